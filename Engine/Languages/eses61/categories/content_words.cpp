@@ -398,8 +398,12 @@ bool mark_nouns(rvm::Rule& r, const NounsUses& u, PtrVar start, PtrVar end, IntV
     number.set(r, u.sg.get(r));
     return noun();
   }
+  // A plural's stem is the word without its s, or, for -es, without its e
+  // as well (mesas, flores): a shorter member the word merely begins with
+  // (sal in salimos, pie in piensas) is no stem of it.
   if (ends_with(r, u.inp, letters, n, u.plural)) {
-    for (std::size_t k = n - 1; k >= 1; --k) {
+    const std::size_t shortest = n >= 2 && ends_with(r, u.inp, letters, n - 1, u.tail_e) ? n - 2 : n - 1;
+    for (std::size_t k = n - 1; k >= 1 && k >= shortest; --k) {
       stem_end.set(r, mark_after(letters, k, start.get()));
       if (!r.call(u.odd_gender, start, stem_end, gender)) continue;
       r.call(u.get_number, start, end, stem_end, number);

@@ -16,6 +16,7 @@ using rvm::use::Text;
 #define IMPERATIVE_USES(X)                       \
   X(Stream, inp, "inp")                          \
   X(Set, imperatives, "verbs.imperatives")       \
+  X(Set, never, "verbs.never")                   \
   X(Text, a, "verbs.imperative_a")               \
   X(Text, e, "verbs.imperative_e")               \
   X(Text, n, "verbs.imperative_n")               \
@@ -30,10 +31,12 @@ using rvm::use::Text;
 RVM_USES(ImperativeUses, IMPERATIVE_USES);
 
 // A subjunctive (hable), or an indicative that is singular or may be a
-// noun (habla), closed by a or e and an optional n or d.
+// noun (habla), closed by a or e and an optional n or d. A word the verb
+// marker never takes for a verb (casa, leche) is no imperative either.
 bool is_imperative(rvm::Rule& r, const ImperativeUses& u, PtrVar start, PtrVar end, IntVar number) {
   r.clear_fence();
   if (r.in_set(u.imperatives, u.inp, start, end)) return true;
+  if (r.in_set(u.never, u.inp, start, end)) return false;
   const std::vector<uint32_t> letters = tokens_between(r, u.inp, start.get(), end.get());
   const std::size_t n = letters.size();
   auto vowel_at = [&](std::size_t k) {

@@ -92,7 +92,8 @@ bool assign_span_syll_init_con(rvm::Rule& r, const InitConUses& u, PtrVar vowel,
   X(Token, var, "syll_var")                    \
   X(Text, unstressed, "syllables.unstressed")  \
   X(Text, single, "syllables.single_stressed") \
-  X(Rule, adjust, "syll_adjust_span_acc")
+  X(Rule, adjust, "syll_adjust_span_acc")        \
+  X(Rule, init_con, "assign_span_syll_init_con")
 RVM_USES(SyllablesUses, SYLLABLES_USES);
 
 bool break_into_span_syllables(rvm::Rule& r, const SyllablesUses& u, PtrVar s, PtrVar e) {
@@ -103,11 +104,19 @@ bool break_into_span_syllables(rvm::Rule& r, const SyllablesUses& u, PtrVar s, P
   const std::vector<uint32_t> ph = tokens_between(r, u.phone, from, to);
   // The syllable marks: the stretch's start, then where each later vowel's
   // syllable begins, then its end.
+  // The onset rule says where each later vowel's syllable begins; the
+  // first syllable takes the stretch's start, consonants the onset could
+  // not hold (the p of psicología) included.
   std::vector<uint32_t> marks = {from};
+  const PtrVar vowel = r.ptr_local(), onset = r.ptr_local();
   int vowels = 0;
   for (std::size_t i = 0; i < ph.size(); ++i) {
     if (!r.token_is(ph[i], u.vow)) continue;
-    if (vowels++ > 0) marks.push_back(rvm::tok_left(ph[onset_start(r, u, ph, i)]));
+    if (vowels++ == 0) continue;
+    vowel.set(r, rvm::tok_left(ph[i]));
+    onset.set(r, 0);
+    r.call(u.init_con, vowel, onset);
+    marks.push_back(onset.get());
   }
   marks.push_back(to);
   for (uint32_t m : marks) r.add_mark(u.syllable, m);

@@ -209,6 +209,11 @@ TEST_F(Categories, TheFirstPassReadsFunctionWordsTheDictionaryAndTheWordClasses)
       {"las costumbres", 1, "noun undefined fem pl 0"},
       {"la ciencia", 1, "noun undefined fem sg 0"},
       {"los movimientos", 1, "noun undefined masc pl 0"},
+      // A plural's stem is the word without its s or -es (sal in sales);
+      // a word that only begins with a listed stem is no plural of it.
+      {"compra sales", 1, "noun undefined fem pl 0"},
+      {"nosotros salimos", 1, "verb indic NA pl 0"},
+      {"t\372 piensas", 1, "verb indic NA sg 0"},
       // Adjectives by their endings, words and stems; the ordinals among
       // them; words that only look like adjectives.
       {"muy amable", 1, "adj undefined ambig sg 0"},
@@ -283,6 +288,12 @@ TEST_F(Categories, TheSentencesFirstWordAndOneWordPhrases) {
   sentence("hablan");
   ASSERT_EQ(first_pass(), 0);
   EXPECT_EQ(reading(0), "noun undefined ambig sg 0");
+  // A word that is never a verb is no imperative, though it ends like one.
+  for (const char* word : {"leche", "casa"}) {
+    sentence(word);
+    ASSERT_EQ(first_pass(), 0);
+    EXPECT_EQ(reading(0).substr(0, 5), "noun ") << word;
+  }
   // A demonstrative written with a capital stays for the passes, with the
   // stress of a content word.
   sentence("Este libro");

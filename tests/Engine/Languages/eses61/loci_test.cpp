@@ -229,6 +229,10 @@ TEST_F(Targets, VelarStopsAndTheApproximant) {
   EXPECT_EQ(after("span_ph_g", "a *g . l a #", {"tl_val", "av_val", "ah_val", "burst_af", "rel_ah"}),
             "400/300 1500/1500 2200/2300 3300/-1 3850/-1 tl_val=0 av_val=40 ah_val=38 burst_af=0 rel_ah=0");
   EXPECT_EQ(after("span_ph_g", "l *g a #", {"rel_ah"}), "300/400 1500/1500 2300/2150 3300/-1 3850/-1 rel_ah=60");
+  // Two phones before the pause and after no l: the release of a final
+  // voiced stop (tengo.).
+  EXPECT_EQ(after("span_ph_g", "n *g o #", {"rel_av", "rel_ah"}),
+            "300/350 1500/1000 2200/2500 3300/-1 3850/-1 rel_av=45 rel_ah=50");
   // /G/: no F1, the velar F2 200 lower but never below 600, F3 2700.
   EXPECT_EQ(after("span_ph_G", "a *G w", {"av_val", "af_val", "a2f_val"}),
             "-2/-2 1000/600 2700/2700 3300/-1 3850/-1 av_val=40 af_val=55 a2f_val=70");
@@ -248,6 +252,12 @@ TEST_F(Targets, NasalsTheirBandwidthsAndVoicing) {
             "nas_av_set=1");
   // Before a stop its voicing is 45 unless a sonorant comes before it.
   EXPECT_EQ(after("span_ph_ng", "# *ng k a", {"av_val"}), "300/-1 1500/-2 2300/2300 3300/-1 4400/-1 av_val=45");
+  // A consonant and then the pause after it, or nothing that voices it:
+  // 43, and 49 where nothing else holds.
+  EXPECT_EQ(after("span_ph_ng", "# *ng k #", {"av_val"}), "300/-1 1500/-2 2300/2300 3300/-1 4400/-1 av_val=43");
+  EXPECT_EQ(after("span_ph_ng", "# *ng a", {"av_val"}), "300/-1 1500/1500 2300/2300 3300/-1 4400/-1 av_val=49");
+  // /m/ before w takes that glide's F2 and F3 (F3 then one value).
+  EXPECT_EQ(after("span_ph_m", "a *m w e", {}), "300/300 900/800 2400/-1 3300/3200 3600/3600");
   // /N/: 115 x 0.6 keeps 69; F2 and F3 100 up, F3 one value.
   EXPECT_EQ(after("span_ph_N", "a *N a", {"b1_val", "b3_val", "av_val", "fnz_val", "tl_val"}),
             "300/300 2100/2100 2750/-1 3400/-1 4000/-1 b1_val=69 b3_val=465 av_val=53 fnz_val=450 tl_val=15");
@@ -271,6 +281,9 @@ TEST_F(Targets, LateralsGlidesAndThePalatalObstruent) {
   // Y: at most the voice's tilt (40 -> 35) and aspiration (50).
   EXPECT_EQ(after("span_ph_Y", "a *Y a", {"av_val", "tl_val", "ah_val", "b2_val", "b3_val"}),
             "275/-2 2000/2000 2650/2650 3400/-1 4000/-1 av_val=50 tl_val=35 ah_val=50 b2_val=250 b3_val=250");
+  // After a palatal d it is the affricate's release.
+  EXPECT_EQ(after("span_ph_Y", "a d^p *Y a", {"av_val", "af_val", "a3f_val", "a4f_val"}),
+            "275/-2 2000/2000 2650/2650 3400/-1 4000/-1 av_val=40 af_val=50 a3f_val=65 a4f_val=50");
 }
 
 TEST_F(Targets, TheVelarFricativeByDialect) {

@@ -412,6 +412,21 @@ TEST_F(TextRoad, UnpunctuatedStretchesBreakWhereTheDetectorsPutThem) {
        "ayer juan y mar\xed" "a | vieron la casa grande de la esquina del pueblo"},
       {"El hombre con quien habl\xe9 ayer es el nuevo director del colegio.",
        "el hombre | con quien habl\xe9 | ayer es el nuevo director del colegio"},
+      // An adverb before a subordinator: after a second adverb the break
+      // takes it along; after muy it stays before the subordinator; a
+      // lone adverb keeps it from breaking there.
+      {"Mi hermano vino ayer solamente cuando quiso comer con nosotros.",
+       "mi hermano vino ayer | solamente cuando quiso comer con nosotros"},
+      {"Mi hermano lo hace muy bien cuando quiere comer con nosotros.",
+       "mi hermano lo hace muy bien | cuando quiere comer con nosotros"},
+      {"Mi hermano trabaja siempre cuando quiere comer con nosotros.",
+       "mi hermano trabaja siempre cuando | quiere comer con nosotros"},
+      // One preposition on both sides of y joins two of a kind; two
+      // different ones do not.
+      {"Mi madre vino con pan y con queso a la fiesta de ayer.",
+       "mi madre vino con pan y con queso a la fiesta de ayer"},
+      {"Mi madre vino con pan y sin queso a la fiesta de ayer.",
+       "mi madre vino con pan | y sin queso a la fiesta de ayer"},
       // No break between the words a number was read into.
       {"Tengo 241 casas rojas en el pueblo de mis abuelos maternos.",
        "tengo doscientas cuarenta y una casas rojas en el pueblo de mis abuelos maternos"},

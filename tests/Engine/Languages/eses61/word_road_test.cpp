@@ -230,10 +230,13 @@ TEST_F(Road, AUsersRootEntryReplacesTheWord) {
   ASSERT_EQ(dict.add(global("user_dict_root"), "txema", "chema"), 0);
   ASSERT_EQ(dict.add(global("user_dict_root"), "soft", "software"), 0);
   ASSERT_EQ(dict.add(global("user_dict_root"), "zzz", "123"), 0);
+  // A phonetic block gives the word its phones and syllables outright.
+  ASSERT_EQ(dict.add(global("user_dict_root"), "zzk", "`[.1ka.0sa]"), 0);
   set_global("user_dict_switch", 1);
   EXPECT_EQ(syllables("soft"), "'so.fwer");
   EXPECT_EQ(syllables("txema"), "'tSe.ma");
   EXPECT_EQ(syllables("zzz"), "TTT");
+  EXPECT_EQ(syllables("zzk"), "'ka.sa");
 }
 
 }  // namespace
