@@ -48,7 +48,6 @@ using rvm::ShortVar;
   X(Ptr, word_syll_end, "word_syll_end")             \
   X(Ptr, nucleus_start, "nucleus_start")             \
   X(Ptr, t3, "t3_ptr")                               \
-  X(Short, second_on, "word_complex_accent")         \
   X(Short, final_run, "word_final_run")              \
   X(Short, nucl_tone, "nucl_tone_class")
 RVM_USES(CalcPeakUses, CALC_PEAK_USES);
@@ -131,7 +130,7 @@ bool calc_peak(rvm::Rule& r, const U& u, ShortVar level_out, ShortVar pk_out) {
   int16_t level = peak_level(pk);
   const uint32_t ws = u.word_start.get(r), we = u.word_end.get(r);
   const uint32_t word = ws == 0 ? 0 : r.token_after(ws, u.word);
-  const bool floating = (france ? u.floating : u.second_on).get(r) == kYes;
+  const bool floating = u.floating.get(r) == kYes;
   if (floating && !france) {
     pk = canada_floating_peak(r, u, pk);
   } else if (floating) {

@@ -155,6 +155,31 @@ TEST_F(Intonation, AHighTonePeaksByStressPlaceAndPhrase) {
   }
 }
 
+TEST_F(Intonation, APeakSeesTheFloatingToneTheWordSetUpLeftWaiting) {
+  // The word set-up and the floating tone's realisation keep the waiting
+  // tone in the word's complex-accent flag; the peak must read that same
+  // flag, or a standard French floating tone is scaled as an ordinary
+  // accent (initial accent elsewhere: 110, x 0.8 while the tone waits).
+  using namespace frfr61::intonation;
+  const std::pair<int16_t, int16_t> waiting[] = {{kYes, 88}, {kNo, 110}};
+  for (const auto& [flag, pk] : waiting) {
+    fresh();
+    lay("alors | il vient ici |");
+    set_ptr("sent_left", start(0));
+    set_ptr("phrase_start_ptr", start(1));
+    set_ptr("newest_word_start", start(2));
+    set_ptr("newest_word_end", end(2));
+    set_ptr("cur_syll_left", end(2));
+    set_globals({{"acc_pos_class", kAccInitial}, {"word_stress", 1}, {"word_ends_phrase", kNo},
+                 {"strong_peak_seen", 0}, {"phr_type_class", 13}, {"word_syll_count", 1},
+                 {"word_complex_accent", flag}, {"acc_tone_class", kToneH}, {"second_acc_class", 0},
+                 {"prev_syll_accented", kNo}, {"next_syll_accented", kNo}});
+    france(true);
+    EXPECT_EQ(run("calc_peak", short_cell(0, 0), short_cell(1, 0)), pvv::kRuleSucceeded);
+    EXPECT_EQ(cell_value(1), pk) << "complex accent " << flag;
+  }
+}
+
 TEST_F(Intonation, AFloatingToneCarriesItsTrailingTargetOverTheSyllablesThatFollow) {
   // A two-syllable unstressed word before an unstressed word with no
   // second accent: 100 x 2 + 250 with five syllables after it, less with
