@@ -96,14 +96,16 @@ int32_t post(SynthSide* thread, char* text) {
   return rc;
 }
 
-int32_t set_text_form(es_state*, int32_t number, int32_t value, SynthSide* thread) {
+// The change message of a named value, then (when annotate) its
+// annotation; both post a copy of the name, the caller keeps its text.
+int32_t set_text_form(es_state*, int32_t number, int32_t value, SynthSide* thread, bool annotate) {
   const auto* original = static_cast<const char*>(pvv::at(static_cast<pvv::offset_t>(value)));
   char* name = dupstr(original == nullptr ? "" : original);
   if (name == nullptr) return -2;
   int32_t rc = number == kVoiceSpeedText   ? thread->changeSpeedString(number, name)
                : number == kVoicePitchText ? thread->changePitchString(number, name)
                                            : thread->changeFluctuationString(number, name);
-  if (rc == 0) rc = es_sendAnnotationStr(voice_letters(number), name, thread);
+  if (rc == 0 && annotate) rc = es_sendAnnotationStr(voice_letters(number), name, thread);
   cpp_delete(name);
   return rc;
 }
@@ -147,7 +149,7 @@ int32_t es_setParam(es_state* state, int32_t kind, int32_t number, int32_t value
       case kVoiceEmphasis: return thread->changeEmphasis();
       case kVoiceSpeedText:
       case kVoicePitchText:
-      case kVoiceFluctuationText: return set_text_form(state, number, value, thread);
+      case kVoiceFluctuationText: return set_text_form(state, number, value, thread, true);
       default: break;
     }
     if (rc != 0) return rc;
@@ -199,6 +201,12 @@ int32_t es_setParam(es_state* state, int32_t kind, int32_t number, int32_t value
     case kEngPauseMode: return thread->setPauses(value);
     default: return -6;
   }
+}
+
+int32_t es_changeNamedValue(int32_t number, int32_t value, SynthSide* thread) {
+  if (!in(number, kVoiceSpeedText, kVoiceFluctuationText)) return -6;
+  if (thread == nullptr) return -3;
+  return set_text_form(nullptr, number, value, thread, false);
 }
 
 int32_t es_getParam(es_state* state, int32_t kind, int32_t number, int32_t* out) {

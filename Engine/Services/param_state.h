@@ -74,6 +74,14 @@ void es_dtor(es_state* state);
 // arena reference of a text; the caller keeps it.
 int32_t es_setParam(es_state* state, int32_t kind, int32_t number, int32_t value, SynthSide* thread,
                     int32_t extra);
+// The change message of a named speed, pitch or fluctuation value (30..32)
+// alone, without the annotation es_setParam adds. The text front uses it
+// for a named value it read out of annotated text: that annotation stays in
+// the text for the rules, so a second copy as parameter text would reach
+// them twice (a name the rules cannot read would be spelled twice). Codes
+// as es_setParam; value is the arena reference of the name, kept by the
+// caller.
+int32_t es_changeNamedValue(int32_t number, int32_t value, SynthSide* thread);
 int32_t es_getParam(es_state* state, int32_t kind, int32_t number, int32_t* out);
 void es_paramFromEngine(es_state* state, int32_t number, int32_t value);
 int32_t es_sendAnnotationInt(const char* letters, uint32_t value, SynthSide* thread);

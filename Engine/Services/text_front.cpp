@@ -232,7 +232,11 @@ int32_t runThroughFilters(tf_state* front, const char* from, const char* to, int
           free_word(type, value);
           break;
         }
-        const int32_t rc = es_setParam(state, kind, number, value, thread, extra);
+        // A named value keeps its annotation in the text (it begins the
+        // next piece), so it posts its change message alone.
+        const bool named = type >= kVoiceSpeedText && type <= kVoiceFluctuationText;
+        const int32_t rc = named ? es_changeNamedValue(number, value, thread)
+                                 : es_setParam(state, kind, number, value, thread, extra);
         if ((type == 19 || type == 20) && rc == 0) blank(text + at, k);
         free_word(type, value);
         scan.at = at + (k > 0 ? k : 1);

@@ -108,6 +108,16 @@ TEST_F(ParamState, TextFormsCarryTheWordAndLeaveTheCallersText) {
   EXPECT_EQ(after(1, 31, static_cast<int32_t>(pvv::ref(word))), "pitch fast | anno `vbfast");
   EXPECT_EQ(after(1, 32, static_cast<int32_t>(pvv::ref(word))), "fluct fast | anno `vffast");
   EXPECT_STREQ(word, "fast");
+  const auto ref = static_cast<int32_t>(pvv::ref(word));
+  spy_->lines.clear();
+  EXPECT_EQ(es_changeNamedValue(30, ref, spy_), 0);
+  EXPECT_EQ(es_changeNamedValue(32, ref, spy_), 0);
+  EXPECT_EQ(spy_->joined(), "speed fast | fluct fast") << "the change message alone";
+  spy_->lines.clear();
+  EXPECT_EQ(es_changeNamedValue(11, ref, spy_), -6);
+  EXPECT_EQ(es_changeNamedValue(30, ref, nullptr), -3);
+  EXPECT_EQ(spy_->joined(), "");
+  EXPECT_STREQ(word, "fast");
   cpp_delete(word);
 }
 

@@ -82,7 +82,16 @@ TEST_F(Front, CutsAtVoiceAndFilterAnnotations) {
       << "filter switches reach the engine as spaces";
   EXPECT_EQ(front("a `ui\"mark one\" b `aud\"c.wav\" c"),
             "text 1 a  | ui mark one | text 1               b  | aud c.wav | text 1             c");
-  EXPECT_EQ(front("`vsfast go"), "speed fast | anno `vsfast | text 1 `vsfast go");
+}
+
+// A named value read out of the text posts its change message and no
+// parameter text: the annotation stays in the text, and a second copy
+// would reach the rules twice (a name they cannot read spelled twice).
+TEST_F(Front, NamedValuesStayInTheTextAndPostNoSecondCopy) {
+  EXPECT_EQ(front("`vsfast go"), "speed fast | text 1 `vsfast go");
+  EXPECT_EQ(front("a `vbhigh b `vflow c"), "text 1 a  | pitch high | text 1 `vbhigh b  | fluct low | text 1 `vflow c");
+  EXPECT_EQ(front("a `vsfast b `vs200 c"), "text 1 a  | speed fast | text 1 `vsfast b  | speed 200 | anno `vs200 | text 1 `vs200 c")
+      << "a number still goes with its annotation";
 }
 
 TEST_F(Front, GlobalFilterLoadsActivateRegisteredFilters) {

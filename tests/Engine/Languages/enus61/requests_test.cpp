@@ -1,7 +1,8 @@
 // Requests to the US English program through the engine library's public
 // header that once went wrong in use: the heteronym filter on real text,
-// speech longer than a sentence's clock holds, and phonetic blocks whose
-// own symbols look like the end of a sentence.
+// speech longer than a sentence's clock holds, phonetic blocks whose own
+// symbols look like the end of a sentence, and voice tags that name a value
+// instead of giving a number.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -218,8 +219,6 @@ TEST(PhoneticBlocks, TheByteNamedIsWhereTheBlockBegins) {
   EXPECT_EQ(byte_named("One. Two. Three. Four `[U;T] there."), 22);
 }
 
-}  // namespace
-
 // A text that is nothing but a pause annotation is that much silence: a
 // caller who sends one between its own requests gets the gap it asked for.
 TEST(LongSpeech, APauseAloneIsItsLengthOfSilence) {
@@ -232,3 +231,40 @@ TEST(LongSpeech, APauseAloneIsItsLengthOfSilence) {
     EXPECT_LT(peak, 50) << text;
   }
 }
+
+// The printout of text read with the voice tags on, empty when it failed.
+std::string printout(const std::string& text) {
+  pv_set_voice_tags(1);
+  std::string out(4096, '\0');
+  const int32_t n = pv_text_phonemes_lang(text.c_str(), kUsEnglish, out.data(), static_cast<int32_t>(out.size()));
+  pv_set_voice_tags(0);
+  EXPECT_GT(n, 0) << text;
+  out.resize(n > 0 && n < static_cast<int32_t>(out.size()) ? static_cast<std::size_t>(n) : 0);
+  return out;
+}
+
+std::size_t count(const std::string& in, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = in.find(what); at != std::string::npos; at = in.find(what, at + 1)) ++n;
+  return n;
+}
+
+// A speed, pitch or fluctuation given by a name the rules cannot read is
+// spelled where it stands, once ("back quote v s f a s t"); a number in the
+// same place says nothing.
+TEST(VoiceTags, ANamedValueIsSpelledOnce) {
+  const struct {
+    const char* text;
+    std::size_t backquotes;
+  } cases[] = {
+      {"Speak `vsfast now.", 1}, {"Speak `vbhigh now.", 1}, {"Speak `vflow now.", 1},
+      {"Speak `vsfast and `vbhigh now.", 2}, {"Speak `vs200 now.", 0},
+  };
+  for (const auto& c : cases) {
+    const std::string said = printout(c.text);
+    EXPECT_EQ(count(said, "`[.1bAk] `[.1kwot] `[.1vi]"), c.backquotes) << c.text << "\n" << said;
+    EXPECT_EQ(count(said, "`[.1nAw]"), 1u) << c.text << "\n" << said;
+  }
+}
+
+}  // namespace
