@@ -54,6 +54,11 @@
 //              another language is left out (that language's program
 //              reads it), and said so on standard error
 //
+// The engine's text filters (the heteronym filter of PVV_HETERO=on) run on
+// the synthesis thread of a live engine instance, where they are loaded and
+// activated; the trace starts none, so it shows the text unfiltered, and
+// says so in its help.
+//
 // Every printout goes by names (streams, fields, globals and rules) looked
 // up in the program's manifest, so any program that has those names traces
 // the same way; one that lacks a name an option needs is told so.
@@ -128,6 +133,9 @@ void usage(std::FILE* to) {
       "annotations on: backquotes kept). The tracks are the rules' own: a voice control\n"
       "of the text (`vb, `vv, `vg, `vh, `vr, `vy, a preset `vN) shapes the sound as the\n"
       "voice renders it, after the rules, and --timing tells each one on standard error.\n"
+      "The engine's text filters are not applied: with one on (PVV_HETERO=on, the\n"
+      "heteronym filter), the voice reads the text the filter rewrote, and the trace\n"
+      "shows the text as it was before.\n"
       "Exit status: 0 traced, 1 the program could not start or phones have no IPA,\n"
       "2 the program raised a rule error, 3 the language has no program or it lacks\n"
       "what an option prints, 4 TEXT is not valid UTF-8 (a voice refuses it),\n"
@@ -526,7 +534,7 @@ class Trace {
     if (o_.spr) std::printf("%s\n", spr.c_str());
     if (o_.phonemes || o_.ipa) {
       const pv_phones::Words words = pv_phones::printout_phones(spr, *map_);
-      if (o_.phonemes) std::printf("phonemes: %s\n", pv_phones::phone_line(words, *map_, false, &unmapped_).c_str());
+      if (o_.phonemes) std::printf("phonemes: %s\n", pv_phones::phone_line(words, *map_, false, nullptr).c_str());
       if (o_.ipa) std::printf("ipa: %s\n", pv_phones::phone_line(words, *map_, true, &unmapped_).c_str());
     }
   }
