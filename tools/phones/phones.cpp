@@ -110,7 +110,7 @@ std::string phone_line(const Words& words, const PhoneMap& map, bool ipa, std::v
     for (const std::string& phone : word) {
       if (!line.empty()) line += ' ';
       const std::string* in_ipa = map.ipa(phone);
-      if (in_ipa == nullptr && std::find(unmapped->begin(), unmapped->end(), phone) == unmapped->end())
+      if (in_ipa == nullptr && unmapped != nullptr && std::find(unmapped->begin(), unmapped->end(), phone) == unmapped->end())
         unmapped->push_back(phone);
       if (!ipa) line += phone;
       else line += in_ipa != nullptr ? *in_ipa : "<" + phone + ">";

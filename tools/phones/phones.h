@@ -46,7 +46,9 @@ Words printout_phones(std::string_view printout, const PhoneMap& map);
 
 // One line of the words: their phones separated by blanks, the words by
 // " | "; in IPA when ipa is set. A phone the mapping lacks is added to
-// unmapped (once each) and written as it stands, in IPA as "<SYMBOL>".
+// unmapped (once each; unmapped may be null) and written as it stands, in
+// IPA as "<SYMBOL>". A line in the notation needs no IPA: the caller that
+// prints one leaves the lacking phones uncounted.
 std::string phone_line(const Words& words, const PhoneMap& map, bool ipa, std::vector<std::string>* unmapped);
 
 // What a tool says of phones a mapping lacks ("the IPA mapping of PROGRAM

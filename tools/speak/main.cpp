@@ -181,6 +181,10 @@ void usage(std::FILE* to) {
                "0xFFFFFFFF (length unknown). A file that was there is replaced only when\n"
                "the run succeeds. SIGINT or SIGTERM stops the speech: the WAV file then\n"
                "holds what was spoken, and the status is that of the signal (130, 143).\n"
+               "With --tags, the phones of a run after a switch to another language (`l4) are\n"
+               "told apart and mapped to IPA with the table of the voice's own program, not the\n"
+               "run's: a phone of that language may show split in two, and with --ipa a phone\n"
+               "the table lacks fails as phones without IPA.\n"
                "Exit status: 0 spoken, 1 a failure reading, writing or in the engine (or\n"
                "phones without IPA), 2 bad arguments or no text to speak, 3 the language\n"
                "cannot speak in this build, 4 text that is not valid UTF-8 or that the\n"
@@ -750,7 +754,9 @@ class PhonePrinter {
   void print(std::string_view sentence) {
     const pv_phones::Words words = pv_phones::printout_phones(sentence, map_);
     if (words.empty()) return;
-    if (o_.phonemes) std::printf("%s\n", pv_phones::phone_line(words, map_, false, &unmapped_).c_str());
+    // The notation is the program's own and needs no IPA: only an IPA line
+    // is wanting when the mapping lacks a phone.
+    if (o_.phonemes) std::printf("%s\n", pv_phones::phone_line(words, map_, false, nullptr).c_str());
     if (o_.ipa) std::printf("%s\n", pv_phones::phone_line(words, map_, true, &unmapped_).c_str());
   }
 

@@ -14,7 +14,8 @@
 // interface's decoding (for Greek its admission), language switches and
 // period after a text that ends in a letter, the render's text pipeline
 // (voice controls out of the text), the generation driver's clock rewrite,
-// and escaped as the synthesis thread escapes it
+// the engine's text filters (PVV_HETERO=on: the heteronym filter), and
+// escaped as the synthesis thread escapes it
 // (a backslash, caret or vertical bar of the text reaches the rules as a character, not
 // as an escape of the program's input); what the program writes back in Windows-1252 is
 // printed as UTF-8. By default each
@@ -87,7 +88,10 @@
 #include "Engine/Runtime/program/rvm_start.h"
 #include "Engine/Runtime/rules/rvm_backtrack.h"
 #include "Engine/Runtime/rules/rvm_values.h"
+#include "Engine/Services/engine_handle.h"
+#include "Engine/Services/engine_instance.h"
 #include "Engine/Services/romanizer.h"
+#include "Engine/Services/synth_side.h"
 #include "Engine/Text/greek_text.h"
 #include "Engine/Text/unicode_admission.h"
 #include "Shared/Bridge/pv_bridge_internal.h"
@@ -128,6 +132,8 @@ void usage(std::FILE* to) {
       "annotations on: backquotes kept). The tracks are the rules' own: a voice control\n"
       "of the text (`vb, `vv, `vg, `vh, `vr, `vy, a preset `vN) shapes the sound as the\n"
       "voice renders it, after the rules, and --timing tells each one on standard error.\n"
+      "The engine's text filters apply as they do for the voice (PVV_HETERO=on: the\n"
+      "heteronym filter).\n"
       "Exit status: 0 traced, 1 the program could not start or phones have no IPA,\n"
       "2 the program raised a rule error, 3 the language has no program or it lacks\n"
       "what an option prints, 4 TEXT is not valid UTF-8 (a voice refuses it),\n"
@@ -283,17 +289,32 @@ void tell_render_controls(const std::string& text) {
   }
 }
 
+// The text through the text filters of the dialect's engine handle, as
+// its synthesis thread filters what the generation driver feeds it (the
+// heteronym filter of PVV_HETERO=on): a handle of the dialect installs
+// the filters a voice's handle has. False when no handle could be made.
+bool filtered_text(int32_t dialect, std::string* text) {
+  eo_handle* h = eo_newEx(static_cast<uint32_t>(dialect));
+  if (h == nullptr) return false;
+  const char* filtered = h->engine->thread->filterText(text->c_str());
+  *text = filtered != nullptr ? filtered : "";
+  es_delete(h);
+  return true;
+}
+
 // The text as a voice of the engine hands it to the dialect's program: the
 // bridge's preparation, the command interface's period after a last letter,
 // the generation driver's clock rewrite (for Greek,
 // its Greek front instead, whose phonetic blocks the Castilian program
-// reads with its annotations on), then the synthesis thread's escapes.
+// reads with its annotations on), the text filters, then the synthesis
+// thread's escapes.
 // The engine's request is annotated whether or not the voice reads inline
 // tags (without them the bridge has already blanked the backquotes), so
 // the front reads its backslashes as annotated text: read as plain text it
 // doubled each run, and the trace said "\" twice where the voice says it
 // once. With tracks (--timing), the voice controls the tracks do not show
-// are told. False when memory runs out or the Greek front fails.
+// are told. False when memory runs out, the Greek front fails or no engine
+// handle holds the filters.
 bool engine_text(const std::string& text, int32_t dialect, const rvm_lang* record, bool tracks, std::string* out) {
   char* bridged = pv_prepare_text(text.c_str(), dialect);
   if (bridged == nullptr) return false;
@@ -348,6 +369,7 @@ bool engine_text(const std::string& text, int32_t dialect, const rvm_lang* recor
   if (rc >= 0) driven = rc > 0 ? rewritten : prepared;
   pvv_arena_free(rewritten);
   pvv_arena_free(map);
+  if (rc >= 0 && !filtered_text(dialect, &driven)) return false;
   return rc >= 0 && escaped_text(driven, dialect, record, greek, out);
 }
 
@@ -526,7 +548,7 @@ class Trace {
     if (o_.spr) std::printf("%s\n", spr.c_str());
     if (o_.phonemes || o_.ipa) {
       const pv_phones::Words words = pv_phones::printout_phones(spr, *map_);
-      if (o_.phonemes) std::printf("phonemes: %s\n", pv_phones::phone_line(words, *map_, false, &unmapped_).c_str());
+      if (o_.phonemes) std::printf("phonemes: %s\n", pv_phones::phone_line(words, *map_, false, nullptr).c_str());
       if (o_.ipa) std::printf("ipa: %s\n", pv_phones::phone_line(words, *map_, true, &unmapped_).c_str());
     }
   }
@@ -838,7 +860,7 @@ int main(int argc, char** argv) {
   }
 
   if (!engine_text(o.text, dialect, record, o.timing, &o.text)) {
-    complain("the text could not be prepared (no memory, or the Greek front refused it)");
+    complain("the text could not be prepared (no memory, the Greek front refused it, or no engine handle for its filters)");
     return kFailed;
   }
   Trace t(o, program, &map, pv_bridge::keeps_utf8(dialect));
