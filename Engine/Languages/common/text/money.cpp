@@ -7,10 +7,11 @@ namespace {
 
 // The marks it clears are all it reads, so a program with money readers
 // of its own binds it too. The three are one-byte fields, which a field
-// mark of a number leaves as they are: the English programs' speech was
-// made that way (a code after the amount stays a word, which shapes the
-// phrase's timing), so their list keeps the field marks; a program that
-// names the fields' undefined values has them set.
+// mark of a number leaves as they are: the programs whose speech was made
+// that way keep the field marks; a program that names the fields' undefined
+// values has them set. The English programs set them: with the letter marks
+// left, a code read after an amount (5 USD) was built into a word with no
+// sound that took the phrase's nucleus from the unit word.
 #define MARK_NON_LETTER_USES(X)                      \
   X(Field, character_type, "inp.character_type")    \
   X(Field, letter_type_field, "inp.letter_type")    \

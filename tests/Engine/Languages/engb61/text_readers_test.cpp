@@ -248,11 +248,13 @@ TEST_F(Readers, Money) {
   };
   for (const Case& c : signed_amounts) EXPECT_EQ(sign_amount(c.text, "ck_sign"), c.words) << c.text;
   // A dollar of a country takes its nationality word; a code after the
-  // amount names its currency. The letters of a code stay for the letter
-  // reader to pass over.
+  // amount names its currency. The letters of a code before the amount stay
+  // for the letter reader to pass over; a code after it is read into the
+  // unit words and its characters are letters no more, so no word is built
+  // of them.
   EXPECT_EQ(words_of("US$20", "monetary_exp"), "US twenty u s dollars");
-  EXPECT_EQ(digits("12.50 USD"), "twelve u s dollars and fifty cents USD");
-  EXPECT_EQ(digits("12 GBP"), "twelve pounds sterling GBP");
+  EXPECT_EQ(digits("12.50 USD"), "twelve u s dollars and fifty cents");
+  EXPECT_EQ(digits("12 GBP"), "twelve pounds sterling");
   // As the character handler reads a sign: a hyphen between the amount and
   // the digits after it is a range, not the second number's minus (the
   // digits after it are the next token's).

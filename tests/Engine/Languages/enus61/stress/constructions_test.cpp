@@ -197,6 +197,39 @@ TEST_F(Constructions, ReadSentencesTakeTheirNucleusWhereTheConstructionPutsIt) {
   }
 }
 
+// A currency code after an amount is read into the unit words and stays on
+// the input as characters that are no letters: it makes no word of its
+// own, so it cannot take the nucleus from the unit word, and the word after
+// it keeps the level it has after a written-out amount.
+TEST_F(Constructions, ACurrencyCodeAfterAnAmountMakesNoWord) {
+  struct Read {
+    const char* text;
+    std::vector<std::string> words;
+    int nucleus;
+  };
+  const std::vector<std::string> us_now = {"it", "costs", "five", "u", "s", "dollars", "now"};
+  const Read cases[] = {
+      {"It costs 5 USD now.", us_now, 5},
+      {"It costs $5 USD now.", us_now, 5},
+      {"It costs 5USD now.", us_now, 5},
+      {"It costs 10 EUR now.", {"it", "costs", "ten", "euros", "now"}, 3},
+      {"It is a 20 USD bill.", {"it", "is", "a", "twenty", "u", "s", "dollar", "bill"}, 7},
+  };
+  read_sentence("It costs five dollars now.");
+  const int now_level = level(4);
+  fresh();
+  for (const Read& c : cases) {
+    read_sentence(c.text);
+    ASSERT_EQ(chart_tokens("word").size(), c.words.size()) << c.text;
+    for (int k = 0; k < static_cast<int>(c.words.size()); ++k)
+      EXPECT_EQ(level(k) == 5, k == c.nucleus) << c.text << ": word " << k;
+    if (c.words.back() == "now") {
+      EXPECT_EQ(level(static_cast<int>(c.words.size()) - 1), now_level) << c.text;
+    }
+    fresh();
+  }
+}
+
 // up read from text is a preposition, so that the particle rule tells the
 // verb's particle (stressed) from the preposition before its object.
 TEST_F(Constructions, UpReadFromTextIsAParticleOrAPreposition) {
