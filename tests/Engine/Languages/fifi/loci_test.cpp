@@ -181,6 +181,10 @@ TEST_F(LociLine, EachPlaceTakesItsLociFromItsNeighbours) {
       // After a labial (Tom ja); before a pause.
       {"fin_high_pal_Fv", "m *j a", F23, "2050 2800 2050 2800"},
       {"fin_high_pal_Fv", "a *j #", F23, "1900 2750 1900 2750"},
+      // The trill's chain: after a voiceless velar its F2 onset leans to
+      // the vowel ahead (Kreikka, kristinusko; kruunu).
+      {"fin_trill_Fv", "k *r e", {"F2_onset"}, "1700"},
+      {"fin_trill_Fv", "k *r u", {"F2_onset"}, "1300"},
       // Alveolar sibilant.
       {"fin_alv_sibilant_Fv", "u *s o", all, "1200 1200 2600 2600 3200 3200 4500 4500"},
       {"fin_alv_sibilant_Fv", "t *s a", {"F2_onset", "F3_onset"}, "-2 -2"},
@@ -242,6 +246,8 @@ TEST_F(LociLine, TheTrillTakesItsFormantsAndDerivesThemBesideConsonants) {
       // the offset's F1 is then the r's own, a mid vowel's.
       {"fin_ph_r", "O *r s", {"F1_onset", "F2_onset", "F3_onset", "F4_onset"}, "550 1300 2100 2700"},
       {"fin_ph_r", "h *r O", {"F1_offset", "F2_offset", "F3_offset", "F4_offset"}, "450 1300 2100 2700"},
+      // After a velar stop the chain's onset (below, Kreikka) is derived.
+      {"fin_ph_r", "k *r e", {"F2_onset"}, "-2"},
   };
   for (const auto& c : cases) {
     lay(c.line);
