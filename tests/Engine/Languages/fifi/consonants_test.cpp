@@ -118,6 +118,12 @@ TEST_F(ConsonantLine, NasalTargetsFollowTheirNeighbours) {
       {"fin_ph_m", "a a *m t",
        "F1_onset=237 F1_offset=-1 F2_onset=925 F2_offset=-1 F3_onset=2350 F3_offset=-1 AV=50 AV_done=0"},
       {"fin_ph_m", "t *m a", "AV=51 AV_done=0"},
+      // A final m before a pause (Abraham, Jerusalem): after an unstressed
+      // vowel 47, a stressed one's 50; 3 dB less after a low vowel; the
+      // rule submits it.
+      {"fin_ph_m", "a'0 *m #", "AV=44 AV_done=1"},
+      {"fin_ph_m", "e'0 *m #", "AV=47 AV_done=1"},
+      {"fin_ph_m", "a'1 *m #", "AV=47 AV_done=1"},
       // A double m: both read the vowels outside the pair; the first keeps
       // three quarters of its onset side, the second of its offset side.
       // Between vowels: narrow bandwidths and the voicing its own.
