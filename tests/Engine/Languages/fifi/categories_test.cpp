@@ -476,6 +476,7 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"voimme", "verb/non"},         {"voisit", "verb/non"},         // a modal verb is a verb, not olla's aux
       {"annan", "verb/non"},          {"antoi", "verb/non"},          {"auttaa", "verb/non"},  // antaa
       {"talossa", "nounadj/non"},     // a noun's case: antaa refuses it
+      {"avaan", "verb/non"},          {"avaavat", "verb/non"},        {"avain", "nounadj/non"},  // avata's long stem, not the noun's -ain
       {"keitetään", "verb/non"},      {"paistetaan", "verb/non"},     // the passive's weak stem before its e
       {"huomata", "verb/non"},        {"huomaan", "verb/non"},        {"huomasi", "verb/non"},  // huomata
       {"tarvita", "verb/non"},        {"tarvitaan", "verb/non"},      {"valitaan", "verb/non"},  // tarvita, its passive

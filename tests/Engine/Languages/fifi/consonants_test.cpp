@@ -118,6 +118,12 @@ TEST_F(ConsonantLine, NasalTargetsFollowTheirNeighbours) {
       {"fin_ph_m", "a a *m t",
        "F1_onset=237 F1_offset=-1 F2_onset=925 F2_offset=-1 F3_onset=2350 F3_offset=-1 AV=50 AV_done=0"},
       {"fin_ph_m", "t *m a", "AV=51 AV_done=0"},
+      // A final m before a pause (Abraham, Jerusalem): after an unstressed
+      // vowel 47, a stressed one's 50; 3 dB less after a low vowel; the
+      // rule submits it.
+      {"fin_ph_m", "a'0 *m #", "AV=44 AV_done=1"},
+      {"fin_ph_m", "e'0 *m #", "AV=47 AV_done=1"},
+      {"fin_ph_m", "a'1 *m #", "AV=47 AV_done=1"},
       // A double m: both read the vowels outside the pair; the first keeps
       // three quarters of its onset side, the second of its offset side.
       // Between vowels: narrow bandwidths and the voicing its own.
@@ -300,6 +306,9 @@ TEST_F(ConsonantLine, StopTargetsFollowTheirNeighbours) {
       {"fin_ph_d", "s *d r", "AF_burst=58"},
       {"fin_ph_d", "a *d r", "AF_burst=50"},
       {"fin_ph_d", "l *d #", "AH_release=60"},
+      // A final d or g after a vowel (David, Greg): the voiced release.
+      {"fin_ph_d", "i *d #", "AV_release=45 AH_release=46"},
+      {"fin_ph_g", "e *g #", "AV_release=45 AH_release=30"},
       // k and g before a back high vowel in the syllable.
       {"fin_ph_k", "a *k u", "F1_onset=500 F1_offset=375 AF_burst=60 A3F_burst=69 A5F_burst=41 A2F_burst=69"},
       {"fin_ph_g", "a *g u", "F1_onset=300 F1_offset=300 AF_burst=50 A3F_burst=69 A5F_burst=0"},
@@ -316,6 +325,9 @@ TEST_F(ConsonantLine, StopTargetsFollowTheirNeighbours) {
       // At the end of the chart: the spectrum across a boundary, by the
       // phone before.
       {"fin_ph_k", "a *k", "AF_burst=60 F1_offset=300 A3F_burst=70"},
+      // A final k after a back vowel other than u (Bangkok, rock).
+      {"fin_ph_k", "o *k #", "F1_onset=400"},
+      {"fin_ph_k", "u *k #", "F1_onset=300"},
       {"fin_ph_k", "i *k", "A3F_burst=60"},
       {"fin_ph_k", "G *k", "AF_burst=50 F1_onset=-1"},
       {"fin_ph_k", "a *k^a", "AH_release=45"},

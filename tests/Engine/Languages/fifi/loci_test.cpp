@@ -164,6 +164,12 @@ TEST_F(LociLine, EachPlaceTakesItsLociFromItsNeighbours) {
       {"fin_pal_Fv", "*S", F23, "1800 2400 1800 2400"},
       {"fin_pal_Fv", "t *S u", F23, "-2 2400 1900 2300"},
       {"fin_pal_Fv", "O *S", F23, "1800 2400 1800 2400"},
+      // tšekki: the t's -2 kept at the offset's F2, e lifts F3; Kuša, šokki:
+      // a back vowel's rows at either end; e before it lifts F3's onset.
+      {"fin_pal_Fv", "t *S e", F23, "-2 2400 -2 2500"},
+      {"fin_pal_Fv", "u *S a", F23, "1500 2200 1800 2400"},
+      {"fin_pal_Fv", "o *S o", F23, "1600 2400 1600 2400"},
+      {"fin_pal_Fv", "e *S a", F23, "1800 2500 1800 2400"},
       // High palatal, with the glide's mean at both ends.
       {"fin_high_pal_Fv", "i *j a", F23, "2125 3000 2125 3000"},
       {"fin_high_pal_Fv", "o *j i", F23, "2100 2850 2100 2850"},
@@ -172,6 +178,13 @@ TEST_F(LociLine, EachPlaceTakesItsLociFromItsNeighbours) {
       // whose row comes first.
       {"fin_high_pal_Fv", "*j y", F23, "2025 2900 2025 2900"},
       {"fin_high_pal_Fv", "a r *j a", F23, "2050 2750 2050 2750"},
+      // After a labial (Tom ja); before a pause.
+      {"fin_high_pal_Fv", "m *j a", F23, "2050 2800 2050 2800"},
+      {"fin_high_pal_Fv", "a *j #", F23, "1900 2750 1900 2750"},
+      // The trill's chain: after a voiceless velar its F2 onset leans to
+      // the vowel ahead (Kreikka, kristinusko; kruunu).
+      {"fin_trill_Fv", "k *r e", {"F2_onset"}, "1700"},
+      {"fin_trill_Fv", "k *r u", {"F2_onset"}, "1300"},
       // Alveolar sibilant.
       {"fin_alv_sibilant_Fv", "u *s o", all, "1200 1200 2600 2600 3200 3200 4500 4500"},
       {"fin_alv_sibilant_Fv", "t *s a", {"F2_onset", "F3_onset"}, "-2 -2"},
@@ -233,6 +246,8 @@ TEST_F(LociLine, TheTrillTakesItsFormantsAndDerivesThemBesideConsonants) {
       // the offset's F1 is then the r's own, a mid vowel's.
       {"fin_ph_r", "O *r s", {"F1_onset", "F2_onset", "F3_onset", "F4_onset"}, "550 1300 2100 2700"},
       {"fin_ph_r", "h *r O", {"F1_offset", "F2_offset", "F3_offset", "F4_offset"}, "450 1300 2100 2700"},
+      // After a velar stop the chain's onset (below, Kreikka) is derived.
+      {"fin_ph_r", "k *r e", {"F2_onset"}, "-2"},
   };
   for (const auto& c : cases) {
     lay(c.line);

@@ -191,6 +191,11 @@ TEST_F(FinnishVowels, OpenFrontVowel) {
       // An unstressed short vowel after i (kiviä), after y (ryijyä).
       {"stanfin_ph_A", "i *A'0", 1, {500, 680, 1700, 1500, 2550, 2550, kF4, -1}},
       {"stanfin_ph_A", "y *A'0", 1, {500, 680, 1500, 1500, -2, 2550, kF4, -1}},
+      {"stanfin_ph_A", "O *A'0", 1, {550, 680, 1500, 1500, -2, 2550, kF4, -1}},
+      // Across a word's edge: after a (anna äidille), before another A
+      // (mitä äiti).
+      {"stanfin_ph_A", "a *A", 1, {750, 680, 1500, 1500, 2550, 2550, kF4, -1}},
+      {"stanfin_ph_A", "t *A A", 1, {680, 750, 1550, 1500, 2550, 2550, kF4, -1}},
   });
   EXPECT_EQ(global("B5"), 500);
   EXPECT_EQ(global("B2"), kB[1]);
