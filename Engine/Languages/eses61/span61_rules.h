@@ -443,7 +443,7 @@
   X(shared, assign_wh_quest_features, ::lang_common::phrasing::assign_wh_quest_features_rule) \
   X(shared, assign_default_quest_features, ::lang_common::phrasing::assign_default_quest_features_rule) \
   X(shared, set_window_size, ::lang_common::phrasing::set_window_size_rule) \
-  X(shared, precedes_end_quote, ::lang_common::phrasing::precedes_end_quote_rule) \
+  X(shared, precedes_end_quote, ::eses61::phrasing::precedes_end_quote_rule) \
   X(shared, set_min_token_vals, ::eses61::phrasing::set_min_token_vals_rule) \
   /* Gender and number of words. */ \
   X(shared, get_number, ::eses61::categories::get_number_rule) \

@@ -119,8 +119,28 @@ bool precedes_end_quote(rvm::Rule& r, const U& u, rvm::PtrVar pos) {
   s.set(r, u.sent_start.get(r));
   phrase_words::move_right_over_marks(r, s, u.word);
   if (s.get() == 0) return false;
+  // Moves the pointer over any run of the one-character marks.
+  auto pass_over = [&](const rvm::PtrVar& p, const auto& marks, rvm::Dir d) {
+    for (int n = 0; n < rvm::Rule::kViewSteps; ++n) {
+      bool over = false;
+      for (const rvm::use::Text& t : marks)
+        if (r.scan(p, u.inp, d) && r.text(t) && r.keep_scan(p)) {
+          over = true;
+          break;
+        }
+      if (!over) return;
+    }
+  };
+  // The opening mark stands just before the first word, and the closing
+  // one just after the punctuation; a program names the marks that may
+  // stand between: the inverted mark that opens a question or exclamation
+  // («¿Vienes?»), the phrase-end marker that a mark written against a
+  // word is followed by.
+  const rvm::PtrVar open_at = r.ptr_local(s.get());
+  if constexpr (requires { u.lead_marks; }) pass_over(open_at, u.lead_marks, rvm::leftwards);
+  if constexpr (requires { u.trail_marks; }) pass_over(after, u.trail_marks, rvm::rightwards);
   auto follows = [&](const rvm::use::Text& t) { return r.scan(after, u.inp, rvm::rightwards) && r.text(t); };
-  auto opens = [&](const rvm::use::Text& t) { return r.scan(s, u.inp, rvm::leftwards) && r.text(t); };
+  auto opens = [&](const rvm::use::Text& t) { return r.scan(open_at, u.inp, rvm::leftwards) && r.text(t); };
   // Whether, walking the sentence's characters from its first word up to
   // the punctuation, no character closes the quotation before.
   auto none_between = [&](auto&& closes) {
@@ -147,8 +167,9 @@ bool precedes_end_quote(rvm::Rule& r, const U& u, rvm::PtrVar pos) {
     return true;
   if (follows(u.closing) && opens(u.opening) && none_between([&](uint32_t c) { return r.token_is(c, u.right_quote); }))
     return true;
-  // A program whose language sets its closing guillemet off by a blank
-  // names the two characters and the guillemets.
+  // A program whose language closes a quotation with guillemets names the
+  // characters after the punctuation (in French a blank, then the
+  // guillemet) and the guillemets.
   if constexpr (requires { u.spaced_closing; }) {
     return u.language.get(r) == u.own_language.get(r) && follows(u.spaced_closing) && opens(u.guillemet_open) &&
            none_between([&](uint32_t c) { return r.token_is(c, u.guillemet_close); });

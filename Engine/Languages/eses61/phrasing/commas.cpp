@@ -4,6 +4,7 @@
 // before a coordinator that stands alone, and the special phrases after a
 // comma: a tag, a vocative ("gracias, señora"), a reporting clause ("dijo
 // Ana").
+#include "Engine/Languages/common/phrasing/post_comma.h"
 #include "Engine/Languages/eses61/phrasing/phrasing.h"
 
 namespace eses61::phrasing {
@@ -119,6 +120,21 @@ bool follows_end_quote(rvm::Rule& r, const FollowsQuoteUses& u, PtrVar mark) {
   return false;
 }
 
+// «¿Vienes mañana?» preguntó Juan: a question or exclamation mark inside
+// the closing mark of a quotation that opened the sentence, the opening
+// mark standing before the inverted one; guillemets close it too, written
+// against the punctuation.
+#define PRECEDES_QUOTE_SPAN_USES(X)                             \
+  PRECEDES_QUOTE_USES(X)                                        \
+  X(Texts, lead_marks, "punct.inverted_question punct.inverted_exclamation phrase_end_mark") \
+  X(Texts, trail_marks, "phrase_end_mark")                      \
+  X(Short, language, "cur_lang")                                \
+  X(Short, own_language, "span_lang")                           \
+  X(Text, spaced_closing, "end_quote.guillemet")                \
+  X(Text, guillemet_open, "phrasing.open_guillemet")            \
+  X(Value, guillemet_close, "inp.name=\xbb")
+RVM_USES(PrecedesQuoteUses, PRECEDES_QUOTE_SPAN_USES);
+
 #define LANG_NON_PHRASAL_USES(X)    \
   X(Short, lang, "cur_lang")        \
   X(Short, spanish, "span_lang")    \
@@ -178,10 +194,10 @@ bool find_span_obligatory_phrase(rvm::Rule& r, const SpanObligatoryUses& u, PtrV
   return true;
 }
 
-#define POST_COMMA_USES(X)                 \
+#define SPAN_POST_COMMA_ENTRY_USES(X)      \
   X(Short, prev_name, "prev_phr_name")     \
   X(Rule, span, "span_post_comma_phrase")
-RVM_USES(PostCommaUses, POST_COMMA_USES);
+RVM_USES(PostCommaUses, SPAN_POST_COMMA_ENTRY_USES);
 
 bool post_comma_phrase(rvm::Rule& r, const PostCommaUses& u, PtrVar start, PtrVar end) {
   if (u.prev_name.get(r) == 0) return false;
@@ -372,6 +388,7 @@ RVM_SHARED(apply_span_comma_rules);
 RVM_SHARED(comma_before_short_adverbial);
 RVM_SHARED(comma_at_end_quote);
 RVM_SHARED(follows_end_quote);
+RVM_SHARED_AS(precedes_end_quote, lang_common::phrasing::precedes_end_quote<PrecedesQuoteUses>);
 RVM_SHARED(lang_non_phrasal_comma);
 RVM_SHARED(span_non_phrasal_comma);
 RVM_SHARED(find_lang_obligatory_phrase);

@@ -35,7 +35,7 @@ extern const rvm::SharedRule adjust_words_in_phrase_rule, mark_nuclear_accent_ru
     assign_unpuncted_phr_vals_rule, set_min_token_vals_rule, tag_phrase_rule, sent_initial_imperative_rule,
     isitWH_rule, isit_span_WH_rule, isitAlt_rule, isit_span_Alt_rule, assign_alt_quest_features_rule,
     apply_lang_comma_rules_rule, apply_span_comma_rules_rule, comma_before_short_adverbial_rule,
-    comma_at_end_quote_rule, follows_end_quote_rule, lang_non_phrasal_comma_rule, span_non_phrasal_comma_rule,
+    comma_at_end_quote_rule, follows_end_quote_rule, precedes_end_quote_rule, lang_non_phrasal_comma_rule, span_non_phrasal_comma_rule,
     find_lang_obligatory_phrase_rule, find_span_obligatory_phrase_rule, post_comma_phrase_rule,
     span_post_comma_phrase_rule, said_phrase_rule, span_said_phrase_rule, is_noun_phrase_rule,
     adjust_numbers_rule, assign_gender_to_number_rule, adjust_num_in_ordinal_rule,

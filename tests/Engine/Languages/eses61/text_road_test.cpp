@@ -349,6 +349,38 @@ TEST_F(TextRoad, PhrasesGetTheirKindTonesAndNucleus) {
   }
 }
 
+// A quoted question or exclamation that opens the sentence makes the
+// clause after it a reporting clause, whichever quotation marks hold it and
+// although the inverted mark stands between the opening one and the first
+// word: after a yes-no question it rises and has no stress; after any
+// other it is only unaccented. A closing mark inside the quotation, or a
+// quotation that does not open the sentence, leaves it ordinary.
+TEST_F(TextRoad, AReportingClauseFollowsAQuotedQuestionOrExclamation) {
+  const struct {
+    const char* text;  // Windows-1252
+    const char* intonation;
+  } cases[] = {
+      {"\xab\xbfVienes ma\xf1" "ana?\xbb pregunt\xf3 Juan.",
+       "{? L h hb: vienes ma\xf1" "ana*}{. noneZero h hb: pregunt\xf3 juan}"},
+      {"\"\xbfVienes ma\xf1" "ana?\" pregunt\xf3 Juan.",
+       "{? L h hb: vienes ma\xf1" "ana*}{. noneZero h hb: pregunt\xf3 juan}"},
+      {"'\xbfVienes ma\xf1" "ana?' pregunt\xf3 Juan.",
+       "{? L h hb: vienes ma\xf1" "ana*}{. noneZero h hb: pregunt\xf3 juan}"},
+      {"\x93\xbfVienes ma\xf1" "ana?\x94 pregunt\xf3 Juan.",
+       "{? L h hb: vienes ma\xf1" "ana*}{. noneZero h hb: pregunt\xf3 juan}"},
+      {"\xab\xbf" "D\xf3nde vives?\xbb pregunt\xf3 Juan.", "{wh? H l lb: d\xf3nde vives*}{. none l lb: pregunt\xf3 juan}"},
+      {"\xab\xa1Qu\xe9 bien!\xbb exclam\xf3 Ana.", "{! LHS l lb: qu\xe9 bien*}{. none l lb: exclam\xf3 ana}"},
+      {"\"\xa1Qu\xe9 bien!\" exclam\xf3 Ana.", "{! LHS l lb: qu\xe9 bien*}{. none l lb: exclam\xf3 ana}"},
+      // The quotation closed inside the question.
+      {"\xab\xbfVienes\xbb ma\xf1" "ana? pregunt\xf3 Juan.",
+       "{? L h hb: vienes ma\xf1" "ana*}{. none l lb: pregunt\xf3 juan}"},
+  };
+  for (const auto& c : cases) {
+    const Sentence s = fresh_sentence(c.text);
+    EXPECT_EQ(s.intonation, c.intonation) << c.text << " fields " << s.fields;
+  }
+}
+
 // A bracket closes a phrase of its own kind, on a low nucleus, in both
 // dialects, the phrase before the opening bracket too; the words after the
 // opening bracket that keep an ordinary stress are said low as well,
