@@ -5,6 +5,7 @@
 // runs before anything is written, so a refusal leaves the input as it was.
 #include "Engine/Languages/engb61/text/char_names.inc"
 #include "Engine/Languages/engb61/text/text_rules.h"
+#include "Engine/Languages/common/text/initials.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -128,23 +129,7 @@ const rvm::use::Text* letter_i(rvm::Rule& r, const CharNameUses& u, const rvm::P
   if (after_is(r, u, from.get(), u.lower) || !after_is(r, u, from.get(), u.letter)) return &u.n_i;
   if (r.call(u.quoted, from, to)) return &u.n_i;
   // An initial between capitalised names (John I. Smith).
-  uint32_t e = 0;
-  if (spells(r, u.inp, to.get(), u.initial_end, &e) && after_is(r, u, e, u.upper)) {
-    const uint32_t second = char_after(r, u.inp, e);
-    if (after_is(r, u, past(second), u.lower)) {
-      uint32_t p = from.get();
-      while (char_before(r, u.inp, p) != 0 && !before_is(r, u, p, u.letter)) p = before(char_before(r, u.inp, p));
-      int lowers = 0;
-      while (before_is(r, u, p, u.lower)) {
-        p = before(char_before(r, u.inp, p));
-        ++lowers;
-      }
-      if (lowers > 0 && before_is(r, u, p, u.upper)) {
-        const uint32_t cap = before(char_before(r, u.inp, p));
-        if (!before_is(r, u, cap, u.letter)) return &u.n_i;
-      }
-    }
-  }
+  if (::lang_common::text::initial_between_names(r, u, from.get(), to.get(), u.initial_end)) return &u.n_i;
   if (mode == u.mode_0.get(r)) return nullptr;
   return &u.n_i;
 }

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <span>
 
+#include "Engine/Languages/common/text/initials.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/dictionaries/rvm_dict_chart.h"
@@ -52,7 +53,8 @@ enum class Kind {
   before_year,
   title_unless_street,
   previous_word,
-  after_word
+  after_word,
+  word_unless_initial
 };
 
 struct Entry {
@@ -258,6 +260,12 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     case Kind::state_or_not_initials:
       return r.call(u.is_state, start, end, extension, number) || r.call(u.not_initials, start, end) ? e.first
                                                                                                      : nullptr;
+    case Kind::word_unless_initial:
+      // The capital I is the pronoun, except as an initial between
+      // capitalised names (John I. Smith): refused here it is spelled, and
+      // its period then ends the sentence only before a word that opens one.
+      return ::lang_common::text::initial_between_names(r, u, start.get(), end.get(), u.initial_end) ? nullptr
+                                                                                                     : e.first;
     case Kind::not_hyphenated:
       // a-ha is left to the hyphenated-word reader.
       return r.call(u.hyphenated, end) ? nullptr : e.first;
@@ -376,6 +384,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Value, digit, "inp.character_type=digit")      \
   X(Value, letter, "inp.character_type=letter")    \
   X(Value, upper, "inp.letcase=upper")             \
+  X(Value, lower, "inp.letcase=lower")             \
+  X(Text, initial_end, "sentence.period_blank")    \
   X(Value, apostrophe, "inp.name='")               \
   X(Set, openers, "sentence_openers")              \
   X(Set, unit_makers, "words_before_unit")         \

@@ -177,6 +177,13 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"A...B and a...small I...I etc... came.", "ay bee and a small i i et cetera came"},
       // An initial keeps no period that would end the sentence.
       {"He saw J. Smith there.", "he saw jay smith there"},
+      // So does a capital I between capitalised names: there it is an
+      // initial, not the pronoun, whose period would end the sentence.
+      {"John I. Smith came.", "john eye smith came"},
+      {"Mary A. Jones came.", "mary ay jones came"},
+      // The pronoun's period ends the sentence before the next capital.
+      {"I went home. I slept.", "i went home"},
+      {"Tom and I. Smith left.", "tom and i"},
       // A period before an enclitic goes and the enclitic stays with the
       // abbreviation or the initial.
       {"The U.S.'s economy and Mr.'s car.", "the you ess's economy and mister's car"},

@@ -1,0 +1,50 @@
+// UK English sentence ends at the period of a lone letter: the capital I
+// is the pronoun, whose period ends the sentence before any capitalised
+// word, but between capitalised names it is an initial, spelled, and its
+// period ends the sentence only before a word that opens one.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "tests/Engine/Languages/engb61/uk_english.h"
+
+namespace {
+
+class SentenceEnds : public program_test::ProgramOf<engb61_test::UkEnglish> {
+ protected:
+  void SetUp() override {
+    ProgramOf::SetUp();
+    scope_ = std::make_unique<rvm::LangScope>(&rvm_lang_engb61);
+  }
+  void TearDown() override {
+    scope_.reset();
+    ProgramOf::TearDown();
+  }
+  std::unique_ptr<rvm::LangScope> scope_;
+};
+
+TEST_F(SentenceEnds, AnInitialBetweenNamesKeepsItsSentenceAndThePronounEndsOne) {
+  const struct {
+    const char* text;
+    // The words read for the first sentence; where it ends before the
+    // text does, the next one's first word too, read to find the end.
+    const char* read;
+  } cases[] = {
+      {"John I. Smith came.", "john eye smith came"},
+      {"Mary A. Jones came.", "mary ay jones came"},
+      {"John F. Kennedy came.", "john ef kennedy came"},
+      {"I went home. I slept.", "i went home i"},
+      {"It was I. Then we left.", "it was i then"},
+      // Shaped as an initial, but the word after it opens a sentence.
+      {"Ask John I. Then go.", "ask john eye then"},
+      // No capitalised name before it: the pronoun.
+      {"Tom and I. Smith left.", "tom and i smith"},
+  };
+  for (const auto& c : cases) {
+    std::string said;
+    EXPECT_EQ(sentence_words(c.text, &said), c.read) << c.text << said;
+  }
+}
+
+}  // namespace
