@@ -92,7 +92,7 @@ bool assign_span_syll_init_con(rvm::Rule& r, const InitConUses& u, PtrVar vowel,
   X(Token, var, "syll_var")                    \
   X(Text, unstressed, "syllables.unstressed")  \
   X(Text, single, "syllables.single_stressed") \
-  X(Rule, adjust, "syll_adjust_span_acc")        \
+  X(Rule, adjust, "syll_adjust_span_acc")      \
   X(Rule, init_con, "assign_span_syll_init_con")
 RVM_USES(SyllablesUses, SYLLABLES_USES);
 
@@ -103,10 +103,9 @@ bool break_into_span_syllables(rvm::Rule& r, const SyllablesUses& u, PtrVar s, P
   if (!r.on_stream(to, u.phone)) r.add_mark(u.phone, to);
   const std::vector<uint32_t> ph = tokens_between(r, u.phone, from, to);
   // The syllable marks: the stretch's start, then where each later vowel's
-  // syllable begins, then its end.
-  // The onset rule says where each later vowel's syllable begins; the
-  // first syllable takes the stretch's start, consonants the onset could
-  // not hold (the p of psicología) included.
+  // syllable begins (the onset rule says where), then its end. The first
+  // syllable takes the stretch's start, consonants no onset could hold
+  // (the p of psicología) included.
   std::vector<uint32_t> marks = {from};
   const PtrVar vowel = r.ptr_local(), onset = r.ptr_local();
   int vowels = 0;
@@ -115,8 +114,7 @@ bool break_into_span_syllables(rvm::Rule& r, const SyllablesUses& u, PtrVar s, P
     if (vowels++ == 0) continue;
     vowel.set(r, rvm::tok_left(ph[i]));
     onset.set(r, 0);
-    r.call(u.init_con, vowel, onset);
-    marks.push_back(onset.get());
+    if (r.call(u.init_con, vowel, onset) && onset.get() != 0) marks.push_back(onset.get());
   }
   marks.push_back(to);
   for (uint32_t m : marks) r.add_mark(u.syllable, m);
