@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,16 +16,8 @@ namespace {
 // A started UK English instance with one word laid on its chart: the
 // word's letters, a blank, a word token over the letters, and the
 // per-word morph globals as the word-level driver resets them.
-class Morphology : public program_test::ProgramOf<engb61_test::UkEnglish> {
+class Morphology : public engb61_test::ScopedUkEnglish {
  protected:
-  void SetUp() override {
-    ProgramOf::SetUp();
-    scope_ = std::make_unique<rvm::LangScope>(&rvm_lang_engb61);
-  }
-  void TearDown() override {
-    scope_.reset();
-    ProgramOf::TearDown();
-  }
   void fresh() {
     TearDown();
     SetUp();
@@ -101,7 +92,6 @@ class Morphology : public program_test::ProgramOf<engb61_test::UkEnglish> {
     return run_noting(&said, "analyze_morphs2", ptr_cell(0, mark_after("inp", 0)), ptr_cell(1, end_));
   }
 
-  std::unique_ptr<rvm::LangScope> scope_;
   int n_ = 0;
   uint32_t end_ = 0;
 };

@@ -4,25 +4,13 @@
 // period ends the sentence only before a word that opens one.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "tests/Engine/Languages/engb61/uk_english.h"
 
 namespace {
 
-class SentenceEnds : public program_test::ProgramOf<engb61_test::UkEnglish> {
- protected:
-  void SetUp() override {
-    ProgramOf::SetUp();
-    scope_ = std::make_unique<rvm::LangScope>(&rvm_lang_engb61);
-  }
-  void TearDown() override {
-    scope_.reset();
-    ProgramOf::TearDown();
-  }
-  std::unique_ptr<rvm::LangScope> scope_;
-};
+class SentenceEnds : public engb61_test::ScopedUkEnglish {};
 
 TEST_F(SentenceEnds, AnInitialBetweenNamesKeepsItsSentenceAndThePronounEndsOne) {
   const struct {
