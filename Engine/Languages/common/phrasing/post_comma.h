@@ -170,8 +170,8 @@ bool precedes_end_quote(rvm::Rule& r, const U& u, rvm::PtrVar pos) {
   // A program whose language closes a quotation with guillemets names the
   // characters after the punctuation (in French a blank, then the
   // guillemet) and the guillemets.
-  if constexpr (requires { u.spaced_closing; }) {
-    return u.language.get(r) == u.own_language.get(r) && follows(u.spaced_closing) && opens(u.guillemet_open) &&
+  if constexpr (requires { u.guillemet_closing; }) {
+    return u.language.get(r) == u.own_language.get(r) && follows(u.guillemet_closing) && opens(u.guillemet_open) &&
            none_between([&](uint32_t c) { return r.token_is(c, u.guillemet_close); });
   }
   return false;

@@ -124,14 +124,14 @@ bool follows_end_quote(rvm::Rule& r, const FollowsQuoteUses& u, PtrVar mark) {
 // the closing mark of a quotation that opened the sentence, the opening
 // mark standing before the inverted one; guillemets close it too, written
 // against the punctuation.
-#define PRECEDES_QUOTE_SPAN_USES(X)                             \
-  PRECEDES_QUOTE_USES(X)                                        \
+#define PRECEDES_QUOTE_SPAN_USES(X)                                                          \
+  PRECEDES_QUOTE_USES(X)                                                                     \
   X(Texts, lead_marks, "punct.inverted_question punct.inverted_exclamation phrase_end_mark") \
-  X(Texts, trail_marks, "phrase_end_mark")                      \
-  X(Short, language, "cur_lang")                                \
-  X(Short, own_language, "span_lang")                           \
-  X(Text, spaced_closing, "end_quote.guillemet")                \
-  X(Text, guillemet_open, "phrasing.open_guillemet")            \
+  X(Texts, trail_marks, "phrase_end_mark")                                                   \
+  X(Short, language, "cur_lang")                                                             \
+  X(Short, own_language, "span_lang")                                                        \
+  X(Text, guillemet_closing, "end_quote.guillemet")                                          \
+  X(Text, guillemet_open, "phrasing.open_guillemet")                                         \
   X(Value, guillemet_close, "inp.name=\xbb")
 RVM_USES(PrecedesQuoteUses, PRECEDES_QUOTE_SPAN_USES);
 

@@ -198,12 +198,12 @@ RVM_USES(FrenSaidUses, FREN_SAID_USES);
 
 // A quotation closed after its punctuation, also by a guillemet set off
 // by a blank.
-#define FREN_END_QUOTE_USES(X)                              \
-  PRECEDES_QUOTE_USES(X)                                    \
-  X(Short, language, "curr_lang")                           \
-  X(Short, own_language, "lang_french")                     \
-  X(Text, spaced_closing, "end_quote.spaced_guillemet")     \
-  X(Text, guillemet_open, "end_quote.guillemet_open")       \
+#define FREN_END_QUOTE_USES(X)                             \
+  PRECEDES_QUOTE_USES(X)                                   \
+  X(Short, language, "curr_lang")                          \
+  X(Short, own_language, "lang_french")                    \
+  X(Text, guillemet_closing, "end_quote.spaced_guillemet") \
+  X(Text, guillemet_open, "end_quote.guillemet_open")      \
   X(Value, guillemet_close, "inp.name=\xbb")
 RVM_USES(FrenEndQuoteUses, FREN_END_QUOTE_USES);
 

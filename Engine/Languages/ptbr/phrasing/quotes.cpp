@@ -25,12 +25,12 @@ RVM_USES(EndQuoteUses, END_QUOTE_POR_USES);
 
 // A final question or exclamation mark inside the closing mark: the shared
 // body, with the Portuguese marks.
-#define PRECEDES_QUOTE_POR_USES(X)                   \
-  PRECEDES_QUOTE_PHRASING_USES(X)                    \
-  X(Short, language, "current_language")             \
-  X(Short, own_language, "lang_portuguese")          \
-  X(Text, spaced_closing, "phrasing.QC4")            \
-  X(Text, guillemet_open, "phrasing.QO4")            \
+#define PRECEDES_QUOTE_POR_USES(X)           \
+  PRECEDES_QUOTE_PHRASING_USES(X)            \
+  X(Short, language, "current_language")     \
+  X(Short, own_language, "lang_portuguese")  \
+  X(Text, guillemet_closing, "phrasing.QC4") \
+  X(Text, guillemet_open, "phrasing.QO4")    \
   X(Value, guillemet_close, "inp.name=\xBB")
 RVM_USES(PrecedesQuoteUses, PRECEDES_QUOTE_POR_USES);
 
