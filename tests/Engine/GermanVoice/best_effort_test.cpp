@@ -67,6 +67,9 @@ TEST(BestEffortTest, ReadingsAndTheirSource) {
       {"Klavier", "`[.0klA.1vir]", 1},
       {"Verwaltung", "`[.0fEr.1vAl.0tUG]", 1},
       {"Version", "`[.0vEr.1zjon]", 1},
+      // A vor- word: the stem ends after the root vor, whose v is f.
+      {"Vorname", "`[.1for.2nA.0m@]", 1},
+      {"Vortrag", "`[.1for.2trAk]", 1},
       // A final consonant + l of its own syllable: long after d, and before
       // a last s.
       {"Radl", "`[.1ra.0d@l]", 1},
