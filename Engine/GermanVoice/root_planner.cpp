@@ -24,6 +24,10 @@ using namespace lr::spelling;
 
 constexpr std::size_t kMaxReading = 1023;
 
+// zu is a separable particle like an or vor: without it a zu- noun whose
+// stem is no bound stem (Zutaten, Zulage, Zumutung) would be planned with
+// the stem's stress instead of being left to the morphology, and a bound
+// one (Zugabe) would not take the particle's stress.
 constexpr const char* kNativePrefixes[] = {"be", "ge", "ver", "er",  "ent", "zer", "an",
                                            "auf", "aus", "ab", "ein", "um",  "vor", "nach", "zu"};
 // The index of "an" in kNativePrefixes: the first separable particle.

@@ -59,6 +59,7 @@ TEST(RootPlannerTest, PlansLongStemsWithTheirEndings) {
       {"Aussage", "`[.1'aw's.2za.0g@]"},             // the stem's first s voiced after the seam
       {"Abreise", "`[.1Ap.2r'aj'.0z@]"},             // no onset over the seam
       {"Zugabe", "`[.1Tu.2ga.0b@]"},                 // zu is a particle too
+      {"Zutaten", ""},                                // a free stem after zu: left to the other readings
       {"Nation", "`[.0nAT.1jon]"},                    // -ion: "ti" is T, the "i" before "o" a j
       {"Religionen", "`[.2re.0lik.1jo.0n@n]"},        // a g ending its syllable is written k
       {"Professor", "`[.2pro.0fE.1sor]"},             // "ss" is one phone; an or stem
