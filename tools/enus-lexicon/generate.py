@@ -343,8 +343,8 @@ def regular_ings(entries, keep=()):
     plural is no entry, W's phones are S's followed by the ending's and its
     stress pattern is S's with one unstressed digit more, and W is not
     listed in keep.  Held whole, such a
-    form is one root morph: the tagger finds no -ing morph after it and
-    none of the rules for -ing words reaches it."""
+    form is one root morph: the tagger gives it the -ing subcategory by its
+    letters, but no set of its root's (walk: a noun or a verb) reaches it."""
     keep = set(keep)
     found = {}
     for word, (name, pattern, phones) in entries.items():

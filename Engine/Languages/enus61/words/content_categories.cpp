@@ -326,6 +326,7 @@ bool mark_adj_by_rule(Rule& r, const AdjRuleUses& u) {
   X(Set, endings, "adjective_endings")              \
   X(Set, numbers, "cardinal_number_words")          \
   X(Set, ing_roots, "ing_adjective_roots")          \
+  X(Text, ing, "endings.ing")                       \
   X(Text, al, "endings.al")                         \
   X(Text, ile, "endings.ile")                       \
   X(Text, fold, "endings.fold")                     \
@@ -351,7 +352,11 @@ bool mark_adj_by_ending(Rule& r, const AdjEndingUses& u) {
   if (w.ends_in(u.word_end, {&u.fold}) && w.letter_before(u.letter) && w.before_in(u.word_start, u.numbers))
     return adj();
   if (r.call(u.superlative, u.word_start, u.word_end)) return adj();
-  if (w.is(u.s_ing) && w.root_in(u.ing_roots)) return adj();
+  // The root before the -ing morph, or the letters before the ending of
+  // an -ing form the lexicon holds whole.
+  if (w.is(u.s_ing) &&
+      (w.root_in(u.ing_roots) || (w.ends_in(u.root_end, {&u.ing}) && w.before_in(u.root_start, u.ing_roots))))
+    return adj();
   return false;
 }
 

@@ -37,6 +37,8 @@ namespace {
   X(Value, pl, "word.number=pl")                              \
   X(Value, m_s, "morph.type=s")                               \
   X(Value, m_ing, "morph.type=ing")                           \
+  X(Value, worddict, "morph.phonesAssigned=worddict")         \
+  X(Text, ing_ending, "endings.ing")                          \
   X(Set, adverbs, "adverbs")                                  \
   X(Set, adj_or_adv, "adjective_or_adverb")                   \
   X(Set, name_before_name, "names_before_singular_names")     \
@@ -88,7 +90,15 @@ bool mark_eng_content_word(rvm::Rule& r, const ContentWordUses& u, rvm::PtrVar w
   }
   // A quoted word stays untagged.
   if (r.call(u.in_quotes, u.word_start, u.word_end)) return true;
-  if (morph_after_root_is(u.m_ing))
+  // The lexicon holds some -ing forms whole (coming, running: their root's
+  // letters change before the ending), and its whole words are all
+  // inflections of its other entries, so one that ends in -ing is an -ing
+  // form as much as one the stripper cut.
+  auto whole_ing_form = [&] {
+    return r.scan(u.word_start, u.morph, rvm::rightwards) && r.is(u.worddict) &&
+           r.scan(u.root_end, u.inp, rvm::leftwards) && r.text(u.ing_ending);
+  };
+  if (morph_after_root_is(u.m_ing) || whole_ing_form())
     mark(u.ing);
   else if (r.call(u.participle))
     mark(u.ed);

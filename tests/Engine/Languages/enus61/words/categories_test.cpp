@@ -552,6 +552,35 @@ TEST_F(Categories, ContentWordsAreTaggedByTheirSetsAndEndings) {
   fresh();
 }
 
+// An -ing form is an -ing form whether the stripper cuts it (walking) or
+// the lexicon holds it whole, its root's letters changed before the ending
+// (coming, running) or kept (absorbing): the subcategory the phrase breaks
+// and the stress rules read. An -ing adjective held whole is still found by
+// the letters before its ending (boring, exciting). The root entries that
+// merely end in the letters are no -ing forms.
+TEST_F(Categories, LexiconIngFormsGetTheIngSubcategory) {
+  struct Case {
+    const char* word;
+    const char* subcat;
+    const char* category;  // nullptr: whatever the context makes it
+  };
+  const Case cases[] = {
+      {"walking", "ing", nullptr},  {"coming", "ing", nullptr},  {"running", "ing", nullptr},
+      {"making", "ing", nullptr},   {"swimming", "ing", nullptr}, {"writing", "ing", nullptr},
+      {"absorbing", "ing", nullptr}, {"boring", "ing", "adj"},     {"exciting", "ing", "adj"},
+      {"ceiling", "non", "noun"},   {"evening", "non", nullptr},
+  };
+  for (const Case& c : cases) {
+    phrase({"they", "saw", "the", c.word, "here"});
+    ASSERT_EQ(tag(), 0) << c.word;
+    EXPECT_EQ(value_of(3, "subcat"), c.subcat) << c.word;
+    if (c.category != nullptr) {
+      EXPECT_EQ(value_of(3, "category"), c.category) << c.word;
+    }
+    fresh();
+  }
+}
+
 // The plurals no -s ending marks are the dictionary's plural nouns, with a
 // content word's stress: after one of them like is the verb (most people
 // like music), as after any plural subject.
