@@ -162,6 +162,9 @@ TEST_F(Categories, TheDictionaryGivesMarksStressPhonesAndTheRoot) {
       {"se", "dem/se", -1, "s e", "~long ~long"},
       {"tuo", "dem_verb/non", 0, "t u o", "~long ~long ~long"},
       {"saati", "conj/coord", -1, "s a t i", "~long long ~long ~long"},
+      // The negation's "and not" is a conjunction of four phones: the
+      // two-way conjunction-or-verb action has three (eli).
+      {"eikä", "conj/coord", -1, "e I k A", "~long ~long ~long ~long"},
       {"joskin", "conj/coord", 0, "j o s k i n", "~long ~long ~long ~long ~long ~long"},
       {"muttemme", "conj/coord", 0, "m u t t e m m e", "~long ~long ~long ~long ~long ~long ~long ~long"},
   };
