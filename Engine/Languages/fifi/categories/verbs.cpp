@@ -270,13 +270,22 @@ bool find_verb_inflection(rvm::Rule& r, const FindVerbInflectionUses& u, PtrVar 
   // pystynyt are participles as kaatunut is), or the participle's n made
   // the l, s or r of the stem before it (tullut, kävellyt, opiskelleet;
   // noussut, päässyt; purrut), the stem keeping its own for its class to
-  // read.
+  // read. No verb of more than one syllable keeps its stem's a or ä
+  // before the past's i (the i takes its place, or the a becomes o:
+  // elin, annoin), so an i after a or ä with two letters or more before
+  // them stays with the stem (eläin, vatkain are nouns; sain, jäin keep
+  // their one-syllable stem). Nor does a participle follow a consonant
+  // and a single vowel: a one-syllable verb's stem before it is long or
+  // a diphthong (saaneet, vieneet, uinut), so ve|neet is no verb's.
   if (const int k = first_where({one_of(n, {&u.d}), one_of(one_of(one_of(n, {&u.c}), {&u.a, &u.b}), {&u.g6_after_ab}),
                                  one_of(n, {&u.c}), one_of(n, {&u.g6_long})},
                                 one_more);
       k >= 0) {
+    auto past_i_after_stem_vowel = [&](int m) { return m >= 3 && letter_in(w, m - 1, {&u.a, &u.b}); };
+    auto short_stem = [&](int m) { return m == 2 && w.is(0, u.con) && w.is(1, vow); };
     for (const Text* t : {&u.g6_more_3, &u.g6_more_1, &u.g6_more_2, &u.g6_more_2_front})
-      if (const int m = one_of(k, {t}); m >= 1) return move_to(m);
+      if (const int m = one_of(k, {t}); m >= 1 && !(t == &u.g6_more_1 ? past_i_after_stem_vowel(m) : short_stem(m)))
+        return move_to(m);
     // The assimilated n doubles the stem's consonant: as|ut, palve|lut
     // have no such pair.
     for (const Text& t : u.g6_assimilated)

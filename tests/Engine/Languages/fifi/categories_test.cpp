@@ -162,6 +162,9 @@ TEST_F(Categories, TheDictionaryGivesMarksStressPhonesAndTheRoot) {
       {"se", "dem/se", -1, "s e", "~long ~long"},
       {"tuo", "dem_verb/non", 0, "t u o", "~long ~long ~long"},
       {"saati", "conj/coord", -1, "s a t i", "~long long ~long ~long"},
+      // The negation's "and not" is a conjunction of four phones: the
+      // two-way conjunction-or-verb action has three (eli).
+      {"eikä", "conj/coord", -1, "e I k A", "~long ~long ~long ~long"},
       {"joskin", "conj/coord", 0, "j o s k i n", "~long ~long ~long ~long ~long ~long"},
       {"muttemme", "conj/coord", 0, "m u t t e m m e", "~long ~long ~long ~long ~long ~long ~long ~long"},
   };
@@ -461,6 +464,9 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"asemalla", "nounadj/non"},    {"ilmassa", "nounadj/non"},     {"samassa", "nounadj/non"},  // nouns of their letters
       {"satamassa", "nounadj/non"},   {"voimassa", "nounadj/non"},    // nouns in -ma whose cases spell it
       {"uimassa", "nounadj/non"},
+      {"eläin", "nounadj/non"},       {"veneet", "nounadj/non"},      {"veneen", "nounadj/non"},  // no verb's letters
+      {"elän", "verb/non"},           {"elävät", "verb/non"},         {"jäin", "verb/non"},       // beside the verbs'
+      {"vein", "verb/non"},           {"veivät", "verb/non"},         {"vieneet", "verb/non"},
       {"linnut", "nounadj/non"},      {"koneet", "nounadj/non"},      {"muuttolinnut", "nounadj/non"},  // a noun's plural
       {"hallinnut", "verb/non"},      {"rikkonut", "verb/non"},       {"rikkoneet", "verb/non"},  // the participles'
       {"tullut", "verb/non"},         {"ostaneet", "verb/non"},       {"suunnitelleet", "verb/non"},
@@ -576,6 +582,12 @@ TEST_F(Categories, TheVerbInflectionsStemEnds) {
       // The past: no a or ä stands before its stem end, after the i or
       // before it where a person's ending comes off.
       {"osti", 4, 0},      {"ostin", 3, 0},    {"ostimme", 3, 0},  {"ostivat", 3, 0},
+      // The past's i stays with an a or ä two letters or more in (no
+      // verb of two syllables keeps its stem vowel before it), not with
+      // a one-syllable stem's; a participle's piece stays after a
+      // consonant and one short vowel, which no verb's stem is.
+      {"eläin", 4, 0},     {"vatkain", 6, 0},  {"sain", 2, 0},     {"jäin", 2, 0},
+      {"veneet", 5, 0},    {"vieneet", 3, 0},  {"uinut", 2, 0},    {"saaneet", 3, 0},
   };
   for (const auto& c : cases) {
     lay(c.word);
