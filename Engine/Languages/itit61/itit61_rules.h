@@ -281,7 +281,7 @@
   X(shared, insert_space, ::lang_common::text::insert_space_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, delete_inp_from_left, ::lang_common::text::delete_inp_from_left_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, delete_inp_from_right, ::lang_common::text::delete_inp_from_right_rule) /* sentence loop: normalization (bound from US English) */ \
-  X(shared, mark_non_letter, ::lang_common::text::mark_non_letter_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, mark_non_letter, ::lang_common::text::mark_non_letter_clearing_rule) /* sentence loop: normalization (bound from US English, its clearing form: a currency letter after an amount is no letter of a word) */ \
   X(shared, mark_word_str_annot, ::lang_common::text::mark_word_str_annot_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, mark_word_stress, ::lang_common::stress::german_form::mark_word_stress_rule) /* sentence loop: normalization (bound from German) */ \
   X(shared, reset_endptr, ::lang_common::text::reset_endptr_rule) /* sentence loop: normalization (bound from US English) */ \

@@ -105,8 +105,10 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 #define ITAL_ABBR_AFTER_NUMBER(R, X) R(X, metr) R(X, gramm) R(X, litr) R(X, minut)
 // Units and counts whose plural is no ending on a stem, after a number
 // only: the singular after one, the plural else ("1 h", un'ora; "5 h",
-// cinque ore; "2 mln", due milioni). Alone h, t and q are letters.
-#define ITAL_ABBR_AFTER_NUMBER_PAIRED(R, X) R(X, ora) R(X, tonnellata) R(X, quintale) R(X, milione)
+// cinque ore; "2 mln", due milioni), and the currency codes ("5 EUR",
+// "1 USD"). Alone h, t and q are letters.
+#define ITAL_ABBR_AFTER_NUMBER_PAIRED(R, X) \
+  R(X, ora) R(X, tonnellata) R(X, quintale) R(X, milione) R(X, euro) R(X, dollaro)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
 // Only before a number ("n. 5", "p. 12", a month before its year).
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \

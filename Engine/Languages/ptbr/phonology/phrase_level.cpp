@@ -4,7 +4,8 @@
 // first: the affricates and the velar l written as the phones they are
 // said with (their mark kept, for the durations and targets that read
 // it), and a nasal vowel that no vowel or glide follows given its nasal
-// offglide.
+// offglide (the nasal e of a diphthong keeps it before the next word's
+// vowel).
 #include <vector>
 
 #include "Engine/Languages/ptbr/phonology/phonology.h"
@@ -85,7 +86,8 @@ bool voicing_assimilation(rvm::Rule& r, const VoicingUses& u, PtrVar end) {
   X(Text, J_parts, "phonology.J_parts")                \
   X(Text, velar_l, "phonology.velar_l")                \
   X(Text, vocalized_l, "phonology.vocalized_l")        \
-  X(Text, nasal_glide, "phonology.nasal_glide")
+  X(Text, nasal_glide, "phonology.nasal_glide")      \
+  X(Text, diphthong_nasal, "phonology.diphthong_nasal")
 RVM_USES(BreakUses, BREAK_USES);
 
 // The one-byte field of the token takes the value the other token's has.
@@ -113,6 +115,7 @@ bool break_into_phones(rvm::Rule& r, const BreakUses& u, PtrVar start, PtrVar en
       x = rvm::tok_right(p);
     }
   }
+  const uint32_t word_end = r.context(end.get(), u.phone);
   const PtrVar left = r.ptr_local(), right = r.ptr_local();
   for (auto it = phones.rbegin(); it != phones.rend(); ++it) {
     const uint32_t x = *it;
@@ -126,7 +129,13 @@ bool break_into_phones(rvm::Rule& r, const BreakUses& u, PtrVar start, PtrVar en
       if (r.insert(u.vocalized_l, left, right)) r.mark(u.ghost_L, left, right);
     } else if (r.token_is(x, u.vow) && r.token_is(x, u.nasalized)) {
       const uint32_t next = r.next_token(right.get(), u.phone);
-      if (next == 0 || r.token_is(next, u.vow) || r.token_is(next, u.glid)) continue;
+      if (next == 0 || r.token_is(next, u.glid)) continue;
+      // A vowel after it takes the glide's place, but not the vowel that
+      // opens the next word after a diphthong's nasal e: bem alto, têm
+      // um, possuem energia keep their diphthong's glide.
+      if (r.token_is(next, u.vow) &&
+          !(r.token_named(x, u.diphthong_nasal) && r.only_marks_between(right.get(), word_end, u.phone)))
+        continue;
       r.insert_before(u.nasal_glide, right);
       const uint32_t glide = r.next_token(right.get(), u.phone, rvm::leftwards);
       if (glide == 0 || glide == x || !r.token_named(glide, u.nasal_glide)) return false;

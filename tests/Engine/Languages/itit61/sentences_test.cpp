@@ -101,6 +101,33 @@ TEST_F(SentenceReadings, ASignBeforeTheAmountGivesItsUnitAfterIt) {
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
 
+// After the amount: the currency letter the money reader takes is no
+// letter of a word (a soundless word "L" took the phrase's nucleus from
+// lire), and the currency codes are the currency's name, before a comma
+// or a period as anywhere; without a number before them they are not.
+TEST_F(SentenceReadings, ACurrencyLetterOrCodeAfterTheAmountIsItsUnit) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"Costa 5 L, grazie.", "costa cinque lire grazie"},
+      {"Costa 5.000 L.", "costa cinquemila lire"},
+      {"Costa 5 EUR, grazie.", "costa cinque euro grazie"},
+      {"Costa 1 EUR e 12 USD.", "costa un euro e dodici dollari"},
+      {"Costa 1 USD.", "costa un dollaro"},
+      {"L'EUR e il USD.", "leur e il u esse di"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
+  // The unit word, the phrase's last, holds its nuclear stress.
+  int level = -9;
+  each_sentence(narrow("Costa 5 L, grazie."), [&] {
+    for (uint32_t w : chart_tokens("word"))
+      if (letters_of(names_over(w, "inp")) == "lire") level = token_field(w, "word", "stress_level");
+    return level != -9;
+  });
+  EXPECT_EQ(level, 2);
+}
+
 // The agreed form is said as it is spelled: the function words gave un
 // its phones before its ending was added, and the letter rules pass over
 // a word that has phones.

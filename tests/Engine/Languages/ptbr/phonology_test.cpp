@@ -64,6 +64,11 @@ TEST_F(PhraseLevelPhones, RewritesEachWordOfTheStretch) {
       // vowel, a glide or nothing no glide is added.
       {"*b e~ | k a z a", "b e~ M/mid/front k a z a"},
       {"*u~ | a", "u~ a"},
+      // the nasal e of a diphthong keeps its glide before the next word's
+      // vowel (bem alto, possuem energia), not before a vowel of its own word.
+      {"*b e~ | a L t u", "b e~ M/mid/front a w^+L t u"},
+      {"*s u e~ | e n e R J i a", "s u e~ M/mid/front e n e R d^+J Z^+J i a"},
+      {"*b e~ a", "b e~ a"},
       {"*m a~ Y", "m a~ Y"},
       {"*s o~", "s o~"},
       // a nasal vowel before the pause.
