@@ -161,7 +161,11 @@ PV_EXPORT int32_t pv_text_fold_lang(const char *text, int32_t dialect, char *dst
  * silent punctuation and the annotations between the words (the first of
  * them the engine's own volume setting, "`vv100"), a line for each
  * sentence as the rule program ended it (its printout and a line feed).
- * Returns the printout's
+ * With voice tags on, the text after a switch to another language is read
+ * by that language's program and printed in its notation: such a run opens
+ * with the switch "`lMAJOR.MINOR " of the language it is in (the major and
+ * minor of its dialect id, "`l4.0 " for 0x40000), and so does the run after
+ * it that goes back. Returns the printout's
  * whole length (as much of it as fits is written, cut before a character;
  * call again with a larger dst when the result is size or more), 0 for a
  * null text, -1 for a null dst, size < 1, a dialect not served, a text

@@ -26,6 +26,40 @@ int32_t append(void* data, const char* text, uint64_t length) {
   return 0;
 }
 
+// The printout of a spoken text as its runs come: each run is in the
+// notation (and the character set) of its own language's program, and a
+// run in another language than the one before it opens with that
+// language's switch, as a text writes it ("`l4.0 "), so that a reader
+// maps its phones with that program's table. The single-byte programs'
+// text becomes UTF-8 as it comes, run by run.
+struct RunsPrintout {
+  std::string text;
+  int32_t in_force;  // the dialect of the run being printed
+};
+
+int32_t append_run_text(void* data, const char* text, uint64_t length) {
+  auto* printout = static_cast<RunsPrintout*>(data);
+  try {
+    if (keeps_utf8(printout->in_force)) printout->text.append(text, length);
+    else printout->text += utf8_of_cp1252(std::string(text, length));
+  } catch (const std::bad_alloc&) {
+    return 1;
+  }
+  return 0;
+}
+
+int32_t begin_run(void* data, int32_t dialect) {
+  auto* printout = static_cast<RunsPrintout*>(data);
+  if (dialect == printout->in_force) return 0;
+  printout->in_force = dialect;
+  try {
+    printout->text += "`l" + std::to_string(dialect >> 16) + "." + std::to_string(dialect & 0xFFFF) + " ";
+  } catch (const std::bad_alloc&) {
+    return 1;
+  }
+  return 0;
+}
+
 int32_t no_sound(const int16_t*, int32_t, void*) { return 0; }
 
 // The printout of a text as a voice of the dialect speaks it: the voice's
@@ -36,7 +70,7 @@ int32_t no_sound(const int16_t*, int32_t, void*) { return 0; }
 // render's printout in place of the sound. 0; 1 when the voice refused
 // the text, as it refuses one that is not UTF-8 (status -1, detail 2),
 // which is the caller's fault, not the engine's; -1 when the voice failed.
-int32_t spoken_printout(const char* text, int32_t dialect, std::string* printout) {
+int32_t spoken_printout(const char* text, int32_t dialect, std::string* utf8) {
   pv_voice* voice = pv_voice_open_lang(1, dialect);
   if (voice == nullptr) return -1;
   pv_request request{};
@@ -46,10 +80,12 @@ int32_t spoken_printout(const char* text, int32_t dialect, std::string* printout
   }
   request.prosody = {1, 0, 1, 1};
   request.sample_rate = 22050;
-  const kavro_rules_printout sink{&append, printout};
+  RunsPrintout printout{std::string(), dialect};
+  const kavro_rules_printout sink{&append_run_text, &printout, &begin_run};
   const kavro_rules_printout* const previous = kavro_rules_printout_scope(&sink);
   const int32_t rc = pv_voice_speak(voice, text, &request, &no_sound, nullptr);
   kavro_rules_printout_scope(previous);
+  utf8->swap(printout.text);
   int32_t status = 0, detail = 0;
   if (rc != 0) pv_voice_engine_error(voice, &status, &detail);
   pv_voice_close(voice);
@@ -97,8 +133,9 @@ int32_t pv_text_phonemes_lang(const char* text, int32_t dialect, char* dst, int3
   const int32_t rc = text[0] == 0 ? empty_printout(dialect, &printout) : spoken_printout(text, dialect, &printout);
   if (rc == 1) return -1;
   if (rc != 0) return -2;
+  // The spoken printout is UTF-8 already, run by run.
   try {
-    if (!keeps_utf8(dialect)) printout = utf8_of_cp1252(printout);
+    if (text[0] == 0 && !keeps_utf8(dialect)) printout = utf8_of_cp1252(printout);
   } catch (const std::bad_alloc&) {
     return -1;
   }

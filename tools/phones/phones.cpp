@@ -103,6 +103,46 @@ Words printout_phones(std::string_view printout, const PhoneMap& map) {
   return words;
 }
 
+namespace {
+
+// The length of the language switch at the start of text ("`l4.0 "), 0
+// when none stands there; its dialect in *dialect.
+size_t language_switch(std::string_view text, int32_t* dialect) {
+  if (text.substr(0, 2) != "`l") return 0;
+  size_t at = 2;
+  auto number = [&](int32_t* value) {
+    const size_t from = at;
+    *value = 0;
+    while (at < text.size() && at - from < 5 && text[at] >= '0' && text[at] <= '9')
+      *value = *value * 10 + (text[at++] - '0');
+    return at > from && *value <= 0xFFFF;
+  };
+  int32_t major = 0, minor = 0;
+  if (!number(&major) || at >= text.size() || text[at++] != '.' || !number(&minor) || at >= text.size() ||
+      text[at] != ' ')
+    return 0;
+  *dialect = major << 16 | minor;
+  return at + 1;
+}
+
+}  // namespace
+
+std::vector<LanguageStretch> language_stretches(std::string_view printout, int32_t* in_force) {
+  std::vector<LanguageStretch> stretches;
+  size_t from = 0;
+  for (size_t at = printout.find("`l"); at != std::string_view::npos; at = printout.find("`l", at + 1)) {
+    int32_t dialect = 0;
+    const size_t length = language_switch(printout.substr(at), &dialect);
+    if (length == 0) continue;
+    stretches.push_back({*in_force, printout.substr(from, at - from)});
+    *in_force = dialect;
+    from = at + length;
+    at = from - 1;
+  }
+  stretches.push_back({*in_force, printout.substr(from)});
+  return stretches;
+}
+
 std::string phone_line(const Words& words, const PhoneMap& map, bool ipa, std::vector<std::string>* unmapped) {
   std::string line;
   for (const auto& word : words) {

@@ -12,6 +12,7 @@
 // a phone the mapping lacks, kept and reported rather than dropped.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,6 +44,19 @@ MapStatus program_phone_map(std::string_view program, const std::string& program
 // The words of a printout, each its phone symbols in order.
 using Words = std::vector<std::vector<std::string>>;
 Words printout_phones(std::string_view printout, const PhoneMap& map);
+
+// A stretch of a printout in one language. The engine's printout of a
+// text with language switches is in each run's own notation: a run in
+// another language than the one before it opens with that language's
+// switch ("`l4.0 ", the major and minor of its dialect id).
+struct LanguageStretch {
+  int32_t dialect;
+  std::string_view text;
+};
+// The stretches of a printout (or of a line of it), the first in
+// *in_force, which becomes the language of the last: a caller that reads
+// the printout line by line carries it over. A stretch may be empty.
+std::vector<LanguageStretch> language_stretches(std::string_view printout, int32_t* in_force);
 
 // One line of the words: their phones separated by blanks, the words by
 // " | "; in IPA when ipa is set. A phone the mapping lacks is added to

@@ -182,9 +182,7 @@ void usage(std::FILE* to) {
                "the run succeeds. SIGINT or SIGTERM stops the speech: the WAV file then\n"
                "holds what was spoken, and the status is that of the signal (130, 143).\n"
                "With --tags, the phones of a run after a switch to another language (`l4) are\n"
-               "told apart and mapped to IPA with the table of the voice's own program, not the\n"
-               "run's: a phone of that language may show split in two, and with --ipa a phone\n"
-               "the table lacks fails as phones without IPA.\n"
+               "told apart and mapped to IPA with the table of that language's program.\n"
                "Exit status: 0 spoken, 1 a failure reading, writing or in the engine (or\n"
                "phones without IPA), 2 bad arguments or no text to speak, 3 the language\n"
                "cannot speak in this build, 4 text that is not valid UTF-8 or that the\n"
@@ -708,24 +706,49 @@ std::string program_of(int32_t dialect) {
   return name != nullptr ? name : dialect_hex(dialect);
 }
 
+// The phones of the engine's printout, a line per sentence. A run after a
+// switch to another language is in the notation of that language's
+// program: its phones are split and mapped to IPA with that program's
+// table, loaded when a run first needs it.
 class PhonePrinter {
  public:
-  PhonePrinter(int32_t dialect, const pv_phones::PhoneMap& map, const Options& o)
-      : dialect_(dialect), map_(map), o_(o) {}
+  PhonePrinter(int32_t dialect, const Options& o) : dialect_(dialect), o_(o) {}
+
+  // The table of the program that speaks the dialect; null when it has
+  // none or a bad one, with the complaint in error() and the exit status
+  // in status().
+  const pv_phones::PhoneMap* table(int32_t dialect) {
+    for (const Table& t : tables_)
+      if (t.dialect == dialect) return &t.map;
+    Table t{dialect, program_of(dialect), {}, {}};
+    const Names names = load_names();
+    const Language* language = language_of(names, dialect);
+    const std::string name = t.program + " of " + (language != nullptr ? language->name : dialect_hex(dialect));
+    const pv_phones::MapStatus found = pv_phones::program_phone_map(t.program, name, &t.map, &error_);
+    if (found != pv_phones::MapStatus::found) {
+      status_ = found == pv_phones::MapStatus::none ? kCannotSpeak : kFailed;
+      return nullptr;
+    }
+    tables_.push_back(std::move(t));
+    return &tables_.back().map;
+  }
 
   // Prints the lines of a piece of the text. The engine's printout holds a
   // line per sentence, where the rule program ended it ("Dr. Smith" goes
   // on), so the rules read each sentence once and each line has the phones
   // the audio of the piece says. A piece is the audio's piece: the text
-  // around its cut is read as the audio reads it.
-  // False when the engine gave no printout (failure() says why).
+  // around its cut is read as the audio reads it, and, as the voice speaks
+  // each piece afresh, in the voice's own language from its start.
+  // False when the engine gave no printout (failure() says why) or a run's
+  // program has no table (error() says why).
   bool piece(const std::string& text) {
     if (!printout(text)) return false;
     const std::string_view printed(buffer_.data());
+    int32_t in_force = dialect_;
     for (size_t at = 0; at < printed.size();) {
       size_t end = printed.find('\n', at);
       if (end == std::string_view::npos) end = printed.size();
-      print(printed.substr(at, end - at));
+      if (!print(printed.substr(at, end - at), &in_force)) return false;
       at = end + 1;
     }
     return true;
@@ -746,25 +769,55 @@ class PhonePrinter {
   }
 
   int32_t failure() const { return failure_; }
-  const std::vector<std::string>& unmapped() const { return unmapped_; }
+  const std::string& error() const { return error_; }
+  int status() const { return status_; }
+  // What the tables lack, a line for each program that lacks a phone.
+  std::vector<std::string> unmapped_messages() const {
+    std::vector<std::string> said;
+    for (const Table& t : tables_)
+      if (!t.unmapped.empty()) said.push_back(pv_phones::unmapped_message(t.program, t.unmapped));
+    return said;
+  }
 
  private:
-  // Prints the lines of a sentence's printout; nothing for a sentence
+  struct Table {
+    int32_t dialect;
+    std::string program;
+    pv_phones::PhoneMap map;
+    std::vector<std::string> unmapped;
+  };
+
+  // Prints the lines of a sentence's printout, each of its stretches in
+  // the notation of its own language's program; nothing for a sentence
   // without words.
-  void print(std::string_view sentence) {
-    const pv_phones::Words words = pv_phones::printout_phones(sentence, map_);
-    if (words.empty()) return;
-    // The notation is the program's own and needs no IPA: only an IPA line
-    // is wanting when the mapping lacks a phone.
-    if (o_.phonemes) std::printf("%s\n", pv_phones::phone_line(words, map_, false, nullptr).c_str());
-    if (o_.ipa) std::printf("%s\n", pv_phones::phone_line(words, map_, true, &unmapped_).c_str());
+  bool print(std::string_view sentence, int32_t* in_force) {
+    std::string notation, ipa;
+    for (const pv_phones::LanguageStretch& stretch : pv_phones::language_stretches(sentence, in_force)) {
+      const pv_phones::PhoneMap* map = table(stretch.dialect);
+      if (map == nullptr) return false;
+      const pv_phones::Words words = pv_phones::printout_phones(stretch.text, *map);
+      if (words.empty()) continue;
+      std::vector<std::string>* unmapped = nullptr;
+      for (Table& t : tables_)
+        if (t.dialect == stretch.dialect) unmapped = &t.unmapped;
+      const std::string between = notation.empty() ? "" : " | ";
+      // The notation is the program's own and needs no IPA: only an IPA line
+      // is wanting when the mapping lacks a phone.
+      notation += between + pv_phones::phone_line(words, *map, false, nullptr);
+      ipa += between + pv_phones::phone_line(words, *map, true, unmapped);
+    }
+    if (notation.empty()) return true;
+    if (o_.phonemes) std::printf("%s\n", notation.c_str());
+    if (o_.ipa) std::printf("%s\n", ipa.c_str());
+    return true;
   }
 
   int32_t dialect_;
-  const pv_phones::PhoneMap& map_;
   const Options& o_;
+  std::vector<Table> tables_;
   std::vector<char> buffer_;
-  std::vector<std::string> unmapped_;
+  std::string error_;
+  int status_ = 0;
   int32_t failure_ = 0;
 };
 
@@ -777,8 +830,7 @@ int print_phones(const Options& o, int32_t dialect, const Language* language, Te
              language_name + ")");
     return kCannotSpeak;
   }
-  pv_phones::PhoneMap map;
-  PhonePrinter printer(dialect, map, o);
+  PhonePrinter printer(dialect, o);
   // An empty text first: a dialect the engine has no program for fails
   // here, before any line is printed.
   // The engine's own note of a program not built is folded into the one
@@ -795,16 +847,17 @@ int print_phones(const Options& o, int32_t dialect, const Language* language, Te
     return kCannotSpeak;
   }
   for (const std::string& note : said) std::fprintf(stderr, "%s\n", note.c_str());
-  const std::string program = program_of(dialect);
-  const std::string program_name = program + " of " + language_name;
-  std::string error;
-  const pv_phones::MapStatus status = pv_phones::program_phone_map(program, program_name, &map, &error);
-  if (status != pv_phones::MapStatus::found) {
-    complain(error);
-    return status == pv_phones::MapStatus::none ? kCannotSpeak : kFailed;
+  // The voice's own table, before any line too.
+  if (printer.table(dialect) == nullptr) {
+    complain(printer.error());
+    return printer.status();
   }
   do {
     if (!printer.piece(piece)) {
+      if (!printer.error().empty()) {
+        complain(printer.error());
+        return printer.status();
+      }
       complain("the engine failed to give the phones of " + language_name + " (status " +
                std::to_string(printer.failure()) + ")");
       return kFailed;
@@ -818,11 +871,9 @@ int print_phones(const Options& o, int32_t dialect, const Language* language, Te
     complain(std::string("standard output: cannot write: ") + std::strerror(errno));
     return kFailed;
   }
-  if (!printer.unmapped().empty()) {
-    complain(pv_phones::unmapped_message(program, printer.unmapped()));
-    return kFailed;
-  }
-  return 0;
+  const std::vector<std::string> unmapped = printer.unmapped_messages();
+  for (const std::string& line : unmapped) complain(line);
+  return unmapped.empty() ? 0 : kFailed;
 }
 
 // The same file, reached by two names.

@@ -73,6 +73,7 @@ class GermanDictionaryText {
 // The printout of a prepared run: the rules read the text the render
 // would hand them, with its voice, in the driver's phoneme mode.
 int32_t print_run(int32_t dialect, const kavro_pipeline_run& run, const kavro_rules_printout& printout) {
+  if (printout.run != nullptr && printout.run(printout.data, dialect) != 0) return -1;
   kavro61_request request = kavro61::phoneme_request(dialect, run.text != nullptr ? run.text : "", 100);
   std::memcpy(request.voice, run.voice, sizeof request.voice);
   request.sentence_ends = 1;

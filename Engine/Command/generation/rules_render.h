@@ -32,11 +32,15 @@ int32_t kavro_language_rules_render(int32_t dialect, const char* text, std::size
 // driver's phoneme mode, the phonetic printout going to fn with a line
 // feed after each sentence; it makes no sound and answers as the render
 // would. So the printout reads the text that the voice's rules read, by
-// the same steps. Returns the previous one (null: none), which the caller
-// puts back.
+// the same steps. A text with language switches renders run by run, each
+// run with its own language's rules, so the printout is in the notation
+// of each run's program in turn: run (when set) is told the dialect of
+// each run before its printout comes, and a nonzero answer refuses the
+// run. Returns the previous one (null: none), which the caller puts back.
 struct kavro_rules_printout {
   int32_t (*fn)(void* data, const char* text, uint64_t length);
   void* data;
+  int32_t (*run)(void* data, int32_t dialect);
 };
 const kavro_rules_printout* kavro_rules_printout_scope(const kavro_rules_printout* printout);
 

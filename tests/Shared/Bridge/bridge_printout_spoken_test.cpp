@@ -80,6 +80,25 @@ TEST(PrintoutSpoken, ALanguageSwitchReadsItsRunWithThatLanguagesRules) {
   pv_set_voice_tags(0);
 }
 
+// Each run is in its own program's notation, so a reader must know whose:
+// a run in another language than the one before it opens with that
+// language's switch, the way back too; a switch to the language in force
+// starts no run and is not written.
+TEST(PrintoutSpoken, ARunInAnotherLanguageOpensWithItsSwitch) {
+  pv_set_voice_tags(1);
+  const std::string mixed = printout("Hello `l4 Guten Tag `l1 friend.", 0x10000);
+  const std::size_t german = mixed.find("\n`l4.0 ");
+  const std::size_t english = mixed.find("\n`l1.0 ");
+  ASSERT_NE(german, std::string::npos) << mixed;
+  ASSERT_NE(english, std::string::npos) << mixed;
+  EXPECT_LT(german, mixed.find("`[.1gu")) << mixed;
+  EXPECT_LT(mixed.find("`[.1gu"), english) << mixed;
+  EXPECT_EQ(mixed.find("`l", english + 2), std::string::npos) << mixed;
+  EXPECT_EQ(printout("bonjour `l3 monde", 0x30000).find("`l"), std::string::npos);
+  EXPECT_EQ(printout("bonjour `l3 monde", 0x30000), printout("bonjour monde", 0x30000));
+  pv_set_voice_tags(0);
+}
+
 // The blank after a lone letter's period reaches the rules written twice
 // ("p.  12"); the abbreviations of a lone letter still read the word after
 // it, as they do the word written out. Read with one blank only, French

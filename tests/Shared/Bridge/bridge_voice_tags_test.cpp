@@ -53,4 +53,20 @@ TEST(VoiceTags, APresetOpeningTheTextShapesItAsItsGenderAndHeadSize) {
   pv_set_voice_tags(0);
 }
 
+// A numeric voice tag reaches the rules twice: the engine core posts the
+// change as an annotation and keeps the tag in the text. A change of the
+// voice's character (pitch fluctuation) puts one voice-change pause before
+// the next word however many copies the rules read: the text is as long
+// with the tag written once as with it written twice or three times, and
+// longer than without it by at least the 50 ms pause.
+TEST(VoiceTags, AVoiceChangeMakesOnePauseWhateverTheCopiesOfItsTag) {
+  pv_set_voice_tags(1);
+  const std::size_t plain = heard(0x10000, "Hello world.").size();
+  const std::size_t once = heard(0x10000, "Hello `vf40 world.").size();
+  EXPECT_GE(once, plain + 11025 / 20);
+  EXPECT_EQ(heard(0x10000, "Hello `vf40 `vf40 world.").size(), once);
+  EXPECT_EQ(heard(0x10000, "Hello `vf40 `vf41 `vf42 world.").size(), once);
+  pv_set_voice_tags(0);
+}
+
 }  // namespace

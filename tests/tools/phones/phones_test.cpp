@@ -110,4 +110,27 @@ TEST(ToolPhones, ProgramsMappingsAreCompiledInByTheirFolder) {
   EXPECT_EQ(error, "the program xxxx61 of Nowhere has no IPA mapping (ipa.txt), which --phonemes and --ipa need");
 }
 
+// A printout with language switches comes in stretches, each in the
+// language in force, carried from line to line; anything else that starts
+// like a switch is text of the stretch.
+TEST(ToolPhones, LanguageSwitchesCutThePrintoutIntoStretches) {
+  int32_t in_force = 0x10000;
+  const auto first = pv_phones::language_stretches(" `[.1hx]\n`l4.0  `[.1gu] `l4 `lx `l5.x `[.1ta]", &in_force);
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[0].dialect, 0x10000);
+  EXPECT_EQ(first[0].text, " `[.1hx]\n");
+  EXPECT_EQ(first[1].dialect, 0x40000);
+  EXPECT_EQ(first[1].text, " `[.1gu] `l4 `lx `l5.x `[.1ta]");
+  EXPECT_EQ(in_force, 0x40000);
+  const auto next = pv_phones::language_stretches("`l1.1 `l3.0 `[.1bo]", &in_force);
+  ASSERT_EQ(next.size(), 3u);
+  EXPECT_EQ(next[0].dialect, 0x40000);
+  EXPECT_TRUE(next[0].text.empty());
+  EXPECT_EQ(next[1].dialect, 0x10001);
+  EXPECT_TRUE(next[1].text.empty());
+  EXPECT_EQ(next[2].dialect, 0x30000);
+  EXPECT_EQ(next[2].text, "`[.1bo]");
+  EXPECT_EQ(in_force, 0x30000);
+}
+
 }  // namespace
