@@ -818,6 +818,7 @@ TEST_F(FrenchPhonology, TandisSaysItsSBeforeQue) {
 // one reads them: fort with no liaison t (the letters gave it one, said
 // before aussi), longtemps with no g (the letters said it before t),
 // souvent with its liaison t (the letters, reading -ent, gave none).
+// est is read by its neighbours and said by the homograph dictionary.
 TEST_F(CanadianPhonology, CanadianWordsAndNamesLinkOrNotByTheirReadings) {
   const struct {
     const char* text;
@@ -830,6 +831,9 @@ TEST_F(CanadianPhonology, CanadianWordsAndNamesLinkOrNotByTheirReadings) {
       {"des hors-la-loi", 1, "c r"},         {"que hormis lui", 0, "k x"},
       {"il est fort aussi", 2, "f c r"},     {"il attend longtemps ici", 2, "l o~ t a~"},
       {"il vient souvent ici", 2, "s u v a~ t"},
+      // est, which the dictionary no longer holds as a fixed verb: the
+      // compass point with its st, the verb with its liaison t.
+      {"dans l'est du pays", 2, "E s t"},    {"il est ici", 1, "E t"},
   };
   for (const auto& c : cases) {
     const std::vector<std::string> words = spoken(c.text);
