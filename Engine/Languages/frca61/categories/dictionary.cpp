@@ -441,7 +441,7 @@ int run_context_action(rvm::Rule& r, const U& u, int32_t code, Reading& w, const
       }
       return 1;
     case 177: {
-      // est: stressed first in its phrase, or after a first word that
+      // était: stressed first in its phrase, or after a first word that
       // only links it (et, mais ...).
       if (!put_own(Appended::t)) return 0;
       set(u.cat_verb);

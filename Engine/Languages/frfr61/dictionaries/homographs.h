@@ -24,7 +24,8 @@ using Text = rvm::use::Text;
 #define HOMOG_COMMON_ACTIONS(A, X)                                                                                \
   A(X, aout) A(X, tous) A(X, eu) A(X, louis) A(X, christ) A(X, cinq) A(X, dix) A(X, sort) A(X, vis) A(X, est)      \
   A(X, fils) A(X, os) A(X, couvent) A(X, huit) A(X, jean) A(X, lis) A(X, sens) A(X, bis) A(X, temps) A(X, plus)    \
-  A(X, convient) A(X, gers) A(X, bus) A(X, six) A(X, content) A(X, resident) A(X, messieurs) A(X, cours)
+  A(X, convient) A(X, gers) A(X, bus) A(X, six) A(X, content) A(X, resident) A(X, messieurs) A(X, cours)     \
+  A(X, neuf)
 #define HOMOG_ACTION_USE(X, name) X(Action, a_##name, "fren_homog_words:" #name)
 
 #define HOMOG_COMMON_TEXTS(T, X)                                                                                   \
@@ -37,7 +38,8 @@ using Text = rvm::use::Text;
   T(X, sens) T(X, bis) T(X, bis_verb) T(X, temps) T(X, temps_a) T(X, temps_perdus) T(X, plus) T(X, plus_non)        \
   T(X, plus_en_plus) T(X, plus_pause) T(X, convient_pl) T(X, convient_sg) T(X, convient_il) T(X, convient_elle)     \
   T(X, convient_on) T(X, convient_ne) T(X, gers) T(X, bus_verb) T(X, bus) T(X, six) T(X, content_verb)              \
-  T(X, content) T(X, resident_verb) T(X, resident) T(X, messieurs) T(X, cours)
+  T(X, content) T(X, resident_verb) T(X, resident) T(X, messieurs) T(X, cours) T(X, neuf) T(X, neuf_v)         \
+  T(X, neuf_ans) T(X, neuf_heure) T(X, neuf_s)
 #define HOMOG_TEXT_USE(X, name) X(Text, name, "homog." #name)
 
 #define HOMOG_COMMON_USES(X)                                      \
@@ -319,6 +321,12 @@ bool common_action(rvm::Rule& r, const U& u, const Homograph<U>& h, int32_t code
     return verb ? h.insert(u.resident_verb) && h.liaison(u.liaison_t) : h.insert(u.resident);
   if (code == u.a_messieurs) return !h.own_dialect() || (h.insert(u.messieurs) && h.liaison(u.liaison_z));
   if (code == u.a_cours) return verb ? h.insert(u.cours) && h.liaison(u.liaison_z) : h.insert(u.cours);
+  if (code == u.a_neuf) {
+    // The v of neuf ans and neuf heures, the two nouns it links to so.
+    const bool v = h.word_begins(next, {&u.neuf_ans}, true) || h.word_begins(next, {&u.neuf_heure}, true) ||
+                   h.word_begins(next, {&u.neuf_heure, &u.neuf_s}, true);
+    return h.insert(v ? u.neuf_v : u.neuf);
+  }
   return false;
 }
 

@@ -192,10 +192,12 @@ TEST_F(CanadianCategories, ContextActionsReadTheWordsAndCharactersAround) {
       {"le pour et le contre", "contre", "nounadj", "non", "no", "nonapp", 1, "k o~ t r"},
       {"contre le mur", "contre", "prep", "non", "no", "nonapp", 0, "k o~ t r"},
       {"via Montréal", "via", "prep", "non", "no", "nonapp", 1, "v j a"},
-      // est: stressed first in its phrase, and after a linking first word.
-      {"est -ce vrai", "est", "verb", "be", "infl", "sg", 1, "E t+"},
-      {"mais est -ce vrai", "est", "verb", "be", "infl", "sg", 1, "E t+"},
-      {"il est là", "est", "verb", "be", "infl", "sg", -1, "E t+"},
+      // était: stressed first in its phrase, and after a linking first
+      // word; soit unstressed, with its liaison t.
+      {"était -ce vrai", "était", "verb", "be", "infl", "sg", 1, "e t E t+"},
+      {"mais était -ce vrai", "était", "verb", "be", "infl", "sg", 1, "e t E t+"},
+      {"il était là", "était", "verb", "be", "infl", "sg", -1, "e t E t+"},
+      {"qu' il soit là", "soit", "verb", "be", "infl", "sg", -1, "s w a t+"},
       // entre: the verb after a subject pronoun or before dans, else the
       // preposition.
       {"il entre ici", "entre", "verb", "non", "infl", "sg", -1, "a~ t r"},

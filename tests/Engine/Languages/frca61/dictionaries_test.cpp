@@ -95,6 +95,10 @@ TEST_F(CanadianDictionaries, BothProgramsReadTheirOwnDictionaries) {
       {"fren_homog_words", "six premier/nounadj:0:num", 0, "s i z+", "s i z+"},
       {"fren_homog_words", "six deux/nounadj:0:num", 0, "s i s", "s i s"},
       {"fren_homog_words", "dix des/art enfants/nounadj", 0, "d i s", "d i z+"},
+      // neuf, alike in both: v before ans and heures.
+      {"fren_homog_words", "neuf ans", 0, "n oe v", "n oe v"},
+      {"fren_homog_words", "neuf heures", 0, "n oe v", "n oe v"},
+      {"fren_homog_words", "neuf enfants", 0, "n oe f", "n oe f"},
   };
   for (const BothCase& c : cases) {
     EXPECT_EQ(said_in(kFrance, c.rule, c.chart, c.word), c.france) << "France: " << c.rule << ": " << c.chart;

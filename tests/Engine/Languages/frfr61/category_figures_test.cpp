@@ -145,13 +145,15 @@ constexpr double kRecordedAmbiguousShare = 209.0 / 223;
 // The Canadian program over the same table, measured on 2027-01-01 with
 // the sets and dictionaries of that day: 625 of 674 words (92.7%), 207 of
 // 223 ambiguous forms (92.8%); on 2027-01-02, with vite among the shared
-// plain adverbs, 627 of 674 (93.0%), 208 of 223 (93.3%). On the tuning
+// plain adverbs, 627 of 674 (93.0%), 208 of 223 (93.3%); later that day,
+// with est left to the shared est rule (était and soit under the actions
+// it held), 628 of 674 (93.2%), 211 of 223 (94.6%). On the tuning
 // tables most of the misses it makes and the French program does not are
 // the contracted articles, which the Canadian dictionary's actions read as
 // the preposition they hold. The aim is the French figure within a point;
 // raise these when the rules get better.
-constexpr double kRecordedCanadianShare = 627.0 / 674;
-constexpr double kRecordedCanadianAmbiguousShare = 208.0 / 223;
+constexpr double kRecordedCanadianShare = 628.0 / 674;
+constexpr double kRecordedCanadianAmbiguousShare = 211.0 / 223;
 
 // Words are aligned by their letters alone: each side's words are laid end
 // to end as one string of lower-case letters (apostrophes, hyphens and
@@ -545,6 +547,11 @@ void words_the_dictionary_misread(Fixture& f) {
       {"Il est parti si vite.", "vite", "adv"},
       {"Il est parti si vite.", "si", "adv"},
       {"Il court très vite.", "vite", "adv"},
+      // est, a fixed verb of the dictionary, was the verb even as the
+      // compass point; the shared est rule reads it by its neighbours.
+      {"Ils habitent dans l'est du pays.", "est", "nounadj"},
+      {"Il arrive du nord-est.", "est", "nounadj"},
+      {"Elle est partie.", "est", "verb"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
   EXPECT_EQ(f.field_of("Il a toujours aimé la mer.", "toujours", "cat3"), "vp");

@@ -140,6 +140,13 @@ TEST_F(FrenchDictionaries, HomographWordsInTheirContexts) {
       {"fren_homog_words", "dix^(-)^huit", 0, "d i z"},
       {"fren_homog_words", "dix^(-)^neuf", 0, "d i z"},
       {"fren_homog_words", "dix^(-)^sept", 0, "d i"},
+      // neuf: its v before ans and heure(s), its f elsewhere.
+      {"fren_homog_words", "neuf ans", 0, "n oe v"},
+      {"fren_homog_words", "neuf heures", 0, "n oe v"},
+      {"fren_homog_words", "neuf heure", 0, "n oe v"},
+      {"fren_homog_words", "neuf enfants", 0, "n oe f"},
+      {"fren_homog_words", "neuf ansés", 0, "n oe f"},
+      {"fren_homog_words", "livre neuf", 1, "n oe f"},
       // couvent: the noun, the verb.
       {"fren_homog_words", "le couvent/nounadj", 1, "k u v a~"},
       {"fren_homog_words", "elles couvent/verb", 1, "k u v"},

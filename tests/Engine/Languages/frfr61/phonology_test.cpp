@@ -809,6 +809,25 @@ TEST_F(FrenchPhonology, TandisSaysItsSBeforeQue) {
   }
 }
 
+// neuf says v before ans and heures, through the sentence loop as in the
+// dictionary alone (the category dictionary gave it fixed phones with its
+// f, which the homograph reading never overrode).
+TEST_F(FrenchPhonology, NeufSaysVBeforeAnsAndHeures) {
+  const struct {
+    const char* text;
+    std::size_t word;
+    const char* said;
+  } cases[] = {{"il a neuf ans", 2, "n oe v"},
+               {"à neuf heures", 1, "n oe v"},
+               {"neuf enfants", 0, "n oe f"},
+               {"un livre neuf", 2, "n oe f"}};
+  for (const auto& c : cases) {
+    const std::vector<std::string> words = spoken(c.text);
+    ASSERT_GT(words.size(), c.word) << c.text;
+    EXPECT_EQ(words[c.word], c.said) << c.text;
+  }
+}
+
 // The Canadian category dictionary's après ends in a liaison z, said
 // before a vowel and dropped before a consonant; depuis has none. The
 // Canadian first names in -ent keep their nasal vowel and link to nothing.
@@ -818,6 +837,7 @@ TEST_F(FrenchPhonology, TandisSaysItsSBeforeQue) {
 // one reads them: fort with no liaison t (the letters gave it one, said
 // before aussi), longtemps with no g (the letters said it before t),
 // souvent with its liaison t (the letters, reading -ent, gave none).
+// est is read by its neighbours and said by the homograph dictionary.
 TEST_F(CanadianPhonology, CanadianWordsAndNamesLinkOrNotByTheirReadings) {
   const struct {
     const char* text;
@@ -830,6 +850,10 @@ TEST_F(CanadianPhonology, CanadianWordsAndNamesLinkOrNotByTheirReadings) {
       {"des hors-la-loi", 1, "c r"},         {"que hormis lui", 0, "k x"},
       {"il est fort aussi", 2, "f c r"},     {"il attend longtemps ici", 2, "l o~ t a~"},
       {"il vient souvent ici", 2, "s u v a~ t"},
+      // est, which the dictionary no longer holds as a fixed verb: the
+      // compass point with its st, the verb with its liaison t.
+      {"dans l'est du pays", 2, "E s t"},    {"il est ici", 1, "E t"},
+      {"il a neuf ans", 2, "n oe v"},
   };
   for (const auto& c : cases) {
     const std::vector<std::string> words = spoken(c.text);
