@@ -365,6 +365,12 @@ TEST_F(Categories, ThePassesTellDeterminersFromPronounsAndAuxiliariesFromVerbs) 
       {"mi hermana vive aqu\355", 2, "verb indic NA sg 0"},
       {"t\372 comes pan", 1, "verb indic NA sg 0"},
       {"la parte", 1, "noun undefined fem sg 0"},
+      // A form that may be a noun, after a noun or adjective it does not
+      // agree with, is that subject's verb; after one it agrees with it is
+      // still taken for a noun.
+      {"el tren llega", 2, "verb indic NA sg 0"},
+      {"el ni\361o peque\361o llora", 3, "verb indic NA sg 0"},
+      {"la casa cuenta", 2, "noun undefined fem sg 0"},
       // A participle after an auxiliary; an adjective after an agreeing
       // noun.
       {"ha hablado", 1, "verb past_part NA nonapp 0"},
@@ -417,6 +423,7 @@ TEST_F(Categories, ThePassesTellDeterminersFromPronounsAndAuxiliariesFromVerbs) 
       {"la mano derecha", 1, "noun undefined fem sg 0"},
       {"la mano derecha", 0, "det undefined fem sg -1"},
       {"una radio", 1, "noun undefined fem sg 0"},
+      {"la mujer", 0, "det undefined fem sg -1"},
       // Noun or adjective: a noun after a preposition, an adjective after
       // a noun it agrees with, else in the last pass a noun.
       {"con cuidado", 1, "noun undefined masc sg 0"},
