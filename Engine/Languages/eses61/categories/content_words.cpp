@@ -35,12 +35,10 @@ using rvm::use::Value;
   X(Action, ir_sg, "content_words:ir_sg")                                 \
   X(Action, ir_pl, "content_words:ir_pl")                                 \
   X(Action, ser_sg, "content_words:ser_sg")                               \
-  X(Action, ser_aux_sg, "content_words:ser_aux_sg")                       \
   X(Action, ser_pl, "content_words:ser_pl")                               \
   X(Action, present_participle, "content_words:present_participle")       \
   X(Action, past_participle, "content_words:past_participle")             \
   X(Action, estar_sg, "content_words:estar_sg")                           \
-  X(Action, estar_aux_sg, "content_words:estar_aux_sg")                   \
   X(Action, estar_pl, "content_words:estar_pl")                           \
   X(Action, noun_or_participle, "content_words:noun_or_participle")       \
   X(Action, haber_sg, "content_words:haber_sg")                           \
@@ -114,12 +112,10 @@ constexpr Reading kReadings[] = {
     {&C::ir_sg, &C::aux_verb, &C::ir, &C::sg, &C::na, Unstressed::after},
     {&C::ir_pl, &C::aux_verb, &C::ir, &C::pl, &C::na, Unstressed::after},
     {&C::ser_sg, &C::aux_verb, &C::ser, &C::sg, &C::na, Unstressed::first},
-    {&C::ser_aux_sg, &C::aux, &C::ser, &C::sg, &C::na, Unstressed::first},
     {&C::ser_pl, &C::aux_verb, &C::ser, &C::pl, &C::na, Unstressed::first},
     {&C::present_participle, &C::verb, &C::pres_part, &C::nonapp, &C::na, Unstressed::no},
     {&C::past_participle, &C::verb, &C::past_part, &C::nonapp, &C::na, Unstressed::no},
     {&C::estar_sg, &C::aux_verb, &C::estar, &C::sg, &C::na, Unstressed::first},
-    {&C::estar_aux_sg, &C::aux, &C::estar, &C::sg, &C::na, Unstressed::first},
     {&C::estar_pl, &C::aux_verb, &C::estar, &C::pl, &C::na, Unstressed::first},
     {&C::haber_sg, &C::aux, &C::haber, &C::sg, &C::na, Unstressed::first},
     {&C::haber_cond_sg, &C::aux, &C::condit, &C::sg, &C::na, Unstressed::first},
@@ -372,6 +368,7 @@ bool mark_span_content_word(rvm::Rule& r, const ContentWordUses& u, PtrVar start
   X(Stream, inp, "inp")                                \
   X(Value, noun, "word.category=noun")                 \
   X(Set, masculine, "nouns.masculine_singular")                 \
+  X(Set, feminine_odd, "nouns.feminine_exceptions")             \
   X(Text, plural, "content_words.ending_s")            \
   X(Text, umbr, "nouns.feminine_umbr")                 \
   X(Text, ci, "nouns.feminine_ci")                     \
@@ -385,9 +382,13 @@ bool mark_span_content_word(rvm::Rule& r, const ContentWordUses& u, PtrVar start
   X(Rule, get_number, "get_number")
 RVM_USES(NounsUses, NOUNS_USES);
 
-// A noun whatever its ending (día, mapa), a plural whose stem's gender
-// the lists give (manos, flores), the feminine -umbre and -cia, -cie, and
-// the masculine plural -mientos.
+// A noun whatever its ending (día, mapa), a feminine noun that ends as a
+// masculine one does (mano, radio, flor), a plural whose stem's gender the
+// lists give (manos, flores), the feminine -umbre and -cia, -cie, and the
+// masculine plural -mientos. The singular of those feminines has no ending
+// that would send it to the lists, and the ending alone reads it
+// masculine: la mano then no longer agrees with its own article, which
+// the passes took for a pronoun.
 bool mark_nouns(rvm::Rule& r, const NounsUses& u, PtrVar start, PtrVar end, IntVar gender, IntVar number) {
   const PtrVar stem_end = r.ptr_local();
   const std::vector<uint32_t> letters = tokens_between(r, u.inp, start.get(), end.get());
@@ -395,6 +396,11 @@ bool mark_nouns(rvm::Rule& r, const NounsUses& u, PtrVar start, PtrVar end, IntV
   auto noun = [&] { return r.mark(u.noun, start, end); };
   if (r.in_set(u.masculine, u.inp, start, end)) {
     gender.set(r, u.masc.get(r));
+    number.set(r, u.sg.get(r));
+    return noun();
+  }
+  if (r.in_set(u.feminine_odd, u.inp, start, end)) {
+    gender.set(r, u.fem.get(r));
     number.set(r, u.sg.get(r));
     return noun();
   }

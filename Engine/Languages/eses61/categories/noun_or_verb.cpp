@@ -123,6 +123,11 @@ bool noun_vs_verb(rvm::Rule& r, const NounVsVerbUses& u, PtrVar start, PtrVar en
     for (int n = 0; n < 8 && (is(t, u.noun) || is(t, u.adj)); ++n) t = left_of(t);
     if (is(t, u.det)) return verb();
   }
+  // Right after a noun or an adjective that it does not agree with, the
+  // word is no noun of that noun phrase but its verb (el tren llega, tu
+  // hermano trabaja): the noun reading of the default would leave the
+  // subject without one.
+  if ((is(prev, u.noun) || is(prev, u.noun_adj) || is(prev, u.adj)) && !agrees(prev)) return verb();
   return noun(true);
 }
 

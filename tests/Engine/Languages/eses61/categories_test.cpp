@@ -175,7 +175,7 @@ TEST_F(Categories, TheFirstPassReadsFunctionWordsTheDictionaryAndTheWordClasses)
       {"el hombre cuyo perro", 2, "relpro undefined NA nonapp -1"},
       // The category dictionary.
       {"voy a casa", 0, "aux_verb ir NA sg 0"},
-      {"no es verdad", 1, "aux ser NA sg 0"},
+      {"no es verdad", 1, "aux_verb ser NA sg 0"},
       {"quiero ir", 1, "verb inf NA nonapp 0"},
       {"d\363nde vives", 0, "adv interrog NA nonapp 0"},
       {"cu\341ntas casas", 0, "adj interrog fem pl 0"},
@@ -339,6 +339,12 @@ TEST_F(Categories, ThePassesTellDeterminersFromPronounsAndAuxiliariesFromVerbs) 
       {"ya voy", 1, "verb ir NA sg 1"},
       {"ahora estamos siendo", 1, "aux estar NA pl 0"},
       {"ellos son buenos", 1, "verb ser NA pl 0"},
+      // es and est\341 too are the main verb, unless a participle or a
+      // gerund follows.
+      {"el libro es muy bueno", 2, "verb ser NA sg 0"},
+      {"la sopa est\341 muy buena", 2, "verb estar NA sg 0"},
+      {"la casa es pintada", 2, "aux ser NA sg 0"},
+      {"el ni\361o est\341 comiendo", 2, "aux estar NA sg 0"},
       // An infinitive after a masculine article is a noun; after que, a
       // verb, or with nothing to decide it in the last pass, a verb.
       {"el cantar", 1, "noun inf masc sg 0"},
@@ -352,6 +358,19 @@ TEST_F(Categories, ThePassesTellDeterminersFromPronounsAndAuxiliariesFromVerbs) 
       {"yo trabajo", 1, "verb undefined NA sg 0"},
       {"\351l habla", 1, "verb indic NA sg 0"},
       {"trabajo duro", 0, "verb undefined NA sg 0"},
+      // The -e and -es of the present of the other conjugations make a
+      // verb whatever stands before it, a noun subject too; parte, which
+      // is a noun as well, is left to its context.
+      {"el perro come carne", 2, "verb indic NA sg 0"},
+      {"mi hermana vive aqu\355", 2, "verb indic NA sg 0"},
+      {"t\372 comes pan", 1, "verb indic NA sg 0"},
+      {"la parte", 1, "noun undefined fem sg 0"},
+      // A form that may be a noun, after a noun or adjective it does not
+      // agree with, is that subject's verb; after one it agrees with it is
+      // still taken for a noun.
+      {"el tren llega", 2, "verb indic NA sg 0"},
+      {"el ni\361o peque\361o llora", 3, "verb indic NA sg 0"},
+      {"la casa cuenta", 2, "noun undefined fem sg 0"},
       // A participle after an auxiliary; an adjective after an agreeing
       // noun.
       {"ha hablado", 1, "verb past_part NA nonapp 0"},
@@ -399,6 +418,12 @@ TEST_F(Categories, ThePassesTellDeterminersFromPronounsAndAuxiliariesFromVerbs) 
       {"el estudiante", 1, "noun undefined masc sg 0"},
       {"la estudiante", 1, "noun undefined fem sg 0"},
       {"los estudiante", 1, "noun undefined ambig sg 0"},
+      // A feminine noun whose ending reads masculine takes its own gender,
+      // and its article stays the determiner.
+      {"la mano derecha", 1, "noun undefined fem sg 0"},
+      {"la mano derecha", 0, "det undefined fem sg -1"},
+      {"una radio", 1, "noun undefined fem sg 0"},
+      {"la mujer", 0, "det undefined fem sg -1"},
       // Noun or adjective: a noun after a preposition, an adjective after
       // a noun it agrees with, else in the last pass a noun.
       {"con cuidado", 1, "noun undefined masc sg 0"},

@@ -111,9 +111,13 @@ class SpanishCldr : public TextRoad {
     program_test::Agreement ordinal_words(30);
     for (const uint64_t n : ordinals) {
       for (const bool feminine : {false, true}) {
-        const std::string ours = said("El " + std::to_string(n) + (feminine ? ".\xaa" : ".\xba") + " llega.");
+        // Before a noun of its gender, where the masculine takes its short
+        // form (el primer piso, la primera casa).
+        const std::string number = std::to_string(n);
+        const std::string ours = said(feminine ? "La " + number + ".\xaa casa." : "El " + number + ".\xba piso.");
+        const char* rules = feminine ? "spellout-ordinal-feminine" : "spellout-ordinal-masculine-adjective";
         const std::string theirs =
-            "el" + as_our_ordinal(theirs_of(n, feminine ? "spellout-ordinal-feminine" : "spellout-ordinal-masculine-adjective"), feminine) + "llega";
+            (feminine ? "la" : "el") + as_our_ordinal(theirs_of(n, rules), feminine) + (feminine ? "casa" : "piso");
         ordinal_words.count(std::to_string(n) + (feminine ? "a" : "o"), ours, theirs);
       }
     }

@@ -484,10 +484,10 @@ TEST_F(TextRoad, ACapitalMakesANameAwayFromTheSentencesFirstWord) {
       {"Ma\xf1" "ana vamos a la playa.", "noun/undefined verb/ir prep/a det/undefined noun/undefined", ""},
       {"Ayer vi a Mar\xed" "a en Madrid.", "adv/undefined verb/indic prep/a pro/prop_name prep/short pro/prop_name",
        ""},
-      {"Es de Este a Oeste.", "aux/ser prep/de pro/demonst prep/a pro/prop_name", ""},
+      {"Es de Este a Oeste.", "verb/ser prep/de pro/demonst prep/a pro/prop_name", ""},
       {"Vive en MADRID.", "verb/indic prep/short noun/undefined", ""},
       {"\xbf" "D\xf3nde vives?", "adv/interrog verb/indic", "{wh? H l lb: d\xf3nde vives*}"},
-      {"\xbf" "Qui\xe9n es Juan?", "pro/interrog aux/ser pro/prop_name", "{wh? H l lb: qui\xe9n es juan*}"},
+      {"\xbf" "Qui\xe9n es Juan?", "pro/interrog verb/ser pro/prop_name", "{wh? H l lb: qui\xe9n es juan*}"},
       {"\xab" "Ma\xf1" "ana\xbb dijo Ana.", "noun/undefined verb/indic pro/prop_name", ""},
   };
   for (const int32_t dialect : {eses61::kDialect, esmx61::kDialect}) {
@@ -592,7 +592,7 @@ TEST_F(TextRoad, OrdinarySentencesGetTheirCategoriesAndStress) {
       {"Ven.", "verb/imperat", "2"},
       {"D\xe1melo.", "verb/imperat", "2"},
       {"Ven, Ana.", "verb/imperat noun/undefined", "2 2"},
-      {"La comida est\xe1 fr\xed" "a.", "det/undefined noun/past_part aux/estar adj/undefined", "-1 1 0 2"},
+      {"La comida est\xe1 fr\xed" "a.", "det/undefined noun/past_part verb/estar adj/undefined", "-1 1 0 2"},
       {"Yo veo la casa.", "pro/subj verb/indic det/undefined noun/undefined", "1 1 -1 2"},
       {"Ayer vimos el mar.", "adv/undefined verb/indic det/def noun/undefined", "1 1 -1 2"},
       {"Nosotros comimos pan.", "pro/subj verb/indic noun/undefined", "1 1 2"},
@@ -619,8 +619,8 @@ TEST_F(TextRoad, OrdinarySentencesGetTheirCategoriesAndStress) {
       {"Ellos leyeron mucho.", "pro/subj verb/indic undef/mucho", "1 1 2"},
       {"Me das pan.", "pro/obj verb/indic noun/undefined", "-1 1 2"},
       {"Me pones triste.", "pro/obj verb/indic adj/undefined", "-1 1 2"},
-      {"El vino es bueno.", "det/def noun/undefined aux/ser adj/undefined", "-1 1 0 2"},
-      {"La sala es grande.", "det/undefined noun/undefined aux/ser adj/undefined", "-1 1 0 2"},
+      {"El vino es bueno.", "det/def noun/undefined verb/ser adj/undefined", "-1 1 0 2"},
+      {"La sala es grande.", "det/undefined noun/undefined verb/ser adj/undefined", "-1 1 0 2"},
       {"Que hable Ana.", "conj/subord verb/subjunct pro/prop_name", "-1 1 2"},
       {"Que piensen ellos.", "conj/subord verb/subjunct pro/subj", "-1 1 2"},
   };
