@@ -594,6 +594,7 @@ TEST_F(Categories, DisambiguationDictionaryWordsAreDecidedByTheirActions) {
       {{"someone", "else", "came"}, 1, "adj"}, {{"or", "else"}, 1, "adv"},
       {{"the", "fast", "car"}, 1, "adj"},      {{"the", "work", "is"}, 1, "noun"},
       {{"she", "is", "alone"}, 2, "adj"},      {{"he", "lives", "alone"}, 2, "adv"},
+      {{"we", "are", "apart"}, 2, "adj"},      {{"they", "live", "apart"}, 2, "adv"},
       // near and most belong to no function-word set, so that the
       // dictionary's actions decide them.
       {{"he", "lives", "near"}, 2, "adv"},     {{"ran", "near", "the", "house"}, 1, "adv"},
