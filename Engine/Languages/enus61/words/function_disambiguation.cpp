@@ -249,7 +249,7 @@ bool disambiguate_mine(Rule& r, const MineUses& u) {
   X(Value, question, "inton_phr.type=?")          \
   X(Value, question2, "inton_phr.type=??")        \
   X(Set, ordinals, "ordinal_numbers")             \
-  X(Text, day, "function_word.day")               \
+  X(Text, year, "function_word.year")             \
   X(Text, flower, "function_word.flo")            \
   X(Rule, proper_name, "is_proper_name")
 RVM_USES(MayUses, MAY_USES);
@@ -281,7 +281,7 @@ bool disambiguate_may(Rule& r, const MayUses& u) {
       const PtrVar m_start = r.ptr_local();
       m_start.set(r, h.near.past_gap(h.b.get(), kRight));
       const uint32_t m = h.near.step(h.b, kRight, kStrict);
-      if (m != 0 && h.near.spelled(m_start, h.b.get(), u.day)) return noun();
+      if (m != 0 && h.near.spelled(m_start, h.b.get(), u.year)) return noun();
     }
   }
   if (h.next(kStrict) != 0) {

@@ -623,6 +623,7 @@ TEST_F(Categories, DisambiguationDictionaryWordsAreDecidedByTheirActions) {
       {{"someone", "else", "came"}, 1, "adj"}, {{"or", "else"}, 1, "adv"},
       {{"the", "fast", "car"}, 1, "adj"},      {{"the", "work", "is"}, 1, "noun"},
       {{"she", "is", "alone"}, 2, "adj"},      {{"he", "lives", "alone"}, 2, "adv"},
+      {{"we", "are", "apart"}, 2, "adj"},      {{"they", "live", "apart"}, 2, "adv"},
       // near and most belong to no function-word set, so that the
       // dictionary's actions decide them.
       {{"he", "lives", "near"}, 2, "adv"},     {{"ran", "near", "the", "house"}, 1, "adv"},
@@ -638,6 +639,14 @@ TEST_F(Categories, DoesIsTheVerbOrThePluralOfDoe) {
   EXPECT_EQ(value_of(2, "category"), "noun");
   EXPECT_EQ(value_of(2, "number"), "pl");
   EXPECT_EQ(tokens("phone"), "h W d o z") << "how, then the noun";
+  // After what, or after this opening its phrase (alone or after a
+  // conjunction), does is the auxiliary however the words after it read.
+  for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
+           {"what", "does", "it", "mean"}, {"this", "does", "work"}, {"and", "this", "does", "work"}}) {
+    fresh();
+    const int at = words[1] == "does" ? 1 : 2;
+    expect_tags(words, at, {{"category", "aux"}, {"subcat", "does"}});
+  }
   fresh();
   phrase({"he", "does", "it"});
   ASSERT_EQ(tag(), 0);
@@ -738,6 +747,9 @@ TEST_F(Categories, TheOtherAmbiguousFunctionWordsAreDecidedByTheirHandlers) {
   };
   const Case cases[] = {
       {{"the", "gold", "mine"}, 2, "noun", "non", 3},
+      // A determiner before mine, or a shaft or field after it: the noun.
+      {{"the", "mine", "closed"}, 1, "noun", "non", 3},
+      {{"at", "mine", "shaft", "two"}, 1, "noun", "non", 3},
       {{"they", "mine", "the", "hills"}, 1, "verb", "non", 3},
       {{"mine", "is", "red"}, 0, "pro", "nomposs", 3},
       {{"she", "is", "being", "silly"}, 2, "aux", "be", 0},
@@ -746,6 +758,8 @@ TEST_F(Categories, TheOtherAmbiguousFunctionWordsAreDecidedByTheirHandlers) {
       {{"wait", "till", "dawn"}, 1, "prep", "non", -1},
       {{"while", "he", "slept"}, 0, "conj", "subord", -1},
       {{"wait", "a", "while"}, 2, "noun", "non", 3},
+      // while after a modal and before away is the verb.
+      {{"he", "should", "while", "away", "the", "hours"}, 2, "verb", "non", 3},
       {{"we", "get", "it"}, 1, "verb", "get", 0},
       {{"i", "can't", "get", "it"}, 2, "verb", "get", 3},
       {{"it", "looks", "like", "rain"}, 2, "prep", "lik", -1},

@@ -96,4 +96,32 @@ TEST(HomographSentences, EachHomographGetsTheReadingItsSentenceDecides) {
   }
 }
 
+// The function words that can be content words, where case or a word far
+// off decides: capitalised May is the month before a number (after the,
+// too), before this or last and year, and before flowers, but the modal
+// of a wish or a question; AM after a capitalised name is the noun (the
+// radio band), lower-case am the reduced auxiliary.
+TEST(HomographSentences, FunctionWordsThatCanBeNounsTakeTheReadingTheirNeighboursGive) {
+  struct Case {
+    const char* text;
+    int at;
+    const char* phones;
+  };
+  const Case cases[] = {
+      {"May the fifth is a holiday.", 0, ".1me"},
+      {"May this year was hot.", 0, ".1me"},
+      {"May last year was cold.", 0, ".1me"},
+      {"May flowers bloom.", 0, ".1me"},
+      {"May this day be good.", 0, ".0mx"},
+      {"May I go?", 0, ".0mx"},
+      {"They tuned to Radio AM today.", 4, ".1Am"},
+      {"They tuned to Radio am today.", 4, ".0xm"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> words = word_phones(c.text);
+    ASSERT_LT(static_cast<std::size_t>(c.at), words.size()) << c.text;
+    EXPECT_EQ(words[static_cast<std::size_t>(c.at)], c.phones) << c.text;
+  }
+}
+
 }  // namespace
