@@ -74,11 +74,37 @@ TEST(BestEffortTest, ReadingsAndTheirSource) {
       // a last s.
       {"Radl", "`[.1ra.0d@l]", 1},
       {"M\xe4" "dls", "`[.1m'E:'.0d@ls]", 1},
+      // An inflected -ig, -isch or -lich adjective: its base approximated,
+      // then the ending's syllable after it.
+      {"wichtige", "`[.1vIX.0tI.0g@]", 1},
+      {"praktische", "`[.1prAk.0tI.0S@]", 1},
+      {"ehrlichkeiten", "`[.1er.0lIX.0k'aj'.0t@n]", 1},
   };
   for (const reading_case& c : cases) {
     int flag = -1;
     EXPECT_EQ(read(c.word, &flag), c.reading) << c.word;
     EXPECT_EQ(flag, c.flag) << c.word;
+  }
+}
+
+// A stem whose ending the caller adds: no syllabic final consonant and no
+// corrections of whole words, the letter rules' readings as they are.
+TEST(BestEffortTest, OpenStemReading) {
+  const struct {
+    const char* word;
+    const char* reading;
+  } cases[] = {
+      {"Radl", "`[.1rAtl]"},           // no syllable of its own for the final l
+      {"seltsam", "`[.1zElt.0zAm]"},   // -sam left short
+      {"wichtige", "`[.1vIX.0tI.0g@]"},
+      {"Bett", "`[.1bEt]"},
+  };
+  for (const auto& c : cases) {
+    char out[256];
+    std::size_t length = 0;
+    ASSERT_EQ(kavro_german_g2p_open_stem_best_effort(c.word, std::strlen(c.word), out, sizeof out, &length, nullptr), 1)
+        << c.word;
+    EXPECT_EQ(std::string(out, length), c.reading) << c.word;
   }
 }
 

@@ -138,6 +138,32 @@ TEST(connected_pairs_test_words, ModelledOneSyllableWords) {
   EXPECT_FALSE(pairs::modeled(phones, &one));
 }
 
+TEST(connected_pairs_test_words, WordsThatAreNoModelledSyllable) {
+  // Two words of the right outward shape, one of which the voice cannot say
+  // as one modelled syllable: no pair, and the offset names that word.
+  struct row {
+    const char* text;
+    uint64_t offset;
+  };
+  const row rows[] = {
+      {"Tomate Tipp.", 0},  // two syllables
+      {"Tipp Tomate.", 5},
+      {"Tipp Hund.", 5},    // a word the readings leave unread
+      {"Das Top.", 0},
+  };
+  for (const row& r : rows) {
+    uint64_t needed = 99, offset = 99;
+    EXPECT_EQ(kavro_german_connected_words_prepare(r.text, std::strlen(r.text), nullptr, 0, &needed, &offset, nullptr),
+              0)
+        << r.text;
+    EXPECT_EQ(offset, r.offset) << r.text;
+    kavro_german_pair pair{};
+    offset = 99;
+    EXPECT_EQ(pairs::prepare_connected(r.text, std::strlen(r.text), &pair, &offset, nullptr, nullptr), -2) << r.text;
+    EXPECT_EQ(offset, r.offset) << r.text;
+  }
+}
+
 TEST(connected_pairs_test_words, PlainTextThatIsNoPair) {
   // These fail before any word is annotated.
   struct row {

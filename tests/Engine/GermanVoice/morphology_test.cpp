@@ -154,7 +154,8 @@ TEST(morphology_test_stages, suffix_shapes) {
                {"reinen", "`[.1r'aj'.0n@n]"},   {"zauber", "`[.1T'aw'.0bR]"}, {"wagen", "`[.1va.0g@n]"},
                {"h\xfct", "`[.1hyt]"},           {"nation", "`[.0na.1Tjon]"}, {"bau", "`[.1b'aw']"},
                {"Englisch", "`[.1EG.0lIS]"},    {"gl\xfc" "cklich", "`[.1glYk.0lIX]"},
-               {"schwier", "`[.1Svir]"},         {"vorher", "`[.0for.1her]"}};
+               {"schwier", "`[.1Svir]"},         {"vorher", "`[.0for.1her]"},
+               {"\xe4rgern", "`[.1Er.0gRn]"}};
   w.inflections = {{"leben", 16}};
   w.en_forms = {{"reinen", 1u << 1}};
   const kavro_override_table* view = w.install();
@@ -168,6 +169,9 @@ TEST(morphology_test_stages, suffix_shapes) {
       {gm::ig_derivation, "schwierigen", "`[.1Svi.0rI.0g@n]"},
       {gm::ig_derivation, "vorherigen", "none"},
       {gm::haft_derivation, "zauberhaft", "`[.1T'aw'.0bR.0hAft]"},
+      // -lich after a base in -er: from the -ern infinitive, its R kept.
+      {gm::lich_derivation91, "\xe4rgerlich", "`[.1Er.0gR.0lIX]"},
+      {gm::lich_derivation91, "\xe4rgerliche", "`[.1Er.0gR.0lI.0X@]"},
       {gm::outer_weak_s, "wagens", "`[.1va.0g@ns]"},
       {gm::diminutive_t, "h\xfctchen", "`[.1hyt.0X@n]"},
       {gm::tion_compound, "nationsbau", "`[.0na.1Tjons.2b'aw']"},

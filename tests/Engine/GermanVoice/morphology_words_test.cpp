@@ -292,9 +292,9 @@ TEST(morphology_words_test_compounds, cluster_compound_refusals) {
 TEST(morphology_words_test_compounds, heads_and_free_first_members) {
   world w;
   w.lexicon = {{"haus", "`[.1h'aw's]"}, {"hau", "`[.1hA]"}, {"tor", "`[.1tor]"}, {"boot", "`[.1bot]"},
-               {"ungen", "`[.1U.0G@n]"}};
-  w.roots = {{"haus", 1}, {"hau", 16}, {"tor", 2}};
-  w.classes = {{"haus", 1}};
+               {"ungen", "`[.1U.0G@n]"}, {"gelb", "`[.1gElp]"}, {"beet", "`[.1bet]"}};
+  w.roots = {{"haus", 1}, {"hau", 16}, {"tor", 2}, {"gelb", 1}, {"beet", 1}};
+  w.classes = {{"haus", 1}, {"gelb", 1}, {"beet", 1}};
   const kavro_override_table* view = w.install();
   // haus + tor and hau + s + tor read differently: the word is given up.
   gm::result r{};
@@ -302,6 +302,10 @@ TEST(morphology_words_test_compounds, heads_and_free_first_members) {
   EXPECT_EQ(analyse(view, "haustor"), "rc=0");
   EXPECT_EQ(run(gm::free_first_member, view, "hausboot"), "`[.1h'aw's.2bot]");
   EXPECT_EQ(run(gm::free_first_member, view, "hausungen"), "none");  // a derivation is no member
+  // A word that begins like a weak prefix before a legal onset is left to
+  // the prefix analysers; "lbb" after "ge" is no onset, so gelb is a member.
+  EXPECT_EQ(run(gm::free_first_member, view, "gelbboot"), "`[.1gElp.2bot]");
+  EXPECT_EQ(run(gm::free_first_member, view, "beetboot"), "none");
 }
 
 // A head no table lists as a root: a present participle the left part may

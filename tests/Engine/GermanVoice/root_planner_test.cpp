@@ -75,6 +75,12 @@ TEST(RootPlannerTest, PlansLongStemsWithTheirEndings) {
       {"Comic", "`[.1ko.0mIk]"},                      // -ic: the antepenultimate, or the first of fewer
       {"Pacific", "`[.1pa.0Ti.0fIk]"},
       {"Men\xfcs", "`[.0me.1nys]"},                   // a stem ending in a u-umlaut takes the last syllable
+      {"Parven\xfc", "`[.2pAr.0ve.1ny]"},             // not five letters, no native prefix: still the last
+      {"telefonierend", "`[.2te.0le.0fo.1ni.0r@nt]"}, // -end after a long -ier stem without a root before it
+      {"buchstabierend", ""},                         // -end after a stem that begins with a root: a compound
+      {"einstudierend", ""},                          // its best-effort reading stresses a later member too
+      {"Kollegin", "`[.0kO.1le.0gIn]"},               // a stem's final g from its reading voiced before -in
+      {"Biologin", "`[.0bi.0o.1lo.0gIn]"},
       {"Sonett", "`[.0zo.1nEt]"},                     // refused with the ending -et, planned whole
       {"Wohnort", ""},                                 // a compound on the loanword consonant route
       {"Kamin", ""},                                   // not a feminine form, no loan shape
