@@ -53,7 +53,12 @@ class Near {
   uint32_t past_gap(uint32_t at, rvm::Dir d) const { return r_.last_mark(r_.context(at, word_, d), word_, d); }
   // The characters from the word next to the position (past the gap) in
   // the direction spell the literals, and the scan then stands on a word
-  // boundary (after, when given, gets it).
+  // boundary, or has only marks between it and one further on (after, when
+  // given, gets where it stands). At the sentence's start the word stream
+  // begins on a mark of its own left of the input's first mark: asking for
+  // a word boundary on the mark itself, a word read there ("To digest it")
+  // would be no word of its own, though the same word after anything at
+  // all ("Then to digest it", a voice's settings before the text) is.
   bool literal_word(const rvm::PtrVar& at, std::initializer_list<const rvm::use::Text*> parts, rvm::Dir d,
                     const rvm::PtrVar* after = nullptr) {
     scratch_.set(r_, past_gap(at.get(), d));
@@ -61,7 +66,7 @@ class Near {
     for (const rvm::use::Text* t : parts)
       if (!r_.text(*t)) return false;
     const rvm::PtrVar& reached = after != nullptr ? *after : scratch_;
-    return r_.keep_scan(reached) && r_.on_stream(reached.get(), word_);
+    return r_.keep_scan(reached) && r_.boundary_over_marks(reached.get(), inp_, word_, d);
   }
   // The characters next to the word before the position (past the gap),
   // read leftwards, spell the literal; no boundary is asked for.

@@ -52,6 +52,7 @@ using namespace ::lang_common::text::numbers;
   X(Text, open_quote, "char_name.open_quote")               \
   X(Text, back_quote, "char_name.back_quote")               \
   X(Text, initial_end, "char_name.initial_end")             \
+  X(Text, initial_point, "char_name.initial_point")         \
   X(Rule, space, "insert_space")                            \
   X(Rule, previous, "find_previous_word")                   \
   X(Rule, extension, "three_letter_extension")              \
@@ -130,6 +131,12 @@ const rvm::use::Text* letter_i(rvm::Rule& r, const CharNameUses& u, const rvm::P
   if (r.call(u.quoted, from, to)) return &u.n_i;
   // An initial between capitalised names (John I. Smith).
   if (::lang_common::text::initial_between_names(r, u, from.get(), to.get(), u.initial_end)) return &u.n_i;
+  // A letter of a dotted initialism (I.D., I.O.U., I.T.): the pronoun is
+  // never written with a point and a letter after it. Left to be read as
+  // a word there, it would be the pronoun, unstressed and a subject, among
+  // the letters named around it.
+  uint32_t point_end = 0;
+  if (spells(r, u.inp, to.get(), u.initial_point, &point_end) && after_is(r, u, point_end, u.letter)) return &u.n_i;
   if (mode == u.mode_0.get(r)) return nullptr;
   return &u.n_i;
 }

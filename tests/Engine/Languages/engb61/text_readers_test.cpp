@@ -374,6 +374,29 @@ TEST_F(Readers, CharactersGetBritishNames) {
   EXPECT_EQ(named("q"), "cue");
 }
 
+// With spelling off the capital I alone is the pronoun and its name is
+// refused; followed by a point and a letter it is a letter of a dotted
+// initialism and is named.
+TEST_F(Readers, TheCapitalIIsNamedOnlyWhereItIsNoPronoun) {
+  struct ICase {
+    const char* text;
+    bool named;
+    const char* words;
+  };
+  const ICase cases[] = {
+      {"I.D.", true, "eye D"}, {"I.o.u.", true, "eye o u"}, {"I went", false, "I went"},
+      {"I. He", false, "I He"}, {"I.", false, "I"},
+  };
+  for (const ICase& c : cases) {
+    text(c.text);
+    const uint32_t first = rvm::right(in_, start(), inp());
+    ASSERT_NE(first, 0u) << c.text;
+    const int32_t rc = run("eng_char_name", {start(), rvm::tok_right(first)});
+    EXPECT_EQ(rc == 0, c.named) << c.text;
+    EXPECT_EQ(input(), c.words) << c.text;
+  }
+}
+
 TEST_F(Readers, ACharacterWithoutANameOrASpanOfTwoIsRefused) {
   int32_t rc = 0;
   EXPECT_EQ(named("ab", &rc), "ab");
