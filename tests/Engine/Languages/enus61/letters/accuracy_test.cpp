@@ -54,6 +54,30 @@ TEST(LetterAccuracy, TheNotationMergesOnlyWhatIsSaidAlike) {
   }
 }
 
+// The category sets ship every word; a measurement masks the words it
+// measures, whole words and the stems the stem sets list for them, so the
+// tagger takes them as it takes a word no set knows (here a noun after the
+// article), while the words it does not mask keep their categories.
+TEST(LetterAccuracy, TheMaskedWordsAreTaggedAsWordsNoSetKnows) {
+  struct Case {
+    const char *word, *shipped;
+  };
+  const Case cases[] = {{"artistic", "adj"}, {"belong", "verb"}, {"bunchy", "adj"}, {"cajole", "verb"}};
+  std::set<std::string> masked;
+  for (const Case& c : cases) masked.insert(c.word);
+  enus61_accuracy::Runner shipped(false), measuring(false, masked);
+  ASSERT_TRUE(shipped.ready());
+  ASSERT_TRUE(measuring.ready());
+  const std::vector<std::string> unknown = measuring.categories("The blick was here.");
+  ASSERT_EQ(unknown.size(), 4u);
+  for (const Case& c : cases) {
+    const std::string sentence = std::string("The ") + c.word + " was here.";
+    EXPECT_EQ(shipped.categories(sentence).at(1), c.shipped) << c.word;
+    EXPECT_EQ(measuring.categories(sentence), unknown) << c.word;
+  }
+  EXPECT_EQ(measuring.categories("The nimble was here.").at(1), "adj") << "a word the mask leaves";
+}
+
 // The figures mean something only while the held-out words are unknown to
 // the data of the rules they run through: no word set of the letter
 // rules, the suffix frame, the inflections, the root repairs, the

@@ -11,15 +11,21 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Languages/enus61/lexicon/lexicons.h"
+#include "Engine/Runtime/chart/rvm_access.h"
+#include "Engine/Runtime/memory/pvv_arena.h"
+#include "Engine/Runtime/program/rvm_instance.h"
+#include "Engine/Runtime/program/rvm_program.h"
 #include "tests/Engine/Languages/enus61/program_runner.h"
 
 namespace enus61_accuracy {
@@ -238,6 +244,86 @@ class LexiconMask {
   bool in_force_ = false;
 };
 
+// The content-word category sets of a started instance (the sets of the
+// program's category_sets.data, under whatever numbers the program gives
+// them) less a list of words, in force for the instance while the mask
+// lives: the category the tagger finds for a word moves how the word is
+// stressed, so a measurement that reaches the words it measures as words
+// nobody knows must find them in no category set either, while the
+// shipped sets keep every word. A stem set's member stands for the stem and its ending
+// (nimbl for nimble, clamm for clammy, approv for approving), and goes
+// with that word. The instance's set descriptors point at masked copies
+// in the arena and are pointed back when the mask goes; the instance must
+// outlive it.
+class CategorySetMask {
+ public:
+  CategorySetMask(const rvm_lang* lang, const rvm::Manifest& m, void* instance, const std::set<std::string>& words) {
+    static const struct {
+      const char* set;
+      const char* ending;
+    } kStems[] = {{"e_adjective_stems", "e"}, {"y_adjective_stems", "y"}, {"ing_adjective_roots", "ing"}};
+    rvm_header* h = rvm::header(instance);
+    auto* sets = static_cast<rvm_set_desc*>(pvv::at(h->set_descriptors));
+    const auto* streams = static_cast<const rvm_stream_decl*>(lang->stream_table);
+    if (sets == nullptr || streams == nullptr) return;
+    for (int i = 0; i < m.number_count; ++i) {
+      const rvm::NumberDecl& n = m.numbers[i];
+      const std::string_view file = n.file == nullptr ? "" : n.file;
+      if (n.kind != rvm::NeedKind::Set || !file.ends_with("category_sets.data")) continue;
+      if (n.number < 0 || n.number >= h->set_count) return;
+      rvm_set_desc& d = sets[n.number];
+      const rvm_field_decl& name = streams[d.stream].fields[0];
+      const char* const* letters = name.value_names;
+      const auto* store = static_cast<const unsigned char*>(pvv::at(d.store));
+      if (d.width != 1 || letters == nullptr || store == nullptr) return;
+      std::string ending;
+      for (const auto& stem : kStems)
+        if (std::strcmp(n.name, stem.set) == 0) ending = stem.ending;
+      // The members are zero-terminated keys of letter values, sorted;
+      // leaving some out keeps the rest in order.
+      std::vector<unsigned char> kept;
+      for (int32_t at = 0; at < d.count;) {
+        const int32_t from = at;
+        std::string word;
+        for (; at < d.count && store[at] != 0; ++at) {
+          if (store[at] >= name.value_count) return;
+          word += letters[store[at]];
+        }
+        ++at;
+        if (words.count(word + ending) == 0) kept.insert(kept.end(), store + from, store + std::min(at, d.count));
+      }
+      auto* copy = static_cast<unsigned char*>(pvv_arena_calloc(kept.size() + 1, 1));
+      if (copy == nullptr) return;
+      std::copy(kept.begin(), kept.end(), copy);
+      shipped_.push_back({&d, d.store, d.count, copy});
+      d.store = pvv::ref(copy);
+      d.count = static_cast<int32_t>(kept.size());
+    }
+    in_force_ = !shipped_.empty();
+  }
+  ~CategorySetMask() {
+    for (const Shipped& s : shipped_) {
+      s.set->store = s.store;
+      s.set->count = s.count;
+      pvv_arena_free(s.copy);
+    }
+  }
+  CategorySetMask(const CategorySetMask&) = delete;
+  CategorySetMask& operator=(const CategorySetMask&) = delete;
+  // Whether every category set of the instance is masked now.
+  bool in_force() const { return in_force_; }
+
+ private:
+  struct Shipped {
+    rvm_set_desc* set;
+    uint32_t store;
+    int32_t count;
+    void* copy;
+  };
+  std::vector<Shipped> shipped_;
+  bool in_force_ = false;
+};
+
 // Runs each word as the program runs a word no dictionary knows: the
 // word is the text of a sentence of its own, the text stage tokenizes,
 // normalizes and tags it, and the word stage takes it through all its steps
@@ -245,7 +331,8 @@ class LexiconMask {
 // adjustments, syllables, stress, vowel reduction and the projection of
 // composite phones), with the pronouncing dictionaries switched off: the
 // program's set of them is replaced by an empty one while the runner lives
-// (unless it is asked to keep them).
+// (unless it is asked to keep them), and the words of its mask left out of
+// the category sets, which the tagger would otherwise know them by.
 template <class Of>
 class RunnerOf : public enus61_test::ProgramRunnerOf<Of> {
   using Base = enus61_test::ProgramRunnerOf<Of>;
@@ -259,7 +346,7 @@ class RunnerOf : public enus61_test::ProgramRunnerOf<Of> {
 
  public:
   // With dictionaries, the program's own dictionaries stay in place, less
-  // the words of the mask.
+  // the words of the mask; the category sets are masked either way.
   explicit RunnerOf(bool dictionaries = false, const std::set<std::string>& mask = {}) {
     if (!Base::bind()) return;
     if (!dictionaries) {
@@ -271,6 +358,11 @@ class RunnerOf : public enus61_test::ProgramRunnerOf<Of> {
     }
     Base::start();
     if (!Base::ready()) return;
+    if (!mask.empty()) {
+      sets_mask_ = std::make_unique<CategorySetMask>(&Of::lang(), Of::manifest(), in_, mask);
+      if (!sets_mask_->in_force()) return;
+    }
+    masked_ = true;
     phone_ = rvm::stream_number(Of::manifest(), "phone");
     word_ = rvm::stream_number(Of::manifest(), "word");
     class_ = rvm::field_number(Of::manifest(), "phone", "class");
@@ -281,6 +373,8 @@ class RunnerOf : public enus61_test::ProgramRunnerOf<Of> {
   ~RunnerOf() {
     if (lexicons_ != nullptr) enus61::register_lexicons(&Of::lang(), lexicons_);
   }
+  // Started, with the words of the mask masked.
+  bool ready() const { return Base::ready() && masked_; }
 
   // The phones the program gives the word (lower-case letters) on its
   // own, boundaries left out.
@@ -303,6 +397,24 @@ class RunnerOf : public enus61_test::ProgramRunnerOf<Of> {
         const uint32_t token = token_after(at, word_);
         if (token == 0) break;
         out.push_back(phones_between(rvm::tok_left(token), rvm::tok_right(token), false));
+        at = rvm::tok_right(token);
+      }
+    }
+    end_sentence();
+    return out;
+  }
+
+  // The category the tagger gives each word of a sentence, in order.
+  std::vector<std::string> categories(const std::string& sentence) {
+    rvm::LangScope scope(&Of::lang());
+    std::vector<std::string> out;
+    if (read_words(sentence)) {
+      const rvm_stream_decl& d = static_cast<const rvm_stream_decl*>(Of::lang().stream_table)[word_];
+      const int category = rvm::field_number(Of::manifest(), "word", "category");
+      for (uint32_t at = ptr("chart_start"), guard = 0; at != 0 && guard < 1000; ++guard) {
+        const uint32_t token = token_after(at, word_);
+        if (token == 0) break;
+        out.push_back(value(d, category, token));
         at = rvm::tok_right(token);
       }
     }
@@ -372,6 +484,8 @@ class RunnerOf : public enus61_test::ProgramRunnerOf<Of> {
   enus61::LexiconSet no_lexicons_;
   const enus61::LexiconSet* lexicons_ = nullptr;
   std::unique_ptr<LexiconMask> mask_;
+  std::unique_ptr<CategorySetMask> sets_mask_;
+  bool masked_ = false;
   int phone_ = -1, word_ = -1, class_ = -1, after_ = -1, stress_ = -1, ghost_ = -1;
   std::string stress_digits_;
 };
@@ -502,10 +616,11 @@ int print_text_figures(Runner& run, const char* text, const char* holdout, Proje
   return 0;
 }
 
-// Measures the file of held-out words. With dictionaries, the program's own
-// dictionaries stay in place less the words measured, so this is how the
-// program says them where no dictionary knows them, and a root the
-// analysis leaves may still be one a dictionary knows.
+// Measures the file of held-out words, masked out of the category sets.
+// With dictionaries, the program's own dictionaries stay in place less the
+// words measured, so this is how the program says them where no dictionary
+// knows them, and a root the analysis leaves may still be one a dictionary
+// knows.
 inline Figures measure(const char* path, std::vector<std::string>* misses = nullptr, bool dictionaries = false) {
   Runner run(dictionaries, words_of_file(path));
   if (!run.ready()) {
