@@ -303,6 +303,12 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
       // feminine -in after a der-word, from a stem that takes it.
       {"Die Bürger einer 2. Stadt kamen.", "die b\xfc" "rger einer zweiten stadt kamen"},
       {"Das Ende einer 3. Regierung kam.", "das ende einer dritten regierung kam"},
+      // Or one its suffix shows, none of them listed: -keit, -ei, -ik, and
+      // the prefix ge-.
+      {"Der Beginn einer 2. M\xf6glichkeit kam.", "der beginn einer zweiten m\xf6glichkeit kam"},
+      {"Der Duft einer 2. B\xe4" "ckerei kam.", "der duft einer zweiten b\xe4" "ckerei kam"},
+      {"Der Bau einer 2. Fabrik kam.", "der bau einer zweiten fabrik kam"},
+      {"Die Wahl einer 2. Gemeinde kam.", "die wahl einer zweiten gemeinde kam"},
       // After a preposition such a word is a dative or a genitive: -en
       // whatever the noun looks like (Leiter's -er, a masculine's).
       {"Er stand auf einer 2. Leiter.", "er stand auf einer zweiten leiter"},
