@@ -298,6 +298,7 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
       {"Er sprach mit seiner 2. Tochter.", "er sprach mit seiner zweiten tochter"},
       // A feminine in -er, which the suffix test reads as a masculine's.
       {"Die Tür einer 2. Kammer klemmt.", "die t\xfc" "r einer zweiten kammer klemmt"},
+      {"Die H\xf6he einer 2. Mauer kam.", "die h\xf6he einer zweiten mauer kam"},
       // After an ein-word in -er with no preposition before it, the
       // noun's gender decides: a feminine the list knows, one in -ung; a
       // feminine -in after a der-word, from a stem that takes it.
