@@ -315,6 +315,8 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
       {"Er stand auf einer 2. Leiter.", "er stand auf einer zweiten leiter"},
       {"Wegen einer 3. Mahnung zahlte er.", "wegen einer dritten mahnung zahlte er"},
       {"Es geschah bei der 2. Freundin.", "es geschah bei der zweiten freundin"},
+      {"Das Buch der 2. Autorin kam.", "das buch der zweiten autorin kam"},
+      {"Der Sieg der 2. Heldin kam.", "der sieg der zweiten heldin kam"},
       // A plural after a der-word is a genitive plural, whose -en the
       // noun's gender does not change: a feminine's in -en (its morphs
       // klass-en, where no lone -n stands at a boundary), one with umlaut,
