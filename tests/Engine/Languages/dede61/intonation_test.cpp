@@ -233,6 +233,35 @@ TEST_F(Intonation, AHighAccentOpeningAPhraseStartsAtFivePercentAndEighty) {
   EXPECT_EQ(global("t3_target_level"), 50);
 }
 
+// A high accent in a word of stress above 2 peaks at 120, and after the
+// nucleus at 1.2 times its postnuclear peak (24, truncated to 28); a low
+// accent whose first target stands at the phrase's reference start begins
+// at 20, not 50.
+TEST_F(Intonation, StrongWordsPeakHigherAndALowAccentAtThePhraseStartBeginsLow) {
+  struct Case {
+    const char* rule;
+    int16_t state, stress;
+    bool at_phrase_ref;
+    int32_t first, second;
+  } cases[] = {{"eng_high_tone", 0, 1, false, 50, 100}, {"eng_high_tone", 0, 3, false, 50, 120},
+               {"eng_high_tone", 4, 1, false, 50, 24},  {"eng_high_tone", 4, 3, false, 50, 28},
+               {"eng_low_tone", 0, 1, false, 50, 0},    {"eng_low_tone", 0, 1, true, 20, 0}};
+  int start = 0;
+  for (const Case& c : cases) {
+    lay_timed_phrase(start += 1000);
+    set_global("inton_state", c.state);
+    set_global("word_stress_level", c.stress);
+    set_global("postnucl_base_level", -1);
+    set_global("postnucl_level_range", 25);
+    if (c.at_phrase_ref) set_ptr("phrase_ref_ptr", marks_[2]);
+    EXPECT_EQ(run_quietly(c.rule), 0) << c.rule;
+    const Targets got = targets();
+    ASSERT_EQ(got.size(), 2u) << c.rule << " " << c.stress;
+    EXPECT_EQ(got[0].second, c.first) << c.rule << " state " << c.state << " stress " << c.stress;
+    EXPECT_EQ(got[1].second, c.second) << c.rule << " state " << c.state << " stress " << c.stress;
+  }
+}
+
 // The nuclear high accent: 75 after a strong break, 20 more in a word of
 // stress 3, and the phrase's first accent 1.2 times that (truncated).
 TEST_F(Intonation, TheNuclearHighPeakIs95Or114AsThePhrasesFirstAccent) {

@@ -298,16 +298,25 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
       {"Er sprach mit seiner 2. Tochter.", "er sprach mit seiner zweiten tochter"},
       // A feminine in -er, which the suffix test reads as a masculine's.
       {"Die Tür einer 2. Kammer klemmt.", "die t\xfc" "r einer zweiten kammer klemmt"},
+      {"Die H\xf6he einer 2. Mauer kam.", "die h\xf6he einer zweiten mauer kam"},
       // After an ein-word in -er with no preposition before it, the
       // noun's gender decides: a feminine the list knows, one in -ung; a
       // feminine -in after a der-word, from a stem that takes it.
       {"Die Bürger einer 2. Stadt kamen.", "die b\xfc" "rger einer zweiten stadt kamen"},
       {"Das Ende einer 3. Regierung kam.", "das ende einer dritten regierung kam"},
+      // Or one its suffix shows, none of them listed: -keit, -ei, -ik, and
+      // the prefix ge-.
+      {"Der Beginn einer 2. M\xf6glichkeit kam.", "der beginn einer zweiten m\xf6glichkeit kam"},
+      {"Der Duft einer 2. B\xe4" "ckerei kam.", "der duft einer zweiten b\xe4" "ckerei kam"},
+      {"Der Bau einer 2. Fabrik kam.", "der bau einer zweiten fabrik kam"},
+      {"Die Wahl einer 2. Gemeinde kam.", "die wahl einer zweiten gemeinde kam"},
       // After a preposition such a word is a dative or a genitive: -en
       // whatever the noun looks like (Leiter's -er, a masculine's).
       {"Er stand auf einer 2. Leiter.", "er stand auf einer zweiten leiter"},
       {"Wegen einer 3. Mahnung zahlte er.", "wegen einer dritten mahnung zahlte er"},
       {"Es geschah bei der 2. Freundin.", "es geschah bei der zweiten freundin"},
+      {"Das Buch der 2. Autorin kam.", "das buch der zweiten autorin kam"},
+      {"Der Sieg der 2. Heldin kam.", "der sieg der zweiten heldin kam"},
       // A plural after a der-word is a genitive plural, whose -en the
       // noun's gender does not change: a feminine's in -en (its morphs
       // klass-en, where no lone -n stands at a boundary), one with umlaut,

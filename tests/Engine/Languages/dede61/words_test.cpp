@@ -566,7 +566,12 @@ TEST_F(GermanWords, AWordIsAUserEntryByItsTextAndCase) {
 TEST_F(GermanWords, TheFinalAIsRecordedBeforeAPause) {
   // Kamera from the roots, its syllables laid by hand (the syllable rules
   // come later): ka 1, me 0, ra 0.
+  kavro61_german_final set{};
+  // Each text starts from an empty set: its word, laid out as an earlier
+  // text's, would find that one's pair.
   auto kamera = [&](const char* text, uint32_t* last_phone) {
+    kavro61_german_final_dispose(&set);
+    set = kavro61_german_final{};
     TearDown();
     SetUp();
     speak(text);
@@ -594,7 +599,6 @@ TEST_F(GermanWords, TheFinalAIsRecordedBeforeAPause) {
     *last_phone = own[5];
     return run("repair_stem", ptr_cell(0, rvm::tok_left(w)), ptr_cell(1, rvm::tok_right(w))) == 0;
   };
-  kavro61_german_final set{};
   kavro61_german_final* previous = kavro61_german_final_scope(&set);
   uint32_t a = 0;
   ASSERT_TRUE(kamera("Die Kamera.", &a));
@@ -603,11 +607,14 @@ TEST_F(GermanWords, TheFinalAIsRecordedBeforeAPause) {
   // The same word again leaves one pair.
   EXPECT_EQ(run("repair_stem", ptr_cell(0, ptr("cur_word_start")), ptr_cell(1, ptr("cur_word_end"))), 0);
   EXPECT_EQ(set.count, 1u);
-  for (const char* text : {"Die Kamera, bitte.", "Die Kamera (neu).", "Die Kamera"}) {
+  // A pause annotation of at most 60000 ms is a pause too; a longer value
+  // or a backquote that opens no pause annotation is not.
+  for (const char* text : {"Die Kamera, bitte.", "Die Kamera (neu).", "Die Kamera", "Die Kamera `p500 bitte.",
+                           "Die Kamera `p60000 bitte."}) {
     ASSERT_TRUE(kamera(text, &a)) << text;
     EXPECT_EQ(kavro61_german_final_matches(in_, a, rvm::tok_right(a)), 1) << text;
   }
-  for (const char* text : {"Die Kamera ist neu.", "Die Kamera 3."}) {
+  for (const char* text : {"Die Kamera ist neu.", "Die Kamera 3.", "Die Kamera `p60001 bitte.", "Die Kamera `v3 bitte."}) {
     ASSERT_TRUE(kamera(text, &a)) << text;
     EXPECT_EQ(kavro61_german_final_matches(in_, a, rvm::tok_right(a)), 0) << text;
   }
