@@ -42,6 +42,7 @@
 #include "Platform/process_end.h"
 #include "Shared/Bridge/pv_bridge.h"
 #include "Shared/ParlandorEngine.h"
+#include "Engine/Command/generation/kavro61_languages.h"
 #include "Engine/Text/inline_tag.h"
 #include "Shared/SSML.h"
 #include "tools/engine_notes.h"
@@ -431,9 +432,9 @@ class CarriedControls {
     }
   }
 
-  // A pause is over once it is made, and a switch to a language the engine
-  // has no rules for leaves the language before it in force; an emphasis
-  // the engine knows only up to 4 (and "00").
+  // A pause is over once it is made, and a switch to a dialect the engine
+  // knows no rules for (its one list) leaves the language before it in
+  // force; the engine keeps an emphasis only up to 4 (and "00").
   static bool lasting(const kavro_inline_tag& tag) {
     switch (tag.type) {
       case KAVRO_TAG_PHONES:
@@ -441,10 +442,8 @@ class CarriedControls {
         return false;
       case KAVRO_TAG_EMPHASIS:
         return tag.value <= 4;
-      case KAVRO_TAG_LANGUAGE: {
-        const auto dialect = static_cast<int32_t>(tag.value);
-        return pv_lang_index(dialect) >= 0 && (pv_lang_program == nullptr || pv_lang_program(dialect) != nullptr);
-      }
+      case KAVRO_TAG_LANGUAGE:
+        return kavro61::language_position(static_cast<int32_t>(tag.value)) < kavro61::kLanguageCount;
       default:
         return true;
     }
