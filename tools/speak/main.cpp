@@ -39,11 +39,11 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Command/generation/kavro61_languages.h"
+#include "Engine/Text/inline_tag.h"
 #include "Platform/process_end.h"
 #include "Shared/Bridge/pv_bridge.h"
 #include "Shared/ParlandorEngine.h"
-#include "Engine/Command/generation/kavro61_languages.h"
-#include "Engine/Text/inline_tag.h"
 #include "Shared/SSML.h"
 #include "tools/engine_notes.h"
 #include "tools/phones/phones.h"
