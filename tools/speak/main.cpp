@@ -2,11 +2,12 @@
 //
 //   parlandor-speak [options] [TEXT...]      (see usage() below)
 //
-// A client of the engine library through its public header only. Text
-// comes from the arguments, a file or standard input and is read and
-// spoken a piece at a time; the samples go to the output as the voice's
-// callback hands them over, so neither the text nor its audio is ever held
-// whole in memory.
+// A client of the engine library through its public header (and the
+// engine's reader of inline controls). Text comes from the arguments, a
+// file or standard input and is read and spoken a piece at a time, each
+// piece with the controls the text before it left in force; the samples go
+// to the output as the voice's callback hands them over, so neither the
+// text nor its audio is ever held whole in memory.
 //
 // With --phonemes or --ipa it speaks nothing: it prints, a line per
 // sentence, the phones of the dialect's phonetic printout, in the notation
@@ -38,6 +39,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Command/generation/kavro61_languages.h"
+#include "Engine/Text/inline_tag.h"
 #include "Platform/process_end.h"
 #include "Shared/Bridge/pv_bridge.h"
 #include "Shared/ParlandorEngine.h"
@@ -369,6 +372,94 @@ bool blank(const std::string& text) {
   }
   return true;
 }
+
+// ---- The controls a text leaves in force ----------------------------------
+
+// With --tags, the inline controls that last past a sentence: a switch to
+// another language, the voice controls (pitch, speed, volume, inflection,
+// gender, head size, roughness, breathiness, a preset, words per minute),
+// the text mode, the dictionary and phrasing switches, and an emphasis no
+// word has taken yet. The voice reads each piece as an utterance of its
+// own, from its own language and settings; so each piece after the first is
+// spoken with the controls the text before it left in force put in front of
+// it, and a long text says what it would say whole.
+//
+// They are kept as the text wrote them, the last of each kind in the order
+// the text gave them: a later control of a kind sets everything an earlier
+// one of that kind set, so the rest replayed in order leave the voice as the
+// text left it, and no more than one of a kind is ever held. The text is read
+// with the engine's own reader of the controls.
+class CarriedControls {
+ public:
+  explicit CarriedControls(bool tags) : tags_(tags) {}
+
+  // The piece as the voice is to be given it: the controls in force before
+  // it in front of it. The piece's own controls are taken in for the next.
+  std::string carry(const std::string& piece) {
+    if (!tags_) return piece;
+    std::string spoken;
+    for (const Control& c : kept_) spoken += c.text + ' ';
+    read(piece);
+    return spoken + piece;
+  }
+
+ private:
+  struct Control {
+    uint32_t type;
+    std::string text;
+  };
+
+  void read(const std::string& text) {
+    const char* s = text.data();
+    const size_t n = text.size();
+    for (size_t i = 0; i < n;) {
+      kavro_inline_tag tag{};
+      if (s[i] == '`' && !pv::text::inline_escaped(s, i)) kavro_inline_tag_read(&tag, s + i, n - i, 0);
+      if (tag.type == KAVRO_TAG_NONE || tag.length == 0) {
+        // A word takes the emphasis before it.
+        const auto c = static_cast<unsigned char>(s[i]);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 0x80)
+          drop(KAVRO_TAG_EMPHASIS);
+        ++i;
+        continue;
+      }
+      if (tag.type == KAVRO_TAG_PHONES) drop(KAVRO_TAG_EMPHASIS);
+      if (lasting(tag)) {
+        drop(tag.type);
+        kept_.push_back({tag.type, text.substr(i, tag.length)});
+      }
+      i += tag.length;
+    }
+  }
+
+  // A pause is over once it is made, and a switch to a dialect the engine
+  // knows no rules for (its one list) leaves the language before it in
+  // force; the engine keeps an emphasis only up to 4 (and "00").
+  static bool lasting(const kavro_inline_tag& tag) {
+    switch (tag.type) {
+      case KAVRO_TAG_PHONES:
+      case KAVRO_TAG_PAUSE:
+        return false;
+      case KAVRO_TAG_EMPHASIS:
+        return tag.value <= 4;
+      case KAVRO_TAG_LANGUAGE:
+        return kavro61::language_position(static_cast<int32_t>(tag.value)) < kavro61::kLanguageCount;
+      default:
+        return true;
+    }
+  }
+
+  void drop(uint32_t type) {
+    for (auto it = kept_.begin(); it != kept_.end(); ++it)
+      if (it->type == type) {
+        kept_.erase(it);
+        return;
+      }
+  }
+
+  bool tags_;
+  std::vector<Control> kept_;
+};
 
 // ---- Audio output --------------------------------------------------------
 
@@ -736,9 +827,10 @@ class PhonePrinter {
   // Prints the lines of a piece of the text. The engine's printout holds a
   // line per sentence, where the rule program ended it ("Dr. Smith" goes
   // on), so the rules read each sentence once and each line has the phones
-  // the audio of the piece says. A piece is the audio's piece: the text
-  // around its cut is read as the audio reads it, and, as the voice speaks
-  // each piece afresh, in the voice's own language from its start.
+  // the audio of the piece says. A piece is the audio's piece, with the
+  // controls in force before it in front of it: the text around its cut is
+  // read as the audio reads it, in the language the text before it left in
+  // force.
   // False when the engine gave no printout (failure() says why) or a run's
   // program has no table (error() says why).
   bool piece(const std::string& text) {
@@ -852,8 +944,9 @@ int print_phones(const Options& o, int32_t dialect, const Language* language, Te
     complain(printer.error());
     return printer.status();
   }
+  CarriedControls carried(o.tags);
   do {
-    if (!printer.piece(piece)) {
+    if (!printer.piece(carried.carry(piece))) {
       if (!printer.error().empty()) {
         complain(printer.error());
         return printer.status();
@@ -1065,6 +1158,8 @@ int main(int argc, char** argv) {
     if (failure.empty() && !out.silence(ms, request.sample_rate) && !out.too_long && out.error != 0)
       failure = out_name + ": cannot write: " + std::strerror(out.error);
   };
+  CarriedControls carried(o.tags);
+  if (!ssml) piece = carried.carry(piece);
   if (ssml) {
     ssml->begin(request);
     long long before = 0;
@@ -1125,6 +1220,7 @@ int main(int argc, char** argv) {
         }
         break;
       }
+      piece = carried.carry(piece);
     }
   }
   pv_voice_close(voice);
