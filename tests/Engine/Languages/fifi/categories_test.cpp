@@ -248,6 +248,7 @@ TEST_F(Categories, CliticsAreTakenOffOrKept) {
       {"kuinkaan", 8, "adv"},    {"taloko", 4, "undef"},
       {"joko", 4, "undef"},        // jo + ko: no two-letter stem in o
       {"ukko", 4, "nounadj"},      {"rauhan", 6, "nounadj"},  {"leipäs", 6, "nounadj_verb"},
+      {"tulepas", 4, "undef"},     {"onpas", 2, "undef"},     // the -pas of tulepas, onpas comes off
       {"kukaan", 6, "pro2"},       {"ainakin", 7, "adv"},     {"takin", 5, "nounadj"},
       {"kenellekään", 11, "pro2"}, // a case of ken before kaan
       {"jostakin", 8, "pro2"},     {"joinakin", 8, "pro2"},   {"joidenkin", 9, "pro2"},  // jokin's cases, not the relative's

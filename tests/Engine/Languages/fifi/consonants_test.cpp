@@ -124,6 +124,14 @@ TEST_F(ConsonantLine, NasalTargetsFollowTheirNeighbours) {
       {"fin_ph_m", "a'0 *m #", "AV=44 AV_done=1"},
       {"fin_ph_m", "e'0 *m #", "AV=47 AV_done=1"},
       {"fin_ph_m", "a'1 *m #", "AV=47 AV_done=1"},
+      // Before a voiced stop (Kolumbia, Hamburg): 50 after an unstressed
+      // vowel or before a final stop, where a stressed vowel before a
+      // medial one gives the 51 of an unstressed next phone.
+      {"fin_ph_m", "u'0 *m b i", "AV=50 AV_done=0"},
+      {"fin_ph_m", "a'1 *m b #", "AV=50 AV_done=0"},
+      {"fin_ph_m", "a'1 *m b i", "AV=51 AV_done=0"},
+      // Before w the second and third formants take the glide's.
+      {"fin_ph_m", "a *m w a", "F2_onset=900 F2_offset=800 F3_onset=2400 F3_offset=2400"},
       // A double m: both read the vowels outside the pair; the first keeps
       // three quarters of its onset side, the second of its offset side.
       // Between vowels: narrow bandwidths and the voicing its own.

@@ -579,6 +579,34 @@ TEST_F(Tones, ThePrenuclearHighByTheAccentsBefore) {
   EXPECT_EQ(take().front(), (Target{words_[0].sylls[1].nuc_start, 90, 40}));
 }
 
+// A strongly stressed word before the nucleus (a -kin word has level 2, an
+// emphasis 3) peaks higher and marks the phrase, so that the accents after
+// it step down; a plain word leaves the mark clear. The peak is the level
+// of the last target, 2 per syllable over the level chosen.
+TEST_F(Tones, AStrongWordBeforeTheNucleusPeaksHigherAndMarksThePhrase) {
+  const struct {
+    int16_t level, countdown;
+    int32_t peak;
+    int16_t flag;
+  } cases[] = {
+      {2, 1, 134, 1}, {3, 1, 144, 1}, {1, 1, 134, 0},  // the phrase's first accent, the sentence's start
+      {2, 0, 124, 1}, {3, 0, 134, 1}, {1, 0, 104, 0},  // a later accent
+  };
+  for (const auto& c : cases) {
+    lay({tuli(c.level), meni(2)}, ".", "l", "lb", 1);
+    set("nucl_tone", 2);
+    syll(0, 0, 0, 0);
+    set("prenuc_accent_countdown", c.countdown);
+    set("prenuc_high_flag", 0);
+    set("last_accent_peak_level", 150);
+    ASSERT_EQ(run("prenucl_f0"), 0);
+    const auto targets = take();
+    ASSERT_FALSE(targets.empty());
+    EXPECT_EQ(targets.back().level, c.peak) << c.level << " " << c.countdown;
+    EXPECT_EQ(get("prenuc_high_flag"), c.flag) << c.level << " " << c.countdown;
+  }
+}
+
 // The prenuclear low: mid before, low in the vowel, late in it where both
 // points are one (a word at the phrase's start).
 TEST_F(Tones, ThePrenuclearLow) {
