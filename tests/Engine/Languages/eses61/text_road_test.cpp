@@ -628,6 +628,10 @@ TEST_F(TextRoad, OrdinarySentencesGetTheirCategoriesAndStress) {
       {"La sala es grande.", "det/undefined noun/undefined verb/ser adj/undefined", "-1 1 0 2"},
       {"Que hable Ana.", "conj/subord verb/subjunct pro/prop_name", "-1 1 2"},
       {"Que piensen ellos.", "conj/subord verb/subjunct pro/subj", "-1 1 2"},
+      // The -es of the first conjugation, like its -e, may end a plural
+      // noun (los viajes, los bailes) as well as a subjunctive.
+      {"Los viajes son caros.", "det/undefined noun/undefined verb/ser noun/undefined", "-1 1 0 2"},
+      {"Quiero que bailes.", "verb/indic conj/subord verb/subjunct", "1 -1 2"},
   };
   for (const auto& c : cases) {
     const Sentence s = fresh_sentence(c.text);
