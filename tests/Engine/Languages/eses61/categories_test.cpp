@@ -188,6 +188,7 @@ TEST_F(Categories, TheFirstPassReadsFunctionWordsTheDictionaryAndTheWordClasses)
       {"ellas cantan", 0, "pro subj fem pl 0"},
       {"para m\355", 1, "pro prepobj unknown sg 0"},
       {"alguien viene", 0, "pro indef masc sg 0"},
+      {"ning\372n libro", 0, "det indef masc sg 0"},
       {"otros vienen", 0, "pro_det indef masc pl 0"},
       {"quiz\341 venga", 0, "adv indef NA nonapp 0"},
       {"ay de m\355", 0, "interj undefined NA nonapp 0"},

@@ -231,6 +231,27 @@ TEST_F(Tones, TheFirstHighToneBeforeTheLastWordStaysLow) {
   }
 }
 
+// The first high tone of a phrase on a word that does not stand before
+// its last: higher on a strongly stressed word, which then boosts the peak
+// the later high tones fall from.
+TEST_F(Tones, TheFirstHighToneRisesWithItsWordsStress) {
+  const struct {
+    int16_t level, t3, boosted;
+  } cases[] = {{3, 230, 1}, {2, 200, 1}, {1, 180, 0}};
+  for (const auto& c : cases) {
+    lay({mira(), mira(), casa()}, {".", "H", "l", "lb", 4});
+    nucleus(2);
+    at(0, 0, kBefore);
+    set("peak_boosted", 0);
+    set("word_stress_level", c.level);
+    ASSERT_EQ(run("calculate_values", {short_cell(0, 0), short_cell(1, 0)}), 0);
+    EXPECT_EQ(get("t3_value"), c.t3) << c.level;
+    EXPECT_EQ(get("peak_boosted"), c.boosted) << c.level;
+    EXPECT_EQ(get("first_high_tone"), 0) << c.level;
+    fresh();
+  }
+}
+
 // The nuclear rise L+H*: from low at the vowel's start to a peak inside
 // it, higher in an exclamation, lower before a strong break.
 TEST_F(Tones, TheNuclearRiseGoesHigherInAnExclamation) {

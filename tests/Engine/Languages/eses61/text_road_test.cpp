@@ -413,7 +413,9 @@ TEST_F(TextRoad, AParenthesisIsSaidLow) {
 // The phrase's own stress: a negation and verb that open it are stressed;
 // the first of two numbers leans on the second; a noun phrase of three
 // content words or more keeps only its outer stresses; a function word
-// stays unstressed; the last stressed word is the nucleus.
+// stays unstressed; the first word of a known two-word place name, or of
+// one opened by "San", leans on the second; the last stressed word is the
+// nucleus.
 TEST_F(TextRoad, PhraseStressKeepsTheOuterAccents) {
   const struct {
     const char* text;
@@ -423,6 +425,9 @@ TEST_F(TextRoad, PhraseStressKeepsTheOuterAccents) {
       {"No quiero que vengas.", "1 1 -1 2"},
       {"La casa blanca grande de mi madre.", "-1 1 0 0 -1 -1 2"},
       {"La casa blanca.", "-1 1 2"},
+      {"Vivo en Nueva York.", "1 -1 0 2"},
+      {"Vivo en Nueva Zelanda.", "1 -1 1 2"},
+      {"Vamos a San Sebasti\xe1n.", "1 -1 0 2"},
   };
   for (const auto& c : cases) EXPECT_EQ(fresh_sentence(c.text).levels, c.levels) << c.text;
 }
@@ -623,6 +628,10 @@ TEST_F(TextRoad, OrdinarySentencesGetTheirCategoriesAndStress) {
       {"La sala es grande.", "det/undefined noun/undefined verb/ser adj/undefined", "-1 1 0 2"},
       {"Que hable Ana.", "conj/subord verb/subjunct pro/prop_name", "-1 1 2"},
       {"Que piensen ellos.", "conj/subord verb/subjunct pro/subj", "-1 1 2"},
+      // The -es of the first conjugation, like its -e, may end a plural
+      // noun (los viajes, los bailes) as well as a subjunctive.
+      {"Los viajes son caros.", "det/undefined noun/undefined verb/ser noun/undefined", "-1 1 0 2"},
+      {"Quiero que bailes.", "verb/indic conj/subord verb/subjunct", "1 -1 2"},
   };
   for (const auto& c : cases) {
     const Sentence s = fresh_sentence(c.text);
@@ -671,6 +680,12 @@ TEST_F(TextRoad, NumberWordsAndOrdinalsAgreeWithTheirNoun) {
       // A number before a preposition, or before a y and other words than
       // numbers, counts no noun: it is said alone (del un al cinco, el un y
       // el dos were read).
+      // A capitalised word after a number that opens the text may be a
+      // name or the next sentence: it gives no gender; in capitals it does.
+      {"21 Casas.", "[veintiuno casas]"},
+      {"21 CASAS.", "[veintiuna casas]"},
+      {"21 casas.", "[veintiuna casas]"},
+      {"Hay 21 Casas.", "[hay veintiuna casas]"},
       {"Del 1 al 5.", "[del uno al cinco]"},
       {"Del 21 al 30 de enero.", "[del veintiuno al treinta de enero]"},
       {"Es el 1 y el 2.", "[es el uno y el dos]"},
