@@ -170,6 +170,7 @@ bool is_verb(rvm::Rule& r, const IsVerbUses& u, PtrVar word, PtrVar right, PtrVa
   X(Text, g6_more_1, "inflection.g6_more_1")                                                \
   X(Text, g6_more_2, "inflection.g6_more_2")                                                \
   X(Text, g6_more_2_front, "inflection.g6_more_2_front")                                    \
+  X(Texts, g6_imperative, "inflection.g6_imperative inflection.g6_imperative_front")        \
   X(Texts, g6_assimilated, "inflection.g6_assimilated_1..inflection.g6_assimilated_7")       \
   X(Text, g7_first, "inflection.g7_first")                                                  \
   X(Texts, g9_pair, "inflection.g9_pair_1..inflection.g9_pair_3")                           \
@@ -286,6 +287,10 @@ bool find_verb_inflection(rvm::Rule& r, const FindVerbInflectionUses& u, PtrVar 
     for (const Text* t : {&u.g6_more_3, &u.g6_more_1, &u.g6_more_2, &u.g6_more_2_front})
       if (const int m = one_of(k, {t}); m >= 1 && !(t == &u.g6_more_1 ? past_i_after_stem_vowel(m) : short_stem(m)))
         return move_to(m);
+    // The imperative's -koo-, -köö- before its n, also after no stem of a
+    // consonant and one short vowel (ko|koon, ta|koon are nouns').
+    for (const Text& t : u.g6_imperative)
+      if (const int m = one_of(k, {&t}); m >= 1 && !short_stem(m)) return move_to(m);
     // The assimilated n doubles the stem's consonant: as|ut, palve|lut
     // have no such pair.
     for (const Text& t : u.g6_assimilated)
@@ -671,7 +676,7 @@ bool is_tarvita_verb(rvm::Rule& r, const IsTarvitaVerbUses& u, PtrVar word, PtrV
   X(Text, take_first, "antaa.take_1") X(Texts, take_middle, "antaa.take_2 antaa.take_3")             \
   X(Texts, weak_d_stems, "antaa.weak_d_1..antaa.weak_d_7")                                           \
   X(Text, weak_d_prefix, "antaa.weak_d_prefix") X(Text, weak_d_after_prefix, "antaa.weak_d_after_prefix") \
-  X(Texts, weak_doubled, "antaa.weak_doubled_1 antaa.weak_doubled_2") X(Text, imperative, "antaa.imperative") X(Texts, third_infinitive, "antaa.third_infinitive_1 antaa.third_infinitive_2") \
+  X(Texts, weak_doubled, "antaa.weak_doubled_1 antaa.weak_doubled_2") X(Text, imperative, "antaa.imperative") X(Text, weak_pair_r, "antaa.weak_pair_r") X(Texts, third_infinitive, "antaa.third_infinitive_1 antaa.third_infinitive_2") \
   X(Text, run_1, "antaa.run_1") X(Texts, run_2, "antaa.run_2_1 antaa.run_2_2") X(Text, run_3, "antaa.run_3")  \
   X(Texts, run_4, "antaa.run_4_1 antaa.run_4_2") X(Texts, cluster, "antaa.cluster_1 antaa.cluster_2")       \
   X(Text, past_plural, "antaa.past_plural") X(Texts, passive, "antaa.passive_1 antaa.passive_2")       \
@@ -806,7 +811,7 @@ bool is_antaa_verb(rvm::Rule& r, const IsAntaaVerbUses& u, PtrVar word, PtrVar v
       if (const int b = spelled_before(w, e, {a, &m}); b >= 2 && p.stem_in(u.s43, b)) return true;
   // 15. The stem vowel after a doubled consonant of the weak grade: annan.
   for (const Text* a : pair)
-    for (const Text* c : {&VL[3], &VL[6], &VL[12]})
+    for (const Text* c : {&VL[3], &VL[6], &u.weak_pair_r})
       if (const int b = p.before(v, {a, c, c}); b >= 0 && p.more_before(b, 1) && p.stem_in(u.s37, b)) return true;
   // 16. After the stem, the past's plural (ost|ivat, anto|ivat) or the
   // passive (anne|taan): the past stems of set 42 or the passive's stems

@@ -318,6 +318,26 @@ TEST_F(FinnishAmounts, AnAmountIsReadInTheCaseItsCountAsks) {
   EXPECT_EQ(joined_words(), "kymmenen euroa viisikymment\xe4 sentti\xe4 x");
 }
 
+// Through the text stage: the decimal comma stays where the unit word was
+// put in before it, and it is what parts that word from the number of the
+// sub-units (erased, euroa and viisi were read as one word); the zeros a
+// number reader leaves behind make no word.
+TEST_F(FinnishAmounts, AnAmountInASentenceIsReadAsWholeWords) {
+  const struct {
+    const char* text;
+    const char* words;
+  } rows[] = {
+      {"Se maksaa 12,50 EUR.", "se maksaa kaksi toista euroa viisi kymment\xe4 sentti\xe4"},
+      {"Se maksaa EUR 12,50.", "se maksaa kaksi toista euroa viisi kymment\xe4 sentti\xe4"},
+      {"Se maksaa 3,00 EUR.", "se maksaa kolme euroa"},
+      {"Se maksaa 0,50 " FIFI_EURO " nyt.", "se maksaa viisi kymment\xe4 sentti\xe4 nyt"},
+  };
+  for (const auto& row : rows) {
+    std::string said;
+    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << said;
+  }
+}
+
 TEST_F(FinnishAmounts, ASignWithAWrittenCaseEndingIsNoMoney) {
   PV_WAITS_FOR("has_case_ending", "find_potential_case_ending", "is_case_ending");
   lay("25 " FIFI_EURO ":lla x");

@@ -511,6 +511,10 @@ TEST_F(Categories, VerbsByTheirEndingsAndClasses) {
       {"sijaitsee", "verb/non"},      {"sijaitsi", "verb/non"},       {"sija", "nounadj/non"},  // sijaita, the noun sija
       {"tilaa", "nounadj/non"},       // the noun's partitive, not tilata's third person
       {"tilattu", "verb/non"},        {"varattu", "verb/non"},        // but their participles are verbs'
+      // The third person's imperative: the k after the stem is read by
+      // the l-, s- and -eta stems' classes; a noun of a short stem is not.
+      {"tulkoon", "verb/non"},        {"nouskoon", "verb/non"},       {"laajetkoon", "verb/non"},
+      {"kokoon", "nounadj/non"},      {"siirrän", "verb/non"},        // antaa's weak rr
   };
   for (const auto& c : cases) {
     lay(std::string(c.word) + "/level=1");
@@ -589,6 +593,9 @@ TEST_F(Categories, TheVerbInflectionsStemEnds) {
       // consonant and one short vowel, which no verb's stem is.
       {"eläin", 4, 0},     {"vatkain", 6, 0},  {"sain", 2, 0},     {"jäin", 2, 0},
       {"veneet", 5, 0},    {"vieneet", 3, 0},  {"uinut", 2, 0},    {"saaneet", 3, 0},
+      // The imperative's -koon, -köön comes off whole, but not after a
+      // consonant and one short vowel.
+      {"tulkoon", 3, 0},   {"syököön", 3, 0},  {"kokoon", 5, 0},
   };
   for (const auto& c : cases) {
     lay(c.word);
@@ -712,6 +719,10 @@ TEST_F(Categories, EachRecogniserOnItsOwn) {
       // stem end stands after te or after te, n and the e that follows.
       {"is_nousta_verb", "tenen", 2, true},      {"is_nousta_verb", "tenen", 3, false},
       {"is_nousta_verb", "tenen", 4, true},      {"is_nousta_verb", "tenla", 3, true},
+      // The imperative's k after an s- or l-stem, and after laajeta's t.
+      {"is_nousta_verb", "nouskoon", 4, true},   {"is_nousta_verb", "tulkoon", 3, true},
+      {"is_nousta_verb", "tulroon", 3, false},   {"is_laajeta_verb", "laajetkoon", 6, true},
+      {"is_laajeta_verb", "laajetroon", 6, false},
       // tarvita: the stem placed by its last piece, the set deciding.
       {"is_tarvita_verb", "tarvita", 5, true},   {"is_tarvita_verb", "valitsen", 7, true},
       {"is_tarvita_verb", "tarvitsevat", 8, true}, {"is_tarvita_verb", "tavitsen", 7, false},
@@ -733,6 +744,7 @@ TEST_F(Categories, EachRecogniserOnItsOwn) {
       // jaan); the agent nouns of a few short stems, their flag kept; the
       // past's i is not antaa's but saada's, by the stem alone.
       {"is_antaa_verb", "jaan", 3, true},        {"is_antaa_verb", "kuan", 3, false},
+      {"is_antaa_verb", "siirrän", 6, true},     // the weak grade's rr before the stem vowel
       {"is_antaa_verb", "tekijä", 4, true},      {"is_antaa_verb", "sekijä", 4, false},
       {"is_antaa_verb", "osti", 4, false},       {"is_saada_verb", "osti", 4, true},
       {"is_saada_verb", "ostin", 3, true},       {"is_saada_verb", "asti", 4, false},
@@ -740,15 +752,16 @@ TEST_F(Categories, EachRecogniserOnItsOwn) {
   for (const auto& c : cases) {
     lay(c.word);
     const std::string rule = c.rule;
+    const bool no_flag = rule == "is_tarvita_verb" || rule == "is_laajeta_verb";
     int32_t rc = 0;
     if (rule == "is_antaa_verb")
       rc = run_quietly(c.rule, ptr_cell(0, from(0)), ptr_cell(1, inside(0, c.stem)), ptr_cell(2, to(0)), short_cell(3, 1));
-    else if (rule == "is_tarvita_verb")
+    else if (no_flag)
       rc = run_quietly(c.rule, ptr_cell(0, from(0)), ptr_cell(1, inside(0, c.stem)));
     else
       rc = run_quietly(c.rule, ptr_cell(0, from(0)), ptr_cell(1, inside(0, c.stem)), short_cell(2, 1));
     EXPECT_EQ(rc == 0, c.takes) << c.rule << " " << c.word << " at " << c.stem;
-    if (c.takes && rule != "is_tarvita_verb") {
+    if (c.takes && !no_flag) {
       EXPECT_EQ(cell_value(rule == "is_antaa_verb" ? 3 : 2), 1) << c.word;
     }
   }
