@@ -946,10 +946,23 @@ int print_phones(const Options& o, int32_t dialect, const Language* language, Te
   }
   CarriedControls carried(o.tags);
   do {
-    if (!printer.piece(carried.carry(piece))) {
+    // A switch in the text to a language whose program is not built fails
+    // the whole printout; the engine's note names that language, where the
+    // voice's own would mislead.
+    notes.begin();
+    const bool printed = printer.piece(carried.carry(piece));
+    const std::vector<std::string> piece_said = notes.end();
+    const std::string piece_missing = printed ? std::string() : missing_program(piece_said);
+    if (piece_missing.empty())
+      for (const std::string& note : piece_said) std::fprintf(stderr, "%s\n", note.c_str());
+    if (!printed) {
       if (!printer.error().empty()) {
         complain(printer.error());
         return printer.status();
+      }
+      if (!piece_missing.empty()) {
+        complain("the engine gives no phones of the text: " + piece_missing);
+        return kCannotSpeak;
       }
       complain("the engine failed to give the phones of " + language_name + " (status " +
                std::to_string(printer.failure()) + ")");

@@ -143,6 +143,8 @@ const rvm::use::Text* previous_word(rvm::Rule& r, const U& u, const Entry& e, co
 }
 
 // Blanks after the span, then a number or a run of two letters or more.
+// A number may be written with a currency sign or the number sign before
+// it ($5, #5): the sign is read as words around the number.
 template <class U>
 bool word_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
   const rvm::PtrVar p = r.ptr_local();
@@ -152,6 +154,11 @@ bool word_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
   }
   if (blanks == 0) return false;
   if (next_is(r, u.inp, p, u.digit)) return true;
+  if (next_is(r, u.inp, p, u.dollar) || next_is(r, u.inp, p, u.pound) || next_is(r, u.inp, p, u.euro) ||
+      next_is(r, u.inp, p, u.yen) || next_is(r, u.inp, p, u.hash)) {
+    const rvm::PtrVar q = r.ptr_local();
+    return r.scan(p, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(q) && next_is(r, u.inp, q, u.digit);
+  }
   int letters = 0;
   if (r.scan(p, u.inp, rvm::rightwards))
     for (; letters < 2 && r.token_next(u.inp) && r.is(u.letter) && r.over_token(); ++letters) {
@@ -271,9 +278,9 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       return r.call(u.hyphenated, end) ? nullptr : e.first;
     case Kind::first_word: {
       // A capital A opening the sentence is the article when a word or a
-      // number follows it ("A dog", "A 5-star hotel"); after a word (grade
-      // A), or before a letter of its own, a mark or a dash ("A B C",
-      // "A, B", "A. B. Smith", "A--B"), the letter.
+      // number follows it ("A dog", "A 5-star hotel", "A $5 bill"); after
+      // a word (grade A), or before a letter of its own, a mark or a dash
+      // ("A B C", "A, B", "A. B. Smith", "A--B"), the letter.
       const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
       return !r.call(u.previous, s, e2, start) && word_follows(r, u, end) ? e.first : nullptr;
     }
@@ -387,6 +394,11 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Value, lower, "inp.letcase=lower")             \
   X(Text, initial_end, "sentence.period_blank")    \
   X(Value, apostrophe, "inp.name='")               \
+  X(Value, dollar, "inp.name=$")                   \
+  X(Value, pound, "inp.name=\xa3")                 \
+  X(Value, euro, "inp.name=\x80")                  \
+  X(Value, yen, "inp.name=\xa5")                   \
+  X(Value, hash, "inp.name=#")                     \
   X(Set, openers, "sentence_openers")              \
   X(Set, unit_makers, "words_before_unit")         \
   X(Set, counted, "range_after")                   \

@@ -172,6 +172,12 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // letter of its own.
       {"A, B and C.", "ay bee and see"},
       {"A. B. Smith came.", "ay bee smith came"},
+      // A number written with its sign keeps the article, and the money
+      // reader the unit singular before its noun; a sign alone does not.
+      {"A $5 bill came.", "a five dollar bill came"},
+      {"A \xa3" "5 note came.", "a five pound note came"},
+      {"A #5 pick came.", "a number five pick came"},
+      {"A $ sign came.", "ay dollar sign came"},
       // An ellipsis after a lone letter, a one-letter word or an
       // abbreviation keeps its first point: it is read as after any word.
       {"A...B and a...small I...I etc... came.", "ay bee and a small i i et cetera came"},
