@@ -1,6 +1,6 @@
 // Brazilian Portuguese letter runs: the letters of other languages
 // rewritten into those the Portuguese letter rules read (ñ as nh, ä as a,
-// the trema's ü as a plain u), a soft hyphen dropped, and the u that
+// û as a plain u), a soft hyphen dropped, and the u that
 // glides between q or g and a vowel (quando, guerra) typed as a
 // consonant, so that the letter rules give it no vowel of its own.
 #include <cstdint>
@@ -21,7 +21,7 @@ using rvm::use::Text;
 using rvm::use::Texts;
 
 constexpr char kGroup1[] = "letters.a_diaeresis letters.a_ring letters.ae";
-constexpr char kGroup2[] = "letters.u_grave letters.u_circumflex";
+constexpr char kGroup2[] = "letters.u_grave letters.u_grave_capital";
 constexpr char kGroup3[] = "letters.o_grave letters.o_diaeresis letters.o_slash";
 constexpr char kGroup4[] = "letters.i_grave letters.i_circumflex letters.i_diaeresis letters.y_diaeresis";
 constexpr char kGroup5[] = "letters.thorn letters.eth";
@@ -55,8 +55,8 @@ RVM_USES(NormalizePorLettersUses, NORMALIZE_POR_LETTERS_USES);
 
 // Character by character, the one rule whose character it is; what a
 // rewrite puts in is never looked at again. The glide test comes before
-// the trema's rewrite, so a u written with its trema (lingüiça) stays a
-// vowel.
+// the û rewrite, so the u it gives stays a vowel. The trema's ü is kept:
+// the letter rules say it as the glide w (lingüiça, argüir).
 bool normalize_por_letters(rvm::Rule& r, const NormalizePorLettersUses& u, PtrVar start, PtrVar end) {
   return each_letter(r, u.inp, start, end, [&](const LetterAt& c) {
     const Text* to = nullptr;

@@ -35,7 +35,7 @@ TEST_F(PortugueseLetters, LettersOfOtherLanguagesBecomeTheLettersPortugueseReads
     const char* read;
   } cases[] = {
       {"ñ", "nh"},     {"äåæ", "aaa"},   {"ùû", "uu"},   {"òöø", "ooo"},  {"ìîïÿ", "iiii"},
-      {"þð", "thth"},  {"è", "e"},       {"ë", "e"},     {"lingüiça", "linguiça"},
+      {"þð", "thth"},  {"è", "e"},       {"ë", "e"},     {"lingüiça", "lingüiça"},  // the trema stays: a glide
       {"ca\u00adsa", "casa"},                                       // the soft hyphen goes
       {"áâãàéêíóôõúç", "áâãàéêíóôõúç"},                             // Portuguese's own letters stay
       {"señor", "senhor"},                                          // what a rewrite puts in stays
@@ -50,8 +50,7 @@ TEST_F(PortugueseLetters, LettersOfOtherLanguagesBecomeTheLettersPortugueseReads
 }
 
 // The letter type of the u in each word after the run is walked; the
-// trema's u (a glide as written) is rewritten after the test, into a u
-// that is a vowel.
+// trema's u is a glide as written and stays one.
 TEST_F(PortugueseLetters, TheUBetweenQOrGAndAVowelGlides) {
   const struct {
     const char* word;
@@ -60,7 +59,7 @@ TEST_F(PortugueseLetters, TheUBetweenQOrGAndAVowelGlides) {
   } cases[] = {
       {"quando", 1, "con"}, {"guerra", 1, "con"}, {"aquilo", 2, "con"},
       {"qu", 1, nullptr},   {"gula", 1, nullptr}, {"luar", 1, nullptr},  // at the end, before a consonant, after another letter
-      {"lingüiça", 4, "vow"},
+      {"lingüiça", 4, nullptr},
   };
   for (const auto& c : cases) {
     fresh();

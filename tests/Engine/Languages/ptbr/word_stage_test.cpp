@@ -399,6 +399,13 @@ TEST_F(WordStage, TheWordsStepsRunInTheirOrder) {
       {"frequentes", "fre.'kwe~.Cis"},
       {"tranquilamente", "tra~.,kwi.la.'me~.Ci"},
       {"lingüiça", "li~.'gwi.sa"},
+      // The trema says the u wherever it is written, listed word or not:
+      // before i and before a final -em it once fell silent.
+      {"agüir", "a.'gwir"},
+      {"argüir", "ar.'gwir"},
+      {"argüem", "'ar.gwe~"},
+      {"agüentar", "a.gwe~.'tar"},
+      {"freqüente", "fre.'kwe~.Ci"},
       {"aguentou", "a.gwe~.'tow"},
       // quatorze's u is silent before its a.
       {"quatorze", "ka.'tor.zi"},
