@@ -366,15 +366,26 @@ bool reads_one(const rvm::Rule& r, const ReadersUses& u, uint32_t from, uint32_t
   return last == 1;
 }
 
+// The digits between two marks are all null digits.
+bool reads_nothing(const rvm::Rule& r, const ReadersUses& u, uint32_t from, uint32_t to) {
+  const uint32_t stop = token_after(r, u, to);
+  for (uint32_t t = token_after(r, u, from); t != 0 && t != stop; t = following(r, u, t))
+    if (value_of(r, u, t) != 0) return false;
+  return true;
+}
+
 READER(convert_span_thousands, PtrVar start, PtrVar end) {
   const uint32_t g = digits_back(r, u, end.get(), 1);
   if (g == 0) return false;
   const uint32_t sep = r.token_before(g, u.inp);
   const PtrVar group = r.ptr_local(r.token_named(sep, u.group) ? rvm::tok_left(sep) : g);
-  const bool zeros = leading_zeros(r, u, start.get());
   const int16_t n = u.count.get(r);
+  // Null digits before the last three are no thousands: 0123 and 00123
+  // were read "cero mil ciento veintitrés", as the digits 012 read doce.
+  const bool zeros = leading_zeros(r, u, start.get()) ||
+                     (n >= 4 && n <= 6 && reads_nothing(r, u, start.get(), group.get()));
   // One thousand is mil alone, also after the millions (dos millones mil).
-  if (n >= 4 && n <= 6 && reads_one(r, u, start.get(), group.get())) drop(r, u, start.get(), group.get());
+  if (n >= 4 && n <= 6 && (zeros || reads_one(r, u, start.get(), group.get()))) drop(r, u, start.get(), group.get());
   else if (n == 6) r.call(u.hundreds, start, group);
   else if (n == 5) r.call(u.two, start, group);
   else if (n == 4) r.call(u.char_name, start, group);

@@ -133,6 +133,8 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Pi es 3,14.", "[pi es tres coma catorce]"},
       // A zero before three decimals is no thousand ("cero mil ciento...").
       {"Pesa 0,125 kg o 0,001 t.", "[pesa cero coma ciento veinticinco kilos o cero coma cero cero uno toneladas]"},
+      // Nor null digits before the last three of a number ("cero mil").
+      {"Marca 0123 o 00123 o 0012.", "[marca ciento veintitr\xe9s o ciento veintitr\xe9s o doce]"},
       // Nor in an amount, whose decimals were lost ("cero euros").
       {"Cuesta 0,500 \x80 o 0.250 \x80.", "[cuesta cero coma quinientos euros o cero coma doscientos cincuenta euros]"},
       // A fraction standing alone is one, not two numbers.
