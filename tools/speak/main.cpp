@@ -913,6 +913,22 @@ class PhonePrinter {
   int32_t failure_ = 0;
 };
 
+// Whether a program the engine said is not built is the voice's own
+// language's, not that of a language the text switched to: a printout of
+// no text fails only where the dialect itself has no program. Where the
+// library gives no printouts this cannot be told, and the voice's own is
+// taken.
+bool own_program_missing(int32_t dialect, const Options& o) {
+  if (pv_text_phonemes_lang == nullptr) return true;
+  PhonePrinter printer(dialect, o);
+  // The engine's notes of the probe are not the user's.
+  EngineNotes notes;
+  notes.begin();
+  const bool probed = printer.printout("");
+  notes.end();
+  return !probed;
+}
+
 // --phonemes and --ipa over the text's pieces, the first of them in piece.
 int print_phones(const Options& o, int32_t dialect, const Language* language, TextPieces& pieces,
                  std::string piece) {
@@ -1197,7 +1213,10 @@ int main(int argc, char** argv) {
       std::string engine = "engine status " + std::to_string(status) + ", detail " + std::to_string(detail);
       for (const std::string& note : said) engine += "; " + note_text(note);
       if (!missing.empty()) {
-        failure = "the engine cannot speak " + language_name + ": " + missing;
+        // A switch in the text to a language whose program is not built is
+        // told by that language; the voice's own would mislead.
+        failure = "the engine cannot speak " +
+                  (own_program_missing(dialect, o) ? language_name : std::string("the text")) + ": " + missing;
         failure_code = kCannotSpeak;
       } else if (status == -1 && detail == 2) {
         // Status -1 with detail 2 is text the engine's admission refused.
