@@ -171,14 +171,15 @@ TEST_F(CanadianCategories, ContextActionsReadTheWordsAndCharactersAround) {
       {"en dessus", "dessus", "adv", "place", "no", "nonapp", 1, "d x s y"},
       {"au dessus", "dessus", "adv", "place", "no", "nonapp", 1, "d x s y"},
       {"le dessus", "dessus", "noun_prep", "non", "no", "nonapp", 1, "d x s y"},
-      // dehors, dedans: the adverb after en and au (and par en dehors).
-      {"en dehors", "dehors", "adv", "place", "no", "nonapp", 1, "d x c r"},
-      {"au dehors", "dehors", "adv", "place", "no", "nonapp", 1, "d x c r"},
-      {"par en dehors", "dehors", "adv", "place", "no", "nonapp", 1, "d x c r"},
-      {"il est dehors", "dehors", "noun_prep", "non", "no", "nonapp", 1, "d x c r"},
+      // dedans: the adverb after en and au (and par en dedans), else the
+      // noun or the preposition; devant: the adverb after au and en, else
+      // the stressed preposition.
       {"en dedans", "dedans", "adv", "place", "no", "nonapp", 1, "d x d a~"},
       {"au dedans", "dedans", "adv", "place", "no", "nonapp", 1, "d x d a~"},
-      {"dedans la boîte", "dedans", "prep", "non", "no", "nonapp", 1, "d x d a~"},
+      {"par en dedans", "dedans", "adv", "place", "no", "nonapp", 1, "d x d a~"},
+      {"le dedans", "dedans", "noun_prep", "non", "no", "nonapp", 1, "d x d a~"},
+      {"au devant", "devant", "adv", "place", "no", "nonapp", 1, "d x v a~"},
+      {"devant la maison", "devant", "prep", "non", "no", "nonapp", 1, "d x v a~"},
       // tout autour, the adverb; demi unstressed before its hyphen;
       // arrière the noun before its hyphen; contre and via the nouns of
       // le pour et le contre, contre an unstressed preposition, via a

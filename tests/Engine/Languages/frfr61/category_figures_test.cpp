@@ -552,6 +552,14 @@ void words_the_dictionary_misread(Fixture& f) {
       {"Ils habitent dans l'est du pays.", "est", "nounadj"},
       {"Il arrive du nord-est.", "est", "nounadj"},
       {"Elle est partie.", "est", "verb"},
+      // dehors, under the place word that is a noun or a preposition
+      // unless en or au comes before it, was a preposition wherever it
+      // stood alone (il est resté dehors.); read by the shared place
+      // adverbs now, and dedans and devant under the actions that fit
+      // them (le dedans, au-devant).
+      {"Il est resté dehors.", "dehors", "adv"},
+      {"Les enfants jouent dehors dans la neige.", "dehors", "adv"},
+      {"Il attend devant la porte.", "devant", "prep"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
   EXPECT_EQ(f.field_of("Il a toujours aimé la mer.", "toujours", "cat3"), "vp");
