@@ -1,10 +1,11 @@
 // How close the French phrasing comes to a reader's: the intonation-phrase
 // breaks, the phrase types and question kinds, and the words' stress
-// classes, measured on the hand-marked sentences of data/phrases_marked.txt
-// read through the sentence loop. The reported figures are printed without
-// their misses; PV_FRFR61_PHRASING_TUNING=PATH measures another table of
-// the same form (the tuning table, data/phrases_tuning.txt) and prints each
-// break, type and stress class it misses.
+// classes with the accentual-phrase boundaries they imply, measured on the
+// hand-marked sentences of data/phrases_marked.txt read through the
+// sentence loop. The reported figures are printed without their misses;
+// PV_FRFR61_PHRASING_TUNING=PATH measures another table of the same form
+// (the tuning table, data/phrases_tuning.txt) and prints each break, type,
+// stress class and accentual-phrase boundary it misses.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -74,6 +75,7 @@ std::vector<Sentence> marked_sentences(const std::string& path) {
 struct Reading {
   std::vector<Phrase> phrases;
   std::vector<std::pair<std::string, char>> words;  // letters, stress class
+  std::vector<bool> heads;  // per word: it heads an accentual phrase
 };
 
 // A word's stress class as the table means it. The program's level says
@@ -90,9 +92,9 @@ char stress_class(int level, const std::string& category) {
   return content.count(category) ? 'd' : 'u';
 }
 
-// The five shares the table measures.
+// The six shares the table measures.
 struct Shares {
-  double breaks = 0, types = 0, questions = 0, stress = 0, accented = 0;
+  double breaks = 0, types = 0, questions = 0, stress = 0, accented = 0, accentual = 0;
 };
 
 template <class Program>
@@ -108,10 +110,15 @@ class PhrasingFiguresOf : public frfr61_marked::SentenceReader<program_test::Pro
         for (uint32_t w : this->tokens_over(p, "word")) phrase.letters += letters_of(this->names_over(w, "inp"));
         if (!phrase.letters.empty()) out.phrases.push_back(phrase);
       }
-      for (uint32_t w : this->chart_tokens("word"))
+      for (uint32_t w : this->chart_tokens("word")) {
+        const int level = this->token_field(w, "word", "stress_level");
         out.words.push_back({letters_of(this->names_over(w, "inp")),
-                             stress_class(this->token_field(w, "word", "stress_level"),
-                                          this->token_value(w, "word", "category"))});
+                             stress_class(level, this->token_value(w, "word", "category"))});
+        // The accent pass cuts a phrase into accentual phrases, each a
+        // stressed head with the unstressed words before it, and marks
+        // every word of one with its position.
+        out.heads.push_back(level >= 1 && this->token_value(w, "word", "accpos") != "no_accp");
+      }
       return out.words.size() != before;
     });
     return out;
@@ -190,10 +197,14 @@ std::string type_ending_at(const std::vector<Phrase>& got, const std::string& sa
 // relative-pronoun rule's weaker break): the same figures.
 // Measured again after the tenth tuning table's round (jusqu' a pickup
 // word; the t of an inversion an unstressed particle): the same figures.
+// The accentual-phrase boundaries, first measured on 2027-01-03: 72 of 88
+// (81.8%). The table marks no accentual phrase, but its stress classes
+// give them: an accentual phrase is a stressed word with the unstressed
+// words before it, so one ends after each word the table hears stressed.
 // The aims are 85% for the breaks, 95% for the phrase types and the
-// question kinds, 90% for the stress classes; raise these when the rules
-// get better. The accentual-phrase boundaries are not measured yet: the
-// table does not mark them.
+// question kinds, 90% for the stress classes, 80% for the accentual-phrase
+// boundaries; raise these when the rules get better.
+constexpr double kRecordedAccentualShare = 72.0 / 88;
 constexpr double kRecordedBreakShare = 34.0 / 45;
 constexpr double kRecordedTypeShare = 168.0 / 179;
 constexpr double kRecordedQuestionShare = 21.0 / 22;
@@ -214,6 +225,11 @@ constexpr double kRecordedAccentedShare = 299.0 / 317;
 //   when the two sides' letters agree up to there (î and i alike, as for
 //   the words); the question kinds are the same count over the table's ?,
 //   wh? and alt? phrases.
+// - Accentual phrases: on the stress-marked sentences, a boundary is the
+//   letter offset after a head, the table's heads being its stressed words
+//   and the program's the stressed words the accent pass marked; offsets
+//   where either side ends an intonation phrase belong to the breaks and
+//   are left out, and the share counts misses and extras as the breaks'.
 // - Stress: a marked word counts as right only when the program has a word
 //   over exactly the same letters (a form read as one word where the table
 //   has two is wrong) in the same class (stress_class: 1 and above
@@ -226,6 +242,7 @@ Shares PhrasingFiguresOf<Program>::shares(const char* program, const std::string
   if (table.empty()) return {};
   int breaks_right = 0, breaks_counted = 0, types = 0, types_right = 0, questions = 0, questions_right = 0;
   int words = 0, words_right = 0, accented_right = 0, marked = 0;
+  int accentual_right = 0, accentual_counted = 0;
   std::string misses;
   for (const Sentence& s : table) {
     std::string expected;
@@ -287,6 +304,34 @@ Shares PhrasingFiguresOf<Program>::shares(const char* program, const std::string
         misses += std::string("  stress ") + w.cls + " read " + cls + ": " + w.letters + "   (" + s.text + ")\n";
       from = to;
     }
+
+    // Accentual-phrase boundaries inside the intonation phrases: on the
+    // table's side after each stressed word, on the program's after each
+    // head the accent pass cut. Offsets where either side breaks the
+    // intonation phrase, and the sentence's end, are the breaks' count and
+    // left out here.
+    if (!s.words.empty()) {
+      std::set<size_t> skip = want;
+      skip.insert(have.begin(), have.end());
+      skip.insert(expected.size());
+      std::set<size_t> want_ap, have_ap;
+      size_t at = 0;
+      for (const Word& w : s.words)
+        if ((at += w.letters.size()) <= agree && w.cls == 's' && !skip.count(at)) want_ap.insert(at);
+      at = 0;
+      for (size_t i = 0; i < got.words.size(); ++i)
+        if ((at += got.words[i].first.size()) <= agree && got.heads[i] && !skip.count(at)) have_ap.insert(at);
+      for (size_t b : want_ap) {
+        ++accentual_counted;
+        if (have_ap.count(b)) ++accentual_right;
+        else misses += "  accentual phrase missed at " + expected.substr(0, b) + "|   (" + s.text + ")\n";
+      }
+      for (size_t b : have_ap)
+        if (!want_ap.count(b)) {
+          ++accentual_counted;
+          misses += "  accentual phrase not wanted at " + expected.substr(0, b) + "|   (" + s.text + ")\n";
+        }
+    }
   }
   if (!print_misses) {
     EXPECT_GE(marked, 50);
@@ -296,13 +341,17 @@ Shares PhrasingFiguresOf<Program>::shares(const char* program, const std::string
   const double question_share = static_cast<double>(questions_right) / questions;
   const double stress_share = static_cast<double>(words_right) / words;
   const double accented_share = static_cast<double>(accented_right) / words;
+  const double accentual_share =
+      accentual_counted ? static_cast<double>(accentual_right) / accentual_counted : 1.0;
   std::printf("%s: breaks right: %d of %d (%.1f%%)\n", program, breaks_right, breaks_counted, 100 * break_share);
   std::printf("phrase types right: %d of %d (%.1f%%); question kinds %d of %d (%.1f%%)\n", types_right, types,
               100 * type_share, questions_right, questions, 100 * question_share);
   std::printf("stress classes right: %d of %d words (%.1f%%)\n", words_right, words, 100 * stress_share);
   std::printf("stressed or not right: %d of %d words (%.1f%%)\n", accented_right, words, 100 * accented_share);
+  std::printf("accentual-phrase boundaries right: %d of %d (%.1f%%)\n", accentual_right, accentual_counted,
+              100 * accentual_share);
   if (print_misses) std::printf("misses:\n%s", misses.c_str());
-  return {break_share, type_share, question_share, stress_share, accented_share};
+  return {break_share, type_share, question_share, stress_share, accented_share, accentual_share};
 }
 
 // A table phrase is judged by the program phrase that holds its last
@@ -328,6 +377,7 @@ TEST_F(FrenchPhrasingFigures, SharesOfRightBreaksTypesAndStressHoldTheirRecord) 
   EXPECT_GE(got.questions, kRecordedQuestionShare - 0.01);
   EXPECT_GE(got.stress, kRecordedStressShare - 0.01);
   EXPECT_GE(got.accented, kRecordedAccentedShare - 0.01);
+  EXPECT_GE(got.accentual, kRecordedAccentualShare - 0.01);
 }
 
 // Reported beside the French figures; the aim is French's within a point.
