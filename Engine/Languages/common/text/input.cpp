@@ -1344,6 +1344,13 @@ bool normalize_walk(rvm::Rule& r, const U& u, rvm::PtrVar p1, rvm::PtrVar p2, co
       return true;
     }
     if (u.complete.get(r) == 1) return true;
+    // A reader that looks past its token may end it beyond the cut, in
+    // the token the reading read ahead (L. 5.000, grazie: the amount after
+    // the lira's letter, cut after its period). The walk stops there as at
+    // the cut: going on, it read the comma after the amount before the
+    // blank after it was in, the next word came after two blanks, the
+    // comma went with the next phrase and that word lost its category.
+    if (e.get() != p2.get() && tokens_up_to(r, p2.get(), e.get(), u.inp, u.input_end.get(r)) >= 0) return true;
     t.set(r, e.get());
     e.set(r, uint32_t{0});
     name_rereads = 0;

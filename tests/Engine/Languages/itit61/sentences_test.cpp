@@ -128,6 +128,35 @@ TEST_F(SentenceReadings, ACurrencyLetterOrCodeAfterTheAmountIsItsUnit) {
   EXPECT_EQ(level, 2);
 }
 
+// Before the amount: the lira's letter with its period, whose reading ends
+// past the period's cut, leaves the comma after the amount its break and
+// the word after it its category, as without the period. The engine
+// writes the blank after a lone initial twice, so the doubled blank is a
+// case of its own.
+TEST_F(SentenceReadings, AnAmountAfterTheLirasLetterAndPeriodKeepsTheCommasBreak) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"Costa L 5, grazie.", "costa cinque lire grazie"},
+      {"Costa L. 5, grazie.", "costa cinque lire grazie"},
+      {"Costa L.  5, grazie.", "costa cinque lire grazie"},
+      {"Costa L. 5.000, grazie.", "costa cinquemila lire grazie"},
+      {"Costa L.  5.000, grazie mille.", "costa cinquemila lire grazie mille"},
+  };
+  for (const auto& c : cases) {
+    const auto [words, phrases] = read(c.text);
+    EXPECT_EQ(words, c.words) << c.text;
+    // Two phrases, parted at the comma: the amount's, then the thanks.
+    const size_t cut = phrases.find("lire]");
+    EXPECT_NE(cut, std::string::npos) << c.text << ": " << phrases;
+    if (cut != std::string::npos) {
+      EXPECT_NE(phrases.find("[grazie", cut), std::string::npos) << c.text << ": " << phrases;
+    }
+    EXPECT_EQ(category_of(c.text, "grazie"), "nounadj") << c.text;
+  }
+}
+
 // The agreed form is said as it is spelled: the function words gave un
 // its phones before its ending was added, and the letter rules pass over
 // a word that has phones.
