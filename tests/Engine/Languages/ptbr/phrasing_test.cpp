@@ -674,6 +674,12 @@ TEST_F(Sentences, QuestionKindsReportingClausesAndALongSentence) {
       {"Eu fiquei em casa enquanto meus pais viajavam pelo interior.",
        "[e u f i q u e i e m c a s a e n q u a n t o m e u s p a i s v i a j a v a m p e l o i n t e r i o r] "
        "./HLS/l/lb"},
+      // A sentence adverb and its subject break before the verb; talvez,
+      // said in one breath with its subjunctive clause, does not.
+      {"Felizmente o menino chegou cedo da escola.",
+       "[f e l i z m e n t e o m e n i n o] ,/L/h/hb [c h e g o u c e d o d a e s c o l a] ./HLS/l/lb"},
+      {"Talvez o menino chegue cedo da escola.",
+       "[t a l v e z o m e n i n o c h e g u e c e d o d a e s c o l a] ./HLS/l/lb"},
       // A noun in -ança after mais is no verb form: the conjunction after
       // it joins two clauses and breaks.
       {"Os moradores do bairro pediram mais segurança e a prefeitura prometeu colocar câmeras nas ruas.",
