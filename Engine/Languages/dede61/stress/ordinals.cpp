@@ -3,7 +3,8 @@
 // adjectives, so the ending follows from the word before the ordinal (an
 // article, a preposition with its article, an inflected adjective) and,
 // where that word leaves the case open, from the noun after it: its
-// gender shows in its suffix or is listed.
+// gender shows in its suffix or is listed. Where no article shows the case
+// (ein zweiter Versuch, mein erstes Auto), the ordinal shows it itself.
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -283,12 +284,16 @@ bool add_case_to_ger_ordinal(rvm::Rule& r, const OrdCaseUses& u, PtrVar ord_left
   }
   for (const Text* t : {&u.l4, &u.l10, &u.l11, &u.l12, &u.l13})
     if (before.spells(*t)) return append(u.e2);
-  // A der-word in -es without ending is a neuter's nominative or
-  // accusative (jedes dritte Kind), which the words without ending know.
-  if (r.token_is(w1, u.det) &&
-      (before.ends_in({{&u.l5}, {&u.l6}}, false) >= 0 ||
-       (before.ends_in({{&u.l14}}, false) >= 0 && !before.in(u.strong_before))))
-    return append(u.e2);
+  if (r.token_is(w1, u.det) && before.ends_in({{&u.l5}, {&u.l6}, {&u.l14}}, false) >= 0) {
+    if (before.ends_in({{&u.l14}}, false) < 0 || !before.in(u.strong_before)) return append(u.e2);
+    // A der-word in -es is a neuter's nominative or accusative (jedes
+    // dritte Kind), a genitive only before a noun in -s or -es (jedes
+    // zweiten Monats).
+    const uint32_t a = word_after(r, word, ord_right.get(), phrase);
+    if (a == 0) return true;
+    const Noun n = read_noun(a);
+    return n.upper && n.x.ends_in({{&u.l1}, {&u.l14}}, true) >= 0 ? append(u.e2) : true;
+  }
   if (before.in(u.weak_before)) return append(u.e2);
   if (before.in(u.strong_before)) return true;
   analyse(w1);

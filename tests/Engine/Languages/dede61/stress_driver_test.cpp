@@ -328,8 +328,10 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
       // After die a plural takes -en, a singular none.
       {"Die 2. Gruppen kamen.", "die zweiten gruppen kamen"},
       {"Die 2. Gruppe kam.", "die zweite gruppe kam"},
-      // A der-word in -es is a neuter's nominative or accusative.
+      // A der-word in -es is a neuter's nominative or accusative, a
+      // genitive before a noun in -s.
       {"Jedes 4. Haus brennt.", "jedes vierte haus brennt"},
+      {"Zu Beginn jedes 2. Monats zahlt er.", "zu beginn jedes zweiten monats zahlt er"},
       // After an ein-word without ending, with no word before it and after
       // als, the ordinal shows the noun's case and gender itself: a neuter
       // listed or known by its diminutive suffix, a masculine, a feminine
