@@ -345,8 +345,10 @@ bool add_case_to_ger_ordinal(rvm::Rule& r, const OrdCaseUses& u, PtrVar ord_left
     return true;
   }
   // An ein-word without ending leaves the case to the ordinal: ein
-  // zweiter Versuch, mein erstes Auto.
-  if (before.in(u.bare_ein_words)) return noun ? strong_ending(n, false) : true;
+  // zweiter Versuch, mein erstes Auto. Before a plural it is the pronoun
+  // ihr, and the ordinal keeps its -e (gab ihr zweite Bücher).
+  if (before.in(u.bare_ein_words))
+    return noun && !stem_in(n, u.plurals) ? strong_ending(n, false) : true;
   // So does als without article, a nominative as a rule: als dritter
   // Läufer, als erste Frau.
   if (before.in(u.as_words)) return noun ? strong_ending(n, true) : true;

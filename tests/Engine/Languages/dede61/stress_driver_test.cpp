@@ -339,6 +339,7 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
       {"Er fand ein 2. Zimmer.", "er fand ein zweites zimmer"},
       {"Ihr 2. H\xe4uschen kam.", "ihr zweites h\xe4uschen kam"},
       {"Sein 3. Film kam.", "sein dritter film kam"},
+      {"Er gab ihr 2. Kinder.", "er gab ihr zweite kinder"},
       {"1. Sieg f\xfcr Rom.", "erster sieg f\xfcr rom"},
       {"2. Spiel f\xfcr Rom.", "zweites spiel f\xfcr rom"},
       {"2. Runde f\xfcr Rom.", "zweite runde f\xfcr rom"},
