@@ -243,6 +243,8 @@ bool add_case_to_ger_ordinal(rvm::Rule& r, const OrdCaseUses& u, PtrVar ord_left
   // ordinal shows it itself: -er for a masculine, -es for a neuter, the
   // -e of its spelling for a feminine or a plural.
   auto strong_ending = [&](const Noun& n, bool may_be_feminine) {
+    // A feminine listed whole whose last root is a neuter's (Antwort).
+    if (may_be_feminine && n.x.in(u.feminine)) return true;
     if (neuter(n)) return append(u.e4);
     if (may_be_feminine && !stem_in(n, u.masculine) && feminine_or_plural(n)) return true;
     return append(u.e1);
@@ -345,10 +347,13 @@ bool add_case_to_ger_ordinal(rvm::Rule& r, const OrdCaseUses& u, PtrVar ord_left
     return true;
   }
   // An ein-word without ending leaves the case to the ordinal: ein
-  // zweiter Versuch, mein erstes Auto. Before a plural it is the pronoun
-  // ihr, and the ordinal keeps its -e (gab ihr zweite Bücher).
-  if (before.in(u.bare_ein_words))
-    return noun && !stem_in(n, u.plurals) ? strong_ending(n, false) : true;
+  // zweiter Versuch, mein erstes Auto. Before a plural that is no
+  // neuter's singular too it is the pronoun ihr, and the ordinal keeps its
+  // -e (gab ihr zweite Bücher).
+  if (before.in(u.bare_ein_words)) {
+    if (!noun || (!neuter(n) && stem_in(n, u.plurals))) return true;
+    return strong_ending(n, false);
+  }
   // So does als without article, a nominative as a rule: als dritter
   // Läufer, als erste Frau.
   if (before.in(u.as_words)) return noun ? strong_ending(n, true) : true;

@@ -340,9 +340,11 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
       {"Ihr 2. H\xe4uschen kam.", "ihr zweites h\xe4uschen kam"},
       {"Sein 3. Film kam.", "sein dritter film kam"},
       {"Er gab ihr 2. Kinder.", "er gab ihr zweite kinder"},
+      {"Er sah ihr 2. Treffen.", "er sah ihr zweites treffen"},
       {"1. Sieg f\xfcr Rom.", "erster sieg f\xfcr rom"},
       {"2. Spiel f\xfcr Rom.", "zweites spiel f\xfcr rom"},
       {"2. Runde f\xfcr Rom.", "zweite runde f\xfcr rom"},
+      {"2. Antwort f\xfcr Rom.", "zweite antwort f\xfcr rom"},
       {"Sie kam als 1. Frau an.", "sie kam als erste frau an"},
       {"Er kam als 2. Sieger an.", "er kam als zweiter sieger an"},
       // An adjective after the ordinal has the ending the ordinal takes.
