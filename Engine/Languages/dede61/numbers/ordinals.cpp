@@ -28,7 +28,9 @@ using text::InputChars;
   X(Short, ordinal_form, "ordinal_form")               \
   X(Text, period, "ordinals.period")                   \
   X(Set, before, "ordinal_words")                      \
+  X(Set, day_before, "ordinals.day_before_end")        \
   X(Rule, next_token, "find_next_token")               \
+  X(Rule, previous_word, "find_previous_word")         \
   X(Rule, end_of_sentence, "end_of_sentence")          \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(OrdinalTestUses, ORDINAL_TEST_RULE_USES);
@@ -57,7 +59,14 @@ bool test_for_ger_ordinal(rvm::Rule& r, const OrdinalTestUses& u, PtrVar start, 
   if (!ordinal) {
     // A phrase already ends at the word before the number.
     if (in.phrase_ends_before(start.get(), u.word.number, u.phrase.number)) return false;
-    if (r.call(u.end_of_sentence, end)) return false;
+    // A period that ends the sentence is a day's too after the words only
+    // a day stands after there (Heute ist der 3. Wir treffen uns am 15.).
+    if (r.call(u.end_of_sentence, end)) {
+      const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+      if (!r.call(u.previous_word, word_start, word_end, start) ||
+          !r.in_set(u.day_before, u.inp.number, word_start, word_end))
+        return false;
+    }
     ordinal = r.call(u.end_of_word, past);
   }
   if (ordinal) after.set(r, x);

@@ -3,7 +3,8 @@
 // adjectives, so the ending follows from the word before the ordinal (an
 // article, a preposition with its article, an inflected adjective) and,
 // where that word leaves the case open, from the noun after it: its
-// gender shows in its suffix or is listed.
+// gender shows in its suffix or is listed. Where no article shows the case
+// (ein zweiter Versuch, mein erstes Auto), the ordinal shows it itself.
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -32,6 +33,7 @@ using rvm::use::Text;
   X(Fence, phrase, "inton_phr")                                \
   X(Value, det, "word.category=det")                           \
   X(Value, undef, "word.category=undef")                       \
+  X(Value, adj, "word.category=adj")                           \
   X(Value, upper, "inp.letcase=upper")                         \
   X(Value, lower, "inp.letcase=lower")                         \
   X(Value, con, "inp.letter_type=con")                         \
@@ -105,6 +107,11 @@ using rvm::use::Text;
   X(Set, in_not_feminine, "stress.set_45")                     \
   X(Set, feminine_stems, "stress.set_46")                      \
   X(Set, en_not_feminine, "stress.set_47")                     \
+  X(Set, bare_ein_words, "stress.set_250")                     \
+  X(Set, neuter, "stress.set_251")                             \
+  X(Set, plurals, "stress.set_252")                            \
+  X(Set, months, "stress.set_253")                             \
+  X(Set, as_words, "stress.set_255")                           \
   X(Rule, morphology, "do_morphology")
 RVM_USES(OrdCaseUses, ORD_CASE_USES);
 
@@ -171,34 +178,77 @@ bool add_case_to_ger_ordinal(rvm::Rule& r, const OrdCaseUses& u, PtrVar ord_left
     to.set(r, rvm::tok_right(t));
     r.call(u.morphology, from, to);
   };
-  if (w1 == 0) return append(u.e2);
-  const Letters before = letters_of(w1);
-  if (before.spells(u.l3)) return true;
-  for (const Text* t : {&u.l4, &u.l10, &u.l11, &u.l12, &u.l13})
-    if (before.spells(*t)) return append(u.e2);
-  if (r.token_is(w1, u.det) && before.ends_in({{&u.l5}, {&u.l6}, {&u.l14}}, false) >= 0) return append(u.e2);
-  if (before.in(u.weak_before)) return append(u.e2);
-  if (before.in(u.strong_before)) return true;
-  analyse(w1);
-  const uint32_t a = word_after(r, word, ord_right.get(), phrase);
-  if (a == 0) return true;
-  analyse(a);
-  const Letters after = letters_of(a);
-  // The stem part: from the left edge of the noun's last root to its end.
-  int root = -1;
-  for (const uint32_t m : tokens_between(r, u.morph.number, rvm::tok_left(a), rvm::tok_right(a)))
-    if (r.token_is(m, u.root))
-      for (int k = 0; k < after.w.size(); ++k)
-        if (after.w.mark_at(k) == rvm::tok_left(m)) root = k;
-  auto stem_in = [&](const Set& s) { return root >= 0 && after.in(s, root); };
-  const bool noun = after.first_is(u.upper);
-  const bool a_undef = r.token_is(a, u.undef), w1_undef = r.token_is(w1, u.undef);
 
-  if (before.in(u.bare_preps)) {
-    if (noun && after.ends_in({{&u.l1}, {&u.l1, &u.l9}}, true) >= 0) return append(u.e2);
-    if (a_undef && after.ends_in({{&u.l6}}, true) >= 0) return append(u.e2);
-    return true;
-  }
+  // The word after the ordinal, analysed, and its stem part: from the left
+  // edge of its last root to its end (-1: it has no root).
+  struct Noun {
+    Letters x;
+    int root;
+    bool upper;
+  };
+  auto read_noun = [&](uint32_t a) {
+    analyse(a);
+    Noun n{letters_of(a), -1, false};
+    for (const uint32_t m : tokens_between(r, u.morph.number, rvm::tok_left(a), rvm::tok_right(a)))
+      if (r.token_is(m, u.root))
+        for (int k = 0; k < n.x.w.size(); ++k)
+          if (n.x.w.mark_at(k) == rvm::tok_left(m)) n.root = k;
+    n.upper = n.x.first_is(u.upper);
+    return n;
+  };
+  auto stem_in = [](const Noun& n, const Set& s) { return n.root >= 0 && n.x.in(s, n.root); };
+  // A plural, or a feminine its stem is listed as, takes -en after a
+  // der-word or an ein-word in -er (the genitive plural, the feminine
+  // dative and genitive).
+  auto plural_or_listed_feminine = [&](const Noun& n) { return stem_in(n, u.plurals) || stem_in(n, u.feminine); };
+  auto neuter = [&](const Noun& n) {
+    return stem_in(n, u.neuter) || n.x.ends_in({{&u.l42}, {&u.l43}}, true) >= 0;
+  };
+  // A suffix right after a root's consonants is no suffix of its own.
+  auto suffix_of = [](const Noun& n, std::initializer_list<Ending> group) {
+    for (const Ending& e : group) {
+      const int k = n.x.starts(n.x.w.size(), e);
+      if (k >= 0 && !n.x.consonants_to_boundary(k)) return true;
+    }
+    return false;
+  };
+  // The nouns an ein-word in -er agrees with, after which the ordinal
+  // takes -en: a feminine or a plural, by a listed stem or by the ending
+  // that shows it (a listed masculine too, which no singular einer
+  // precedes). With no word before the ordinal, or after als, they leave
+  // it its -e once a listed masculine is ruled out.
+  auto feminine_or_plural = [&](const Noun& n) {
+    if (plural_or_listed_feminine(n)) return true;
+    // The analysis leaves a loan's suffix inside its root (Tablette,
+    // Toleranz): one after a vowel counts as well as one at a boundary.
+    const std::initializer_list<Ending> feminine_suffixes = {{&u.l34, &u.l35}, {&u.l34, &u.l37}, {&u.l36}, {&u.l38},
+                                                             {&u.l39},          {&u.l15},          {&u.l49}};
+    if (n.x.ends_in({{&u.l1}}, true) >= 0 || n.x.ends_in(feminine_suffixes, true) >= 0 ||
+        suffix_of(n, feminine_suffixes))
+      return true;
+    if (suffix_of(n, {{&u.l18}, {&u.l25, &u.l16, &u.l26}, {&u.l25, &u.l16, &u.l9}, {&u.l25, &u.l40}, {&u.l25, &u.l9},
+                      {&u.l17, &u.l19}, {&u.l17, &u.l33}, {&u.l17, &u.l42}, {&u.l41}, {&u.l43}}))
+      return false;
+    if (suffix_of(n, {{&u.l50}, {&u.l44, &u.l26}, {&u.l44, &u.l9}, {&u.l45}, {&u.l46}, {&u.l47}, {&u.l48}, {&u.l31},
+                      {&u.l26}}))
+      return true;
+    if (n.x.ends_in({{&u.l51}}, true) >= 0 && !stem_in(n, u.ung_not_feminine)) return true;
+    if (n.x.ends_in({{&u.l9}}, true) >= 0 && !stem_in(n, u.in_not_feminine)) return true;
+    if (stem_in(n, u.feminine_stems) || stem_in(n, u.masculine)) return true;
+    if (n.x.exists && n.x.w.begins(0, u.l52) && n.x.morph_boundary(u.l52.count)) return true;
+    if (n.x.ends_in({{&u.l6}}, true) >= 0 && !n.x.in(u.en_not_feminine)) return true;
+    return n.x.ends_in({{&u.l16}, {&u.l16, &u.l23, &u.l9}, {&u.l16, &u.l17, &u.l9}, {&u.l16, &u.l9}}, true) >= 0;
+  };
+  // Where no article shows the case, or an ein-word without ending, the
+  // ordinal shows it itself: -er for a masculine, -es for a neuter, the
+  // -e of its spelling for a feminine or a plural.
+  auto strong_ending = [&](const Noun& n, bool may_be_feminine) {
+    // A feminine listed whole whose last root is a neuter's (Antwort).
+    if (may_be_feminine && n.x.in(u.feminine)) return true;
+    if (neuter(n)) return append(u.e4);
+    if (may_be_feminine && !stem_in(n, u.masculine) && feminine_or_plural(n)) return true;
+    return append(u.e1);
+  };
   // An inflected word's ending tells the ordinal's: er, em, es or en.
   auto by_ending = [&](const Letters& x, bool er_allowed) {
     if (er_allowed && x.ends_in({{&u.l8}}, true) >= 0) return append(u.e1);
@@ -206,13 +256,70 @@ bool add_case_to_ger_ordinal(rvm::Rule& r, const OrdCaseUses& u, PtrVar ord_left
     if (x.ends_in({{&u.l14}}, true) >= 0) return append(u.e4);
     return append(u.e2);
   };
+  // An adjective after the ordinal has the ending the ordinal takes (ein
+  // zweiter großer Sieg, der zweite große Preis).
+  auto adjective_after = [&](uint32_t a) { return a != 0 && r.token_is(a, u.adj) && letters_of(a).first_is(u.lower); };
+  auto like_adjective = [&](const Letters& x) {
+    for (const Text* t : {&u.l8, &u.l5, &u.l14, &u.l6})
+      if (x.ends_in({{t}}, true) >= 0) return by_ending(x, true);
+    return true;
+  };
+
+  if (w1 == 0) {
+    // A date keeps -en (3. Mai: den dritten Mai); a noun after a heading's
+    // or a list's ordinal is a nominative.
+    const uint32_t a = word_after(r, word, ord_right.get(), phrase);
+    if (a == 0) return append(u.e2);
+    const bool a_adjective = adjective_after(a);
+    const Noun n = read_noun(a);
+    if (a_adjective) return like_adjective(n.x);
+    if (!n.upper || stem_in(n, u.months)) return append(u.e2);
+    return strong_ending(n, true);
+  }
+  const Letters before = letters_of(w1);
+  if (before.spells(u.l3)) {
+    // die before a plural: die dritten Klassen.
+    const uint32_t a = word_after(r, word, ord_right.get(), phrase);
+    if (a == 0) return true;
+    const Noun n = read_noun(a);
+    return n.upper && stem_in(n, u.plurals) ? append(u.e2) : true;
+  }
+  for (const Text* t : {&u.l4, &u.l10, &u.l11, &u.l12, &u.l13})
+    if (before.spells(*t)) return append(u.e2);
+  if (r.token_is(w1, u.det) && before.ends_in({{&u.l5}, {&u.l6}, {&u.l14}}, false) >= 0) {
+    if (before.ends_in({{&u.l14}}, false) < 0 || !before.in(u.strong_before)) return append(u.e2);
+    // A der-word in -es is a neuter's nominative or accusative (jedes
+    // dritte Kind), a genitive only before a noun in -s or -es (jedes
+    // zweiten Monats).
+    const uint32_t a = word_after(r, word, ord_right.get(), phrase);
+    if (a == 0) return true;
+    const Noun n = read_noun(a);
+    return n.upper && n.x.ends_in({{&u.l1}, {&u.l14}}, true) >= 0 ? append(u.e2) : true;
+  }
+  if (before.in(u.weak_before)) return append(u.e2);
+  if (before.in(u.strong_before)) return true;
+  analyse(w1);
+  const uint32_t a = word_after(r, word, ord_right.get(), phrase);
+  if (a == 0) return true;
+  const bool a_adjective = adjective_after(a);
+  const Noun n = read_noun(a);
+  const Letters& after = n.x;
+  const bool noun = n.upper;
+  const bool a_undef = r.token_is(a, u.undef), w1_undef = r.token_is(w1, u.undef);
+
+  if (before.in(u.bare_preps)) {
+    if (noun && after.ends_in({{&u.l1}, {&u.l1, &u.l9}}, true) >= 0) return append(u.e2);
+    if ((a_undef || a_adjective) && after.ends_in({{&u.l6}}, true) >= 0) return append(u.e2);
+    return true;
+  }
   if (a_undef && after.first_is(u.lower)) return by_ending(after, true);
+  if (a_adjective) return like_adjective(after);
   if (w1_undef && before.first_is(u.lower)) return by_ending(before, !before.in(u.einer_words));
 
   if (before.in(u.der_words)) {
     if (!noun) return true;
-    if (stem_in(u.masculine)) return true;
-    if (stem_in(u.feminine)) return append(u.e2);
+    if (stem_in(n, u.masculine)) return true;
+    if (plural_or_listed_feminine(n)) return append(u.e2);
     if (after.ends_in({{&u.l1}}, true) >= 0) return append(u.e2);
     if (after.ends_in({{&u.l46}}, false) >= 0) return true;
     if (after.ends_in({{&u.l49}, {&u.l15}}, true) >= 0) return append(u.e2);
@@ -236,38 +343,24 @@ bool add_case_to_ger_ordinal(rvm::Rule& r, const OrdCaseUses& u, PtrVar ord_left
         {&u.l32}};
     for (const Ending& e : agent_suffixes)
       if (after.starts(p, e) >= 0) return append(u.e2);
-    if (root >= 0 && root < p && after.w.in(u.in_stems, root, p)) return append(u.e2);
+    if (n.root >= 0 && n.root < p && after.w.in(u.in_stems, n.root, p)) return append(u.e2);
     return true;
   }
+  // An ein-word without ending leaves the case to the ordinal: ein
+  // zweiter Versuch, mein erstes Auto. Before a plural that is no
+  // neuter's singular too it is the pronoun ihr, and the ordinal keeps its
+  // -e (gab ihr zweite Bücher).
+  if (before.in(u.bare_ein_words)) {
+    if (!noun || (!neuter(n) && stem_in(n, u.plurals))) return true;
+    return strong_ending(n, false);
+  }
+  // So does als without article, a nominative as a rule: als dritter
+  // Läufer, als erste Frau.
+  if (before.in(u.as_words)) return noun ? strong_ending(n, true) : true;
   if (!before.in(u.einer_words)) return true;
   if (letters_of(w0).in(u.dative_preps)) return append(u.e2);
   if (!noun) return true;
-  if (stem_in(u.feminine)) return append(u.e2);
-  if (after.ends_in({{&u.l1}, {&u.l34, &u.l35}, {&u.l34, &u.l37}, {&u.l36}, {&u.l38}, {&u.l39}, {&u.l15}}, true) >= 0)
-    return append(u.e2);
-  // A suffix right after a root's consonants is no suffix of its own.
-  auto suffix_of = [&](std::initializer_list<Ending> group) {
-    for (const Ending& e : group) {
-      const int k = after.starts(after.w.size(), e);
-      if (k >= 0 && !after.consonants_to_boundary(k)) return true;
-    }
-    return false;
-  };
-  if (suffix_of({{&u.l18}, {&u.l25, &u.l16, &u.l26}, {&u.l25, &u.l16, &u.l9}, {&u.l25, &u.l40}, {&u.l25, &u.l9},
-                 {&u.l17, &u.l19}, {&u.l17, &u.l33}, {&u.l17, &u.l42}, {&u.l41}, {&u.l43}}))
-    return true;
-  if (suffix_of({{&u.l50}, {&u.l44, &u.l26}, {&u.l44, &u.l9}, {&u.l45}, {&u.l46}, {&u.l47}, {&u.l48}, {&u.l31},
-                 {&u.l26}}))
-    return append(u.e2);
-  if (after.ends_in({{&u.l51}}, true) >= 0 && !stem_in(u.ung_not_feminine)) return append(u.e2);
-  if (after.ends_in({{&u.l9}}, true) >= 0 && !stem_in(u.in_not_feminine)) return append(u.e2);
-  if (stem_in(u.feminine_stems)) return append(u.e2);
-  if (stem_in(u.masculine)) return append(u.e2);
-  if (after.exists && after.w.begins(0, u.l52) && after.morph_boundary(u.l52.count)) return append(u.e2);
-  if (after.ends_in({{&u.l6}}, true) >= 0 && !after.in(u.en_not_feminine)) return append(u.e2);
-  if (after.ends_in({{&u.l16}, {&u.l16, &u.l23, &u.l9}, {&u.l16, &u.l17, &u.l9}, {&u.l16, &u.l9}}, true) >= 0)
-    return append(u.e2);
-  return true;
+  return feminine_or_plural(n) ? append(u.e2) : true;
 }
 
 }  // namespace

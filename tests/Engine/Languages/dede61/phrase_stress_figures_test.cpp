@@ -66,9 +66,15 @@ using pv::text::put_utf8;
 // Measured again on 2027-01-02 after the plurals after a der-word or an
 // ein-word in -er took -en as the genitive plural they are: 180 phrases,
 // 951 words, 32 ordinals.
+// Measured again on 2027-01-03 after the ordinal took the noun's own -er or
+// -es where no article shows the case (after an ein-word without ending,
+// als, or no word before it), an adjective after it gave it its ending,
+// die before a plural and a der-word in -es were read for what they are,
+// and a number whose period ends the sentence became a day after der, am
+// and their kin: 180 phrases, 951 words, 43 ordinals.
 constexpr double kRecordedNucleusShare = 85.7;
 constexpr double kRecordedStressShare = 91.0;
-constexpr double kRecordedOrdinalShare = 72.7;
+constexpr double kRecordedOrdinalShare = 97.7;
 constexpr double kTolerance = 1.0;
 
 // The level of the nuclear accent; emphasis lies above it.

@@ -254,9 +254,10 @@ TEST_F(StressDriver, ThePassOverAPhrase) {
 
 // An ordinal the text stage leaves without its case ending takes it from
 // the word before it and the noun after it, through the whole road: none
-// after a word that asks for none, -en at the phrase's start, after am,
-// zum, beim, an article in -em, -en or -es, and after a der-word or an
-// ein-word in -er before a feminine noun.
+// after a word that asks for none, -en before a date at the phrase's
+// start, after am, zum, beim, an article in -em, -en or -es, and after a
+// der-word or an ein-word in -er before a feminine noun or a plural; the
+// noun's own gender's -er or -es where no article shows the case.
 TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
   const struct {
     const char* text;
@@ -324,6 +325,40 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
       {"Die Lehrer der 3. Gruppen kamen.", "die lehrer der dritten gruppen kamen"},
       {"Die Bewohner der 2. Städte kamen.", "die bewohner der zweiten st\xe4" "dte kamen"},
       {"Das Ende der 1. Tage kam.", "das ende der ersten tage kam"},
+      // After die a plural takes -en, a singular none.
+      {"Die 2. Gruppen kamen.", "die zweiten gruppen kamen"},
+      {"Die 2. Gruppe kam.", "die zweite gruppe kam"},
+      // A der-word in -es is a neuter's nominative or accusative, a
+      // genitive before a noun in -s.
+      {"Jedes 4. Haus brennt.", "jedes vierte haus brennt"},
+      {"Zu Beginn jedes 2. Monats zahlt er.", "zu beginn jedes zweiten monats zahlt er"},
+      // After an ein-word without ending, with no word before it and after
+      // als, the ordinal shows the noun's case and gender itself: a neuter
+      // listed or known by its diminutive suffix, a masculine, a feminine
+      // (a date with no word before it keeps -en: 3. Mai, above).
+      {"Er fand ein 2. Zimmer.", "er fand ein zweites zimmer"},
+      {"Ihr 2. H\xe4uschen kam.", "ihr zweites h\xe4uschen kam"},
+      {"Sein 3. Film kam.", "sein dritter film kam"},
+      {"Er gab ihr 2. Kinder.", "er gab ihr zweite kinder"},
+      {"Er sah ihr 2. Treffen.", "er sah ihr zweites treffen"},
+      {"1. Sieg f\xfcr Rom.", "erster sieg f\xfcr rom"},
+      {"2. Spiel f\xfcr Rom.", "zweites spiel f\xfcr rom"},
+      {"2. Runde f\xfcr Rom.", "zweite runde f\xfcr rom"},
+      {"2. Antwort f\xfcr Rom.", "zweite antwort f\xfcr rom"},
+      {"Sie kam als 1. Frau an.", "sie kam als erste frau an"},
+      {"Er kam als 2. Sieger an.", "er kam als zweiter sieger an"},
+      // An adjective after the ordinal has the ending the ordinal takes.
+      {"Ein 2. kleiner Hund kam.", "ein zweiter kleiner hund kam"},
+      {"Der 2. kleine Hund kam.", "der zweite kleine hund kam"},
+      // A loan's feminine suffix the analysis leaves inside its root.
+      {"Die Wirkung einer 2. Tablette kam.", "die wirkung einer zweiten tablette kam"},
+      {"Die Grenze einer 2. Toleranz kam.", "die grenze einer zweiten toleranz kam"},
+      // A number whose period ends the sentence is a day after an article
+      // or am, zum and their kin, and a cardinal elsewhere.
+      {"Heute ist der 3.", "heute ist der dritte"},
+      {"Wir kamen am 15.", "wir kamen am f\xfcnfzehnten"},
+      {"Er kam um 3.", "er kam um drei"},
+      {"Er wohnt in Haus 3.", "er wohnt in haus drei"},
   };
   for (const auto& c : cases) {
     GermanChart::TearDown();
@@ -341,8 +376,8 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
   EXPECT_EQ(letters(), "mit gro\xdf" "em drittem Abstand");
   // When the words on both sides are undeclined words of no category, the
   // one after the ordinal decides first: its -es, its -er, or none of the
-  // four endings (-en). A lower-case word after a der-word or a bare
-  // preposition that has a category of its own gives no ending.
+  // four endings (-en). An adjective after the ordinal gives it its own
+  // ending, after a der-word or a bare preposition too.
   const struct {
     const char* words;
     const char* letters;
@@ -354,9 +389,9 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
       {"mit/prep/-/-1 gro\xdf" "em/-/-/1 dritte/noun_adj/num/1/-/case kleine/-/-/1 Hand/noun/-/1",
        "mit gro\xdf" "em dritten kleine Hand"},
       {"in/prep/-/-1 der/det/def/-1 dritte/noun_adj/num/1/-/case kleinen/adj/-/1 Gasse/noun/-/1",
-       "in der dritte kleinen Gasse"},
+       "in der dritten kleinen Gasse"},
       {"wegen/prep/-/-1 dritte/noun_adj/num/1/-/case kleinen/adj/-/1 Fehlers/noun/-/1",
-       "wegen dritte kleinen Fehlers"},
+       "wegen dritten kleinen Fehlers"},
   };
   for (const auto& c : around) {
     lay(c.words);
