@@ -71,10 +71,11 @@ using pv::text::put_utf8;
 // als, or no word before it), an adjective after it gave it its ending,
 // die before a plural and a der-word in -es were read for what they are,
 // and a number whose period ends the sentence became a day after der, am
-// and their kin: 180 phrases, 951 words, 43 ordinals.
+// and their kin: 180 phrases, 951 words, 43 ordinals; 44 once Kapitel, a
+// neuter counted in order like Buch, was among the listed neuters.
 constexpr double kRecordedNucleusShare = 85.7;
 constexpr double kRecordedStressShare = 91.0;
-constexpr double kRecordedOrdinalShare = 97.7;
+constexpr double kRecordedOrdinalShare = 100.0;
 constexpr double kTolerance = 1.0;
 
 // The level of the nuclear accent; emphasis lies above it.
