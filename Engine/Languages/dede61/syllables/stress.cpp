@@ -137,7 +137,11 @@ bool insert_root_stress_value(Rule& r, const RootStressValueUses& u, PtrVar star
   X(Texts, stressed_open, kStressedOpen)            \
   X(Rule, insert, "insert_root_stress_value")
 constexpr char kUnstressedLong[] = "root_stress.or root_stress.us root_stress.um root_stress.el root_stress.rn";
-constexpr char kStressedOpen[] = "root_stress.ei root_stress.gie root_stress.phie";
+constexpr char kStressedOpen[] =
+    "root_stress.ei root_stress.gie root_stress.phie root_stress.omie root_stress.emie root_stress.amie "
+    "root_stress.pie root_stress.sie root_stress.xie root_stress.atie root_stress.rtie root_stress.ntie "
+    "root_stress.onie root_stress.odie root_stress.lerie root_stress.gerie root_stress.nerie root_stress.merie "
+    "root_stress.tterie root_stress.nterie";
 RVM_USES(RootStressUses, ROOT_STRESS_USES);
 
 // A stress token of the word stands left of the position (the search
@@ -231,7 +235,9 @@ bool assign_ger_root_stress(Rule& r, const RootStressUses& u) {
         }
       }
       // An open last syllable in -ei, -gie or -phie (Bäckerei, Energie,
-      // Philosophie) takes the stress.
+      // Philosophie), or a loan's -ie after the letters that stress it
+      // (Ökonomie, Therapie, Galaxie, Kolonie, Melodie, Galerie), takes the
+      // stress.
       if (stem.ending_of(n, u.stressed_open) != nullptr) {
         stress(v);
         continue;

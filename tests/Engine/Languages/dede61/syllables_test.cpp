@@ -707,6 +707,7 @@ TEST(SyllablesOnTheRoad, FalsePrefixesAndLongRootsBeforeTwoConsonants) {
       {"Beule", "b oj l @", 0},
       {"beben", "b e b @ n", 0},
       {"Zeremonie", "T e r e m o n i", 3},
+      {"genial", "g e n j a l", 1},
       {"unten", "? U n t @ n", 0},
       // zerren's zerr is no prefix, while zer before a stem in r is one.
       {"zerren", "T E r @ n", 0},
@@ -879,7 +880,7 @@ TEST(SyllablesOnTheRoad, StemsStressedWhereTheirSetSays) {
       {"Laternen", "l A t e R n @ n", 1},
       {"Elend", "? e l E n t", 0},
       {"Armut", "? A R m u t", 0},
-      {"ewige", "? e v i g @", 0},
+      {"ewige", "? e v I g @", 0},
   });
 }
 
@@ -892,6 +893,21 @@ TEST(SyllablesOnTheRoad, LoansLeftWholeStressTheirEnding) {
       {"Fantasie", "f A n t A z i", 2},
       {"Hierarchie", "h i r A R X i", 2},
       {"Gymnastik", "g Y m n A s t i k", 1},
+  });
+}
+
+// A loan's last -ie takes the stress after the letters that stress it
+// (-onie, -xie, -omie, -sie, -odie, -erie); the -ie read as the glide and
+// a reduced e stays unstressed (Familie).
+TEST(SyllablesOnTheRoad, ALoansIeStressedByTheLettersBeforeIt) {
+  expect_road({
+      {"Kolonie", "k o l o n i", 2},
+      {"Galaxie", "g A l A k s i", 2},
+      {"\xd6konomie", "? oe k o n o m i", 3},
+      {"Amnesie", "? A m n e z i", 2},
+      {"Parodie", "p A r o d i", 2},
+      {"Drogerie", "d r o g @ r i", 2},
+      {"Familie", "f A m i l j @", 1},
   });
 }
 
@@ -984,6 +1000,8 @@ TEST(SyllablesOnTheRoad, ALoansOpenEBeforeRIsReducedByItsBeginning) {
       {"Temperatur", "t E m p @ r A t u R", 3},
       {"Generation", "g e n @ r A T j o n", 3},
       {"Literatur", "l i t @ r A t u R", 3},
+      {"Differenz", "d I f @ r E n T", 2},
+      {"Toleranz", "t o l @ r A n T", 2},
       // Liter's e is its ending's, not the open e of a stem.
       {"Liter", "l i t R", 0},
       // ... and before l; Omelett keeps the stress on its -ett.
@@ -1008,6 +1026,10 @@ TEST(SyllablesOnTheRoad, AnIenAfterItsStemsIsOneEnding) {
       {"Brasilien", "b r A z i l j @ n", 1},
       {"Kolumbien", "k o l U m b j @ n", 1},
       {"Australien", "? aw s t r a l j @ n", 1},
+      // ... and the letters before it that say so: -ilien, -anien, -nesien.
+      {"Reptilien", "r E p t i l j @ n", 1},
+      {"Mauretanien", "m aw r e t a n j @ n", 2},
+      {"Indonesien", "? I n d o n e z j @ n", 2},
   });
 }
 

@@ -873,6 +873,8 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Hypothek.", "hypothek:root"},
       {"Information.", "information:root"},
       {"Konflikt.", "konflikt:root"},
+      {"Konversation.", "konversation:root"},
+      {"Kompromiss.", "kompromiss:root"},
       {"Kastanie.", "kastanie:root"},
       {"Thermometer.", "thermometer:root"},
       {"Ventil.", "ventil:root"},
