@@ -78,6 +78,17 @@ inline void mark_nuclei(Reading* r, const std::vector<bool>& syllabic) {
   }
 }
 
+// The phone pairs the word level's last step splits a diphthong or an
+// affricate into, for the speech stage to time: the reference names each
+// as one sound, so a pair counts as the phone it was split from.
+inline const std::map<std::pair<std::string, std::string>, std::string>& joined_pairs() {
+  static const std::map<std::pair<std::string, std::string>, std::string> kJoined = {
+      {{"A", "j"}, "aj"}, {{"A", "w"}, "aw"}, {{"O", "j"}, "oj"}, {{"p", "f"}, "P"},
+      {{"t", "s"}, "T"},  {{"t", "S"}, "C"},  {{"d", "Z"}, "J"}};
+  return kJoined;
+}
+inline bool is_affricate_name(const std::string& p) { return p == "P" || p == "T" || p == "C" || p == "J"; }
+
 // The reference's IPA as the program's phones.
 class Mapping {
  public:
@@ -135,6 +146,19 @@ class Mapping {
         syllabic.push_back(syl);
       }
       i += len;
+      // A stop and fricative the reference parts by a stress or syllable
+      // mark (ɛntˈʃaɪ̯dn̩) are the affricate's two phones on the program's
+      // side too, which counts any such pair as the affricate: read them
+      // alike, or the measure counts a miss no speaker hears.
+      if (out->phones.size() >= 2) {
+        const std::size_t n = out->phones.size();
+        const auto j = joined_pairs().find({out->phones[n - 2], out->phones[n - 1]});
+        if (j != joined_pairs().end() && is_affricate_name(j->second) && !syllabic[n - 2] && !syllabic[n - 1]) {
+          out->phones.pop_back();
+          syllabic.pop_back();
+          out->phones.back() = j->second;
+        }
+      }
       // The stress mark stands before the syllable: its nucleus is the
       // first one after the mark.
       Reading probe;
@@ -352,12 +376,7 @@ class Speaker : public enus61_test::ProgramRunnerOf<German> {
       // vowel of -er), as ipa.txt prints it; the consonantal r is r.
       r.phones.push_back(name);
       starts.push_back(pos(rvm::tok_left(t)));
-      // The word level's last step splits the diphthongs and affricates
-      // into the phone pairs the speech stage times; the reference names
-      // them as one sound, so a pair counts as the phone it was split from.
-      static const std::map<std::pair<std::string, std::string>, std::string> kJoined = {
-          {{"A", "j"}, "aj"}, {{"A", "w"}, "aw"}, {{"O", "j"}, "oj"}, {{"p", "f"}, "P"},
-          {{"t", "s"}, "T"},  {{"t", "S"}, "C"},  {{"d", "Z"}, "J"}};
+      const auto& kJoined = joined_pairs();
       // A diphthong with a glottal onset has it on both halves: the second
       // half's onset is the first's, not one of its own.
       std::size_t n = r.phones.size();

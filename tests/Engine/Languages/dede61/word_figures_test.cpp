@@ -60,8 +60,9 @@ TEST(WordMapping, TheReferenceReadsAsTheProgramsPhones) {
       {"ˈhiːɐ̯mɪt", "h i R m I t", 0},                  // r after a vowel: R, no nucleus
       {"kʊlˈtuːɐ", "k U l t u R", 1},
       {"ˈhɛʁtsn̩", "h E r T n", 0},                     // the tie-less affricate, syllabic n
-      {"kʁam(p)f", "k r A m p f", 0},                  // one syllable, no mark
+      {"kʁam(p)f", "k r A m P", 0},                    // one syllable, no mark; the pair p f is pf
       {"ʁeˈkɔʁts", "r e k O r T", 1},                  // ts is the affricate, wherever it stands
+      {"ʔɛntˈʃaɪ̯dn̩", "? E n C aj d n", 1},            // also across a mark, as the program's pair
       {"natsi̯oˈnaːl", "n A T j o n a l", 2},          // the glide is no nucleus
       {"ˈkl̥aɪ̯dɐ", "k l aj d R", 0},
       {"ˈmɛnɛd͡ʒɐ", "m E n E J R", 0},
