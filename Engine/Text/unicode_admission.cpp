@@ -62,10 +62,6 @@ bool blank_in_text(uint32_t cp) {
          cp == 0x3000;
 }
 
-bool dropped_format(uint32_t cp) {
-  return cp == 0xFE0E || cp == 0xFE0F || cp == 0xFEFF || (cp >= 0x200B && cp <= 0x200D) || cp == 0x2060;
-}
-
 bool keycap_base(uint32_t cp) { return cp == '#' || cp == '*' || (cp >= '0' && cp <= '9'); }
 
 class Admission {

@@ -26,3 +26,14 @@ int unicode_admit(const char* text, std::size_t length, const unsigned char* mar
 // invalid sequence.
 int kavro_utf8_next(const char* data, std::size_t length, std::size_t* offset, uint32_t* cp);
 }
+
+namespace pv::text {
+
+// The format characters admission drops from every text (zero-width space,
+// joiners, word joiner, byte-order mark, variation selectors 15 and 16):
+// the rules never see them, so a control they stand inside is read whole.
+inline bool dropped_format(uint32_t cp) {
+  return cp == 0xFE0E || cp == 0xFE0F || cp == 0xFEFF || (cp >= 0x200B && cp <= 0x200D) || cp == 0x2060;
+}
+
+}  // namespace pv::text

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "Platform/files.h"
+#include "Shared/VoiceCatalog.h"
 #include "Shared/WAVFile.h"
 #include "tools/engine_notes.h"
 #include "tools/printable.h"
@@ -146,8 +147,15 @@ int main(int argc, char** argv) {
   if (!pulled) return 1;
   const std::string missing = pv_tools::missing_program(said);
   if (!missing.empty()) {
+    // With the voice tags on, a switch in the text to a language whose
+    // program is not built fails the same way: it is told by the text, and
+    // the voice is named only when its own language's program is missing
+    // (or the voice is none of the catalogue's, which cannot be told).
+    const ParlandorVoiceDef def = VoiceCatalog::def(identifier);
+    const bool own = publishedIdentifier(def) != identifier || !VoiceCatalog::speaks(def.language);
     std::fprintf(stderr, "provider-host: the engine cannot speak %s: %s; %s was not written\n",
-                 pv_tools::printable(identifier).c_str(), missing.c_str(), pv_tools::printable(out, 200).c_str());
+                 own ? pv_tools::printable(identifier).c_str() : "the text", missing.c_str(),
+                 pv_tools::printable(out, 200).c_str());
     return 3;
   }
   const auto header = WAVFile::header(written, static_cast<int64_t>(rate));

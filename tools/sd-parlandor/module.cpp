@@ -122,12 +122,21 @@ std::optional<ParlandorLanguage> languageFor(const std::string& tag) {
   return std::nullopt;
 }
 
-std::optional<ParlandorVoiceDef> chooseVoice(const Settings& s) {
+namespace {
+
+// The catalogue's voice the settings name, spoken or not.
+std::optional<ParlandorVoiceDef> namedVoice(const Settings& s) {
   auto named = s.find("synthesis_voice");
   if (named != s.end())
     for (const auto& v : ALL_PARLANDOR_VOICES())
-      if (lowerAscii(v.slug) == lowerAscii(named->second))
-        return VoiceCatalog::speaks(v.language) ? std::optional(v) : std::nullopt;
+      if (lowerAscii(v.slug) == lowerAscii(named->second)) return v;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ParlandorVoiceDef> chooseVoice(const Settings& s) {
+  if (const auto named = namedVoice(s)) return VoiceCatalog::speaks(named->language) ? named : std::nullopt;
   auto lang = s.find("language");
   std::optional<ParlandorLanguage> language = lang == s.end() ? std::nullopt : languageFor(lang->second);
   if (!language) {
@@ -338,10 +347,14 @@ void Module::speak(const std::string& ssml, bool oneSound) {
   }
   if (!voice) {
     // The server takes this as the message failing, so a client can turn
-    // to another module; the voice list never offered the language.
+    // to another module; the voice list never offered the language. A
+    // voice named by the client is told by its own language, whatever
+    // language the settings hold besides.
     const auto lang = settings_.find("language");
-    log().error("cannot speak " + SSML::safeValue(lang == settings_.end() ? "" : lang->second) +
-                ": its rule program is not part of this build");
+    const auto named = namedVoice(settings_);
+    const std::string what = named ? named->language.bcp47 + " (voice " + named->slug + ")"
+                                   : SSML::safeValue(lang == settings_.end() ? "" : lang->second);
+    log().error("cannot speak " + what + ": its rule program is not part of this build");
     reply("301 ERROR CANT SPEAK");
     return;
   }

@@ -41,6 +41,7 @@
 
 #include "Engine/Command/generation/kavro61_languages.h"
 #include "Engine/Text/inline_tag.h"
+#include "Engine/Text/unicode_admission.h"
 #include "Platform/process_end.h"
 #include "Shared/Bridge/pv_bridge.h"
 #include "Shared/ParlandorEngine.h"
@@ -238,9 +239,58 @@ int32_t speed_units_for(long wpm) {
 
 // ---- Text, a piece at a time ---------------------------------------------
 
+// The text as the engine reads its inline controls: without the format
+// characters its admission drops, so that "`vs2", a zero-width space and
+// "00" are the one control `vs200 there. from[i] is where byte i of the
+// result lies in the text. The text need not be valid UTF-8: only a whole
+// three-byte sequence of such a character is dropped.
+struct ControlView {
+  std::string text;
+  std::vector<size_t> from;
+};
+
+ControlView control_view(std::string_view text) {
+  ControlView v;
+  v.text.reserve(text.size());
+  v.from.reserve(text.size());
+  const auto* b = reinterpret_cast<const unsigned char*>(text.data());
+  for (size_t i = 0; i < text.size();) {
+    if (b[i] >= 0xE0 && b[i] <= 0xEF && i + 2 < text.size() && (b[i + 1] & 0xC0) == 0x80 &&
+        (b[i + 2] & 0xC0) == 0x80 &&
+        pv::text::dropped_format((b[i] & 0x0Fu) << 12 | (b[i + 1] & 0x3Fu) << 6 | (b[i + 2] & 0x3Fu))) {
+      i += 3;
+      continue;
+    }
+    v.text += text[i];
+    v.from.push_back(i++);
+  }
+  return v;
+}
+
+// Where the inline control that a cut before byte cut of the text would
+// fall inside begins, or npos when none does: such a cut would leave the
+// control's start at the end of one piece and its rest, read as words, at
+// the start of the next (a phonetic block holds blanks, where cuts fall).
+size_t control_around(const ControlView& v, size_t cut) {
+  const char* s = v.text.data();
+  const size_t n = v.text.size();
+  for (size_t i = 0; i < n && v.from[i] < cut;) {
+    kavro_inline_tag tag{};
+    if (s[i] == '`' && !pv::text::inline_escaped(s, i)) kavro_inline_tag_read(&tag, s + i, n - i, 0);
+    if (tag.type == KAVRO_TAG_NONE || tag.length == 0) {
+      ++i;
+      continue;
+    }
+    if (v.from[i + tag.length - 1] >= cut) return v.from[i];
+    i += tag.length;
+  }
+  return std::string_view::npos;
+}
+
 // Reads a text in pieces of at most kMaxPiece bytes, each cut after a
 // sentence end, else a line end, else a space, and never inside a UTF-8
-// sequence, so that each piece is checked and spoken on its own.
+// sequence or an inline control, so that each piece is checked and spoken
+// on its own.
 class TextPieces {
  public:
   static constexpr size_t kMaxPiece = 16384;
@@ -286,8 +336,20 @@ class TextPieces {
   bool unreadable() const { return unreadable_; }
 
  private:
+  // The cut in the first kMaxPiece bytes, moved before a control it would
+  // fall inside (as far as the text read so far shows its end); one that
+  // begins the piece is cut as it comes.
   size_t cut_point() const {
-    const std::string_view v(pending_.data(), kMaxPiece);
+    const ControlView view = control_view(pending_);
+    size_t cut = cut_before(kMaxPiece);
+    for (size_t start; (start = control_around(view, cut)) != std::string_view::npos && start > 0;)
+      cut = cut_before(start);
+    return cut;
+  }
+
+  // A cut in the first limit bytes (pending_ holds at least one more).
+  size_t cut_before(size_t limit) const {
+    const std::string_view v(pending_.data(), limit);
     size_t best = 0;
     for (size_t i = v.size() - 1; i > v.size() / 4; --i) {
       const char c = v[i], p = v[i - 1];
@@ -409,7 +471,11 @@ class CarriedControls {
     std::string text;
   };
 
-  void read(const std::string& text) {
+  void read(const std::string& piece) {
+    // Read as the engine reads them, without the format characters: one
+    // inside a control would otherwise end it, and the control kept would
+    // be another (`vs2 for `vs200).
+    const std::string text = control_view(piece).text;
     const char* s = text.data();
     const size_t n = text.size();
     for (size_t i = 0; i < n;) {

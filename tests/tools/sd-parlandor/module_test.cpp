@@ -656,6 +656,20 @@ TEST_F(Harness, ListedLanguagesSpeakAndTheOthersAreRefused) {
   EXPECT_EQ(listed->lines.size(), 8 * languages);
   EXPECT_GE(languages, 5u);
   for (const auto& tag : refused) EXPECT_NE(log().find("cannot speak " + tag + ":"), std::string::npos) << tag;
+  // A voice named in such a language is refused by its own language, not
+  // by the language setting beside it (which named English, which speaks).
+  for (const auto& v : parlandor::ALL_PARLANDOR_VOICES()) {
+    if (parlandor::VoiceCatalog::speaks(v.language)) continue;
+    auto r = m->commandWithBody("SET", "language=en-US\nsynthesis_voice=" + v.slug, 5);
+    ASSERT_TRUE(r && r->code == 203);
+    r = m->commandWithBody("SPEAK", "<speak>1 2 3</speak>", 10);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->code, 301);
+    EXPECT_NE(log().find("cannot speak " + v.language.bcp47 + " (voice " + v.slug + "):"), std::string::npos)
+        << log();
+    EXPECT_EQ(log().find("cannot speak en-US"), std::string::npos) << log();
+    break;
+  }
 }
 
 TEST_F(Harness, EndOfInputOrOutputEndsTheModuleCleanly) {
