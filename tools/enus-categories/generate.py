@@ -4,7 +4,9 @@
 (Debian package wordnet-base, /usr/share/wordnet) and the program's
 lexicon: a word's parts of speech are those WordNet lists it under with at
 least one sense tagged in its corpus (or the only one it lists), or those
-parts_of_speech.txt gives it, and only words the lexicon knows are kept:
+parts_of_speech.txt gives it (the -ing adjectives are weighed by the tag
+counts of cntlist.rev, see ING_VERB_SHARE), and only words the lexicon
+knows are kept:
 its entries (the held-out words the letter rules are measured on among
 them: the measurement masks them, users keep them), and the regular -s
 and -ing forms it reads through their roots (those the pronouncing
@@ -117,18 +119,20 @@ def frequent_words(folder):
     return set(ranked_words(folder)[:FREQUENT])
 
 
-# Roots whose -ing form WordNet lists as an adjective with no sense tagged in
-# its corpus, and which reads as the verb's -ing form far more often ("I am
-# seeing her", "they were approaching the town"): the tagger makes every -ing
-# form of a set root an adjective whatever its context, so these stay out.
-ING_VERB_ROOTS = {
-    "approach", "arrest", "bak", "becom", "cheat", "complain", "conceal", "confirm", "consum",
-    "crash", "cry", "decid", "defend", "design", "devour", "drain", "drift", "guid", "halt",
-    "inherit", "invad", "jok", "laugh", "nam", "observ", "pay", "plead", "position", "pour",
-    "prais", "project", "punish", "raid", "rain", "recover", "reflect", "releas", "retir",
-    "return", "see", "shar", "smash", "smell", "sneak", "swing", "tak", "tear", "trust",
-    "verify", "wak", "want", "wear", "whisper", "wink", "wonder",
-}
+# The -ing adjective set makes every -ing form of its roots an adjective,
+# whatever stands around it, so a root belongs there only when its -ing
+# form is usually an adjective (boring, interesting, charming), not when
+# it is mostly the verb's progressive or gerund (coming, running, taking).
+# WordNet's tag counts decide: the adjective senses of the -ing form must
+# be tagged in its corpus at least an eighth as often as the senses of the
+# verb in all its forms, roughly the share of a verb's uses that are -ing
+# forms; a root with no verb in WordNet (cunning, upcoming) always stays.
+ING_VERB_SHARE = 8
+
+# Roots whose -ing form passes that test by a few tags only, and which
+# reads as the verb far more often all the same ("the boat was drifting",
+# "stop fooling around", "he kept sticking to it").
+ING_VERB_ROOTS = {"drift", "fool", "stick"}
 
 
 def parts_kept():
@@ -159,6 +163,21 @@ def wordnet_pos(wordnet):
                 tagged = int(fields[5 + pointers])
                 found.setdefault(lemma, {})[pos] = tagged
     return found
+
+
+def tag_counts(wordnet):
+    """lemma -> {pos: times its senses are tagged in WordNet's corpus}
+    (cntlist.rev; satellite adjectives count as adjectives)."""
+    counts = {}
+    kinds = {"1": "n", "2": "v", "3": "a", "4": "r", "5": "a"}
+    with open(os.path.join(wordnet, "cntlist.rev"), encoding="latin-1") as f:
+        for line in f:
+            key, _, count = line.split()
+            lemma, sense = key.split("%", 1)
+            entry = counts.setdefault(lemma, {})
+            pos = kinds[sense[0]]
+            entry[pos] = entry.get(pos, 0) + int(count)
+    return counts
 
 
 def exceptions(wordnet, name):
@@ -215,22 +234,24 @@ def main():
             return word[:-1] + "ies"
         return word + "s"
 
+    def inflected_verbs(word, ending):
+        """The WordNet verbs whose regular -ed or -ing form the word may be."""
+        if not (word.endswith(ending) and len(word) > len(ending) + 2):
+            return set()
+        stem = word[: -len(ending)]
+        candidates = {stem, stem + "e"}
+        if len(stem) > 2 and stem[-1] == stem[-2]:
+            candidates.add(stem[:-1])
+        if stem.endswith("i"):
+            candidates.add(stem[:-1] + "y")
+        return candidates & verbs
+
     def verb_inflection(word):
         """A past form, participle or -ing form of a verb: the tagger finds
         it through its root and its ending."""
         if word in verb_forms:
             return verb_forms[word] != word
-        for ending in ("ed", "ing"):
-            if word.endswith(ending) and len(word) > len(ending) + 2:
-                stem = word[: -len(ending)]
-                candidates = {stem, stem + "e"}
-                if len(stem) > 2 and stem[-1] == stem[-2]:
-                    candidates.add(stem[:-1])
-                if stem.endswith("i"):
-                    candidates.add(stem[:-1] + "y")
-                if candidates & verbs:
-                    return True
-        return False
+        return any(inflected_verbs(word, ending) for ending in ("ed", "ing"))
 
     # WordNet lists some -s forms of verbs as lemmas of their own (stops,
     # the organ's; works, a factory): read whole they would hide the verb,
@@ -302,9 +323,28 @@ def main():
     irregular = {f for f, base in verb_forms.items()
                  if f in known and f != base and not f.endswith("ing") and f != base + "s" and f != base + "es"}
     noun_forms = {f for f in irregular if f in wn and "n" in parts_of_speech(wn[f])}
-    # -ing adjectives: the root before -ing.
+    # -ing adjectives: the root before -ing, where the -ing form is
+    # usually the adjective (see ING_VERB_SHARE).
+    tags = tag_counts(args.wordnet)
+
+    def verb_tags(verb):
+        return tags.get(verb, {}).get("v", 0)
+
+    def usually_adjective(form):
+        """Where the form may belong to two verbs (hoping: hop, hope), the
+        one tagged more often is taken."""
+        if form in verb_forms:
+            candidates = {verb_forms[form]} & verbs
+        else:
+            candidates = inflected_verbs(form, "ing")
+        if not candidates:
+            return True
+        verb = max(sorted(candidates), key=verb_tags)
+        return tags.get(form, {}).get("a", 0) * ING_VERB_SHARE >= verb_tags(verb)
+
     ing_adjectives = {l[:-3] for l, e in wn.items()
-                      if l.endswith("ing") and len(l) > 5 and "a" in parts_of_speech(e) and l in known}
+                      if l.endswith("ing") and len(l) > 5 and "a" in parts_of_speech(e) and l in known
+                      and usually_adjective(l)}
     ing_adjectives -= ING_VERB_ROOTS
     out = [
         "# The content-word category sets of the US English word-category stage.",
@@ -336,7 +376,7 @@ def main():
     regular = {w for w in known if w.endswith("ed") and verb_inflection(w) and w not in irregular}
     write_set(out, "participles", 280, irregular | regular,
               "Past participles and past forms: the irregular ones, and the regular ones the lexicon keeps whole.")
-    write_set(out, "ing_adjective_roots", 267, ing_adjectives, "Roots whose -ing form is an adjective.")
+    write_set(out, "ing_adjective_roots", 267, ing_adjectives, "Roots whose -ing form is usually an adjective.")
     with open(OUT, "w", encoding="latin-1") as f:
         f.write("\n".join(out))
 

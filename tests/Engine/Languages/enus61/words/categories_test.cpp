@@ -528,6 +528,15 @@ TEST_F(Categories, ContentWordsAreTaggedByTheirSetsAndEndings) {
   for (const char* word : {"seeing", "approaching"})
     expect_tags({"they", "were", word, "it"}, 2, {{"category", "verb"}, {"subcat", "ing"}});
   expect_tags({"they", "were", "amazing"}, 2, {{"category", "adj"}});
+  // Nor is an adjective the -ing form of a common verb whose -ing adjective
+  // (running water, the coming week) is the rarer reading: heading its
+  // phrase before an object it is the verb, where an -ing form that is
+  // mostly an adjective stays one whatever follows it.
+  for (const auto& [word, category] :
+       {std::pair{"running", "verb"}, std::pair{"coming", "verb"}, std::pair{"working", "verb"},
+        std::pair{"looking", "verb"}, std::pair{"boring", "adj"}, std::pair{"annoying", "adj"},
+        std::pair{"confusing", "adj"}})
+    expect_tags({word, "the", "bus", "is", "fun"}, 0, {{"category", category}, {"subcat", "ing"}});
   // round is no preposition in American use (around is): before a noun it
   // is a content word.
   phrase({"in", "round", "bowls"});
