@@ -349,7 +349,9 @@ class PageTest(unittest.TestCase):
         self.press('checkbox', 'Enable backquote voice tags')
         self.driver.switch_to.window(first)
         self.settle(lambda: self.by_role('checkbox', 'Enable backquote voice tags').is_selected())
-        self.assertIs(self.settings().get('engine.voiceTags'), True)
+        # The store is written after the other tab is told: on a busy
+        # machine the file may lag the page by a moment.
+        self.settle(lambda: self.settings().get('engine.voiceTags') is True)
 
     # --- the dictionary editor ------------------------------------------
     def open_editor(self):
