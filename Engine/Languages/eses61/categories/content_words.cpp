@@ -196,6 +196,7 @@ bool word_category_dictionary(rvm::Rule& r, const CategoryDictUses& u, PtrVar st
   X(Set, possessives, "content_words.possessives")                     \
   X(Set, prepositional_pronouns, "content_words.prepositional_pronouns") \
   X(Set, comparatives, "content_words.comparatives")                   \
+  X(Set, comparative_adjectives, "content_words.comparative_adjectives") \
   X(Set, interjections, "content_words.interjections")                 \
   X(Set, number_words, "content_words.number_words")                   \
   X(Set, number_stems, "content_words.number_stems")                   \
@@ -325,6 +326,14 @@ bool mark_span_content_word(rvm::Rule& r, const ContentWordUses& u, PtrVar start
   if (in(u.comparatives)) {
     gender.set(r, u.either.get(r));
     return mark(u.adv) && mark(u.comparative) && finish_get();
+  }
+  // Of either gender whatever their letters say (la mayor parte): the
+  // number is the form's.
+  if (in(u.comparative_adjectives)) {
+    if (!mark(u.adj)) return false;
+    r.call(u.get_gender_number, start, end, gender, number);
+    gender.set(r, u.either.get(r));
+    return finish_mark();
   }
   if (in(u.interjections)) {
     codes(u.na_code, u.na_code);

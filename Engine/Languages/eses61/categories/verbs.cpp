@@ -131,7 +131,6 @@ Stem stem_of(rvm::Rule& r, int32_t inp, PtrVar start, PtrVar stem_end) {
   X(Text, u_diaeresis, "verbs.ar_u_diaeresis")       \
   X(Text, qu, "verbs.ar_qu")                         \
   X(Text, c, "verbs.ar_c")                           \
-  X(Text, e, "verbs.ar_e")                           \
   X(Text, i, "verbs.ar_i")                           \
   X(Text, u_acute, "verbs.ar_u_acute")               \
   X(Text, i_acute, "verbs.ar_i_acute")
@@ -143,11 +142,14 @@ bool is_ar_verb_stem(rvm::Rule& r, const ArStemUses& u, PtrVar start, PtrVar ste
   Stem s = stem_of(r, u.inp, start, stem_end);
   const std::size_t n = s.letters.size();
   if (s.without(u.u_, &u.u_diaeresis, u.g_stems) || s.without(u.u_, &u.qu, u.q_stems)) return true;
-  // c before an e that is kept, else c at the end: the stem keeps its c.
-  if (s.closes(n, u.e) && s.closes(n - 1, u.c) && n >= 3 && s.in(n - 1, u.c_stems)) return true;
-  if (!s.closes(n, u.e) && s.closes(n, u.c) && n >= 2 && s.in(n, u.c_stems)) return true;
-  if (s.without(u.e, &u.i, u.i_stems) || s.without(u.e, &u.u_, u.u_stems) ||
-      s.without(u.u_acute, &u.i_acute, u.accented_stems))
+  // c before an i that is kept, else c at the end: the stem keeps its c.
+  if (s.closes(n, u.i) && s.closes(n - 1, u.c) && n >= 3 && s.in(n - 1, u.c_stems)) return true;
+  if (!s.closes(n, u.i) && s.closes(n, u.c) && n >= 2 && s.in(n, u.c_stems)) return true;
+  // The stem's i, plain or stressed (estudi-o, enví-a), else its u
+  // (continu-o, continú-a). Only a vowel the stem itself ends in is taken
+  // off: the e of an ending (le-e, cre-e) is no part of an -iar stem.
+  if (s.without(u.i, &u.i_acute, u.i_stems) || s.without(u.i, &u.u_, u.u_stems) ||
+      s.without(u.u_, &u.u_acute, u.accented_stems))
     return true;
   return s.in(n, u.stems);
 }

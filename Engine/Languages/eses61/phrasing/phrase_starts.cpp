@@ -16,6 +16,8 @@ using rvm::ShortVar;
   X(Fence, phrase, "inton_phr")                       \
   X(Value, prepobj, "word.subcat=prepobj")            \
   X(Value, subj, "word.subcat=subj")                  \
+  X(Value, subord, "word.subcat=subord")              \
+  X(Set, openers, "phrasing.subordinator_openers")    \
   X(Set, one_word, "phrasing.tags_one_word")          \
   X(Set, two_words, "phrasing.tags_two_words")        \
   X(Set, two_word_entries, "phrasing.entries_two_words") \
@@ -28,9 +30,26 @@ RVM_USES(EntryLeftUses, ENTRY_LEFT_USES);
 bool entry_phrase_to_left(rvm::Rule& r, const EntryLeftUses& u, PtrVar start, PtrVar, ShortVar prio) {
   const uint32_t v = word_before(r, u.word, start.get(), u.phrase);
   if (v == 0) return false;
+  const PtrVar from = r.ptr_local(), to = r.ptr_local();
   auto in_set = [&](const rvm::use::Set& set, uint32_t first, uint32_t last) {
-    return r.in_set(set, u.inp, r.ptr_local(rvm::tok_left(first)), r.ptr_local(rvm::tok_right(last)));
+    from.set(r, rvm::tok_left(first));
+    to.set(r, rvm::tok_right(last));
+    return r.in_set(set, u.inp, from, to);
   };
+  // "antes de que", "para que", "a pesar de que": the words before que
+  // make one subordinator with it, and the break goes before all of them
+  // (the longest opening first), never inside.
+  if (r.token_is(word_after(r, u.word, start.get()), u.subord)) {
+    uint32_t first = v, opener = 0;
+    for (int n = 1; n <= 3 && first != 0; ++n) {
+      if (in_set(u.openers, first, v)) opener = first;
+      first = word_before(r, u.word, rvm::tok_left(first), u.phrase);
+    }
+    if (opener != 0) {
+      start.set(r, rvm::tok_left(opener));
+      return true;
+    }
+  }
   if (in_set(u.one_word, v, v)) {
     prio.set(r, int16_t{2});
     return true;

@@ -196,6 +196,9 @@ TEST_F(Categories, TheFirstPassReadsFunctionWordsTheDictionaryAndTheWordClasses)
       {"s\355 mismas", 1, "pro refl fem pl 0"},
       {"todas las casas", 0, "noun_adj todo fem pl 0"},
       {"es mejor", 1, "adv comparative masc sg 0"},
+      // The comparatives that are adjectives only, of either gender.
+      {"la mayor parte", 1, "adj undefined ambig sg 0"},
+      {"los libros mejores", 2, "adj undefined ambig pl 0"},
       {"tres casas", 0, "noun_adj num ambig pl 0"},
       {"doscientas casas", 0, "noun_adj num fem pl 0"},
       // Feminine until the agreement pass gives it the noun's gender.

@@ -466,6 +466,14 @@ TEST_F(TextRoad, UnpunctuatedStretchesBreakWhereTheDetectorsPutThem) {
        "mi madre vino con pan y con queso a la fiesta de ayer"},
       {"Mi madre vino con pan y sin queso a la fiesta de ayer.",
        "mi madre vino con pan | y sin queso a la fiesta de ayer"},
+      // The words that make one subordinator with que go with it: the
+      // break falls before them, never before que.
+      {"Llegamos a casa mucho antes de que empezara la pel\xed" "cula.",
+       "llegamos a casa mucho | antes de que empezara la pel\xed" "cula"},
+      {"Fuimos a la playa a pesar de que llov\xed" "a mucho aquella tarde.",
+       "fuimos a la playa | a pesar de que llov\xed" "a mucho aquella tarde"},
+      {"Te lo explico otra vez para que lo entiendas bien esta vez.",
+       "te lo explico | otra vez | para que lo entiendas bien esta vez"},
       // No break between the words a number was read into.
       {"Tengo 241 casas rojas en el pueblo de mis abuelos maternos.",
        "tengo doscientas cuarenta y una casas rojas en el pueblo de mis abuelos maternos"},
@@ -647,6 +655,33 @@ TEST_F(TextRoad, OrdinarySentencesGetTheirCategoriesAndStress) {
   EXPECT_EQ(fresh_sentence("Ana, ven.").categories, "noun/undefined verb/indic");
   EXPECT_EQ(fresh_sentence("Gracias.").categories, "noun/undefined");
   EXPECT_EQ(fresh_sentence("Ven.").categories, "verb/imperat");
+}
+
+// Words whose letters alone mislead: the forms of ir and ser that share no
+// stem, comparatives that are adjectives only, nouns and verb forms that
+// an adjective's stem spells (trabajos as in trabajoso, sol as in solo),
+// a noun in -al, a verb whose stem the first conjugation would take
+// (consumar), and -er forms whose stem an -iar verb's would match once
+// the ending's e were taken off (liar); the -iar forms themselves stay.
+TEST_F(TextRoad, WordsTheirLettersAloneWouldMisreadGetTheirCategory) {
+  const struct {
+    const char* text;  // Windows-1252
+    const char* categories;
+  } cases[] = {
+      {"Nosotros fuimos al cine.", "pro/subj verb/indic prep/a noun/undefined"},
+      {"Ellos iban a comer.", "pro/subj aux/ir prep/a verb/inf"},
+      {"Mi hermano mayor vive aqu\xed.", "det/poss noun/undefined adj/undefined verb/indic adv/undefined"},
+      {"Vi la mayor parte.", "verb/indic det/undefined adj/undefined noun/undefined"},
+      {"Los trabajos son dif\xed" "ciles.", "det/undefined noun/undefined verb/ser adj/undefined"},
+      {"Los precios suben.", "det/undefined noun/undefined verb/indic"},
+      {"El sol brilla.", "det/def noun/undefined verb/indic"},
+      {"La sal es blanca.", "det/undefined noun/undefined verb/ser adj/undefined"},
+      {"El coche consume gasolina.", "det/def noun/undefined verb/indic noun/undefined"},
+      {"Ella lee un libro.", "pro/subj verb/indic det/indef noun/undefined"},
+      {"Ella env\xed" "a cartas.", "pro/subj verb/indic noun/undefined"},
+      {"Que \xe9l estudie m\xe1s.", "conj/subord pro/subj verb/subjunct adv/comparative"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fresh_sentence(c.text).categories, c.categories) << c.text;
 }
 
 // Number words and ordinals agree with the noun after them.
