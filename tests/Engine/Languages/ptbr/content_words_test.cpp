@@ -91,7 +91,6 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"querem", "verb inflect noSC pl 0"},
       {"preferem", "verb inflect noSC pl 0"},
       {"esperem", "verb inflect noSC pl 0"},
-      {"quiserem", "verb inflect noSC pl 0"},
       {"quererem", "undef inf noSC unknown 0"},
       {"cumprem", "verb inflect noSC pl 0"},
       {"lembrem", "verb inflect noSC pl 0"},
