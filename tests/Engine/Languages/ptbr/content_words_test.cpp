@@ -81,6 +81,24 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"possuem", "verb inflect noSC pl 0"},
       {"distribuem", "verb inflect noSC pl 0"},
       {"constroem", "verb inflect noSC pl 0"},
+      // The third plurals whose stem before the -em ends as an infinitive
+      // does (quer, prefer, esper) are verbs, not inflected infinitives,
+      // and the inflected infinitive of the same verb keeps its reading;
+      // an -em after a stem's last vowel where no noun ends so is a verb's
+      // too (cumprem, lembrem, temem, corrigem), and so are the forms no
+      // split before a vowel reaches (abrem, entrem), listed with the
+      // verb forms' one number.
+      {"querem", "verb inflect noSC pl 0"},
+      {"preferem", "verb inflect noSC pl 0"},
+      {"esperem", "verb inflect noSC pl 0"},
+      {"quererem", "undef inf noSC unknown 0"},
+      {"cumprem", "verb inflect noSC pl 0"},
+      {"lembrem", "verb inflect noSC pl 0"},
+      {"temem", "verb inflect noSC pl 0"},
+      {"corrigem", "verb inflect noSC pl 0"},
+      {"abrem", "verb inflect noSC sg 0"},
+      {"entrem", "verb inflect noSC sg 0"},
+      {"origem", "nounadj nondef noSC sg 0"},
       {"luzes", "nounadj nondef noSC pl 0"},
       // A plural in -os is a noun or adjective whatever its stem (litros,
       // cansados had no mark at all), the -os of a verb form its verb's.
