@@ -103,6 +103,10 @@ constexpr char kUnitWords[] =
   X(Short, num_digits, "num_digits")                      \
   X(Texts, stems, kOrdinalStems)                          \
   X(Texts, units, kUnitWords)                             \
+  X(TokenField, template_category, "word_template.category") \
+  X(TokenField, template_subcat, "word_template.subcat")  \
+  X(Value, nounadj, "word.category=nounadj")              \
+  X(Value, num, "word.subcat=num")                        \
   X(Rule, ordinal_test, "test_for_ital_ordinal")          \
   X(Rule, ordinal_gender, "add_ital_gender_to_ordinal")   \
   X(Rule, one, "insert_ital_number_one")
@@ -110,7 +114,12 @@ RVM_USES(SingleUses, SINGLE_USES);
 
 // A digit alone; before an ordinal ending, when the whole number is this
 // digit, its ordinal stem, the ending's gender following it. The lists
-// are read by place: stems from D1, unit words from D2.
+// are read by place: stems from D1, unit words from D2. A unit word
+// written here is a number whatever it spells: the word built over it
+// is marked a number from the start, so that sei read from a 6 is never
+// taken for the verb that the same letters spell (the number-word
+// splitter leaves a lone sei unmarked, as written text means the verb
+// as often).
 bool convert_ital_single_digit(rvm::Rule& r, const SingleUses& u, PtrVar start, PtrVar end) {
   const int k = digit_at(r, u, start.get());
   if (u.num_digits.get(r) == 1) {
@@ -123,7 +132,10 @@ bool convert_ital_single_digit(rvm::Rule& r, const SingleUses& u, PtrVar start, 
     }
   }
   if (k == 1) r.call(u.one, start, end);
-  else if (k >= 2) r.insert(u.units[k - 2], start, end);
+  else if (k >= 2 && r.insert(u.units[k - 2], start, end)) {
+    u.template_category.set(r, u.nounadj.value);
+    u.template_subcat.set(r, u.num.value);
+  }
   return true;
 }
 

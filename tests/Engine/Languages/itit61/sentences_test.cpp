@@ -79,6 +79,27 @@ TEST_F(SentenceReadings, NumberWordsAgreeWithTheNounAfterThem) {
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
 
+// A unit word read from its digit is a number, sei too, whose letters
+// spell the verb as well; the verb written out stays the verb, also in
+// the sentence that holds the number, and the mark goes no further than
+// the number's own word.
+TEST_F(SentenceReadings, AUnitReadFromItsDigitIsANumberWhateverItSpells) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"Ho 6 anni.", "sei", "nounadj"},
+      {"Costa 5 lire, 6 lire.", "sei", "nounadj"},
+      {"Ne ho 5, 6 o 7.", "sei", "nounadj"},
+      {"Sei stanco?", "sei", "aux"},
+      {"Tu sei qui.", "sei", "aux"},
+      {"Ne ho 6, tu sei stanco.", "sei", "aux"},
+      {"Ne ho 5, 6 o 7.", "o", "conj"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
+}
+
 // A currency sign before the amount is read with the amount, the unit
 // after the number (after the millions it counts): the dollar sign as
 // the euro sign is, with or without a blank after it. A dollar sign with
