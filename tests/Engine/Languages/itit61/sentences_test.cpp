@@ -582,6 +582,13 @@ TEST_F(SentenceReadings, EverydayNounsAdjectivesAndAdverbsByTheirSets) {
       {"Ho completato il lavoro.", "completato", "verb"},
       {"Collegare il cavo alla presa.", "collegare", "verb"},
       {"Girate a destra al semaforo.", "girate", "verb"},
+      // A first name that opens the sentence, where the proper-name test
+      // does not read a capital, is a noun by its stem; and mezz'ora is
+      // a noun, so the preposition after it is read as one.
+      {"Marco \xc3\xa8 andato a casa.", "marco", "nounadj"},
+      {"Giulia lavora in centro.", "giulia", "nounadj"},
+      {"Abbiamo aspettato mezz'ora.", "mezzora", "nounadj"},
+      {"Il pullman parte ogni mezz'ora dalla piazza.", "dalla", "prep"},
   };
   for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
   EXPECT_NE(category_of("Io voglio un caff\xc3\xa8.", "voglio"), "nounadj");
