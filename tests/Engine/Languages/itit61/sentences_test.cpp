@@ -82,7 +82,8 @@ TEST_F(SentenceReadings, NumberWordsAgreeWithTheNounAfterThem) {
 // A unit word read from its digit is a number, sei too, whose letters
 // spell the verb as well; the verb written out stays the verb, also in
 // the sentence that holds the number, and the mark goes no further than
-// the number's own word.
+// the number's own word: not to the word after it, nor to the un that
+// opens a longer reading.
 TEST_F(SentenceReadings, AUnitReadFromItsDigitIsANumberWhateverItSpells) {
   const struct {
     const char* text;
@@ -96,6 +97,8 @@ TEST_F(SentenceReadings, AUnitReadFromItsDigitIsANumberWhateverItSpells) {
       {"Tu sei qui.", "sei", "aux"},
       {"Ne ho 6, tu sei stanco.", "sei", "aux"},
       {"Ne ho 5, 6 o 7.", "o", "conj"},
+      {"Ho 6,5 chili.", "sei", "nounadj"},
+      {"Sono 1.000.006 persone.", "un", "det"},
   };
   for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
 }
