@@ -49,24 +49,55 @@ RVM_USES(ItalBillionsHookUses, X_ITAL_HOOK_convert_billions);
 // ---------------------------------------------------------------------------
 // The readings of a digit token, in their order.
 
-#define ITAL_DIGITS_USES(X)                           \
-  ITAL_DIGIT_USES(X)                                  \
-  X(Short, num_kind, "num_kind")                      \
-  X(Short, kind_ordinal, "kind_ordinal")              \
-  X(Short, tok_type, "tok_type")                      \
-  X(Rule, money, "convert_ital_monetary_exp")         \
-  X(Rule, date, "convert_ital_date")                  \
-  X(Rule, single_chars, "single_chars")               \
-  X(Rule, join_groups, "join_blank_groups")           \
-  X(Rule, cardinal, "convert_digits")                 \
-  X(Rule, ordinal, "convert_ital_ordinal")            \
-  X(Rule, point_digits, "add_ital_point_digits")      \
-  X(Rule, fraction, "convert_ital_fraction")
+constexpr char kUnitWords[] =
+    "numbers.due numbers.tre numbers.quattro numbers.cinque numbers.sei numbers.sette numbers.otto numbers.nove";
+
+#define ITAL_DIGITS_USES(X)                                   \
+  ITAL_DIGIT_USES(X)                                          \
+  X(Short, num_kind, "num_kind")                              \
+  X(Short, kind_ordinal, "kind_ordinal")                      \
+  X(Short, tok_type, "tok_type")                              \
+  X(Rule, money, "convert_ital_monetary_exp")                 \
+  X(Rule, date, "convert_ital_date")                          \
+  X(Rule, single_chars, "single_chars")                       \
+  X(Rule, join_groups, "join_blank_groups")                   \
+  X(Rule, cardinal, "convert_digits")                         \
+  X(Rule, ordinal, "convert_ital_ordinal")                    \
+  X(Rule, point_digits, "add_ital_point_digits")              \
+  X(Rule, fraction, "convert_ital_fraction")                  \
+  X(Value, letter, "inp.character_type=letter")               \
+  X(Texts, units, kUnitWords)                                 \
+  X(TokenField, template_category, "word_template.category")  \
+  X(TokenField, template_subcat, "word_template.subcat")      \
+  X(Value, nounadj, "word.category=nounadj")                  \
+  X(Value, num, "word.subcat=num")
 RVM_USES(ItalDigitsUses, ITAL_DIGITS_USES);
+
+// A unit word the reading opens with is a number whatever it spells: the
+// word built over it is marked so from the start, as the template gives
+// the token's first word its values, and sei read from a 6 is never
+// taken for the verb its letters spell (the number-word splitter leaves
+// a sei written out unmarked, since text means the verb as often). The
+// template reaches the first word only: a unit word further on in the
+// reading (un milione sei) is not marked here.
+void mark_opening_unit(rvm::Rule& r, const ItalDigitsUses& u, uint32_t start) {
+  for (const rvm::use::Text& unit : u.units) {
+    uint32_t word_end = 0;
+    if (!spells(r, u.inp, start, unit, &word_end)) continue;
+    const uint32_t next = char_after(r, u.inp, word_end);
+    if (next != 0 && r.token_is(next, u.letter)) continue;
+    u.template_category.set(r, u.nounadj.value);
+    u.template_subcat.set(r, u.num.value);
+    return;
+  }
+}
 
 bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar start, PtrVar end) {
   const rvm::IntVar currency = r.int_local(0), option = r.int_local(0);
-  if (r.call(u.money, start, end, currency, option) || r.call(u.date, start, end)) return true;
+  if (r.call(u.money, start, end, currency, option) || r.call(u.date, start, end)) {
+    mark_opening_unit(r, u, start.get());
+    return true;
+  }
   // Thousands set apart by a blank (650 000) are one number to the
   // readers after money and dates.
   r.call(u.join_groups, start);
@@ -84,8 +115,10 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   } else {
     r.call(u.cardinal, start, end);
   }
-  if (u.num_kind.get(r) == u.kind_ordinal.get(r)) return true;
-  if (!r.call(u.ordinal, end, end) && !r.call(u.point_digits, end, end)) r.call(u.fraction, end, end);
+  if (u.num_kind.get(r) != u.kind_ordinal.get(r) && !r.call(u.ordinal, end, end) &&
+      !r.call(u.point_digits, end, end))
+    r.call(u.fraction, end, end);
+  mark_opening_unit(r, u, start.get());
   return true;
 }
 
@@ -95,8 +128,6 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
 constexpr char kOrdinalStems[] =
     "ordinals.prim ordinals.second ordinals.terz ordinals.quart ordinals.quint ordinals.sest ordinals.settim "
     "ordinals.ottav ordinals.non";
-constexpr char kUnitWords[] =
-    "numbers.due numbers.tre numbers.quattro numbers.cinque numbers.sei numbers.sette numbers.otto numbers.nove";
 
 #define SINGLE_USES(X)                                    \
   ITAL_DIGIT_USES(X)                                      \

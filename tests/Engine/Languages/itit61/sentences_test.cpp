@@ -79,6 +79,30 @@ TEST_F(SentenceReadings, NumberWordsAgreeWithTheNounAfterThem) {
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
 
+// A unit word read from its digit is a number, sei too, whose letters
+// spell the verb as well; the verb written out stays the verb, also in
+// the sentence that holds the number, and the mark goes no further than
+// the number's own word: not to the word after it, nor to the un that
+// opens a longer reading.
+TEST_F(SentenceReadings, AUnitReadFromItsDigitIsANumberWhateverItSpells) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"Ho 6 anni.", "sei", "nounadj"},
+      {"Costa 5 lire, 6 lire.", "sei", "nounadj"},
+      {"Ne ho 5, 6 o 7.", "sei", "nounadj"},
+      {"Sei stanco?", "sei", "aux"},
+      {"Tu sei qui.", "sei", "aux"},
+      {"Ne ho 6, tu sei stanco.", "sei", "aux"},
+      {"Ne ho 5, 6 o 7.", "o", "conj"},
+      {"Ho 6,5 chili.", "sei", "nounadj"},
+      {"Sono 1.000.006 persone.", "un", "det"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
+}
+
 // A currency sign before the amount is read with the amount, the unit
 // after the number (after the millions it counts): the dollar sign as
 // the euro sign is, with or without a blank after it. A dollar sign with
@@ -561,6 +585,13 @@ TEST_F(SentenceReadings, EverydayNounsAdjectivesAndAdverbsByTheirSets) {
       {"Ho completato il lavoro.", "completato", "verb"},
       {"Collegare il cavo alla presa.", "collegare", "verb"},
       {"Girate a destra al semaforo.", "girate", "verb"},
+      // A first name that opens the sentence, where the proper-name test
+      // does not read a capital, is a noun by its stem; and mezz'ora is
+      // a noun, so the preposition after it is read as one.
+      {"Marco \xc3\xa8 andato a casa.", "marco", "nounadj"},
+      {"Giulia lavora in centro.", "giulia", "nounadj"},
+      {"Abbiamo aspettato mezz'ora.", "mezzora", "nounadj"},
+      {"Il pullman parte ogni mezz'ora dalla piazza.", "dalla", "prep"},
   };
   for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
   EXPECT_NE(category_of("Io voglio un caff\xc3\xa8.", "voglio"), "nounadj");
