@@ -463,6 +463,38 @@ void adverb_subcategories(Fixture& f) {
   EXPECT_EQ(f.category_of("Elle a quasi fini.", "fini"), "verb");
 }
 
+// The time adverbs carry their time reading, which spares the verb before
+// them its stress (a verb before a plain adverb leans on it): demain,
+// aujourd'hui and bientôt stood among the adverbs without it, so the verb
+// of "Nous parlons demain." was said unstressed. A degree adverb still
+// takes the verb's stress.
+template <class Fixture>
+void time_adverbs_spare_the_verb(Fixture& f) {
+  const struct {
+    const char* text;
+    const char* adverb;
+    const char* cat2;
+    const char* verb;
+    int verb_stress;
+  } cases[] = {
+      {"Nous parlons demain.", "demain", "tim", "parlons", 1},
+      {"Il arrive demain.", "demain", "tim", "arrive", 1},
+      {"Il vient aujourd'hui.", "aujourd'hui", "tim", "vient", 1},
+      {"Il reviendra bient\xc3\xb4t.", "bient\xc3\xb4t", "tim", "reviendra", 1},
+      {"Il part maintenant.", "maintenant", "tim", "part", 1},
+      {"Il mange beaucoup.", "beaucoup", "degree", "mange", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(f.category_of(c.text, c.adverb), "adv") << c.text;
+    EXPECT_EQ(f.field_of(c.text, c.adverb, "cat2"), c.cat2) << c.text;
+    EXPECT_EQ(f.stress_of(c.text, c.verb), c.verb_stress) << c.text;
+  }
+  // Fronted, and before the time word it makes one expression with.
+  EXPECT_EQ(f.field_of("Demain, nous partons.", "demain", "cat2"), "tim");
+  EXPECT_EQ(f.field_of("Il viendra demain soir.", "demain", "cat2"), "tim");
+  EXPECT_EQ(f.field_of("Il viendra demain soir.", "soir", "cat2"), "tim");
+}
+
 // leur is a pronoun, determiner or object, and a noun after the article.
 // The French entry once wrote no category and the Canadian dictionary held
 // it under an action that writes neither a category nor the cat2 the
@@ -635,6 +667,8 @@ TEST_F(FrenchCategoryFigures, AOneWordSentenceIsSettledAsThePassesWould) { one_w
 
 TEST_F(FrenchCategoryFigures, AdverbsKeepTheirDegreeOrTime) { adverb_subcategories(*this); }
 TEST_F(CanadianCategoryFigures, AdverbsKeepTheirDegreeOrTime) { adverb_subcategories(*this); }
+TEST_F(FrenchCategoryFigures, TimeAdverbsSpareTheVerbBeforeThem) { time_adverbs_spare_the_verb(*this); }
+TEST_F(CanadianCategoryFigures, TimeAdverbsSpareTheVerbBeforeThem) { time_adverbs_spare_the_verb(*this); }
 
 TEST_F(FrenchCategoryFigures, LeurIsAPronounOrANounAfterTheArticle) { leur_cases(*this); }
 TEST_F(CanadianCategoryFigures, LeurIsAPronounOrANounAfterTheArticle) { leur_cases(*this); }
