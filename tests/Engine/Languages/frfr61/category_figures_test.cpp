@@ -495,6 +495,33 @@ void time_adverbs_spare_the_verb(Fixture& f) {
   EXPECT_EQ(f.field_of("Il viendra demain soir.", "soir", "cat2"), "tim");
 }
 
+// A participle after est is the verb's: est waits for the passes (the
+// verb or the compass point), so the tagging found no auxiliary before the
+// participle and the passes read it, after a copula, as an adjective; the
+// time adverb after it then was an adjective too (elle est née hier). The
+// other forms of être and avoir, tagged at once, find theirs as before.
+template <class Fixture>
+void participles_after_est(Fixture& f) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"Il est venu.", "venu", "verb"},
+      {"Elle est partie.", "partie", "verb"},
+      {"Elle est n\xc3\xa9" "e hier.", "n\xc3\xa9" "e", "verb"},
+      {"Elle est n\xc3\xa9" "e hier.", "hier", "adv"},
+      {"M. Martin est arriv\xc3\xa9 le 3 mai.", "arriv\xc3\xa9", "verb"},
+      {"Elle s'est mari\xc3\xa9" "e.", "mari\xc3\xa9" "e", "verb"},
+      {"Ils sont venus.", "venus", "verb"},
+      {"Il faut qu'ils soient partis.", "partis", "verb"},
+      {"Le chemin est long.", "long", "nounadj"},
+      {"Ils habitent dans l'est du pays.", "est", "nounadj"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
+  EXPECT_EQ(f.category_of("Il est venu.", "est"), "verb");
+}
+
 // leur is a pronoun, determiner or object, and a noun after the article.
 // The French entry once wrote no category and the Canadian dictionary held
 // it under an action that writes neither a category nor the cat2 the
@@ -669,6 +696,8 @@ TEST_F(FrenchCategoryFigures, AdverbsKeepTheirDegreeOrTime) { adverb_subcategori
 TEST_F(CanadianCategoryFigures, AdverbsKeepTheirDegreeOrTime) { adverb_subcategories(*this); }
 TEST_F(FrenchCategoryFigures, TimeAdverbsSpareTheVerbBeforeThem) { time_adverbs_spare_the_verb(*this); }
 TEST_F(CanadianCategoryFigures, TimeAdverbsSpareTheVerbBeforeThem) { time_adverbs_spare_the_verb(*this); }
+TEST_F(FrenchCategoryFigures, AParticipleAfterEstIsTheVerbs) { participles_after_est(*this); }
+TEST_F(CanadianCategoryFigures, AParticipleAfterEstIsTheVerbs) { participles_after_est(*this); }
 
 TEST_F(FrenchCategoryFigures, LeurIsAPronounOrANounAfterTheArticle) { leur_cases(*this); }
 TEST_F(CanadianCategoryFigures, LeurIsAPronounOrANounAfterTheArticle) { leur_cases(*this); }
