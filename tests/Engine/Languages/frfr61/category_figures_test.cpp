@@ -495,6 +495,28 @@ void time_adverbs_spare_the_verb(Fixture& f) {
   EXPECT_EQ(f.field_of("Il viendra demain soir.", "soir", "cat2"), "tim");
 }
 
+// hier and maintenant, which the -er and -ant rules would take, the French
+// category dictionary reads as time adverbs wherever they stand; the
+// disambiguation dictionary, which reads them in the Canadian program, makes
+// an adjective of a time word with no verb before it, so a fronted one was
+// an adjective said without its stress (Maintenant, il part.).
+TEST_F(FrenchCategoryFigures, HierAndMaintenantAreTimeAdverbsWhereverTheyStand) {
+  const struct {
+    const char* text;
+    const char* word;
+  } cases[] = {
+      {"Hier, je suis parti.", "hier"},
+      {"Maintenant, il part.", "maintenant"},
+      {"Il travaille maintenant \xc3\xa0 Paris.", "maintenant"},
+      {"Je suis venu hier soir.", "hier"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(category_of(c.text, c.word), "adv") << c.text;
+    EXPECT_EQ(field_of(c.text, c.word, "cat2"), "tim") << c.text;
+  }
+  EXPECT_EQ(stress_of("Maintenant, il part.", "maintenant"), 1);
+}
+
 // A participle after est is the verb's: est waits for the passes (the
 // verb or the compass point), so the tagging found no auxiliary before the
 // participle and the passes read it, after a copula, as an adjective; the
