@@ -138,21 +138,26 @@ bool ambiguous(const std::string& letters) {
 // phrase, autour, lors, delà and uns), 636 of 674 (94.4%), 208 of 223
 // (93.3%); with the fourth round's sets (verbs after a noun subject,
 // -es adjectives, -er, -ent, -ment and -ant nouns, the time words, leur
-// and personne), 641 of 674 (95.1%), 209 of 223 (93.7%).
+// and personne), 641 of 674 (95.1%), 209 of 223 (93.7%); on 2027-01-03,
+// with est an auxiliary form before a participle and hier and maintenant
+// time adverbs of the category dictionary, 647 of 674 (96.0%), 210 of 223
+// (94.2%).
 // The aims are 95% and 90%; raise these when the rules get better.
-constexpr double kRecordedShare = 641.0 / 674;
-constexpr double kRecordedAmbiguousShare = 209.0 / 223;
+constexpr double kRecordedShare = 647.0 / 674;
+constexpr double kRecordedAmbiguousShare = 210.0 / 223;
 // The Canadian program over the same table, measured on 2027-01-01 with
 // the sets and dictionaries of that day: 625 of 674 words (92.7%), 207 of
 // 223 ambiguous forms (92.8%); on 2027-01-02, with vite among the shared
 // plain adverbs, 627 of 674 (93.0%), 208 of 223 (93.3%); later that day,
 // with est left to the shared est rule (était and soit under the actions
-// it held), 628 of 674 (93.2%), 211 of 223 (94.6%). On the tuning
+// it held), 628 of 674 (93.2%), 211 of 223 (94.6%); on 2027-01-03, with
+// est an auxiliary form before a participle, 633 of 674 (93.9%), 211 of
+// 223. On the tuning
 // tables most of the misses it makes and the French program does not are
 // the contracted articles, which the Canadian dictionary's actions read as
 // the preposition they hold. The aim is the French figure within a point;
 // raise these when the rules get better.
-constexpr double kRecordedCanadianShare = 628.0 / 674;
+constexpr double kRecordedCanadianShare = 633.0 / 674;
 constexpr double kRecordedCanadianAmbiguousShare = 211.0 / 223;
 
 // Words are aligned by their letters alone: each side's words are laid end
