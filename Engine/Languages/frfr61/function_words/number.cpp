@@ -162,7 +162,7 @@ bool disambig_number(rvm::Rule& r, const DisambigNumberUses& u, PtrVar word_left
   X(Text, ete, "aux.ete")                            \
   X(Text, as, "aux.as")                              \
   X(Text, avions, "aux.avions")                      \
-  X(Text, ent, "aux.ent")                            \
+  X(Text, est, "aux.est")                            \
   X(Text, i, "aux.i")                                \
   X(Text, o, "aux.o")
 RVM_USES(AuxUses, AUX_USES);
@@ -181,7 +181,7 @@ bool is_auxiliary(rvm::Rule& r, const AuxUses& u, uint32_t token) {
     return r.at(to);
   };
   return spelled({&u.ete}, false) || spelled({&u.as}, false) || spelled({&u.avions}, false) ||
-         spelled({&u.ent}, false) || spelled({&u.i, &u.ent}, true) || spelled({&u.o, &u.i, &u.ent}, true);
+         spelled({&u.est}, false) || spelled({&u.i, &u.est}, true) || spelled({&u.o, &u.i, &u.est}, true);
 }
 
 // Leftwards within the participle's intonation phrase: over the verb

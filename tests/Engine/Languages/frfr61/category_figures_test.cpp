@@ -138,21 +138,26 @@ bool ambiguous(const std::string& letters) {
 // phrase, autour, lors, delà and uns), 636 of 674 (94.4%), 208 of 223
 // (93.3%); with the fourth round's sets (verbs after a noun subject,
 // -es adjectives, -er, -ent, -ment and -ant nouns, the time words, leur
-// and personne), 641 of 674 (95.1%), 209 of 223 (93.7%).
+// and personne), 641 of 674 (95.1%), 209 of 223 (93.7%); on 2027-01-03,
+// with est an auxiliary form before a participle and hier and maintenant
+// time adverbs of the category dictionary, 647 of 674 (96.0%), 210 of 223
+// (94.2%).
 // The aims are 95% and 90%; raise these when the rules get better.
-constexpr double kRecordedShare = 641.0 / 674;
-constexpr double kRecordedAmbiguousShare = 209.0 / 223;
+constexpr double kRecordedShare = 647.0 / 674;
+constexpr double kRecordedAmbiguousShare = 210.0 / 223;
 // The Canadian program over the same table, measured on 2027-01-01 with
 // the sets and dictionaries of that day: 625 of 674 words (92.7%), 207 of
 // 223 ambiguous forms (92.8%); on 2027-01-02, with vite among the shared
 // plain adverbs, 627 of 674 (93.0%), 208 of 223 (93.3%); later that day,
 // with est left to the shared est rule (était and soit under the actions
-// it held), 628 of 674 (93.2%), 211 of 223 (94.6%). On the tuning
+// it held), 628 of 674 (93.2%), 211 of 223 (94.6%); on 2027-01-03, with
+// est an auxiliary form before a participle, 633 of 674 (93.9%), 211 of
+// 223. On the tuning
 // tables most of the misses it makes and the French program does not are
 // the contracted articles, which the Canadian dictionary's actions read as
 // the preposition they hold. The aim is the French figure within a point;
 // raise these when the rules get better.
-constexpr double kRecordedCanadianShare = 628.0 / 674;
+constexpr double kRecordedCanadianShare = 633.0 / 674;
 constexpr double kRecordedCanadianAmbiguousShare = 211.0 / 223;
 
 // Words are aligned by their letters alone: each side's words are laid end
@@ -463,6 +468,87 @@ void adverb_subcategories(Fixture& f) {
   EXPECT_EQ(f.category_of("Elle a quasi fini.", "fini"), "verb");
 }
 
+// The time adverbs carry their time reading, which spares the verb before
+// them its stress (a verb before a plain adverb leans on it): demain,
+// aujourd'hui and bientôt stood among the adverbs without it, so the verb
+// of "Nous parlons demain." was said unstressed. A degree adverb still
+// takes the verb's stress.
+template <class Fixture>
+void time_adverbs_spare_the_verb(Fixture& f) {
+  const struct {
+    const char* text;
+    const char* adverb;
+    const char* cat2;
+    const char* verb;
+    int verb_stress;
+  } cases[] = {
+      {"Nous parlons demain.", "demain", "tim", "parlons", 1},
+      {"Il arrive demain.", "demain", "tim", "arrive", 1},
+      {"Il vient aujourd'hui.", "aujourd'hui", "tim", "vient", 1},
+      {"Il reviendra bient\xc3\xb4t.", "bient\xc3\xb4t", "tim", "reviendra", 1},
+      {"Il part maintenant.", "maintenant", "tim", "part", 1},
+      {"Il mange beaucoup.", "beaucoup", "degree", "mange", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(f.category_of(c.text, c.adverb), "adv") << c.text;
+    EXPECT_EQ(f.field_of(c.text, c.adverb, "cat2"), c.cat2) << c.text;
+    EXPECT_EQ(f.stress_of(c.text, c.verb), c.verb_stress) << c.text;
+  }
+  // Fronted, and before the time word it makes one expression with.
+  EXPECT_EQ(f.field_of("Demain, nous partons.", "demain", "cat2"), "tim");
+  EXPECT_EQ(f.field_of("Il viendra demain soir.", "demain", "cat2"), "tim");
+  EXPECT_EQ(f.field_of("Il viendra demain soir.", "soir", "cat2"), "tim");
+}
+
+// hier and maintenant, which the -er and -ant rules would take, the French
+// category dictionary reads as time adverbs wherever they stand; the
+// disambiguation dictionary, which reads them in the Canadian program, makes
+// an adjective of a time word with no verb before it, so a fronted one was
+// an adjective said without its stress (Maintenant, il part.).
+TEST_F(FrenchCategoryFigures, HierAndMaintenantAreTimeAdverbsWhereverTheyStand) {
+  const struct {
+    const char* text;
+    const char* word;
+  } cases[] = {
+      {"Hier, je suis parti.", "hier"},
+      {"Maintenant, il part.", "maintenant"},
+      {"Il travaille maintenant \xc3\xa0 Paris.", "maintenant"},
+      {"Je suis venu hier soir.", "hier"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(category_of(c.text, c.word), "adv") << c.text;
+    EXPECT_EQ(field_of(c.text, c.word, "cat2"), "tim") << c.text;
+  }
+  EXPECT_EQ(stress_of("Maintenant, il part.", "maintenant"), 1);
+}
+
+// A participle after est is the verb's: est waits for the passes (the
+// verb or the compass point), so the tagging found no auxiliary before the
+// participle and the passes read it, after a copula, as an adjective; the
+// time adverb after it then was an adjective too (elle est née hier). The
+// other forms of être and avoir, tagged at once, find theirs as before.
+template <class Fixture>
+void participles_after_est(Fixture& f) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"Il est venu.", "venu", "verb"},
+      {"Elle est partie.", "partie", "verb"},
+      {"Elle est n\xc3\xa9" "e hier.", "n\xc3\xa9" "e", "verb"},
+      {"Elle est n\xc3\xa9" "e hier.", "hier", "adv"},
+      {"M. Martin est arriv\xc3\xa9 le 3 mai.", "arriv\xc3\xa9", "verb"},
+      {"Elle s'est mari\xc3\xa9" "e.", "mari\xc3\xa9" "e", "verb"},
+      {"Ils sont venus.", "venus", "verb"},
+      {"Il faut qu'ils soient partis.", "partis", "verb"},
+      {"Le chemin est long.", "long", "nounadj"},
+      {"Ils habitent dans l'est du pays.", "est", "nounadj"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
+  EXPECT_EQ(f.category_of("Il est venu.", "est"), "verb");
+}
+
 // leur is a pronoun, determiner or object, and a noun after the article.
 // The French entry once wrote no category and the Canadian dictionary held
 // it under an action that writes neither a category nor the cat2 the
@@ -635,6 +721,10 @@ TEST_F(FrenchCategoryFigures, AOneWordSentenceIsSettledAsThePassesWould) { one_w
 
 TEST_F(FrenchCategoryFigures, AdverbsKeepTheirDegreeOrTime) { adverb_subcategories(*this); }
 TEST_F(CanadianCategoryFigures, AdverbsKeepTheirDegreeOrTime) { adverb_subcategories(*this); }
+TEST_F(FrenchCategoryFigures, TimeAdverbsSpareTheVerbBeforeThem) { time_adverbs_spare_the_verb(*this); }
+TEST_F(CanadianCategoryFigures, TimeAdverbsSpareTheVerbBeforeThem) { time_adverbs_spare_the_verb(*this); }
+TEST_F(FrenchCategoryFigures, AParticipleAfterEstIsTheVerbs) { participles_after_est(*this); }
+TEST_F(CanadianCategoryFigures, AParticipleAfterEstIsTheVerbs) { participles_after_est(*this); }
 
 TEST_F(FrenchCategoryFigures, LeurIsAPronounOrANounAfterTheArticle) { leur_cases(*this); }
 TEST_F(CanadianCategoryFigures, LeurIsAPronounOrANounAfterTheArticle) { leur_cases(*this); }

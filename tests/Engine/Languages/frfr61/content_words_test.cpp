@@ -574,8 +574,8 @@ TEST_F(FrenchContentWords, AdverbsFromTheSetsWithTheirSubclasses) {
   EXPECT_EQ(ask("mark_adverbs_from_sets"), "adv tim no nonapp");
   EXPECT_EQ(fields(0), "adv non no nonapp");
   // midi after après makes après a time adverb, and the day word before
-  // it too (demain après midi); a word there that names no time is left.
-  lay("demain après midi");
+  // it too (hier après midi); a word there that names no time is left.
+  lay("hier après midi");
   EXPECT_EQ(ask("mark_adverbs_from_sets"), "adv tim no nonapp");
   EXPECT_EQ(fields(0), "adv tim no nonapp");
   EXPECT_EQ(fields(1), "adv tim no nonapp");

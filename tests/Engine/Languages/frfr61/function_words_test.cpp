@@ -289,8 +289,9 @@ TEST_F(FunctionWords, NumberAgreesWithTheDeterminersAround) {
 
 // An auxiliary before a participle: tagged or spelled as one of the
 // untagged forms (as and été, which the Canadian dictionary leaves without
-// an auxiliary's cat2), across adverbs and particles and one inverted
-// subject, within the phrase.
+// an auxiliary's cat2; est, which waits for the passes), across adverbs and
+// particles and one inverted subject, within the phrase. vient and tient,
+// which the subjunctive's -ent made auxiliaries of, are none.
 TEST_F(FunctionWords, AnAuxiliaryIsFoundBeforeItsParticiple) {
   const std::pair<const char*, int32_t> cases[] = {
       {"ils/pro/subj ont/verb/hav/infl mangé", 0},
@@ -298,7 +299,8 @@ TEST_F(FunctionWords, AnAuxiliaryIsFoundBeforeItsParticiple) {
       {"il/pro/subj est/verb/be/infl vite/adv/ment/vp mangé", 0},
       {"as bien/adv/ment mangé", 0},
       {"été surpris", 0},
-      {"soient partis", 0},
+      {"est venu", 0},
+      {"vient fatigué", pvv::kRuleFailed},
       {"avions/- mangé", 0},
       {"ils/pro/subj mangent/verb/lexical/infl mangé", pvv::kRuleFailed},
       {"ils/pro/subj ont/verb/hav/infl | mangé", pvv::kRuleFailed},

@@ -201,15 +201,21 @@ std::string type_ending_at(const std::vector<Phrase>& got, const std::string& sa
 // (81.8%). The table marks no accentual phrase, but its stress classes
 // give them: an accentual phrase is a stressed word with the unstressed
 // words before it, so one ends after each word the table hears stressed.
+// Measured again on 2027-01-03 with the time adverbs read as such (demain,
+// aujourd'hui and bientôt in the set of time adverbs; hier and maintenant
+// in the category dictionary) and est an auxiliary form before a
+// participle: 282 of 317 stress classes (89.0%), 302 of 317 stressed or
+// not (95.3%), 74 of 88 accentual-phrase boundaries (84.1%); the breaks
+// and types as before.
 // The aims are 85% for the breaks, 95% for the phrase types and the
 // question kinds, 90% for the stress classes, 80% for the accentual-phrase
 // boundaries; raise these when the rules get better.
-constexpr double kRecordedAccentualShare = 72.0 / 88;
+constexpr double kRecordedAccentualShare = 74.0 / 88;
 constexpr double kRecordedBreakShare = 34.0 / 45;
 constexpr double kRecordedTypeShare = 168.0 / 179;
 constexpr double kRecordedQuestionShare = 21.0 / 22;
-constexpr double kRecordedStressShare = 279.0 / 317;
-constexpr double kRecordedAccentedShare = 299.0 / 317;
+constexpr double kRecordedStressShare = 282.0 / 317;
+constexpr double kRecordedAccentedShare = 302.0 / 317;
 
 // Both sides are aligned by their letters alone: the words of the table
 // and of the program are each laid end to end as one string of lower-case
