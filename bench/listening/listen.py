@@ -37,7 +37,7 @@ dithered):
 
 | engine | Harvard list 1 | sentences.txt |
 |---|---|---|
-| enus:1 | 66.2%, 55.0%; dithered 48.8%, 65.1% | 66.7%, 52.1%; dithered 67.7%, 56.7% |
+| enus:1 | 66.2%, 54.7%; dithered 48.8%, 65.1% | 71.0%, 51.4%; dithered 67.7%, 57.0% |
 | engb:1 (engb-cmu.txt, the same model) | 82.5%, 43.1%; dithered 66.2%, 57.7% | 75.3%, 42.4%; dithered 72.0%, 52.2% |
 | espeak-ng en-us | 87.5%; dithered 80.0% | 87.1%; dithered 83.9% |
 | espeak-ng en-gb | 87.5%; dithered 90.0% | 83.9%; dithered 80.6% |
