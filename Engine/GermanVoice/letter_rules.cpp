@@ -456,7 +456,11 @@ int one_syllable(const char* w, std::size_t n, char* dst, std::size_t* len) {
   std::size_t c = sn - after;
   if (ending != nullptr && std::strcmp(ending, "@t") == 0 && c == 0) return 0;
 
-  if (n >= 4 && ending_width == 2 && ends_with(w, n, "iren") && g.width == 1 && w[g.start] == 'i' && c == 1) {
+  // The final stress of the -iren form belongs to a bound stem (siren- of
+  // Sirene); a whole word of that shape is a plural (Viren, Iren) stressed
+  // on its stem like any other.
+  if (n >= 4 && ending_width == 2 && ends_with(w, n, "iren") && g.width == 1 && w[g.start] == 'i' && c == 1 &&
+      (kavro_german_morphology_constituent_class(w, n) & 2) != 0) {
     std::size_t k = 0;
     if (!append(dst, &k, "`[.0") || !consonants_in(w, g.start, n, true, false, false, 0, dst, &k) ||
         !append(dst, &k, "i.1ren]")) {

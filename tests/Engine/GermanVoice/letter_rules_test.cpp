@@ -76,6 +76,19 @@ TEST(LetterRulesTest, PrefixesAndDerivationsEditTheBaseReading) {
   }
 }
 
+// The final stress of the -iren form only for a bound stem, not for a
+// plural of that shape.
+TEST(LetterRulesTest, IrenShapes) {
+  const word_case cases[] = {
+      {"siren", "`[.0zi.1ren]"},  // the bound stem of Sirene
+      {"Viren", "`[.1fi.0r@n]"},
+      {"Iren", "`[.1i.0r@n]"},
+  };
+  for (const word_case& c : cases) {
+    EXPECT_EQ(read(c.word), c.reading) << c.word;
+  }
+}
+
 TEST(LetterRulesTest, ResultCodes) {
   char out[64];
   std::size_t length = 99;
