@@ -56,6 +56,11 @@ constexpr const char* kWeakTails[] = {
     "ige",    "igen",    "igem",     "iger",     "iges",     "lich", "liche", "lichen", "licher", "liches", "lichem",
 };
 
+// Bases in a single "s" whose -chen is the diminutive, s + ch (Häuschen),
+// not the "sch" of a verb such as täuschen: the umlauted nouns the letter
+// rules read as one syllable.
+constexpr const char* kDiminutiveSBases[] = {"h\xe4us", "l\xe4us", "m\xe4us"};
+
 constexpr const char* kVoicedVStems[] = {"vis", "val", "vag", "volt", "slav", "salv", "nerv", "vill", "frevl"};
 constexpr const char* kUnvoicedVWords[] = {"vati", "vettel", "villing", "hannover", "vegesack", "vielleicht"};
 
@@ -839,7 +844,9 @@ int diminutive_from_base(const char* w, std::size_t n, char* out, std::size_t ca
   if (std::memchr(base + 4, '.', bl - 4) != nullptr) return 0;
   const char* suffix = lein ? ".0l'aj'n]" : ".0X@n]";
   std::size_t k = bl - 1;
-  if (chen && w[bn - 1] == 's' && !(bn >= 2 && w[bn - 2] == 's')) {
+  bool diminutive_s = false;
+  for (const char* b : kDiminutiveSBases) diminutive_s = diminutive_s || equals(w, bn, b);
+  if (chen && w[bn - 1] == 's' && !(bn >= 2 && w[bn - 2] == 's') && !diminutive_s) {
     if (bl < 6 || !ends_with(base, bl, "s]")) return 0;
     k = bl - 2;
     suffix = ".0S@n]";
