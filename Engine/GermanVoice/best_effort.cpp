@@ -380,7 +380,11 @@ void correct(const char* w, std::size_t n, char* r, std::size_t rl) {
   }
   if (ends_with(w, n, "sam")) {
     if (ends_with(r, rl, ".0zAm]")) r[rl - 3] = 'a';
-  } else if (n >= 7 && ends_with(w, n, "samkeit") && ends_with(r, rl, ".0zAm.0k'aj't]")) {
+  } else if (n >= 7 && ends_with(w, n, "samkeit") &&
+             (ends_with(r, rl, ".0zAm.0k'aj't]") || ends_with(r, rl, ".2zAm.0k'aj't]"))) {
+    // The compound check may have taken ein + samkeit for two members;
+    // -sam is a suffix, unstressed as in einsam.
+    r[rl - 13] = '0';
     r[rl - 11] = 'a';
   }
   if (n > 7 && ends_with(w, n, "ieren") && rl > 11 && begins_with(r, rl, "`[.0") && ends_with(r, rl, ".0r@n]")) {

@@ -56,6 +56,11 @@ constexpr const char* kWeakTails[] = {
     "ige",    "igen",    "igem",     "iger",     "iges",     "lich", "liche", "lichen", "licher", "liches", "lichem",
 };
 
+// Bases in a single "s" whose -chen is the diminutive, s + ch (Häuschen),
+// not the "sch" of a verb such as täuschen: the umlauted nouns the letter
+// rules read as one syllable.
+constexpr const char* kDiminutiveSBases[] = {"h\xe4us", "l\xe4us", "m\xe4us"};
+
 constexpr const char* kVoicedVStems[] = {"vis", "val", "vag", "volt", "slav", "salv", "nerv", "vill", "frevl"};
 constexpr const char* kUnvoicedVWords[] = {"vati", "vettel", "villing", "hannover", "vegesack", "vielleicht"};
 
@@ -456,7 +461,11 @@ int one_syllable(const char* w, std::size_t n, char* dst, std::size_t* len) {
   std::size_t c = sn - after;
   if (ending != nullptr && std::strcmp(ending, "@t") == 0 && c == 0) return 0;
 
-  if (n >= 4 && ending_width == 2 && ends_with(w, n, "iren") && g.width == 1 && w[g.start] == 'i' && c == 1) {
+  // The final stress of the -iren form belongs to a bound stem (siren- of
+  // Sirene); a whole word of that shape is a plural (Viren, Iren) stressed
+  // on its stem like any other.
+  if (n >= 4 && ending_width == 2 && ends_with(w, n, "iren") && g.width == 1 && w[g.start] == 'i' && c == 1 &&
+      (kavro_german_morphology_constituent_class(w, n) & 2) != 0) {
     std::size_t k = 0;
     if (!append(dst, &k, "`[.0") || !consonants_in(w, g.start, n, true, false, false, 0, dst, &k) ||
         !append(dst, &k, "i.1ren]")) {
@@ -835,7 +844,9 @@ int diminutive_from_base(const char* w, std::size_t n, char* out, std::size_t ca
   if (std::memchr(base + 4, '.', bl - 4) != nullptr) return 0;
   const char* suffix = lein ? ".0l'aj'n]" : ".0X@n]";
   std::size_t k = bl - 1;
-  if (chen && w[bn - 1] == 's' && !(bn >= 2 && w[bn - 2] == 's')) {
+  bool diminutive_s = false;
+  for (const char* b : kDiminutiveSBases) diminutive_s = diminutive_s || equals(w, bn, b);
+  if (chen && w[bn - 1] == 's' && !(bn >= 2 && w[bn - 2] == 's') && !diminutive_s) {
     if (bl < 6 || !ends_with(base, bl, "s]")) return 0;
     k = bl - 2;
     suffix = ".0S@n]";

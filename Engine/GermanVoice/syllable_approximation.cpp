@@ -265,6 +265,15 @@ int write_onset(const word_plan& p, std::size_t k, std::size_t from, bool double
   return lr::consonants_impl(on, m, k == 0, false, back, p.mode, work, wl);
 }
 
+// An "f" closing the syllable before "t" is the cluster of Kraft and Luft,
+// kept whole inside kräftig or Hefte, where the vowel is short; a root that
+// ends in the "f" (straf-, hof-) keeps its own long vowel.
+bool short_ft(const word_plan& p, const char* gap, std::size_t gl) {
+  if (gl < 2 || gap[0] != 'f' || gap[1] != 't') return false;
+  std::size_t after_f = static_cast<std::size_t>(gap - p.w) + 1;
+  return !kavro_german_morphology_is_root_boundary(p.w, p.n, after_f);
+}
+
 // The vowel quantity of a plain group: true long.
 bool plain_quantity(const word_plan& p, std::size_t k, const char* gap, std::size_t gl, std::size_t coda, int flag) {
   const char* w = p.w;
@@ -278,7 +287,7 @@ bool plain_quantity(const word_plan& p, std::size_t k, const char* gap, std::siz
   } else if ((one_of(static_cast<unsigned char>(w[g.start]), "eio") || g.type == 5 || g.type == 6) && gl >= 2 &&
              begins_with(gap, gl, "ch")) {
     long_vowel = false;
-  } else if (!last && coda == 1 && one_of(c1, "nkptslmr") &&
+  } else if (!last && coda == 1 && (one_of(c1, "nkptslmr") || short_ft(p, gap, gl)) &&
              !(c1 == 'r' && g.type == 3 && g.start > 0 && w[g.start - 1] == 'v')) {
     long_vowel = false;
   } else if (last && p.count >= 2 && coda == 1 && one_of(c1, "tkpm")) {
@@ -515,6 +524,14 @@ void compound_secondary(const char* w, std::size_t n, char* r, std::size_t rl) {
   if (found == 1) r[at_digit] = '2';
 }
 
+// 1 when the consonant letters ending the first d letters of the word are
+// a legal root coda.
+bool legal_left_coda(const char* w, std::size_t d) {
+  std::size_t coda = 0;
+  while (coda < d && !lr::is_vowel(static_cast<unsigned char>(w[d - 1 - coda]))) ++coda;
+  return kavro_german_root_coda_legal(w + d - coda, coda) == 1;
+}
+
 }  // namespace
 }  // namespace syllable_approximation
 
@@ -630,7 +647,9 @@ void compose_checked_multisyllabic_head(const char* w, std::size_t n, char* read
   using namespace syllable_approximation;
   if (n < 8 || rl < 6 || !begins_with(reading, rl, "`[.1") || has_two(reading, rl)) return;
   char kept[lr::work_size];
+  char kept_rooted[lr::work_size];
   std::size_t found = 0;
+  std::size_t rooted = 0;
   for (std::size_t d = 3; d + 4 <= n; ++d) {
     const char* right = w + d;
     std::size_t rn = n - d;
@@ -660,8 +679,18 @@ void compose_checked_multisyllabic_head(const char* w, std::size_t n, char* read
     composed[ll] = '2';  // the right member's first mark
     if (!same_phone_stream(composed, rl, reading, rl)) continue;
     if (++found == 1) std::memcpy(kept, composed, rl);
+    // Two splits of one consonant run tie ("tisch" + "platte", "tischp" +
+    // "latte"); a left that ends as a root can is the member, so among the
+    // splits the one whose left ends in a legal root coda breaks the tie.
+    if (rules || legal_left_coda(w, d)) {
+      if (++rooted == 1) std::memcpy(kept_rooted, composed, rl);
+    }
   }
-  if (found == 1) std::memcpy(reading, kept, rl);
+  if (found == 1) {
+    std::memcpy(reading, kept, rl);
+  } else if (found > 1 && rooted == 1) {
+    std::memcpy(reading, kept_rooted, rl);
+  }
 }
 
 int approximate_syllables(const char* w, std::size_t n, bool checks, bool final_syllabic, char* work,

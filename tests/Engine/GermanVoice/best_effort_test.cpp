@@ -34,7 +34,7 @@ TEST(BestEffortTest, ReadingsAndTheirSource) {
   const reading_case cases[] = {
       {"Bett", "`[.1bEt]", 0},                        // the letter rules' reading, unchanged
       {"gelebt", "`[.0g@.1lept]", 0},
-      {"ungiftig", "`[.1Un.2gif.0tIX]", 1},           // un + an -ig adjective: the rest's stress secondary
+      {"ungiftig", "`[.1Un.2gIf.0tIX]", 1},           // un + an -ig adjective: the rest's stress secondary
       {"unfreundlich", "`[.1Un.2fr'oj'nt.0lIX]", 1},   // and before -lich
       {"ungeliebt", "`[.1Un.0g@.2lipt]", 1},          // a ge- participle after un
       {"Tischbein", "`[.1tIS.2b'aj'n]", 1},           // two one-syllable roots
@@ -79,6 +79,28 @@ TEST(BestEffortTest, ReadingsAndTheirSource) {
       {"wichtige", "`[.1vIX.0tI.0g@]", 1},
       {"praktische", "`[.1prAk.0tI.0S@]", 1},
       {"ehrlichkeiten", "`[.1er.0lIX.0k'aj'.0t@n]", 1},
+  };
+  for (const reading_case& c : cases) {
+    int flag = -1;
+    EXPECT_EQ(read(c.word, &flag), c.reading) << c.word;
+    EXPECT_EQ(flag, c.flag) << c.word;
+  }
+}
+
+// Readings the approximation and its checks once got wrong: the vowel
+// before a medial "ft", the -sam of -samkeit after a compound check, and a
+// compound head whose split ties with one inside the consonant run.
+TEST(BestEffortTest, QuantityAndCompoundHeadsOfFtSamkeitAndTiedSplits) {
+  const reading_case cases[] = {
+      {"kr\xe4" "ftig", "`[.1krEf.0tIX]", 1},            // ft: short, as in Kraft
+      {"Hefter", "`[.1hEf.0tR]", 1},
+      {"Straftat", "`[.1Straf.0tAt]", 1},               // but a root ending in the f keeps its long vowel
+      {"Einsamkeit", "`[.1'aj'n.0zam.0k'aj't]", 1},     // -sam no member, long and unstressed
+      {"Langsamkeit", "`[.1lAG.0zam.0k'aj't]", 1},
+      {"Sparsamkeit", "`[.1SpAr.0zam.0k'aj't]", 1},     // no compound check: only the vowel
+      {"Tischplatte", "`[.1tIS.2plA.0t@]", 1},          // tisch + platte, not tischp + latte
+      {"zur\xfc" "ckfliegen", "`[.1Tu.0rYk.2fli.0g@n]", 1},
+      {"Mittagspause", "`[.1mI.0tAks.2p'aw'.0z@]", 1},  // a single split stays as it was
   };
   for (const reading_case& c : cases) {
     int flag = -1;

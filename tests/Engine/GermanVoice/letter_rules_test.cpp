@@ -76,6 +76,24 @@ TEST(LetterRulesTest, PrefixesAndDerivationsEditTheBaseReading) {
   }
 }
 
+// A base in "s" before -chen: the "sch" of a verb unless the base is one of
+// the umlauted diminutive nouns; and the final stress of the -iren form only
+// for a bound stem, not for a plural of that shape.
+TEST(LetterRulesTest, SchenAndIrenShapes) {
+  const word_case cases[] = {
+      {"t\xe4" "uschen", "`[.1t'oj'.0S@n]"},
+      {"tauschen", "`[.1t'aw'.0S@n]"},
+      {"H\xe4" "uschen", "`[.1h'oj's.0X@n]"},
+      {"M\xe4" "uschen", "`[.1m'oj's.0X@n]"},
+      {"siren", "`[.0zi.1ren]"},  // the bound stem of Sirene
+      {"Viren", "`[.1fi.0r@n]"},
+      {"Iren", "`[.1i.0r@n]"},
+  };
+  for (const word_case& c : cases) {
+    EXPECT_EQ(read(c.word), c.reading) << c.word;
+  }
+}
+
 TEST(LetterRulesTest, ResultCodes) {
   char out[64];
   std::size_t length = 99;
