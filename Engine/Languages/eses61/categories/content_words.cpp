@@ -164,6 +164,10 @@ bool word_category_dictionary(rvm::Rule& r, const CategoryDictUses& u, PtrVar st
   X(Value, adj, "word.category=adj")                                   \
   X(Value, pro, "word.category=pro")                                   \
   X(Value, det, "word.category=det")                                   \
+  X(Value, undef, "word.category=undef")                               \
+  X(Value, al, "word.clitic=al")                                       \
+  X(Value, del, "word.clitic=del")                                     \
+  X(Field, stress_level, "word.stress_level")                          \
   X(Value, pro_det, "word.category=pro_det")                           \
   X(Value, interj, "word.category=interj")                             \
   X(Value, imperat, "word.subcat=imperat")                             \
@@ -323,13 +327,22 @@ bool mark_span_content_word(rvm::Rule& r, const ContentWordUses& u, PtrVar start
     return finish_get();
   }
   if (inflects(r, u, letters, u.todo_prefix)) return mark(u.noun_adj) && mark(u.todo) && finish_get();
-  if (in(u.comparatives)) {
+  // Mejor and peor after an article or a determiner are the adjective of
+  // the noun after them (el mejor amigo, la peor película): read as the
+  // adverb, they would make that noun their adjective. An article form
+  // the passes have not settled yet (la, los) counts: no clitic pronoun
+  // stands before either word.
+  const uint32_t prev = r.token_before(start.get(), u.word);
+  const bool after_determiner =
+      prev != 0 && (r.token_is(prev, u.det) || r.token_is(prev, u.al) || r.token_is(prev, u.del) ||
+                    (r.token_is(prev, u.undef) && r.field(prev, u.stress_level) < 0));
+  if (in(u.comparatives) && !after_determiner) {
     gender.set(r, u.either.get(r));
     return mark(u.adv) && mark(u.comparative) && finish_get();
   }
   // Of either gender whatever their letters say (la mayor parte): the
   // number is the form's.
-  if (in(u.comparative_adjectives)) {
+  if (in(u.comparative_adjectives) || in(u.comparatives)) {
     if (!mark(u.adj)) return false;
     r.call(u.get_gender_number, start, end, gender, number);
     gender.set(r, u.either.get(r));

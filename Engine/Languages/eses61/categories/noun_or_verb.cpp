@@ -162,7 +162,8 @@ bool verb_matches_prep(rvm::Rule& r, const MatchesPrepUses& u, PtrVar start, Ptr
 RVM_USES(PastPartReadingUses, PAST_PART_READING_USES);
 
 // After an auxiliary, a participle (ha comido); after an agreeing
-// determiner, a noun (la comida); after an agreeing noun, an adjective
+// determiner, and past the adjectives after it, a noun (la comida, la
+// mejor comida); after an agreeing noun, an adjective
 // (la casa pintada); in the last pass an adjective before a verb, else a
 // participle. An article form the passes have not settled yet (la, los)
 // that agrees is taken as the determiner it must be: a clitic pronoun
@@ -183,9 +184,14 @@ bool disambig_past_part(rvm::Rule& r, const PastPartReadingUses& u, PtrVar start
   };
   auto participle = [&] { return r.mark(u.verb, start, end) && r.mark(u.nonapp, start, end) && r.mark(u.na, start, end); };
   if (is(prev, u.aux) || is(prev, u.relpro)) return participle();
-  const bool article = is(prev, u.undef) && r.field(prev, u.stress_level) < 0;
-  if ((is(prev, u.det) || is(prev, u.al) || is(prev, u.del) || article) &&
-      r.call(u.match, a, b, start, end, gender, number))
+  // The determiner may stand before the adjectives of the noun (la mejor
+  // comida).
+  uint32_t d = prev;
+  for (int n = 0; n < 8 && is(d, u.adj); ++n) d = r.token_before(rvm::tok_left(d), u.word);
+  const bool article = is(d, u.undef) && r.field(d, u.stress_level) < 0;
+  const PtrVar da = r.ptr_local(d == 0 ? 0 : rvm::tok_left(d)), db = r.ptr_local(d == 0 ? 0 : rvm::tok_right(d));
+  if ((is(d, u.det) || is(d, u.al) || is(d, u.del) || article) &&
+      r.call(u.match, da, db, start, end, gender, number))
     return reading(u.noun);
   if ((is(prev, u.noun) || is(prev, u.noun_adj)) && r.call(u.match, a, b, start, end, gender, number))
     return reading(u.adj);

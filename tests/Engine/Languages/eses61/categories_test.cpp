@@ -192,7 +192,8 @@ TEST_F(Categories, TheFirstPassReadsFunctionWordsTheDictionaryAndTheWordClasses)
       {"otros vienen", 0, "pro_det indef masc pl 0"},
       {"quiz\341 venga", 0, "adv indef NA nonapp 0"},
       {"ay de m\355", 0, "interj undefined NA nonapp 0"},
-      {"tengo muchos libros", 1, "undef mucho masc pl 0"},
+      {"tengo mucho fr\355o", 1, "undef mucho masc sg 0"},
+      {"tengo muchos libros", 1, "adj indef unknown pl 0"},
       {"s\355 mismas", 1, "pro refl fem pl 0"},
       {"todas las casas", 0, "noun_adj todo fem pl 0"},
       {"es mejor", 1, "adv comparative masc sg 0"},
@@ -440,6 +441,33 @@ TEST_F(Categories, ThePassesTellDeterminersFromPronounsAndAuxiliariesFromVerbs) 
       {"todos los d\355as", 0, "adj todo masc pl 0"},
       {"dos casas", 0, "adj num fem pl 0"},
       {"dos casas", 1, "noun undefined fem pl 0"},
+  }, true);
+}
+
+// Words whose letters alone lead the passes astray: the quantifier forms
+// of mucho read as nouns that make the next noun an adjective, the
+// comparatives after a determiner read as adverbs, the first-conjugation
+// stems that take both ie and the c before e.
+TEST_F(Categories, QuantifiersComparativesAndChangedStemsBeforeTheirWords) {
+  expect_readings({
+      // Their gender is left to their letters, which agreement reads.
+      {"compra mucha fruta", 1, "adj indef unknown sg 0"},
+      {"compra mucha fruta", 2, "noun undefined fem sg 0"},
+      {"mucha gasolina", 1, "noun undefined fem sg 0"},
+      {"tiene muchos amigos", 1, "adj indef unknown pl 0"},
+      {"tiene muchos amigos", 2, "noun undefined masc pl 0"},
+      {"escribe muchas cartas", 2, "noun undefined fem pl 0"},
+      // The masculine singular is an adverb or an adjective by its
+      // context, which the passes leave open.
+      {"hace mucho calor", 1, "undef mucho masc sg 0"},
+      {"el mejor amigo", 1, "adj undefined masc sg 0"},
+      {"el mejor amigo", 2, "noun undefined masc sg 0"},
+      {"es la peor pel\355cula", 3, "noun undefined fem sg 0"},
+      {"la mejor comida", 0, "det undefined fem sg -1"},
+      {"la mejor comida", 2, "noun past_part fem sg 0"},
+      {"canta mejor", 1, "adv comparative masc sg 0"},
+      {"quiero que empiecen", 2, "verb subjunct NA pl 0"},
+      {"que almuercen", 1, "verb subjunct NA pl 0"},
   }, true);
 }
 
