@@ -150,7 +150,10 @@ bool mark_noun_verb_from_sets(Rule& r, const NounVerbSetsUses& u) {
     if (w.ing_adjective()) return w.mark(u.c_verb_adj);
     return w.mark(w.is(u.s_ed) ? u.c_verb : u.c_noun_verb);
   }
-  if (!w.root_in(u.past_roots)) return false;
+  // A past form that is a noun too (found, ground, rent) is no past form
+  // with an -ing after it: founding, renting are the -ing forms of their
+  // own verbs, left to the later tests.
+  if (!w.root_in(u.past_roots) || w.is(u.s_ing)) return false;
   w.mark(u.s_ed);
   return w.mark(w.after_root(u.m_s) ? u.c_noun : u.c_noun_verb);
 }

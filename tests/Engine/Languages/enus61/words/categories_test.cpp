@@ -557,6 +557,10 @@ TEST_F(Categories, ContentWordsAreTaggedByTheirSetsAndEndings) {
     for (const Frame& f : frames) expect_tags(f.words, f.at, {{"category", f.category}, {"subcat", "ing"}});
   }
   expect_tags({"the", "painting", "was", "sold"}, 1, {{"category", "noun"}, {"subcat", "ing"}});
+  // A root that is also an irregular past form (found, rent) with an -ing
+  // after it is the -ing form of its own verb, no participle.
+  expect_tags({"they", "were", "renting", "it"}, 2, {{"category", "verb"}, {"subcat", "ing"}});
+  expect_tags({"the", "founding", "fathers"}, 1, {{"subcat", "ing"}});
   // round is no preposition in American use (around is): before a noun it
   // is a content word.
   phrase({"in", "round", "bowls"});
