@@ -93,6 +93,13 @@ struct Tagged {
   bool before_in(const P& from, const Set& s) {
     return !r.same(from, a) && r.in_set(s, u.inp, from, a);
   }
+  // An -ing form usually said as an adjective: the root before its -ing
+  // morph, or the letters before the ending of an -ing form the lexicon
+  // holds whole, is in the -ing adjective set.
+  bool ing_adjective() {
+    return is(u.s_ing) &&
+           (root_in(u.ing_roots) || (ends_in(u.root_end, {&u.ing}) && before_in(u.root_start, u.ing_roots)));
+  }
 };
 
 // ---------------------------------------------------------------------------
@@ -126,16 +133,27 @@ bool mark_noun_adj_from_sets(Rule& r, const NounAdjSetsUses& u) {
   return w.mark(w.final_s() ? u.c_noun : u.c_noun_adj);
 }
 
-#define NOUN_VERB_SETS_USES(X)            \
-  TAGGER_USES(X)                          \
-  X(Set, roots, "noun_verb_roots")        \
-  X(Set, past_roots, "past_noun_roots")
+#define NOUN_VERB_SETS_USES(X)             \
+  TAGGER_USES(X)                           \
+  X(Set, roots, "noun_verb_roots")         \
+  X(Set, past_roots, "past_noun_roots")    \
+  X(Set, ing_roots, "ing_adjective_roots") \
+  X(Text, ing, "endings.ing")
 RVM_USES(NounVerbSetsUses, NOUN_VERB_SETS_USES);
 
 bool mark_noun_verb_from_sets(Rule& r, const NounVerbSetsUses& u) {
   Tagged<NounVerbSetsUses> w(r, u);
-  if (w.root_in(u.roots)) return w.mark(w.is(u.s_ed) ? u.c_verb : u.c_noun_verb);
-  if (!w.root_in(u.past_roots)) return false;
+  if (w.root_in(u.roots)) {
+    // The -ing form of such a root is rarely the noun (an interesting
+    // book, the missing piece): it is the adjective or, before its object
+    // (missing the bus), the verb, and the context decides which.
+    if (w.ing_adjective()) return w.mark(u.c_verb_adj);
+    return w.mark(w.is(u.s_ed) ? u.c_verb : u.c_noun_verb);
+  }
+  // A past form that is a noun too (found, ground, rent) is no past form
+  // with an -ing after it: founding, renting are the -ing forms of their
+  // own verbs, left to the later tests.
+  if (!w.root_in(u.past_roots) || w.is(u.s_ing)) return false;
   w.mark(u.s_ed);
   return w.mark(w.after_root(u.m_s) ? u.c_noun : u.c_noun_verb);
 }
@@ -352,11 +370,7 @@ bool mark_adj_by_ending(Rule& r, const AdjEndingUses& u) {
   if (w.ends_in(u.word_end, {&u.fold}) && w.letter_before(u.letter) && w.before_in(u.word_start, u.numbers))
     return adj();
   if (r.call(u.superlative, u.word_start, u.word_end)) return adj();
-  // The root before the -ing morph, or the letters before the ending of
-  // an -ing form the lexicon holds whole.
-  if (w.is(u.s_ing) &&
-      (w.root_in(u.ing_roots) || (w.ends_in(u.root_end, {&u.ing}) && w.before_in(u.root_start, u.ing_roots))))
-    return adj();
+  if (w.ing_adjective()) return adj();
   return false;
 }
 

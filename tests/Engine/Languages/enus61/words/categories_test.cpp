@@ -537,6 +537,30 @@ TEST_F(Categories, ContentWordsAreTaggedByTheirSetsAndEndings) {
         std::pair{"looking", "verb"}, std::pair{"boring", "adj"}, std::pair{"annoying", "adj"},
         std::pair{"confusing", "adj"}})
     expect_tags({word, "the", "bus", "is", "fun"}, 0, {{"category", category}, {"subcat", "ing"}});
+  // The -ing form of a noun-and-verb root whose -ing adjective is the
+  // common reading (interest, charm, miss, thrill) is the adjective after an
+  // article or be, and the verb heading its phrase before an object; one
+  // whose -ing form is mostly a noun (painting) stays the noun after the
+  // article.
+  struct Frame {
+    std::vector<std::string> words;
+    int at;
+    const char* category;
+  };
+  for (const char* word : {"interesting", "charming", "missing", "thrilling"}) {
+    const Frame frames[] = {
+        {{"an", word, "book"}, 1, "adj"},
+        {{"the", word, "piece"}, 1, "adj"},
+        {{"it", "was", word}, 2, "adj"},
+        {{word, "the", "bus", "is", "fun"}, 0, "verb"},
+    };
+    for (const Frame& f : frames) expect_tags(f.words, f.at, {{"category", f.category}, {"subcat", "ing"}});
+  }
+  expect_tags({"the", "painting", "was", "sold"}, 1, {{"category", "noun"}, {"subcat", "ing"}});
+  // A root that is also an irregular past form (found, rent) with an -ing
+  // after it is the -ing form of its own verb, no participle.
+  expect_tags({"they", "were", "renting", "it"}, 2, {{"category", "verb"}, {"subcat", "ing"}});
+  expect_tags({"the", "founding", "fathers"}, 1, {{"subcat", "ing"}});
   // round is no preposition in American use (around is): before a noun it
   // is a content word.
   phrase({"in", "round", "bowls"});
