@@ -250,6 +250,24 @@ Shares PhrasingFiguresOf<Program>::shares(const char* program, const std::string
   int words = 0, words_right = 0, accented_right = 0, marked = 0;
   int accentual_right = 0, accentual_counted = 0;
   std::string misses;
+  // Boundaries the table wants against those the program made, at letter
+  // offsets: each wanted one counts, right or missed, and so does each one
+  // made that is not wanted; missed ones are shown on the table's letters,
+  // unwanted ones on the letters they were made on.
+  auto tally = [&](const std::set<size_t>& want, const std::set<size_t>& have, int& right, int& counted,
+                   const char* what, const std::string& wanted_letters, const std::string& made_letters,
+                   const std::string& text) {
+    for (size_t b : want) {
+      ++counted;
+      if (have.count(b)) ++right;
+      else misses += std::string("  ") + what + " missed at " + wanted_letters.substr(0, b) + "|   (" + text + ")\n";
+    }
+    for (size_t b : have)
+      if (!want.count(b)) {
+        ++counted;
+        misses += std::string("  ") + what + " not wanted at " + made_letters.substr(0, b) + "|   (" + text + ")\n";
+      }
+  };
   for (const Sentence& s : table) {
     std::string expected;
     for (const Phrase& p : s.phrases) expected += p.letters;
@@ -269,16 +287,7 @@ Shares PhrasingFiguresOf<Program>::shares(const char* program, const std::string
     while (agree < expected.size() && agree < said_words.size() && same_letter(expected[agree], said_words[agree])) ++agree;
 
     const std::set<size_t> want = breaks_of(s.phrases), have = breaks_of(got.phrases);
-    for (size_t b : want) {
-      ++breaks_counted;
-      if (have.count(b)) ++breaks_right;
-      else misses += "  break missed at " + expected.substr(0, b) + "|   (" + s.text + ")\n";
-    }
-    for (size_t b : have)
-      if (!want.count(b)) {
-        ++breaks_counted;
-        misses += "  break not wanted at " + said.substr(0, b) + "|   (" + s.text + ")\n";
-      }
+    tally(want, have, breaks_right, breaks_counted, "break", expected, said, s.text);
 
     size_t end = 0;
     for (const Phrase& p : s.phrases) {
@@ -327,16 +336,7 @@ Shares PhrasingFiguresOf<Program>::shares(const char* program, const std::string
       at = 0;
       for (size_t i = 0; i < got.words.size(); ++i)
         if ((at += got.words[i].first.size()) <= agree && got.heads[i] && !skip.count(at)) have_ap.insert(at);
-      for (size_t b : want_ap) {
-        ++accentual_counted;
-        if (have_ap.count(b)) ++accentual_right;
-        else misses += "  accentual phrase missed at " + expected.substr(0, b) + "|   (" + s.text + ")\n";
-      }
-      for (size_t b : have_ap)
-        if (!want_ap.count(b)) {
-          ++accentual_counted;
-          misses += "  accentual phrase not wanted at " + expected.substr(0, b) + "|   (" + s.text + ")\n";
-        }
+      tally(want_ap, have_ap, accentual_right, accentual_counted, "accentual phrase", expected, expected, s.text);
     }
   }
   if (!print_misses) {
