@@ -56,8 +56,8 @@ constexpr const char* kWeakTails[] = {
     "ige",    "igen",    "igem",     "iger",     "iges",     "lich", "liche", "lichen", "licher", "liches", "lichem",
 };
 
-// Bases in a single "s" whose -chen is the diminutive, s + ch (H‰uschen),
-// not the "sch" of a verb such as t‰uschen: the umlauted nouns the letter
+// Bases in a single "s" whose -chen is the diminutive, s + ch (H√§uschen),
+// not the "sch" of a verb such as t√§uschen: the umlauted nouns the letter
 // rules read as one syllable.
 constexpr const char* kDiminutiveSBases[] = {"h\xe4us", "l\xe4us", "m\xe4us"};
 

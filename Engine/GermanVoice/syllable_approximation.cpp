@@ -266,7 +266,7 @@ int write_onset(const word_plan& p, std::size_t k, std::size_t from, bool double
 }
 
 // An "f" closing the syllable before "t" is the cluster of Kraft and Luft,
-// kept whole inside kr‰ftig or Hefte, where the vowel is short; a root that
+// kept whole inside kr√§ftig or Hefte, where the vowel is short; a root that
 // ends in the "f" (straf-, hof-) keeps its own long vowel.
 bool short_ft(const word_plan& p, const char* gap, std::size_t gl) {
   if (gl < 2 || gap[0] != 'f' || gap[1] != 't') return false;
