@@ -123,9 +123,9 @@ def listed_words(folder):
     generator = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "engb-lexicon",
                              "generate.py")
     if words and os.path.exists(generator):
-        spec = importlib.util.spec_from_file_location("engb_lexicon_generate", generator)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        found = importlib.util.spec_from_file_location("engb_lexicon_generate", generator)
+        module = importlib.util.module_from_spec(found)
+        found.loader.exec_module(module)
         for name in ("BATH_EXCEPTIONS", "BATH_NASAL_ROOTS", "BATH_SS_ROOTS", "BATH_DH_ROOTS", "FINAL_ATE_VERBS"):
             words.update(getattr(module, name))
     return words

@@ -36,9 +36,9 @@ REPO = os.path.dirname(os.path.dirname(HERE))
 
 def _load_us_generator():
     path = os.path.join(REPO, "tools", "enus-lexicon", "generate.py")
-    spec = importlib.util.spec_from_file_location("enus_lexicon_generate", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("enus_lexicon_generate", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 

@@ -56,9 +56,9 @@ def lexicon_generator():
     """The lexicon's generator, whose reader of the pronouncing dictionary
     serves here too."""
     path = os.path.join(HERE, "..", "enus-lexicon", "generate.py")
-    spec = importlib.util.spec_from_file_location("enus_lexicon", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("enus_lexicon", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 

@@ -36,9 +36,9 @@ def categories_generator():
     """The category sets' generator, whose readers of the lexicon and of the
     frequency list serve here too."""
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "enus-categories", "generate.py")
-    spec = importlib.util.spec_from_file_location("enus_categories", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("enus_categories", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
