@@ -267,6 +267,17 @@ ControlView control_view(std::string_view text) {
   return v;
 }
 
+// The inline control that begins at byte i of s (n bytes), as the
+// engine's reader reads it; false, with tag untouched, where none begins.
+bool control_at(const char* s, size_t n, size_t i, kavro_inline_tag* tag) {
+  if (s[i] != '`' || pv::text::inline_escaped(s, i)) return false;
+  kavro_inline_tag read{};
+  kavro_inline_tag_read(&read, s + i, n - i, 0);
+  if (read.type == KAVRO_TAG_NONE || read.length == 0) return false;
+  *tag = read;
+  return true;
+}
+
 // Where the inline control that a cut before byte cut of the text would
 // fall inside begins, or npos when none does: such a cut would leave the
 // control's start at the end of one piece and its rest, read as words, at
@@ -276,8 +287,7 @@ size_t control_around(const ControlView& v, size_t cut) {
   const size_t n = v.text.size();
   for (size_t i = 0; i < n && v.from[i] < cut;) {
     kavro_inline_tag tag{};
-    if (s[i] == '`' && !pv::text::inline_escaped(s, i)) kavro_inline_tag_read(&tag, s + i, n - i, 0);
-    if (tag.type == KAVRO_TAG_NONE || tag.length == 0) {
+    if (!control_at(s, n, i, &tag)) {
       ++i;
       continue;
     }
@@ -480,8 +490,7 @@ class CarriedControls {
     const size_t n = text.size();
     for (size_t i = 0; i < n;) {
       kavro_inline_tag tag{};
-      if (s[i] == '`' && !pv::text::inline_escaped(s, i)) kavro_inline_tag_read(&tag, s + i, n - i, 0);
-      if (tag.type == KAVRO_TAG_NONE || tag.length == 0) {
+      if (!control_at(s, n, i, &tag)) {
         // A word takes the emphasis before it.
         const auto c = static_cast<unsigned char>(s[i]);
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 0x80)
@@ -979,6 +988,16 @@ class PhonePrinter {
   int32_t failure_ = 0;
 };
 
+// The printout of an empty text, which fails only where the dialect has
+// no program, with the engine's notes of it in said.
+bool probe_printout(PhonePrinter& printer, std::vector<std::string>* said) {
+  EngineNotes notes;
+  notes.begin();
+  const bool probed = printer.printout("");
+  *said = notes.end();
+  return probed;
+}
+
 // Whether a program the engine said is not built is the voice's own
 // language's, not that of a language the text switched to: a printout of
 // no text fails only where the dialect itself has no program. Where the
@@ -988,11 +1007,8 @@ bool own_program_missing(int32_t dialect, const Options& o) {
   if (pv_text_phonemes_lang == nullptr) return true;
   PhonePrinter printer(dialect, o);
   // The engine's notes of the probe are not the user's.
-  EngineNotes notes;
-  notes.begin();
-  const bool probed = printer.printout("");
-  notes.end();
-  return !probed;
+  std::vector<std::string> said;
+  return !probe_printout(printer, &said);
 }
 
 // --phonemes and --ipa over the text's pieces, the first of them in piece.
@@ -1009,11 +1025,8 @@ int print_phones(const Options& o, int32_t dialect, const Language* language, Te
   // here, before any line is printed.
   // The engine's own note of a program not built is folded into the one
   // line said here.
-  EngineNotes notes;
-  notes.begin();
-  const bool probed = printer.printout("");
-  const std::vector<std::string> said = notes.end();
-  if (!probed) {
+  std::vector<std::string> said;
+  if (!probe_printout(printer, &said)) {
     const std::string missing = missing_program(said);
     complain("the engine gives no phones of " + language_name + " yet: " +
              (missing.empty() ? "it made no phonetic printout (status " + std::to_string(printer.failure()) + ")"
@@ -1027,6 +1040,7 @@ int print_phones(const Options& o, int32_t dialect, const Language* language, Te
     return printer.status();
   }
   CarriedControls carried(o.tags);
+  EngineNotes notes;
   do {
     // A switch in the text to a language whose program is not built fails
     // the whole printout; the engine's note names that language, where the
