@@ -25,6 +25,10 @@ using rvm::Rule;
 #define HOMOG_ROOT_ACTIONS(R, X) R(X, a1) R(X, a5) R(X, a13) R(X, a14) R(X, a15) R(X, a16) R(X, a21) R(X, a24) \
   R(X, a28) R(X, a36) R(X, a39) R(X, a40) R(X, a41) R(X, a47) R(X, a52)
 #define ACTION_USES_ROW(X, a) X(Action, a, "homog_roots:" #a) X(Text, a##_A, "homog_roots." #a ".A") X(Text, a##_B, "homog_roots." #a ".B")
+// Actions with two readings, and those with one reading (A) only.
+#define HOMOG_ROOT_ACTIONS_B(R, X) R(X, a22) R(X, a25) R(X, a26) R(X, a27) R(X, a34)
+#define HOMOG_ROOT_FIXED(R, X) R(X, a23) R(X, a29) R(X, a30) R(X, a32) R(X, a35) R(X, a37) R(X, a43) R(X, a44) R(X, a48)
+#define FIXED_USES_ROW(X, a) X(Action, a, "homog_roots:" #a) X(Text, a##_A, "homog_roots." #a ".A")
 
 #define HOMOG_ROOTS_USES(X)                          \
   X(Stream, inp, "inp")                              \
@@ -99,9 +103,42 @@ using rvm::Rule;
   X(Text, a47_to, "homog_roots.a47.to")                   \
   X(Text, a52_not, "homog_roots.a52.not")                 \
   X(Text, a52_does, "homog_roots.a52.does")               \
-  HOMOG_ROOT_ACTIONS(ACTION_USES_ROW, X)
+  /* actions 22 23 25 26 27 29 30 32 34 35 37 43 44 48 */  \
+  X(Short, dialect, "dialect")                            \
+  X(Short, dialect_uk, "dialect_uk")                      \
+  X(Short, root_count, "root_count")                      \
+  X(Stream, phone, "phone")                               \
+  X(Value, upper, "inp.letcase=upper")                    \
+  X(Value, lower, "inp.letcase=lower")                    \
+  X(Value, ghost_t, "phone.diaph_ghost=+t")               \
+  X(Value, s_very, "word.subcat=very")                    \
+  X(Value, c_dem, "word.category=dem")                    \
+  X(Rule, noun_adj, "test_noun_adj")                      \
+  X(Rule, proper_name, "is_proper_name")                  \
+  X(Text, ghost_f, "homog_roots.ghost")                   \
+  X(Text, split_head, "homog_roots.split.head")           \
+  X(Text, a22_joiner, "homog_roots.a22.joiner")           \
+  X(Text, a23_T, "homog_roots.a23.T")                     \
+  X(Text, a25_ending, "homog_roots.a25.ending")           \
+  X(Text, a26_C, "homog_roots.a26.C")                     \
+  X(Text, a26_before, "homog_roots.a26.before")           \
+  X(Text, a26_next1, "homog_roots.a26.next1")             \
+  X(Text, a26_next2, "homog_roots.a26.next2")             \
+  X(Text, a26_next3, "homog_roots.a26.next3")             \
+  X(Text, a26_next4, "homog_roots.a26.next4")             \
+  X(Text, a26_next5, "homog_roots.a26.next5")             \
+  X(Text, a27_C, "homog_roots.a27.C")                     \
+  X(Text, a27_place, "homog_roots.a27.place")             \
+  X(Text, a32_ending, "homog_roots.a32.ending")           \
+  X(Text, a43_head, "homog_roots.a43.head")               \
+  X(Text, a43_rest, "homog_roots.a43.rest")               \
+  X(Text, a48_T, "homog_roots.a48.T")                     \
+  HOMOG_ROOT_ACTIONS(ACTION_USES_ROW, X)                  \
+  HOMOG_ROOT_ACTIONS_B(ACTION_USES_ROW, X)                \
+  HOMOG_ROOT_FIXED(FIXED_USES_ROW, X)
 RVM_USES(HomogRootsUses, HOMOG_ROOTS_USES);
 #undef ACTION_USES_ROW
+#undef FIXED_USES_ROW
 
 class Roots {
  public:
@@ -176,6 +213,8 @@ class Roots {
   Rule& r_;
   const HomogRootsUses& u_;
   PtrVar left_, right_, start_, end_;
+  // Where the British two-phone tail goes: set by a split reading only.
+  PtrVar tail_;
 };
 
 // Each action answers whether it put a reading; a refused first reading
@@ -282,6 +321,106 @@ bool read(Roots& h, const HomogRootsUses& u) {
   return h.put(u.a40_A) || h.put(u.a40_B);
 }
 
+// ---- actions 22 23 25 26 27 29 30 32 34 35 37 43 44 48 ----
+bool uk(const Roots& h) { return h.u_.dialect.get(h.r_) == h.u_.dialect_uk.get(h.r_); }
+// The letters from the mark: an upper-case letter, and then (when asked) a
+// lower-case one.
+bool upper_at(Roots& h, const PtrVar& at, bool then_lower = false) {
+  return h.r_.scan(at, h.u_.inp, rvm::Dir::right) && h.r_.is(h.u_.upper) &&
+         (!then_lower || (h.r_.over_token() && h.r_.is(h.u_.lower)));
+}
+bool capitalised(Roots& h, uint32_t word) {
+  return word != 0 && upper_at(h, h.r_.ptr_local(rvm::tok_left(word)), true);
+}
+// The word opens its sentence: nothing but marks between the two.
+bool sentence_initial(Roots& h) {
+  const uint32_t at = h.start_.get(), opening = h.u_.sentence_start.get(h.r_);
+  return at != 0 && opening != 0 &&
+         (at == opening || h.r_.only_marks_between(opening, at, h.u_.word) ||
+          h.r_.only_marks_between(h.left_.get(), opening, h.u_.word));
+}
+// The word after begins with the literal.
+bool next_begins(Roots& h, uint32_t word, const rvm::use::Text& t) {
+  return word != 0 && h.r_.scan(h.r_.ptr_local(rvm::tok_left(word)), h.u_.inp, rvm::Dir::right) && h.r_.text(t);
+}
+
+// The head over the root, then the rest after a mark of its own: the
+// common end puts the British yod and u at that mark.
+bool split(Roots& h, const rvm::use::Text& head, const rvm::use::Text& rest) {
+  if (!h.put(head)) return false;
+  h.r_.new_mark_before(h.u_.phone, h.u_.span_right, h.tail_);
+  return h.r_.insert(rest, h.tail_, h.u_.span_right);
+}
+// After the reading, an F that stands for a t (the voice says the t), then
+// the rest of the word.
+bool ghost_t(Roots& h, const rvm::use::Text& rest) {
+  h.r_.insert_before(h.u_.ghost_f, h.u_.span_right);
+  const PtrVar before = h.r_.ptr_local();
+  h.r_.keep_left(before);
+  if (!h.r_.mark(h.u_.ghost_t, before, h.u_.span_right)) return false;
+  h.r_.insert_before(rest, h.u_.span_right);
+  return true;
+}
+bool with_ghost_t(Roots& h, const rvm::use::Text& a, const rvm::use::Text& rest, int32_t pattern) {
+  if (!h.put(a) || !ghost_t(h, rest)) return false;
+  h.pattern(pattern);
+  return true;
+}
+
+// complex: the noun after the letters of the word before (the complex),
+// or as the last word after this very; else test_noun_adj, then the word
+// after (a complex system) or, opening the sentence, a noun after. The
+// adjective's stress is set before its phones.
+bool complex_root(Roots& h, const HomogRootsUses& u) {
+  const int16_t noun = u.reading_noun.get(h.r_), adj = u.reading_adj.get(h.r_);
+  const uint32_t prev = h.previous(), next = h.next();
+  if (h.spells(prev, u.a26_before) ||
+      (h.r_.token_is(prev, u.s_very) && h.r_.token_is(h.before(prev), u.c_dem) && next == 0)) {
+    u.reading.set(h.r_, noun);
+  } else {
+    h.r_.call(u.noun_adj, h.left_, h.right_);
+    const int16_t got = u.reading.get(h.r_);
+    if (got != noun && got != adj &&
+        (next_begins(h, next, u.a26_next1) || next_begins(h, next, u.a26_next2) || next_begins(h, next, u.a26_next3) ||
+         next_begins(h, next, u.a26_next4) || next_begins(h, next, u.a26_next5) ||
+         (sentence_initial(h) && h.r_.token_is(next, u.c_noun))))
+      u.reading.set(h.r_, adj);
+  }
+  const int16_t pos = u.reading.get(h.r_);
+  if (pos == adj) {
+    h.pattern(21);
+    return (uk(h) && h.put(u.a26_B)) || h.put(u.a26_C);
+  }
+  // A noun's refused reading, or neither, leaves the root without phones.
+  if (pos == noun && h.put(u.a26_A)) h.pattern(10);
+  return true;
+}
+
+// mobile: a compound's root (snowmobile) and the name (Mobile, Alabama)
+// read as the noun; otherwise the British reading; elsewhere the
+// adjective or the noun.
+bool mobile(Roots& h, const HomogRootsUses& u) {
+  if (u.root_count.get(h.r_) > 1) return h.put(u.a27_A);
+  if (h.r_.call(u.proper_name, h.start_) || (upper_at(h, h.start_) && next_begins(h, h.next(), u.a27_place))) {
+    u.reading.set(h.r_, u.reading_noun.get(h.r_));
+    if (!h.put(u.a27_A)) return false;
+    h.pattern(12);
+    return true;
+  }
+  if (uk(h) && h.put(u.a27_C)) {
+    h.pattern(12);
+    return true;
+  }
+  if (u.reading.get(h.r_) == u.reading_adj.get(h.r_)) {
+    if (!h.put(u.a27_B)) return false;
+    h.pattern(10);
+    return true;
+  }
+  if (!h.put(u.a27_A)) return false;
+  h.pattern(12);
+  return true;
+}
+
 bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
   if (u.a1 == code) return noun_or_verb_cascade(h, u);
   if (u.a5 == code) {
@@ -347,6 +486,57 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
     const bool does_not = h.spells(prev, u.a52_not) && h.spells(h.before(prev), u.a52_does);
     return READING(h.in_set(h.next(), u.s205) || does_not || verb, a52, A, B);
   }
+  // actions 22 23 25 26 27 29 30 32 34 35 37 43 44 48
+  // nice, Nice: the town capitalised (or after a joiner, nice-Matin).
+  if (u.a22 == code)
+    return READING(upper_at(h, h.left_) || (h.followed_by(u.a22_joiner) && h.r_.is(u.upper)), a22, B, A);
+  if (u.a23 == code) return with_ghost_t(h, u.a23_A, u.a23_T, 12);
+  // desert: the verb's reading in the word's ending (deserted), else the
+  // noun's.
+  if (u.a25 == code)
+    return READING(h.r_.scan(h.end_, u.inp, rvm::Dir::left) && h.r_.text(u.a25_ending), a25, B, A);
+  if (u.a26 == code) return complex_root(h, u);
+  if (u.a27 == code) return mobile(h, u);
+  if (u.a29 == code || u.a30 == code) {
+    if (!split(h, u.split_head, u.a29 == code ? u.a29_A : u.a30_A)) return false;
+    h.pattern(u.a29 == code ? 12 : 100);
+    return true;
+  }
+  // overflow: the noun's stress before its plural s, else both stressed.
+  if (u.a32 == code) {
+    if (!h.put(u.a32_A)) return false;
+    h.pattern(h.followed_by(u.a32_ending, true) ? 102 : 101);
+    return true;
+  }
+  // Reading, reading: the town capitalised inside the sentence.
+  if (u.a34 == code) return READING(!sentence_initial(h) && upper_at(h, h.left_, true), a34, B, A);
+  // research: the British reading; stressed first before a name (the
+  // Research Council), else last.
+  if (u.a35 == code) {
+    if (!uk(h) || !h.put(u.a35_A)) return true;
+    h.pattern(capitalised(h, h.next()) ? 12 : 21);
+    return true;
+  }
+  if (u.a37 == code) {
+    if (uk(h)) h.put(u.a37_A);
+    return true;
+  }
+  // commune: the noun whole; the verb's head, the yod, its rest.
+  if (u.a43 == code) {
+    if (h.r_.token_is(h.r_.token_after(h.left_.get(), u.word), u.c_noun)) {
+      if (uk(h)) h.put(u.a43_A);
+      return true;
+    }
+    if (!split(h, u.a43_head, u.a43_rest)) return false;
+    h.pattern(1);
+    return true;
+  }
+  if (u.a44 == code) {
+    if (uk(h)) h.put(u.a44_A);
+    h.pattern(102);
+    return true;
+  }
+  if (u.a48 == code) return with_ghost_t(h, u.a48_A, u.a48_T, 100);
   return false;
 }
 
@@ -361,15 +551,17 @@ bool homog_roots(Rule& r, const HomogRootsUses& u, PtrVar root_left, PtrVar root
     return false;
   }
   Roots h(r, u, root_left, root_right, word_start, word_end);
+  h.tail_ = r.ptr_local();
   for (int attempt = 0; attempt < 2; ++attempt) {
     u.span_left.set(r, root_left.get());
     u.span_right.set(r, root_right.get());
     u.homog_word_end.set(r, word_end.get());
+    h.tail_.set(r, 0u);
     if (!run_action(h, u, code)) continue;
-    // No action here sets the glide or the tail position: the British
-    // phones are called for what they add after a split reading.
-    const PtrVar none_glide = r.ptr_local(), none_tail = r.ptr_local();
-    r.call(u.uk_phones, none_glide, none_tail);
+    // No action sets a glide position; a split reading leaves the tail's,
+    // where the British yod and u go between its head and its rest.
+    const PtrVar none_glide = r.ptr_local();
+    if (uk(h)) r.call(u.uk_phones, none_glide, h.tail_);
     return true;
   }
   return false;

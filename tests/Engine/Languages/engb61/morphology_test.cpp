@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -502,6 +503,117 @@ TEST_F(HomographWords, ATaggerLookupOnlyAnswersAndAnUnlistedWordFails) {
     EXPECT_EQ(run("eng_homog_words", ptr_cell(0, from), ptr_cell(1, to)), std::string(text) == "garden" ? 94 : 0);
     EXPECT_EQ(phone_text(), "");
     EXPECT_EQ(word("stress_pattern"), 0);
+  }
+}
+
+// The British homograph roots in their contexts: the root's word (or the
+// first letters of it) looked up with the words around it marked as the
+// tagger marks them, in the variety asked. The split readings get the
+// British yod and u between their head and their rest (none elsewhere);
+// the readings that keep a ghost t have it marked on the t.
+TEST_F(HomographWords, TheHomographRootsInTheirContexts) {
+  const int16_t uk = global("dialect_uk"), us = global("dialect_us");
+  struct Case {
+    const char* text;
+    int word;      // which word is the root's
+    int letters;   // the root's letters from the word's start; 0: all
+    bool british;
+    const char* marks;  // "word field value" triples, ';' between
+    bool opens;         // the sentence starts at the text's start
+    int16_t roots;      // root_count
+    const char* phones;
+    int32_t pattern;
+    int ghost = -1;  // the phone marked a ghost t
+    int skip = 0;    // letters of the word before the root
+  };
+  const Case cases[] = {
+      // nice: the town capitalised, or after a hyphen and a capital.
+      {"so nice", 1, 0, true, "", false, 1, "n Y s", 0},
+      {"in Nice", 1, 0, true, "", false, 1, "n i s", 0},
+      {"nice-Matin", 0, 4, true, "", false, 1, "n i s", 0},
+      {"nice-matin", 0, 4, true, "", false, 1, "n Y s", 0},
+      // detail, hospital: the reading, the ghost t, the rest.
+      {"the detail", 1, 0, true, "", false, 1, "d i t e l", 12, 2},
+      {"a hospital", 1, 0, true, "", false, 1, "h @ s p I t x l", 100, 5},
+      // desert: the verb's reading in deserted only.
+      {"the desert", 1, 0, true, "", false, 1, "d E z x r t", 0},
+      {"deserted", 0, 6, true, "", false, 1, "d X z R r t", 0},
+      // complex: the noun after the, or last after this very; the
+      // adjective before a system, when tagged, or opening the sentence
+      // before a noun; untold, no phones.
+      {"the complex", 1, 0, true, "", false, 1, "k @ m p l E k s", 10},
+      {"this very complex", 2, 0, true, "0 category dem;1 subcat very", false, 1, "k @ m p l E k s", 10},
+      {"this very complex plan", 2, 0, true, "0 category dem;1 subcat very;2 category adj", false, 1, "k x m p l E k s", 21},
+      {"a complex system", 1, 0, true, "", false, 1, "k x m p l E k s", 21},
+      {"is complex", 1, 0, false, "1 category adj", false, 1, "k x m p l E k s", 21},
+      {"complex rules", 0, 0, true, "1 category noun", true, 1, "k x m p l E k s", 21},
+      {"complex rules", 0, 0, true, "1 category noun", false, 1, "", 0},
+      // mobile: a compound's root and the name read as the noun; else the
+      // British reading; elsewhere the tagged adjective, or the noun.
+      {"snowmobile", 0, 0, true, "", false, 2, "m o b i l", 0, -1, 4},
+      {"in Mobile", 1, 0, true, "", false, 1, "m o b i l", 12},
+      {"Mobile alabama", 0, 0, true, "", true, 1, "m o b i l", 12},
+      {"a mobile", 1, 0, true, "", false, 1, "m o b Y l", 12},
+      {"a mobile", 1, 0, false, "", false, 1, "m o b i l", 12},
+      // duplex, durable, commune's verb: the head, the British yod and u,
+      // the rest; the yod in the UK variety only.
+      {"a duplex", 1, 0, true, "", false, 1, "d y u p l E k s", 12},
+      {"a duplex", 1, 0, false, "", false, 1, "d p l E k s", 12},
+      {"durable", 0, 0, true, "", false, 1, "d y u r x b L", 100},
+      {"to commune", 1, 0, true, "", false, 1, "k x m y u n", 1},
+      {"to commune", 1, 0, false, "", false, 1, "k x m n", 1},
+      {"the commune", 1, 0, true, "1 category noun", false, 1, "k @ m y u n", 0},
+      {"the commune", 1, 0, false, "1 category noun", false, 1, "", 0},
+      // overflow: the noun's stress before its plural s only.
+      {"overflows", 0, 8, true, "", false, 1, "o v x r f l o", 102},
+      {"overflow", 0, 0, true, "", false, 1, "o v x r f l o", 101},
+      {"overflowed", 0, 8, true, "", false, 1, "o v x r f l o", 101},
+      // Reading: the town inside the sentence, not at its start.
+      {"in Reading", 1, 0, true, "", false, 1, "r E d X G", 0},
+      {"Reading helps", 0, 0, true, "", true, 1, "r i d X G", 0},
+      {"my reading", 1, 0, true, "", false, 1, "r i d X G", 0},
+      // research, discharge, emphasise: British readings; research
+      // stressed first before a name.
+      {"the research", 1, 0, true, "", false, 1, "r X s R r C", 21},
+      {"Research Council", 0, 0, true, "", true, 1, "r X s R r C", 12},
+      {"the research", 1, 0, false, "", false, 1, "", 0},
+      {"discharge", 0, 0, true, "", false, 1, "d X s C a r J", 0},
+      {"discharge", 0, 0, false, "", false, 1, "", 0},
+      {"emphasise", 0, 0, true, "", false, 1, "E m f x s Y z", 102},
+      {"emphasize", 0, 0, false, "", false, 1, "", 102},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.text << (c.british ? " uk" : " us"));
+    fresh();
+    const auto spans = lay_text(c.text);
+    const std::vector<uint32_t> words = chart_tokens("word");
+    for (std::size_t from = 0; c.marks[from] != '\0';) {
+      std::size_t to = std::string(c.marks).find(';', from);
+      if (to == std::string::npos) to = std::string(c.marks).size();
+      std::istringstream mark(std::string(c.marks + from, c.marks + to));
+      int w = 0;
+      std::string field, v;
+      mark >> w >> field >> v;
+      set_field("word", words.at(static_cast<std::size_t>(w)), field.c_str(), v.c_str());
+      from = c.marks[to] == '\0' ? to : to + 1;
+    }
+    set_global("dialect", c.british ? uk : us);
+    set_global("lookup_only", 0);
+    set_global("root_count", c.roots);
+    set_global("nva_reading", 0);
+    set_ptr("sentence_start", c.opens ? mark_after("inp", 0) : 0);
+    rvm::set_int(in_, handle("stress_pattern"), 0);
+    const auto span = spans[static_cast<std::size_t>(c.word)];
+    const uint32_t start = mark_after("inp", span.first), end = mark_after("inp", span.second);
+    const uint32_t root = mark_after("inp", span.first + c.skip);
+    const uint32_t root_end = c.letters == 0 ? end : mark_after("inp", span.first + c.letters);
+    EXPECT_EQ(run("homog_roots", ptr_cell(0, root), ptr_cell(1, root_end), ptr_cell(2, start), ptr_cell(3, end)), 0);
+    EXPECT_EQ(phone_text(), c.phones);
+    EXPECT_EQ(word("stress_pattern"), c.pattern);
+    // Only the ghost t is marked so.
+    const std::vector<uint32_t> phones = chart_tokens("phone");
+    for (std::size_t k = 0; k < phones.size(); ++k)
+      EXPECT_EQ(field_text("phone", phones[k], "diaph_ghost") == "+t", static_cast<int>(k) == c.ghost) << k;
   }
 }
 
