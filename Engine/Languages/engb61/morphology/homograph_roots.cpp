@@ -26,8 +26,8 @@ using rvm::Rule;
   R(X, a28) R(X, a36) R(X, a39) R(X, a40) R(X, a41) R(X, a47) R(X, a52)
 #define ACTION_USES_ROW(X, a) X(Action, a, "homog_roots:" #a) X(Text, a##_A, "homog_roots." #a ".A") X(Text, a##_B, "homog_roots." #a ".B")
 // Actions with two readings, and those with one reading (A) only.
-#define HOMOG_ROOT_ACTIONS_B(R, X) R(X, a22) R(X, a25) R(X, a26) R(X, a27) R(X, a34)
-#define HOMOG_ROOT_FIXED(R, X) R(X, a23) R(X, a29) R(X, a30) R(X, a32) R(X, a35) R(X, a37) R(X, a43) R(X, a44) R(X, a48)
+#define HOMOG_ROOT_ACTIONS_B(R, X) R(X, a22) R(X, a25) R(X, a26) R(X, a27) R(X, a33) R(X, a34)
+#define HOMOG_ROOT_FIXED(R, X) R(X, a23) R(X, a29) R(X, a30) R(X, a31) R(X, a32) R(X, a35) R(X, a37) R(X, a43) R(X, a44) R(X, a48)
 #define FIXED_USES_ROW(X, a) X(Action, a, "homog_roots:" #a) X(Text, a##_A, "homog_roots." #a ".A")
 
 #define HOMOG_ROOTS_USES(X)                          \
@@ -103,7 +103,7 @@ using rvm::Rule;
   X(Text, a47_to, "homog_roots.a47.to")                   \
   X(Text, a52_not, "homog_roots.a52.not")                 \
   X(Text, a52_does, "homog_roots.a52.does")               \
-  /* actions 22 23 25 26 27 29 30 32 34 35 37 43 44 48 */  \
+  /* actions 22 23 25-27 29-35 37 43 44 48 */              \
   X(Short, dialect, "dialect")                            \
   X(Short, dialect_uk, "dialect_uk")                      \
   X(Short, root_count, "root_count")                      \
@@ -129,7 +129,11 @@ using rvm::Rule;
   X(Text, a26_next5, "homog_roots.a26.next5")             \
   X(Text, a27_C, "homog_roots.a27.C")                     \
   X(Text, a27_place, "homog_roots.a27.place")             \
+  X(Text, a31_T1, "homog_roots.a31.T1")                   \
+  X(Text, a31_T2, "homog_roots.a31.T2")                   \
+  X(Text, a31_before_T1, "homog_roots.a31.before_T1")     \
   X(Text, a32_ending, "homog_roots.a32.ending")           \
+  X(Text, a33_before_B, "homog_roots.a33.before_B")       \
   X(Text, a43_head, "homog_roots.a43.head")               \
   X(Text, a43_rest, "homog_roots.a43.rest")               \
   X(Text, a48_T, "homog_roots.a48.T")                     \
@@ -321,7 +325,7 @@ bool read(Roots& h, const HomogRootsUses& u) {
   return h.put(u.a40_A) || h.put(u.a40_B);
 }
 
-// ---- actions 22 23 25 26 27 29 30 32 34 35 37 43 44 48 ----
+// ---- actions 22 23 25-27 29-35 37 43 44 48 ----
 bool uk(const Roots& h) { return h.u_.dialect.get(h.r_) == h.u_.dialect_uk.get(h.r_); }
 // The letters from the mark: an upper-case letter, and then (when asked) a
 // lower-case one.
@@ -332,12 +336,16 @@ bool upper_at(Roots& h, const PtrVar& at, bool then_lower = false) {
 bool capitalised(Roots& h, uint32_t word) {
   return word != 0 && upper_at(h, h.r_.ptr_local(rvm::tok_left(word)), true);
 }
-// The word opens its sentence: nothing but marks between the two.
+// The word (or the root) opens its sentence: nothing but marks between
+// the two.
 bool sentence_initial(Roots& h) {
-  const uint32_t at = h.start_.get(), opening = h.u_.sentence_start.get(h.r_);
-  return at != 0 && opening != 0 &&
-         (at == opening || h.r_.only_marks_between(opening, at, h.u_.word) ||
-          h.r_.only_marks_between(h.left_.get(), opening, h.u_.word));
+  const uint32_t opening = h.u_.sentence_start.get(h.r_);
+  if (opening == 0) return false;
+  for (const uint32_t at : {h.start_.get(), h.left_.get()})
+    if (at != 0 && (at == opening || h.r_.only_marks_between(opening, at, h.u_.word) ||
+                    h.r_.only_marks_between(at, opening, h.u_.word)))
+      return true;
+  return false;
 }
 // The word after begins with the literal.
 bool next_begins(Roots& h, uint32_t word, const rvm::use::Text& t) {
@@ -351,8 +359,8 @@ bool split(Roots& h, const rvm::use::Text& head, const rvm::use::Text& rest) {
   h.r_.new_mark_before(h.u_.phone, h.u_.span_right, h.tail_);
   return h.r_.insert(rest, h.tail_, h.u_.span_right);
 }
-// After the reading, an F that stands for a t (the voice says the t), then
-// the rest of the word.
+// After the reading, the phone of a ghost t, marked as one, then the rest
+// of the word.
 bool ghost_t(Roots& h, const rvm::use::Text& rest) {
   h.r_.insert_before(h.u_.ghost_f, h.u_.span_right);
   const PtrVar before = h.r_.ptr_local();
@@ -401,18 +409,19 @@ bool complex_root(Roots& h, const HomogRootsUses& u) {
 // adjective or the noun.
 bool mobile(Roots& h, const HomogRootsUses& u) {
   if (u.root_count.get(h.r_) > 1) return h.put(u.a27_A);
+  // A refused reading falls to the next one.
   if (h.r_.call(u.proper_name, h.start_) || (upper_at(h, h.start_) && next_begins(h, h.next(), u.a27_place))) {
     u.reading.set(h.r_, u.reading_noun.get(h.r_));
-    if (!h.put(u.a27_A)) return false;
-    h.pattern(12);
-    return true;
+    if (h.put(u.a27_A)) {
+      h.pattern(12);
+      return true;
+    }
   }
   if (uk(h) && h.put(u.a27_C)) {
     h.pattern(12);
     return true;
   }
-  if (u.reading.get(h.r_) == u.reading_adj.get(h.r_)) {
-    if (!h.put(u.a27_B)) return false;
+  if (u.reading.get(h.r_) == u.reading_adj.get(h.r_) && h.put(u.a27_B)) {
     h.pattern(10);
     return true;
   }
@@ -486,7 +495,7 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
     const bool does_not = h.spells(prev, u.a52_not) && h.spells(h.before(prev), u.a52_does);
     return READING(h.in_set(h.next(), u.s205) || does_not || verb, a52, A, B);
   }
-  // actions 22 23 25 26 27 29 30 32 34 35 37 43 44 48
+  // actions 22 23 25-27 29-35 37 43 44 48
   // nice, Nice: the town capitalised (or after a joiner, nice-Matin).
   if (u.a22 == code)
     return READING(upper_at(h, h.left_) || (h.followed_by(u.a22_joiner) && h.r_.is(u.upper)), a22, B, A);
@@ -502,11 +511,26 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
     h.pattern(u.a29 == code ? 12 : 100);
     return true;
   }
+  // tutor: the head, the yod, its t, then the vowel before its r (its
+  // own before -ial: tutorial).
+  if (u.a31 == code) {
+    if (!split(h, u.split_head, u.a31_A)) return false;
+    h.r_.insert_before(h.followed_by(u.a31_before_T1) ? u.a31_T1 : u.a31_T2, u.span_right);
+    return true;
+  }
   // overflow: the noun's stress before its plural s, else both stressed.
   if (u.a32 == code) {
     if (!h.put(u.a32_A)) return false;
     h.pattern(h.followed_by(u.a32_ending, true) ? 102 : 101);
     return true;
+  }
+  // class: the British TRAP vowel of classical (the BATH vowel elsewhere).
+  if (u.a33 == code) {
+    if (h.followed_by(u.a33_before_B, true)) {
+      if (uk(h)) h.put(u.a33_B);
+      return true;
+    }
+    return h.put(u.a33_A);
   }
   // Reading, reading: the town capitalised inside the sentence.
   if (u.a34 == code) return READING(!sentence_initial(h) && upper_at(h, h.left_, true), a34, B, A);

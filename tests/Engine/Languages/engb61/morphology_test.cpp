@@ -555,11 +555,15 @@ TEST_F(HomographWords, TheHomographRootsInTheirContexts) {
       {"Mobile alabama", 0, 0, true, "", true, 1, "m o b i l", 12},
       {"a mobile", 1, 0, true, "", false, 1, "m o b Y l", 12},
       {"a mobile", 1, 0, false, "", false, 1, "m o b i l", 12},
-      // duplex, durable, commune's verb: the head, the British yod and u,
-      // the rest; the yod in the UK variety only.
-      {"a duplex", 1, 0, true, "", false, 1, "d y u p l E k s", 12},
-      {"a duplex", 1, 0, false, "", false, 1, "d p l E k s", 12},
-      {"durable", 0, 0, true, "", false, 1, "d y u r x b L", 100},
+      // tumult, tubular, tutor, commune's verb: the head, the British yod
+      // and u, the rest; the yod in the UK variety only. tutor's vowel
+      // before its r is its own before -ial.
+      {"a tumult", 1, 0, true, "", false, 1, "t y u m H l t", 12},
+      {"a tumult", 1, 0, false, "", false, 1, "t m H l t", 12},
+      {"tubular", 0, 0, true, "", false, 1, "t y u b y x l x r", 100},
+      {"a tutor", 1, 0, true, "", false, 1, "t y u t x r", 0},
+      {"tutorial", 0, 5, true, "", false, 1, "t y u t c r", 0},
+      {"tutorship", 0, 5, true, "", false, 1, "t y u t x r", 0},
       {"to commune", 1, 0, true, "", false, 1, "k x m y u n", 1},
       {"to commune", 1, 0, false, "", false, 1, "k x m n", 1},
       {"the commune", 1, 0, true, "1 category noun", false, 1, "k @ m y u n", 0},
@@ -568,6 +572,12 @@ TEST_F(HomographWords, TheHomographRootsInTheirContexts) {
       {"overflows", 0, 8, true, "", false, 1, "o v x r f l o", 102},
       {"overflow", 0, 0, true, "", false, 1, "o v x r f l o", 101},
       {"overflowed", 0, 8, true, "", false, 1, "o v x r f l o", 101},
+      // class: the short vowel before -ical at the word's end, in the UK
+      // variety only.
+      {"class", 0, 0, true, "", false, 1, "k l a s", 0},
+      {"classical", 0, 5, true, "", false, 1, "k l A s", 0},
+      {"classical", 0, 5, false, "", false, 1, "", 0},
+      {"classically", 0, 5, true, "", false, 1, "k l a s", 0},
       // Reading: the town inside the sentence, not at its start.
       {"in Reading", 1, 0, true, "", false, 1, "r E d X G", 0},
       {"Reading helps", 0, 0, true, "", true, 1, "r i d X G", 0},
