@@ -444,6 +444,15 @@ TEST_F(HomographWords, TheBritishReadingsInTheirContexts) {
       // The head, then the glide of the UK variety, then the rest.
       {"the theory", 1, true, nullptr, 1, "T I x r i", 0},
       {"the theory", 1, false, nullptr, 1, "T I r i", 0},
+      // A head of the word's own, the glide, then a rest shared across the
+      // heads or the word's own; the pattern and the phones in the UK
+      // variety only.
+      {"therein lies", 0, true, nullptr, 1, "D E x r I n", 21},
+      {"wherein we", 0, true, nullptr, 1, "w E x r I n", 21},
+      {"thereupon he", 0, true, nullptr, 1, "D E x r x p @ n", 201},
+      {"whereupon she", 0, true, nullptr, 1, "w E x r x p @ n", 201},
+      {"theretofore unknown", 0, true, nullptr, 1, "D E x t x f c r", 201},
+      {"therein lies", 0, false, nullptr, 1, "", 0},
       // The category, the phrase's stress.
       {"abstract art", 0, true, "adj", 1, "A b s t r A k t", 12},
       {"to abstract", 1, true, "verb", 1, "A b s t r A k t", 21},
