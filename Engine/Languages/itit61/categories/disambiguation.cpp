@@ -207,6 +207,7 @@ bool disambig_ital_functword(rvm::Rule& r, const DisambigFunctwordUses& u, PtrVa
   X(Text, e3, "categories.e3") X(Text, e5, "categories.e5")      \
   X(Text, e6, "categories.e6")                                    \
   X(Text, sei_not_after, "categories.sei_not_after")             \
+  X(Stream, char_count, "char_count")                            \
   X(Text, dei_after, "categories.dei_after")                     \
   X(Text, anche_after, "categories.anche_after")                 \
   X(Text, se_stess, "categories.se_stess")                       \
@@ -215,9 +216,21 @@ bool disambig_ital_functword(rvm::Rule& r, const DisambigFunctwordUses& u, PtrVa
 RVM_USES(HandlersUses, HANDLERS_USES);
 using H = HandlersUses;
 
+// The words of a number read from digits (un milione sei, uno virgola
+// sei, zero sei) share the one input token of the digits; a word written
+// out opens a token of its own. Only the reading's first word is marked a
+// number as it is built, so a later sei is known by this.
+bool shares_input_token(const rvm::Rule& r, const H& u, const PtrVar& prev_start, const PtrVar& start) {
+  if (prev_start.get() == 0 || start.get() == 0) return false;
+  const uint32_t from = r.context(start.get(), u.char_count, rvm::Dir::left);
+  return from != 0 && r.next_token(from, u.char_count) != 0 &&
+         from == r.context(prev_start.get(), u.char_count, rvm::Dir::left);
+}
+
 bool handle_sei(rvm::Rule& r, const H& u, PtrVar start, PtrVar end, PtrVar prev_start, PtrVar) {
   const Word p = bound_word(r, u, prev_start);
-  if ((is(r, p, u.prep) || is(r, p, u.verb)) && !exactly(r, p, u.sei_not_after)) {
+  if (((is(r, p, u.prep) || is(r, p, u.verb)) && !exactly(r, p, u.sei_not_after)) ||
+      shares_input_token(r, u, prev_start, start)) {
     give(r, u, start, end, u.nounadj, &u.num);
     return stress_1(r, u, start);
   }
