@@ -83,9 +83,9 @@ TEST_F(SentenceReadings, NumberWordsAgreeWithTheNounAfterThem) {
 // spell the verb as well, also further on in a longer reading (after the
 // millions, the decimal point, the thousands, a leading zero); the verb
 // written out stays the verb, also in the sentence that holds the number
-// and after the same words written out, and the mark goes no further
-// than the number's own words: not to the word after it, nor to the un
-// that opens a longer reading.
+// and after the same words written out or joined by a hyphen, and the
+// mark goes no further than the number's own words: not to the word
+// after it, nor to the un that opens a longer reading.
 TEST_F(SentenceReadings, AUnitReadFromItsDigitIsANumberWhateverItSpells) {
   const struct {
     const char* text;
@@ -106,6 +106,7 @@ TEST_F(SentenceReadings, AUnitReadFromItsDigitIsANumberWhateverItSpells) {
       {"Nel 2006 piove.", "sei", "nounadj"},
       {"Chiama lo 06.", "sei", "nounadj"},
       {"Con un milione sei ricco.", "sei", "aux"},
+      {"Tu-sei bravo.", "sei", "aux"},
       {"Misura 1,6 metri.", "metri", "nounadj"},
   };
   for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
