@@ -24,6 +24,8 @@ using rvm::Rule;
 // Each action's readings: A, then B.
 #define HOMOG_ROOT_ACTIONS(R, X) R(X, a1) R(X, a5) R(X, a13) R(X, a14) R(X, a15) R(X, a16) R(X, a21) R(X, a24) \
   R(X, a28) R(X, a36) R(X, a39) R(X, a40) R(X, a41) R(X, a47) R(X, a52)
+#define HOMOG_ROOT_ACTIONS_R3(R, X) R(X, a38) R(X, a42) R(X, a45) R(X, a46) R(X, a49) R(X, a50) R(X, a51) R(X, a53) \
+  R(X, a54) R(X, a56) R(X, a58) R(X, a59) R(X, a60)
 #define ACTION_USES_ROW(X, a) X(Action, a, "homog_roots:" #a) X(Text, a##_A, "homog_roots." #a ".A") X(Text, a##_B, "homog_roots." #a ".B")
 // Actions with two readings, and those with one reading (A) only.
 #define HOMOG_ROOT_ACTIONS_B(R, X) R(X, a22) R(X, a25) R(X, a26) R(X, a27) R(X, a33) R(X, a34)
@@ -103,12 +105,43 @@ using rvm::Rule;
   X(Text, a47_to, "homog_roots.a47.to")                   \
   X(Text, a52_not, "homog_roots.a52.not")                 \
   X(Text, a52_does, "homog_roots.a52.does")               \
+  /* actions 38 42 45 46 49 50 51 53 54 55 56 58 59 60 */ \
+  X(Rule, r3_noun_phrase, "begins_noun_phrase")           \
+  X(Short, r3_dialect, "dialect")                         \
+  X(Short, r3_uk, "dialect_uk")                           \
+  X(Value, r3_upper, "inp.letcase=upper")                 \
+  X(Value, r3_det, "word.category=det")                   \
+  X(Value, r3_def, "word.subcat=def")                     \
+  X(Value, r3_auxil, "word.contrac=auxil")                \
+  X(Set, s206, "homog_roots.verb_neighbours")             \
+  X(Action, a55, "homog_roots:a55")                       \
+  X(Text, a38_noun_next, "homog_roots.a38.noun_next")     \
+  X(Text, a38_noun_next2, "homog_roots.a38.noun_next2")   \
+  X(Text, a42_end1, "homog_roots.a42.end1")               \
+  X(Text, a42_end2, "homog_roots.a42.end2")               \
+  X(Text, a42_end3, "homog_roots.a42.end3")               \
+  X(Text, a46_verb_after, "homog_roots.a46.verb_after")   \
+  X(Text, a50_start, "homog_roots.a50.start")             \
+  X(Text, a53_before, "homog_roots.a53.before")           \
+  X(Text, a54_adj_next, "homog_roots.a54.adj_next")       \
+  X(Text, a55_A, "homog_roots.a55.A")                     \
+  X(Text, a56_next, "homog_roots.a56.next")               \
+  X(Text, a58_end1, "homog_roots.a58.end1")               \
+  X(Text, a58_end2, "homog_roots.a58.end2")               \
+  X(Text, a58_end3, "homog_roots.a58.end3")               \
+  X(Text, a58_end4, "homog_roots.a58.end4")               \
+  X(Text, a58_verb_after1, "homog_roots.a58.verb_after1") \
+  X(Text, a58_verb_after2, "homog_roots.a58.verb_after2") \
+  X(Text, a58_plural, "homog_roots.a58.plural")           \
+  X(Text, a58_noun_prev1, "homog_roots.a58.noun_prev1")   \
+  X(Text, a58_noun_prev2, "homog_roots.a58.noun_prev2")   \
+  X(Text, a59_next, "homog_roots.a59.next")               \
+  X(Text, a60_wind_before1, "homog_roots.a60.wind_before1") \
+  X(Text, a60_wind_before2, "homog_roots.a60.wind_before2") \
+  X(Text, a60_article, "homog_roots.a60.article")         \
   /* actions 22 23 25-27 29-35 37 43 44 48 */              \
-  X(Short, dialect, "dialect")                            \
-  X(Short, dialect_uk, "dialect_uk")                      \
   X(Short, root_count, "root_count")                      \
   X(Stream, phone, "phone")                               \
-  X(Value, upper, "inp.letcase=upper")                    \
   X(Value, lower, "inp.letcase=lower")                    \
   X(Value, ghost_t, "phone.diaph_ghost=+t")               \
   X(Value, s_very, "word.subcat=very")                    \
@@ -138,6 +171,7 @@ using rvm::Rule;
   X(Text, a43_rest, "homog_roots.a43.rest")               \
   X(Text, a48_T, "homog_roots.a48.T")                     \
   HOMOG_ROOT_ACTIONS(ACTION_USES_ROW, X)                  \
+  HOMOG_ROOT_ACTIONS_R3(ACTION_USES_ROW, X)               \
   HOMOG_ROOT_ACTIONS_B(ACTION_USES_ROW, X)                \
   HOMOG_ROOT_FIXED(FIXED_USES_ROW, X)
 RVM_USES(HomogRootsUses, HOMOG_ROOTS_USES);
@@ -325,12 +359,164 @@ bool read(Roots& h, const HomogRootsUses& u) {
   return h.put(u.a40_A) || h.put(u.a40_B);
 }
 
+// ---- permit, bow, aged, graduate, polish, tangier, wind, dove, learned,
+// address, minute, tear, sow and wound.
+
+bool uk_variety(Roots& h, const HomogRootsUses& u) { return u.r3_dialect.get(h.r_) == u.r3_uk.get(h.r_); }
+
+// The word after the root's, past a definite article (tear the page).
+uint32_t next_past_article(Roots& h, const HomogRootsUses& u) {
+  const uint32_t next = h.next();
+  return h.r_.token_is(next, u.r3_def) ? h.after(next) : next;
+}
+
+// permit: the noun after a preposition (an article between or not),
+// before fees or costs, and as the tagger's noun; the verb before the noun
+// phrase it allows, and by default.
+bool permit(Roots& h, const HomogRootsUses& u) {
+  const bool noun = h.r_.token_is(h.current(), u.c_noun);
+  const uint32_t prev = h.previous(), next = h.next();
+  const bool after_prep = h.r_.token_is(prev, u.c_prep) ||
+                          (h.r_.token_is(prev, u.r3_det) && h.r_.token_is(h.before(prev), u.c_prep));
+  if (after_prep && noun && h.put(u.a38_B)) return true;
+  if ((h.spells(next, u.a38_noun_next) || h.spells(next, u.a38_noun_next2)) && h.put(u.a38_B)) return true;
+  if (noun && h.put(u.a38_B)) return true;
+  if (h.r_.call(u.r3_noun_phrase, h.right_) && h.put(u.a38_A)) return true;
+  return h.put(u.a38_A) || h.put(u.a38_B);
+}
+
+// bow: the bending alone and before -s, -ed and -ing; the weapon's and
+// the knot's before other letters (bowman, bowstring, bowline).
+bool bow(Roots& h, const HomogRootsUses& u) {
+  const bool bend = h.root_ends_word() || h.followed_by(u.a42_end1, true) || h.followed_by(u.a42_end2, true) ||
+                    h.followed_by(u.a42_end3, true);
+  return READING(bend, a42, B, A);
+}
+
+// aged: the root alone (aged ten, he aged) has one syllable; with an
+// ending after it, the adjective's two (agedness).
+bool aged(Roots& h, const HomogRootsUses& u) { return READING(h.root_ends_word(), a45, A, B); }
+
+// graduate: the verb's full last vowel before -ing, the noun's reduced
+// one otherwise.
+bool graduate(Roots& h, const HomogRootsUses& u) { return READING(h.followed_by(u.a46_verb_after), a46, A, B); }
+
+// The root's first letter is a capital; the scan stands on it.
+bool capital_root(Roots& h, const HomogRootsUses& u) {
+  return h.r_.scan(h.left_, u.inp, rvm::Dir::right) && h.r_.is(u.r3_upper);
+}
+
+// Polish, the nation's, with a capital; polish, the shine's, without.
+bool polish(Roots& h, const HomogRootsUses& u) { return READING(capital_root(h, u), a49, B, A); }
+
+// Tangier, the city, written with a capital (a word in capitals is not
+// taken for the name), stressed on its second syllable; tangier, more
+// tangy, on its first.
+bool tangier(Roots& h, const HomogRootsUses& u) {
+  const bool city = capital_root(h, u) && h.r_.over_token() && !h.r_.is(u.r3_upper);
+  if (city && h.put(u.a51_A)) {
+    h.pattern(21);
+    return true;
+  }
+  if (uk_variety(h, u) && !h.put(u.a51_B)) return false;
+  h.pattern(120);
+  return true;
+}
+
+// wind: the verb in unwind, the air otherwise.
+bool wind(Roots& h, const HomogRootsUses& u) {
+  const bool unwind = h.r_.scan(h.start_, u.inp, rvm::Dir::right) && h.r_.text(u.a50_start);
+  return READING(unwind, a50, A, B);
+}
+
+// dove: the past of dive after she, the bird otherwise.
+bool dove(Roots& h, const HomogRootsUses& u) { return READING(h.spells(h.previous(), u.a53_before), a53, B, A); }
+
+// learned: the adjective (a learned man, learned in the law) or the past
+// of learn. A word the tagger took for a participle is the verb's after a
+// prefix (unlearned lessons) and after be with to following, the
+// adjective's before in and after an article; one it did not is the
+// adjective's as the tagger's noun or adjective, the verb's before an
+// article or to, then the service's.
+bool learned(Roots& h, const HomogRootsUses& u) {
+  const uint32_t next = h.next();
+  if (h.r_.token_is(h.current(), u.s_ed)) {
+    if (h.prefix_before_root()) return h.put(u.a54_B) || h.put(u.a54_A);
+    if (h.r_.token_is(h.previous_past_adverbs(), u.s_be) && h.r_.token_is(next, u.s_inf))
+      return h.put(u.a54_B) || h.put(u.a54_A);
+    if ((h.spells(next, u.a54_adj_next) || h.r_.token_is(h.previous(), u.r3_det)) && h.put(u.a54_A)) return true;
+    return h.put(u.a54_B) || h.put(u.a54_A);
+  }
+  if (h.root_ends_word() && h.r_.token_is_any(h.current(), u.c_noun, u.c_adj) && h.put(u.a54_A)) return true;
+  if (h.r_.token_is_any(next, u.r3_det, u.s_inf) && h.put(u.a54_B)) return true;
+  if (h.noun_by_service() && h.put(u.a54_A)) {
+    h.mark(u.c_noun);
+    return true;
+  }
+  return h.put(u.a54_B) || h.put(u.a54_A);
+}
+
+// address: British speech stresses the second syllable for the noun as
+// for the verb; another variety keeps the reading it gives.
+bool address(Roots& h, const HomogRootsUses& u) {
+  if (uk_variety(h, u)) h.put(u.a55_A);
+  return true;
+}
+
+// minute: the tiny one's in minute detail (the next word read across the
+// phrase's edge too), the time's otherwise.
+bool minute(Roots& h, const HomogRootsUses& u) {
+  const uint32_t next = h.r_.token_after(h.end_.get(), u.word);
+  const bool tiny = uk_variety(h, u) && h.root_ends_word() && h.spells(next, u.a56_next);
+  return READING(tiny, a56, B, A);
+}
+
+// tear: the drop of the eye (B) as a participle (teared up), with its
+// endings (teary, tearful, teardrops) and after in or with; the rip (A)
+// before -ing and -er and beside the words of set 206 (tear it up, they
+// tear); then the tagger's noun or adjective, then the service's verb.
+bool tear(Roots& h, const HomogRootsUses& u) {
+  const uint32_t prev = h.previous(), next = next_past_article(h, u);
+  if (h.r_.token_is(h.current(), u.s_ed) && h.put(u.a58_B)) return true;
+  const bool drop_ending = h.followed_by(u.a58_end1, true) || h.followed_by(u.a58_end2, true) ||
+                           h.followed_by(u.a58_end3, true) || h.followed_by(u.a58_end4, true);
+  if (drop_ending && h.put(u.a58_B)) return true;
+  const bool rip_ending = h.followed_by(u.a58_verb_after1, true) || h.followed_by(u.a58_verb_after2, true) ||
+                          (h.r_.scan(h.right_, u.inp, rvm::Dir::right) && h.r_.text(u.a58_verb_after2) &&
+                           h.r_.text(u.a58_plural) && h.r_.at(h.end_));
+  if (rip_ending && h.put(u.a58_A)) return true;
+  if ((h.spells(prev, u.a58_noun_prev1) || h.spells(prev, u.a58_noun_prev2)) && h.put(u.a58_B)) return true;
+  if ((h.in_set(prev, u.s206) || h.in_set(next, u.s206)) && h.put(u.a58_A)) return true;
+  if (h.r_.token_is_any(h.current(), u.c_noun, u.c_adj) && h.put(u.a58_B)) return true;
+  return READING(h.verb_by_service(), a58, A, B);
+}
+
+// sow: the verb before the (sow the seeds), the animal otherwise.
+bool sow(Roots& h, const HomogRootsUses& u) { return READING(h.spells(h.next(), u.a59_next), a59, A, B); }
+
+// wound: the injury (A) before a suffix (wounded, wounds) and as the
+// tagger's noun; the past of wind (B) in unwound and rewound, after a
+// singular subject, have, be, a contracted auxiliary or a noun (not after
+// a), and beside the words of set 206 (wound it up, wound down); the
+// injury otherwise.
+bool wound(Roots& h, const HomogRootsUses& u) {
+  if (!h.root_ends_word()) return h.put(u.a60_A) || h.put(u.a60_B);
+  if ((h.preceded_by(u.a60_wind_before1) || h.preceded_by(u.a60_wind_before2)) && h.put(u.a60_B)) return true;
+  if (h.r_.token_is(h.current(), u.c_noun)) return h.put(u.a60_A) || h.put(u.a60_B);
+  const uint32_t prev = h.previous_past_adverbs();
+  const bool subject_sg = h.r_.token_is(prev, u.s_subj) && h.r_.token_is(prev, u.n_sg);
+  const bool wind_before = (subject_sg || h.r_.token_is_any(prev, u.s_hav, u.s_be, u.r3_auxil, u.c_noun)) &&
+                           !h.spells(prev, u.a60_article);
+  if (wind_before && h.put(u.a60_B)) return true;
+  if ((h.in_set(h.previous(), u.s206) || h.in_set(next_past_article(h, u), u.s206)) && h.put(u.a60_B)) return true;
+  return h.put(u.a60_A) || h.put(u.a60_B);
+}
+
 // ---- actions 22 23 25-27 29-35 37 43 44 48 ----
-bool uk(const Roots& h) { return h.u_.dialect.get(h.r_) == h.u_.dialect_uk.get(h.r_); }
 // The letters from the mark: an upper-case letter, and then (when asked) a
 // lower-case one.
 bool upper_at(Roots& h, const PtrVar& at, bool then_lower = false) {
-  return h.r_.scan(at, h.u_.inp, rvm::Dir::right) && h.r_.is(h.u_.upper) &&
+  return h.r_.scan(at, h.u_.inp, rvm::Dir::right) && h.r_.is(h.u_.r3_upper) &&
          (!then_lower || (h.r_.over_token() && h.r_.is(h.u_.lower)));
 }
 bool capitalised(Roots& h, uint32_t word) {
@@ -397,7 +583,7 @@ bool complex_root(Roots& h, const HomogRootsUses& u) {
   const int16_t pos = u.reading.get(h.r_);
   if (pos == adj) {
     h.pattern(21);
-    return (uk(h) && h.put(u.a26_B)) || h.put(u.a26_C);
+    return (uk_variety(h, u) && h.put(u.a26_B)) || h.put(u.a26_C);
   }
   // A noun's refused reading, or neither, leaves the root without phones.
   if (pos == noun && h.put(u.a26_A)) h.pattern(10);
@@ -417,7 +603,7 @@ bool mobile(Roots& h, const HomogRootsUses& u) {
       return true;
     }
   }
-  if (uk(h) && h.put(u.a27_C)) {
+  if (uk_variety(h, u) && h.put(u.a27_C)) {
     h.pattern(12);
     return true;
   }
@@ -495,10 +681,25 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
     const bool does_not = h.spells(prev, u.a52_not) && h.spells(h.before(prev), u.a52_does);
     return READING(h.in_set(h.next(), u.s205) || does_not || verb, a52, A, B);
   }
+  // actions 38 42 45 46 49 50 51 53 54 55 56 58 59 60
+  if (u.a38 == code) return permit(h, u);
+  if (u.a42 == code) return bow(h, u);
+  if (u.a45 == code) return aged(h, u);
+  if (u.a46 == code) return graduate(h, u);
+  if (u.a49 == code) return polish(h, u);
+  if (u.a51 == code) return tangier(h, u);
+  if (u.a50 == code) return wind(h, u);
+  if (u.a53 == code) return dove(h, u);
+  if (u.a54 == code) return learned(h, u);
+  if (u.a55 == code) return address(h, u);
+  if (u.a56 == code) return minute(h, u);
+  if (u.a58 == code) return tear(h, u);
+  if (u.a59 == code) return sow(h, u);
+  if (u.a60 == code) return wound(h, u);
   // actions 22 23 25-27 29-35 37 43 44 48
   // nice, Nice: the town capitalised (or after a joiner, nice-Matin).
   if (u.a22 == code)
-    return READING(upper_at(h, h.left_) || (h.followed_by(u.a22_joiner) && h.r_.is(u.upper)), a22, B, A);
+    return READING(capital_root(h, u) || (h.followed_by(u.a22_joiner) && h.r_.is(u.r3_upper)), a22, B, A);
   if (u.a23 == code) return with_ghost_t(h, u.a23_A, u.a23_T, 12);
   // desert: the verb's reading in the word's ending (deserted), else the
   // noun's.
@@ -527,7 +728,7 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
   // class: the British TRAP vowel of classical (the BATH vowel elsewhere).
   if (u.a33 == code) {
     if (h.followed_by(u.a33_before_B, true)) {
-      if (uk(h)) h.put(u.a33_B);
+      if (uk_variety(h, u)) h.put(u.a33_B);
       return true;
     }
     return h.put(u.a33_A);
@@ -537,18 +738,18 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
   // research: the British reading; stressed first before a name (the
   // Research Council), else last.
   if (u.a35 == code) {
-    if (!uk(h) || !h.put(u.a35_A)) return true;
+    if (!uk_variety(h, u) || !h.put(u.a35_A)) return true;
     h.pattern(capitalised(h, h.next()) ? 12 : 21);
     return true;
   }
   if (u.a37 == code) {
-    if (uk(h)) h.put(u.a37_A);
+    if (uk_variety(h, u)) h.put(u.a37_A);
     return true;
   }
   // commune: the noun whole; the verb's head, the yod, its rest.
   if (u.a43 == code) {
     if (h.r_.token_is(h.r_.token_after(h.left_.get(), u.word), u.c_noun)) {
-      if (uk(h)) h.put(u.a43_A);
+      if (uk_variety(h, u)) h.put(u.a43_A);
       return true;
     }
     if (!split(h, u.a43_head, u.a43_rest)) return false;
@@ -556,7 +757,7 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
     return true;
   }
   if (u.a44 == code) {
-    if (uk(h)) h.put(u.a44_A);
+    if (uk_variety(h, u)) h.put(u.a44_A);
     h.pattern(102);
     return true;
   }
@@ -585,7 +786,7 @@ bool homog_roots(Rule& r, const HomogRootsUses& u, PtrVar root_left, PtrVar root
     // No action sets a glide position; a split reading leaves the tail's,
     // where the British yod and u go between its head and its rest.
     const PtrVar none_glide = r.ptr_local();
-    if (uk(h)) r.call(u.uk_phones, none_glide, h.tail_);
+    if (uk_variety(h, u)) r.call(u.uk_phones, none_glide, h.tail_);
     return true;
   }
   return false;

@@ -207,6 +207,11 @@ bool disambig_ital_functword(rvm::Rule& r, const DisambigFunctwordUses& u, PtrVa
   X(Text, e3, "categories.e3") X(Text, e5, "categories.e5")      \
   X(Text, e6, "categories.e6")                                    \
   X(Text, sei_not_after, "categories.sei_not_after")             \
+  X(Stream, char_count, "char_count")                            \
+  X(Value, digit, "inp.character_type=digit")                    \
+  X(Value, blank, "inp.name= ")                                  \
+  X(Value, group_point, "inp.name=.")                            \
+  X(Value, decimal_comma, "inp.name=,")                          \
   X(Text, dei_after, "categories.dei_after")                     \
   X(Text, anche_after, "categories.anche_after")                 \
   X(Text, se_stess, "categories.se_stess")                       \
@@ -215,9 +220,31 @@ bool disambig_ital_functword(rvm::Rule& r, const DisambigFunctwordUses& u, PtrVa
 RVM_USES(HandlersUses, HANDLERS_USES);
 using H = HandlersUses;
 
-bool handle_sei(rvm::Rule& r, const H& u, PtrVar start, PtrVar end, PtrVar prev_start, PtrVar) {
+// The words of a number read from digits (un milione sei, uno virgola
+// sei, zero sei) share the one input token of the digits, with nothing
+// between them but blanks and what a reading leaves of the digits and
+// their points and comma; a word written out opens a token of its own,
+// and words a hyphen joins into one token (tu-sei) have the hyphen
+// between them. Only the reading's first word is marked a number as it
+// is built, so a later sei is known by this.
+bool within_number_reading(const rvm::Rule& r, const H& u, const PtrVar& prev_start, const PtrVar& prev_end,
+                           const PtrVar& start) {
+  if (prev_start.get() == 0 || prev_end.get() == 0 || start.get() == 0) return false;
+  const uint32_t from = r.context(start.get(), u.char_count, rvm::Dir::left);
+  if (from == 0 || r.next_token(from, u.char_count) == 0 ||
+      from != r.context(prev_start.get(), u.char_count, rvm::Dir::left))
+    return false;
+  for (const uint32_t t : word_stage::tokens_from_to(r, u.inp, prev_end.get(), start.get()))
+    if (!r.token_is(t, u.digit) && !r.token_is(t, u.blank) && !r.token_is(t, u.group_point) &&
+        !r.token_is(t, u.decimal_comma))
+      return false;
+  return true;
+}
+
+bool handle_sei(rvm::Rule& r, const H& u, PtrVar start, PtrVar end, PtrVar prev_start, PtrVar prev_end) {
   const Word p = bound_word(r, u, prev_start);
-  if ((is(r, p, u.prep) || is(r, p, u.verb)) && !exactly(r, p, u.sei_not_after)) {
+  if (((is(r, p, u.prep) || is(r, p, u.verb)) && !exactly(r, p, u.sei_not_after)) ||
+      within_number_reading(r, u, prev_start, prev_end, start)) {
     give(r, u, start, end, u.nounadj, &u.num);
     return stress_1(r, u, start);
   }

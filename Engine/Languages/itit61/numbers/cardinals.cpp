@@ -78,8 +78,9 @@ RVM_USES(ItalDigitsUses, ITAL_DIGITS_USES);
 // the token's first word its values, and sei read from a 6 is never
 // taken for the verb its letters spell (the number-word splitter leaves
 // a sei written out unmarked, since text means the verb as often). The
-// template reaches the first word only: a unit word further on in the
-// reading (un milione sei) is not marked here.
+// template reaches the first word only: a sei further on in the reading
+// (un milione sei) is told by its handler, from the input token it
+// shares with the word before it.
 void mark_opening_unit(rvm::Rule& r, const ItalDigitsUses& u, uint32_t start) {
   for (const rvm::use::Text& unit : u.units) {
     uint32_t word_end = 0;

@@ -106,20 +106,29 @@ bool mark_noun_verb(rvm::Rule& r, const NounVerbUses& u, PtrVar word, PtrVar aft
   X(Value, inflect, "word.cat2=inflect")               \
   X(Value, quot, "word.subcat=quot")                   \
   X(Short, number_sg, "number_sg")                     \
+  X(Short, number_pl, "number_pl")                     \
   X(Set, verb_forms, "content_words.verb_forms")       \
+  X(Set, plural_forms, "content_words.plural_verb_forms") \
   X(Set, saying_forms, "content_words.saying_verb_forms") \
   X(Rule, mark_number, "mark_number")
 RVM_USES(VerbFromSetsUses, VERB_FROM_SETS_USES);
 
+// A listed plural form takes the plural: the subject test of the
+// noun-or-verb decider compares a verb's number with its subject's.
 bool mark_verb_from_sets(rvm::Rule& r, const VerbFromSetsUses& u, PtrVar word, PtrVar after) {
+  bool plural = false;
   if (!r.in_set(u.verb_forms, u.inp, word, after)) {
-    if (!r.in_set(u.saying_forms, u.inp, word, after)) return false;
-    r.mark(u.quot, word, after);
+    if (r.in_set(u.plural_forms, u.inp, word, after)) {
+      plural = true;
+    } else {
+      if (!r.in_set(u.saying_forms, u.inp, word, after)) return false;
+      r.mark(u.quot, word, after);
+    }
   }
   r.mark(u.verb, word, after);
   r.mark(u.inflect, word, after);
-  const ShortVar sg = r.short_local(u.number_sg.get(r));
-  return r.call(u.mark_number, word, after, sg);
+  const ShortVar number = r.short_local(plural ? u.number_pl.get(r) : u.number_sg.get(r));
+  return r.call(u.mark_number, word, after, number);
 }
 
 #define VERB_BY_RULE_USES(X)                           \

@@ -80,10 +80,12 @@ TEST_F(SentenceReadings, NumberWordsAgreeWithTheNounAfterThem) {
 }
 
 // A unit word read from its digit is a number, sei too, whose letters
-// spell the verb as well; the verb written out stays the verb, also in
-// the sentence that holds the number, and the mark goes no further than
-// the number's own word: not to the word after it, nor to the un that
-// opens a longer reading.
+// spell the verb as well, also further on in a longer reading (after the
+// millions, the decimal point, the thousands, a leading zero); the verb
+// written out stays the verb, also in the sentence that holds the number
+// and after the same words written out or joined by a hyphen, and the
+// mark goes no further than the number's own words: not to the word
+// after it, nor to the un that opens a longer reading.
 TEST_F(SentenceReadings, AUnitReadFromItsDigitIsANumberWhateverItSpells) {
   const struct {
     const char* text;
@@ -99,6 +101,13 @@ TEST_F(SentenceReadings, AUnitReadFromItsDigitIsANumberWhateverItSpells) {
       {"Ne ho 5, 6 o 7.", "o", "conj"},
       {"Ho 6,5 chili.", "sei", "nounadj"},
       {"Sono 1.000.006 persone.", "un", "det"},
+      {"Sono 1.000.006 persone.", "sei", "nounadj"},
+      {"Misura 1,6 metri.", "sei", "nounadj"},
+      {"Nel 2006 piove.", "sei", "nounadj"},
+      {"Chiama lo 06.", "sei", "nounadj"},
+      {"Con un milione sei ricco.", "sei", "aux"},
+      {"Tu-sei bravo.", "sei", "aux"},
+      {"Misura 1,6 metri.", "metri", "nounadj"},
   };
   for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), c.category) << c.text << " / " << c.word;
 }

@@ -86,8 +86,10 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       // and the inflected infinitive of the same verb keeps its reading;
       // an -em after a stem's last vowel where no noun ends so is a verb's
       // too (cumprem, lembrem, temem, corrigem), and so are the forms no
-      // split before a vowel reaches (abrem, entrem), listed with the
-      // verb forms' one number.
+      // split before a vowel reaches (abrem, entrem), listed with their
+      // plural. The future subjunctives of stems no infinitive shares are
+      // listed verbs of their own number, and so is queres, whose -es the
+      // plural split would take for a noun's.
       {"querem", "verb inflect noSC pl 0"},
       {"preferem", "verb inflect noSC pl 0"},
       {"esperem", "verb inflect noSC pl 0"},
@@ -96,8 +98,13 @@ TEST_F(ContentWords, TheSequenceMarksEachKindOfWord) {
       {"lembrem", "verb inflect noSC pl 0"},
       {"temem", "verb inflect noSC pl 0"},
       {"corrigem", "verb inflect noSC pl 0"},
-      {"abrem", "verb inflect noSC sg 0"},
-      {"entrem", "verb inflect noSC sg 0"},
+      {"abrem", "verb inflect noSC pl 0"},
+      {"entrem", "verb inflect noSC pl 0"},
+      {"quiserem", "verb inflect noSC pl 0"},
+      {"pudermos", "verb inflect noSC pl 0"},
+      {"quiseres", "verb inflect noSC sg 0"},
+      {"queres", "verb inflect noSC sg 0"},
+      {"vem", "verb inflect noSC sg 0"},
       {"origem", "nounadj nondef noSC sg 0"},
       {"luzes", "nounadj nondef noSC pl 0"},
       // A plural in -os is a noun or adjective whatever its stem (litros,
