@@ -24,6 +24,7 @@ using rvm::Rule;
 // Each action's readings: A, then B.
 #define HOMOG_ROOT_ACTIONS(R, X) R(X, a1) R(X, a5) R(X, a13) R(X, a14) R(X, a15) R(X, a16) R(X, a21) R(X, a24) \
   R(X, a28) R(X, a36) R(X, a39) R(X, a40) R(X, a41) R(X, a47) R(X, a52)
+#define HOMOG_ROOT_ACTIONS_B(R, X) R(X, a2) R(X, a4) R(X, a6) R(X, a7) R(X, a9) R(X, a11) R(X, a12) R(X, a17) R(X, a18) R(X, a19) R(X, a20)
 #define ACTION_USES_ROW(X, a) X(Action, a, "homog_roots:" #a) X(Text, a##_A, "homog_roots." #a ".A") X(Text, a##_B, "homog_roots." #a ".B")
 
 #define HOMOG_ROOTS_USES(X)                          \
@@ -99,7 +100,33 @@ using rvm::Rule;
   X(Text, a47_to, "homog_roots.a47.to")                   \
   X(Text, a52_not, "homog_roots.a52.not")                 \
   X(Text, a52_does, "homog_roots.a52.does")               \
-  HOMOG_ROOT_ACTIONS(ACTION_USES_ROW, X)
+  /* actions 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 17, 18, 19, 20 */ \
+  X(Short, dialect, "dialect")                            \
+  X(Short, dialect_uk, "dialect_uk")                      \
+  X(Value, upper, "inp.letcase=upper")                    \
+  X(Set, s200, "homog_roots.diffuse_adj_next")           \
+  X(Text, a2_the, "homog_roots.a2.the")                   \
+  X(Text, a4_plural, "homog_roots.a4.plural")             \
+  X(Text, a6_verb_next, "homog_roots.a6.verb_next")       \
+  X(Text, a6_verb_before, "homog_roots.a6.verb_before")   \
+  X(Text, a19_s, "homog_roots.a19.s")                     \
+  X(Text, a19_able, "homog_roots.a19.able")               \
+  X(Text, a19_ed, "homog_roots.a19.ed")                   \
+  X(Text, a19_ing, "homog_roots.a19.ing")                 \
+  X(Text, a20_s, "homog_roots.a20.s")                     \
+  X(Stream, morph, "morph")                               \
+  X(Value, m_suf, "morph.name=suf")                       \
+  X(Text, a11_ed, "homog_roots.a11.ed")                   \
+  X(Text, a11_ing, "homog_roots.a11.ing")                 \
+  X(Text, a11_s, "homog_roots.a11.s")                     \
+  X(Text, a11_er, "homog_roots.a11.er")                   \
+  X(Text, a18_a, "homog_roots.a18.a")                     \
+  X(Text, a18_n, "homog_roots.a18.n")                     \
+  X(Text, a18_b, "homog_roots.a18.b")                     \
+  X(Text, a18_e, "homog_roots.a18.e")                     \
+  X(Text, a18_ing, "homog_roots.a18.ing")                 \
+  HOMOG_ROOT_ACTIONS(ACTION_USES_ROW, X)                  \
+  HOMOG_ROOT_ACTIONS_B(ACTION_USES_ROW, X)
 RVM_USES(HomogRootsUses, HOMOG_ROOTS_USES);
 #undef ACTION_USES_ROW
 
@@ -282,6 +309,104 @@ bool read(Roots& h, const HomogRootsUses& u) {
   return h.put(u.a40_A) || h.put(u.a40_B);
 }
 
+// diffuse, attribute, ally, escort, compact, compound, survey, offset,
+// contest, transfer, refund:
+// the readings chosen by the root's letters and case and by the words
+// beside it.
+bool uk(const Roots& h) { return h.u_.dialect.get(h.r_) == h.u_.dialect_uk.get(h.r_); }
+// The root's first letter is a capital.
+bool capital(Roots& h) { return h.r_.scan(h.u_.span_left, h.u_.inp, rvm::Dir::right) && h.r_.is(h.u_.upper); }
+// The word's letters begin with the literal.
+bool begins(Roots& h, uint32_t word, const rvm::use::Text& t) {
+  if (word == 0) return false;
+  return h.r_.scan(h.r_.ptr_local(rvm::tok_left(word)), h.u_.inp, rvm::Dir::right) && h.r_.text(t);
+}
+
+// diffuse: the verb with a prefix or a suffix (diffused, diffusing);
+// the adjective after the and before the nouns of set 200 (diffuse
+// light); else the verb.
+bool diffuse(Roots& h, const HomogRootsUses& u) {
+  if ((h.prefix_before_root() || !h.root_ends_word()) && h.put(u.a2_B)) {
+    h.pattern(1);
+    return true;
+  }
+  if ((h.spells(h.previous(), u.a2_the) || h.in_set(h.next(), u.s200)) && h.put(u.a2_A)) {
+    h.mark(u.c_adj);
+    return true;
+  }
+  if (!h.put(u.a2_B)) return false;
+  h.mark(u.c_verb);
+  return true;
+}
+
+// attribute: the noun's plural (its attributes) once the tagger has the
+// word a noun, in US English by its s alone; else the verb.
+bool attribute(Roots& h, const HomogRootsUses& u) {
+  if (h.followed_by(u.a4_plural, true) && (!uk(h) || h.r_.token_is(h.current(), u.c_noun)) && h.put(u.a4_B)) {
+    h.pattern(100);
+    return true;
+  }
+  return h.put(u.a4_A);
+}
+
+// ally: the noun with a suffix (allies); the verb before with (ally with)
+// and after would (would ally); else the noun.
+bool ally(Roots& h, const HomogRootsUses& u) {
+  if (!h.root_ends_word()) return h.put(u.a6_A) || h.put(u.a6_B);
+  const bool verb = begins(h, h.next(), u.a6_verb_next) || begins(h, h.previous(), u.a6_verb_before);
+  return READING(verb, a6, B, A);
+}
+
+// survey: the verb for the tagger's verb and its participles; else, in
+// British speech, the noun stressed on its first syllable.
+bool survey(Roots& h, const HomogRootsUses& u) {
+  if (h.r_.token_is_any(h.current(), u.c_verb, u.s_ed, u.s_ing) && h.put(u.a12_B)) return true;
+  if (!uk(h)) return true;
+  h.pattern(12);
+  return h.put(u.a12_A);
+}
+
+// transfer: the verb (stressed on its second syllable) before the verb's
+// endings and -able; else, in British speech, the noun.
+bool transfer(Roots& h, const HomogRootsUses& u) {
+  const bool verb = h.followed_by(u.a19_s, true) || h.followed_by(u.a19_able, true) ||
+                    (h.followed_by(u.a19_able) && h.r_.text(u.a19_s) && h.r_.at(h.end_)) ||
+                    h.followed_by(u.a19_ed, true) || h.followed_by(u.a19_ing, true);
+  if (verb) {
+    h.pattern(21);
+    if (uk(h)) return h.put(u.a19_B) || h.put(u.a19_A);
+    return true;
+  }
+  if (uk(h)) return h.put(u.a19_A);
+  return true;
+}
+
+// compound: the verb before the verb's endings up to the word's end
+// (compounded, compounding, compounders); else the noun and adjective,
+// their plural too.
+bool compound(Roots& h, const HomogRootsUses& u) {
+  const auto ending = [&](const rvm::use::Text& t, bool s_may_follow) {
+    if (h.followed_by(t, true)) return true;
+    return s_may_follow && h.followed_by(t) && h.r_.text(u.a11_s) && h.r_.at(h.end_);
+  };
+  return READING(ending(u.a11_ed, false) || ending(u.a11_ing, true) || ending(u.a11_er, true), a11, B, A);
+}
+
+// contest: the verb when a suffix follows the root and begins as the
+// verb's do (contestant, contestable, contested, contesting); else the
+// noun.
+bool contest(Roots& h, const HomogRootsUses& u) {
+  bool verb = false;
+  if (!h.root_ends_word() && h.r_.token_is(h.r_.token_after(h.right_.get(), u.morph), u.m_suf)) {
+    const auto begins_with = [&](const rvm::use::Text& a, const rvm::use::Text* b) {
+      return h.followed_by(a) && (b == nullptr || h.r_.text(*b));
+    };
+    verb = begins_with(u.a18_a, &u.a18_n) || begins_with(u.a18_a, &u.a18_b) || begins_with(u.a18_e, nullptr) ||
+           begins_with(u.a18_ing, nullptr);
+  }
+  return READING(verb, a18, B, A);
+}
+
 bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
   if (u.a1 == code) return noun_or_verb_cascade(h, u);
   if (u.a5 == code) {
@@ -347,6 +472,34 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
     const bool does_not = h.spells(prev, u.a52_not) && h.spells(h.before(prev), u.a52_does);
     return READING(h.in_set(h.next(), u.s205) || does_not || verb, a52, A, B);
   }
+  if (u.a2 == code) return diffuse(h, u);
+  if (u.a4 == code) return attribute(h, u);
+  if (u.a6 == code) return ally(h, u);
+  // escort, compact: a capital makes the name (a Ford Escort, the Compact).
+  if (u.a7 == code) {
+    if (capital(h) && h.put(u.a7_B)) {
+      h.pattern(12);
+      return true;
+    }
+    return h.put(u.a7_A);
+  }
+  if (u.a9 == code) return READING(capital(h), a9, B, A);
+  if (u.a12 == code) return survey(h, u);
+  if (u.a19 == code) return transfer(h, u);
+  // refund: the noun alone or with its plural s; the verb with any other
+  // ending (refunded, refundable).
+  if (u.a11 == code) return compound(h, u);
+  // offset: the noun for the tagger's noun; else the verb, marked a
+  // participle (costs were offset).
+  if (u.a17 == code) {
+    if (h.r_.token_is(h.current(), u.c_noun) && h.put(u.a17_B)) return true;
+    if (!h.put(u.a17_A)) return false;
+    h.mark(u.c_verb);
+    h.mark(u.s_ed);
+    return true;
+  }
+  if (u.a18 == code) return contest(h, u);
+  if (u.a20 == code) return READING(h.root_ends_word() || h.followed_by(u.a20_s, true), a20, B, A);
   return false;
 }
 
