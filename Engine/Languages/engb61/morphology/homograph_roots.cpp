@@ -24,7 +24,7 @@ using rvm::Rule;
 // Each action's readings: A, then B.
 #define HOMOG_ROOT_ACTIONS(R, X) R(X, a1) R(X, a5) R(X, a13) R(X, a14) R(X, a15) R(X, a16) R(X, a21) R(X, a24) \
   R(X, a28) R(X, a36) R(X, a39) R(X, a40) R(X, a41) R(X, a47) R(X, a52)
-#define HOMOG_ROOT_ACTIONS_B(R, X) R(X, a2) R(X, a4) R(X, a6) R(X, a7) R(X, a9) R(X, a11) R(X, a12) R(X, a17) R(X, a18) R(X, a19) R(X, a20)
+#define HOMOG_ROOT_ACTIONS_B(R, X) R(X, a2) R(X, a4) R(X, a6) R(X, a7) R(X, a9) R(X, a10) R(X, a11) R(X, a12) R(X, a17) R(X, a18) R(X, a19) R(X, a20)
 #define ACTION_USES_ROW(X, a) X(Action, a, "homog_roots:" #a) X(Text, a##_A, "homog_roots." #a ".A") X(Text, a##_B, "homog_roots." #a ".B")
 
 #define HOMOG_ROOTS_USES(X)                          \
@@ -125,6 +125,16 @@ using rvm::Rule;
   X(Text, a18_b, "homog_roots.a18.b")                     \
   X(Text, a18_e, "homog_roots.a18.e")                     \
   X(Text, a18_ing, "homog_roots.a18.ing")                 \
+  X(Short, root_count, "root_count")                      \
+  X(Value, m_undef, "morph.type=undef")                   \
+  X(Text, a10_it, "homog_roots.a10.it")                   \
+  X(Text, a10_that, "homog_roots.a10.that")               \
+  X(Text, a10_a, "homog_roots.a10.a")                     \
+  X(Text, a10_the, "homog_roots.a10.the")                 \
+  X(Text, a10_its, "homog_roots.a10.its")                 \
+  X(Text, a10_him, "homog_roots.a10.him")                 \
+  X(Text, a10_them, "homog_roots.a10.them")               \
+  X(Text, a10_what, "homog_roots.a10.what")               \
   HOMOG_ROOT_ACTIONS(ACTION_USES_ROW, X)                  \
   HOMOG_ROOT_ACTIONS_B(ACTION_USES_ROW, X)
 RVM_USES(HomogRootsUses, HOMOG_ROOTS_USES);
@@ -309,8 +319,8 @@ bool read(Roots& h, const HomogRootsUses& u) {
   return h.put(u.a40_A) || h.put(u.a40_B);
 }
 
-// diffuse, attribute, ally, escort, compact, compound, survey, offset,
-// contest, transfer, refund:
+// diffuse, attribute, ally, escort, compact, recall, compound, survey,
+// offset, contest, transfer, refund:
 // the readings chosen by the root's letters and case and by the words
 // beside it.
 bool uk(const Roots& h) { return h.u_.dialect.get(h.r_) == h.u_.dialect_uk.get(h.r_); }
@@ -379,6 +389,38 @@ bool transfer(Roots& h, const HomogRootsUses& u) {
   }
   if (uk(h)) return h.put(u.a19_A);
   return true;
+}
+
+// recall: the noun of product recalls in a compound and before an
+// ending of its own; the verb (marked) for the tagger's verb or the
+// service's, before it or that, after to; the British noun, stressed as
+// the verb, after a, the or its (a total recall); the verb before him or
+// them, across the phrase's edge too, and before whatever; else the noun.
+bool recall(Roots& h, const HomogRootsUses& u) {
+  const uint32_t morph_after = h.root_ends_word() ? 0 : h.r_.token_after(h.right_.get(), u.morph);
+  const bool own_ending = h.r_.token_is(morph_after, u.m_suf) && h.r_.token_is(morph_after, u.m_undef);
+  if ((u.root_count.get(h.r_) > 1 || own_ending) && h.put(u.a10_A)) return true;
+  const uint32_t prev = h.previous(), next = h.next();
+  if ((h.r_.token_is(h.current(), u.c_verb) || h.verb_by_service() || begins(h, next, u.a10_it) ||
+       begins(h, next, u.a10_that) || h.r_.token_is(prev, u.s_inf)) &&
+      h.put(u.a10_B)) {
+    h.mark(u.c_verb);
+    return true;
+  }
+  if ((h.spells(prev, u.a10_a) || h.spells(prev, u.a10_the) || h.spells(prev, u.a10_its)) && h.put(u.a10_B)) {
+    h.mark(u.c_noun);
+    return true;
+  }
+  const uint32_t beyond = h.r_.token_after(h.end_.get(), u.word);
+  if ((h.spells(beyond, u.a10_him) || h.spells(beyond, u.a10_them)) && h.put(u.a10_B)) {
+    h.mark(u.c_verb);
+    return true;
+  }
+  if (begins(h, next, u.a10_what)) {
+    const PtrVar at = h.r_.ptr_local();
+    if (h.r_.keep_scan(at) && h.r_.on_stream(at.get(), u.morph) && h.put(u.a10_B)) return true;
+  }
+  return h.put(u.a10_A);
 }
 
 // compound: the verb before the verb's endings up to the word's end
@@ -488,6 +530,7 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
   if (u.a19 == code) return transfer(h, u);
   // refund: the noun alone or with its plural s; the verb with any other
   // ending (refunded, refundable).
+  if (u.a10 == code) return recall(h, u);
   if (u.a11 == code) return compound(h, u);
   // offset: the noun for the tagger's noun; else the verb, marked a
   // participle (costs were offset).

@@ -525,6 +525,7 @@ TEST_F(HomographWords, TheBritishRootReadingsInTheirContexts) {
     int32_t pattern;
     const char* category_after;  // the word's category after, or null
     const char* subcat_after;
+    int16_t roots = 1;  // the word's root morphs
   };
   const Case cases[] = {
       // diffuse: the verb with an affix (pattern 1), the adjective after
@@ -551,6 +552,17 @@ TEST_F(HomographWords, TheBritishRootReadingsInTheirContexts) {
       {"escort him", 0, 0, 0, false, true, nullptr, nullptr, "X s k c r t", 0, nullptr, nullptr},
       {"the Compact", 1, 0, 0, false, true, nullptr, nullptr, "k @ m p A k t", 0, nullptr, nullptr},
       {"a compact car", 1, 0, 0, false, true, nullptr, nullptr, "k x m p A k t", 0, nullptr, nullptr},
+      // recall: the first-stressed noun in a compound and before an
+      // ending of its own; the verb (marked) for a verb and before it; the
+      // verb's reading for the noun after an article; the verb before
+      // him; else the noun.
+      {"recall", 0, 0, 0, false, true, nullptr, nullptr, "r i k c l", 0, nullptr, nullptr, 2},
+      {"recalls", 0, 0, 1, true, true, nullptr, nullptr, "r i k c l", 0, nullptr, nullptr},
+      {"to recall", 1, 0, 0, false, true, "verb", nullptr, "r X k c l", 0, "verb", nullptr},
+      {"recall it", 0, 0, 0, false, true, nullptr, nullptr, "r X k c l", 0, "verb", nullptr},
+      {"a recall", 1, 0, 0, false, true, nullptr, nullptr, "r X k c l", 0, "noun", nullptr},
+      {"recall him", 0, 0, 0, false, true, nullptr, nullptr, "r X k c l", 0, "verb", nullptr},
+      {"total recall", 1, 0, 0, false, true, nullptr, nullptr, "r i k c l", 0, nullptr, nullptr},
       // compound: the verb's endings up to the word's end, the plural s
       // after two of them; the plain plural and the root alone are the
       // noun's.
@@ -602,6 +614,7 @@ TEST_F(HomographWords, TheBritishRootReadingsInTheirContexts) {
              {static_cast<uint8_t>(value("morph", "name", "suf"))});
     set_global("dialect", c.british ? uk : us);
     set_global("lookup_only", 0);
+    set_global("root_count", c.roots);
     rvm::set_int(in_, handle("stress_pattern"), 0);
     std::string said;
     EXPECT_EQ(run_noting(&said, "homog_roots", ptr_cell(0, mark_after("inp", root_from)),
