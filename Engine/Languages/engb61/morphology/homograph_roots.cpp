@@ -24,7 +24,10 @@ using rvm::Rule;
 // Each action's readings: A, then B.
 #define HOMOG_ROOT_ACTIONS(R, X) R(X, a1) R(X, a5) R(X, a13) R(X, a14) R(X, a15) R(X, a16) R(X, a21) R(X, a24) \
   R(X, a28) R(X, a36) R(X, a39) R(X, a40) R(X, a41) R(X, a47) R(X, a52)
-#define HOMOG_ROOT_ACTIONS_B(R, X) R(X, a2) R(X, a4) R(X, a6) R(X, a7) R(X, a9) R(X, a10) R(X, a11) R(X, a12) R(X, a17) R(X, a18) R(X, a19) R(X, a20)
+#define HOMOG_ROOT_ACTIONS_R3(R, X) R(X, a38) R(X, a42) R(X, a45) R(X, a46) R(X, a49) R(X, a50) R(X, a51) R(X, a53) \
+  R(X, a54) R(X, a56) R(X, a58) R(X, a59) R(X, a60)
+#define HOMOG_ROOT_ACTIONS_B(R, X) R(X, a2) R(X, a4) R(X, a6) R(X, a7) R(X, a9) R(X, a10) R(X, a11) R(X, a12) R(X, a17) \
+  R(X, a18) R(X, a19) R(X, a20)
 #define ACTION_USES_ROW(X, a) X(Action, a, "homog_roots:" #a) X(Text, a##_A, "homog_roots." #a ".A") X(Text, a##_B, "homog_roots." #a ".B")
 
 #define HOMOG_ROOTS_USES(X)                          \
@@ -100,10 +103,41 @@ using rvm::Rule;
   X(Text, a47_to, "homog_roots.a47.to")                   \
   X(Text, a52_not, "homog_roots.a52.not")                 \
   X(Text, a52_does, "homog_roots.a52.does")               \
+  /* actions 38 42 45 46 49 50 51 53 54 55 56 58 59 60 */ \
+  X(Rule, r3_noun_phrase, "begins_noun_phrase")           \
+  X(Short, r3_dialect, "dialect")                         \
+  X(Short, r3_uk, "dialect_uk")                           \
+  X(Value, r3_upper, "inp.letcase=upper")                 \
+  X(Value, r3_det, "word.category=det")                   \
+  X(Value, r3_def, "word.subcat=def")                     \
+  X(Value, r3_auxil, "word.contrac=auxil")                \
+  X(Set, s206, "homog_roots.verb_neighbours")             \
+  X(Action, a55, "homog_roots:a55")                       \
+  X(Text, a38_noun_next, "homog_roots.a38.noun_next")     \
+  X(Text, a38_noun_next2, "homog_roots.a38.noun_next2")   \
+  X(Text, a42_end1, "homog_roots.a42.end1")               \
+  X(Text, a42_end2, "homog_roots.a42.end2")               \
+  X(Text, a42_end3, "homog_roots.a42.end3")               \
+  X(Text, a46_verb_after, "homog_roots.a46.verb_after")   \
+  X(Text, a50_start, "homog_roots.a50.start")             \
+  X(Text, a53_before, "homog_roots.a53.before")           \
+  X(Text, a54_adj_next, "homog_roots.a54.adj_next")       \
+  X(Text, a55_A, "homog_roots.a55.A")                     \
+  X(Text, a56_next, "homog_roots.a56.next")               \
+  X(Text, a58_end1, "homog_roots.a58.end1")               \
+  X(Text, a58_end2, "homog_roots.a58.end2")               \
+  X(Text, a58_end3, "homog_roots.a58.end3")               \
+  X(Text, a58_end4, "homog_roots.a58.end4")               \
+  X(Text, a58_verb_after1, "homog_roots.a58.verb_after1") \
+  X(Text, a58_verb_after2, "homog_roots.a58.verb_after2") \
+  X(Text, a58_plural, "homog_roots.a58.plural")           \
+  X(Text, a58_noun_prev1, "homog_roots.a58.noun_prev1")   \
+  X(Text, a58_noun_prev2, "homog_roots.a58.noun_prev2")   \
+  X(Text, a59_next, "homog_roots.a59.next")               \
+  X(Text, a60_wind_before1, "homog_roots.a60.wind_before1") \
+  X(Text, a60_wind_before2, "homog_roots.a60.wind_before2") \
+  X(Text, a60_article, "homog_roots.a60.article")         \
   /* actions 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 17, 18, 19, 20 */ \
-  X(Short, dialect, "dialect")                            \
-  X(Short, dialect_uk, "dialect_uk")                      \
-  X(Value, upper, "inp.letcase=upper")                    \
   X(Set, s200, "homog_roots.diffuse_adj_next")           \
   X(Text, a2_the, "homog_roots.a2.the")                   \
   X(Text, a4_plural, "homog_roots.a4.plural")             \
@@ -136,6 +170,7 @@ using rvm::Rule;
   X(Text, a10_them, "homog_roots.a10.them")               \
   X(Text, a10_what, "homog_roots.a10.what")               \
   HOMOG_ROOT_ACTIONS(ACTION_USES_ROW, X)                  \
+  HOMOG_ROOT_ACTIONS_R3(ACTION_USES_ROW, X)               \
   HOMOG_ROOT_ACTIONS_B(ACTION_USES_ROW, X)
 RVM_USES(HomogRootsUses, HOMOG_ROOTS_USES);
 #undef ACTION_USES_ROW
@@ -319,13 +354,163 @@ bool read(Roots& h, const HomogRootsUses& u) {
   return h.put(u.a40_A) || h.put(u.a40_B);
 }
 
-// diffuse, attribute, ally, escort, compact, recall, compound, survey,
-// offset, contest, transfer, refund:
-// the readings chosen by the root's letters and case and by the words
-// beside it.
-bool uk(const Roots& h) { return h.u_.dialect.get(h.r_) == h.u_.dialect_uk.get(h.r_); }
-// The root's first letter is a capital.
-bool capital(Roots& h) { return h.r_.scan(h.u_.span_left, h.u_.inp, rvm::Dir::right) && h.r_.is(h.u_.upper); }
+// ---- permit, bow, aged, graduate, polish, tangier, wind, dove, learned,
+// address, minute, tear, sow and wound.
+
+bool uk_variety(Roots& h, const HomogRootsUses& u) { return u.r3_dialect.get(h.r_) == u.r3_uk.get(h.r_); }
+
+// The word after the root's, past a definite article (tear the page).
+uint32_t next_past_article(Roots& h, const HomogRootsUses& u) {
+  const uint32_t next = h.next();
+  return h.r_.token_is(next, u.r3_def) ? h.after(next) : next;
+}
+
+// permit: the noun after a preposition (an article between or not),
+// before fees or costs, and as the tagger's noun; the verb before the noun
+// phrase it allows, and by default.
+bool permit(Roots& h, const HomogRootsUses& u) {
+  const bool noun = h.r_.token_is(h.current(), u.c_noun);
+  const uint32_t prev = h.previous(), next = h.next();
+  const bool after_prep = h.r_.token_is(prev, u.c_prep) ||
+                          (h.r_.token_is(prev, u.r3_det) && h.r_.token_is(h.before(prev), u.c_prep));
+  if (after_prep && noun && h.put(u.a38_B)) return true;
+  if ((h.spells(next, u.a38_noun_next) || h.spells(next, u.a38_noun_next2)) && h.put(u.a38_B)) return true;
+  if (noun && h.put(u.a38_B)) return true;
+  if (h.r_.call(u.r3_noun_phrase, h.right_) && h.put(u.a38_A)) return true;
+  return h.put(u.a38_A) || h.put(u.a38_B);
+}
+
+// bow: the bending alone and before -s, -ed and -ing; the weapon's and
+// the knot's before other letters (bowman, bowstring, bowline).
+bool bow(Roots& h, const HomogRootsUses& u) {
+  const bool bend = h.root_ends_word() || h.followed_by(u.a42_end1, true) || h.followed_by(u.a42_end2, true) ||
+                    h.followed_by(u.a42_end3, true);
+  return READING(bend, a42, B, A);
+}
+
+// aged: the root alone (aged ten, he aged) has one syllable; with an
+// ending after it, the adjective's two (agedness).
+bool aged(Roots& h, const HomogRootsUses& u) { return READING(h.root_ends_word(), a45, A, B); }
+
+// graduate: the verb's full last vowel before -ing, the noun's reduced
+// one otherwise.
+bool graduate(Roots& h, const HomogRootsUses& u) { return READING(h.followed_by(u.a46_verb_after), a46, A, B); }
+
+// The root's first letter is a capital; the scan stands on it.
+bool capital_root(Roots& h, const HomogRootsUses& u) {
+  return h.r_.scan(h.left_, u.inp, rvm::Dir::right) && h.r_.is(u.r3_upper);
+}
+
+// Polish, the nation's, with a capital; polish, the shine's, without.
+bool polish(Roots& h, const HomogRootsUses& u) { return READING(capital_root(h, u), a49, B, A); }
+
+// Tangier, the city, written with a capital (a word in capitals is not
+// taken for the name), stressed on its second syllable; tangier, more
+// tangy, on its first.
+bool tangier(Roots& h, const HomogRootsUses& u) {
+  const bool city = capital_root(h, u) && h.r_.over_token() && !h.r_.is(u.r3_upper);
+  if (city && h.put(u.a51_A)) {
+    h.pattern(21);
+    return true;
+  }
+  if (uk_variety(h, u) && !h.put(u.a51_B)) return false;
+  h.pattern(120);
+  return true;
+}
+
+// wind: the verb in unwind, the air otherwise.
+bool wind(Roots& h, const HomogRootsUses& u) {
+  const bool unwind = h.r_.scan(h.start_, u.inp, rvm::Dir::right) && h.r_.text(u.a50_start);
+  return READING(unwind, a50, A, B);
+}
+
+// dove: the past of dive after she, the bird otherwise.
+bool dove(Roots& h, const HomogRootsUses& u) { return READING(h.spells(h.previous(), u.a53_before), a53, B, A); }
+
+// learned: the adjective (a learned man, learned in the law) or the past
+// of learn. A word the tagger took for a participle is the verb's after a
+// prefix (unlearned lessons) and after be with to following, the
+// adjective's before in and after an article; one it did not is the
+// adjective's as the tagger's noun or adjective, the verb's before an
+// article or to, then the service's.
+bool learned(Roots& h, const HomogRootsUses& u) {
+  const uint32_t next = h.next();
+  if (h.r_.token_is(h.current(), u.s_ed)) {
+    if (h.prefix_before_root()) return h.put(u.a54_B) || h.put(u.a54_A);
+    if (h.r_.token_is(h.previous_past_adverbs(), u.s_be) && h.r_.token_is(next, u.s_inf))
+      return h.put(u.a54_B) || h.put(u.a54_A);
+    if ((h.spells(next, u.a54_adj_next) || h.r_.token_is(h.previous(), u.r3_det)) && h.put(u.a54_A)) return true;
+    return h.put(u.a54_B) || h.put(u.a54_A);
+  }
+  if (h.root_ends_word() && h.r_.token_is_any(h.current(), u.c_noun, u.c_adj) && h.put(u.a54_A)) return true;
+  if (h.r_.token_is_any(next, u.r3_det, u.s_inf) && h.put(u.a54_B)) return true;
+  if (h.noun_by_service() && h.put(u.a54_A)) {
+    h.mark(u.c_noun);
+    return true;
+  }
+  return h.put(u.a54_B) || h.put(u.a54_A);
+}
+
+// address: British speech stresses the second syllable for the noun as
+// for the verb; another variety keeps the reading it gives.
+bool address(Roots& h, const HomogRootsUses& u) {
+  if (uk_variety(h, u)) h.put(u.a55_A);
+  return true;
+}
+
+// minute: the tiny one's in minute detail (the next word read across the
+// phrase's edge too), the time's otherwise.
+bool minute(Roots& h, const HomogRootsUses& u) {
+  const uint32_t next = h.r_.token_after(h.end_.get(), u.word);
+  const bool tiny = uk_variety(h, u) && h.root_ends_word() && h.spells(next, u.a56_next);
+  return READING(tiny, a56, B, A);
+}
+
+// tear: the drop of the eye (B) as a participle (teared up), with its
+// endings (teary, tearful, teardrops) and after in or with; the rip (A)
+// before -ing and -er and beside the words of set 206 (tear it up, they
+// tear); then the tagger's noun or adjective, then the service's verb.
+bool tear(Roots& h, const HomogRootsUses& u) {
+  const uint32_t prev = h.previous(), next = next_past_article(h, u);
+  if (h.r_.token_is(h.current(), u.s_ed) && h.put(u.a58_B)) return true;
+  const bool drop_ending = h.followed_by(u.a58_end1, true) || h.followed_by(u.a58_end2, true) ||
+                           h.followed_by(u.a58_end3, true) || h.followed_by(u.a58_end4, true);
+  if (drop_ending && h.put(u.a58_B)) return true;
+  const bool rip_ending = h.followed_by(u.a58_verb_after1, true) || h.followed_by(u.a58_verb_after2, true) ||
+                          (h.r_.scan(h.right_, u.inp, rvm::Dir::right) && h.r_.text(u.a58_verb_after2) &&
+                           h.r_.text(u.a58_plural) && h.r_.at(h.end_));
+  if (rip_ending && h.put(u.a58_A)) return true;
+  if ((h.spells(prev, u.a58_noun_prev1) || h.spells(prev, u.a58_noun_prev2)) && h.put(u.a58_B)) return true;
+  if ((h.in_set(prev, u.s206) || h.in_set(next, u.s206)) && h.put(u.a58_A)) return true;
+  if (h.r_.token_is_any(h.current(), u.c_noun, u.c_adj) && h.put(u.a58_B)) return true;
+  return READING(h.verb_by_service(), a58, A, B);
+}
+
+// sow: the verb before the (sow the seeds), the animal otherwise.
+bool sow(Roots& h, const HomogRootsUses& u) { return READING(h.spells(h.next(), u.a59_next), a59, A, B); }
+
+// wound: the injury (A) before a suffix (wounded, wounds) and as the
+// tagger's noun; the past of wind (B) in unwound and rewound, after a
+// singular subject, have, be, a contracted auxiliary or a noun (not after
+// a), and beside the words of set 206 (wound it up, wound down); the
+// injury otherwise.
+bool wound(Roots& h, const HomogRootsUses& u) {
+  if (!h.root_ends_word()) return h.put(u.a60_A) || h.put(u.a60_B);
+  if ((h.preceded_by(u.a60_wind_before1) || h.preceded_by(u.a60_wind_before2)) && h.put(u.a60_B)) return true;
+  if (h.r_.token_is(h.current(), u.c_noun)) return h.put(u.a60_A) || h.put(u.a60_B);
+  const uint32_t prev = h.previous_past_adverbs();
+  const bool subject_sg = h.r_.token_is(prev, u.s_subj) && h.r_.token_is(prev, u.n_sg);
+  const bool wind_before = (subject_sg || h.r_.token_is_any(prev, u.s_hav, u.s_be, u.r3_auxil, u.c_noun)) &&
+                           !h.spells(prev, u.a60_article);
+  if (wind_before && h.put(u.a60_B)) return true;
+  if ((h.in_set(h.previous(), u.s206) || h.in_set(next_past_article(h, u), u.s206)) && h.put(u.a60_B)) return true;
+  return h.put(u.a60_A) || h.put(u.a60_B);
+}
+
+// ---- diffuse, attribute, ally, escort, compact, recall, compound,
+// survey, offset, contest, transfer, refund: the readings chosen by the
+// root's letters and case and by the words beside it.
+
 // The word's letters begin with the literal.
 bool begins(Roots& h, uint32_t word, const rvm::use::Text& t) {
   if (word == 0) return false;
@@ -352,7 +537,7 @@ bool diffuse(Roots& h, const HomogRootsUses& u) {
 // attribute: the noun's plural (its attributes) once the tagger has the
 // word a noun, in US English by its s alone; else the verb.
 bool attribute(Roots& h, const HomogRootsUses& u) {
-  if (h.followed_by(u.a4_plural, true) && (!uk(h) || h.r_.token_is(h.current(), u.c_noun)) && h.put(u.a4_B)) {
+  if (h.followed_by(u.a4_plural, true) && (!uk_variety(h, u) || h.r_.token_is(h.current(), u.c_noun)) && h.put(u.a4_B)) {
     h.pattern(100);
     return true;
   }
@@ -371,7 +556,7 @@ bool ally(Roots& h, const HomogRootsUses& u) {
 // British speech, the noun stressed on its first syllable.
 bool survey(Roots& h, const HomogRootsUses& u) {
   if (h.r_.token_is_any(h.current(), u.c_verb, u.s_ed, u.s_ing) && h.put(u.a12_B)) return true;
-  if (!uk(h)) return true;
+  if (!uk_variety(h, u)) return true;
   h.pattern(12);
   return h.put(u.a12_A);
 }
@@ -384,10 +569,10 @@ bool transfer(Roots& h, const HomogRootsUses& u) {
                     h.followed_by(u.a19_ed, true) || h.followed_by(u.a19_ing, true);
   if (verb) {
     h.pattern(21);
-    if (uk(h)) return h.put(u.a19_B) || h.put(u.a19_A);
+    if (uk_variety(h, u)) return h.put(u.a19_B) || h.put(u.a19_A);
     return true;
   }
-  if (uk(h)) return h.put(u.a19_A);
+  if (uk_variety(h, u)) return h.put(u.a19_A);
   return true;
 }
 
@@ -514,22 +699,36 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
     const bool does_not = h.spells(prev, u.a52_not) && h.spells(h.before(prev), u.a52_does);
     return READING(h.in_set(h.next(), u.s205) || does_not || verb, a52, A, B);
   }
+  // actions 38 42 45 46 49 50 51 53 54 55 56 58 59 60
+  if (u.a38 == code) return permit(h, u);
+  if (u.a42 == code) return bow(h, u);
+  if (u.a45 == code) return aged(h, u);
+  if (u.a46 == code) return graduate(h, u);
+  if (u.a49 == code) return polish(h, u);
+  if (u.a51 == code) return tangier(h, u);
+  if (u.a50 == code) return wind(h, u);
+  if (u.a53 == code) return dove(h, u);
+  if (u.a54 == code) return learned(h, u);
+  if (u.a55 == code) return address(h, u);
+  if (u.a56 == code) return minute(h, u);
+  if (u.a58 == code) return tear(h, u);
+  if (u.a59 == code) return sow(h, u);
+  if (u.a60 == code) return wound(h, u);
+  // actions 2 4 6 7 9 10 11 12 17 18 19 20
   if (u.a2 == code) return diffuse(h, u);
   if (u.a4 == code) return attribute(h, u);
   if (u.a6 == code) return ally(h, u);
   // escort, compact: a capital makes the name (a Ford Escort, the Compact).
   if (u.a7 == code) {
-    if (capital(h) && h.put(u.a7_B)) {
+    if (capital_root(h, u) && h.put(u.a7_B)) {
       h.pattern(12);
       return true;
     }
     return h.put(u.a7_A);
   }
-  if (u.a9 == code) return READING(capital(h), a9, B, A);
+  if (u.a9 == code) return READING(capital_root(h, u), a9, B, A);
   if (u.a12 == code) return survey(h, u);
   if (u.a19 == code) return transfer(h, u);
-  // refund: the noun alone or with its plural s; the verb with any other
-  // ending (refunded, refundable).
   if (u.a10 == code) return recall(h, u);
   if (u.a11 == code) return compound(h, u);
   // offset: the noun for the tagger's noun; else the verb, marked a
@@ -542,6 +741,8 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
     return true;
   }
   if (u.a18 == code) return contest(h, u);
+  // refund: the noun alone or with its plural s; the verb with any other
+  // ending (refunded, refundable).
   if (u.a20 == code) return READING(h.root_ends_word() || h.followed_by(u.a20_s, true), a20, B, A);
   return false;
 }

@@ -34,6 +34,14 @@ using rvm::Rule;
 #define PLAIN_ROWS(R, X) R(X, yoghurt)
 // The shared head, the place of the glide, the word's rest.
 #define SPLIT_ROWS(R, X) R(X, theory, 0) R(X, theatre, 0) R(X, theorem, 0)
+// In the UK variety only: a head of the word's own (not the- of the rows
+// above), the place of the glide, then a rest the word shares with others
+// of its head or of another head, or its own; then the pattern. In another
+// variety, or when the head cannot be put, no phones and no pattern.
+#define UK_HEAD_REST_ROWS(R, X)                                                                  \
+  R(X, therein, head_there, tail_in, 21) R(X, thereupon, head_there, tail_upon, 201)             \
+  R(X, theretofore, head_there, a_theretofore_A, 201) R(X, wherein, head_where, tail_in, 21)      \
+  R(X, whereupon, head_where, tail_upon, 201)
 // One reading; 12 for an adjective, else 21.
 #define CATEGORY_ROWS(R, X) R(X, abstract) R(X, perfect)
 // One reading; 1 when the phrase leaves the word unstressed, else the
@@ -62,6 +70,7 @@ using rvm::Rule;
 #define ROW_TWO(X, w, ...) ROW_ONE(X, w) X(Text, a_##w##_B, "uk_homog." #w ".B")
 #define ROW_BEFORE(X, w, ...) ROW_TWO(X, w) X(Text, a_##w##_before, "uk_homog." #w ".before")
 #define ROW_NEXT(X, w, ...) ROW_TWO(X, w) X(Text, a_##w##_next, "uk_homog." #w ".next")
+#define ROW_ACTION(X, w, ...) X(Action, a_##w, "homographs:" #w)
 
 #define UK_HOMOGRAPH_USES(X)                      \
   HOMOGRAPH_TEST_USES(X)                          \
@@ -71,6 +80,11 @@ using rvm::Rule;
   X(Short, dialect, "dialect")                    \
   X(Short, uk, "dialect_uk")                      \
   X(Text, head, "uk_homog.head")                  \
+  X(Text, head_there, "uk_homog.head.there")      \
+  X(Text, head_where, "uk_homog.head.where")      \
+  X(Text, tail_in, "uk_homog.tail.in")            \
+  X(Text, tail_upon, "uk_homog.tail.upon")        \
+  X(Text, a_theretofore_A, "uk_homog.theretofore.A") \
   X(Rule, uk_phones, "add_UK_phones")             \
   UK_ONLY_ROWS(ROW_ONE, X)                        \
   UK_READING_ROWS(ROW_ONE, X)                     \
@@ -78,6 +92,7 @@ using rvm::Rule;
   UK_PUT_STRESS_ROWS(ROW_ONE, X)                  \
   PLAIN_ROWS(ROW_ONE, X)                          \
   SPLIT_ROWS(ROW_ONE, X)                          \
+  UK_HEAD_REST_ROWS(ROW_ACTION, X)                \
   CATEGORY_ROWS(ROW_ONE, X)                       \
   UNSTRESSED_ROWS(ROW_ONE, X)                     \
   UK_UNSTRESSED_ROWS(ROW_ONE, X)                  \
@@ -93,6 +108,7 @@ RVM_USES(UkHomographUses, UK_HOMOGRAPH_USES);
 #undef ROW_TWO
 #undef ROW_BEFORE
 #undef ROW_NEXT
+#undef ROW_ACTION
 
 class UkHomograph : public enus61::HomographTests<UkHomographUses> {
  public:
@@ -105,8 +121,9 @@ class UkHomograph : public enus61::HomographTests<UkHomographUses> {
     return true;
   }
   // The head, a phone mark kept for the glide, then the rest.
-  bool split(const rvm::use::Text& rest) {
-    if (!insert(u_.head)) return false;
+  bool split(const rvm::use::Text& rest) { return split(u_.head, rest); }
+  bool split(const rvm::use::Text& head, const rvm::use::Text& rest) {
+    if (!insert(head)) return false;
     const PtrVar mark = mark_before_end();
     glide_.set(r_, mark.get());
     return r_.insert(rest, mark, u_.match_end);
@@ -141,6 +158,11 @@ bool run_action(UkHomograph& h, const UkHomographUses& u, int32_t code) {
   if (u.a_##w == code) return h.insert(u.a_##w##_A);
 #define SPLIT(_x, w, v)                          \
   if (u.a_##w == code) return h.split(u.a_##w##_A) && h.pattern(v);
+#define UK_HEAD_REST(_x, w, head, rest, v)                      \
+  if (u.a_##w == code) {                                        \
+    if (h.uk() && h.split(u.head, u.rest)) h.pattern(v);        \
+    return true;                                                \
+  }
 #define CATEGORY(_x, w)                          \
   if (u.a_##w == code) return h.insert(u.a_##w##_A) && h.pattern(h.category(u.adj) ? 12 : 21);
 #define UNSTRESSED(_x, w, otherwise)             \
@@ -188,6 +210,7 @@ bool run_action(UkHomograph& h, const UkHomographUses& u, int32_t code) {
   UK_PUT_STRESS_ROWS(UK_PUT_STRESS, _)
   PLAIN_ROWS(PLAIN, _)
   SPLIT_ROWS(SPLIT, _)
+  UK_HEAD_REST_ROWS(UK_HEAD_REST, _)
   CATEGORY_ROWS(CATEGORY, _)
   UNSTRESSED_ROWS(UNSTRESSED, _)
   UK_UNSTRESSED_ROWS(UK_UNSTRESSED, _)
@@ -204,6 +227,7 @@ bool run_action(UkHomograph& h, const UkHomographUses& u, int32_t code) {
 #undef UK_PUT_STRESS
 #undef PLAIN
 #undef SPLIT
+#undef UK_HEAD_REST
 #undef CATEGORY
 #undef UNSTRESSED
 #undef UK_UNSTRESSED

@@ -264,10 +264,14 @@ bool disambiguate_est(Rule& r, const EstUses& u, PtrVar left, PtrVar right) {
     u.next_word.set(r, rvm::tok_left(next));
     u.next_word_end.set(r, rvm::tok_right(next));
   }
+  // A le or l' the passes have already made the article is still the le
+  // of l'est: opening a phrase it is settled before est is reached, and no
+  // article stands before the verb (only c' and the pronouns do).
+  const bool article = d.is(prev, u.art) && d.is(prev, u.def);
   const auto noun_test = [&]() -> bool {
-    if (r.token_is_any(prev, u.pro, u.ne, u.det)) return false;
+    if (!article && r.token_is_any(prev, u.pro, u.ne, u.det)) return false;
     if (d.is(prev, u.de)) return true;
-    if (d.is(prev, u.le)) {
+    if (article || d.is(prev, u.le)) {
       const bool spelled_est = d.reads(left.get(), rvm::rightwards, {&u.e, &u.s, &u.t}, true) ||
                                d.reads(left.get(), rvm::rightwards, {&u.capitals}, true);
       if (spelled_est && d.is(next, u.proper) && d.is(next, u.nounadj)) return true;

@@ -444,6 +444,15 @@ TEST_F(HomographWords, TheBritishReadingsInTheirContexts) {
       // The head, then the glide of the UK variety, then the rest.
       {"the theory", 1, true, nullptr, 1, "T I x r i", 0},
       {"the theory", 1, false, nullptr, 1, "T I r i", 0},
+      // A head of the word's own, the glide, then a rest shared across the
+      // heads or the word's own; the pattern and the phones in the UK
+      // variety only.
+      {"therein lies", 0, true, nullptr, 1, "D E x r I n", 21},
+      {"wherein we", 0, true, nullptr, 1, "w E x r I n", 21},
+      {"thereupon he", 0, true, nullptr, 1, "D E x r x p @ n", 201},
+      {"whereupon she", 0, true, nullptr, 1, "w E x r x p @ n", 201},
+      {"theretofore unknown", 0, true, nullptr, 1, "D E x t x f c r", 201},
+      {"therein lies", 0, false, nullptr, 1, "", 0},
       // The category, the phrase's stress.
       {"abstract art", 0, true, "adj", 1, "A b s t r A k t", 12},
       {"to abstract", 1, true, "verb", 1, "A b s t r A k t", 21},
@@ -502,6 +511,49 @@ TEST_F(HomographWords, ATaggerLookupOnlyAnswersAndAnUnlistedWordFails) {
     EXPECT_EQ(run("eng_homog_words", ptr_cell(0, from), ptr_cell(1, to)), std::string(text) == "garden" ? 94 : 0);
     EXPECT_EQ(phone_text(), "");
     EXPECT_EQ(word("stress_pattern"), 0);
+  }
+}
+
+// The homograph roots whose choice hangs on the variety or a capital: the
+// British reading only in the UK variety, a pattern given in every
+// variety; a name's capital (not a word in capitals) takes its reading and
+// its stress.
+using HomographRoots = HomographWords;
+TEST_F(HomographRoots, TheVarietyAndTheCapitalDecide) {
+  const int16_t uk = global("dialect_uk"), us = global("dialect_us");
+  struct Case {
+    const char* text;
+    int word;  // which word is the root, alone in its word
+    bool british;
+    const char* phones;
+    int32_t pattern;
+  };
+  const Case cases[] = {
+      {"the address", 1, true, "x d r E s", 0},
+      {"the address", 1, false, "", 0},
+      {"in minute detail", 1, true, "m Y n y u t", 0},
+      {"in minute detail", 1, false, "m I n x t", 0},
+      {"a minute passed", 1, true, "m I n x t", 0},
+      {"to Tangier", 1, true, "t A n J I r", 21},
+      {"to Tangier", 1, false, "t A n J I r", 21},
+      {"TANGIER", 0, true, "t A G i x r", 120},
+      {"tangier", 0, true, "t A G i x r", 120},
+      {"tangier", 0, false, "", 120},
+      {"Polish", 0, true, "p o l X S", 0},
+      {"polish", 0, true, "p @ l X S", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.text << (c.british ? " uk" : " us"));
+    fresh();
+    const auto spans = lay_text(c.text);
+    set_global("dialect", c.british ? uk : us);
+    set_global("lookup_only", 0);
+    rvm::set_int(in_, handle("stress_pattern"), 0);
+    const auto span = spans[static_cast<std::size_t>(c.word)];
+    const uint32_t from = mark_after("inp", span.first), to = mark_after("inp", span.second);
+    EXPECT_EQ(run("homog_roots", ptr_cell(0, from), ptr_cell(1, to), ptr_cell(2, from), ptr_cell(3, to)), 0);
+    EXPECT_EQ(phone_text(), c.phones);
+    EXPECT_EQ(word("stress_pattern"), c.pattern);
   }
 }
 

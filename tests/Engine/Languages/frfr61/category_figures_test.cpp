@@ -152,13 +152,16 @@ constexpr double kRecordedAmbiguousShare = 210.0 / 223;
 // with est left to the shared est rule (était and soit under the actions
 // it held), 628 of 674 (93.2%), 211 of 223 (94.6%); on 2027-01-03, with
 // est an auxiliary form before a participle, 633 of 674 (93.9%), 211 of
-// 223. On the tuning
+// 223; later that day, with hier and maintenant time adverbs of the
+// Canadian category dictionary (codes 20 and 25, which tard and aussitôt
+// gave up to the shared time set), 635 of 674 (94.2%), 212 of 223 (95.1%).
+// On the tuning
 // tables most of the misses it makes and the French program does not are
 // the contracted articles, which the Canadian dictionary's actions read as
 // the preposition they hold. The aim is the French figure within a point;
 // raise these when the rules get better.
-constexpr double kRecordedCanadianShare = 633.0 / 674;
-constexpr double kRecordedCanadianAmbiguousShare = 211.0 / 223;
+constexpr double kRecordedCanadianShare = 635.0 / 674;
+constexpr double kRecordedCanadianAmbiguousShare = 212.0 / 223;
 
 // Words are aligned by their letters alone: each side's words are laid end
 // to end as one string of lower-case letters (apostrophes, hyphens and
@@ -500,27 +503,39 @@ void time_adverbs_spare_the_verb(Fixture& f) {
   EXPECT_EQ(f.field_of("Il viendra demain soir.", "soir", "cat2"), "tim");
 }
 
-// hier and maintenant, which the -er and -ant rules would take, the French
-// category dictionary reads as time adverbs wherever they stand; the
-// disambiguation dictionary, which reads them in the Canadian program, makes
+// hier and maintenant, which the -er and -ant rules would take, both
+// category dictionaries read as time adverbs wherever they stand; the
+// disambiguation dictionary, which read them in the Canadian program, makes
 // an adjective of a time word with no verb before it, so a fronted one was
-// an adjective said without its stress (Maintenant, il part.).
-TEST_F(FrenchCategoryFigures, HierAndMaintenantAreTimeAdverbsWhereverTheyStand) {
+// an adjective said without its stress (Hier, il a plu. Maintenant je pars.).
+// tard and aussitôt, which gave the Canadian dictionary's time adverbs up to
+// them, are read by the time set as in France.
+template <class Fixture>
+void hier_and_maintenant(Fixture& f) {
   const struct {
     const char* text;
     const char* word;
   } cases[] = {
       {"Hier, je suis parti.", "hier"},
+      {"Hier, il a plu.", "hier"},
       {"Maintenant, il part.", "maintenant"},
+      {"Maintenant je pars.", "maintenant"},
       {"Il travaille maintenant \xc3\xa0 Paris.", "maintenant"},
       {"Je suis venu hier soir.", "hier"},
+      {"Il est arriv\xc3\xa9 tard.", "tard"},
+      {"Tard le soir, il lit.", "tard"},
+      {"Il part aussit\xc3\xb4t.", "aussit\xc3\xb4t"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(category_of(c.text, c.word), "adv") << c.text;
-    EXPECT_EQ(field_of(c.text, c.word, "cat2"), "tim") << c.text;
+    EXPECT_EQ(f.category_of(c.text, c.word), "adv") << c.text;
+    EXPECT_EQ(f.field_of(c.text, c.word, "cat2"), "tim") << c.text;
   }
-  EXPECT_EQ(stress_of("Maintenant, il part.", "maintenant"), 1);
+  EXPECT_EQ(f.stress_of("Maintenant, il part.", "maintenant"), 1);
+  EXPECT_EQ(f.stress_of("Hier, il a plu.", "hier"), 1);
+  EXPECT_EQ(f.stress_of("Il est arriv\xc3\xa9 tard.", "tard"), 1);
 }
+TEST_F(FrenchCategoryFigures, HierAndMaintenantAreTimeAdverbsWhereverTheyStand) { hier_and_maintenant(*this); }
+TEST_F(CanadianCategoryFigures, HierAndMaintenantAreTimeAdverbsWhereverTheyStand) { hier_and_maintenant(*this); }
 
 // A participle after est is the verb's: est waits for the passes (the
 // verb or the compass point), so the tagging found no auxiliary before the
@@ -544,6 +559,10 @@ void participles_after_est(Fixture& f) {
       {"Il faut qu'ils soient partis.", "partis", "verb"},
       {"Le chemin est long.", "long", "nounadj"},
       {"Ils habitent dans l'est du pays.", "est", "nounadj"},
+      // Opening the sentence, l' is settled as the article before est is
+      // reached: still the compass point.
+      {"L'est fut envahi.", "est", "nounadj"},
+      {"C'est fini.", "est", "verb"},
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
   EXPECT_EQ(f.category_of("Il est venu.", "est"), "verb");

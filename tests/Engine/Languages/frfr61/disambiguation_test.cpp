@@ -152,6 +152,13 @@ TEST_F(Disambiguation, TheAntFormsAndEst) {
       {"ici/adv l'/art:le est devient/verb:lexical:infl", 2, 1, "nounadj non no nonapp"},
       {"une/art:indef:det personne/nounadj est venue/verb:lexical:pastpart", 2, 1, "verb be infl nonapp"},
       {"une/art:indef:det personne/nounadj est venue/verb:0:pastpart", 2, 1, "verb be infl nonapp"},
+      // An l' already settled as the article is still the l' of l'est: at
+      // a phrase's start it is settled before est is reached. The
+      // demonstrative and the object pronoun keep the verb after them.
+      {"l'/art:def:det est fut/verb:be", 1, 1, "nounadj non no nonapp"},
+      {"vers/prep l'/art:def:det est", 2, 1, "nounadj non no nonapp"},
+      {"c'/dem:ce:det est", 1, 1, "verb be infl nonapp"},
+      {"il/pro:subj l'/pro:obj est", 2, 1, "verb be infl nonapp"},
   });
 }
 

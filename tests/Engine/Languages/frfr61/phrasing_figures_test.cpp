@@ -207,11 +207,21 @@ std::string type_ending_at(const std::vector<Phrase>& got, const std::string& sa
 // participle: 282 of 317 stress classes (89.0%), 302 of 317 stressed or
 // not (95.3%), 74 of 88 accentual-phrase boundaries (84.1%); the breaks
 // and types as before.
+// The breaks' record stood at 34 of 45 after the third round had measured
+// 33 of 44: that round's categories read two words better (partis the
+// participle after sont, simples no longer a verb after semblent), which took
+// away a break the table wants (en vacances | au bord de la mer), made only
+// because partis was read as an adjective, and one it does not (ces
+// solutions semblent | simples); 75.0% is inside the record's margin, so
+// the record was never brought to the figure. It holds the figure now.
+// Measured again on 2027-01-03 with hier and maintenant in the Canadian
+// category dictionary and l'est the compass point when its l' opens the
+// phrase: the same figures.
 // The aims are 85% for the breaks, 95% for the phrase types and the
 // question kinds, 90% for the stress classes, 80% for the accentual-phrase
 // boundaries; raise these when the rules get better.
 constexpr double kRecordedAccentualShare = 74.0 / 88;
-constexpr double kRecordedBreakShare = 34.0 / 45;
+constexpr double kRecordedBreakShare = 33.0 / 44;
 constexpr double kRecordedTypeShare = 168.0 / 179;
 constexpr double kRecordedQuestionShare = 21.0 / 22;
 constexpr double kRecordedStressShare = 282.0 / 317;
