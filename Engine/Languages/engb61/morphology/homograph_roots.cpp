@@ -26,9 +26,11 @@ using rvm::Rule;
   R(X, a28) R(X, a36) R(X, a39) R(X, a40) R(X, a41) R(X, a47) R(X, a52)
 #define HOMOG_ROOT_ACTIONS_R3(R, X) R(X, a38) R(X, a42) R(X, a45) R(X, a46) R(X, a49) R(X, a50) R(X, a51) R(X, a53) \
   R(X, a54) R(X, a56) R(X, a58) R(X, a59) R(X, a60)
+#define HOMOG_ROOT_ACTIONS_B(R, X) R(X, a2) R(X, a4) R(X, a6) R(X, a7) R(X, a9) R(X, a10) R(X, a11) R(X, a12) R(X, a17) \
+  R(X, a18) R(X, a19) R(X, a20)
 #define ACTION_USES_ROW(X, a) X(Action, a, "homog_roots:" #a) X(Text, a##_A, "homog_roots." #a ".A") X(Text, a##_B, "homog_roots." #a ".B")
 // Actions with two readings, and those with one reading (A) only.
-#define HOMOG_ROOT_ACTIONS_B(R, X) R(X, a22) R(X, a25) R(X, a26) R(X, a27) R(X, a33) R(X, a34)
+#define HOMOG_ROOT_ACTIONS_R2(R, X) R(X, a22) R(X, a25) R(X, a26) R(X, a27) R(X, a33) R(X, a34)
 #define HOMOG_ROOT_FIXED(R, X) R(X, a23) R(X, a29) R(X, a30) R(X, a31) R(X, a32) R(X, a35) R(X, a37) R(X, a43) R(X, a44) R(X, a48)
 #define FIXED_USES_ROW(X, a) X(Action, a, "homog_roots:" #a) X(Text, a##_A, "homog_roots." #a ".A")
 
@@ -139,8 +141,39 @@ using rvm::Rule;
   X(Text, a60_wind_before1, "homog_roots.a60.wind_before1") \
   X(Text, a60_wind_before2, "homog_roots.a60.wind_before2") \
   X(Text, a60_article, "homog_roots.a60.article")         \
-  /* actions 22 23 25-27 29-35 37 43 44 48 */              \
+  /* actions 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 17, 18, 19, 20 */ \
+  X(Set, s200, "homog_roots.diffuse_adj_next")           \
+  X(Text, a2_the, "homog_roots.a2.the")                   \
+  X(Text, a4_plural, "homog_roots.a4.plural")             \
+  X(Text, a6_verb_next, "homog_roots.a6.verb_next")       \
+  X(Text, a6_verb_before, "homog_roots.a6.verb_before")   \
+  X(Text, a19_s, "homog_roots.a19.s")                     \
+  X(Text, a19_able, "homog_roots.a19.able")               \
+  X(Text, a19_ed, "homog_roots.a19.ed")                   \
+  X(Text, a19_ing, "homog_roots.a19.ing")                 \
+  X(Text, a20_s, "homog_roots.a20.s")                     \
+  X(Stream, morph, "morph")                               \
+  X(Value, m_suf, "morph.name=suf")                       \
+  X(Text, a11_ed, "homog_roots.a11.ed")                   \
+  X(Text, a11_ing, "homog_roots.a11.ing")                 \
+  X(Text, a11_s, "homog_roots.a11.s")                     \
+  X(Text, a11_er, "homog_roots.a11.er")                   \
+  X(Text, a18_a, "homog_roots.a18.a")                     \
+  X(Text, a18_n, "homog_roots.a18.n")                     \
+  X(Text, a18_b, "homog_roots.a18.b")                     \
+  X(Text, a18_e, "homog_roots.a18.e")                     \
+  X(Text, a18_ing, "homog_roots.a18.ing")                 \
   X(Short, root_count, "root_count")                      \
+  X(Value, m_undef, "morph.type=undef")                   \
+  X(Text, a10_it, "homog_roots.a10.it")                   \
+  X(Text, a10_that, "homog_roots.a10.that")               \
+  X(Text, a10_a, "homog_roots.a10.a")                     \
+  X(Text, a10_the, "homog_roots.a10.the")                 \
+  X(Text, a10_its, "homog_roots.a10.its")                 \
+  X(Text, a10_him, "homog_roots.a10.him")                 \
+  X(Text, a10_them, "homog_roots.a10.them")               \
+  X(Text, a10_what, "homog_roots.a10.what")               \
+  /* actions 22 23 25-27 29-35 37 43 44 48 */              \
   X(Stream, phone, "phone")                               \
   X(Value, lower, "inp.letcase=lower")                    \
   X(Value, ghost_t, "phone.diaph_ghost=+t")               \
@@ -173,6 +206,7 @@ using rvm::Rule;
   HOMOG_ROOT_ACTIONS(ACTION_USES_ROW, X)                  \
   HOMOG_ROOT_ACTIONS_R3(ACTION_USES_ROW, X)               \
   HOMOG_ROOT_ACTIONS_B(ACTION_USES_ROW, X)                \
+  HOMOG_ROOT_ACTIONS_R2(ACTION_USES_ROW, X)               \
   HOMOG_ROOT_FIXED(FIXED_USES_ROW, X)
 RVM_USES(HomogRootsUses, HOMOG_ROOTS_USES);
 #undef ACTION_USES_ROW
@@ -512,6 +546,133 @@ bool wound(Roots& h, const HomogRootsUses& u) {
   return h.put(u.a60_A) || h.put(u.a60_B);
 }
 
+// ---- diffuse, attribute, ally, escort, compact, recall, compound,
+// survey, offset, contest, transfer, refund: the readings chosen by the
+// root's letters and case and by the words beside it.
+
+// The word's letters begin with the literal.
+bool begins(Roots& h, uint32_t word, const rvm::use::Text& t) {
+  if (word == 0) return false;
+  return h.r_.scan(h.r_.ptr_local(rvm::tok_left(word)), h.u_.inp, rvm::Dir::right) && h.r_.text(t);
+}
+
+// diffuse: the verb with a prefix or a suffix (diffused, diffusing);
+// the adjective after the and before the nouns of set 200 (diffuse
+// light); else the verb.
+bool diffuse(Roots& h, const HomogRootsUses& u) {
+  if ((h.prefix_before_root() || !h.root_ends_word()) && h.put(u.a2_B)) {
+    h.pattern(1);
+    return true;
+  }
+  if ((h.spells(h.previous(), u.a2_the) || h.in_set(h.next(), u.s200)) && h.put(u.a2_A)) {
+    h.mark(u.c_adj);
+    return true;
+  }
+  if (!h.put(u.a2_B)) return false;
+  h.mark(u.c_verb);
+  return true;
+}
+
+// attribute: the noun's plural (its attributes) once the tagger has the
+// word a noun, in US English by its s alone; else the verb.
+bool attribute(Roots& h, const HomogRootsUses& u) {
+  if (h.followed_by(u.a4_plural, true) && (!uk_variety(h, u) || h.r_.token_is(h.current(), u.c_noun)) && h.put(u.a4_B)) {
+    h.pattern(100);
+    return true;
+  }
+  return h.put(u.a4_A);
+}
+
+// ally: the noun with a suffix (allies); the verb before with (ally with)
+// and after would (would ally); else the noun.
+bool ally(Roots& h, const HomogRootsUses& u) {
+  if (!h.root_ends_word()) return h.put(u.a6_A) || h.put(u.a6_B);
+  const bool verb = begins(h, h.next(), u.a6_verb_next) || begins(h, h.previous(), u.a6_verb_before);
+  return READING(verb, a6, B, A);
+}
+
+// survey: the verb for the tagger's verb and its participles; else, in
+// British speech, the noun stressed on its first syllable.
+bool survey(Roots& h, const HomogRootsUses& u) {
+  if (h.r_.token_is_any(h.current(), u.c_verb, u.s_ed, u.s_ing) && h.put(u.a12_B)) return true;
+  if (!uk_variety(h, u)) return true;
+  h.pattern(12);
+  return h.put(u.a12_A);
+}
+
+// transfer: the verb (stressed on its second syllable) before the verb's
+// endings and -able; else, in British speech, the noun.
+bool transfer(Roots& h, const HomogRootsUses& u) {
+  const bool verb = h.followed_by(u.a19_s, true) || h.followed_by(u.a19_able, true) ||
+                    (h.followed_by(u.a19_able) && h.r_.text(u.a19_s) && h.r_.at(h.end_)) ||
+                    h.followed_by(u.a19_ed, true) || h.followed_by(u.a19_ing, true);
+  if (verb) {
+    h.pattern(21);
+    if (uk_variety(h, u)) return h.put(u.a19_B) || h.put(u.a19_A);
+    return true;
+  }
+  if (uk_variety(h, u)) return h.put(u.a19_A);
+  return true;
+}
+
+// recall: the noun of product recalls in a compound and before an
+// ending of its own; the verb (marked) for the tagger's verb or the
+// service's, before it or that, after to; the British noun, stressed as
+// the verb, after a, the or its (a total recall); the verb before him or
+// them, across the phrase's edge too, and before whatever; else the noun.
+bool recall(Roots& h, const HomogRootsUses& u) {
+  const uint32_t morph_after = h.root_ends_word() ? 0 : h.r_.token_after(h.right_.get(), u.morph);
+  const bool own_ending = h.r_.token_is(morph_after, u.m_suf) && h.r_.token_is(morph_after, u.m_undef);
+  if ((u.root_count.get(h.r_) > 1 || own_ending) && h.put(u.a10_A)) return true;
+  const uint32_t prev = h.previous(), next = h.next();
+  if ((h.r_.token_is(h.current(), u.c_verb) || h.verb_by_service() || begins(h, next, u.a10_it) ||
+       begins(h, next, u.a10_that) || h.r_.token_is(prev, u.s_inf)) &&
+      h.put(u.a10_B)) {
+    h.mark(u.c_verb);
+    return true;
+  }
+  if ((h.spells(prev, u.a10_a) || h.spells(prev, u.a10_the) || h.spells(prev, u.a10_its)) && h.put(u.a10_B)) {
+    h.mark(u.c_noun);
+    return true;
+  }
+  const uint32_t beyond = h.r_.token_after(h.end_.get(), u.word);
+  if ((h.spells(beyond, u.a10_him) || h.spells(beyond, u.a10_them)) && h.put(u.a10_B)) {
+    h.mark(u.c_verb);
+    return true;
+  }
+  if (begins(h, next, u.a10_what)) {
+    const PtrVar at = h.r_.ptr_local();
+    if (h.r_.keep_scan(at) && h.r_.on_stream(at.get(), u.morph) && h.put(u.a10_B)) return true;
+  }
+  return h.put(u.a10_A);
+}
+
+// compound: the verb before the verb's endings up to the word's end
+// (compounded, compounding, compounders); else the noun and adjective,
+// their plural too.
+bool compound(Roots& h, const HomogRootsUses& u) {
+  const auto ending = [&](const rvm::use::Text& t, bool s_may_follow) {
+    if (h.followed_by(t, true)) return true;
+    return s_may_follow && h.followed_by(t) && h.r_.text(u.a11_s) && h.r_.at(h.end_);
+  };
+  return READING(ending(u.a11_ed, false) || ending(u.a11_ing, true) || ending(u.a11_er, true), a11, B, A);
+}
+
+// contest: the verb when a suffix follows the root and begins as the
+// verb's do (contestant, contestable, contested, contesting); else the
+// noun.
+bool contest(Roots& h, const HomogRootsUses& u) {
+  bool verb = false;
+  if (!h.root_ends_word() && h.r_.token_is(h.r_.token_after(h.right_.get(), u.morph), u.m_suf)) {
+    const auto begins_with = [&](const rvm::use::Text& a, const rvm::use::Text* b) {
+      return h.followed_by(a) && (b == nullptr || h.r_.text(*b));
+    };
+    verb = begins_with(u.a18_a, &u.a18_n) || begins_with(u.a18_a, &u.a18_b) || begins_with(u.a18_e, nullptr) ||
+           begins_with(u.a18_ing, nullptr);
+  }
+  return READING(verb, a18, B, A);
+}
+
 // ---- actions 22 23 25-27 29-35 37 43 44 48 ----
 // The letters from the mark: an upper-case letter, and then (when asked) a
 // lower-case one.
@@ -532,10 +693,6 @@ bool sentence_initial(Roots& h) {
                     h.r_.only_marks_between(at, opening, h.u_.word)))
       return true;
   return false;
-}
-// The word after begins with the literal.
-bool next_begins(Roots& h, uint32_t word, const rvm::use::Text& t) {
-  return word != 0 && h.r_.scan(h.r_.ptr_local(rvm::tok_left(word)), h.u_.inp, rvm::Dir::right) && h.r_.text(t);
 }
 
 // The head over the root, then the rest after a mark of its own: the
@@ -575,8 +732,8 @@ bool complex_root(Roots& h, const HomogRootsUses& u) {
     h.r_.call(u.noun_adj, h.left_, h.right_);
     const int16_t got = u.reading.get(h.r_);
     if (got != noun && got != adj &&
-        (next_begins(h, next, u.a26_next1) || next_begins(h, next, u.a26_next2) || next_begins(h, next, u.a26_next3) ||
-         next_begins(h, next, u.a26_next4) || next_begins(h, next, u.a26_next5) ||
+        (begins(h, next, u.a26_next1) || begins(h, next, u.a26_next2) || begins(h, next, u.a26_next3) ||
+         begins(h, next, u.a26_next4) || begins(h, next, u.a26_next5) ||
          (sentence_initial(h) && h.r_.token_is(next, u.c_noun))))
       u.reading.set(h.r_, adj);
   }
@@ -596,7 +753,7 @@ bool complex_root(Roots& h, const HomogRootsUses& u) {
 bool mobile(Roots& h, const HomogRootsUses& u) {
   if (u.root_count.get(h.r_) > 1) return h.put(u.a27_A);
   // A refused reading falls to the next one.
-  if (h.r_.call(u.proper_name, h.start_) || (upper_at(h, h.start_) && next_begins(h, h.next(), u.a27_place))) {
+  if (h.r_.call(u.proper_name, h.start_) || (upper_at(h, h.start_) && begins(h, h.next(), u.a27_place))) {
     u.reading.set(h.r_, u.reading_noun.get(h.r_));
     if (h.put(u.a27_A)) {
       h.pattern(12);
@@ -696,6 +853,36 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
   if (u.a58 == code) return tear(h, u);
   if (u.a59 == code) return sow(h, u);
   if (u.a60 == code) return wound(h, u);
+  // actions 2 4 6 7 9 10 11 12 17 18 19 20
+  if (u.a2 == code) return diffuse(h, u);
+  if (u.a4 == code) return attribute(h, u);
+  if (u.a6 == code) return ally(h, u);
+  // escort, compact: a capital makes the name (a Ford Escort, the Compact).
+  if (u.a7 == code) {
+    if (capital_root(h, u) && h.put(u.a7_B)) {
+      h.pattern(12);
+      return true;
+    }
+    return h.put(u.a7_A);
+  }
+  if (u.a9 == code) return READING(capital_root(h, u), a9, B, A);
+  if (u.a12 == code) return survey(h, u);
+  if (u.a19 == code) return transfer(h, u);
+  if (u.a10 == code) return recall(h, u);
+  if (u.a11 == code) return compound(h, u);
+  // offset: the noun for the tagger's noun; else the verb, marked a
+  // participle (costs were offset).
+  if (u.a17 == code) {
+    if (h.r_.token_is(h.current(), u.c_noun) && h.put(u.a17_B)) return true;
+    if (!h.put(u.a17_A)) return false;
+    h.mark(u.c_verb);
+    h.mark(u.s_ed);
+    return true;
+  }
+  if (u.a18 == code) return contest(h, u);
+  // refund: the noun alone or with its plural s; the verb with any other
+  // ending (refunded, refundable).
+  if (u.a20 == code) return READING(h.root_ends_word() || h.followed_by(u.a20_s, true), a20, B, A);
   // actions 22 23 25-27 29-35 37 43 44 48
   // nice, Nice: the town capitalised (or after a joiner, nice-Matin).
   if (u.a22 == code)

@@ -558,6 +558,130 @@ TEST_F(HomographRoots, TheVarietyAndTheCapitalDecide) {
   }
 }
 
+// The British homograph roots in their contexts: the root laid as part of
+// its word (a prefix before it, a suffix after it, a suffix morph over
+// the suffix when asked), the word given the tagger's category and
+// subcategory, and the reading, the stress pattern and the word's marks
+// the root's action leaves, in the variety asked.
+TEST_F(HomographWords, TheBritishRootReadingsInTheirContexts) {
+  const int16_t uk = global("dialect_uk"), us = global("dialect_us");
+  struct Case {
+    const char* text;
+    int word;    // which word holds the root
+    int prefix;  // letters of the word before the root
+    int suffix;  // letters of the word after the root
+    bool suffix_morph;
+    bool british;
+    const char* category;  // set on the root's word, or null
+    const char* subcat;
+    const char* phones;
+    int32_t pattern;
+    const char* category_after;  // the word's category after, or null
+    const char* subcat_after;
+    int16_t roots = 1;  // the word's root morphs
+  };
+  const Case cases[] = {
+      // diffuse: the verb with an affix (pattern 1), the adjective after
+      // the or before a noun of its set (marked), else the verb.
+      {"the diffuse glow", 1, 0, 0, false, true, nullptr, nullptr, "d X f y u s", 0, "adj", nullptr},
+      {"diffuse light", 0, 0, 0, false, true, nullptr, nullptr, "d X f y u s", 0, "adj", nullptr},
+      {"to diffuse it", 1, 0, 0, false, true, nullptr, nullptr, "d X f y u z", 0, "verb", nullptr},
+      {"the diffused light", 1, 0, 1, false, true, nullptr, nullptr, "d X f y u z", 1, nullptr, nullptr},
+      {"rediffuse", 0, 2, 0, false, true, nullptr, nullptr, "d X f y u z", 1, nullptr, nullptr},
+      // attribute: a plural s on a noun gives the noun (100) in British
+      // speech; US English needs the s alone; the bare root is the verb.
+      {"its attributes", 1, 0, 1, false, true, "noun", nullptr, "A t r X b y u t", 100, nullptr, nullptr},
+      {"it attributes", 1, 0, 1, false, true, "verb", nullptr, "x t r I b y u t", 0, nullptr, nullptr},
+      {"it attributes", 1, 0, 1, false, false, "verb", nullptr, "A t r X b y u t", 100, nullptr, nullptr},
+      {"an attribute", 1, 0, 0, false, true, "noun", nullptr, "x t r I b y u t", 0, nullptr, nullptr},
+      // ally: a suffix keeps the noun before the verb's tests; with after,
+      // would before give the verb.
+      {"an ally", 1, 0, 0, false, true, nullptr, nullptr, "A l Y", 0, nullptr, nullptr},
+      {"ally with us", 0, 0, 0, false, true, nullptr, nullptr, "x l Y", 0, nullptr, nullptr},
+      {"they would ally", 2, 0, 0, false, true, nullptr, nullptr, "x l Y", 0, nullptr, nullptr},
+      {"allying with us", 0, 0, 3, false, true, nullptr, nullptr, "A l Y", 0, nullptr, nullptr},
+      // escort, compact: a capital gives the name.
+      {"an Escort", 1, 0, 0, false, true, nullptr, nullptr, "E s k c r t", 12, nullptr, nullptr},
+      {"escort him", 0, 0, 0, false, true, nullptr, nullptr, "X s k c r t", 0, nullptr, nullptr},
+      {"the Compact", 1, 0, 0, false, true, nullptr, nullptr, "k @ m p A k t", 0, nullptr, nullptr},
+      {"a compact car", 1, 0, 0, false, true, nullptr, nullptr, "k x m p A k t", 0, nullptr, nullptr},
+      // recall: the first-stressed noun in a compound and before an
+      // ending of its own; the verb (marked) for a verb and before it; the
+      // verb's reading for the noun after an article; the verb before
+      // him; else the noun.
+      {"recall", 0, 0, 0, false, true, nullptr, nullptr, "r i k c l", 0, nullptr, nullptr, 2},
+      {"recalls", 0, 0, 1, true, true, nullptr, nullptr, "r i k c l", 0, nullptr, nullptr},
+      {"to recall", 1, 0, 0, false, true, "verb", nullptr, "r X k c l", 0, "verb", nullptr},
+      {"recall it", 0, 0, 0, false, true, nullptr, nullptr, "r X k c l", 0, "verb", nullptr},
+      {"a recall", 1, 0, 0, false, true, nullptr, nullptr, "r X k c l", 0, "noun", nullptr},
+      {"recall him", 0, 0, 0, false, true, nullptr, nullptr, "r X k c l", 0, "verb", nullptr},
+      {"total recall", 1, 0, 0, false, true, nullptr, nullptr, "r i k c l", 0, nullptr, nullptr},
+      // compound: the verb's endings up to the word's end, the plural s
+      // after two of them; the plain plural and the root alone are the
+      // noun's.
+      {"compounded", 0, 0, 2, false, true, nullptr, nullptr, "k x m p W n d", 0, nullptr, nullptr},
+      {"compounders", 0, 0, 3, false, true, nullptr, nullptr, "k x m p W n d", 0, nullptr, nullptr},
+      {"compoundedly", 0, 0, 4, false, true, nullptr, nullptr, "k @ m p W n d", 0, nullptr, nullptr},
+      {"compounds", 0, 0, 1, false, true, nullptr, nullptr, "k @ m p W n d", 0, nullptr, nullptr},
+      // survey: the verb for a verb or a participle; else the British
+      // noun (12); nothing in another variety.
+      {"to survey", 1, 0, 0, false, true, "verb", nullptr, "s x r v e", 0, nullptr, nullptr},
+      {"surveyed", 0, 0, 2, false, true, nullptr, "ed", "s x r v e", 0, nullptr, nullptr},
+      {"a survey", 1, 0, 0, false, true, "noun", nullptr, "s R r v e", 12, nullptr, nullptr},
+      {"a survey", 1, 0, 0, false, false, "noun", nullptr, "", 0, nullptr, nullptr},
+      // offset: the noun for a noun; else the verb, marked a participle.
+      {"the offset", 1, 0, 0, false, true, "noun", nullptr, "@ f s E t", 0, "noun", nullptr},
+      {"was offset", 1, 0, 0, false, true, nullptr, nullptr, "@ f s E t", 0, "verb", "ed"},
+      // contest: the verb before a suffix morph that begins as the
+      // verb's do; the same letters without the morph, and the plural,
+      // are the noun's.
+      {"contestant", 0, 0, 3, true, true, nullptr, nullptr, "k x n t E s t", 0, nullptr, nullptr},
+      {"contestable", 0, 0, 4, true, true, nullptr, nullptr, "k x n t E s t", 0, nullptr, nullptr},
+      {"contesting", 0, 0, 3, true, true, nullptr, nullptr, "k x n t E s t", 0, nullptr, nullptr},
+      {"contesting", 0, 0, 3, false, true, nullptr, nullptr, "k @ n t E s t", 0, nullptr, nullptr},
+      {"contests", 0, 0, 1, true, true, nullptr, nullptr, "k @ n t E s t", 0, nullptr, nullptr},
+      // transfer: the verb's endings give the verb (21), in US English the
+      // pattern only; else the British noun.
+      {"transferable", 0, 0, 4, false, true, nullptr, nullptr, "t r A n s f R r", 21, nullptr, nullptr},
+      {"transferables", 0, 0, 5, false, true, nullptr, nullptr, "t r A n s f R r", 21, nullptr, nullptr},
+      {"transfers", 0, 0, 1, false, false, nullptr, nullptr, "", 21, nullptr, nullptr},
+      {"a transfer", 1, 0, 0, false, true, nullptr, nullptr, "t r A n s f x r", 0, nullptr, nullptr},
+      {"a transfer", 1, 0, 0, false, false, nullptr, nullptr, "", 0, nullptr, nullptr},
+      // refund: the noun alone and with its s, the verb with another
+      // ending.
+      {"a refund", 1, 0, 0, false, true, nullptr, nullptr, "r i f H n d", 0, nullptr, nullptr},
+      {"refunds", 0, 0, 1, false, true, nullptr, nullptr, "r i f H n d", 0, nullptr, nullptr},
+      {"refunded", 0, 0, 2, false, true, nullptr, nullptr, "r X f H n d", 0, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.text << (c.british ? " uk" : " us"));
+    fresh();
+    const auto spans = lay_text(c.text);
+    const auto span = spans[static_cast<std::size_t>(c.word)];
+    const uint32_t token = chart_tokens("word").at(static_cast<std::size_t>(c.word));
+    if (c.category != nullptr) set_field("word", token, "category", c.category);
+    if (c.subcat != nullptr) set_field("word", token, "subcat", c.subcat);
+    const int root_from = span.first + c.prefix, root_to = span.second - c.suffix;
+    if (c.suffix_morph)
+      insert("morph", mark_after("inp", root_to), mark_after("inp", span.second),
+             {static_cast<uint8_t>(value("morph", "name", "suf"))});
+    set_global("dialect", c.british ? uk : us);
+    set_global("lookup_only", 0);
+    set_global("root_count", c.roots);
+    rvm::set_int(in_, handle("stress_pattern"), 0);
+    std::string said;
+    EXPECT_EQ(run_noting(&said, "homog_roots", ptr_cell(0, mark_after("inp", root_from)),
+                         ptr_cell(1, mark_after("inp", root_to)), ptr_cell(2, mark_after("inp", span.first)),
+                         ptr_cell(3, mark_after("inp", span.second))),
+              0);
+    EXPECT_EQ(said.find("homog_roots") != std::string::npos, false) << said;
+    EXPECT_EQ(phone_text(), c.phones);
+    EXPECT_EQ(word("stress_pattern"), c.pattern);
+    if (c.category_after != nullptr) { EXPECT_EQ(field_text("word", token, "category"), c.category_after); }
+    if (c.subcat_after != nullptr) { EXPECT_EQ(field_text("word", token, "subcat"), c.subcat_after); }
+  }
+}
+
 // The British homograph roots in their contexts: the root's word (or the
 // first letters of it) looked up with the words around it marked as the
 // tagger marks them, in the variety asked. The split readings get the
