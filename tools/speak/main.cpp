@@ -239,30 +239,58 @@ int32_t speed_units_for(long wpm) {
 
 // ---- Text, a piece at a time ---------------------------------------------
 
+// Which fullwidth forms of ASCII (U+FF01..U+FF5E) the engine reads as
+// their ASCII characters where it looks for controls. Every voice but the
+// Greek one admits the text with all of them written as ASCII, so that
+// "｀vs200" and "｀ｖｓ２００" are the control `vs200 there;
+// the Greek front takes a fullwidth backquote for a backquote, but the
+// rest of a control only as ASCII.
+enum class Fold { ascii, backquote };
+
+constexpr int32_t kGreek = 0x120000;
+
+Fold fold_of(int32_t dialect) { return dialect == kGreek ? Fold::backquote : Fold::ascii; }
+
 // The text as the engine reads its inline controls: without the format
 // characters its admission drops, so that "`vs2", a zero-width space and
-// "00" are the one control `vs200 there. from[i] is where byte i of the
-// result lies in the text. The text need not be valid UTF-8: only a whole
-// three-byte sequence of such a character is dropped.
+// "00" are the one control `vs200 there, and with the fullwidth forms the
+// fold names as ASCII. from[i] is where byte i of the result lies in the
+// text. The text need not be valid UTF-8: only a whole three-byte sequence
+// of such a character is dropped or folded.
 struct ControlView {
   std::string text;
   std::vector<size_t> from;
+  std::vector<bool> folded;  // byte i stands for a three-byte fullwidth form
+
+  // Where in the text the bytes i..j-1 of the result end (j > i).
+  size_t end_of(size_t j) const { return from[j - 1] + (folded[j - 1] ? 3 : 1); }
 };
 
-ControlView control_view(std::string_view text) {
+ControlView control_view(std::string_view text, Fold fold) {
   ControlView v;
   v.text.reserve(text.size());
   v.from.reserve(text.size());
+  v.folded.reserve(text.size());
   const auto* b = reinterpret_cast<const unsigned char*>(text.data());
   for (size_t i = 0; i < text.size();) {
     if (b[i] >= 0xE0 && b[i] <= 0xEF && i + 2 < text.size() && (b[i + 1] & 0xC0) == 0x80 &&
-        (b[i + 2] & 0xC0) == 0x80 &&
-        pv::text::dropped_format((b[i] & 0x0Fu) << 12 | (b[i + 1] & 0x3Fu) << 6 | (b[i + 2] & 0x3Fu))) {
-      i += 3;
-      continue;
+        (b[i + 2] & 0xC0) == 0x80) {
+      const uint32_t cp = (b[i] & 0x0Fu) << 12 | (b[i + 1] & 0x3Fu) << 6 | (b[i + 2] & 0x3Fu);
+      if (pv::text::dropped_format(cp)) {
+        i += 3;
+        continue;
+      }
+      if (cp == 0xFF40 || (fold == Fold::ascii && cp >= 0xFF01 && cp <= 0xFF5E)) {
+        v.text += static_cast<char>(cp - 0xFEE0);
+        v.from.push_back(i);
+        v.folded.push_back(true);
+        i += 3;
+        continue;
+      }
     }
     v.text += text[i];
     v.from.push_back(i++);
+    v.folded.push_back(false);
   }
   return v;
 }
@@ -278,16 +306,36 @@ bool control_at(const char* s, size_t n, size_t i, kavro_inline_tag* tag) {
   return true;
 }
 
+// Whether the backquote at byte i of s (n bytes), which begins no control
+// in those bytes, may begin one once the text after them is read: a
+// phonetic block not closed yet, or a command whose letters, digits and
+// points run to the end.
+bool control_may_follow(const char* s, size_t n, size_t i) {
+  if (s[i] != '`' || pv::text::inline_escaped(s, i)) return false;
+  if (i + 1 < n && s[i + 1] == '[') {
+    for (size_t k = i + 2; k < n; ++k)
+      if (s[k] == '\0' || s[k] == '[' || s[k] == '`' || s[k] == ']') return false;
+    return true;
+  }
+  for (size_t k = i + 1; k < n; ++k)
+    if (!((s[k] >= 'a' && s[k] <= 'z') || (s[k] >= '0' && s[k] <= '9') || s[k] == '.')) return false;
+  return true;
+}
+
 // Where the inline control that a cut before byte cut of the text would
 // fall inside begins, or npos when none does: such a cut would leave the
 // control's start at the end of one piece and its rest, read as words, at
 // the start of the next (a phonetic block holds blanks, where cuts fall).
-size_t control_around(const ControlView& v, size_t cut) {
+// With more text to come than the view holds, a control that may still be
+// running at its end counts as running past the cut: a phonetic block of
+// some kilobytes that began before the cut was otherwise cut inside.
+size_t control_around(const ControlView& v, size_t cut, bool more) {
   const char* s = v.text.data();
   const size_t n = v.text.size();
   for (size_t i = 0; i < n && v.from[i] < cut;) {
     kavro_inline_tag tag{};
     if (!control_at(s, n, i, &tag)) {
+      if (more && control_may_follow(s, n, i)) return v.from[i];
       ++i;
       continue;
     }
@@ -347,12 +395,14 @@ class TextPieces {
 
  private:
   // The cut in the first kMaxPiece bytes, moved before a control it would
-  // fall inside (as far as the text read so far shows its end); one that
-  // begins the piece is cut as it comes.
+  // fall inside, or that runs on past what has been read; one that begins
+  // the piece is cut as it comes. The fullwidth forms count as any voice
+  // but the Greek one reads them: a cut moved before what the voice reads
+  // as text loses nothing.
   size_t cut_point() const {
-    const ControlView view = control_view(pending_);
+    const ControlView view = control_view(pending_, Fold::ascii);
     size_t cut = cut_before(kMaxPiece);
-    for (size_t start; (start = control_around(view, cut)) != std::string_view::npos && start > 0;)
+    for (size_t start; (start = control_around(view, cut, !eof_)) != std::string_view::npos && start > 0;)
       cut = cut_before(start);
     return cut;
   }
@@ -369,7 +419,11 @@ class TextPieces {
     if ((best = v.rfind(' ')) != std::string_view::npos && best > 0) return best + 1;
     size_t at = v.size();  // pending_ holds at least one byte more
     for (int back = 0; back < 3 && (static_cast<unsigned char>(pending_[at]) & 0xC0) == 0x80; ++back) --at;
-    return at;
+    // The backslashes before a backquote say whether it begins a control:
+    // they stay with it.
+    size_t run = at;
+    while (pending_[at] == '`' && run > 0 && pending_[run - 1] == '\\') --run;
+    return run > 0 ? run : at;
   }
 
   // Valid UTF-8 without overlong forms, surrogates or code points past
@@ -463,7 +517,8 @@ bool blank(const std::string& text) {
 // with the engine's own reader of the controls.
 class CarriedControls {
  public:
-  explicit CarriedControls(bool tags) : tags_(tags) {}
+  // tags: whether the text's controls are read at all; dialect: the voice's.
+  CarriedControls(bool tags, int32_t dialect) : tags_(tags), dialect_(dialect) {}
 
   // The piece as the voice is to be given it: the controls in force before
   // it in front of it. The piece's own controls are taken in for the next.
@@ -476,41 +531,74 @@ class CarriedControls {
   }
 
  private:
+  // A switch to another language behind a fullwidth backquote is made
+  // after the text was admitted in the language before it, and a switch
+  // behind a backquote then starts a run admitted in its own: the two are
+  // kept as kinds of their own, the later kind after the earlier.
+  static constexpr uint32_t kLateLanguage = 1000;
+
   struct Control {
-    uint32_t type;
+    uint32_t kind;  // the control's type, or kLateLanguage
     std::string text;
+    int32_t dialect;  // a language control's, else 0
   };
 
+  // The dialect the text after the controls kept is admitted in: that of
+  // the last switch behind a backquote, else the voice's own.
+  int32_t admitted() const {
+    for (const Control& c : kept_)
+      if (c.kind == KAVRO_TAG_LANGUAGE) return c.dialect;
+    return dialect_;
+  }
+
   void read(const std::string& piece) {
-    // Read as the engine reads them, without the format characters: one
+    // Read as the engine reads them: without the format characters, one
     // inside a control would otherwise end it, and the control kept would
-    // be another (`vs2 for `vs200).
-    const std::string text = control_view(piece).text;
-    const char* s = text.data();
-    const size_t n = text.size();
-    for (size_t i = 0; i < n;) {
-      kavro_inline_tag tag{};
-      if (!control_at(s, n, i, &tag)) {
-        // A word takes the emphasis before it.
-        const auto c = static_cast<unsigned char>(s[i]);
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 0x80)
-          drop(KAVRO_TAG_EMPHASIS);
-        ++i;
-        continue;
+    // be another (`vs2 for `vs200); and with the fullwidth forms the
+    // language the text is admitted in reads as ASCII. A control is kept
+    // as the text wrote it, so that the voice reads it after the cut as it
+    // did before. A switch between Greek and another language changes what
+    // is folded: the rest of the piece is then looked at again.
+    for (size_t at = 0; at < piece.size();) {
+      const Fold fold = fold_of(admitted());
+      const ControlView view = control_view(std::string_view(piece).substr(at), fold);
+      const char* s = view.text.data();
+      const size_t n = view.text.size();
+      size_t i = 0;
+      while (i < n) {
+        kavro_inline_tag tag{};
+        if (!control_at(s, n, i, &tag)) {
+          // A word takes the emphasis before it.
+          const auto c = static_cast<unsigned char>(s[i]);
+          if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 0x80)
+            drop(KAVRO_TAG_EMPHASIS);
+          ++i;
+          continue;
+        }
+        if (tag.type == KAVRO_TAG_PHONES) drop(KAVRO_TAG_EMPHASIS);
+        const size_t start = i;
+        i += tag.length;
+        const bool fullwidth = view.folded[start];
+        if (!lasting(tag, fullwidth)) continue;
+        const bool late = tag.type == KAVRO_TAG_LANGUAGE && fullwidth;
+        drop(late ? kLateLanguage : tag.type);
+        if (tag.type == KAVRO_TAG_LANGUAGE && !late) drop(kLateLanguage);
+        const size_t from = view.from[start];
+        kept_.push_back({late ? kLateLanguage : tag.type, piece.substr(at + from, view.end_of(i) - from),
+                         tag.type == KAVRO_TAG_LANGUAGE ? static_cast<int32_t>(tag.value) : 0});
+        if (fold_of(admitted()) != fold) break;
       }
-      if (tag.type == KAVRO_TAG_PHONES) drop(KAVRO_TAG_EMPHASIS);
-      if (lasting(tag)) {
-        drop(tag.type);
-        kept_.push_back({tag.type, text.substr(i, tag.length)});
-      }
-      i += tag.length;
+      if (i >= n) return;
+      at += view.end_of(i);
     }
   }
 
   // A pause is over once it is made, and a switch to a dialect the engine
   // knows no rules for (its one list) leaves the language before it in
-  // force; the engine keeps an emphasis only up to 4 (and "00").
-  static bool lasting(const kavro_inline_tag& tag) {
+  // force; the engine keeps an emphasis only up to 4 (and "00"). Text
+  // admitted in Greek takes a switch behind a fullwidth backquote for
+  // words.
+  bool lasting(const kavro_inline_tag& tag, bool fullwidth) const {
     switch (tag.type) {
       case KAVRO_TAG_PHONES:
       case KAVRO_TAG_PAUSE:
@@ -518,21 +606,23 @@ class CarriedControls {
       case KAVRO_TAG_EMPHASIS:
         return tag.value <= 4;
       case KAVRO_TAG_LANGUAGE:
-        return kavro61::language_position(static_cast<int32_t>(tag.value)) < kavro61::kLanguageCount;
+        return kavro61::language_position(static_cast<int32_t>(tag.value)) < kavro61::kLanguageCount &&
+               !(fullwidth && admitted() == kGreek);
       default:
         return true;
     }
   }
 
-  void drop(uint32_t type) {
+  void drop(uint32_t kind) {
     for (auto it = kept_.begin(); it != kept_.end(); ++it)
-      if (it->type == type) {
+      if (it->kind == kind) {
         kept_.erase(it);
         return;
       }
   }
 
   bool tags_;
+  int32_t dialect_;
   std::vector<Control> kept_;
 };
 
@@ -1039,7 +1129,7 @@ int print_phones(const Options& o, int32_t dialect, const Language* language, Te
     complain(printer.error());
     return printer.status();
   }
-  CarriedControls carried(o.tags);
+  CarriedControls carried(o.tags, dialect);
   EngineNotes notes;
   do {
     // A switch in the text to a language whose program is not built fails
@@ -1267,7 +1357,7 @@ int main(int argc, char** argv) {
     if (failure.empty() && !out.silence(ms, request.sample_rate) && !out.too_long && out.error != 0)
       failure = out_name + ": cannot write: " + std::strerror(out.error);
   };
-  CarriedControls carried(o.tags);
+  CarriedControls carried(o.tags, dialect);
   if (!ssml) piece = carried.carry(piece);
   if (ssml) {
     ssml->begin(request);
