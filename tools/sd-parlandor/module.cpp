@@ -12,11 +12,15 @@
 #include <cstring>
 #include <limits>
 
+#include "Engine/Command/generation/kavro61_languages.h"
 #include "Platform/log.h"
 #include "Platform/speech_module.h"
+#include "Shared/Bridge/pv_bridge.h"
 #include "Shared/SSML.h"
 #include "Shared/SpeechRate.h"
 #include "Shared/UnicodeText.h"
+#include "Shared/VoiceSettingsStore.h"
+#include "tools/inline_controls.h"
 #include "tools/provider-host/host.h"
 
 namespace parlandor::sd {
@@ -219,6 +223,51 @@ std::string validUtf8(const std::string& text) {
   return out;
 }
 
+std::optional<int32_t> switchWithoutProgram(const std::string& text, int32_t dialect) {
+  // The language the words are read in, and the one the text is admitted
+  // in: a switch behind a fullwidth backquote is made after admission, in
+  // a text admitted as any language but Greek (which reads it as words).
+  int32_t speaking = dialect, admitted = dialect;
+  auto missing = [&] { return pv_lang_program(speaking) == nullptr; };
+  for (size_t at = 0; at < text.size();) {
+    const pv_tools::Fold fold = pv_tools::fold_of(admitted);
+    const pv_tools::ControlView view = pv_tools::control_view(std::string_view(text).substr(at), fold);
+    const char* s = view.text.data();
+    const size_t n = view.text.size();
+    size_t i = 0;
+    bool refold = false;
+    while (i < n && !refold) {
+      kavro_inline_tag tag{};
+      if (!pv_tools::control_at(s, n, i, &tag)) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 0x80;
+        if (word && missing()) return speaking;
+        ++i;
+        continue;
+      }
+      const auto value = static_cast<int32_t>(tag.value);
+      const bool fullwidth = view.folded[i];
+      if (tag.type == KAVRO_TAG_PHONES && missing()) return speaking;
+      // A switch to a dialect the engine has no list entry for leaves the
+      // language before it.
+      if (tag.type == KAVRO_TAG_LANGUAGE && kavro61::language_position(value) < kavro61::kLanguageCount) {
+        if (!fullwidth) {
+          speaking = admitted = value;
+          refold = pv_tools::fold_of(admitted) != fold;
+        } else if (admitted != pv_tools::kGreek) {
+          speaking = value;
+        } else if (missing()) {
+          return speaking;
+        }
+      }
+      i += tag.length;
+    }
+    if (!refold) break;
+    at += view.end_of(i);
+  }
+  return std::nullopt;
+}
+
 std::vector<std::string> voiceLines() {
   std::vector<std::string> lines;
   for (const auto& v : ALL_PARLANDOR_VOICES())
@@ -358,6 +407,22 @@ void Module::speak(const std::string& ssml, bool oneSound) {
     reply("301 ERROR CANT SPEAK");
     return;
   }
+  // With the voice tags on, a switch in the text to a language whose rule
+  // program is not built fails the engine there, after the audio before
+  // it; the protocol tells a failure only by this reply, so the message is
+  // refused before any of it is spoken. (Each segment of a request is an
+  // utterance of its own, read from the voice's language.)
+  if (VoiceSettingsStore::shared().voiceTagsEnabled())
+    for (const SSML::Segment& segment : SSML::segments(request))
+      if (const auto dialect = switchWithoutProgram(segment.text, voice->language.spk)) {
+        std::string named = "the dialect " + std::to_string(*dialect);
+        for (const auto& l : PARLANDOR_LANGUAGES())
+          if (l.spk == *dialect) named = l.bcp47;
+        log().error("cannot speak the text: it switches to " + named +
+                    ", whose rule program is not part of this build");
+        reply("301 ERROR CANT SPEAK");
+        return;
+      }
   joinPump();
   {
     std::lock_guard<std::mutex> lock(stateLock_);

@@ -41,12 +41,12 @@
 
 #include "Engine/Command/generation/kavro61_languages.h"
 #include "Engine/Text/inline_tag.h"
-#include "Engine/Text/unicode_admission.h"
 #include "Platform/process_end.h"
 #include "Shared/Bridge/pv_bridge.h"
 #include "Shared/ParlandorEngine.h"
 #include "Shared/SSML.h"
 #include "tools/engine_notes.h"
+#include "tools/inline_controls.h"
 #include "tools/phones/phones.h"
 #include "tools/printable.h"
 #include "tools/voices.h"
@@ -72,6 +72,13 @@ using pv_tools::EngineNotes;
 using pv_tools::missing_program;
 using pv_tools::note_text;
 using pv_tools::printable;
+using pv_tools::control_at;
+using pv_tools::control_may_follow;
+using pv_tools::control_view;
+using pv_tools::ControlView;
+using pv_tools::Fold;
+using pv_tools::fold_of;
+using pv_tools::kGreek;
 
 void complain(const std::string& what) { std::fprintf(stderr, "parlandor-speak: %s\n", what.c_str()); }
 
@@ -238,89 +245,6 @@ int32_t speed_units_for(long wpm) {
 }
 
 // ---- Text, a piece at a time ---------------------------------------------
-
-// Which fullwidth forms of ASCII (U+FF01..U+FF5E) the engine reads as
-// their ASCII characters where it looks for controls. Every voice but the
-// Greek one admits the text with all of them written as ASCII, so that
-// "｀vs200" and "｀ｖｓ２００" are the control `vs200 there;
-// the Greek front takes a fullwidth backquote for a backquote, but the
-// rest of a control only as ASCII.
-enum class Fold { ascii, backquote };
-
-constexpr int32_t kGreek = 0x120000;
-
-Fold fold_of(int32_t dialect) { return dialect == kGreek ? Fold::backquote : Fold::ascii; }
-
-// The text as the engine reads its inline controls: without the format
-// characters its admission drops, so that "`vs2", a zero-width space and
-// "00" are the one control `vs200 there, and with the fullwidth forms the
-// fold names as ASCII. from[i] is where byte i of the result lies in the
-// text. The text need not be valid UTF-8: only a whole three-byte sequence
-// of such a character is dropped or folded.
-struct ControlView {
-  std::string text;
-  std::vector<size_t> from;
-  std::vector<bool> folded;  // byte i stands for a three-byte fullwidth form
-
-  // Where in the text the bytes i..j-1 of the result end (j > i).
-  size_t end_of(size_t j) const { return from[j - 1] + (folded[j - 1] ? 3 : 1); }
-};
-
-ControlView control_view(std::string_view text, Fold fold) {
-  ControlView v;
-  v.text.reserve(text.size());
-  v.from.reserve(text.size());
-  v.folded.reserve(text.size());
-  const auto* b = reinterpret_cast<const unsigned char*>(text.data());
-  for (size_t i = 0; i < text.size();) {
-    if (b[i] >= 0xE0 && b[i] <= 0xEF && i + 2 < text.size() && (b[i + 1] & 0xC0) == 0x80 &&
-        (b[i + 2] & 0xC0) == 0x80) {
-      const uint32_t cp = (b[i] & 0x0Fu) << 12 | (b[i + 1] & 0x3Fu) << 6 | (b[i + 2] & 0x3Fu);
-      if (pv::text::dropped_format(cp)) {
-        i += 3;
-        continue;
-      }
-      if (cp == 0xFF40 || (fold == Fold::ascii && cp >= 0xFF01 && cp <= 0xFF5E)) {
-        v.text += static_cast<char>(cp - 0xFEE0);
-        v.from.push_back(i);
-        v.folded.push_back(true);
-        i += 3;
-        continue;
-      }
-    }
-    v.text += text[i];
-    v.from.push_back(i++);
-    v.folded.push_back(false);
-  }
-  return v;
-}
-
-// The inline control that begins at byte i of s (n bytes), as the
-// engine's reader reads it; false, with tag untouched, where none begins.
-bool control_at(const char* s, size_t n, size_t i, kavro_inline_tag* tag) {
-  if (s[i] != '`' || pv::text::inline_escaped(s, i)) return false;
-  kavro_inline_tag read{};
-  kavro_inline_tag_read(&read, s + i, n - i, 0);
-  if (read.type == KAVRO_TAG_NONE || read.length == 0) return false;
-  *tag = read;
-  return true;
-}
-
-// Whether the backquote at byte i of s (n bytes), which begins no control
-// in those bytes, may begin one once the text after them is read: a
-// phonetic block not closed yet, or a command whose letters, digits and
-// points run to the end.
-bool control_may_follow(const char* s, size_t n, size_t i) {
-  if (s[i] != '`' || pv::text::inline_escaped(s, i)) return false;
-  if (i + 1 < n && s[i + 1] == '[') {
-    for (size_t k = i + 2; k < n; ++k)
-      if (s[k] == '\0' || s[k] == '[' || s[k] == '`' || s[k] == ']') return false;
-    return true;
-  }
-  for (size_t k = i + 1; k < n; ++k)
-    if (!((s[k] >= 'a' && s[k] <= 'z') || (s[k] >= '0' && s[k] <= '9') || s[k] == '.')) return false;
-  return true;
-}
 
 // Where the inline control that a cut before byte cut of the text would
 // fall inside begins, or npos when none does: such a cut would leave the
