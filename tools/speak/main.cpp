@@ -344,9 +344,20 @@ class TextPieces {
     size_t at = v.size();  // pending_ holds at least one byte more
     for (int back = 0; back < 3 && (static_cast<unsigned char>(pending_[at]) & 0xC0) == 0x80; ++back) --at;
     // The backslashes before a backquote say whether it begins a control:
-    // they stay with it.
+    // they stay with it (in their fullwidth forms too, which the voices
+    // read as theirs).
+    const std::string_view rest(pending_.data() + at, pending_.size() - at);
+    if (rest.substr(0, 1) != "`" && rest.substr(0, 3) != "｀") return at;
     size_t run = at;
-    while (pending_[at] == '`' && run > 0 && pending_[run - 1] == '\\') --run;
+    for (;;) {
+      if (run >= 1 && pending_[run - 1] == '\\') {
+        run -= 1;
+      } else if (run >= 3 && pending_.compare(run - 3, 3, "＼") == 0) {
+        run -= 3;
+      } else {
+        break;
+      }
+    }
     return run > 0 ? run : at;
   }
 
