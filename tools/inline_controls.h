@@ -13,27 +13,38 @@
 
 #include "Engine/Text/inline_tag.h"
 #include "Engine/Text/unicode_admission.h"
+#include "Shared/Bridge/pv_format_chars.h"
 
 namespace pv_tools {
 
-// Which fullwidth forms of ASCII (U+FF01..U+FF5E) the engine reads as
-// their ASCII characters where it looks for controls. Every voice but the
-// Greek one admits the text with all of them written as ASCII, so that
-// "｀vs200" and "｀ｖｓ２００" are the control `vs200 there;
-// the Greek front takes a fullwidth backquote for a backquote, but the
-// rest of a control only as ASCII.
+// Which fullwidth forms of ASCII (U+FF01..U+FF5E) a voice reads as their
+// ASCII characters where it looks for controls. A voice that takes
+// single-byte text gets all of them as ASCII, so that "｀vs200",
+// "｀ｖｓ２００" and "｀l3" are the controls `vs200 and `l3 there. The
+// Greek voice gets the text as written: in a run of Greek its front takes
+// a fullwidth backquote for a backquote, but the rest of a control only as
+// ASCII; a run it was switched out of (with a backquote) is admitted with
+// all of them as ASCII. Either way the text's runs were cut before, so
+// for the Greek voice a switch behind a fullwidth backquote is words.
 enum class Fold { ascii, backquote };
 
 inline constexpr int32_t kGreek = 0x120000;  // the Greek dialect
 
-inline Fold fold_of(int32_t dialect) { return dialect == kGreek ? Fold::backquote : Fold::ascii; }
+// The fold of a voice of the dialect voice in a run of the dialect run.
+inline Fold fold_of(int32_t voice, int32_t run) {
+  return voice == kGreek && run == kGreek ? Fold::backquote : Fold::ascii;
+}
 
-// The text as the engine reads its inline controls: without the format
-// characters its admission drops, so that "`vs2", a zero-width space and
-// "00" are the one control `vs200 there, and with the fullwidth forms the
-// fold names as ASCII. from[i] is where byte i of the result lies in the
-// text. The text need not be valid UTF-8: only a whole three-byte sequence
-// of such a character is dropped or folded.
+// Whether a switch to another language written with a fullwidth backquote
+// switches a voice of the dialect.
+inline bool fullwidth_switches(int32_t voice) { return voice != kGreek; }
+
+// The text as a voice reads its inline controls: without the format
+// characters that text preparation and admission drop, so that "`vs2", a
+// soft hyphen or zero-width space and "00" are the one control `vs200
+// there, and with the fullwidth forms the fold names as ASCII. from[i] is
+// where byte i of the result lies in the text. The text need not be valid
+// UTF-8: only a whole sequence of such a character is dropped or folded.
 struct ControlView {
   std::string text;
   std::vector<size_t> from;
@@ -50,20 +61,27 @@ inline ControlView control_view(std::string_view text, Fold fold) {
   v.folded.reserve(text.size());
   const auto* b = reinterpret_cast<const unsigned char*>(text.data());
   for (size_t i = 0; i < text.size();) {
-    if (b[i] >= 0xE0 && b[i] <= 0xEF && i + 2 < text.size() && (b[i + 1] & 0xC0) == 0x80 &&
-        (b[i + 2] & 0xC0) == 0x80) {
-      const uint32_t cp = (b[i] & 0x0Fu) << 12 | (b[i + 1] & 0x3Fu) << 6 | (b[i + 2] & 0x3Fu);
-      if (pv::text::dropped_format(cp)) {
-        i += 3;
-        continue;
-      }
-      if (cp == 0xFF40 || (fold == Fold::ascii && cp >= 0xFF01 && cp <= 0xFF5E)) {
-        v.text += static_cast<char>(cp - 0xFEE0);
-        v.from.push_back(i);
-        v.folded.push_back(true);
-        i += 3;
-        continue;
-      }
+    // The two- and three-byte sequence at i, if whole.
+    size_t len = 0;
+    uint32_t cp = 0;
+    if (b[i] >= 0xC2 && b[i] <= 0xDF && i + 1 < text.size() && (b[i + 1] & 0xC0) == 0x80) {
+      len = 2;
+      cp = (b[i] & 0x1Fu) << 6 | (b[i + 1] & 0x3Fu);
+    } else if (b[i] >= 0xE0 && b[i] <= 0xEF && i + 2 < text.size() && (b[i + 1] & 0xC0) == 0x80 &&
+               (b[i + 2] & 0xC0) == 0x80) {
+      len = 3;
+      cp = (b[i] & 0x0Fu) << 12 | (b[i + 1] & 0x3Fu) << 6 | (b[i + 2] & 0x3Fu);
+    }
+    if (len > 0 && (pv_bridge::is_format_char(cp) || pv::text::dropped_format(cp))) {
+      i += len;
+      continue;
+    }
+    if (len == 3 && (cp == 0xFF40 || (fold == Fold::ascii && cp >= 0xFF01 && cp <= 0xFF5E))) {
+      v.text += static_cast<char>(cp - 0xFEE0);
+      v.from.push_back(i);
+      v.folded.push_back(true);
+      i += 3;
+      continue;
     }
     v.text += text[i];
     v.from.push_back(i++);

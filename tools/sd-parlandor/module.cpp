@@ -224,13 +224,10 @@ std::string validUtf8(const std::string& text) {
 }
 
 std::optional<int32_t> switchWithoutProgram(const std::string& text, int32_t dialect) {
-  // The language the words are read in, and the one the text is admitted
-  // in: a switch behind a fullwidth backquote is made after admission, in
-  // a text admitted as any language but Greek (which reads it as words).
-  int32_t speaking = dialect, admitted = dialect;
-  auto missing = [&] { return pv_lang_program(speaking) == nullptr; };
+  int32_t run = dialect;  // the language the words are read in
+  auto missing = [&] { return pv_lang_program(run) == nullptr; };
   for (size_t at = 0; at < text.size();) {
-    const pv_tools::Fold fold = pv_tools::fold_of(admitted);
+    const pv_tools::Fold fold = pv_tools::fold_of(dialect, run);
     const pv_tools::ControlView view = pv_tools::control_view(std::string_view(text).substr(at), fold);
     const char* s = view.text.data();
     const size_t n = view.text.size();
@@ -241,23 +238,20 @@ std::optional<int32_t> switchWithoutProgram(const std::string& text, int32_t dia
       if (!pv_tools::control_at(s, n, i, &tag)) {
         const auto c = static_cast<unsigned char>(s[i]);
         const bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 0x80;
-        if (word && missing()) return speaking;
+        if (word && missing()) return run;
         ++i;
         continue;
       }
       const auto value = static_cast<int32_t>(tag.value);
-      const bool fullwidth = view.folded[i];
-      if (tag.type == KAVRO_TAG_PHONES && missing()) return speaking;
-      // A switch to a dialect the engine has no list entry for leaves the
-      // language before it.
-      if (tag.type == KAVRO_TAG_LANGUAGE && kavro61::language_position(value) < kavro61::kLanguageCount) {
-        if (!fullwidth) {
-          speaking = admitted = value;
-          refold = pv_tools::fold_of(admitted) != fold;
-        } else if (admitted != pv_tools::kGreek) {
-          speaking = value;
-        } else if (missing()) {
-          return speaking;
+      if (tag.type == KAVRO_TAG_PHONES && missing()) return run;
+      if (tag.type == KAVRO_TAG_LANGUAGE) {
+        if (view.folded[i] && !pv_tools::fullwidth_switches(dialect)) {
+          if (missing()) return run;  // words
+        } else if (kavro61::language_position(value) < kavro61::kLanguageCount) {
+          // A switch to a dialect the engine has no list entry for leaves
+          // the language before it.
+          run = value;
+          refold = pv_tools::fold_of(dialect, run) != fold;
         }
       }
       i += tag.length;

@@ -78,7 +78,6 @@ using pv_tools::control_view;
 using pv_tools::ControlView;
 using pv_tools::Fold;
 using pv_tools::fold_of;
-using pv_tools::kGreek;
 
 void complain(const std::string& what) { std::fprintf(stderr, "parlandor-speak: %s\n", what.c_str()); }
 
@@ -466,36 +465,31 @@ class CarriedControls {
   }
 
  private:
-  // A switch to another language behind a fullwidth backquote is made
-  // after the text was admitted in the language before it, and a switch
-  // behind a backquote then starts a run admitted in its own: the two are
-  // kept as kinds of their own, the later kind after the earlier.
-  static constexpr uint32_t kLateLanguage = 1000;
-
   struct Control {
-    uint32_t kind;  // the control's type, or kLateLanguage
+    uint32_t type;
     std::string text;
     int32_t dialect;  // a language control's, else 0
   };
 
-  // The dialect the text after the controls kept is admitted in: that of
-  // the last switch behind a backquote, else the voice's own.
-  int32_t admitted() const {
+  // The dialect of the run the text after the controls kept is in: that
+  // of the last switch, else the voice's own.
+  int32_t run() const {
     for (const Control& c : kept_)
-      if (c.kind == KAVRO_TAG_LANGUAGE) return c.dialect;
+      if (c.type == KAVRO_TAG_LANGUAGE) return c.dialect;
     return dialect_;
   }
 
   void read(const std::string& piece) {
-    // Read as the engine reads them: without the format characters, one
+    // Read as the voice reads them: without the format characters, one
     // inside a control would otherwise end it, and the control kept would
-    // be another (`vs2 for `vs200); and with the fullwidth forms the
-    // language the text is admitted in reads as ASCII. A control is kept
-    // as the text wrote it, so that the voice reads it after the cut as it
-    // did before. A switch between Greek and another language changes what
-    // is folded: the rest of the piece is then looked at again.
+    // be another (`vs2 for `vs200); and with the fullwidth forms it reads
+    // as ASCII. A control is kept as it was read, in ASCII, which every
+    // voice reads as a control in any run (the Greek voice, in a run of
+    // Greek, does not read "｀ｖｖ４０" so, which a run of English before
+    // the cut did). A switch into or out of Greek can change what the Greek
+    // voice folds: the rest of the piece is then looked at again.
     for (size_t at = 0; at < piece.size();) {
-      const Fold fold = fold_of(admitted());
+      const Fold fold = fold_of(dialect_, run());
       const ControlView view = control_view(std::string_view(piece).substr(at), fold);
       const char* s = view.text.data();
       const size_t n = view.text.size();
@@ -510,18 +504,17 @@ class CarriedControls {
           ++i;
           continue;
         }
-        if (tag.type == KAVRO_TAG_PHONES) drop(KAVRO_TAG_EMPHASIS);
         const size_t start = i;
         i += tag.length;
-        const bool fullwidth = view.folded[start];
-        if (!lasting(tag, fullwidth)) continue;
-        const bool late = tag.type == KAVRO_TAG_LANGUAGE && fullwidth;
-        drop(late ? kLateLanguage : tag.type);
-        if (tag.type == KAVRO_TAG_LANGUAGE && !late) drop(kLateLanguage);
-        const size_t from = view.from[start];
-        kept_.push_back({late ? kLateLanguage : tag.type, piece.substr(at + from, view.end_of(i) - from),
+        // The Greek voice reads a switch behind a fullwidth backquote as words.
+        const bool words =
+            tag.type == KAVRO_TAG_LANGUAGE && view.folded[start] && !pv_tools::fullwidth_switches(dialect_);
+        if (tag.type == KAVRO_TAG_PHONES || words) drop(KAVRO_TAG_EMPHASIS);
+        if (words || !lasting(tag)) continue;
+        drop(tag.type);
+        kept_.push_back({tag.type, view.text.substr(start, tag.length),
                          tag.type == KAVRO_TAG_LANGUAGE ? static_cast<int32_t>(tag.value) : 0});
-        if (fold_of(admitted()) != fold) break;
+        if (fold_of(dialect_, run()) != fold) break;
       }
       if (i >= n) return;
       at += view.end_of(i);
@@ -530,10 +523,8 @@ class CarriedControls {
 
   // A pause is over once it is made, and a switch to a dialect the engine
   // knows no rules for (its one list) leaves the language before it in
-  // force; the engine keeps an emphasis only up to 4 (and "00"). Text
-  // admitted in Greek takes a switch behind a fullwidth backquote for
-  // words.
-  bool lasting(const kavro_inline_tag& tag, bool fullwidth) const {
+  // force; the engine keeps an emphasis only up to 4 (and "00").
+  static bool lasting(const kavro_inline_tag& tag) {
     switch (tag.type) {
       case KAVRO_TAG_PHONES:
       case KAVRO_TAG_PAUSE:
@@ -541,16 +532,15 @@ class CarriedControls {
       case KAVRO_TAG_EMPHASIS:
         return tag.value <= 4;
       case KAVRO_TAG_LANGUAGE:
-        return kavro61::language_position(static_cast<int32_t>(tag.value)) < kavro61::kLanguageCount &&
-               !(fullwidth && admitted() == kGreek);
+        return kavro61::language_position(static_cast<int32_t>(tag.value)) < kavro61::kLanguageCount;
       default:
         return true;
     }
   }
 
-  void drop(uint32_t kind) {
+  void drop(uint32_t type) {
     for (auto it = kept_.begin(); it != kept_.end(); ++it)
-      if (it->kind == kind) {
+      if (it->type == type) {
         kept_.erase(it);
         return;
       }

@@ -246,10 +246,14 @@ TEST(SdMapping, ASwitchToALanguageWithoutItsProgramIsFound) {
       {"Hello " + to + " `vs200 , `l1.0 world", kEnglish, false},
       {"Hello \\" + to + " annyeong", kEnglish, false},
       {"Hello `l99 annyeong", kEnglish, false},
-      // Text admitted as Greek reads a switch behind a fullwidth backquote
-      // as words, and so does text after a switch to Greek.
+      // A soft hyphen inside the control does not end it either.
+      {"Hello " + to.substr(0, 2) + "\u00AD" + to.substr(2) + " annyeong", kEnglish, true},
+      // The Greek voice reads a switch behind a fullwidth backquote as
+      // words, in a run of Greek or of another language; any other voice
+      // reads it as a switch, in a run of Greek too.
       {"γεια " + wide + " annyeong", kGreek, false},
-      {"Hello `l18 γεια " + wide + " annyeong", kEnglish, false},
+      {"γεια `l1.0 hello " + wide + " annyeong", kGreek, false},
+      {"Hello `l18 γεια " + wide + " annyeong", kEnglish, true},
       {"γεια " + to + " annyeong", kGreek, true},
   };
   for (const auto& c : cases) {
