@@ -24,6 +24,8 @@
 // nothing.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -342,6 +344,13 @@ class TextPieces {
     if ((best = v.rfind(' ')) != std::string_view::npos && best > 0) return best + 1;
     size_t at = v.size();  // pending_ holds at least one byte more
     for (int back = 0; back < 3 && (static_cast<unsigned char>(pending_[at]) & 0xC0) == 0x80; ++back) --at;
+    // A combining mark, joiner or variation selector stays with the
+    // character it belongs to: the voice composes "e" and U+0301 into one
+    // letter, and a cut between them read the mark on its own.
+    for (int back = 0; back < 32 && at > 0 && extends_before(at); ++back) {
+      --at;
+      while (at > 0 && (static_cast<unsigned char>(pending_[at]) & 0xC0) == 0x80) --at;
+    }
     // The backslashes before a backquote say whether it begins a control:
     // they stay with it (in their fullwidth forms too, which the voices
     // read as theirs).
@@ -358,6 +367,15 @@ class TextPieces {
       }
     }
     return run > 0 ? run : at;
+  }
+
+  // Whether the character at byte at of pending_ extends the one before
+  // it (a mark, a joiner, a variation selector).
+  bool extends_before(size_t at) const {
+    UChar32 c = 0;
+    int32_t i = static_cast<int32_t>(at);
+    U8_NEXT(reinterpret_cast<const uint8_t*>(pending_.data()), i, static_cast<int32_t>(pending_.size()), c);
+    return c >= 0 && u_hasBinaryProperty(c, UCHAR_GRAPHEME_EXTEND) != 0;
   }
 
   // Valid UTF-8 without overlong forms, surrogates or code points past
