@@ -462,8 +462,8 @@ bool blank(const std::string& text) {
 // spoken with the controls the text before it left in force put in front of
 // it, and a long text says what it would say whole.
 //
-// They are kept as the text wrote them, the last of each kind in the order
-// the text gave them: a later control of a kind sets everything an earlier
+// They are kept as the voice reads them (in ASCII), the last of each kind in
+// the order the text gave them: a later control of a kind sets everything an earlier
 // one of that kind set, so the rest replayed in order leave the voice as the
 // text left it, and no more than one of a kind is ever held. The text is read
 // with the engine's own reader of the controls.
