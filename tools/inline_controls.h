@@ -5,8 +5,10 @@
 // fail. The controls are read with the engine's own reader.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,7 +52,7 @@ struct ControlView {
   std::vector<size_t> from;
   std::vector<bool> folded;  // byte i stands for a three-byte fullwidth form
 
-  // Where in the text the bytes i..j-1 of the result end (j > i).
+  // Where in the text the bytes of the result before byte j end (j > 0).
   size_t end_of(size_t j) const { return from[j - 1] + (folded[j - 1] ? 3 : 1); }
 };
 
@@ -89,6 +91,30 @@ inline ControlView control_view(std::string_view text, Fold fold) {
   }
   return v;
 }
+
+// A text's views under the two folds, each made when first asked for: a
+// reader whose fold changes inside the text goes on in the other view
+// where it was (index_at), so that a text of many such switches is still
+// read once over, not once from each switch to its end.
+class ControlViews {
+ public:
+  explicit ControlViews(std::string_view text) : text_(text) {}
+
+  const ControlView& of(Fold fold) {
+    std::optional<ControlView>& v = views_[fold == Fold::ascii ? 0 : 1];
+    if (!v) v = control_view(text_, fold);
+    return *v;
+  }
+
+  // The first byte of view v that lies at or after byte offset of the text.
+  static size_t index_at(const ControlView& v, size_t offset) {
+    return static_cast<size_t>(std::lower_bound(v.from.begin(), v.from.end(), offset) - v.from.begin());
+  }
+
+ private:
+  std::string_view text_;
+  std::optional<ControlView> views_[2];
+};
 
 // The inline control that begins at byte i of s (n bytes), as the
 // engine's reader reads it; false, with tag untouched, where none begins.

@@ -226,38 +226,39 @@ std::string validUtf8(const std::string& text) {
 std::optional<int32_t> switchWithoutProgram(const std::string& text, int32_t dialect) {
   int32_t run = dialect;  // the language the words are read in
   auto missing = [&] { return pv_lang_program(run) == nullptr; };
-  for (size_t at = 0; at < text.size();) {
-    const pv_tools::Fold fold = pv_tools::fold_of(dialect, run);
-    const pv_tools::ControlView view = pv_tools::control_view(std::string_view(text).substr(at), fold);
-    const char* s = view.text.data();
-    const size_t n = view.text.size();
-    size_t i = 0;
-    bool refold = false;
-    while (i < n && !refold) {
-      kavro_inline_tag tag{};
-      if (!pv_tools::control_at(s, n, i, &tag)) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 0x80;
-        if (word && missing()) return run;
-        ++i;
-        continue;
-      }
-      const auto value = static_cast<int32_t>(tag.value);
-      if (tag.type == KAVRO_TAG_PHONES && missing()) return run;
-      if (tag.type == KAVRO_TAG_LANGUAGE) {
-        if (view.folded[i] && !pv_tools::fullwidth_switches(dialect)) {
-          if (missing()) return run;  // words
-        } else if (kavro61::language_position(value) < kavro61::kLanguageCount) {
-          // A switch to a dialect the engine has no list entry for leaves
-          // the language before it.
-          run = value;
-          refold = pv_tools::fold_of(dialect, run) != fold;
-        }
-      }
-      i += tag.length;
+  pv_tools::ControlViews views(text);
+  pv_tools::Fold fold = pv_tools::fold_of(dialect, run);
+  const pv_tools::ControlView* view = &views.of(fold);
+  for (size_t i = 0; i < view->text.size();) {
+    const char* s = view->text.data();
+    const size_t n = view->text.size();
+    kavro_inline_tag tag{};
+    if (!pv_tools::control_at(s, n, i, &tag)) {
+      const auto c = static_cast<unsigned char>(s[i]);
+      const bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 0x80;
+      if (word && missing()) return run;
+      ++i;
+      continue;
     }
-    if (!refold) break;
-    at += view.end_of(i);
+    const auto value = static_cast<int32_t>(tag.value);
+    const bool fullwidth = view->folded[i];
+    i += tag.length;
+    if (tag.type == KAVRO_TAG_PHONES && missing()) return run;
+    if (tag.type != KAVRO_TAG_LANGUAGE) continue;
+    if (fullwidth && !pv_tools::fullwidth_switches(dialect)) {
+      if (missing()) return run;  // words
+      continue;
+    }
+    // A switch to a dialect the engine has no list entry for leaves the
+    // language before it.
+    if (kavro61::language_position(value) >= kavro61::kLanguageCount) continue;
+    run = value;
+    if (pv_tools::fold_of(dialect, run) != fold) {
+      const size_t at = view->end_of(i);
+      fold = pv_tools::fold_of(dialect, run);
+      view = &views.of(fold);
+      i = pv_tools::ControlViews::index_at(*view, at);
+    }
   }
   return std::nullopt;
 }

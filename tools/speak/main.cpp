@@ -505,37 +505,38 @@ class CarriedControls {
     // voice reads as a control in any run (the Greek voice, in a run of
     // Greek, does not read "｀ｖｖ４０" so, which a run of English before
     // the cut did). A switch into or out of Greek can change what the Greek
-    // voice folds: the rest of the piece is then looked at again.
-    for (size_t at = 0; at < piece.size();) {
-      const Fold fold = fold_of(dialect_, run());
-      const ControlView view = control_view(std::string_view(piece).substr(at), fold);
-      const char* s = view.text.data();
-      const size_t n = view.text.size();
-      size_t i = 0;
-      while (i < n) {
-        kavro_inline_tag tag{};
-        if (!control_at(s, n, i, &tag)) {
-          // A word takes the emphasis before it.
-          const auto c = static_cast<unsigned char>(s[i]);
-          if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 0x80)
-            drop(KAVRO_TAG_EMPHASIS);
-          ++i;
-          continue;
-        }
-        const size_t start = i;
-        i += tag.length;
-        // The Greek voice reads a switch behind a fullwidth backquote as words.
-        const bool words =
-            tag.type == KAVRO_TAG_LANGUAGE && view.folded[start] && !pv_tools::fullwidth_switches(dialect_);
-        if (tag.type == KAVRO_TAG_PHONES || words) drop(KAVRO_TAG_EMPHASIS);
-        if (words || !lasting(tag)) continue;
-        drop(tag.type);
-        kept_.push_back({tag.type, view.text.substr(start, tag.length),
-                         tag.type == KAVRO_TAG_LANGUAGE ? static_cast<int32_t>(tag.value) : 0});
-        if (fold_of(dialect_, run()) != fold) break;
+    // voice folds: the rest of the piece is then read in the other view.
+    pv_tools::ControlViews views(piece);
+    Fold fold = fold_of(dialect_, run());
+    const ControlView* view = &views.of(fold);
+    for (size_t i = 0; i < view->text.size();) {
+      const char* s = view->text.data();
+      const size_t n = view->text.size();
+      kavro_inline_tag tag{};
+      if (!control_at(s, n, i, &tag)) {
+        // A word takes the emphasis before it.
+        const auto c = static_cast<unsigned char>(s[i]);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 0x80)
+          drop(KAVRO_TAG_EMPHASIS);
+        ++i;
+        continue;
       }
-      if (i >= n) return;
-      at += view.end_of(i);
+      const size_t start = i;
+      i += tag.length;
+      // The Greek voice reads a switch behind a fullwidth backquote as words.
+      const bool words =
+          tag.type == KAVRO_TAG_LANGUAGE && view->folded[start] && !pv_tools::fullwidth_switches(dialect_);
+      if (tag.type == KAVRO_TAG_PHONES || words) drop(KAVRO_TAG_EMPHASIS);
+      if (words || !lasting(tag)) continue;
+      drop(tag.type);
+      kept_.push_back({tag.type, view->text.substr(start, tag.length),
+                       tag.type == KAVRO_TAG_LANGUAGE ? static_cast<int32_t>(tag.value) : 0});
+      if (fold_of(dialect_, run()) != fold) {
+        const size_t at = view->end_of(i);
+        fold = fold_of(dialect_, run());
+        view = &views.of(fold);
+        i = pv_tools::ControlViews::index_at(*view, at);
+      }
     }
   }
 
