@@ -36,7 +36,7 @@ const char* checked_path(const std::string& path, size_t limit, const char* what
 }
 
 void configure_switches(const VoiceSettingsStore& store) {
-  pv_set_voice_tags(store.defaults().boolean("engine.voiceTags").value_or(false) ? 1 : 0);
+  pv_set_voice_tags(store.voiceTagsEnabled() ? 1 : 0);
   pv_set_phrase_prediction(store.phrasePredictionEnabled() ? 1 : 0);
   store.applyTone();
   pv_set_pause_mode(static_cast<int32_t>(store.shortenPauses()));

@@ -313,6 +313,8 @@ bool VoiceSettingsStore::phrasePredictionEnabled() const {
   return defaults_->boolean("engine.phrasePrediction").value_or(true);
 }
 
+bool VoiceSettingsStore::voiceTagsEnabled() const { return defaults_->boolean("engine.voiceTags").value_or(false); }
+
 std::optional<double> VoiceSettingsStore::dictionaryPublished() const { return defaults_->date("dict.published"); }
 std::optional<double> VoiceSettingsStore::dictionaryLastCheck() const { return defaults_->date("dict.lastCheck"); }
 

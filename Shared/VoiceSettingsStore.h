@@ -96,6 +96,8 @@ class VoiceSettingsStore : public DictionaryActiveState {
   void setDictionarySourceChoice(DictionarySourceChoice c);
   std::optional<DictionarySource> dictionarySource() const;
   bool phrasePredictionEnabled() const;
+  // Whether the engine reads the inline controls of a text (off unless set).
+  bool voiceTagsEnabled() const;
   std::optional<double> dictionaryPublished() const override;  // seconds since 2001
   void setDictionaryPublished(std::optional<double> date) override;
   std::optional<double> dictionaryLastCheck() const;

@@ -16,6 +16,7 @@
 
 #include "Engine/Text/cp1252.h"
 #include "Engine/Text/text_tables.h"
+#include "pv_format_chars.h"
 #include "pv_bridge_internal.h"
 
 namespace {
@@ -59,12 +60,6 @@ Char utf8_at(const unsigned char* s, std::size_t n, std::size_t i) {
   }
   if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {' ', 1};
   return {cp, len};
-}
-
-bool is_format_char(uint32_t cp) {
-  return cp == 0x00AD || cp == 0x034F || cp == 0x061C || cp == 0x180E ||
-         (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x202A && cp <= 0x202E) ||
-         (cp >= 0x2060 && cp <= 0x2064) || (cp >= 0x2066 && cp <= 0x206F) || cp == 0xFEFF;
 }
 
 bool is_ascii_alnum(uint32_t cp) {

@@ -5,6 +5,9 @@
 //     goal within 10 ms;
 //   - STOP during a paragraph to 703: median of 20, goal within 20 ms;
 //   - the module's peak resident size with one voice: goal under 40 MiB;
+//   - with the voice tags on, a Greek message of the module's largest size
+//     that switches to English and back every few words: from its end to
+//     200 (the module reads its controls before it replies);
 //   - one message of a single 100 MB line: from its end to 200 and to the
 //     first audio event, and the peak resident size after it.
 // Not through the daemon: its null sink does not pace.
@@ -113,6 +116,23 @@ int main(int argc, char** argv) {
                   stop.empty() ? 0.0 : *std::max_element(stop.begin(), stop.end()) * 1000);
       std::printf("peak RSS with one voice: %.1f MiB (goal under 40 MiB)\n", static_cast<double>(hwm) / 1024);
       rc = first.size() == 50 && stop.size() == 20 ? 0 : 1;
+
+      parlandor::VoiceSettingsStore::shared().defaults().set("engine.voiceTags", true);
+      std::string switches = "<speak>";
+      while (switches.size() < (size_t{1} << 20) - 64) switches += "γεια σου `l1.0 hello there `l18 ";
+      switches += "</speak>";
+      m->commandWithBody("SET", "voice=male1\nlanguage=el-gr\nrate=0", 10);
+      if (auto reply = m->command("SPEAK", 10); reply && reply->code == 202) {
+        const double t0 = now();
+        m->send(switches);
+        auto spoken = m->command(".", 600);
+        const double answered = now() - t0;
+        m->send("STOP");
+        drain(*m);
+        std::printf("a 1 MiB message of language switches, tags on: %s after %.3f s\n",
+                    spoken && spoken->code == 200 ? "200" : "no 200", answered);
+      }
+      parlandor::VoiceSettingsStore::shared().defaults().remove("engine.voiceTags");
 
       std::string line;
       while (line.size() < 100000000) line += "Words upon words, and more of them. ";

@@ -12,11 +12,15 @@
 #include <cstring>
 #include <limits>
 
+#include "Engine/Command/generation/kavro61_languages.h"
 #include "Platform/log.h"
 #include "Platform/speech_module.h"
+#include "Shared/Bridge/pv_bridge.h"
 #include "Shared/SSML.h"
 #include "Shared/SpeechRate.h"
 #include "Shared/UnicodeText.h"
+#include "Shared/VoiceSettingsStore.h"
+#include "tools/inline_controls.h"
 #include "tools/provider-host/host.h"
 
 namespace parlandor::sd {
@@ -219,6 +223,46 @@ std::string validUtf8(const std::string& text) {
   return out;
 }
 
+std::optional<int32_t> switchWithoutProgram(const std::string& text, int32_t dialect) {
+  int32_t run = dialect;  // the language the words are read in
+  auto missing = [&] { return pv_lang_program(run) == nullptr; };
+  pv_tools::ControlViews views(text);
+  pv_tools::Fold fold = pv_tools::fold_of(dialect, run);
+  const pv_tools::ControlView* view = &views.of(fold);
+  for (size_t i = 0; i < view->text.size();) {
+    const char* s = view->text.data();
+    const size_t n = view->text.size();
+    kavro_inline_tag tag{};
+    if (!pv_tools::control_at(s, n, i, &tag)) {
+      const auto c = static_cast<unsigned char>(s[i]);
+      const bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 0x80;
+      if (word && missing()) return run;
+      ++i;
+      continue;
+    }
+    const auto value = static_cast<int32_t>(tag.value);
+    const bool fullwidth = view->folded[i];
+    i += tag.length;
+    if (tag.type == KAVRO_TAG_PHONES && missing()) return run;
+    if (tag.type != KAVRO_TAG_LANGUAGE) continue;
+    if (fullwidth && !pv_tools::fullwidth_switches(dialect)) {
+      if (missing()) return run;  // words
+      continue;
+    }
+    // A switch to a dialect the engine has no list entry for leaves the
+    // language before it.
+    if (kavro61::language_position(value) >= kavro61::kLanguageCount) continue;
+    run = value;
+    if (pv_tools::fold_of(dialect, run) != fold) {
+      const size_t at = view->end_of(i);
+      fold = pv_tools::fold_of(dialect, run);
+      view = &views.of(fold);
+      i = pv_tools::ControlViews::index_at(*view, at);
+    }
+  }
+  return std::nullopt;
+}
+
 std::vector<std::string> voiceLines() {
   std::vector<std::string> lines;
   for (const auto& v : ALL_PARLANDOR_VOICES())
@@ -358,6 +402,22 @@ void Module::speak(const std::string& ssml, bool oneSound) {
     reply("301 ERROR CANT SPEAK");
     return;
   }
+  // With the voice tags on, a switch in the text to a language whose rule
+  // program is not built fails the engine there, after the audio before
+  // it; the protocol tells a failure only by this reply, so the message is
+  // refused before any of it is spoken. (Each segment of a request is an
+  // utterance of its own, read from the voice's language.)
+  if (VoiceSettingsStore::shared().voiceTagsEnabled())
+    for (const SSML::Segment& segment : SSML::segments(request))
+      if (const auto dialect = switchWithoutProgram(segment.text, voice->language.spk)) {
+        std::string named = "the dialect " + std::to_string(*dialect);
+        for (const auto& l : PARLANDOR_LANGUAGES())
+          if (l.spk == *dialect) named = l.bcp47;
+        log().error("cannot speak the text: it switches to " + named +
+                    ", whose rule program is not part of this build");
+        reply("301 ERROR CANT SPEAK");
+        return;
+      }
   joinPump();
   {
     std::lock_guard<std::mutex> lock(stateLock_);

@@ -52,6 +52,11 @@ std::string charSsml(const std::string& character);
 std::string keySsml(const std::string& key);
 // Invalid UTF-8 sequences replaced by U+FFFD.
 std::string validUtf8(const std::string& text);
+// The first language a text switches to with an inline control and then
+// has words for, whose rule program is not part of this build, read as a
+// voice of the dialect reads it with the voice tags on: the engine fails
+// the text there, after the audio before it.
+std::optional<int32_t> switchWithoutProgram(const std::string& text, int32_t dialect);
 // One "200-..." line of LIST VOICES per voice the engine speaks, without
 // the code.
 std::vector<std::string> voiceLines();

@@ -24,6 +24,8 @@
 // nothing.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -41,12 +43,12 @@
 
 #include "Engine/Command/generation/kavro61_languages.h"
 #include "Engine/Text/inline_tag.h"
-#include "Engine/Text/unicode_admission.h"
 #include "Platform/process_end.h"
 #include "Shared/Bridge/pv_bridge.h"
 #include "Shared/ParlandorEngine.h"
 #include "Shared/SSML.h"
 #include "tools/engine_notes.h"
+#include "tools/inline_controls.h"
 #include "tools/phones/phones.h"
 #include "tools/printable.h"
 #include "tools/voices.h"
@@ -72,6 +74,12 @@ using pv_tools::EngineNotes;
 using pv_tools::missing_program;
 using pv_tools::note_text;
 using pv_tools::printable;
+using pv_tools::control_at;
+using pv_tools::control_may_follow;
+using pv_tools::control_view;
+using pv_tools::ControlView;
+using pv_tools::Fold;
+using pv_tools::fold_of;
 
 void complain(const std::string& what) { std::fprintf(stderr, "parlandor-speak: %s\n", what.c_str()); }
 
@@ -239,55 +247,20 @@ int32_t speed_units_for(long wpm) {
 
 // ---- Text, a piece at a time ---------------------------------------------
 
-// The text as the engine reads its inline controls: without the format
-// characters its admission drops, so that "`vs2", a zero-width space and
-// "00" are the one control `vs200 there. from[i] is where byte i of the
-// result lies in the text. The text need not be valid UTF-8: only a whole
-// three-byte sequence of such a character is dropped.
-struct ControlView {
-  std::string text;
-  std::vector<size_t> from;
-};
-
-ControlView control_view(std::string_view text) {
-  ControlView v;
-  v.text.reserve(text.size());
-  v.from.reserve(text.size());
-  const auto* b = reinterpret_cast<const unsigned char*>(text.data());
-  for (size_t i = 0; i < text.size();) {
-    if (b[i] >= 0xE0 && b[i] <= 0xEF && i + 2 < text.size() && (b[i + 1] & 0xC0) == 0x80 &&
-        (b[i + 2] & 0xC0) == 0x80 &&
-        pv::text::dropped_format((b[i] & 0x0Fu) << 12 | (b[i + 1] & 0x3Fu) << 6 | (b[i + 2] & 0x3Fu))) {
-      i += 3;
-      continue;
-    }
-    v.text += text[i];
-    v.from.push_back(i++);
-  }
-  return v;
-}
-
-// The inline control that begins at byte i of s (n bytes), as the
-// engine's reader reads it; false, with tag untouched, where none begins.
-bool control_at(const char* s, size_t n, size_t i, kavro_inline_tag* tag) {
-  if (s[i] != '`' || pv::text::inline_escaped(s, i)) return false;
-  kavro_inline_tag read{};
-  kavro_inline_tag_read(&read, s + i, n - i, 0);
-  if (read.type == KAVRO_TAG_NONE || read.length == 0) return false;
-  *tag = read;
-  return true;
-}
-
 // Where the inline control that a cut before byte cut of the text would
 // fall inside begins, or npos when none does: such a cut would leave the
 // control's start at the end of one piece and its rest, read as words, at
 // the start of the next (a phonetic block holds blanks, where cuts fall).
-size_t control_around(const ControlView& v, size_t cut) {
+// With more text to come than the view holds, a control that may still be
+// running at its end counts as running past the cut: a phonetic block of
+// some kilobytes that began before the cut was otherwise cut inside.
+size_t control_around(const ControlView& v, size_t cut, bool more) {
   const char* s = v.text.data();
   const size_t n = v.text.size();
   for (size_t i = 0; i < n && v.from[i] < cut;) {
     kavro_inline_tag tag{};
     if (!control_at(s, n, i, &tag)) {
+      if (more && control_may_follow(s, n, i)) return v.from[i];
       ++i;
       continue;
     }
@@ -347,12 +320,14 @@ class TextPieces {
 
  private:
   // The cut in the first kMaxPiece bytes, moved before a control it would
-  // fall inside (as far as the text read so far shows its end); one that
-  // begins the piece is cut as it comes.
+  // fall inside, or that runs on past what has been read; one that begins
+  // the piece is cut as it comes. The fullwidth forms count as any voice
+  // but the Greek one reads them: a cut moved before what the voice reads
+  // as text loses nothing.
   size_t cut_point() const {
-    const ControlView view = control_view(pending_);
+    const ControlView view = control_view(pending_, Fold::ascii);
     size_t cut = cut_before(kMaxPiece);
-    for (size_t start; (start = control_around(view, cut)) != std::string_view::npos && start > 0;)
+    for (size_t start; (start = control_around(view, cut, !eof_)) != std::string_view::npos && start > 0;)
       cut = cut_before(start);
     return cut;
   }
@@ -369,7 +344,38 @@ class TextPieces {
     if ((best = v.rfind(' ')) != std::string_view::npos && best > 0) return best + 1;
     size_t at = v.size();  // pending_ holds at least one byte more
     for (int back = 0; back < 3 && (static_cast<unsigned char>(pending_[at]) & 0xC0) == 0x80; ++back) --at;
-    return at;
+    // A combining mark, joiner or variation selector stays with the
+    // character it belongs to: the voice composes "e" and U+0301 into one
+    // letter, and a cut between them read the mark on its own.
+    for (int back = 0; back < 32 && at > 0 && extends_before(at); ++back) {
+      --at;
+      while (at > 0 && (static_cast<unsigned char>(pending_[at]) & 0xC0) == 0x80) --at;
+    }
+    // The backslashes before a backquote say whether it begins a control:
+    // they stay with it (in their fullwidth forms too, which the voices
+    // read as theirs).
+    const std::string_view rest(pending_.data() + at, pending_.size() - at);
+    if (rest.substr(0, 1) != "`" && rest.substr(0, 3) != "｀") return at;
+    size_t run = at;
+    for (;;) {
+      if (run >= 1 && pending_[run - 1] == '\\') {
+        run -= 1;
+      } else if (run >= 3 && pending_.compare(run - 3, 3, "＼") == 0) {
+        run -= 3;
+      } else {
+        break;
+      }
+    }
+    return run > 0 ? run : at;
+  }
+
+  // Whether the character at byte at of pending_ extends the one before
+  // it (a mark, a joiner, a variation selector).
+  bool extends_before(size_t at) const {
+    UChar32 c = 0;
+    int32_t i = static_cast<int32_t>(at);
+    U8_NEXT(reinterpret_cast<const uint8_t*>(pending_.data()), i, static_cast<int32_t>(pending_.size()), c);
+    return c >= 0 && u_hasBinaryProperty(c, UCHAR_GRAPHEME_EXTEND) != 0;
   }
 
   // Valid UTF-8 without overlong forms, surrogates or code points past
@@ -456,14 +462,15 @@ bool blank(const std::string& text) {
 // spoken with the controls the text before it left in force put in front of
 // it, and a long text says what it would say whole.
 //
-// They are kept as the text wrote them, the last of each kind in the order
-// the text gave them: a later control of a kind sets everything an earlier
+// They are kept as the voice reads them (in ASCII), the last of each kind in
+// the order the text gave them: a later control of a kind sets everything an earlier
 // one of that kind set, so the rest replayed in order leave the voice as the
 // text left it, and no more than one of a kind is ever held. The text is read
 // with the engine's own reader of the controls.
 class CarriedControls {
  public:
-  explicit CarriedControls(bool tags) : tags_(tags) {}
+  // tags: whether the text's controls are read at all; dialect: the voice's.
+  CarriedControls(bool tags, int32_t dialect) : tags_(tags), dialect_(dialect) {}
 
   // The piece as the voice is to be given it: the controls in force before
   // it in front of it. The piece's own controls are taken in for the next.
@@ -479,16 +486,32 @@ class CarriedControls {
   struct Control {
     uint32_t type;
     std::string text;
+    int32_t dialect;  // a language control's, else 0
   };
 
+  // The dialect of the run the text after the controls kept is in: that
+  // of the last switch, else the voice's own.
+  int32_t run() const {
+    for (const Control& c : kept_)
+      if (c.type == KAVRO_TAG_LANGUAGE) return c.dialect;
+    return dialect_;
+  }
+
   void read(const std::string& piece) {
-    // Read as the engine reads them, without the format characters: one
+    // Read as the voice reads them: without the format characters, one
     // inside a control would otherwise end it, and the control kept would
-    // be another (`vs2 for `vs200).
-    const std::string text = control_view(piece).text;
-    const char* s = text.data();
-    const size_t n = text.size();
-    for (size_t i = 0; i < n;) {
+    // be another (`vs2 for `vs200); and with the fullwidth forms it reads
+    // as ASCII. A control is kept as it was read, in ASCII, which every
+    // voice reads as a control in any run (the Greek voice, in a run of
+    // Greek, does not read "｀ｖｖ４０" so, which a run of English before
+    // the cut did). A switch into or out of Greek can change what the Greek
+    // voice folds: the rest of the piece is then read in the other view.
+    pv_tools::ControlViews views(piece);
+    Fold fold = fold_of(dialect_, run());
+    const ControlView* view = &views.of(fold);
+    for (size_t i = 0; i < view->text.size();) {
+      const char* s = view->text.data();
+      const size_t n = view->text.size();
       kavro_inline_tag tag{};
       if (!control_at(s, n, i, &tag)) {
         // A word takes the emphasis before it.
@@ -498,12 +521,22 @@ class CarriedControls {
         ++i;
         continue;
       }
-      if (tag.type == KAVRO_TAG_PHONES) drop(KAVRO_TAG_EMPHASIS);
-      if (lasting(tag)) {
-        drop(tag.type);
-        kept_.push_back({tag.type, text.substr(i, tag.length)});
-      }
+      const size_t start = i;
       i += tag.length;
+      // The Greek voice reads a switch behind a fullwidth backquote as words.
+      const bool words =
+          tag.type == KAVRO_TAG_LANGUAGE && view->folded[start] && !pv_tools::fullwidth_switches(dialect_);
+      if (tag.type == KAVRO_TAG_PHONES || words) drop(KAVRO_TAG_EMPHASIS);
+      if (words || !lasting(tag)) continue;
+      drop(tag.type);
+      kept_.push_back({tag.type, view->text.substr(start, tag.length),
+                       tag.type == KAVRO_TAG_LANGUAGE ? static_cast<int32_t>(tag.value) : 0});
+      if (fold_of(dialect_, run()) != fold) {
+        const size_t at = view->end_of(i);
+        fold = fold_of(dialect_, run());
+        view = &views.of(fold);
+        i = pv_tools::ControlViews::index_at(*view, at);
+      }
     }
   }
 
@@ -533,6 +566,7 @@ class CarriedControls {
   }
 
   bool tags_;
+  int32_t dialect_;
   std::vector<Control> kept_;
 };
 
@@ -1039,7 +1073,7 @@ int print_phones(const Options& o, int32_t dialect, const Language* language, Te
     complain(printer.error());
     return printer.status();
   }
-  CarriedControls carried(o.tags);
+  CarriedControls carried(o.tags, dialect);
   EngineNotes notes;
   do {
     // A switch in the text to a language whose program is not built fails
@@ -1267,7 +1301,7 @@ int main(int argc, char** argv) {
     if (failure.empty() && !out.silence(ms, request.sample_rate) && !out.too_long && out.error != 0)
       failure = out_name + ": cannot write: " + std::strerror(out.error);
   };
-  CarriedControls carried(o.tags);
+  CarriedControls carried(o.tags, dialect);
   if (!ssml) piece = carried.carry(piece);
   if (ssml) {
     ssml->begin(request);

@@ -13,7 +13,9 @@
 
 #include <unistd.h>
 
+#include "Engine/Command/generation/kavro61_languages.h"
 #include "Platform/speech_module.h"
+#include "Shared/Bridge/pv_bridge.h"
 #include "Shared/ListenMarker.h"
 #include "Shared/ParlandorEngine.h"
 #include "Shared/UserDictionary.h"
@@ -205,6 +207,62 @@ TEST(SdModule, AProviderWithoutAUnitRefusesInitAndSpeech) {
   EXPECT_EQ(out,
             "399-parlandor: no engine in this build\n399 ERR CANT INIT MODULE\n"
             "401 ERR NOT YET INITIALIZED\n210 OK QUIT\n");
+}
+
+namespace {
+
+// A dialect of the engine's list whose rule program this build lacks (0
+// when every one is built), and its switch written with a backquote.
+int32_t dialectWithoutProgram() {
+  for (const int32_t d : kavro61::kLanguages)
+    if (pv_lang_program(d) == nullptr) return d;
+  return 0;
+}
+
+std::string switchTo(int32_t dialect, const std::string& backquote = "`") {
+  return backquote + "l" + std::to_string(dialect >> 16) + "." + std::to_string(dialect & 0xFFFF);
+}
+
+}  // namespace
+
+TEST(SdMapping, ASwitchToALanguageWithoutItsProgramIsFound) {
+  const int32_t absent = dialectWithoutProgram();
+  if (absent == 0) GTEST_SKIP() << "every rule program is built";
+  const std::string to = switchTo(absent), wide = switchTo(absent, "｀");
+  constexpr int32_t kEnglish = 0x10000, kGreek = 0x120000;
+  struct Case {
+    std::string text;
+    int32_t dialect;
+    bool found;
+  } cases[] = {
+      {"Hello " + to + " annyeong", kEnglish, true},
+      {"Hello " + wide + " annyeong", kEnglish, true},
+      {"Hello " + to + " `[.1lYk]", kEnglish, true},
+      // A zero-width space inside the control does not end it.
+      {"Hello " + to.substr(0, 2) + "​" + to.substr(2) + " annyeong", kEnglish, true},
+      // Nothing said in it, back before a word, escaped, or no dialect of
+      // the engine's (which leaves English).
+      {"Hello " + to, kEnglish, false},
+      {"Hello " + to + " `vs200 , `l1.0 world", kEnglish, false},
+      {"Hello \\" + to + " annyeong", kEnglish, false},
+      {"Hello `l99 annyeong", kEnglish, false},
+      // A soft hyphen inside the control does not end it either.
+      {"Hello " + to.substr(0, 2) + "\u00AD" + to.substr(2) + " annyeong", kEnglish, true},
+      // The Greek voice reads a switch behind a fullwidth backquote as
+      // words, in a run of Greek or of another language; any other voice
+      // reads it as a switch, in a run of Greek too.
+      {"γεια " + wide + " annyeong", kGreek, false},
+      {"γεια `l1.0 hello " + wide + " annyeong", kGreek, false},
+      {"Hello `l18 γεια " + wide + " annyeong", kEnglish, true},
+      {"γεια " + to + " annyeong", kGreek, true},
+  };
+  for (const auto& c : cases) {
+    const auto found = sd::switchWithoutProgram(c.text, c.dialect);
+    EXPECT_EQ(found.has_value(), c.found) << c.text;
+    if (found) {
+      EXPECT_EQ(*found, absent) << c.text;
+    }
+  }
 }
 
 TEST(SdMapping, AudioEscapingRoundTrips) {
@@ -670,6 +728,37 @@ TEST_F(Harness, ListedLanguagesSpeakAndTheOthersAreRefused) {
     EXPECT_EQ(log().find("cannot speak en-US"), std::string::npos) << log();
     break;
   }
+}
+
+// With the voice tags on, a message that switches to a language whose rule
+// program is not built was spoken up to the switch and then ended as if
+// heard whole (702): the protocol tells a failure only by the reply, so
+// the message is refused before anything is spoken.
+TEST_F(Harness, ASwitchToALanguageNotBuiltIsRefusedBeforeAnyAudio) {
+  const int32_t absent = dialectWithoutProgram();
+  if (absent == 0) GTEST_SKIP() << "every rule program is built";
+  auto& settings = parlandor::VoiceSettingsStore::shared().defaults();
+  struct Tidy {
+    parlandor::platform::SettingsSuite& settings;
+    ~Tidy() { settings.remove("engine.voiceTags"); }
+  } tidy{settings};
+  settings.set("engine.voiceTags", true);
+  auto m = start();
+  ASSERT_TRUE(m);
+  EXPECT_EQ(speak(*m, "<speak>Hello there. " + switchTo(absent) + " annyeong.</speak>"), 301);
+  EXPECT_FALSE(m->next(0.3));
+  EXPECT_NE(log().find("cannot speak the text: it switches to "), std::string::npos) << log();
+  // A switch that nothing is said in speaks what comes before it.
+  ASSERT_EQ(speak(*m, "<speak>Hello there. " + switchTo(absent) + "</speak>"), 200);
+  Events e = events(*m);
+  EXPECT_EQ(e.last, 702);
+  EXPECT_GT(e.sounding, 22050 / 10);
+  // Without the tags the control is words, and the message is spoken.
+  settings.set("engine.voiceTags", false);
+  ASSERT_EQ(speak(*m, "<speak>Hello " + switchTo(absent) + " annyeong.</speak>"), 200);
+  e = events(*m);
+  EXPECT_EQ(e.last, 702);
+  EXPECT_GT(e.sounding, 22050 / 10);
 }
 
 TEST_F(Harness, EndOfInputOrOutputEndsTheModuleCleanly) {
