@@ -916,12 +916,13 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"elektrisch.", "elektrisch:root"},
       {"Disziplin.", "disziplin:root"},
       {"Substanz.", "substanz:root"},
-      // ... and Distanz, Kontrast and Kartei (dis|tanz, kon|trast,
-      // kar|tei), and Kongress, whose second seam the scan tries once the
+      // ... and Distanz, Kontrast, Kartei and Achsel (dis|tanz, kon|trast,
+      // kar|tei, ach|sel), and Kongress, whose second seam the scan tries once the
       // first is refused (kon|gress, kong|ress).
       {"Distanz.", "distanz:root"},
       {"Kontrast.", "kontrast:root"},
       {"Kartei.", "kartei:root"},
+      {"Achsel.", "achsel:root"},
       {"Kongress.", "kongress:root"},
       {"Kongresshalle.", "kongress:root hall:root e:infl"},
       // ... and gespenstisch, whose tisch no first part in -ns precedes.
