@@ -370,8 +370,39 @@ int stages(const char* w, std::size_t n, char* dst, std::size_t* len, bool check
   return approximate_syllables(w, n, checks, final_syllabic, dst, len);
 }
 
+struct samkeit_row {
+  const char* word;
+  const char* reading;  // what follows the -sam syllable
+};
+constexpr samkeit_row kSamkeitTails[] = {{"samkeit", ".0k'aj't]"}, {"samkeiten", ".0k'aj'.0t@n]"}};
+
+// A single ä or ö and s before a final -chen is the diminutive of a stem
+// with a long vowel before its s (Hase, Glas, Rose: Häschen, Gläschen,
+// Röschen): the vowel long, the s closing its syllable and the ch of -chen
+// its own, where the approximation read a short vowel and the "sch" of a
+// verb. The stems in "sch" whose umlaut stands before -en keep it
+// (löschen, Fröschen).
+constexpr const char* kSchStemsBeforeEn[] = {"l\xf6schen", "fr\xf6schen"};
+
+void diminutive_s_chen(const char* w, std::size_t n, char* r, std::size_t* rl, std::size_t capacity) {
+  if (n < 7 || !ends_with(w, n, "schen") || lr::is_vowel(static_cast<unsigned char>(w[n - 7]))) return;
+  for (const char* stem : kSchStemsBeforeEn)
+    if (ends_with(w, n, stem)) return;
+  const unsigned char umlaut = static_cast<unsigned char>(w[n - 6]);
+  const char* approximated = umlaut == 0xe4 ? "E.0S@n]" : umlaut == 0xf6 ? "'OE'.0S@n]" : nullptr;
+  if (approximated == nullptr || !ends_with(r, *rl, approximated)) return;
+  const char* diminutive = umlaut == 0xe4 ? "'E:'s.0X@n]" : "'oe's.0X@n]";
+  const std::size_t from = *rl - std::strlen(approximated);
+  const std::size_t length = std::strlen(diminutive);
+  if (from + length >= capacity) return;
+  std::memcpy(r + from, diminutive, length);
+  *rl = from + length;
+}
+
 // The corrections of the approximated readings of whole words.
-void correct(const char* w, std::size_t n, char* r, std::size_t rl) {
+void correct(const char* w, std::size_t n, char* r, std::size_t* length, std::size_t capacity) {
+  diminutive_s_chen(w, n, r, length, capacity);
+  const std::size_t rl = *length;
   if (n >= 4 && ends_with(w, n, "los") && ends_with(r, rl, "lOs]")) r[rl - 3] = 'o';
   if (n < 6 || rl <= 9) return;
   if ((ends_with(w, n, "heit") && ends_with(r, rl, ".2h'aj't]")) ||
@@ -380,12 +411,19 @@ void correct(const char* w, std::size_t n, char* r, std::size_t rl) {
   }
   if (ends_with(w, n, "sam")) {
     if (ends_with(r, rl, ".0zAm]")) r[rl - 3] = 'a';
-  } else if (n >= 7 && ends_with(w, n, "samkeit") &&
-             (ends_with(r, rl, ".0zAm.0k'aj't]") || ends_with(r, rl, ".2zAm.0k'aj't]"))) {
+  } else {
     // The compound check may have taken ein + samkeit for two members;
-    // -sam is a suffix, unstressed as in einsam.
-    r[rl - 13] = '0';
-    r[rl - 11] = 'a';
+    // -sam is a suffix, unstressed as in einsam, also before the plural's
+    // -en (Einsamkeiten).
+    for (const samkeit_row& row : kSamkeitTails) {
+      const std::size_t tl = std::strlen(row.reading);
+      if (n < 7 || !ends_with(w, n, row.word) || rl < tl + 5 || !ends_with(r, rl, row.reading)) continue;
+      char* sam = r + rl - tl - 5;  // ".?zAm"
+      if (sam[0] == '.' && (sam[1] == '0' || sam[1] == '2') && std::memcmp(sam + 2, "zAm", 3) == 0) {
+        sam[1] = '0';
+        sam[3] = 'a';
+      }
+    }
   }
   if (n > 7 && ends_with(w, n, "ieren") && rl > 11 && begins_with(r, rl, "`[.0") && ends_with(r, rl, ".0r@n]")) {
     std::size_t marks = 0;
@@ -410,7 +448,7 @@ int run(const char* word, std::size_t length, char* out, std::size_t capacity, s
   std::size_t rl = 0;
   r = stages(w, length, reading, &rl, checks, final_syllabic);
   if (r != 1) return r;
-  if (corrections) correct(w, length, reading, rl);
+  if (corrections) correct(w, length, reading, &rl, sizeof reading);
   r = lr::deliver(reading, rl, out, capacity, out_length);
   if (r == 1 && flag != nullptr) *flag = 1;
   return r;

@@ -96,11 +96,30 @@ TEST(BestEffortTest, QuantityAndCompoundHeadsOfFtSamkeitAndTiedSplits) {
       {"Hefter", "`[.1hEf.0tR]", 1},
       {"Straftat", "`[.1Straf.0tAt]", 1},               // but a root ending in the f keeps its long vowel
       {"Einsamkeit", "`[.1'aj'n.0zam.0k'aj't]", 1},     // -sam no member, long and unstressed
+      {"Einsamkeiten", "`[.1'aj'n.0zam.0k'aj'.0t@n]", 1},  // and before the plural's -en
       {"Langsamkeit", "`[.1lAG.0zam.0k'aj't]", 1},
       {"Sparsamkeit", "`[.1SpAr.0zam.0k'aj't]", 1},     // no compound check: only the vowel
       {"Tischplatte", "`[.1tIS.2plA.0t@]", 1},          // tisch + platte, not tischp + latte
       {"zur\xfc" "ckfliegen", "`[.1Tu.0rYk.2fli.0g@n]", 1},
       {"Mittagspause", "`[.1mI.0tAks.2p'aw'.0z@]", 1},  // a single split stays as it was
+  };
+  for (const reading_case& c : cases) {
+    int flag = -1;
+    EXPECT_EQ(read(c.word, &flag), c.reading) << c.word;
+    EXPECT_EQ(flag, c.flag) << c.word;
+  }
+}
+
+// A single ä or ö and s before -chen: the diminutive of a long-vowel stem
+// in s, not the "sch" of a verb; the stems in "sch" keep it.
+TEST(BestEffortTest, DiminutivesInSchen) {
+  const reading_case cases[] = {
+      {"H\xe4" "schen", "`[.1h'E:'s.0X@n]", 1},
+      {"Gl\xe4" "schen", "`[.1gl'E:'s.0X@n]", 1},
+      {"R\xf6" "schen", "`[.1r'oe's.0X@n]", 1},
+      {"l\xf6" "schen", "`[.1l'OE'.0S@n]", 1},     // the verb
+      {"Fr\xf6" "schen", "`[.1fr'OE'.0S@n]", 1},   // the plural of Frosch
+      {"R\xfc" "schen", "`[.1rY.0S@n]", 1},        // ü: the plural of Rüsche
   };
   for (const reading_case& c : cases) {
     int flag = -1;

@@ -32,6 +32,8 @@ using Text = rvm::use::Text;
   X(Set, ai_as_e, "words.set_26")               \
   X(Set, au_as_o, "words.set_27")               \
   X(Set, ie_apart, "words.set_28")              \
+  X(Set, last_stressed, "words.set_139")        \
+  X(Set, final_syll_kept, "words.set_160")      \
   X(Text, e_acute, "letter.e_acute")            \
   X(Text, gn, "letter.gn")                      \
   X(Text, er, "letter.er")                      \
@@ -111,6 +113,22 @@ uint32_t letter_before(rvm::Rule& r, const VowelUses& u, uint32_t mark) {
   return at == 0 ? 0 : r.token_before(at, u.inp, u.morph);
 }
 
+// An e before the root's final l or r, after a consonant and a vowel
+// before it, is the reduced vowel of the root's last syllable (Insel,
+// Onkel, Engel, Ader-n): the strippers leave that -el or -er on a root
+// whose only other vowel begins it, and the e before the one final
+// consonant would read long. The loans whose e is stressed keep it
+// (Hotel, Kamel, Juwel).
+bool reduced_final_syllable(rvm::Rule& r, const VowelUses& u, VowelSpan& l, PtrVar a) {
+  if (!l.when([&] { return l.next(u.l) || l.next(u.r_); })) return false;
+  if (l.root_in(u.last_stressed) || l.root_in(u.final_syll_kept)) return false;
+  const uint32_t before = letter_before(r, u, a.get());
+  if (before == 0 || !r.token_is(before, u.con)) return false;
+  for (uint32_t k = letter_before(r, u, rvm::tok_left(before)); k != 0; k = letter_before(r, u, rvm::tok_left(k)))
+    if (r.token_is(k, u.vow)) return true;
+  return false;
+}
+
 bool assign_ger_vowel_diaphons(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
   VowelSpan l(r, u, a, b);
   const auto lengthen = [&] { return r.call(u.long_vowel, a, b); };
@@ -188,6 +206,7 @@ bool assign_ger_vowel_diaphons(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVa
     }
     // -ow of the Slavic names: a silent w.
     if (l.is(u.o) && l.when([&] { return l.take_all({&u.w}) && l.put(u.ph_o); })) return true;
+    if (l.is(u.e) && reduced_final_syllable(r, u, l, a)) return l.put(u.ph_schwa);
     return lengthen();
   }
   // 9. The letter's own rule.

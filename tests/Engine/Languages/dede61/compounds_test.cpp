@@ -261,6 +261,8 @@ TEST_F(Compounds, SeamConsonants) {
       {"Korbstuhl", 4, true},     // b before anything
       {"Nervkram", 4, false},     // v ends no part
       {"Torkasse", 3, true},      // r before a letter the r row does not list
+      {"Realismus", 6, false},    // the -ismus noun: no cut before its mus
+      {"Eisberg", 3, true},       // s after ei before another letter
   };
   for (const Case& c : cases) {
     take(c.text);
@@ -270,6 +272,17 @@ TEST_F(Compounds, SeamConsonants) {
   EXPECT_EQ(seam("word_final_cons", 3), pvv::kRuleSucceeded);  // ß before b
   take("Dingens");
   EXPECT_EQ(seam("word_final_cons", 4), pvv::kRuleFailed);  // ng before e
+}
+
+// An -ismus noun is one root: the scan, refused before its ismus, finds no
+// cut before its mus either, so the u of mus stays short and unstressed.
+TEST_F(Compounds, AnIsmusNounIsNotCut) {
+  for (const char* text : {"kapitalismus", "realismus", "tourismus"}) {
+    take(text);
+    search();
+    EXPECT_EQ(cuts(), text);
+    EXPECT_EQ(global("compound_parts"), 1) << text;
+  }
 }
 
 TEST_F(Compounds, AnInitialPartIsPlausible) {

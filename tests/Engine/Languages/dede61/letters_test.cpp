@@ -124,13 +124,13 @@ class Letters : public dede61_test::GermanChart {
 TEST_F(Letters, ConsonantLetters) {
   expect_walks({
       {"ich", 1, "I X"},          {"ach", 1, "A x"},           {"sprech", 1, "S p r E X"},
-      {"stadt", 1, "S t A t"},    {"fuchs", 1, "f U k s"},     {"zucker", 0, "T U k e r"},
+      {"stadt", 1, "S t A t"},    {"fuchs", 1, "f U k s"},     {"zucker", 0, "T U k @ r"},
       {"lang", 1, "l A G"},       {"bank", 1, "b A G k"},      {"klatsch", 1, "k l A C"},
       {"schule", 0, "S u l e"},   {"phase", 0, "f a z e"},     {"thron", 1, "t r o n"},
-      {"qUal", 1, "k v a l"},     {"hexe", 0, "h E k s e"},    {"vogel", 0, "f o g e l"},
-      {"vase", 0, "v a z e"},     {"wasser", 0, "v A s e r"},  {"futter", 0, "f U t e r"},
+      {"qUal", 1, "k v a l"},     {"hexe", 0, "h E k s e"},    {"vogel", 0, "f o g @ l"},
+      {"vase", 0, "v a z e"},     {"wasser", 0, "v A s @ r"},  {"futter", 0, "f U t @ r"},
       {"kamm", 1, "k A m"},       {"straße", 0, "S t r a s e"}, {"zahn", 1, "T a n"},
-      {"dschungel", 0, "J U G g e l"}, {"pferd", 1, "P e r d"},
+      {"dschungel", 0, "J U G g @ l"}, {"pferd", 1, "P e r d"},
       // ng before the consonants that end the root: the velar nasal alone.
       {"angst", 1, "A G s t"},    {"hengst", 1, "h E G s t"},
   });
@@ -143,10 +143,10 @@ TEST_F(Letters, LoanwordLetters) {
   expect_walks({
       {"chef", 1, "S E f"},        {"chemie", 0, "X e m i"},  {"chor", 1, "k o r"},
       {"cello", 0, "C E l o"},     {"cent", 1, "s E n t"},      {"celsius", 0, "T E l z j U s"},
-      {"computer", 0, "k O m p u t e r"}, {"genie", 0, "Z e n i"}, {"job", 1, "J O b"},
+      {"computer", 0, "k O m p u t @ r"}, {"genie", 0, "Z e n i"}, {"job", 1, "J O b"},
       {"jahr", 1, "j a r"},        {"nation", 0, "n a T j o n"}, {"typ", 1, "t y p"},
       {"handy", 0, "h A n d i"},   {"yoga", 0, "j o g a"},      {"khan", 1, "k a n"},
-      {"finger", 0, "f I G g e r"}, {"tour", 1, "t u r"},
+      {"finger", 0, "f I G g @ r"}, {"tour", 1, "t u r"},
       // A stem of the sets as the strippers leave it, its ending cut.
       {"jean|s=infl", 1, "J i n"}, {"chanc|e=infl", 1, "S A n s"},
   });
@@ -162,14 +162,14 @@ TEST_F(Letters, VowelLetters) {
       {"beute", 0, "b oj t e"},  {"häus", 1, "h oj s"},        {"haus", 1, "h aw s"},
       {"mai", 1, "m aj"},        {"waise", 0, "v aj z e"},  {"boot", 1, "b o t"},
       {"spaß", 1, "S p a s"},    {"mit", 1, "m I t"},          {"radio", 0, "r a d j o"},
-      {"okay", 0, "o k e"},      {"may", 1, "m aj"},           {"theater", 0, "t e a t e r"},
+      {"okay", 0, "o k e"},      {"may", 1, "m aj"},           {"theater", 0, "t e a t @ r"},
       {"statue", 0, "S t a t U e"}, {"bo|t=infl", 1, "b o"},
       // The ie of Familie and Linie apart: the glide, and the e that ends
       // the root reduced after it (Liebe's root-final e is the e rule's).
       {"familie", 0, "f a m i l j @"}, {"linie", 0, "l i n j @"},
       // oi apart before -st and -in keeps its o (Egoist, Heroin); else the
       // diphthong (Boiler).
-      {"egoist", 0, "e g o I s t"}, {"heroin", 0, "h e r o i n"}, {"boiler", 0, "b oj l e r"},
+      {"egoist", 0, "e g o I s t"}, {"heroin", 0, "h e r o i n"}, {"boiler", 0, "b oj l @ r"},
       // ie before eu the glide, and the eu after it French at the root's end
       // (Milieu, as before r in Ingenieur); Efeu's final eu the diphthong.
       {"milieu", 0, "m i l j oe"}, {"adieu", 0, "a d j oe"}, {"efeu", 0, "e f oj"},

@@ -283,6 +283,13 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
       {"Er sprach mit ihrer 2. Frau.", "er sprach mit ihrer zweiten frau"},
       {"Er hat einen 2. Versuch.", "er hat einen zweiten versuch"},
       {"Er wurde 3. in der Wertung.", "er wurde dritte in der wertung"},
+      // A singular form of sein, werden or bleiben before a noun without
+      // article: a nominative, the ending the noun's gender asks for.
+      {"Er war 3. Sieger.", "er war dritter sieger"},
+      {"Sie wurde 2. Siegerin.", "sie wurde zweite siegerin"},
+      {"Es ist 3. Kapitel.", "es ist drittes kapitel"},
+      {"Heute ist 1. Mai.", "heute ist erster mai"},
+      {"Er ist der 3. Sieger.", "er ist der dritte sieger"},
       {"Ab 1. Januar gilt das.", "ab ersten januar gilt das"},
       {"Wegen 2. Weltkriegs.", "wegen zweiten weltkriegs"},
       // A feminine by its final -e, a weak masculine that ends so too, and

@@ -965,19 +965,23 @@ TEST(SyllablesOnTheRoad, ATwoVowelStemPassedAtItsEndIsStressedAfterAPrefix) {
 }
 
 // A root whose only vowel begins it keeps its -el or -ern (the strippers
-// want a letter before that vowel), and the letter rules read the e long
-// or before two consonants: the root's first vowel still takes the
-// stress (Esel, Ekel, edel, Ostern, Eltern, albern), while the loans stressed on
-// their -el keep it there (Kamel).
+// want a letter before that vowel), and the letter rules read the e
+// before the one final l or r as the reduced vowel, or before two
+// consonants long: the root's first vowel takes the stress (Esel, Ekel,
+// edel, Insel, Ostern, Eltern, albern), while the loans stressed on their
+// -el keep it there, long (Kamel).
 TEST(SyllablesOnTheRoad, ARootsKeptElOrErnIsUnstressed) {
   expect_road({
-      {"Esel", "? e z e l", 0},
-      {"Ekel", "? e k e l", 0},
-      {"edel", "? e d e l", 0},
+      {"Esel", "? e z @ l", 0},
+      {"Ekel", "? e k @ l", 0},
+      {"edel", "? e d @ l", 0},
+      {"Insel", "? I n z @ l", 0},
+      {"Onkel", "? O G k @ l", 0},
       {"Ostern", "? o s t e R n", 0},
       {"Eltern", "? E l t E R n", 0},
       // The er of albern is the stem's before the verb's n.
-      {"albern", "? A l b e R n", 0},
+      {"albern", "? A l b R n", 0},
+      {"Adern", "? a d R n", 0},
       {"Kamel", "k A m e l", 1},
   });
 }

@@ -916,6 +916,15 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"elektrisch.", "elektrisch:root"},
       {"Disziplin.", "disziplin:root"},
       {"Substanz.", "substanz:root"},
+      // ... and Distanz, Kontrast, Kartei and Achsel (dis|tanz, kon|trast,
+      // kar|tei, ach|sel), and Kongress, whose second seam the scan tries once the
+      // first is refused (kon|gress, kong|ress).
+      {"Distanz.", "distanz:root"},
+      {"Kontrast.", "kontrast:root"},
+      {"Kartei.", "kartei:root"},
+      {"Achsel.", "achsel:root"},
+      {"Kongress.", "kongress:root"},
+      {"Kongresshalle.", "kongress:root hall:root e:infl"},
       // ... and gespenstisch, whose tisch no first part in -ns precedes.
       {"gespenstisch.", "ge:pre spenstisch:root"},
       // ... nor -dtisch, whose d is Stadt's dt (städ|tisch read its t twice).
@@ -1109,6 +1118,21 @@ TEST_F(GermanWords, ChenAfterRIsTheStemsChAndAnEnding) {
       {"gehorchen.", "g @ h O R X @ n"},
       {"schnarchen.", "S n A R X @ n"},
       {"Sternchen.", "S t E R n X @ n"},
+  };
+  expect_phones(cases);
+}
+
+// A short stem in s with its umlaut before -chen is a diminutive, s and
+// the suffix's ch (H\xe4schen, never the sch of a verb), beside the verbs
+// whose sch is their stem's.
+TEST_F(GermanWords, ShortDiminutivesInSchenKeepTheirS) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"H\xe4schen.", "h E: s X @ n"},
+      {"N\xe4schen.", "n E: s X @ n"},
+      {"Gl\xe4schen.", "g l E: s X @ n"},
+      {"R\xf6schen.", "r oe s X @ n"},
+      {"waschen.", "v A S @ n"},
+      {"t\xe4uschen.", "t O j S @ n"},
   };
   expect_phones(cases);
 }
