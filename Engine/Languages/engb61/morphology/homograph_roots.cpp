@@ -7,8 +7,7 @@
 // pattern or mark its category. A reading that cannot be inserted falls to
 // the action's default; an action that fails outright is run once more,
 // then the rule fails. While the tagger asks (lookup_only) a hit only
-// answers. A root whose action is not written yet names itself once per
-// run and fails, so that its word goes to the letter rules.
+// answers.
 #include "Engine/Languages/engb61/morphology/morphology_rules.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -21,192 +20,184 @@ namespace {
 using rvm::PtrVar;
 using rvm::Rule;
 
-// Each action's readings: A, then B.
-#define HOMOG_ROOT_ACTIONS(R, X) R(X, a1) R(X, a5) R(X, a13) R(X, a14) R(X, a15) R(X, a16) R(X, a21) R(X, a24) \
-  R(X, a28) R(X, a36) R(X, a39) R(X, a40) R(X, a41) R(X, a47) R(X, a52)
-#define HOMOG_ROOT_ACTIONS_R3(R, X) R(X, a38) R(X, a42) R(X, a45) R(X, a46) R(X, a49) R(X, a50) R(X, a51) R(X, a53) \
-  R(X, a54) R(X, a56) R(X, a58) R(X, a59) R(X, a60)
-#define HOMOG_ROOT_ACTIONS_B(R, X) R(X, a2) R(X, a4) R(X, a6) R(X, a7) R(X, a9) R(X, a10) R(X, a11) R(X, a12) R(X, a17) \
-  R(X, a18) R(X, a19) R(X, a20)
+// The actions with two readings (A, then B) and those with one (A).
+#define HOMOG_ROOT_ACTIONS(R, X) R(X, a1) R(X, a2) R(X, a4) R(X, a5) R(X, a6) R(X, a7) R(X, a9) R(X, a10) R(X, a11) \
+  R(X, a12) R(X, a13) R(X, a14) R(X, a15) R(X, a16) R(X, a17) R(X, a18) R(X, a19) R(X, a20) R(X, a21) R(X, a22) \
+  R(X, a24) R(X, a25) R(X, a26) R(X, a27) R(X, a28) R(X, a33) R(X, a34) R(X, a36) R(X, a38) R(X, a39) R(X, a40) \
+  R(X, a41) R(X, a42) R(X, a45) R(X, a46) R(X, a47) R(X, a49) R(X, a50) R(X, a51) R(X, a52) R(X, a53) R(X, a54) \
+  R(X, a56) R(X, a58) R(X, a59) R(X, a60)
+#define HOMOG_ROOT_FIXED(R, X) R(X, a23) R(X, a29) R(X, a30) R(X, a31) R(X, a32) R(X, a35) R(X, a37) R(X, a43) \
+  R(X, a44) R(X, a48) R(X, a55)
 #define ACTION_USES_ROW(X, a) X(Action, a, "homog_roots:" #a) X(Text, a##_A, "homog_roots." #a ".A") X(Text, a##_B, "homog_roots." #a ".B")
-// Actions with two readings, and those with one reading (A) only.
-#define HOMOG_ROOT_ACTIONS_R2(R, X) R(X, a22) R(X, a25) R(X, a26) R(X, a27) R(X, a33) R(X, a34)
-#define HOMOG_ROOT_FIXED(R, X) R(X, a23) R(X, a29) R(X, a30) R(X, a31) R(X, a32) R(X, a35) R(X, a37) R(X, a43) R(X, a44) R(X, a48)
 #define FIXED_USES_ROW(X, a) X(Action, a, "homog_roots:" #a) X(Text, a##_A, "homog_roots." #a ".A")
 
-#define HOMOG_ROOTS_USES(X)                          \
-  X(Stream, inp, "inp")                              \
-  X(Stream, word, "word")                            \
-  X(Fence, phrase, "inton_phr")                      \
-  X(Dictionary, dict, "homog_roots")                 \
-  X(Action, unbuilt, "homog_roots:unbuilt")          \
-  X(Short, lookup_only, "lookup_only")               \
-  X(Int, stress_pattern, "stress_pattern")           \
-  X(Ptr, span_left, "dict_match_start")              \
-  X(Ptr, span_right, "dict_match_end")               \
-  X(Ptr, homog_word_end, "homograph_end")            \
-  X(Ptr, sentence_start, "sentence_start")           \
-  X(Short, reading, "nva_reading")                   \
-  X(Short, reading_noun, "reading_noun")             \
-  X(Short, reading_verb, "reading_verb")             \
-  X(Short, reading_adj, "reading_adj")               \
-  X(Rule, noun_verb, "test_noun_verb")               \
-  X(Rule, verb_adj, "test_verb_adj")                 \
-  X(Rule, comparative, "is_comparative_adj")         \
-  X(Rule, uk_phones, "add_UK_phones")                \
-  X(Value, c_noun, "word.category=noun")             \
-  X(Value, c_verb, "word.category=verb")             \
-  X(Value, c_adj, "word.category=adj")               \
-  X(Value, c_adv, "word.category=adv")               \
-  X(Value, c_not, "word.category=not")               \
-  X(Value, c_aux, "word.category=aux")               \
-  X(Value, c_prep, "word.category=prep")             \
-  X(Value, c_pro, "word.category=pro")               \
-  X(Value, n_sg, "word.number=sg")                   \
-  X(Value, s_inf, "word.subcat=inf")                 \
-  X(Value, s_modal, "word.subcat=modal")             \
-  X(Value, s_does, "word.subcat=does")               \
-  X(Value, s_hav, "word.subcat=hav")                 \
-  X(Value, s_be, "word.subcat=be")                   \
-  X(Value, s_subj, "word.subcat=subj")               \
-  X(Value, s_subj_obj, "word.subcat=subj_obj")       \
-  X(Value, s_poss, "word.subcat=poss")               \
-  X(Value, s_than, "word.subcat=than")               \
-  X(Value, s_ed, "word.subcat=ed")                   \
-  X(Value, s_non, "word.subcat=non")                 \
-  X(Value, s_of, "word.subcat=of")                   \
-  X(Value, s_indef, "word.subcat=indef")             \
-  X(Value, s_ing, "word.subcat=ing")                 \
-  X(Value, c_conj, "word.category=conj")             \
-  X(Set, s51, "homog_roots.live_adj_next")           \
-  X(Set, s201, "homog_roots.lead_verb_next")         \
-  X(Set, s202, "homog_roots.lead_metal_next")        \
-  X(Set, s203, "homog_roots.read_past_before")       \
-  X(Set, s205, "homog_roots.use_verb_next")          \
-  X(Text, a13_adj_after, "homog_roots.a13.adj_after")     \
-  X(Text, a13_adj_after2, "homog_roots.a13.adj_after2")   \
-  X(Text, a13_adj_after3, "homog_roots.a13.adj_after3")   \
-  X(Text, a13_verb_after, "homog_roots.a13.verb_after")   \
-  X(Text, a13_verb_after2, "homog_roots.a13.verb_after2") \
-  X(Text, a13_verb_next, "homog_roots.a13.verb_next")     \
-  X(Text, a13_to, "homog_roots.a13.to")                   \
-  X(Text, a13_adj_next, "homog_roots.a13.adj_next")       \
-  X(Text, a13_adj_next2, "homog_roots.a13.adj_next2")     \
-  X(Text, a14_before_noun, "homog_roots.a14.before_noun") \
-  X(Text, a14_after_noun, "homog_roots.a14.after_noun")   \
-  X(Text, a14_after_verb, "homog_roots.a14.after_verb")   \
-  X(Text, a24_after_adj, "homog_roots.a24.after_adj")     \
-  X(Text, a24_after_adj2, "homog_roots.a24.after_adj2")   \
-  X(Text, a24_plural, "homog_roots.a24.plural")           \
-  X(Text, a24_owner1, "homog_roots.a24.owner1")           \
-  X(Text, a24_owner2, "homog_roots.a24.owner2")           \
-  X(Text, a24_owner3, "homog_roots.a24.owner3")           \
-  X(Text, a24_owner4, "homog_roots.a24.owner4")           \
-  X(Text, a47_adj_after, "homog_roots.a47.adj_after")     \
-  X(Text, a47_adj_after2, "homog_roots.a47.adj_after2")   \
-  X(Text, a47_to, "homog_roots.a47.to")                   \
-  X(Text, a52_not, "homog_roots.a52.not")                 \
-  X(Text, a52_does, "homog_roots.a52.does")               \
-  /* actions 38 42 45 46 49 50 51 53 54 55 56 58 59 60 */ \
-  X(Rule, r3_noun_phrase, "begins_noun_phrase")           \
-  X(Short, r3_dialect, "dialect")                         \
-  X(Short, r3_uk, "dialect_uk")                           \
-  X(Value, r3_upper, "inp.letcase=upper")                 \
-  X(Value, r3_det, "word.category=det")                   \
-  X(Value, r3_def, "word.subcat=def")                     \
-  X(Value, r3_auxil, "word.contrac=auxil")                \
-  X(Set, s206, "homog_roots.verb_neighbours")             \
-  X(Action, a55, "homog_roots:a55")                       \
-  X(Text, a38_noun_next, "homog_roots.a38.noun_next")     \
-  X(Text, a38_noun_next2, "homog_roots.a38.noun_next2")   \
-  X(Text, a42_end1, "homog_roots.a42.end1")               \
-  X(Text, a42_end2, "homog_roots.a42.end2")               \
-  X(Text, a42_end3, "homog_roots.a42.end3")               \
-  X(Text, a46_verb_after, "homog_roots.a46.verb_after")   \
-  X(Text, a50_start, "homog_roots.a50.start")             \
-  X(Text, a53_before, "homog_roots.a53.before")           \
-  X(Text, a54_adj_next, "homog_roots.a54.adj_next")       \
-  X(Text, a55_A, "homog_roots.a55.A")                     \
-  X(Text, a56_next, "homog_roots.a56.next")               \
-  X(Text, a58_end1, "homog_roots.a58.end1")               \
-  X(Text, a58_end2, "homog_roots.a58.end2")               \
-  X(Text, a58_end3, "homog_roots.a58.end3")               \
-  X(Text, a58_end4, "homog_roots.a58.end4")               \
-  X(Text, a58_verb_after1, "homog_roots.a58.verb_after1") \
-  X(Text, a58_verb_after2, "homog_roots.a58.verb_after2") \
-  X(Text, a58_plural, "homog_roots.a58.plural")           \
-  X(Text, a58_noun_prev1, "homog_roots.a58.noun_prev1")   \
-  X(Text, a58_noun_prev2, "homog_roots.a58.noun_prev2")   \
-  X(Text, a59_next, "homog_roots.a59.next")               \
+#define HOMOG_ROOTS_USES(X)                                 \
+  X(Stream, inp, "inp")                                     \
+  X(Stream, word, "word")                                   \
+  X(Fence, phrase, "inton_phr")                             \
+  X(Dictionary, dict, "homog_roots")                        \
+  X(Short, lookup_only, "lookup_only")                      \
+  X(Int, stress_pattern, "stress_pattern")                  \
+  X(Ptr, span_left, "dict_match_start")                     \
+  X(Ptr, span_right, "dict_match_end")                      \
+  X(Ptr, homog_word_end, "homograph_end")                   \
+  X(Ptr, sentence_start, "sentence_start")                  \
+  X(Short, reading, "nva_reading")                          \
+  X(Short, reading_noun, "reading_noun")                    \
+  X(Short, reading_verb, "reading_verb")                    \
+  X(Short, reading_adj, "reading_adj")                      \
+  X(Rule, noun_verb, "test_noun_verb")                      \
+  X(Rule, verb_adj, "test_verb_adj")                        \
+  X(Rule, comparative, "is_comparative_adj")                \
+  X(Rule, uk_phones, "add_UK_phones")                       \
+  X(Value, c_noun, "word.category=noun")                    \
+  X(Value, c_verb, "word.category=verb")                    \
+  X(Value, c_adj, "word.category=adj")                      \
+  X(Value, c_adv, "word.category=adv")                      \
+  X(Value, c_not, "word.category=not")                      \
+  X(Value, c_aux, "word.category=aux")                      \
+  X(Value, c_prep, "word.category=prep")                    \
+  X(Value, c_pro, "word.category=pro")                      \
+  X(Value, n_sg, "word.number=sg")                          \
+  X(Value, s_inf, "word.subcat=inf")                        \
+  X(Value, s_modal, "word.subcat=modal")                    \
+  X(Value, s_does, "word.subcat=does")                      \
+  X(Value, s_hav, "word.subcat=hav")                        \
+  X(Value, s_be, "word.subcat=be")                          \
+  X(Value, s_subj, "word.subcat=subj")                      \
+  X(Value, s_subj_obj, "word.subcat=subj_obj")              \
+  X(Value, s_poss, "word.subcat=poss")                      \
+  X(Value, s_than, "word.subcat=than")                      \
+  X(Value, s_ed, "word.subcat=ed")                          \
+  X(Value, s_non, "word.subcat=non")                        \
+  X(Value, s_of, "word.subcat=of")                          \
+  X(Value, s_indef, "word.subcat=indef")                    \
+  X(Value, s_ing, "word.subcat=ing")                        \
+  X(Value, c_conj, "word.category=conj")                    \
+  X(Set, s51, "homog_roots.live_adj_next")                  \
+  X(Set, s201, "homog_roots.lead_verb_next")                \
+  X(Set, s202, "homog_roots.lead_metal_next")               \
+  X(Set, s203, "homog_roots.read_past_before")              \
+  X(Set, s205, "homog_roots.use_verb_next")                 \
+  X(Rule, noun_phrase, "begins_noun_phrase")                \
+  X(Short, dialect, "dialect")                              \
+  X(Short, dialect_uk, "dialect_uk")                        \
+  X(Value, upper, "inp.letcase=upper")                      \
+  X(Value, c_det, "word.category=det")                      \
+  X(Value, s_def, "word.subcat=def")                        \
+  X(Value, auxil, "word.contrac=auxil")                     \
+  X(Set, s206, "homog_roots.verb_neighbours")               \
+  X(Set, s200, "homog_roots.diffuse_adj_next")              \
+  X(Stream, morph, "morph")                                 \
+  X(Value, m_suf, "morph.name=suf")                         \
+  X(Short, root_count, "root_count")                        \
+  X(Value, m_undef, "morph.type=undef")                     \
+  X(Stream, phone, "phone")                                 \
+  X(Value, lower, "inp.letcase=lower")                      \
+  X(Value, ghost_t, "phone.diaph_ghost=+t")                 \
+  X(Value, s_very, "word.subcat=very")                      \
+  X(Value, c_dem, "word.category=dem")                      \
+  X(Rule, noun_adj, "test_noun_adj")                        \
+  X(Rule, proper_name, "is_proper_name")                    \
+  X(Text, ghost_f, "homog_roots.ghost")                     \
+  X(Text, split_head, "homog_roots.split.head")             \
+  /* the letters and further readings of single actions */  \
+  X(Text, a2_the, "homog_roots.a2.the")                     \
+  X(Text, a4_plural, "homog_roots.a4.plural")               \
+  X(Text, a6_verb_next, "homog_roots.a6.verb_next")         \
+  X(Text, a6_verb_before, "homog_roots.a6.verb_before")     \
+  X(Text, a10_it, "homog_roots.a10.it")                     \
+  X(Text, a10_that, "homog_roots.a10.that")                 \
+  X(Text, a10_a, "homog_roots.a10.a")                       \
+  X(Text, a10_the, "homog_roots.a10.the")                   \
+  X(Text, a10_its, "homog_roots.a10.its")                   \
+  X(Text, a10_him, "homog_roots.a10.him")                   \
+  X(Text, a10_them, "homog_roots.a10.them")                 \
+  X(Text, a10_what, "homog_roots.a10.what")                 \
+  X(Text, a11_ed, "homog_roots.a11.ed")                     \
+  X(Text, a11_ing, "homog_roots.a11.ing")                   \
+  X(Text, a11_s, "homog_roots.a11.s")                       \
+  X(Text, a11_er, "homog_roots.a11.er")                     \
+  X(Text, a13_adj_after, "homog_roots.a13.adj_after")       \
+  X(Text, a13_adj_after2, "homog_roots.a13.adj_after2")     \
+  X(Text, a13_adj_after3, "homog_roots.a13.adj_after3")     \
+  X(Text, a13_verb_after, "homog_roots.a13.verb_after")     \
+  X(Text, a13_verb_after2, "homog_roots.a13.verb_after2")   \
+  X(Text, a13_verb_next, "homog_roots.a13.verb_next")       \
+  X(Text, a13_to, "homog_roots.a13.to")                     \
+  X(Text, a13_adj_next, "homog_roots.a13.adj_next")         \
+  X(Text, a13_adj_next2, "homog_roots.a13.adj_next2")       \
+  X(Text, a14_before_noun, "homog_roots.a14.before_noun")   \
+  X(Text, a14_after_noun, "homog_roots.a14.after_noun")     \
+  X(Text, a14_after_verb, "homog_roots.a14.after_verb")     \
+  X(Text, a18_a, "homog_roots.a18.a")                       \
+  X(Text, a18_n, "homog_roots.a18.n")                       \
+  X(Text, a18_b, "homog_roots.a18.b")                       \
+  X(Text, a18_e, "homog_roots.a18.e")                       \
+  X(Text, a18_ing, "homog_roots.a18.ing")                   \
+  X(Text, a19_s, "homog_roots.a19.s")                       \
+  X(Text, a19_able, "homog_roots.a19.able")                 \
+  X(Text, a19_ed, "homog_roots.a19.ed")                     \
+  X(Text, a19_ing, "homog_roots.a19.ing")                   \
+  X(Text, a20_s, "homog_roots.a20.s")                       \
+  X(Text, a22_joiner, "homog_roots.a22.joiner")             \
+  X(Text, a23_T, "homog_roots.a23.T")                       \
+  X(Text, a24_after_adj, "homog_roots.a24.after_adj")       \
+  X(Text, a24_after_adj2, "homog_roots.a24.after_adj2")     \
+  X(Text, a24_plural, "homog_roots.a24.plural")             \
+  X(Text, a24_owner1, "homog_roots.a24.owner1")             \
+  X(Text, a24_owner2, "homog_roots.a24.owner2")             \
+  X(Text, a24_owner3, "homog_roots.a24.owner3")             \
+  X(Text, a24_owner4, "homog_roots.a24.owner4")             \
+  X(Text, a25_ending, "homog_roots.a25.ending")             \
+  X(Text, a26_C, "homog_roots.a26.C")                       \
+  X(Text, a26_before, "homog_roots.a26.before")             \
+  X(Text, a26_next1, "homog_roots.a26.next1")               \
+  X(Text, a26_next2, "homog_roots.a26.next2")               \
+  X(Text, a26_next3, "homog_roots.a26.next3")               \
+  X(Text, a26_next4, "homog_roots.a26.next4")               \
+  X(Text, a26_next5, "homog_roots.a26.next5")               \
+  X(Text, a27_C, "homog_roots.a27.C")                       \
+  X(Text, a27_place, "homog_roots.a27.place")               \
+  X(Text, a31_T1, "homog_roots.a31.T1")                     \
+  X(Text, a31_T2, "homog_roots.a31.T2")                     \
+  X(Text, a31_before_T1, "homog_roots.a31.before_T1")       \
+  X(Text, a32_ending, "homog_roots.a32.ending")             \
+  X(Text, a33_before_B, "homog_roots.a33.before_B")         \
+  X(Text, a38_noun_next, "homog_roots.a38.noun_next")       \
+  X(Text, a38_noun_next2, "homog_roots.a38.noun_next2")     \
+  X(Text, a42_end1, "homog_roots.a42.end1")                 \
+  X(Text, a42_end2, "homog_roots.a42.end2")                 \
+  X(Text, a42_end3, "homog_roots.a42.end3")                 \
+  X(Text, a43_head, "homog_roots.a43.head")                 \
+  X(Text, a43_rest, "homog_roots.a43.rest")                 \
+  X(Text, a46_verb_after, "homog_roots.a46.verb_after")     \
+  X(Text, a47_adj_after, "homog_roots.a47.adj_after")       \
+  X(Text, a47_adj_after2, "homog_roots.a47.adj_after2")     \
+  X(Text, a47_to, "homog_roots.a47.to")                     \
+  X(Text, a48_T, "homog_roots.a48.T")                       \
+  X(Text, a50_start, "homog_roots.a50.start")               \
+  X(Text, a52_not, "homog_roots.a52.not")                   \
+  X(Text, a52_does, "homog_roots.a52.does")                 \
+  X(Text, a53_before, "homog_roots.a53.before")             \
+  X(Text, a54_adj_next, "homog_roots.a54.adj_next")         \
+  X(Text, a56_next, "homog_roots.a56.next")                 \
+  X(Text, a58_end1, "homog_roots.a58.end1")                 \
+  X(Text, a58_end2, "homog_roots.a58.end2")                 \
+  X(Text, a58_end3, "homog_roots.a58.end3")                 \
+  X(Text, a58_end4, "homog_roots.a58.end4")                 \
+  X(Text, a58_verb_after1, "homog_roots.a58.verb_after1")   \
+  X(Text, a58_verb_after2, "homog_roots.a58.verb_after2")   \
+  X(Text, a58_plural, "homog_roots.a58.plural")             \
+  X(Text, a58_noun_prev1, "homog_roots.a58.noun_prev1")     \
+  X(Text, a58_noun_prev2, "homog_roots.a58.noun_prev2")     \
+  X(Text, a58_rip_prefix1, "homog_roots.a58.rip_prefix1")   \
+  X(Text, a58_rip_prefix2, "homog_roots.a58.rip_prefix2")   \
+  X(Text, a59_next, "homog_roots.a59.next")                 \
   X(Text, a60_wind_before1, "homog_roots.a60.wind_before1") \
   X(Text, a60_wind_before2, "homog_roots.a60.wind_before2") \
-  X(Text, a60_article, "homog_roots.a60.article")         \
-  /* actions 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 17, 18, 19, 20 */ \
-  X(Set, s200, "homog_roots.diffuse_adj_next")           \
-  X(Text, a2_the, "homog_roots.a2.the")                   \
-  X(Text, a4_plural, "homog_roots.a4.plural")             \
-  X(Text, a6_verb_next, "homog_roots.a6.verb_next")       \
-  X(Text, a6_verb_before, "homog_roots.a6.verb_before")   \
-  X(Text, a19_s, "homog_roots.a19.s")                     \
-  X(Text, a19_able, "homog_roots.a19.able")               \
-  X(Text, a19_ed, "homog_roots.a19.ed")                   \
-  X(Text, a19_ing, "homog_roots.a19.ing")                 \
-  X(Text, a20_s, "homog_roots.a20.s")                     \
-  X(Stream, morph, "morph")                               \
-  X(Value, m_suf, "morph.name=suf")                       \
-  X(Text, a11_ed, "homog_roots.a11.ed")                   \
-  X(Text, a11_ing, "homog_roots.a11.ing")                 \
-  X(Text, a11_s, "homog_roots.a11.s")                     \
-  X(Text, a11_er, "homog_roots.a11.er")                   \
-  X(Text, a18_a, "homog_roots.a18.a")                     \
-  X(Text, a18_n, "homog_roots.a18.n")                     \
-  X(Text, a18_b, "homog_roots.a18.b")                     \
-  X(Text, a18_e, "homog_roots.a18.e")                     \
-  X(Text, a18_ing, "homog_roots.a18.ing")                 \
-  X(Short, root_count, "root_count")                      \
-  X(Value, m_undef, "morph.type=undef")                   \
-  X(Text, a10_it, "homog_roots.a10.it")                   \
-  X(Text, a10_that, "homog_roots.a10.that")               \
-  X(Text, a10_a, "homog_roots.a10.a")                     \
-  X(Text, a10_the, "homog_roots.a10.the")                 \
-  X(Text, a10_its, "homog_roots.a10.its")                 \
-  X(Text, a10_him, "homog_roots.a10.him")                 \
-  X(Text, a10_them, "homog_roots.a10.them")               \
-  X(Text, a10_what, "homog_roots.a10.what")               \
-  /* actions 22 23 25-27 29-35 37 43 44 48 */              \
-  X(Stream, phone, "phone")                               \
-  X(Value, lower, "inp.letcase=lower")                    \
-  X(Value, ghost_t, "phone.diaph_ghost=+t")               \
-  X(Value, s_very, "word.subcat=very")                    \
-  X(Value, c_dem, "word.category=dem")                    \
-  X(Rule, noun_adj, "test_noun_adj")                      \
-  X(Rule, proper_name, "is_proper_name")                  \
-  X(Text, ghost_f, "homog_roots.ghost")                   \
-  X(Text, split_head, "homog_roots.split.head")           \
-  X(Text, a22_joiner, "homog_roots.a22.joiner")           \
-  X(Text, a23_T, "homog_roots.a23.T")                     \
-  X(Text, a25_ending, "homog_roots.a25.ending")           \
-  X(Text, a26_C, "homog_roots.a26.C")                     \
-  X(Text, a26_before, "homog_roots.a26.before")           \
-  X(Text, a26_next1, "homog_roots.a26.next1")             \
-  X(Text, a26_next2, "homog_roots.a26.next2")             \
-  X(Text, a26_next3, "homog_roots.a26.next3")             \
-  X(Text, a26_next4, "homog_roots.a26.next4")             \
-  X(Text, a26_next5, "homog_roots.a26.next5")             \
-  X(Text, a27_C, "homog_roots.a27.C")                     \
-  X(Text, a27_place, "homog_roots.a27.place")             \
-  X(Text, a31_T1, "homog_roots.a31.T1")                   \
-  X(Text, a31_T2, "homog_roots.a31.T2")                   \
-  X(Text, a31_before_T1, "homog_roots.a31.before_T1")     \
-  X(Text, a32_ending, "homog_roots.a32.ending")           \
-  X(Text, a33_before_B, "homog_roots.a33.before_B")       \
-  X(Text, a43_head, "homog_roots.a43.head")               \
-  X(Text, a43_rest, "homog_roots.a43.rest")               \
-  X(Text, a48_T, "homog_roots.a48.T")                     \
-  HOMOG_ROOT_ACTIONS(ACTION_USES_ROW, X)                  \
-  HOMOG_ROOT_ACTIONS_R3(ACTION_USES_ROW, X)               \
-  HOMOG_ROOT_ACTIONS_B(ACTION_USES_ROW, X)                \
-  HOMOG_ROOT_ACTIONS_R2(ACTION_USES_ROW, X)               \
+  X(Text, a60_article, "homog_roots.a60.article")           \
+  HOMOG_ROOT_ACTIONS(ACTION_USES_ROW, X)                    \
   HOMOG_ROOT_FIXED(FIXED_USES_ROW, X)
 RVM_USES(HomogRootsUses, HOMOG_ROOTS_USES);
 #undef ACTION_USES_ROW
@@ -396,26 +387,26 @@ bool read(Roots& h, const HomogRootsUses& u) {
 // ---- permit, bow, aged, graduate, polish, tangier, wind, dove, learned,
 // address, minute, tear, sow and wound.
 
-bool uk_variety(Roots& h, const HomogRootsUses& u) { return u.r3_dialect.get(h.r_) == u.r3_uk.get(h.r_); }
+bool uk_variety(Roots& h, const HomogRootsUses& u) { return u.dialect.get(h.r_) == u.dialect_uk.get(h.r_); }
 
 // The word after the root's, past a definite article (tear the page).
 uint32_t next_past_article(Roots& h, const HomogRootsUses& u) {
   const uint32_t next = h.next();
-  return h.r_.token_is(next, u.r3_def) ? h.after(next) : next;
+  return h.r_.token_is(next, u.s_def) ? h.after(next) : next;
 }
 
-// permit: the noun after a preposition (an article between or not),
-// before fees or costs, and as the tagger's noun; the verb before the noun
-// phrase it allows, and by default.
+// permit: the noun at the phrase's end right after a preposition (without
+// permit) and before fees or costs; the verb as a noun before a
+// preposition (permit for) or before the noun phrase it allows (permit the
+// use); the noun for the tagger's noun inside its phrase, not after a
+// preposition; else the verb.
 bool permit(Roots& h, const HomogRootsUses& u) {
   const bool noun = h.r_.token_is(h.current(), u.c_noun);
   const uint32_t prev = h.previous(), next = h.next();
-  const bool after_prep = h.r_.token_is(prev, u.c_prep) ||
-                          (h.r_.token_is(prev, u.r3_det) && h.r_.token_is(h.before(prev), u.c_prep));
-  if (after_prep && noun && h.put(u.a38_B)) return true;
+  if (h.r_.token_is(prev, u.c_prep) && noun && next == 0 && h.put(u.a38_B)) return true;
   if ((h.spells(next, u.a38_noun_next) || h.spells(next, u.a38_noun_next2)) && h.put(u.a38_B)) return true;
-  if (noun && h.put(u.a38_B)) return true;
-  if (h.r_.call(u.r3_noun_phrase, h.right_) && h.put(u.a38_A)) return true;
+  if (((noun && h.r_.token_is(next, u.c_prep)) || h.r_.call(u.noun_phrase, h.right_)) && h.put(u.a38_A)) return true;
+  if (prev != 0 && !h.r_.token_is(prev, u.c_prep) && noun && h.put(u.a38_B)) return true;
   return h.put(u.a38_A) || h.put(u.a38_B);
 }
 
@@ -435,19 +426,23 @@ bool aged(Roots& h, const HomogRootsUses& u) { return READING(h.root_ends_word()
 // one otherwise.
 bool graduate(Roots& h, const HomogRootsUses& u) { return READING(h.followed_by(u.a46_verb_after), a46, A, B); }
 
-// The root's first letter is a capital; the scan stands on it.
-bool capital_root(Roots& h, const HomogRootsUses& u) {
-  return h.r_.scan(h.left_, u.inp, rvm::Dir::right) && h.r_.is(u.r3_upper);
+// The letters from the mark: an upper-case letter, and then (when asked) a
+// lower-case one.
+bool upper_at(Roots& h, const PtrVar& at, bool then_lower = false) {
+  return h.r_.scan(at, h.u_.inp, rvm::Dir::right) && h.r_.is(h.u_.upper) &&
+         (!then_lower || (h.r_.over_token() && h.r_.is(h.u_.lower)));
 }
+// The root's first letter is a capital; the scan stands on it.
+bool capital_root(Roots& h) { return upper_at(h, h.left_); }
 
 // Polish, the nation's, with a capital; polish, the shine's, without.
-bool polish(Roots& h, const HomogRootsUses& u) { return READING(capital_root(h, u), a49, B, A); }
+bool polish(Roots& h, const HomogRootsUses& u) { return READING(capital_root(h), a49, B, A); }
 
 // Tangier, the city, written with a capital (a word in capitals is not
 // taken for the name), stressed on its second syllable; tangier, more
 // tangy, on its first.
 bool tangier(Roots& h, const HomogRootsUses& u) {
-  const bool city = capital_root(h, u) && h.r_.over_token() && !h.r_.is(u.r3_upper);
+  const bool city = capital_root(h) && h.r_.over_token() && !h.r_.is(u.upper);
   if (city && h.put(u.a51_A)) {
     h.pattern(21);
     return true;
@@ -478,11 +473,11 @@ bool learned(Roots& h, const HomogRootsUses& u) {
     if (h.prefix_before_root()) return h.put(u.a54_B) || h.put(u.a54_A);
     if (h.r_.token_is(h.previous_past_adverbs(), u.s_be) && h.r_.token_is(next, u.s_inf))
       return h.put(u.a54_B) || h.put(u.a54_A);
-    if ((h.spells(next, u.a54_adj_next) || h.r_.token_is(h.previous(), u.r3_det)) && h.put(u.a54_A)) return true;
+    if ((h.spells(next, u.a54_adj_next) || h.r_.token_is(h.previous(), u.c_det)) && h.put(u.a54_A)) return true;
     return h.put(u.a54_B) || h.put(u.a54_A);
   }
   if (h.root_ends_word() && h.r_.token_is_any(h.current(), u.c_noun, u.c_adj) && h.put(u.a54_A)) return true;
-  if (h.r_.token_is_any(next, u.r3_det, u.s_inf) && h.put(u.a54_B)) return true;
+  if (h.r_.token_is_any(next, u.c_det, u.s_inf) && h.put(u.a54_B)) return true;
   if (h.noun_by_service() && h.put(u.a54_A)) {
     h.mark(u.c_noun);
     return true;
@@ -505,21 +500,30 @@ bool minute(Roots& h, const HomogRootsUses& u) {
   return READING(tiny, a56, B, A);
 }
 
-// tear: the drop of the eye (B) as a participle (teared up), with its
-// endings (teary, tearful, teardrops) and after in or with; the rip (A)
-// before -ing and -er and beside the words of set 206 (tear it up, they
-// tear); then the tagger's noun or adjective, then the service's verb.
+// The word's letters before the root are the literal (retear).
+bool prefixed_by(Roots& h, const rvm::use::Text& t) {
+  return h.prefix_before_root() && h.r_.scan(h.start_, h.u_.inp, rvm::Dir::right) && h.r_.text(t) && h.r_.at(h.left_);
+}
+
+// tear: the drop of the eye (B) as a participle (teared up) and with its
+// endings (teary, tearful, teardrops); the rip (A) after its prefixes
+// (retear, untearable) and before -ing and -er; the drop after in or with,
+// or those letters before the root; the rip beside the words of set 206
+// (tear it up, they tear); then the tagger's noun or adjective, then the
+// service's verb.
 bool tear(Roots& h, const HomogRootsUses& u) {
   const uint32_t prev = h.previous(), next = next_past_article(h, u);
   if (h.r_.token_is(h.current(), u.s_ed) && h.put(u.a58_B)) return true;
   const bool drop_ending = h.followed_by(u.a58_end1, true) || h.followed_by(u.a58_end2, true) ||
                            h.followed_by(u.a58_end3, true) || h.followed_by(u.a58_end4, true);
   if (drop_ending && h.put(u.a58_B)) return true;
+  if ((prefixed_by(h, u.a58_rip_prefix1) || prefixed_by(h, u.a58_rip_prefix2)) && h.put(u.a58_A)) return true;
   const bool rip_ending = h.followed_by(u.a58_verb_after1, true) || h.followed_by(u.a58_verb_after2, true) ||
-                          (h.r_.scan(h.right_, u.inp, rvm::Dir::right) && h.r_.text(u.a58_verb_after2) &&
-                           h.r_.text(u.a58_plural) && h.r_.at(h.end_));
+                          (h.followed_by(u.a58_verb_after2) && h.r_.text(u.a58_plural) && h.r_.at(h.end_));
   if (rip_ending && h.put(u.a58_A)) return true;
-  if ((h.spells(prev, u.a58_noun_prev1) || h.spells(prev, u.a58_noun_prev2)) && h.put(u.a58_B)) return true;
+  const bool drop_before = h.spells(prev, u.a58_noun_prev1) || h.spells(prev, u.a58_noun_prev2) ||
+                           prefixed_by(h, u.a58_noun_prev1) || prefixed_by(h, u.a58_noun_prev2);
+  if (drop_before && h.put(u.a58_B)) return true;
   if ((h.in_set(prev, u.s206) || h.in_set(next, u.s206)) && h.put(u.a58_A)) return true;
   if (h.r_.token_is_any(h.current(), u.c_noun, u.c_adj) && h.put(u.a58_B)) return true;
   return READING(h.verb_by_service(), a58, A, B);
@@ -539,7 +543,10 @@ bool wound(Roots& h, const HomogRootsUses& u) {
   if (h.r_.token_is(h.current(), u.c_noun)) return h.put(u.a60_A) || h.put(u.a60_B);
   const uint32_t prev = h.previous_past_adverbs();
   const bool subject_sg = h.r_.token_is(prev, u.s_subj) && h.r_.token_is(prev, u.n_sg);
-  const bool wind_before = (subject_sg || h.r_.token_is_any(prev, u.s_hav, u.s_be, u.r3_auxil, u.c_noun)) &&
+  // A modal is left out of the words before: after one the bare verb is
+  // to wound (will wound him), the injury's reading, never the past of wind.
+
+  const bool wind_before = (subject_sg || h.r_.token_is_any(prev, u.s_hav, u.s_be, u.auxil, u.c_noun)) &&
                            !h.spells(prev, u.a60_article);
   if (wind_before && h.put(u.a60_B)) return true;
   if ((h.in_set(h.previous(), u.s206) || h.in_set(next_past_article(h, u), u.s206)) && h.put(u.a60_B)) return true;
@@ -673,13 +680,6 @@ bool contest(Roots& h, const HomogRootsUses& u) {
   return READING(verb, a18, B, A);
 }
 
-// ---- actions 22 23 25-27 29-35 37 43 44 48 ----
-// The letters from the mark: an upper-case letter, and then (when asked) a
-// lower-case one.
-bool upper_at(Roots& h, const PtrVar& at, bool then_lower = false) {
-  return h.r_.scan(at, h.u_.inp, rvm::Dir::right) && h.r_.is(h.u_.r3_upper) &&
-         (!then_lower || (h.r_.over_token() && h.r_.is(h.u_.lower)));
-}
 bool capitalised(Roots& h, uint32_t word) {
   return word != 0 && upper_at(h, h.r_.ptr_local(rvm::tok_left(word)), true);
 }
@@ -812,10 +812,12 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
     return h.put(u.a28_A);
   }
   if (u.a24 == code) return live(h, u);
-  // A British reading either way; a refused insertion is not a failure.
+  // present: a British reading either way, in the UK variety only (the
+  // service still records its answer in another); a refused insertion is
+  // not a failure.
   if (u.a36 == code) {
-    if (h.noun_by_service()) h.put(u.a36_A);
-    else h.put(u.a36_B);
+    const bool noun = h.noun_by_service();
+    if (uk_variety(h, u)) h.put(noun ? u.a36_A : u.a36_B);
     return true;
   }
   if (u.a40 == code) return read(h, u);
@@ -838,7 +840,6 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
     const bool does_not = h.spells(prev, u.a52_not) && h.spells(h.before(prev), u.a52_does);
     return READING(h.in_set(h.next(), u.s205) || does_not || verb, a52, A, B);
   }
-  // actions 38 42 45 46 49 50 51 53 54 55 56 58 59 60
   if (u.a38 == code) return permit(h, u);
   if (u.a42 == code) return bow(h, u);
   if (u.a45 == code) return aged(h, u);
@@ -853,19 +854,18 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
   if (u.a58 == code) return tear(h, u);
   if (u.a59 == code) return sow(h, u);
   if (u.a60 == code) return wound(h, u);
-  // actions 2 4 6 7 9 10 11 12 17 18 19 20
   if (u.a2 == code) return diffuse(h, u);
   if (u.a4 == code) return attribute(h, u);
   if (u.a6 == code) return ally(h, u);
   // escort, compact: a capital makes the name (a Ford Escort, the Compact).
   if (u.a7 == code) {
-    if (capital_root(h, u) && h.put(u.a7_B)) {
+    if (capital_root(h) && h.put(u.a7_B)) {
       h.pattern(12);
       return true;
     }
     return h.put(u.a7_A);
   }
-  if (u.a9 == code) return READING(capital_root(h, u), a9, B, A);
+  if (u.a9 == code) return READING(capital_root(h), a9, B, A);
   if (u.a12 == code) return survey(h, u);
   if (u.a19 == code) return transfer(h, u);
   if (u.a10 == code) return recall(h, u);
@@ -883,10 +883,9 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
   // refund: the noun alone or with its plural s; the verb with any other
   // ending (refunded, refundable).
   if (u.a20 == code) return READING(h.root_ends_word() || h.followed_by(u.a20_s, true), a20, B, A);
-  // actions 22 23 25-27 29-35 37 43 44 48
   // nice, Nice: the town capitalised (or after a joiner, nice-Matin).
   if (u.a22 == code)
-    return READING(capital_root(h, u) || (h.followed_by(u.a22_joiner) && h.r_.is(u.r3_upper)), a22, B, A);
+    return READING(capital_root(h) || (h.followed_by(u.a22_joiner) && h.r_.is(u.upper)), a22, B, A);
   if (u.a23 == code) return with_ghost_t(h, u.a23_A, u.a23_T, 12);
   // desert: the verb's reading in the word's ending (deserted), else the
   // noun's.
@@ -958,10 +957,6 @@ bool homog_roots(Rule& r, const HomogRootsUses& u, PtrVar root_left, PtrVar root
   const int32_t code = r.lookup(u.dict, root_left, root_right);
   if (code < 0) return false;
   if (u.lookup_only.get(r) == 1) return true;
-  if (u.unbuilt == code) {
-    rvm::note_once(r.instance(), "homog_roots: no reading is chosen yet for this root; the letter rules read it");
-    return false;
-  }
   Roots h(r, u, root_left, root_right, word_start, word_end);
   h.tail_ = r.ptr_local();
   for (int attempt = 0; attempt < 2; ++attempt) {
