@@ -213,6 +213,17 @@ class Roots {
   void pattern(int32_t v) { u_.stress_pattern.set(r_, v); }
   // The word's tokens get the value; the result is not needed by a reading.
   void mark(const rvm::use::Value& v) { r_.mark(v, start_, end_); }
+  // The reading, then the word's mark or its stress pattern, once put.
+  bool put_marked(const rvm::use::Text& t, const rvm::use::Value& v) {
+    if (!put(t)) return false;
+    mark(v);
+    return true;
+  }
+  bool put_stressed(const rvm::use::Text& t, int32_t p) {
+    if (!put(t)) return false;
+    pattern(p);
+    return true;
+  }
 
   uint32_t current() const { return r_.token_after(start_.get(), u_.word); }
   // The word before the root's word and the one after it, inside the
@@ -242,16 +253,27 @@ class Roots {
     const PtrVar l = r_.ptr_local(rvm::tok_left(word)), rr = r_.ptr_local(rvm::tok_right(word));
     return r_.in_set(s, u_.inp, l, rr);
   }
-  // The word's letters are exactly the literal.
+  // The letters from the mark begin with the literal; the scan stands
+  // after it.
+  bool letters_begin(const PtrVar& at, const rvm::use::Text& t) {
+    return r_.scan(at, u_.inp, rvm::Dir::right) && r_.text(t);
+  }
+  // The word's letters begin with the literal, or are exactly it.
+  bool begins(uint32_t word, const rvm::use::Text& t) {
+    return word != 0 && letters_begin(r_.ptr_local(rvm::tok_left(word)), t);
+  }
   bool spells(uint32_t word, const rvm::use::Text& t) {
-    if (word == 0) return false;
-    const PtrVar l = r_.ptr_local(rvm::tok_left(word)), rr = r_.ptr_local(rvm::tok_right(word));
-    return r_.scan(l, u_.inp, rvm::Dir::right) && r_.text(t) && r_.at(rr);
+    return begins(word, t) && r_.at(r_.ptr_local(rvm::tok_right(word)));
   }
   // The letters after the root begin with the literal; ending the word
   // when asked.
   bool followed_by(const rvm::use::Text& t, bool ends_word = false) {
-    return r_.scan(right_, u_.inp, rvm::Dir::right) && r_.text(t) && (!ends_word || r_.at(end_));
+    return letters_begin(right_, t) && (!ends_word || r_.at(end_));
+  }
+  // The letters after the root are the two literals, to the word's end
+  // (tearers, transferables, compounders).
+  bool followed_by_both(const rvm::use::Text& t, const rvm::use::Text& then) {
+    return followed_by(t) && r_.text(then) && r_.at(end_);
   }
   // The letters before the root, read leftwards, end with the literal
   // (written in the scan's order).
@@ -291,13 +313,8 @@ bool noun_or_verb_cascade(Roots& h, const HomogRootsUses& u) {
   const bool noun = h.r_.token_is(prev, u.c_noun) && h.r_.token_is(prev, u.n_sg);
   const bool before_aux = !h.r_.token_is_any(prev, u.s_inf, u.c_pro) && h.r_.token_is(h.next(), u.c_aux);
   const bool before_prep = h.r_.token_is(h.next(), u.c_prep);
-  if ((noun || before_aux || before_prep || h.noun_by_service()) && h.put(u.a1_A)) {
-    h.mark(u.c_noun);
-    return true;
-  }
-  if (!h.put(u.a1_B)) return false;
-  h.mark(u.c_verb);
-  return true;
+  if ((noun || before_aux || before_prep || h.noun_by_service()) && h.put_marked(u.a1_A, u.c_noun)) return true;
+  return h.put_marked(u.a1_B, u.c_verb);
 }
 
 // lead: the verb before its object or direction, the metal before the
@@ -329,10 +346,7 @@ bool live(Roots& h, const HomogRootsUses& u) {
   if (h.followed_by(u.a24_plural, true)) {
     const bool owner = h.spells(prev, u.a24_owner1) || h.spells(prev, u.a24_owner2) || h.spells(prev, u.a24_owner3) ||
                        h.spells(prev, u.a24_owner4);
-    if (owner && h.put(u.a24_B)) {
-      h.mark(u.c_noun);
-      return true;
-    }
+    if (owner && h.put_marked(u.a24_B, u.c_noun)) return true;
     return h.put(u.a24_A) || h.put(u.a24_B);
   }
   if (h.in_set(h.next(), u.s51) && h.put(u.a24_B)) return true;
@@ -443,10 +457,7 @@ bool polish(Roots& h, const HomogRootsUses& u) { return READING(capital_root(h),
 // tangy, on its first.
 bool tangier(Roots& h, const HomogRootsUses& u) {
   const bool city = capital_root(h) && h.r_.over_token() && !h.r_.is(u.upper);
-  if (city && h.put(u.a51_A)) {
-    h.pattern(21);
-    return true;
-  }
+  if (city && h.put_stressed(u.a51_A, 21)) return true;
   if (uk_variety(h, u) && !h.put(u.a51_B)) return false;
   h.pattern(120);
   return true;
@@ -454,7 +465,7 @@ bool tangier(Roots& h, const HomogRootsUses& u) {
 
 // wind: the verb in unwind, the air otherwise.
 bool wind(Roots& h, const HomogRootsUses& u) {
-  const bool unwind = h.r_.scan(h.start_, u.inp, rvm::Dir::right) && h.r_.text(u.a50_start);
+  const bool unwind = h.letters_begin(h.start_, u.a50_start);
   return READING(unwind, a50, A, B);
 }
 
@@ -478,10 +489,7 @@ bool learned(Roots& h, const HomogRootsUses& u) {
   }
   if (h.root_ends_word() && h.r_.token_is_any(h.current(), u.c_noun, u.c_adj) && h.put(u.a54_A)) return true;
   if (h.r_.token_is_any(next, u.c_det, u.s_inf) && h.put(u.a54_B)) return true;
-  if (h.noun_by_service() && h.put(u.a54_A)) {
-    h.mark(u.c_noun);
-    return true;
-  }
+  if (h.noun_by_service() && h.put_marked(u.a54_A, u.c_noun)) return true;
   return h.put(u.a54_B) || h.put(u.a54_A);
 }
 
@@ -502,7 +510,7 @@ bool minute(Roots& h, const HomogRootsUses& u) {
 
 // The word's letters before the root are the literal (retear).
 bool prefixed_by(Roots& h, const rvm::use::Text& t) {
-  return h.prefix_before_root() && h.r_.scan(h.start_, h.u_.inp, rvm::Dir::right) && h.r_.text(t) && h.r_.at(h.left_);
+  return h.prefix_before_root() && h.letters_begin(h.start_, t) && h.r_.at(h.left_);
 }
 
 // tear: the drop of the eye (B) as a participle (teared up) and with its
@@ -519,7 +527,7 @@ bool tear(Roots& h, const HomogRootsUses& u) {
   if (drop_ending && h.put(u.a58_B)) return true;
   if ((prefixed_by(h, u.a58_rip_prefix1) || prefixed_by(h, u.a58_rip_prefix2)) && h.put(u.a58_A)) return true;
   const bool rip_ending = h.followed_by(u.a58_verb_after1, true) || h.followed_by(u.a58_verb_after2, true) ||
-                          (h.followed_by(u.a58_verb_after2) && h.r_.text(u.a58_plural) && h.r_.at(h.end_));
+                          h.followed_by_both(u.a58_verb_after2, u.a58_plural);
   if (rip_ending && h.put(u.a58_A)) return true;
   const bool drop_before = h.spells(prev, u.a58_noun_prev1) || h.spells(prev, u.a58_noun_prev2) ||
                            prefixed_by(h, u.a58_noun_prev1) || prefixed_by(h, u.a58_noun_prev2);
@@ -557,36 +565,22 @@ bool wound(Roots& h, const HomogRootsUses& u) {
 // survey, offset, contest, transfer, refund: the readings chosen by the
 // root's letters and case and by the words beside it.
 
-// The word's letters begin with the literal.
-bool begins(Roots& h, uint32_t word, const rvm::use::Text& t) {
-  if (word == 0) return false;
-  return h.r_.scan(h.r_.ptr_local(rvm::tok_left(word)), h.u_.inp, rvm::Dir::right) && h.r_.text(t);
-}
 
 // diffuse: the verb with a prefix or a suffix (diffused, diffusing);
 // the adjective after the and before the nouns of set 200 (diffuse
 // light); else the verb.
 bool diffuse(Roots& h, const HomogRootsUses& u) {
-  if ((h.prefix_before_root() || !h.root_ends_word()) && h.put(u.a2_B)) {
-    h.pattern(1);
-    return true;
-  }
-  if ((h.spells(h.previous(), u.a2_the) || h.in_set(h.next(), u.s200)) && h.put(u.a2_A)) {
-    h.mark(u.c_adj);
-    return true;
-  }
-  if (!h.put(u.a2_B)) return false;
-  h.mark(u.c_verb);
-  return true;
+  if ((h.prefix_before_root() || !h.root_ends_word()) && h.put_stressed(u.a2_B, 1)) return true;
+  if ((h.spells(h.previous(), u.a2_the) || h.in_set(h.next(), u.s200)) && h.put_marked(u.a2_A, u.c_adj)) return true;
+  return h.put_marked(u.a2_B, u.c_verb);
 }
 
 // attribute: the noun's plural (its attributes) once the tagger has the
 // word a noun, in US English by its s alone; else the verb.
 bool attribute(Roots& h, const HomogRootsUses& u) {
-  if (h.followed_by(u.a4_plural, true) && (!uk_variety(h, u) || h.r_.token_is(h.current(), u.c_noun)) && h.put(u.a4_B)) {
-    h.pattern(100);
-    return true;
-  }
+  const bool plural_noun =
+      h.followed_by(u.a4_plural, true) && (!uk_variety(h, u) || h.r_.token_is(h.current(), u.c_noun));
+  if (plural_noun && h.put_stressed(u.a4_B, 100)) return true;
   return h.put(u.a4_A);
 }
 
@@ -594,7 +588,7 @@ bool attribute(Roots& h, const HomogRootsUses& u) {
 // and after would (would ally); else the noun.
 bool ally(Roots& h, const HomogRootsUses& u) {
   if (!h.root_ends_word()) return h.put(u.a6_A) || h.put(u.a6_B);
-  const bool verb = begins(h, h.next(), u.a6_verb_next) || begins(h, h.previous(), u.a6_verb_before);
+  const bool verb = h.begins(h.next(), u.a6_verb_next) || h.begins(h.previous(), u.a6_verb_before);
   return READING(verb, a6, B, A);
 }
 
@@ -611,7 +605,7 @@ bool survey(Roots& h, const HomogRootsUses& u) {
 // endings and -able; else, in British speech, the noun.
 bool transfer(Roots& h, const HomogRootsUses& u) {
   const bool verb = h.followed_by(u.a19_s, true) || h.followed_by(u.a19_able, true) ||
-                    (h.followed_by(u.a19_able) && h.r_.text(u.a19_s) && h.r_.at(h.end_)) ||
+                    h.followed_by_both(u.a19_able, u.a19_s) ||
                     h.followed_by(u.a19_ed, true) || h.followed_by(u.a19_ing, true);
   if (verb) {
     h.pattern(21);
@@ -632,22 +626,17 @@ bool recall(Roots& h, const HomogRootsUses& u) {
   const bool own_ending = h.r_.token_is(morph_after, u.m_suf) && h.r_.token_is(morph_after, u.m_undef);
   if ((u.root_count.get(h.r_) > 1 || own_ending) && h.put(u.a10_A)) return true;
   const uint32_t prev = h.previous(), next = h.next();
-  if ((h.r_.token_is(h.current(), u.c_verb) || h.verb_by_service() || begins(h, next, u.a10_it) ||
-       begins(h, next, u.a10_that) || h.r_.token_is(prev, u.s_inf)) &&
+  if ((h.r_.token_is(h.current(), u.c_verb) || h.verb_by_service() || h.begins(next, u.a10_it) ||
+       h.begins(next, u.a10_that) || h.r_.token_is(prev, u.s_inf)) &&
       h.put(u.a10_B)) {
     h.mark(u.c_verb);
     return true;
   }
-  if ((h.spells(prev, u.a10_a) || h.spells(prev, u.a10_the) || h.spells(prev, u.a10_its)) && h.put(u.a10_B)) {
-    h.mark(u.c_noun);
-    return true;
-  }
+  const bool after_article = h.spells(prev, u.a10_a) || h.spells(prev, u.a10_the) || h.spells(prev, u.a10_its);
+  if (after_article && h.put_marked(u.a10_B, u.c_noun)) return true;
   const uint32_t beyond = h.r_.token_after(h.end_.get(), u.word);
-  if ((h.spells(beyond, u.a10_him) || h.spells(beyond, u.a10_them)) && h.put(u.a10_B)) {
-    h.mark(u.c_verb);
-    return true;
-  }
-  if (begins(h, next, u.a10_what)) {
+  if ((h.spells(beyond, u.a10_him) || h.spells(beyond, u.a10_them)) && h.put_marked(u.a10_B, u.c_verb)) return true;
+  if (h.begins(next, u.a10_what)) {
     const PtrVar at = h.r_.ptr_local();
     if (h.r_.keep_scan(at) && h.r_.on_stream(at.get(), u.morph) && h.put(u.a10_B)) return true;
   }
@@ -660,7 +649,7 @@ bool recall(Roots& h, const HomogRootsUses& u) {
 bool compound(Roots& h, const HomogRootsUses& u) {
   const auto ending = [&](const rvm::use::Text& t, bool s_may_follow) {
     if (h.followed_by(t, true)) return true;
-    return s_may_follow && h.followed_by(t) && h.r_.text(u.a11_s) && h.r_.at(h.end_);
+    return s_may_follow && h.followed_by_both(t, u.a11_s);
   };
   return READING(ending(u.a11_ed, false) || ending(u.a11_ing, true) || ending(u.a11_er, true), a11, B, A);
 }
@@ -732,8 +721,8 @@ bool complex_root(Roots& h, const HomogRootsUses& u) {
     h.r_.call(u.noun_adj, h.left_, h.right_);
     const int16_t got = u.reading.get(h.r_);
     if (got != noun && got != adj &&
-        (begins(h, next, u.a26_next1) || begins(h, next, u.a26_next2) || begins(h, next, u.a26_next3) ||
-         begins(h, next, u.a26_next4) || begins(h, next, u.a26_next5) ||
+        (h.begins(next, u.a26_next1) || h.begins(next, u.a26_next2) || h.begins(next, u.a26_next3) ||
+         h.begins(next, u.a26_next4) || h.begins(next, u.a26_next5) ||
          (sentence_initial(h) && h.r_.token_is(next, u.c_noun))))
       u.reading.set(h.r_, adj);
   }
@@ -753,24 +742,13 @@ bool complex_root(Roots& h, const HomogRootsUses& u) {
 bool mobile(Roots& h, const HomogRootsUses& u) {
   if (u.root_count.get(h.r_) > 1) return h.put(u.a27_A);
   // A refused reading falls to the next one.
-  if (h.r_.call(u.proper_name, h.start_) || (upper_at(h, h.start_) && begins(h, h.next(), u.a27_place))) {
+  if (h.r_.call(u.proper_name, h.start_) || (upper_at(h, h.start_) && h.begins(h.next(), u.a27_place))) {
     u.reading.set(h.r_, u.reading_noun.get(h.r_));
-    if (h.put(u.a27_A)) {
-      h.pattern(12);
-      return true;
-    }
+    if (h.put_stressed(u.a27_A, 12)) return true;
   }
-  if (uk_variety(h, u) && h.put(u.a27_C)) {
-    h.pattern(12);
-    return true;
-  }
-  if (u.reading.get(h.r_) == u.reading_adj.get(h.r_) && h.put(u.a27_B)) {
-    h.pattern(10);
-    return true;
-  }
-  if (!h.put(u.a27_A)) return false;
-  h.pattern(12);
-  return true;
+  if (uk_variety(h, u) && h.put_stressed(u.a27_C, 12)) return true;
+  if (u.reading.get(h.r_) == u.reading_adj.get(h.r_) && h.put_stressed(u.a27_B, 10)) return true;
+  return h.put_stressed(u.a27_A, 12);
 }
 
 bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
@@ -788,13 +766,8 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
     bool verb = h.verb_by_service();
     if (h.preceded_by(u.a14_before_noun) || h.followed_by(u.a14_after_noun)) verb = false;
     else if (h.followed_by(u.a14_after_verb)) verb = true;
-    if (verb && h.put(u.a14_A)) {
-      h.pattern(1);
-      return true;
-    }
-    if (!h.put(u.a14_B)) return false;
-    h.pattern(12);
-    return true;
+    if (verb && h.put_stressed(u.a14_A, 1)) return true;
+    return h.put_stressed(u.a14_B, 12);
   }
   // The tagger's verb takes the verb's reading (to object), any other
   // category the noun's.
@@ -822,10 +795,7 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
   }
   if (u.a40 == code) return read(h, u);
   if (u.a41 == code) {
-    if (h.verb_by_service() && h.put(u.a41_A)) {
-      h.pattern(21);
-      return true;
-    }
+    if (h.verb_by_service() && h.put_stressed(u.a41_A, 21)) return true;
     return h.put(u.a41_B);
   }
   if (u.a47 == code) {
@@ -859,10 +829,7 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
   if (u.a6 == code) return ally(h, u);
   // escort, compact: a capital makes the name (a Ford Escort, the Compact).
   if (u.a7 == code) {
-    if (capital_root(h) && h.put(u.a7_B)) {
-      h.pattern(12);
-      return true;
-    }
+    if (capital_root(h) && h.put_stressed(u.a7_B, 12)) return true;
     return h.put(u.a7_A);
   }
   if (u.a9 == code) return READING(capital_root(h), a9, B, A);
@@ -907,9 +874,7 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
   }
   // overflow: the noun's stress before its plural s, else both stressed.
   if (u.a32 == code) {
-    if (!h.put(u.a32_A)) return false;
-    h.pattern(h.followed_by(u.a32_ending, true) ? 102 : 101);
-    return true;
+    return h.put_stressed(u.a32_A, h.followed_by(u.a32_ending, true) ? 102 : 101);
   }
   // class: the British TRAP vowel of classical (the BATH vowel elsewhere).
   if (u.a33 == code) {
