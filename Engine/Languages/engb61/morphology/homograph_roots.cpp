@@ -7,8 +7,7 @@
 // pattern or mark its category. A reading that cannot be inserted falls to
 // the action's default; an action that fails outright is run once more,
 // then the rule fails. While the tagger asks (lookup_only) a hit only
-// answers. A root whose action is not written yet names itself once per
-// run and fails, so that its word goes to the letter rules.
+// answers.
 #include "Engine/Languages/engb61/morphology/morphology_rules.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -21,192 +20,184 @@ namespace {
 using rvm::PtrVar;
 using rvm::Rule;
 
-// Each action's readings: A, then B.
-#define HOMOG_ROOT_ACTIONS(R, X) R(X, a1) R(X, a5) R(X, a13) R(X, a14) R(X, a15) R(X, a16) R(X, a21) R(X, a24) \
-  R(X, a28) R(X, a36) R(X, a39) R(X, a40) R(X, a41) R(X, a47) R(X, a52)
-#define HOMOG_ROOT_ACTIONS_R3(R, X) R(X, a38) R(X, a42) R(X, a45) R(X, a46) R(X, a49) R(X, a50) R(X, a51) R(X, a53) \
-  R(X, a54) R(X, a56) R(X, a58) R(X, a59) R(X, a60)
-#define HOMOG_ROOT_ACTIONS_B(R, X) R(X, a2) R(X, a4) R(X, a6) R(X, a7) R(X, a9) R(X, a10) R(X, a11) R(X, a12) R(X, a17) \
-  R(X, a18) R(X, a19) R(X, a20)
+// The actions with two readings (A, then B) and those with one (A).
+#define HOMOG_ROOT_ACTIONS(R, X) R(X, a1) R(X, a2) R(X, a4) R(X, a5) R(X, a6) R(X, a7) R(X, a9) R(X, a10) R(X, a11) \
+  R(X, a12) R(X, a13) R(X, a14) R(X, a15) R(X, a16) R(X, a17) R(X, a18) R(X, a19) R(X, a20) R(X, a21) R(X, a22) \
+  R(X, a24) R(X, a25) R(X, a26) R(X, a27) R(X, a28) R(X, a33) R(X, a34) R(X, a36) R(X, a38) R(X, a39) R(X, a40) \
+  R(X, a41) R(X, a42) R(X, a45) R(X, a46) R(X, a47) R(X, a49) R(X, a50) R(X, a51) R(X, a52) R(X, a53) R(X, a54) \
+  R(X, a56) R(X, a58) R(X, a59) R(X, a60)
+#define HOMOG_ROOT_FIXED(R, X) R(X, a23) R(X, a29) R(X, a30) R(X, a31) R(X, a32) R(X, a35) R(X, a37) R(X, a43) \
+  R(X, a44) R(X, a48) R(X, a55)
 #define ACTION_USES_ROW(X, a) X(Action, a, "homog_roots:" #a) X(Text, a##_A, "homog_roots." #a ".A") X(Text, a##_B, "homog_roots." #a ".B")
-// Actions with two readings, and those with one reading (A) only.
-#define HOMOG_ROOT_ACTIONS_R2(R, X) R(X, a22) R(X, a25) R(X, a26) R(X, a27) R(X, a33) R(X, a34)
-#define HOMOG_ROOT_FIXED(R, X) R(X, a23) R(X, a29) R(X, a30) R(X, a31) R(X, a32) R(X, a35) R(X, a37) R(X, a43) R(X, a44) R(X, a48)
 #define FIXED_USES_ROW(X, a) X(Action, a, "homog_roots:" #a) X(Text, a##_A, "homog_roots." #a ".A")
 
-#define HOMOG_ROOTS_USES(X)                          \
-  X(Stream, inp, "inp")                              \
-  X(Stream, word, "word")                            \
-  X(Fence, phrase, "inton_phr")                      \
-  X(Dictionary, dict, "homog_roots")                 \
-  X(Action, unbuilt, "homog_roots:unbuilt")          \
-  X(Short, lookup_only, "lookup_only")               \
-  X(Int, stress_pattern, "stress_pattern")           \
-  X(Ptr, span_left, "dict_match_start")              \
-  X(Ptr, span_right, "dict_match_end")               \
-  X(Ptr, homog_word_end, "homograph_end")            \
-  X(Ptr, sentence_start, "sentence_start")           \
-  X(Short, reading, "nva_reading")                   \
-  X(Short, reading_noun, "reading_noun")             \
-  X(Short, reading_verb, "reading_verb")             \
-  X(Short, reading_adj, "reading_adj")               \
-  X(Rule, noun_verb, "test_noun_verb")               \
-  X(Rule, verb_adj, "test_verb_adj")                 \
-  X(Rule, comparative, "is_comparative_adj")         \
-  X(Rule, uk_phones, "add_UK_phones")                \
-  X(Value, c_noun, "word.category=noun")             \
-  X(Value, c_verb, "word.category=verb")             \
-  X(Value, c_adj, "word.category=adj")               \
-  X(Value, c_adv, "word.category=adv")               \
-  X(Value, c_not, "word.category=not")               \
-  X(Value, c_aux, "word.category=aux")               \
-  X(Value, c_prep, "word.category=prep")             \
-  X(Value, c_pro, "word.category=pro")               \
-  X(Value, n_sg, "word.number=sg")                   \
-  X(Value, s_inf, "word.subcat=inf")                 \
-  X(Value, s_modal, "word.subcat=modal")             \
-  X(Value, s_does, "word.subcat=does")               \
-  X(Value, s_hav, "word.subcat=hav")                 \
-  X(Value, s_be, "word.subcat=be")                   \
-  X(Value, s_subj, "word.subcat=subj")               \
-  X(Value, s_subj_obj, "word.subcat=subj_obj")       \
-  X(Value, s_poss, "word.subcat=poss")               \
-  X(Value, s_than, "word.subcat=than")               \
-  X(Value, s_ed, "word.subcat=ed")                   \
-  X(Value, s_non, "word.subcat=non")                 \
-  X(Value, s_of, "word.subcat=of")                   \
-  X(Value, s_indef, "word.subcat=indef")             \
-  X(Value, s_ing, "word.subcat=ing")                 \
-  X(Value, c_conj, "word.category=conj")             \
-  X(Set, s51, "homog_roots.live_adj_next")           \
-  X(Set, s201, "homog_roots.lead_verb_next")         \
-  X(Set, s202, "homog_roots.lead_metal_next")        \
-  X(Set, s203, "homog_roots.read_past_before")       \
-  X(Set, s205, "homog_roots.use_verb_next")          \
-  X(Text, a13_adj_after, "homog_roots.a13.adj_after")     \
-  X(Text, a13_adj_after2, "homog_roots.a13.adj_after2")   \
-  X(Text, a13_adj_after3, "homog_roots.a13.adj_after3")   \
-  X(Text, a13_verb_after, "homog_roots.a13.verb_after")   \
-  X(Text, a13_verb_after2, "homog_roots.a13.verb_after2") \
-  X(Text, a13_verb_next, "homog_roots.a13.verb_next")     \
-  X(Text, a13_to, "homog_roots.a13.to")                   \
-  X(Text, a13_adj_next, "homog_roots.a13.adj_next")       \
-  X(Text, a13_adj_next2, "homog_roots.a13.adj_next2")     \
-  X(Text, a14_before_noun, "homog_roots.a14.before_noun") \
-  X(Text, a14_after_noun, "homog_roots.a14.after_noun")   \
-  X(Text, a14_after_verb, "homog_roots.a14.after_verb")   \
-  X(Text, a24_after_adj, "homog_roots.a24.after_adj")     \
-  X(Text, a24_after_adj2, "homog_roots.a24.after_adj2")   \
-  X(Text, a24_plural, "homog_roots.a24.plural")           \
-  X(Text, a24_owner1, "homog_roots.a24.owner1")           \
-  X(Text, a24_owner2, "homog_roots.a24.owner2")           \
-  X(Text, a24_owner3, "homog_roots.a24.owner3")           \
-  X(Text, a24_owner4, "homog_roots.a24.owner4")           \
-  X(Text, a47_adj_after, "homog_roots.a47.adj_after")     \
-  X(Text, a47_adj_after2, "homog_roots.a47.adj_after2")   \
-  X(Text, a47_to, "homog_roots.a47.to")                   \
-  X(Text, a52_not, "homog_roots.a52.not")                 \
-  X(Text, a52_does, "homog_roots.a52.does")               \
-  /* actions 38 42 45 46 49 50 51 53 54 55 56 58 59 60 */ \
-  X(Rule, r3_noun_phrase, "begins_noun_phrase")           \
-  X(Short, r3_dialect, "dialect")                         \
-  X(Short, r3_uk, "dialect_uk")                           \
-  X(Value, r3_upper, "inp.letcase=upper")                 \
-  X(Value, r3_det, "word.category=det")                   \
-  X(Value, r3_def, "word.subcat=def")                     \
-  X(Value, r3_auxil, "word.contrac=auxil")                \
-  X(Set, s206, "homog_roots.verb_neighbours")             \
-  X(Action, a55, "homog_roots:a55")                       \
-  X(Text, a38_noun_next, "homog_roots.a38.noun_next")     \
-  X(Text, a38_noun_next2, "homog_roots.a38.noun_next2")   \
-  X(Text, a42_end1, "homog_roots.a42.end1")               \
-  X(Text, a42_end2, "homog_roots.a42.end2")               \
-  X(Text, a42_end3, "homog_roots.a42.end3")               \
-  X(Text, a46_verb_after, "homog_roots.a46.verb_after")   \
-  X(Text, a50_start, "homog_roots.a50.start")             \
-  X(Text, a53_before, "homog_roots.a53.before")           \
-  X(Text, a54_adj_next, "homog_roots.a54.adj_next")       \
-  X(Text, a55_A, "homog_roots.a55.A")                     \
-  X(Text, a56_next, "homog_roots.a56.next")               \
-  X(Text, a58_end1, "homog_roots.a58.end1")               \
-  X(Text, a58_end2, "homog_roots.a58.end2")               \
-  X(Text, a58_end3, "homog_roots.a58.end3")               \
-  X(Text, a58_end4, "homog_roots.a58.end4")               \
-  X(Text, a58_verb_after1, "homog_roots.a58.verb_after1") \
-  X(Text, a58_verb_after2, "homog_roots.a58.verb_after2") \
-  X(Text, a58_plural, "homog_roots.a58.plural")           \
-  X(Text, a58_noun_prev1, "homog_roots.a58.noun_prev1")   \
-  X(Text, a58_noun_prev2, "homog_roots.a58.noun_prev2")   \
-  X(Text, a59_next, "homog_roots.a59.next")               \
+#define HOMOG_ROOTS_USES(X)                                 \
+  X(Stream, inp, "inp")                                     \
+  X(Stream, word, "word")                                   \
+  X(Fence, phrase, "inton_phr")                             \
+  X(Dictionary, dict, "homog_roots")                        \
+  X(Short, lookup_only, "lookup_only")                      \
+  X(Int, stress_pattern, "stress_pattern")                  \
+  X(Ptr, span_left, "dict_match_start")                     \
+  X(Ptr, span_right, "dict_match_end")                      \
+  X(Ptr, homog_word_end, "homograph_end")                   \
+  X(Ptr, sentence_start, "sentence_start")                  \
+  X(Short, reading, "nva_reading")                          \
+  X(Short, reading_noun, "reading_noun")                    \
+  X(Short, reading_verb, "reading_verb")                    \
+  X(Short, reading_adj, "reading_adj")                      \
+  X(Rule, noun_verb, "test_noun_verb")                      \
+  X(Rule, verb_adj, "test_verb_adj")                        \
+  X(Rule, comparative, "is_comparative_adj")                \
+  X(Rule, uk_phones, "add_UK_phones")                       \
+  X(Value, c_noun, "word.category=noun")                    \
+  X(Value, c_verb, "word.category=verb")                    \
+  X(Value, c_adj, "word.category=adj")                      \
+  X(Value, c_adv, "word.category=adv")                      \
+  X(Value, c_not, "word.category=not")                      \
+  X(Value, c_aux, "word.category=aux")                      \
+  X(Value, c_prep, "word.category=prep")                    \
+  X(Value, c_pro, "word.category=pro")                      \
+  X(Value, n_sg, "word.number=sg")                          \
+  X(Value, s_inf, "word.subcat=inf")                        \
+  X(Value, s_modal, "word.subcat=modal")                    \
+  X(Value, s_does, "word.subcat=does")                      \
+  X(Value, s_hav, "word.subcat=hav")                        \
+  X(Value, s_be, "word.subcat=be")                          \
+  X(Value, s_subj, "word.subcat=subj")                      \
+  X(Value, s_subj_obj, "word.subcat=subj_obj")              \
+  X(Value, s_poss, "word.subcat=poss")                      \
+  X(Value, s_than, "word.subcat=than")                      \
+  X(Value, s_ed, "word.subcat=ed")                          \
+  X(Value, s_non, "word.subcat=non")                        \
+  X(Value, s_of, "word.subcat=of")                          \
+  X(Value, s_indef, "word.subcat=indef")                    \
+  X(Value, s_ing, "word.subcat=ing")                        \
+  X(Value, c_conj, "word.category=conj")                    \
+  X(Set, s51, "homog_roots.live_adj_next")                  \
+  X(Set, s201, "homog_roots.lead_verb_next")                \
+  X(Set, s202, "homog_roots.lead_metal_next")               \
+  X(Set, s203, "homog_roots.read_past_before")              \
+  X(Set, s205, "homog_roots.use_verb_next")                 \
+  X(Rule, noun_phrase, "begins_noun_phrase")                \
+  X(Short, dialect, "dialect")                              \
+  X(Short, dialect_uk, "dialect_uk")                        \
+  X(Value, upper, "inp.letcase=upper")                      \
+  X(Value, c_det, "word.category=det")                      \
+  X(Value, s_def, "word.subcat=def")                        \
+  X(Value, auxil, "word.contrac=auxil")                     \
+  X(Set, s206, "homog_roots.verb_neighbours")               \
+  X(Set, s200, "homog_roots.diffuse_adj_next")              \
+  X(Stream, morph, "morph")                                 \
+  X(Value, m_suf, "morph.name=suf")                         \
+  X(Short, root_count, "root_count")                        \
+  X(Value, m_undef, "morph.type=undef")                     \
+  X(Stream, phone, "phone")                                 \
+  X(Value, lower, "inp.letcase=lower")                      \
+  X(Value, ghost_t, "phone.diaph_ghost=+t")                 \
+  X(Value, s_very, "word.subcat=very")                      \
+  X(Value, c_dem, "word.category=dem")                      \
+  X(Rule, noun_adj, "test_noun_adj")                        \
+  X(Rule, proper_name, "is_proper_name")                    \
+  X(Text, ghost_f, "homog_roots.ghost")                     \
+  X(Text, split_head, "homog_roots.split.head")             \
+  /* the letters and further readings of single actions */  \
+  X(Text, a2_the, "homog_roots.a2.the")                     \
+  X(Text, a4_plural, "homog_roots.a4.plural")               \
+  X(Text, a6_verb_next, "homog_roots.a6.verb_next")         \
+  X(Text, a6_verb_before, "homog_roots.a6.verb_before")     \
+  X(Text, a10_it, "homog_roots.a10.it")                     \
+  X(Text, a10_that, "homog_roots.a10.that")                 \
+  X(Text, a10_a, "homog_roots.a10.a")                       \
+  X(Text, a10_the, "homog_roots.a10.the")                   \
+  X(Text, a10_its, "homog_roots.a10.its")                   \
+  X(Text, a10_him, "homog_roots.a10.him")                   \
+  X(Text, a10_them, "homog_roots.a10.them")                 \
+  X(Text, a10_what, "homog_roots.a10.what")                 \
+  X(Text, a11_ed, "homog_roots.a11.ed")                     \
+  X(Text, a11_ing, "homog_roots.a11.ing")                   \
+  X(Text, a11_s, "homog_roots.a11.s")                       \
+  X(Text, a11_er, "homog_roots.a11.er")                     \
+  X(Text, a13_adj_after, "homog_roots.a13.adj_after")       \
+  X(Text, a13_adj_after2, "homog_roots.a13.adj_after2")     \
+  X(Text, a13_adj_after3, "homog_roots.a13.adj_after3")     \
+  X(Text, a13_verb_after, "homog_roots.a13.verb_after")     \
+  X(Text, a13_verb_after2, "homog_roots.a13.verb_after2")   \
+  X(Text, a13_verb_next, "homog_roots.a13.verb_next")       \
+  X(Text, a13_to, "homog_roots.a13.to")                     \
+  X(Text, a13_adj_next, "homog_roots.a13.adj_next")         \
+  X(Text, a13_adj_next2, "homog_roots.a13.adj_next2")       \
+  X(Text, a14_before_noun, "homog_roots.a14.before_noun")   \
+  X(Text, a14_after_noun, "homog_roots.a14.after_noun")     \
+  X(Text, a14_after_verb, "homog_roots.a14.after_verb")     \
+  X(Text, a18_a, "homog_roots.a18.a")                       \
+  X(Text, a18_n, "homog_roots.a18.n")                       \
+  X(Text, a18_b, "homog_roots.a18.b")                       \
+  X(Text, a18_e, "homog_roots.a18.e")                       \
+  X(Text, a18_ing, "homog_roots.a18.ing")                   \
+  X(Text, a19_s, "homog_roots.a19.s")                       \
+  X(Text, a19_able, "homog_roots.a19.able")                 \
+  X(Text, a19_ed, "homog_roots.a19.ed")                     \
+  X(Text, a19_ing, "homog_roots.a19.ing")                   \
+  X(Text, a20_s, "homog_roots.a20.s")                       \
+  X(Text, a22_joiner, "homog_roots.a22.joiner")             \
+  X(Text, a23_T, "homog_roots.a23.T")                       \
+  X(Text, a24_after_adj, "homog_roots.a24.after_adj")       \
+  X(Text, a24_after_adj2, "homog_roots.a24.after_adj2")     \
+  X(Text, a24_plural, "homog_roots.a24.plural")             \
+  X(Text, a24_owner1, "homog_roots.a24.owner1")             \
+  X(Text, a24_owner2, "homog_roots.a24.owner2")             \
+  X(Text, a24_owner3, "homog_roots.a24.owner3")             \
+  X(Text, a24_owner4, "homog_roots.a24.owner4")             \
+  X(Text, a25_ending, "homog_roots.a25.ending")             \
+  X(Text, a26_C, "homog_roots.a26.C")                       \
+  X(Text, a26_before, "homog_roots.a26.before")             \
+  X(Text, a26_next1, "homog_roots.a26.next1")               \
+  X(Text, a26_next2, "homog_roots.a26.next2")               \
+  X(Text, a26_next3, "homog_roots.a26.next3")               \
+  X(Text, a26_next4, "homog_roots.a26.next4")               \
+  X(Text, a26_next5, "homog_roots.a26.next5")               \
+  X(Text, a27_C, "homog_roots.a27.C")                       \
+  X(Text, a27_place, "homog_roots.a27.place")               \
+  X(Text, a31_T1, "homog_roots.a31.T1")                     \
+  X(Text, a31_T2, "homog_roots.a31.T2")                     \
+  X(Text, a31_before_T1, "homog_roots.a31.before_T1")       \
+  X(Text, a32_ending, "homog_roots.a32.ending")             \
+  X(Text, a33_before_B, "homog_roots.a33.before_B")         \
+  X(Text, a38_noun_next, "homog_roots.a38.noun_next")       \
+  X(Text, a38_noun_next2, "homog_roots.a38.noun_next2")     \
+  X(Text, a42_end1, "homog_roots.a42.end1")                 \
+  X(Text, a42_end2, "homog_roots.a42.end2")                 \
+  X(Text, a42_end3, "homog_roots.a42.end3")                 \
+  X(Text, a43_head, "homog_roots.a43.head")                 \
+  X(Text, a43_rest, "homog_roots.a43.rest")                 \
+  X(Text, a46_verb_after, "homog_roots.a46.verb_after")     \
+  X(Text, a47_adj_after, "homog_roots.a47.adj_after")       \
+  X(Text, a47_adj_after2, "homog_roots.a47.adj_after2")     \
+  X(Text, a47_to, "homog_roots.a47.to")                     \
+  X(Text, a48_T, "homog_roots.a48.T")                       \
+  X(Text, a50_start, "homog_roots.a50.start")               \
+  X(Text, a52_not, "homog_roots.a52.not")                   \
+  X(Text, a52_does, "homog_roots.a52.does")                 \
+  X(Text, a53_before, "homog_roots.a53.before")             \
+  X(Text, a54_adj_next, "homog_roots.a54.adj_next")         \
+  X(Text, a56_next, "homog_roots.a56.next")                 \
+  X(Text, a58_end1, "homog_roots.a58.end1")                 \
+  X(Text, a58_end2, "homog_roots.a58.end2")                 \
+  X(Text, a58_end3, "homog_roots.a58.end3")                 \
+  X(Text, a58_end4, "homog_roots.a58.end4")                 \
+  X(Text, a58_verb_after1, "homog_roots.a58.verb_after1")   \
+  X(Text, a58_verb_after2, "homog_roots.a58.verb_after2")   \
+  X(Text, a58_plural, "homog_roots.a58.plural")             \
+  X(Text, a58_noun_prev1, "homog_roots.a58.noun_prev1")     \
+  X(Text, a58_noun_prev2, "homog_roots.a58.noun_prev2")     \
+  X(Text, a58_rip_prefix1, "homog_roots.a58.rip_prefix1")   \
+  X(Text, a58_rip_prefix2, "homog_roots.a58.rip_prefix2")   \
+  X(Text, a59_next, "homog_roots.a59.next")                 \
   X(Text, a60_wind_before1, "homog_roots.a60.wind_before1") \
   X(Text, a60_wind_before2, "homog_roots.a60.wind_before2") \
-  X(Text, a60_article, "homog_roots.a60.article")         \
-  /* actions 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 17, 18, 19, 20 */ \
-  X(Set, s200, "homog_roots.diffuse_adj_next")           \
-  X(Text, a2_the, "homog_roots.a2.the")                   \
-  X(Text, a4_plural, "homog_roots.a4.plural")             \
-  X(Text, a6_verb_next, "homog_roots.a6.verb_next")       \
-  X(Text, a6_verb_before, "homog_roots.a6.verb_before")   \
-  X(Text, a19_s, "homog_roots.a19.s")                     \
-  X(Text, a19_able, "homog_roots.a19.able")               \
-  X(Text, a19_ed, "homog_roots.a19.ed")                   \
-  X(Text, a19_ing, "homog_roots.a19.ing")                 \
-  X(Text, a20_s, "homog_roots.a20.s")                     \
-  X(Stream, morph, "morph")                               \
-  X(Value, m_suf, "morph.name=suf")                       \
-  X(Text, a11_ed, "homog_roots.a11.ed")                   \
-  X(Text, a11_ing, "homog_roots.a11.ing")                 \
-  X(Text, a11_s, "homog_roots.a11.s")                     \
-  X(Text, a11_er, "homog_roots.a11.er")                   \
-  X(Text, a18_a, "homog_roots.a18.a")                     \
-  X(Text, a18_n, "homog_roots.a18.n")                     \
-  X(Text, a18_b, "homog_roots.a18.b")                     \
-  X(Text, a18_e, "homog_roots.a18.e")                     \
-  X(Text, a18_ing, "homog_roots.a18.ing")                 \
-  X(Short, root_count, "root_count")                      \
-  X(Value, m_undef, "morph.type=undef")                   \
-  X(Text, a10_it, "homog_roots.a10.it")                   \
-  X(Text, a10_that, "homog_roots.a10.that")               \
-  X(Text, a10_a, "homog_roots.a10.a")                     \
-  X(Text, a10_the, "homog_roots.a10.the")                 \
-  X(Text, a10_its, "homog_roots.a10.its")                 \
-  X(Text, a10_him, "homog_roots.a10.him")                 \
-  X(Text, a10_them, "homog_roots.a10.them")               \
-  X(Text, a10_what, "homog_roots.a10.what")               \
-  /* actions 22 23 25-27 29-35 37 43 44 48 */              \
-  X(Stream, phone, "phone")                               \
-  X(Value, lower, "inp.letcase=lower")                    \
-  X(Value, ghost_t, "phone.diaph_ghost=+t")               \
-  X(Value, s_very, "word.subcat=very")                    \
-  X(Value, c_dem, "word.category=dem")                    \
-  X(Rule, noun_adj, "test_noun_adj")                      \
-  X(Rule, proper_name, "is_proper_name")                  \
-  X(Text, ghost_f, "homog_roots.ghost")                   \
-  X(Text, split_head, "homog_roots.split.head")           \
-  X(Text, a22_joiner, "homog_roots.a22.joiner")           \
-  X(Text, a23_T, "homog_roots.a23.T")                     \
-  X(Text, a25_ending, "homog_roots.a25.ending")           \
-  X(Text, a26_C, "homog_roots.a26.C")                     \
-  X(Text, a26_before, "homog_roots.a26.before")           \
-  X(Text, a26_next1, "homog_roots.a26.next1")             \
-  X(Text, a26_next2, "homog_roots.a26.next2")             \
-  X(Text, a26_next3, "homog_roots.a26.next3")             \
-  X(Text, a26_next4, "homog_roots.a26.next4")             \
-  X(Text, a26_next5, "homog_roots.a26.next5")             \
-  X(Text, a27_C, "homog_roots.a27.C")                     \
-  X(Text, a27_place, "homog_roots.a27.place")             \
-  X(Text, a31_T1, "homog_roots.a31.T1")                   \
-  X(Text, a31_T2, "homog_roots.a31.T2")                   \
-  X(Text, a31_before_T1, "homog_roots.a31.before_T1")     \
-  X(Text, a32_ending, "homog_roots.a32.ending")           \
-  X(Text, a33_before_B, "homog_roots.a33.before_B")       \
-  X(Text, a43_head, "homog_roots.a43.head")               \
-  X(Text, a43_rest, "homog_roots.a43.rest")               \
-  X(Text, a48_T, "homog_roots.a48.T")                     \
-  HOMOG_ROOT_ACTIONS(ACTION_USES_ROW, X)                  \
-  HOMOG_ROOT_ACTIONS_R3(ACTION_USES_ROW, X)               \
-  HOMOG_ROOT_ACTIONS_B(ACTION_USES_ROW, X)                \
-  HOMOG_ROOT_ACTIONS_R2(ACTION_USES_ROW, X)               \
+  X(Text, a60_article, "homog_roots.a60.article")           \
+  HOMOG_ROOT_ACTIONS(ACTION_USES_ROW, X)                    \
   HOMOG_ROOT_FIXED(FIXED_USES_ROW, X)
 RVM_USES(HomogRootsUses, HOMOG_ROOTS_USES);
 #undef ACTION_USES_ROW
@@ -222,6 +213,17 @@ class Roots {
   void pattern(int32_t v) { u_.stress_pattern.set(r_, v); }
   // The word's tokens get the value; the result is not needed by a reading.
   void mark(const rvm::use::Value& v) { r_.mark(v, start_, end_); }
+  // The reading, then the word's mark or its stress pattern, once put.
+  bool put_marked(const rvm::use::Text& t, const rvm::use::Value& v) {
+    if (!put(t)) return false;
+    mark(v);
+    return true;
+  }
+  bool put_stressed(const rvm::use::Text& t, int32_t p) {
+    if (!put(t)) return false;
+    pattern(p);
+    return true;
+  }
 
   uint32_t current() const { return r_.token_after(start_.get(), u_.word); }
   // The word before the root's word and the one after it, inside the
@@ -251,16 +253,27 @@ class Roots {
     const PtrVar l = r_.ptr_local(rvm::tok_left(word)), rr = r_.ptr_local(rvm::tok_right(word));
     return r_.in_set(s, u_.inp, l, rr);
   }
-  // The word's letters are exactly the literal.
+  // The letters from the mark begin with the literal; the scan stands
+  // after it.
+  bool letters_begin(const PtrVar& at, const rvm::use::Text& t) {
+    return r_.scan(at, u_.inp, rvm::Dir::right) && r_.text(t);
+  }
+  // The word's letters begin with the literal, or are exactly it.
+  bool begins(uint32_t word, const rvm::use::Text& t) {
+    return word != 0 && letters_begin(r_.ptr_local(rvm::tok_left(word)), t);
+  }
   bool spells(uint32_t word, const rvm::use::Text& t) {
-    if (word == 0) return false;
-    const PtrVar l = r_.ptr_local(rvm::tok_left(word)), rr = r_.ptr_local(rvm::tok_right(word));
-    return r_.scan(l, u_.inp, rvm::Dir::right) && r_.text(t) && r_.at(rr);
+    return begins(word, t) && r_.at(r_.ptr_local(rvm::tok_right(word)));
   }
   // The letters after the root begin with the literal; ending the word
   // when asked.
   bool followed_by(const rvm::use::Text& t, bool ends_word = false) {
-    return r_.scan(right_, u_.inp, rvm::Dir::right) && r_.text(t) && (!ends_word || r_.at(end_));
+    return letters_begin(right_, t) && (!ends_word || r_.at(end_));
+  }
+  // The letters after the root are the two literals, to the word's end
+  // (tearers, transferables, compounders).
+  bool followed_by_both(const rvm::use::Text& t, const rvm::use::Text& then) {
+    return followed_by(t) && r_.text(then) && r_.at(end_);
   }
   // The letters before the root, read leftwards, end with the literal
   // (written in the scan's order).
@@ -300,13 +313,8 @@ bool noun_or_verb_cascade(Roots& h, const HomogRootsUses& u) {
   const bool noun = h.r_.token_is(prev, u.c_noun) && h.r_.token_is(prev, u.n_sg);
   const bool before_aux = !h.r_.token_is_any(prev, u.s_inf, u.c_pro) && h.r_.token_is(h.next(), u.c_aux);
   const bool before_prep = h.r_.token_is(h.next(), u.c_prep);
-  if ((noun || before_aux || before_prep || h.noun_by_service()) && h.put(u.a1_A)) {
-    h.mark(u.c_noun);
-    return true;
-  }
-  if (!h.put(u.a1_B)) return false;
-  h.mark(u.c_verb);
-  return true;
+  if ((noun || before_aux || before_prep || h.noun_by_service()) && h.put_marked(u.a1_A, u.c_noun)) return true;
+  return h.put_marked(u.a1_B, u.c_verb);
 }
 
 // lead: the verb before its object or direction, the metal before the
@@ -338,10 +346,7 @@ bool live(Roots& h, const HomogRootsUses& u) {
   if (h.followed_by(u.a24_plural, true)) {
     const bool owner = h.spells(prev, u.a24_owner1) || h.spells(prev, u.a24_owner2) || h.spells(prev, u.a24_owner3) ||
                        h.spells(prev, u.a24_owner4);
-    if (owner && h.put(u.a24_B)) {
-      h.mark(u.c_noun);
-      return true;
-    }
+    if (owner && h.put_marked(u.a24_B, u.c_noun)) return true;
     return h.put(u.a24_A) || h.put(u.a24_B);
   }
   if (h.in_set(h.next(), u.s51) && h.put(u.a24_B)) return true;
@@ -396,26 +401,26 @@ bool read(Roots& h, const HomogRootsUses& u) {
 // ---- permit, bow, aged, graduate, polish, tangier, wind, dove, learned,
 // address, minute, tear, sow and wound.
 
-bool uk_variety(Roots& h, const HomogRootsUses& u) { return u.r3_dialect.get(h.r_) == u.r3_uk.get(h.r_); }
+bool uk_variety(Roots& h, const HomogRootsUses& u) { return u.dialect.get(h.r_) == u.dialect_uk.get(h.r_); }
 
 // The word after the root's, past a definite article (tear the page).
 uint32_t next_past_article(Roots& h, const HomogRootsUses& u) {
   const uint32_t next = h.next();
-  return h.r_.token_is(next, u.r3_def) ? h.after(next) : next;
+  return h.r_.token_is(next, u.s_def) ? h.after(next) : next;
 }
 
-// permit: the noun after a preposition (an article between or not),
-// before fees or costs, and as the tagger's noun; the verb before the noun
-// phrase it allows, and by default.
+// permit: the noun at the phrase's end right after a preposition (without
+// permit) and before fees or costs; the verb as a noun before a
+// preposition (permit for) or before the noun phrase it allows (permit the
+// use); the noun for the tagger's noun inside its phrase, not after a
+// preposition; else the verb.
 bool permit(Roots& h, const HomogRootsUses& u) {
   const bool noun = h.r_.token_is(h.current(), u.c_noun);
   const uint32_t prev = h.previous(), next = h.next();
-  const bool after_prep = h.r_.token_is(prev, u.c_prep) ||
-                          (h.r_.token_is(prev, u.r3_det) && h.r_.token_is(h.before(prev), u.c_prep));
-  if (after_prep && noun && h.put(u.a38_B)) return true;
+  if (h.r_.token_is(prev, u.c_prep) && noun && next == 0 && h.put(u.a38_B)) return true;
   if ((h.spells(next, u.a38_noun_next) || h.spells(next, u.a38_noun_next2)) && h.put(u.a38_B)) return true;
-  if (noun && h.put(u.a38_B)) return true;
-  if (h.r_.call(u.r3_noun_phrase, h.right_) && h.put(u.a38_A)) return true;
+  if (((noun && h.r_.token_is(next, u.c_prep)) || h.r_.call(u.noun_phrase, h.right_)) && h.put(u.a38_A)) return true;
+  if (prev != 0 && !h.r_.token_is(prev, u.c_prep) && noun && h.put(u.a38_B)) return true;
   return h.put(u.a38_A) || h.put(u.a38_B);
 }
 
@@ -435,23 +440,24 @@ bool aged(Roots& h, const HomogRootsUses& u) { return READING(h.root_ends_word()
 // one otherwise.
 bool graduate(Roots& h, const HomogRootsUses& u) { return READING(h.followed_by(u.a46_verb_after), a46, A, B); }
 
-// The root's first letter is a capital; the scan stands on it.
-bool capital_root(Roots& h, const HomogRootsUses& u) {
-  return h.r_.scan(h.left_, u.inp, rvm::Dir::right) && h.r_.is(u.r3_upper);
+// The letters from the mark: an upper-case letter, and then (when asked) a
+// lower-case one.
+bool upper_at(Roots& h, const PtrVar& at, bool then_lower = false) {
+  return h.r_.scan(at, h.u_.inp, rvm::Dir::right) && h.r_.is(h.u_.upper) &&
+         (!then_lower || (h.r_.over_token() && h.r_.is(h.u_.lower)));
 }
+// The root's first letter is a capital; the scan stands on it.
+bool capital_root(Roots& h) { return upper_at(h, h.left_); }
 
 // Polish, the nation's, with a capital; polish, the shine's, without.
-bool polish(Roots& h, const HomogRootsUses& u) { return READING(capital_root(h, u), a49, B, A); }
+bool polish(Roots& h, const HomogRootsUses& u) { return READING(capital_root(h), a49, B, A); }
 
 // Tangier, the city, written with a capital (a word in capitals is not
 // taken for the name), stressed on its second syllable; tangier, more
 // tangy, on its first.
 bool tangier(Roots& h, const HomogRootsUses& u) {
-  const bool city = capital_root(h, u) && h.r_.over_token() && !h.r_.is(u.r3_upper);
-  if (city && h.put(u.a51_A)) {
-    h.pattern(21);
-    return true;
-  }
+  const bool city = capital_root(h) && h.r_.over_token() && !h.r_.is(u.upper);
+  if (city && h.put_stressed(u.a51_A, 21)) return true;
   if (uk_variety(h, u) && !h.put(u.a51_B)) return false;
   h.pattern(120);
   return true;
@@ -459,7 +465,7 @@ bool tangier(Roots& h, const HomogRootsUses& u) {
 
 // wind: the verb in unwind, the air otherwise.
 bool wind(Roots& h, const HomogRootsUses& u) {
-  const bool unwind = h.r_.scan(h.start_, u.inp, rvm::Dir::right) && h.r_.text(u.a50_start);
+  const bool unwind = h.letters_begin(h.start_, u.a50_start);
   return READING(unwind, a50, A, B);
 }
 
@@ -478,15 +484,12 @@ bool learned(Roots& h, const HomogRootsUses& u) {
     if (h.prefix_before_root()) return h.put(u.a54_B) || h.put(u.a54_A);
     if (h.r_.token_is(h.previous_past_adverbs(), u.s_be) && h.r_.token_is(next, u.s_inf))
       return h.put(u.a54_B) || h.put(u.a54_A);
-    if ((h.spells(next, u.a54_adj_next) || h.r_.token_is(h.previous(), u.r3_det)) && h.put(u.a54_A)) return true;
+    if ((h.spells(next, u.a54_adj_next) || h.r_.token_is(h.previous(), u.c_det)) && h.put(u.a54_A)) return true;
     return h.put(u.a54_B) || h.put(u.a54_A);
   }
   if (h.root_ends_word() && h.r_.token_is_any(h.current(), u.c_noun, u.c_adj) && h.put(u.a54_A)) return true;
-  if (h.r_.token_is_any(next, u.r3_det, u.s_inf) && h.put(u.a54_B)) return true;
-  if (h.noun_by_service() && h.put(u.a54_A)) {
-    h.mark(u.c_noun);
-    return true;
-  }
+  if (h.r_.token_is_any(next, u.c_det, u.s_inf) && h.put(u.a54_B)) return true;
+  if (h.noun_by_service() && h.put_marked(u.a54_A, u.c_noun)) return true;
   return h.put(u.a54_B) || h.put(u.a54_A);
 }
 
@@ -505,21 +508,30 @@ bool minute(Roots& h, const HomogRootsUses& u) {
   return READING(tiny, a56, B, A);
 }
 
-// tear: the drop of the eye (B) as a participle (teared up), with its
-// endings (teary, tearful, teardrops) and after in or with; the rip (A)
-// before -ing and -er and beside the words of set 206 (tear it up, they
-// tear); then the tagger's noun or adjective, then the service's verb.
+// The word's letters before the root are the literal (retear).
+bool prefixed_by(Roots& h, const rvm::use::Text& t) {
+  return h.prefix_before_root() && h.letters_begin(h.start_, t) && h.r_.at(h.left_);
+}
+
+// tear: the drop of the eye (B) as a participle (teared up) and with its
+// endings (teary, tearful, teardrops); the rip (A) after its prefixes
+// (retear, untearable) and before -ing and -er; the drop after in or with,
+// or those letters before the root; the rip beside the words of set 206
+// (tear it up, they tear); then the tagger's noun or adjective, then the
+// service's verb.
 bool tear(Roots& h, const HomogRootsUses& u) {
   const uint32_t prev = h.previous(), next = next_past_article(h, u);
   if (h.r_.token_is(h.current(), u.s_ed) && h.put(u.a58_B)) return true;
   const bool drop_ending = h.followed_by(u.a58_end1, true) || h.followed_by(u.a58_end2, true) ||
                            h.followed_by(u.a58_end3, true) || h.followed_by(u.a58_end4, true);
   if (drop_ending && h.put(u.a58_B)) return true;
+  if ((prefixed_by(h, u.a58_rip_prefix1) || prefixed_by(h, u.a58_rip_prefix2)) && h.put(u.a58_A)) return true;
   const bool rip_ending = h.followed_by(u.a58_verb_after1, true) || h.followed_by(u.a58_verb_after2, true) ||
-                          (h.r_.scan(h.right_, u.inp, rvm::Dir::right) && h.r_.text(u.a58_verb_after2) &&
-                           h.r_.text(u.a58_plural) && h.r_.at(h.end_));
+                          h.followed_by_both(u.a58_verb_after2, u.a58_plural);
   if (rip_ending && h.put(u.a58_A)) return true;
-  if ((h.spells(prev, u.a58_noun_prev1) || h.spells(prev, u.a58_noun_prev2)) && h.put(u.a58_B)) return true;
+  const bool drop_before = h.spells(prev, u.a58_noun_prev1) || h.spells(prev, u.a58_noun_prev2) ||
+                           prefixed_by(h, u.a58_noun_prev1) || prefixed_by(h, u.a58_noun_prev2);
+  if (drop_before && h.put(u.a58_B)) return true;
   if ((h.in_set(prev, u.s206) || h.in_set(next, u.s206)) && h.put(u.a58_A)) return true;
   if (h.r_.token_is_any(h.current(), u.c_noun, u.c_adj) && h.put(u.a58_B)) return true;
   return READING(h.verb_by_service(), a58, A, B);
@@ -539,7 +551,10 @@ bool wound(Roots& h, const HomogRootsUses& u) {
   if (h.r_.token_is(h.current(), u.c_noun)) return h.put(u.a60_A) || h.put(u.a60_B);
   const uint32_t prev = h.previous_past_adverbs();
   const bool subject_sg = h.r_.token_is(prev, u.s_subj) && h.r_.token_is(prev, u.n_sg);
-  const bool wind_before = (subject_sg || h.r_.token_is_any(prev, u.s_hav, u.s_be, u.r3_auxil, u.c_noun)) &&
+  // A modal is left out of the words before: after one the bare verb is
+  // to wound (will wound him), the injury's reading, never the past of wind.
+
+  const bool wind_before = (subject_sg || h.r_.token_is_any(prev, u.s_hav, u.s_be, u.auxil, u.c_noun)) &&
                            !h.spells(prev, u.a60_article);
   if (wind_before && h.put(u.a60_B)) return true;
   if ((h.in_set(h.previous(), u.s206) || h.in_set(next_past_article(h, u), u.s206)) && h.put(u.a60_B)) return true;
@@ -550,36 +565,22 @@ bool wound(Roots& h, const HomogRootsUses& u) {
 // survey, offset, contest, transfer, refund: the readings chosen by the
 // root's letters and case and by the words beside it.
 
-// The word's letters begin with the literal.
-bool begins(Roots& h, uint32_t word, const rvm::use::Text& t) {
-  if (word == 0) return false;
-  return h.r_.scan(h.r_.ptr_local(rvm::tok_left(word)), h.u_.inp, rvm::Dir::right) && h.r_.text(t);
-}
 
 // diffuse: the verb with a prefix or a suffix (diffused, diffusing);
 // the adjective after the and before the nouns of set 200 (diffuse
 // light); else the verb.
 bool diffuse(Roots& h, const HomogRootsUses& u) {
-  if ((h.prefix_before_root() || !h.root_ends_word()) && h.put(u.a2_B)) {
-    h.pattern(1);
-    return true;
-  }
-  if ((h.spells(h.previous(), u.a2_the) || h.in_set(h.next(), u.s200)) && h.put(u.a2_A)) {
-    h.mark(u.c_adj);
-    return true;
-  }
-  if (!h.put(u.a2_B)) return false;
-  h.mark(u.c_verb);
-  return true;
+  if ((h.prefix_before_root() || !h.root_ends_word()) && h.put_stressed(u.a2_B, 1)) return true;
+  if ((h.spells(h.previous(), u.a2_the) || h.in_set(h.next(), u.s200)) && h.put_marked(u.a2_A, u.c_adj)) return true;
+  return h.put_marked(u.a2_B, u.c_verb);
 }
 
 // attribute: the noun's plural (its attributes) once the tagger has the
 // word a noun, in US English by its s alone; else the verb.
 bool attribute(Roots& h, const HomogRootsUses& u) {
-  if (h.followed_by(u.a4_plural, true) && (!uk_variety(h, u) || h.r_.token_is(h.current(), u.c_noun)) && h.put(u.a4_B)) {
-    h.pattern(100);
-    return true;
-  }
+  const bool plural_noun =
+      h.followed_by(u.a4_plural, true) && (!uk_variety(h, u) || h.r_.token_is(h.current(), u.c_noun));
+  if (plural_noun && h.put_stressed(u.a4_B, 100)) return true;
   return h.put(u.a4_A);
 }
 
@@ -587,7 +588,7 @@ bool attribute(Roots& h, const HomogRootsUses& u) {
 // and after would (would ally); else the noun.
 bool ally(Roots& h, const HomogRootsUses& u) {
   if (!h.root_ends_word()) return h.put(u.a6_A) || h.put(u.a6_B);
-  const bool verb = begins(h, h.next(), u.a6_verb_next) || begins(h, h.previous(), u.a6_verb_before);
+  const bool verb = h.begins(h.next(), u.a6_verb_next) || h.begins(h.previous(), u.a6_verb_before);
   return READING(verb, a6, B, A);
 }
 
@@ -604,7 +605,7 @@ bool survey(Roots& h, const HomogRootsUses& u) {
 // endings and -able; else, in British speech, the noun.
 bool transfer(Roots& h, const HomogRootsUses& u) {
   const bool verb = h.followed_by(u.a19_s, true) || h.followed_by(u.a19_able, true) ||
-                    (h.followed_by(u.a19_able) && h.r_.text(u.a19_s) && h.r_.at(h.end_)) ||
+                    h.followed_by_both(u.a19_able, u.a19_s) ||
                     h.followed_by(u.a19_ed, true) || h.followed_by(u.a19_ing, true);
   if (verb) {
     h.pattern(21);
@@ -625,22 +626,17 @@ bool recall(Roots& h, const HomogRootsUses& u) {
   const bool own_ending = h.r_.token_is(morph_after, u.m_suf) && h.r_.token_is(morph_after, u.m_undef);
   if ((u.root_count.get(h.r_) > 1 || own_ending) && h.put(u.a10_A)) return true;
   const uint32_t prev = h.previous(), next = h.next();
-  if ((h.r_.token_is(h.current(), u.c_verb) || h.verb_by_service() || begins(h, next, u.a10_it) ||
-       begins(h, next, u.a10_that) || h.r_.token_is(prev, u.s_inf)) &&
+  if ((h.r_.token_is(h.current(), u.c_verb) || h.verb_by_service() || h.begins(next, u.a10_it) ||
+       h.begins(next, u.a10_that) || h.r_.token_is(prev, u.s_inf)) &&
       h.put(u.a10_B)) {
     h.mark(u.c_verb);
     return true;
   }
-  if ((h.spells(prev, u.a10_a) || h.spells(prev, u.a10_the) || h.spells(prev, u.a10_its)) && h.put(u.a10_B)) {
-    h.mark(u.c_noun);
-    return true;
-  }
+  const bool after_article = h.spells(prev, u.a10_a) || h.spells(prev, u.a10_the) || h.spells(prev, u.a10_its);
+  if (after_article && h.put_marked(u.a10_B, u.c_noun)) return true;
   const uint32_t beyond = h.r_.token_after(h.end_.get(), u.word);
-  if ((h.spells(beyond, u.a10_him) || h.spells(beyond, u.a10_them)) && h.put(u.a10_B)) {
-    h.mark(u.c_verb);
-    return true;
-  }
-  if (begins(h, next, u.a10_what)) {
+  if ((h.spells(beyond, u.a10_him) || h.spells(beyond, u.a10_them)) && h.put_marked(u.a10_B, u.c_verb)) return true;
+  if (h.begins(next, u.a10_what)) {
     const PtrVar at = h.r_.ptr_local();
     if (h.r_.keep_scan(at) && h.r_.on_stream(at.get(), u.morph) && h.put(u.a10_B)) return true;
   }
@@ -653,7 +649,7 @@ bool recall(Roots& h, const HomogRootsUses& u) {
 bool compound(Roots& h, const HomogRootsUses& u) {
   const auto ending = [&](const rvm::use::Text& t, bool s_may_follow) {
     if (h.followed_by(t, true)) return true;
-    return s_may_follow && h.followed_by(t) && h.r_.text(u.a11_s) && h.r_.at(h.end_);
+    return s_may_follow && h.followed_by_both(t, u.a11_s);
   };
   return READING(ending(u.a11_ed, false) || ending(u.a11_ing, true) || ending(u.a11_er, true), a11, B, A);
 }
@@ -673,13 +669,6 @@ bool contest(Roots& h, const HomogRootsUses& u) {
   return READING(verb, a18, B, A);
 }
 
-// ---- actions 22 23 25-27 29-35 37 43 44 48 ----
-// The letters from the mark: an upper-case letter, and then (when asked) a
-// lower-case one.
-bool upper_at(Roots& h, const PtrVar& at, bool then_lower = false) {
-  return h.r_.scan(at, h.u_.inp, rvm::Dir::right) && h.r_.is(h.u_.r3_upper) &&
-         (!then_lower || (h.r_.over_token() && h.r_.is(h.u_.lower)));
-}
 bool capitalised(Roots& h, uint32_t word) {
   return word != 0 && upper_at(h, h.r_.ptr_local(rvm::tok_left(word)), true);
 }
@@ -732,8 +721,8 @@ bool complex_root(Roots& h, const HomogRootsUses& u) {
     h.r_.call(u.noun_adj, h.left_, h.right_);
     const int16_t got = u.reading.get(h.r_);
     if (got != noun && got != adj &&
-        (begins(h, next, u.a26_next1) || begins(h, next, u.a26_next2) || begins(h, next, u.a26_next3) ||
-         begins(h, next, u.a26_next4) || begins(h, next, u.a26_next5) ||
+        (h.begins(next, u.a26_next1) || h.begins(next, u.a26_next2) || h.begins(next, u.a26_next3) ||
+         h.begins(next, u.a26_next4) || h.begins(next, u.a26_next5) ||
          (sentence_initial(h) && h.r_.token_is(next, u.c_noun))))
       u.reading.set(h.r_, adj);
   }
@@ -753,24 +742,13 @@ bool complex_root(Roots& h, const HomogRootsUses& u) {
 bool mobile(Roots& h, const HomogRootsUses& u) {
   if (u.root_count.get(h.r_) > 1) return h.put(u.a27_A);
   // A refused reading falls to the next one.
-  if (h.r_.call(u.proper_name, h.start_) || (upper_at(h, h.start_) && begins(h, h.next(), u.a27_place))) {
+  if (h.r_.call(u.proper_name, h.start_) || (upper_at(h, h.start_) && h.begins(h.next(), u.a27_place))) {
     u.reading.set(h.r_, u.reading_noun.get(h.r_));
-    if (h.put(u.a27_A)) {
-      h.pattern(12);
-      return true;
-    }
+    if (h.put_stressed(u.a27_A, 12)) return true;
   }
-  if (uk_variety(h, u) && h.put(u.a27_C)) {
-    h.pattern(12);
-    return true;
-  }
-  if (u.reading.get(h.r_) == u.reading_adj.get(h.r_) && h.put(u.a27_B)) {
-    h.pattern(10);
-    return true;
-  }
-  if (!h.put(u.a27_A)) return false;
-  h.pattern(12);
-  return true;
+  if (uk_variety(h, u) && h.put_stressed(u.a27_C, 12)) return true;
+  if (u.reading.get(h.r_) == u.reading_adj.get(h.r_) && h.put_stressed(u.a27_B, 10)) return true;
+  return h.put_stressed(u.a27_A, 12);
 }
 
 bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
@@ -788,13 +766,8 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
     bool verb = h.verb_by_service();
     if (h.preceded_by(u.a14_before_noun) || h.followed_by(u.a14_after_noun)) verb = false;
     else if (h.followed_by(u.a14_after_verb)) verb = true;
-    if (verb && h.put(u.a14_A)) {
-      h.pattern(1);
-      return true;
-    }
-    if (!h.put(u.a14_B)) return false;
-    h.pattern(12);
-    return true;
+    if (verb && h.put_stressed(u.a14_A, 1)) return true;
+    return h.put_stressed(u.a14_B, 12);
   }
   // The tagger's verb takes the verb's reading (to object), any other
   // category the noun's.
@@ -812,18 +785,17 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
     return h.put(u.a28_A);
   }
   if (u.a24 == code) return live(h, u);
-  // A British reading either way; a refused insertion is not a failure.
+  // present: a British reading either way, in the UK variety only (the
+  // service still records its answer in another); a refused insertion is
+  // not a failure.
   if (u.a36 == code) {
-    if (h.noun_by_service()) h.put(u.a36_A);
-    else h.put(u.a36_B);
+    const bool noun = h.noun_by_service();
+    if (uk_variety(h, u)) h.put(noun ? u.a36_A : u.a36_B);
     return true;
   }
   if (u.a40 == code) return read(h, u);
   if (u.a41 == code) {
-    if (h.verb_by_service() && h.put(u.a41_A)) {
-      h.pattern(21);
-      return true;
-    }
+    if (h.verb_by_service() && h.put_stressed(u.a41_A, 21)) return true;
     return h.put(u.a41_B);
   }
   if (u.a47 == code) {
@@ -838,7 +810,6 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
     const bool does_not = h.spells(prev, u.a52_not) && h.spells(h.before(prev), u.a52_does);
     return READING(h.in_set(h.next(), u.s205) || does_not || verb, a52, A, B);
   }
-  // actions 38 42 45 46 49 50 51 53 54 55 56 58 59 60
   if (u.a38 == code) return permit(h, u);
   if (u.a42 == code) return bow(h, u);
   if (u.a45 == code) return aged(h, u);
@@ -853,19 +824,15 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
   if (u.a58 == code) return tear(h, u);
   if (u.a59 == code) return sow(h, u);
   if (u.a60 == code) return wound(h, u);
-  // actions 2 4 6 7 9 10 11 12 17 18 19 20
   if (u.a2 == code) return diffuse(h, u);
   if (u.a4 == code) return attribute(h, u);
   if (u.a6 == code) return ally(h, u);
   // escort, compact: a capital makes the name (a Ford Escort, the Compact).
   if (u.a7 == code) {
-    if (capital_root(h, u) && h.put(u.a7_B)) {
-      h.pattern(12);
-      return true;
-    }
+    if (capital_root(h) && h.put_stressed(u.a7_B, 12)) return true;
     return h.put(u.a7_A);
   }
-  if (u.a9 == code) return READING(capital_root(h, u), a9, B, A);
+  if (u.a9 == code) return READING(capital_root(h), a9, B, A);
   if (u.a12 == code) return survey(h, u);
   if (u.a19 == code) return transfer(h, u);
   if (u.a10 == code) return recall(h, u);
@@ -883,10 +850,9 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
   // refund: the noun alone or with its plural s; the verb with any other
   // ending (refunded, refundable).
   if (u.a20 == code) return READING(h.root_ends_word() || h.followed_by(u.a20_s, true), a20, B, A);
-  // actions 22 23 25-27 29-35 37 43 44 48
   // nice, Nice: the town capitalised (or after a joiner, nice-Matin).
   if (u.a22 == code)
-    return READING(capital_root(h, u) || (h.followed_by(u.a22_joiner) && h.r_.is(u.r3_upper)), a22, B, A);
+    return READING(capital_root(h) || (h.followed_by(u.a22_joiner) && h.r_.is(u.upper)), a22, B, A);
   if (u.a23 == code) return with_ghost_t(h, u.a23_A, u.a23_T, 12);
   // desert: the verb's reading in the word's ending (deserted), else the
   // noun's.
@@ -908,9 +874,7 @@ bool run_action(Roots& h, const HomogRootsUses& u, int32_t code) {
   }
   // overflow: the noun's stress before its plural s, else both stressed.
   if (u.a32 == code) {
-    if (!h.put(u.a32_A)) return false;
-    h.pattern(h.followed_by(u.a32_ending, true) ? 102 : 101);
-    return true;
+    return h.put_stressed(u.a32_A, h.followed_by(u.a32_ending, true) ? 102 : 101);
   }
   // class: the British TRAP vowel of classical (the BATH vowel elsewhere).
   if (u.a33 == code) {
@@ -958,10 +922,6 @@ bool homog_roots(Rule& r, const HomogRootsUses& u, PtrVar root_left, PtrVar root
   const int32_t code = r.lookup(u.dict, root_left, root_right);
   if (code < 0) return false;
   if (u.lookup_only.get(r) == 1) return true;
-  if (u.unbuilt == code) {
-    rvm::note_once(r.instance(), "homog_roots: no reading is chosen yet for this root; the letter rules read it");
-    return false;
-  }
   Roots h(r, u, root_left, root_right, word_start, word_end);
   h.tail_ = r.ptr_local();
   for (int attempt = 0; attempt < 2; ++attempt) {

@@ -363,32 +363,30 @@ TEST_F(Morphology, AUserRootEntryMustSpellAWord) {
 }
 
 // A homograph root answers only for its own letters: while the tagger asks
-// a hit inserts nothing; a word not in the dictionary fails; a root whose
-// reading is not chosen yet names itself and fails, for the letter rules.
-// A root alone in its sentence takes its default reading.
+// a hit inserts nothing; a word not in the dictionary fails, and so does a
+// word of two readings that has no action of its own (refuse), for the
+// rest of the cascade. A root alone in its sentence takes its default
+// reading.
 TEST_F(Morphology, HomographRootsAnswerForTheirLettersOnly) {
   struct Case {
     const char* word;
     int16_t lookup_only;
     int32_t rc;
     const char* phones;
-    bool named;
   };
-  const Case cases[] = {{"read", 1, 0, "", false},
-                        {"read", 0, 0, "r i d", false},
-                        {"lead", 0, 0, "l i d", false},
-                        {"garage", 0, 94, "", false},
-                        {"refuse", 0, 94, "", true}};
+  const Case cases[] = {{"read", 1, 0, ""},
+                        {"read", 0, 0, "r i d"},
+                        {"lead", 0, 0, "l i d"},
+                        {"garage", 0, 94, ""},
+                        {"refuse", 0, 94, ""},
+                        {"refuse", 1, 94, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
     lay(c.word);
     set_global("lookup_only", c.lookup_only);
     const uint32_t from = mark_after("inp", 0), to = mark_after("inp", n_);
-    std::string said;
-    EXPECT_EQ(run_noting(&said, "homog_roots", ptr_cell(0, from), ptr_cell(1, to), ptr_cell(2, from), ptr_cell(3, to)),
-              c.rc);
+    EXPECT_EQ(run("homog_roots", ptr_cell(0, from), ptr_cell(1, to), ptr_cell(2, from), ptr_cell(3, to)), c.rc);
     EXPECT_EQ(phone_text(), c.phones);
-    EXPECT_EQ(said.find("homog_roots") != std::string::npos, c.named) << said;
     fresh();
   }
 }
@@ -669,12 +667,9 @@ TEST_F(HomographWords, TheBritishRootReadingsInTheirContexts) {
     set_global("lookup_only", 0);
     set_global("root_count", c.roots);
     rvm::set_int(in_, handle("stress_pattern"), 0);
-    std::string said;
-    EXPECT_EQ(run_noting(&said, "homog_roots", ptr_cell(0, mark_after("inp", root_from)),
-                         ptr_cell(1, mark_after("inp", root_to)), ptr_cell(2, mark_after("inp", span.first)),
-                         ptr_cell(3, mark_after("inp", span.second))),
+    EXPECT_EQ(run("homog_roots", ptr_cell(0, mark_after("inp", root_from)), ptr_cell(1, mark_after("inp", root_to)),
+                  ptr_cell(2, mark_after("inp", span.first)), ptr_cell(3, mark_after("inp", span.second))),
               0);
-    EXPECT_EQ(said.find("homog_roots") != std::string::npos, false) << said;
     EXPECT_EQ(phone_text(), c.phones);
     EXPECT_EQ(word("stress_pattern"), c.pattern);
     if (c.category_after != nullptr) { EXPECT_EQ(field_text("word", token, "category"), c.category_after); }
@@ -767,6 +762,27 @@ TEST_F(HomographRoots, TheReadingsInTheirContexts) {
       {"discharge", 0, 0, false, "", false, 1, "", 0},
       {"emphasise", 0, 0, true, "", false, 1, "E m f x s Y z", 102},
       {"emphasize", 0, 0, false, "", false, 1, "", 102},
+      // present: a reading in the UK variety only.
+      {"a present", 1, 0, true, "1 category noun", false, 1, "p r E z x n t", 0},
+      {"a present", 1, 0, false, "1 category noun", false, 1, "", 0},
+      // permit: the noun at the phrase's end after a preposition, before
+      // fees, and inside its phrase after another word; the verb's reading
+      // for a noun before a preposition (a permit for it) and opening the
+      // phrase.
+      {"without permit", 1, 0, true, "0 category prep;1 category noun", false, 1, "p R r m I t", 0},
+      {"a permit", 1, 0, true, "1 category noun", false, 1, "p R r m I t", 0},
+      {"permit fees", 0, 0, true, "", false, 1, "p R r m I t", 0},
+      {"a permit for it", 1, 0, true, "1 category noun;2 category prep", false, 1, "p x r m I t", 0},
+      {"permit", 0, 0, true, "0 category noun", false, 1, "p x r m I t", 0},
+      // tear: the rip after re- and un- (retear, untearable), the drop
+      // after in- as after the word in.
+      {"retear", 0, 0, true, "", false, 1, "t E r", 0, -1, 2},
+      {"untearable", 0, 6, true, "0 category adj", false, 1, "t E r", 0, -1, 2},
+      {"intears", 0, 6, true, "", false, 1, "t I r", 0, -1, 2},
+      // wound: the past of wind after have, the injury's reading (to
+      // wound) after a modal.
+      {"has wound", 1, 0, true, "0 subcat hav", false, 1, "w W n d", 0},
+      {"will wound", 1, 0, true, "0 subcat modal", false, 1, "w u n d", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.text << (c.british ? " uk" : " us"));
