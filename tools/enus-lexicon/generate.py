@@ -112,7 +112,7 @@ contract contracts contrast converse convert convict convicts coordinate
 decrease defect delegate deliberate desert deserts detail diffuse digest
 discard discharge discount does dove duplicate elaborate entrance escort
 estimate excuse excuses exploit export extract ferment graduate house
-houses impact import imports impress imprint incense incline increase
+impact import imports impress imprint incense incline increase
 insert insult intern intimate invalid lead leads learned live lives minute
 moderate mouth object objects offset overflow overlap perfect permit
 permits pervert polish present presents proceeds produce progress project
@@ -125,10 +125,20 @@ wind winds wound
 """.split()
 
 
+# -s forms of listed homographs that read one way as noun and as verb
+# ("the houses", "it houses" both voice the s of the root); the source's
+# variants of them differ only in the reduced vowel.  They stay in the
+# dictionaries, where an authored entry can give them their reading; like
+# the homographs, they are no held-out word.
+ONE_READING_S_FORMS = {"houses"}
+
+
 def is_homograph(word):
     """A listed homograph, or its -s form, which can be a plural noun as
     well as a verb (records).  The -ed and -ing forms are verbs or
     adjectives alone, and their variants are free ones."""
+    if word in ONE_READING_S_FORMS:
+        return False
     if word in HOMOGRAPHS:
         return True
     if word.endswith("es") and word[:-2].endswith(("s", "x", "z", "ch", "sh")) and word[:-2] in HOMOGRAPHS:
@@ -273,6 +283,11 @@ PLURAL_SINGULAR_DICTIONARIES = {"GAroots", "UKroots1", "UKroots2", "eng_words",
 # authored roots, names or places.
 PLURAL_PRUNED_DICTIONARIES = {"eng_words", "roots1a", "roots1b", "roots2", "roots3", "roots4", "roots5"}
 
+# The dictionaries whose -s forms carry the -s mark: the generated ones and
+# the authored ones, whose plurals (houses, emails) take a possessive as the
+# generated ones do.  The authored entries are never pruned.
+S_MARKED_DICTIONARIES = PLURAL_PRUNED_DICTIONARIES | {"GAroots", "UKroots1", "UKroots2"}
+
 # The plural ending by the root's last phone, as the word stage's plural
 # adjustment chooses it: after a sibilant a syllable, after a voiceless
 # phone s, else z.
@@ -369,7 +384,7 @@ def s_endings(entries, singulars=()):
     """The keys whose entries end in the -s ending and say it: W is S + s,
     S + es, or S with its final y made ies, for an entry S of a root or
     whole-word dictionary, W stands in a
-    generated dictionary, and W's phones end in the ending the word stage's
+    generated or authored dictionary, and W's phones end in the ending the word stage's
     plural rule gives after the phones before it (a plural or -s verb form
     kept whole, "dogs" d a g z beside "dog" d c g).  Their entries carry the
     mark, which gives their root morph the -s type, so that a possessive
@@ -379,7 +394,7 @@ def s_endings(entries, singulars=()):
     singulars = set(singulars)
     out = set()
     for word, (name, _, phones) in entries.items():
-        if name not in PLURAL_PRUNED_DICTIONARIES or word in singulars or not word.endswith("s"):
+        if name not in S_MARKED_DICTIONARIES or word in singulars or not word.endswith("s"):
             continue
         for ending in (["X", "z"], ["s"], ["z"]):
             if len(phones) > len(ending) and phones[-len(ending):] == ending and \
@@ -593,7 +608,8 @@ def build(source, common, names, places, convert=None):
         notes[word] = variants[0][1]
     routes = route(lexicon, homographs, notes, common, names, places)
     candidates = [w for w, r in routes.items()
-                  if r not in ("pnames", "places") and w in common and "'" not in w]
+                  if r not in ("pnames", "places") and w in common and "'" not in w
+                  and w not in ONE_READING_S_FORMS]
     holdout = pick_holdout(candidates)
     counts["homographs"] = len(homographs)
     counts["holdout"] = len(holdout)

@@ -11,7 +11,7 @@ cigarette 201 s I g x r E t
 controversy 1000 k @ n t r x v R r s i
 debris 10 d E b r i
 email 10 i m e l
-emails 10 i m e l z
+emails 10s i m e l z
 frontier 10 f r H n t I r
 garage 10 g A r a Z
 harass 10 h A r x s

@@ -306,6 +306,34 @@ TEST(Enus61Road, APluralPossessiveSaysOnePluralEnding) {
   }
 }
 
+// Plurals that voice their root's last consonant (house, houses; bath,
+// baths) say it voiced in both dialects, the UK ones with the vowel of
+// their singular (BATH); their possessive still says one ending, and the
+// singulars keep theirs voiceless.
+TEST(Enus61Road, APluralThatVoicesItsRootSaysItVoiced) {
+  constexpr int32_t kUkEnglish = 0x10001;
+  struct Row {
+    const char* text;
+    const char* us;
+    const char* uk;
+  };
+  const Row rows[] = {
+      {"The houses are old.", "Dx hAwzXz ar old", "Dx hWzXz xr old"},
+      {"The baths, paths and wreaths.", "Dx bADz pADz xnd riDz", "Dx baDz paDz xn riDz"},
+      {"The mouths, oaths and youths.", "Dx mAwDz oDz xnd yuDz", "Dx mWDz oDz xn yuDz"},
+      {"The houses' roofs.", "Dx hAwzXz rufs", "Dx hWzXz rufs"},
+      {"The house and the bath.", "Dx hAws xnd Dx bAT", "Dx hWs xn Dx baT"},
+  };
+  std::vector<char> buffer(1 << 16);
+  for (const Row& row : rows) {
+    for (const auto& [dialect, want] : {std::pair{kUsEnglish, row.us}, std::pair{kUkEnglish, row.uk}}) {
+      const int32_t n = pv_text_phonemes_lang(row.text, dialect, buffer.data(), static_cast<int32_t>(buffer.size()));
+      ASSERT_GE(n, 0) << row.text;
+      EXPECT_EQ(phones_of(buffer.data()), want) << row.text << " in dialect " << dialect;
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
