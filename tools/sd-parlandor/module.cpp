@@ -223,6 +223,29 @@ std::string validUtf8(const std::string& text) {
   return out;
 }
 
+size_t wholeCut(const std::string& body) {
+  const auto* b = reinterpret_cast<const unsigned char*>(body.data());
+  size_t keep = body.size();
+  // The last sequence: its lead byte and the bytes it needs.
+  size_t lead = keep;
+  for (int back = 0; back < 3 && lead > 0 && (b[lead - 1] & 0xC0) == 0x80; ++back) --lead;
+  if (lead > 0) {
+    const unsigned char c = b[--lead];
+    const size_t needs = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    if (keep - lead < needs) keep = lead;
+  }
+  // A control is read in the text as the voice reads it (format
+  // characters dropped, fullwidth forms as ASCII); a backquote is never
+  // inside another control, so only the last one can run on.
+  const pv_tools::ControlView view =
+      pv_tools::control_view(std::string_view(body.data(), keep), pv_tools::Fold::ascii);
+  const size_t last = view.text.rfind('`');
+  if (last != std::string::npos && pv_tools::control_may_follow(view.text.data(), view.text.size(), last) &&
+      view.from[last] > 0)
+    keep = view.from[last];
+  return keep;
+}
+
 std::optional<int32_t> switchWithoutProgram(const std::string& text, int32_t dialect) {
   int32_t run = dialect;  // the language the words are read in
   auto missing = [&] { return pv_lang_program(run) == nullptr; };
@@ -289,6 +312,7 @@ std::optional<std::string> Module::readBody(bool settings) {
   std::string body;
   bool first = true;
   bool cut = false;
+  bool cutInLine = false;  // the body ends where a line was cut
   for (;;) {
     auto l = readLine();
     if (!l) return std::nullopt;
@@ -296,6 +320,7 @@ std::optional<std::string> Module::readBody(bool settings) {
       if (cut)
         log().notice("a message of more than " + std::to_string(kMaxMessageBytes) + " bytes: only its first " +
                      std::to_string(kMaxMessageBytes) + " are spoken");
+      if (cutInLine) body.resize(wholeCut(body));
       return body;
     }
     cut = cut || input_.lastCut();
@@ -308,7 +333,9 @@ std::optional<std::string> Module::readBody(bool settings) {
       if (room == 0) continue;
     }
     if (!first) body += '\n';
-    body.append(*l, 0, std::min(l->size(), kMaxMessageBytes - body.size()));
+    const size_t taken = std::min(l->size(), kMaxMessageBytes - body.size());
+    body.append(*l, 0, taken);
+    if (taken < l->size() || (taken > 0 && input_.lastCut())) cutInLine = true;
     first = false;
   }
 }

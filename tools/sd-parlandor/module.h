@@ -52,6 +52,12 @@ std::string charSsml(const std::string& character);
 std::string keySsml(const std::string& key);
 // Invalid UTF-8 sequences replaced by U+FFFD.
 std::string validUtf8(const std::string& text);
+// How much of a message body cut at the byte limit inside a line to keep:
+// up to its last whole character (a sequence the cut split would be read
+// as U+FFFD), and before an inline control or phonetic block that may run
+// on past the cut (its start would be read as words). A control that
+// begins the body is kept as cut.
+size_t wholeCut(const std::string& body);
 // The first language a text switches to with an inline control and then
 // has words for, whose rule program is not part of this build, read as a
 // voice of the dialect reads it with the voice tags on: the engine fails

@@ -148,6 +148,35 @@ TEST(SdMapping, EchoedTextStaysOneProtocolLine) {
   for (const auto& c : cases) EXPECT_EQ(sd::oneLine(c.in), c.out) << c.in;
 }
 
+// A message cut at the byte limit keeps its last whole character (a split
+// sequence was read as U+FFFD at its end) and leaves out a control or
+// phonetic block the cut may have fallen inside (its start was read as
+// words); one that begins the message is kept as cut.
+TEST(SdMapping, AMessageCutAtTheLimitEndsOnAWholeCharacterBeforeAControl) {
+  const struct {
+    std::string body;
+    size_t keep;
+  } cases[] = {
+      {"plain", 5},
+      {"ab\xC3", 2},                 // the first byte of two
+      {"ab\xC3\xA9", 4},             // whole
+      {"ab\xE2\x82", 2},             // two bytes of three
+      {"ab\xF0\x9F\x98", 2},         // three of four
+      {"ab\xF0\x9F\x98\x80", 6},     // whole
+      {"ab\x80", 3},                 // no sequence to end: left to the repair
+      {"say `[hE", 4},               // a block not closed
+      {"say `[hE] now", 13},         // closed
+      {"say `[.1hE \xC3", 4},        // both
+      {"say `vs20", 4},              // a speed whose digits may run on
+      {"say `vs200 now", 14},
+      {"say \\`vs20", 10},           // an escaped backquote is text
+      {"say \xEF\xBD\x80vs20", 4},    // a fullwidth backquote is read as one
+      {"say \xE2\x80\x8B`p50", 7},    // a zero-width space is dropped first
+      {"`[hEl", 5},                  // nothing before it
+  };
+  for (const auto& c : cases) EXPECT_EQ(sd::wholeCut(c.body), c.keep) << c.body;
+}
+
 TEST(SdMapping, LinesPastTheLimitAreCutAsTheyCome) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);

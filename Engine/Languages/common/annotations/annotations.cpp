@@ -106,16 +106,18 @@ bool handle_invalid_anno(Rule& r, const InvalidUses& u, PtrVar start, PtrVar end
 }
 
 // SPR_anno(start, body, end): a phonetic block. A block the reader
-// refuses (a symbol that is no phone of the language, a stress it cannot
-// take, no closing bracket) is named with where it stands in the text and
-// skipped: read as letters it sent its symbols on as words and sentence
-// marks, and the rules failed on the text after it.
+// refuses (a blank or a symbol that is no phone of the language, a stress
+// it cannot take, no closing bracket, no word end after it) is an invalid
+// annotation: it and the rest of its token up to the next space are read
+// as single characters, and what follows the space is read as text. One
+// line on standard error names what was read so, and where it stands.
 #define SPR_ANNO_USES(X)                      \
   X(Stream, inp, "inp")                       \
   X(Stream, char_count, "char_count")         \
   X(Field, count, "char_count.name")          \
   X(Field, name, "inp.name")                  \
   X(Text, opener, "spr.open")                 \
+  /* the German data list the bracket for this rule */ \
   X(Text, close, "spr.close")                 \
   X(Text, space, "anno.space")                \
   X(Value, punct, "inp.character_type=punct") \
@@ -123,29 +125,14 @@ bool handle_invalid_anno(Rule& r, const InvalidUses& u, PtrVar start, PtrVar end
   X(Short, token_kind, "token_kind")          \
   X(Short, reported, "reported_char_count")   \
   X(Rule, handle_SPR, "handle_SPR")           \
-  X(Rule, end_of_word, "end_of_word")         \
   X(Rule, invalid, "handle_invalid_anno")
 RVM_USES(SprAnnoUses, SPR_ANNO_USES);
 
-// The end of a refused block: after its closing bracket (true), else
-// before the next space, the mark that ends the text, or the input's end.
-bool refused_block_end(Rule& r, const SprAnnoUses& u, PtrVar open, PtrVar end) {
-  end.set(r, open.get());
-  for (int guard = 0; guard < 4096; ++guard) {
-    if (r.scan(end, u.inp, rvm::rightwards) && r.text(u.close) && r.keep_scan(end)) return true;
-    if (r.scan(end, u.inp, rvm::rightwards) && (r.at(u.input_end) || r.text(u.space))) return false;
-    if (r.scan(end, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.punct) && r.over_token() &&
-        r.at(u.input_end))
-      return false;
-    if (!(r.scan(end, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(end))) return false;
-  }
-  return false;
-}
-
-// One line naming the refused block between start and end and the byte of
-// the caller's text it starts at: the characters of its sentence read
-// before it, past those already reported spoken, counted on from where the
-// generation has reached (without one, the characters the program read).
+// One line naming the refused block read as characters between start and
+// end and the byte of the caller's text it starts at: the characters of
+// its sentence read before it, past those already reported spoken, counted
+// on from where the generation has reached (without one, the characters
+// the program read).
 void name_refused_block(Rule& r, const SprAnnoUses& u, PtrVar start, PtrVar end) {
   constexpr int kShown = 40;
   std::string block;
@@ -180,9 +167,9 @@ void name_refused_block(Rule& r, const SprAnnoUses& u, PtrVar start, PtrVar end)
   const int64_t at = in_text >= 0 ? in_text : read;
   // On standard error, the engine's note line that the speaker passes on:
   // the program's error log has no reader behind a voice of the bridge.
-  const std::string line = rvm::program_line(r.instance(), "the phonetic block \"" + block + "\" at byte " +
-                                                               std::to_string(at) +
-                                                               " cannot be read as phones of the language; it was skipped");
+  const std::string line =
+      rvm::program_line(r.instance(), "the phonetic block \"" + block + "\" at byte " + std::to_string(at) +
+                                          " cannot be read as phones of the language; it was read as characters");
   std::fputs(line.c_str(), stderr);
 }
 
@@ -191,16 +178,21 @@ bool SPR_anno(Rule& r, const SprAnnoUses& u, PtrVar start, PtrVar body, PtrVar e
   const ShortVar mode = r.short_local(0);  // an inline block
   if (!(r.scan(body, u.inp, rvm::rightwards) && r.text(u.opener) && r.keep_scan(open))) return false;
   if (r.call(u.handle_SPR, start, open, end, mode)) return u.token_kind.set(r, 1);
-  if (refused_block_end(r, u, open, end) && !r.call(u.end_of_word, end)) {
-    // A closed block that ends no word ("`[bEt]x") is no phonetic block:
-    // it is read as characters.
-    r.call(u.invalid, start, end);
-    return true;
+  // Named before it is read: reading puts the characters' names in their
+  // place. What is read is the annotation up to the next space, or to the
+  // end of the text when no space comes; the mark that ends the text is
+  // left out of the name, as it holds no byte of the block.
+  const PtrVar read_to = r.ptr_local();
+  read_to.set(r, open.get());
+  for (int guard = 0; guard < 200000; ++guard) {
+    if (r.scan(read_to, u.inp, rvm::rightwards) && (r.text(u.space) || r.at(u.input_end))) break;
+    if (r.scan(read_to, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.punct) && r.over_token() &&
+        r.at(u.input_end))
+      break;
+    if (!(r.scan(read_to, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(read_to))) break;
   }
-  name_refused_block(r, u, start, end);
-  // Its characters leave the text: a ";" of it left behind still ended
-  // the phrase before it.
-  r.erase(u.inp, start, end);
+  name_refused_block(r, u, start, read_to);
+  r.call(u.invalid, start, end);
   return true;
 }
 

@@ -199,4 +199,41 @@ TEST(AnnotatedSentences, ALatinWordLeavesTheGreekWordsBeforeItHeard) {
   }
 }
 
+// A phonetic block the program cannot read (a blank in it, a symbol of no
+// phone, no closing bracket) is an invalid annotation: its characters up
+// to the next blank are read out one by one, and what follows the blank is
+// read as text, as it stands. The words on both sides are kept.
+TEST(AnnotatedSentences, AnUnreadableBlockIsReadOutUpToTheNextBlank) {
+  const struct {
+    int32_t dialect;
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {0x10000, "so `[.1lYk .0In] now",
+       "`[.0so] `[.1bAk] `[.1kwoF] `[.1o.0pxn] `[.1brA.0kXt] `[.1dat] `[.1wHn] `[.1El] `[.0wY] `[.1ke] `[.1pOnt] "
+       "`[.1o] `[.1In] `[.1nAw] "},
+      {0x10000, "so `[bQt] now",
+       "`[.0so] `[.1bAk] `[.1kwoF] `[.1o.0pxn] `[.1brA.0kXt] `[.1bi] `[.1kyu] `[.1ti] `[.1kloz] `[.1brA.0kXt] "
+       "`[.1nAw] "},
+      // Unclosed at the text's end: read out to the end.
+      {0x10000, "so now `[hEl",
+       "`[.0so] `[.1nAw] `[.1bAk] `[.1kwoF] `[.1o.0pxn] `[.1brA.0kXF] `[.1eC] `[.1i] `[.1El] `[.1dat] "},
+      {0x40000, "so `[.1lYk .0In] now",
+       "`[.0zo] `[.1gra.0vIs] `[.1E.0kI.0g@] `[.1klA.0mR] `[.0'aw'f] `[.1pUGkt] `[.1'aj'ns] `[.1El] "
+       "`[.2Yp.0zi.1lon] `[.1ka] `[.1pUGkt] `[.1nUl] `[.1In] `[.1no] "},
+      {0x40000, "so `[bQt] now",
+       "`[.0zo] `[.1gra.0vIs] `[.1E.0kI.0g@] `[.1klA.0mR] `[.0'aw'f] `[.1be] `[.1ku] `[.1te] `[.1E.0kI.0g@] "
+       "`[.1klA.0mR] `[.0Tu] `[.1no] "},
+      {0x30000, "so `[.1lYk .0In] now",
+       "`[s1o] `[0aks1'a~'N] `[gr1av] `[kr0cS1E] `[0uvr1'a~'N] `[pw1'E~'] `[0'E~'] `[0El] `[1i] `[gr1Ek] `[k1a] "
+       "`[pw1'E~'N] `[z0er1o] `[1'E~'] `[n1o] "},
+      {0x30000, "so `[bQt] now",
+       "`[s1o] `[0aks1'a~'N] `[gr1av] `[kr0cS1E] `[0uvr1'a~'N] `[b1e] `[k1y] `[t1e] `[kr0cS1E] `[f0Erm1'a~'] "
+       "`[n1o] "},
+  };
+  pv_set_voice_tags(1);
+  for (const auto& c : cases) EXPECT_EQ(last_sentence(c.text, c.dialect), c.words) << std::hex << c.dialect << ": " << c.text;
+  pv_set_voice_tags(0);
+}
+
 }  // namespace

@@ -247,26 +247,32 @@ TEST_F(GreekSpeech, NamedCharactersAreSaidAsTheirGreekNames) {
   }
 }
 
-// A phonetic block the program refuses (its first symbol a blank) is
-// skipped and what follows it is read: the refused block left its bounds
-// on the phone stream, and after a word, with a run of blanks before a
-// digit, the word builder could not project its word there (a rule error,
-// the rest of the text lost).
-TEST_F(GreekSpeech, ARefusedBlockIsSkippedAndTheRestIsSaid) {
+// A phonetic block the program refuses (its first symbol a blank) is read
+// out as characters up to the blank, and what follows it is read: the
+// refused block left its bounds on the phone stream, and after a word, with
+// a run of blanks before a digit, the word builder could not project its
+// word there (a rule error, the rest of the text lost).
+TEST_F(GreekSpeech, ARefusedBlockIsReadOutAndTheRestIsSaid) {
   const GreekWorker worker;
   ASSERT_TRUE(worker.ok());
   const struct {
-    const char *text, *words;
+    const char *text, *before, *after;
   } cases[] = {
-      {"x `[  0]", "x μηδέν κλειστή αγκύλη"},
-      {"x `[ 0]", "x μηδέν κλειστή αγκύλη"},
-      {"a `[  1] b", "a ένα κλειστή αγκύλη b"},
-      {"a `[\t\t0] b", "a μηδέν κλειστή αγκύλη b"},
+      {"x `[  0]", "x", "μηδέν κλειστή αγκύλη"},
+      {"x `[ 0]", "x", "μηδέν κλειστή αγκύλη"},
+      {"a `[  1] b", "a", "ένα κλειστή αγκύλη b"},
+      {"a `[\t\t0] b", "a", "μηδέν κλειστή αγκύλη b"},
   };
   for (const auto& c : cases) {
-    const std::string said = phones_of(phonemes(c.words));
-    EXPECT_NE(said, "") << c.words;
-    EXPECT_EQ(phones_of(phonemes(c.text)), said) << c.text;
+    const std::string before = phones_of(phonemes(c.before)), after = phones_of(phonemes(c.after));
+    ASSERT_NE(before, "") << c.before;
+    ASSERT_NE(after, "") << c.after;
+    const std::string said = phones_of(phonemes(c.text));
+    // The backquote and the bracket are said between the two.
+    EXPECT_GT(said.size(), before.size() + after.size() + 2) << c.text << ": " << said;
+    EXPECT_EQ(said.substr(0, before.size() + 1), before + " ") << c.text << ": " << said;
+    EXPECT_TRUE(said.size() > after.size() && said.substr(said.size() - after.size() - 1) == " " + after)
+        << c.text << ": " << said;
   }
 }
 

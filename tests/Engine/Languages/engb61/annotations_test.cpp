@@ -101,8 +101,8 @@ TEST_F(Annotations, AVoiceChangedInMidTextPausesBeforeItsWord) {
 
 // Phonetic input: a block's symbols become its phones (the British
 // syllabic l among them) and the printout writes them back, the t unflapped
-// as British speech keeps it; a block with a symbol of no phone is refused
-// and said so, and the words around it are read.
+// as British speech keeps it; a block with a symbol of no phone is refused,
+// said so and read as characters, and the words around it are read.
 TEST_F(Annotations, PhoneticBlocksBecomePhonesAndComeBackInThePrintout) {
   const struct {
     const char* text;
@@ -114,7 +114,7 @@ TEST_F(Annotations, PhoneticBlocksBecomePhonesAndComeBackInThePrintout) {
       {"`[1bE.0tL] there.", "b E t L D E r #", "`[.1bE.0tL]", false},
       // An h before a vowel is said as that vowel's onset and printed back.
       {"`[h@.1lo] there.", "h @ l o D E r #", "`[.0h@.1lo]", false},
-      {"Say `[bQt] it.", "I t #", "`[.1se] `00 `[.0Xt]", true},  // the pronoun reduced
+      {"Say `[bQt] it.", "I t #", "`[.1bi] `[.1kyu] `[.1ti] `[.1kloz]", true},
   };
   for (const auto& c : cases) {
     fresh();

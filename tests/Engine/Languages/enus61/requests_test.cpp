@@ -161,8 +161,8 @@ TEST(PhoneticBlocks, SymbolsThatLookLikeASentenceEndKeepTheTextAfterThem) {
 }
 
 // A block the reader refuses is named in one line with the byte of the
-// text it starts at, and skipped: the request succeeds and the words on
-// both sides of it are spoken.
+// text it starts at, and read as characters: the request succeeds and the
+// words on both sides of it are spoken.
 TEST(PhoneticBlocks, ARefusedBlockIsNamedWhereItStandsAndTheTextAroundItIsSpoken) {
   struct Case {
     const char* text;
@@ -186,7 +186,7 @@ TEST(PhoneticBlocks, ARefusedBlockIsNamedWhereItStandsAndTheTextAroundItIsSpoken
     EXPECT_GT(seconds(s), 0.85 * seconds(without)) << c.text << ": words around the block are missing";
     // One line: the block as written, the byte it starts at, what became of it.
     const std::string head = std::string("enus61: the phonetic block \"") + c.block + "\" at byte ";
-    const std::string tail = " cannot be read as phones of the language; it was skipped\n";
+    const std::string tail = " cannot be read as phones of the language; it was read as characters\n";
     ASSERT_GT(said.size(), head.size() + tail.size()) << said;
     EXPECT_EQ(said.substr(0, head.size()), head) << c.text;
     EXPECT_EQ(said.substr(said.size() - tail.size()), tail) << c.text;

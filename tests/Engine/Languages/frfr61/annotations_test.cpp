@@ -242,20 +242,28 @@ TEST_F(Annotations, AnAnnotationMarksTheWordWrittenAfterIt) {
 // A phonetic block in the text becomes the word's phones under one root
 // morph. A block refused whole (an unknown symbol, two vowels and no
 // stress digit, a stress digit above 2) leaves no phone, is named on
-// standard error and leaves the text.
+// standard error and is read out as characters up to the next blank.
 TEST_F(Dispatch, APhoneticBlockInTheTextIsReadWholeOrRefusedWhole) {
   ASSERT_EQ(annotate("`[ba1to] x"), pvv::kRuleSucceeded);
   EXPECT_EQ(phone_text(), "b a t o");
   EXPECT_EQ(names("morph"), std::vector<int32_t>{value("morph", "name", "root")});
   EXPECT_EQ(global("word_is_spr"), 1);
   EXPECT_EQ(chars_before(1), 8) << "the end after the closing bracket";
-  for (const char* refused : {"`[bqa] x", "`[bato] x", "`[ba3to] x"}) {
+  const struct {
+    const char *text, *letters;
+  } refused_cases[] = {
+      {"`[bqa] x", "accent grave crochet ouvrant b\xE9 qu a crochet fermant x "},
+      {"`[bato] x", "accent grave crochet ouvrant b\xE9 a t\xE9 o crochet fermant x "},
+      {"`[ba3to] x", "accent grave crochet ouvrant b\xE9 a trois t\xE9 o crochet fermant x "},
+  };
+  for (const auto& c : refused_cases) {
+    const char* refused = c.text;
     TearDown();
     SetUp();
     ASSERT_EQ(annotate(refused), pvv::kRuleSucceeded) << refused;
     EXPECT_EQ(phone_text(), "") << refused;
     EXPECT_TRUE(names("morph").empty()) << refused;
-    EXPECT_EQ(letters(), " x ") << refused;
+    EXPECT_EQ(letters(), c.letters) << refused;
     EXPECT_NE(said_.find("cannot be read as phones of the language"), std::string::npos) << refused << ": " << said_;
   }
 }

@@ -155,17 +155,22 @@ TEST_F(Annotations, TheDispatchSetsWhatEachKindSets) {
 }
 
 // Through the sentence loop: blocks and a pause read from the text, a
-// refused block named and left out, the printout of what was read.
+// refused block named and read out as characters, the printout of what
+// was read.
 TEST_F(Annotations, TheSentenceLoopReadsBlocksAndPauses) {
   const std::string said = read_sentence("`[ka1za] `p300 `[k2aza] `[tSa1o].");
   EXPECT_NE(said.find("the phonetic block \"`[k2aza]\""), std::string::npos) << said;
   EXPECT_EQ(names("Ms"), std::vector<int32_t>{300});
   // The phrase ends in its pause phone.
-  EXPECT_EQ(phones(), "k a-1 z a1 # t S a-1 o1 #") << "a digit stresses the vowel after it";
+  EXPECT_EQ(phones(), "k a-1 z a1 # a0 a0 t S a-1 o1 #") << "a digit stresses the vowel after it";
   // Each syllable the word stage made is printed before its first phone,
   // with its value (the block's stress digits: -1 unstressed, 1 stressed);
   // the phrase's last word carries its nucleus (2).
-  EXPECT_EQ(printout(), " `1(1) `[.-1ka.1za] `p300 `2(2) `[.-1tSa.1o]");
+  EXPECT_EQ(printout(),
+            " `1(1) `[.-1ka.1za] `p300 `1(1) `[.0at.1CEn.0to] `1(1) `[.1gra.0ve] `1(1) `[.0pa.1rEn.0te.0zi] "
+            "`1(1) `[.1kwa.0dra] `1(1) `[.0a.1pEr.0ta] `1(1) `[.1kap.0pa] `1(1) `[.1du.0e] `00(-1) `[.0a] "
+            "`1(1) `[.1De.0ta] `00(-1) `[.0a] `1(1) `[.0pa.1rEn.0te.0zi] `1(1) `[.1kwa.0dra] `1(1) `[.1kyu.0sa] "
+            "`2(2) `[.-1tSa.1o]");
 }
 
 // A voice change makes a pause phone (manner VC) where the voice of the

@@ -242,7 +242,8 @@ TEST_F(PortugueseText, EveryPrintedPhoneHasItsIpaAndReadsBack) {
 }
 
 // A block read whole through the dispatch: its quoted forms, its stress
-// digit; a block with a form of no phone is refused whole.
+// digit; a block with a form of no phone is refused whole and read out as
+// characters (its digit among them).
 TEST_F(PortugueseText, ABlockIsReadWholeOrRefusedWhole) {
   const std::string said = read_sentence("`[ma1'a~'] `[ma1x] `[ka1'ly'a].");
   EXPECT_NE(said.find("`[ma1x]"), std::string::npos) << said;
@@ -251,7 +252,8 @@ TEST_F(PortugueseText, ABlockIsReadWholeOrRefusedWhole) {
     const std::string name = streams()[stream("phone")].fields[0].value_names[v];
     if (name != "#") made += (made.empty() ? "" : " ") + name;
   }
-  EXPECT_EQ(made, "m a a~ k a ly a") << said << "|" << letters() << "|" << phone_text();
+  EXPECT_EQ(made, "m a a~ u~ k a ly a") << said << "|" << letters() << "|" << phone_text();
+  EXPECT_NE(letters().find(" crase abre colchete eme "), std::string::npos) << letters();
 }
 
 // ---- Tokens -----------------------------------------------------------------
