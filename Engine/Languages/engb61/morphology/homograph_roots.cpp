@@ -553,7 +553,6 @@ bool wound(Roots& h, const HomogRootsUses& u) {
   const bool subject_sg = h.r_.token_is(prev, u.s_subj) && h.r_.token_is(prev, u.n_sg);
   // A modal is left out of the words before: after one the bare verb is
   // to wound (will wound him), the injury's reading, never the past of wind.
-
   const bool wind_before = (subject_sg || h.r_.token_is_any(prev, u.s_hav, u.s_be, u.auxil, u.c_noun)) &&
                            !h.spells(prev, u.a60_article);
   if (wind_before && h.put(u.a60_B)) return true;
@@ -564,7 +563,6 @@ bool wound(Roots& h, const HomogRootsUses& u) {
 // ---- diffuse, attribute, ally, escort, compact, recall, compound,
 // survey, offset, contest, transfer, refund: the readings chosen by the
 // root's letters and case and by the words beside it.
-
 
 // diffuse: the verb with a prefix or a suffix (diffused, diffusing);
 // the adjective after the and before the nouns of set 200 (diffuse
