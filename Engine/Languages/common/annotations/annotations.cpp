@@ -117,7 +117,10 @@ bool handle_invalid_anno(Rule& r, const InvalidUses& u, PtrVar start, PtrVar end
   X(Field, count, "char_count.name")          \
   X(Field, name, "inp.name")                  \
   X(Text, opener, "spr.open")                 \
-  /* the German data list the bracket for this rule */ \
+  /* read by no step now: German's data      \
+     gives the bracket for this rule         \
+     alone, and a program loads no           \
+     literal that no rule reads */           \
   X(Text, close, "spr.close")                 \
   X(Text, space, "anno.space")                \
   X(Value, punct, "inp.character_type=punct") \
