@@ -234,6 +234,13 @@ TEST(AnnotatedSentences, AnUnreadableBlockIsReadOutUpToTheNextBlank) {
   };
   pv_set_voice_tags(1);
   for (const auto& c : cases) EXPECT_EQ(last_sentence(c.text, c.dialect), c.words) << std::hex << c.dialect << ": " << c.text;
+  // In Greek the names of the block's marks and digits are whole Greek
+  // words: read on as letters, "βαρεία" lost its β and the bracket's name
+  // fell apart.
+  const std::string greek =
+      last_sentence("\xce\xb3\xce\xb5\xce\xb9\xce\xb1 `[.1lYk .0In] \xce\xb3\xce\xb5\xce\xb9\xce\xb1", 0x120000);
+  EXPECT_EQ(greek.rfind("`[.1Ya] `[.0Ba.1ri.0a] `[.0a.0nij.1ti] `[.0a'ng'.1gi.0li] `[.0te.1li.0a] `[.1e.0na] ", 0), 0u)
+      << greek;
   pv_set_voice_tags(0);
 }
 
