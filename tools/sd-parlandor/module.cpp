@@ -317,10 +317,13 @@ std::optional<std::string> Module::readBody(bool settings) {
     auto l = readLine();
     if (!l) return std::nullopt;
     if (*l == "." && !input_.lastCut()) {
+      // Cut first: a character or control the limit split is left out
+      // whole, so fewer bytes than the limit may be kept, and the log
+      // names what is spoken.
+      if (cutInLine) body.resize(wholeCut(body));
       if (cut)
         log().notice("a message of more than " + std::to_string(kMaxMessageBytes) + " bytes: only its first " +
-                     std::to_string(kMaxMessageBytes) + " are spoken");
-      if (cutInLine) body.resize(wholeCut(body));
+                     std::to_string(body.size()) + " are spoken");
       return body;
     }
     cut = cut || input_.lastCut();

@@ -54,16 +54,25 @@ extern "C" int32_t kavro61_piece_blank_taken_back(void* instance, int32_t ahead)
 
 extern "C" void kavro61_text_consumed(void* instance, int32_t chars) {
   auto* g = const_cast<kavro61_generation*>(rvm_hooks::running(instance));
-  if (g == nullptr || g->request == nullptr || g->request->phoneme_mode != 0) return;
+  if (g == nullptr || g->request == nullptr) return;
   const uint64_t text = kavro61_take_skip(g, chars);
   // Pieces the engine hands over before the request's text (its settings
-  // as controls) are no part of that text.
+  // as controls) are no part of that text. A printout's parameter pieces
+  // are skipped the same way, so that its text is counted from its start.
   if (g->source_begun != 0) g->text_position += text;
+}
+
+extern "C" void kavro61_printout_sentence_read(void* instance, int32_t chars) {
+  auto* g = const_cast<kavro61_generation*>(rvm_hooks::running(instance));
+  if (g == nullptr || g->request == nullptr || g->request->phoneme_mode == 0) return;
+  // A printout's text follows the parameter text alone, which the skip
+  // takes out.
+  g->text_position += kavro61_take_skip(g, chars);
 }
 
 extern "C" int64_t kavro61_text_position_at(void* instance, int32_t delta) {
   const kavro61_generation* g = rvm_hooks::running(instance);
-  if (g == nullptr || g->request->phoneme_mode != 0) return -1;
+  if (g == nullptr) return -1;
   return static_cast<int64_t>(g->text_position + kavro61_text_of(g, delta));
 }
 

@@ -57,6 +57,11 @@ void kavro61_source_begin(void* instance);
 // skipped, and once the request's text has begun the generation's place in
 // it moves on over the rest as a word report would move it.
 void kavro61_text_consumed(void* instance, int32_t chars);
+// A printout's sentence is done with this many characters read: its
+// words report nothing, so the generation's place in the text moves on
+// over them here (the parameter text among them skipped). Nothing outside
+// phoneme mode, where the words report what the sentence read.
+void kavro61_printout_sentence_read(void* instance, int32_t chars);
 // The byte of the request's text delta characters past the words the word
 // hook has counted so far, the parameter text it skips left out; nothing
 // changes. -1 without a running generation.

@@ -171,3 +171,24 @@ TEST(PrintoutSpoken, AMinusThatOpensASentenceIsRead) {
 }
 
 }  // namespace
+
+// The note naming a refused phonetic block gives the byte of the text it
+// starts at, counted from that text's own start as the voice counts it:
+// the printout counted the voice's settings handed in before the text, and
+// began each sentence's count again at 0.
+TEST(PrintoutSpoken, ARefusedBlocksNoteNamesItsByteInTheText) {
+  const std::string text = "so `[.1lYk .0In] now. And `[.1lYk .0In] now";
+  pv_set_voice_tags(1);
+  for (const int32_t dialect : {0x10000, 0x40000, 0x10000}) {
+    for (int call = 0; call < 2; ++call) {
+      testing::internal::CaptureStderr();
+      printout(text, dialect);
+      const std::string said = testing::internal::GetCapturedStderr();
+      const std::size_t first = said.find("\"`[.1lYk\" at byte 3 ");
+      EXPECT_NE(first, std::string::npos) << std::hex << dialect << " call " << call << ": " << said;
+      EXPECT_NE(said.find("\"`[.1lYk\" at byte 26 ", first), std::string::npos)
+          << std::hex << dialect << " call " << call << ": " << said;
+    }
+  }
+  pv_set_voice_tags(0);
+}

@@ -694,9 +694,11 @@ TEST_F(Harness, AMessagePastTheLimitIsCutAndSpoken) {
   auto r = m->command("SPEAK", 5);
   ASSERT_TRUE(r && r->code == 202);
   // One line of twice the limit, then a short one: the module reads it all
-  // as it comes and speaks the start.
+  // as it comes and speaks the start. A two-byte letter stands across the
+  // limit: it is left out whole, and the log names the bytes kept.
   std::string line = "Words upon words. ";
   while (line.size() < 2 * sd::kMaxMessageBytes) line += line;
+  line.replace(sd::kMaxMessageBytes - 1, 2, "\u00e9");
   ASSERT_TRUE(m->send(line));
   ASSERT_TRUE(m->send("The end."));
   r = m->command(".", 30);
@@ -705,7 +707,9 @@ TEST_F(Harness, AMessagePastTheLimitIsCutAndSpoken) {
   ASSERT_TRUE(first && first->code == 701);
   ASSERT_TRUE(m->send("STOP"));
   EXPECT_EQ(events(*m, 20).last, 703);
-  EXPECT_NE(log().find("only its first " + std::to_string(sd::kMaxMessageBytes) + " are spoken"), std::string::npos);
+  EXPECT_NE(log().find("only its first " + std::to_string(sd::kMaxMessageBytes - 1) + " are spoken"),
+            std::string::npos)
+      << log();
 }
 
 TEST_F(Harness, ListedLanguagesSpeakAndTheOthersAreRefused) {

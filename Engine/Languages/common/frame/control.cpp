@@ -13,6 +13,7 @@
 #include "Engine/Languages/common/frame/frame_rules.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
+#include "Engine/Runtime/hooks/rvm_rule_hooks.h"
 #include "Engine/Runtime/io/rvm_print.h"
 #include "Engine/Runtime/memory/pvv_fatal.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -314,6 +315,9 @@ bool init_rvm(rvm::Rule& r, const InitRvmUses& u) {
       const uint32_t token = r.token_at_scan(u.char_count);
       if (token != 0) u.consumed.set(r, pvv::load<int16_t>(rvm::tok_data(token), 0));
     }
+    // A printout's notes name bytes of the whole text: the next sentence's
+    // count starts after this one.
+    kavro61_printout_sentence_read(r.instance(), u.consumed.get(r));
     for (int32_t s : {u.morph.number, u.word.number, u.phrase.number, u.klatt.number, u.syllable.number,
                       u.ms.number, u.char_count.number, u.phone.number})
       if (s == u.char_count.number)

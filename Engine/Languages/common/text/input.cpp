@@ -1316,8 +1316,9 @@ bool normalize_walk(rvm::Rule& r, const U& u, rvm::PtrVar p1, rvm::PtrVar p2, co
       // annotation the reader refused is read by the names of its
       // characters, and those are read again too: the backquote's name
       // (βαρεία) lost its first consonant when its block was read as
-      // letters.
-      if (!reprocess && !(annotation && block) && name_rereads < 8 && greek_names_to_read(r, u, t, e, at)) {
+      // letters. A block the annotation reader took (its token kind 1) is
+      // the text's own; one it refused now stands as those names.
+      if (!reprocess && !(annotation && block && u.kind.get(r) == 1) && name_rereads < 8 && greek_names_to_read(r, u, t, e, at)) {
         ++name_rereads;
         reprocess = true;
       }

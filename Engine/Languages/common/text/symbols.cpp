@@ -662,18 +662,26 @@ bool interpret_single_char_modes(rvm::Rule& r, const SingleModesUses& u, rvm::Pt
   return true;
 }
 
-#define SINGLE_TOKEN_USES(X)    \
-  X(Stream, inp, "inp")         \
-  X(Value, blank, "inp.name= ") \
+#define SINGLE_TOKEN_USES(X)                  \
+  X(Stream, inp, "inp")                       \
+  X(Value, blank, "inp.name= ")               \
+  X(Value, punct, "inp.character_type=punct") \
+  X(Ptr, input_end, "input_end")              \
   X(Rule, by_name, "single_chars")
 RVM_USES(SingleTokenUses, SINGLE_TOKEN_USES);
 
-// Spells the whole token, punctuation included, up to the next blank.
+// Spells the whole token, punctuation included, up to the next blank. A
+// mark that ends the text is the sentence's end, not a character of the
+// token: it is left to the sentence.
 bool single_chars_token(rvm::Rule& r, const SingleTokenUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
   if (r.scan(tok, u.inp, rvm::rightwards)) {
     const rvm::PtrVar p = r.ptr_local();
+    const rvm::PtrVar after = r.ptr_local();
     p.set(r, tok.get());
-    for (int n = 0; n < kMaxInputRun && !next_is(r, u, p, u.blank) && past_one(r, u, p, p); ++n) {
+    for (int n = 0; n < kMaxInputRun && !next_is(r, u, p, u.blank); ++n) {
+      if (!past_one(r, u, p, after)) break;
+      if (r.same(after, u.input_end) && next_is(r, u, p, u.punct) && !r.same(p, tok)) break;
+      p.set(r, after.get());
     }
     next.set(r, p.get());
   }

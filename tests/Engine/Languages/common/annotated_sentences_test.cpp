@@ -101,10 +101,10 @@ TEST(AnnotatedSentences, TheTextAroundAControlIsReadAsWithoutIt) {
   } cases[] = {
       {0x120000, "\xce\xb3\xce\xb5\xce\xb9\xce\xb1 ` \xce\xb3\xce\xb5\xce\xb9\xce\xb1",
        "`[.1Ya] `[.0Ba.1ri.0a] `[.1Ya] "},
-      // Ending in a letter, the text is read with the period the voice puts
-      // after it, which the Greek voice says here as it does for "`q.".
-      {0x120000, "`q", "`[.0Ba.1ri.0a] `[.1ku] `[.0te.1li.0a] "},
-      {0x120000, "`ts", "`[.0Ba.1ri.0a] `[.0te] `[.1e.0se] `[.0te.1li.0a] "},
+      // The period the voice puts after a last letter ends the sentence:
+      // it is not read out with the refused control.
+      {0x120000, "`q", "`[.0Ba.1ri.0a] `[.1ku] "},
+      {0x120000, "`ts", "`[.0Ba.1ri.0a] `[.0te] `[.1e.0se] "},
       {0x120000, "\xce\xb3\xce\xb5\xce\xb9\xce\xb1 # \xce\xb3\xce\xb5\xce\xb9\xce\xb1",
        "`[.1Ya] `[.1Di.0e.0si] `[.1Ya] "},
       {0x20000, "hola [`vv80] hola", "`[.1o.0la] `[.1o.0la] "},
@@ -215,9 +215,10 @@ TEST(AnnotatedSentences, AnUnreadableBlockIsReadOutUpToTheNextBlank) {
       {0x10000, "so `[bQt] now",
        "`[.0so] `[.1bAk] `[.1kwoF] `[.1o.0pxn] `[.1brA.0kXt] `[.1bi] `[.1kyu] `[.1ti] `[.1kloz] `[.1brA.0kXt] "
        "`[.1nAw] "},
-      // Unclosed at the text's end: read out to the end.
+      // Unclosed at the text's end: read out to the end, the period that
+      // ends the sentence left to it.
       {0x10000, "so now `[hEl",
-       "`[.0so] `[.1nAw] `[.1bAk] `[.1kwoF] `[.1o.0pxn] `[.1brA.0kXF] `[.1eC] `[.1i] `[.1El] `[.1dat] "},
+       "`[.0so] `[.1nAw] `[.1bAk] `[.1kwoF] `[.1o.0pxn] `[.1brA.0kXF] `[.1eC] `[.1i] `[.1El] "},
       {0x40000, "so `[.1lYk .0In] now",
        "`[.0zo] `[.1gra.0vIs] `[.1E.0kI.0g@] `[.1klA.0mR] `[.0'aw'f] `[.1pUGkt] `[.1'aj'ns] `[.1El] "
        "`[.2Yp.0zi.1lon] `[.1ka] `[.1pUGkt] `[.1nUl] `[.1In] `[.1no] "},
@@ -230,6 +231,32 @@ TEST(AnnotatedSentences, AnUnreadableBlockIsReadOutUpToTheNextBlank) {
       {0x30000, "so `[bQt] now",
        "`[s1o] `[0aks1'a~'N] `[gr1av] `[kr0cS1E] `[0uvr1'a~'N] `[b1e] `[k1y] `[t1e] `[kr0cS1E] `[f0Erm1'a~'] "
        "`[n1o] "},
+  };
+  pv_set_voice_tags(1);
+  for (const auto& c : cases) EXPECT_EQ(last_sentence(c.text, c.dialect), c.words) << std::hex << c.dialect << ": " << c.text;
+  // In Greek the names of the block's marks and digits are whole Greek
+  // words: read on as letters, "βαρεία" lost its β and the bracket's name
+  // fell apart.
+  const std::string greek =
+      last_sentence("\xce\xb3\xce\xb5\xce\xb9\xce\xb1 `[.1lYk .0In] \xce\xb3\xce\xb5\xce\xb9\xce\xb1", 0x120000);
+  EXPECT_EQ(greek.rfind("`[.1Ya] `[.0Ba.1ri.0a] `[.0a.0nij.1ti] `[.0a'ng'.1gi.0li] `[.0te.1li.0a] `[.1e.0na] ", 0), 0u)
+      << greek;
+  pv_set_voice_tags(0);
+}
+
+// An invalid annotation that ends the text is read out up to the text's
+// end, but the mark that ends the text (the period the voice adds, or the
+// writer's own) ends the sentence: it is no character of the annotation.
+TEST(AnnotatedSentences, TheMarkEndingTheTextIsNotReadOutWithAnInvalidAnnotation) {
+  const struct {
+    int32_t dialect;
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {0x10000, "so now `qz", "`[.0so] `[.1nAw] `[.1bAk] `[.1kwot] `[.1kyu] `[.1zi] "},
+      {0x10000, "so now `qz?", "`[.0so] `[.1nAw] `[.1bAk] `[.1kwot] `[.1kyu] `[.1zi] "},
+      {0x40000, "so now `qz", "`[.0zo] `[.1no] `[.1gra.0vIs] `[.1ku] `[.1TEt] "},
+      {0x40000, "so now `qz.", "`[.0zo] `[.1no] `[.1gra.0vIs] `[.1ku] `[.1TEt] "},
   };
   pv_set_voice_tags(1);
   for (const auto& c : cases) EXPECT_EQ(last_sentence(c.text, c.dialect), c.words) << std::hex << c.dialect << ": " << c.text;
