@@ -1318,7 +1318,8 @@ bool normalize_walk(rvm::Rule& r, const U& u, rvm::PtrVar p1, rvm::PtrVar p2, co
       // (βαρεία) lost its first consonant when its block was read as
       // letters. A block the annotation reader took (its token kind 1) is
       // the text's own; one it refused now stands as those names.
-      if (!reprocess && !(annotation && block && u.kind.get(r) == 1) && name_rereads < 8 && greek_names_to_read(r, u, t, e, at)) {
+      if (!reprocess && !(annotation && block && u.kind.get(r) == 1) && name_rereads < 8 &&
+          greek_names_to_read(r, u, t, e, at)) {
         ++name_rereads;
         reprocess = true;
       }
