@@ -36,6 +36,7 @@ using Text = rvm::use::Text;
   X(Set, final_syll_kept, "words.set_160")      \
   X(Text, e_acute, "letter.e_acute")            \
   X(Text, gn, "letter.gn")                      \
+  X(Text, nz, "letter.nz")                      \
   X(Text, er, "letter.er")                      \
   X(Text, ne, "letter.ne")                      \
   X(Text, au, "letter.au")                      \
@@ -326,9 +327,10 @@ bool apply_ger_i_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
   if (l.when([&] { return l.next(u.e); })) {
     if (l.when([&] { return l.take_all({&u.eh}) && l.put(u.ph_i); })) return true;
     // ... and before eu, which is the French eu of its own syllable
-    // (Ingenieur, Milieu).
-    if (l.after_next({&u.nt}, true) || l.after_next({&u.ll}, true) || l.after_next({&u.n, &u.tier}, false) ||
-        l.after_next({&u.u_}, false))
+    // (Ingenieur, Milieu); the -ienz of the Latin nouns ends the root as
+    // -ient does (Audienz, Effizienz, Resilienz).
+    if (l.after_next({&u.nt}, true) || l.after_next({&u.nz}, true) || l.after_next({&u.ll}, true) ||
+        l.after_next({&u.n, &u.tier}, false) || l.after_next({&u.u_}, false))
       return l.put(u.ph_j);
     if (l.root_in(u.ie_apart)) {
       const uint32_t before = letter_before(r, u, a.get());

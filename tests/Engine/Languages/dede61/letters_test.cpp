@@ -173,10 +173,10 @@ TEST_F(Letters, VowelLetters) {
       // ie before eu the glide, and the eu after it French at the root's end
       // (Milieu, as before r in Ingenieur); Efeu's final eu the diphthong.
       {"milieu", 0, "m i l j oe"}, {"adieu", 0, "a d j oe"}, {"efeu", 0, "e f oj"},
-      // ie before the nt or ll that ends the root: the glide, and the e its
-      // own short vowel (Patient, materiell), never the long i.
+      // ie before the nt, nz or ll that ends the root: the glide, and the e
+      // its own short vowel (Patient, Audienz, materiell), never the long i.
       {"patient", 0, "p a T j E n t"}, {"materiell", 0, "m a t e r j E l"},
-      {"speziell", 0, "S p e T j E l"},
+      {"speziell", 0, "S p e T j E l"}, {"audienz", 0, "aw d j E n T"},
       // Before a stop and l or r long, before s and l short.
       // Before ß long by stem (größer).
       {"größ|er=infl", 1, "g r oe s"},
