@@ -197,7 +197,7 @@ bool assign_ger_vowel_diaphons(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVa
     if (u.one_syllable.get(r) == 0 && (i || l.is(u.u_))) {
       if (root_in(u.iu_long_before_final)) return lengthen();
       if (next_of({&u.n, &u.r_, &u.t}) != nullptr) return lengthen();
-      if (i && next_of({&u.b, &u.d, &u.f, &u.l, &u.k, &u.p, &u.v, &u.m}) != nullptr) return lengthen();
+      if (i && next_of({&u.b, &u.d, &u.f, &u.l, &u.p, &u.v, &u.m}) != nullptr) return lengthen();
       // -is before an e the stem lost: Krise, Prise.
       const uint32_t last = letter_before(r, u, u.root_end.get(r));
       const uint32_t before = last == 0 ? 0 : letter_before(r, u, rvm::tok_left(last));

@@ -192,8 +192,10 @@ TEST_F(Letters, VowelLetters) {
       // long.
       {"hexerei", 0, "h E k s @ r aj"}, {"innereien", 0, "I n @ r aj e n"}, {"elend", 0, "e l E n d"},
       {"wagemut", 0, "v a g @ m u t"},
-      // i before a root's one final z long by stem (Notiz), else short.
+      // i before a root's one final z long by stem (Notiz), else short;
+      // before k too: the stressed -ik of Fabrik long, Logik's short.
       {"notiz", 0, "n o t i T"}, {"lakritz", 0, "l a k r I T"},
+      {"fabrik", 0, "f a b r i k"}, {"logik", 0, "l o g I k"},
   });
 }
 
