@@ -37,6 +37,7 @@ using Text = rvm::use::Text;
   X(Text, e_acute, "letter.e_acute")            \
   X(Text, gn, "letter.gn")                      \
   X(Text, nz, "letter.nz")                      \
+  X(Text, z, "letter.z")                        \
   X(Text, er, "letter.er")                      \
   X(Text, ne, "letter.ne")                      \
   X(Text, au, "letter.au")                      \
@@ -197,7 +198,9 @@ bool assign_ger_vowel_diaphons(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVa
     if (u.one_syllable.get(r) == 0 && (i || l.is(u.u_))) {
       if (root_in(u.iu_long_before_final)) return lengthen();
       if (next_of({&u.n, &u.r_, &u.t}) != nullptr) return lengthen();
-      if (i && next_of({&u.b, &u.d, &u.f, &u.l, &u.p, &u.v, &u.m}) != nullptr) return lengthen();
+      // The loans' final -iz is long (Justiz, Miliz, Indiz); their -ik is
+      // long only by stem, unstressed it is short (Logik, Technik).
+      if (i && next_of({&u.b, &u.d, &u.f, &u.l, &u.z, &u.p, &u.v, &u.m}) != nullptr) return lengthen();
       // -is before an e the stem lost: Krise, Prise.
       const uint32_t last = letter_before(r, u, u.root_end.get(r));
       const uint32_t before = last == 0 ? 0 : letter_before(r, u, rvm::tok_left(last));

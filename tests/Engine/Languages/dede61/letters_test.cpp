@@ -192,10 +192,10 @@ TEST_F(Letters, VowelLetters) {
       // long.
       {"hexerei", 0, "h E k s @ r aj"}, {"innereien", 0, "I n @ r aj e n"}, {"elend", 0, "e l E n d"},
       {"wagemut", 0, "v a g @ m u t"},
-      // i before a root's one final z long by stem (Notiz), else short;
-      // before k too: the stressed -ik of Fabrik long, Logik's short.
+      // i before a root's one final z long (Notiz, Justiz), before tz short;
+      // before k long only by stem (Fabrik's stressed -ik), else short (Logik).
       {"notiz", 0, "n o t i T"}, {"lakritz", 0, "l a k r I T"},
-      {"fabrik", 0, "f a b r i k"}, {"logik", 0, "l o g I k"},
+      {"fabrik", 0, "f a b r i k"}, {"logik", 0, "l o g I k"}, {"justiz", 0, "j U s t i T"},
   });
 }
 
