@@ -191,6 +191,10 @@ TEST_F(Letters, VowelLetters) {
       // after a beginning that reads it so, or in a stem that does; else
       // long.
       {"hexerei", 0, "h E k s @ r aj"}, {"innereien", 0, "I n @ r aj e n"}, {"elend", 0, "e l E n d"},
+      // A root's last -el or -er before the next morph's vowel is reduced
+      // as at the word's end (Enkelin, Änderung), but not a one-vowel root's
+      // after a part before it (Schulferien).
+      {"enkel|in=infl", 0, "E G k @ l"}, {"änder|ung=suf", 0, "E n d @ r"}, {"schul|fer|ien=infl", 1, "S u l f e r"},
       {"wagemut", 0, "v a g @ m u t"},
       // i before a root's one final z long (Notiz, Justiz), before tz short;
       // before k long only by stem (Fabrik's stressed -ik), else short (Logik).
