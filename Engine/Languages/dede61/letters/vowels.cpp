@@ -36,6 +36,8 @@ using Text = rvm::use::Text;
   X(Set, final_syll_kept, "words.set_160")      \
   X(Text, e_acute, "letter.e_acute")            \
   X(Text, gn, "letter.gn")                      \
+  X(Text, nz, "letter.nz")                      \
+  X(Text, z, "letter.z")                        \
   X(Text, er, "letter.er")                      \
   X(Text, ne, "letter.ne")                      \
   X(Text, au, "letter.au")                      \
@@ -119,14 +121,20 @@ uint32_t letter_before(rvm::Rule& r, const VowelUses& u, uint32_t mark) {
 // whose only other vowel begins it, and the e before the one final
 // consonant would read long. The loans whose e is stressed keep it
 // (Hotel, Kamel, Juwel).
-bool reduced_final_syllable(rvm::Rule& r, const VowelUses& u, VowelSpan& l, PtrVar a) {
+bool reduced_final_syllable(rvm::Rule& r, const VowelUses& u, VowelSpan& l, PtrVar a, bool own_vowel) {
   if (!l.when([&] { return l.next(u.l) || l.next(u.r_); })) return false;
   if (l.root_in(u.last_stressed) || l.root_in(u.final_syll_kept)) return false;
   const uint32_t before = letter_before(r, u, a.get());
   if (before == 0 || !r.token_is(before, u.con)) return false;
-  for (uint32_t k = letter_before(r, u, rvm::tok_left(before)); k != 0; k = letter_before(r, u, rvm::tok_left(k)))
+  // The vowel before may stand in the morph before the root, as the an of
+  // An|gel, unless the root's own is asked for.
+  for (uint32_t at = rvm::tok_left(before);;) {
+    if (own_vowel && r.boundary_over_marks(at, u.inp, u.morph, rvm::leftwards)) return false;
+    const uint32_t k = letter_before(r, u, at);
+    if (k == 0) return false;
     if (r.token_is(k, u.vow)) return true;
-  return false;
+    at = rvm::tok_left(k);
+  }
 }
 
 bool assign_ger_vowel_diaphons(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
@@ -184,10 +192,15 @@ bool assign_ger_vowel_diaphons(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVa
     if (before_h || l.when([&] { return l.next(u.gn); })) return root_in(u.short_before_h) ? shorten() : lengthen();
     return root_in(u.long_before_two) ? lengthen() : shorten();
   }
-  // 7. An open syllable.
+  // 7. An open syllable. The e of a root's last -el or -er opens one only
+  // before the next morph's vowel, and is as reduced there as at the
+  // word's end (Enkel-in, Änder-ung, Esel-in) when the root has a vowel of
+  // its own before it (a compound's Schul|fer-ien keeps its full e).
   if (l.when([&] { return l.after() && l.then_type(u.con) && r.token_next(u.inp) && r.is(u.vow); })) {
-    if (l.is(u.e)) return r.call(u.rule_e, a, b);
-    return lengthen();
+    if (!l.is(u.e)) return lengthen();
+    const bool last_of_root = l.when([&] { return l.after() && r.over_token() && l.scan_at_root_end(); });
+    if (last_of_root && reduced_final_syllable(r, u, l, a, true)) return l.put(u.ph_schwa);
+    return r.call(u.rule_e, a, b);
   }
   // 8. Before the stem's one final consonant.
   if (l.when([&] { return l.after() && l.then_type(u.con) && l.scan_at_root_end(); })) {
@@ -196,7 +209,9 @@ bool assign_ger_vowel_diaphons(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVa
     if (u.one_syllable.get(r) == 0 && (i || l.is(u.u_))) {
       if (root_in(u.iu_long_before_final)) return lengthen();
       if (next_of({&u.n, &u.r_, &u.t}) != nullptr) return lengthen();
-      if (i && next_of({&u.b, &u.d, &u.f, &u.l, &u.k, &u.p, &u.v, &u.m}) != nullptr) return lengthen();
+      // The loans' final -iz is long (Justiz, Miliz, Indiz); their -ik is
+      // long only by stem, unstressed it is short (Logik, Technik).
+      if (i && next_of({&u.b, &u.d, &u.f, &u.l, &u.z, &u.p, &u.v, &u.m}) != nullptr) return lengthen();
       // -is before an e the stem lost: Krise, Prise.
       const uint32_t last = letter_before(r, u, u.root_end.get(r));
       const uint32_t before = last == 0 ? 0 : letter_before(r, u, rvm::tok_left(last));
@@ -206,7 +221,7 @@ bool assign_ger_vowel_diaphons(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVa
     }
     // -ow of the Slavic names: a silent w.
     if (l.is(u.o) && l.when([&] { return l.take_all({&u.w}) && l.put(u.ph_o); })) return true;
-    if (l.is(u.e) && reduced_final_syllable(r, u, l, a)) return l.put(u.ph_schwa);
+    if (l.is(u.e) && reduced_final_syllable(r, u, l, a, false)) return l.put(u.ph_schwa);
     return lengthen();
   }
   // 9. The letter's own rule.
@@ -326,9 +341,10 @@ bool apply_ger_i_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
   if (l.when([&] { return l.next(u.e); })) {
     if (l.when([&] { return l.take_all({&u.eh}) && l.put(u.ph_i); })) return true;
     // ... and before eu, which is the French eu of its own syllable
-    // (Ingenieur, Milieu).
-    if (l.after_next({&u.nt}, true) || l.after_next({&u.ll}, true) || l.after_next({&u.n, &u.tier}, false) ||
-        l.after_next({&u.u_}, false))
+    // (Ingenieur, Milieu); the -ienz of the Latin nouns ends the root as
+    // -ient does (Audienz, Effizienz, Resilienz).
+    if (l.after_next({&u.nt}, true) || l.after_next({&u.nz}, true) || l.after_next({&u.ll}, true) ||
+        l.after_next({&u.n, &u.tier}, false) || l.after_next({&u.u_}, false))
       return l.put(u.ph_j);
     if (l.root_in(u.ie_apart)) {
       const uint32_t before = letter_before(r, u, a.get());

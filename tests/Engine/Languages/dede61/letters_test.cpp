@@ -173,10 +173,10 @@ TEST_F(Letters, VowelLetters) {
       // ie before eu the glide, and the eu after it French at the root's end
       // (Milieu, as before r in Ingenieur); Efeu's final eu the diphthong.
       {"milieu", 0, "m i l j oe"}, {"adieu", 0, "a d j oe"}, {"efeu", 0, "e f oj"},
-      // ie before the nt or ll that ends the root: the glide, and the e its
-      // own short vowel (Patient, materiell), never the long i.
+      // ie before the nt, nz or ll that ends the root: the glide, and the e
+      // its own short vowel (Patient, Audienz, materiell), never the long i.
       {"patient", 0, "p a T j E n t"}, {"materiell", 0, "m a t e r j E l"},
-      {"speziell", 0, "S p e T j E l"},
+      {"speziell", 0, "S p e T j E l"}, {"audienz", 0, "aw d j E n T"},
       // Before a stop and l or r long, before s and l short.
       // Before ß long by stem (größer).
       {"größ|er=infl", 1, "g r oe s"},
@@ -191,9 +191,15 @@ TEST_F(Letters, VowelLetters) {
       // after a beginning that reads it so, or in a stem that does; else
       // long.
       {"hexerei", 0, "h E k s @ r aj"}, {"innereien", 0, "I n @ r aj e n"}, {"elend", 0, "e l E n d"},
+      // A root's last -el or -er before the next morph's vowel is reduced
+      // as at the word's end (Enkelin, Änderung), but not a one-vowel root's
+      // after a part before it (Schulferien).
+      {"enkel|in=infl", 0, "E G k @ l"}, {"änder|ung=suf", 0, "E n d @ r"}, {"schul|fer|ien=infl", 1, "S u l f e r"},
       {"wagemut", 0, "v a g @ m u t"},
-      // i before a root's one final z long by stem (Notiz), else short.
+      // i before a root's one final z long (Notiz, Justiz), before tz short;
+      // before k long only by stem (Fabrik's stressed -ik), else short (Logik).
       {"notiz", 0, "n o t i T"}, {"lakritz", 0, "l a k r I T"},
+      {"fabrik", 0, "f a b r i k"}, {"logik", 0, "l o g I k"}, {"justiz", 0, "j U s t i T"},
   });
 }
 

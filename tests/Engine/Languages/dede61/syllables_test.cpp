@@ -892,7 +892,7 @@ TEST(SyllablesOnTheRoad, LoansLeftWholeStressTheirEnding) {
       {"Demokratie", "d e m o k r A t i", 3},
       {"Fantasie", "f A n t A z i", 2},
       {"Hierarchie", "h i r A R X i", 2},
-      {"Gymnastik", "g Y m n A s t i k", 1},
+      {"Gymnastik", "g Y m n A s t I k", 1},
   });
 }
 
