@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,19 +16,23 @@
 
 #include "Engine/Text/inline_tag.h"
 #include "Engine/Text/unicode_admission.h"
+#include "Shared/Bridge/pv_bridge.h"
 #include "Shared/Bridge/pv_format_chars.h"
 
 namespace pv_tools {
 
-// Which fullwidth forms of ASCII (U+FF01..U+FF5E) a voice reads as their
-// ASCII characters where it looks for controls. A voice that takes
-// single-byte text gets all of them as ASCII, so that "｀vs200",
-// "｀ｖｓ２００" and "｀l3" are the controls `vs200 and `l3 there. The
-// Greek voice gets the text as written: in a run of Greek its front takes
-// a fullwidth backquote for a backquote, but the rest of a control only as
-// ASCII; a run it was switched out of (with a backquote) is admitted with
-// all of them as ASCII. Either way the text's runs were cut before, so
-// for the Greek voice a switch behind a fullwidth backquote is words.
+// How a voice reads the characters of a text where it looks for controls.
+// A voice that takes single-byte text reads each as the bridge's fold
+// (pv_text_fold_lang) writes it: the fullwidth forms of ASCII, the
+// Arabic-Indic digits, the presentation forms of brackets and the small
+// reverse solidus as the ASCII they stand for, so that "｀vs200",
+// "｀ｖｓ２００", "`vs٢٠٠" and "`﹇hE﹈" are the controls `vs200 and `[hE]
+// there. The Greek voice gets the text as written: in a run of Greek its
+// front takes a fullwidth backquote for a backquote, but the rest of a
+// control only as ASCII; a run it was switched out of (with a backquote)
+// is admitted with all of them as ASCII. Either way the text's runs were
+// cut before, so for the Greek voice a switch behind a fullwidth backquote
+// is words.
 enum class Fold { ascii, backquote };
 
 inline constexpr int32_t kGreek = 0x120000;  // the Greek dialect
@@ -41,19 +46,41 @@ inline Fold fold_of(int32_t voice, int32_t run) {
 // switches a voice of the dialect.
 inline bool fullwidth_switches(int32_t voice) { return voice != kGreek; }
 
+inline constexpr uint32_t kFullwidthBackquote = 0xFF40;
+
+// The ASCII the bridge's fold writes for the character of the UTF-8 bytes
+// given, as a voice that takes single-byte text reads it; empty where it
+// writes anything else. UK English stands for those voices: their
+// characters are all read alike (but German's low quotes, which no control
+// holds), and it has no prepass, which would read a lone character as a
+// word. A fullwidth backquote is a backquote to every voice that reads
+// controls; the fold writes it so only while the voice tags are on, which
+// a tool looking at a text need not have set.
+inline std::string ascii_fold(std::string_view character) {
+  const std::string c(character);
+  char out[32];
+  const int32_t n = pv_text_fold_lang(c.c_str(), 0x10001, out, static_cast<int32_t>(sizeof out));
+  if (n <= 0 || n >= static_cast<int32_t>(sizeof out) - 1) return {};
+  for (int32_t k = 0; k < n; ++k)
+    if (out[k] <= ' ' || out[k] > '~') return {};
+  return std::string(out, static_cast<size_t>(n));
+}
+
 // The text as a voice reads its inline controls: without the format
 // characters that text preparation and admission drop, so that "`vs2", a
 // soft hyphen or zero-width space and "00" are the one control `vs200
-// there, and with the fullwidth forms the fold names as ASCII. from[i] is
-// where byte i of the result lies in the text. The text need not be valid
-// UTF-8: only a whole sequence of such a character is dropped or folded.
+// there, and with the characters the fold reads as ASCII so written.
+// from[i] is where byte i of the result lies in the text. The text need
+// not be valid UTF-8: only a whole sequence of such a character is dropped
+// or folded.
 struct ControlView {
   std::string text;
   std::vector<size_t> from;
-  std::vector<bool> folded;  // byte i stands for a three-byte fullwidth form
+  std::vector<bool> folded;    // byte i stands for a character written otherwise
+  std::vector<uint8_t> width;  // the text's bytes that end with byte i
 
   // Where in the text the bytes of the result before byte j end (j > 0).
-  size_t end_of(size_t j) const { return from[j - 1] + (folded[j - 1] ? 3 : 1); }
+  size_t end_of(size_t j) const { return from[j - 1] + width[j - 1]; }
 };
 
 inline ControlView control_view(std::string_view text, Fold fold) {
@@ -61,33 +88,50 @@ inline ControlView control_view(std::string_view text, Fold fold) {
   v.text.reserve(text.size());
   v.from.reserve(text.size());
   v.folded.reserve(text.size());
+  v.width.reserve(text.size());
+  // What the fold writes for each character met, asked once.
+  std::map<uint32_t, std::string> asked;
   const auto* b = reinterpret_cast<const unsigned char*>(text.data());
   for (size_t i = 0; i < text.size();) {
-    // The two- and three-byte sequence at i, if whole.
+    // The two-, three- and four-byte sequence at i, if whole.
     size_t len = 0;
     uint32_t cp = 0;
-    if (b[i] >= 0xC2 && b[i] <= 0xDF && i + 1 < text.size() && (b[i + 1] & 0xC0) == 0x80) {
-      len = 2;
-      cp = (b[i] & 0x1Fu) << 6 | (b[i + 1] & 0x3Fu);
-    } else if (b[i] >= 0xE0 && b[i] <= 0xEF && i + 2 < text.size() && (b[i + 1] & 0xC0) == 0x80 &&
-               (b[i + 2] & 0xC0) == 0x80) {
-      len = 3;
-      cp = (b[i] & 0x0Fu) << 12 | (b[i + 1] & 0x3Fu) << 6 | (b[i + 2] & 0x3Fu);
+    const size_t lead = b[i] >= 0xC2 && b[i] <= 0xDF ? 2 : b[i] >= 0xE0 && b[i] <= 0xEF ? 3 : b[i] >= 0xF0 && b[i] <= 0xF4 ? 4 : 0;
+    if (lead > 0 && i + lead <= text.size()) {
+      len = lead;
+      cp = b[i] & (0x7Fu >> lead);
+      for (size_t k = 1; k < lead && len > 0; ++k) {
+        if ((b[i + k] & 0xC0) != 0x80) len = 0;
+        cp = cp << 6 | (b[i + k] & 0x3Fu);
+      }
     }
     if (len > 0 && (pv_bridge::is_format_char(cp) || pv::text::dropped_format(cp))) {
       i += len;
       continue;
     }
-    if (len == 3 && (cp == 0xFF40 || (fold == Fold::ascii && cp >= 0xFF01 && cp <= 0xFF5E))) {
-      v.text += static_cast<char>(cp - 0xFEE0);
-      v.from.push_back(i);
-      v.folded.push_back(true);
-      i += 3;
+    std::string as;
+    if (len > 0 && cp == kFullwidthBackquote) {
+      as = "`";
+    } else if (len > 0 && fold == Fold::ascii) {
+      auto found = asked.find(cp);
+      if (found == asked.end()) found = asked.emplace(cp, ascii_fold(text.substr(i, len))).first;
+      as = found->second;
+    }
+    if (!as.empty()) {
+      for (size_t k = 0; k < as.size(); ++k) {
+        v.text += as[k];
+        v.from.push_back(i);
+        v.folded.push_back(true);
+        // A cut between the bytes the fold wrote falls before the character.
+        v.width.push_back(static_cast<uint8_t>(k + 1 == as.size() ? len : 0));
+      }
+      i += len;
       continue;
     }
     v.text += text[i];
     v.from.push_back(i++);
     v.folded.push_back(false);
+    v.width.push_back(1);
   }
   return v;
 }

@@ -71,6 +71,10 @@ std::string utf8_of_cp1252(const std::string& text);
 // whether it changed anything. It may throw std::bad_alloc, and then leaves
 // the text as it was.
 bool us_prepass(std::string& text);
+// Where each byte of the prepass's output (and its end, behind the last)
+// lies in its input: exact in the tokens that hold an annotation, which it
+// keeps as written, and kept in step between them.
+std::vector<uint64_t> prepass_sources(const std::string& before, const std::string& after);
 
 // A mark's place travels through text preparation as a run of control
 // bytes (0x01, then its number in eight digits 0x10..0x1F) that every pass
@@ -96,9 +100,19 @@ text_switches read_text_switches();
 // place the preparation dropped takes the place of the next one kept.
 // An offset inside a character stands at the character's start, and for
 // US English one inside a word at the word's end. The caller's own bytes
-// that spell a mark's place read as spaces. False when memory runs out.
+// that spell a mark's place read as spaces. With sources, where each byte
+// of the prepared text came from, as prepare_text gives it. False when
+// memory runs out.
 bool prepare_marked_text(const char* text, int32_t dialect, const int32_t* offsets, int32_t count,
-                         const text_switches& switches, std::string& prepared, std::vector<uint64_t>& places);
+                         const text_switches& switches, std::string& prepared, std::vector<uint64_t>& places,
+                         std::vector<uint64_t>* sources = nullptr);
+// The caller's text prepared as pv_prepare_text does, and with sources
+// the byte of the caller's text each byte of it came from (the first byte
+// of its character), the text's length behind the last: a note of the
+// engine that names a byte of the prepared text then names the caller's.
+// False when memory runs out.
+bool prepare_text(const char* text, int32_t dialect, const text_switches& switches, std::string& prepared,
+                  std::vector<uint64_t>* sources);
 
 // The message callback a voice registers with its instance: waveform
 // blocks go to the caller's callback of the utterance in progress (user is

@@ -583,4 +583,48 @@ bool us_prepass(std::string& text) {
   return true;
 }
 
+std::vector<uint64_t> prepass_sources(const std::string& before, const std::string& after) {
+  // The tokens holding a backquote: the prepass writes each as it stands,
+  // in their order, so they pair off and hold their bytes' places exactly.
+  struct Span {
+    std::size_t start, length;
+  };
+  auto annotated = [](const std::string& t) {
+    std::vector<Span> spans;
+    for (std::size_t i = 0; i < t.size();) {
+      if (is_space(t[i])) {
+        ++i;
+        continue;
+      }
+      const std::size_t start = i;
+      while (i < t.size() && !is_space(t[i])) ++i;
+      if (has_backquote(std::string_view(t).substr(start, i - start))) spans.push_back({start, i - start});
+    }
+    return spans;
+  };
+  std::vector<Span> in = annotated(before), out = annotated(after);
+  bool paired = in.size() == out.size();
+  for (std::size_t k = 0; paired && k < in.size(); ++k)
+    paired = in[k].length == out[k].length && before.compare(in[k].start, in[k].length, after, out[k].start,
+                                                              out[k].length) == 0;
+  if (!paired) in.clear(), out.clear();
+  // Between the pairs, a byte keeps its distance from the end of the pair
+  // before it, up to the start of the pair after it.
+  std::vector<uint64_t> sources(after.size() + 1);
+  std::size_t k = 0;  // the first pair not yet passed
+  for (std::size_t i = 0; i <= after.size(); ++i) {
+    while (k < out.size() && out[k].start + out[k].length <= i) ++k;
+    if (k < out.size() && i >= out[k].start) {
+      sources[i] = in[k].start + (i - out[k].start);
+      continue;
+    }
+    const std::size_t from_out = k == 0 ? 0 : out[k - 1].start + out[k - 1].length;
+    const std::size_t from_in = k == 0 ? 0 : in[k - 1].start + in[k - 1].length;
+    const std::size_t limit = k < in.size() ? in[k].start : before.size();
+    sources[i] = std::min(from_in + (i - from_out), limit);
+  }
+  sources[after.size()] = before.size();
+  return sources;
+}
+
 }  // namespace pv_bridge

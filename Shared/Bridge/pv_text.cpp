@@ -195,8 +195,9 @@ uint32_t composed_at(const unsigned char* s, std::size_t n, std::size_t start, c
   return cp;
 }
 
-// The character pass into out.
-void character_pass(const char* text, int32_t dialect, std::string& out) {
+// The character pass into out; with sources, where each byte put in out
+// came from (the first byte of its character in the text).
+void character_pass(const char* text, int32_t dialect, std::string& out, std::vector<uint64_t>* sources) {
   const auto* s = reinterpret_cast<const unsigned char*>(text);
   const std::size_t n = std::strlen(text);
   const bool utf8 = keeps_utf8(dialect);
@@ -242,6 +243,7 @@ void character_pass(const char* text, int32_t dialect, std::string& out) {
     } else {
       put_cp1252(out, c.cp, german);
     }
+    if (sources != nullptr) sources->resize(out.size(), start);
     have_prev = true;
     prev = c.cp;
   }
@@ -294,15 +296,21 @@ char* pv_prepare_text(const char* text, int32_t dialect) {
   return pv_prepare_text(text, dialect, pv_bridge::read_text_switches());
 }
 
-char* pv_prepare_text(const char* text, int32_t dialect, const pv_bridge::text_switches& switches) {
+namespace {
+
+// The preparation into out, and with sources where each byte of out (and
+// its end, behind the last) came from in the text. False when memory runs
+// out.
+bool prepare(const char* text, int32_t dialect, const pv_bridge::text_switches& switches, std::string& out,
+             std::vector<uint64_t>* sources) {
   if (text == nullptr) text = "";
   const bool tags = switches.tags;
   const bool prepass = dialect == 0x10000 && switches.prepass;
-  std::string out;
   try {
-    character_pass(text, dialect, out);
+    character_pass(text, dialect, out, sources);
+    if (sources != nullptr) sources->push_back(std::strlen(text));
   } catch (const std::bad_alloc&) {
-    return nullptr;
+    return false;
   }
   if (!tags) {
     for (char& c : out) {
@@ -311,12 +319,26 @@ char* pv_prepare_text(const char* text, int32_t dialect, const pv_bridge::text_s
   }
   if (prepass) {
     try {
-      us_prepass(out);
+      const std::string before = sources != nullptr ? out : std::string();
+      if (us_prepass(out) && sources != nullptr) {
+        std::vector<uint64_t> through = prepass_sources(before, out);
+        for (uint64_t& at : through) at = (*sources)[at];
+        sources->swap(through);
+      }
     } catch (const std::bad_alloc&) {
       // The prepass only improves how the text reads; without memory for
       // it the text goes as it is.
+      if (sources != nullptr && sources->size() != out.size() + 1) return false;
     }
   }
+  return true;
+}
+
+}  // namespace
+
+char* pv_prepare_text(const char* text, int32_t dialect, const pv_bridge::text_switches& switches) {
+  std::string out;
+  if (!prepare(text, dialect, switches, out, nullptr)) return nullptr;
   char* result = static_cast<char*>(std::malloc(out.size() + 1));
   if (result == nullptr) return nullptr;
   std::memcpy(result, out.c_str(), out.size() + 1);
@@ -326,7 +348,8 @@ char* pv_prepare_text(const char* text, int32_t dialect, const pv_bridge::text_s
 namespace pv_bridge {
 
 bool prepare_marked_text(const char* text, int32_t dialect, const int32_t* offsets, int32_t count,
-                         const text_switches& switches, std::string& prepared, std::vector<uint64_t>& places) {
+                         const text_switches& switches, std::string& prepared, std::vector<uint64_t>& places,
+                         std::vector<uint64_t>* sources) {
   if (text == nullptr) text = "";
   constexpr int kDigits = 8;
   try {
@@ -334,27 +357,37 @@ bool prepare_marked_text(const char* text, int32_t dialect, const int32_t* offse
     const std::vector<std::size_t> at = mark_places(text, dialect, offsets, count, switches.prepass);
     std::string marked;
     marked.reserve(n + static_cast<std::size_t>(count) * (kDigits + 1) + 1);
+    // The byte of the text each byte of marked stands at.
+    std::vector<uint64_t> text_of;
     std::size_t copied = 0;
     auto copy_to = [&](std::size_t end) {
-      for (; copied < end; ++copied) marked += is_mark_byte(text[copied]) ? ' ' : text[copied];
+      for (; copied < end; ++copied) {
+        marked += is_mark_byte(text[copied]) ? ' ' : text[copied];
+        if (sources != nullptr) text_of.push_back(copied);
+      }
     };
     for (int32_t k = 0; k < count; ++k) {
       copy_to(at[static_cast<std::size_t>(k)]);
       marked += '\x01';
       for (int d = kDigits - 1; d >= 0; --d)
         marked += static_cast<char>(0x10 + ((static_cast<uint32_t>(k) >> (4 * d)) & 0xF));
+      if (sources != nullptr) text_of.resize(marked.size(), copied);
     }
     copy_to(n);
-    const std::unique_ptr<char, decltype(&std::free)> out(pv_prepare_text(marked.c_str(), dialect, switches), &std::free);
-    if (out == nullptr) return false;
+    if (sources != nullptr) text_of.push_back(n);
+    std::string out;
+    std::vector<uint64_t> marked_sources;
+    if (!prepare(marked.c_str(), dialect, switches, out, sources != nullptr ? &marked_sources : nullptr)) return false;
     // Every mark found gets its place in the text without the marks; the
     // ones before it that did not come through get the same place.
     places.assign(static_cast<std::size_t>(count), UINT64_MAX);
     prepared.clear();
+    if (sources != nullptr) sources->clear();
     int32_t next = 0;
-    for (const char* p = out.get(); *p != 0;) {
+    for (const char* p = out.c_str(); *p != 0;) {
       if (*p != '\x01') {
         prepared += is_mark_byte(*p) ? ' ' : *p;
+        if (sources != nullptr) sources->push_back(text_of[marked_sources[static_cast<std::size_t>(p - out.c_str())]]);
         ++p;
         continue;
       }
@@ -367,10 +400,17 @@ bool prepare_marked_text(const char* text, int32_t dialect, const int32_t* offse
       for (; next <= static_cast<int32_t>(k); ++next) places[static_cast<std::size_t>(next)] = prepared.size();
     }
     for (; next < count; ++next) places[static_cast<std::size_t>(next)] = prepared.size();
+    if (sources != nullptr) sources->push_back(n);
     return true;
   } catch (const std::bad_alloc&) {
     return false;
   }
+}
+
+bool prepare_text(const char* text, int32_t dialect, const text_switches& switches, std::string& prepared,
+                  std::vector<uint64_t>* sources) {
+  prepared.clear();
+  return prepare(text, dialect, switches, prepared, sources);
 }
 
 }  // namespace pv_bridge

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "Engine/Command/interface/spk_dict.h"
 #include "Engine/Command/interface/spk_instance.h"
 #include "Engine/Command/interface/spk_synthesize.h"
+#include "Engine/Runtime/hooks/rvm_text_origin.h"
+#include "Engine/Text/cp1252.h"
 #include "Engine/Text/unicode_admission.h"
 #include "Shared/Bridge/pv_bridge_internal.h"
 #include "Shared/Bridge/pv_dict.h"
@@ -71,6 +74,40 @@ bool send_tone(pv_voice* voice, int32_t word) {
 bool queued_as_utf8(int32_t dialect) {
   return dialect == 0x60000 || dialect == 0x80000 || dialect == 0xA0000 || dialect == 0x120000 ||
          dialect == 0x110000;
+}
+
+// Where each byte of the text as the command interface holds it (and its
+// end) came from in the caller's text.
+struct queued_origin {
+  std::vector<uint64_t> sources;
+};
+
+int64_t queued_source(const void* data, int64_t position) {
+  const std::vector<uint64_t>& sources = static_cast<const queued_origin*>(data)->sources;
+  return static_cast<int64_t>(sources[std::min(static_cast<std::size_t>(position), sources.size() - 1)]);
+}
+
+// The interface holds a text queued as UTF-8 as it came, and reads one
+// queued in Windows-1252 into UTF-8, a byte into as many as its character
+// takes there. Empty when the text's sources were not asked for, or the
+// interface reads the text in another code page.
+queued_origin queued_sources(const std::string& prepared, const std::vector<uint64_t>& sources, bool utf8,
+                             int32_t dialect) {
+  queued_origin q;
+  if (sources.size() != prepared.size() + 1) return q;
+  if (utf8) {
+    q.sources = sources;
+    return q;
+  }
+  if (spk::code_page(dialect) != 1252) return q;
+  q.sources.reserve(sources.size());
+  for (std::size_t i = 0; i < prepared.size(); ++i) {
+    char bytes[4];
+    const uint32_t cp = pv::text::cp1252_code_point(static_cast<unsigned char>(prepared[i]));
+    q.sources.resize(q.sources.size() + static_cast<std::size_t>(pv::text::put_utf8(bytes, cp) - bytes), sources[i]);
+  }
+  q.sources.push_back(sources.back());
+  return q;
 }
 
 // Whether the text holds anything the rules could say: a letter, a digit,
@@ -274,13 +311,14 @@ int32_t speak(pv_voice* voice, const char* text, const pv_request* request, cons
   const text_switches switches = read_text_switches();
   std::string prepared;
   std::vector<uint64_t> places;
+  // Where each byte of the prepared text came from, for the notes the
+  // engine writes of the text's controls (there are none without them).
+  std::vector<uint64_t> sources;
+  std::vector<uint64_t>* const wanted = switches.tags ? &sources : nullptr;
   if (count > 0) {
-    if (!prepare_marked_text(text, voice->dialect, offsets, count, switches, prepared, places)) return -1;
-  } else {
-    char* p = pv_prepare_text(text, voice->dialect, switches);
-    if (p == nullptr) return -1;
-    prepared = p;
-    std::free(p);
+    if (!prepare_marked_text(text, voice->dialect, offsets, count, switches, prepared, places, wanted)) return -1;
+  } else if (!prepare_text(text, voice->dialect, switches, prepared, wanted)) {
+    return -1;
   }
   const int32_t tags = switches.tags ? 1 : 0;
   if (tags != voice->sent_tags) {
@@ -295,6 +333,9 @@ int32_t speak(pv_voice* voice, const char* text, const pv_request* request, cons
   spkClearInput(s);
   // The text in pieces, an index item at each mark's place.
   const bool utf8 = queued_as_utf8(voice->dialect);
+  const queued_origin origin_data = queued_sources(prepared, sources, utf8, voice->dialect);
+  std::optional<kavro61::TextOrigin> origin;
+  if (!origin_data.sources.empty()) origin.emplace(&queued_source, &origin_data, true);
   auto queue_text = [&](std::size_t from, std::size_t to) {
     if (to <= from) return true;
     if (utf8) return spkAddTextUtf8(s, reinterpret_cast<const uint8_t*>(prepared.data() + from), to - from, 0) != 0;

@@ -235,7 +235,7 @@ size_t wholeCut(const std::string& body) {
     if (keep - lead < needs) keep = lead;
   }
   // A control is read in the text as the voice reads it (format
-  // characters dropped, fullwidth forms as ASCII); a backquote is never
+  // characters dropped, what its fold writes as ASCII so written); a backquote is never
   // inside another control, so only the last one can run on.
   const pv_tools::ControlView view =
       pv_tools::control_view(std::string_view(body.data(), keep), pv_tools::Fold::ascii);

@@ -500,8 +500,9 @@ class CarriedControls {
   void read(const std::string& piece) {
     // Read as the voice reads them: without the format characters, one
     // inside a control would otherwise end it, and the control kept would
-    // be another (`vs2 for `vs200); and with the fullwidth forms it reads
-    // as ASCII. A control is kept as it was read, in ASCII, which every
+    // be another (`vs2 for `vs200); and with the characters its fold
+    // writes as ASCII so written (the fullwidth forms, the Arabic-Indic
+    // digits). A control is kept as it was read, in ASCII, which every
     // voice reads as a control in any run (the Greek voice, in a run of
     // Greek, does not read "｀ｖｖ４０" so, which a run of English before
     // the cut did). A switch into or out of Greek can change what the Greek

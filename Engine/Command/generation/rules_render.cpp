@@ -1,5 +1,6 @@
 #include "Engine/Command/generation/rules_render.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "Engine/Command/generation/kavro61_languages.h"
 #include "Engine/Command/generation/kavro61_worker.h"
 #include "Engine/Runtime/dictionaries/rvm_dict.h"
+#include "Engine/Runtime/hooks/rvm_text_origin.h"
 #include "Engine/Services/engine_wrapper.h"
 #include "Engine/Runtime/memory/pvv_context.h"
 #include "Engine/Text/german_input.h"
@@ -72,6 +74,14 @@ class GermanDictionaryText {
 
 // The printout of a prepared run: the rules read the text the render
 // would hand them, with its voice, in the driver's phoneme mode.
+// Where a byte of the run's working text came from in the text the render
+// was given: the input steps' offsets.
+int64_t run_source(const void* data, int64_t position) {
+  const auto* run = static_cast<const kavro_pipeline_run*>(data);
+  if (run->offsets == nullptr) return -1;
+  return run->offsets[std::min(static_cast<std::size_t>(position), run->length)];
+}
+
 int32_t print_run(int32_t dialect, const kavro_pipeline_run& run, const kavro_rules_printout& printout) {
   if (printout.run != nullptr && printout.run(printout.data, dialect) != 0) return -1;
   kavro61_request request = kavro61::phoneme_request(dialect, run.text != nullptr ? run.text : "", 100);
@@ -79,6 +89,7 @@ int32_t print_run(int32_t dialect, const kavro_pipeline_run& run, const kavro_ru
   request.sentence_ends = 1;
   kavro61_result result{};
   const GermanDictionaryText dictionary_text(dialect);
+  const kavro61::TextOrigin origin(&run_source, &run);
   const int32_t rc = kavro61_generate_phonemes(&request, &result, printout.fn, printout.data);
   if (rc == 0 && result.status == 0) return 0;
   return result.status == KAVRO61_RULE_ERROR ? KAVRO_RULES_RENDER_RULE_ERROR : -1;
@@ -303,6 +314,7 @@ extern "C" int32_t kavro_language_rules_render(int32_t dialect, const char* text
   int32_t generated = 0;
   {
     const GermanDictionaryText dictionary_text(dialect);
+    const kavro61::TextOrigin origin(&run_source, &run);
     // Pauses are always reported: the render loop starts the sound after
     // each one from silence, and trims the trailing one only in pause mode.
     generated = kavro61_generate_with_pauses(&request, &status, voice->pause_mode, &relay_pause, &relay);

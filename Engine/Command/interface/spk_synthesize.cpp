@@ -5,6 +5,7 @@
 // the calling thread.
 #include "Engine/Command/interface/spk_synthesize.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +28,7 @@
 #include "Engine/GermanVoice/connected_pairs.h"
 #include "Engine/GermanVoice/repertoire.h"
 #include "Engine/GermanVoice/voice_driver.h"
+#include "Engine/Runtime/hooks/rvm_text_origin.h"
 #include "Engine/Render/kavro_render.h"
 #include "Engine/Text/german_text_annotation.h"
 #include "Engine/Text/unicode_admission.h"
@@ -655,6 +658,43 @@ struct language_run {
 
 }  // namespace
 
+namespace {
+
+// A language run's text as synthesize_generic gets it: the controls in
+// force carried before it, then its part of the text, admitted (map, when
+// given, is where each byte of the part begins in the admitted part).
+struct run_origin {
+  uint64_t prefix;
+  uint64_t start;
+  uint64_t length;
+  const uint64_t* map;
+};
+
+// Where a byte of a run's text lies in the text the runs were cut from:
+// the carried controls stand for the run's start, the period after a last
+// letter for its end.
+int64_t run_source(const void* data, int64_t position) {
+  const auto* r = static_cast<const run_origin*>(data);
+  const uint64_t p = static_cast<uint64_t>(position);
+  if (p < r->prefix) return static_cast<int64_t>(r->start);
+  int64_t inside = static_cast<int64_t>(p - r->prefix);
+  if (r->map != nullptr) inside = kavro61::input_of_output(r->map, r->length, inside);
+  return static_cast<int64_t>(r->start + std::min(static_cast<uint64_t>(inside), r->length));
+}
+
+// Where a byte of the admitted text lies in the text that was queued.
+struct admitted_origin {
+  const uint64_t* map;
+  uint64_t length;
+};
+
+int64_t admitted_source(const void* data, int64_t position) {
+  const auto* a = static_cast<const admitted_origin*>(data);
+  return kavro61::input_of_output(a->map, a->length, position);
+}
+
+}  // namespace
+
 extern "C" int32_t synthesize_languages(spk_instance* s, char* text, uint64_t length, const unsigned char* literal,
                                         const unsigned char* guards, int32_t admit, const spk_index_item* index_items,
                                         uint64_t index_count, const spk_control_item* control_items,
@@ -766,7 +806,6 @@ extern "C" int32_t synthesize_languages(spk_instance* s, char* text, uint64_t le
       }
     }
     std::free(admitted);
-    std::free(map);
     // 8. The run's worker.
     kavro61_worker* worker = nullptr;
     if (run.dialect == own_dialect) {
@@ -792,8 +831,12 @@ extern "C" int32_t synthesize_languages(spk_instance* s, char* text, uint64_t le
       s->dialect = run.dialect;
       s->worker = worker;
       kavro61_worker* previous = kavro61_worker_scope(worker);
-      result = synthesize_generic(s, run_text.c_str(), run_text.size(), run_index.data(), run_index.size(),
-                                  run_controls.data(), run_controls.size(), stop_snapshot, admit, run_guards);
+      const run_origin from{prefix.size(), run.start, run.end - run.start, map};
+      {
+        const kavro61::TextOrigin origin(&run_source, &from);
+        result = synthesize_generic(s, run_text.c_str(), run_text.size(), run_index.data(), run_index.size(),
+                                    run_controls.data(), run_controls.size(), stop_snapshot, admit, run_guards);
+      }
       kavro61_worker_scope(previous);
       s->dialect = own_dialect;
       s->worker = own_worker;
@@ -807,6 +850,7 @@ extern "C" int32_t synthesize_languages(spk_instance* s, char* text, uint64_t le
                        control_end);
     }
     std::free(run_guards);
+    std::free(map);
   }
   // 10.
   s->dialect = own_dialect;
@@ -858,6 +902,8 @@ int32_t spkSynthesize(spk_instance* s) {
   kavro_session* swapped = nullptr;
   uint64_t joined_n = 0;
 
+  admitted_origin admitted_from{};
+  std::optional<kavro61::TextOrigin> admitted_origin_scope;
   [&] {
     if (s->queue_count == 0) {
       // 11d for an empty queue.
@@ -997,6 +1043,8 @@ int32_t spkSynthesize(spk_instance* s) {
       }
       text[admitted_length] = text[admitted_length + 1] = '\0';
       n = admitted_length;
+      admitted_from = {position_map, joined_n};
+      admitted_origin_scope.emplace(&admitted_source, &admitted_from);
     }
     // 11c: voice changes become annotations.
     if (!changes.empty()) {
@@ -1052,12 +1100,11 @@ int32_t spkSynthesize(spk_instance* s) {
     kavro61_worker_scope(previous);
   }();
 
+  admitted_origin_scope.reset();
   // 12.
   if (s->error_position >= 0 && position_map != nullptr) {
-    // The first input byte whose next entry lies beyond the position.
-    uint64_t i = 0;
-    while (i < joined_n && position_map[i + 1] <= static_cast<uint64_t>(s->error_position)) ++i;
-    s->error_position = i > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()) ? -1 : static_cast<int32_t>(i);
+    const int64_t i = kavro61::input_of_output(position_map, joined_n, s->error_position);
+    s->error_position = i > std::numeric_limits<int32_t>::max() ? -1 : static_cast<int32_t>(i);
   }
   std::free(text);
   std::free(position_map);

@@ -7,6 +7,7 @@
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_scan.h"
 #include "Engine/Runtime/hooks/rvm_generation.h"
+#include "Engine/Runtime/hooks/rvm_text_origin.h"
 #include "Engine/Runtime/memory/pvv_context.h"
 #include "Engine/Runtime/rules/rvm_backtrack.h"
 #include "Engine/Runtime/rules/rvm_values.h"
@@ -73,7 +74,7 @@ extern "C" void kavro61_printout_sentence_read(void* instance, int32_t chars) {
 extern "C" int64_t kavro61_text_position_at(void* instance, int32_t delta) {
   const kavro61_generation* g = rvm_hooks::running(instance);
   if (g == nullptr) return -1;
-  return static_cast<int64_t>(g->text_position + kavro61_text_of(g, delta));
+  return kavro61::TextOrigin::outermost(static_cast<int64_t>(g->text_position + kavro61_text_of(g, delta)));
 }
 
 extern "C" void kavro61_report_ends_sentence(void* instance, int32_t ends) {

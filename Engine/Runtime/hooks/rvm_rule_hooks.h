@@ -63,8 +63,10 @@ void kavro61_text_consumed(void* instance, int32_t chars);
 // phoneme mode, where the words report what the sentence read.
 void kavro61_printout_sentence_read(void* instance, int32_t chars);
 // The byte of the request's text delta characters past the words the word
-// hook has counted so far, the parameter text it skips left out; nothing
-// changes. -1 without a running generation.
+// hook has counted so far, the parameter text it skips left out, followed
+// back through the steps that made that text (kavro61::TextOrigin) to the
+// caller's; nothing changes. -1 without a running generation, or where a
+// step cannot tell.
 int64_t kavro61_text_position_at(void* instance, int32_t delta);
 // Before a word report: whether the characters it reports reach the end
 // of the sentence the rules have cut (no word of it is counted after them).

@@ -381,4 +381,25 @@ TEST_F(Marks, StopsRefusalsAndTextsWithNothingToSay) {
   pv_voice_close(v);
 }
 
+// A refused phonetic block's note names the byte of the caller's text,
+// not of the text with the marks' places written into it.
+TEST_F(Marks, ARefusedBlocksNoteNamesItsByteInTheTextWithoutThem) {
+  pv_set_voice_tags(1);
+  for (const int32_t dialect : {0x10000, 0x120000}) {
+    pv_voice* v = open(dialect);
+    ASSERT_NE(v, nullptr);
+    const auto [text, offsets] = marked("h\xc3\xa9llo| `vv80 so| `[.1lYk .0In]| now.| And `[.1lYk .0In] now");
+    Heard with;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(pv_voice_speak_marked(v, text.c_str(), &request_, offsets.data(), static_cast<int32_t>(offsets.size()),
+                                    &keep, &reached, &with),
+              0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("\" at byte 16 "), std::string::npos) << std::hex << dialect << ": " << said;
+    EXPECT_NE(said.find("\" at byte 39 "), std::string::npos) << std::hex << dialect << ": " << said;
+    pv_voice_close(v);
+  }
+  pv_set_voice_tags(0);
+}
+
 }  // namespace

@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "pv_bridge.h"
 
@@ -190,5 +192,46 @@ TEST(PrintoutSpoken, ARefusedBlocksNoteNamesItsByteInTheText) {
           << std::hex << dialect << " call " << call << ": " << said;
     }
   }
+  pv_set_voice_tags(0);
+}
+
+namespace {
+
+// The bytes the notes of refused phonetic blocks name, in order.
+std::vector<int> noted_bytes(const std::string& text, int32_t dialect) {
+  testing::internal::CaptureStderr();
+  printout(text, dialect);
+  const std::string said = testing::internal::GetCapturedStderr();
+  std::vector<int> bytes;
+  const std::string key = "\" at byte ";
+  for (std::size_t at = said.find(key); at != std::string::npos; at = said.find(key, at + 1))
+    bytes.push_back(std::atoi(said.c_str() + at + key.size()));
+  return bytes;
+}
+
+}  // namespace
+
+// The note names the byte of the caller's text, whatever the steps between
+// took out of it or widened: an inline control the render takes out of the
+// text, a character the voice writes in one byte, a format character it
+// drops, the US English prepass, the Greek front that writes every word as
+// a block. It once counted in the text the rules read.
+TEST(PrintoutSpoken, ARefusedBlocksNoteNamesTheCallersBytePastWhatPreparationChanged) {
+  const std::string block = "`[.1lYk .0In]";
+  const struct Case {
+    std::string text;
+    std::vector<int> bytes;
+  } cases[] = {
+      {"hello `vv80 so " + block + " now", {15}},                // a control before
+      {"so " + block + " now `vv80 then", {3}},                  // a control after
+      {"`vv80 `vs300 so " + block + " now", {16}},               // two controls
+      {"h\xc3\xa9llo so " + block + " now", {10}},               // a two-byte character
+      {"hel\xc2\xadlo so " + block + " now", {11}},              // a soft hyphen
+      {"it\xe2\x80\x99s 3kg so " + block + " now", {14}},         // a quote, a unit split
+      {"h\xc3\xa9llo `vv80 so " + block + " now. And " + block, {16, 39}},
+  };
+  pv_set_voice_tags(1);
+  for (const int32_t dialect : {0x10000, 0x40000, 0x120000})
+    for (const Case& c : cases) EXPECT_EQ(noted_bytes(c.text, dialect), c.bytes) << std::hex << dialect << ": " << c.text;
   pv_set_voice_tags(0);
 }

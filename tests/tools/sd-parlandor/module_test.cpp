@@ -171,6 +171,9 @@ TEST(SdMapping, AMessageCutAtTheLimitEndsOnAWholeCharacterBeforeAControl) {
       {"say `vs200 now", 14},
       {"say \\`vs20", 10},           // an escaped backquote is text
       {"say \xEF\xBD\x80vs20", 4},    // a fullwidth backquote is read as one
+      {"say `vs2\xD9\xA0", 4},         // an Arabic-Indic digit as its digit
+      {"say `\xEF\xB9\x87hE", 4},      // a presentation form of "[" as "["
+      {"say \xEF\xB9\xA8`vs20", 12},   // a small reverse solidus escapes
       {"say \xE2\x80\x8B`p50", 7},    // a zero-width space is dropped first
       {"`[hEl", 5},                  // nothing before it
   };

@@ -14,6 +14,7 @@
 
 #include "Engine/Languages/common/annotations/annotations.h"
 #include "Engine/Languages/common/speech/pause_clock.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Runtime/acoustic/rvm_acoustic.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
@@ -122,7 +123,7 @@ bool handle_invalid_anno(Rule& r, const InvalidUses& u, PtrVar start, PtrVar end
      alone, and a program loads no           \
      literal that no rule reads */           \
   X(Text, close, "spr.close")                 \
-  X(Text, space, "anno.space")                \
+  X(Value, blank, "inp.name= ")               \
   X(Value, punct, "inp.character_type=punct") \
   X(Ptr, input_end, "input_end")              \
   X(Short, token_kind, "token_kind")          \
@@ -150,20 +151,38 @@ void name_refused_block(Rule& r, const SprAnnoUses& u, PtrVar start, PtrVar end)
       if (!r.over_token()) break;
     }
   if (length > kShown) block += "...";
-  // The count of the last token read before the block.
+  // Where the block begins among the characters read. A count token takes
+  // in the blanks before its word, so the count before the block is short
+  // of it by those blanks: the count of the token that holds the block's
+  // start, less the characters from the start to that token's end, is where
+  // it begins. The text's last token holds the blanks that end the text
+  // too (its own, or the one the reader counts after its last piece), which
+  // have no character there: for it, the count before it and the blanks
+  // between are taken, a run of blanks counted by its tokens in inp.
   int32_t read = 0;
+  const PtrVar holder_end = r.ptr_local();
   const PtrVar counted = r.ptr_local();
-  r.pointer_to_context(start, u.char_count, rvm::leftwards, counted);
-  if (r.scan(counted, u.char_count, rvm::leftwards, rvm::unfenced) && r.token_next(u.char_count))
+  const PtrVar p = r.ptr_local();
+  if (r.pointer_to_context_if_any(start, u.char_count, rvm::rightwards, holder_end) &&
+      !lang_common::text::at_input_end(r, u, holder_end) &&
+      r.scan(holder_end, u.char_count, rvm::leftwards, rvm::unfenced) && r.token_next(u.char_count)) {
     read = r.field(r.token_at_scan(u.char_count), u.count);
-  // The blanks before the block belong to its token's count: the count of
-  // the token that ends with it, less the block's characters, is where the
-  // block begins.
-  const PtrVar ahead = r.ptr_local();
-  r.pointer_to_context(end, u.char_count, rvm::leftwards, ahead);
-  if (r.scan(ahead, u.char_count, rvm::leftwards, rvm::unfenced) && r.token_next(u.char_count)) {
-    const int32_t through = r.field(r.token_at_scan(u.char_count), u.count) - length;
-    if (through >= read) read = through;
+    p.set(r, start.get());
+    for (int n = 0; n < lang_common::text::kMaxInputRun && read > 0; ++n) {
+      if (r.scan(p, u.inp, rvm::rightwards) && r.at(holder_end)) break;
+      if (!lang_common::text::past_one(r, u, p, p)) break;
+      --read;
+    }
+  } else if (r.pointer_to_context_if_any(start, u.char_count, rvm::leftwards, counted) &&
+             r.scan(counted, u.char_count, rvm::leftwards, rvm::unfenced) && r.token_next(u.char_count)) {
+    // (With no count token before it, the block begins the text.)
+    read = r.field(r.token_at_scan(u.char_count), u.count);
+    p.set(r, counted.get());
+    for (int n = 0; n < lang_common::text::kMaxInputRun; ++n) {
+      if (r.scan(p, u.inp, rvm::rightwards) && r.at(start)) break;
+      if (!lang_common::text::past_one(r, u, p, p)) break;
+      ++read;
+    }
   }
   const int32_t delta = read - u.reported.get(r);
   const int64_t in_text = kavro61_text_position_at(r.instance(), delta);
@@ -182,18 +201,10 @@ bool SPR_anno(Rule& r, const SprAnnoUses& u, PtrVar start, PtrVar body, PtrVar e
   if (!(r.scan(body, u.inp, rvm::rightwards) && r.text(u.opener) && r.keep_scan(open))) return false;
   if (r.call(u.handle_SPR, start, open, end, mode)) return u.token_kind.set(r, 1);
   // Named before it is read: reading puts the characters' names in their
-  // place. What is read is the annotation up to the next space, or to the
-  // end of the text when no space comes; the mark that ends the text is
-  // left out of the name, as it holds no byte of the block.
+  // place. What is named is what is read, the token up to the next blank
+  // or to the end of the text (the mark that ends the text left out).
   const PtrVar read_to = r.ptr_local();
-  read_to.set(r, open.get());
-  for (int guard = 0; guard < 200000; ++guard) {
-    if (r.scan(read_to, u.inp, rvm::rightwards) && (r.text(u.space) || r.at(u.input_end))) break;
-    if (r.scan(read_to, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.punct) && r.over_token() &&
-        r.at(u.input_end))
-      break;
-    if (!(r.scan(read_to, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(read_to))) break;
-  }
+  lang_common::text::spelled_token_end(r, u, start, read_to);
   name_refused_block(r, u, start, read_to);
   r.call(u.invalid, start, end);
   return true;

@@ -30,6 +30,32 @@ bool past_one(rvm::Rule& r, const U& u, const P& from, const rvm::PtrVar& to) {
   return r.scan(from, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.over_token() && r.keep_scan(to);
 }
 
+// The input read so far ends at p (across the marks there, which hold no
+// character). The view names the input-end pointer input_end.
+template <class U, class P>
+bool at_input_end(rvm::Rule& r, const U& u, const P& p) {
+  return r.scan(p, u.inp, rvm::rightwards) && r.at(u.input_end);
+}
+
+// end := where a token read out character by character from `from` ends:
+// before the first blank after it, or where the input read so far ends. A
+// punctuation mark with nothing but the input's end after it is the
+// sentence's end, no character of the token, and is left to the sentence,
+// unless it is all the token holds. The one extent of such a token: the
+// note that names a refused phonetic block names what is read out. The
+// view names the input stream inp, the blank (inp.name= ), punctuation
+// (character_type=punct) and input_end.
+template <class U>
+void spelled_token_end(rvm::Rule& r, const U& u, const rvm::PtrVar& from, const rvm::PtrVar& end) {
+  const rvm::PtrVar after = r.ptr_local();
+  end.set(r, from.get());
+  for (int n = 0; n < kMaxInputRun && !next_is(r, u, end, u.blank) && !at_input_end(r, u, end); ++n) {
+    if (!past_one(r, u, end, after)) break;
+    if (at_input_end(r, u, after) && next_is(r, u, end, u.punct) && !r.same(end, from)) break;
+    end.set(r, after.get());
+  }
+}
+
 // Moves p over the run of v right of it; the run's length.
 template <class U>
 int over_run(rvm::Rule& r, const U& u, const rvm::PtrVar& p, const rvm::use::Value& v) {

@@ -676,13 +676,7 @@ RVM_USES(SingleTokenUses, SINGLE_TOKEN_USES);
 bool single_chars_token(rvm::Rule& r, const SingleTokenUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
   if (r.scan(tok, u.inp, rvm::rightwards)) {
     const rvm::PtrVar p = r.ptr_local();
-    const rvm::PtrVar after = r.ptr_local();
-    p.set(r, tok.get());
-    for (int n = 0; n < kMaxInputRun && !next_is(r, u, p, u.blank); ++n) {
-      if (!past_one(r, u, p, after)) break;
-      if (r.same(after, u.input_end) && next_is(r, u, p, u.punct) && !r.same(p, tok)) break;
-      p.set(r, after.get());
-    }
+    spelled_token_end(r, u, tok, p);
     next.set(r, p.get());
   }
   r.call(u.by_name, tok, next);

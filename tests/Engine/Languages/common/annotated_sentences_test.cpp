@@ -263,4 +263,33 @@ TEST(AnnotatedSentences, TheMarkEndingTheTextIsNotReadOutWithAnInvalidAnnotation
   pv_set_voice_tags(0);
 }
 
+// The note of a refused block names what is read out, where it begins:
+// at the text's end the mark that ends the text is neither read nor named
+// (unless it is all there is after the bracket), and the count of the
+// text's last word, which holds the blanks that end the text, put the
+// block a byte early or late.
+TEST(AnnotatedSentences, ARefusedBlocksNoteNamesWhatIsReadOutAndWhereAtTheTextsEnd) {
+  const struct {
+    const char* text;
+    const char* note;
+  } cases[] = {
+      {"so now `[hEl", "\"`[hEl\" at byte 7 "},         // the period the voice adds
+      {"so now `[hEl?!", "\"`[hEl?\" at byte 7 "},      // the writer's marks, the last left
+      {"so now `[hEl) ", "\"`[hEl)\" at byte 7 "},      // a blank ends the text
+      {"so now `[.", "\"`[\" at byte 7 "},              // nothing but the mark after it
+      {"so now `[hEl. And", "\"`[hEl.\" at byte 7 "},   // a period inside the text is read
+      {"so  `[hEl x", "\"`[hEl\" at byte 4 "},          // two blanks before it
+  };
+  pv_set_voice_tags(1);
+  for (const int32_t dialect : {0x10000, 0x40000, 0x30000}) {
+    for (const auto& c : cases) {
+      testing::internal::CaptureStderr();
+      last_sentence(c.text, dialect);
+      const std::string said = testing::internal::GetCapturedStderr();
+      EXPECT_NE(said.find(c.note), std::string::npos) << std::hex << dialect << ": " << c.text << ": " << said;
+    }
+  }
+  pv_set_voice_tags(0);
+}
+
 }  // namespace
