@@ -62,21 +62,12 @@ ParlandorVoicesProvider::RateChoice ParlandorVoicesProvider::rateFraction(const 
   // The rate comes from a prosody tag's own rate attribute, never from the
   // request's text: "rate='300%'" said in a sentence, a comment or another
   // attribute's value must not change how fast every later request speaks.
-  std::optional<std::string> p;
-  for (const std::string& rate : SSML::prosodyRates(ssml))
-    if ((p = platform::first_match_group(R"(^([0-9]+(?:\.[0-9]+)?)%)", rate, 1))) break;
+  const std::optional<double> asked = SSML::rateFraction(ssml);
   std::lock_guard<std::mutex> lock(g_rateLock);
-  if (p) {
-    // from_chars: a host's locale must not turn the period into a comma.
-    double percent = 0;
-    const auto [end, ec] = std::from_chars(p->data(), p->data() + p->size(), percent);
-    if (ec == std::errc() && end != p->data() && std::isfinite(percent)) {
-      double fraction = percent <= 100 ? percent / 100 * 0.5 : 0.5 + (percent - 100) / 300 * 0.5;
-      fraction = std::clamp(fraction, 0.0, 1.0);
-      g_lastFractionByVoice[voiceSlug] = {fraction, now};
-      g_lastFractionAny = Remembered{fraction, now};
-      return {fraction, "ssml"};
-    }
+  if (asked) {
+    g_lastFractionByVoice[voiceSlug] = {*asked, now};
+    g_lastFractionAny = Remembered{*asked, now};
+    return {*asked, "ssml"};
   }
   const auto byVoice = g_lastFractionByVoice.find(voiceSlug);
   if (byVoice != g_lastFractionByVoice.end() && now - byVoice->second.at <= kRateMemorySeconds)

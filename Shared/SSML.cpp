@@ -439,6 +439,20 @@ std::vector<std::string> prosodyRates(const std::string& ssml) {
   return rates;
 }
 
+std::optional<double> rateFraction(const std::string& ssml) {
+  for (const std::string& rate : prosodyRates(ssml)) {
+    const auto p = platform::first_match_group(R"(^([0-9]+(?:\.[0-9]+)?)%)", rate, 1);
+    if (!p) continue;
+    // from_chars: a host's locale must not turn the period into a comma.
+    double percent = 0;
+    const auto [end, ec] = std::from_chars(p->data(), p->data() + p->size(), percent);
+    if (ec != std::errc() || end == p->data() || !std::isfinite(percent)) return std::nullopt;
+    const double fraction = percent <= 100 ? percent / 100 * 0.5 : 0.5 + (percent - 100) / 300 * 0.5;
+    return std::clamp(fraction, 0.0, 1.0);
+  }
+  return std::nullopt;
+}
+
 std::string escaped(const std::string& text) {
   std::string out;
   for (char c : text) {

@@ -75,6 +75,11 @@ std::string escaped(const std::string& text);
 // tags, in order, each the tag's own attribute: a "rate=" in the text, in
 // a comment or inside another attribute's value is none.
 std::vector<std::string> prosodyRates(const std::string& ssml);
+// The speaking rate the request asks for, on the hosts' scale of 0 to 1
+// (0.5 the normal speed): from the first of those rates that is a
+// percentage (50% is 0.25, 100% is 0.5, 400% and more is 1); none when no
+// prosody tag gives one.
+std::optional<double> rateFraction(const std::string& ssml);
 std::string clean(const std::string& text);
 bool isDigitsOnly(const std::string& text);
 std::vector<Segment> mergingDigitRuns(const std::vector<Segment>& segments);

@@ -47,6 +47,7 @@
 #include "Shared/Bridge/pv_bridge.h"
 #include "Shared/ParlandorEngine.h"
 #include "Shared/SSML.h"
+#include "Shared/SpeechRate.h"
 #include "tools/engine_notes.h"
 #include "tools/inline_controls.h"
 #include "tools/phones/phones.h"
@@ -848,7 +849,13 @@ std::string parse(int argc, char** argv, Options* o) {
 // (none at the end).
 class SsmlSegments {
  public:
-  explicit SsmlSegments(const std::string& ssml) : segments_(parlandor::SSML::segments(ssml)) {}
+  explicit SsmlSegments(const std::string& ssml)
+      : segments_(parlandor::SSML::segments(ssml)), rate_(parlandor::SSML::rateFraction(ssml)) {}
+
+  // The speed factor the request's own rate asks for (a prosody tag's
+  // percentage, as the provider reads it), 1 without one: it scales the
+  // voice's speed, -s or the preset's, as a host's rate scales a voice's.
+  double speed() const { return rate_ ? parlandor::SpeechRate::factor(*rate_) : 1; }
 
   // Whether any segment has text to speak.
   bool speaks() const {
@@ -891,6 +898,7 @@ class SsmlSegments {
 
  private:
   std::vector<parlandor::SSML::Segment> segments_;
+  std::optional<double> rate_;
   std::size_t at_ = 0;
   pv_request base_{};
   double ratio_ = 1;
@@ -1273,7 +1281,7 @@ int main(int argc, char** argv) {
   }
   if (o.have_speed) request.voice.speed = speed_units_for(o.speed);
   if (o.have_pitch) request.voice.pitch_baseline = static_cast<int32_t>(std::lround(pv_pitch_dial(o.pitch)));
-  request.prosody = {1, 0, 1, 1};
+  request.prosody = {ssml ? ssml->speed() : 1, 0, 1, 1};
   request.sample_rate = static_cast<int32_t>(o.rate);
 
   if (g_stop != 0) {

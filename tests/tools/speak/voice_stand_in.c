@@ -4,8 +4,9 @@
  * be checked before any language speaks.
  *
  * Each utterance begins with two samples that carry the request: the speed
- * and the pitch baseline; the preset's own are 60 + its number and 40 +
- * the index of its dialect. A text longer than a piece of the speaker (16384
+ * (the voice's times the request's factor, rounded) and the pitch
+ * baseline; the preset's own are 60 + its number and 40 + the index of its
+ * dialect. A text longer than a piece of the speaker (16384
  * bytes) fails with status -8; a text holding "FAIL" fails with status -7,
  * detail 42, after its first block, and one holding "RULEFAIL" with status
  * -2, detail 4 (a rule error), after its first block; one holding
@@ -70,7 +71,7 @@ int32_t pv_voice_speak(pv_voice *voice, const char *text, const pv_request *requ
   while (made < total) {
     int32_t n = 0;
     for (; n < 2048 && made < total; ++n, ++made) {
-      voice->pcm[n] = made == 0   ? (int16_t)request->voice.speed
+      voice->pcm[n] = made == 0   ? (int16_t)(request->voice.speed * request->prosody.speed + 0.5)
                       : made == 1 ? (int16_t)request->voice.pitch_baseline
                                   : (int16_t)(unsigned char)text[(made - 2) / 10];
     }

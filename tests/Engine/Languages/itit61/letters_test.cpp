@@ -380,6 +380,7 @@ TEST_F(ItalianLetters, WrittenLettersReadAsTheUserHearsThem) {
   } rows[] = {
       {"Il Sig. Rossi e il Dott. Bianchi.", "il signor rossi e il dottore bianchi"},
       {"Libri, quaderni ecc.", "libri quaderni eccetera"},
+      {"Mele, pere etc. e poi.", "mele pere eccetera e poi"},  // was "etk", the sentence ended
       {"La NATO e la CGIL.", "la nato e la ci gi i elle"},
       {"L'amico e l'ONU.", "l'amico e l'onu"},
       {"Il prof. di storia.", "il professor di storia"},
