@@ -537,6 +537,33 @@ void hier_and_maintenant(Fixture& f) {
 TEST_F(FrenchCategoryFigures, HierAndMaintenantAreTimeAdverbsWhereverTheyStand) { hier_and_maintenant(*this); }
 TEST_F(CanadianCategoryFigures, HierAndMaintenantAreTimeAdverbsWhereverTheyStand) { hier_and_maintenant(*this); }
 
+// The adverbs that link a clause to the one before are stressed adverbs
+// wherever they stand: fronted, the -ant rule and the disambiguation
+// dictionary made a subordinator of cependant and pourtant, said without
+// stress and with a lone conjunction's tones; inside the clause a noun or
+// an adjective (toutefois, néanmoins everywhere), which also hid the
+// auxiliary from the participle after it.
+TEST_F(FrenchCategoryFigures, LinkingAdverbsAreStressedAdverbsWhereverTheyStand) {
+  const struct {
+    const char* text;
+    const char* word;
+  } cases[] = {
+      {"Cependant, personne ne r\xc3\xa9pond.", "cependant"},
+      {"Pourtant, il viendra.", "pourtant"},
+      {"Toutefois, il viendra.", "toutefois"},
+      {"N\xc3\xa9" "anmoins, il viendra.", "n\xc3\xa9" "anmoins"},
+      {"Il fait froid, pourtant le soleil brille.", "pourtant"},
+      {"Il viendra toutefois demain.", "toutefois"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), "adv") << c.text;
+  EXPECT_EQ(stress_of("Cependant, personne ne r\xc3\xa9pond.", "cependant"), 1);
+  EXPECT_EQ(stress_of("Il fait froid, pourtant le soleil brille.", "pourtant"), 1);
+  // A participle after one keeps its auxiliary.
+  EXPECT_EQ(category_of("Il a pourtant mang\xc3\xa9.", "mang\xc3\xa9"), "verb");
+  EXPECT_EQ(field_of("Il a pourtant mang\xc3\xa9.", "mang\xc3\xa9", "cat3"), "pastpart");
+  EXPECT_EQ(category_of("Il est cependant parti.", "parti"), "verb");
+}
+
 // A participle after est is the verb's: est waits for the passes (the
 // verb or the compass point), so the tagging found no auxiliary before the
 // participle and the passes read it, after a copula, as an adjective; the
