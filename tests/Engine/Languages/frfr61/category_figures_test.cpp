@@ -613,6 +613,33 @@ void leur_cases(Fixture& f) {
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, "leur"), c.category) << c.text;
 }
 
+// The participles of the -iter verbs end as the -ité nouns do; the noun
+// ending took them even after avoir (j'ai invité, elle a hésité). A
+// determiner before one makes the noun of it; the stems of nouns of the
+// same letters are not listed (la cité).
+template <class Fixture>
+void ite_participles(Fixture& f) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"J'ai invit\xc3\xa9 mes amis.", "invit\xc3\xa9", "verb"},
+      {"Nous les avons invit\xc3\xa9s chez nous.", "invit\xc3\xa9s", "verb"},
+      {"Nous avons \xc3\xa9vit\xc3\xa9 la pluie.", "\xc3\xa9vit\xc3\xa9", "verb"},
+      {"Elle a h\xc3\xa9sit\xc3\xa9 longtemps.", "h\xc3\xa9sit\xc3\xa9", "verb"},
+      {"Ils ont exploit\xc3\xa9 la mine.", "exploit\xc3\xa9", "verb"},
+      {"Il a visit\xc3\xa9 Paris.", "visit\xc3\xa9", "verb"},
+      {"L'invit\xc3\xa9 est arriv\xc3\xa9.", "invit\xc3\xa9", "nounadj"},
+      {"Nos invit\xc3\xa9s sont partis.", "invit\xc3\xa9s", "nounadj"},
+      {"La cit\xc3\xa9 est belle.", "cit\xc3\xa9", "nounadj"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
+  EXPECT_EQ(f.field_of("J'ai invit\xc3\xa9 mes amis.", "invit\xc3\xa9", "cat3"), "pastpart");
+}
+TEST_F(FrenchCategoryFigures, TheIterVerbsParticiplesAreNoNouns) { ite_participles(*this); }
+TEST_F(CanadianCategoryFigures, TheIterVerbsParticiplesAreNoNouns) { ite_participles(*this); }
+
 // Words whose category the Canadian dictionary once fixed wrong, or that
 // no dictionary held: fort, held as a degree adverb, was an adverb before
 // its noun and after est; devoirs and pouvoirs, held as noun-or-verb
