@@ -141,10 +141,13 @@ bool ambiguous(const std::string& letters) {
 // and personne), 641 of 674 (95.1%), 209 of 223 (93.7%); on 2027-01-03,
 // with est an auxiliary form before a participle and hier and maintenant
 // time adverbs of the category dictionary, 647 of 674 (96.0%), 210 of 223
-// (94.2%).
+// (94.2%); later that day, with cependant, pourtant, toutefois and
+// néanmoins stressed adverbs of the category dictionary and the -iter
+// verbs' -ité participles no nouns, 650 of 674 (96.4%), 212 of 223
+// (95.1%).
 // The aims are 95% and 90%; raise these when the rules get better.
-constexpr double kRecordedShare = 647.0 / 674;
-constexpr double kRecordedAmbiguousShare = 210.0 / 223;
+constexpr double kRecordedShare = 650.0 / 674;
+constexpr double kRecordedAmbiguousShare = 212.0 / 223;
 // The Canadian program over the same table, measured on 2027-01-01 with
 // the sets and dictionaries of that day: 625 of 674 words (92.7%), 207 of
 // 223 ambiguous forms (92.8%); on 2027-01-02, with vite among the shared
@@ -154,13 +157,14 @@ constexpr double kRecordedAmbiguousShare = 210.0 / 223;
 // est an auxiliary form before a participle, 633 of 674 (93.9%), 211 of
 // 223; later that day, with hier and maintenant time adverbs of the
 // Canadian category dictionary (codes 20 and 25, which tard and aussitôt
-// gave up to the shared time set), 635 of 674 (94.2%), 212 of 223 (95.1%).
+// gave up to the shared time set), 635 of 674 (94.2%), 212 of 223 (95.1%);
+// with the -iter verbs' -ité participles no nouns, 636 of 674 (94.4%).
 // On the tuning
 // tables most of the misses it makes and the French program does not are
 // the contracted articles, which the Canadian dictionary's actions read as
 // the preposition they hold. The aim is the French figure within a point;
 // raise these when the rules get better.
-constexpr double kRecordedCanadianShare = 635.0 / 674;
+constexpr double kRecordedCanadianShare = 636.0 / 674;
 constexpr double kRecordedCanadianAmbiguousShare = 212.0 / 223;
 
 // Words are aligned by their letters alone: each side's words are laid end
