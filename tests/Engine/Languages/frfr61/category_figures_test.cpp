@@ -546,8 +546,10 @@ TEST_F(CanadianCategoryFigures, HierAndMaintenantAreTimeAdverbsWhereverTheyStand
 // dictionary made a subordinator of cependant and pourtant, said without
 // stress and with a lone conjunction's tones; inside the clause a noun or
 // an adjective (toutefois, néanmoins everywhere), which also hid the
-// auxiliary from the participle after it.
-TEST_F(FrenchCategoryFigures, LinkingAdverbsAreStressedAdverbsWhereverTheyStand) {
+// auxiliary from the participle after it, as the Canadian readings of
+// pourtant and cependant did.
+template <class Fixture>
+void linking_adverbs(Fixture& f) {
   const struct {
     const char* text;
     const char* word;
@@ -559,14 +561,18 @@ TEST_F(FrenchCategoryFigures, LinkingAdverbsAreStressedAdverbsWhereverTheyStand)
       {"Il fait froid, pourtant le soleil brille.", "pourtant"},
       {"Il viendra toutefois demain.", "toutefois"},
   };
-  for (const auto& c : cases) EXPECT_EQ(category_of(c.text, c.word), "adv") << c.text;
-  EXPECT_EQ(stress_of("Cependant, personne ne r\xc3\xa9pond.", "cependant"), 1);
-  EXPECT_EQ(stress_of("Il fait froid, pourtant le soleil brille.", "pourtant"), 1);
+  for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), "adv") << c.text;
+  EXPECT_EQ(f.stress_of("Cependant, personne ne r\xc3\xa9pond.", "cependant"), 1);
+  EXPECT_EQ(f.stress_of("Il fait froid, pourtant le soleil brille.", "pourtant"), 1);
+  EXPECT_EQ(f.stress_of("Toutefois, il viendra.", "toutefois"), 1);
   // A participle after one keeps its auxiliary.
-  EXPECT_EQ(category_of("Il a pourtant mang\xc3\xa9.", "mang\xc3\xa9"), "verb");
-  EXPECT_EQ(field_of("Il a pourtant mang\xc3\xa9.", "mang\xc3\xa9", "cat3"), "pastpart");
-  EXPECT_EQ(category_of("Il est cependant parti.", "parti"), "verb");
+  EXPECT_EQ(f.category_of("Il a pourtant mang\xc3\xa9.", "mang\xc3\xa9"), "verb");
+  EXPECT_EQ(f.field_of("Il a pourtant mang\xc3\xa9.", "mang\xc3\xa9", "cat3"), "pastpart");
+  EXPECT_EQ(f.category_of("Il est cependant parti.", "parti"), "verb");
+  EXPECT_EQ(f.category_of("Il a toutefois mang\xc3\xa9.", "mang\xc3\xa9"), "verb");
 }
+TEST_F(FrenchCategoryFigures, LinkingAdverbsAreStressedAdverbsWhereverTheyStand) { linking_adverbs(*this); }
+TEST_F(CanadianCategoryFigures, LinkingAdverbsAreStressedAdverbsWhereverTheyStand) { linking_adverbs(*this); }
 
 // A participle after est is the verb's: est waits for the passes (the
 // verb or the compass point), so the tagging found no auxiliary before the
