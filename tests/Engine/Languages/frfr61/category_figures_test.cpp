@@ -144,10 +144,11 @@ bool ambiguous(const std::string& letters) {
 // (94.2%); later that day, with cependant, pourtant, toutefois and
 // néanmoins stressed adverbs of the category dictionary and the -iter
 // verbs' -ité participles no nouns, 650 of 674 (96.4%), 212 of 223
-// (95.1%).
+// (95.1%); with the plurals in consonant, r or l and -es of listed nouns
+// no verbs after les, 652 of 674 (96.7%), 213 of 223 (95.5%).
 // The aims are 95% and 90%; raise these when the rules get better.
-constexpr double kRecordedShare = 650.0 / 674;
-constexpr double kRecordedAmbiguousShare = 212.0 / 223;
+constexpr double kRecordedShare = 652.0 / 674;
+constexpr double kRecordedAmbiguousShare = 213.0 / 223;
 // The Canadian program over the same table, measured on 2027-01-01 with
 // the sets and dictionaries of that day: 625 of 674 words (92.7%), 207 of
 // 223 ambiguous forms (92.8%); on 2027-01-02, with vite among the shared
@@ -158,14 +159,16 @@ constexpr double kRecordedAmbiguousShare = 212.0 / 223;
 // 223; later that day, with hier and maintenant time adverbs of the
 // Canadian category dictionary (codes 20 and 25, which tard and aussitôt
 // gave up to the shared time set), 635 of 674 (94.2%), 212 of 223 (95.1%);
-// with the -iter verbs' -ité participles no nouns, 636 of 674 (94.4%).
+// with the -iter verbs' -ité participles no nouns, 636 of 674 (94.4%);
+// with the plurals in consonant, r or l and -es of listed nouns no verbs
+// after les, 638 of 674 (94.7%), 213 of 223 (95.5%).
 // On the tuning
 // tables most of the misses it makes and the French program does not are
 // the contracted articles, which the Canadian dictionary's actions read as
 // the preposition they hold. The aim is the French figure within a point;
 // raise these when the rules get better.
-constexpr double kRecordedCanadianShare = 636.0 / 674;
-constexpr double kRecordedCanadianAmbiguousShare = 212.0 / 223;
+constexpr double kRecordedCanadianShare = 638.0 / 674;
+constexpr double kRecordedCanadianAmbiguousShare = 213.0 / 223;
 
 // Words are aligned by their letters alone: each side's words are laid end
 // to end as one string of lower-case letters (apostrophes, hyphens and
@@ -649,6 +652,30 @@ void ite_participles(Fixture& f) {
 }
 TEST_F(FrenchCategoryFigures, TheIterVerbsParticiplesAreNoNouns) { ite_participles(*this); }
 TEST_F(CanadianCategoryFigures, TheIterVerbsParticiplesAreNoNouns) { ite_participles(*this); }
+
+// A noun's plural that ends as a verb's -es after a consonant and r or l
+// (tu montres, tu entres) was a finite verb after les and a verb, and les
+// the object pronoun before it; the listed singulars make the noun of it,
+// while a subject or a clitic with its subject still makes the verb.
+template <class Fixture>
+void plurals_after_les(Fixture& f) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"Il voit les ministres.", "ministres", "nounadj"},
+      {"Il voit les ministres.", "les", "art"},
+      {"Ouvre les fen\xc3\xaatres.", "fen\xc3\xaatres", "nounadj"},
+      {"Il lit les titres.", "titres", "nounadj"},
+      {"Il ferme les portes.", "portes", "nounadj"},
+      {"Tu portes une robe.", "portes", "verb"},
+      {"Il les porte.", "porte", "verb"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
+}
+TEST_F(FrenchCategoryFigures, NounPluralsAfterLesAreNoVerbs) { plurals_after_les(*this); }
+TEST_F(CanadianCategoryFigures, NounPluralsAfterLesAreNoVerbs) { plurals_after_les(*this); }
 
 // Words whose category the Canadian dictionary once fixed wrong, or that
 // no dictionary held: fort, held as a degree adverb, was an adverb before
