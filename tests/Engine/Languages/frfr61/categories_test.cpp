@@ -304,14 +304,14 @@ TEST_F(FrenchCategories, WhatTheCalledRuleWroteOutlivesTheTail) {
   // An -ant word inside its phrase: everything is the -ant rule's (after
   // a verb it reads a present participle), the number written before
   // stays.
-  lay("il vient cependant demain");
-  set_word_field(at("cependant"), "category", "disambigDict");
-  set_word_field(at("cependant"), "number", "sg");
+  lay("il vient devant nous");
+  set_word_field(at("devant"), "category", "disambigDict");
+  set_word_field(at("devant"), "number", "sg");
   set_global("disambig_pass", 1);
-  EXPECT_EQ(on("fren_gramm_cat_disambig_dict", at("cependant")), 0);
-  EXPECT_EQ(at("cependant").category, "verb");
-  EXPECT_EQ(at("cependant").cat3, "prespart");
-  EXPECT_EQ(at("cependant").number, "sg");
+  EXPECT_EQ(on("fren_gramm_cat_disambig_dict", at("devant")), 0);
+  EXPECT_EQ(at("devant").category, "verb");
+  EXPECT_EQ(at("devant").cat3, "prespart");
+  EXPECT_EQ(at("devant").number, "sg");
   // After a determiner the action decides itself.
   lay("le devant");
   set_word_field(at("le"), "cat3", "det");

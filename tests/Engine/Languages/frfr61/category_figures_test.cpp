@@ -141,10 +141,14 @@ bool ambiguous(const std::string& letters) {
 // and personne), 641 of 674 (95.1%), 209 of 223 (93.7%); on 2027-01-03,
 // with est an auxiliary form before a participle and hier and maintenant
 // time adverbs of the category dictionary, 647 of 674 (96.0%), 210 of 223
-// (94.2%).
+// (94.2%); later that day, with cependant, pourtant, toutefois and
+// néanmoins stressed adverbs of the category dictionary and the -iter
+// verbs' -ité participles no nouns, 650 of 674 (96.4%), 212 of 223
+// (95.1%); with the plurals in consonant, r or l and -es of listed nouns
+// no verbs after les, 652 of 674 (96.7%), 213 of 223 (95.5%).
 // The aims are 95% and 90%; raise these when the rules get better.
-constexpr double kRecordedShare = 647.0 / 674;
-constexpr double kRecordedAmbiguousShare = 210.0 / 223;
+constexpr double kRecordedShare = 652.0 / 674;
+constexpr double kRecordedAmbiguousShare = 213.0 / 223;
 // The Canadian program over the same table, measured on 2027-01-01 with
 // the sets and dictionaries of that day: 625 of 674 words (92.7%), 207 of
 // 223 ambiguous forms (92.8%); on 2027-01-02, with vite among the shared
@@ -154,14 +158,17 @@ constexpr double kRecordedAmbiguousShare = 210.0 / 223;
 // est an auxiliary form before a participle, 633 of 674 (93.9%), 211 of
 // 223; later that day, with hier and maintenant time adverbs of the
 // Canadian category dictionary (codes 20 and 25, which tard and aussitôt
-// gave up to the shared time set), 635 of 674 (94.2%), 212 of 223 (95.1%).
+// gave up to the shared time set), 635 of 674 (94.2%), 212 of 223 (95.1%);
+// with the -iter verbs' -ité participles no nouns, 636 of 674 (94.4%);
+// with the plurals in consonant, r or l and -es of listed nouns no verbs
+// after les, 638 of 674 (94.7%), 213 of 223 (95.5%).
 // On the tuning
 // tables most of the misses it makes and the French program does not are
 // the contracted articles, which the Canadian dictionary's actions read as
 // the preposition they hold. The aim is the French figure within a point;
 // raise these when the rules get better.
-constexpr double kRecordedCanadianShare = 635.0 / 674;
-constexpr double kRecordedCanadianAmbiguousShare = 212.0 / 223;
+constexpr double kRecordedCanadianShare = 638.0 / 674;
+constexpr double kRecordedCanadianAmbiguousShare = 213.0 / 223;
 
 // Words are aligned by their letters alone: each side's words are laid end
 // to end as one string of lower-case letters (apostrophes, hyphens and
@@ -537,6 +544,39 @@ void hier_and_maintenant(Fixture& f) {
 TEST_F(FrenchCategoryFigures, HierAndMaintenantAreTimeAdverbsWhereverTheyStand) { hier_and_maintenant(*this); }
 TEST_F(CanadianCategoryFigures, HierAndMaintenantAreTimeAdverbsWhereverTheyStand) { hier_and_maintenant(*this); }
 
+// The adverbs that link a clause to the one before are stressed adverbs
+// wherever they stand: fronted, the -ant rule and the disambiguation
+// dictionary made a subordinator of cependant and pourtant, said without
+// stress and with a lone conjunction's tones; inside the clause a noun or
+// an adjective (toutefois, néanmoins everywhere), which also hid the
+// auxiliary from the participle after it, as the Canadian readings of
+// pourtant and cependant did.
+template <class Fixture>
+void linking_adverbs(Fixture& f) {
+  const struct {
+    const char* text;
+    const char* word;
+  } cases[] = {
+      {"Cependant, personne ne r\xc3\xa9pond.", "cependant"},
+      {"Pourtant, il viendra.", "pourtant"},
+      {"Toutefois, il viendra.", "toutefois"},
+      {"N\xc3\xa9" "anmoins, il viendra.", "n\xc3\xa9" "anmoins"},
+      {"Il fait froid, pourtant le soleil brille.", "pourtant"},
+      {"Il viendra toutefois demain.", "toutefois"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), "adv") << c.text;
+  EXPECT_EQ(f.stress_of("Cependant, personne ne r\xc3\xa9pond.", "cependant"), 1);
+  EXPECT_EQ(f.stress_of("Il fait froid, pourtant le soleil brille.", "pourtant"), 1);
+  EXPECT_EQ(f.stress_of("Toutefois, il viendra.", "toutefois"), 1);
+  // A participle after one keeps its auxiliary.
+  EXPECT_EQ(f.category_of("Il a pourtant mang\xc3\xa9.", "mang\xc3\xa9"), "verb");
+  EXPECT_EQ(f.field_of("Il a pourtant mang\xc3\xa9.", "mang\xc3\xa9", "cat3"), "pastpart");
+  EXPECT_EQ(f.category_of("Il est cependant parti.", "parti"), "verb");
+  EXPECT_EQ(f.category_of("Il a toutefois mang\xc3\xa9.", "mang\xc3\xa9"), "verb");
+}
+TEST_F(FrenchCategoryFigures, LinkingAdverbsAreStressedAdverbsWhereverTheyStand) { linking_adverbs(*this); }
+TEST_F(CanadianCategoryFigures, LinkingAdverbsAreStressedAdverbsWhereverTheyStand) { linking_adverbs(*this); }
+
 // A participle after est is the verb's: est waits for the passes (the
 // verb or the compass point), so the tagging found no auxiliary before the
 // participle and the passes read it, after a copula, as an adjective; the
@@ -585,6 +625,57 @@ void leur_cases(Fixture& f) {
   };
   for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, "leur"), c.category) << c.text;
 }
+
+// The participles of the -iter verbs end as the -ité nouns do; the noun
+// ending took them even after avoir (j'ai invité, elle a hésité). A
+// determiner before one makes the noun of it; the stems of nouns of the
+// same letters are not listed (la cité).
+template <class Fixture>
+void ite_participles(Fixture& f) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"J'ai invit\xc3\xa9 mes amis.", "invit\xc3\xa9", "verb"},
+      {"Nous les avons invit\xc3\xa9s chez nous.", "invit\xc3\xa9s", "verb"},
+      {"Nous avons \xc3\xa9vit\xc3\xa9 la pluie.", "\xc3\xa9vit\xc3\xa9", "verb"},
+      {"Elle a h\xc3\xa9sit\xc3\xa9 longtemps.", "h\xc3\xa9sit\xc3\xa9", "verb"},
+      {"Ils ont exploit\xc3\xa9 la mine.", "exploit\xc3\xa9", "verb"},
+      {"Il a visit\xc3\xa9 Paris.", "visit\xc3\xa9", "verb"},
+      {"L'invit\xc3\xa9 est arriv\xc3\xa9.", "invit\xc3\xa9", "nounadj"},
+      {"Nos invit\xc3\xa9s sont partis.", "invit\xc3\xa9s", "nounadj"},
+      {"La cit\xc3\xa9 est belle.", "cit\xc3\xa9", "nounadj"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
+  EXPECT_EQ(f.field_of("J'ai invit\xc3\xa9 mes amis.", "invit\xc3\xa9", "cat3"), "pastpart");
+}
+TEST_F(FrenchCategoryFigures, TheIterVerbsParticiplesAreNoNouns) { ite_participles(*this); }
+TEST_F(CanadianCategoryFigures, TheIterVerbsParticiplesAreNoNouns) { ite_participles(*this); }
+
+// A noun's plural that ends as a verb's -es after a consonant and r or l
+// (tu montres, tu entres) was a finite verb after les and a verb, and les
+// the object pronoun before it; the listed singulars make the noun of it,
+// while a subject or a clitic with its subject still makes the verb.
+template <class Fixture>
+void plurals_after_les(Fixture& f) {
+  const struct {
+    const char* text;
+    const char* word;
+    const char* category;
+  } cases[] = {
+      {"Il voit les ministres.", "ministres", "nounadj"},
+      {"Il voit les ministres.", "les", "art"},
+      {"Ouvre les fen\xc3\xaatres.", "fen\xc3\xaatres", "nounadj"},
+      {"Il lit les titres.", "titres", "nounadj"},
+      {"Il ferme les portes.", "portes", "nounadj"},
+      {"Tu portes une robe.", "portes", "verb"},
+      {"Il les porte.", "porte", "verb"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(f.category_of(c.text, c.word), c.category) << c.text;
+}
+TEST_F(FrenchCategoryFigures, NounPluralsAfterLesAreNoVerbs) { plurals_after_les(*this); }
+TEST_F(CanadianCategoryFigures, NounPluralsAfterLesAreNoVerbs) { plurals_after_les(*this); }
 
 // Words whose category the Canadian dictionary once fixed wrong, or that
 // no dictionary held: fort, held as a degree adverb, was an adverb before

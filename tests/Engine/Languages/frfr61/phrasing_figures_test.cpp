@@ -217,6 +217,11 @@ std::string type_ending_at(const std::vector<Phrase>& got, const std::string& sa
 // Measured again on 2027-01-03 with hier and maintenant in the Canadian
 // category dictionary and l'est the compass point when its l' opens the
 // phrase: the same figures.
+// Measured again on 2027-01-03 with cependant, pourtant, toutefois and
+// néanmoins stressed adverbs (a fronted one was a subordinator said
+// without its stress) and the -iter verbs' -ité participles no nouns: 283
+// of 317 stress classes (89.3%), 303 of 317 stressed or not (95.6%); the
+// breaks, types and accentual-phrase boundaries as before.
 // The aims are 85% for the breaks, 95% for the phrase types and the
 // question kinds, 90% for the stress classes, 80% for the accentual-phrase
 // boundaries; raise these when the rules get better.
@@ -224,8 +229,8 @@ constexpr double kRecordedAccentualShare = 74.0 / 88;
 constexpr double kRecordedBreakShare = 33.0 / 44;
 constexpr double kRecordedTypeShare = 168.0 / 179;
 constexpr double kRecordedQuestionShare = 21.0 / 22;
-constexpr double kRecordedStressShare = 282.0 / 317;
-constexpr double kRecordedAccentedShare = 302.0 / 317;
+constexpr double kRecordedStressShare = 283.0 / 317;
+constexpr double kRecordedAccentedShare = 303.0 / 317;
 
 // Both sides are aligned by their letters alone: the words of the table
 // and of the program are each laid end to end as one string of lower-case
