@@ -51,9 +51,9 @@ TEST_F(FrenchCategories, TheDictionaryGivesItsWordsTheirReadingStressAndPhones) 
       {"deux amis", "deux", "nounadj", "non", "num", "pl", 1, "d eu z+"},
       {"trop aimé", "trop", "adv", "degree", "no", "nonapp", -1, "t r o p+"},
       {"il est à l'est", "à", "prep", "a", "no", "nonapp", -1, "a"},
-      // A contracted article is an article, its preposition in its cat2.
-      {"le pain du jour", "du", "art", "de", "det", "sg", -1, "d y"},
-      {"il parle aux amis", "aux", "art", "a", "det", "pl", -1, "o z+"},
+      // A contracted article is the preposition it holds, with cat3 det.
+      {"le pain du jour", "du", "prep", "de", "det", "sg", -1, "d y"},
+      {"il parle aux amis", "aux", "prep", "a", "det", "pl", -1, "o z+"},
       {"si tu viens", "si", "undef", "non", "subord", "nonapp", -1, "s i"},
       {"il part car il pleut", "car", "undef", "non", "coord", "nonapp", -1, "k a r"},
       // A wh-determiner is an adjective that asks: a phrase opening with it

@@ -26,7 +26,14 @@ using frfr61_marked::same_letter;
 
 struct Word {
   std::string letters, category;
+  std::string cat3;  // the program's; the table gives none
 };
+
+// The category a reading counts as against the table's tags: the rules
+// write a contracted article (du, des, au, aux) as the preposition it
+// holds with cat3 det, where the table, as a grammar does, calls it an
+// article.
+std::string as_tagged(const Word& w) { return w.category == "prep" && w.cat3 == "det" ? "art" : w.category; }
 struct Sentence {
   std::string text;
   std::vector<Word> words;
@@ -47,7 +54,7 @@ std::vector<Sentence> tagged_sentences(const std::string& path) {
     std::string form, category;
     fields >> form >> category;
     EXPECT_FALSE(out.empty() || category.empty()) << line;
-    if (!out.empty()) out.back().words.push_back({letters_of(narrow(form)), category});
+    if (!out.empty()) out.back().words.push_back({letters_of(narrow(form)), category, {}});
   }
   return out;
 }
@@ -66,7 +73,7 @@ class CategoryFiguresOf : public frfr61_marked::SentenceReader<program_test::Pro
       for (uint32_t w : this->chart_tokens("word")) {
         std::string chars;
         for (uint32_t c : this->tokens_over(w, "inp")) chars += this->token_value(c, "inp", "name");
-        out.push_back({letters_of(chars), this->token_value(w, "word", field)});
+        out.push_back({letters_of(chars), this->token_value(w, "word", field), this->token_value(w, "word", "cat3")});
       }
       return out.size() != before;
     });
@@ -202,7 +209,7 @@ std::pair<double, double> CategoryFiguresOf<Program>::shares(const char* program
       std::string reading = "(not a word)";
       size_t g = 0;
       for (const Word& p : got) {
-        if (g == from && g + p.letters.size() == at && at <= agree) reading = p.category;
+        if (g == from && g + p.letters.size() == at && at <= agree) reading = as_tagged(p);
         g += p.letters.size();
       }
       const bool ok = reading == w.category;
