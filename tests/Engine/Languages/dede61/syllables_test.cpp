@@ -884,6 +884,19 @@ TEST(SyllablesOnTheRoad, StemsStressedWhereTheirSetSays) {
   });
 }
 
+// A stem in Latin -us or -um stresses the syllable before it when that one
+// is closed (the -ismus nouns; an -ium's i is the glide that closes it),
+// and passes it on when it is open (Publikum's set aside); a stem that only
+// ends in -us before an ending's vowel keeps its own stress (Leverkusen).
+TEST(SyllablesOnTheRoad, ALatinUsOrUmStressesAClosedSyllableBeforeIt) {
+  expect_road({
+      {"Kommunismus", "k O m u n I s m U s", 2},
+      {"Optimismus", "? O p t i m I s m U s", 2},
+      {"Stipendium", "S t i p E n d j U m", 1},
+      {"Leverkusen", "l e v E R k u z @ n", 0},
+  });
+}
+
 // The loans in -ie and -ik that the compound search leaves whole take the
 // stress of their stem: on the -ie (Demokratie, Fantasie, Hierarchie), on
 // the vowel before the -ik (Gymnastik).
