@@ -679,12 +679,19 @@ TEST(SyllablesOnTheRoad, APrefixIsWeighedWithItsStem) {
 }
 
 // An unstressed -el, -en or -er that is no ending is cut as the root's
-// last syllable all the same, so it reads reduced.
+// last syllable all the same, so it reads reduced; before a suffix too
+// when the root's only vowel begins it and two consonants follow that
+// vowel (Enkelin, Offenheit). One consonant, or a consonant and l, after
+// it keeps the syllable on the root, whose vowel reads long (Igel, Adler).
 TEST(SyllablesOnTheRoad, AnUnstressedLastSyllableIsReduced) {
   expect_road({
       {"Regen", "r e g @ n", 0},
       {"Muschel", "m U S @ l", 0},
       {"Vater", "f a t R", 0},
+      {"Enkelin", "? E G k @ l I n", 0},
+      {"Offenheit", "? O f @ n h aj t", 0},
+      {"Igel", "? i g @ l", 0},
+      {"Adler", "? a d l R", 0},
   });
 }
 

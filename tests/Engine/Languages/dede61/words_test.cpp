@@ -185,8 +185,9 @@ TEST_F(GermanWords, DictionariesGiveTheirWordsPhonesAndMorphs) {
       {"Die Pferde.", 1, "root infl", "p f e R d @"},
       {"Sie ist naiv.", 2, "root", "n A i f"},
       {"Das naive Kind.", 1, "root infl", "n A i v @"},
-      // A root whose -el no stripper may cut has the reduced vowel there.
-      {"Die Inseln.", 1, "root infl", "I n z @ l n"},
+      // A root's -el after two consonants is cut as the syllable it is,
+      // reduced, where the root's only vowel begins it.
+      {"Die Inseln.", 1, "root suf infl", "I n z @ l n"},
       {"Der Igel.", 1, "root", "i g @ l"},
       // ... and so has an -el or -er whose stem's only vowel begins it,
       // also under a prefix and before an ending (Apfel, erinnern).
@@ -857,8 +858,9 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       // stress on a -lich root after a particle).
       {"heimlich.", "heim:root lich:suf"},
       {"unheimlich.", "un:pre heim:root lich:suf"},
-      // ... and angeln (an-geln), while angelegt keeps its particle.
-      {"angeln.", "angel:root n:infl"},
+      // ... and angeln (ang-el-n, never an-geln), while angelegt keeps its
+      // particle.
+      {"angeln.", "ang:root el:suf n:infl"},
       {"angelegt.", "an:part ge:pre leg:root t:infl"},
       {"Kalender.", "kalend:root er:infl"},
       // A later part with a prefix, whose letters hide a false seam before
