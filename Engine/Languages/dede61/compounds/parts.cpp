@@ -270,14 +270,16 @@ namespace {
   X(Text, C, "compound.C")                \
   X(Text, K6, "seam.K6")                  \
   X(Text, it, "initial_part.it")          \
-  X(Texts, ism, kIsmEnds)                 \
+  X(Texts, loan_ends, kLoanEnds)          \
   X(Rule, legal_initial, "ger_legal_initial_cons")
 // First parts that end so are prefixes.
 constexpr char kBadInitialPartEnds[] = "initial_part.ver initial_part.zer initial_part.ent initial_part.emp";
-// The -ismus nouns' endings, with and without the inflection.
-constexpr char kIsmEnds[] = "initial_part.ismus initial_part.ismen initial_part.ism";
-// The fewest letters of the root a later part in -ismus is made from.
-constexpr int kIsmRootLetters = 4;
+// The endings of the loans' nouns and adjectives (-ismus, with and
+// without its inflection, -ös, -tät).
+constexpr char kLoanEnds[] =
+    "initial_part.ismus initial_part.ismen initial_part.ism initial_part.oes initial_part.taet";
+// The fewest letters of the root a later part in one of them is made from.
+constexpr int kLoanRootLetters = 4;
 RVM_USES(PossibleInitialUses, POSSIBLE_INITIAL_USES);
 
 // Whether the span after `cut` can begin a further part: not an ending,
@@ -308,13 +310,13 @@ bool possible_initial_compound(rvm::Rule& r, const PossibleInitialUses& u, PtrVa
     return false;
   for (int p = c + 3; p <= fence; ++p)
     if (w.in(u.endings, c, p)) return false;
-  // A later part in -ismus is a noun made from a root of four letters at
-  // least (Links|extremismus, Massen|tourismus); fewer before the ending
-  // are what a false seam leaves of a loan (mech|anismus, ext|remismus,
-  // budd|hismus).
-  for (const rvm::use::Text& t : u.ism)
+  // A later part in -ismus, -ös or -tät is a loan made from a root of four
+  // letters at least (Links|extremismus, Massen|tourismus, über|nervös,
+  // Lebens|qualität); fewer before the ending are what a false seam
+  // leaves of a loan (mech|anismus, ext|remismus, mus|kulös, pub|er|tät).
+  for (const rvm::use::Text& t : u.loan_ends)
     if (w.ends(fence, t)) {
-      if (fence - t.count - c < kIsmRootLetters) return false;
+      if (fence - t.count - c < kLoanRootLetters) return false;
       break;
     }
   if (w.is(c, u.con) && w.is(c + 1, u.con)) return r.call(u.legal_initial, cut);
