@@ -1080,6 +1080,11 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Haustier.", "haus:root tier:root"},
       {"Passkontrolle.", "pass:root kontroll:root e:infl"},
       {"Apfelmus.", "apfel:root mus:root"},
+      // A last part whose -er, -el or -en the strippers took for an ending
+      // is found with it (Eimer, Insel, Wagen).
+      {"Sandeimer.", "sand:root eim:root er:infl"},
+      {"Halbinsel.", "halb:root ins:root el:suf"},
+      {"Neuwagen.", "neu:root wag:root en:infl"},
   };
   for (const auto& [text, morphs] : cases) {
     TearDown();
