@@ -189,15 +189,17 @@ bool final_compound_word(rvm::Rule& r, const FinalWordUses& u, PtrVar limit, Ptr
   bool linked = false;
   if (r.token_is_any(after, u.infl, u.suf)) k = longest(u.before_ending);
   if (k < 0) k = longest(u.parts);
-  // A part whose last letters the strippers took for the ending after it
-  // (the er of Eimer: Sand|eim-er, Abfall|eim-er) is found with them.
-  if (k < 0 && r.token_is_any(after, u.infl, u.suf)) {
-    const int ending_end = w.place(rvm::tok_right(after));
+  // A part whose last letters the strippers took for the endings after it
+  // (the er of Eimer: Sand|eim-er, Abfall|eim-er; Haar|sch-er-e) is found
+  // with them, the nearest ending first.
+  for (uint32_t ending = after; k < 0 && r.token_is_any(ending, u.infl, u.suf);) {
+    const int ending_end = w.place(rvm::tok_right(ending));
     for (int j = sp.s; ending_end > sp.e && sp.e - j >= 3; ++j)
       if (w.in(u.parts, j, ending_end)) {
         k = j;
         break;
       }
+    ending = r.token_after(rvm::tok_right(ending), u.morph);
   }
   if (k < 0 && r.token_is(word, u.noun)) k = longest(u.nouns);
   if (k < 0 && split.get() == u.word_end.get(r)) {

@@ -1081,10 +1081,12 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Passkontrolle.", "pass:root kontroll:root e:infl"},
       {"Apfelmus.", "apfel:root mus:root"},
       // A last part whose -er, -el or -en the strippers took for an ending
-      // is found with it (Eimer, Insel, Wagen).
+      // is found with it (Eimer, Insel, Wagen), also across two of them
+      // (Meister, whose t and er they cut).
       {"Sandeimer.", "sand:root eim:root er:infl"},
       {"Halbinsel.", "halb:root ins:root el:suf"},
       {"Neuwagen.", "neu:root wag:root en:infl"},
+      {"Metzgermeister.", "metzg:root er:infl meis:root t:infl er:infl"},
   };
   for (const auto& [text, morphs] : cases) {
     TearDown();
