@@ -430,6 +430,10 @@ TEST_F(GermanWords, HomographRootsChooseTheirPhones) {
       {"Charakteren.", 0, 9, nullptr, "k a r A k t e r"},
       {"Weg.", 0, 3, "adv", "v E k"},
       {"Weg.", 0, 3, "noun", "v e g"},  // devoiced at the syllable's end, not before -e
+      // The adverb takes no ending or prefix: a weg inside a longer word is
+      // long whatever the category says.
+      {"Wege.", 0, 3, "adv", "v e g"},
+      {"bewegen.", 2, 5, nullptr, "v e g"},
       {"Doktoren.", 0, 6, nullptr, "d O k t o R"},  // the whole word's root
       {"Autorin.", 0, 5, nullptr, "aw t o r"},
       {"Autor.", 0, 5, nullptr, "aw t o R"},
