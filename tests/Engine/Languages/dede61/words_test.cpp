@@ -434,6 +434,12 @@ TEST_F(GermanWords, HomographRootsChooseTheirPhones) {
       // long whatever the category says.
       {"Wege.", 0, 3, "adv", "v e g"},
       {"bewegen.", 2, 5, nullptr, "v e g"},
+      // Band the loan alone and before its plural's s, the native Band in
+      // a longer word.
+      {"Band.", 0, 4, nullptr, "b E n d"},
+      {"Bands.", 0, 4, nullptr, "b E n d"},
+      {"Armband.", 3, 7, nullptr, "b A n d"},
+      {"Bandbreite.", 0, 4, nullptr, "b A n d"},
       {"Doktoren.", 0, 6, nullptr, "d O k t o R"},  // the whole word's root
       {"Autorin.", 0, 5, nullptr, "aw t o r"},
       {"Autor.", 0, 5, nullptr, "aw t o R"},
