@@ -262,6 +262,9 @@ bool assign_ger_root_stress(Rule& r, const RootStressUses& u) {
       const uint32_t l2 = l1 == 0 ? 0 : r.next_token(rvm::tok_right(l1), u.inp);
       const bool doubled =
           r.token_is(l1, u.con_letter) && l2 != 0 && r.token_name(l1, u.inp) == r.token_name(l2, u.inp);
+      // A reduced vowel before the -ch passes the stress on to the vowel
+      // before it (Österreich, Enterich, Wegerich), as a full one takes it
+      // (politisch).
       // Before a Latin -us or -um the closed syllable takes the stress as
       // Latin gives it (Realismus, Referendum, and the -ium and -ius whose
       // i is a glide: Stipendium, Kriterium); an open one passes it on to
@@ -272,7 +275,7 @@ bool assign_ger_root_stress(Rule& r, const RootStressUses& u) {
                                 !r.token_is(r.token_after(u.stem_end.get(r), u.inp, u.word_end.get(r)), u.vow_letter);
       if (target == 2 || in(u.second_stressed) || only_consonants_before || r.token_is(v, u.E_long) ||
           (!r.token_is(v, u.schwa) && con1 && r.token_is(after(k, 2), u.E_long)) || doubled ||
-          ends(u.second_pair) || latin_closed)
+          (ends(u.second_pair) && !r.token_is(v, u.schwa)) || latin_closed)
         stress(v);
       continue;
     }

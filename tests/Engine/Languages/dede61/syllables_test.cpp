@@ -916,6 +916,18 @@ TEST(SyllablesOnTheRoad, ALoansEndingKeepsItsLettersAndItsStress) {
   });
 }
 
+// A reduced vowel before a stem's last -ch passes the stress on to the
+// vowel before it: the roots dictionary's stem of Österreicher, which
+// keeps its e reduced, is stressed on its first vowel, as politisch is on
+// its i.
+TEST(SyllablesOnTheRoad, AReducedVowelBeforeTheChPassesTheStress) {
+  dede61_words::Speaker speaker(true, {});
+  ASSERT_TRUE(speaker.ready());
+  EXPECT_EQ(speaker.speak("\xd6sterreicher").reading.primary, 0);
+  EXPECT_EQ(speaker.speak("\xd6sterreicherin").reading.primary, 0);
+  EXPECT_EQ(speaker.speak("politisch").reading.primary, 1);
+}
+
 // The loans in -ie and -ik that the compound search leaves whole take the
 // stress of their stem: on the -ie (Demokratie, Fantasie, Hierarchie), on
 // the vowel before the -ik (Gymnastik).
