@@ -287,9 +287,10 @@ namespace {
 // First parts that end so are prefixes.
 constexpr char kBadInitialPartEnds[] = "initial_part.ver initial_part.zer initial_part.ent initial_part.emp";
 // The endings of the loans' nouns and adjectives (-ismus, with and
-// without its inflection, -ös, -tät).
+// without its inflection, -ös, -tät, -gie and its plural).
 constexpr char kLoanEnds[] =
-    "initial_part.ismus initial_part.ismen initial_part.ism initial_part.oes initial_part.taet";
+    "initial_part.ismus initial_part.ismen initial_part.ism initial_part.oes initial_part.taet initial_part.gie "
+    "initial_part.gien";
 // The fewest letters of the root a later part in one of them is made from.
 constexpr int kLoanRootLetters = 4;
 RVM_USES(PossibleInitialUses, POSSIBLE_INITIAL_USES);
@@ -322,10 +323,11 @@ bool possible_initial_compound(rvm::Rule& r, const PossibleInitialUses& u, PtrVa
     return false;
   for (int p = c + 3; p <= fence; ++p)
     if (w.in(u.endings, c, p)) return false;
-  // A later part in -ismus, -ös or -tät is a loan made from a root of four
-  // letters at least (Links|extremismus, Massen|tourismus, über|nervös,
-  // Lebens|qualität); fewer before the ending are what a false seam
-  // leaves of a loan (mech|anismus, ext|remismus, mus|kulös, pub|er|tät).
+  // A later part in -ismus, -ös, -tät or -gie is a loan made from a root
+  // of four letters at least (Links|extremismus, Massen|tourismus,
+  // über|nervös, Lebens|qualität, Sonnen|energie); fewer before the ending
+  // are what a false seam leaves of a loan (mech|anismus, ext|remismus,
+  // mus|kulös, pub|er|tät, ener|gie, aller|gie).
   for (const rvm::use::Text& t : u.loan_ends)
     if (w.ends(fence, t)) {
       if (fence - t.count - c < kLoanRootLetters) return false;

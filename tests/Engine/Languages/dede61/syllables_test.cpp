@@ -905,14 +905,15 @@ TEST(SyllablesOnTheRoad, ALatinUsOrUmStressesAClosedSyllableBeforeIt) {
 }
 
 // The s of an -ös adjective is its own, never a plural's, so its long ö
-// takes the stress; and a later part in -ismus or -ös needs a root of four
-// letters before its ending, so that no false seam cuts the loan
-// (mus|kulös, ext|remismus).
+// takes the stress; and a later part in -ismus, -ös or -gie needs a root
+// of four letters before its ending, so that no false seam cuts the loan
+// (mus|kulös, ext|remismus, ener|gie).
 TEST(SyllablesOnTheRoad, ALoansEndingKeepsItsLettersAndItsStress) {
   expect_road({
       {"por\xf6s", "p o r oe s", 1},
       {"muskul\xf6s", "m U s k u l oe s", 2},
       {"Extremismus", "? E k s t r e m I s m U s", 2},
+      {"Energie", "? e n E R g i", 2},
   });
 }
 
