@@ -262,9 +262,6 @@ bool assign_ger_root_stress(Rule& r, const RootStressUses& u) {
       const uint32_t l2 = l1 == 0 ? 0 : r.next_token(rvm::tok_right(l1), u.inp);
       const bool doubled =
           r.token_is(l1, u.con_letter) && l2 != 0 && r.token_name(l1, u.inp) == r.token_name(l2, u.inp);
-      // A reduced vowel before the -ch passes the stress on to the vowel
-      // before it (Österreich, Enterich, Wegerich), as a full one takes it
-      // (politisch).
       // Before a Latin -us or -um the closed syllable takes the stress as
       // Latin gives it (Realismus, Referendum, and the -ium and -ius whose
       // i is a glide: Stipendium, Kriterium); an open one passes it on to
@@ -273,9 +270,13 @@ bool assign_ger_root_stress(Rule& r, const RootStressUses& u) {
       // only ends like them (Leverkus-en).
       const bool latin_closed = con2 && stem.ending_of(n, u.latin_ending) != nullptr &&
                                 !r.token_is(r.token_after(u.stem_end.get(r), u.inp, u.word_end.get(r)), u.vow_letter);
+      // A full vowel before the stem's last -ch takes the stress
+      // (politisch); a reduced one passes it on to the vowel before it
+      // (Österreicher).
+      const bool before_ch = ends(u.second_pair) && !r.token_is(v, u.schwa);
       if (target == 2 || in(u.second_stressed) || only_consonants_before || r.token_is(v, u.E_long) ||
           (!r.token_is(v, u.schwa) && con1 && r.token_is(after(k, 2), u.E_long)) || doubled ||
-          (ends(u.second_pair) && !r.token_is(v, u.schwa)) || latin_closed)
+          before_ch || latin_closed)
         stress(v);
       continue;
     }
