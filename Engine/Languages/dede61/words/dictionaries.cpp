@@ -145,7 +145,6 @@ bool ger_homog_words(rvm::Rule& r, const GerHomogWordsUses& u, PtrVar start, Ptr
   X(Action, a_doktor, "ger_homog_roots:doktor")           \
   X(Action, a_autor, "ger_homog_roots:autor")             \
   X(Action, a_lektor, "ger_homog_roots:lektor")           \
-  X(Action, a_band, "ger_homog_roots:band")               \
   X(Text, beinhalt_1, "homog_roots.beinhalt.before")      \
   X(Text, beinhalt_v, "homog_roots.beinhalt.vowel")       \
   X(Text, beinhalt_2, "homog_roots.beinhalt.after")       \
@@ -170,10 +169,7 @@ bool ger_homog_words(rvm::Rule& r, const GerHomogWordsUses& u, PtrVar start, Ptr
   X(Text, autor_follow, "homog_roots.autor.follow")       \
   X(Text, lektor_1, "homog_roots.lektor.plain")           \
   X(Text, lektor_2, "homog_roots.lektor.derived")         \
-  X(Text, lektor_follow, "homog_roots.lektor.follow")     \
-  X(Text, band_1, "homog_roots.band.loan")                \
-  X(Text, band_2, "homog_roots.band.native")              \
-  X(Text, band_plural, "homog_roots.band.plural")
+  X(Text, lektor_follow, "homog_roots.lektor.follow")
 RVM_USES(GerHomogRootsUses, GER_HOMOG_ROOTS_USES);
 
 // Roots spelled alike and said apart: by what follows them, by the word's
@@ -236,15 +232,6 @@ bool ger_homog_roots(rvm::Rule& r, const GerHomogRootsUses& u, PtrVar start, Ptr
     placed = choose(begins_with(u.autor_follow), u.autor_1, u.autor_2);
   } else if (code == u.a_lektor) {
     placed = choose(begins_with(u.lektor_follow), u.lektor_1, u.lektor_2);
-  } else if (code == u.a_band) {
-    // The loan is a word of its own, alone or before its plural's s
-    // (Bands); in a longer word Band is the native one (Armband,
-    // Bandscheibe, Verband), whose plural is Bänder.
-    const PtrVar after = r.ptr_local(end.get());
-    const bool ends = r.only_marks_between(end.get(), u.whole_end.get(r), u.inp) ||
-                      (r.consume(u.band_plural, after) && r.only_marks_between(after.get(), u.whole_end.get(r), u.inp));
-    const bool alone = r.only_marks_between(u.whole_start.get(r), start.get(), u.inp) && ends;
-    placed = choose(!alone, u.band_1, u.band_2);
   }
   return placed && r.insert(u.root_morph, start, end);
 }

@@ -214,6 +214,8 @@ TEST_F(GermanWords, DictionariesGiveTheirWordsPhonesAndMorphs) {
       {"Die Strassen.", 1, "root infl", "S t r a s @ n"},
       {"Die Hauptstrasse.", 1, "root root infl", "h A w p t S t r a s @"},
       {"Die Seestrasse.", 1, "root root infl", "z e S t r a s @"},
+      // Band is no root entry: its compounds read the native word's a.
+      {"Das Armband.", 1, "root root", "A R m b A n t"},
   };
   for (const WordReading& c : cases) {
     TearDown();
@@ -434,12 +436,6 @@ TEST_F(GermanWords, HomographRootsChooseTheirPhones) {
       // long whatever the category says.
       {"Wege.", 0, 3, "adv", "v e g"},
       {"bewegen.", 2, 5, nullptr, "v e g"},
-      // Band the loan alone and before its plural's s, the native Band in
-      // a longer word.
-      {"Band.", 0, 4, nullptr, "b E n d"},
-      {"Bands.", 0, 4, nullptr, "b E n d"},
-      {"Armband.", 3, 7, nullptr, "b A n d"},
-      {"Bandbreite.", 0, 4, nullptr, "b A n d"},
       {"Doktoren.", 0, 6, nullptr, "d O k t o R"},  // the whole word's root
       {"Autorin.", 0, 5, nullptr, "aw t o r"},
       {"Autor.", 0, 5, nullptr, "aw t o R"},
