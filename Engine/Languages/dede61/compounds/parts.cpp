@@ -189,6 +189,18 @@ bool final_compound_word(rvm::Rule& r, const FinalWordUses& u, PtrVar limit, Ptr
   bool linked = false;
   if (r.token_is_any(after, u.infl, u.suf)) k = longest(u.before_ending);
   if (k < 0) k = longest(u.parts);
+  // A part whose last letters the strippers took for the endings after it
+  // (the er of Eimer: Sand|eim-er, Abfall|eim-er; Haar|sch-er-e) is found
+  // with them, the nearest ending first.
+  for (uint32_t ending = after; k < 0 && r.token_is_any(ending, u.infl, u.suf);) {
+    const int ending_end = w.place(rvm::tok_right(ending));
+    for (int j = sp.s; ending_end > sp.e && sp.e - j >= 3; ++j)
+      if (w.in(u.parts, j, ending_end)) {
+        k = j;
+        break;
+      }
+    ending = r.token_after(rvm::tok_right(ending), u.morph);
+  }
   if (k < 0 && r.token_is(word, u.noun)) k = longest(u.nouns);
   if (k < 0 && split.get() == u.word_end.get(r)) {
     k = longest(u.word_final);
@@ -270,9 +282,17 @@ namespace {
   X(Text, C, "compound.C")                \
   X(Text, K6, "seam.K6")                  \
   X(Text, it, "initial_part.it")          \
+  X(Texts, loan_ends, kLoanEnds)          \
   X(Rule, legal_initial, "ger_legal_initial_cons")
 // First parts that end so are prefixes.
 constexpr char kBadInitialPartEnds[] = "initial_part.ver initial_part.zer initial_part.ent initial_part.emp";
+// The endings of the loans' nouns and adjectives (-ismus, with and
+// without its inflection, -ös, -tät, -gie and its plural).
+constexpr char kLoanEnds[] =
+    "initial_part.ismus initial_part.ismen initial_part.ism initial_part.oes initial_part.taet initial_part.gie "
+    "initial_part.gien";
+// The fewest letters of the root a later part in one of them is made from.
+constexpr int kLoanRootLetters = 4;
 RVM_USES(PossibleInitialUses, POSSIBLE_INITIAL_USES);
 
 // Whether the span after `cut` can begin a further part: not an ending,
@@ -303,6 +323,16 @@ bool possible_initial_compound(rvm::Rule& r, const PossibleInitialUses& u, PtrVa
     return false;
   for (int p = c + 3; p <= fence; ++p)
     if (w.in(u.endings, c, p)) return false;
+  // A later part in -ismus, -ös, -tät or -gie is a loan made from a root
+  // of four letters at least (Links|extremismus, Massen|tourismus,
+  // über|nervös, Lebens|qualität, Sonnen|energie); fewer before the ending
+  // are what a false seam leaves of a loan (mech|anismus, ext|remismus,
+  // mus|kulös, pub|er|tät, ener|gie, aller|gie).
+  for (const rvm::use::Text& t : u.loan_ends)
+    if (w.ends(fence, t)) {
+      if (fence - t.count - c < kLoanRootLetters) return false;
+      break;
+    }
   if (w.is(c, u.con) && w.is(c + 1, u.con)) return r.call(u.legal_initial, cut);
   return true;
 }

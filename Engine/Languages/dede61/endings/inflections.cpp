@@ -36,6 +36,7 @@ bool is_noun(rvm::Rule& r, const U& u, const P& word_at) {
   X(Text, ch, "endings.ch")                        \
   X(Text, lo, "endings.lo")                        \
   X(Text, u_, "endings.u")                         \
+  X(Text, oe, "endings.oe")                        \
   X(Set, stems_kept, "words.set_160")              \
   X(Set, e_stems, "words.set_161")                 \
   X(Rule, fem, "strip_fem_infl")                   \
@@ -86,11 +87,12 @@ bool strip_inflection(rvm::Rule& r, const StripInflectionUses& u) {
   bool strip = true;
   if (alt == E6) {
     if (l < 3) return false;
-    // The s of -chs, -los, -us, -is and -ss is the stem's or the suffix's
-    // (Fuchs, harmlos, Virus, Iris and Ergebnis, Fluss); the letters say
-    // so without blocking the last syllable's strip, which the stem before
-    // -los still needs (zweifel-los, kost-en-los).
-    for (const rvm::use::Text* x : {&u.ch, &u.lo, &u.u_, &u.i, &u.s})
+    // The s of -chs, -los, -us, -is, -ss and -ös is the stem's or the
+    // suffix's (Fuchs, harmlos, Virus, Iris and Ergebnis, Fluss, and the
+    // -ös adjectives porös, religiös, whose plural no noun in ö makes);
+    // the letters say so without blocking the last syllable's strip, which
+    // the stem before -los still needs (zweifel-los, kost-en-los).
+    for (const rvm::use::Text* x : {&u.ch, &u.lo, &u.u_, &u.i, &u.s, &u.oe})
       if (t.ends(l, *x)) return false;
     if (t.is(l - 1, u.vow) && !t.ends(l, u.e) && t.is(l - 2, u.vow)) return false;
   } else if (t.ends(l, u.i) && t.is(l - 2, u.con)) {

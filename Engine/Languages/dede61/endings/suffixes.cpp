@@ -351,7 +351,14 @@ bool strip_final_root_syll(rvm::Rule& r, const FinalSyllUses& u) {
     int v = -1;
     for (int k = s - 1; k >= 0 && v < 0; --k)
       if (t.is(k, u.vow)) v = k;
-    if (v < 1) return false;
+    // A root whose only vowel begins it keeps the syllable when one
+    // consonant follows that vowel: the letters read the vowel long before
+    // it (Igel, Esel, edel). Before two consonants the vowel is short
+    // however the root is cut, and the cut reads the syllable reduced
+    // before a suffix too (Enkel-in, Änder-ung, Offen-heit); a consonant
+    // and l or r may follow a long vowel all the same (Adler) and stay.
+    if (v < 0) return false;
+    if (v == 0 && (s < 3 || t.ends(s, u.l_) || t.ends(s, u.r_))) return false;
     if (t.ends(s, u.i) && !t.ends(s - 1, u.e)) return false;
     // A u after a consonant before it is a full vowel of its own, and so
     // is the e after it (Samuel); after ch and sch the syllable is the

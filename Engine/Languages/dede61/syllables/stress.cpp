@@ -117,6 +117,7 @@ bool insert_root_stress_value(Rule& r, const RootStressValueUses& u, PtrVar star
   X(Value, long_, "phone.length=long")              \
   X(Value, E_long, "phone.name=E:")                 \
   X(Value, con_letter, "inp.letter_type=con")       \
+  X(Value, vow_letter, "inp.letter_type=vow")       \
   X(Value, schwa, "phone.name=@")                   \
   X(Ptr, word_start, "cur_word_start")              \
   X(Ptr, word_end, "cur_word_end")                  \
@@ -135,8 +136,10 @@ bool insert_root_stress_value(Rule& r, const RootStressValueUses& u, PtrVar star
   X(Text, unstressed_cluster, "root_stress.s")      \
   X(Text, second_pair, "root_stress.ch")            \
   X(Texts, stressed_open, kStressedOpen)            \
+  X(Texts, latin_ending, kLatinEnding)              \
   X(Rule, insert, "insert_root_stress_value")
 constexpr char kUnstressedLong[] = "root_stress.or root_stress.us root_stress.um root_stress.el root_stress.rn";
+constexpr char kLatinEnding[] = "root_stress.us root_stress.um";
 constexpr char kStressedOpen[] =
     "root_stress.ei root_stress.gie root_stress.phie root_stress.omie root_stress.emie root_stress.amie "
     "root_stress.pie root_stress.sie root_stress.xie root_stress.atie root_stress.rtie root_stress.ntie "
@@ -259,9 +262,21 @@ bool assign_ger_root_stress(Rule& r, const RootStressUses& u) {
       const uint32_t l2 = l1 == 0 ? 0 : r.next_token(rvm::tok_right(l1), u.inp);
       const bool doubled =
           r.token_is(l1, u.con_letter) && l2 != 0 && r.token_name(l1, u.inp) == r.token_name(l2, u.inp);
+      // Before a Latin -us or -um the closed syllable takes the stress as
+      // Latin gives it (Realismus, Referendum, and the -ium and -ius whose
+      // i is a glide: Stipendium, Kriterium); an open one passes it on to
+      // the vowel before (Publikum, Abakus). The Latin endings take no
+      // ending's vowel after them (Globen, Zentren): a stem before one
+      // only ends like them (Leverkus-en).
+      const bool latin_closed = con2 && stem.ending_of(n, u.latin_ending) != nullptr &&
+                                !r.token_is(r.token_after(u.stem_end.get(r), u.inp, u.word_end.get(r)), u.vow_letter);
+      // A full vowel before the stem's last -ch takes the stress
+      // (politisch); a reduced one passes it on to the vowel before it
+      // (Österreicher).
+      const bool before_ch = ends(u.second_pair) && !r.token_is(v, u.schwa);
       if (target == 2 || in(u.second_stressed) || only_consonants_before || r.token_is(v, u.E_long) ||
           (!r.token_is(v, u.schwa) && con1 && r.token_is(after(k, 2), u.E_long)) || doubled ||
-          ends(u.second_pair))
+          before_ch || latin_closed)
         stress(v);
       continue;
     }

@@ -215,8 +215,12 @@ bool ger_homog_roots(rvm::Rule& r, const GerHomogRootsUses& u, PtrVar start, Ptr
   } else if (code == u.a_charakter) {
     placed = choose(followed_by(u.charakter_l1, u.charakter_l2), u.charakter_1, u.charakter_2);
   } else if (code == u.a_weg) {
+    // The adverb takes no ending and stands in no longer word but as the
+    // particle its own entry reads: a weg with letters before or after it
+    // is the noun's or the verb's, long (Wege, Radweg, bewegen, wegen).
     const uint32_t w = r.token_after(u.whole_start.get(r), u.word);
-    placed = choose(r.token_is(w, u.noun), u.weg_1, u.weg_2);
+    const bool inside = start.get() != u.whole_start.get(r) || end.get() != u.whole_end.get(r);
+    placed = choose(r.token_is(w, u.noun) || inside, u.weg_1, u.weg_2);
   } else if (code == u.a_vereng) {
     placed = glottal(u.vereng_1, u.vereng_v, u.vereng_2);
   } else if (code == u.a_naiv) {

@@ -679,12 +679,19 @@ TEST(SyllablesOnTheRoad, APrefixIsWeighedWithItsStem) {
 }
 
 // An unstressed -el, -en or -er that is no ending is cut as the root's
-// last syllable all the same, so it reads reduced.
+// last syllable all the same, so it reads reduced; before a suffix too
+// when the root's only vowel begins it and two consonants follow that
+// vowel (Enkelin, Offenheit). One consonant, or a consonant and l, after
+// it keeps the syllable on the root, whose vowel reads long (Igel, Adler).
 TEST(SyllablesOnTheRoad, AnUnstressedLastSyllableIsReduced) {
   expect_road({
       {"Regen", "r e g @ n", 0},
       {"Muschel", "m U S @ l", 0},
       {"Vater", "f a t R", 0},
+      {"Enkelin", "? E G k @ l I n", 0},
+      {"Offenheit", "? O f @ n h aj t", 0},
+      {"Igel", "? i g @ l", 0},
+      {"Adler", "? a d l R", 0},
   });
 }
 
@@ -882,6 +889,44 @@ TEST(SyllablesOnTheRoad, StemsStressedWhereTheirSetSays) {
       {"Armut", "? A R m u t", 0},
       {"ewige", "? e v I g @", 0},
   });
+}
+
+// A stem in Latin -us or -um stresses the syllable before it when that one
+// is closed (the -ismus nouns; an -ium's i is the glide that closes it),
+// and passes it on when it is open (Publikum's set aside); a stem that only
+// ends in -us before an ending's vowel keeps its own stress (Leverkusen).
+TEST(SyllablesOnTheRoad, ALatinUsOrUmStressesAClosedSyllableBeforeIt) {
+  expect_road({
+      {"Kommunismus", "k O m u n I s m U s", 2},
+      {"Optimismus", "? O p t i m I s m U s", 2},
+      {"Stipendium", "S t i p E n d j U m", 1},
+      {"Leverkusen", "l e v E R k u z @ n", 0},
+  });
+}
+
+// The s of an -ös adjective is its own, never a plural's, so its long ö
+// takes the stress; and a later part in -ismus, -ös or -gie needs a root
+// of four letters before its ending, so that no false seam cuts the loan
+// (mus|kulös, ext|remismus, ener|gie).
+TEST(SyllablesOnTheRoad, ALoansEndingKeepsItsLettersAndItsStress) {
+  expect_road({
+      {"por\xf6s", "p o r oe s", 1},
+      {"muskul\xf6s", "m U s k u l oe s", 2},
+      {"Extremismus", "? E k s t r e m I s m U s", 2},
+      {"Energie", "? e n E R g i", 2},
+  });
+}
+
+// A reduced vowel before a stem's last -ch passes the stress on to the
+// vowel before it: the roots dictionary's stem of Österreicher, which
+// keeps its e reduced, is stressed on its first vowel, as politisch is on
+// its i.
+TEST(SyllablesOnTheRoad, AReducedVowelBeforeTheChPassesTheStress) {
+  dede61_words::Speaker speaker(true, {});
+  ASSERT_TRUE(speaker.ready());
+  EXPECT_EQ(speaker.speak("\xd6sterreicher").reading.primary, 0);
+  EXPECT_EQ(speaker.speak("\xd6sterreicherin").reading.primary, 0);
+  EXPECT_EQ(speaker.speak("politisch").reading.primary, 1);
 }
 
 // The loans in -ie and -ik that the compound search leaves whole take the

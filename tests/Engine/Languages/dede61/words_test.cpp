@@ -185,8 +185,9 @@ TEST_F(GermanWords, DictionariesGiveTheirWordsPhonesAndMorphs) {
       {"Die Pferde.", 1, "root infl", "p f e R d @"},
       {"Sie ist naiv.", 2, "root", "n A i f"},
       {"Das naive Kind.", 1, "root infl", "n A i v @"},
-      // A root whose -el no stripper may cut has the reduced vowel there.
-      {"Die Inseln.", 1, "root infl", "I n z @ l n"},
+      // A root's -el after two consonants is cut as the syllable it is,
+      // reduced, where the root's only vowel begins it.
+      {"Die Inseln.", 1, "root suf infl", "I n z @ l n"},
       {"Der Igel.", 1, "root", "i g @ l"},
       // ... and so has an -el or -er whose stem's only vowel begins it,
       // also under a prefix and before an ending (Apfel, erinnern).
@@ -213,6 +214,8 @@ TEST_F(GermanWords, DictionariesGiveTheirWordsPhonesAndMorphs) {
       {"Die Strassen.", 1, "root infl", "S t r a s @ n"},
       {"Die Hauptstrasse.", 1, "root root infl", "h A w p t S t r a s @"},
       {"Die Seestrasse.", 1, "root root infl", "z e S t r a s @"},
+      // Band is no root entry: its compounds read the native word's a.
+      {"Das Armband.", 1, "root root", "A R m b A n t"},
   };
   for (const WordReading& c : cases) {
     TearDown();
@@ -429,6 +432,10 @@ TEST_F(GermanWords, HomographRootsChooseTheirPhones) {
       {"Charakteren.", 0, 9, nullptr, "k a r A k t e r"},
       {"Weg.", 0, 3, "adv", "v E k"},
       {"Weg.", 0, 3, "noun", "v e g"},  // devoiced at the syllable's end, not before -e
+      // The adverb takes no ending or prefix: a weg inside a longer word is
+      // long whatever the category says.
+      {"Wege.", 0, 3, "adv", "v e g"},
+      {"bewegen.", 2, 5, nullptr, "v e g"},
       {"Doktoren.", 0, 6, nullptr, "d O k t o R"},  // the whole word's root
       {"Autorin.", 0, 5, nullptr, "aw t o r"},
       {"Autor.", 0, 5, nullptr, "aw t o R"},
@@ -857,8 +864,9 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       // stress on a -lich root after a particle).
       {"heimlich.", "heim:root lich:suf"},
       {"unheimlich.", "un:pre heim:root lich:suf"},
-      // ... and angeln (an-geln), while angelegt keeps its particle.
-      {"angeln.", "angel:root n:infl"},
+      // ... and angeln (ang-el-n, never an-geln), while angelegt keeps its
+      // particle.
+      {"angeln.", "ang:root el:suf n:infl"},
       {"angelegt.", "an:part ge:pre leg:root t:infl"},
       {"Kalender.", "kalend:root er:infl"},
       // A later part with a prefix, whose letters hide a false seam before
@@ -1078,6 +1086,13 @@ TEST_F(GermanWords, StrippersLeaveACompoundsPartsToTheSearch) {
       {"Haustier.", "haus:root tier:root"},
       {"Passkontrolle.", "pass:root kontroll:root e:infl"},
       {"Apfelmus.", "apfel:root mus:root"},
+      // A last part whose -er, -el or -en the strippers took for an ending
+      // is found with it (Eimer, Insel, Wagen), also across two of them
+      // (Meister, whose t and er they cut).
+      {"Sandeimer.", "sand:root eim:root er:infl"},
+      {"Halbinsel.", "halb:root ins:root el:suf"},
+      {"Neuwagen.", "neu:root wag:root en:infl"},
+      {"Metzgermeister.", "metzg:root er:infl meis:root t:infl er:infl"},
   };
   for (const auto& [text, morphs] : cases) {
     TearDown();
