@@ -152,7 +152,9 @@ bool ambiguous(const std::string& letters) {
 // néanmoins stressed adverbs of the category dictionary and the -iter
 // verbs' -ité participles no nouns, 650 of 674 (96.4%), 212 of 223
 // (95.1%); with the plurals in consonant, r or l and -es of listed nouns
-// no verbs after les, 652 of 674 (96.7%), 213 of 223 (95.5%).
+// no verbs after les, 652 of 674 (96.7%), 213 of 223 (95.5%); with the
+// contracted articles the prepositions they hold again (with cat3 det,
+// counted as the table's articles), the same.
 // The aims are 95% and 90%; raise these when the rules get better.
 constexpr double kRecordedShare = 652.0 / 674;
 constexpr double kRecordedAmbiguousShare = 213.0 / 223;
@@ -168,13 +170,12 @@ constexpr double kRecordedAmbiguousShare = 213.0 / 223;
 // gave up to the shared time set), 635 of 674 (94.2%), 212 of 223 (95.1%);
 // with the -iter verbs' -ité participles no nouns, 636 of 674 (94.4%);
 // with the plurals in consonant, r or l and -es of listed nouns no verbs
-// after les, 638 of 674 (94.7%), 213 of 223 (95.5%).
-// On the tuning
-// tables most of the misses it makes and the French program does not are
-// the contracted articles, which the Canadian dictionary's actions read as
-// the preposition they hold. The aim is the French figure within a point;
-// raise these when the rules get better.
-constexpr double kRecordedCanadianShare = 638.0 / 674;
+// after les, 638 of 674 (94.7%), 213 of 223 (95.5%); with a contracted
+// article read as the preposition it holds with cat3 det counted as the
+// table's article, as the Canadian dictionary's actions and now the
+// French dictionary write it, 649 of 674 (96.3%). The aim is the French
+// figure within a point; raise these when the rules get better.
+constexpr double kRecordedCanadianShare = 649.0 / 674;
 constexpr double kRecordedCanadianAmbiguousShare = 213.0 / 223;
 
 // Words are aligned by their letters alone: each side's words are laid end
