@@ -390,9 +390,8 @@ TEST(PhrasingFiguresAlignment, ATypeIsJudgedByThePhraseHoldingTheLastLetter) {
   EXPECT_EQ(type_ending_at(got, narrow("aprèslediner"), narrow("aprèsladiner"), 12), "(no phrase)");
 }
 
-TEST_F(FrenchPhrasingFigures, SharesOfRightBreaksTypesAndStressHoldTheirRecord) {
-  EXPECT_GE(marked_sentences(PV_FRFR61_PHRASES_MARKED).size(), 100u);
-  const Shares got = shares("frfr61", PV_FRFR61_PHRASES_MARKED, false);
+// Each share at least the French record less a point.
+void holds_the_french_record(const Shares& got) {
   EXPECT_GE(got.breaks, kRecordedBreakShare - 0.01);
   EXPECT_GE(got.types, kRecordedTypeShare - 0.01);
   EXPECT_GE(got.questions, kRecordedQuestionShare - 0.01);
@@ -401,9 +400,15 @@ TEST_F(FrenchPhrasingFigures, SharesOfRightBreaksTypesAndStressHoldTheirRecord) 
   EXPECT_GE(got.accentual, kRecordedAccentualShare - 0.01);
 }
 
-// Reported beside the French figures; the aim is French's within a point.
-TEST_F(CanadianPhrasingFigures, SharesOfRightBreaksTypesAndStressAreReported) {
-  shares("frca61", PV_FRFR61_PHRASES_MARKED, false);
+TEST_F(FrenchPhrasingFigures, SharesOfRightBreaksTypesAndStressHoldTheirRecord) {
+  EXPECT_GE(marked_sentences(PV_FRFR61_PHRASES_MARKED).size(), 100u);
+  holds_the_french_record(shares("frfr61", PV_FRFR61_PHRASES_MARKED, false));
+}
+
+// The Canadian program on the same table: its aim is the French figures
+// within a point, so it is held to the French record.
+TEST_F(CanadianPhrasingFigures, SharesOfRightBreaksTypesAndStressHoldTheFrenchRecord) {
+  holds_the_french_record(shares("frca61", PV_FRFR61_PHRASES_MARKED, false));
 }
 
 TEST_F(FrenchPhrasingFigures, TuningTableIsMeasuredWithItsMisses) { tuning("frfr61"); }
