@@ -9,9 +9,12 @@ namespace engb61 {
 namespace {
 
 // Beyond the uses both programs' readers take: the context of Dr, a
-// title unless its context names a street.
+// title unless its context names a street, and the words before a Roman
+// numeral that make it a number or an ordinal.
 #define ENGB_ABBR_USES(X)                              \
   ENG_ABBR_COMMON_USES(X)                              \
+  X(Set, numbered_parts, "numbered_parts")             \
+  X(Set, ruler_names, "ruler_names")                   \
   X(Set, street_names, "street_names_before_drive")  \
   X(Set, street_directions, "directions_after_street")  \
   X(Text, title_before, "abbr.doctor.before")          \

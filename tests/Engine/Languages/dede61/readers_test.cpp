@@ -56,6 +56,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Er fuhr 100 m/s", "er fuhr einhundert meter pro sekunde"},
       {"Es kostet 5 kg/m", "es kostet f\xfcnf kilogramm pro meter"},
       {"Er fuhr 100 km/h", "er fuhr einhundert kilometer pro stunde"},
+      // The degree sign joined to its scale names the scale, glued to the
+      // number or apart; capitals each closed by a full stop are spelled
+      // as the capitals, their full stops silent and not ending the
+      // sentence.
+      {"Es sind 37\xb0" "C heute", "es sind siebenunddrei\xdfig grad celsius heute"},
+      {"Es sind 98 \xb0" "F heute", "es sind achtundneunzig grad fahrenheit heute"},
+      {"Die U.S.A. sind gro\xdf", "die uh ess ah sind gro\xdf"},
       {"Euro/Tag", "euro pro tag"},
       {"und/oder", "und schr\xe4gstrich oder"},
       // The hyphen between numbers: a span of years, a range after its
