@@ -384,6 +384,29 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
 
 }  // namespace enus61::abbr_reader
 
+// The Roman numerals II to XXXIX both programs' abbreviation dictionaries
+// list: each the number or the ordinal by the word before it (the sets and
+// readings of english/text/roman_numerals.data).
+#define ENG_ROMAN_NUMERAL_READINGS(R, X) \
+  R(X, roman_ii, previous_word, 0) R(X, roman_iii, previous_word, 0) \
+  R(X, roman_iv, previous_word, 0) R(X, roman_v, previous_word, 0) R(X, roman_vi, previous_word, 0) \
+  R(X, roman_vii, previous_word, 0) R(X, roman_viii, previous_word, 0) \
+  R(X, roman_ix, previous_word, 0) R(X, roman_x, previous_word, 0) R(X, roman_xi, previous_word, 0) \
+  R(X, roman_xii, previous_word, 0) R(X, roman_xiii, previous_word, 0) \
+  R(X, roman_xiv, previous_word, 0) R(X, roman_xv, previous_word, 0) \
+  R(X, roman_xvi, previous_word, 0) R(X, roman_xvii, previous_word, 0) \
+  R(X, roman_xviii, previous_word, 0) R(X, roman_xix, previous_word, 0) \
+  R(X, roman_xx, previous_word, 0) R(X, roman_xxi, previous_word, 0) \
+  R(X, roman_xxii, previous_word, 0) R(X, roman_xxiii, previous_word, 0) \
+  R(X, roman_xxiv, previous_word, 0) R(X, roman_xxv, previous_word, 0) \
+  R(X, roman_xxvi, previous_word, 0) R(X, roman_xxvii, previous_word, 0) \
+  R(X, roman_xxviii, previous_word, 0) R(X, roman_xxix, previous_word, 0) \
+  R(X, roman_xxx, previous_word, 0) R(X, roman_xxxi, previous_word, 0) \
+  R(X, roman_xxxii, previous_word, 0) R(X, roman_xxxiii, previous_word, 0) \
+  R(X, roman_xxxiv, previous_word, 0) R(X, roman_xxxv, previous_word, 0) \
+  R(X, roman_xxxvi, previous_word, 0) R(X, roman_xxxvii, previous_word, 0) \
+  R(X, roman_xxxviii, previous_word, 0) R(X, roman_xxxix, previous_word, 0)
+
 // The reader's uses besides the program's actions.
 #define ENG_ABBR_COMMON_USES(X)                    \
   X(Stream, inp, "inp")                            \
