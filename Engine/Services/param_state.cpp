@@ -178,7 +178,12 @@ int32_t es_setParam(es_state* state, int32_t kind, int32_t number, int32_t value
       return thread->changeRomParam(14, value);
     case kEngRomanizer15: return thread->changeRomParam(15, value);
     case kEngVoicePreset: {
-      if (u > 8) return 0;
+      // The presets are 1..8: any other number names no voice and changes
+      // nothing. A preset 0 written in a text ("`v0") came here, was posted
+      // to the rules as an annotation of its own and stayed in the text as
+      // well; the rules refuse both, so its characters were read out twice,
+      // and the voice change flushed the sentence before it.
+      if (u < 1 || u > 8) return 0;
       const int32_t rc = thread->changeVoice(value);
       if (rc != 0) return rc;
       state->values[kEngVoicePreset] = value;

@@ -78,9 +78,14 @@ TEST_F(ParamState, RefusedValuesPostNothing) {
     EXPECT_EQ(after(c.kind, c.number, c.value), "") << c.kind << "/" << c.number;
     EXPECT_EQ(rc_, -6);
   }
-  EXPECT_EQ(after(0, 16, 9), "") << "a preset above 8 does nothing";
-  EXPECT_EQ(rc_, 0);
+  for (const int32_t preset : {0, 9}) {
+    EXPECT_EQ(after(0, 16, preset), "") << "preset " << preset << " names no voice and does nothing";
+    EXPECT_EQ(rc_, 0);
+  }
   EXPECT_EQ(state_.values[16], 0);
+  ASSERT_EQ(after(0, 16, 2), "voice 2 | anno `v2");
+  EXPECT_EQ(after(0, 16, 0), "");
+  EXPECT_EQ(state_.values[16], 2) << "a preset 0 leaves the voice in force";
 }
 
 TEST_F(ParamState, AFailedChangeMessagePostsNoAnnotation) {

@@ -58,7 +58,9 @@ TEST(PrintoutSpoken, TextEndingInALetterReadsWithItsPeriod) {
 }
 
 TEST(PrintoutSpoken, VoiceControlsActOnTheSoundAlone) {
-  const char* const controls[] = {"`vbhz200", "`vb80", "`v2", "`vv50", "`vg1", "`vh60", "`vr30", "`vy40"};
+  // The zeros too: each is a control taken, not text.
+  const char* const controls[] = {"`vbhz200", "`vb80", "`v2", "`vv50", "`vg1", "`vh60", "`vr30", "`vy40",
+                                  "`vs0",     "`vb0",  "`vv0", "`vf0", "`vh0", "`p0",   "`l0"};
   pv_set_voice_tags(1);
   for (const int32_t dialect : {0x30000, 0x10000, 0x40000, 0x120000}) {
     const std::string plain = dialect == 0x120000 ? "\xce\xb3\xce\xb5\xce\xb9\xce\xb1 \xce\xb3\xce\xb5\xce\xb9\xce\xb1"

@@ -34,6 +34,13 @@ std::vector<int16_t> heard(int32_t dialect, const std::string& text) {
   return pcm;
 }
 
+std::string printout(int32_t dialect, const std::string& text) {
+  char out[8192];
+  const int32_t n = pv_text_phonemes_lang(text.c_str(), dialect, out, static_cast<int32_t>(sizeof out));
+  EXPECT_GE(n, 0) << text;
+  return n >= 0 ? std::string(out) : "<failed>";
+}
+
 TEST(VoiceTags, APresetOpeningTheTextShapesItAsItsGenderAndHeadSize) {
   pv_set_voice_tags(1);
   // Each preset's gender ("`vg") and head size ("`vh").
@@ -66,6 +73,33 @@ TEST(VoiceTags, AVoiceChangeMakesOnePauseWhateverTheCopiesOfItsTag) {
   EXPECT_GE(once, plain + 11025 / 20);
   EXPECT_EQ(heard(0x10000, "Hello `vf40 `vf40 world.").size(), once);
   EXPECT_EQ(heard(0x10000, "Hello `vf40 `vf41 `vf42 world.").size(), once);
+  pv_set_voice_tags(0);
+}
+
+// A tag the voice refuses is text: its characters are read once, as they
+// are read with a blank before its number (which makes it no tag anywhere),
+// in the audio and in the printout alike. "`v0" names no preset: the
+// engine core took it for a change of voice, posted it to the rules as a
+// tag of its own beside the one in the text, and the rules, refusing both,
+// read its characters twice, with a sentence end before them.
+TEST(VoiceTags, ARefusedTagIsReadOnceAsText) {
+  pv_set_voice_tags(1);
+  const struct Refused {
+    const char* tag;
+    const char* spaced;
+  } refused[] = {{"`v0", "`v 0"}, {"`vg2", "`vg 2"}, {"`vbhz0", "`vbhz 0"}, {"`v0`v0", "`v 0`v 0"}};
+  for (const int32_t dialect : {0x10000, 0x40000, 0x30000}) {
+    for (const Refused& r : refused) {
+      for (const std::string& around : {std::string("a ") + r.tag + " b", std::string(r.tag)}) {
+        std::string as_text = around;
+        as_text.replace(as_text.find(r.tag), std::string(r.tag).size(), r.spaced);
+        const auto pcm = heard(dialect, around);
+        EXPECT_FALSE(pcm.empty()) << around;
+        EXPECT_TRUE(pcm == heard(dialect, as_text)) << std::hex << dialect << " " << around;
+        EXPECT_EQ(printout(dialect, around), printout(dialect, as_text)) << std::hex << dialect << " " << around;
+      }
+    }
+  }
   pv_set_voice_tags(0);
 }
 
