@@ -140,6 +140,9 @@ void DictionaryEditorModel::scheduleFilter(bool immediately) {
 std::optional<std::string> DictionaryEditorModel::save(const std::vector<DictionaryEntry>& entries) {
   auto store = userStore();
   if (!store) return "Couldn't save: storage unavailable.";
+  // A list made while the user's entries are still loading lacks them:
+  // written, it would replace every one of them.
+  if (isLoading_) return "Couldn't save: your entries are still loading. Try again in a moment.";
   try {
     store->save(entries);
   } catch (const DictionarySaveError& e) {

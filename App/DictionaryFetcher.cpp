@@ -189,11 +189,13 @@ std::map<std::string, std::vector<int64_t>> DictionaryFetcher::download(const Di
         const std::string destination = folder + "/" + file_name(prefix, kind);
         auto d = session_.download(rawURL(snapshot, path), {"User-Agent: " + userAgent_, "Accept:"}, kRequestTimeout,
                                    folder, kMaxDictionaryBytes);
-        if (d.tooLarge) throw DictionarySourceError::doesNotParse(name);
+        // The status first: a refusal whose page outgrew the limit is a
+        // refusal, not a file that does not parse.
         if (d.status != 200) {
-          ::unlink(d.file.c_str());
+          if (!d.file.empty()) ::unlink(d.file.c_str());
           throw DictionarySourceError::badResponse(d.status);
         }
+        if (d.tooLarge) throw DictionarySourceError::doesNotParse(name);
         ::unlink(destination.c_str());
         if (::rename(d.file.c_str(), destination.c_str()) != 0) {
           const int e = errno;

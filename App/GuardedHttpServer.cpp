@@ -209,6 +209,9 @@ std::optional<RequestHead> RequestHead::parse(const std::string& text) {
     const std::string value = trimmed(line.substr(colon + 1));
     // Two lengths could let the library and the admission read two bodies.
     if (name == "content-length" && head.headers.count(name) && head.headers[name] != value) return std::nullopt;
+    // Two hosts likewise: the admission and the library could each judge
+    // another one, and a proxy before us a third.
+    if (name == "host" && head.headers.count(name)) return std::nullopt;
     head.headers.emplace(name, value);
   }
   return head;

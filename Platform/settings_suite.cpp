@@ -356,6 +356,7 @@ bool SettingsSuite::update(const std::function<void(json&)>& change) {
     }
   }
   bool ok = false;
+  std::optional<std::string> aside;  // where a damaged file was moved
   struct stat st {};
   json all = json::object();
   std::string unreadable;
@@ -376,7 +377,7 @@ bool SettingsSuite::update(const std::function<void(json&)>& change) {
       // file is kept beside it, and this process goes on telling so.
       Recovered r = recover(*stored);
       all = std::move(r.all);
-      const auto aside = move_aside(file_);
+      aside = move_aside(file_);
       std::lock_guard<std::mutex> lock(mutex_);
       repaired_ = "The settings file " + file_ + " was damaged: " + std::to_string(r.from_file) +
                   " settings were read from it and " + std::to_string(r.from_copy) +
@@ -398,6 +399,13 @@ bool SettingsSuite::update(const std::function<void(json&)>& change) {
   ok = platform::write_atomically(file_, text, 0600);
   const std::string why = ok ? std::string() : std::strerror(errno);
   if (!ok) log_error("cannot write the settings file " + file_ + ": " + why);
+  // Not written again, the damaged file goes back where it was: it is all
+  // that holds its settings for the next read and the next change.
+  if (!ok && aside && ::rename(aside->c_str(), file_.c_str()) == 0) {
+    log_error("settings file " + file_ + " put back from " + *aside);
+    std::lock_guard<std::mutex> lock(mutex_);
+    repaired_.reset();
+  }
   // The copy a damaged file is recovered from.
   platform::sweep_temporaries(last_good_file());
   if (ok && !platform::write_atomically(last_good_file(), text, 0600))

@@ -505,7 +505,22 @@ std::string spellOutSayAs(const std::string& text) {
   static const char* kSayAs =
       "<say-as\\b[^>]*interpret-as\\s*=\\s*[\"'](?:characters|spell-out|letters)[\"'][^>]*(?<!/)>(.*?)</"
       "say-as>";
-  UnicodeString input = u(text);
+  // Every match ends with an end tag, so none reaches past the last one:
+  // the expression reads only up to there. Start tags after it, many of
+  // them, each looked through the whole rest of the text; that ran out of
+  // time and left even the earlier elements unspelled.
+  UnicodeString whole = u(text);
+  int32_t reach = 0;
+  if (auto closers = matcher("</say-as>", UREGEX_CASE_INSENSITIVE, whole)) {
+    UErrorCode status = U_ZERO_ERROR;
+    while (closers->find(status) && U_SUCCESS(status)) reach = closers->end(status);
+    if (U_FAILURE(status)) reach = whole.length();
+  } else {
+    reach = whole.length();
+  }
+  if (reach == 0) return text;
+  UnicodeString input(whole, 0, reach);
+  const UnicodeString rest(whole, reach);
   auto out = replaceAll(kSayAs, UREGEX_CASE_INSENSITIVE | UREGEX_DOTALL, input,
                         [](icu::RegexMatcher& m) {
     const MarkedText content = withoutTagsButMarks(group(m, 1));
@@ -552,7 +567,7 @@ std::string spellOutSayAs(const std::string& text) {
     marksBefore(std::numeric_limits<int32_t>::max());
     return UnicodeString(u" ").append(joined).append(u" ");
   });
-  return out ? utf8(*out) : text;
+  return out ? utf8(out->append(rest)) : text;
 }
 
 bool isDigitsOnly(const std::string& text) {

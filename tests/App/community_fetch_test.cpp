@@ -228,6 +228,8 @@ TEST_F(Fetch, PrimaryFailuresLeaveNothingOfTheLanguage) {
       {"no entries", {200, "just words\n"}, "ENUabbr.dic is not a valid dictionary."},
       {"cut halfway", {200, std::string(200000, 'a'), "", 100000}, kCutOff},
       {"80 MiB", {200, "", "", 0, 0, 80u << 20}, "ENUabbr.dic is not a valid dictionary."},
+      // An error page too large to keep is still the error the server gave.
+      {"80 MiB refusal", {503, "", "", 0, 0, 80u << 20}, "GitHub error 503."},
       {"slow", {200, "a\tb\n", "", 0, 3.0}, "the connection timed out."},
   };
   for (const auto& row : rows) {

@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <future>
 #include <thread>
 #include <memory>
 #include <string>
@@ -204,6 +206,32 @@ TEST_F(EditorScreenTest, AddingChecksTheWordAndItsDuplicates) {
   EXPECT_EQ(screen_->status(), "Added caf\u00E9.");
   ASSERT_EQ(model_->mine().size(), 2u);
   EXPECT_EQ(model_->mine()[0], (DictionaryEntry{DictionaryKind::word, "caf\u00E9", "ka fay"}));
+}
+
+// A word added while the user's entries were still loading (a large
+// community set makes that seconds) was saved alone over all of them.
+TEST_F(EditorScreenTest, NothingIsSavedOverEntriesStillLoading) {
+  const fs::path file = dir_ / "user-enus" / "user-main.dic";
+  fs::create_directories(file.parent_path());
+  { std::ofstream(file) << "kavro\tkah vro\n"; }
+  std::promise<void> release;
+  std::shared_future<void> held = release.get_future().share();
+  worker_.async([held] { held.wait(); });  // the load waits behind this
+  auto actNow = [&](const json& a) { main_.sync([&] { screen_->act(a); }); };
+  main_.sync([&] { screen_->open(VoiceCatalog::voices(language("enus")).at(0)); });
+  actNow({{"action", "add"}});
+  actNow({{"action", "word"}, {"value", "newword"}});
+  actNow({{"action", "replacement"}, {"value", "noo word"}});
+  actNow({{"action", "save"}});
+  const json sheet = state()["sheet"];
+  ASSERT_FALSE(sheet.is_null());
+  EXPECT_EQ(sheet["problem"], "Couldn't save: your entries are still loading. Try again in a moment.");
+  release.set_value();
+  settle();
+  EXPECT_EQ(pvtest::TempContainer::read(file.string()), "kavro\tkah vro\n");
+  act({{"action", "save"}});
+  EXPECT_EQ(screen_->status(), "Added newword.");
+  EXPECT_EQ(pvtest::TempContainer::read(file.string()), "kavro\tkah vro\nnewword\tnoo word\n");
 }
 
 TEST_F(EditorScreenTest, OverridingAndRevertingACommunityEntry) {

@@ -254,6 +254,7 @@ TEST_F(SettingsServerTest, RequestsAreJudgedOnTheirHead) {
       {"HELLO\r\n\r\n", "400"},
       {"GET /api/state HTTP/1.1\r\nHost: " + host_ + "\r\n\r\n", "403"},
       {"GET /api/state?token=" + t + " HTTP/1.1\r\nHost: rebound.example\r\n\r\n", "421"},
+      {"GET /api/state?token=" + t + " HTTP/1.1\r\nHost: " + host_ + "\r\nHost: rebound.example\r\n\r\n", "400"},
       {"GET /api/state?token=" + t + " HTTP/1.1\r\nHost: " + host_ + "\r\nConnection: close\r\n\r\n", "200"},
   };
   for (const auto& c : cases) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -185,6 +187,38 @@ TEST_F(Suite, ADamagedFileKeepsWhatItCanAndLosesNothing) {
     EXPECT_FALSE(SettingsSuite(file_).damage());
     EXPECT_EQ(pvtest::TempContainer::read(fs::path(file_).parent_path() / aside), c.bytes);
   }
+}
+
+// A damaged file is moved aside only for the file written again in its
+// place: when that write fails (a full disk, a size limit), the damaged
+// file goes back, so that its settings still read, and the next change
+// still recovers them.
+TEST_F(Suite, ADamagedFileStaysWhenItsRewriteFails) {
+  const json good = {{"a.first", 1}, {"tone.equalizer", "bright"}, {"z.last", true}};
+  const std::string text = good.dump();
+  const std::string damaged = text.substr(0, text.find("\"z.last\""));
+  const json kept = {{"a.first", 1}, {"tone.equalizer", "bright"}};
+  fs::create_directories(fs::path(file_).parent_path());
+  pvtest::TempContainer::write(file_, damaged);
+  SettingsSuite s(file_);
+  ASSERT_EQ(*s.snapshot(), kept);
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 8;  // below any settings text: the write fails with EFBIG
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool wrote = s.set("k2", 5);
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_FALSE(wrote);
+  EXPECT_EQ(pvtest::TempContainer::read(file_), damaged);
+  for (const auto& n : files_beside()) EXPECT_EQ(n.rfind("g.json.corrupt-", 0), std::string::npos) << n;
+  EXPECT_EQ(*SettingsSuite(file_).snapshot(), kept);
+  ASSERT_TRUE(s.set("k2", 6));
+  json after = kept;
+  after["k2"] = 6;
+  EXPECT_EQ(json::parse(pvtest::TempContainer::read(file_)), after);
 }
 
 // A file that is there but cannot be read is no empty file: it is told,

@@ -251,6 +251,11 @@ TEST(SSMLSegments, HostileInputEndsQuickly) {
   std::string sayAs = "<say-as interpret-as='characters'>";
   for (int i = 0; i < 20000; ++i) sayAs += "<say-as interpret-as='letters'>";
   EXPECT_EQ(spellOutSayAs(sayAs), sayAs);
+  // Start tags that no end tag follows leave an earlier element spelled.
+  std::string unclosed;
+  for (int i = 0; i < 3000; ++i) unclosed += "<say-as interpret-as='letters'>";
+  const std::string spelled = spellOutSayAs("<say-as interpret-as='characters'>ab</SAY-AS> c" + unclosed);
+  EXPECT_TRUE(spelled == " a, b  c" + unclosed) << spelled.substr(0, 60);
   segments(sayAs);
   EXPECT_EQ(segments("\xFF\xFEok\xC3").size(), 1u);
   // Many "<" that each look like the start of a tag.
