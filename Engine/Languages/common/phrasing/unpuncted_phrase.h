@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "Engine/Runtime/program/rvm_form.h"
 #include "Engine/Runtime/rules/rvm_vars.h"
@@ -35,7 +36,9 @@ bool close_unpuncted_phrase(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::Pt
     r.insert_before(u.pause_mark, p2);
     if (!(r.scan(p2, u.inp, rvm::leftwards, rvm::unfenced) && r.over_token() && r.keep_scan(p1))) return true;
   }
-  if constexpr (Record == nullptr) {
+  // Told apart by type: comparing a function's address with null is no
+  // constant expression to every compiler at every level.
+  if constexpr (std::is_null_pointer_v<decltype(Record)>) {
     r.call(u.insert, start, e, p1, p2);
   } else {
     const int32_t type = u.type.get(r);
