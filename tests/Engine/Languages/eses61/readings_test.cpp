@@ -151,6 +151,25 @@ TEST_F(TextRoad, CastilianReadsUnitsAfterANumber) { expect_sentences({UNIT_READI
 
 TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READINGS}); }
 
+// A unit written against its number (5km) agrees with it as one after a
+// gap does: the number's words are no words yet while the unit is read,
+// so the plural took the word before the number (de 5km) or none (5km,
+// 1,5km: singular), and one stood whole before it (uno kilómetro).
+#define GLUED_UNIT_READINGS                                                                     \
+  {"Anda 5km hoy.", "[anda cinco kil\xf3metros hoy]"},                                           \
+  {"Anda 1km hoy.", "[anda un kil\xf3metro hoy]"},                                               \
+  {"Anda 21km y 31km.", "[anda veintiun kil\xf3metros y treinta y un kil\xf3metros]"},            \
+  {"Tarda 1h y pesa 1kg.", "[tarda una hora y pesa un kilo]"},                                   \
+  {"Anda 1 km hoy.", "[anda un kil\xf3metro hoy]"}
+
+TEST_F(TextRoad, CastilianUnitsWrittenAgainstTheNumberAgree) {
+  expect_sentences({GLUED_UNIT_READINGS, {"Anda 1,5km hoy.", "[anda uno coma cinco kil\xf3metros hoy]"}});
+}
+
+TEST_F(MexicanRoad, MexicanUnitsWrittenAgainstTheNumberAgree) {
+  expect_sentences({GLUED_UNIT_READINGS, {"Anda 1.5km hoy.", "[anda uno punto cinco kil\xf3metros hoy]"}});
+}
+
 // The hour's sign after a clock time says nothing, the time having said
 // its hour, and its period is its own where the sentence goes on; after a
 // plain number it is the unit.
