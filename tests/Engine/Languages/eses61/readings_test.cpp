@@ -183,6 +183,19 @@ TEST_F(TextRoad, CastilianClockTimesSayTheHourOnce) { expect_sentences({HOUR_SIG
 
 TEST_F(MexicanRoad, MexicanClockTimesSayTheHourOnce) { expect_sentences({HOUR_SIGN_READINGS}); }
 
+// Castilian parts a clock's hours by a point as well as its thousands, but
+// an amount of a currency or a unit is no clock time: the point before its
+// word, or after the name the pound's sign was read by, parts decimals (it
+// was las tres y cincuenta euros, libra las tres y cincuenta).
+TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
+  expect_sentences({
+      {"Cuesta 3.50 euros hoy.", "[cuesta tres coma cincuenta euros hoy]"},
+      {"Pesa 2.45 kg hoy.", "[pesa dos coma cuarenta y cinco kilos hoy]"},
+      {"Cuesta \xa3" "3.50 hoy.", "[cuesta libras tres coma cincuenta hoy]"},
+      {"Llega a las 3.50 hoy.", "[llega a las tres y cincuenta hoy]"},
+  });
+}
+
 // The abbreviations of everyday writing by how they are read: plainly,
 // as a word before a name or capitals whose period ends no sentence, as
 // a unit plural after a number, and as a unit letter after a number only
