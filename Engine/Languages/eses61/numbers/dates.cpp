@@ -230,7 +230,7 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
   const int h = hour == 2 ? 10 * val(0) + val(1) : val(0);
   const bool zeros = hour == 2 && h == 0 && val(0) == 0;
   const int minutes = 10 * val(hour + 1) + val(hour + 2);
-  if (tokens.named(hour, u.group) && counts_an_amount(r, u, start.get(), rvm::tok_right(t[hour + 2]))) return false;
+  if (!tokens.named(hour, u.colon) && counts_an_amount(r, u, start.get(), rvm::tok_right(t[hour + 2]))) return false;
   const PtrVar hour_end = r.ptr_local(rvm::tok_right(t[hour - 1])), minute_start = r.ptr_local(rvm::tok_right(t[hour]));
   end.set(r, rvm::tok_right(t[hour + 2]));
   u.num_type.set(r, kTime);
