@@ -157,6 +157,8 @@ constexpr char kTimeArticlesBefore[] = "times.article_before times.article_one_b
   X(Text, group, "times.separator")                 \
   X(Text, colon, "numbers.colon")                   \
   X(Text, blank, "blank")                           \
+  X(Value, letter, "inp.character_type=letter")     \
+  X(Set, amount_words, "times.amount_words")        \
   X(Text, zero_hour, "times.zero_hour")             \
   X(Text, article_one, "times.article_one")         \
   X(Text, article, "times.article")                 \
@@ -178,6 +180,37 @@ constexpr char kTimeArticlesBefore[] = "times.article_before times.article_one_b
   X(Rule, two, "convert_span_double")
 RVM_USES(TimeUses, TIME_USES);
 
+// The word on one side of a mark, past one blank: its letters' ends, or
+// false when no letters stand there.
+bool word_beside(const rvm::Rule& r, const TimeUses& u, uint32_t mark, rvm::Dir d, uint32_t* a, uint32_t* b) {
+  const bool right = d == rvm::rightwards;
+  const uint32_t gap = right ? r.next_token(mark, u.inp) : r.token_before(mark, u.inp);
+  if (gap == 0 || !r.token_named(gap, u.blank)) return false;
+  uint32_t near = right ? rvm::tok_right(gap) : rvm::tok_left(gap), far = near;
+  for (int k = 0; k < 64; ++k) {
+    const uint32_t c = right ? r.next_token(far, u.inp) : r.token_before(far, u.inp);
+    if (c == 0 || !r.token_is(c, u.letter)) break;
+    far = right ? rvm::tok_right(c) : rvm::tok_left(c);
+  }
+  if (far == near) return false;
+  *a = right ? near : far;
+  *b = right ? far : near;
+  return true;
+}
+
+// A number whose point stands between its hours and minutes counts what
+// the word after it names (3.50 euros, 2.45 kg), or the currency whose
+// sign was named before it (£3.50), when that word is no clock's.
+bool counts_an_amount(rvm::Rule& r, const TimeUses& u, uint32_t start, uint32_t end) {
+  uint32_t a = 0, b = 0;
+  for (const rvm::Dir d : {rvm::rightwards, rvm::leftwards}) {
+    if (!word_beside(r, u, d == rvm::rightwards ? end : start, d, &a, &b)) continue;
+    const PtrVar pa = r.ptr_local(a), pb = r.ptr_local(b);
+    if (r.in_set(u.amount_words, u.inp, pa, pb) && (d == rvm::leftwards || r.call(u.end_of_word, pb))) return true;
+  }
+  return false;
+}
+
 // A clock time (hours, the program's separator of hours (Castilian's
 // thousands point) or a colon, two digits of minutes) read as the article,
 // the hour (feminine), y and the minutes, then the part of the day of a
@@ -197,6 +230,7 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
   const int h = hour == 2 ? 10 * val(0) + val(1) : val(0);
   const bool zeros = hour == 2 && h == 0 && val(0) == 0;
   const int minutes = 10 * val(hour + 1) + val(hour + 2);
+  if (!tokens.named(hour, u.colon) && counts_an_amount(r, u, start.get(), rvm::tok_right(t[hour + 2]))) return false;
   const PtrVar hour_end = r.ptr_local(rvm::tok_right(t[hour - 1])), minute_start = r.ptr_local(rvm::tok_right(t[hour]));
   end.set(r, rvm::tok_right(t[hour + 2]));
   u.num_type.set(r, kTime);
@@ -253,6 +287,6 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
 }  // namespace
 
 RVM_SHARED_LOCALS(convert_span_date, 8);
-RVM_SHARED_LOCALS(convert_span_time, 8);
+RVM_SHARED_LOCALS(convert_span_time, 12);
 
 }  // namespace eses61::numbers

@@ -15,6 +15,9 @@ constexpr char kStems[] = "plural.tens_stem3 plural.tens_stem4 plural.tens_stem5
 
 #define SING_USES(X)                                  \
   X(Stream, inp, "inp")                               \
+  X(Stream, word, "word")                             \
+  X(Value, letter, "inp.character_type=letter")       \
+  X(Text, blank, "blank")                             \
   X(Texts, singular, "plural.one plural.one_capital") \
   X(Texts, one_stem, "plural.one plural.one_capital") \
   X(Text, one_final, "plural.one_final")              \
@@ -40,13 +43,35 @@ bool stem_and_ending(const rvm::Rule& r, const SingUses& u, uint32_t a, uint32_t
   return false;
 }
 
+// The word before x. A unit written against its number (5km, 31km) is
+// read while the number's words are still letters of the same span, no
+// word of the word stream yet: the letters just before x, past the
+// blanks, are then the word before it. Letters that end a built word
+// leave the answer to find_previous_word, with its phrase test.
+bool word_before(rvm::Rule& r, const SingUses& u, const PtrVar& x, const PtrVar& ws, const PtrVar& we) {
+  uint32_t at = x.get(), t = 0;
+  while ((t = r.token_before(at, u.inp)) != 0 && r.token_named(t, u.blank)) at = rvm::tok_left(t);
+  const uint32_t run_end = at;
+  bool letters = false;
+  while ((t = r.token_before(at, u.inp)) != 0 && r.token_is(t, u.letter)) {
+    letters = true;
+    at = rvm::tok_left(t);
+  }
+  if (letters && !r.on_stream(run_end, u.word)) {
+    ws.set(r, at);
+    we.set(r, run_end);
+    return true;
+  }
+  return r.call(u.previous, ws, we, x);
+}
+
 // Succeeds when the word before x reads a singular number, or there is
 // no word before it. The short un a number before a noun is read with
 // counts many at the end of a larger number as uno does (treinta y un
 // minutos, ciento un kilos, mil un euros).
 bool preceding_span_sing(rvm::Rule& r, const SingUses& u, PtrVar x) {
   const PtrVar ws = r.ptr_local(), we = r.ptr_local();
-  if (!r.call(u.previous, ws, we, x)) return true;
+  if (!word_before(r, u, x, ws, we)) return true;
   if (!spells_any(r, u, ws, we, u.singular)) {
     // uno: the stem and the final letter.
     const uint32_t last = r.token_before(we.get(), u.inp);
@@ -55,11 +80,11 @@ bool preceding_span_sing(rvm::Rule& r, const SingUses& u, PtrVar x) {
     if (!spells_any(r, u, ws, stem_end, u.one_stem)) return false;
   }
   const PtrVar ps = r.ptr_local(), pe = r.ptr_local();
-  if (!r.call(u.previous, ps, pe, ws)) return true;
+  if (!word_before(r, u, ws, ps, pe)) return true;
   if (spells_any(r, u, ps, pe, u.blocking)) return false;
   if (spells(r, u.inp, ps.get(), pe.get(), u.link)) {
     const PtrVar ts = r.ptr_local(), te = r.ptr_local();
-    if (r.call(u.previous, ts, te, ps) && stem_and_ending(r, u, ts.get(), te.get())) return false;
+    if (word_before(r, u, ps, ts, te) && stem_and_ending(r, u, ts.get(), te.get())) return false;
   }
   return true;
 }

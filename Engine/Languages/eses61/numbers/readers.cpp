@@ -18,6 +18,9 @@ using Text = rvm::use::Text;
   X(Stream, inp, "inp")                                    \
   X(Value, fraction, "inp.character_type=fraction")        \
   X(Value, letter, "inp.character_type=letter")            \
+  X(Value, upper, "inp.letcase=upper")                     \
+  X(Dictionary, abbreviations, "abbreviations")            \
+  X(Rule, end_of_word, "end_of_word")                      \
   X(Value, gendr, "word.reproc=gendr")                     \
   X(TokenField, reproc, "cur_word.reproc")                 \
   X(Short, num_type, "num_type")                           \
@@ -152,6 +155,21 @@ bool digits_follow(const rvm::Rule& r, const ReadersUses& u, uint32_t mark, int 
   return digits >= n;
 }
 
+// An abbreviation written against the number (1km, 21kg): the letters
+// after end, to the word's end, that the abbreviation table holds. Letters
+// all in capitals are spelled after a number, so they are not one.
+bool abbreviation_against(rvm::Rule& r, const ReadersUses& u, uint32_t end) {
+  uint32_t last = 0;
+  bool all_upper = true;
+  for (uint32_t t = token_after(r, u, end); t != 0 && r.token_is(t, u.letter); t = following(r, u, t)) {
+    last = t;
+    all_upper = all_upper && r.token_is(t, u.upper);
+  }
+  if (last == 0 || all_upper) return false;
+  const PtrVar a = r.ptr_local(end), b = r.ptr_local(rvm::tok_right(last));
+  return r.call(u.end_of_word, b) && r.lookup(u.abbreviations, a, b) >= 0;
+}
+
 // One: the short form, completed by what the number counts.
 READER(span_1, PtrVar start, PtrVar end) {
   if (!r.insert(u.one_short, start, end)) return false;
@@ -181,6 +199,11 @@ READER(span_1, PtrVar start, PtrVar end) {
     // A sign whose name is the noun it counts (1°) waits for that noun as
     // the word after a gap does.
     if (r.token_named(next, u.counted_sign)) return u.reproc.set(r, u.gendr.value);
+    // A unit written against the number counts as the word after a gap
+    // does (1km: un kilómetro, 1h: una hora; it was uno kilómetro).
+    if (r.token_is(next, u.letter) && u.last_token.get(r) != u.slash_token.get(r) &&
+        abbreviation_against(r, u, end.get()))
+      return u.reproc.set(r, u.gendr.value);
     if (r.token_named(next, u.blank) || r.token_is(next, u.fraction)) {
       if (u.last_token.get(r) != u.slash_token.get(r)) {
         // The next word: its letters after the gap.

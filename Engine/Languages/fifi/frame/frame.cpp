@@ -11,6 +11,7 @@
 #include "Engine/Languages/common/frame/constants.h"
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/fifi/fifi_program.h"
 
 namespace fifi::frame {
@@ -104,7 +105,8 @@ bool init_case_and_grade(rvm::Rule& r, const InitCaseUses& u) {
   X(Ptr, numbers_end, "number_sequence_end")              \
   X(Ptr, decimal_word, "decimal_number_word")             \
   X(Ptr, null, "null_pointer")                            \
-  X(Stream, word, "word")
+  X(Stream, word, "word")                                 \
+  X(Stream, inp, "inp")
 RVM_USES(InitTextnormUses, INIT_TEXTNORM_USES);
 
 // The number with decimals read last is remembered only while the token
@@ -114,7 +116,12 @@ bool init_fin_textnorm_vars(rvm::Rule& r, const InitTextnormUses& u, rvm::PtrVar
   u.letters_end.set(r, u.null.get(r));
   u.numbers_end.set(r, u.null.get(r));
   const uint32_t word = r.context(p.get(), u.word, rvm::leftwards);
-  if (word != u.decimal_word.get(r)) u.decimal_word.set(r, u.null.get(r));
+  // A token that begins where the number ends, before the number's
+  // words are words (1km), is still in the number's word.
+  const uint32_t decimal = u.decimal_word.get(r);
+  const bool against =
+      !r.on_stream(p.get(), u.word) && lang_common::text::numbers::same_place(r, u.inp, p.get(), decimal);
+  if (word != decimal && !against) u.decimal_word.set(r, u.null.get(r));
   return true;
 }
 

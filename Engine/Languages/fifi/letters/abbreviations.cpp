@@ -523,8 +523,25 @@ bool modify_abbr(rvm::Rule& r, const ModifyAbbrUses& u, PtrVar at, ShortVar c, S
   X(Short, number_case, "number_case")             \
   X(Short, nominative, "nominative_case")          \
   X(Ptr, decimal_word, "decimal_number_word")      \
+  X(Value, letter, "inp.character_type=letter")    \
+  X(Text, blank, "blank")                          \
   X(Rule, vowel, "insert_harmonic_vow")
 RVM_USES(MeasureUses, MEASURE_USES);
+
+// A measure written against its number (1km) is read while the number's
+// words are no words yet, so the word stream does not show the number
+// before it: on the input, only blanks and the expansion's letters stand
+// between the number's end and the measure's.
+bool only_letters_between(const rvm::Rule& r, const MeasureUses& u, uint32_t from, uint32_t to) {
+  if (from == 0 || to == 0 || !r.on_stream(from, u.inp)) return false;
+  for (int steps = 0; steps < 256; ++steps) {
+    if (from == to || r.only_marks_between(from, to, u.inp)) return true;
+    const uint32_t t = r.next_token(from, u.inp);
+    if (t == 0 || !(r.token_is(t, u.letter) || r.token_named(t, u.blank))) return false;
+    from = rvm::tok_right(t);
+  }
+  return false;
+}
 
 // After a number said in the nominative a measure word takes the
 // partitive's vowel; after a decimal number it does not ("2,5 km").
@@ -532,9 +549,10 @@ bool add_case_to_measure_abbr(rvm::Rule& r, const MeasureUses& u, PtrVar at, Sho
   if (u.number_case.get(r) != u.nominative.get(r)) return true;
   const uint32_t word_at = r.context(at.get(), u.word, rvm::leftwards);
   const uint32_t decimal = u.decimal_word.get(r);
-  const bool after_decimal = decimal != 0 && word_at != 0 &&
-                             (word_at == decimal || r.only_marks_between(word_at, decimal, u.word) ||
-                              r.only_marks_between(decimal, word_at, u.word));
+  const bool on_words = decimal != 0 && word_at != 0 &&
+                        (word_at == decimal || r.only_marks_between(word_at, decimal, u.word) ||
+                         r.only_marks_between(decimal, word_at, u.word));
+  const bool after_decimal = on_words || only_letters_between(r, u, decimal, at.get());
   if (!after_decimal) r.call(u.vowel, at, harmony);
   return true;
 }

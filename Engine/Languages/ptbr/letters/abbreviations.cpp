@@ -68,6 +68,8 @@ using rvm::use::Text;
   X(Short, slash_kind, "token_kind_slash")                            \
   X(Short, period_flag, "abbr_period_flag")                           \
   X(Ptr, sentence_origin, "sentence_origin")                          \
+  X(Text, blank, "blank")                                             \
+  X(Text, period, "period")                                           \
   X(Action, a_grama, "abbreviations:grama")                           \
   X(Text, e_grama, "abbr.grama")                                      \
   X(Action, a_litro, "abbreviations:litro")                           \
@@ -126,6 +128,8 @@ enum class Ending { plain, plural, title };
 bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.abbreviations, start, end);
   if (action < 0) return false;
+  // The S.A of U.S.A. is no firm's.
+  if (action == u.a_sociedade_anonima && continues_initials(r, u, start.get())) return false;
   const uint32_t first = r.next_token(start.get(), u.inp);
   const rvm::ShortVar capital = r.short_local(first != 0 && r.token_is(first, u.upper) ? 1 : 0);
   const Text* expansion = nullptr;

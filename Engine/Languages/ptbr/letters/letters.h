@@ -31,6 +31,22 @@ RVM_SHARED_DECL(abbr);
 RVM_SHARED_DECL(por_char_name);
 RVM_SHARED_DECL(char_name);
 
+// Letters that continue a run of initials written together (the S.A of
+// U.S.A.): a period still stands before them, past the blanks the reading
+// of the letter before it put in. An initial's own period that the
+// sentence goes on after is gone by the time the next token is read (F.
+// S.A., a firm's name), and one that ended the sentence leaves the
+// letters at the sentence's origin. The uses name inp, blank, period and
+// sentence_origin.
+template <class U>
+bool continues_initials(const rvm::Rule& r, const U& u, uint32_t start) {
+  const uint32_t origin = u.sentence_origin.get(r);
+  if (origin != 0 && (origin == start || r.only_marks_between(origin, start, u.inp))) return false;
+  uint32_t at = start, t = 0;
+  while ((t = r.token_before(at, u.inp)) != 0 && r.token_named(t, u.blank)) at = rvm::tok_left(t);
+  return t != 0 && r.token_named(t, u.period);
+}
+
 // Runs of capitals (acronyms.cpp; the test itself is French's body,
 // frfr61/letters/letters_rules.h).
 RVM_SHARED_DECL(acrotest);

@@ -4,6 +4,7 @@
 // digits reaches the number readers). A unit read after a number agrees
 // with it: "1 km²" is one square kilometre, "3 km²" three of them.
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/ptbr/letters/letters.h"
 #include "Engine/Languages/ptbr/text/text.h"
 
 namespace ptbr::text {
@@ -35,6 +36,9 @@ using rvm::PtrVar;
   X(Short, prev_number_is_ordinal, "prev_number_is_ordinal") \
   X(Short, no_val, "no_val")                                 \
   X(Ptr, input_end, "input_end")                             \
+  X(Ptr, sentence_origin, "sentence_origin")                 \
+  X(Text, blank, "blank")                                    \
+  X(Text, period, "period")                                  \
   X(Rule, trailing_period, "process_trailing_period")        \
   POR_TOKENS(POR_TOKEN_ROW, X)                               \
   POR_AGREEING_TOKENS(POR_AGREEING_ROW, X)
@@ -46,6 +50,8 @@ RVM_USES(PorTokDictUses, POR_TOK_DICT_USES);
 bool por_tok_dict(rvm::Rule& r, const PorTokDictUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.table, start, end);
   if (action < 0) return false;
+  // The S.A of U.S.A. is no firm's.
+  if (action == u.a_sa && letters::continues_initials(r, u, start.get())) return false;
   const bool after_one =
       u.prev_number_is_one.get(r) != u.no_val.get(r) || u.prev_number_is_ordinal.get(r) != u.no_val.get(r);
   const rvm::use::Text* reading = nullptr;

@@ -151,6 +151,25 @@ TEST_F(TextRoad, CastilianReadsUnitsAfterANumber) { expect_sentences({UNIT_READI
 
 TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READINGS}); }
 
+// A unit written against its number (5km) agrees with it as one after a
+// gap does: the number's words are no words yet while the unit is read,
+// so the plural took the word before the number (de 5km) or none (5km,
+// 1,5km: singular), and one stood whole before it (uno kilómetro).
+#define GLUED_UNIT_READINGS                                                                     \
+  {"Anda 5km hoy.", "[anda cinco kil\xf3metros hoy]"},                                           \
+  {"Anda 1km hoy.", "[anda un kil\xf3metro hoy]"},                                               \
+  {"Anda 21km y 31km.", "[anda veintiun kil\xf3metros y treinta y un kil\xf3metros]"},            \
+  {"Tarda 1h y pesa 1kg.", "[tarda una hora y pesa un kilo]"},                                   \
+  {"Anda 1 km hoy.", "[anda un kil\xf3metro hoy]"}
+
+TEST_F(TextRoad, CastilianUnitsWrittenAgainstTheNumberAgree) {
+  expect_sentences({GLUED_UNIT_READINGS, {"Anda 1,5km hoy.", "[anda uno coma cinco kil\xf3metros hoy]"}});
+}
+
+TEST_F(MexicanRoad, MexicanUnitsWrittenAgainstTheNumberAgree) {
+  expect_sentences({GLUED_UNIT_READINGS, {"Anda 1.5km hoy.", "[anda uno punto cinco kil\xf3metros hoy]"}});
+}
+
 // The hour's sign after a clock time says nothing, the time having said
 // its hour, and its period is its own where the sentence goes on; after a
 // plain number it is the unit.
@@ -163,6 +182,19 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
 TEST_F(TextRoad, CastilianClockTimesSayTheHourOnce) { expect_sentences({HOUR_SIGN_READINGS}); }
 
 TEST_F(MexicanRoad, MexicanClockTimesSayTheHourOnce) { expect_sentences({HOUR_SIGN_READINGS}); }
+
+// Castilian parts a clock's hours by a point as well as its thousands, but
+// an amount of a currency or a unit is no clock time: the point before its
+// word, or after the name the pound's sign was read by, parts decimals (it
+// was las tres y cincuenta euros, libra las tres y cincuenta).
+TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
+  expect_sentences({
+      {"Cuesta 3.50 euros hoy.", "[cuesta tres coma cincuenta euros hoy]"},
+      {"Pesa 2.45 kg hoy.", "[pesa dos coma cuarenta y cinco kilos hoy]"},
+      {"Cuesta \xa3" "3.50 hoy.", "[cuesta libras tres coma cincuenta hoy]"},
+      {"Llega a las 3.50 hoy.", "[llega a las tres y cincuenta hoy]"},
+  });
+}
 
 // The abbreviations of everyday writing by how they are read: plainly,
 // as a word before a name or capitals whose period ends no sentence, as

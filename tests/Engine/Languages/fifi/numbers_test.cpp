@@ -530,6 +530,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Se on 1,1 km.", "se on yksi pilkku yksi kilometriä", {"get_case", "fin_abbr"}},
       {"Se painaa 1 kg tai 1,0 kg.", "se painaa yksi kilogramma tai yksi pilkku nolla kilogramma",
        {"get_case", "fin_abbr"}},
+      // A unit written against its number is read before the number's
+      // words are words, and took the partitive after a lone one.
+      {"Se on 1km tai 5km.", "se on yksi kilometri tai viisi kilometriä", {"get_case", "fin_abbr"}},
+      {"Se painaa 1kg ja 1,5kg.", "se painaa yksi kilogramma ja yksi pilkku viisi kilogrammaa",
+       {"get_case", "fin_abbr"}},
       {"Koodi 007 ja 05.", "koodi nolla nolla seitsemän ja nolla viisi", {"get_case"}},
   };
   std::string waiting;

@@ -606,6 +606,16 @@ TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
   });
 }
 
+// S.A. is a firm's after a name or an initial, but not the tail of
+// initials written together (U.S.A. was "u sociedade anônima").
+TEST_F(PortugueseLetterSentences, TheFirmsSAIsNoTailOfInitialsWrittenTogether) {
+  expect_first_sentences({
+      {"Foi aos U.S.A. ontem.", "foi aos u esse a ontem"},
+      {"A Petrobras S.A. cresceu.", "a petrobras sociedade an\xf4nima cresceu"},
+      {"Comprei da F. S.A. ontem.", "comprei da efe sociedade an\xf4nima ontem"},
+  });
+}
+
 // A series word before its Roman numeral keeps the sentence open: the
 // numeral is capitals, and the period before it ended the sentence, so
 // that the numeral was read alone as the next one's first word.
