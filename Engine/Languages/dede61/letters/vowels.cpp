@@ -65,6 +65,7 @@ using Text = rvm::use::Text;
   X(Text, ph_e_U, "letter_phone.e_U")           \
   X(Text, ph_E_long_U, "letter_phone.E_long_U") \
   X(Text, ph_j_schwa, "letter_phone.j_schwa")   \
+  X(Text, ph_w, "letter_phone.w")               \
   X(Rule, long_vowel, "insert_long_vowel")      \
   X(Rule, short_vowel, "insert_short_vowel")    \
   X(Rule, rule_a, "apply_ger_a_rules")          \
@@ -398,6 +399,8 @@ bool apply_ger_o_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
 }
 
 // u: long as the stem's first vowel, after r, doubled or before -ine;
+// the glide before a root's final -ell after a consonant (the -uell
+// adjectives: aktuell, manuell, visuell; Duell's u begins its stem);
 // short after another vowel (Statue, Januar).
 bool apply_ger_u_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
   VowelSpan l(r, u, a, b);
@@ -413,6 +416,7 @@ bool apply_ger_u_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
   }
   const bool after_r = r.token_named(letter_before(r, u, a.get()), u.r_);
   if (first_vowel || after_r || l.when([&] { return l.next(u.u_) || l.next(u.ine); })) return l.put(u.ph_u);
+  if (l.when([&] { return l.next(u.e); }) && l.after_next({&u.ll}, true)) return l.put(u.ph_w);
   return l.put(u.ph_U);
 }
 

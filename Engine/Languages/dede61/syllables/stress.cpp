@@ -119,6 +119,7 @@ bool insert_root_stress_value(Rule& r, const RootStressValueUses& u, PtrVar star
   X(Value, con_letter, "inp.letter_type=con")       \
   X(Value, vow_letter, "inp.letter_type=vow")       \
   X(Value, schwa, "phone.name=@")                   \
+  X(Value, glide_w, "phone.name=w")                 \
   X(Ptr, word_start, "cur_word_start")              \
   X(Ptr, word_end, "cur_word_end")                  \
   X(Ptr, stem_start, "root_start")                  \
@@ -224,13 +225,16 @@ bool assign_ger_root_stress(Rule& r, const RootStressUses& u) {
       // letter keeps the vowel short and full, which an unstressed last
       // syllable of a longer stem is not. Two consonants or a reduced vowel
       // before it are more likely the seam of a compound not cut (Heil|butt,
-      // Reise|pass) or a first syllable of its own (Kompass).
+      // Reise|pass) or a first syllable of its own (Kompass). A glide
+      // before the vowel marks the loan whatever consonants lead to it
+      // (aktuell, individuell, sexuell): no native seam puts one there.
       {
         const uint32_t l1 = r.token_after(rvm::tok_right(v), u.inp);
         const uint32_t l2 = l1 == 0 ? 0 : r.next_token(rvm::tok_right(l1), u.inp);
+        const bool glide = k > 0 && r.token_is(phones[k - 1], u.glide_w);
         std::size_t j = k, between = 0;
         while (j > 0 && !r.token_is(phones[j - 1], u.vow)) --j, ++between;
-        const bool full_before = j > 0 && !r.token_is(phones[j - 1], u.schwa) && between <= 1;
+        const bool full_before = j > 0 && !r.token_is(phones[j - 1], u.schwa) && (between <= 1 || glide);
         if (full_before && r.token_is(l1, u.con_letter) && l2 != 0 &&
             r.token_name(l1, u.inp) == r.token_name(l2, u.inp) && at.same(rvm::tok_right(l2), u.stem_end.get(r))) {
           stress(v);

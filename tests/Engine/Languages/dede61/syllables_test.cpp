@@ -956,6 +956,18 @@ TEST(SyllablesOnTheRoad, ALoansIeStressedByTheLettersBeforeIt) {
   });
 }
 
+// The u of a root's final -ell after a consonant is the glide, and the
+// -ell after it takes the stress whatever consonants stand before the
+// glide (eventuell, punktuelle); Duell, whose u begins its stem, keeps two
+// syllables.
+TEST(SyllablesOnTheRoad, TheUellAdjectivesGlideAndStressTheirEll) {
+  expect_road({
+      {"eventuell", "? e v E n t w E l", 2},
+      {"punktuelle", "p U G k t w E l @", 1},
+      {"Duell", "d u E l", 1},
+  });
+}
+
 // Compounds on the whole road: a root pair stressed on its second root
 // (Wahrscheinlichkeit, Jahrtausende); a later part before its final syllable
 // (Kanonen|kugel, Heidel|beere) or one that ends the word (Mitter|nacht),
