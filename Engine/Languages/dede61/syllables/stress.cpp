@@ -120,6 +120,7 @@ bool insert_root_stress_value(Rule& r, const RootStressValueUses& u, PtrVar star
   X(Value, vow_letter, "inp.letter_type=vow")       \
   X(Value, schwa, "phone.name=@")                   \
   X(Value, glide_w, "phone.name=w")                 \
+  X(Value, glide_j, "phone.name=j")                 \
   X(Ptr, word_start, "cur_word_start")              \
   X(Ptr, word_end, "cur_word_end")                  \
   X(Ptr, stem_start, "root_start")                  \
@@ -141,11 +142,6 @@ bool insert_root_stress_value(Rule& r, const RootStressValueUses& u, PtrVar star
   X(Rule, insert, "insert_root_stress_value")
 constexpr char kUnstressedLong[] = "root_stress.or root_stress.us root_stress.um root_stress.el root_stress.rn";
 constexpr char kLatinEnding[] = "root_stress.us root_stress.um";
-constexpr char kStressedOpen[] =
-    "root_stress.ei root_stress.gie root_stress.phie root_stress.omie root_stress.emie root_stress.amie "
-    "root_stress.pie root_stress.sie root_stress.xie root_stress.atie root_stress.rtie root_stress.ntie "
-    "root_stress.onie root_stress.odie root_stress.lerie root_stress.gerie root_stress.nerie root_stress.merie "
-    "root_stress.tterie root_stress.nterie";
 RVM_USES(RootStressUses, ROOT_STRESS_USES);
 
 // A stress token of the word stands left of the position (the search
@@ -241,8 +237,8 @@ bool assign_ger_root_stress(Rule& r, const RootStressUses& u) {
           continue;
         }
       }
-      // An open last syllable in -ei, -gie or -phie (Bäckerei, Energie,
-      // Philosophie), or a loan's -ie after the letters that stress it
+      // An open last syllable in -ei, -gie, -phie or -fie (Bäckerei, Energie,
+      // Philosophie, Geografie), or a loan's -ie after the letters that stress it
       // (Ökonomie, Therapie, Galaxie, Kolonie, Melodie, Galerie), takes the
       // stress.
       if (stem.ending_of(n, u.stressed_open) != nullptr) {
@@ -278,9 +274,14 @@ bool assign_ger_root_stress(Rule& r, const RootStressUses& u) {
       // (politisch); a reduced one passes it on to the vowel before it
       // (Österreicher).
       const bool before_ch = ends(u.second_pair) && !r.token_is(v, u.schwa);
+      // A vowel before one consonant and the glide of the stem's last -ie,
+      // read with its reduced e, takes the stress (Kastanie, Komödie,
+      // Petersilie): the glide closes no syllable.
+      const bool before_glide_ie = con1 && r.token_is(after(k, 2), u.glide_j) && k + 4 == phones.size() &&
+                                   r.token_is(after(k, 3), u.schwa) && !r.token_is(v, u.schwa);
       if (target == 2 || in(u.second_stressed) || only_consonants_before || r.token_is(v, u.E_long) ||
           (!r.token_is(v, u.schwa) && con1 && r.token_is(after(k, 2), u.E_long)) || doubled ||
-          before_ch || latin_closed)
+          before_ch || latin_closed || before_glide_ie)
         stress(v);
       continue;
     }
