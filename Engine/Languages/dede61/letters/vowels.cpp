@@ -4,7 +4,9 @@
 // and hands the letters it cannot settle to their own rules, which read the
 // vowel pairs and the letter groups that begin with them.
 #include "Engine/Languages/dede61/letters/letter_span.h"
+#include "Engine/Languages/dede61/categories/content.h"
 #include "Engine/Languages/dede61/letters/letters.h"
+#include "Engine/Languages/dede61/syllables/syllables_rules.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 
 namespace dede61::letters {
@@ -33,6 +35,7 @@ using Text = rvm::use::Text;
   X(Set, au_as_o, "words.set_27")               \
   X(Set, ie_apart, "words.set_28")              \
   X(Set, last_stressed, "words.set_139")        \
+  X(Texts, stressed_open, syllables::kStressedOpen) \
   X(Set, final_syll_kept, "words.set_160")      \
   X(Text, e_acute, "letter.e_acute")            \
   X(Text, gn, "letter.gn")                      \
@@ -65,6 +68,7 @@ using Text = rvm::use::Text;
   X(Text, ph_e_U, "letter_phone.e_U")           \
   X(Text, ph_E_long_U, "letter_phone.E_long_U") \
   X(Text, ph_j_schwa, "letter_phone.j_schwa")   \
+  X(Text, ph_w, "letter_phone.w")               \
   X(Rule, long_vowel, "insert_long_vowel")      \
   X(Rule, short_vowel, "insert_short_vowel")    \
   X(Rule, rule_a, "apply_ger_a_rules")          \
@@ -332,6 +336,19 @@ bool apply_ger_e_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
   return l.put(u.ph_e);
 }
 
+// A root's final -ie after an earlier vowel that the stress rules leave
+// unstressed (no stressed -ie ending, not stressed on its last vowel) is
+// the glide and a reduced e: Kastanie, Akazie, Komödie, Aktie.
+bool unstressed_final_ie(rvm::Rule& r, const VowelUses& u, VowelSpan& l) {
+  if (!l.after_next({}, true) || l.root_in(u.last_stressed)) return false;
+  const categories::WordLetters root(r, u.inp, r.ptr_local(u.root_start.get(r)), r.ptr_local(u.root_end.get(r)));
+  const int n = root.size();
+  if (n < 4 || root.ending_of(n, u.stressed_open) != nullptr) return false;
+  for (int k = 0; k < n - 2; ++k)
+    if (root.is(k, u.vow)) return true;
+  return false;
+}
+
 // i: ie the long i (ieh with it), except where the e begins a syllable of
 // its own (Patient, materiell, orientier-, the stems of -ie); i and a
 // following vowel apart where the i is the stem's first vowel, follows r or
@@ -346,7 +363,7 @@ bool apply_ger_i_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
     if (l.after_next({&u.nt}, true) || l.after_next({&u.nz}, true) || l.after_next({&u.ll}, true) ||
         l.after_next({&u.n, &u.tier}, false) || l.after_next({&u.u_}, false))
       return l.put(u.ph_j);
-    if (l.root_in(u.ie_apart)) {
+    if (l.root_in(u.ie_apart) || unstressed_final_ie(r, u, l)) {
       const uint32_t before = letter_before(r, u, a.get());
       const uint32_t earlier = before == 0 ? 0 : letter_before(r, u, rvm::tok_left(before));
       const bool after_cr = r.token_named(before, u.r_) && earlier != 0 && r.token_is(earlier, u.con);
@@ -398,6 +415,8 @@ bool apply_ger_o_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
 }
 
 // u: long as the stem's first vowel, after r, doubled or before -ine;
+// the glide before a root's final -ell after a consonant (the -uell
+// adjectives: aktuell, manuell, visuell; Duell's u begins its stem);
 // short after another vowel (Statue, Januar).
 bool apply_ger_u_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
   VowelSpan l(r, u, a, b);
@@ -413,6 +432,7 @@ bool apply_ger_u_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
   }
   const bool after_r = r.token_named(letter_before(r, u, a.get()), u.r_);
   if (first_vowel || after_r || l.when([&] { return l.next(u.u_) || l.next(u.ine); })) return l.put(u.ph_u);
+  if (l.when([&] { return l.next(u.e); }) && l.after_next({&u.ll}, true)) return l.put(u.ph_w);
   return l.put(u.ph_U);
 }
 

@@ -119,6 +119,8 @@ bool insert_root_stress_value(Rule& r, const RootStressValueUses& u, PtrVar star
   X(Value, con_letter, "inp.letter_type=con")       \
   X(Value, vow_letter, "inp.letter_type=vow")       \
   X(Value, schwa, "phone.name=@")                   \
+  X(Value, glide_w, "phone.name=w")                 \
+  X(Value, glide_j, "phone.name=j")                 \
   X(Ptr, word_start, "cur_word_start")              \
   X(Ptr, word_end, "cur_word_end")                  \
   X(Ptr, stem_start, "root_start")                  \
@@ -140,11 +142,6 @@ bool insert_root_stress_value(Rule& r, const RootStressValueUses& u, PtrVar star
   X(Rule, insert, "insert_root_stress_value")
 constexpr char kUnstressedLong[] = "root_stress.or root_stress.us root_stress.um root_stress.el root_stress.rn";
 constexpr char kLatinEnding[] = "root_stress.us root_stress.um";
-constexpr char kStressedOpen[] =
-    "root_stress.ei root_stress.gie root_stress.phie root_stress.omie root_stress.emie root_stress.amie "
-    "root_stress.pie root_stress.sie root_stress.xie root_stress.atie root_stress.rtie root_stress.ntie "
-    "root_stress.onie root_stress.odie root_stress.lerie root_stress.gerie root_stress.nerie root_stress.merie "
-    "root_stress.tterie root_stress.nterie";
 RVM_USES(RootStressUses, ROOT_STRESS_USES);
 
 // A stress token of the word stands left of the position (the search
@@ -224,21 +221,24 @@ bool assign_ger_root_stress(Rule& r, const RootStressUses& u) {
       // letter keeps the vowel short and full, which an unstressed last
       // syllable of a longer stem is not. Two consonants or a reduced vowel
       // before it are more likely the seam of a compound not cut (Heil|butt,
-      // Reise|pass) or a first syllable of its own (Kompass).
+      // Reise|pass) or a first syllable of its own (Kompass). A glide
+      // before the vowel marks the loan whatever consonants lead to it
+      // (aktuell, individuell, sexuell): no native seam puts one there.
       {
         const uint32_t l1 = r.token_after(rvm::tok_right(v), u.inp);
         const uint32_t l2 = l1 == 0 ? 0 : r.next_token(rvm::tok_right(l1), u.inp);
+        const bool glide = k > 0 && r.token_is(phones[k - 1], u.glide_w);
         std::size_t j = k, between = 0;
         while (j > 0 && !r.token_is(phones[j - 1], u.vow)) --j, ++between;
-        const bool full_before = j > 0 && !r.token_is(phones[j - 1], u.schwa) && between <= 1;
+        const bool full_before = j > 0 && !r.token_is(phones[j - 1], u.schwa) && (between <= 1 || glide);
         if (full_before && r.token_is(l1, u.con_letter) && l2 != 0 &&
             r.token_name(l1, u.inp) == r.token_name(l2, u.inp) && at.same(rvm::tok_right(l2), u.stem_end.get(r))) {
           stress(v);
           continue;
         }
       }
-      // An open last syllable in -ei, -gie or -phie (Bäckerei, Energie,
-      // Philosophie), or a loan's -ie after the letters that stress it
+      // An open last syllable in -ei, -gie, -phie or -fie (Bäckerei, Energie,
+      // Philosophie, Geografie), or a loan's -ie after the letters that stress it
       // (Ökonomie, Therapie, Galaxie, Kolonie, Melodie, Galerie), takes the
       // stress.
       if (stem.ending_of(n, u.stressed_open) != nullptr) {
@@ -274,9 +274,14 @@ bool assign_ger_root_stress(Rule& r, const RootStressUses& u) {
       // (politisch); a reduced one passes it on to the vowel before it
       // (Österreicher).
       const bool before_ch = ends(u.second_pair) && !r.token_is(v, u.schwa);
+      // A vowel before one consonant and the glide of the stem's last -ie,
+      // read with its reduced e, takes the stress (Kastanie, Komödie,
+      // Petersilie): the glide closes no syllable.
+      const bool before_glide_ie = con1 && r.token_is(after(k, 2), u.glide_j) && k + 4 == phones.size() &&
+                                   r.token_is(after(k, 3), u.schwa) && !r.token_is(v, u.schwa);
       if (target == 2 || in(u.second_stressed) || only_consonants_before || r.token_is(v, u.E_long) ||
           (!r.token_is(v, u.schwa) && con1 && r.token_is(after(k, 2), u.E_long)) || doubled ||
-          before_ch || latin_closed)
+          before_ch || latin_closed || before_glide_ie)
         stress(v);
       continue;
     }

@@ -12,6 +12,15 @@
 
 namespace dede61::syllables {
 
+// The open last syllables that take a stem's stress: -ei, -gie, -phie and
+// a loan's -ie after the letters that stress it. The letter rules read
+// every other root-final -ie as the glide and a reduced e.
+inline constexpr char kStressedOpen[] =
+    "root_stress.ei root_stress.gie root_stress.phie root_stress.fie root_stress.omie root_stress.emie root_stress.amie "
+    "root_stress.pie root_stress.sie root_stress.xie root_stress.atie root_stress.rtie root_stress.ntie "
+    "root_stress.onie root_stress.odie root_stress.lerie root_stress.gerie root_stress.nerie root_stress.merie "
+    "root_stress.tterie root_stress.nterie";
+
 // Syllables and the one-syllable test (syllables.cpp).
 RVM_SHARED_DECL(create_ger_syllables);
 RVM_SHARED_DECL(break_into_ger_syllables);

@@ -942,8 +942,10 @@ TEST(SyllablesOnTheRoad, LoansLeftWholeStressTheirEnding) {
 }
 
 // A loan's last -ie takes the stress after the letters that stress it
-// (-onie, -xie, -omie, -sie, -odie, -erie); the -ie read as the glide and
-// a reduced e stays unstressed (Familie).
+// (-onie, -xie, -omie, -sie, -odie, -erie, -fie); any other root-final -ie
+// after an earlier vowel is read as the glide and a reduced e, and stays
+// unstressed, the vowel before it taking the stress (Familie, Petunie,
+// Magnolie).
 TEST(SyllablesOnTheRoad, ALoansIeStressedByTheLettersBeforeIt) {
   expect_road({
       {"Kolonie", "k o l o n i", 2},
@@ -953,6 +955,21 @@ TEST(SyllablesOnTheRoad, ALoansIeStressedByTheLettersBeforeIt) {
       {"Parodie", "p A r o d i", 2},
       {"Drogerie", "d r o g @ r i", 2},
       {"Familie", "f A m i l j @", 1},
+      {"Petunie", "p e t u n j @", 1},
+      {"Magnolie", "m A g n o l j @", 1},
+      {"Kalligrafie", "k A l i g r A f i", 3},
+  });
+}
+
+// The u of a root's final -ell after a consonant is the glide, and the
+// -ell after it takes the stress whatever consonants stand before the
+// glide (eventuell, punktuelle); Duell, whose u begins its stem, keeps two
+// syllables.
+TEST(SyllablesOnTheRoad, TheUellAdjectivesGlideAndStressTheirEll) {
+  expect_road({
+      {"eventuell", "? e v E n t w E l", 2},
+      {"punktuelle", "p U G k t w E l @", 1},
+      {"Duell", "d u E l", 1},
   });
 }
 
