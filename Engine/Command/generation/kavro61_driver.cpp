@@ -910,22 +910,6 @@ int32_t generate_core(const kavro61_request* r, kavro61_result* result, kavro61_
   return rc;
 }
 
-namespace {
-
-// A request's text rewritten, and where each byte of the old text begins
-// in the new (map).
-struct rewrite_origin {
-  const uint64_t* map;
-  uint64_t old_length;
-};
-
-int64_t rewritten_source(const void* data, int64_t position) {
-  const auto* o = static_cast<const rewrite_origin*>(data);
-  return kavro61::input_of_output(o->map, o->old_length, position);
-}
-
-}  // namespace
-
 int32_t projected_generate(const kavro61_request* r, kavro61_result* result, kavro61_phoneme_text_fn callback,
                            void* data, char* text, uint64_t* map) {
   int32_t rc = -1;
@@ -952,8 +936,10 @@ int32_t projected_generate(const kavro61_request* r, kavro61_result* result, kav
       copy.text = text;
       copy.marks = marks;
       copy.items = items;
-      const rewrite_origin from{map, old_length};
-      const kavro61::TextOrigin origin(&rewritten_source, &from);
+      // The request's text rewritten: map is where each byte of the old
+      // text begins in the new.
+      const kavro61::MappedText from{map, old_length};
+      const kavro61::TextOrigin origin(&kavro61::mapped_source, &from);
       rc = generate_core(&copy, result, callback, data);
     }
   }

@@ -682,17 +682,6 @@ int64_t run_source(const void* data, int64_t position) {
   return static_cast<int64_t>(r->start + std::min(static_cast<uint64_t>(inside), r->length));
 }
 
-// Where a byte of the admitted text lies in the text that was queued.
-struct admitted_origin {
-  const uint64_t* map;
-  uint64_t length;
-};
-
-int64_t admitted_source(const void* data, int64_t position) {
-  const auto* a = static_cast<const admitted_origin*>(data);
-  return kavro61::input_of_output(a->map, a->length, position);
-}
-
 }  // namespace
 
 extern "C" int32_t synthesize_languages(spk_instance* s, char* text, uint64_t length, const unsigned char* literal,
@@ -902,7 +891,7 @@ int32_t spkSynthesize(spk_instance* s) {
   kavro_session* swapped = nullptr;
   uint64_t joined_n = 0;
 
-  admitted_origin admitted_from{};
+  kavro61::MappedText admitted_from{};  // the admitted text in the queued one
   std::optional<kavro61::TextOrigin> admitted_origin_scope;
   [&] {
     if (s->queue_count == 0) {
@@ -1044,7 +1033,7 @@ int32_t spkSynthesize(spk_instance* s) {
       text[admitted_length] = text[admitted_length + 1] = '\0';
       n = admitted_length;
       admitted_from = {position_map, joined_n};
-      admitted_origin_scope.emplace(&admitted_source, &admitted_from);
+      admitted_origin_scope.emplace(&kavro61::mapped_source, &admitted_from);
     }
     // 11c: voice changes become annotations.
     if (!changes.empty()) {

@@ -33,4 +33,9 @@ int64_t input_of_output(const uint64_t* begins, uint64_t input_length, int64_t p
   return std::upper_bound(begins + 1, end, static_cast<uint64_t>(position)) - (begins + 1);
 }
 
+int64_t mapped_source(const void* data, int64_t position) {
+  const auto* m = static_cast<const MappedText*>(data);
+  return input_of_output(m->begins, m->input_length, position);
+}
+
 }  // namespace kavro61

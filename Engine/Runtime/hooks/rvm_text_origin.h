@@ -48,4 +48,12 @@ class TextOrigin {
 // output's end on; -1 for a negative position.
 int64_t input_of_output(const uint64_t* begins, uint64_t input_length, int64_t position);
 
+// A step that says where each byte of its input begins in its output
+// (begins, as input_of_output takes it), and the Source that reads it.
+struct MappedText {
+  const uint64_t* begins;
+  uint64_t input_length;
+};
+int64_t mapped_source(const void* data, int64_t position);
+
 }  // namespace kavro61
