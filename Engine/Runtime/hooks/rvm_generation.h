@@ -160,19 +160,41 @@ struct kavro61_generation {
   uint32_t blank_first;
   uint32_t blank_count;
   int32_t parameter_piece;  // the piece being read is parameter text
+  // Parameter text lies among the request's text wherever a control of it
+  // became a setting: the engine hands the setting to the rules after the
+  // text before the control, and the rules may read on into it before they
+  // report the words ahead of it. Each piece is placed once the rules tell
+  // where it ends: the count of its last character and its length, for
+  // the pieces the reports have not passed yet. The skip count holds the
+  // parameter text not placed (the piece being read, or one that never
+  // told its end), taken from the front of what is reported next.
+  struct parameter_span {
+    uint64_t end;
+    uint64_t length;
+  } parameter_spans[32];
+  uint32_t span_first;
+  uint32_t span_count;
+  uint64_t parameter_unplaced;  // the length of the piece being read, while it is unplaced
   // Tells the engine state that a blank the rules counted after a piece
   // will never be reported (they count the text's own blank in its
   // stead): its character comes off what the engine holds pending.
   void (*blank_taken_back)(void* engine);
 };
 
-// The part of delta characters the rules report consumed that is the
-// request's own text: parameter text the engine slipped in before it counts
-// against the generation's skip first. kavro61_take_skip also uses the skip
-// up.
-inline uint64_t kavro61_text_part(uint64_t skip_count, int32_t delta) {
+// The parameter text among the next delta counts: the unplaced skip from
+// their front, and the part of each placed piece that lies within them.
+inline uint64_t kavro61_parameter_within(const kavro61_generation* g, int32_t delta) {
   const uint64_t d = delta > 0 ? static_cast<uint64_t>(delta) : 0;
-  return d > skip_count ? d - skip_count : 0;
+  uint64_t n = g->skip_count < d ? g->skip_count : d;
+  const uint64_t from = g->counts_reported, to = g->counts_reported + d;
+  for (uint32_t i = 0; i < g->span_count; ++i) {
+    const kavro61_generation::parameter_span& s = g->parameter_spans[(g->span_first + i) % 32];
+    const uint64_t begin = s.end - s.length;
+    const uint64_t lo = begin > from ? begin : from;
+    const uint64_t hi = s.end < to ? s.end : to;
+    if (hi > lo) n += hi - lo;
+  }
+  return n < d ? n : d;
 }
 // How many of the pieces' blanks lie within the next delta counts.
 inline uint64_t kavro61_blanks_within(const kavro61_generation* g, int32_t delta) {
@@ -187,19 +209,46 @@ inline uint64_t kavro61_blanks_within(const kavro61_generation* g, int32_t delta
 // The bytes of the request's text among the next delta counts: the
 // parameter text's and the pieces' blanks left out.
 inline uint64_t kavro61_text_of(const kavro61_generation* g, int32_t delta) {
-  const uint64_t text = kavro61_text_part(g->skip_count, delta);
+  const uint64_t d = delta > 0 ? static_cast<uint64_t>(delta) : 0;
+  const uint64_t text = d - kavro61_parameter_within(g, delta);
   const uint64_t blanks = kavro61_blanks_within(g, delta);
   return text > blanks ? text - blanks : 0;
 }
+// The same, with the counts taken as reported: the parameter text and the
+// blanks they pass are used up.
 inline uint64_t kavro61_take_skip(kavro61_generation* g, int32_t delta) {
   const uint64_t text = kavro61_text_of(g, delta);
   const uint64_t d = delta > 0 ? static_cast<uint64_t>(delta) : 0;
   const uint64_t blanks = kavro61_blanks_within(g, delta);
-  g->skip_count -= d - kavro61_text_part(g->skip_count, delta);
+  g->skip_count -= g->skip_count < d ? g->skip_count : d;
   g->blank_first = static_cast<uint32_t>((g->blank_first + blanks) % 64);
   g->blank_count -= static_cast<uint32_t>(blanks);
   g->counts_reported += d;
+  while (g->span_count > 0 && g->parameter_spans[g->span_first].end <= g->counts_reported) {
+    g->span_first = (g->span_first + 1) % 32;
+    --g->span_count;
+  }
   return text;
+}
+// Parameter text of length counts begins: unplaced until its end is told.
+inline void kavro61_parameter_ahead(kavro61_generation* g, uint64_t length) {
+  g->skip_count += length;
+  g->parameter_unplaced = length;
+}
+// The parameter piece being read ends ahead counts past what the rules
+// have reported: it is placed there, out of the skip. With no room left
+// it stays in the skip, as parameter text that lies at the front.
+inline void kavro61_parameter_ends(kavro61_generation* g, int32_t ahead) {
+  const uint64_t length = g->parameter_unplaced;
+  g->parameter_unplaced = 0;
+  if (length == 0 || ahead <= 0 || static_cast<uint64_t>(ahead) < length || g->span_count == 32 ||
+      g->skip_count < length)
+    return;
+  const uint64_t end = g->counts_reported + static_cast<uint64_t>(ahead);
+  if (g->span_count > 0 && g->parameter_spans[(g->span_first + g->span_count - 1) % 32].end > end - length) return;
+  g->parameter_spans[(g->span_first + g->span_count) % 32] = {end, length};
+  ++g->span_count;
+  g->skip_count -= length;
 }
 // The rules counted a blank of their own ahead counts past what they have
 // reported.

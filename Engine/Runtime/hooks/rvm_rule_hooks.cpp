@@ -29,18 +29,27 @@ const kavro61_generation* running(void* instance) {
 extern "C" void kavro61_parameter_begin(void* instance, int32_t length) {
   auto* g = const_cast<kavro61_generation*>(rvm_hooks::running(instance));
   if (g == nullptr || length <= 0) return;
-  g->skip_count += static_cast<uint64_t>(length);
   // The skip takes in the blank the rules end the parameter text with.
+  kavro61_parameter_ahead(g, static_cast<uint64_t>(length));
   g->parameter_piece = 1;
 }
 
 extern "C" void kavro61_piece_read(void* instance) {
-  if (auto* g = const_cast<kavro61_generation*>(rvm_hooks::running(instance))) g->parameter_piece = 0;
+  if (auto* g = const_cast<kavro61_generation*>(rvm_hooks::running(instance))) {
+    // A parameter piece read without telling its end stays in the skip.
+    g->parameter_piece = 0;
+    g->parameter_unplaced = 0;
+  }
 }
 
 extern "C" void kavro61_piece_blank(void* instance, int32_t ahead) {
   auto* g = const_cast<kavro61_generation*>(rvm_hooks::running(instance));
-  if (g == nullptr || g->parameter_piece != 0) return;
+  if (g == nullptr) return;
+  // The blank that ends a parameter piece tells where the piece lies.
+  if (g->parameter_piece != 0) {
+    kavro61_parameter_ends(g, ahead);
+    return;
+  }
   kavro61_blank_ahead(g, ahead);
 }
 

@@ -155,18 +155,21 @@ void name_refused_block(Rule& r, const SprAnnoUses& u, PtrVar start, PtrVar end)
   // in the blanks before its word, so the count before the block is short
   // of it by those blanks: the count of the token that holds the block's
   // start, less the characters from the start to that token's end, is where
-  // it begins. The text's last token holds the blanks that end the text
+  // it begins. The text's last token holds the blank that ends the text
   // too (its own, or the one the reader counts after its last piece), which
-  // have no character there: for it, the count before it and the blanks
-  // between are taken, a run of blanks counted by its tokens in inp.
+  // has no character there, and is left out as well. The blanks before the
+  // block are not walked: a run of them stands in inp as one separator,
+  // and a separator put between two pieces may stand for a blank the count
+  // before it has taken in already (the settings' parameter text ends in
+  // one).
   int32_t read = 0;
   const PtrVar holder_end = r.ptr_local();
   const PtrVar counted = r.ptr_local();
   const PtrVar p = r.ptr_local();
   if (r.pointer_to_context_if_any(start, u.char_count, rvm::rightwards, holder_end) &&
-      !lang_common::text::at_input_end(r, u, holder_end) &&
       r.scan(holder_end, u.char_count, rvm::leftwards, rvm::unfenced) && r.token_next(u.char_count)) {
     read = r.field(r.token_at_scan(u.char_count), u.count);
+    if (lang_common::text::at_input_end(r, u, holder_end)) --read;
     p.set(r, start.get());
     for (int n = 0; n < lang_common::text::kMaxInputRun && read > 0; ++n) {
       if (r.scan(p, u.inp, rvm::rightwards) && r.at(holder_end)) break;
@@ -175,7 +178,9 @@ void name_refused_block(Rule& r, const SprAnnoUses& u, PtrVar start, PtrVar end)
     }
   } else if (r.pointer_to_context_if_any(start, u.char_count, rvm::leftwards, counted) &&
              r.scan(counted, u.char_count, rvm::leftwards, rvm::unfenced) && r.token_next(u.char_count)) {
-    // (With no count token before it, the block begins the text.)
+    // With no count token after it yet, the count before it and the
+    // characters between. (With none before it either, the block begins
+    // the text.)
     read = r.field(r.token_at_scan(u.char_count), u.count);
     p.set(r, counted.get());
     for (int n = 0; n < lang_common::text::kMaxInputRun; ++n) {

@@ -5,6 +5,7 @@
 
 #include "Engine/Runtime/acoustic/rvm_synth.h"
 #include "Engine/Runtime/hooks/rvm_generation.h"
+#include "Engine/Runtime/hooks/rvm_rule_hooks.h"
 #include "tests/Engine/Languages/enus61/us_english.h"
 
 namespace {
@@ -250,6 +251,61 @@ TEST_F(Reports, ThePlacesOfATextHandedOverInPiecesAreThoseOfTheText) {
     synth->frame_hook = nullptr;
     synth->hook_context = nullptr;
     EXPECT_EQ(places_in_text, c.places) << c.pieces[0].substr(0, 8);
+    TearDown();
+  }
+  SetUp();
+}
+
+// Parameter text the engine hands over among the text (a speed control's
+// setting, sent after the text before the control) is no byte of the
+// caller's text, wherever the reports that take it in come: the rules read
+// on into it before they report the words ahead of it. A piece marked "@"
+// is such parameter text.
+TEST_F(Reports, ParameterTextAmongThePiecesIsNoPartOfTheirPlaces) {
+  struct Case {
+    std::vector<std::string> pieces;
+    std::vector<uint64_t> places;
+  } cases[] = {
+      // The settings before the text, as every request starts.
+      // (The places after "Hello", "so" and "now.".)
+      {{"@`vv100", "Hello so now."}, {5, 8, 13}},
+      // A control between the words (its text reported with the word
+      // before it: "now `vs250"), and one after the last word.
+      {{"@`vv100", "hello so now ", "@`vs250", "`vs250 x."}, {5, 8, 19, 22}},
+      {{"@`vv100", "Go on now ", "@`vs250", "`vs250."}, {2, 5, 10, 17}},
+      // Two settings together among the text.
+      {{"@`da1", "@`pp1", "One two ", "@`vb80", "@`vs250", "`vb80 `vs250 three."}, {3, 8, 20, 27}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    kavro61_request request{};
+    request.dialect = 0x10000;
+    kavro61_result result{};
+    kavro61_generation g{};
+    g.request = &request;
+    g.result = &result;
+    g.source_begun = 1;
+    rvm_synth* synth = rvm_synth_layer::synth_of(in_);
+    ASSERT_NE(synth, nullptr);
+    synth->frame_hook = take_frame;
+    synth->hook_context = &g;
+    rvm_set_generation_hooks(&kPlaceHooks);
+    places_in_text.clear();
+    testing::internal::CaptureStderr();
+    for (std::size_t i = 0; i < c.pieces.size(); ++i) {
+      const bool parameter = c.pieces[i][0] == '@';
+      const std::string piece = parameter ? c.pieces[i].substr(1) : c.pieces[i];
+      // Counted as the rules count it: with the blank they end it with.
+      if (parameter) kavro61_parameter_begin(in_, static_cast<int32_t>(piece.size()) + 1);
+      write_input(piece.c_str());
+      run("process_input", short_cell(0, i + 1 < c.pieces.size() ? 3 : 0));
+      kavro61_piece_read(in_);
+    }
+    testing::internal::GetCapturedStderr();
+    rvm_set_generation_hooks(nullptr);
+    synth->frame_hook = nullptr;
+    synth->hook_context = nullptr;
+    EXPECT_EQ(places_in_text, c.places) << testing::PrintToString(c.pieces);
     TearDown();
   }
   SetUp();
