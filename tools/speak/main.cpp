@@ -353,21 +353,28 @@ class TextPieces {
       while (at > 0 && (static_cast<unsigned char>(pending_[at]) & 0xC0) == 0x80) --at;
     }
     // The backslashes before a backquote say whether it begins a control:
-    // they stay with it (in their fullwidth forms too, which the voices
-    // read as theirs).
-    const std::string_view rest(pending_.data() + at, pending_.size() - at);
-    if (rest.substr(0, 1) != "`" && rest.substr(0, 3) != "｀") return at;
+    // they stay with it (in every form the voices read as theirs: the
+    // fullwidth and the small reverse solidus).
+    if (ascii_at(at) != "`") return at;
     size_t run = at;
-    for (;;) {
-      if (run >= 1 && pending_[run - 1] == '\\') {
-        run -= 1;
-      } else if (run >= 3 && pending_.compare(run - 3, 3, "＼") == 0) {
-        run -= 3;
-      } else {
-        break;
-      }
+    while (run > 0) {
+      size_t before = run - 1;
+      while (before > 0 && (static_cast<unsigned char>(pending_[before]) & 0xC0) == 0x80) --before;
+      if (ascii_at(before) != "\\") break;
+      run = before;
     }
     return run > 0 ? run : at;
+  }
+
+  // The ASCII a voice reads the character at byte at of pending_ as, as
+  // the control view reads it; empty for any other character.
+  std::string ascii_at(size_t at) const {
+    const auto lead = static_cast<unsigned char>(pending_[at]);
+    if (lead < 0x80) return std::string(1, static_cast<char>(lead));
+    size_t len = 1;
+    while (at + len < pending_.size() && (static_cast<unsigned char>(pending_[at + len]) & 0xC0) == 0x80) ++len;
+    const ControlView view = control_view(std::string_view(pending_).substr(at, len), Fold::ascii);
+    return !view.folded.empty() && view.folded[0] ? view.text : std::string();
   }
 
   // Whether the character at byte at of pending_ extends the one before
