@@ -2,7 +2,7 @@
 // look at a text before the engine does: the speaker, which cuts a long
 // text into pieces and carries the controls in force across the cuts, and
 // the speech-dispatcher module, which refuses a message the engine would
-// fail. The controls are read with the engine's own reader.
+// fail. The controls are read as the voice applies them.
 #pragma once
 
 #include <algorithm>
@@ -160,12 +160,13 @@ class ControlViews {
   std::optional<ControlView> views_[2];
 };
 
-// The inline control that begins at byte i of s (n bytes), as the
-// engine's reader reads it; false, with tag untouched, where none begins.
+// The inline control that begins at byte i of s (n bytes), as the voice
+// applies it: "`vs300" is a control (the voice speaks at 250), "`ts02" is
+// words; false, with tag untouched, where none begins.
 inline bool control_at(const char* s, size_t n, size_t i, kavro_inline_tag* tag) {
   if (s[i] != '`' || pv::text::inline_escaped(s, i)) return false;
   kavro_inline_tag read{};
-  kavro_inline_tag_read(&read, s + i, n - i, 0);
+  pv::text::inline_control_read(&read, s + i, n - i);
   if (read.type == KAVRO_TAG_NONE || read.length == 0) return false;
   *tag = read;
   return true;

@@ -51,6 +51,17 @@ kavro_inline_tag* kavro_inline_tag_read(kavro_inline_tag* record, const char* te
 
 namespace pv::text {
 
+// Reads the annotation at the start of text as the language programs apply
+// it, for the tools that look at a text before the engine does and must
+// cut and carry what the voice will act on. The grammar above, except:
+// the voice values vb, vs, vv, vf, vh, vr and vy take any number of digits
+// and read a value above the limit as the limit (the programs cap them);
+// a pause takes any number of digits, capped at 327670 ms; the text mode
+// takes one digit 0..3, and the dictionary and phrase switches one digit
+// 0..1 (a second digit, a leading zero included, makes them words to the
+// programs). "vp" is no pause here.
+kavro_inline_tag* inline_control_read(kavro_inline_tag* record, const char* text, std::size_t length);
+
 // Whether the backquote at pos is escaped: preceded by an odd number of
 // consecutive backslashes (counted back to the start of the text).
 inline bool inline_escaped(const char* text, std::size_t pos) {

@@ -10,15 +10,31 @@
 
 namespace spk {
 
-kavro_inline_tag tag_at(const char* text, uint64_t length, const unsigned char* literal, uint64_t pos) {
+namespace {
+
+kavro_inline_tag tag_read_at(const char* text, uint64_t length, const unsigned char* literal, uint64_t pos,
+                             bool applied) {
   kavro_inline_tag tag{};
   if (pos >= length || text[pos] != '`' || pv::text::inline_escaped(text, pos)) return tag;
-  kavro_inline_tag_read(&tag, text + pos, length - pos, 0);
+  if (applied)
+    pv::text::inline_control_read(&tag, text + pos, length - pos);
+  else
+    kavro_inline_tag_read(&tag, text + pos, length - pos, 0);
   if (tag.type != 0 && literal != nullptr) {
     for (uint64_t i = pos; i < pos + tag.length; ++i)
       if (literal[i] != 0) return kavro_inline_tag{};
   }
   return tag;
+}
+
+}  // namespace
+
+kavro_inline_tag tag_at(const char* text, uint64_t length, const unsigned char* literal, uint64_t pos) {
+  return tag_read_at(text, length, literal, pos, false);
+}
+
+kavro_inline_tag applied_tag_at(const char* text, uint64_t length, const unsigned char* literal, uint64_t pos) {
+  return tag_read_at(text, length, literal, pos, true);
 }
 
 bool session_alive(const kavro_session* session) {
@@ -126,7 +142,9 @@ void language_advance(spk_language_state* st, const char* text, uint64_t length,
       st->pitch = controls[next++].value;
       st->flags |= kFlagPitch;
     }
-    const kavro_inline_tag tag = spk::tag_at(text, length, literal, i);
+    // The state is what the next run is to begin with: a control the voice
+    // applies past its limit (capped) holds there as it held here.
+    const kavro_inline_tag tag = spk::applied_tag_at(text, length, literal, i);
     language_control(st, &tag);
     if (tag.type != KAVRO_TAG_NONE) {
       i += tag.length > 0 ? tag.length : 1;

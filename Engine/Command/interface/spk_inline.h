@@ -84,6 +84,9 @@ namespace spk {
 // The annotation at text[pos] as synthesis reads it: none when the
 // backquote is escaped or the annotation covers a literal byte.
 kavro_inline_tag tag_at(const char* text, uint64_t length, const unsigned char* literal, uint64_t pos);
+// The same, read as the voice applies the annotation (capped past its
+// limit, text mode 3; pv::text::inline_control_read).
+kavro_inline_tag applied_tag_at(const char* text, uint64_t length, const unsigned char* literal, uint64_t pos);
 
 // Whether the session still renders the request it was reset for.
 bool session_alive(const kavro_session* session);

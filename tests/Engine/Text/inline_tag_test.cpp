@@ -55,6 +55,37 @@ TEST(InlineTag, Grammar) {
   }
 }
 
+// The tools' reading, as the voice applies a control: the voice values and
+// the pause past their limits are capped, the one-digit switches take one
+// digit (text mode up to 3); the rest reads by the grammar.
+TEST(InlineTag, AsTheVoiceAppliesIt) {
+  struct Case {
+    const char* text;
+    uint32_t type;
+    uint64_t length;
+    uint32_t value;
+  } cases[] = {
+      {"`vs250", 5, 6, 250}, {"`vs300", 5, 6, 250}, {"`vs99999999999999999999x", 5, 23, 250},
+      {"`vs0300", 5, 7, 250}, {"`vb101", 4, 6, 100}, {"`vv101", 6, 6, 100}, {"`vf150", 7, 6, 100},
+      {"`vh101", 10, 6, 100}, {"`vr999", 11, 6, 100}, {"`vy101", 12, 6, 100}, {"`vy99", 12, 5, 99},
+      {"`p70000", 8, 7, 70000}, {"`p327670", 8, 8, 327670}, {"`p999999", 8, 8, 327670}, {"`p", 0, 0, 0},
+      {"`ts3", 2, 4, 3}, {"`ts3x", 2, 4, 3}, {"`ts4", 0, 0, 0}, {"`ts02", 0, 0, 0}, {"`ts12", 0, 0, 0},
+      {"`ts", 0, 0, 0}, {"`da1", 15, 4, 1}, {"`da01", 0, 0, 0}, {"`da2", 0, 0, 0}, {"`pp0", 16, 4, 0},
+      {"`pp00", 0, 0, 0},
+      // As by the grammar: the voice refuses these, or reads them so.
+      {"`vg2", 0, 0, 0}, {"`vg01", 9, 5, 1}, {"`v0", 0, 0, 0}, {"`v12", 0, 0, 0}, {"`vwpm0", 0, 0, 0},
+      {"`vwpm6001", 0, 0, 0}, {"`vbhz24001", 0, 0, 0}, {"`vbhz200", 4, 8, 1200}, {"`vp100", 0, 0, 0},
+      {"`12", 0, 0, 0}, {"`00", 3, 3, 0}, {"`l1.0.5x", 14, 7, 65536}, {"`[ab]", 1, 5, 0},
+  };
+  for (const auto& c : cases) {
+    kavro_inline_tag r{};
+    EXPECT_EQ(pv::text::inline_control_read(&r, c.text, std::char_traits<char>::length(c.text)), &r);
+    EXPECT_EQ(r.type, c.type) << c.text;
+    EXPECT_EQ(r.length, c.length) << c.text;
+    EXPECT_EQ(r.value, c.value) << c.text;
+  }
+}
+
 TEST(InlineTag, ReadsOnlyTheBytesItIsGiven) {
   kavro_inline_tag r{};
   EXPECT_EQ(kavro_inline_tag_read(&r, "`p123", 4, 0), &r);

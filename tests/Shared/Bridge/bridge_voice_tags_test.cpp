@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Text/inline_tag.h"
 #include "pv_bridge.h"
 
 namespace {
@@ -99,6 +100,89 @@ TEST(VoiceTags, ARefusedTagIsReadOnceAsText) {
         EXPECT_EQ(printout(dialect, around), printout(dialect, as_text)) << std::hex << dialect << " " << around;
       }
     }
+  }
+  pv_set_voice_tags(0);
+}
+
+// The printout's words (its phonetic blocks), in order, without the
+// controls the rules echo as they were written.
+std::string words(const std::string& printout) {
+  std::string out;
+  for (std::size_t at = printout.find("`["); at != std::string::npos; at = printout.find("`[", at + 1))
+    out += printout.substr(at, printout.find(']', at) - at + 1) + " ";
+  return out;
+}
+
+// The tools (the speaker's cut and carry, the speech-dispatcher module)
+// read a text's controls as the voice applies them. At and past their
+// limits: what they read as a control the voice does not read aloud (as
+// it does with a blank after the letters), and says as the value they
+// read; what they read as no control the voice reads aloud. The tools
+// once took "`vs300", "`vb101", "`p70000" and "`ts3" for text, which the
+// voice applies (capped), and "`ts02" for a control, which it reads aloud.
+// At their limit the pitch, head size, roughness and breathiness reach the
+// sound by another way than past it, which sounds otherwise: for those
+// the printout alone is compared with the value read.
+TEST(VoiceTags, ControlsAtAndPastTheirLimitsAreWhatTheToolsRead) {
+  pv_set_voice_tags(1);
+  const struct Case {
+    const char* tag;
+    std::size_t letters;  // the command's bytes, backquote included
+    bool control;
+    bool sounds_as_read;  // a control sounds as its value read
+  } cases[] = {
+      {"`vs300", 3, true, true},  {"`vs999999999999", 3, true, true}, {"`vv101", 3, true, true},
+      {"`vv0150", 3, true, true}, {"`vf150", 3, true, true},          {"`vb101", 3, true, false},
+      {"`vh101", 3, true, false}, {"`vr101", 3, true, false},         {"`vy101", 3, true, false},
+      {"`p70000", 2, true, true}, {"`ts3", 3, true, true},            {"`ts4", 3, false, false},
+      {"`ts02", 3, false, false}, {"`ts12", 3, false, false},         {"`vg2", 3, false, false},
+      {"`vwpm0", 5, false, false}, {"`vwpm6001", 5, false, false},    {"`vbhz24001", 5, false, false},
+  };
+  for (const Case& c : cases) {
+    const std::string tag = c.tag;
+    kavro_inline_tag read{};
+    pv::text::inline_control_read(&read, tag.c_str(), tag.size());
+    ASSERT_EQ(read.type != KAVRO_TAG_NONE, c.control) << tag;
+    const std::string text = "Hello " + tag + " a b.";
+    const std::string spaced = "Hello " + tag.substr(0, c.letters) + " " + tag.substr(c.letters) + " a b.";
+    for (const int32_t dialect : {0x10000, 0x30000}) {
+      const std::string said = words(printout(dialect, text));
+      if (!c.control) {
+        EXPECT_NE(said, words(printout(dialect, "Hello a b."))) << std::hex << dialect << " " << tag;
+        continue;
+      }
+      EXPECT_EQ(read.length, tag.size()) << tag;
+      const std::string as_read = "Hello " + tag.substr(0, c.letters) + std::to_string(read.value) + " a b.";
+      EXPECT_EQ(said, words(printout(dialect, as_read))) << std::hex << dialect << " " << tag;
+      EXPECT_NE(said, words(printout(dialect, spaced))) << std::hex << dialect << " " << tag;
+      const auto pcm = heard(dialect, text);
+      EXPECT_FALSE(pcm.empty()) << tag;
+      EXPECT_FALSE(pcm == heard(dialect, spaced)) << std::hex << dialect << " " << tag;
+      if (c.sounds_as_read) {
+        EXPECT_TRUE(pcm == heard(dialect, as_read)) << std::hex << dialect << " " << tag;
+      }
+    }
+  }
+  pv_set_voice_tags(0);
+}
+
+// A control applied past its limit holds in the run of another language
+// after a switch, as it held before it: the speed of "`vs300" (250) and
+// text mode 3 were lost at the switch, where "`vs250" and "`ts2" held.
+TEST(VoiceTags, AControlPastItsLimitHoldsAcrossALanguageSwitch) {
+  pv_set_voice_tags(1);
+  const struct Case {
+    const char* text;
+    const char* same;  // with the control written again after the switch
+  } cases[] = {
+      {"`vs300 Hello `l3 bonjour le monde.", "`vs300 Hello `l3 `vs250 bonjour le monde."},
+      {"`ts3 ab `l1.1 ab.", "`ts3 ab `l1.1 `ts3 ab."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(words(printout(0x10000, c.text)), words(printout(0x10000, c.same))) << c.text;
+    const auto pcm = heard(0x10000, c.text);
+    EXPECT_FALSE(pcm.empty()) << c.text;
+    EXPECT_TRUE(pcm == heard(0x10000, c.same)) << c.text;
   }
   pv_set_voice_tags(0);
 }
