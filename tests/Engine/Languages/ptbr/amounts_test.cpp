@@ -230,6 +230,21 @@ TEST_F(PortugueseAmounts, ANumeralIsReadByItsShapeAndItsContext) {
   }
 }
 
+// The text's first word opens it even when the sentence's start mark was
+// left elsewhere on the chart, as a caller that prepares the chart before
+// the sentence may leave it: "Banco X" is the letter, not the tenth.
+TEST_F(PortugueseAmounts, TheTextsFirstWordOpensItWhereverTheStartMarkLies) {
+  PTBR_AMOUNTS_NEEDS("find_previous_word", "find_next_word", "end_of_word");
+  for (const bool opens : {true, false}) {
+    const std::string before = opens ? "Banco " : "o Banco ";
+    lay(before + "X", static_cast<int>(before.size()));
+    set_ptr("sent_begin", ptr("inp_end"));
+    const int from = static_cast<int>(before.size());
+    EXPECT_EQ(run_on("convert_por_roman_num", from, from + 1), opens ? kRefused : kRead) << before << said_;
+    EXPECT_EQ(text(), before + (opens ? "X" : "d\xe9" "cim"));
+  }
+}
+
 TEST_F(PortugueseAmounts, ANumeralFromTenUpIsACardinal) {
   PTBR_AMOUNTS_NEEDS("find_previous_word", "find_next_word", "end_of_word", "convert_roman_nums");
   lay("s\xe9" "culo XXI", 7);
