@@ -101,6 +101,8 @@ using rvm::use::Text;
   X(Action, a_rua, "abbreviations:rua")                               \
   X(Text, e_rua, "abbr.rua")                                          \
   X(Set, before_street, "abbr.before_street")                         \
+  X(Value, letter, "inp.character_type=letter")                       \
+  X(Texts, firm_forms, "abbr.firm_sa abbr.firm_ltda abbr.firm_ltda_small") \
   X(Rule, ambiguous, "ambig_abbr")                                    \
   X(Rule, plural, "add_por_plural")                                   \
   X(Rule, uppercase, "mark_uppercase")                                \
@@ -121,6 +123,27 @@ bool left_context(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
   }
   const PtrVar p = r.ptr_local(at);
   return r.consume(u.ref_left_1, p) && r.consume(u.ref_left_2, p) && r.only_marks_between(p.get(), start.get(), u.inp);
+}
+
+// A firm's legal form follows the period, as a word of its own (Souza &
+// Cia. Ltda., & Cia. S.A.): the period is the abbreviation's, not the
+// sentence's, though the form begins with a capital. The position after
+// that period in *period_end; 0 when no form follows.
+uint32_t firm_form_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
+  const PtrVar p = r.ptr_local(end.get());
+  if (!r.consume(u.period, p)) return 0;
+  const uint32_t period_end = p.get();
+  if (!r.consume(u.blank, p)) return 0;
+  while (r.consume(u.blank, p)) {
+  }
+  const PtrVar q = r.ptr_local();
+  for (const Text& form : u.firm_forms.member) {
+    q.set(r, p.get());
+    if (!r.consume(form, q)) continue;
+    const uint32_t next = r.next_token(q.get(), u.inp);
+    if (next == 0 || !r.token_is(next, u.letter)) return period_end;
+  }
+  return 0;
 }
 
 enum class Ending { plain, plural, title };
@@ -150,6 +173,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     POR_ABBR_PLACE(POR_ABBR_CASE, X)
   }
 #undef POR_ABBR_CASE
+  const uint32_t firm_period_end = action == u.a_companhia ? firm_form_after(r, u, end) : 0;
   // A unit letter after a number counts; alone it is a unit only after a
   // slash (km/h), or, for some, not at all.
   const bool after_number = u.prev_token_kind.get(r) == u.number_kind.get(r);
@@ -214,6 +238,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     ending = Ending::plural;
   } else if (expansion == nullptr || !r.insert(*expansion, at, to)) {
     return false;
+  }
+  // The period before a firm's form goes with the abbreviation: left in,
+  // it would end the sentence there, or make the form's letters the tail
+  // of a run of initials.
+  if (firm_period_end != 0) {
+    const PtrVar period_end = r.ptr_local(firm_period_end);
+    r.erase(u.inp, to, period_end);
   }
   if (ending == Ending::title) u.period_flag.set(r, int16_t{1});
   if (ending == Ending::plural) r.call(u.plural, at, to);
