@@ -643,6 +643,12 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Custa \xa3 2.000.", "custa duas mil libras"},
       {"Custa \xa3 2.000.000.", "custa dois milh\xf5" "es de libras"},
       {"De 3-5 anos.", "de tr\xeas a cinco anos"},
+      // A date's year joins its last group with "e" as the number alone
+      // does, and only where the number does.
+      {"Em 3/1/2027 fui.", "em tr\xeas de um de dois mil e vinte e sete fui"},
+      {"Em 3/1/2100 fui.", "em tr\xeas de um de dois mil e cem fui"},
+      {"Em 3/1/1985 fui.", "em tr\xeas de um de mil novecentos e oitenta e cinco fui"},
+      {"Em 2027 fui.", "em dois mil e vinte e sete fui"},
   };
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "waits for the sentence loop";
   PTBR_AMOUNTS_NEEDS("letter_sequence", "convert_digits_to_words", "convert_por_digits_to_words", "end_of_word",
