@@ -103,6 +103,9 @@ using rvm::use::Text;
   X(Set, before_street, "abbr.before_street")                         \
   X(Value, letter, "inp.character_type=letter")                       \
   X(Texts, firm_forms, "abbr.firm_sa abbr.firm_ltda abbr.firm_ltda_small") \
+  X(Action, a_por_before_ex, "abbreviations:por_before_ex")           \
+  X(Text, e_por_before_ex, "abbr.por_before_ex")                      \
+  X(Texts, example, "abbr.example_after_p")                           \
   X(Rule, ambiguous, "ambig_abbr")                                    \
   X(Rule, plural, "add_por_plural")                                   \
   X(Rule, uppercase, "mark_uppercase")                                \
@@ -125,11 +128,9 @@ bool left_context(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
   return r.consume(u.ref_left_1, p) && r.consume(u.ref_left_2, p) && r.only_marks_between(p.get(), start.get(), u.inp);
 }
 
-// A firm's legal form follows the period, as a word of its own (Souza &
-// Cia. Ltda., & Cia. S.A.): the period is the abbreviation's, not the
-// sentence's, though the form begins with a capital. The position after
-// that period in *period_end; 0 when no form follows.
-uint32_t firm_form_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
+// One of the forms, as a word of its own, past the abbreviation's period
+// and the blanks after it: the position after the period, else 0.
+uint32_t word_after_period(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end, const rvm::use::Texts& forms) {
   const PtrVar p = r.ptr_local(end.get());
   if (!r.consume(u.period, p)) return 0;
   const uint32_t period_end = p.get();
@@ -137,7 +138,7 @@ uint32_t firm_form_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) 
   while (r.consume(u.blank, p)) {
   }
   const PtrVar q = r.ptr_local();
-  for (const Text& form : u.firm_forms.member) {
+  for (const Text& form : forms.member) {
     q.set(r, p.get());
     if (!r.consume(form, q)) continue;
     const uint32_t next = r.next_token(q.get(), u.inp);
@@ -173,7 +174,16 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     POR_ABBR_PLACE(POR_ABBR_CASE, X)
   }
 #undef POR_ABBR_CASE
-  const uint32_t firm_period_end = action == u.a_companhia ? firm_form_after(r, u, end) : 0;
+  // A firm's legal form after "Cia." (Souza & Cia. Ltda., & Cia. S.A.):
+  // the period is the abbreviation's, not the sentence's, though the
+  // form begins with a capital.
+  const uint32_t firm_period_end = action == u.a_companhia ? word_after_period(r, u, end, u.firm_forms) : 0;
+  // "p." is "por" only before "ex." (p. ex.: por exemplo); elsewhere the
+  // letter.
+  if (action == u.a_por_before_ex) {
+    if (word_after_period(r, u, end, u.example) == 0) return false;
+    expansion = &u.e_por_before_ex;
+  }
   // A unit letter after a number counts; alone it is a unit only after a
   // slash (km/h), or, for some, not at all.
   const bool after_number = u.prev_token_kind.get(r) == u.number_kind.get(r);

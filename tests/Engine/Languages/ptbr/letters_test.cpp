@@ -508,12 +508,15 @@ TEST_F(PortugueseLetterSentences, APeriodAfterATokenReadingEndsNoSentenceThatGoe
 
 // A word that is an abbreviation too (mar., dez., ex.) is expanded where
 // its period leaves the sentence open, and is the word without a period
-// or where its period ends the sentence. "p. ex." is two tokens, the
-// letter and "ex.", each read on its own.
+// or where its period ends the sentence. "p. ex." is two tokens: the
+// letter is "por" before "ex." and the letter anywhere else.
 TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereItsPeriodEndsNoSentence) {
   expect_first_sentences({
       {"Frutas, ex. ma\xe7\xe3s e peras.", "frutas exemplo ma\xe7\xe3s e peras"},
-      {"Compre frutas, p. ex. ma\xe7\xe3s.", "compre frutas p\xea exemplo ma\xe7\xe3s"},
+      {"Compre frutas, p. ex. ma\xe7\xe3s.", "compre frutas por exemplo ma\xe7\xe3s"},
+      {"P. ex. ma\xe7\xe3s.", "por exemplo ma\xe7\xe3s"},
+      {"A letra p. Ex. ma\xe7\xe3s.", "a letra p\xea ex"},
+      {"A letra p e o ex. Saiu.", "a letra p\xea e o ex saiu"},
       {"Meu ex chegou.", "meu ex chegou"},
       {"Ele \xe9 meu ex. Saiu.", "ele \xe9 meu ex saiu"},
       {"Veio em dez. de 2020.", "veio em dezembro de dois mil e vinte"},
