@@ -131,6 +131,7 @@ bool convert_por_time(rvm::Rule& r, const TimeUses& u, PtrVar first, PtrVar last
   X(Short, number_kind, "number_kind")                                  \
   X(Short, date, "number_mode_date")                                    \
   X(Short, digit_count, "digit_count")                                  \
+  X(Short, num_digits, "num_digits")                                    \
   X(Texts, digit, PTBR_AMOUNTS_DIGITS)                                  \
   X(Texts, separators, "amounts.date_slash amounts.date_dash amounts.date_point")               \
   X(Text, first_day, "amounts.date_first_day")                                  \
@@ -161,8 +162,14 @@ bool convert_por_date(rvm::Rule& r, const DateUses& u, PtrVar first, PtrVar last
   r.call(u.one_or_two, month_beg, month_end);
   r.insert(u.of_year, month_end, year_beg);
   if (d.year_mid != d.year_beg) {
+    // The year is a number of four digits of its own: the count of the
+    // token's digits is the day's, and with it the year lost the "e"
+    // after mil that its last group takes (dois mil e vinte e sete).
+    const int16_t counted = u.num_digits.get(r);
     u.digit_count.set(r, int16_t{4});
+    u.num_digits.set(r, int16_t{4});
     r.call(u.large, year_beg, end);
+    u.num_digits.set(r, counted);
   } else {
     r.call(u.pair, year_beg, end);
   }

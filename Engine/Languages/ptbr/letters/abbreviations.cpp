@@ -101,6 +101,11 @@ using rvm::use::Text;
   X(Action, a_rua, "abbreviations:rua")                               \
   X(Text, e_rua, "abbr.rua")                                          \
   X(Set, before_street, "abbr.before_street")                         \
+  X(Value, letter, "inp.character_type=letter")                       \
+  X(Texts, firm_forms, "abbr.firm_sa abbr.firm_ltda abbr.firm_ltda_small") \
+  X(Action, a_por_before_ex, "abbreviations:por_before_ex")           \
+  X(Text, e_por_before_ex, "abbr.por_before_ex")                      \
+  X(Texts, example, "abbr.example_after_p")                           \
   X(Rule, ambiguous, "ambig_abbr")                                    \
   X(Rule, plural, "add_por_plural")                                   \
   X(Rule, uppercase, "mark_uppercase")                                \
@@ -121,6 +126,25 @@ bool left_context(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
   }
   const PtrVar p = r.ptr_local(at);
   return r.consume(u.ref_left_1, p) && r.consume(u.ref_left_2, p) && r.only_marks_between(p.get(), start.get(), u.inp);
+}
+
+// One of the forms, as a word of its own, past the abbreviation's period
+// and the blanks after it: the position after the period, else 0.
+uint32_t word_after_period(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end, const rvm::use::Texts& forms) {
+  const PtrVar p = r.ptr_local(end.get());
+  if (!r.consume(u.period, p)) return 0;
+  const uint32_t period_end = p.get();
+  if (!r.consume(u.blank, p)) return 0;
+  while (r.consume(u.blank, p)) {
+  }
+  const PtrVar q = r.ptr_local();
+  for (const Text& form : forms.member) {
+    q.set(r, p.get());
+    if (!r.consume(form, q)) continue;
+    const uint32_t next = r.next_token(q.get(), u.inp);
+    if (next == 0 || !r.token_is(next, u.letter)) return period_end;
+  }
+  return 0;
 }
 
 enum class Ending { plain, plural, title };
@@ -150,6 +174,16 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     POR_ABBR_PLACE(POR_ABBR_CASE, X)
   }
 #undef POR_ABBR_CASE
+  // A firm's legal form after "Cia." (Souza & Cia. Ltda., & Cia. S.A.):
+  // the period is the abbreviation's, not the sentence's, though the
+  // form begins with a capital.
+  const uint32_t firm_period_end = action == u.a_companhia ? word_after_period(r, u, end, u.firm_forms) : 0;
+  // "p." is "por" only before "ex." (p. ex.: por exemplo); elsewhere the
+  // letter.
+  if (action == u.a_por_before_ex) {
+    if (word_after_period(r, u, end, u.example) == 0) return false;
+    expansion = &u.e_por_before_ex;
+  }
   // A unit letter after a number counts; alone it is a unit only after a
   // slash (km/h), or, for some, not at all.
   const bool after_number = u.prev_token_kind.get(r) == u.number_kind.get(r);
@@ -214,6 +248,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     ending = Ending::plural;
   } else if (expansion == nullptr || !r.insert(*expansion, at, to)) {
     return false;
+  }
+  // The period before a firm's form goes with the abbreviation: left in,
+  // it would end the sentence there, or make the form's letters the tail
+  // of a run of initials.
+  if (firm_period_end != 0) {
+    const PtrVar period_end = r.ptr_local(firm_period_end);
+    r.erase(u.inp, to, period_end);
   }
   if (ending == Ending::title) u.period_flag.set(r, int16_t{1});
   if (ending == Ending::plural) r.call(u.plural, at, to);

@@ -230,6 +230,21 @@ TEST_F(PortugueseAmounts, ANumeralIsReadByItsShapeAndItsContext) {
   }
 }
 
+// The text's first word opens it even when the sentence's start mark was
+// left elsewhere on the chart, as a caller that prepares the chart before
+// the sentence may leave it: "Banco X" is the letter, not the tenth.
+TEST_F(PortugueseAmounts, TheTextsFirstWordOpensItWhereverTheStartMarkLies) {
+  PTBR_AMOUNTS_NEEDS("find_previous_word", "find_next_word", "end_of_word");
+  for (const bool opens : {true, false}) {
+    const std::string before = opens ? "Banco " : "o Banco ";
+    lay(before + "X", static_cast<int>(before.size()));
+    set_ptr("sent_begin", ptr("inp_end"));
+    const int from = static_cast<int>(before.size());
+    EXPECT_EQ(run_on("convert_por_roman_num", from, from + 1), opens ? kRefused : kRead) << before << said_;
+    EXPECT_EQ(text(), before + (opens ? "X" : "d\xe9" "cim"));
+  }
+}
+
 TEST_F(PortugueseAmounts, ANumeralFromTenUpIsACardinal) {
   PTBR_AMOUNTS_NEEDS("find_previous_word", "find_next_word", "end_of_word", "convert_roman_nums");
   lay("s\xe9" "culo XXI", 7);
@@ -628,6 +643,12 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Custa \xa3 2.000.", "custa duas mil libras"},
       {"Custa \xa3 2.000.000.", "custa dois milh\xf5" "es de libras"},
       {"De 3-5 anos.", "de tr\xeas a cinco anos"},
+      // A date's year joins its last group with "e" as the number alone
+      // does, and only where the number does.
+      {"Em 3/1/2027 fui.", "em tr\xeas de um de dois mil e vinte e sete fui"},
+      {"Em 3/1/2100 fui.", "em tr\xeas de um de dois mil e cem fui"},
+      {"Em 3/1/1985 fui.", "em tr\xeas de um de mil novecentos e oitenta e cinco fui"},
+      {"Em 2027 fui.", "em dois mil e vinte e sete fui"},
   };
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "waits for the sentence loop";
   PTBR_AMOUNTS_NEEDS("letter_sequence", "convert_digits_to_words", "convert_por_digits_to_words", "end_of_word",

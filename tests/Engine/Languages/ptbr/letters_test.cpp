@@ -508,12 +508,15 @@ TEST_F(PortugueseLetterSentences, APeriodAfterATokenReadingEndsNoSentenceThatGoe
 
 // A word that is an abbreviation too (mar., dez., ex.) is expanded where
 // its period leaves the sentence open, and is the word without a period
-// or where its period ends the sentence. "p. ex." is two tokens, the
-// letter and "ex.", each read on its own.
+// or where its period ends the sentence. "p. ex." is two tokens: the
+// letter is "por" before "ex." and the letter anywhere else.
 TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereItsPeriodEndsNoSentence) {
   expect_first_sentences({
       {"Frutas, ex. ma\xe7\xe3s e peras.", "frutas exemplo ma\xe7\xe3s e peras"},
-      {"Compre frutas, p. ex. ma\xe7\xe3s.", "compre frutas p\xea exemplo ma\xe7\xe3s"},
+      {"Compre frutas, p. ex. ma\xe7\xe3s.", "compre frutas por exemplo ma\xe7\xe3s"},
+      {"P. ex. ma\xe7\xe3s.", "por exemplo ma\xe7\xe3s"},
+      {"A letra p. Ex. ma\xe7\xe3s.", "a letra p\xea ex"},
+      {"A letra p e o ex. Saiu.", "a letra p\xea e o ex saiu"},
       {"Meu ex chegou.", "meu ex chegou"},
       {"Ele \xe9 meu ex. Saiu.", "ele \xe9 meu ex saiu"},
       {"Veio em dez. de 2020.", "veio em dezembro de dois mil e vinte"},
@@ -561,6 +564,10 @@ TEST_F(PortugueseLetterSentences, AShortFormsPeriodAfterAOneLetterWordIsJudgedAs
       {"\xc9 o set.", "\xe9 o set"},
       {"Ele \xe9 o ex.", "ele \xe9 o ex"},
       {"Ligue para a Cia. Ela atende.", "ligue para a companhia ela"},
+      // A firm's legal form after it keeps the firm's name whole.
+      {"Souza & Cia. S.A. vende.", "souza e comercial companhia sociedade an\xf4nima vende"},
+      {"A Souza & Cia. Ltda. vende.", "a souza e comercial companhia limitada vende"},
+      {"Ligue para a Cia. Ltdas vende.", "ligue para a companhia ltdas"},
       {"Comprei p\xe3o e etc. Depois sa\xed.", "comprei p\xe3o e et cetera depois"},
       {"Vi o mar. depois sa\xed.", "vi o mar\xe7o depois sa\xed"},  // a small letter after it: the month's
   });
