@@ -92,8 +92,58 @@ TEST_F(Input, ACountTokenIsSplitWhereASentenceEndsInsideIt) {
 // report ends on a token's end, and together they reach the last count.
 std::vector<int32_t> reported_words;
 
+// A generation of the engine's driver over the program: where the
+// caller's text stands after each word report, as the driver keeps it.
+std::vector<uint64_t> places_in_text;
+int32_t keep_place(void* context, int32_t delta) {
+  auto* g = static_cast<kavro61_generation*>(context);
+  const uint64_t text = kavro61_take_skip(g, delta);
+  if (delta != 0) places_in_text.push_back((places_in_text.empty() ? 0 : places_in_text.back()) + text);
+  return 0;
+}
+int32_t take_frame(void*, const int32_t*, int32_t) { return 0; }
+const rvm_generation_hooks kPlaceHooks = {nullptr, nullptr, nullptr, nullptr,
+                                          nullptr, &keep_place, nullptr, &take_frame};
+
 class Reports : public Input {
  protected:
+  // The places of the caller's text after each word report, as the
+  // engine's driver keeps them, for a text handed over in pieces; a piece
+  // marked "@" is parameter text (a control's setting), counted as the
+  // rules count it: with the blank they end it with.
+  std::vector<uint64_t> places_of(const std::vector<std::string>& pieces, bool source_begun) {
+    SetUp();
+    kavro61_request request{};
+    request.dialect = 0x10000;
+    kavro61_result result{};
+    kavro61_generation g{};
+    g.request = &request;
+    g.result = &result;
+    g.source_begun = source_begun ? 1 : 0;
+    rvm_synth* synth = rvm_synth_layer::synth_of(in_);
+    EXPECT_NE(synth, nullptr);
+    if (synth == nullptr) return {};
+    synth->frame_hook = take_frame;
+    synth->hook_context = &g;
+    rvm_set_generation_hooks(&kPlaceHooks);
+    places_in_text.clear();
+    testing::internal::CaptureStderr();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      const bool parameter = pieces[i][0] == '@';
+      const std::string piece = parameter ? pieces[i].substr(1) : pieces[i];
+      if (parameter) kavro61_parameter_begin(in_, static_cast<int32_t>(piece.size()) + 1);
+      write_input(piece.c_str());
+      run("process_input", short_cell(0, i + 1 < pieces.size() ? 3 : 0));
+      kavro61_piece_read(in_);
+    }
+    testing::internal::GetCapturedStderr();
+    rvm_set_generation_hooks(nullptr);
+    synth->frame_hook = nullptr;
+    synth->hook_context = nullptr;
+    TearDown();
+    return places_in_text;
+  }
+
   // Runs a rule with the engine's word reports collected; how far the
   // text stood at each report that moved it on.
   template <class... P>
@@ -197,18 +247,6 @@ TEST_F(Reports, TheSeparatorOfAHundredCharacterCutIsNotCounted) {
   SetUp();
 }
 
-// A generation of the engine's driver over the program: where the
-// caller's text stands after each word report, as the driver keeps it.
-std::vector<uint64_t> places_in_text;
-int32_t keep_place(void* context, int32_t delta) {
-  auto* g = static_cast<kavro61_generation*>(context);
-  const uint64_t text = kavro61_take_skip(g, delta);
-  if (delta != 0) places_in_text.push_back((places_in_text.empty() ? 0 : places_in_text.back()) + text);
-  return 0;
-}
-int32_t take_frame(void*, const int32_t*, int32_t) { return 0; }
-const rvm_generation_hooks kPlaceHooks = {nullptr, nullptr, nullptr, nullptr,
-                                          nullptr, &keep_place, nullptr, &take_frame};
 
 // The engine hands a text over in pieces (cut at its indices), and the
 // reader ends each piece that has no blank at its end with one of its own,
@@ -227,32 +265,7 @@ TEST_F(Reports, ThePlacesOfATextHandedOverInPiecesAreThoseOfTheText) {
       {{"Go on ", "now."}, {2, 6, 10}},
       {{"Go on\n", "now."}, {2, 6, 10}},
   };
-  for (const Case& c : cases) {
-    SetUp();
-    kavro61_request request{};
-    request.dialect = 0x10000;
-    kavro61_result result{};
-    kavro61_generation g{};
-    g.request = &request;
-    g.result = &result;
-    rvm_synth* synth = rvm_synth_layer::synth_of(in_);
-    ASSERT_NE(synth, nullptr);
-    synth->frame_hook = take_frame;
-    synth->hook_context = &g;
-    rvm_set_generation_hooks(&kPlaceHooks);
-    places_in_text.clear();
-    testing::internal::CaptureStderr();
-    for (std::size_t i = 0; i < c.pieces.size(); ++i) {
-      write_input(c.pieces[i].c_str());
-      run("process_input", short_cell(0, i + 1 < c.pieces.size() ? 3 : 0));
-    }
-    testing::internal::GetCapturedStderr();
-    rvm_set_generation_hooks(nullptr);
-    synth->frame_hook = nullptr;
-    synth->hook_context = nullptr;
-    EXPECT_EQ(places_in_text, c.places) << c.pieces[0].substr(0, 8);
-    TearDown();
-  }
+  for (const Case& c : cases) EXPECT_EQ(places_of(c.pieces, false), c.places) << c.pieces[0].substr(0, 8);
   SetUp();
 }
 
@@ -276,38 +289,7 @@ TEST_F(Reports, ParameterTextAmongThePiecesIsNoPartOfTheirPlaces) {
       // Two settings together among the text.
       {{"@`da1", "@`pp1", "One two ", "@`vb80", "@`vs250", "`vb80 `vs250 three."}, {3, 8, 20, 27}},
   };
-  for (const Case& c : cases) {
-    SetUp();
-    kavro61_request request{};
-    request.dialect = 0x10000;
-    kavro61_result result{};
-    kavro61_generation g{};
-    g.request = &request;
-    g.result = &result;
-    g.source_begun = 1;
-    rvm_synth* synth = rvm_synth_layer::synth_of(in_);
-    ASSERT_NE(synth, nullptr);
-    synth->frame_hook = take_frame;
-    synth->hook_context = &g;
-    rvm_set_generation_hooks(&kPlaceHooks);
-    places_in_text.clear();
-    testing::internal::CaptureStderr();
-    for (std::size_t i = 0; i < c.pieces.size(); ++i) {
-      const bool parameter = c.pieces[i][0] == '@';
-      const std::string piece = parameter ? c.pieces[i].substr(1) : c.pieces[i];
-      // Counted as the rules count it: with the blank they end it with.
-      if (parameter) kavro61_parameter_begin(in_, static_cast<int32_t>(piece.size()) + 1);
-      write_input(piece.c_str());
-      run("process_input", short_cell(0, i + 1 < c.pieces.size() ? 3 : 0));
-      kavro61_piece_read(in_);
-    }
-    testing::internal::GetCapturedStderr();
-    rvm_set_generation_hooks(nullptr);
-    synth->frame_hook = nullptr;
-    synth->hook_context = nullptr;
-    EXPECT_EQ(places_in_text, c.places) << testing::PrintToString(c.pieces);
-    TearDown();
-  }
+  for (const Case& c : cases) EXPECT_EQ(places_of(c.pieces, true), c.places) << testing::PrintToString(c.pieces);
   SetUp();
 }
 
