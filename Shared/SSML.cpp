@@ -502,8 +502,11 @@ std::string spellOutSayAs(const std::string& text) {
   // An empty element written "<say-as .../>" has nothing to spell: its tag
   // is not taken as a start, or the text up to some later say-as's end tag
   // would be spelled, the tags between it lost.
+  // A start tag's attributes hold no "<": one left open is no start tag,
+  // rather than one that reads on across every tag after it, each of them
+  // again (that ran out of time, and nothing was spelled).
   static const char* kSayAs =
-      "<say-as\\b[^>]*interpret-as\\s*=\\s*[\"'](?:characters|spell-out|letters)[\"'][^>]*(?<!/)>(.*?)</"
+      "<say-as\\b[^<>]*interpret-as\\s*=\\s*[\"'](?:characters|spell-out|letters)[\"'][^<>]*(?<!/)>(.*?)</"
       "say-as>";
   // Every match ends with an end tag, so none reaches past the last one:
   // the expression reads only up to there. Start tags after it, many of

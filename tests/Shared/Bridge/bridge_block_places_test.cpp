@@ -65,4 +65,21 @@ TEST(RefusedBlocks, TheByteNamedIsTheBlocksPlaceInTheCallersText) {
   }
 }
 
+TEST(RefusedBlocks, ABlockThatOpensASentenceKeepsTheBlanksBeforeIt) {
+  const struct Case {
+    std::string text;
+    long at;
+  } cases[] = {
+      {"one two. `[hEl now", 9},
+      {"one two;  `[hEl now", 10},
+      {"`vs300 one two! `[hEl now", 16},
+  };
+  for (const int32_t dialect : {0x10000, 0x40000, 0x20000})
+    for (const Case& c : cases) EXPECT_EQ(byte_named(dialect, c.text), c.at) << std::hex << dialect << std::dec << ": " << c.text;
+  // A long text before it, spoken in many sentences.
+  std::string text;
+  for (int i = 0; i < 400; ++i) text += "one two. ";
+  EXPECT_EQ(byte_named(0x10000, text + "`[hEl now"), static_cast<long>(text.size()));
+}
+
 }  // namespace

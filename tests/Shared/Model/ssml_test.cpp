@@ -256,6 +256,12 @@ TEST(SSMLSegments, HostileInputEndsQuickly) {
   for (int i = 0; i < 3000; ++i) unclosed += "<say-as interpret-as='letters'>";
   const std::string spelled = spellOutSayAs("<say-as interpret-as='characters'>ab</SAY-AS> c" + unclosed);
   EXPECT_TRUE(spelled == " a, b  c" + unclosed) << spelled.substr(0, 60);
+  // Start tags left open before an end tag: none may read on across the
+  // tags after it to that end tag.
+  std::string open;
+  for (int i = 0; i < 400; ++i) open += "<say-as interpret-as='letters' ";
+  const std::string opened = spellOutSayAs("<say-as interpret-as='characters'>ab</say-as> c" + open + "x</say-as>");
+  EXPECT_TRUE(opened == " a, b  c" + open + "x</say-as>") << opened.substr(0, 60);
   segments(sayAs);
   EXPECT_EQ(segments("\xFF\xFEok\xC3").size(), 1u);
   // Many "<" that each look like the start of a tag.

@@ -188,6 +188,17 @@ void name_refused_block(Rule& r, const SprAnnoUses& u, PtrVar start, PtrVar end)
       if (!lang_common::text::past_one(r, u, p, p)) break;
       ++read;
     }
+  } else {
+    // No count token around its start: the block opens a sentence cut
+    // after the text before it. The token that ends with the block counts
+    // the blanks after the cut as well: less the block's characters, it
+    // tells where the block begins.
+    const PtrVar ahead = r.ptr_local();
+    r.pointer_to_context(end, u.char_count, rvm::leftwards, ahead);
+    if (r.scan(ahead, u.char_count, rvm::leftwards, rvm::unfenced) && r.token_next(u.char_count)) {
+      const int32_t through = r.field(r.token_at_scan(u.char_count), u.count) - length;
+      if (through > read) read = through;
+    }
   }
   const int32_t delta = read - u.reported.get(r);
   const int64_t in_text = kavro61_text_position_at(r.instance(), delta);
