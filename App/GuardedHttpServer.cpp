@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -205,7 +207,15 @@ std::optional<RequestHead> RequestHead::parse(const std::string& text) {
     const size_t colon = line.find(':');
     // A folded line (leading white space) or a nameless one is no header.
     if (colon == std::string::npos || colon == 0 || line[0] == ' ' || line[0] == '\t') return std::nullopt;
+    // A name is token characters only: "Host : x" is no second host the
+    // duplicate checks below would see, but another name to us and a host
+    // to a lenient reader.
     const std::string name = lower(line.substr(0, colon));
+    const auto tchar = [](unsigned char c) {
+      constexpr std::string_view kMarks = "!#$%&'*+-.^_`|~";
+      return std::isalnum(c) != 0 || kMarks.find(static_cast<char>(c)) != std::string_view::npos;
+    };
+    if (!std::all_of(name.begin(), name.end(), tchar)) return std::nullopt;
     const std::string value = trimmed(line.substr(colon + 1));
     // Two lengths could let the library and the admission read two bodies.
     if (name == "content-length" && head.headers.count(name) && head.headers[name] != value) return std::nullopt;

@@ -255,6 +255,11 @@ TEST_F(SettingsServerTest, RequestsAreJudgedOnTheirHead) {
       {"GET /api/state HTTP/1.1\r\nHost: " + host_ + "\r\n\r\n", "403"},
       {"GET /api/state?token=" + t + " HTTP/1.1\r\nHost: rebound.example\r\n\r\n", "421"},
       {"GET /api/state?token=" + t + " HTTP/1.1\r\nHost: " + host_ + "\r\nHost: rebound.example\r\n\r\n", "400"},
+      // A name with a blank before its colon is none: no second host or
+      // length slips past the checks that way.
+      {"GET /api/state?token=" + t + " HTTP/1.1\r\nHost: " + host_ + "\r\nHost : rebound.example\r\n\r\n", "400"},
+      {"POST /api/action?token=" + t + " HTTP/1.1\r\n" + good + "Content-Length: 2\r\nContent-Length : 3\r\n\r\n",
+       "400"},
       {"GET /api/state?token=" + t + " HTTP/1.1\r\nHost: " + host_ + "\r\nConnection: close\r\n\r\n", "200"},
   };
   for (const auto& c : cases) {
