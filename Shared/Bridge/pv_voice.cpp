@@ -8,6 +8,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Command/generation/kavro61_generate.h"
@@ -77,36 +78,30 @@ bool queued_as_utf8(int32_t dialect) {
 }
 
 // Where each byte of the text as the command interface holds it (and its
-// end) came from in the caller's text.
-struct queued_origin {
-  std::vector<uint64_t> sources;
-};
-
+// end) came from in the caller's text: data is that vector.
 int64_t queued_source(const void* data, int64_t position) {
-  const std::vector<uint64_t>& sources = static_cast<const queued_origin*>(data)->sources;
+  const auto& sources = *static_cast<const std::vector<uint64_t>*>(data);
   return static_cast<int64_t>(sources[std::min(static_cast<std::size_t>(position), sources.size() - 1)]);
 }
 
-// The interface holds a text queued as UTF-8 as it came, and reads one
-// queued in Windows-1252 into UTF-8, a byte into as many as its character
-// takes there. Empty when the text's sources were not asked for, or the
-// interface reads the text in another code page.
-queued_origin queued_sources(const std::string& prepared, const std::vector<uint64_t>& sources, bool utf8,
-                             int32_t dialect) {
-  queued_origin q;
-  if (sources.size() != prepared.size() + 1) return q;
-  if (utf8) {
-    q.sources = sources;
-    return q;
-  }
-  if (spk::code_page(dialect) != 1252) return q;
-  q.sources.reserve(sources.size());
+// The interface holds a text queued as UTF-8 as it came (its sources are
+// the prepared text's, taken over), and reads one queued in Windows-1252
+// into UTF-8, a byte into as many as its character takes there. Empty when
+// the text's sources were not asked for, or the interface reads the text
+// in another code page.
+std::vector<uint64_t> queued_sources(const std::string& prepared, std::vector<uint64_t> sources, bool utf8,
+                                     int32_t dialect) {
+  if (sources.size() != prepared.size() + 1) return {};
+  if (utf8) return sources;
+  if (spk::code_page(dialect) != 1252) return {};
+  std::vector<uint64_t> q;
+  q.reserve(sources.size());
   for (std::size_t i = 0; i < prepared.size(); ++i) {
     char bytes[4];
     const uint32_t cp = pv::text::cp1252_code_point(static_cast<unsigned char>(prepared[i]));
-    q.sources.resize(q.sources.size() + static_cast<std::size_t>(pv::text::put_utf8(bytes, cp) - bytes), sources[i]);
+    q.resize(q.size() + static_cast<std::size_t>(pv::text::put_utf8(bytes, cp) - bytes), sources[i]);
   }
-  q.sources.push_back(sources.back());
+  q.push_back(sources.back());
   return q;
 }
 
@@ -333,9 +328,9 @@ int32_t speak(pv_voice* voice, const char* text, const pv_request* request, cons
   spkClearInput(s);
   // The text in pieces, an index item at each mark's place.
   const bool utf8 = queued_as_utf8(voice->dialect);
-  const queued_origin origin_data = queued_sources(prepared, sources, utf8, voice->dialect);
+  const std::vector<uint64_t> origin_data = queued_sources(prepared, std::move(sources), utf8, voice->dialect);
   std::optional<kavro61::TextOrigin> origin;
-  if (!origin_data.sources.empty()) origin.emplace(&queued_source, &origin_data, true);
+  if (!origin_data.empty()) origin.emplace(&queued_source, &origin_data, true);
   auto queue_text = [&](std::size_t from, std::size_t to) {
     if (to <= from) return true;
     if (utf8) return spkAddTextUtf8(s, reinterpret_cast<const uint8_t*>(prepared.data() + from), to - from, 0) != 0;
