@@ -119,6 +119,17 @@ uint32_t letter_before(rvm::Rule& r, const VowelUses& u, uint32_t mark) {
   return at == 0 ? 0 : r.token_before(at, u.inp, u.morph);
 }
 
+// Only consonant letters lie between the root's start and the vowel.
+bool first_vowel_of_root(rvm::Rule& r, const VowelUses& u, PtrVar a) {
+  for (uint32_t x = r.context(a.get(), u.inp, rvm::leftwards), t = 0; x != 0; x = rvm::tok_left(t)) {
+    if (r.only_marks_between(u.root_start.get(r), x, u.inp)) break;
+    t = r.token_before(x, u.inp);
+    if (t == 0) break;
+    if (!r.token_is(t, u.con)) return false;
+  }
+  return true;
+}
+
 // An e before the root's final l or r, after a consonant and a vowel
 // before it, is the reduced vowel of the root's last syllable (Insel,
 // Onkel, Engel, Ader-n): the strippers leave that -el or -er on a root
@@ -163,8 +174,18 @@ bool assign_ger_vowel_diaphons(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVa
         return l.take_all({&u.h}, Reach::within) && !(l.after(Reach::within) && l.then_type(u.vow));
       }))
     return lengthen();
-  // 3. The stem's last letter.
-  if (l.last_of_root()) return lengthen();
+  // 3. The stem's last letter. A last u after a consonant other than r,
+  // with a vowel of the root before it, is the glide before the ending's
+  // e (Statu|e, Statu|en), as it is before the a of Januar.
+  if (l.last_of_root()) {
+    if (l.is(u.u_) && !first_vowel_of_root(r, u, a)) {
+      const uint32_t before = letter_before(r, u, a.get());
+      const uint32_t after = r.token_after(u.root_end.get(r), u.inp);
+      if (r.token_is(before, u.con) && !r.token_named(before, u.r_) && r.token_named(after, u.e))
+        return l.put(u.ph_w);
+    }
+    return lengthen();
+  }
   // 4. Before ß.
   if (l.when([&] { return l.next(u.sz); })) {
     if (l.is(u.ae) || l.is(u.ue)) return root_in(u.umlaut_short_sz) ? shorten() : lengthen();
@@ -366,7 +387,10 @@ bool apply_ger_i_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
     if (l.root_in(u.ie_apart) || unstressed_final_ie(r, u, l)) {
       const uint32_t before = letter_before(r, u, a.get());
       const uint32_t earlier = before == 0 ? 0 : letter_before(r, u, rvm::tok_left(before));
-      const bool after_cr = r.token_named(before, u.r_) && earlier != 0 && r.token_is(earlier, u.con);
+      // After a consonant and r the i keeps its syllable (Patri-e); a
+      // doubled r is one consonant (Karri-ere, Barri-ere).
+      const bool after_cr = r.token_named(before, u.r_) && earlier != 0 && r.token_is(earlier, u.con) &&
+                            !r.token_named(earlier, u.r_);
       if (after_cr) return l.put(u.ph_i);
       // An e that ends the root after the glide is the word's reduced last
       // syllable (Lini-e, Seri-e), read with the glide.
@@ -416,23 +440,18 @@ bool apply_ger_o_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
 
 // u: long as the stem's first vowel, after r, doubled or before -ine;
 // the glide before a root's final -ell after a consonant (the -uell
-// adjectives: aktuell, manuell, visuell; Duell's u begins its stem);
-// short after another vowel (Statue, Januar).
+// adjectives: aktuell, manuell, visuell; Duell's u begins its stem) and
+// before an a or o that a consonant of the morph closes (Januar, Leguan,
+// Situation, Aktualität; Nicaragua's final -ua stays apart); short after
+// another vowel.
 bool apply_ger_u_rules(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVar b) {
   VowelSpan l(r, u, a, b);
-  bool first_vowel = true;
-  for (uint32_t x = r.context(a.get(), u.inp, rvm::leftwards), t = 0; x != 0; x = rvm::tok_left(t)) {
-    if (r.only_marks_between(u.root_start.get(r), x, u.inp)) break;
-    t = r.token_before(x, u.inp);
-    if (t == 0) break;
-    if (!r.token_is(t, u.con)) {
-      first_vowel = false;
-      break;
-    }
-  }
   const bool after_r = r.token_named(letter_before(r, u, a.get()), u.r_);
-  if (first_vowel || after_r || l.when([&] { return l.next(u.u_) || l.next(u.ine); })) return l.put(u.ph_u);
+  if (first_vowel_of_root(r, u, a) || after_r || l.when([&] { return l.next(u.u_) || l.next(u.ine); }))
+    return l.put(u.ph_u);
   if (l.when([&] { return l.next(u.e); }) && l.after_next({&u.ll}, true)) return l.put(u.ph_w);
+  if (l.when([&] { return l.after(Reach::within) && (l.then(u.a) || l.then(u.o)) && l.then_type(u.con); }))
+    return l.put(u.ph_w);
   return l.put(u.ph_U);
 }
 

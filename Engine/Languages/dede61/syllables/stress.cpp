@@ -223,11 +223,13 @@ bool assign_ger_root_stress(Rule& r, const RootStressUses& u) {
       // before it are more likely the seam of a compound not cut (Heil|butt,
       // Reise|pass) or a first syllable of its own (Kompass). A glide
       // before the vowel marks the loan whatever consonants lead to it
-      // (aktuell, individuell, sexuell): no native seam puts one there.
+      // (aktuell, individuell, sexuell, Serviette): no native seam puts one
+      // there.
       {
         const uint32_t l1 = r.token_after(rvm::tok_right(v), u.inp);
         const uint32_t l2 = l1 == 0 ? 0 : r.next_token(rvm::tok_right(l1), u.inp);
-        const bool glide = k > 0 && r.token_is(phones[k - 1], u.glide_w);
+        const bool glide =
+            k > 0 && (r.token_is(phones[k - 1], u.glide_w) || r.token_is(phones[k - 1], u.glide_j));
         std::size_t j = k, between = 0;
         while (j > 0 && !r.token_is(phones[j - 1], u.vow)) --j, ++between;
         const bool full_before = j > 0 && !r.token_is(phones[j - 1], u.schwa) && (between <= 1 || glide);

@@ -780,7 +780,7 @@ TEST(SyllablesOnTheRoad, WholeStemsSetTheRootStress) {
       {"Theorie", "t e o r i", 2},
       {"Theorien", "t e o r i @ n", 2},
       {"Kamin", "k A m i n", 1},
-      {"Januar", "j a n U A R", 0},
+      {"Januar", "j a n w A R", 0},
       {"Kartoffel", "k A R t O f @ l", 1},
       {"Matratze", "m A t r A T @", 1},
       {"Programm", "p r o g r A m", 1},
@@ -964,12 +964,32 @@ TEST(SyllablesOnTheRoad, ALoansIeStressedByTheLettersBeforeIt) {
 // The u of a root's final -ell after a consonant is the glide, and the
 // -ell after it takes the stress whatever consonants stand before the
 // glide (eventuell, punktuelle); Duell, whose u begins its stem, keeps two
-// syllables.
-TEST(SyllablesOnTheRoad, TheUellAdjectivesGlideAndStressTheirEll) {
+// syllables. The u is the glide before an a or o its morph closes too
+// (Situation, Sexualität), and as a root's last letter before the ending's
+// e (Statue, Statuen); a final -ua (Nicaragua) and a u after r
+// (Menstruation) stay apart.
+TEST(SyllablesOnTheRoad, TheUGlidesBeforeAnotherVowel) {
   expect_road({
       {"eventuell", "? e v E n t w E l", 2},
       {"punktuelle", "p U G k t w E l @", 1},
       {"Duell", "d u E l", 1},
+      {"Situation", "z i t w A T j o n", 2},
+      {"Sexualit\xe4t", "z E k s w A l i t E: t", 3},
+      {"Statue", "S t a t w @", 0},
+      {"Statuen", "S t a t w @ n", 0},
+      {"Nicaragua", "n i k A r a g U A", -1},
+      {"Menstruation", "m E n s t r u A T j o n", -1},
+  });
+}
+
+// The French loans' ie before r, n or a doubled t is the glide and a full
+// e, the e stressed (Karriere, Barriere, Serviette): the glide before it
+// marks the loan, as the w of aktuell does.
+TEST(SyllablesOnTheRoad, TheFrenchLoansIeIsTheGlideAndAFullE) {
+  expect_road({
+      {"Karriere", "k A r j e r @", 1},
+      {"Barrieren", "b A r j e r @ n", 1},
+      {"Serviette", "z E R v j E t @", 1},
   });
 }
 
