@@ -229,7 +229,7 @@ CONSONANT_RULE(apply_ger_r_rules) {
 
 // n: ng at the stem's end (or before its last consonants or e) the velar
 // nasal over both (Ring, Angst, Hengst); n before k, g or a c read k the
-// velar nasal alone.
+// velar nasal alone, but for a g the stem reads ʒ or dʒ.
 CONSONANT_RULE(apply_ger_n_rules) {
   rvm::Rule& r = l.rule();
   const auto only_consonants_to_root_end = [&] {
@@ -247,7 +247,10 @@ CONSONANT_RULE(apply_ger_n_rules) {
         return closes && l.put(u.ph_G);
       }))
     return true;
-  if (l.when([&] {
+  // The French or English g before e or i (Ingenieur: an n and a ʒ).
+  const bool soft_g = (l.root_in(u.g_as_Z) || l.root_in(u.g_as_J)) &&
+                      l.when([&] { return l.next(u.g, Reach::within) && (l.then(u.e) || l.then(u.i)); });
+  if (!soft_g && l.when([&] {
         const auto c_then = [&](const Text& t) { return l.next(u.c, Reach::within) && l.then(t); };
         return (l.next(u.k, Reach::within) || l.next(u.g, Reach::within) || c_then(u.a) || c_then(u.o) ||
                 c_then(u.u_)) &&

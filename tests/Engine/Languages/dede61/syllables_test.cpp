@@ -863,12 +863,15 @@ TEST(SyllablesOnTheRoad, ALoansLettersReadByItsStem) {
       {"Charme", "S A R m @", 0},
       // The French g of a stem in -ag before its ending's e (bandag|e,
       // gag|en), while a native stem's g stays one (Tag|e); and the French
-      // g of Passagier before its i.
+      // g of Passagier before its i; an n before that g is no velar nasal
+      // (Ingenieur), as it is before a native g (Finger).
       {"Bandage", "b A n d a Z @", 1},
       {"Visage", "v i z a Z @", 1},
       {"Gagen", "g a Z @ n", 0},
       {"Passagiere", "p A s A Z i r @", 2},
       {"Tage", "t a g @", 0},
+      {"Ingenieure", "? I n Z e n j oe r @", 2},
+      {"Finger", "f I G R", 0},
   });
 }
 
