@@ -603,6 +603,12 @@ bool lone_in_sentence(rvm::Rule& r, const U& u) {
   return last == rvm::tok_right(first) || r.only_marks_between(rvm::tok_right(first), last, u.word);
 }
 
+// A word that ends its phrase is stressed: alone there (ça, c'est beau)
+// no later step would give it the phrase's last stress.
+void stress_at_phrase_end(rvm::Rule& r, const U& u, Reading& w, const PtrVar& word_end) {
+  if (r.boundary_over_marks(word_end.get(), u.word, u.phrase)) w.stress = 1;
+}
+
 bool fren_gramm_cat_dict(rvm::Rule& r, const U& u, PtrVar word, PtrVar word_end) {
   const int32_t code = code_of(u, r.lookup(u.dict, word, word_end));
   if (code == 0) return false;
@@ -619,6 +625,7 @@ bool fren_gramm_cat_dict(rvm::Rule& r, const U& u, PtrVar word, PtrVar word_end)
                                       : Stress::stress == Stress::z ? 0                                          \
                                                                     : u.destressed.get(r)};                       \
     if (std::string_view(#kind) == "sets_ne") u.ne_pending.set(r, 1);                                          \
+    if (std::string_view(#kind) == "end_stressed") stress_at_phrase_end(r, u, w, word_end);                     \
   }
   FRCA61_PLAIN_ACTIONS(CA_CATDICT_PLAIN_CASE, X)
 #undef CA_CATDICT_PLAIN_CASE

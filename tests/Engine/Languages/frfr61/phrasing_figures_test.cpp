@@ -253,15 +253,20 @@ std::string type_ending_at(const std::vector<Phrase>& got, const std::string& sa
 // sont, suis, es, ai, as and ont) and one lost (étions, which the table
 // marks d); the breaks, types, stressed or not and accentual-phrase
 // boundaries as before.
+// Measured again on 2027-01-03 with ça, cela and ceci unstressed before
+// their verb and stressed where they end their phrase (tuned on the tuning
+// tables, where four subject ones were read stressed): 302 of 317 stress
+// classes (95.3%), 304 of 317 stressed or not (95.9%), 74 of 87
+// accentual-phrase boundaries (85.1%); the breaks and types as before.
 // The aims are 85% for the breaks, 95% for the phrase types and the
 // question kinds, 90% for the stress classes, 80% for the accentual-phrase
 // boundaries; raise these when the rules get better.
-constexpr double kRecordedAccentualShare = 74.0 / 88;
+constexpr double kRecordedAccentualShare = 74.0 / 87;
 constexpr double kRecordedBreakShare = 33.0 / 44;
 constexpr double kRecordedTypeShare = 168.0 / 179;
 constexpr double kRecordedQuestionShare = 21.0 / 22;
-constexpr double kRecordedStressShare = 301.0 / 317;
-constexpr double kRecordedAccentedShare = 303.0 / 317;
+constexpr double kRecordedStressShare = 302.0 / 317;
+constexpr double kRecordedAccentedShare = 304.0 / 317;
 
 // Both sides are aligned by their letters alone: the words of the table
 // and of the program are each laid end to end as one string of lower-case
