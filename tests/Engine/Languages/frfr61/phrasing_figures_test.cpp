@@ -101,10 +101,15 @@ enum class FiniteAuxiliaries { function_words, content_words };
 // unstressed when it is a function word's (or a finite form of être or
 // avoir, on a table that files those with the function words). The
 // participle été and the infinitives être and avoir stay content words:
-// no reported word is one, and they are stressed at tagging.
+// no reported word is one, and they are stressed at tagging. que and qu'
+// are function words in every reading (every table marks each one u), and
+// the program keeps their cat3 que in every reading too; a question que
+// that opens its phrase is read as a wh adverb only so that the phrase
+// rules treat it as a question word, which is no content word's class.
 char stress_class(int level, const std::string& category, const std::string& cat2, const std::string& cat3,
                   FiniteAuxiliaries auxiliaries) {
   if (level >= 1) return 's';
+  if (cat3 == "que") return 'u';
   if (auxiliaries == FiniteAuxiliaries::function_words && category == "verb" && (cat2 == "be" || cat2 == "hav") &&
       cat3 == "infl")
     return 'u';
@@ -258,6 +263,9 @@ std::string type_ending_at(const std::vector<Phrase>& got, const std::string& sa
 // tables, where four subject ones were read stressed): 302 of 317 stress
 // classes (95.3%), 304 of 317 stressed or not (95.9%), 74 of 87
 // accentual-phrase boundaries (85.1%); the breaks and types as before.
+// Measured again on 2027-01-03 with que and qu' read as function words
+// in every reading (the rules unchanged; six tuning-table words won, none
+// lost): 303 of 317 stress classes (95.6%), the rest as before.
 // The aims are 85% for the breaks, 95% for the phrase types and the
 // question kinds, 90% for the stress classes, 80% for the accentual-phrase
 // boundaries; raise these when the rules get better.
@@ -265,7 +273,7 @@ constexpr double kRecordedAccentualShare = 74.0 / 87;
 constexpr double kRecordedBreakShare = 33.0 / 44;
 constexpr double kRecordedTypeShare = 168.0 / 179;
 constexpr double kRecordedQuestionShare = 21.0 / 22;
-constexpr double kRecordedStressShare = 302.0 / 317;
+constexpr double kRecordedStressShare = 303.0 / 317;
 constexpr double kRecordedAccentedShare = 304.0 / 317;
 
 // Both sides are aligned by their letters alone: the words of the table
@@ -291,8 +299,8 @@ constexpr double kRecordedAccentedShare = 304.0 / 317;
 //   over exactly the same letters (a form read as one word where the table
 //   has two is wrong) in the same class (stress_class: 1 and above
 //   stressed; below 1, a content word destressed and a function word
-//   unstressed, the finite forms of être and avoir filed as the table
-//   files them).
+//   unstressed, que and qu' function words, the finite forms of être and
+//   avoir filed as the table files them).
 template <class Program>
 Shares PhrasingFiguresOf<Program>::shares(const char* program, const std::string& path,
                                           FiniteAuxiliaries auxiliaries, bool print_misses) {
