@@ -35,6 +35,7 @@ using rvm::use::Value;
 #define CANADA_CATEGORY_DICT_USES(X)                              \
   FREN_CATEGORY_DICT_FIELDS(X)                                    \
   X(Fence, fence, "inton_phr")                                    \
+  X(Rule, starts_phrase, "starts_phrase")                         \
   X(Value, annot_acc, "word.annot=acc")                           \
   X(Value, annot_str_acc, "word.annot=str_acc")                   \
   X(Value, cat2_presen, "word.cat2=presen")                       \
@@ -603,10 +604,12 @@ bool lone_in_sentence(rvm::Rule& r, const U& u) {
   return last == rvm::tok_right(first) || r.only_marks_between(rvm::tok_right(first), last, u.word);
 }
 
-// A word that ends its phrase is stressed: alone there (ça, c'est beau)
-// no later step would give it the phrase's last stress.
-void stress_at_phrase_end(rvm::Rule& r, const U& u, Reading& w, const PtrVar& word_end) {
-  if (r.boundary_over_marks(word_end.get(), u.word, u.phrase)) w.stress = 1;
+// A word that opens its phrase, with more words after it, is unstressed:
+// the phrase rules, which would lower it before its verb, never walk a
+// phrase's first word. Alone in its phrase it keeps its stress.
+void unstress_an_opening(rvm::Rule& r, const U& u, Reading& w, const PtrVar& word, const PtrVar& word_end) {
+  if (r.call(u.starts_phrase, word) && !r.boundary_over_marks(word_end.get(), u.word, u.phrase))
+    w.stress = u.destressed.get(r);
 }
 
 bool fren_gramm_cat_dict(rvm::Rule& r, const U& u, PtrVar word, PtrVar word_end) {
@@ -625,7 +628,7 @@ bool fren_gramm_cat_dict(rvm::Rule& r, const U& u, PtrVar word, PtrVar word_end)
                                       : Stress::stress == Stress::z ? 0                                          \
                                                                     : u.destressed.get(r)};                       \
     if (std::string_view(#kind) == "sets_ne") u.ne_pending.set(r, 1);                                          \
-    if (std::string_view(#kind) == "end_stressed") stress_at_phrase_end(r, u, w, word_end);                     \
+    if (std::string_view(#kind) == "weak_opening") unstress_an_opening(r, u, w, word, word_end);              \
   }
   FRCA61_PLAIN_ACTIONS(CA_CATDICT_PLAIN_CASE, X)
 #undef CA_CATDICT_PLAIN_CASE

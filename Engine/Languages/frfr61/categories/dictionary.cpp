@@ -15,7 +15,7 @@ namespace {
 using rvm::PtrVar;
 
 // How an action goes beyond writing its reading.
-enum class DictKind : uint8_t { plain, sets_ne, ne_neg, ne_part, ne_pro, adv_before_en, end_stressed };
+enum class DictKind : uint8_t { plain, sets_ne, ne_neg, ne_part, ne_pro, adv_before_en, weak_opening };
 enum class DictLiaison : uint8_t { none, z, t, n, x, p, on, ond };
 enum class DictStress : uint8_t { u, s };
 
@@ -56,6 +56,7 @@ enum class DictStress : uint8_t { u, s };
   X(Text, plus_les, "catdict.plus.les")                             \
   X(Text, tout_en, "catdict.tout.en")                               \
   X(Rule, in_quotes, "in_quotes")                                   \
+  X(Rule, starts_phrase, "starts_phrase")                           \
   X(Rule, ant_prep, "disambiguate_ant_prep")                        \
   FRFR61_CATEGORY_VALUES(X)                                         \
   FRFR61_CATEGORY_ACTIONS(FREN_CATDICT_ACTION_USE, X)               \
@@ -138,10 +139,13 @@ bool mark_value(rvm::Rule& r, const rvm::use::Field& f, int32_t n, const PtrVar&
   return r.mark(v, from, to);
 }
 
-// A word that ends its phrase is stressed: alone there (ça, c'est beau)
-// no later step would give it the phrase's last stress.
-void stress_at_phrase_end(rvm::Rule& r, const FrenCategoryDictUses& u, DictReading& w, const PtrVar& word_end) {
-  if (r.boundary_over_marks(word_end.get(), u.word, u.phrase)) w.stress = u.stressed.get(r);
+// A word that opens its phrase, with more words after it, is unstressed:
+// the phrase rules, which would lower it before its verb, never walk a
+// phrase's first word. Alone in its phrase it keeps its stress.
+void unstress_an_opening(rvm::Rule& r, const FrenCategoryDictUses& u, DictReading& w, const PtrVar& word,
+                         const PtrVar& word_end) {
+  if (r.call(u.starts_phrase, word) && !r.boundary_over_marks(word_end.get(), u.word, u.phrase))
+    w.stress = u.unstressed.get(r);
 }
 
 bool write_reading(rvm::Rule& r, const FrenCategoryDictUses& u, const DictReading& w, const PtrVar& word,
@@ -184,7 +188,7 @@ bool fren_gramm_cat_dict(rvm::Rule& r, const FrenCategoryDictUses& u, PtrVar wor
     if (DictKind::kind == DictKind::adv_before_en &&                                                               \
         word_letters_are(r, u, r.next_token(word_end.get(), u.word), u.tout_en))                             \
       w.category = u.cat_adv.value;                                                                          \
-    if (DictKind::kind == DictKind::end_stressed) stress_at_phrase_end(r, u, w, word_end);                   \
+    if (DictKind::kind == DictKind::weak_opening) unstress_an_opening(r, u, w, word, word_end);            \
   }
   FRFR61_CATEGORY_ACTIONS(FREN_CATDICT_ACTION_CASE, X)
 #undef FREN_CATDICT_ACTION_CASE

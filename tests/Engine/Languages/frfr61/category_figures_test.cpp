@@ -585,10 +585,9 @@ void linking_adverbs(Fixture& f) {
 TEST_F(FrenchCategoryFigures, LinkingAdverbsAreStressedAdverbsWhereverTheyStand) { linking_adverbs(*this); }
 TEST_F(CanadianCategoryFigures, LinkingAdverbsAreStressedAdverbsWhereverTheyStand) { linking_adverbs(*this); }
 
-// ça, cela and ceci lean on the verb after them, as a subject pronoun
-// does, and keep their stress where they end their phrase: alone before a
-// comma, where nothing later gives the phrase's last word its stress, and
-// after the verb.
+// ça, cela and ceci lean on the verb after them, also when they open
+// their phrase, which the phrase rules never walk; they keep their stress
+// alone before a comma and as the verb's object.
 template <class Fixture>
 void neuter_demonstratives(Fixture& f) {
   const struct {
@@ -603,13 +602,15 @@ void neuter_demonstratives(Fixture& f) {
       {"Cela, je le sais.", "cela", true},
       {"Je veux \xc3\xa7" "a.", "\xc3\xa7" "a", true},
       {"Il aime \xc3\xa7" "a, tu sais.", "\xc3\xa7" "a", true},
+      {"Je fais \xc3\xa7" "a demain.", "\xc3\xa7" "a", true},
+      {"Et \xc3\xa7" "a marche.", "\xc3\xa7" "a", false},
   };
   for (const auto& c : cases) EXPECT_EQ(f.stress_of(c.text, c.word) >= 1, c.stressed) << c.text;
 }
-TEST_F(FrenchCategoryFigures, NeuterDemonstrativesLeanOnTheirVerbAndKeepTheirStressAtThePhrasesEnd) {
+TEST_F(FrenchCategoryFigures, NeuterDemonstrativesLeanOnTheVerbAfterThem) {
   neuter_demonstratives(*this);
 }
-TEST_F(CanadianCategoryFigures, NeuterDemonstrativesLeanOnTheirVerbAndKeepTheirStressAtThePhrasesEnd) {
+TEST_F(CanadianCategoryFigures, NeuterDemonstrativesLeanOnTheVerbAfterThem) {
   neuter_demonstratives(*this);
 }
 

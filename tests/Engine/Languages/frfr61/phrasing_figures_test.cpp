@@ -258,9 +258,9 @@ std::string type_ending_at(const std::vector<Phrase>& got, const std::string& sa
 // sont, suis, es, ai, as and ont) and one lost (étions, which the table
 // marks d); the breaks, types, stressed or not and accentual-phrase
 // boundaries as before.
-// Measured again on 2027-01-03 with ça, cela and ceci unstressed before
-// their verb and stressed where they end their phrase (tuned on the tuning
-// tables, where four subject ones were read stressed): 302 of 317 stress
+// Measured again on 2027-01-03 with ça, cela and ceci unstressed where
+// they open their phrase before more words (tuned on the tuning tables,
+// where four subject ones were read stressed): 302 of 317 stress
 // classes (95.3%), 304 of 317 stressed or not (95.9%), 74 of 87
 // accentual-phrase boundaries (85.1%); the breaks and types as before.
 // Measured again on 2027-01-03 with que and qu' read as function words
