@@ -604,14 +604,6 @@ bool lone_in_sentence(rvm::Rule& r, const U& u) {
   return last == rvm::tok_right(first) || r.only_marks_between(rvm::tok_right(first), last, u.word);
 }
 
-// A word that opens its phrase, with more words after it, is unstressed:
-// the phrase rules, which would lower it before its verb, never walk a
-// phrase's first word. Alone in its phrase it keeps its stress.
-void unstress_an_opening(rvm::Rule& r, const U& u, Reading& w, const PtrVar& word, const PtrVar& word_end) {
-  if (r.call(u.starts_phrase, word) && !r.boundary_over_marks(word_end.get(), u.word, u.phrase))
-    w.stress = u.destressed.get(r);
-}
-
 bool fren_gramm_cat_dict(rvm::Rule& r, const U& u, PtrVar word, PtrVar word_end) {
   const int32_t code = code_of(u, r.lookup(u.dict, word, word_end));
   if (code == 0) return false;
@@ -628,7 +620,9 @@ bool fren_gramm_cat_dict(rvm::Rule& r, const U& u, PtrVar word, PtrVar word_end)
                                       : Stress::stress == Stress::z ? 0                                          \
                                                                     : u.destressed.get(r)};                       \
     if (std::string_view(#kind) == "sets_ne") u.ne_pending.set(r, 1);                                          \
-    if (std::string_view(#kind) == "weak_opening") unstress_an_opening(r, u, w, word, word_end);              \
+    if (std::string_view(#kind) == "weak_opening" &&                                                         \
+        frfr61::categories::opens_its_phrase_before_more_words(r, u, word, word_end))                           \
+      w = Reading{w.category, w.cat2, w.cat3, w.clitic, w.number, u.destressed.get(r)};                        \
   }
   FRCA61_PLAIN_ACTIONS(CA_CATDICT_PLAIN_CASE, X)
 #undef CA_CATDICT_PLAIN_CASE

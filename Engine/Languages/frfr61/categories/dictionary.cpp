@@ -139,15 +139,6 @@ bool mark_value(rvm::Rule& r, const rvm::use::Field& f, int32_t n, const PtrVar&
   return r.mark(v, from, to);
 }
 
-// A word that opens its phrase, with more words after it, is unstressed:
-// the phrase rules, which would lower it before its verb, never walk a
-// phrase's first word. Alone in its phrase it keeps its stress.
-void unstress_an_opening(rvm::Rule& r, const FrenCategoryDictUses& u, DictReading& w, const PtrVar& word,
-                         const PtrVar& word_end) {
-  if (r.call(u.starts_phrase, word) && !r.boundary_over_marks(word_end.get(), u.word, u.phrase))
-    w.stress = u.unstressed.get(r);
-}
-
 bool write_reading(rvm::Rule& r, const FrenCategoryDictUses& u, const DictReading& w, const PtrVar& word,
                    const PtrVar& word_end) {
   return mark_value(r, u.category, w.category, word, word_end) && mark_value(r, u.cat2, w.cat2, word, word_end) &&
@@ -188,7 +179,8 @@ bool fren_gramm_cat_dict(rvm::Rule& r, const FrenCategoryDictUses& u, PtrVar wor
     if (DictKind::kind == DictKind::adv_before_en &&                                                               \
         word_letters_are(r, u, r.next_token(word_end.get(), u.word), u.tout_en))                             \
       w.category = u.cat_adv.value;                                                                          \
-    if (DictKind::kind == DictKind::weak_opening) unstress_an_opening(r, u, w, word, word_end);            \
+    if (DictKind::kind == DictKind::weak_opening && opens_its_phrase_before_more_words(r, u, word, word_end))  \
+      w = DictReading{w.category, w.cat2, w.cat3, w.number, w.clitic, u.unstressed.get(r)};                   \
   }
   FRFR61_CATEGORY_ACTIONS(FREN_CATDICT_ACTION_CASE, X)
 #undef FREN_CATDICT_ACTION_CASE
