@@ -35,6 +35,7 @@ using rvm::use::Value;
 #define CANADA_CATEGORY_DICT_USES(X)                              \
   FREN_CATEGORY_DICT_FIELDS(X)                                    \
   X(Fence, fence, "inton_phr")                                    \
+  X(Rule, starts_phrase, "starts_phrase")                         \
   X(Value, annot_acc, "word.annot=acc")                           \
   X(Value, annot_str_acc, "word.annot=str_acc")                   \
   X(Value, cat2_presen, "word.cat2=presen")                       \
@@ -619,6 +620,9 @@ bool fren_gramm_cat_dict(rvm::Rule& r, const U& u, PtrVar word, PtrVar word_end)
                                       : Stress::stress == Stress::z ? 0                                          \
                                                                     : u.destressed.get(r)};                       \
     if (std::string_view(#kind) == "sets_ne") u.ne_pending.set(r, 1);                                          \
+    if (std::string_view(#kind) == "weak_opening" &&                                                         \
+        frfr61::categories::opens_its_phrase_before_more_words(r, u, word, word_end))                           \
+      w = Reading{w.category, w.cat2, w.cat3, w.clitic, w.number, u.destressed.get(r)};                        \
   }
   FRCA61_PLAIN_ACTIONS(CA_CATDICT_PLAIN_CASE, X)
 #undef CA_CATDICT_PLAIN_CASE

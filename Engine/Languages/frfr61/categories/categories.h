@@ -69,4 +69,15 @@ bool word_letters_are(const rvm::Rule& r, const U& u, uint32_t token, const rvm:
   return r.only_marks_between(at, r.context(rvm::tok_right(token), u.inp), u.inp);
 }
 
+// The word opens its phrase with more words after it: there a word that
+// leans on the verb after it is unstressed by the dictionary, since the
+// phrase rules that would lower it never walk a phrase's first word. Both
+// category dictionaries ask it (the uses name starts_phrase, word and
+// phrase).
+template <class U>
+bool opens_its_phrase_before_more_words(rvm::Rule& r, const U& u, const rvm::PtrVar& word,
+                                        const rvm::PtrVar& word_end) {
+  return r.call(u.starts_phrase, word) && !r.boundary_over_marks(word_end.get(), u.word, u.phrase);
+}
+
 }  // namespace frfr61::categories

@@ -15,7 +15,7 @@ namespace {
 using rvm::PtrVar;
 
 // How an action goes beyond writing its reading.
-enum class DictKind : uint8_t { plain, sets_ne, ne_neg, ne_part, ne_pro, adv_before_en };
+enum class DictKind : uint8_t { plain, sets_ne, ne_neg, ne_part, ne_pro, adv_before_en, weak_opening };
 enum class DictLiaison : uint8_t { none, z, t, n, x, p, on, ond };
 enum class DictStress : uint8_t { u, s };
 
@@ -56,6 +56,7 @@ enum class DictStress : uint8_t { u, s };
   X(Text, plus_les, "catdict.plus.les")                             \
   X(Text, tout_en, "catdict.tout.en")                               \
   X(Rule, in_quotes, "in_quotes")                                   \
+  X(Rule, starts_phrase, "starts_phrase")                           \
   X(Rule, ant_prep, "disambiguate_ant_prep")                        \
   FRFR61_CATEGORY_VALUES(X)                                         \
   FRFR61_CATEGORY_ACTIONS(FREN_CATDICT_ACTION_USE, X)               \
@@ -178,6 +179,8 @@ bool fren_gramm_cat_dict(rvm::Rule& r, const FrenCategoryDictUses& u, PtrVar wor
     if (DictKind::kind == DictKind::adv_before_en &&                                                               \
         word_letters_are(r, u, r.next_token(word_end.get(), u.word), u.tout_en))                             \
       w.category = u.cat_adv.value;                                                                          \
+    if (DictKind::kind == DictKind::weak_opening && opens_its_phrase_before_more_words(r, u, word, word_end))  \
+      w = DictReading{w.category, w.cat2, w.cat3, w.number, w.clitic, u.unstressed.get(r)};                   \
   }
   FRFR61_CATEGORY_ACTIONS(FREN_CATDICT_ACTION_CASE, X)
 #undef FREN_CATDICT_ACTION_CASE

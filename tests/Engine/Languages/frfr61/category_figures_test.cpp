@@ -585,6 +585,35 @@ void linking_adverbs(Fixture& f) {
 TEST_F(FrenchCategoryFigures, LinkingAdverbsAreStressedAdverbsWhereverTheyStand) { linking_adverbs(*this); }
 TEST_F(CanadianCategoryFigures, LinkingAdverbsAreStressedAdverbsWhereverTheyStand) { linking_adverbs(*this); }
 
+// ça, cela and ceci lean on the verb after them, also when they open
+// their phrase, which the phrase rules never walk; they keep their stress
+// alone before a comma and as the verb's object.
+template <class Fixture>
+void neuter_demonstratives(Fixture& f) {
+  const struct {
+    const char* text;
+    const char* word;
+    bool stressed;
+  } cases[] = {
+      {"\xc3\x87" "a va bien.", "\xc3\xa7" "a", false},
+      {"Cela me pla\xc3\xaet.", "cela", false},
+      {"Ceci est un stylo.", "ceci", false},
+      {"\xc3\x87" "a, c'est beau.", "\xc3\xa7" "a", true},
+      {"Cela, je le sais.", "cela", true},
+      {"Je veux \xc3\xa7" "a.", "\xc3\xa7" "a", true},
+      {"Il aime \xc3\xa7" "a, tu sais.", "\xc3\xa7" "a", true},
+      {"Je fais \xc3\xa7" "a demain.", "\xc3\xa7" "a", true},
+      {"Et \xc3\xa7" "a marche.", "\xc3\xa7" "a", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(f.stress_of(c.text, c.word) >= 1, c.stressed) << c.text;
+}
+TEST_F(FrenchCategoryFigures, NeuterDemonstrativesLeanOnTheVerbAfterThem) {
+  neuter_demonstratives(*this);
+}
+TEST_F(CanadianCategoryFigures, NeuterDemonstrativesLeanOnTheVerbAfterThem) {
+  neuter_demonstratives(*this);
+}
+
 // A participle after est is the verb's: est waits for the passes (the
 // verb or the compass point), so the tagging found no auxiliary before the
 // participle and the passes read it, after a copula, as an adjective; the

@@ -78,15 +78,41 @@ struct Reading {
   std::vector<bool> heads;  // per word: it heads an accentual phrase
 };
 
+// How a table files the finite forms of être and avoir (est, sont, ai,
+// ont...) when they have lost their accent. The reported table hears them
+// as function words: it marks 19 of its 20 u, whatever their use
+// (auxiliary, copula, c'est, il est à, tu as raison), the one d being the
+// étions of nous étions contents, as the program's own category dictionary
+// and auxiliary sets leave the common forms unstressed at tagging, like
+// its function words. The tuning tables were written to their own header,
+// which makes an auxiliary or copula before its participle or attribute a
+// destressed content word, d. The program marks these forms the same way
+// in every use (category verb, cat2 be or hav, cat3 infl), so a table is
+// read by its own convention; no rule moves such a word between u and d,
+// both being below level 1.
+enum class FiniteAuxiliaries { function_words, content_words };
+
 // A word's stress class as the table means it. The program's level says
 // only whether the word keeps its accent (1 and above); below that, 0 and
 // -1 are both where tagging leaves a function word and where the phrase
 // rules put a content word that leans on its neighbour (a title or a
 // clitic-like verb goes to -1, most others to 0). So a word that has lost
 // its accent is destressed when its category is a content word's, and
-// unstressed when it is a function word's.
-char stress_class(int level, const std::string& category) {
+// unstressed when it is a function word's (or a finite form of être or
+// avoir, on a table that files those with the function words). The
+// participle été and the infinitives être and avoir stay content words:
+// no reported word is one, and they are stressed at tagging. que and qu'
+// are function words in every reading (every table marks each one u), and
+// the program keeps their cat3 que in every reading too; a question que
+// that opens its phrase is read as a wh adverb only so that the phrase
+// rules treat it as a question word, which is no content word's class.
+char stress_class(int level, const std::string& category, const std::string& cat2, const std::string& cat3,
+                  FiniteAuxiliaries auxiliaries) {
   if (level >= 1) return 's';
+  if (cat3 == "que") return 'u';
+  if (auxiliaries == FiniteAuxiliaries::function_words && category == "verb" && (cat2 == "be" || cat2 == "hav") &&
+      cat3 == "infl")
+    return 'u';
   static const std::set<std::string> content = {"verb",    "nounadj",  "adv",       "adj_adv",
                                                  "noun_adv", "noun_verb", "undef", "interj"};
   return content.count(category) ? 'd' : 'u';
@@ -100,8 +126,9 @@ struct Shares {
 template <class Program>
 class PhrasingFiguresOf : public frfr61_marked::SentenceReader<program_test::ProgramOf<Program>> {
  protected:
-  // The phrases and words of every sentence of the text.
-  Reading read(const std::string& text) {
+  // The phrases and words of every sentence of the text, the words'
+  // classes read by the table's convention.
+  Reading read(const std::string& text, FiniteAuxiliaries auxiliaries) {
     Reading out;
     this->each_sentence(text, [&] {
       const size_t before = out.words.size();
@@ -113,7 +140,9 @@ class PhrasingFiguresOf : public frfr61_marked::SentenceReader<program_test::Pro
       for (uint32_t w : this->chart_tokens("word")) {
         const int level = this->token_field(w, "word", "stress_level");
         out.words.push_back({letters_of(this->names_over(w, "inp")),
-                             stress_class(level, this->token_value(w, "word", "category"))});
+                             stress_class(level, this->token_value(w, "word", "category"),
+                                          this->token_value(w, "word", "cat2"), this->token_value(w, "word", "cat3"),
+                                          auxiliaries)});
         // The accent pass cuts a phrase into accentual phrases, each a
         // stressed head with the unstressed words before it, and marks
         // every word of one with its position.
@@ -125,12 +154,12 @@ class PhrasingFiguresOf : public frfr61_marked::SentenceReader<program_test::Pro
   }
 
   // A table's shares, printed (with the misses when asked).
-  Shares shares(const char* program, const std::string& path, bool print_misses);
+  Shares shares(const char* program, const std::string& path, FiniteAuxiliaries auxiliaries, bool print_misses);
   // The tuning table named by the environment, measured with its misses.
   void tuning(const char* program) {
     const char* path = std::getenv("PV_FRFR61_PHRASING_TUNING");
     if (path == nullptr || *path == 0) GTEST_SKIP() << "PV_FRFR61_PHRASING_TUNING names no table";
-    shares(program, path, true);
+    shares(program, path, FiniteAuxiliaries::content_words, true);
   }
 };
 using FrenchPhrasingFigures = PhrasingFiguresOf<French>;
@@ -222,15 +251,30 @@ std::string type_ending_at(const std::vector<Phrase>& got, const std::string& sa
 // without its stress) and the -iter verbs' -ité participles no nouns: 283
 // of 317 stress classes (89.3%), 303 of 317 stressed or not (95.6%); the
 // breaks, types and accentual-phrase boundaries as before.
+// Measured again on 2027-01-03 with the reported table's finite forms of
+// être and avoir read as it files them, with the function words (see
+// FiniteAuxiliaries; the rules unchanged, the tuning tables read as
+// before): 301 of 317 stress classes (95.0%), 19 words won (est 13 times,
+// sont, suis, es, ai, as and ont) and one lost (étions, which the table
+// marks d); the breaks, types, stressed or not and accentual-phrase
+// boundaries as before.
+// Measured again on 2027-01-03 with ça, cela and ceci unstressed where
+// they open their phrase before more words (tuned on the tuning tables,
+// where four subject ones were read stressed): 302 of 317 stress
+// classes (95.3%), 304 of 317 stressed or not (95.9%), 74 of 87
+// accentual-phrase boundaries (85.1%); the breaks and types as before.
+// Measured again on 2027-01-03 with que and qu' read as function words
+// in every reading (the rules unchanged; six tuning-table words won, none
+// lost): 303 of 317 stress classes (95.6%), the rest as before.
 // The aims are 85% for the breaks, 95% for the phrase types and the
 // question kinds, 90% for the stress classes, 80% for the accentual-phrase
 // boundaries; raise these when the rules get better.
-constexpr double kRecordedAccentualShare = 74.0 / 88;
+constexpr double kRecordedAccentualShare = 74.0 / 87;
 constexpr double kRecordedBreakShare = 33.0 / 44;
 constexpr double kRecordedTypeShare = 168.0 / 179;
 constexpr double kRecordedQuestionShare = 21.0 / 22;
-constexpr double kRecordedStressShare = 283.0 / 317;
-constexpr double kRecordedAccentedShare = 303.0 / 317;
+constexpr double kRecordedStressShare = 303.0 / 317;
+constexpr double kRecordedAccentedShare = 304.0 / 317;
 
 // Both sides are aligned by their letters alone: the words of the table
 // and of the program are each laid end to end as one string of lower-case
@@ -255,9 +299,11 @@ constexpr double kRecordedAccentedShare = 303.0 / 317;
 //   over exactly the same letters (a form read as one word where the table
 //   has two is wrong) in the same class (stress_class: 1 and above
 //   stressed; below 1, a content word destressed and a function word
-//   unstressed).
+//   unstressed, que and qu' function words, the finite forms of être and
+//   avoir filed as the table files them).
 template <class Program>
-Shares PhrasingFiguresOf<Program>::shares(const char* program, const std::string& path, bool print_misses) {
+Shares PhrasingFiguresOf<Program>::shares(const char* program, const std::string& path,
+                                          FiniteAuxiliaries auxiliaries, bool print_misses) {
   const std::vector<Sentence> table = marked_sentences(path);
   EXPECT_FALSE(table.empty()) << path;
   if (table.empty()) return {};
@@ -293,7 +339,7 @@ Shares PhrasingFiguresOf<Program>::shares(const char* program, const std::string
       for (const Word& w : s.words) marked_letters += w.letters;
       EXPECT_EQ(marked_letters, expected) << "the stress line does not spell " << s.text;
     }
-    const Reading got = read(s.text);
+    const Reading got = read(s.text, auxiliaries);
     std::string said;
     for (const Phrase& p : got.phrases) said += p.letters;
     std::string said_words;
@@ -402,13 +448,13 @@ void holds_the_french_record(const Shares& got) {
 
 TEST_F(FrenchPhrasingFigures, SharesOfRightBreaksTypesAndStressHoldTheirRecord) {
   EXPECT_GE(marked_sentences(PV_FRFR61_PHRASES_MARKED).size(), 100u);
-  holds_the_french_record(shares("frfr61", PV_FRFR61_PHRASES_MARKED, false));
+  holds_the_french_record(shares("frfr61", PV_FRFR61_PHRASES_MARKED, FiniteAuxiliaries::function_words, false));
 }
 
 // The Canadian program on the same table: its aim is the French figures
 // within a point, so it is held to the French record.
 TEST_F(CanadianPhrasingFigures, SharesOfRightBreaksTypesAndStressHoldTheFrenchRecord) {
-  holds_the_french_record(shares("frca61", PV_FRFR61_PHRASES_MARKED, false));
+  holds_the_french_record(shares("frca61", PV_FRFR61_PHRASES_MARKED, FiniteAuxiliaries::function_words, false));
 }
 
 TEST_F(FrenchPhrasingFigures, TuningTableIsMeasuredWithItsMisses) { tuning("frfr61"); }
