@@ -128,6 +128,7 @@ bool handle_invalid_anno(Rule& r, const InvalidUses& u, PtrVar start, PtrVar end
   X(Ptr, input_end, "input_end")              \
   X(Short, token_kind, "token_kind")          \
   X(Short, reported, "reported_char_count")   \
+  X(Short, chars, "input_char_count")         \
   X(Rule, handle_SPR, "handle_SPR")           \
   X(Rule, invalid, "handle_invalid_anno")
 RVM_USES(SprAnnoUses, SPR_ANNO_USES);
@@ -166,16 +167,21 @@ void name_refused_block(Rule& r, const SprAnnoUses& u, PtrVar start, PtrVar end)
   const PtrVar holder_end = r.ptr_local();
   const PtrVar counted = r.ptr_local();
   const PtrVar p = r.ptr_local();
-  if (r.pointer_to_context_if_any(start, u.char_count, rvm::rightwards, holder_end) &&
-      r.scan(holder_end, u.char_count, rvm::leftwards, rvm::unfenced) && r.token_next(u.char_count)) {
-    read = r.field(r.token_at_scan(u.char_count), u.count);
-    if (lang_common::text::at_input_end(r, u, holder_end)) --read;
+  // The characters counted up to `held_to`, less those from the block's
+  // start to there.
+  auto counted_back = [&](const auto& held_to, int32_t count) {
+    read = count;
+    if (lang_common::text::at_input_end(r, u, held_to)) --read;
     p.set(r, start.get());
     for (int n = 0; n < lang_common::text::kMaxInputRun && read > 0; ++n) {
-      if (r.scan(p, u.inp, rvm::rightwards) && r.at(holder_end)) break;
+      if (r.scan(p, u.inp, rvm::rightwards) && r.at(held_to)) break;
       if (!lang_common::text::past_one(r, u, p, p)) break;
       --read;
     }
+  };
+  if (r.pointer_to_context_if_any(start, u.char_count, rvm::rightwards, holder_end) &&
+      r.scan(holder_end, u.char_count, rvm::leftwards, rvm::unfenced) && r.token_next(u.char_count)) {
+    counted_back(holder_end, r.field(r.token_at_scan(u.char_count), u.count));
   } else if (r.pointer_to_context_if_any(start, u.char_count, rvm::leftwards, counted) &&
              r.scan(counted, u.char_count, rvm::leftwards, rvm::unfenced) && r.token_next(u.char_count)) {
     // With no count token after it yet, the count before it and the
@@ -193,11 +199,20 @@ void name_refused_block(Rule& r, const SprAnnoUses& u, PtrVar start, PtrVar end)
     // after the text before it. The token that ends with the block counts
     // the blanks after the cut as well: less the block's characters, it
     // tells where the block begins.
+    // When that token ends the text, it holds the blank that ends it too.
+    // With no count token at all, the block is the text's last token, read
+    // after the sentence before it was spoken and cleared: the reader gives
+    // the last token of a text no count of its own, and every character
+    // read so far, the blank ending the text among them, is the block's or
+    // lies before it.
     const PtrVar ahead = r.ptr_local();
     r.pointer_to_context(end, u.char_count, rvm::leftwards, ahead);
     if (r.scan(ahead, u.char_count, rvm::leftwards, rvm::unfenced) && r.token_next(u.char_count)) {
-      const int32_t through = r.field(r.token_at_scan(u.char_count), u.count) - length;
+      int32_t through = r.field(r.token_at_scan(u.char_count), u.count) - length;
+      if (lang_common::text::at_input_end(r, u, ahead)) --through;
       if (through > read) read = through;
+    } else {
+      counted_back(u.input_end, u.chars.get(r));
     }
   }
   const int32_t delta = read - u.reported.get(r);

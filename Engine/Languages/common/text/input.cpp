@@ -768,7 +768,12 @@ bool reset_sent_vars(rvm::Rule& r, const ResetSentUses& u) { return english_rese
 RVM_USES(GermanResetSentUses, GERMAN_RESET_SENT_USES);
 // The Portuguese program's prev_seg_end is the pause handler's position;
 // the time of the previous segment's end is prev_seg_end_time.
-#define PORTUGUESE_RESET_SENT_USES(X) GERMAN_RESET_SENT_USES_OF(X, "prev_seg_end_time")
+// Its reset moves the sentence's start mark (sent_begin) to the start of
+// the sentence too, where the rules that ask whether a word opens the
+// sentence look for it: left where a sentence before put it, it names a
+// place of a chart that is gone.
+#define PORTUGUESE_RESET_SENT_USES(X) \
+  GERMAN_RESET_SENT_USES_OF(X, "prev_seg_end_time") X(Ptr, sent_begin, "sent_begin")
 RVM_USES(PortugueseResetSentUses, PORTUGUESE_RESET_SENT_USES);
 
 template <class U>
@@ -777,6 +782,7 @@ bool german_reset_sent_vars(rvm::Rule& r, const U& u) {
   // stays where the sentence began, for the rules that ask whether a word
   // opens it (the proper-name test).
   u.origin.set(r, u.chart_start.get(r));
+  if constexpr (requires { u.sent_begin; }) u.sent_begin.set(r, u.chart_start.get(r));
   u.sentence_start.set(r, u.chart_start.get(r));
   u.sentence_input_end.set(r, u.sentinel.get(r));
   u.count_start.set(r, u.chart_start.get(r));

@@ -30,6 +30,43 @@ bool past_one(rvm::Rule& r, const U& u, const P& from, const rvm::PtrVar& to) {
   return r.scan(from, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.over_token() && r.keep_scan(to);
 }
 
+// The sentence that begins at `from` opens at `to`: nothing but marks and
+// controls stands on the input between them. A control is no word of the
+// sentence, and the engine hands a voice's settings over as controls ahead
+// of the first piece of text, so that on the chart they stand between the
+// sentence's start and its first word (read on the input, a first word was
+// taken for one inside the sentence, and "Banco X" or "Carlo V" at the
+// start of a request was read as a name and its numeral). A phonetic block
+// is a word. The view names the input stream inp, the blank (Value
+// blank), the annotation introducer (Text introducer) and the block's
+// bracket (Text open).
+template <class U>
+bool opens_sentence_at(rvm::Rule& r, const U& u, uint32_t from, uint32_t to) {
+  if (from == 0 || to == 0) return false;
+  bool token_start = true, after_introducer = false;
+  for (uint32_t x = from, n = 0; n < static_cast<uint32_t>(kMaxInputRun); ++n) {
+    if (x == to) return true;
+    const uint32_t t = r.step(x, u.inp);
+    if (t == 0) return false;
+    if (rvm::is_mark(t)) {
+      x = t;
+      continue;
+    }
+    if (r.token_is(t, u.blank)) {
+      token_start = true;
+    } else if (token_start) {
+      if (!r.token_named(t, u.introducer)) return false;
+      token_start = false;
+      after_introducer = true;
+    } else {
+      if (after_introducer && r.token_named(t, u.open)) return false;
+      after_introducer = false;
+    }
+    x = rvm::tok_right(t);
+  }
+  return false;
+}
+
 // The input read so far ends at p (across the marks there, which hold no
 // character). The view names the input-end pointer input_end.
 template <class U, class P>

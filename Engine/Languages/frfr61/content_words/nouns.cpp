@@ -5,6 +5,8 @@
 // words that stand before a noun.
 #include "Engine/Languages/frfr61/content_words/content_words.h"
 
+#include "Engine/Languages/common/text/input_steps.h"
+
 namespace frfr61::content_words {
 
 using rvm::PtrVar;
@@ -17,6 +19,9 @@ using rvm::use::Text;
   X(Value, upper, "inp.letcase=upper")                        \
   X(Value, lower, "inp.letcase=lower")                        \
   X(Ptr, sent_start, "sent_start")                            \
+  X(Value, blank, "inp.name= ")                               \
+  X(Text, introducer, "anno.introducer")                      \
+  X(Text, open, "spr.open")                                   \
   X(Texts, openings, "cw.open_quote cw.straight_quote cw.colon cw.dash")
 RVM_USES(ProperNameUses, PROPER_NAME_USES);
 
@@ -27,7 +32,7 @@ bool is_proper_name(rvm::Rule& r, const ProperNameUses& u, PtrVar start) {
   const uint32_t second = first == 0 ? 0 : r.token_after(rvm::tok_right(first), u.inp);
   if (!r.token_is(first, u.upper) || !r.token_is(second, u.lower)) return false;
   const uint32_t sentence = u.sent_start.get(r);
-  if (sentence == 0 || sentence == start.get() || r.only_marks_between(sentence, start.get(), u.inp)) return false;
+  if (sentence == 0 || ::lang_common::text::opens_sentence_at(r, u, sentence, start.get())) return false;
   const uint32_t before = r.token_before(start.get(), u.inp);
   for (const Text& t : u.openings)
     if (r.token_named(before, t)) return false;

@@ -4,6 +4,7 @@
 // X, VI) needs a name or a word of its own sets next to it.
 #include <cstdint>
 
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/itit61/amounts/amounts.h"
 
 namespace itit61::amounts {
@@ -17,6 +18,9 @@ using namespace ::lang_common::text::numbers;
   X(Stream, inp, "inp")                                        \
   X(Value, upper, "inp.letcase=upper")                         \
   X(Ptr, sent_start, "sent_start")                             \
+  X(Value, blank, "inp.name= ")                                \
+  X(Text, introducer, "anno.introducer")                       \
+  X(Text, open, "spr.open")                                    \
   X(Texts, letters, "roman.I roman.V roman.X")                 \
   X(Text, one, "roman.I")                                      \
   X(Text, short_pair, "roman.VI")                              \
@@ -49,7 +53,7 @@ bool convert_ital_roman_num(rvm::Rule& r, const RomanUses& u, PtrVar seq_beg, Pt
     if (!licensed) {
       // A lone I opening the sentence is the article.
       const uint32_t start = u.sent_start.get(r);
-      const bool at_start = start != 0 && (start == seq_beg.get() || r.only_marks_between(start, seq_beg.get(), u.inp));
+      const bool at_start = ::lang_common::text::opens_sentence_at(r, u, start, seq_beg.get());
       if (at_start && spells_exactly(s, {&u.one})) return false;
       if (!r.call(u.next, seq_end, ns, ne)) return false;
       if (!r.in_set(u.after_number, u.inp, ns, ne) && !r.in_set(u.after, u.inp, ns, ne) &&

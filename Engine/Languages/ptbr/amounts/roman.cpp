@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/ptbr/amounts/amounts.h"
 
 namespace ptbr::amounts {
@@ -28,6 +29,9 @@ RVM_USES(RomanNumHookUses, ROMAN_NUM_HOOK_USES);
   X(Value, upper, "inp.letcase=upper")                    \
   X(Value, lower, "inp.letcase=lower")                    \
   X(Ptr, sent_begin, "sent_begin")                        \
+  X(Value, blank, "inp.name= ")                           \
+  X(Text, introducer, "anno.introducer")                  \
+  X(Text, open, "spr.open")                               \
   X(Short, number_kind, "number_kind")                    \
   X(Short, num_roman, "num_roman")                        \
   X(Text, one, "roman.I")                                 \
@@ -70,11 +74,7 @@ bool ordinal_in_context(rvm::Rule& r, const PorRomanUses& u, const PtrVar& start
   if (r.call(u.previous, ps, pe, start)) {
     const WordSpan w = word_span(r, u, ps.get(), pe.get());
     const uint32_t sent = u.sent_begin.get(r);
-    // A capitalised word with no word before it opens the text even when
-    // the sentence's start mark lies elsewhere on the chart.
-    const PtrVar bs = r.ptr_local(), be = r.ptr_local();
-    const bool opens = (sent != 0 && (sent == ps.get() || sent == w.start || r.only_marks_between(sent, w.start, u.inp))) ||
-                       !r.call(u.previous, bs, be, ps);
+    const bool opens = sent != 0 && (sent == ps.get() || ::lang_common::text::opens_sentence_at(r, u, sent, w.start));
     const uint32_t first = char_after(r, u.inp, w.start);
     const uint32_t second = first != 0 ? char_after(r, u.inp, past(first)) : 0;
     if (!opens && first != 0 && second != 0 && past(first) != w.end && r.token_is(first, u.upper) &&
@@ -161,7 +161,7 @@ bool convert_roman_num_to_ordinal(rvm::Rule& r, const ToOrdinalUses& u, PtrVar s
 RVM_SHARED_AS(convert_roman_num, (::lang_common::frame::language_making_hook<roman::RomanNumHookUses>));
 using roman::convert_por_roman_num;
 using roman::convert_roman_num_to_ordinal;
-RVM_SHARED_LOCALS(convert_por_roman_num, 12);
+RVM_SHARED_LOCALS(convert_por_roman_num, 10);
 RVM_SHARED(convert_roman_num_to_ordinal);
 
 }  // namespace ptbr::amounts

@@ -292,4 +292,28 @@ TEST(AnnotatedSentences, ARefusedBlocksNoteNamesWhatIsReadOutAndWhereAtTheTextsE
   pv_set_voice_tags(0);
 }
 
+// A sentence that opens the text is read as it is read where it opens a
+// sentence after another: the voice hands its settings over as controls
+// ahead of the first piece of text, and they stand before the first word
+// on the chart, where after a sentence end nothing does. "Banco X" opens
+// the sentence there (the letter, not the tenth).
+TEST(AnnotatedSentences, ASentencesFirstWordOpensItWithTheSettingsBeforeIt) {
+  const struct {
+    int32_t dialect;
+    const char* text;
+  } cases[] = {
+      {0x70000, "Banco X \xc3\xa9 bom."},  {0x70000, "Pedro II chegou."}, {0x70000, "-5 graus."},
+      {0x70000, "Sr. Silva chegou."},     {0x20000, "Carlos V lleg\xc3\xb3."}, {0x20000, "Sr. Silva lleg\xc3\xb3."},
+      {0x50000, "Carlo V arriv\xc3\xb2."},  {0x50000, "-5 gradi."},
+  };
+  for (const auto& c : cases) {
+    const std::string first = last_sentence(c.text, c.dialect);
+    EXPECT_EQ(first, last_sentence((std::string("Sim. ") + c.text).c_str(), c.dialect))
+        << std::hex << c.dialect << ": " << c.text;
+    EXPECT_EQ(first.find("error"), std::string::npos) << c.text;
+  }
+  const std::string banco = last_sentence("Banco X \xc3\xa9 bom.", 0x70000);
+  EXPECT_EQ(banco.find("dE.0si"), std::string::npos) << banco;
+}
+
 }  // namespace

@@ -217,6 +217,17 @@ TEST(PhoneticBlocks, TheByteNamedIsWhereTheBlockBegins) {
   // the text.
   EXPECT_EQ(byte_named("One two. Three `[U;T] there."), 15);
   EXPECT_EQ(byte_named("One. Two. Three. Four `[U;T] there."), 22);
+  // A block that ends the text opens the sentence after a sentence end:
+  // it is the text's last token, read once the sentence before is gone,
+  // and the blank ending the text lies after it, not before.
+  const struct {
+    const char* text;
+    long at;
+  } last[] = {
+      {"one two! `[hEl", 9}, {"hi `vv80 one. `[hEl", 14}, {"one. `[hEl ", 5},
+      {"Hi. `[hEl now", 4},  {"`[hEl", 0},
+  };
+  for (const auto& c : last) EXPECT_EQ(byte_named(c.text), c.at) << c.text;
 }
 
 // A text that is nothing but a pause annotation is that much silence: a

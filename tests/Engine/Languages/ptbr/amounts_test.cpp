@@ -230,18 +230,24 @@ TEST_F(PortugueseAmounts, ANumeralIsReadByItsShapeAndItsContext) {
   }
 }
 
-// The text's first word opens it even when the sentence's start mark was
-// left elsewhere on the chart, as a caller that prepares the chart before
-// the sentence may leave it: "Banco X" is the letter, not the tenth.
-TEST_F(PortugueseAmounts, TheTextsFirstWordOpensItWhereverTheStartMarkLies) {
+// Controls between the sentence's start and its first word (the settings
+// a voice hands over ahead of the text) leave that word the first: "Banco
+// X" after them is the letter, not the tenth. A phonetic block is a word.
+TEST_F(PortugueseAmounts, ControlsBeforeTheFirstWordLeaveItTheSentencesFirst) {
   PTBR_AMOUNTS_NEEDS("find_previous_word", "find_next_word", "end_of_word");
-  for (const bool opens : {true, false}) {
-    const std::string before = opens ? "Banco " : "o Banco ";
+  const struct {
+    const char* before;
+    bool opens;
+  } cases[] = {
+      {"Banco ", true},         {"`vv100 Banco ", true}, {"`vv100 `vs200 Banco ", true},
+      {"o Banco ", false},      {"`[u] Banco ", false},  {"`vv100 o Banco ", false},
+  };
+  for (const auto& c : cases) {
+    const std::string before = c.before;
     lay(before + "X", static_cast<int>(before.size()));
-    set_ptr("sent_begin", ptr("inp_end"));
     const int from = static_cast<int>(before.size());
-    EXPECT_EQ(run_on("convert_por_roman_num", from, from + 1), opens ? kRefused : kRead) << before << said_;
-    EXPECT_EQ(text(), before + (opens ? "X" : "d\xe9" "cim"));
+    EXPECT_EQ(run_on("convert_por_roman_num", from, from + 1), c.opens ? kRefused : kRead) << before << said_;
+    EXPECT_EQ(text(), before + (c.opens ? "X" : "d\xe9" "cim")) << before;
   }
 }
 

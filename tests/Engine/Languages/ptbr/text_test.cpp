@@ -402,6 +402,16 @@ TEST_F(PortugueseText, ALongWordIsCutIntoTokensOf100) {
   EXPECT_EQ(global("token_cut"), 1);
 }
 
+// The sentence reset puts the sentence's start mark at the chart's start,
+// wherever the sentence before left it.
+TEST_F(PortugueseText, TheSentenceResetPutsTheStartMarkAtTheChartsStart) {
+  lay("Sim. Banco X");
+  set_ptr("sent_begin", after(5));
+  ASSERT_NE(ptr("sent_begin"), ptr("chart_begin"));
+  EXPECT_EQ(run_quietly("reset_sent_vars"), kDone);
+  EXPECT_EQ(ptr("sent_begin"), ptr("chart_begin"));
+}
+
 // 40,000 characters in one input: the 16-bit counts of the characters
 // read and normalized never wrap round to a negative count, and the text
 // is read to its end.
