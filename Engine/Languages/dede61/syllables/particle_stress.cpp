@@ -29,6 +29,8 @@ using rvm::use::Text;
   X(Value, zu, "morph.stress_type=zu")                   \
   X(Value, particle_root, "morph.root_type=particle")    \
   X(Value, noun, "word.category=noun")                   \
+  X(Value, undef, "word.category=undef")                 \
+  X(Value, upper, "inp.letcase=upper")                   \
   X(Value, short_, "phone.length=short")                 \
   X(Ptr, start, "cur_word_start")                        \
   X(Ptr, end, "cur_word_end")                            \
@@ -119,12 +121,13 @@ bool assign_ger_particle_stress(Rule& r, const GerParticleStressUses& u) {
     if (const uint32_t noun_end = end_after_stem(u.noun_ending); noun_end != 0)
       return in(u.stressed_nouns, start, noun_end) && stress(after);
     const uint32_t word = r.token_after(u.word_token_start.get(r), u.word);
-    if (r.token_is(word, u.noun)) {
+    const auto as_noun = [&] {
       const uint32_t next = r.token_after(stem_end, u.morph, end);
       if (next == 0) return stress(after);
       if (in(u.prefix_unstressed, start, rvm::tok_right(next))) return false;
       return stress(after);
-    }
+    };
+    if (r.token_is(word, u.noun)) return as_noun();
     if (w.begins(0, u.wider)) return !in(u.prefix_unstressed, start, stem_end) && stress(after);
     if (is(1, u.pre)) return stress(after);
     if (const uint32_t infinitive_end = end_after_stem(u.infinitive); infinitive_end != 0)
@@ -132,6 +135,11 @@ bool assign_ger_particle_stress(Rule& r, const GerParticleStressUses& u) {
     if (in(u.separable_stems, start, stem_end)) return stress(after);
     if (s > 0 && stem.ends(s, u.stem_t) && in(u.separable_stems, start, stem.mark_at(s - u.stem_t.count)))
       return stress(after);
+    // A capitalised word the categories left undecided (a word alone, a
+    // heading, an unknown word opening its phrase) that no verb ending
+    // has claimed above is read as the noun German capitals mark
+    // (Umfrage, Vollmond, Unterschrift).
+    if (r.token_is(word, u.undef) && w.is(0, u.upper)) return as_noun();
     return false;
   }
   // 6. zu between two particles before the root.
