@@ -1112,7 +1112,9 @@ TEST(SyllablesOnTheRoad, AnInseparableVariableParticleLeavesTheStressToTheRoot) 
 
 // Nouns led by a variable particle stress it, also standing first in
 // their sentence, where no category says noun (Umzug, Umwelt,
-// Durchschnitt, Hintertür, Obdach).
+// Durchschnitt, Hintertür, Obdach): there their capital marks them
+// (Umfrage, Unterschrift, Vollmond), and it lets ur lead them (Urkunde),
+// but never before a root of two letters (Urin, Ural).
 TEST(SyllablesOnTheRoad, NounsStressTheirVariableParticle) {
   expect_road({
       {"Umzug", "? U m T u k", 0},
@@ -1120,6 +1122,12 @@ TEST(SyllablesOnTheRoad, NounsStressTheirVariableParticle) {
       {"Durchschnitt", "d U R X S n I t", 0},
       {"Hintert\xfcr", "h I n t R t y R", 0},
       {"Obdach", "? O p d A x", 0},
+      {"Umfrage", "? U m f r a g @", 0},
+      {"Unterschrift", "? U n t R S r I f t", 0},
+      {"Vollmond", "f O l m o n t", 0},
+      {"Urkunde", "? u R k U n d @", 0},
+      {"Urin", "? u r i n", 1},
+      {"Ural", "? u r a l", 1},
   });
 }
 
