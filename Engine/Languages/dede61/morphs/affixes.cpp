@@ -43,6 +43,11 @@ bool word_is(const rvm::Rule& r, int32_t word, uint32_t start, const rvm::use::V
   return r.token_is(r.next_token(r.context(start, word), word), v);
 }
 
+bool reads_as_noun(const rvm::Rule& r, uint32_t word, bool capital, const rvm::use::Value& noun,
+                   const rvm::use::Value& undef) {
+  return r.token_is(word, noun) || (capital && r.token_is(word, undef));
+}
+
 namespace {
 
 using rvm::PtrVar;

@@ -46,6 +46,12 @@ bool span_has_cut(const rvm::Rule& r, int32_t morph, uint32_t start, uint32_t en
 // The word token at a word's start has the value (its category, say).
 bool word_is(const rvm::Rule& r, int32_t word, uint32_t start, const rvm::use::Value& v);
 
+// The word token is read as a noun: so categorised, or left undecided by
+// the categories (a word alone, or an unknown one first in its phrase)
+// and capitalised, as German writes its nouns.
+bool reads_as_noun(const rvm::Rule& r, uint32_t word, bool capital, const rvm::use::Value& noun,
+                   const rvm::use::Value& undef);
+
 // The letters of the stem from a position to the edge of its morph, as the
 // strippers read them: letter k is the k-th after the position.
 class StemLetters : public categories::WordLetters {

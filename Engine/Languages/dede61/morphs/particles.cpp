@@ -191,14 +191,14 @@ bool strip_stressed_particle(rvm::Rule& r, const StressedParticleUses& u) {
   const PtrVar s = r.ptr_local();
   const PtrVar e = r.ptr_local();
   const PtrVar edge = r.ptr_local();
-  const auto noun = [&] { return word_is(r, u.word, u.word_token.get(r), u.noun); };
   // ur leads a noun (or a capitalised word the categories left undecided,
   // which German capitals mark as one) and a root of three letters at
   // least: Urin, Ural and Uran begin with no particle.
   const auto noun_particle_here = [&](int count) {
     const StemLetters w(r, u.inp, u.morph, s, edge);
     if (w.size() - count < kNounParticleRest) return false;
-    return noun() || (word_is(r, u.word, u.word_token.get(r), u.undef) && w.is(0, u.upper));
+    return reads_as_noun(r, r.next_token(r.context(u.word_token.get(r), u.word), u.word), w.is(0, u.upper), u.noun,
+                         u.undef);
   };
   // Each pass strips a particle that adds to the weight, so the weight
   // ends the loop within its own number of passes.

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "Engine/Languages/dede61/categories/content.h"
+#include "Engine/Languages/dede61/morphs/morphs_rules.h"
 #include "Engine/Languages/dede61/syllables/syllables_rules.h"
 
 namespace dede61::syllables {
@@ -81,9 +82,16 @@ bool assign_ger_particle_stress(Rule& r, const GerParticleStressUses& u) {
 
   // 1. A word that never takes particle stress.
   if (in(u.never, start, stem_end)) return false;
-  // 2. A word ending in a particle root.
+  // 2. A word ending in a particle root; a noun led by a particle
+  // stresses that one (Ausweg, Heimweg; the adverbs vorher, nachher keep
+  // the last).
   if (count > 0 && r.token_is(m[count - 1], u.particle_root)) {
-    stress(in(u.root_particle_before, start, end) ? rvm::tok_left(m[count - 1]) : end);
+    const categories::WordLetters w(r, u.inp, r.ptr_local(start), r.ptr_local(end));
+    const uint32_t word = r.token_after(u.word_token_start.get(r), u.word);
+    if (count >= 2 && is(0, u.part) && morphs::reads_as_noun(r, word, w.is(0, u.upper), u.noun, u.undef))
+      stress(right_of(0));
+    else
+      stress(in(u.root_particle_before, start, end) ? rvm::tok_left(m[count - 1]) : end);
     return u.placed.set(r, int16_t{1});
   }
   // 3. A stressed prefix, alone or after another prefix.
@@ -139,7 +147,7 @@ bool assign_ger_particle_stress(Rule& r, const GerParticleStressUses& u) {
     // heading, an unknown word opening its phrase) that no verb ending
     // has claimed above is read as the noun German capitals mark
     // (Umfrage, Vollmond, Unterschrift).
-    if (r.token_is(word, u.undef) && w.is(0, u.upper)) return as_noun();
+    if (morphs::reads_as_noun(r, word, w.is(0, u.upper), u.noun, u.undef)) return as_noun();
     return false;
   }
   // 6. zu between two particles before the root.

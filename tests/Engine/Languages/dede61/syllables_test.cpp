@@ -1131,6 +1131,19 @@ TEST(SyllablesOnTheRoad, NounsStressTheirVariableParticle) {
   });
 }
 
+// The particles that are also the nouns Heim and Weg end a noun as its
+// later part, which leaves the stress on the first: after a root
+// (Altenheim, Seniorenheim, which no list names) and after a particle
+// (Ausweg, Heimweg).
+TEST(SyllablesOnTheRoad, HeimAndWegEndANounUnstressed) {
+  expect_road({
+      {"Altenheim", "? A l t @ n h aj m", 0},
+      {"Seniorenheim", "z e n j o r @ n h aj m", 0},
+      {"Ausweg", "? aw s v E k", 0},
+      {"Heimweg", "h aj m v E k", 0},
+  });
+}
+
 // zusammen is one stressed particle, never zu and a rest: its own last
 // full vowel takes the stress before the root (Zusammenhang).
 TEST(SyllablesOnTheRoad, ZusammenIsOneParticle) {
