@@ -117,6 +117,7 @@ namespace {
   X(Value, noun, "word.category=noun")                      \
   X(Value, undef, "word.category=undef")                    \
   X(Value, upper, "inp.letcase=upper")                      \
+  X(Ptr, sentence_end, "sent_end")                          \
   X(Ptr, whole_start, "cur_word_start")                     \
   X(Ptr, whole_end, "cur_word_end")                         \
   X(Ptr, hyphen, "hyphen_split")                            \
@@ -148,7 +149,7 @@ bool compound_stress_adjustment(rvm::Rule& r, const StressAdjustmentUses& u) {
   const auto morph_at = [&](int k) { return r.on_stream(w.mark(k), u.morph); };
 
   const bool particle_end = r.token_is(r.token_before(w1, u.morph), u.particle);
-  const bool noun = morphs::reads_as_noun(r, word, w.is(0, u.upper), u.noun, u.undef);
+  const bool noun = morphs::reads_as_noun(r, {u.word, word, w1, u.sentence_end.get(r), w.is(0, u.upper)}, u.noun, u.undef);
   const auto noun_particle_end = [&] {
     for (const rvm::use::Text& t : u.noun_particles)
       if (w.ends(w.size(), t) && morph_at(w.size() - t.count)) return true;

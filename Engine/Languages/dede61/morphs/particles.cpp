@@ -167,6 +167,8 @@ enum class Group : uint8_t { plain, guarded, noun };
   X(Value, noun, "word.category=noun")               \
   X(Value, undef, "word.category=undef")             \
   X(Value, upper, "inp.letcase=upper")               \
+  X(Ptr, sentence_end, "sent_end")                   \
+  X(Ptr, whole_end, "whole_word_end")                \
   X(Value, str, "morph.stress_type=str")             \
   X(Set, no_particle_before, "words.set_148")        \
   X(Rule, possible_strip, "possible_particle_strip") \
@@ -191,14 +193,15 @@ bool strip_stressed_particle(rvm::Rule& r, const StressedParticleUses& u) {
   const PtrVar s = r.ptr_local();
   const PtrVar e = r.ptr_local();
   const PtrVar edge = r.ptr_local();
-  // ur leads a noun (or a capitalised word the categories left undecided,
-  // which German capitals mark as one) and a root of three letters at
+  // ur leads a noun (or a capitalised word alone that the categories left
+  // undecided, which German capitals mark as one) and a root of three letters at
   // least: Urin, Ural and Uran begin with no particle.
   const auto noun_particle_here = [&](int count) {
     const StemLetters w(r, u.inp, u.morph, s, edge);
     if (w.size() - count < kNounParticleRest) return false;
-    return reads_as_noun(r, r.next_token(r.context(u.word_token.get(r), u.word), u.word), w.is(0, u.upper), u.noun,
-                         u.undef);
+    const NounCues cues{u.word, r.next_token(r.context(u.word_token.get(r), u.word), u.word), u.whole_end.get(r),
+                        u.sentence_end.get(r), w.is(0, u.upper)};
+    return reads_as_noun(r, cues, u.noun, u.undef);
   };
   // Each pass strips a particle that adds to the weight, so the weight
   // ends the loop within its own number of passes.

@@ -36,6 +36,8 @@ using rvm::use::Text;
   X(Ptr, start, "cur_word_start")                        \
   X(Ptr, end, "cur_word_end")                            \
   X(Ptr, word_token_start, "word_token_start")           \
+  X(Ptr, sentence_end, "sent_end")                       \
+  X(Ptr, whole_end, "whole_word_end")                    \
   X(Ptr, stem_start, "root_start")                       \
   X(Ptr, stem_end, "root_end")                           \
   X(Short, placed, "word_stress_placed")                 \
@@ -88,7 +90,8 @@ bool assign_ger_particle_stress(Rule& r, const GerParticleStressUses& u) {
   if (count > 0 && r.token_is(m[count - 1], u.particle_root)) {
     const categories::WordLetters w(r, u.inp, r.ptr_local(start), r.ptr_local(end));
     const uint32_t word = r.token_after(u.word_token_start.get(r), u.word);
-    if (count >= 2 && is(0, u.part) && morphs::reads_as_noun(r, word, w.is(0, u.upper), u.noun, u.undef))
+    if (count >= 2 && is(0, u.part) &&
+        morphs::reads_as_noun(r, {u.word, word, u.whole_end.get(r), u.sentence_end.get(r), w.is(0, u.upper)}, u.noun, u.undef))
       stress(right_of(0));
     else
       stress(in(u.root_particle_before, start, end) ? rvm::tok_left(m[count - 1]) : end);
@@ -143,11 +146,12 @@ bool assign_ger_particle_stress(Rule& r, const GerParticleStressUses& u) {
     if (in(u.separable_stems, start, stem_end)) return stress(after);
     if (s > 0 && stem.ends(s, u.stem_t) && in(u.separable_stems, start, stem.mark_at(s - u.stem_t.count)))
       return stress(after);
-    // A capitalised word the categories left undecided (a word alone, a
-    // heading, an unknown word opening its phrase) that no verb ending
-    // has claimed above is read as the noun German capitals mark
-    // (Umfrage, Vollmond, Unterschrift).
-    if (morphs::reads_as_noun(r, word, w.is(0, u.upper), u.noun, u.undef)) return as_noun();
+    // A capitalised word alone that the categories left undecided (a
+    // heading, a word spoken by itself) and no verb ending has claimed
+    // above is read as the noun German capitals mark (Umfrage, Vollmond,
+    // Unterschrift).
+    if (morphs::reads_as_noun(r, {u.word, word, u.whole_end.get(r), u.sentence_end.get(r), w.is(0, u.upper)}, u.noun, u.undef))
+      return as_noun();
     return false;
   }
   // 6. zu between two particles before the root.

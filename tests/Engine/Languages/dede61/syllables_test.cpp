@@ -1131,6 +1131,15 @@ TEST(SyllablesOnTheRoad, NounsStressTheirVariableParticle) {
   });
 }
 
+// A capital that only opens a sentence says nothing of the word: a verb
+// that opens a question keeps its inseparable particle unstressed.
+TEST(SyllablesOnTheRoad, AVerbOpeningASentenceIsNoNounForItsCapital) {
+  expect_road({
+      {"Umarmt er sie", "? U m ? A R m t ? e R z i", 1},
+      {"Unterschreibt er", "? U n t R S r aj p t ? e R", 2},
+  });
+}
+
 // The particles that are also the nouns Heim and Weg end a noun as its
 // later part, which leaves the stress on the first: after a root
 // (Altenheim, Seniorenheim, which no list names) and after a particle
