@@ -3,6 +3,7 @@
 // or on its last (the marked one: words ending in a particle, listed root
 // pairs, listed hyphenated words), the other parts' stresses lowered.
 #include "Engine/Languages/dede61/compounds/compounds.h"
+#include "Engine/Languages/dede61/morphs/morphs_rules.h"
 
 namespace dede61::compounds {
 namespace {
@@ -113,20 +114,28 @@ namespace {
   X(Value, suf, "morph.name=suf")                           \
   X(Value, infl, "morph.name=infl")                         \
   X(Value, particle, "morph.root_type=particle")            \
+  X(Value, noun, "word.category=noun")                      \
+  X(Value, undef, "word.category=undef")                    \
+  X(Value, upper, "inp.letcase=upper")                      \
+  X(Ptr, sentence_end, "sent_end")                          \
   X(Ptr, whole_start, "cur_word_start")                     \
   X(Ptr, whole_end, "cur_word_end")                         \
   X(Ptr, hyphen, "hyphen_split")                            \
   X(Text, C1, "compound_stress.jahrhundert")                \
   X(Text, C2, "compound_stress.all")                        \
+  X(Texts, noun_particles, kNounParticles)                  \
   X(Set, particle_words, "words.set_181")                   \
   X(Set, hyphenated, "words.set_182")                       \
   X(Set, root_pairs, "words.set_183")                       \
   X(Rule, default_stress, "assign_default_compound_stress") \
   X(Rule, marked_stress, "assign_marked_compound_stress")
+constexpr char kNounParticles[] = "compound_stress.heim compound_stress.weg";
 RVM_USES(StressAdjustmentUses, STRESS_ADJUSTMENT_USES);
 
 // Which pattern a compound takes, and where: a two-part word ending in a
-// particle or beginning with all- takes the marked one unless listed, a
+// particle or beginning with all- takes the marked one unless listed or
+// a noun whose particle is the noun Heim or Weg (Altenheim,
+// Seniorenheim), a
 // word in Jahrhundert- the marked one, a listed hyphenated word the
 // default from the hyphen on and then the marked one, a listed root pair
 // the marked one on the pair; every other word the default.
@@ -140,8 +149,14 @@ bool compound_stress_adjustment(rvm::Rule& r, const StressAdjustmentUses& u) {
   const auto morph_at = [&](int k) { return r.on_stream(w.mark(k), u.morph); };
 
   const bool particle_end = r.token_is(r.token_before(w1, u.morph), u.particle);
+  const bool noun = morphs::reads_as_noun(r, {u.word, word, w1, u.sentence_end.get(r), w.is(0, u.upper)}, u.noun, u.undef);
+  const auto noun_particle_end = [&] {
+    for (const rvm::use::Text& t : u.noun_particles)
+      if (w.ends(w.size(), t) && morph_at(w.size() - t.count)) return true;
+    return false;
+  };
   if (parts == 2 && (particle_end || (w.begins(0, u.C2) && morph_at(u.C2.count)))) {
-    if (w.in(u.particle_words, 0, w.size()))
+    if (w.in(u.particle_words, 0, w.size()) || (particle_end && noun && noun_particle_end()))
       Default(u.whole_start, u.whole_end);
     else
       Marked(u.whole_start, u.whole_end);

@@ -43,6 +43,12 @@ bool word_is(const rvm::Rule& r, int32_t word, uint32_t start, const rvm::use::V
   return r.token_is(r.next_token(r.context(start, word), word), v);
 }
 
+bool reads_as_noun(const rvm::Rule& r, const NounCues& c, const rvm::use::Value& noun, const rvm::use::Value& undef) {
+  if (r.token_is(c.word, noun)) return true;
+  if (!c.capital || !r.token_is(c.word, undef) || c.sentence_end == 0) return false;
+  return c.word_end == c.sentence_end || r.only_marks_between(c.word_end, c.sentence_end, c.word_stream);
+}
+
 namespace {
 
 using rvm::PtrVar;

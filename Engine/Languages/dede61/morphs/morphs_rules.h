@@ -46,6 +46,18 @@ bool span_has_cut(const rvm::Rule& r, int32_t morph, uint32_t start, uint32_t en
 // The word token at a word's start has the value (its category, say).
 bool word_is(const rvm::Rule& r, int32_t word, uint32_t start, const rvm::use::Value& v);
 
+// The word token is read as a noun: so categorised, or standing alone
+// (the last word of its sentence, as a heading or a word spoken by itself
+// is), left undecided by the categories and capitalised, as German writes
+// its nouns. A capital that only opens a question (Umarmt er sie?) says
+// nothing of the word, so only a word alone is read so.
+struct NounCues {
+  int32_t word_stream;
+  uint32_t word, word_end, sentence_end;
+  bool capital;
+};
+bool reads_as_noun(const rvm::Rule& r, const NounCues& c, const rvm::use::Value& noun, const rvm::use::Value& undef);
+
 // The letters of the stem from a position to the edge of its morph, as the
 // strippers read them: letter k is the k-th after the position.
 class StemLetters : public categories::WordLetters {

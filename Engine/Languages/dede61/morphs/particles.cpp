@@ -165,6 +165,10 @@ enum class Group : uint8_t { plain, guarded, noun };
   X(Ptr, word_token, "word_token_start")             \
   X(Short, particle_count, "particle_count")         \
   X(Value, noun, "word.category=noun")               \
+  X(Value, undef, "word.category=undef")             \
+  X(Value, upper, "inp.letcase=upper")               \
+  X(Ptr, sentence_end, "sent_end")                   \
+  X(Ptr, whole_end, "whole_word_end")                \
   X(Value, str, "morph.stress_type=str")             \
   X(Set, no_particle_before, "words.set_148")        \
   X(Rule, possible_strip, "possible_particle_strip") \
@@ -173,8 +177,10 @@ enum class Group : uint8_t { plain, guarded, noun };
 RVM_USES(StressedParticleUses, STRESSED_PARTICLE_USES);
 #undef STRESSED_PARTICLE_USE
 
-// The particle weight at which no more particles are stripped.
+// The particle weight at which no more particles are stripped, and the
+// fewest letters a noun's particle leaves for its root.
 constexpr int kParticleWeight = 2;
+constexpr int kNounParticleRest = 3;
 
 bool strip_stressed_particle(rvm::Rule& r, const StressedParticleUses& u) {
   struct Entry {
@@ -187,7 +193,16 @@ bool strip_stressed_particle(rvm::Rule& r, const StressedParticleUses& u) {
   const PtrVar s = r.ptr_local();
   const PtrVar e = r.ptr_local();
   const PtrVar edge = r.ptr_local();
-  const auto noun = [&] { return word_is(r, u.word, u.word_token.get(r), u.noun); };
+  // ur leads a noun (or a capitalised word alone that the categories left
+  // undecided, which German capitals mark as one) and a root of three letters at
+  // least: Urin, Ural and Uran begin with no particle.
+  const auto noun_particle_here = [&](int count) {
+    const StemLetters w(r, u.inp, u.morph, s, edge);
+    if (w.size() - count < kNounParticleRest) return false;
+    const NounCues cues{u.word, r.next_token(r.context(u.word_token.get(r), u.word), u.word), u.whole_end.get(r),
+                        u.sentence_end.get(r), w.is(0, u.upper)};
+    return reads_as_noun(r, cues, u.noun, u.undef);
+  };
   // Each pass strips a particle that adds to the weight, so the weight
   // ends the loop within its own number of passes.
   for (int pass = 0; pass < kParticleWeight && u.particle_count.get(r) < kParticleWeight; ++pass) {
@@ -200,7 +215,7 @@ bool strip_stressed_particle(rvm::Rule& r, const StressedParticleUses& u) {
       if (x.group == Group::guarded &&
           (r.same(e, u.word_end) || w.leading_part_in(u.no_particle_before, x.letters->count, w.size(), 1) >= 0))
         continue;
-      if (x.group == Group::noun && !noun()) continue;
+      if (x.group == Group::noun && !noun_particle_here(x.letters->count)) continue;
       if (!r.call(u.possible_strip, s, e)) return false;
       if (!r.call(u.particles, s, e)) continue;
       // Every group is stressed: its particle weighs two.

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "Engine/Languages/dede61/categories/content.h"
+#include "Engine/Languages/dede61/morphs/morphs_rules.h"
 #include "Engine/Languages/dede61/syllables/syllables_rules.h"
 
 namespace dede61::syllables {
@@ -29,10 +30,14 @@ using rvm::use::Text;
   X(Value, zu, "morph.stress_type=zu")                   \
   X(Value, particle_root, "morph.root_type=particle")    \
   X(Value, noun, "word.category=noun")                   \
+  X(Value, undef, "word.category=undef")                 \
+  X(Value, upper, "inp.letcase=upper")                   \
   X(Value, short_, "phone.length=short")                 \
   X(Ptr, start, "cur_word_start")                        \
   X(Ptr, end, "cur_word_end")                            \
   X(Ptr, word_token_start, "word_token_start")           \
+  X(Ptr, sentence_end, "sent_end")                       \
+  X(Ptr, whole_end, "whole_word_end")                    \
   X(Ptr, stem_start, "root_start")                       \
   X(Ptr, stem_end, "root_end")                           \
   X(Short, placed, "word_stress_placed")                 \
@@ -79,9 +84,17 @@ bool assign_ger_particle_stress(Rule& r, const GerParticleStressUses& u) {
 
   // 1. A word that never takes particle stress.
   if (in(u.never, start, stem_end)) return false;
-  // 2. A word ending in a particle root.
+  // 2. A word ending in a particle root; a noun led by a particle
+  // stresses that one (Ausweg, Heimweg; the adverbs vorher, nachher keep
+  // the last).
   if (count > 0 && r.token_is(m[count - 1], u.particle_root)) {
-    stress(in(u.root_particle_before, start, end) ? rvm::tok_left(m[count - 1]) : end);
+    const categories::WordLetters w(r, u.inp, r.ptr_local(start), r.ptr_local(end));
+    const uint32_t word = r.token_after(u.word_token_start.get(r), u.word);
+    if (count >= 2 && is(0, u.part) &&
+        morphs::reads_as_noun(r, {u.word, word, u.whole_end.get(r), u.sentence_end.get(r), w.is(0, u.upper)}, u.noun, u.undef))
+      stress(right_of(0));
+    else
+      stress(in(u.root_particle_before, start, end) ? rvm::tok_left(m[count - 1]) : end);
     return u.placed.set(r, int16_t{1});
   }
   // 3. A stressed prefix, alone or after another prefix.
@@ -119,12 +132,13 @@ bool assign_ger_particle_stress(Rule& r, const GerParticleStressUses& u) {
     if (const uint32_t noun_end = end_after_stem(u.noun_ending); noun_end != 0)
       return in(u.stressed_nouns, start, noun_end) && stress(after);
     const uint32_t word = r.token_after(u.word_token_start.get(r), u.word);
-    if (r.token_is(word, u.noun)) {
+    const auto as_noun = [&] {
       const uint32_t next = r.token_after(stem_end, u.morph, end);
       if (next == 0) return stress(after);
       if (in(u.prefix_unstressed, start, rvm::tok_right(next))) return false;
       return stress(after);
-    }
+    };
+    if (r.token_is(word, u.noun)) return as_noun();
     if (w.begins(0, u.wider)) return !in(u.prefix_unstressed, start, stem_end) && stress(after);
     if (is(1, u.pre)) return stress(after);
     if (const uint32_t infinitive_end = end_after_stem(u.infinitive); infinitive_end != 0)
@@ -132,6 +146,12 @@ bool assign_ger_particle_stress(Rule& r, const GerParticleStressUses& u) {
     if (in(u.separable_stems, start, stem_end)) return stress(after);
     if (s > 0 && stem.ends(s, u.stem_t) && in(u.separable_stems, start, stem.mark_at(s - u.stem_t.count)))
       return stress(after);
+    // A capitalised word alone that the categories left undecided (a
+    // heading, a word spoken by itself) and no verb ending has claimed
+    // above is read as the noun German capitals mark (Umfrage, Vollmond,
+    // Unterschrift).
+    if (morphs::reads_as_noun(r, {u.word, word, u.whole_end.get(r), u.sentence_end.get(r), w.is(0, u.upper)}, u.noun, u.undef))
+      return as_noun();
     return false;
   }
   // 6. zu between two particles before the root.

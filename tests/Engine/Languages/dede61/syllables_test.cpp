@@ -1135,7 +1135,9 @@ TEST(SyllablesOnTheRoad, AnInseparableVariableParticleLeavesTheStressToTheRoot) 
 
 // Nouns led by a variable particle stress it, also standing first in
 // their sentence, where no category says noun (Umzug, Umwelt,
-// Durchschnitt, Hintertür, Obdach).
+// Durchschnitt, Hintertür, Obdach): there their capital marks them
+// (Umfrage, Unterschrift, Vollmond), and it lets ur lead them (Urkunde),
+// but never before a root of two letters (Urin, Ural).
 TEST(SyllablesOnTheRoad, NounsStressTheirVariableParticle) {
   expect_road({
       {"Umzug", "? U m T u k", 0},
@@ -1143,6 +1145,34 @@ TEST(SyllablesOnTheRoad, NounsStressTheirVariableParticle) {
       {"Durchschnitt", "d U R X S n I t", 0},
       {"Hintert\xfcr", "h I n t R t y R", 0},
       {"Obdach", "? O p d A x", 0},
+      {"Umfrage", "? U m f r a g @", 0},
+      {"Unterschrift", "? U n t R S r I f t", 0},
+      {"Vollmond", "f O l m o n t", 0},
+      {"Urkunde", "? u R k U n d @", 0},
+      {"Urin", "? u r i n", 1},
+      {"Ural", "? u r a l", 1},
+  });
+}
+
+// A capital that only opens a sentence says nothing of the word: a verb
+// that opens a question keeps its inseparable particle unstressed.
+TEST(SyllablesOnTheRoad, AVerbOpeningASentenceIsNoNounForItsCapital) {
+  expect_road({
+      {"Umarmt er sie", "? U m ? A R m t ? e R z i", 1},
+      {"Unterschreibt er", "? U n t R S r aj p t ? e R", 2},
+  });
+}
+
+// The particles that are also the nouns Heim and Weg end a noun as its
+// later part, which leaves the stress on the first: after a root
+// (Altenheim, Seniorenheim, which no list names) and after a particle
+// (Ausweg, Heimweg).
+TEST(SyllablesOnTheRoad, HeimAndWegEndANounUnstressed) {
+  expect_road({
+      {"Altenheim", "? A l t @ n h aj m", 0},
+      {"Seniorenheim", "z e n j o r @ n h aj m", 0},
+      {"Ausweg", "? aw s v E k", 0},
+      {"Heimweg", "h aj m v E k", 0},
   });
 }
 
