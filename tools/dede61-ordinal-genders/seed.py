@@ -29,10 +29,10 @@ Which of the package's nouns go in, by gender ("G": M, F, N):
   umlaut, is a masculine of the package (Lehrerin, Köchin); a neuter in
   -chen or -lein stays out;
 - not a compound whose last part is a member of the same gender already
-  (the rule looks the noun up from its last root): a noun that is a
-  prefix (ab, an, ver ...) or a noun of the package of three letters or
-  more, with a linking s, es, n, en, e or er or none, before a member of
-  three letters or more;
+  (the rule looks the noun up from its last root): a particle or prefix
+  of the analysis (below: ab, an, ver ...), or a noun of the package of
+  three letters or more with a linking s, es, n, en, e or er or none,
+  before a member of three letters or more;
 - written as the rule looks it up: the analysis takes the particles and
   prefixes off a word's start (the entries of morphs/particles.data and
   morphs/prefixes.data, read from there), so a noun is written whole and
@@ -64,7 +64,6 @@ OTHER_HAND = {"M": ["stress.set_40", "stress.set_46", "stress.set_251"],
               "N": ["stress.set_39", "stress.set_40", "stress.set_46"]}
 MASCULINE_MISREAD = re.compile(
     r"(e|n|s|in|ung|ur|ei|ie|ik|enz|anz|ade|ette|tät|tion|sion|schaft|heit|keit|chen|lein)$")
-PREFIXES = set("ab an auf aus bei durch ein er ent ge miss mit nach über um unter ur ver vor zer zu".split())
 LINKS = ("", "s", "es", "n", "en", "e", "er")
 MORPHS = os.path.join(ROOT, "Engine", "Languages", "dede61", "morphs")
 LEMMA = re.compile(r"^[A-ZÄÖÜ][a-zäöüß]+$")
@@ -163,13 +162,14 @@ def main():
             continue
         chosen[w] = g
     members = {g: {w for w, h in chosen.items() if h == g} | hand[SETS[g]] for g in SETS}
+    starts = affixes()
 
     def compound(w, g):
         for i in range(2, len(w) - 2):
             head, tail = w[:i], w[i:]
             if tail not in members[g]:
                 continue
-            if head in PREFIXES:
+            if head in starts:
                 return True
             for link in LINKS:
                 stem = head[:len(head) - len(link)] if link else head
@@ -183,7 +183,6 @@ def main():
     # set (besuch and gesuch both leave such). The hand-written members'
     # own forms without their prefix go in too: Erlebnis is looked up as
     # lebnis.
-    starts = affixes()
     genders = dict(lex)
     for g, name in SETS.items():
         genders.update((w, g) for w in hand[name])
