@@ -4,8 +4,10 @@
 // the reader does (data/phrase_stress.tsv, the report table; the dev table
 // data/phrase_stress_dev.tsv is measured beside it for tuning), and the
 // ordinals whose case ending is the one German gives them in their context
-// (data/ordinal_contexts.tsv). Each sentence goes through the sentence loop
-// the engine runs on a fresh instance, and its words' stress levels are
+// (data/ordinal_contexts.tsv, and a fresh table beside it,
+// data/ordinal_contexts_fresh.tsv, whose figure is printed only). Each
+// sentence goes through the sentence loop the engine runs on a fresh
+// instance, and its words' stress levels are
 // read off the chart once the text stage has completed the sentence: the
 // word level writes no phrase stress, so these are the levels the phrase
 // pass leaves. The nucleus of a phrase is its rightmost word at the nuclear
@@ -361,6 +363,13 @@ TEST_F(GermanOrdinals, OrdinalsTakeTheEndingOfTheirContext) {
   std::printf("ordinal endings: %d of %d contexts right (%.1f%%; recorded %.1f%%)\n", f.right, f.all, measured,
               kRecordedOrdinalShare);
   EXPECT_GE(measured, kRecordedOrdinalShare - kTolerance);
+
+  // A second reported table, written later and apart from the word sets:
+  // its figure is printed for the record and holds nothing back.
+  const OrdinalFigures fresh = measure("ordinal_contexts_fresh.tsv", wanted == "report");
+  ASSERT_GE(fresh.all, 45);
+  std::printf("ordinal endings, fresh table: %d of %d contexts right (%.1f%%)\n", fresh.right, fresh.all,
+              share(fresh.right, fresh.all));
 }
 
 // Words whose category their letters hid, through the whole program: a

@@ -354,6 +354,13 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
       {"2. Antwort f\xfcr Rom.", "zweite antwort f\xfcr rom"},
       {"Sie kam als 1. Frau an.", "sie kam als erste frau an"},
       {"Er kam als 2. Sieger an.", "er kam als zweiter sieger an"},
+      // A noun is looked up as the analysis leaves it, its prefix or
+      // particle taken off (ge-bäude, an-schaffung); a form two genders'
+      // nouns leave (such of Besuch and Gesuch) is in neither set, and the
+      // masculine's default stands.
+      {"Er fand ein 2. Geb\xe4ude.", "er fand ein zweites geb\xe4ude"},
+      {"Die Kosten der 2. Anschaffung kamen.", "die kosten der zweiten anschaffung kamen"},
+      {"Sein 2. Besuch kam.", "sein zweiter besuch kam"},
       // An adjective after the ordinal has the ending the ordinal takes.
       {"Ein 2. kleiner Hund kam.", "ein zweiter kleiner hund kam"},
       {"Der 2. kleine Hund kam.", "der zweite kleine hund kam"},
