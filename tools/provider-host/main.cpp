@@ -80,6 +80,8 @@ class WavOut {
     }
     return !failed_;
   }
+  // Written as it stands: a device or a pipe.
+  bool streamed() const { return !file_; }
   // The header with its sizes, and the file in place; for a device or a
   // pipe, whether every write went through.
   bool finish(const std::vector<uint8_t>& header) {
@@ -221,9 +223,11 @@ int main(int argc, char** argv) {
     // (or the voice is none of the catalogue's, which cannot be told).
     const ParlandorVoiceDef def = VoiceCatalog::def(identifier);
     const bool own = publishedIdentifier(def) != identifier || !VoiceCatalog::speaks(def.language);
-    std::fprintf(stderr, "provider-host: the engine cannot speak %s: %s; %s was not written\n",
-                 own ? pv_tools::printable(identifier).c_str() : "the text", missing.c_str(),
-                 pv_tools::printable(out, 200).c_str());
+    // A device or a pipe has had the audio up to the failure already.
+    const std::string name = pv_tools::printable(out, 200);
+    const std::string left = wav.streamed() ? "the audio on " + name + " is incomplete" : name + " was not written";
+    std::fprintf(stderr, "provider-host: the engine cannot speak %s: %s; %s\n",
+                 own ? pv_tools::printable(identifier).c_str() : "the text", missing.c_str(), left.c_str());
     return 3;
   }
   const auto header = WAVFile::header(written, static_cast<int64_t>(rate));
