@@ -3,13 +3,20 @@
 //
 //   provider-host [--voice ID] [--library PATH] [--stall SECONDS] [--frames N]
 //                 [--realtime] (--file SSML-FILE | SSML) OUT.wav
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Platform/files.h"
 #include "Shared/VoiceCatalog.h"
@@ -26,6 +33,69 @@ int usage(FILE* to = stderr, int code = 2) {
                "                     (--file SSML-FILE | SSML) OUT.wav\n");
   return code;
 }
+
+// Where the WAV file goes. A path that names a device or a pipe (/dev/null,
+// a FIFO a player reads) is written as it stands, its header with both
+// sizes 0xFFFFFFFF ("as long as it goes on") since it cannot be sought back
+// to: a file renamed over it would take the device's place, and the run
+// would report audio written that went nowhere. Any other path is written
+// under a temporary name and renamed over it at the end, so a run that
+// fails leaves a file that was there as it was.
+class WavOut {
+ public:
+  explicit WavOut(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+      fd_ = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+      failed_ = fd_ < 0;
+    } else {
+      file_.emplace(path, 0644);
+    }
+  }
+  ~WavOut() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  WavOut(const WavOut&) = delete;
+  WavOut& operator=(const WavOut&) = delete;
+
+  // The header before any sample, its sizes to be set by finish.
+  bool begin(std::vector<uint8_t> header) {
+    if (file_) return file_->write(header.data(), header.size());
+    for (int at : {4, 40})
+      for (int i = 0; i < 4; ++i) header[static_cast<size_t>(at + i)] = 0xFF;
+    return write(header.data(), header.size());
+  }
+  bool write(const void* data, size_t size) {
+    if (file_) return file_->write(data, size);
+    const auto* p = static_cast<const char*>(data);
+    while (!failed_ && size > 0) {
+      const ssize_t n = ::write(fd_, p, size);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        failed_ = true;
+        break;
+      }
+      p += n;
+      size -= static_cast<size_t>(n);
+    }
+    return !failed_;
+  }
+  // Written as it stands: a device or a pipe.
+  bool streamed() const { return !file_; }
+  // The header with its sizes, and the file in place; for a device or a
+  // pipe, whether every write went through.
+  bool finish(const std::vector<uint8_t>& header) {
+    if (file_) return file_->writeAt(0, header.data(), header.size()) && file_->commit();
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0 && !failed_;
+  }
+
+ private:
+  std::optional<parlandor::platform::AtomicFile> file_;
+  int fd_ = -1;
+  bool failed_ = false;
+};
 
 }  // namespace
 
@@ -110,9 +180,9 @@ int main(int argc, char** argv) {
   const double rate = unit->outputBus().format().sampleRate;
   // The audio goes to the file as it is pulled, so a request of hours of
   // silence costs disk, not memory; the header gets its sizes at the end.
-  platform::AtomicFile wav(out, 0644);
+  WavOut wav(out);
   const auto placeholder = WAVFile::header(0, static_cast<int64_t>(rate));
-  if (!placeholder || !wav.write(placeholder->data(), placeholder->size())) {
+  if (!placeholder || !wav.begin(*placeholder)) {
     std::fprintf(stderr, "provider-host: cannot write %s\n", pv_tools::printable(out, 200).c_str());
     return 1;
   }
@@ -153,9 +223,11 @@ int main(int argc, char** argv) {
     // (or the voice is none of the catalogue's, which cannot be told).
     const ParlandorVoiceDef def = VoiceCatalog::def(identifier);
     const bool own = publishedIdentifier(def) != identifier || !VoiceCatalog::speaks(def.language);
-    std::fprintf(stderr, "provider-host: the engine cannot speak %s: %s; %s was not written\n",
-                 own ? pv_tools::printable(identifier).c_str() : "the text", missing.c_str(),
-                 pv_tools::printable(out, 200).c_str());
+    // A device or a pipe has had the audio up to the failure already.
+    const std::string name = pv_tools::printable(out, 200);
+    const std::string left = wav.streamed() ? "the audio on " + name + " is incomplete" : name + " was not written";
+    std::fprintf(stderr, "provider-host: the engine cannot speak %s: %s; %s\n",
+                 own ? pv_tools::printable(identifier).c_str() : "the text", missing.c_str(), left.c_str());
     return 3;
   }
   const auto header = WAVFile::header(written, static_cast<int64_t>(rate));
@@ -164,7 +236,7 @@ int main(int argc, char** argv) {
                  static_cast<unsigned long long>(written));
     return 1;
   }
-  if (!wav.writeAt(0, header->data(), header->size()) || !wav.commit()) {
+  if (!wav.finish(*header)) {
     std::fprintf(stderr, "provider-host: cannot write %s\n", pv_tools::printable(out, 200).c_str());
     return 1;
   }
