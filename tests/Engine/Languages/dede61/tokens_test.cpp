@@ -309,6 +309,7 @@ TEST_F(Chars, AnAbbreviationExpandsByItsKindAndContext) {
       {"Art. 5", 0, 3, "Artikel. 5", 7},
       {"Art. der", 0, 3, nullptr, 0},      // the word: only before a number
       {"Abb. 2", 0, 3, "Abbildung. 2", 9},
+      {"ff. dazu", 0, 2, "folgende. dazu", 8},  // the pages after the one named
       {"MwSt.", 0, 4, "Mehrwertsteuer.", 14},  // capitals inside the key
       {"So. um", 0, 2, "Sonntag. um", 7},
       {"so...", 0, 2, nullptr, 0},         // an ellipsis keeps it a word

@@ -148,6 +148,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // A unit after one is singular (ένα χιλιόμετρα was read).
       {"Έτρεξε 1 χλμ. και 21 χλμ.", "Έτρεξε ένα χιλιόμετρο και είκοσι ένα χιλιόμετρα."},
       {"Πήρε 1 δευτ. και 5 λεπ. και 1 γρ.", "Πήρε ένα δευτερόλεπτο και πέντε λεπτά και ένα γραμμάριο."},
+      // The metre and the paragraph: their periods end no sentence.
+      {"Έτρεξε 100 μ. και 1 μ. ακόμη.", "Έτρεξε εκατό μέτρα και ένα μέτρο ακόμη."},
+      {"Στο άρθρο 5, παρ. 2 και Παρ. 3.", "Στο άρθρο πέντε, παράγραφος δύο και παράγραφος τρία."},
       // The century: its period ends no sentence, and a nominative
       // ordinal asks the nominative.
       {"Ο 5ος αι. π.Χ. και ο 20ός αι. ήταν.", "Ο πέμπτος αιώνας προ Χριστού και ο εικοστός αιώνας ήταν."},
