@@ -529,8 +529,9 @@ TEST_F(CanadianText, AUnitsPeriodEndsItsSentenceBeforeACapital) {
 
 // A unit written as one letter is its unit's name after an amount and
 // the letter elsewhere; a degree sign joined to its scale's letter names
-// the scale ("cent ème", "trois elle" and "degré cé" were read). Both
-// programs read them alike.
+// the scale, and a power's sign the square or cubic unit ("cent ème",
+// "trois elle", "degré cé" and "ème au carré" were read). Both programs
+// read them alike.
 TEST_F(CanadianText, AOneLetterUnitOrADegreeIsNamedAfterAnAmount) {
   const struct {
     const char* text;
@@ -542,6 +543,7 @@ TEST_F(CanadianText, AOneLetterUnitOrADegreeIsNamedAfterAnAmount) {
       {"Il fait -5 °C ce soir.", "il fait moins cinq degrés celsius ce soir"},
       {"Il fait 98°F ce soir.", "il fait quatre vingt dix huit degrés fahrenheit ce soir"},
       {"Le m est muet.", "le ème est muet"},
+      {"Il a 20 m² et 3 m³.", "il a vingt mètres carrés et trois mètres cubes"},
   };
   for (const int32_t dialect : {kFrance, kCanada}) {
     for (const auto& c : cases) {

@@ -217,6 +217,8 @@ TEST_F(ItalianLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
       {"n. sì ", 0, 1, 0, nullptr, 0},
       {"feb. 2027 ", 0, 3, 0, "febbraio. 2027 ", 0},  // a month before its year
       {"feb. Poi ", 0, 3, 0, nullptr, 0},
+      {"gen. 2027 ", 0, 3, 0, "gennaio. 2027 ", 0},  // before its year the month, else the general
+      {"gen. Rossi ", 0, 3, 0, "generale. Rossi ", 1},
       {"pp. 30 ", 0, 2, 0, "pagine. 30 ", 0},  // the plurals, before the first number
       {"nn. 3 ", 0, 2, 0, "numeri. 3 ", 0},
       {"Pag. 5 ", 0, 3, 0, "pagina. 5 ", 0},      // a plain entry's capital, opening a sentence
