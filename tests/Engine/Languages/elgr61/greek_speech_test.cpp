@@ -151,6 +151,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // The metre and the paragraph: their periods end no sentence.
       {"Έτρεξε 100 μ. και 1 μ. ακόμη.", "Έτρεξε εκατό μέτρα και ένα μέτρο ακόμη."},
       {"Στο άρθρο 5, παρ. 2 και Παρ. 3.", "Στο άρθρο πέντε, παράγραφος δύο και παράγραφος τρία."},
+      // Titles before a name take the article's case, as κ. does.
+      {"Ο καθ. Παπάς, του μηχ. Λάμπρου και η καθ. Ρήγα.",
+       "Ο καθηγητής Παπάς, του μηχανικού Λάμπρου και η καθηγήτρια Ρήγα."},
       // The century: its period ends no sentence, and a nominative
       // ordinal asks the nominative.
       {"Ο 5ος αι. π.Χ. και ο 20ός αι. ήταν.", "Ο πέμπτος αιώνας προ Χριστού και ο εικοστός αιώνας ήταν."},
