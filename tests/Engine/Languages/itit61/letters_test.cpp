@@ -203,7 +203,7 @@ TEST_F(ItalianLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
   } cases[] = {
       {"ecc. ", 0, 3, 0, "eccetera. ", 0},
       {"Sig. Rossi ", 0, 3, 0, "signor. Rossi ", 1},
-      {"Dott. Bianchi ", 0, 4, 0, "dottore. Bianchi ", 1},
+      {"Dott. Bianchi ", 0, 4, 0, "dottor. Bianchi ", 1},  // before a name without its e
       {"sig.ra ", 0, 6, 0, "signora ", 1},
       {"V.le Rossi ", 0, 4, 0, "viale Rossi ", 1},  // the capital is the street name
       {"Prof.ssa Neri ", 0, 8, 0, "professoressa Neri ", 1},  // the women's titles, inner period kept
@@ -380,7 +380,7 @@ TEST_F(ItalianLetters, WrittenLettersReadAsTheUserHearsThem) {
     const char* text;
     const char* words;
   } rows[] = {
-      {"Il Sig. Rossi e il Dott. Bianchi.", "il signor rossi e il dottore bianchi"},
+      {"Il Sig. Rossi e il Dott. Bianchi.", "il signor rossi e il dottor bianchi"},
       {"Libri, quaderni ecc.", "libri quaderni eccetera"},
       {"Mele, pere etc. e poi.", "mele pere eccetera e poi"},  // was "etk", the sentence ended
       {"La NATO e la CGIL.", "la nato e la ci gi i elle"},
