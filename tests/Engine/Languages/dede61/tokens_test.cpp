@@ -324,6 +324,8 @@ TEST_F(Chars, AnAbbreviationExpandsByItsKindAndContext) {
       {"s. u.", 0, 1, "siehe unten.", 11},
       {"s. x.", 0, 1, nullptr, 0},
       {"e. V.", 0, 1, "eingetragener Verein.", 20},
+      {"p. a.", 0, 1, "pro Jahr.", 8},             // a year's sum
+      {"p. x.", 0, 1, nullptr, 0},
       {"Dez.", 0, 3, "Dezember.", 8},      // a month
       {"Jan. um", 0, 3, "Januar. um", 6},  // a name as well: only inside a sentence
       {"Jan.", 0, 3, nullptr, 0},
