@@ -393,6 +393,7 @@ TEST_F(ItalianLetters, WrittenLettersReadAsTheUserHearsThem) {
       {"In V.le Rossi vive S. Antonio.", "in viale rossi vive sant antonio"},
       {"Vedi FBI e WWF.", "vedi effe bi i e doppia vu doppia vu effe"},
       {"Scrivi @ e #.", "scrivi chiocciola e cancelletto"},
+      {"Fa 3 × 4 = 12 e 8 ÷ 2.", "fa tre per quattro uguale dodici e otto diviso due"},  // a sum's words
       {"Straße del Ñandú.", "strasse del nandu"},
       {"Il qwrtz!", "il cu doppia vu erre ti zeta"},          // no vowel: spelled
       {"QUANTO COSTA?", "quanto costa"},                        // q and its u begin a word
