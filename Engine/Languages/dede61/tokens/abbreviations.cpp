@@ -33,7 +33,7 @@ using rvm::use::Text;
   R(X, di_so) R(X, sa_so) R(X, mwst) R(X, insb) R(X, bes) R(X, einschl) R(X, exkl) R(X, zzt) R(X, hrsg) \
   R(X, tsd) R(X, stk) R(X, bhf) R(X, gem) R(X, lt) R(X, ggue) R(X, dipl) R(X, ing) R(X, ugs) R(X, max) \
   R(X, mind) R(X, jg) R(X, zw) R(X, anm) R(X, abb) R(X, bd) R(X, ziff) R(X, bsp) R(X, aufl) R(X, ausg) \
-  R(X, whg) R(X, abschn) R(X, dipl_ing) R(X, dr_ing) R(X, dipl_kfm)
+  R(X, whg) R(X, abschn) R(X, ff) R(X, dipl_ing) R(X, dr_ing) R(X, dipl_kfm)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd)
 // Only before a number ("S. 12", "Nr. 5", "Kap. 3"; "Kap", "Art" and
@@ -56,7 +56,8 @@ using rvm::use::Text;
   R(X, o, "abbr.alternative abbr.o abbr.o.1 abbr.o.1.word")                                                \
   R(X, siehe, "abbr.alternative abbr.siehe abbr.siehe.1 abbr.siehe.1.word abbr.alternative abbr.siehe "      \
               "abbr.siehe.2 abbr.siehe.2.word") \
-  R(X, e, "abbr.alternative abbr.e abbr.e.1 abbr.e.1.word")
+  R(X, e, "abbr.alternative abbr.e abbr.e.1 abbr.e.1.word")                                                \
+  R(X, p, "abbr.alternative abbr.p abbr.p.1 abbr.p.1.word")
 
 #define ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, n_##n, "abbr." #n)
 #define ABBR_PLURAL_ROW(X, n) ABBR_ROW(X, n) X(Text, plural_##n, "abbr." #n ".plural")

@@ -23,15 +23,21 @@ using rvm::PtrVar;
 // reading is the literal tokens.<action>.
 #define FREN_TOKENS_PLAIN(R, X)                                                                         \
   R(X, veuve) R(X, compagnie) R(X, limitee) R(X, quebec) R(X, numero) R(X, c_plus_plus) R(X, c_sharp) \
-  R(X, s_il_vous_plait)                                                                                  \
-  R(X, quelqu_un) R(X, quelque_chose) R(X, plus_ou_moins) R(X, vingt_quatre_sur_vingt_quatre)    \
+  R(X, s_il_vous_plait)                                                                                 \
+  R(X, quelqu_un) R(X, quelque_chose) R(X, plus_ou_moins) R(X, vingt_quatre_sur_vingt_quatre)           \
   R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) \
-  R(X, millimetres) R(X, millilitres) R(X, milligrammes) R(X, centilitres)                              \
-  R(X, ok) R(X, wc)
+  R(X, millimetres) R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres)          \
+  R(X, kilometres_carres) R(X, centimetres_carres) R(X, metres_cubes)                                   \
+  R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit)
 // The readings of a sign only after a number: M, a million in amounts
-// (20M, 1,5 M), is a letter or monsieur's initial anywhere else. The
-// plural reads as the singular does.
-#define FREN_TOKENS_AFTER_NUMBER(R, X) R(X, millions)
+// (20M, 1,5 M), is a letter or monsieur's initial anywhere else; so are
+// the units written as one letter (100 m, 0,3 l). The plural reads as
+// the singular does.
+#define FREN_TOKENS_AFTER_NUMBER(R, X) R(X, millions) FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
+// Of those, the units: written with their period, they are the
+// abbreviation dictionary's, whose units' periods end no sentence ("5 m.
+// de long").
+#define FREN_TOKENS_UNIT_AFTER_NUMBER(R, X) R(X, metres) R(X, litres) R(X, grammes)
 // The titles, and versus between two names: read here where no period
 // closes them (Mme Dupont, Paris vs Lyon); with it, they are the
 // abbreviation dictionary's, whose period ends no sentence (Paris vs.
@@ -105,9 +111,14 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
 #define FREN_TOKEN_CASE(X, n) \
   if (action == u.a_##n) reading = &u.t_##n;
   FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_CASE, X)
-  if (reading != nullptr)
+  if (reading != nullptr) {
+    const rvm::use::Text* const after_number = reading;
+    reading = nullptr;
+    FREN_TOKENS_UNIT_AFTER_NUMBER(FREN_TOKEN_CASE, X)
+    const bool unit = reading != nullptr;
     return u.prev_token_type.get(r) == u.number.get(r) && !before_title_name(r, u, right) &&
-           r.insert(*reading, left, right);
+           !(unit && abbreviation_reads(r, u, right)) && r.insert(*after_number, left, right);
+  }
   FREN_TOKENS_PLAIN(FREN_TOKEN_CASE, X)
   const rvm::use::Text* const plain = reading;
   FREN_TOKENS_TITLE(FREN_TOKEN_CASE, X)

@@ -90,7 +90,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 #define ITAL_ABBR_MARKED(R, X)                                                                               \
   R(X, viale) R(X, professor) R(X, signora) R(X, onorevole) R(X, dottoressa) R(X, spettabile) R(X, signor) \
   R(X, signori) R(X, dottore) R(X, monsignor) R(X, corso) R(X, ingegner) R(X, avvocato) R(X, architetto)   \
-  R(X, geometra) R(X, presidente) R(X, senatore) R(X, generale) R(X, cavalier) R(X, maggiore)              \
+  R(X, geometra) R(X, presidente) R(X, senatore) R(X, cavalier) R(X, maggiore)                               \
   R(X, professoressa) R(X, signorina) R(X, ragionier) R(X, egregio) R(X, gentilissimo) R(X, gentilissima) \
   R(X, piazza) R(X, largo) R(X, strada) R(X, frazione) R(X, localita) R(X, societa) R(X, secoli)      \
   R(X, incluso) R(X, escluso)
@@ -136,6 +136,9 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Action, a_capital_viale, "abbreviations:capital_viale")                              \
   X(Action, a_professor_in_sentence, "abbreviations:professor_in_sentence")              \
   X(Action, a_metro_quadrato, "abbreviations:metro_quadrato")                            \
+  X(Action, a_gen, "abbreviations:gen")                                                   \
+  X(Text, e_gennaio, "abbr.gennaio")                                                      \
+  X(Text, e_generale, "abbr.generale")                                                    \
   X(Text, e_metro_quadrato, "abbr.metro_quadrato")                                        \
   X(Text, e_metri_quadrati, "abbr.metri_quadrati")                                        \
   X(Action, a_saint, "abbreviations:saint")                                               \
@@ -245,6 +248,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_BEFORE_CASE, X)
 #undef ITAL_ABBR_BEFORE_CASE
+  // "gen." is the month before its year ("il 4 gen. 2027") and the
+  // general's title anywhere else ("il gen. Bianchi").
+  if (action == u.a_gen) {
+    const PtrVar digit = r.ptr_local();
+    const bool month = r.call(u.before_number, actd_end, digit);
+    expansion = month ? &u.e_gennaio : &u.e_generale;
+    marked = !month;
+  }
   if (action == u.a_saint) {
     expansion = saint_title(r, u);
     if (expansion == nullptr) return false;

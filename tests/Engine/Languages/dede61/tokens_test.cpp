@@ -309,6 +309,7 @@ TEST_F(Chars, AnAbbreviationExpandsByItsKindAndContext) {
       {"Art. 5", 0, 3, "Artikel. 5", 7},
       {"Art. der", 0, 3, nullptr, 0},      // the word: only before a number
       {"Abb. 2", 0, 3, "Abbildung. 2", 9},
+      {"ff. dazu", 0, 2, "folgende. dazu", 8},  // the pages after the one named
       {"MwSt.", 0, 4, "Mehrwertsteuer.", 14},  // capitals inside the key
       {"So. um", 0, 2, "Sonntag. um", 7},
       {"so...", 0, 2, nullptr, 0},         // an ellipsis keeps it a word
@@ -323,6 +324,8 @@ TEST_F(Chars, AnAbbreviationExpandsByItsKindAndContext) {
       {"s. u.", 0, 1, "siehe unten.", 11},
       {"s. x.", 0, 1, nullptr, 0},
       {"e. V.", 0, 1, "eingetragener Verein.", 20},
+      {"p. a.", 0, 1, "pro Jahr.", 8},             // a year's sum
+      {"p. x.", 0, 1, nullptr, 0},
       {"Dez.", 0, 3, "Dezember.", 8},      // a month
       {"Jan. um", 0, 3, "Januar. um", 6},  // a name as well: only inside a sentence
       {"Jan.", 0, 3, nullptr, 0},

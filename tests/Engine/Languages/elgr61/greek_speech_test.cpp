@@ -148,6 +148,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // A unit after one is singular (ένα χιλιόμετρα was read).
       {"Έτρεξε 1 χλμ. και 21 χλμ.", "Έτρεξε ένα χιλιόμετρο και είκοσι ένα χιλιόμετρα."},
       {"Πήρε 1 δευτ. και 5 λεπ. και 1 γρ.", "Πήρε ένα δευτερόλεπτο και πέντε λεπτά και ένα γραμμάριο."},
+      // The metre and the paragraph: their periods end no sentence.
+      {"Έτρεξε 100 μ. και 1 μ. ακόμη.", "Έτρεξε εκατό μέτρα και ένα μέτρο ακόμη."},
+      {"Στο άρθρο 5, παρ. 2 και 3.", "Στο άρθρο πέντε, παράγραφος δύο και τρία."},
+      // Titles before a name take the article's case, as κ. does.
+      {"Ο καθ. Παπάς, του μηχ. Λάμπρου και η καθ. Ρήγα.",
+       "Ο καθηγητής Παπάς, του μηχανικού Λάμπρου και η καθηγήτρια Ρήγα."},
       // The century: its period ends no sentence, and a nominative
       // ordinal asks the nominative.
       {"Ο 5ος αι. π.Χ. και ο 20ός αι. ήταν.", "Ο πέμπτος αιώνας προ Χριστού και ο εικοστός αιώνας ήταν."},

@@ -527,6 +527,34 @@ TEST_F(CanadianText, AUnitsPeriodEndsItsSentenceBeforeACapital) {
   }
 }
 
+// A unit written as one letter is its unit's name after an amount and
+// the letter elsewhere; a degree sign joined to its scale's letter names
+// the scale, and a power's sign the square or cubic unit ("cent ème",
+// "trois elle", "degré cé" and "ème au carré" were read). Both programs
+// read them alike.
+TEST_F(CanadianText, AOneLetterUnitOrADegreeIsNamedAfterAnAmount) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"Il a couru 100 m hier.", "il a couru cent mètres hier"},
+      {"Il a bu 0,3 l de lait.", "il a bu zéro virgule trois litres de lait"},
+      {"Il faut 5 g de sel.", "il faut cinq grammes de sel"},
+      {"Il fait -5 °C ce soir.", "il fait moins cinq degrés celsius ce soir"},
+      {"Il fait 98°F ce soir.", "il fait quatre vingt dix huit degrés fahrenheit ce soir"},
+      {"Le m est muet.", "le ème est muet"},
+      {"Il a 20 m² et 3 m³.", "il a vingt mètres carrés et trois mètres cubes"},
+  };
+  for (const int32_t dialect : {kFrance, kCanada}) {
+    for (const auto& c : cases) {
+      on(dialect);
+      std::string said;
+      EXPECT_EQ(first_sentence_words(cp1252(c.text), &said), cp1252(c.words))
+          << std::hex << dialect << ": " << c.text << "\n" << said;
+    }
+  }
+}
+
 // ---- Letter rewrites ----------------------------------------------------
 
 // The letters the programs do not write become the ones they say, with

@@ -239,14 +239,16 @@ class PhonologyOf : public frfr61_test::WordChartOf<Program> {
     }
   }
   // The letters m and n said by their names keep an oral vowel (èm, èn,
-  // not the nasal of emmener), and a unit's exponent is said after it:
-  // every word's phones, " / " between words.
+  // not the nasal of emmener), and an exponent is said after its letter
+  // (a square unit is said by its name, as the text tests hold): every
+  // word's phones, " / " between words.
   void letter_names_and_exponents() {
     const struct {
       const char* text;
       const char* phones;
     } cases[] = {
-        {"20 m²", "v E~ t / E m / o / k a r e"},
+        {"la lettre m", "l a / l E t r / E m"},
+        {"b²", "b e / o / k a r e"},
         {"la SNCF", "l a / E s / E n / s e / E f"},
     };
     for (const auto& c : cases) {

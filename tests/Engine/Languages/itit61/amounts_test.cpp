@@ -658,7 +658,7 @@ TEST_F(ItalianAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // said: the amount puts it in small letters.
       {"Costa " AMOUNTS_TEST_EURO " 2 MILIONI, $ 1 Milione.", "costa due milioni di euro un milione di dollari"},
       // The degree sign before a letter is the temperature's, no ordinal.
-      {"Fa 2" AMOUNTS_TEST_DEGREE "C, il 2" AMOUNTS_TEST_DEGREE " posto.", "fa due grado ci il secondo posto"},
+      {"Fa 2" AMOUNTS_TEST_DEGREE "C, il 2" AMOUNTS_TEST_DEGREE " posto.", "fa due gradi celsius il secondo posto"},
       // The elided article glued to a number said with a vowel first; said
       // whole and apart before one said with a consonant.
       {"Dall'8 all'80% e dell'11.", "dall otto all ottanta per cento e dell undici"},
@@ -696,6 +696,10 @@ TEST_F(ItalianAmounts, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Ho 1 kg di pane.", "ho un chilogrammo di pane"},
       {"Ho 1 cm di carta.", "ho un centimetro di carta"},
       {"Ho 2 kg di pane.", "ho due chilogrammi di pane"},
+      // A degree joined to its scale's letter names the scale (grado ci
+      // was read).
+      {"Fa -5 " AMOUNTS_TEST_DEGREE "C e 1 " AMOUNTS_TEST_DEGREE "C.", "fa meno cinque gradi celsius e un grado celsius"},
+      {"Fa 90" AMOUNTS_TEST_DEGREE "F.", "fa novanta gradi fahrenheit"},
       {"Il 1\xba km.", "il primo chilometro"},
       {"Il 2\xba km.", "il secondo chilometro"},
       {"Il 1\xb0 km.", "il primo chilometro"},

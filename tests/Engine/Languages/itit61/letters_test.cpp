@@ -203,7 +203,7 @@ TEST_F(ItalianLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
   } cases[] = {
       {"ecc. ", 0, 3, 0, "eccetera. ", 0},
       {"Sig. Rossi ", 0, 3, 0, "signor. Rossi ", 1},
-      {"Dott. Bianchi ", 0, 4, 0, "dottore. Bianchi ", 1},
+      {"Dott. Bianchi ", 0, 4, 0, "dottor. Bianchi ", 1},  // before a name without its e
       {"sig.ra ", 0, 6, 0, "signora ", 1},
       {"V.le Rossi ", 0, 4, 0, "viale Rossi ", 1},  // the capital is the street name
       {"Prof.ssa Neri ", 0, 8, 0, "professoressa Neri ", 1},  // the women's titles, inner period kept
@@ -217,6 +217,8 @@ TEST_F(ItalianLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
       {"n. sì ", 0, 1, 0, nullptr, 0},
       {"feb. 2027 ", 0, 3, 0, "febbraio. 2027 ", 0},  // a month before its year
       {"feb. Poi ", 0, 3, 0, nullptr, 0},
+      {"gen. 2027 ", 0, 3, 0, "gennaio. 2027 ", 0},  // before its year the month, else the general
+      {"gen. Rossi ", 0, 3, 0, "generale. Rossi ", 1},
       {"pp. 30 ", 0, 2, 0, "pagine. 30 ", 0},  // the plurals, before the first number
       {"nn. 3 ", 0, 2, 0, "numeri. 3 ", 0},
       {"Pag. 5 ", 0, 3, 0, "pagina. 5 ", 0},      // a plain entry's capital, opening a sentence
@@ -378,7 +380,7 @@ TEST_F(ItalianLetters, WrittenLettersReadAsTheUserHearsThem) {
     const char* text;
     const char* words;
   } rows[] = {
-      {"Il Sig. Rossi e il Dott. Bianchi.", "il signor rossi e il dottore bianchi"},
+      {"Il Sig. Rossi e il Dott. Bianchi.", "il signor rossi e il dottor bianchi"},
       {"Libri, quaderni ecc.", "libri quaderni eccetera"},
       {"Mele, pere etc. e poi.", "mele pere eccetera e poi"},  // was "etk", the sentence ended
       {"La NATO e la CGIL.", "la nato e la ci gi i elle"},
@@ -391,6 +393,7 @@ TEST_F(ItalianLetters, WrittenLettersReadAsTheUserHearsThem) {
       {"In V.le Rossi vive S. Antonio.", "in viale rossi vive sant antonio"},
       {"Vedi FBI e WWF.", "vedi effe bi i e doppia vu doppia vu effe"},
       {"Scrivi @ e #.", "scrivi chiocciola e cancelletto"},
+      {"Fa 3 × 4 = 12 e 8 ÷ 2.", "fa tre per quattro uguale dodici e otto diviso due"},  // a sum's words
       {"Straße del Ñandú.", "strasse del nandu"},
       {"Il qwrtz!", "il cu doppia vu erre ti zeta"},          // no vowel: spelled
       {"QUANTO COSTA?", "quanto costa"},                        // q and its u begin a word

@@ -301,6 +301,7 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       // A month's abbreviation before the year keeps the date in one
       // sentence; a title's period ends none before the name.
       {"Il 5 feb. 2027 piove.", "il cinque febbraio duemila ventisette piove"},
+      {"Il 4 gen. 2027 parla il gen. Rossi.", "il quattro gennaio duemila ventisette parla il generale rossi"},
       {"Il Rag. Fantozzi arriva.", "il ragionier fantozzi arriva"},
       {"Vedi pp. 30 e 31.", "vedi pagine trenta e trentuno"},
   };
