@@ -131,6 +131,7 @@ bool add_span_subunits(rvm::Rule& r, const UnitsUses& u, PtrVar x, ShortVar curr
   X(Short, num_is_one, "num_is_one")                    \
   X(Short, prev_token_type, "prev_token_type")          \
   X(Short, fem, "gn_fem")                               \
+  X(Short, masc, "gn_masc")                             \
   X(Texts, digits, "numbers.digit0..numbers.digit9")    \
   X(Text, decimal, "numbers.decimal_separator")         \
   X(Text, group, "numbers.group_separator")             \
@@ -152,6 +153,11 @@ bool add_span_subunits(rvm::Rule& r, const UnitsUses& u, PtrVar x, ShortVar curr
   X(Text, no_cents, "money.no_cents")                   \
   X(Text, zero_cents, "money.zero_cents")               \
   X(Text, connective, "money.connective")               \
+  X(Text, million_link, "money.million_link")           \
+  X(Text, dollar_plural, "money.dollar_plural")         \
+  X(Text, plural, "money.plural")                       \
+  X(Text, thousand, "numbers.thousand")                 \
+  X(Texts, scale, "numbers.million numbers.millions")   \
   X(Rule, end_of_word, "end_of_word")                   \
   X(Rule, digits_reader, "convert_digits")              \
   X(Rule, two, "convert_span_double")                   \
@@ -224,6 +230,42 @@ bool rest_of_shape(rvm::Rule& r, const MoneyUses& u, MoneyShape& s, int16_t curr
   }
   at.set(r, s.code_end != 0 ? s.code_end : s.end);
   return r.call(u.end_of_word, at);
+}
+
+// A scale word written after the amount ($2 millones, $1.5 millones, $3 mil
+// millones): the amount counts millions, so the unit follows the scale word
+// (dos millones de pesos), not the digits; when the text names the currency
+// itself after it ($2 millones de pesos) the sign is not said at all. The
+// scale word's end, or 0; the decimals before it, which the numbers read
+// after the amount, are skipped.
+struct Scale {
+  uint32_t end = 0;
+  bool decimals = false, named = false;
+};
+
+Scale scale_after(rvm::Rule& r, const MoneyUses& u, uint32_t at) {
+  Scale s;
+  if (const uint32_t d = past_text(r, u.inp, at, u.decimal); d != 0 && digit_at(r, u, d)) {
+    at = d;
+    while (digit_at(r, u, at)) at = rvm::tok_right(r.next_token(at, u.inp));
+    s.decimals = true;
+  }
+  at = past_text(r, u.inp, at, u.filler);
+  if (at == 0) return {};
+  if (const uint32_t m = past_text(r, u.inp, at, u.thousand); m != 0)
+    if (const uint32_t g = past_text(r, u.inp, m, u.filler); g != 0) at = g;
+  for (const Text& word : u.scale) {
+    const uint32_t e = past_text(r, u.inp, at, word);
+    if (e == 0) continue;
+    const PtrVar end = r.ptr_local(e);
+    if (!r.call(u.end_of_word, end)) continue;
+    // The link (its gap first) and a word after it.
+    const uint32_t link = past_text(r, u.inp, e, u.million_link);
+    s.named = link != 0 && past_text(r, u.inp, link, u.filler) != 0;
+    s.end = e;
+    return s;
+  }
+  return {};
 }
 
 bool all_digits(const rvm::Rule& r, const MoneyUses& u, uint32_t from, uint32_t to, int value) {
@@ -309,7 +351,25 @@ bool convert_span_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar a, PtrVa
     }
     const bool no_cents = s.cents == 0 || all_digits(r, u, cents.get(), end.get(), 0);
     const uint32_t first = r.next_token(amount_start.get(), u.inp);
+    const Scale scale = s.cents == 0 && s.code_end == 0 ? scale_after(r, u, end.get()) : Scale{};
     bool integer_said = true;
+    if (scale.end != 0) {
+      // The digits count the scale word, which is masculine (doscientos
+      // millones de libras); before decimals the one is said whole (uno
+      // punto cinco millones). The unit after it is plural.
+      u.num_gender.set(r, u.masc.get(r));
+      if (scale.decimals) u.num_type.set(r, kDecimal);
+      r.call(u.digits_reader, amount_start, amount_end);
+      u.num_type.set(r, kMoney);
+      if (!scale.named) {
+        const PtrVar unit_at = r.ptr_local(scale.end);
+        r.insert_before(u.million_link, unit_at);
+        r.insert_before(*unit_word(r, u, s.currency), unit_at);
+        r.insert_before(s.currency == u.dollar.get(r) ? u.dollar_plural : u.plural, unit_at);
+      }
+      u.num_is_one.set(r, int16_t{0});
+      return true;
+    }
     if (digit_value(r, u.digits, first) == 1 && rvm::tok_right(first) == amount_end.get()) {
       u.num_is_one.set(r, int16_t{1});
       r.insert(u.one_word, amount_start, amount_end);

@@ -4,7 +4,7 @@
 // A date is day, point, month, point, year (1.5.2024: ensimmäinen
 // viidettä kaksituhattakaksikymmentäneljä): the day an ordinal, the month
 // an ordinal in the partitive, the year a number, or digit by digit when
-// it has two digits. Two dates joined by a hyphen are a range, from the
+// it has two digits; a date without its year (1.5.) ends with the month. Two dates joined by a hyphen are a range, from the
 // first (elative) to the second (illative). A clock time is hours, point,
 // minutes (13.45); a result time minutes, point, seconds, comma, tenths
 // or hundredths (1.23,45), each group with its unit word.
@@ -61,13 +61,31 @@ bool word_ends(rvm::Rule& r, const U& u, const PtrVar& probe, uint32_t pos) {
   X(Value, digit_type, "inp.character_type=digit")     \
   FIN_AMOUNTS_DIGITS(X)                                \
   X(Text, separator, "numbers.group_separator")         \
+  X(Text, blank, "numbers.group_blank")                 \
+  X(Value, lower, "inp.letcase=lower")                  \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(DateShapeUses, FIN_DATE_SHAPE_USES);
 
+// A day and month with no year. A month of one digit is no clock's
+// minutes; one of two digits (24.12.) may be a clock time that ends the
+// sentence (kello on 7.05.), so it is a date only when the sentence goes on
+// after its point, with a word in lower case or a number.
+template <class U>
+bool yearless_date(const rvm::Rule& r, const U& u, uint32_t month_from, uint32_t month_end, uint32_t after) {
+  if (after_single_digit(r, u, month_from) == month_end) return true;
+  uint32_t at = after;
+  for (uint32_t c; (c = char_after(r, u.inp, at)) != 0 && r.token_named(c, u.blank);) at = past(c);
+  if (at == after) return false;
+  const uint32_t c = char_after(r, u.inp, at);
+  return c != 0 && (r.token_is(c, u.lower) || r.token_is(c, u.digit_type));
+}
+
 // The day (a zero, one, two or three and a digit, else one digit), the
 // point, the month (a zero or one and a digit, else one digit), the
-// point and a year of four digits, or of two, that ends the word. No
-// calendar is asked: 39.19.99 has the shape.
+// point and a year of four digits, or of two, that ends the word, or no
+// year at all where the word ends at the second point (24.12.), as
+// Finnish writes a date of this year. No calendar is asked: 39.19.99 has
+// the shape.
 bool is_fin_date(rvm::Rule& r, const DateShapeUses& u, PtrVar start, PtrVar day_end, PtrVar month_start,
                  PtrVar month_end, PtrVar year_start, PtrVar year_middle, PtrVar year_end) {
   const uint32_t day = leading_number(r, u, start.get(), {&u.digit_a, &u.digit_b, &u.digit_c, &u.digit_d});
@@ -77,9 +95,14 @@ bool is_fin_date(rvm::Rule& r, const DateShapeUses& u, PtrVar start, PtrVar day_
   uint32_t year_from = 0;
   if (month == 0 || !spells(r, u.inp, month, u.separator, &year_from)) return false;
   uint32_t middle = 0, last = 0;
-  if (digit_run(r, u, year_from, &middle, 2) != 2) return false;
   const PtrVar probe = r.ptr_local();
-  if (digit_run(r, u, middle, &last, 2) == 2 && word_ends(r, u, probe, last)) {
+  const int year_digits = digit_run(r, u, year_from, &middle, 2);
+  if (year_digits == 0 && word_ends(r, u, probe, year_from) && yearless_date(r, u, month_from, month, year_from)) {
+    // No year (3.1. kello 18): the second point is the date's.
+    middle = last = year_from;
+  } else if (year_digits != 2) {
+    return false;
+  } else if (digit_run(r, u, middle, &last, 2) == 2 && word_ends(r, u, probe, last)) {
   } else if (word_ends(r, u, probe, middle)) {
     last = middle;
   } else {
@@ -163,6 +186,7 @@ bool convert_date(rvm::Rule& r, const OneDateUses& u, PtrVar day_start, PtrVar d
   u.number_case.set(r, u.partitive.get(r));
   u.root_grade.set(r, int16_t{0});
   r.call(u.one_or_two, month_start, month_end);
+  if (same_place(r, u.inp, year_start.get(), year_end.get())) return true;
   uint32_t e = 0;
   if (spells(r, u.inp, year_start.get(), u.pair, &e)) {
     // A year written 00 is the year 2000, not two zeros.

@@ -113,6 +113,29 @@ TEST_F(TextRoad, CastilianReadsTheDollarsLetterForms) { expect_sentences({DOLLAR
 
 TEST_F(MexicanRoad, MexicanReadsTheDollarsLetterForms) { expect_sentences({DOLLAR_CODE_READINGS}); }
 
+// An amount with a scale word after it counts the scale word: the unit
+// follows it with de (it was read dos euros millones), in the plural and
+// with the scale word's masculine (doscientos millones de libras); a
+// currency the text names after it is said once; a word between them
+// leaves the unit after the digits.
+#define SCALE_AMOUNT_READINGS                                                                  \
+  {"Son \x80" "2 millones.", "[son dos millones de euros]"},                                   \
+  {"Son \xa3" "200 millones y \xa3" "1 mill\xf3n.",                                            \
+   "[son doscientos millones de libras y un mill\xf3n de libras]"},                            \
+  {"Son \x80" "3 mil millones.", "[son tres mil millones de euros]"},                          \
+  {"Son \x80" "2 millones de euros.", "[son dos millones de euros]"},                          \
+  {"Son \x80" "2 en millones.", "[son dos euros en millones]"}
+
+TEST_F(TextRoad, CastilianReadsTheUnitOfAnAmountAfterItsScaleWord) {
+  expect_sentences({SCALE_AMOUNT_READINGS, {"Son \x80" "1,5 millones.", "[son uno coma cinco millones de euros]"}});
+}
+
+TEST_F(MexicanRoad, MexicanReadsTheUnitOfAnAmountAfterItsScaleWord) {
+  expect_sentences({SCALE_AMOUNT_READINGS,
+                    {"Cost\xf3 $2 millones y $1.5 millones.",
+                     "[cost\xf3 dos millones de pesos y uno punto cinco millones de pesos]"}});
+}
+
 // The parts of the day after an hour, written as the academies write them
 // (p. m.), with points, or without: the sentence goes on after them, and
 // ends at their period before a capital or at the text's end; a lone m is

@@ -367,7 +367,17 @@ TEST_F(FinnishAmounts, TheShapeOfADate) {
       {"1.5.202 x", kRefused, {}},
       {"1.5.20245 x", kRefused, {}},
       {"1.5.2024x", kRefused, {}},
-      {"1.5. x", kRefused, {}},
+      // No year: the word ends at the second point, which is the date's.
+      // A month of two digits might be a clock's minutes at the sentence's
+      // end (kello on 7.05.): a date when the sentence goes on after it.
+      {"1.5. x", kRead, {1, 2, 3, 4, 4, 4}},
+      {"1.5.", kRead, {1, 2, 3, 4, 4, 4}},
+      {"24.12. x", kRead, {2, 3, 5, 6, 6, 6}},
+      {"24.12. 2", kRead, {2, 3, 5, 6, 6, 6}},
+      {"24.12.", kRefused, {}},
+      {"7.05. Nyt", kRefused, {}},
+      {"1.5.x", kRefused, {}},
+      {"1.5 x", kRefused, {}},
       {"1,5,2024 x", kRefused, {}},
   };
   for (const auto& row : rows) {
@@ -398,15 +408,14 @@ TEST_F(FinnishAmounts, ARangeIsTwoDatesJoinedByAHyphen) {
       // No second date: the first alone.
       {"1.5.2024-5.5 x", "-5.5 x"},
       {"1.5.2024- x", "- x"},
+      {"1.5. x", " x"},
+      {"3.1.-5.1. x", " x"},
   };
   for (const auto& row : rows) {
     lay(row.text);
     EXPECT_EQ(run_on("convert_fin_date", 0, 0), kRead) << row.text << said_;
     EXPECT_EQ(after_cell(1), row.rest) << row.text;
   }
-  lay("1.5. x");
-  EXPECT_EQ(run_on("convert_fin_date", 0, 0), kRefused);
-  EXPECT_EQ(text(), "1.5. x");
   // The year written 00 is the year 2000.
   lay("1.5.00 x");
   EXPECT_EQ(run_on("convert_fin_date", 0, 0), kRead);
@@ -428,6 +437,10 @@ TEST_F(FinnishAmounts, ADateReadsItsDayAndMonthAsOrdinals) {
       {"1.5.2024-5.5.2024",
        "ensimm\xe4isest\xe4 viidett\xe4 kaksituhatta kaksikymment\xe4nelj\xe4 viidenteen viidett\xe4 "
        "kaksituhatta kaksikymment\xe4nelj\xe4"},
+      // Without its year the date ends with the month (it was read kolme
+      // piste ensimmäinen, the point as a word).
+      {"3.1.", "kolmas ensimm\xe4ist\xe4"},
+      {"3.1.-5.1.", "kolmannesta ensimm\xe4ist\xe4 viidenteen ensimm\xe4ist\xe4"},
   };
   for (const auto& row : rows) {
     if (!blanks && std::string(row.text) == "24.12.99") continue;
