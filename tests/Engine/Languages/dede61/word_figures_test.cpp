@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <set>
@@ -222,20 +224,76 @@ TEST(WordFigures, TheHeldOutWordsDoNotWorsen) {
   }
 }
 
-// No set of the word level's folders lists a held-out word: the letter
-// rules and the strippers are measured on those words and tuned on none.
+// The words of the data folder's other files (every list but the
+// hold-out), in the program's spelling and small letters: each run of
+// Latin-1 letters, whatever column or sentence holds it.
+std::set<std::string> words_outside_the_hold_out() {
+  std::set<std::string> out;
+  for (const auto& entry : std::filesystem::directory_iterator(kWordData)) {
+    if (!entry.is_regular_file() || entry.path().filename().string().rfind("letters_holdout", 0) == 0) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string word;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+      unsigned c = i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+      if ((c == 0xC2 || c == 0xC3) && i + 1 < text.size()) {
+        c = ((c & 0x03) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3F);
+      } else if (c >= 0x80) {  // a character beyond Latin-1 (IPA) ends the word
+        while (i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) ++i;
+        c = 0;
+      }
+      if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7)) {
+        word += static_cast<char>(c);
+        continue;
+      }
+      if (!word.empty()) out.insert(dede61_words::lowered(word));
+      word.clear();
+    }
+  }
+  return out;
+}
+
+// No set of the word level's folders lists a held-out word, nor a piece of
+// one that no other word holds: such a member (a root start, a stem, an
+// ending) is that word's dictionary entry in disguise, and the letter
+// rules would be scored on the word they were written for. A piece is
+// looked for anywhere in the other words, the loosest way any set is read,
+// so a member this finds nowhere else matches nothing else however its set
+// reads it. The lexicon's seeded files (every verb stem, every -ern
+// plural of an open lexicon, none picked by hand) are left out of the
+// second check, and so are the members below, each a context of ordinary
+// words our lists lack.
 TEST(WordFigures, NoWordLevelSetListsAHeldOutWord) {
   const rvm::ProgramData data = rvm::read_packed_data(dede61_data_image, dede61::kStreams);
   ASSERT_TRUE(data.ok) << data.error;
   const std::set<std::string> held = held_out_words_of_list();
   ASSERT_GE(held.size(), 1000u);
+  const std::set<std::string> others = words_outside_the_hold_out();
+  ASSERT_GE(others.size(), 5000u);
+  const std::set<std::string> seeded = {"endings/t_stems.data", "endings/dative_plurals.data"};
+  const std::map<std::string, const char*> contexts = {
+      {"schmach", "Schmach, verschmachten"},   {"herzo", "Herzoperation, Herzogtum"},
+      {"herzc", "Herzchirurg, Herzchirurgie"}, {"archen", "Monarchen, Patriarchen"},
+      {"partie", "Partie, Partien"},           {"vollzieh", "vollziehen, Vollzieher"},
+  };
+  auto holds = [](const std::set<std::string>& words, const std::string& piece) {
+    for (const std::string& w : words)
+      if (w.find(piece) != std::string::npos) return true;
+    return false;
+  };
   const int checked = word_lists::each_set_member(
       data, dede61::kStreamTable, {"letters/", "morphs/", "endings/", "compounds/", "syllables/", "words/"},
       [&](const std::string& file, const std::string& set, const std::string& member) {
-        EXPECT_EQ(held.count(dede61_words::lowered(member)), 0u)
-            << file << ": the set " << set << " lists the held-out word " << dede61_words::utf8_of(member);
+        const std::string m = dede61_words::lowered(member);
+        EXPECT_EQ(held.count(m), 0u) << file << ": the set " << set << " lists the held-out word "
+                                     << dede61_words::utf8_of(member);
+        if (seeded.count(file) != 0 || contexts.count(dede61_words::utf8_of(m)) != 0) return;
+        EXPECT_FALSE(holds(held, m) && !holds(others, m))
+            << file << ": the set " << set << " holds " << dede61_words::utf8_of(member)
+            << ", a piece of held-out words and of no other word";
       });
-  std::printf("%d sets of the word level checked against %zu held-out words\n", checked, held.size());
+  std::printf("%d sets of the word level checked against %zu held-out words and %zu others\n", checked, held.size(),
+              others.size());
 }
 
 // PV_DEDE61_COMPOUND_LIST names another table of the same form (the

@@ -24,7 +24,7 @@ TEST(LetterAccuracy, HeldOutWordsAreNoWorseThanRecorded) {
     enus61_accuracy::Figures (*measure)(const char*, std::vector<std::string>*, bool);
     double phone_error_rate, word_accuracy;
   };
-  for (const Case& c : {Case{"UK program", engb61_accuracy::measure, 0.1106, 0.5573},
+  for (const Case& c : {Case{"UK program", engb61_accuracy::measure, 0.0965, 0.5963},
                         Case{"UK letter rules alone", engb61_accuracy::measure_letters, 0.2808, 0.1615}}) {
     const enus61_accuracy::Figures f = c.measure(PV_HOLDOUT_FILE, nullptr, false);
     ASSERT_TRUE(f.error.empty()) << f.error;
