@@ -30,6 +30,7 @@ using text::InputChars;
   X(Set, before, "ordinal_words")                      \
   X(Set, day_before, "ordinals.day_before_end")        \
   X(Rule, next_token, "find_next_token")               \
+  X(Rule, next_word, "find_next_word")                 \
   X(Rule, previous_word, "find_previous_word")         \
   X(Rule, end_of_sentence, "end_of_sentence")          \
   X(Rule, end_of_word, "end_of_word")
@@ -53,9 +54,15 @@ bool test_for_ger_ordinal(rvm::Rule& r, const OrdinalTestUses& u, PtrVar start, 
   }
   if (form == kMinutes || form == kHour || form == kMoneyForm) return false;
   // The word after the period (from end, the next token would be the
-  // period itself, which no word of the set is).
+  // period itself, which no word of the set is). The token runs to the
+  // next blank and so carries the punctuation written against the word:
+  // its letters alone are looked up too, or "4. Januar." and "3. März,"
+  // lost the month that makes them ordinals wherever the word before the
+  // number ends a phrase (am Montag, 4. Januar).
   const PtrVar past = r.ptr_local(x), first = r.ptr_local(), last = r.ptr_local();
   bool ordinal = r.call(u.next_token, past, first, last) && r.in_set(u.before, u.inp.number, first, last);
+  if (!ordinal)
+    ordinal = r.call(u.next_word, past, first, last) && r.in_set(u.before, u.inp.number, first, last);
   if (!ordinal) {
     // A phrase already ends at the word before the number.
     if (in.phrase_ends_before(start.get(), u.word.number, u.phrase.number)) return false;

@@ -184,6 +184,14 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Ca. 5 Leute kamen", "zirka f\xfcnf leute kamen"},
       // A century after its ordinal is one (it took the plural ending).
       {"Im 19. Jh. lebte er", "im neunzehnten jahrhundert lebte er"},
+      // A day before its month is an ordinal after a comma too (the
+      // weekday of a letter's or a report's date), whatever punctuation is
+      // written against the month: the period after the day ended the
+      // sentence there.
+      {"am Montag, 4. Januar.", "am montag vierten januar"},
+      {"Am Freitag, 3. M\xe4rz, beginnt es", "am freitag dritten m\xe4rz beginnt es"},
+      {"Er kam, 4. Jan. zur\xfc" "ck", "er kam vierten januar zur\xfc" "ck"},
+      {"Er wurde, wie gesagt, 4. Das war gut.", "er wurde wie gesagt vier"},
       // The one a digit is read as agrees with a feminine abbreviation
       // after it (ein Stunde), and its stand-alone eins before a small one
       // is the singular's (eins Minuten); a thousands group's period is no
