@@ -20,8 +20,8 @@
 
 #include "Platform/files.h"
 #include "Shared/VoiceCatalog.h"
-#include "Shared/WAVFile.h"
 #include "tools/engine_notes.h"
+#include "tools/output/output.h"
 #include "tools/printable.h"
 #include "tools/provider-host/host.h"
 
@@ -34,73 +34,14 @@ int usage(FILE* to = stderr, int code = 2) {
   return code;
 }
 
-// Where the WAV file goes. A path that names a device or a pipe (/dev/null,
-// a FIFO a player reads) is written as it stands, its header with both
-// sizes 0xFFFFFFFF ("as long as it goes on") since it cannot be sought back
-// to: a file renamed over it would take the device's place, and the run
-// would report audio written that went nowhere. Any other path is written
-// under a temporary name and renamed over it at the end, so a run that
-// fails leaves a file that was there as it was.
-class WavOut {
- public:
-  explicit WavOut(const std::string& path) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
-      fd_ = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-      failed_ = fd_ < 0;
-    } else {
-      file_.emplace(path, 0644);
-    }
-  }
-  ~WavOut() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  WavOut(const WavOut&) = delete;
-  WavOut& operator=(const WavOut&) = delete;
-
-  // The header before any sample, its sizes to be set by finish.
-  bool begin(std::vector<uint8_t> header) {
-    if (file_) return file_->write(header.data(), header.size());
-    for (int at : {4, 40})
-      for (int i = 0; i < 4; ++i) header[static_cast<size_t>(at + i)] = 0xFF;
-    return write(header.data(), header.size());
-  }
-  bool write(const void* data, size_t size) {
-    if (file_) return file_->write(data, size);
-    const auto* p = static_cast<const char*>(data);
-    while (!failed_ && size > 0) {
-      const ssize_t n = ::write(fd_, p, size);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        failed_ = true;
-        break;
-      }
-      p += n;
-      size -= static_cast<size_t>(n);
-    }
-    return !failed_;
-  }
-  // Written as it stands: a device or a pipe.
-  bool streamed() const { return !file_; }
-  // The header with its sizes, and the file in place; for a device or a
-  // pipe, whether every write went through.
-  bool finish(const std::vector<uint8_t>& header) {
-    if (file_) return file_->writeAt(0, header.data(), header.size()) && file_->commit();
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0 && !failed_;
-  }
-
- private:
-  std::optional<parlandor::platform::AtomicFile> file_;
-  int fd_ = -1;
-  bool failed_ = false;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace parlandor;
+  // Read before the provider's threads start: umask can only be read by
+  // setting it.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
   std::string voiceWanted, library = PV_PROVIDER_LIBRARY, ssml, file, out;
   double stall = 0;
   uint32_t frames = 512;
@@ -180,9 +121,14 @@ int main(int argc, char** argv) {
   const double rate = unit->outputBus().format().sampleRate;
   // The audio goes to the file as it is pulled, so a request of hours of
   // silence costs disk, not memory; the header gets its sizes at the end.
-  WavOut wav(out);
-  const auto placeholder = WAVFile::header(0, static_cast<int64_t>(rate));
-  if (!placeholder || !wav.begin(*placeholder)) {
+  // A device or a pipe is written as it stands, its header that of
+  // streamed WAV since it cannot be written again from its start; a file
+  // under a temporary name, renamed over the path at the end.
+  pv_tools::OutputFile wav;
+  const auto placeholder = wav.open(out, mask).empty()
+                               ? pv_tools::wav_header(0, static_cast<int64_t>(rate), !wav.seekable())
+                               : std::nullopt;
+  if (!placeholder || !wav.write(placeholder->data(), placeholder->size())) {
     std::fprintf(stderr, "provider-host: cannot write %s\n", pv_tools::printable(out, 200).c_str());
     return 1;
   }
@@ -225,18 +171,18 @@ int main(int argc, char** argv) {
     const bool own = publishedIdentifier(def) != identifier || !VoiceCatalog::speaks(def.language);
     // A device or a pipe has had the audio up to the failure already.
     const std::string name = pv_tools::printable(out, 200);
-    const std::string left = wav.streamed() ? "the audio on " + name + " is incomplete" : name + " was not written";
+    const std::string left = wav.in_place() ? "the audio on " + name + " is incomplete" : name + " was not written";
     std::fprintf(stderr, "provider-host: the engine cannot speak %s: %s; %s\n",
                  own ? pv_tools::printable(identifier).c_str() : "the text", missing.c_str(), left.c_str());
     return 3;
   }
-  const auto header = WAVFile::header(written, static_cast<int64_t>(rate));
+  const auto header = pv_tools::wav_header(written, static_cast<int64_t>(rate));
   if (!header) {
     std::fprintf(stderr, "provider-host: %llu samples are more than a WAV file holds\n",
                  static_cast<unsigned long long>(written));
     return 1;
   }
-  if (!wav.finish(*header)) {
+  if ((wav.seekable() && !wav.rewrite_start(header->data(), header->size())) || !wav.finish()) {
     std::fprintf(stderr, "provider-host: cannot write %s\n", pv_tools::printable(out, 200).c_str());
     return 1;
   }

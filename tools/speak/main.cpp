@@ -50,6 +50,7 @@
 #include "Shared/SpeechRate.h"
 #include "tools/engine_notes.h"
 #include "tools/inline_controls.h"
+#include "tools/output/output.h"
 #include "tools/phones/phones.h"
 #include "tools/printable.h"
 #include "tools/voices.h"
@@ -581,124 +582,37 @@ class CarriedControls {
 
 // ---- Audio output --------------------------------------------------------
 
-// Writes the samples as they come. A WAV header whose sizes are patched at
-// the end when the output can seek back to it; otherwise (a pipe) the
-// header gives both sizes as 0xFFFFFFFF, "as long as it goes on", the usual
-// form for streamed WAV.
-//
-// A file named with -w is written under a temporary name beside it and
-// renamed over it only at the end, so a run that fails leaves a file that
-// was there as it was. A name that is a device or a pipe is written as it
-// stands.
+// Writes the samples as they come to the output (tools/output): a WAV
+// header whose sizes are set at the end when the output can be written
+// again from its start; otherwise (a pipe) the header of streamed WAV.
 struct AudioOut {
-  int fd = -1;
+  pv_tools::OutputFile file;
   bool wav = true;
-  bool seekable = false;
   uint64_t bytes = 0;
-  int error = 0;          // errno of a failed write
   bool too_long = false;  // more samples than a WAV file can hold
-  std::string target;     // the file renamed over at the end ("" when none)
-  std::string temporary;  // the file being written under another name
 
   static constexpr uint64_t kWavLimit = 0xFFFFFFFFull - 36;
 
-  static void header(unsigned char h[44], uint32_t data_bytes, int32_t rate) {
-    auto put = [&](int at, uint32_t v, int n) {
-      for (int i = 0; i < n; ++i) h[at + i] = static_cast<unsigned char>(v >> (8 * i));
-    };
-    std::memcpy(h, "RIFF", 4);
-    put(4, data_bytes == 0xFFFFFFFFu ? data_bytes : data_bytes + 36, 4);
-    std::memcpy(h + 8, "WAVEfmt ", 8);
-    put(16, 16, 4);
-    put(20, 1, 2);  // PCM
-    put(22, 1, 2);  // mono
-    put(24, static_cast<uint32_t>(rate), 4);
-    put(28, static_cast<uint32_t>(rate) * 2, 4);
-    put(32, 2, 2);
-    put(34, 16, 2);
-    std::memcpy(h + 36, "data", 4);
-    put(40, data_bytes, 4);
-  }
+  int error() const { return file.error(); }
 
-  // Opens standard output, or the file of -w: the reason it cannot, or "".
-  std::string open(const std::string& path, mode_t mask) {
-    if (path.empty()) {
-      fd = STDOUT_FILENO;
-    } else {
-      struct stat st;
-      const bool exists = stat(path.c_str(), &st) == 0;
-      if (exists && S_ISDIR(st.st_mode)) return "is a directory";
-      if (exists && !S_ISREG(st.st_mode)) {
-        fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-      } else {
-        // A symbolic link keeps pointing where it did: the file it names is replaced.
-        // (The link's own mode is no file's: st keeps the one it names.)
-        target = path;
-        struct stat link;
-        if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-          if (char* real = realpath(path.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-          } else {
-            // A link to a file not made yet: the file is made where it points.
-            std::string to(static_cast<size_t>(link.st_size > 0 ? link.st_size : PATH_MAX) + 1, '\0');
-            const ssize_t n = readlink(path.c_str(), to.data(), to.size());
-            if (n > 0 && static_cast<size_t>(n) < to.size()) {
-              to.resize(static_cast<size_t>(n));
-              const size_t slash = path.rfind('/');
-              target = to[0] == '/' || slash == std::string::npos ? to : path.substr(0, slash + 1) + to;
-            }
-          }
-        }
-        std::string name = target + ".XXXXXX";
-        fd = mkostemp(name.data(), O_CLOEXEC);
-        if (fd >= 0) {
-          temporary = name;
-          // mkostemp makes the file private; the WAV file is made as any new
-          // file is, and a file it replaces keeps its permissions (a private
-          // file stays private). The new file has a name of its own, so
-          // another hard link to the old one keeps the old audio: writing
-          // into the old file itself would lose it on a failed run.
-          fchmod(fd, exists ? st.st_mode & 0777 : 0666 & ~mask);
-        }
-      }
-      if (fd < 0) return std::string("cannot write: ") + std::strerror(errno);
-    }
-    struct stat st;
-    const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    // Seeking back to the header is no use when every write goes to the end.
-    const int flags = fcntl(fd, F_GETFL);
-    seekable = regular && flags != -1 && (flags & O_APPEND) == 0 && lseek(fd, 0, SEEK_CUR) == 0;
-    return "";
-  }
-
-  bool write(const void* data, size_t n) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    while (error == 0 && n > 0) {
-      const ssize_t done = ::write(fd, p, n);
-      if (done < 0 && errno == EINTR) continue;
-      if (done <= 0) {
-        error = done < 0 ? errno : EIO;
-        break;
-      }
-      p += done;
-      n -= static_cast<size_t>(done);
-    }
-    return error == 0;
+  // The header: with the sizes so far, or those of streamed WAV. Written
+  // first as a placeholder, and again with the sizes at the end when the
+  // output can be written from its start again.
+  std::optional<std::vector<uint8_t>> header(int32_t rate, bool streamed) const {
+    return pv_tools::wav_header(bytes / 2, rate, streamed);
   }
 
   bool begin(int32_t rate) {
     if (!wav) return true;
-    unsigned char h[44];
-    header(h, seekable ? 0 : 0xFFFFFFFFu, rate);
-    return write(h, sizeof h);
+    const auto h = header(rate, !file.seekable());
+    return h && file.write(h->data(), h->size());
   }
 
   static int32_t take(const int16_t* samples, int32_t count, void* user) {
     auto* out = static_cast<AudioOut*>(user);
     if (g_stop != 0) return 1;
     if (count <= 0) return 0;
-    if (out->wav && out->seekable && out->bytes + 2ull * static_cast<uint64_t>(count) > kWavLimit) {
+    if (out->wav && out->file.seekable() && out->bytes + 2ull * static_cast<uint64_t>(count) > kWavLimit) {
       out->too_long = true;
       return 1;
     }
@@ -710,7 +624,7 @@ struct AudioOut {
         b[2 * i] = static_cast<unsigned char>(v);
         b[2 * i + 1] = static_cast<unsigned char>(v >> 8);
       }
-      if (!out->write(b, 2 * static_cast<size_t>(n))) return 1;
+      if (!out->file.write(b, 2 * static_cast<size_t>(n))) return 1;
       done += n;
     }
     out->bytes += 2ull * static_cast<uint64_t>(count);
@@ -731,25 +645,12 @@ struct AudioOut {
 
   // The header's sizes, then the file under its own name.
   bool finish(int32_t rate) {
-    if (error == 0 && wav && seekable) {
-      unsigned char h[44];
-      header(h, static_cast<uint32_t>(bytes), rate);
-      if (pwrite(fd, h, sizeof h, 0) != static_cast<ssize_t>(sizeof h)) error = errno != 0 ? errno : EIO;
+    if (wav && file.seekable()) {
+      // The sizes fit: take() stops the audio at what a WAV file holds.
+      const auto h = header(rate, false);
+      if (h) file.rewrite_start(h->data(), h->size());
     }
-    if (fd != STDOUT_FILENO && close(fd) != 0 && error == 0) error = errno;
-    fd = -1;
-    if (error == 0 && !temporary.empty() && rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-    if (error != 0) discard();
-    temporary.clear();
-    return error == 0;
-  }
-
-  // Removes what a failed run wrote; a file that was there stays as it was.
-  void discard() {
-    if (fd >= 0 && fd != STDOUT_FILENO) close(fd);
-    fd = -1;
-    if (!temporary.empty()) unlink(temporary.c_str());
-    temporary.clear();
+    return file.finish();
   }
 };
 
@@ -1299,7 +1200,7 @@ int main(int argc, char** argv) {
   AudioOut out;
   out.wav = !o.raw;
   const std::string out_name = o.to_stdout ? std::string("standard output") : printable(o.wav_file, 200);
-  const std::string cannot_open = out.open(o.to_stdout ? std::string() : o.wav_file, mask);
+  const std::string cannot_open = out.file.open(o.to_stdout ? std::string() : o.wav_file, mask);
   if (!cannot_open.empty()) {
     complain(out_name + ": " + cannot_open);
     pv_voice_close(voice);
@@ -1309,13 +1210,13 @@ int main(int argc, char** argv) {
 
   std::string failure;
   int failure_code = kFailed;
-  if (!out.begin(request.sample_rate)) failure = out_name + ": cannot write: " + std::strerror(out.error);
+  if (!out.begin(request.sample_rate)) failure = out_name + ": cannot write: " + std::strerror(out.error());
   // What is spoken next: a piece of the text with the voice's request, or
   // an SSML segment with its own after the silence before it.
   pv_request spoken = request;
   auto write_silence = [&](long long ms) {
-    if (failure.empty() && !out.silence(ms, request.sample_rate) && !out.too_long && out.error != 0)
-      failure = out_name + ": cannot write: " + std::strerror(out.error);
+    if (failure.empty() && !out.silence(ms, request.sample_rate) && !out.too_long && out.error() != 0)
+      failure = out_name + ": cannot write: " + std::strerror(out.error());
   };
   CarriedControls carried(o.tags, dialect);
   if (!ssml) piece = carried.carry(piece);
@@ -1333,8 +1234,8 @@ int main(int argc, char** argv) {
     if (g_stop != 0) break;
     if (out.too_long) {
       failure = out_name + ": the audio is longer than a WAV file holds at " + std::to_string(o.rate) + " Hz";
-    } else if (out.error != 0) {
-      failure = out_name + ": cannot write: " + std::strerror(out.error);
+    } else if (out.error() != 0) {
+      failure = out_name + ": cannot write: " + std::strerror(out.error());
     } else if (rc != 0) {
       int32_t status = 0, detail = 0;
       pv_voice_engine_error(voice, &status, &detail);
@@ -1387,12 +1288,12 @@ int main(int argc, char** argv) {
   }
   pv_voice_close(voice);
   close_in();
-  const bool ours = !out.temporary.empty();
+  const bool ours = !out.file.in_place();
   if (failure.empty() && !out.finish(request.sample_rate))
-    failure = out_name + ": cannot write: " + std::strerror(out.error);
+    failure = out_name + ": cannot write: " + std::strerror(out.error());
 
   if (!failure.empty()) {
-    out.discard();
+    out.file.discard();
     complain(failure +
              (ours ? "; " + out_name + " was not written" : "; the audio on " + out_name + " is incomplete"));
     return failure_code;
