@@ -90,6 +90,10 @@ bool OutputFile::rewrite_start(const void* data, size_t size) {
 }
 
 bool OutputFile::finish() {
+  // The new file's audio is on the disk before its name replaces the old
+  // file's, so a crash just after the rename cannot leave an empty file
+  // where the old audio was.
+  if (fd_ >= 0 && !temporary_.empty() && error_ == 0 && fsync(fd_) != 0) error_ = errno;
   if (fd_ >= 0 && fd_ != STDOUT_FILENO && close(fd_) != 0 && error_ == 0) error_ = errno;
   fd_ = -1;
   if (error_ == 0 && !temporary_.empty() && rename(temporary_.c_str(), target_.c_str()) != 0) error_ = errno;
