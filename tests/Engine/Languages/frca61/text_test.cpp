@@ -69,6 +69,26 @@ class CanadianText : public french_test::TextChart<Canadian> {
     }
     return words;
   }
+  // A text and the words of its first sentence.
+  struct Said {
+    const char* text;
+    const char* words;
+  };
+  // Both programs read each text's first sentence as its words (and, when
+  // asked, read that sentence to its end).
+  void both_read(std::initializer_list<Said> cases, bool to_its_end) {
+    for (const int32_t dialect : {kFrance, kCanada}) {
+      for (const Said& c : cases) {
+        on(dialect);
+        std::string said;
+        EXPECT_EQ(first_sentence_words(cp1252(c.text), &said), cp1252(c.words))
+            << std::hex << dialect << ": " << c.text << "\n" << said;
+        if (to_its_end) {
+          EXPECT_EQ(global("sentence_complete"), 1) << std::hex << dialect << ": " << c.text;
+        }
+      }
+    }
+  }
   // The phone stream's tokens with a field's value name each.
   std::vector<std::string> phone_values(const char* field) const {
     std::vector<std::string> out;
@@ -447,10 +467,8 @@ TEST_F(CanadianText, TheLawyersTitleIsSaidBeforeANameInRunningText) {
 // at the text's end still ends it, and the token dictionary still reads
 // a title whose period does not end the word.
 TEST_F(CanadianText, ATitleBeforeANameKeepsItInTheSentence) {
-  const struct {
-    const char* text;
-    const char* words;  // the words of the first sentence
-  } cases[] = {
+  both_read(
+      {
       {"Dr. Dupont arrive.", "docteur dupont arrive"},
       {"Dr Dupont arrive.", "docteur dupont arrive"},
       {"Mme. Martin arrive.", "madame martin arrive"},
@@ -466,16 +484,8 @@ TEST_F(CanadianText, ATitleBeforeANameKeepsItInTheSentence) {
       {"Je vois le Dr.", "je vois le docteur"},
       {"Je vois Mme.", "je vois madame"},
       {"Il est parti. Elle reste.", "il est parti"},
-  };
-  for (const int32_t dialect : {kFrance, kCanada}) {
-    for (const auto& c : cases) {
-      on(dialect);
-      std::string said;
-      EXPECT_EQ(first_sentence_words(cp1252(c.text), &said), cp1252(c.words))
-          << std::hex << dialect << ": " << c.text << "\n" << said;
-      EXPECT_EQ(global("sentence_complete"), 1) << std::hex << dialect << ": " << c.text;
-    }
-  }
+      },
+      true);
 }
 
 // A unit read by the number before it ends its sentence with its period
@@ -533,10 +543,8 @@ TEST_F(CanadianText, AUnitsPeriodEndsItsSentenceBeforeACapital) {
 // "trois elle", "degré cé" and "ème au carré" were read). Both programs
 // read them alike.
 TEST_F(CanadianText, AOneLetterUnitOrADegreeIsNamedAfterAnAmount) {
-  const struct {
-    const char* text;
-    const char* words;
-  } cases[] = {
+  both_read(
+      {
       {"Il a couru 100 m hier.", "il a couru cent mètres hier"},
       {"Il a bu 0,3 l de lait.", "il a bu zéro virgule trois litres de lait"},
       {"Il faut 5 g de sel.", "il faut cinq grammes de sel"},
@@ -544,15 +552,8 @@ TEST_F(CanadianText, AOneLetterUnitOrADegreeIsNamedAfterAnAmount) {
       {"Il fait 98°F ce soir.", "il fait quatre vingt dix huit degrés fahrenheit ce soir"},
       {"Le m est muet.", "le ème est muet"},
       {"Il a 20 m² et 3 m³.", "il a vingt mètres carrés et trois mètres cubes"},
-  };
-  for (const int32_t dialect : {kFrance, kCanada}) {
-    for (const auto& c : cases) {
-      on(dialect);
-      std::string said;
-      EXPECT_EQ(first_sentence_words(cp1252(c.text), &said), cp1252(c.words))
-          << std::hex << dialect << ": " << c.text << "\n" << said;
-    }
-  }
+      },
+      false);
 }
 
 // ---- Letter rewrites ----------------------------------------------------
