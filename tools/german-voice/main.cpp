@@ -8,6 +8,8 @@
 // through the command interface (parameter 4099 = 0, 11025 Hz; a text
 // ending in a letter gets its period there, as any synthesis gives it)
 // into a WAV file, or says where the voice refused it.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +22,7 @@
 #include "Engine/Text/cp1252.h"
 #include "Engine/Text/german_lexicon.h"
 #include "Engine/Text/german_text_annotation.h"
+#include "tools/output/output.h"
 
 namespace {
 
@@ -71,33 +74,26 @@ int32_t on_message(spk_instance*, int32_t message, int32_t value, void* user) {
   return 1;
 }
 
-void put32(unsigned char* p, uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
-}
-
+// The samples as a WAV file, written the way every tool writes its audio
+// (a file under a temporary name renamed over the old one at the end, a
+// device or a pipe as it stands).
 bool write_wav(const char* path, const std::vector<int16_t>& samples, uint32_t rate) {
-  unsigned char h[44] = {};
-  const auto bytes = static_cast<uint32_t>(samples.size() * 2);
-  std::memcpy(h, "RIFF", 4);
-  put32(h + 4, 36 + bytes);
-  std::memcpy(h + 8, "WAVEfmt ", 8);
-  put32(h + 16, 16);
-  h[20] = 1;  // PCM
-  h[22] = 1;  // mono
-  put32(h + 24, rate);
-  put32(h + 28, rate * 2);
-  h[32] = 2;
-  h[34] = 16;
-  std::memcpy(h + 36, "data", 4);
-  put32(h + 40, bytes);
-  FILE* f = std::fopen(path, "wb");
-  if (f == nullptr) return false;
-  bool ok = std::fwrite(h, 1, sizeof h, f) == sizeof h;
-  for (int16_t s : samples) {
-    const unsigned char le[2] = {static_cast<unsigned char>(s & 0xFF), static_cast<unsigned char>((s >> 8) & 0xFF)};
-    ok = ok && std::fwrite(le, 1, 2, f) == 2;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  pv_tools::OutputFile out;
+  if (!out.open(path, mask).empty()) return false;
+  const auto header = pv_tools::wav_header(samples.size(), rate);
+  std::vector<unsigned char> le(samples.size() * 2);
+  for (size_t i = 0; i < samples.size(); ++i) {
+    const auto v = static_cast<uint16_t>(samples[i]);
+    le[2 * i] = static_cast<unsigned char>(v);
+    le[2 * i + 1] = static_cast<unsigned char>(v >> 8);
   }
-  return std::fclose(f) == 0 && ok;
+  if (!header || !out.write(header->data(), header->size()) || !out.write(le.data(), le.size())) {
+    out.discard();
+    return false;
+  }
+  return out.finish();
 }
 
 // The repertoire check on the text as given.
