@@ -240,8 +240,13 @@ bool convert_ger_single_digit(rvm::Rule& r, const SingleDigitUses& u, PtrVar sta
     return true;
   }
   const int d = in.digit_of(in.after(start.get()), u.digits);
+  // A period left to end the sentence (der 3. Wir ...) stays out of the
+  // span, where the ordinal reader took it for an ordinal's period still
+  // to come: the ordinal is made all the same (not dritteste).
+  const bool period_kept = after.get() == end.get();
   if (d >= 1) r.insert(u.stems[d - 1], start, end);
   ordinal_span(r, u, end, after);
+  if (period_kept) u.ordinal_form.set(r, kOrdinalMade);
   return true;
 }
 

@@ -68,11 +68,16 @@ bool test_for_ger_ordinal(rvm::Rule& r, const OrdinalTestUses& u, PtrVar start, 
     if (in.phrase_ends_before(start.get(), u.word.number, u.phrase.number)) return false;
     // A period that ends the sentence is a day's too after the words only
     // a day stands after there (Heute ist der 3. Wir treffen uns am 15.).
+    // It stays the sentence's end as well: handed back as the place after
+    // the ordinal, the number's span took it, and the next sentence was
+    // read on as part of this one (der dritte wir gehen). The ordinal ends
+    // before it instead.
     if (r.call(u.end_of_sentence, end)) {
       const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
       if (!r.call(u.previous_word, word_start, word_end, start) ||
           !r.in_set(u.day_before, u.inp.number, word_start, word_end))
         return false;
+      x = end.get();
     }
     ordinal = r.call(u.end_of_word, past);
   }

@@ -192,6 +192,14 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Am Freitag, 3. M\xe4rz, beginnt es", "am freitag dritten m\xe4rz beginnt es"},
       {"Er kam, 4. Jan. zur\xfc" "ck", "er kam vierten januar zur\xfc" "ck"},
       {"Er wurde, wie gesagt, 4. Das war gut.", "er wurde wie gesagt vier"},
+      // A day's period after der or am that ends the sentence is the
+      // sentence's end too, for a digit's stem, a teen and two digits (the
+      // next sentence was read on as part of this one), and the ordinal
+      // takes its suffix once; before the month it is the day's alone.
+      {"Heute ist der 3. Wir gehen.", "heute ist der dritte"},
+      {"Wir treffen uns am 15. Dann gehen wir.", "wir treffen uns am f\xfcnfzehnten"},
+      {"Das war am 21. Er kam.", "das war am einundzwanzigsten"},
+      {"am 3. Mai", "am dritten mai"},
       // The one a digit is read as agrees with a feminine abbreviation
       // after it (ein Stunde), and its stand-alone eins before a small one
       // is the singular's (eins Minuten); a thousands group's period is no
