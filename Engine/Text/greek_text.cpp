@@ -1193,6 +1193,14 @@ class Front {
     return n > 0 && b + static_cast<std::size_t>(n) == pos ? cp : 0;
   }
 
+  // The width of a blank at pos that parts a number's thousands (a space,
+  // a no-break, thin or narrow no-break space); 0 for anything else.
+  std::size_t group_blank(std::size_t pos) const {
+    int n = 0;
+    const uint32_t cp = at(pos, n);
+    return n > 0 && (cp == ' ' || cp == 0xA0 || cp == 0x2009 || cp == 0x202F) ? static_cast<std::size_t>(n) : 0;
+  }
+
   // The number or Greek word just before pos, past spaces and tabs.
   std::string_view previous_token(std::size_t pos) const {
     std::size_t end = pos;
@@ -1469,19 +1477,34 @@ class Front {
         }
       }
     }
-    // Thousands after points: a number that starts no later part of
-    // another (1.5.000) and no zero (0.500).
-    if (count <= 3 && byte(run_end) == '.' && byte(pos) != '0' && before(pos) != '.' && before(pos) != ',') {
+    // Thousands after points, or after single blanks as Greek and SI
+    // write them (25 000, 1 250 000): a number that starts no later part
+    // of another (1.5.000, 1990 300) and no zero (0.500). Every group
+    // after the first is parted by the same kind of sign.
+    const bool points = byte(run_end) == '.';
+    const auto separator = [this, points](std::size_t i) -> std::size_t {
+      if (points) return byte(i) == '.' ? 1 : 0;
+      return group_blank(i);
+    };
+    const std::size_t blank_before = pos > 0 ? pos - before_start(pos) : 0;
+    const bool later_group = !points && blank_before > 0 && group_blank(pos - blank_before) == blank_before &&
+                             ascii_digit(before(pos - blank_before));
+    if (count <= 3 && separator(run_end) != 0 && byte(pos) != '0' && before(pos) != '.' && before(pos) != ',' &&
+        !later_group) {
       std::size_t at_group = run_end;
       uint64_t whole = value;
-      while (byte(at_group) == '.' && digit_at(at_group + 1) && digit_at(at_group + 2) && digit_at(at_group + 3) &&
-             !digit_at(at_group + 4) && whole < 1000000000000000ULL) {
-        for (std::size_t i = at_group + 1; i <= at_group + 3; ++i) whole = whole * 10 + (byte(i) - '0');
-        at_group += 4;
+      for (std::size_t w = separator(at_group); w != 0 && digit_at(at_group + w) && digit_at(at_group + w + 1) &&
+                                                digit_at(at_group + w + 2) && !digit_at(at_group + w + 3) &&
+                                                whole < 1000000000000000ULL;
+           w = separator(at_group)) {
+        for (std::size_t i = at_group + w; i < at_group + w + 3; ++i) whole = whole * 10 + (byte(i) - '0');
+        at_group += w + 3;
       }
-      // A group after the last one that is not three digits (192.168.1.1),
-      // or one past the largest number read, makes it no number.
-      if (at_group != run_end && !(byte(at_group) == '.' && digit_at(at_group + 1))) {
+      // A group after the last one that is not three digits (192.168.1.1,
+      // a telephone's 210 555 1234), or one past the largest number read,
+      // makes it no number.
+      const std::size_t w = separator(at_group);
+      if (at_group != run_end && !(w != 0 && digit_at(at_group + w))) {
         const std::size_t from = out_.length();
         if (cardinal(out_, whole) != 0) return -1;
         out_.trim_since(from);

@@ -292,14 +292,17 @@ TEST(GreekText, NumbersReadAsGreekNumberWords) {
   EXPECT_EQ(number(1999), " `[.1ji.0li.0a]   `[.0e.0ni.0a.1ko.0si.0a]   `[.0e.0ne.1nin.0da]   `[.0e.1ne.0a] ");
 }
 
+// A front's output without its blanks, to set it against the words a
+// reader says, whose blocks the front parts differently.
+std::string unblanked(std::string s) {
+  s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+  return s;
+}
+
 // Signs inside numbers that make no form a reader reads out: a period or a
 // colon between numbers is read by its name, a hyphen is left to the
 // program; the forms themselves are read in the route's test.
 TEST(GreekText, SignsOutsideTheirFormsAreNamedOrLeft) {
-  const auto unblanked = [](std::string s) {
-    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
-    return s;
-  };
   const struct {
     const char* text;
     const char* words;
@@ -324,6 +327,34 @@ TEST(GreekText, SignsOutsideTheirFormsAreNamedOrLeft) {
     EXPECT_EQ(front(text).text.find("mi.0on"), std::string::npos) << text;
   // An ordinal out of 1-999 is its number and its letters.
   EXPECT_EQ(front("1000ος").text, "`[.1ji.0li.0a]`[.1os]");
+}
+
+// Thousands parted by single blanks, as Greek and SI write them, are one
+// number (25 000 was read είκοσι πέντε μηδέν). A blank still parts two
+// numbers where the groups cannot be thousands: after more than three
+// digits, before other than three, before a zero that leads, and in a
+// telephone number whose last group is longer.
+TEST(GreekText, ThousandsPartedByBlanksAreOneNumber) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"Ήρθαν 25 000 άνθρωποι.", "Ήρθαν είκοσι πέντε χιλιάδες άνθρωποι."},
+      {"1 250 000", "ένα εκατομμύριο διακόσιες πενήντα χιλιάδες"},
+      {"25\xC2\xA0" "000 άτομα", "είκοσι πέντε χιλιάδες άτομα"},          // U+00A0
+      {"1\xE2\x80\xAF" "000", "χίλια"},                                 // U+202F
+      {"3\xE2\x80\x89" "500", "τρεις χιλιάδες πεντακόσια"},            // U+2009
+      {"25 000,5", "είκοσι πέντε χιλιάδες κόμμα πέντε"},
+      {"12 000-19 000", "δώδεκα χιλιάδες έως δεκαεννέα χιλιάδες"},
+      {"1990 300", "χίλια εννιακόσια ενενήντα τριακόσια"},
+      {"3 0000", "τρία μηδέν"},
+      {"25 00", "είκοσι πέντε μηδέν"},
+      {"0 500", "μηδέν πεντακόσια"},
+      {"25  000", "είκοσι πέντε μηδέν"},  // two blanks
+      {"210 555 1234", "διακόσια δέκα πεντακόσια πενήντα πέντε χίλια διακόσια τριάντα τέσσερα"},
+      {"1.500 000", "χίλια πεντακόσια μηδέν"},  // no points and blanks mixed
+  };
+  for (const auto& c : cases) EXPECT_EQ(unblanked(front(c.text).text), unblanked(front(c.words).text)) << c.text;
 }
 
 TEST(GreekText, LatinWordsComeThroughTheEnglishRules) {
