@@ -2,6 +2,8 @@
 #include "Engine/Languages/eses61/numbers/cardinals.h"
 
 #include "Engine/Languages/eses61/frame/hooks.h"
+#include "Engine/Languages/eses61/numbers/plural.h"
+#include "Engine/Languages/eses61/numbers/readers.h"
 
 namespace eses61::numbers {
 namespace {
@@ -97,7 +99,15 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
 #define DIGIT_TOKEN_USES(X)                            \
   X(Stream, inp, "inp")                                \
   X(Value, digit, "inp.character_type=digit")          \
+  X(Value, letter, "inp.character_type=letter")        \
   X(Short, num_gender, "num_gender")                   \
+  X(Short, num_type, "num_type")                       \
+  X(Text, filler, "money.filler")                      \
+  X(Text, million_stem, "money.million_stem")          \
+  X(Text, million_one, "money.million_one")            \
+  X(Text, million_many, "money.million_many")          \
+  X(Text, million_link, "money.million_link")          \
+  X(Set, not_counted, "numbers.not_counted_by_million") \
   X(Text, marker, "numbers.spell_marker")              \
   X(Text, zero, "numbers.digit0")                      \
   X(Rule, money, "convert_span_monetary_exp")          \
@@ -109,6 +119,27 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Rule, decimals, "add_span_point_digits")           \
   X(Rule, fraction, "process_span_fraction")
 RVM_USES(DigitTokenUses, DIGIT_TOKEN_USES);
+
+// A number whose reading ends in a million's word counts the noun after
+// it through "de" (un millón de habitantes, dos millones de personas); one
+// with more digits after the millions ends in them and takes none (un
+// millón doscientos mil habitantes). A word the million does not count
+// (en, y, de already written) and no word at all (a sign, the sentence's
+// end) take none either.
+void link_counted_noun(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& number_end) {
+  const uint32_t end = number_end.get();
+  if (u.num_type.get(r) == kOrdinal || u.num_type.get(r) == kMoney) return;
+  if (!after_million_word(r, u.inp, u.letter, end, u.million_stem, u.million_one, u.million_many)) return;
+  const uint32_t word = past_text(r, u.inp, end, u.filler);
+  if (word == 0) return;
+  uint32_t word_end = 0;
+  for (uint32_t at = word, t; (t = r.next_token(at, u.inp)) != 0 && r.token_is(t, u.letter); at = rvm::tok_right(t))
+    word_end = rvm::tok_right(t);
+  if (word_end == 0) return;
+  const PtrVar ws = r.ptr_local(word), we = r.ptr_local(word_end);
+  if (r.in_set(u.not_counted, u.inp, ws, we)) return;
+  r.insert_before(u.million_link, number_end);
+}
 
 // A digit token: money, an ordinal, a date, a clock time or a fraction
 // when it is one; else digits after the marker, or three zeros or more,
@@ -144,13 +175,13 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
   } else {
     r.call(u.digits, start, end);
   }
-  if (!r.call(u.decimals, end, end)) r.call(u.fraction, end, end);
+  if (!r.call(u.decimals, end, end) && !r.call(u.fraction, end, end)) link_counted_noun(r, u, end);
   return true;
 }
 
 }  // namespace
 
-RVM_SHARED_LOCALS(convert_span_digits_to_words, 2);
+RVM_SHARED_LOCALS(convert_span_digits_to_words, 4);
 RVM_SHARED_AS(convert_lang_digits_to_words, (frame::spanish_hook<LangDigitsUses>));
 RVM_SHARED_AS(convert_single_digit, (frame::spanish_hook<SingleDigitUses>));
 RVM_SHARED_AS(convert_hundreds, (frame::spanish_hook<HundredsUses>));

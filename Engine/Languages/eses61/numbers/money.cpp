@@ -84,28 +84,12 @@ const Text* subunit_word(const rvm::Rule& r, const U& u, int16_t c) {
   X(Text, plural, "money.plural")
 RVM_USES(UnitsUses, UNITS_USES);
 
-// The words just left of x, letters only, end with the word of a million
-// (millón, millones).
-bool after_millions(const rvm::Rule& r, const UnitsUses& u, uint32_t x) {
-  uint32_t at = x;
-  for (int k = 0; k < 64; ++k) {
-    const uint32_t t = r.token_before(at, u.inp);
-    if (t == 0 || r.token_is(t, u.letter)) break;
-    at = rvm::tok_left(t);
-  }
-  for (const Text* ending : {&u.million_one, &u.million_many}) {
-    const uint32_t stem_end = ends_with(r, u.inp, 0, at, *ending);
-    if (stem_end != 0 && ends_with(r, u.inp, 0, stem_end, u.million_stem) != 0) return true;
-  }
-  return false;
-}
-
 bool add_span_currency_units(rvm::Rule& r, const UnitsUses& u, PtrVar x, ShortVar currency) {
   const int16_t c = currency.get(r);
   const Text* word = unit_word(r, u, c);
   if (word == nullptr) return false;
   // un millón de euros, dos millones de euros
-  if (u.last_count.get(r) >= 7 && after_millions(r, u, x.get())) r.insert_before(u.million_link, x);
+  if (u.last_count.get(r) >= 7 && after_million_word(r, u.inp, u.letter, x.get(), u.million_stem, u.million_one, u.million_many)) r.insert_before(u.million_link, x);
   r.insert_before(*word, x);
   if (u.num_is_one.get(r) == 0) r.insert_before(c == u.dollar.get(r) ? u.dollar_plural : u.plural, x);
   return true;

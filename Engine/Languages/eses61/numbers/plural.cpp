@@ -142,6 +142,21 @@ uint32_t ends_with(const rvm::Rule& r, int32_t inp, uint32_t a, uint32_t b, cons
   return at;
 }
 
+bool after_million_word(const rvm::Rule& r, int32_t inp, const rvm::use::Value& letter, uint32_t x,
+                        const rvm::use::Text& stem, const rvm::use::Text& one, const rvm::use::Text& many) {
+  uint32_t at = x;
+  for (int k = 0; k < 64; ++k) {
+    const uint32_t t = r.token_before(at, inp);
+    if (t == 0 || r.token_is(t, letter)) break;
+    at = rvm::tok_left(t);
+  }
+  for (const rvm::use::Text* ending : {&one, &many}) {
+    const uint32_t stem_end = ends_with(r, inp, 0, at, *ending);
+    if (stem_end != 0 && ends_with(r, inp, 0, stem_end, stem) != 0) return true;
+  }
+  return false;
+}
+
 uint32_t past_text(const rvm::Rule& r, int32_t inp, uint32_t at, const rvm::use::Text& t) {
   for (int k = 0; k < t.count && at != 0; ++k) {
     const uint32_t tok = r.next_token(at, inp);

@@ -15,6 +15,10 @@ bool spells(const rvm::Rule& r, int32_t inp, uint32_t from, uint32_t to, const r
 // The tokens just left of b, after a (0: from anywhere), spell the
 // literal: the mark before them, or 0.
 uint32_t ends_with(const rvm::Rule& r, int32_t inp, uint32_t a, uint32_t b, const rvm::use::Text& t);
+// The words just left of x, past what is no letter, end with a word of a
+// million: its stem and either ending (millón, millones).
+bool after_million_word(const rvm::Rule& r, int32_t inp, const rvm::use::Value& letter, uint32_t x,
+                        const rvm::use::Text& stem, const rvm::use::Text& one, const rvm::use::Text& many);
 
 extern const rvm::SharedRule add_span_plural_rule, preceding_span_sing_rule, is_span_plural_rule;
 

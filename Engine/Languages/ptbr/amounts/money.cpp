@@ -10,6 +10,7 @@
 
 #include "Engine/Languages/common/text/money_hooks.h"
 #include "Engine/Languages/ptbr/amounts/amounts.h"
+#include "Engine/Languages/ptbr/numbers/numbers.h"
 
 namespace ptbr::amounts {
 namespace money {
@@ -133,13 +134,7 @@ bool add_por_currency_units(rvm::Rule& r, const UnitsUses& u, PtrVar at, ShortVa
   const UnitWord w = unit_word(r, u, currency.get(), u.amount_is_one.get(r) == 1);
   if (w.word == nullptr) return true;
   if (u.num_digits.get(r) >= 7) {
-    uint32_t p = at.get();
-    for (int k = 0; k < kMaxRun; ++k) {
-      const uint32_t c = char_before(r, u.inp, p);
-      if (c == 0 || r.token_is(c, u.letter)) break;
-      p = before(c);
-    }
-    if (spells_before(r, u.inp, p, u.million_end_sg) || spells_before(r, u.inp, p, u.million_end_pl))
+    if (::ptbr::numbers::after_million_word(r, u.inp, u.letter, at.get(), u.million_end_sg, u.million_end_pl))
       r.insert_before(u.units_connector, at);
   }
   r.insert_before(*w.word, at);

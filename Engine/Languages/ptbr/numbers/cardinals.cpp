@@ -54,7 +54,14 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   POR_DIGIT_USES(X)                                  \
   X(Short, kind, "number_kind")                      \
   X(Short, kind_ordinal, "num_ordinal")              \
+  X(Short, kind_money, "num_money")                  \
   X(Short, is_one, "number_is_one")                  \
+  X(Value, letter, "inp.character_type=letter")      \
+  X(Text, blank, "blank")                            \
+  X(Text, million_end_sg, "amounts.million_end_sg")  \
+  X(Text, million_end_pl, "amounts.million_end_pl")  \
+  X(Text, connector, "amounts.units_connector")      \
+  X(Set, not_counted, "numbers.not_counted_by_million") \
   X(Rule, time, "convert_por_time")                  \
   X(Rule, date, "convert_por_date")                  \
   X(Rule, single_chars, "single_chars")              \
@@ -63,6 +70,27 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Rule, point_digits, "add_por_point_digits")      \
   X(Rule, fraction, "process_por_fraction")
 RVM_USES(DigitsUses, DIGITS_USES);
+
+// A number whose reading ends in a million word counts the noun after it
+// through "de" (um milhão de habitantes, três milhões de pessoas); one with
+// more digits after the millions ends in them and takes none (um milhão e
+// duzentos mil habitantes). A word the million does not count (em, e, de
+// already written) and no word at all (a sign, the sentence's end) take
+// none either.
+void link_counted_noun(rvm::Rule& r, const DigitsUses& u, uint32_t last) {
+  if (u.kind.get(r) == u.kind_ordinal.get(r) || u.kind.get(r) == u.kind_money.get(r)) return;
+  if (!after_million_word(r, u.inp, u.letter, last, u.million_end_sg, u.million_end_pl)) return;
+  uint32_t word = 0;
+  if (!spells(r, u.inp, last, u.blank, &word)) return;
+  uint32_t word_end = 0;
+  for (uint32_t at = word, c; (c = char_after(r, u.inp, at)) != 0 && r.token_is(c, u.letter); at = past(c))
+    word_end = past(c);
+  if (word_end == 0) return;
+  const PtrVar ws = r.ptr_local(word), we = r.ptr_local(word_end);
+  if (r.in_set(u.not_counted, u.inp, ws, we)) return;
+  const PtrVar at = r.ptr_local(last);
+  r.insert_before(u.connector, at);
+}
 
 bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first, PtrVar last) {
   if (r.call(u.time, first, last) || r.call(u.date, first, last)) return true;
@@ -83,6 +111,8 @@ bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first
   if (u.kind.get(r) == u.kind_ordinal.get(r) || r.call(u.point_digits, last, last) ||
       r.call(u.fraction, last, last))
     u.is_one.set(r, int16_t{0});
+  else
+    link_counted_noun(r, u, last.get());
   return true;
 }
 

@@ -128,6 +128,16 @@ bool add_por_point_digits(rvm::Rule& r, const PointDigitsUses& u, PtrVar first, 
 
 }  // namespace
 
+bool after_million_word(const rvm::Rule& r, int32_t inp, const rvm::use::Value& letter, uint32_t at,
+                        const rvm::use::Text& singular, const rvm::use::Text& plural) {
+  for (int k = 0; k < 64; ++k) {
+    const uint32_t c = char_before(r, inp, at);
+    if (c == 0 || r.token_is(c, letter)) break;
+    at = before(c);
+  }
+  return spells_before(r, inp, at, singular) || spells_before(r, inp, at, plural);
+}
+
 RVM_SHARED_AS(insert_lang_large_number, (language_hook<PorLargeHookUses, PtrVar, PtrVar>));
 RVM_SHARED(get_number_info);
 RVM_SHARED(insert_por_large_number);

@@ -9,6 +9,11 @@
 
 namespace ptbr::numbers {
 
+// The reading just left of at, past what is no letter, ends with a
+// million word in the singular or the plural (um milhão, dois bilhões).
+bool after_million_word(const rvm::Rule& r, int32_t inp, const rvm::use::Value& letter, uint32_t at,
+                        const rvm::use::Text& singular, const rvm::use::Text& plural);
+
 // The hooks of the shared number driver.
 RVM_SHARED_DECL(convert_lang_digits_to_words);
 RVM_SHARED_DECL(convert_single_digit);

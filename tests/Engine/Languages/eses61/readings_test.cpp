@@ -136,6 +136,24 @@ TEST_F(MexicanRoad, MexicanReadsTheUnitOfAnAmountAfterItsScaleWord) {
                      "[cost\xf3 dos millones de pesos y uno punto cinco millones de pesos]"}});
 }
 
+// A number whose reading ends in a million's word counts the noun after it
+// through de (it was un millón habitantes); more digits after the
+// millions, a word the million does not count, a de already written, a
+// sign or the end of the sentence take none.
+#define ROUND_MILLION_READINGS                                                                 \
+  {"Hay 1.000.000 habitantes.", "[hay un mill\xf3n de habitantes]"},                           \
+  {"Son 2.000.000 personas.", "[son dos millones de personas]"},                               \
+  {"Hay 3.000.000.000 estrellas.", "[hay tres mil millones de estrellas]"},                     \
+  {"Hay 1.200.000 habitantes.", "[hay un mill\xf3n doscientos mil habitantes]"},              \
+  {"Hay 1000000 de personas.", "[hay un mill\xf3n de personas]"},                              \
+  {"Tiene 1.000.000 en el banco.", "[tiene un mill\xf3n en el banco]"},                        \
+  {"Gan\xf3 1.000.000.", "[gan\xf3 un mill\xf3n]"},                                          \
+  {"Subi\xf3 1.000.000% hoy.", "[subi\xf3 un mill\xf3n por ciento hoy]"}
+
+TEST_F(TextRoad, CastilianARoundMillionCountsItsNounThroughDe) { expect_sentences({ROUND_MILLION_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanARoundMillionCountsItsNounThroughDe) { expect_sentences({ROUND_MILLION_READINGS}); }
+
 // The parts of the day after an hour, written as the academies write them
 // (p. m.), with points, or without: the sentence goes on after them, and
 // ends at their period before a capital or at the text's end; a lone m is

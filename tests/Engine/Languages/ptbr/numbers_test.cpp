@@ -501,6 +501,26 @@ TEST_F(PortugueseNumbers, GroupsBeforeMilAgreeWithTheNoun) {
   });
 }
 
+// A number that ends in a million word counts the noun after it through
+// de (it was um milhão habitantes); more digits after the millions, a word
+// the million does not count, a de already written, a sign or the end of
+// the sentence take none.
+TEST_F(PortugueseNumbers, ARoundMillionCountsItsNounThroughDe) {
+  NUMBERS_TEST_NEEDS("por_char_name", "adjust_numbers", "get_gender_number");
+  if (handle("sentence_complete") == -1) GTEST_SKIP() << "waits for the sentence loop";
+  expect_heard_through_the_word_road({
+      {"São 1.000.000 habitantes.", "são um milhão de habitantes"},
+      {"Vi 3.000.000 pessoas.", "vi três milhões de pessoas"},
+      {"Vi 2.000.000.000 estrelas.", "vi dois bilhões de estrelas"},
+      {"Vi 1.200.000 pessoas.", "vi um milhão duzentas mil pessoas"},
+      {"Vi 2.000.000 de casas.", "vi dois milhões de casas"},
+      {"Foram 1.000.000 em 2020.", "foram um milhão em dois mil e vinte"},
+      {"Ganhou 1.000.000.", "ganhou um milhão"},
+      {"Subiu 1.000.000% no ano.", "subiu um milhão por cento no ano"},
+      {"Custa R$ 2.000.000.", "custa dois milhões de reais"},
+  });
+}
+
 // Thousands set apart by a blank or a no-break space (ISO's way) are one
 // number, whose groups agree with the noun like those after a period; the
 // groups were read as numbers of their own, the zeros one by one. A blank
