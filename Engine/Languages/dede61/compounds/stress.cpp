@@ -134,9 +134,8 @@ RVM_USES(StressAdjustmentUses, STRESS_ADJUSTMENT_USES);
 
 // Which pattern a compound takes, and where: a two-part word ending in a
 // particle or beginning with all- takes the marked one unless listed or
-// a noun whose particle is the noun Heim or Weg (Altenheim,
-// Seniorenheim), a
-// word in Jahrhundert- the marked one, a listed hyphenated word the
+// a noun whose particle is the noun Heim or Weg (Altenheim, Seniorenheim),
+// a word in Jahrhundert- the marked one, a listed hyphenated word the
 // default from the hyphen on and then the marked one, a listed root pair
 // the marked one on the pair; every other word the default.
 bool compound_stress_adjustment(rvm::Rule& r, const StressAdjustmentUses& u) {
@@ -149,7 +148,8 @@ bool compound_stress_adjustment(rvm::Rule& r, const StressAdjustmentUses& u) {
   const auto morph_at = [&](int k) { return r.on_stream(w.mark(k), u.morph); };
 
   const bool particle_end = r.token_is(r.token_before(w1, u.morph), u.particle);
-  const bool noun = morphs::reads_as_noun(r, {u.word, word, w1, u.sentence_end.get(r), w.is(0, u.upper)}, u.noun, u.undef);
+  const bool noun =
+      morphs::reads_as_noun(r, {u.word, word, w1, u.sentence_end.get(r), w.is(0, u.upper)}, u.noun, u.undef);
   const auto noun_particle_end = [&] {
     for (const rvm::use::Text& t : u.noun_particles)
       if (w.ends(w.size(), t) && morph_at(w.size() - t.count)) return true;

@@ -91,7 +91,8 @@ bool assign_ger_particle_stress(Rule& r, const GerParticleStressUses& u) {
     const categories::WordLetters w(r, u.inp, r.ptr_local(start), r.ptr_local(end));
     const uint32_t word = r.token_after(u.word_token_start.get(r), u.word);
     if (count >= 2 && is(0, u.part) &&
-        morphs::reads_as_noun(r, {u.word, word, u.whole_end.get(r), u.sentence_end.get(r), w.is(0, u.upper)}, u.noun, u.undef))
+        morphs::reads_as_noun(r, {u.word, word, u.whole_end.get(r), u.sentence_end.get(r), w.is(0, u.upper)},
+                              u.noun, u.undef))
       stress(right_of(0));
     else
       stress(in(u.root_particle_before, start, end) ? rvm::tok_left(m[count - 1]) : end);
@@ -150,7 +151,8 @@ bool assign_ger_particle_stress(Rule& r, const GerParticleStressUses& u) {
     // heading, a word spoken by itself) and no verb ending has claimed
     // above is read as the noun German capitals mark (Umfrage, Vollmond,
     // Unterschrift).
-    if (morphs::reads_as_noun(r, {u.word, word, u.whole_end.get(r), u.sentence_end.get(r), w.is(0, u.upper)}, u.noun, u.undef))
+    if (morphs::reads_as_noun(r, {u.word, word, u.whole_end.get(r), u.sentence_end.get(r), w.is(0, u.upper)},
+                              u.noun, u.undef))
       return as_noun();
     return false;
   }

@@ -89,7 +89,9 @@ bool add_span_currency_units(rvm::Rule& r, const UnitsUses& u, PtrVar x, ShortVa
   const Text* word = unit_word(r, u, c);
   if (word == nullptr) return false;
   // un millón de euros, dos millones de euros
-  if (u.last_count.get(r) >= 7 && after_million_word(r, u.inp, u.letter, x.get(), u.million_stem, u.million_one, u.million_many)) r.insert_before(u.million_link, x);
+  if (u.last_count.get(r) >= 7 &&
+      after_million_word(r, u.inp, u.letter, x.get(), u.million_stem, u.million_one, u.million_many))
+    r.insert_before(u.million_link, x);
   r.insert_before(*word, x);
   if (u.num_is_one.get(r) == 0) r.insert_before(c == u.dollar.get(r) ? u.dollar_plural : u.plural, x);
   return true;

@@ -4,8 +4,9 @@
 // A date is day, point, month, point, year (1.5.2024: ensimmäinen
 // viidettä kaksituhattakaksikymmentäneljä): the day an ordinal, the month
 // an ordinal in the partitive, the year a number, or digit by digit when
-// it has two digits; a date without its year (1.5.) ends with the month. Two dates joined by a hyphen are a range, from the
-// first (elative) to the second (illative). A clock time is hours, point,
+// it has two digits; a date without its year (1.5.) ends with the month.
+// Two dates joined by a hyphen are a range, from the first (elative) to
+// the second (illative). A clock time is hours, point,
 // minutes (13.45); a result time minutes, point, seconds, comma, tenths
 // or hundredths (1.23,45), each group with its unit word.
 #include <cstdint>
