@@ -22,14 +22,15 @@ std::string OutputFile::open(const std::string& path, mode_t mask) {
     if (exists && S_ISDIR(st.st_mode)) return "is a directory";
     if (exists && !S_ISREG(st.st_mode)) {
       fd_ = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+      if (fd_ < 0) return std::string("cannot write: ") + std::strerror(errno);
     } else {
       // A symbolic link keeps pointing where it did: the file it names is replaced.
       // (The link's own mode is no file's: st keeps the one it names.)
-      target_ = path;
+      std::string target = path;
       struct stat link;
       if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
         if (char* real = realpath(path.c_str(), nullptr)) {
-          target_ = real;
+          target = real;
           std::free(real);
         } else {
           // A link to a file not made yet: the file is made where it points.
@@ -38,23 +39,24 @@ std::string OutputFile::open(const std::string& path, mode_t mask) {
           if (n > 0 && static_cast<size_t>(n) < to.size()) {
             to.resize(static_cast<size_t>(n));
             const size_t slash = path.rfind('/');
-            target_ = to[0] == '/' || slash == std::string::npos ? to : path.substr(0, slash + 1) + to;
+            target = to[0] == '/' || slash == std::string::npos ? to : path.substr(0, slash + 1) + to;
           }
         }
       }
-      std::string name = target_ + ".XXXXXX";
-      fd_ = mkostemp(name.data(), O_CLOEXEC);
-      if (fd_ >= 0) {
-        temporary_ = name;
-        // mkostemp makes the file private; the WAV file is made as any new
-        // file is, and a file it replaces keeps its permissions (a private
-        // file stays private). The new file has a name of its own, so
-        // another hard link to the old one keeps the old audio: writing
-        // into the old file itself would lose it on a failed run.
-        fchmod(fd_, exists ? st.st_mode & 0777 : 0666 & ~mask);
+      // The WAV file is made as any new file is, and a file it replaces
+      // keeps its permissions (a private file stays private). The new file
+      // has a name of its own until it is complete, so another hard link to
+      // the old one keeps the old audio: writing into the old file itself
+      // would lose it on a failed run.
+      file_.emplace(target, exists ? st.st_mode & 0777 : 0666 & ~mask);
+      if (!file_->ok()) {
+        const int error = errno;
+        file_.reset();
+        return std::string("cannot write: ") + std::strerror(error);
       }
+      seekable_ = true;
+      return "";
     }
-    if (fd_ < 0) return std::string("cannot write: ") + std::strerror(errno);
   }
   struct stat st;
   const bool regular = fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
@@ -65,8 +67,13 @@ std::string OutputFile::open(const std::string& path, mode_t mask) {
 }
 
 bool OutputFile::write(const void* data, size_t size) {
+  if (error_ != 0) return false;
+  if (file_) {
+    if (!file_->write(data, size)) error_ = errno != 0 ? errno : EIO;
+    return error_ == 0;
+  }
   const auto* p = static_cast<const unsigned char*>(data);
-  while (error_ == 0 && size > 0) {
+  while (size > 0) {
     const ssize_t done = ::write(fd_, p, size);
     if (done < 0 && errno == EINTR) continue;
     if (done <= 0) {
@@ -85,28 +92,27 @@ bool OutputFile::rewrite_start(const void* data, size_t size) {
     error_ = ESPIPE;
     return false;
   }
-  if (pwrite(fd_, data, size, 0) != static_cast<ssize_t>(size)) error_ = errno != 0 ? errno : EIO;
+  if (file_ ? !file_->writeAt(0, data, size) : pwrite(fd_, data, size, 0) != static_cast<ssize_t>(size))
+    error_ = errno != 0 ? errno : EIO;
   return error_ == 0;
 }
 
 bool OutputFile::finish() {
-  // The new file's audio is on the disk before its name replaces the old
-  // file's, so a crash just after the rename cannot leave an empty file
-  // where the old audio was.
-  if (fd_ >= 0 && !temporary_.empty() && error_ == 0 && fsync(fd_) != 0) error_ = errno;
+  if (file_) {
+    // Flushed to the disk, then renamed over the old file.
+    if (error_ == 0 && !file_->commit()) error_ = errno != 0 ? errno : EIO;
+    file_.reset();
+    return error_ == 0;
+  }
   if (fd_ >= 0 && fd_ != STDOUT_FILENO && close(fd_) != 0 && error_ == 0) error_ = errno;
   fd_ = -1;
-  if (error_ == 0 && !temporary_.empty() && rename(temporary_.c_str(), target_.c_str()) != 0) error_ = errno;
-  if (error_ != 0) discard();
-  temporary_.clear();
   return error_ == 0;
 }
 
 void OutputFile::discard() {
+  file_.reset();
   if (fd_ >= 0 && fd_ != STDOUT_FILENO) close(fd_);
   fd_ = -1;
-  if (!temporary_.empty()) unlink(temporary_.c_str());
-  temporary_.clear();
 }
 
 std::optional<std::vector<uint8_t>> wav_header(uint64_t samples, int64_t rate, bool streamed) {

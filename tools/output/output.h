@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "Platform/files.h"
+
 namespace pv_tools {
 
 class OutputFile {
@@ -35,7 +37,7 @@ class OutputFile {
   bool rewrite_start(const void* data, size_t size);
   // Written as it stands (a device, a pipe, standard output): what was
   // written before a failure is there already.
-  bool in_place() const { return temporary_.empty(); }
+  bool in_place() const { return !file_; }
   // Closes the output and puts the file under its own name; on a failure
   // (then or before) removes what was written under the temporary name.
   bool finish();
@@ -45,11 +47,12 @@ class OutputFile {
   int error() const { return error_; }
 
  private:
+  // A file: written under a temporary name and renamed over its own at the
+  // end. Otherwise the descriptor written as it stands.
+  std::optional<parlandor::platform::AtomicFile> file_;
   int fd_ = -1;
   bool seekable_ = false;
   int error_ = 0;
-  std::string target_;     // the file renamed over at the end
-  std::string temporary_;  // the file being written under another name
 };
 
 // The 44-byte header of 16-bit mono PCM of `samples` at `rate`, or, when
