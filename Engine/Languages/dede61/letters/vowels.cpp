@@ -49,6 +49,7 @@ using Text = rvm::use::Text;
   X(Text, st, "letter.st")                      \
   X(Text, ei, "letter.ei")                      \
   X(Text, ine, "letter.ine")                    \
+  X(Text, q, "letter.q")                        \
   X(Text, smus, "letter.smus")                  \
   X(Text, sten, "letter.sten")                  \
   X(Text, ph_a, "letter_phone.a")               \
@@ -212,6 +213,10 @@ bool assign_ger_vowel_diaphons(rvm::Rule& r, const VowelUses& u, PtrVar a, PtrVa
     };
     const bool stop = first != nullptr && first != &u.c;
     if (stop && second_of({&u.r_, &u.l, &u.n}, true)) return lengthen();
+    // qu, whose u the letter normaliser made the consonant, is one onset
+    // of k and v as a stop and r are: it opens the next syllable, and the
+    // vowel before it is long (Requiem; Frequenz, Äquator unstressed).
+    if (l.when([&] { return l.next(u.q); }) && second_of({&u.u_}, false)) return lengthen();
     if (first != nullptr && first != &u.v && (second_of({&u.l}, false) || second_of({&u.r_}, false))) return lengthen();
     const bool before_h = (first == &u.p || first == &u.t || first == &u.g) && second_of({&u.h}, false);
     if (before_h || l.when([&] { return l.next(u.gn); })) return root_in(u.short_before_h) ? shorten() : lengthen();

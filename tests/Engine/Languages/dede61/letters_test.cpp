@@ -187,6 +187,10 @@ TEST_F(Letters, VowelLetters) {
       // Before two consonants long by stem (Wüste), else short (Küste).
       {"wüst|e=infl", 1, "v y s t"}, {"küst|e=infl", 1, "k Y s t"},
       {"makl|er=infl", 1, "m a k @ l"}, {"adl|er=infl", 1, "a d @ l"}, {"islam", 0, "I s l a m"},
+      // qu opens the next syllable as a stop and r do (Frequenz, Äquator,
+      // Aquarium); a k before another consonant does not (Sektor).
+      {"freqUenz", 0, "f r e k v E n T"}, {"äqUator", 0, "E: k v a t o r"}, {"aqUarium", 0, "a k v a r j U m"},
+      {"sektor", 0, "z E k t o r"},
       // The reduced e of an open syllable before r or l and a final ei,
       // after a beginning that reads it so, or in a stem that does; else
       // long.
