@@ -350,8 +350,9 @@ TEST_F(Syllables, StressAndAdjustedPhones) {
       // second-last leave that one unstressed otherwise.
       {"{pre g=g e=e o=o } . < {root l=l o=o g=g i=I sch=S } >", ".0ge.0o.1lo.0gIS."},
       {"{pre b=b e=@ } . < {root a=A r=r b=b ei=aj t=t } > {infl e=@ n=n }", ".0b@.1?AR.0baj.0t@n."},
-      // A stem of set 140 is never stressed on its last vowel.
-      {"{root h=h ei=aj r=r a=a t=t }", ".1haj.0rAt."},
+      // A stem of set 140 is never stressed on its last vowel (Heirat's
+      // unstressed a stays long by set 29).
+      {"{root h=h ei=aj r=r a=a t=t }", ".1haj.0rat."},
       {"{pre v=f e=E r=r } . < {root ä=E n=n d=d e=e r=r } > {infl n=n }", ".0fER.1?En.0de_Rn."},
       {"{root l=l e=E x=k,s i=i k=k o=O n=n }", ".1lEk.0si_.0kOn."},
       {"{root h=h e=E x=k,s e=@ r=r ei=aj }", ".2hEk.0s@.1raj."},
