@@ -81,8 +81,8 @@ bool keeps_together(rvm::Rule& r, const SingleCharsUses& u, const rvm::PtrVar& e
 // per-mille or degree sign set after its number with a blank or a
 // no-break space between, as French and German typography set them, is
 // the number's: "50 %-100 %" is a range of percentages, not fifty percent
-// minus a hundred ("3 *-5" keeps its minus). While no token of the sentence has
-// been read, no reader wrote what stands before it.
+// minus a hundred ("3 *-5" keeps its minus). While no token of the
+// sentence has been read, no reader wrote what stands before it.
 bool stands_apart(rvm::Rule& r, const SingleCharsUses& u, const rvm::PtrVar& start) {
   if (prev_is(r, u, start, u.letter) || prev_is(r, u, start, u.digit)) return false;
   const bool numbers_sign = u.prev_kind.get(r) == u.number.get(r) &&
