@@ -1397,16 +1397,17 @@ class Front {
     // 5%-10%, a5&-5), and so is the dash after it: the program keeps it
     // silent, as after a word.
     if (named_sign(left)) {
-      const uint32_t before_sign = before(pos - 1);
+      const uint32_t before_sign = before(before_start(pos));
       if (word_char(before_sign) || named_sign(before_sign)) return 0;
     }
     return say(reading_word("minus"), end);
   }
 
-  // The ASCII signs this front reads by their names where the text has
-  // them (the program would read them so).
+  // The signs this front reads by their names where the text has them (the
+  // program would read them so): the ASCII ones, and the per-mille sign,
+  // which stands where the percent sign does (5 ‰, 5‰-10‰).
   static bool named_sign(uint32_t cp) {
-    return cp < 0x80 && in(static_cast<char>(cp), "%#@&+=/*_<>|~^$");
+    return (cp < 0x80 && in(static_cast<char>(cp), "%#@&+=/*_<>|~^$")) || cp == 0x2030;
   }
 
   // Past blanks from pos, a month's name (Μαΐου, ΜΑΪΟΥ) or its abbreviation

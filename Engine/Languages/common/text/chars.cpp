@@ -45,6 +45,7 @@ bool single_chars_forced_syn(rvm::Rule& r, const ForcedSynUses& u, rvm::PtrVar f
   X(Value, fraction, "inp.character_type=fraction") \
   X(Value, no_break_space, "inp.name=\xa0")         \
   X(Value, percent, "inp.name=%")                   \
+  X(Value, per_mille, "inp.name=\x89")              \
   X(Value, degree, "inp.name=\xb0")                 \
   X(Ptr, sign_name_end, "sign_name_end")            \
   X(Text, blank, "blank")                           \
@@ -76,16 +77,17 @@ bool keeps_together(rvm::Rule& r, const SingleCharsUses& u, const rvm::PtrVar& e
 // letter or digit stands right before it, nor before the blank a reader
 // put after the words it wrote for the token before ("5%" is read "five
 // percent", "C#" "C sharp"); a blank of the text parts them (its tokens'
-// edges are the count's), as does a no-break space; but the percent or
-// degree sign set after its number with a blank or a no-break space
-// between, as French and German typography set them, is the number's:
-// "50 %-100 %" is a range of percentages, not fifty percent minus a
-// hundred ("3 *-5" keeps its minus). While no token of the sentence has
-// been read, no reader wrote what stands before it.
+// edges are the count's), as does a no-break space; but the percent,
+// per-mille or degree sign set after its number with a blank or a
+// no-break space between, as French and German typography set them, is
+// the number's: "50 %-100 %" is a range of percentages, not fifty percent
+// minus a hundred ("3 *-5" keeps its minus). While no token of the
+// sentence has been read, no reader wrote what stands before it.
 bool stands_apart(rvm::Rule& r, const SingleCharsUses& u, const rvm::PtrVar& start) {
   if (prev_is(r, u, start, u.letter) || prev_is(r, u, start, u.digit)) return false;
   const bool numbers_sign = u.prev_kind.get(r) == u.number.get(r) &&
-                            (next_is(r, u, start, u.percent) || next_is(r, u, start, u.degree));
+                            (next_is(r, u, start, u.percent) || next_is(r, u, start, u.per_mille) ||
+                             next_is(r, u, start, u.degree));
   if (prev_is(r, u, start, u.no_break_space)) return !numbers_sign;
   if (u.prev_kind.get(r) == 0) return true;
   const rvm::PtrVar p = r.ptr_local(start.get());

@@ -83,6 +83,7 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
   X(Value, vow, "inp.letter_type=vow")                   \
   X(Dictionary, table, "symbol_dictionary")              \
   X(Action, percent, "symbol_dictionary:percent")        \
+  X(Action, per_mille, "symbol_dictionary:per_mille")    \
   X(Action, plus_minus, "symbol_dictionary:plus_minus")  \
   X(Action, dot, "symbol_dictionary:dot")                \
   X(Action, section, "symbol_dictionary:section")        \
@@ -90,6 +91,7 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
   X(Action, degree, "symbol_dictionary:degree")          \
   X(Action, fraction, "symbol_dictionary:fraction")      \
   X(Text, percent_word, "symbols.percent")               \
+  X(Text, per_mille_word, "symbols.per_mille")           \
   X(Text, plus_minus_word, "symbols.plus_minus")         \
   X(Text, dot_word, "symbols.dot")                       \
   X(Text, section_word, "symbols.section")               \
@@ -128,6 +130,10 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   if (action < 0) return false;
   const ShortVar harmony = r.short_local(0);
   bool gradation = false;
+  // Whether the word's final e is a stem's, doubled or given the
+  // partitive's tt (astetta, asteessa); a loanword's e is its own
+  // (promillea, promillessa).
+  bool e_stem = true;
   u.token_kind.set(r, u.letter_sequence_kind.get(r));
   // A sign joined to this one ("§§", "°C") is read with it.
   auto attached = [&](const rvm::use::Text& t) {
@@ -141,6 +147,8 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   int16_t cls = 0;
   if (action == u.percent) {
     word = &u.percent_word, cls = u.harmony_2.get(r), gradation = true;
+  } else if (action == u.per_mille) {
+    word = &u.per_mille_word, cls = u.harmony_2.get(r), e_stem = false;
   } else if (action == u.plus_minus) {
     word = &u.plus_minus_word, cls = u.harmony_2.get(r);
   } else if (action == u.dot) {
@@ -166,7 +174,7 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   const PtrVar case_end = r.ptr_local();
   const ShortVar after_sign = r.short_local(1);
   if (!r.call(u.has_case_ending, end, case_end, after_sign, u.number_case)) {
-    const bool in_e = r.scan(end, u.inp, rvm::leftwards) && r.text(u.e);
+    const bool in_e = e_stem && r.scan(end, u.inp, rvm::leftwards) && r.text(u.e);
     const uint32_t last = r.next_token(end.get(), u.inp, rvm::leftwards);
     r.call(u.measure, end, harmony);
     // A word in e takes the partitive's tt before the vowel the count
@@ -186,7 +194,7 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   int es = 0;
   while (es < kMaxInputRun && r.scan(run, u.inp, rvm::leftwards) && r.text(u.e) && r.keep_scan(run)) ++es;
   const bool word_before = r.scan(run, u.inp, rvm::leftwards) && r.token_next(u.inp) && r.is(u.letter);
-  if (es > 0 && word_before) {
+  if (e_stem && es > 0 && word_before) {
     const PtrVar x = r.ptr_local();
     x.set(r, end.get());
     const bool joined = r.consume(u.joining, x);

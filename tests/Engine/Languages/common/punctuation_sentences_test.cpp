@@ -12,6 +12,10 @@
 // number ("abc-5"), so the minus after "&", "*" or "+" was lost ("*-5"
 // read "star five"). It is said as it is after a blank.
 //
+// The per-mille sign after a number, read as its words: the voices hand
+// it to the rules as Windows-1252 0x89 (Greek as UTF-8), and the rules had
+// no character for that byte, so it was lost ("5 \xe2\x80\xb0" read "five").
+//
 // A text of symbols alone, spoken: the rules read each by its name, and
 // the voice says it. Such a text once never reached the rules (a voice
 // took a text without a letter or digit for punctuation alone), so "@"
@@ -121,6 +125,8 @@ TEST(PunctuationSentences, AMinusAfterASymbolIsSaidAsAfterABlank) {
                                     "a 5 %-10 % b",
                                     "a 5\xc2\xa0%-10\xc2\xa0% b",
                                     "a 5 \xc2\xb0-10 \xc2\xb0 b",
+                                    "a 5\xe2\x80\xb0-10\xe2\x80\xb0 b",
+                                    "a 5 \xe2\x80\xb0-10 \xe2\x80\xb0 b",
                                     "B-52",
                                     "a-b",
                                     "a 555-1234 b"};
@@ -210,6 +216,56 @@ TEST(PunctuationSentences, EverySymbolIsNamedAloneAndBetweenWords) {
     }
   }
   EXPECT_GE(programs, 11);
+}
+
+// The per-mille sign after a whole number and after a decimal one, set
+// with a blank or close, in each dialect: said as the words it stands for
+// written out (the number reader's case and form included: Finnish wants
+// the partitive after a number other than one).
+TEST(PunctuationSentences, APerMilleSignIsReadAsItsWords) {
+  const std::string per_mille = "\xe2\x80\xb0";
+  const struct {
+    int32_t dialect;
+    std::string text, words;
+  } cases[] = {
+      {0x10000, "5 " + per_mille, "5 per mille"},
+      {0x10000, "0.5" + per_mille, "0.5 per mille"},
+      {0x10001, "5 " + per_mille, "5 per mille"},
+      {0x10001, "0.5" + per_mille, "0.5 per mille"},
+      {0x20000, "5 " + per_mille, "5 por mil"},
+      {0x20000, "0,5 " + per_mille, "0,5 por mil"},
+      {0x20001, "5 " + per_mille, "5 por mil"},
+      {0x20001, "0.5" + per_mille, "0.5 por mil"},
+      {0x30000, "5 " + per_mille, "5 pour mille"},
+      {0x30000, "0,5 " + per_mille, "0,5 pour mille"},
+      {0x30001, "5 " + per_mille, "5 pour mille"},
+      {0x30001, "0,5" + per_mille, "0,5 pour mille"},
+      {0x40000, "5 " + per_mille, "5 Promille"},
+      {0x40000, "0,5 " + per_mille, "0,5 Promille"},
+      {0x50000, "5 " + per_mille, "5 per mille"},
+      {0x50000, "0,5 " + per_mille, "0,5 per mille"},
+      {0x70000, "5 " + per_mille, "5 por mil"},
+      {0x70000, "0,5 " + per_mille, "0,5 por mil"},
+      {0x90000, "5 " + per_mille, "5 promillea"},
+      {0x90000, "0,5 " + per_mille, "0,5 promillea"},
+      {0x90000, "1 " + per_mille, "yksi promille"},
+      {0x120000, "5 " + per_mille, "5 \xcf\x84\xce\xbf\xce\xb9\xcf\x82 \xcf\x87\xce\xb9\xce\xbb\xce\xaf\xce\xbf\xce\xb9\xcf\x82"},
+      {0x120000, "0,5" + per_mille, "0,5 \xcf\x84\xce\xbf\xce\xb9\xcf\x82 \xcf\x87\xce\xb9\xce\xbb\xce\xaf\xce\xbf\xce\xb9\xcf\x82"},
+  };
+  int read = 0;
+  for (const auto& c : cases) {
+    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    SCOPED_TRACE(std::string(pv_lang_program(c.dialect)) + ": " + c.text);
+    const Printout sign = printout(c.text, c.dialect), written = printout(c.words, c.dialect);
+    ASSERT_GE(sign.rc, 0);
+    ASSERT_GE(written.rc, 0);
+    EXPECT_EQ(words(sign.text), words(written.text)) << sign.text;
+    // The number alone has fewer words: the sign's are there.
+    const std::string number = c.text.substr(0, c.text.find_first_not_of("0123456789.,"));
+    EXPECT_GT(blocks(sign.text), blocks(printout(number, c.dialect).text)) << sign.text;
+  }
+  EXPECT_GE(read, 20);
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(Streams, APhonesNameBringsItsImpliedFeatures) {
 
 TEST_F(Streams, TheCharacterListGivesEachClassItsFeatures) {
   const rvm_field_decl& name = kStreamTable[eses61::kInp].fields[0];
-  ASSERT_EQ(name.value_count, 207);
+  ASSERT_EQ(name.value_count, 208);
   // Every name is one character (GAP aside), and none is there twice.
   for (int i = 1; i < name.value_count; ++i) {
     ASSERT_EQ(std::strlen(name.value_names[i]), 1u) << i;
@@ -143,6 +143,7 @@ TEST_F(Streams, TheCharacterListGivesEachClassItsFeatures) {
       {"\240", "undefined", "eow_dlmtr", "undefined", "~yes"},
       {"\227", "undefined", "eow_dlmtr", "undefined", "~yes"},
       {"\200", "undefined", "undefined", "undefined", "~yes"},
+      {"\211", "undefined", "undefined", "undefined", "~yes"},
       {"\272", "undefined", "undefined", "undefined", "~yes"},
   };
   for (const auto& c : cases) {

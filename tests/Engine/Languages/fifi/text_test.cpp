@@ -175,7 +175,8 @@ TEST_F(FinnishText, TheTokenDictionaryReadsShortFormsAndUnits) {
 // dictionary holds).
 TEST_F(FinnishText, NoDictionaryEntryLooksItsTokenUpAgain) {
   const std::set<std::string> token_actions{"unit_pair", "word_a"};
-  const std::set<std::string> symbol_actions{"percent", "plus_minus", "dot", "section", "micro", "degree", "fraction"};
+  const std::set<std::string> symbol_actions{"percent", "per_mille", "plus_minus", "dot",
+                                             "section", "micro",     "degree",     "fraction"};
   std::set<std::string> tokens, symbols;
   for (const rvm::DataNumber& n : fifi::program_data().store.numbers) {
     if (n.kind != rvm::NeedKind::Action) continue;
@@ -235,7 +236,8 @@ TEST_F(FinnishText, ASignIsReadAsItsWord) {
     const char* word;  // nullptr: no entry
     int end;           // characters the sign took
   } cases[] = {{"% x", "prosentti", 1}, {"° x", "aste", 1}, {"°C x", "celsiusaste", 2}, {"§§ x", "pykälä", 2},
-               {"µ x", "mikro", 1},      {"· x", "piste", 1}, {"± x", "plusmiinus", 1},  {"# x", nullptr, 0}};
+               {"µ x", "mikro", 1},      {"· x", "piste", 1}, {"± x", "plusmiinus", 1},  {"‰ x", "promille", 1},
+               {"# x", nullptr, 0}};
   for (const auto& c : cases) {
     fresh();
     const int32_t rc = on_range("fin_symbols", c.text, 0, 1);
@@ -252,7 +254,8 @@ TEST_F(FinnishText, ASignIsReadAsItsWord) {
 // vowel doubled keeps one of the two (prosenttiiin was read for %:iin).
 // An ending that brings the stem's e takes the word's own e's place, and
 // one that opens with a vowel gets no second e (asteeen was read for
-// °:een).
+// °:een). The per mille's e is no stem's: it takes the ending as it is
+// (promillessa, not promilleessa).
 TEST_F(FinnishText, ASignsWrittenEndingJoinsItsWord) {
   const struct {
     const char* text;
@@ -261,7 +264,8 @@ TEST_F(FinnishText, ASignsWrittenEndingJoinsItsWord) {
                {"%:a x", "prosenttia x"},     {"°:seen x", "asteeseen x"}, {"°:ta x", "astetta x"},
                {"°:n x", "asteen x"},         {"°:een x", "asteen x"},     {"°:eeseen x", "asteeseen x"},
                {"°:eessa x", "asteessa x"},   {"°:issa x", "asteissa x"},  {"°:eissa x", "asteissa x"},
-               {"°C:een x", "celsiusasteen x"}};
+               {"°C:een x", "celsiusasteen x"}, {"‰:ssa x", "promillessa x"}, {"‰:a x", "promillea x"},
+               {"‰:n x", "promillen x"}};
   for (const auto& c : cases) {
     fresh();
     EXPECT_EQ(on_range("fin_symbols", c.text, 0, 1), kDone) << c.text;
