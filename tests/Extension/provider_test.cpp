@@ -295,6 +295,49 @@ TEST_F(Provider, AMarkReachesTheHostAtItsPlaceInTheAudio) {
   EXPECT_LT(marks[0].second, total - total / 5) << total;
 }
 
+// A mark inside a word leaves the word whole, and one after the last word
+// still comes, after all of its speech.
+TEST_F(Provider, AMarkInsideAWordOrAtTheEndChangesNoWord) {
+  auto u = unit();
+  host::RenderPuller puller(*u, 512, host::Pacing::offline);
+  std::atomic<uint64_t> delivered{0};
+  uint64_t lastSound = 0;
+  std::mutex lock;
+  std::vector<std::pair<std::string, uint64_t>> marks;  // name, sample position
+  std::vector<float> sounding;
+  puller.setSink([&](const float* samples, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+      if (samples[i] != 0) {
+        sounding.push_back(samples[i]);
+        lastSound = delivered.load() + i;
+      }
+    delivered += count;
+  });
+  u->setMarkerHandler([&](const std::vector<provider::SpeechMarker>& reached) {
+    std::lock_guard<std::mutex> hold(lock);
+    for (const auto& m : reached) marks.emplace_back(m.name, delivered.load() + m.frameOffset);
+  });
+  // Compared by the samples that sound, as a slow machine's renders may
+  // bring silence the provider filled in.
+  u->synthesizeSpeechRequest({"<speak>Speech button now</speak>", tovin()});
+  puller.arm();
+  ASSERT_TRUE(puller.takeUtterance(60));
+  const std::vector<float> plain = sounding;
+  sounding.clear();
+  delivered = 0;
+  u->synthesizeSpeechRequest({"<speak>Speech but<mark name='in'/>ton now<mark name='end'/></speak>", tovin()});
+  puller.arm();
+  ASSERT_TRUE(puller.takeUtterance(60));
+  EXPECT_TRUE(sounding == plain) << sounding.size() << " samples sound, " << plain.size() << " without the marks";
+  std::lock_guard<std::mutex> hold(lock);
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_EQ(marks[0].first, "in");
+  EXPECT_GT(marks[0].second, delivered.load() / 5);
+  EXPECT_LT(marks[0].second, lastSound);
+  EXPECT_EQ(marks[1].first, "end");
+  EXPECT_GT(marks[1].second, lastSound);
+}
+
 TEST_F(Provider, ANewerRequestDropsTheOlderAudio) {
   auto u = unit();
   host::RenderPuller puller(*u, 512, host::Pacing::offline);
