@@ -261,30 +261,42 @@ class Scanner {
   // The ">" that ends a document type declaration opening at pos whose
   // internal subset ("[" before its first ">") is closed by "]" and ">",
   // or -1. The subset's own declarations hold "<" and ">", so the first
-  // ">" would leave the rest of it to be read aloud. Nothing in it is
+  // ">" would leave the rest of it to be read aloud; a quoted value, a
+  // comment or an instruction in it may hold "]>" too. Nothing in it is
   // used: an entity it declares is never expanded, and no file it names
-  // is read.
+  // is read. Each subset is read once: the scanner goes on after it, and
+  // once one finds no end none is looked for again, so many unclosed ones
+  // stay a single pass.
   int32_t subsetEnd(int32_t pos, int32_t firstClose) {
-    static const UnicodeString doctype(u"<!DOCTYPE"), open(u"[");
-    if (text_.caseCompare(pos, 9, doctype, 0) != 0) return -1;
+    static const UnicodeString doctype(u"<!DOCTYPE"), open(u"["), commentOpen(u"<!--"), commentClose(u"-->"),
+        piOpen(u"<?"), piClose(u"?>");
+    if (subsetUnclosed_ || text_.caseCompare(pos, 9, doctype, 0) != 0) return -1;
     const int32_t bracket = findOnce(subsetOpen_, open, pos + 9);
     if (bracket < 0 || bracket > firstClose) return -1;
-    // The first "]" from here on that only white space parts from a ">".
-    if (subsetClose_ == -2) return -1;
     const int32_t n = text_.length();
-    for (int32_t at = std::max(subsetClose_, bracket + 1);; ++at) {
-      at = text_.indexOf(u']', at);
-      if (at < 0) {
-        subsetClose_ = -2;
-        return -1;
-      }
-      int32_t k = at + 1;
-      while (k < n && isWhite(text_.charAt(k))) ++k;
-      if (k < n && text_.charAt(k) == u'>') {
-        subsetClose_ = at;
-        return k;
+    int32_t at = bracket + 1;
+    while (at >= 0 && at < n) {
+      const UChar c = text_.charAt(at);
+      if (c == u'"' || c == u'\'') {
+        at = text_.indexOf(c, at + 1);
+        if (at >= 0) ++at;
+      } else if (text_.compare(at, 4, commentOpen) == 0) {
+        at = text_.indexOf(commentClose, at + 4);
+        if (at >= 0) at += 3;
+      } else if (text_.compare(at, 2, piOpen) == 0) {
+        at = text_.indexOf(piClose, at + 2);
+        if (at >= 0) at += 2;
+      } else if (c == u']') {
+        int32_t k = at + 1;
+        while (k < n && isWhite(text_.charAt(k))) ++k;
+        if (k < n && text_.charAt(k) == u'>') return k;
+        at = k;
+      } else {
+        ++at;
       }
     }
+    subsetUnclosed_ = true;
+    return -1;
   }
 
   // The end of a CDATA section that opens at pos (its "]]>"), or -1.
@@ -375,7 +387,7 @@ class Scanner {
   int32_t piEnd_ = -1;       // next "?>"
   int32_t cdataEnd_ = -1;    // next "]]>"
   int32_t subsetOpen_ = -1;  // next "["
-  int32_t subsetClose_ = -1; // next "]" that a ">" follows
+  bool subsetUnclosed_ = false;  // a subset found no end
 };
 
 // The text of SSML without its tags, as the scanner tells them apart, cut

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -372,6 +373,53 @@ TEST_F(Provider, ANewerRequestDropsTheOlderAudio) {
   EXPECT_EQ(sounding(*second), sounding(*alone));
   ASSERT_TRUE(eventually([&] { return logged("done voice=tovin rc=").size() == 3; }));
   EXPECT_EQ(logged("done voice=tovin rc=1 ").size(), 1u);
+}
+
+// Cancelled in mid-speech, an utterance ends at the next render with none
+// of its audio or marks after that; the next request is spoken whole, with
+// only its own marks.
+TEST_F(Provider, ACancelInMidSpeechEndsItAtOnceAndTheNextRequestSpeaksWhole) {
+  auto u = unit();
+  std::vector<std::string> marks;
+  u->setMarkerHandler([&](const std::vector<provider::SpeechMarker>& reached) {
+    for (const auto& m : reached) marks.push_back(m.name);
+  });
+  std::vector<float> out(512);
+  provider::AudioBufferList list;
+  list.buffers.push_back({1, 512 * 4, out.data()});
+  // Renders on this thread until the utterance completes or `until` holds;
+  // whether it completed.
+  const auto renderUntil = [&](const std::function<bool()>& until) {
+    for (int i = 0; i < 200000; ++i) {
+      uint32_t flags = 0;
+      list.buffers[0].dataByteSize = 512 * 4;
+      u->render(flags, 512, list);
+      if (flags == provider::kOfflineRenderComplete) return true;
+      if (until()) return false;
+    }
+    ADD_FAILURE() << "no end";
+    return true;
+  };
+  std::string longer = "<speak>";
+  for (int i = 0; i < 40; ++i)
+    longer += "Word <mark name='old" + std::to_string(i) + "'/>after word, and on it goes for a while. ";
+  u->synthesizeSpeechRequest({longer + "</speak>", tovin()});
+  ASSERT_FALSE(renderUntil([&] { return !marks.empty(); }));
+  const size_t heard = marks.size();
+  u->cancelSpeechRequest();
+  uint32_t flags = 0;
+  list.buffers[0].dataByteSize = 512 * 4;
+  u->render(flags, 512, list);
+  EXPECT_EQ(flags, provider::kOfflineRenderComplete);
+  EXPECT_EQ(list.buffers[0].dataByteSize, 0u);
+  EXPECT_EQ(marks.size(), heard);
+  ASSERT_TRUE(eventually([&] { return !logged("done voice=tovin rc=1 ").empty(); }));
+
+  marks.clear();
+  u->synthesizeSpeechRequest({"<speak><mark name='a'/>One <mark name='b'/>two<mark name='c'/></speak>", tovin()});
+  EXPECT_TRUE(renderUntil([] { return false; }));
+  EXPECT_EQ(marks, (std::vector<std::string>{"a", "b", "c"}));
+  ASSERT_TRUE(eventually([&] { return !logged("done voice=tovin rc=0 ").empty(); }));
 }
 
 TEST_F(Provider, ACancelBeforeAWorkerIsFreeSkipsTheJob) {

@@ -119,7 +119,8 @@ TEST(SSMLSegments, OtherElementsOnlySeparateWords) {
   expectSegments("<!DOCTYPE speak [<!ENTITY x \"expanded\"> <!ENTITY y SYSTEM \"file:///etc/passwd\">\n]  >"
                  "<speak>a &x; &y; b</speak>",
                  {{"a &x; &y; b"}});
-  expectSegments("<!doctype speak [<!ENTITY a \"b\">]><!DOCTYPE s [<!-- x ] y -->]>t", {{"t"}});
+  expectSegments("<!doctype speak [<!ENTITY a \"b\">]><!DOCTYPE s [<!-- x ]> y -->]>t", {{"t"}});
+  expectSegments("<!DOCTYPE speak [<!ATTLIST speak a CDATA \"]>\"> <?pi ']>'?> ] >quoted", {{"quoted"}});
   // Without a subset, or without its end, the first ">" ends it.
   expectSegments("<!DOCTYPE speak>a]>b <!DOCTYPE x [ never closed> c", {{"a]>b c"}});
 }
@@ -289,6 +290,10 @@ TEST(SSMLSegments, HostileInputEndsQuickly) {
   std::string quoted = "<a b='";
   for (int i = 0; i < 50000; ++i) quoted += "<a b='x ";
   EXPECT_EQ(segments(quoted).size(), 1u);
+  // Document types whose subsets find no end.
+  std::string subsets;
+  for (int i = 0; i < 50000; ++i) subsets += "<!DOCTYPE s [ ] x >";
+  EXPECT_TRUE(segments(subsets).empty());
   // Digit sentences join into one run without reading the run again.
   std::string digits;
   for (int i = 0; i < 400000; ++i) digits += "<s>12</s>";
