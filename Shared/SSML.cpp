@@ -387,7 +387,7 @@ class Scanner {
   int32_t piEnd_ = -1;       // next "?>"
   int32_t cdataEnd_ = -1;    // next "]]>"
   int32_t subsetOpen_ = -1;  // next "["
-  bool subsetUnclosed_ = false;  // a subset found no end
+  bool subsetUnclosed_ = false;  // whether a document type's subset found no end
 };
 
 // The text of SSML without its tags, as the scanner tells them apart, cut
