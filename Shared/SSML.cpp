@@ -202,7 +202,13 @@ class Scanner {
     }
     const UChar second = pos + 1 < text_.length() ? text_.charAt(pos + 1) : 0;
     const UChar third = pos + 2 < text_.length() ? text_.charAt(pos + 2) : 0;
-    if (second == u'!') return asciiLetter(third) ? findOnce(gt_, gt, pos + 2) : -1;
+    if (second == u'!') {
+      if (!asciiLetter(third)) return -1;
+      const int32_t close = findOnce(gt_, gt, pos + 2);
+      if (close < 0) return -1;
+      if (const int32_t end = subsetEnd(pos, close); end >= 0) return end;
+      return close;
+    }
     if (second == u'?') {
       if (!nameStart(third)) return -1;
       const int32_t at = findOnce(piEnd_, piClose, pos + 2);
@@ -250,6 +256,47 @@ class Scanner {
       else if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n' && c != u'/') words = true;
     }
     return words && !attributes ? -1 : close;
+  }
+
+  // The ">" that ends a document type declaration opening at pos whose
+  // internal subset ("[" before its first ">") is closed by "]" and ">",
+  // or -1. The subset's own declarations hold "<" and ">", so the first
+  // ">" would leave the rest of it to be read aloud; a quoted value, a
+  // comment or an instruction in it may hold "]>" too. Nothing in it is
+  // used: an entity it declares is never expanded, and no file it names
+  // is read. Each subset is read once: the scanner goes on after it, and
+  // once one finds no end none is looked for again, so many unclosed ones
+  // stay a single pass.
+  int32_t subsetEnd(int32_t pos, int32_t firstClose) {
+    static const UnicodeString doctype(u"<!DOCTYPE"), open(u"["), commentOpen(u"<!--"), commentClose(u"-->"),
+        piOpen(u"<?"), piClose(u"?>");
+    if (subsetUnclosed_ || text_.caseCompare(pos, 9, doctype, 0) != 0) return -1;
+    const int32_t bracket = findOnce(subsetOpen_, open, pos + 9);
+    if (bracket < 0 || bracket > firstClose) return -1;
+    const int32_t n = text_.length();
+    int32_t at = bracket + 1;
+    while (at >= 0 && at < n) {
+      const UChar c = text_.charAt(at);
+      if (c == u'"' || c == u'\'') {
+        at = text_.indexOf(c, at + 1);
+        if (at >= 0) ++at;
+      } else if (text_.compare(at, 4, commentOpen) == 0) {
+        at = text_.indexOf(commentClose, at + 4);
+        if (at >= 0) at += 3;
+      } else if (text_.compare(at, 2, piOpen) == 0) {
+        at = text_.indexOf(piClose, at + 2);
+        if (at >= 0) at += 2;
+      } else if (c == u']') {
+        int32_t k = at + 1;
+        while (k < n && isWhite(text_.charAt(k))) ++k;
+        if (k < n && text_.charAt(k) == u'>') return k;
+        at = k;
+      } else {
+        ++at;
+      }
+    }
+    subsetUnclosed_ = true;
+    return -1;
   }
 
   // The end of a CDATA section that opens at pos (its "]]>"), or -1.
@@ -339,6 +386,8 @@ class Scanner {
   int32_t commentEnd_ = -1;  // next "-->"
   int32_t piEnd_ = -1;       // next "?>"
   int32_t cdataEnd_ = -1;    // next "]]>"
+  int32_t subsetOpen_ = -1;  // next "["
+  bool subsetUnclosed_ = false;  // whether a document type's subset found no end
 };
 
 // The text of SSML without its tags, as the scanner tells them apart, cut
@@ -660,15 +709,24 @@ std::vector<Segment> segments(const std::string& ssml) {
     p.boundary = boundary;
     Segment seg{clean(utf8(buffer)), p, current, {}};
     // A mark's offset is the length of the cleaned text before it: the
-    // pieces between marks cleaned alone and joined by one space, as the
-    // whole is cleaned (a mark's tag stands for a space there).
+    // pieces between marks cleaned alone and joined as the whole is
+    // cleaned, by one space where white space parts them and by nothing
+    // inside a word (a mark stands for no character of the text).
     size_t length = 0;
+    bool parted = false;  // white space since the last text
     int32_t from = 0;
     for (auto& [name, at] : marks) {
       UnicodeString piece;
       buffer.extractBetween(from, at, piece);
+      const UnicodeString decoded = u(decodeEntities(utf8(piece)));
       const size_t n = clean(utf8(piece)).size();
-      if (n > 0) length += (length > 0 ? 1 : 0) + n;
+      if (n > 0) {
+        if (length > 0 && (parted || isWhite(decoded.char32At(0)))) ++length;
+        length += n;
+        parted = isWhite(decoded.char32At(decoded.length() - 1));
+      } else if (!decoded.isEmpty()) {
+        parted = true;
+      }
       from = at;
       seg.marks.push_back({std::move(name), std::min(length, seg.text.size())});
     }
@@ -728,7 +786,7 @@ std::vector<Segment> segments(const std::string& ssml) {
               else
                 marks.emplace_back(decodeEntities(*name), open ? buffer.length() : 0);
             }
-          buffer.append(u' ');
+          // A mark is no word's edge: "hel<mark/>lo" is still one word.
         } else if (tag.name == "prosody") {
           if (!tag.isEnd) {
             Prosody next = scoped(tag.attrs, stack.back());

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -295,6 +296,49 @@ TEST_F(Provider, AMarkReachesTheHostAtItsPlaceInTheAudio) {
   EXPECT_LT(marks[0].second, total - total / 5) << total;
 }
 
+// A mark inside a word leaves the word whole, and one after the last word
+// still comes, after all of its speech.
+TEST_F(Provider, AMarkInsideAWordOrAtTheEndChangesNoWord) {
+  auto u = unit();
+  host::RenderPuller puller(*u, 512, host::Pacing::offline);
+  std::atomic<uint64_t> delivered{0};
+  uint64_t lastSound = 0;
+  std::mutex lock;
+  std::vector<std::pair<std::string, uint64_t>> marks;  // name, sample position
+  std::vector<float> sounding;
+  puller.setSink([&](const float* samples, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+      if (samples[i] != 0) {
+        sounding.push_back(samples[i]);
+        lastSound = delivered.load() + i;
+      }
+    delivered += count;
+  });
+  u->setMarkerHandler([&](const std::vector<provider::SpeechMarker>& reached) {
+    std::lock_guard<std::mutex> hold(lock);
+    for (const auto& m : reached) marks.emplace_back(m.name, delivered.load() + m.frameOffset);
+  });
+  // Compared by the samples that sound, as a slow machine's renders may
+  // bring silence the provider filled in.
+  u->synthesizeSpeechRequest({"<speak>Speech button now</speak>", tovin()});
+  puller.arm();
+  ASSERT_TRUE(puller.takeUtterance(60));
+  const std::vector<float> plain = sounding;
+  sounding.clear();
+  delivered = 0;
+  u->synthesizeSpeechRequest({"<speak>Speech but<mark name='in'/>ton now<mark name='end'/></speak>", tovin()});
+  puller.arm();
+  ASSERT_TRUE(puller.takeUtterance(60));
+  EXPECT_TRUE(sounding == plain) << sounding.size() << " samples sound, " << plain.size() << " without the marks";
+  std::lock_guard<std::mutex> hold(lock);
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_EQ(marks[0].first, "in");
+  EXPECT_GT(marks[0].second, delivered.load() / 5);
+  EXPECT_LT(marks[0].second, lastSound);
+  EXPECT_EQ(marks[1].first, "end");
+  EXPECT_GT(marks[1].second, lastSound);
+}
+
 TEST_F(Provider, ANewerRequestDropsTheOlderAudio) {
   auto u = unit();
   host::RenderPuller puller(*u, 512, host::Pacing::offline);
@@ -329,6 +373,53 @@ TEST_F(Provider, ANewerRequestDropsTheOlderAudio) {
   EXPECT_EQ(sounding(*second), sounding(*alone));
   ASSERT_TRUE(eventually([&] { return logged("done voice=tovin rc=").size() == 3; }));
   EXPECT_EQ(logged("done voice=tovin rc=1 ").size(), 1u);
+}
+
+// Cancelled in mid-speech, an utterance ends at the next render with none
+// of its audio or marks after that; the next request is spoken whole, with
+// only its own marks.
+TEST_F(Provider, ACancelInMidSpeechEndsItAtOnceAndTheNextRequestSpeaksWhole) {
+  auto u = unit();
+  std::vector<std::string> marks;
+  u->setMarkerHandler([&](const std::vector<provider::SpeechMarker>& reached) {
+    for (const auto& m : reached) marks.push_back(m.name);
+  });
+  std::vector<float> out(512);
+  provider::AudioBufferList list;
+  list.buffers.push_back({1, 512 * 4, out.data()});
+  // Renders on this thread until the utterance completes or `until` holds;
+  // whether it completed.
+  const auto renderUntil = [&](const std::function<bool()>& until) {
+    for (int i = 0; i < 200000; ++i) {
+      uint32_t flags = 0;
+      list.buffers[0].dataByteSize = 512 * 4;
+      u->render(flags, 512, list);
+      if (flags == provider::kOfflineRenderComplete) return true;
+      if (until()) return false;
+    }
+    ADD_FAILURE() << "no end";
+    return true;
+  };
+  std::string longer = "<speak>";
+  for (int i = 0; i < 40; ++i)
+    longer += "Word <mark name='old" + std::to_string(i) + "'/>after word, and on it goes for a while. ";
+  u->synthesizeSpeechRequest({longer + "</speak>", tovin()});
+  ASSERT_FALSE(renderUntil([&] { return !marks.empty(); }));
+  const size_t heard = marks.size();
+  u->cancelSpeechRequest();
+  uint32_t flags = 0;
+  list.buffers[0].dataByteSize = 512 * 4;
+  u->render(flags, 512, list);
+  EXPECT_EQ(flags, provider::kOfflineRenderComplete);
+  EXPECT_EQ(list.buffers[0].dataByteSize, 0u);
+  EXPECT_EQ(marks.size(), heard);
+  ASSERT_TRUE(eventually([&] { return !logged("done voice=tovin rc=1 ").empty(); }));
+
+  marks.clear();
+  u->synthesizeSpeechRequest({"<speak><mark name='a'/>One <mark name='b'/>two<mark name='c'/></speak>", tovin()});
+  EXPECT_TRUE(renderUntil([] { return false; }));
+  EXPECT_EQ(marks, (std::vector<std::string>{"a", "b", "c"}));
+  ASSERT_TRUE(eventually([&] { return !logged("done voice=tovin rc=0 ").empty(); }));
 }
 
 TEST_F(Provider, ACancelBeforeAWorkerIsFreeSkipsTheJob) {

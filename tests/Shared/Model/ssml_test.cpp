@@ -113,6 +113,16 @@ TEST(SSMLSegments, OtherElementsOnlySeparateWords) {
   expectSegments("a <! b c > d <? e ?> f", {{"a <! b c > d <? e ?> f"}});
   expectSegments("<!DOCTYPE speak><?xml version='1.0'?>t<?pi x > y?>u", {{"t u"}});
   expectSegments("x <![CDATA[a < b & c]]> y <![CDATA[never closed", {{"x a < b & c y <![CDATA[never closed"}});
+  // A document type's internal subset is markup to its "]>", whatever "<"
+  // and ">" its declarations hold; the entities it declares are never
+  // expanded, nor the files it names read.
+  expectSegments("<!DOCTYPE speak [<!ENTITY x \"expanded\"> <!ENTITY y SYSTEM \"file:///etc/passwd\">\n]  >"
+                 "<speak>a &x; &y; b</speak>",
+                 {{"a &x; &y; b"}});
+  expectSegments("<!doctype speak [<!ENTITY a \"b\">]><!DOCTYPE s [<!-- x ]> y -->]>t", {{"t"}});
+  expectSegments("<!DOCTYPE speak [<!ATTLIST speak a CDATA \"]>\"> <?pi ']>'?> ] >quoted", {{"quoted"}});
+  // Without a subset, or without its end, the first ">" ends it.
+  expectSegments("<!DOCTYPE speak>a]>b <!DOCTYPE x [ never closed> c", {{"a]>b c"}});
 }
 
 TEST(SSMLSegments, DescriptionsAndMetadataAreNotSaid) {
@@ -175,6 +185,11 @@ TEST(SSMLSegments, MarksKeepTheirPlaceInTheText) {
       {"<speak><mark name='a'/>One <mark name=\"b\"/>two&amp;  three<mark name='c'/><mark name='d'/></speak>",
        {"One two& three|a@0,b@3,c@14,d@14,"}},
       {"x <mark name='m&amp;1'/> <mark/> y", {"x y|m&1@1,"}},
+      // Inside a word a mark parts nothing: the word is said whole, the
+      // mark placed between its letters.
+      {"hel<mark name='m'/>lo world<mark name='e'/>", {"hello world|m@3,e@11,"}},
+      {"a&amp;<mark name='x'/>b <mark name='y'/>&nbsp;c<mark name='z'/> d", {"a&b c d|x@2,y@3,z@5,"}},
+      {"x<mark name='a'/> <mark name='b'/>y<mark name='c'/></mark>z", {"x yz|a@1,b@1,c@3,"}},
       // After a break or a sentence boundary a mark starts the next
       // segment, so it comes after the silence; before one it ends its own.
       {"Hi<mark name='a'/><break time='1s'/><mark name='b'/>there",
@@ -275,6 +290,10 @@ TEST(SSMLSegments, HostileInputEndsQuickly) {
   std::string quoted = "<a b='";
   for (int i = 0; i < 50000; ++i) quoted += "<a b='x ";
   EXPECT_EQ(segments(quoted).size(), 1u);
+  // Document types whose subsets find no end.
+  std::string subsets;
+  for (int i = 0; i < 50000; ++i) subsets += "<!DOCTYPE s [ ] x >";
+  EXPECT_TRUE(segments(subsets).empty());
   // Digit sentences join into one run without reading the run again.
   std::string digits;
   for (int i = 0; i < 400000; ++i) digits += "<s>12</s>";
