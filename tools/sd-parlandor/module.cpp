@@ -98,8 +98,13 @@ std::string prosodyElement(const Settings& s) {
 std::string withProsody(const std::string& ssml, const std::string& element) {
   const size_t open = findTag(ssml, "speak");
   const size_t openEnd = open == std::string::npos ? open : ssml.find('>', open);
-  if (open == std::string::npos || openEnd == std::string::npos || ssml[openEnd - 1] == '/')
+  if (open == std::string::npos || openEnd == std::string::npos)
     return "<speak>" + element + SSML::escaped(ssml) + "</prosody></speak>";
+  // An empty document (<speak/>) says nothing: read as plain text it was
+  // its own markup spoken aloud. Whatever follows it is kept, as after an
+  // open speak with no end.
+  if (ssml[openEnd - 1] == '/')
+    return ssml.substr(0, openEnd - 1) + ">" + element + ssml.substr(openEnd + 1) + "</prosody></speak>";
   const size_t close = ssml.rfind("</speak");
   std::string out = ssml.substr(0, openEnd + 1) + element;
   if (close == std::string::npos || close < openEnd) return out + ssml.substr(openEnd + 1) + "</prosody>";

@@ -61,7 +61,9 @@ TEST(SdMapping, ProsodyOpensRightAfterSpeak) {
       {"<speak>no end", "<speak><P>no end</prosody>"},
       {"plain & <text>", "<speak><P>plain &amp; &lt;text&gt;</prosody></speak>"},
       {"<speaker>x</speaker>", "<speak><P>&lt;speaker&gt;x&lt;/speaker&gt;</prosody></speak>"},
-      {"<speak/>", "<speak><P>&lt;speak/&gt;</prosody></speak>"},
+      // An empty document is nothing to say, not its markup read aloud.
+      {"<speak/>", "<speak><P></prosody></speak>"},
+      {"<speak version=\"1.0\" />\n", "<speak version=\"1.0\" ><P>\n</prosody></speak>"},
   };
   for (const auto& c : cases) EXPECT_EQ(sd::withProsody(c.in, p), c.out) << c.in;
 }
