@@ -375,6 +375,14 @@ TEST_F(GermanNumbers, NumberCompounds) {
       {"3mal", 4, "dreimal"},
       {"5%ige", 5, "f\xfcnfprozentige"},          // the sign becomes its word
       {"80er", 4, "achtziger"},
+      {"80ern", 5, "achtzigern"},                 // the dative plural keeps its n
+      {"80erx", 5, "achtziger x"},                // an n only where the word ends
+      // A decade or vintage written as its year is read as the year.
+      {"1990er", 6, "neunzehnhundert neunziger"},
+      {"1990ern", 7, "neunzehnhundert neunzigern"},
+      {"1998er", 6, "neunzehnhundert achtundneunziger"},
+      {"2000er", 6, "zweitausender"},
+      {"1990erx", 7, "tausend neunhundert neunziger x"},  // no decade: the letters go on
       {"1er", 3, "einer"},                        // eins loses its s
       {"3fach", 5, "drei fach"},                  // no compound shape: the letters are set apart
   };
