@@ -224,6 +224,16 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Sie ist Dipl.-Ing. bei uns", "sie ist diplomingenieur bei uns"},
       {"Herr Dr.-Ing. Meier kam", "herr doktoringenieur meier kam"},
       {"Vgl. Kap. 3 dazu", "vergleiche kapitel drei dazu"},
+      // Nr. is never a word, before a number or not (it was spelled, and
+      // its period ended the sentence); Fr. is Frau before a name and the
+      // weekday elsewhere (it was spelled and ended the sentence).
+      {"Ihre Nr. ist 42", "ihre nummer ist zweiundvierzig"},
+      {"Fr. Meier ist da", "frau meier ist da"},
+      {"Liebe Fr. Dr. Weber, danke", "liebe frau doktor weber danke"},
+      {"Am Fr. 8 Uhr", "am freitag acht uhr"},
+      {"Er hat am Fr. frei", "er hat am freitag frei"},
+      {"Bis Fr. Abend", "bis freitag abend"},
+      {"Das war am Fr. Er kam.", "das war am freitag"},
       // A number before an ellipsis is no ordinal: the periods are the
       // ellipsis's (am drittesten, then am dritten), and a countdown is
       // read as its cardinals, in one sentence.
