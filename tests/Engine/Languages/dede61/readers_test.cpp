@@ -179,6 +179,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Schreib eine E-Mail.", "schreib eine email"},
       // Currency codes by their currencies' names.
       {"10 EUR", "zehn euro"},
+      // A currency sign before the amount with a blank between is the
+      // amount's as without one (the sign was named and the cents read
+      // digit by digit); a sign with no amount after it keeps its name.
+      {"Es kostet \x80 12,50", "es kostet zw\xf6lf euro f\xfcnfzig cent"},
+      {"Es kostet $ 3,20", "es kostet drei dollar zwanzig cent"},
+      {"Der \x80 fiel um 2 Prozent", "der euro fiel um zwei prozent"},
       {"USD 5", "us dollar f\xfcnf"},
       {"CHF 20", "franken zwanzig"},
       {"Ca. 5 Leute kamen", "zirka f\xfcnf leute kamen"},
