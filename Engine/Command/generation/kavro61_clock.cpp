@@ -128,6 +128,10 @@ bool german_clock_at(const char* t, std::size_t n, std::size_t pos, match& m) {
   }
   if (m.point) return false;
   if (i < n && word_byte(after)) return false;
+  // A clock written without Uhr has minutes of two digits (13:45, 08:00);
+  // one digit after the colon is a score or a ratio (3:1, 2:0-Sieg), whose
+  // zero the clock's reading dropped.
+  if (m.minutes_end - m.minutes != 2) return false;
   m.uhr = m.end = i;
   return true;
 }

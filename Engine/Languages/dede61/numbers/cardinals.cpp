@@ -49,8 +49,22 @@ using text::InputChars;
   X(Value, letter, "inp.character_type=letter")          \
   X(Value, apostrophe, "inp.name='")                     \
   X(Value, zero, "inp.name=0")                           \
-  X(Short, year_shaped, "year_shaped_letters")
+  X(Short, year_shaped, "year_shaped_letters")            \
+  X(Text, colon, "ranges.colon")                         \
+  X(Text, colon_word, "ranges.colon_word")
 RVM_USES(DigitsToWordsUses, DIGITS_TO_WORDS_USES);
+
+// A colon between two numbers that no clock reader took is a score or a
+// ratio (3:1, 102:98, im Verhältnis 1:2): "zu", where its name was read.
+// position moves to the second number.
+bool colon_between_numbers(rvm::Rule& r, const DigitsToWordsUses& u, const InputChars& in, const PtrVar& position) {
+  uint32_t x = position.get();
+  if (!in.take(x, u.colon) || !in.next_is(x, u.digit)) return false;
+  const PtrVar colon_start = r.ptr_local(position.get()), second_start = r.ptr_local(x);
+  if (!r.insert(u.colon_word, colon_start, second_start)) return false;
+  position.set(r, second_start.get());
+  return true;
+}
 
 // Letters written against a number written as a year or a decade (1990s,
 // 80s) are most often its plural, not a unit: the digits are gone once
@@ -76,6 +90,7 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   const int16_t language = u.language.get(r);
   if (language == u.german.get(r)) r.call(u.lowercase, start, end);
   if (r.call(u.hyphen_between, start, end)) return true;
+  if (language == u.german.get(r) && colon_between_numbers(r, u, in, end)) return true;
   if ((language == u.english.get(r) || language == u.german.get(r)) && r.call(u.trailing_letters, start, end, end))
     return true;
   r.call(u.separate, end);

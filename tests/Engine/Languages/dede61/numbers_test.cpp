@@ -239,7 +239,7 @@ TEST_F(GermanNumbers, ClockTimes) {
       {"08:15", 5, "acht uhr f\xfcnfzehn"},         // zero-led: the zero is not said
       {"14.30 MEZ", 9, "vierzehn uhr drei\xdfig emm eh zett"},  // the three-letter suffix is spelled
       {"14.3 Uhr", 8, "vierzehn punkt drei Uhr"},   // one-digit minutes: no time
-      {"14:30", 5, "vierzehn"},                     // no clock word: no time (the colon's reader reads on)
+      {"14:30", 5, "vierzehn zu"},                  // no clock word: no time, a colon between numbers
       {"14.30 Uhrwerk", 9, "vierzehn punkt drei null Uhrwerk"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text, c.length), c.words) << c.text;

@@ -179,6 +179,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Schreib eine E-Mail.", "schreib eine email"},
       // Currency codes by their currencies' names.
       {"10 EUR", "zehn euro"},
+      // A colon between numbers that no clock took is a score or a ratio
+      // (its name was read); a clock keeps its Uhr.
+      {"Es endet 102:98 heute", "es endet einhundert zwei zu achtundneunzig heute"},
+      {"Ein 2:0-Sieg", "ein zwei zu null sieg"},
+      {"Um 08:30 kam er", "um acht uhr drei\xdfig kam er"},
       // A currency sign before the amount with a blank between is the
       // amount's as without one (the sign was named and the cents read
       // digit by digit); a sign with no amount after it keeps its name.
