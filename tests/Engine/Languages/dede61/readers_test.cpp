@@ -179,6 +179,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Schreib eine E-Mail.", "schreib eine email"},
       // Currency codes by their currencies' names.
       {"10 EUR", "zehn euro"},
+      // The doubled section sign is the plural (it was named twice).
+      {"Siehe \xa7\xa7 5 und 6", "siehe paragrafen f\xfcnf und sechs"},
+      {"Nach \xa7 3 gilt das", "nach paragraf drei gilt das"},
       // A colon between numbers that no clock took is a score or a ratio
       // (its name was read); a clock keeps its Uhr.
       {"Es endet 102:98 heute", "es endet einhundert zwei zu achtundneunzig heute"},
