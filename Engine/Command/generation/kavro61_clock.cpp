@@ -142,6 +142,13 @@ bool grouped_number_at(const char* t, std::size_t n, std::size_t pos, std::size_
     const unsigned char before = at(t, n, pos - 1);
     if (word_byte(before) || before == '.' || before == '/' || before == ':') return false;
   }
+  // A number led by a zero, and digits after another number and blanks,
+  // are groups of a telephone number (030 123 456, 0800 123 456), which
+  // joined would read as one number.
+  if (at(t, n, pos) == '0') return false;
+  std::size_t b = pos;
+  while (b > 0 && blank(at(t, n, b - 1))) --b;
+  if (b < pos && b > 0 && digit(at(t, n, b - 1))) return false;
   std::size_t i = pos;
   while (i < n && digit(at(t, n, i)) && i - pos < 3) ++i;
   if (digit(at(t, n, i))) return false;

@@ -107,6 +107,9 @@ TEST(ClockText, German) {
       {"1 000 000:", kDE, 0, "1.000 000:"},
       {"a1 000", kDE, 0, nullptr},
       {"1 000x", kDE, 0, nullptr},
+      // Groups after another number are a telephone number's.
+      {"Tel. 0800 123 456", kDE, 0, nullptr},
+      {"030 123 456 und 30 000 Euro", kDE, 0, "030 123 456 und 30.000 Euro"},
       {"13:45 Uhr", kUS, 0, nullptr},
       {"`l1.0 13:45 Uhr `l4.0 13:45 Uhr", kDE, 1, "`l1.0 13:45 Uhr `l4.0 13 `00 Uhr 45"},
   };
