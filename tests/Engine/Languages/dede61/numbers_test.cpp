@@ -152,8 +152,9 @@ TEST_F(GermanNumbers, OrdinalsFractionsAndDecimals) {
       {"21... und", 2, "einundzwanzig und"},
       {"3.. und", 1, "drei und"},
       {"3...", 1, "drei"},
-      {"1/2 Stunde", 3, "eins halbe Stunde"},   // one half takes the ending of the word after it
-      {"1/2 Liter", 3, "eins halb Liter"},
+      {"1/2 Stunde", 3, "eine halbe Stunde"},   // one half takes the ending of the word after it, and so does its one
+      {"1/2 Liter", 3, "ein halb Liter"},       // a numerator one is ein, as in ein Viertel
+      {"1/4", 3, "ein viertel"},
       {"3/4", 3, "drei viertel"},
       {"3/2", 3, "drei halbe"},                 // every digit is spoken
       {"12/5", 4, "zw\xf6lf"},                  // digits before the numerator: no fraction; the slash's reader reads on
