@@ -191,7 +191,9 @@ TEST_F(GermanNumbers, DatesAndYears) {
   } cases[] = {
       {"am", "3.10.1990", "am dritten oktober neunzehnhundert neunzig"},
       {"der", "1.5.1985", "der erste mai neunzehnhundert f\xfcnfundachtzig"},
-      {"", "1.5.1985", "erster mai neunzehnhundert f\xfcnfundachtzig"},
+      {"", "1.5.1985", "ersten mai neunzehnhundert f\xfcnfundachtzig"},
+      {"vom", "1.3.2027", "vom ersten m\xe4rz zweitausend siebenundzwanzig"},  // -en after any other word
+      {"ab", "1.1.", "ab ersten januar"},
       {"am", "01.05.85", "am ersten mai f\xfcnfundachtzig"},  // the leading zeros are not spoken
       {"am", "21.12.2005", "am einundzwanzigsten dezember zweitausend f\xfcnf"},
       {"am", "10.11.1066", "am zehnten november eintausend sechsundsechzig"},
