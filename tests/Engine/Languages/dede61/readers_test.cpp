@@ -179,6 +179,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Schreib eine E-Mail.", "schreib eine email"},
       // Currency codes by their currencies' names.
       {"10 EUR", "zehn euro"},
+      // The main station's abbreviation without its period (it was spelled).
+      {"Ankunft Hamburg Hbf um 9", "ankunft hamburg hauptbahnhof um neun"},
       // The doubled section sign is the plural (it was named twice).
       {"Siehe \xa7\xa7 5 und 6", "siehe paragrafen f\xfcnf und sechs"},
       {"Nach \xa7 3 gilt das", "nach paragraf drei gilt das"},
