@@ -143,7 +143,8 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Rule, cardinal, "convert_digits")                    \
   X(Rule, ordinal, "convert_ger_ordinal")                \
   X(Rule, point_digits, "add_ger_point_digits")          \
-  X(Rule, compound, "process_number_compound")
+  X(Rule, compound, "process_number_compound")           \
+  X(Rule, ordinal_test, "test_for_ger_ordinal")
 RVM_USES(GerDigitsUses, GER_DIGITS_USES);
 
 // The form an ordinal already made leaves (the teens' ordinal ending).
@@ -154,6 +155,22 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
   const rvm::IntVar a = r.int_local(0), b = r.int_local(0);
   if (r.call(u.money, start, end, a, b) || r.call(u.date, start, end) || r.call(u.time, start, end)) return true;
   bool cardinal_read = false;
+  // A day written with its zero before its ordinal period (am 05. Jan.):
+  // the digit after the zero is the ordinal, as in a date (05.01.); read
+  // digit by digit it was "null fünfsten".
+  const uint32_t second = in.after(rvm::tok_right(in.after(start.get())));
+  if (r.token_named(in.after(start.get()), u.digits[0]) && in.is(second, u.digit) &&
+      !r.token_named(second, u.digits[0]) && !in.next_is(rvm::tok_right(second), u.digit)) {
+    const PtrVar day = r.ptr_local(rvm::tok_left(second)), day_end = r.ptr_local(rvm::tok_right(second));
+    const PtrVar after = r.ptr_local();
+    if (r.call(u.ordinal_test, day, day_end, after)) {
+      // The zero stays on the input as a digit, which makes no word.
+      end.set(r, day_end.get());
+      r.call(u.cardinal, day, end);
+      if (u.ordinal_form.get(r) != kOrdinalMade) r.call(u.ordinal, day, end);
+      return true;
+    }
+  }
   if (r.token_named(in.after(start.get()), u.digits[0])) {
     // A leading zero: the digits are read one by one.
     uint32_t x = rvm::tok_right(in.after(start.get()));
@@ -562,9 +579,9 @@ bool process_trailing_letters(rvm::Rule& r, const GerTrailingLettersUses& u, Ptr
 
 }  // namespace
 
-RVM_SHARED_LOCALS(convert_digits_to_words, 2);
+RVM_SHARED_LOCALS(convert_digits_to_words, 4);
 RVM_SHARED(convert_lang_digits_to_words);
-RVM_SHARED_LOCALS(convert_ger_digits_to_words, 4);
+RVM_SHARED_LOCALS(convert_ger_digits_to_words, 8);
 RVM_SHARED(convert_numbers);
 RVM_SHARED(convert_single_digit);
 RVM_SHARED(convert_double);

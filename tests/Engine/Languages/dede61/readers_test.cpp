@@ -216,6 +216,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Wir treffen uns am 15. Dann gehen wir.", "wir treffen uns am f\xfcnfzehnten"},
       {"Das war am 21. Er kam.", "das war am einundzwanzigsten"},
       {"am 3. Mai", "am dritten mai"},
+      // A day written with its zero is the digit after it, as in a date
+      // (05.01.): it was read digit by digit with the ordinal's suffix
+      // (null fünfsten); a zero-led number that is no ordinal keeps its
+      // digits.
+      {"am 05. Jan. 2027", "am f\xfcnften januar zweitausend siebenundzwanzig"},
+      {"Die 09. Folge kam", "die neunte folge kam"},
+      {"Die Nummer ist 05. Er kam.", "die nummer ist null f\xfcnf"},
       // The one a digit is read as agrees with a feminine abbreviation
       // after it (ein Stunde), and its stand-alone eins before a small one
       // is the singular's (eins Minuten); a thousands group's period is no
