@@ -33,7 +33,7 @@ using rvm::use::Text;
   R(X, di_so) R(X, sa_so) R(X, mwst) R(X, insb) R(X, bes) R(X, einschl) R(X, exkl) R(X, zzt) R(X, hrsg) \
   R(X, tsd) R(X, stk) R(X, bhf) R(X, gem) R(X, lt) R(X, ggue) R(X, dipl) R(X, ing) R(X, ugs) R(X, max) \
   R(X, mind) R(X, jg) R(X, zw) R(X, anm) R(X, abb) R(X, bd) R(X, ziff) R(X, bsp) R(X, aufl) R(X, ausg) \
-  R(X, whg) R(X, abschn) R(X, ff) R(X, dipl_ing) R(X, dr_ing) R(X, dipl_kfm) R(X, nr)
+  R(X, whg) R(X, abschn) R(X, ff) R(X, dipl_ing) R(X, dr_ing) R(X, dipl_kfm) R(X, nr) R(X, urt) R(X, az)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd)
 // Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
@@ -83,6 +83,9 @@ using rvm::use::Text;
   X(Action, a_fr, "abbreviations:fr")                      \
   X(Text, n_fr, "abbr.fr")                                 \
   X(Text, n_fr_day, "abbr.fr.day")                         \
+  X(Value, digit, "inp.character_type=digit")              \
+  X(Text, n_v_day, "abbr.v.before_day")                    \
+  X(Text, n_v_count, "abbr.v.before_number")               \
   ABBR_PLAIN(ABBR_ROW, X) ABBR_PLURAL(ABBR_PLURAL_ROW, X) ABBR_NUMBER(ABBR_ROW, X) ABBR_AMBIGUOUS(ABBR_ROW, X) \
   ABBR_MULTI(ABBR_MULTI_ROW, X)
 RVM_USES(GerAbbrUses, GER_ABBR_USES);
@@ -188,8 +191,22 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
                            next_on(r, u.inp.number, at, u.letter) && r.is(u.upper);
     name = name_next && !after_day_word(r, u, start) ? &u.n_fr : &u.n_fr_day;
   }
+  // v. alone before a number is vom before a day (Urteil v. 15.12.1983,
+  // v. 1. Mai) and von before any other (Teil 3 v. 5): it was spelled.
+  if (action == u.a_v) {
+    if (multi_part(r, u, start, u.parts_v)) {
+      end.set(r, u.action_end.get(r));
+      return true;
+    }
+    if (!r.call(u.before_number, u.action_end, number)) return false;
+    uint32_t x = number.get();
+    for (int n = 0; n < kMaxLetterRun && r.token_is(r.next_token(x, u.inp.number), u.digit); ++n)
+      x = rvm::tok_right(r.next_token(x, u.inp.number));
+    const PtrVar digits_end = r.ptr_local(x);
+    name = r.consume(u.period, digits_end) ? &u.n_v_day : &u.n_v_count;
+  }
 #define ABBR_MULTI_CASE(X, n, parts)                   \
-  if (action == u.a_##n) {                             \
+  if (action == u.a_##n && action != u.a_v) {          \
     if (!multi_part(r, u, start, u.parts_##n)) return false; \
     end.set(r, u.action_end.get(r));                   \
     return true;                                       \
