@@ -512,26 +512,28 @@ bool convert_ger_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, Ptr
   X(Ptr, sentinel, "input_sentinel")                   \
   X(Text, one_stem, "numbers.fix_eins.stem")           \
   X(Text, one_end, "numbers.fix_eins.last")            \
-  X(Text, one_after, "numbers.fix_eins.after")
+  X(Text, one_after, "numbers.fix_eins.after")         \
+  X(Value, letter, "inp.character_type=letter")
 RVM_USES(FixEinsUses, FIX_EINS_USES);
 
-// "eins" before a fraction loses its s (ein einhalb).
+// "eins" right before a fraction loses its s (ein einhalb): the word
+// just left of the position, over the blanks, and one that stands alone.
+// The walk had gone on leftwards to any eins of the sentence ("Er sagte
+// eins und trank 3/4 Liter": ein), and missed the one a digit was read as.
 bool fix_eins(rvm::Rule& r, const FixEinsUses& u, PtrVar position) {
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
-  const int width = u.one_stem.count + u.one_end.count + u.one_after.count;
-  for (uint32_t x = position.get(), n = 0; x != 0 && n < 100000; ++n) {
-    uint32_t y = in.left_of(x, width);
-    if (y != 0 && in.take(y, u.one_stem)) {
-      const uint32_t s = y;
-      if (in.take(y, u.one_end) && in.take(y, u.one_after) && y == x) {
-        const PtrVar a = r.ptr_local(s), b = r.ptr_local(rvm::tok_right(in.after(s)));
-        r.erase(u.inp.number, a, b);
-        return true;
-      }
-    }
-    const uint32_t c = in.before(x);
-    x = c == 0 ? 0 : rvm::tok_left(c);
+  uint32_t x = position.get();
+  for (int n = 0; n < InputChars::kMaxRun && in.take_left(x, u.one_after); ++n) {
   }
+  uint32_t y = in.left_of(x, u.one_stem.count + u.one_end.count);
+  if (y == 0) return true;
+  const uint32_t word_start = y;
+  if (!in.take(y, u.one_stem)) return true;
+  const uint32_t s = y;
+  if (!in.take(y, u.one_end) || !(y == x || r.only_marks_between(y, x, u.inp.number))) return true;
+  if (in.is(in.before(word_start), u.letter)) return true;
+  const PtrVar a = r.ptr_local(s), b = r.ptr_local(rvm::tok_right(in.after(s)));
+  r.erase(u.inp.number, a, b);
   return true;
 }
 

@@ -179,6 +179,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Schreib eine E-Mail.", "schreib eine email"},
       // Currency codes by their currencies' names.
       {"10 EUR", "zehn euro"},
+      // The stand-alone eins right before a fraction loses its s, the one a
+      // digit was read as too; an eins further back is no fraction's (it
+      // lost its s wherever it stood).
+      {"Es dauert 1 1/2 Stunden", "es dauert ein ein halb stunden"},
+      {"Er sagte eins und trank 3/4 Liter", "er sagte eins und trank drei viertel liter"},
+      {"Das ist meins 1/2", "das ist meins ein halb"},
       // The main station's abbreviation without its period (it was spelled).
       {"Ankunft Hamburg Hbf um 9", "ankunft hamburg hauptbahnhof um neun"},
       // The doubled section sign is the plural (it was named twice).
