@@ -128,6 +128,10 @@ bool german_clock_at(const char* t, std::size_t n, std::size_t pos, match& m) {
   }
   if (m.point) return false;
   if (i < n && word_byte(after)) return false;
+  // A clock written without Uhr has minutes of two digits (13:45, 08:00);
+  // one digit after the colon is a score or a ratio (3:1, 2:0-Sieg), whose
+  // zero the clock's reading dropped.
+  if (m.minutes_end - m.minutes != 2) return false;
   m.uhr = m.end = i;
   return true;
 }
@@ -138,6 +142,13 @@ bool grouped_number_at(const char* t, std::size_t n, std::size_t pos, std::size_
     const unsigned char before = at(t, n, pos - 1);
     if (word_byte(before) || before == '.' || before == '/' || before == ':') return false;
   }
+  // A number led by a zero, and digits after another number and blanks,
+  // are groups of a telephone number (030 123 456, 0800 123 456), which
+  // joined would read as one number.
+  if (at(t, n, pos) == '0') return false;
+  std::size_t b = pos;
+  while (b > 0 && blank(at(t, n, b - 1))) --b;
+  if (b < pos && b > 0 && digit(at(t, n, b - 1))) return false;
   std::size_t i = pos;
   while (i < n && digit(at(t, n, i)) && i - pos < 3) ++i;
   if (digit(at(t, n, i))) return false;

@@ -49,8 +49,22 @@ using text::InputChars;
   X(Value, letter, "inp.character_type=letter")          \
   X(Value, apostrophe, "inp.name='")                     \
   X(Value, zero, "inp.name=0")                           \
-  X(Short, year_shaped, "year_shaped_letters")
+  X(Short, year_shaped, "year_shaped_letters")            \
+  X(Text, colon, "ranges.colon")                         \
+  X(Text, colon_word, "ranges.colon_word")
 RVM_USES(DigitsToWordsUses, DIGITS_TO_WORDS_USES);
+
+// A colon between two numbers that no clock reader took is a score or a
+// ratio (3:1, 102:98, im Verhältnis 1:2): "zu", where its name was read.
+// position moves to the second number.
+bool colon_between_numbers(rvm::Rule& r, const DigitsToWordsUses& u, const InputChars& in, const PtrVar& position) {
+  uint32_t x = position.get();
+  if (!in.take(x, u.colon) || !in.next_is(x, u.digit)) return false;
+  const PtrVar colon_start = r.ptr_local(position.get()), second_start = r.ptr_local(x);
+  if (!r.insert(u.colon_word, colon_start, second_start)) return false;
+  position.set(r, second_start.get());
+  return true;
+}
 
 // Letters written against a number written as a year or a decade (1990s,
 // 80s) are most often its plural, not a unit: the digits are gone once
@@ -76,6 +90,7 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   const int16_t language = u.language.get(r);
   if (language == u.german.get(r)) r.call(u.lowercase, start, end);
   if (r.call(u.hyphen_between, start, end)) return true;
+  if (language == u.german.get(r) && colon_between_numbers(r, u, in, end)) return true;
   if ((language == u.english.get(r) || language == u.german.get(r)) && r.call(u.trailing_letters, start, end, end))
     return true;
   r.call(u.separate, end);
@@ -128,7 +143,8 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Rule, cardinal, "convert_digits")                    \
   X(Rule, ordinal, "convert_ger_ordinal")                \
   X(Rule, point_digits, "add_ger_point_digits")          \
-  X(Rule, compound, "process_number_compound")
+  X(Rule, compound, "process_number_compound")           \
+  X(Rule, ordinal_test, "test_for_ger_ordinal")
 RVM_USES(GerDigitsUses, GER_DIGITS_USES);
 
 // The form an ordinal already made leaves (the teens' ordinal ending).
@@ -139,6 +155,22 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
   const rvm::IntVar a = r.int_local(0), b = r.int_local(0);
   if (r.call(u.money, start, end, a, b) || r.call(u.date, start, end) || r.call(u.time, start, end)) return true;
   bool cardinal_read = false;
+  // A day written with its zero before its ordinal period (am 05. Jan.):
+  // the digit after the zero is the ordinal, as in a date (05.01.); read
+  // digit by digit it was "null fünfsten".
+  const uint32_t second = in.after(rvm::tok_right(in.after(start.get())));
+  if (r.token_named(in.after(start.get()), u.digits[0]) && in.is(second, u.digit) &&
+      !r.token_named(second, u.digits[0]) && !in.next_is(rvm::tok_right(second), u.digit)) {
+    const PtrVar day = r.ptr_local(rvm::tok_left(second)), day_end = r.ptr_local(rvm::tok_right(second));
+    const PtrVar after = r.ptr_local();
+    if (r.call(u.ordinal_test, day, day_end, after)) {
+      // The zero stays on the input as a digit, which makes no word.
+      end.set(r, day_end.get());
+      r.call(u.cardinal, day, end);
+      if (u.ordinal_form.get(r) != kOrdinalMade) r.call(u.ordinal, day, end);
+      return true;
+    }
+  }
   if (r.token_named(in.after(start.get()), u.digits[0])) {
     // A leading zero: the digits are read one by one.
     uint32_t x = rvm::tok_right(in.after(start.get()));
@@ -480,26 +512,28 @@ bool convert_ger_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, Ptr
   X(Ptr, sentinel, "input_sentinel")                   \
   X(Text, one_stem, "numbers.fix_eins.stem")           \
   X(Text, one_end, "numbers.fix_eins.last")            \
-  X(Text, one_after, "numbers.fix_eins.after")
+  X(Text, one_after, "numbers.fix_eins.after")         \
+  X(Value, letter, "inp.character_type=letter")
 RVM_USES(FixEinsUses, FIX_EINS_USES);
 
-// "eins" before a fraction loses its s (ein einhalb).
+// "eins" right before a fraction loses its s (ein einhalb): the word
+// just left of the position, over the blanks, and one that stands alone.
+// The walk had gone on leftwards to any eins of the sentence ("Er sagte
+// eins und trank 3/4 Liter": ein), and missed the one a digit was read as.
 bool fix_eins(rvm::Rule& r, const FixEinsUses& u, PtrVar position) {
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
-  const int width = u.one_stem.count + u.one_end.count + u.one_after.count;
-  for (uint32_t x = position.get(), n = 0; x != 0 && n < 100000; ++n) {
-    uint32_t y = in.left_of(x, width);
-    if (y != 0 && in.take(y, u.one_stem)) {
-      const uint32_t s = y;
-      if (in.take(y, u.one_end) && in.take(y, u.one_after) && y == x) {
-        const PtrVar a = r.ptr_local(s), b = r.ptr_local(rvm::tok_right(in.after(s)));
-        r.erase(u.inp.number, a, b);
-        return true;
-      }
-    }
-    const uint32_t c = in.before(x);
-    x = c == 0 ? 0 : rvm::tok_left(c);
+  uint32_t x = position.get();
+  for (int n = 0; n < InputChars::kMaxRun && in.take_left(x, u.one_after); ++n) {
   }
+  uint32_t y = in.left_of(x, u.one_stem.count + u.one_end.count);
+  if (y == 0) return true;
+  const uint32_t word_start = y;
+  if (!in.take(y, u.one_stem)) return true;
+  const uint32_t s = y;
+  if (!in.take(y, u.one_end) || !(y == x || r.only_marks_between(y, x, u.inp.number))) return true;
+  if (in.is(in.before(word_start), u.letter)) return true;
+  const PtrVar a = r.ptr_local(s), b = r.ptr_local(rvm::tok_right(in.after(s)));
+  r.erase(u.inp.number, a, b);
   return true;
 }
 
@@ -547,9 +581,9 @@ bool process_trailing_letters(rvm::Rule& r, const GerTrailingLettersUses& u, Ptr
 
 }  // namespace
 
-RVM_SHARED_LOCALS(convert_digits_to_words, 2);
+RVM_SHARED_LOCALS(convert_digits_to_words, 4);
 RVM_SHARED(convert_lang_digits_to_words);
-RVM_SHARED_LOCALS(convert_ger_digits_to_words, 4);
+RVM_SHARED_LOCALS(convert_ger_digits_to_words, 8);
 RVM_SHARED(convert_numbers);
 RVM_SHARED(convert_single_digit);
 RVM_SHARED(convert_double);

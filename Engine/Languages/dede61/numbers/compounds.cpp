@@ -32,6 +32,7 @@ using text::InputChars;
   X(Text, sign_word, "compounds.sign_word")                \
   X(Text, direct_a, "compounds.direct_a")                  \
   X(Text, direct_b, "compounds.direct_b")                  \
+  X(Text, direct_dative, "compounds.direct_dative")        \
   X(Text, one_last, "numbers.fix_eins.last")               \
   X(Text, one_stem, "numbers.fix_eins.stem")               \
   X(Rule, lowercase, "convert_to_lowercase")               \
@@ -99,7 +100,12 @@ bool process_number_compound(rvm::Rule& r, const CompoundUses& u, PtrVar start, 
   // d. A short suffix right after the digits (80er).
   if (c == 0) {
     uint32_t x = b;
-    if (in.take(x, u.direct_a) || in.take(x, u.direct_b)) {
+    const bool er = in.take(x, u.direct_a);
+    if (er || in.take(x, u.direct_b)) {
+      // The -er's dative plural (in den 80ern) is the same suffix; an n
+      // left behind was spelled as a letter of its own.
+      uint32_t y = x;
+      if (er && in.take(y, u.direct_dative) && !in.next_is(y, u.letter)) x = y;
       c = x;
       suffix_start_set = true;
     }

@@ -71,6 +71,8 @@ bool convert_to_ger_year(rvm::Rule& r, const ToYearUses& u, PtrVar start, PtrVar
   X(Short, year_mode, "year_mode")                          \
   X(Text, decimal_comma, "dates.decimal_comma")             \
   X(Text, minus, "dates.minus")                             \
+  X(Text, decade, "compounds.direct_a")                     \
+  X(Text, decade_dative, "compounds.direct_dative")             \
   X(Rule, valid_year, "valid_year_sequence")                \
   X(Rule, end_of_word, "end_of_word")                       \
   X(Rule, ordinal_test, "test_for_ger_ordinal")             \
@@ -92,7 +94,16 @@ bool identify_ger_year(rvm::Rule& r, const IdentifyYearUses& u, PtrVar start, Pt
   if (in.take(y, u.decimal_comma) && in.next_is(y, u.digit)) return false;
   y = x;
   if (in.take(y, u.minus) && in.next_is(y, u.letter)) return false;
-  if (!r.call(u.end_of_word, year_end)) return false;
+  if (!r.call(u.end_of_word, year_end)) {
+    // A decade or a vintage (die 1990er Jahre, in den 1990ern, ein 1998er)
+    // is its year with -er, not a thousands number: the number compound
+    // joins the suffix to the year's words after it.
+    y = x;
+    if (!in.take(y, u.decade)) return false;
+    in.take(y, u.decade_dative);
+    const PtrVar suffix_end = r.ptr_local(y);
+    if (!r.call(u.end_of_word, suffix_end)) return false;
+  }
   const PtrVar after = r.ptr_local();
   if (r.call(u.ordinal_test, start, year_end, after)) return false;
   r.call(u.to_year, start, middle, year_end);

@@ -205,14 +205,27 @@ bool convert_ger_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar start, Pt
 }
 
 #define CONVERT_MONEY_HOOK_USES(X)              \
+  X(Stream, inp, "inp")                         \
+  X(Ptr, sentinel, "input_sentinel")            \
+  X(Value, digit, "inp.character_type=digit")   \
+  X(Text, blank, "money.blank")                 \
   X(Short, language, "current_language")        \
   X(Short, german, "german_language")           \
   X(Rule, german_rule, "convert_ger_monetary_exp")
 RVM_USES(ConvertMoneyHookUses, CONVERT_MONEY_HOOK_USES);
 
+// German writes the sign before an amount with a blank as often as
+// without (€ 12,50): the amount after the blanks is the sign's, whose
+// cents were read digit by digit as a decimal after the sign's name.
 bool convert_monetary_exp(rvm::Rule& r, const ConvertMoneyHookUses& u, PtrVar start, PtrVar end, rvm::IntVar kind,
                           rvm::IntVar other) {
   if (u.language.get(r) != u.german.get(r)) return true;
+  const InputChars in(r, u.inp.number, u.sentinel.get(r));
+  uint32_t x = start.get();
+  if (kind.get() != 0 && in.take_run(x, {&u.blank}) > 0 && in.next_is(x, u.digit)) {
+    const PtrVar amount = r.ptr_local(x);
+    return r.call(u.german_rule, amount, end, kind, other);
+  }
   return r.call(u.german_rule, start, end, kind, other);
 }
 

@@ -132,6 +132,7 @@ bool convert_ger_ordinal(rvm::Rule& r, const ConvertOrdinalUses& u, PtrVar start
   X(Text, slash, "fractions.slash")                      \
   X(Text, half, "fractions.half")                        \
   X(Text, halves, "fractions.halves")                    \
+  X(Text, case_ending, "fractions.case_ending")          \
   X(Texts, words, FRACTION_NAMES)                        \
   X(Rule, char_name, "ger_char_name")                    \
   X(Rule, fix_eins, "fix_eins")                          \
@@ -175,7 +176,13 @@ bool convert_ger_fraction(rvm::Rule& r, const FractionUses& u, PtrVar start, Ptr
   r.call(u.char_name, a, b);
   if (d == 2) {
     r.insert(one ? u.half : u.halves, b, frac_end);
-    if (one) r.call(u.add_case, frac_end);
+    if (one) {
+      r.call(u.add_case, frac_end);
+      // The half's ending is the feminine noun's, and so is the one's
+      // before it (eine halbe Stunde).
+      uint32_t x = frac_end.get();
+      if (in.take_left(x, u.case_ending)) r.insert_before(u.case_ending, b);
+    }
   } else {
     r.insert(u.words[d - 3], b, frac_end);
   }

@@ -26,6 +26,11 @@ using rvm::PtrVar;
 using rvm::use::Set;
 using rvm::use::Text;
 
+// The names a spelled abbreviation is read with (der 1. FC: eff zeh).
+#define LETTER_NAMES                                                                                      \
+  "char.a char.b char.c char.d char.e char.f char.g char.h char.i char.j char.k char.l char.m char.n "    \
+  "char.o char.p char.q char.r char.s char.t char.u char.v char.w char.x char.y char.z char.a_umlaut "    \
+  "char.o_umlaut char.u_umlaut"
 #define ORD_CASE_USES(X)                                       \
   X(Stream, inp, "inp")                                        \
   X(Stream, word, "word")                                      \
@@ -112,6 +117,7 @@ using rvm::use::Text;
   X(Set, plurals, "stress.set_252")                            \
   X(Set, months, "stress.set_253")                             \
   X(Set, as_words, "stress.set_255")                           \
+  X(Texts, letter_names, LETTER_NAMES)                         \
   X(Rule, morphology, "do_morphology")
 RVM_USES(OrdCaseUses, ORD_CASE_USES);
 
@@ -185,10 +191,18 @@ bool add_case_to_ger_ordinal(rvm::Rule& r, const OrdCaseUses& u, PtrVar ord_left
     Letters x;
     int root;
     bool upper;
+    bool spelled;
   };
   auto read_noun = [&](uint32_t a) {
+    // A spelled abbreviation (der 1. FC Köln) stands for a capitalised
+    // noun, but its letters are read with their names in small letters,
+    // whose endings (eff, ess) tell nothing of its gender or case: it is a
+    // noun whose letters show nothing.
+    const Letters spelling = letters_of(a);
+    for (const rvm::use::Text& name : u.letter_names)
+      if (spelling.spells(name)) return Noun{Letters{r, u, spelling.w, false}, -1, true, true};
     analyse(a);
-    Noun n{letters_of(a), -1, false};
+    Noun n{letters_of(a), -1, false, false};
     for (const uint32_t m : tokens_between(r, u.morph.number, rvm::tok_left(a), rvm::tok_right(a)))
       if (r.token_is(m, u.root))
         for (int k = 0; k < n.x.w.size(); ++k)
@@ -305,7 +319,7 @@ bool add_case_to_ger_ordinal(rvm::Rule& r, const OrdCaseUses& u, PtrVar ord_left
   const Noun n = read_noun(a);
   const Letters& after = n.x;
   const bool noun = n.upper;
-  const bool a_undef = r.token_is(a, u.undef), w1_undef = r.token_is(w1, u.undef);
+  const bool a_undef = r.token_is(a, u.undef) && !n.spelled, w1_undef = r.token_is(w1, u.undef);
 
   if (before.in(u.bare_preps)) {
     if (noun && after.ends_in({{&u.l1}, {&u.l1, &u.l9}}, true) >= 0) return append(u.e2);

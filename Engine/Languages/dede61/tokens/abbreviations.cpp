@@ -33,12 +33,12 @@ using rvm::use::Text;
   R(X, di_so) R(X, sa_so) R(X, mwst) R(X, insb) R(X, bes) R(X, einschl) R(X, exkl) R(X, zzt) R(X, hrsg) \
   R(X, tsd) R(X, stk) R(X, bhf) R(X, gem) R(X, lt) R(X, ggue) R(X, dipl) R(X, ing) R(X, ugs) R(X, max) \
   R(X, mind) R(X, jg) R(X, zw) R(X, anm) R(X, abb) R(X, bd) R(X, ziff) R(X, bsp) R(X, aufl) R(X, ausg) \
-  R(X, whg) R(X, abschn) R(X, ff) R(X, dipl_ing) R(X, dr_ing) R(X, dipl_kfm)
+  R(X, whg) R(X, abschn) R(X, ff) R(X, dipl_ing) R(X, dr_ing) R(X, dipl_kfm) R(X, nr) R(X, urt) R(X, az)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd)
-// Only before a number ("S. 12", "Nr. 5", "Kap. 3"; "Kap", "Art" and
+// Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
 // "Tab" are also words).
-#define ABBR_NUMBER(R, X) R(X, s) R(X, nr) R(X, abs) R(X, kap) R(X, art) R(X, tab)
+#define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab)
 // Also ordinary words: expanded only where the period does not end the
 // sentence ("So. 12 Uhr", but "... und so."; "Jan." may end a name).
 #define ABBR_AMBIGUOUS(R, X) R(X, so) R(X, do_) R(X, mi) R(X, jan)
@@ -76,6 +76,16 @@ using rvm::use::Text;
   GER_ONE_AGREEMENT_USES(X)                                \
   X(Rule, before_number, "precedes_number")                \
   X(Rule, ambiguous, "ambig_abbr")                         \
+  X(Value, upper, "inp.letcase=upper")                     \
+  X(Value, letter, "inp.character_type=letter")            \
+  X(Text, blank, "abbr.part_separator")                    \
+  X(Texts, day_before, "abbr.fr.after_am abbr.fr.after_ab abbr.fr.after_bis") \
+  X(Action, a_fr, "abbreviations:fr")                      \
+  X(Text, n_fr, "abbr.fr")                                 \
+  X(Text, n_fr_day, "abbr.fr.day")                         \
+  X(Value, digit, "inp.character_type=digit")              \
+  X(Text, n_v_day, "abbr.v.before_day")                    \
+  X(Text, n_v_count, "abbr.v.before_number")               \
   ABBR_PLAIN(ABBR_ROW, X) ABBR_PLURAL(ABBR_PLURAL_ROW, X) ABBR_NUMBER(ABBR_ROW, X) ABBR_AMBIGUOUS(ABBR_ROW, X) \
   ABBR_MULTI(ABBR_MULTI_ROW, X)
 RVM_USES(GerAbbrUses, GER_ABBR_USES);
@@ -126,6 +136,19 @@ bool multi_part(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, const r
   return false;
 }
 
+// The word before start is one a weekday follows (am Fr., bis Fr.).
+bool after_day_word(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start) {
+  const uint32_t on_word = r.context(start.get(), u.word, rvm::leftwards);
+  const uint32_t word = on_word == 0 ? 0 : r.token_before(on_word, u.word);
+  if (word == 0) return false;
+  const PtrVar p = r.ptr_local(), word_end = r.ptr_local(rvm::tok_right(word));
+  for (const Text& t : u.day_before) {
+    p.set(r, rvm::tok_left(word));
+    if (r.consume(t, p) && r.only_marks_between(p.get(), word_end.get(), u.inp)) return true;
+  }
+  return false;
+}
+
 bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.abbreviations, start, end);
   if (action < 0) return false;
@@ -160,8 +183,30 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_##n) name = r.call(u.ambiguous, u.action_end) ? nullptr : &u.n_##n;
   ABBR_AMBIGUOUS(ABBR_AMBIGUOUS_CASE, X)
 #undef ABBR_AMBIGUOUS_CASE
+  // Fr. is Frau before a name (Fr. Meier) and the weekday elsewhere: after
+  // am, ab or bis, before a number or a comma, at the sentence's end.
+  if (action == u.a_fr) {
+    const PtrVar at = r.ptr_local(u.action_end.get(r));
+    const bool name_next = r.consume(u.period, at) && lang_common::text::pass_all(r, u.blank, at) > 0 &&
+                           next_on(r, u.inp.number, at, u.letter) && r.is(u.upper);
+    name = name_next && !after_day_word(r, u, start) ? &u.n_fr : &u.n_fr_day;
+  }
+  // v. alone before a number is vom before a day (Urteil v. 15.12.1983,
+  // v. 1. Mai) and von before any other (Teil 3 v. 5): it was spelled.
+  if (action == u.a_v) {
+    if (multi_part(r, u, start, u.parts_v)) {
+      end.set(r, u.action_end.get(r));
+      return true;
+    }
+    if (!r.call(u.before_number, u.action_end, number)) return false;
+    uint32_t x = number.get();
+    for (int n = 0; n < kMaxLetterRun && r.token_is(r.next_token(x, u.inp.number), u.digit); ++n)
+      x = rvm::tok_right(r.next_token(x, u.inp.number));
+    const PtrVar digits_end = r.ptr_local(x);
+    name = r.consume(u.period, digits_end) ? &u.n_v_day : &u.n_v_count;
+  }
 #define ABBR_MULTI_CASE(X, n, parts)                   \
-  if (action == u.a_##n) {                             \
+  if (action == u.a_##n && action != u.a_v) {          \
     if (!multi_part(r, u, start, u.parts_##n)) return false; \
     end.set(r, u.action_end.get(r));                   \
     return true;                                       \

@@ -92,6 +92,11 @@ TEST(ClockText, German) {
       {"12:30Uhrzeit", kDE, 0, nullptr},
       {"12:30 Uhrzeit", kDE, 0, "12 Uhr 30 Uhrzeit"},
       {"12:300", kDE, 0, nullptr},
+      // Minutes of one digit make a clock only with Uhr: without it they
+      // are a score or a ratio, whose zero the clock's reading dropped.
+      {"9:5 Uhr", kDE, 0, "9 Uhr 5"},
+      {"3:1", kDE, 0, nullptr},
+      {"ein 2:0-Sieg", kDE, 0, nullptr},
       // Grouped digits.
       {"1 000 000 Euro", kDE, 0, "1.000.000 Euro"},
       {"12\t345\xA0" "678", kDE, 0, "12.345.678"},
@@ -102,6 +107,9 @@ TEST(ClockText, German) {
       {"1 000 000:", kDE, 0, "1.000 000:"},
       {"a1 000", kDE, 0, nullptr},
       {"1 000x", kDE, 0, nullptr},
+      // Groups after another number are a telephone number's.
+      {"Tel. 0800 123 456", kDE, 0, nullptr},
+      {"030 123 456 und 30 000 Euro", kDE, 0, "030 123 456 und 30.000 Euro"},
       {"13:45 Uhr", kUS, 0, nullptr},
       {"`l1.0 13:45 Uhr `l4.0 13:45 Uhr", kDE, 1, "`l1.0 13:45 Uhr `l4.0 13 `00 Uhr 45"},
   };

@@ -152,8 +152,9 @@ TEST_F(GermanNumbers, OrdinalsFractionsAndDecimals) {
       {"21... und", 2, "einundzwanzig und"},
       {"3.. und", 1, "drei und"},
       {"3...", 1, "drei"},
-      {"1/2 Stunde", 3, "eins halbe Stunde"},   // one half takes the ending of the word after it
-      {"1/2 Liter", 3, "eins halb Liter"},
+      {"1/2 Stunde", 3, "eine halbe Stunde"},   // one half takes the ending of the word after it, and so does its one
+      {"1/2 Liter", 3, "ein halb Liter"},       // a numerator one is ein, as in ein Viertel
+      {"1/4", 3, "ein viertel"},
       {"3/4", 3, "drei viertel"},
       {"3/2", 3, "drei halbe"},                 // every digit is spoken
       {"12/5", 4, "zw\xf6lf"},                  // digits before the numerator: no fraction; the slash's reader reads on
@@ -190,7 +191,9 @@ TEST_F(GermanNumbers, DatesAndYears) {
   } cases[] = {
       {"am", "3.10.1990", "am dritten oktober neunzehnhundert neunzig"},
       {"der", "1.5.1985", "der erste mai neunzehnhundert f\xfcnfundachtzig"},
-      {"", "1.5.1985", "erster mai neunzehnhundert f\xfcnfundachtzig"},
+      {"", "1.5.1985", "ersten mai neunzehnhundert f\xfcnfundachtzig"},
+      {"vom", "1.3.2027", "vom ersten m\xe4rz zweitausend siebenundzwanzig"},  // -en after any other word
+      {"ab", "1.1.", "ab ersten januar"},
       {"am", "01.05.85", "am ersten mai f\xfcnfundachtzig"},  // the leading zeros are not spoken
       {"am", "21.12.2005", "am einundzwanzigsten dezember zweitausend f\xfcnf"},
       {"am", "10.11.1066", "am zehnten november eintausend sechsundsechzig"},
@@ -239,7 +242,7 @@ TEST_F(GermanNumbers, ClockTimes) {
       {"08:15", 5, "acht uhr f\xfcnfzehn"},         // zero-led: the zero is not said
       {"14.30 MEZ", 9, "vierzehn uhr drei\xdfig emm eh zett"},  // the three-letter suffix is spelled
       {"14.3 Uhr", 8, "vierzehn punkt drei Uhr"},   // one-digit minutes: no time
-      {"14:30", 5, "vierzehn"},                     // no clock word: no time (the colon's reader reads on)
+      {"14:30", 5, "vierzehn zu"},                  // no clock word: no time, a colon between numbers
       {"14.30 Uhrwerk", 9, "vierzehn punkt drei null Uhrwerk"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text, c.length), c.words) << c.text;
@@ -375,6 +378,14 @@ TEST_F(GermanNumbers, NumberCompounds) {
       {"3mal", 4, "dreimal"},
       {"5%ige", 5, "f\xfcnfprozentige"},          // the sign becomes its word
       {"80er", 4, "achtziger"},
+      {"80ern", 5, "achtzigern"},                 // the dative plural keeps its n
+      {"80erx", 5, "achtziger x"},                // an n only where the word ends
+      // A decade or vintage written as its year is read as the year.
+      {"1990er", 6, "neunzehnhundert neunziger"},
+      {"1990ern", 7, "neunzehnhundert neunzigern"},
+      {"1998er", 6, "neunzehnhundert achtundneunziger"},
+      {"2000er", 6, "zweitausender"},
+      {"1990erx", 7, "tausend neunhundert neunziger x"},  // no decade: the letters go on
       {"1er", 3, "einer"},                        // eins loses its s
       {"3fach", 5, "drei fach"},                  // no compound shape: the letters are set apart
   };

@@ -179,6 +179,28 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Schreib eine E-Mail.", "schreib eine email"},
       // Currency codes by their currencies' names.
       {"10 EUR", "zehn euro"},
+      // The stand-alone eins right before a fraction loses its s, the one a
+      // digit was read as too; an eins further back is no fraction's (it
+      // lost its s wherever it stood).
+      {"Es dauert 1 1/2 Stunden", "es dauert ein ein halb stunden"},
+      {"Er sagte eins und trank 3/4 Liter", "er sagte eins und trank drei viertel liter"},
+      {"Das ist meins 1/2", "das ist meins ein halb"},
+      // The main station's abbreviation without its period (it was spelled).
+      {"Ankunft Hamburg Hbf um 9", "ankunft hamburg hauptbahnhof um neun"},
+      // The doubled section sign is the plural (it was named twice).
+      {"Siehe \xa7\xa7 5 und 6", "siehe paragrafen f\xfcnf und sechs"},
+      {"Nach \xa7 3 gilt das", "nach paragraf drei gilt das"},
+      // A colon between numbers that no clock took is a score or a ratio
+      // (its name was read); a clock keeps its Uhr.
+      {"Es endet 102:98 heute", "es endet einhundert zwei zu achtundneunzig heute"},
+      {"Ein 2:0-Sieg", "ein zwei zu null sieg"},
+      {"Um 08:30 kam er", "um acht uhr drei\xdfig kam er"},
+      // A currency sign before the amount with a blank between is the
+      // amount's as without one (the sign was named and the cents read
+      // digit by digit); a sign with no amount after it keeps its name.
+      {"Es kostet \x80 12,50", "es kostet zw\xf6lf euro f\xfcnfzig cent"},
+      {"Es kostet $ 3,20", "es kostet drei dollar zwanzig cent"},
+      {"Der \x80 fiel um 2 Prozent", "der euro fiel um zwei prozent"},
       {"USD 5", "us dollar f\xfcnf"},
       {"CHF 20", "franken zwanzig"},
       {"Ca. 5 Leute kamen", "zirka f\xfcnf leute kamen"},
@@ -200,6 +222,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Wir treffen uns am 15. Dann gehen wir.", "wir treffen uns am f\xfcnfzehnten"},
       {"Das war am 21. Er kam.", "das war am einundzwanzigsten"},
       {"am 3. Mai", "am dritten mai"},
+      // A day written with its zero is the digit after it, as in a date
+      // (05.01.): it was read digit by digit with the ordinal's suffix
+      // (null fünfsten); a zero-led number that is no ordinal keeps its
+      // digits.
+      {"am 05. Jan. 2027", "am f\xfcnften januar zweitausend siebenundzwanzig"},
+      {"Die 09. Folge kam", "die neunte folge kam"},
+      {"Die Nummer ist 05. Er kam.", "die nummer ist null f\xfcnf"},
       // The one a digit is read as agrees with a feminine abbreviation
       // after it (ein Stunde), and its stand-alone eins before a small one
       // is the singular's (eins Minuten); a thousands group's period is no
@@ -224,6 +253,23 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Sie ist Dipl.-Ing. bei uns", "sie ist diplomingenieur bei uns"},
       {"Herr Dr.-Ing. Meier kam", "herr doktoringenieur meier kam"},
       {"Vgl. Kap. 3 dazu", "vergleiche kapitel drei dazu"},
+      // Nr. is never a word, before a number or not (it was spelled, and
+      // its period ended the sentence); Fr. is Frau before a name and the
+      // weekday elsewhere (it was spelled and ended the sentence).
+      {"Ihre Nr. ist 42", "ihre nummer ist zweiundvierzig"},
+      {"Fr. Meier ist da", "frau meier ist da"},
+      {"Liebe Fr. Dr. Weber, danke", "liebe frau doktor weber danke"},
+      {"Am Fr. 8 Uhr", "am freitag acht uhr"},
+      {"Er hat am Fr. frei", "er hat am freitag frei"},
+      {"Bis Fr. Abend", "bis freitag abend"},
+      {"Das war am Fr. Er kam.", "das war am freitag"},
+      // A legal citation: Urt. and v. alone before a date are Urteil vom
+      // (v. was spelled, and after Urt. its period ended the sentence);
+      // before another number v. is von, and v. Chr. stays itself.
+      {"Vgl. Urt. v. 15.12.1983 dazu", "vergleiche urteil vom f\xfcnfzehnten dezember neunzehnhundert dreiundachtzig dazu"},
+      {"Das Gesetz v. 1. Mai gilt", "das gesetz vom ersten mai gilt"},
+      {"Teil 3 v. 5 kam", "teil drei von f\xfcnf kam"},
+      {"Das war 300 v. Chr. so", "das war dreihundert vor christus so"},
       // A number before an ellipsis is no ordinal: the periods are the
       // ellipsis's (am drittesten, then am dritten), and a countdown is
       // read as its cardinals, in one sentence.

@@ -367,6 +367,12 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
       // A loan's feminine suffix the analysis leaves inside its root.
       {"Die Wirkung einer 2. Tablette kam.", "die wirkung einer zweiten tablette kam"},
       {"Die Grenze einer 2. Toleranz kam.", "die grenze einer zweiten toleranz kam"},
+      // A spelled abbreviation is a noun whose letters' names show nothing
+      // (eff ends like no ending, ess like a plural's -s).
+      {"Der 1. FC K\xf6ln spielt heute.", "der erste eff zeh k\xf6ln spielt heute"},
+      {"Heute spielt der 1. SC.", "heute spielt der erste ess zeh"},
+      {"Das Spiel des 1. FC K\xf6ln kam.", "das spiel des ersten eff zeh k\xf6ln kam"},
+      {"1. FC K\xf6ln gewinnt.", "erster eff zeh k\xf6ln gewinnt"},
       // A number whose period ends the sentence is a day after an article
       // or am, zum and their kin, and a cardinal elsewhere.
       {"Heute ist der 3.", "heute ist der dritte"},

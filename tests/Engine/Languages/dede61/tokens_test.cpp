@@ -84,14 +84,14 @@ TEST_F(Chars, EachCharacterReadsAsItsNameInItsContext) {
       {"1 Uhr", 0, {}, "ein Uhr"},
       {"1  Uhr", 0, {{"ordinal_form", 4}}, "ein  Uhr"},
       {"1 Uhrwerk", 0, {{"ordinal_form", 4}}, "ein Uhrwerk"},  // no clock word, but a capital
-      {"1 uhrwerk", 0, {{"ordinal_form", 4}}, "eins uhrwerk"},
+      {"1 uhrwerk", 0, {{"ordinal_form", 4}}, "ein uhrwerk"},  // a fraction's numerator
       {"1", 0, {{"ordinal_form", 2}}, "ein"},
       {"1", 0, {{"ordinal_form", 7}}, "ein"},
       {"1 Mann", 0, {}, "ein Mann"},
       {"1.000", 0, {{"number_digit_count", 4}}, "ein.000"},
       {"1.000", 0, {}, "eins.000"},
       {"100", 0, {{"number_digit_count", 3}}, "ein00"},
-      {"100", 0, {{"number_digit_count", 3}, {"ordinal_form", 4}}, "eins00"},
+      {"100", 0, {{"number_digit_count", 3}, {"ordinal_form", 4}}, "ein00"},
       {"1\xbd", 0, {}, "ein\xbd"},
   };
   for (const auto& c : cases) {
