@@ -35,4 +35,22 @@ TEST_F(SentenceEnds, AnInitialBetweenNamesKeepsItsSentenceAndThePronounEndsOne) 
   }
 }
 
+// The British date writes the day before the month, whose abbreviation
+// is then read with the day: its period ends the sentence only where the
+// words after it open one.
+TEST_F(SentenceEnds, AMonthAbbreviatedAfterItsDayKeepsItsPeriodInTheSentence) {
+  const struct {
+    const char* text;
+    const char* read;
+  } cases[] = {
+      {"On 25 Dec. 1990 we met.", "on december the twenty fifth nineteen ninety we met"},
+      {"Pay by 30 Sept. and not later.", "pay by september the thirtieth and not later"},
+      {"It ends on 5 Jan. The play came.", "it ends on january the fifth the"},
+  };
+  for (const auto& c : cases) {
+    std::string said;
+    EXPECT_EQ(sentence_words(c.text, &said), c.read) << c.text << said;
+  }
+}
+
 }  // namespace

@@ -114,6 +114,14 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Smith et al. found it.", "smith et al found it"},
       {"We saw al. and left.", "we saw al"},
       {"It was on Mon. and Tue.", "it was on monday and tuesday"},
+      // A month abbreviated after its day is read with the day, never by
+      // the abbreviation reader: its period is still the abbreviation's
+      // where no sentence ends, and the sentence's end where one does.
+      {"On 25 Dec. 1990 we met.", "on december twenty fifth nineteen ninety we met"},
+      {"It ran from 5 Jan. to the end.", "it ran from january fifth to the end"},
+      {"It ends on 5 Jan. The play came.", "it ends on january fifth"},
+      {"It ends on 5 Jan... then more.", "it ends on january fifth then more"},
+      {"It ends on 5 January. then more.", "it ends on january fifth"},
       // Initialisms spelled (a plural s joins the last name), a word of
       // capitals read as a word, an enclitic kept after the letters.
       {"FBI and NASA sold CDs to IBM's staff.", "ef bee eye and nasa sold see dees to eye bee em's staff"},
