@@ -125,6 +125,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // Initialisms spelled (a plural s joins the last name), a word of
       // capitals read as a word, an enclitic kept after the letters.
       {"FBI and NASA sold CDs to IBM's staff.", "ef bee eye and nasa sold see dees to eye bee em's staff"},
+      // The country, the nations' body and the card are spelled in
+      // capitals, though they could be read; in small letters the words.
+      {"The US and the UN want an ID.", "the you ess and the you en want an eye dee"},
+      {"Let us undo the id.", "let us undo the id"},
       // The apostrophe of a plural possessive joins the plural s.
       {"The MPs' votes and the CDs' covers came.", "the em pees' votes and the see dees' covers came"},
       // A city, a state and its zip code read digit by digit.
