@@ -345,8 +345,22 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   const rvm::PtrVar extension = r.ptr_local();
   extension.set(r, u.nil.get(r));
   bool plural = false;
+  // Before a firm's legal form (Brown Bros. Ltd., Smith & Co. Inc.) the
+  // period is the abbreviation's, which the sentence-end test is told as
+  // a title's is: it then ends the sentence only before a word that opens
+  // sentences, and no legal form does. Read as any capitalised word, the
+  // form ended the sentence, and Co. was no company there. A kind the
+  // entry's own test marks serves the reading; the title's is marked again
+  // for the period once the reading is done.
+  const int16_t kind_before = u.abbr_kind.get(r);
+  const bool firm_form_follows =
+      ext_end.get() != 0 && !r.same(ext_end, end) && word_of_set_follows(r, u, ext_end, u.firm_forms);
+  if (firm_form_follows) u.abbr_kind.set(r, u.title_abbr.get(r));
   const rvm::use::Text* text = expansion(r, u, *entry, start, end, ext_end, extension, plural);
-  if (text == nullptr) return false;
+  if (text == nullptr) {
+    u.abbr_kind.set(r, kind_before);
+    return false;
+  }
   if (!r.insert(*text, u.span_start, u.span_end)) return false;
   if (plural) r.call(u.plural, u.span_start, u.span_end);
   if (entry->kind == Kind::two_words) {
@@ -378,6 +392,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   } else if (extension.get() != u.nil.get(r)) {
     u.span_end.set(r, extension.get());
   }
+  if (firm_form_follows) u.abbr_kind.set(r, u.title_abbr.get(r));
   end.set(r, u.span_end.get(r));
   return true;
 }
@@ -423,6 +438,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Value, yen, "inp.name=\xa5")                   \
   X(Value, hash, "inp.name=#")                     \
   X(Set, openers, "sentence_openers")              \
+  X(Set, firm_forms, "firm_forms")                 \
   X(Set, unit_makers, "words_before_unit")         \
   X(Set, counted, "range_after")                   \
   X(Ptr, span_start, "dict_match_start")           \

@@ -53,4 +53,22 @@ TEST_F(SentenceEnds, AMonthAbbreviatedAfterItsDayKeepsItsPeriodInTheSentence) {
   }
 }
 
+// A firm's legal form opens no sentence, so the period of the
+// abbreviation before it stays in the sentence, also after the firm words
+// whose reading closes a company's name (Corp., Inc.).
+TEST_F(SentenceEnds, AnAbbreviationBeforeAFirmsLegalFormKeepsItsPeriodInTheSentence) {
+  const struct {
+    const char* text;
+    const char* read;
+  } cases[] = {
+      {"Acme Corp. Inc. was sold.", "acme corporation incorporated was sold"},
+      {"Smith & Co. Ltd. won.", "smith and company limited won"},
+      {"Sold to Acme Corp. Then it fell.", "sold to acme corporation then"},
+  };
+  for (const auto& c : cases) {
+    std::string said;
+    EXPECT_EQ(sentence_words(c.text, &said), c.read) << c.text << said;
+  }
+}
+
 }  // namespace

@@ -122,6 +122,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"It ends on 5 Jan. The play came.", "it ends on january fifth"},
       {"It ends on 5 Jan... then more.", "it ends on january fifth then more"},
       {"It ends on 5 January. then more.", "it ends on january fifth"},
+      // A firm's legal form opens no sentence: the period before it is the
+      // abbreviation's, and Co. there is the company.
+      {"The firm Brown Bros. Ltd. closed.", "the firm brown brothers limited closed"},
+      {"Smith & Co. Ltd. won.", "smith and company limited won"},
+      {"Sold to Acme Corp. Then it fell.", "sold to acme corporation"},
       // Initialisms spelled (a plural s joins the last name), a word of
       // capitals read as a word, an enclitic kept after the letters.
       {"FBI and NASA sold CDs to IBM's staff.", "ef bee eye and nasa sold see dees to eye bee em's staff"},
