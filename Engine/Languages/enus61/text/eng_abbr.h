@@ -166,6 +166,30 @@ bool word_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
   return letters == 2;
 }
 
+// The period and blanks after the span, then a Roman numeral the
+// dictionary reads after a word that numbers parts (Vol. II, Ch. XIV): a
+// run of the capitals I, V and X up to a non-letter, other than the lone
+// I, which is the pronoun.
+template <class U>
+bool roman_numeral_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
+  const rvm::PtrVar p = r.ptr_local();
+  p.set(r, end.get());
+  if (!r.consume(u.period, p)) return false;
+  int blanks = 0;
+  for (; blanks < kMaxRun && r.consume(u.gap, p); ++blanks) {
+  }
+  if (blanks == 0 || !r.scan(p, u.inp, rvm::rightwards)) return false;
+  int letters = 0;
+  bool only_i = true;
+  while (letters < kMaxRun && r.token_next(u.inp) && (r.is(u.roman_i) || r.is(u.roman_v) || r.is(u.roman_x))) {
+    only_i = only_i && r.is(u.roman_i);
+    if (!r.over_token()) break;
+    ++letters;
+  }
+  if (letters == 0 || (letters == 1 && only_i)) return false;
+  return !(r.token_next(u.inp) && r.is(u.letter));
+}
+
 // Blanks after the span, then a word of the set: its letters up to a
 // non-letter or an apostrophe.
 template <class U>
@@ -204,7 +228,7 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       return r.call(u.ambiguous, end) ? nullptr : e.first;
     case Kind::before_number: {
       const rvm::PtrVar out = r.ptr_local();
-      return r.call(u.precedes_number, end, out) ? e.first : nullptr;
+      return r.call(u.precedes_number, end, out) || roman_numeral_follows(r, u, end) ? e.first : nullptr;
     }
     case Kind::before_number_period:
       // No. 5, but not "no 5 people".
@@ -437,6 +461,10 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Value, euro, "inp.name=\x80")                  \
   X(Value, yen, "inp.name=\xa5")                   \
   X(Value, hash, "inp.name=#")                     \
+  X(Value, roman_i, "inp.name=I")                  \
+  X(Value, roman_v, "inp.name=V")                  \
+  X(Value, roman_x, "inp.name=X")                  \
+  X(Text, period, "period")                        \
   X(Set, openers, "sentence_openers")              \
   X(Set, firm_forms, "firm_forms")                 \
   X(Set, unit_makers, "words_before_unit")         \

@@ -127,6 +127,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"The firm Brown Bros. Ltd. closed.", "the firm brown brothers limited closed"},
       {"Smith & Co. Ltd. won.", "smith and company limited won"},
       {"Sold to Acme Corp. Then it fell.", "sold to acme corporation"},
+      // A word that numbers parts takes a Roman numeral as it takes a
+      // number, and its period goes on with the sentence.
+      {"See Vol. II of the set and Ch. XIV.", "see volume two of the set and chapter fourteen"},
       // Initialisms spelled (a plural s joins the last name), a word of
       // capitals read as a word, an enclitic kept after the letters.
       {"FBI and NASA sold CDs to IBM's staff.", "ef bee eye and nasa sold see dees to eye bee em's staff"},
