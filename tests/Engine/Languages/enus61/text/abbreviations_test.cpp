@@ -72,6 +72,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Dr. Smith lives on Elm St. near the U.S. border.",
        "doctor smith lives on elm street near the you ess border"},
       {"St. Louis is big.", "saint louis is big"},
+      {"Pres. Lincoln met Supt. Jones, Maj. Reno and Messrs. Smith and Lee.",
+       "president lincoln met superintendent jones major reno and messers smith and lee"},
       // Mr and Mrs are titles whatever follows them, so their period
       // ends no sentence before a small word and ends the text's last.
       {"Mr. and Mrs. Smith came.", "mister and missus smith came"},
