@@ -132,6 +132,7 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A word that numbers parts takes a Roman numeral as it takes a
       // number, and its period goes on with the sentence.
       {"See Vol. II of the set and Ch. XIV.", "see volume two of the set and chapter fourteen"},
+      {"Turn onto Rt. 66 and Rte 1 now.", "turn onto route sixty six and route one now"},
       // Initialisms spelled (a plural s joins the last name), a word of
       // capitals read as a word, an enclitic kept after the letters.
       {"FBI and NASA sold CDs to IBM's staff.", "ef bee eye and nasa sold see dees to eye bee em's staff"},
