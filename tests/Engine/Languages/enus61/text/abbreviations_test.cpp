@@ -116,6 +116,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Smith et al. found it.", "smith et al found it"},
       {"We saw al. and left.", "we saw al"},
       {"It was on Mon. and Tue.", "it was on monday and tuesday"},
+      // Sat and Sun, words too, are days where they close a range of days.
+      {"Open Mon-Sat and Fri-Sun but we sat.", "open monday saturday and friday sunday but we sat"},
       // A month abbreviated after its day is read with the day, never by
       // the abbreviation reader: its period is still the abbreviation's
       // where no sentence ends, and the sentence's end where one does.
