@@ -174,7 +174,11 @@ bool eng_abbr(rvm::Rule& r, const EngAbbrUses& u, rvm::PtrVar start, rvm::PtrVar
 // ---------------------------------------------------------------------------
 // Context tests.
 
+constexpr char kWeekdayNames[] =
+    "abbr.monday abbr.tuesday abbr.wednesday abbr.thursday abbr.friday abbr.saturday abbr.sunday";
+
 #define DAY_USES(X)                               \
+  X(Texts, weekdays, kWeekdayNames)               \
   X(Stream, inp, "inp")                           \
   X(Stream, word, "word")                         \
   X(Value, letter, "inp.character_type=letter")   \
@@ -199,9 +203,24 @@ bool at_first_word(rvm::Rule& r, int32_t word, const rvm::use::Ptr& sent_start, 
   return w != 0 && w == sent_start.get(r);
 }
 
+// Whether a day's name, as the abbreviation before was read, and a hyphen
+// stand right before start: the day at start ends their range (Mon-Sat,
+// Sat-Sun).
+bool closes_a_range_of_days(rvm::Rule& r, const DayUses& u, const rvm::PtrVar& start) {
+  const rvm::PtrVar h = r.ptr_local(start.get());
+  if (!(r.scan(h, u.inp, rvm::leftwards) && r.text(u.hyphen) && r.keep_scan(h))) return false;
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local();
+  if (!r.call(u.previous, s, e, start) || !r.same(e, h)) return false;
+  for (const rvm::use::Text& name : u.weekdays)
+    if (r.scan(s, u.inp, rvm::rightwards) && r.text(name) && r.at(e)) return true;
+  return false;
+}
+
 bool is_day_of_week_abbr(rvm::Rule& r, const DayUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::PtrVar date_end,
                          rvm::ShortVar day) {
   if (day.get() >= 3 && !at_first_word(r, u.word, u.sent_start, start)) return true;
+  // Sat and Sun, words too, are days where they close a range of days.
+  if (closes_a_range_of_days(r, u, start)) return true;
   const rvm::PtrVar p = r.ptr_local();
   p.set(r, end.get());
   if (r.consume(u.period_mark, p) && !(r.scan(p, u.inp, rvm::rightwards) && r.text(u.period_on))) {

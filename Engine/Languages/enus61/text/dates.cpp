@@ -78,6 +78,7 @@ constexpr char kDayConnectors[] = "day.connector.and day.connector.or day.connec
   X(Short, dialect, "dialect")                           \
   X(Short, dialect_uk, "dialect_uk")                     \
   X(Rule, end_of_word, "end_of_word")                    \
+  X(Rule, end_of_sentence, "end_of_sentence")            \
   X(Rule, previous_word, "find_previous_word")           \
   X(Rule, single_chars, "single_chars")                  \
   X(Rule, char_name, "char_name")                        \
@@ -399,10 +400,21 @@ bool convert_eng_day_of_month(rvm::Rule& r, const DateUses& u, rvm::PtrVar start
     if (n != 0 && !rvm::is_mark(n)) return false;
   }
   const rvm::PtrVar ms = at(r, month_start), me = at(r, p);
+  const bool abbreviated = r.lookup(u.months, ms, me) != u.keep.number;
   if (!r.call(u.eng_months, ms, me)) return false;
   const rvm::PtrVar copy = r.ptr_local();
   r.call(u.copy_token, start, e, copy, me);
   r.call(u.to_day, copy, mark, me);
+  // The period of a month abbreviated after its day (5 Jan. 2020, 30 Sept.
+  // and later) is the abbreviation's when no sentence ends there. Read
+  // here, the month never reaches the abbreviation reader, which takes
+  // such a period away; left, it ended the sentence inside the date. The
+  // points of an ellipsis stay.
+  const uint32_t dot = abbreviated && token_is(r, me.get(), u.inp, u.period) ? char_after(r, u.inp, me.get()) : 0;
+  if (dot != 0 && !token_is(r, past(dot), u.inp, u.period) && !r.call(u.end_of_sentence, me)) {
+    const rvm::PtrVar after_dot = at(r, past(dot));
+    r.erase(u.inp, me, after_dot);
+  }
   end.set(r, e.get());
   return true;
 }

@@ -166,6 +166,30 @@ bool word_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
   return letters == 2;
 }
 
+// The period and blanks after the span, then a Roman numeral the
+// dictionary reads after a word that numbers parts (Vol. II, Ch. XIV): a
+// run of the capitals I, V and X up to a non-letter, other than the lone
+// I, which is the pronoun.
+template <class U>
+bool roman_numeral_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
+  const rvm::PtrVar p = r.ptr_local();
+  p.set(r, end.get());
+  if (!r.consume(u.period, p)) return false;
+  int blanks = 0;
+  for (; blanks < kMaxRun && r.consume(u.gap, p); ++blanks) {
+  }
+  if (blanks == 0 || !r.scan(p, u.inp, rvm::rightwards)) return false;
+  int letters = 0;
+  bool only_i = true;
+  while (letters < kMaxRun && r.token_next(u.inp) && (r.is(u.roman_i) || r.is(u.roman_v) || r.is(u.roman_x))) {
+    only_i = only_i && r.is(u.roman_i);
+    if (!r.over_token()) break;
+    ++letters;
+  }
+  if (letters == 0 || (letters == 1 && only_i)) return false;
+  return !(r.token_next(u.inp) && r.is(u.letter));
+}
+
 // Blanks after the span, then a word of the set: its letters up to a
 // non-letter or an apostrophe.
 template <class U>
@@ -204,7 +228,7 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       return r.call(u.ambiguous, end) ? nullptr : e.first;
     case Kind::before_number: {
       const rvm::PtrVar out = r.ptr_local();
-      return r.call(u.precedes_number, end, out) ? e.first : nullptr;
+      return r.call(u.precedes_number, end, out) || roman_numeral_follows(r, u, end) ? e.first : nullptr;
     }
     case Kind::before_number_period:
       // No. 5, but not "no 5 people".
@@ -345,8 +369,22 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   const rvm::PtrVar extension = r.ptr_local();
   extension.set(r, u.nil.get(r));
   bool plural = false;
+  // Before a firm's legal form (Brown Bros. Ltd., Smith & Co. Inc.) the
+  // period is the abbreviation's, which the sentence-end test is told as
+  // a title's is: it then ends the sentence only before a word that opens
+  // sentences, and no legal form does. Read as any capitalised word, the
+  // form ended the sentence, and Co. was no company there. A kind the
+  // entry's own test marks serves the reading; the title's is marked again
+  // for the period once the reading is done.
+  const int16_t kind_before = u.abbr_kind.get(r);
+  const bool firm_form_follows =
+      ext_end.get() != 0 && !r.same(ext_end, end) && word_of_set_follows(r, u, ext_end, u.firm_forms);
+  if (firm_form_follows) u.abbr_kind.set(r, u.title_abbr.get(r));
   const rvm::use::Text* text = expansion(r, u, *entry, start, end, ext_end, extension, plural);
-  if (text == nullptr) return false;
+  if (text == nullptr) {
+    u.abbr_kind.set(r, kind_before);
+    return false;
+  }
   if (!r.insert(*text, u.span_start, u.span_end)) return false;
   if (plural) r.call(u.plural, u.span_start, u.span_end);
   if (entry->kind == Kind::two_words) {
@@ -378,6 +416,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   } else if (extension.get() != u.nil.get(r)) {
     u.span_end.set(r, extension.get());
   }
+  if (firm_form_follows) u.abbr_kind.set(r, u.title_abbr.get(r));
   end.set(r, u.span_end.get(r));
   return true;
 }
@@ -422,7 +461,12 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Value, euro, "inp.name=\x80")                  \
   X(Value, yen, "inp.name=\xa5")                   \
   X(Value, hash, "inp.name=#")                     \
+  X(Value, roman_i, "inp.name=I")                  \
+  X(Value, roman_v, "inp.name=V")                  \
+  X(Value, roman_x, "inp.name=X")                  \
+  X(Text, period, "period")                        \
   X(Set, openers, "sentence_openers")              \
+  X(Set, firm_forms, "firm_forms")                 \
   X(Set, unit_makers, "words_before_unit")         \
   X(Set, counted, "range_after")                   \
   X(Ptr, span_start, "dict_match_start")           \

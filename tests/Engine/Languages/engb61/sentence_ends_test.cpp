@@ -35,4 +35,40 @@ TEST_F(SentenceEnds, AnInitialBetweenNamesKeepsItsSentenceAndThePronounEndsOne) 
   }
 }
 
+// The British date writes the day before the month, whose abbreviation
+// is then read with the day: its period ends the sentence only where the
+// words after it open one.
+TEST_F(SentenceEnds, AMonthAbbreviatedAfterItsDayKeepsItsPeriodInTheSentence) {
+  const struct {
+    const char* text;
+    const char* read;
+  } cases[] = {
+      {"On 25 Dec. 1990 we met.", "on december the twenty fifth nineteen ninety we met"},
+      {"Pay by 30 Sept. and not later.", "pay by september the thirtieth and not later"},
+      {"It ends on 5 Jan. The play came.", "it ends on january the fifth the"},
+  };
+  for (const auto& c : cases) {
+    std::string said;
+    EXPECT_EQ(sentence_words(c.text, &said), c.read) << c.text << said;
+  }
+}
+
+// A firm's legal form opens no sentence, so the period of the
+// abbreviation before it stays in the sentence, also after the firm words
+// whose reading closes a company's name (Corp., Inc.).
+TEST_F(SentenceEnds, AnAbbreviationBeforeAFirmsLegalFormKeepsItsPeriodInTheSentence) {
+  const struct {
+    const char* text;
+    const char* read;
+  } cases[] = {
+      {"Acme Corp. Inc. was sold.", "acme corporation incorporated was sold"},
+      {"Smith & Co. Ltd. won.", "smith and company limited won"},
+      {"Sold to Acme Corp. Then it fell.", "sold to acme corporation then"},
+  };
+  for (const auto& c : cases) {
+    std::string said;
+    EXPECT_EQ(sentence_words(c.text, &said), c.read) << c.text << said;
+  }
+}
+
 }  // namespace

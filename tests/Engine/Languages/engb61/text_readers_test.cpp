@@ -452,6 +452,9 @@ TEST_F(Readers, BritishAbbreviationsByTheirContext) {
       {"5 cwt", 3, 5, true, "hundredweight"},
       {"I am", 3, 4, false, ""},
       {"5 am", 3, 4, true, "ay em"},
+      {"12 st", 4, 5, true, "stone"},  // a weight: no plural ending
+      {"Man Utd", 5, 7, false, "united"},
+      {"st", 1, 2, false, ""},
       {"Cllr Jones", 1, 4, false, "councillor Jones"},
       {"Cllr jones", 1, 4, false, ""},
       {"Hants", 1, 5, false, "hampshire"},

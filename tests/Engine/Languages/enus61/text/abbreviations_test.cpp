@@ -72,6 +72,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Dr. Smith lives on Elm St. near the U.S. border.",
        "doctor smith lives on elm street near the you ess border"},
       {"St. Louis is big.", "saint louis is big"},
+      {"Pres. Lincoln met Supt. Jones, Maj. Reno and Messrs. Smith and Lee.",
+       "president lincoln met superintendent jones major reno and messers smith and lee"},
       // Mr and Mrs are titles whatever follows them, so their period
       // ends no sentence before a small word and ends the text's last.
       {"Mr. and Mrs. Smith came.", "mister and missus smith came"},
@@ -114,9 +116,32 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Smith et al. found it.", "smith et al found it"},
       {"We saw al. and left.", "we saw al"},
       {"It was on Mon. and Tue.", "it was on monday and tuesday"},
+      // Sat and Sun, words too, are days where they close a range of days.
+      {"Open Mon-Sat and Fri-Sun but we sat.", "open monday saturday and friday sunday but we sat"},
+      // A month abbreviated after its day is read with the day, never by
+      // the abbreviation reader: its period is still the abbreviation's
+      // where no sentence ends, and the sentence's end where one does.
+      {"On 25 Dec. 1990 we met.", "on december twenty fifth nineteen ninety we met"},
+      {"It ran from 5 Jan. to the end.", "it ran from january fifth to the end"},
+      {"It ends on 5 Jan. The play came.", "it ends on january fifth"},
+      {"It ends on 5 Jan... then more.", "it ends on january fifth then more"},
+      {"It ends on 5 January. then more.", "it ends on january fifth"},
+      // A firm's legal form opens no sentence: the period before it is the
+      // abbreviation's, and Co. there is the company.
+      {"The firm Brown Bros. Ltd. closed.", "the firm brown brothers limited closed"},
+      {"Smith & Co. Ltd. won.", "smith and company limited won"},
+      {"Sold to Acme Corp. Then it fell.", "sold to acme corporation"},
+      // A word that numbers parts takes a Roman numeral as it takes a
+      // number, and its period goes on with the sentence.
+      {"See Vol. II of the set and Ch. XIV.", "see volume two of the set and chapter fourteen"},
+      {"Turn onto Rt. 66 and Rte 1 now.", "turn onto route sixty six and route one now"},
       // Initialisms spelled (a plural s joins the last name), a word of
       // capitals read as a word, an enclitic kept after the letters.
       {"FBI and NASA sold CDs to IBM's staff.", "ef bee eye and nasa sold see dees to eye bee em's staff"},
+      // The country, the nations' body and the card are spelled in
+      // capitals, though they could be read; in small letters the words.
+      {"The US and the UN want an ID.", "the you ess and the you en want an eye dee"},
+      {"Let us undo the id.", "let us undo the id"},
       // The apostrophe of a plural possessive joins the plural s.
       {"The MPs' votes and the CDs' covers came.", "the em pees' votes and the see dees' covers came"},
       // A city, a state and its zip code read digit by digit.

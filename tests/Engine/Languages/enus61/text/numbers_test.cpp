@@ -132,7 +132,7 @@ TEST_F(Numbers, WrittenFormsAndTheWordsTheyBecome) {
       {"It costs 5M USD.", "It costs <5> million u s dollars USD"},
       {"It is a 20 USD bill.", "It is a twenty u s dollar USD bill"},
       // After an amount only a three-letter code names a dollar.
-      {"It is 20 US now.", "It is twenty US now"},
+      {"It is 20 US now.", "It is twenty you ess now"},
       // A closing quote after an amount is no apostrophe read by name.
       {"He said '$5' and '\xa3" "2.50' twice.", "He said five dollars and two pounds and fifty pence twice"},
       // A hyphen between an amount and the digits after it is a range, also
