@@ -304,6 +304,13 @@ bool possible_initial_compound(rvm::Rule& r, const PossibleInitialUses& u, PtrVa
   const int fence = w.region_end(c);
   for (int p = c + 1; p <= fence; ++p)
     if (w.in(u.not_parts, c, p)) return false;
+  // A word end the set names across the cut refuses it, as it refuses a
+  // final part (Sabo|tage, Plan|tage). Not before a part of two letters:
+  // the -erei of Bücherei and the Ei of Hühnerei end alike, and the seam
+  // tests keep the commoner reading there.
+  if (fence - c > 2)
+    for (int k = c - 1; k >= w.region_start(c); --k)
+      if (w.in(u.not_parts, k, fence)) return false;
   for (const rvm::use::Text& t : u.bad_ends)
     if (w.ends(c, t)) return false;
   const auto verb_ending = [&](int k) {

@@ -944,6 +944,29 @@ TEST(SyllablesOnTheRoad, LoansLeftWholeStressTheirEnding) {
   });
 }
 
+// The -age loans whose letters before -tage no first part ends with stay
+// whole, and so take the stress on the a of their ending (Plantage,
+// Sabotage, Reportage); a compound in -tage keeps its cut and its first
+// part's stress (Feiertage, Wochentage), and so does the Ei after a first
+// part in -er, whose letters the -erei nouns end with (Hühnerei).
+TEST(SyllablesOnTheRoad, TheAgeLoansAreNoCompoundsInTage) {
+  dede61_words::Speaker speaker(false, {});
+  ASSERT_TRUE(speaker.ready());
+  const struct {
+    const char* word;
+    std::vector<int> cuts;
+    int primary;
+  } cases[] = {
+      {"Plantage", {}, 1},       {"Sabotage", {}, 2},       {"Reportage", {}, 2},
+      {"Feiertage", {5}, 0},     {"Wochentage", {6}, 0},    {"H\xfchnerei", {6}, 0},
+  };
+  for (const auto& c : cases) {
+    const dede61_words::Spoken got = speaker.speak(c.word);
+    EXPECT_EQ(got.cuts, c.cuts) << c.word;
+    EXPECT_EQ(got.reading.primary, c.primary) << c.word;
+  }
+}
+
 // A loan's last -ie takes the stress after the letters that stress it
 // (-onie, -xie, -omie, -sie, -odie, -erie, -fie); any other root-final -ie
 // after an earlier vowel is read as the glide and a reduced e, and stays
