@@ -140,7 +140,10 @@ bool initial_compound_word(rvm::Rule& r, const InitialWordUses& u, PtrVar first,
   if (k < 0) return false;
   split.set(r, w.mark(k));
   if (!linked) {
+    // A part of one syllable takes the es after it as the other parts'
+    // linking element (Meer|es|früchte, Land|es|regierung).
     r.call(u.handle_en, first, split);
+    r.call(u.handle_es, first, split);
   } else if (!r.call(u.handle_s, split)) {
     r.call(u.handle_es, first, split);
   }
