@@ -1177,6 +1177,18 @@ TEST(SyllablesOnTheRoad, NounsStressTheirVariableParticle) {
   });
 }
 
+// miss never parts from its verb: its infinitive stresses the stem as its
+// other forms do (misslingen, missglücken), but before a further prefix
+// (missverstehen) and as the noun a capital marks (Missfallen).
+TEST(SyllablesOnTheRoad, MissLeavesTheStressToItsVerbsStem) {
+  expect_road({
+      {"misslingen", "m I s l I G @ n", 1},
+      {"missgl\xfc" "cken", "m I s g l Y k @ n", 1},
+      {"missverstehen", "m I s f E R S t e @ n", 0},
+      {"Missfallen", "m I s f A l @ n", 0},
+  });
+}
+
 // A capital that only opens a sentence says nothing of the word: a verb
 // that opens a question keeps its inseparable particle unstressed.
 TEST(SyllablesOnTheRoad, AVerbOpeningASentenceIsNoNounForItsCapital) {
