@@ -123,6 +123,9 @@ namespace {
   X(Ptr, hyphen, "hyphen_split")                            \
   X(Text, C1, "compound_stress.jahrhundert")                \
   X(Text, C2, "compound_stress.all")                        \
+  X(Text, ieren, "compound_stress.ieren")                   \
+  X(Texts, native_ieren, kNativeIeren)                      \
+  X(Value, con, "inp.letter_type=con")                      \
   X(Texts, noun_particles, kNounParticles)                  \
   X(Set, particle_words, "words.set_181")                   \
   X(Set, hyphenated, "words.set_182")                       \
@@ -130,6 +133,7 @@ namespace {
   X(Rule, default_stress, "assign_default_compound_stress") \
   X(Rule, marked_stress, "assign_marked_compound_stress")
 constexpr char kNounParticles[] = "compound_stress.heim compound_stress.weg";
+constexpr char kNativeIeren[] = "compound_stress.frieren compound_stress.schmieren compound_stress.verlieren";
 RVM_USES(StressAdjustmentUses, STRESS_ADJUSTMENT_USES);
 
 // Which pattern a compound takes, and where: a two-part word ending in a
@@ -164,6 +168,18 @@ bool compound_stress_adjustment(rvm::Rule& r, const StressAdjustmentUses& u) {
   }
   if (w.begins(0, u.C1) && morph_at(u.C1.count) &&
       r.token_is(r.next_token(w.mark(u.C1.count), u.morph), u.root)) {
+    Marked(u.whole_start, u.whole_end);
+    return true;
+  }
+  // An -ieren verb after a consonant keeps the stress on its ier, whatever
+  // part the search cut before it (buchstabieren, fotokopieren, and the
+  // false seams of loans: interpre|tieren); the few native verbs in
+  // -ieren leave the compound its first part's (tief|gefrieren), and so
+  // does a particle that leads the word (aus|zu|probieren).
+  const int ier = w.size() - u.ieren.count;
+  bool native = r.token_is(r.token_after(w0, u.morph), u.part);
+  for (const rvm::use::Text& t : u.native_ieren) native = native || w.ends(w.size(), t);
+  if (ier > 0 && w.ends(w.size(), u.ieren) && w.is(ier - 1, u.con) && !native) {
     Marked(u.whole_start, u.whole_end);
     return true;
   }

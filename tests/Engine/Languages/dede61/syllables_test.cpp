@@ -1189,6 +1189,19 @@ TEST(SyllablesOnTheRoad, MissLeavesTheStressToItsVerbsStem) {
   });
 }
 
+// An -ieren verb keeps the stress on its ier whatever part the compound
+// search cut before it (buch|stabieren, foto|kopieren), but a native verb
+// in -ieren leaves it to the first part (tief|gefrieren), and a particle
+// that leads the word keeps it (ausprobieren).
+TEST(SyllablesOnTheRoad, AnIerenVerbKeepsItsStressAfterACut) {
+  expect_road({
+      {"buchstabieren", "b u x S t A b i r @ n", 2},
+      {"fotokopieren", "f o t o k o p i r @ n", 3},
+      {"tiefgefrieren", "t i f g @ f r i r @ n", 0},
+      {"ausprobieren", "? aw s p r o b i r @ n", 0},
+  });
+}
+
 // A capital that only opens a sentence says nothing of the word: a verb
 // that opens a question keeps its inseparable particle unstressed.
 TEST(SyllablesOnTheRoad, AVerbOpeningASentenceIsNoNounForItsCapital) {
