@@ -1189,16 +1189,20 @@ TEST(SyllablesOnTheRoad, MissLeavesTheStressToItsVerbsStem) {
   });
 }
 
-// An -ieren verb keeps the stress on its ier whatever part the compound
-// search cut before it (buch|stabieren, foto|kopieren), but a native verb
-// in -ieren leaves it to the first part (tief|gefrieren), and a particle
-// that leads the word keeps it (ausprobieren).
+// An -ieren verb keeps the stress on its ier in every form, whatever part
+// the compound search cut before it (buch|stabieren, foto|kopiert), but a
+// native verb in -ieren leaves it to the first part (tief|gefrieren), and
+// so do a particle that leads the word (ausprobieren), an adverb of degree
+// (hochmotiviert) and a noun's plural of -ier (Wertpapiere).
 TEST(SyllablesOnTheRoad, AnIerenVerbKeepsItsStressAfterACut) {
   expect_road({
       {"buchstabieren", "b u x S t A b i r @ n", 2},
       {"fotokopieren", "f o t o k o p i r @ n", 3},
+      {"fotokopiert", "f o t o k o p i R t", 3},
       {"tiefgefrieren", "t i f g @ f r i r @ n", 0},
       {"ausprobieren", "? aw s p r o b i r @ n", 0},
+      {"hochmotiviert", "h o x m o t i v i R t", 0},
+      {"Wertpapiere", "v e R t p A p i r @", 0},
   });
 }
 
