@@ -101,6 +101,7 @@ TEST_F(Compounds, WordsAreCutWhereTheirPartsMeet) {
       {"Bundesland", "bundes|land", 2},                    // an initial part of the dictionary
       {"Ruhestand", "ruhe|stand", 2},                      // a part in s after a vowel keeps its s
       {"Meeresfr\xfc" "chte", "meeres|fr\xfc" "chte", 2},     // a listed first part takes its linking es
+      {"Siedepunkt", "siede|punkt", 2},                    // a first part in e before a listed part
   };
   for (const Case& c : cases) {
     take(c.text);
