@@ -140,7 +140,10 @@ bool initial_compound_word(rvm::Rule& r, const InitialWordUses& u, PtrVar first,
   if (k < 0) return false;
   split.set(r, w.mark(k));
   if (!linked) {
+    // A part of one syllable takes the es after it as the other parts'
+    // linking element (Meer|es|früchte, Land|es|regierung).
     r.call(u.handle_en, first, split);
+    r.call(u.handle_es, first, split);
   } else if (!r.call(u.handle_s, split)) {
     r.call(u.handle_es, first, split);
   }
@@ -304,6 +307,13 @@ bool possible_initial_compound(rvm::Rule& r, const PossibleInitialUses& u, PtrVa
   const int fence = w.region_end(c);
   for (int p = c + 1; p <= fence; ++p)
     if (w.in(u.not_parts, c, p)) return false;
+  // A word end the set names across the cut refuses it, as it refuses a
+  // final part (Sabo|tage, Plan|tage). Not before a part of two letters:
+  // the -erei of Bücherei and the Ei of Hühnerei end alike, and the seam
+  // tests keep the commoner reading there.
+  if (fence - c > 2)
+    for (int k = c - 1; k >= w.region_start(c); --k)
+      if (w.in(u.not_parts, k, fence)) return false;
   for (const rvm::use::Text& t : u.bad_ends)
     if (w.ends(c, t)) return false;
   const auto verb_ending = [&](int k) {

@@ -38,6 +38,10 @@ bool has_non_con(const Seam& w, const rvm::use::Value& con, int i, int j) {
   X(Short, no_infl, "no_infl_strip")                     \
   X(Short, no_compound, "no_compound_search")            \
   X(Set, not_parts, "words.set_173")                     \
+  X(Set, s_parts, "words.set_186")                       \
+  X(Set, later_parts, "words.set_184")                   \
+  X(Set, parts_174, "words.set_174")                     \
+  X(Text, e_end, "initial_part.e")                       \
   X(Text, ungs, "compound.ungs")                         \
   X(Texts, case1, kCase1)                                \
   X(Text, B, "compound.B")                               \
@@ -150,6 +154,16 @@ int adjust_cut(rvm::Rule& r, const FindCompoundUses& u, const Seam& w, int s, in
     const int k = en(c);
     if (k >= 0) return k;
   }
+  // A first part in a vowel before a listed second part in s: the s is
+  // that part's, never a linking s (Ruhe|stand, See|stern, not Ruhes|tand).
+  if (w.is(c - 1, u.vow) && w.is(c, u.con))
+    for (int p = c + 4; p <= e; ++p)
+      if (w.in(u.s_parts, c, p)) return c;
+  // A first part in e before a listed part: the cut stands there, where no
+  // seam test of the consonants reaches (Höhe|punkt, Kaffee|tisch).
+  if (w.letter(c - 1, u.e_end) && w.is(c, u.con))
+    for (int p = c + 3; p <= e; ++p)
+      if (w.in(u.later_parts, c, p) || w.in(u.parts_174, c, p)) return c;
   // Cases 10 and 11: the consonants at the seam.
   at(c);
   if (w.is(c - 1, u.con) && r.call(u.final_cons)) return c;

@@ -123,6 +123,10 @@ namespace {
   X(Ptr, hyphen, "hyphen_split")                            \
   X(Text, C1, "compound_stress.jahrhundert")                \
   X(Text, C2, "compound_stress.all")                        \
+  X(Texts, ier_forms, kIerForms)                            \
+  X(Texts, native_ieren, kNativeIeren)                      \
+  X(Texts, degree, kDegree)                                 \
+  X(Value, con, "inp.letter_type=con")                      \
   X(Texts, noun_particles, kNounParticles)                  \
   X(Set, particle_words, "words.set_181")                   \
   X(Set, hyphenated, "words.set_182")                       \
@@ -130,6 +134,12 @@ namespace {
   X(Rule, default_stress, "assign_default_compound_stress") \
   X(Rule, marked_stress, "assign_marked_compound_stress")
 constexpr char kNounParticles[] = "compound_stress.heim compound_stress.weg";
+constexpr char kNativeIeren[] = "compound_stress.frieren compound_stress.schmieren compound_stress.verlieren";
+// The forms of an -ieren verb at the word's end, the ier first in each.
+constexpr char kIerForms[] =
+    "compound_stress.ieren compound_stress.iert compound_stress.ierte compound_stress.ierten compound_stress.iertes "
+    "compound_stress.ierter compound_stress.iertem compound_stress.ierst compound_stress.iere";
+constexpr char kDegree[] = "compound_stress.hoch compound_stress.gut compound_stress.wohl";
 RVM_USES(StressAdjustmentUses, STRESS_ADJUSTMENT_USES);
 
 // Which pattern a compound takes, and where: a two-part word ending in a
@@ -164,6 +174,23 @@ bool compound_stress_adjustment(rvm::Rule& r, const StressAdjustmentUses& u) {
   }
   if (w.begins(0, u.C1) && morph_at(u.C1.count) &&
       r.token_is(r.next_token(w.mark(u.C1.count), u.morph), u.root)) {
+    Marked(u.whole_start, u.whole_end);
+    return true;
+  }
+  // An -ieren verb after a consonant keeps the stress on its ier in every
+  // form, whatever part the search cut before it (buchstabieren,
+  // fotokopiert, and the false seams of loans: interpre|tieren,
+  // reser|viert); the few native verbs in -ieren leave the compound its
+  // first part's (tief|gefrieren), and so do a particle that leads the
+  // word (aus|zu|probieren) and an adverb of degree (hoch|motiviert); a
+  // noun ends so as a plural of -ier (Wert|papiere, Schach|turnieren).
+  int ier = -1;
+  for (const rvm::use::Text& t : u.ier_forms)
+    if (w.ends(w.size(), t)) ier = w.size() - t.count;
+  bool native = noun || r.token_is(r.token_after(w0, u.morph), u.part);
+  for (const rvm::use::Text& t : u.native_ieren) native = native || w.ends(w.size(), t);
+  for (const rvm::use::Text& t : u.degree) native = native || (w.begins(0, t) && morph_at(t.count));
+  if (ier > 0 && w.is(ier - 1, u.con) && !native) {
     Marked(u.whole_start, u.whole_end);
     return true;
   }

@@ -52,6 +52,9 @@ using rvm::use::Text;
   X(Text, infinitive, "particle_stress.en")              \
   X(Text, stem_t, "particle_stress.t")                   \
   X(Text, aus, "particle_stress.aus")                    \
+  X(Text, mi, "variable_particle.mi")                    \
+  X(Text, ss, "variable_particle.ss")                    \
+  X(Text, sz, "variable_particle.sz")                    \
   X(Rule, stress, "insert_ger_particle_stress")          \
   X(Rule, insert, "insert_stress")
 RVM_USES(GerParticleStressUses, GER_PARTICLE_STRESS_USES);
@@ -142,8 +145,15 @@ bool assign_ger_particle_stress(Rule& r, const GerParticleStressUses& u) {
     if (r.token_is(word, u.noun)) return as_noun();
     if (w.begins(0, u.wider)) return !in(u.prefix_unstressed, start, stem_end) && stress(after);
     if (is(1, u.pre)) return stress(after);
+    // miss is never separated from a verb (es misslingt, missbraucht): its
+    // infinitive stresses the stem as its other forms do (misslingen); the
+    // noun a capital marks keeps it on the particle (Misstrauen).
+    const bool miss = w.begins(0, u.mi) && (w.begins(u.mi.count, u.ss) || w.begins(u.mi.count, u.sz)) &&
+                      !morphs::reads_as_noun(
+                          r, {u.word, word, u.whole_end.get(r), u.sentence_end.get(r), w.is(0, u.upper)}, u.noun,
+                          u.undef);
     if (const uint32_t infinitive_end = end_after_stem(u.infinitive); infinitive_end != 0)
-      return !in(u.inseparable_verbs, start, infinitive_end) && stress(after);
+      return !miss && !in(u.inseparable_verbs, start, infinitive_end) && stress(after);
     if (in(u.separable_stems, start, stem_end)) return stress(after);
     if (s > 0 && stem.ends(s, u.stem_t) && in(u.separable_stems, start, stem.mark_at(s - u.stem_t.count)))
       return stress(after);

@@ -99,6 +99,9 @@ TEST_F(Compounds, WordsAreCutWhereTheirPartsMeet) {
       {"Sonnenschein", "sonnen|schein", 2},                // and the linking en
       {"Hauptbahnhof", "haupt|bahnhof", 2},                // a whole compound of the dictionary
       {"Bundesland", "bundes|land", 2},                    // an initial part of the dictionary
+      {"Ruhestand", "ruhe|stand", 2},                      // a part in s after a vowel keeps its s
+      {"Meeresfr\xfc" "chte", "meeres|fr\xfc" "chte", 2},     // a listed first part takes its linking es
+      {"Siedepunkt", "siede|punkt", 2},                    // a first part in e before a listed part
   };
   for (const Case& c : cases) {
     take(c.text);

@@ -945,6 +945,29 @@ TEST(SyllablesOnTheRoad, LoansLeftWholeStressTheirEnding) {
   });
 }
 
+// The -age loans whose letters before -tage no first part ends with stay
+// whole, and so take the stress on the a of their ending (Plantage,
+// Sabotage, Reportage); a compound in -tage keeps its cut and its first
+// part's stress (Feiertage, Wochentage), and so does the Ei after a first
+// part in -er, whose letters the -erei nouns end with (Hühnerei).
+TEST(SyllablesOnTheRoad, TheAgeLoansAreNoCompoundsInTage) {
+  dede61_words::Speaker speaker(false, {});
+  ASSERT_TRUE(speaker.ready());
+  const struct {
+    const char* word;
+    std::vector<int> cuts;
+    int primary;
+  } cases[] = {
+      {"Plantage", {}, 1},       {"Sabotage", {}, 2},       {"Reportage", {}, 2},
+      {"Feiertage", {5}, 0},     {"Wochentage", {6}, 0},    {"H\xfchnerei", {6}, 0},
+  };
+  for (const auto& c : cases) {
+    const dede61_words::Spoken got = speaker.speak(c.word);
+    EXPECT_EQ(got.cuts, c.cuts) << c.word;
+    EXPECT_EQ(got.reading.primary, c.primary) << c.word;
+  }
+}
+
 // A loan's last -ie takes the stress after the letters that stress it
 // (-onie, -xie, -omie, -sie, -odie, -erie, -fie); any other root-final -ie
 // after an earlier vowel is read as the glide and a reduced e, and stays
@@ -1152,6 +1175,35 @@ TEST(SyllablesOnTheRoad, NounsStressTheirVariableParticle) {
       {"Urkunde", "? u R k U n d @", 0},
       {"Urin", "? u r i n", 1},
       {"Ural", "? u r a l", 1},
+  });
+}
+
+// miss never parts from its verb: its infinitive stresses the stem as its
+// other forms do (misslingen, missglücken), but before a further prefix
+// (missverstehen) and as the noun a capital marks (Missfallen).
+TEST(SyllablesOnTheRoad, MissLeavesTheStressToItsVerbsStem) {
+  expect_road({
+      {"misslingen", "m I s l I G @ n", 1},
+      {"missgl\xfc" "cken", "m I s g l Y k @ n", 1},
+      {"missverstehen", "m I s f E R S t e @ n", 0},
+      {"Missfallen", "m I s f A l @ n", 0},
+  });
+}
+
+// An -ieren verb keeps the stress on its ier in every form, whatever part
+// the compound search cut before it (buch|stabieren, foto|kopiert), but a
+// native verb in -ieren leaves it to the first part (tief|gefrieren), and
+// so do a particle that leads the word (ausprobieren), an adverb of degree
+// (hochmotiviert) and a noun's plural of -ier (Wertpapiere).
+TEST(SyllablesOnTheRoad, AnIerenVerbKeepsItsStressAfterACut) {
+  expect_road({
+      {"buchstabieren", "b u x S t A b i r @ n", 2},
+      {"fotokopieren", "f o t o k o p i r @ n", 3},
+      {"fotokopiert", "f o t o k o p i R t", 3},
+      {"tiefgefrieren", "t i f g @ f r i r @ n", 0},
+      {"ausprobieren", "? aw s p r o b i r @ n", 0},
+      {"hochmotiviert", "h o x m o t i v i R t", 0},
+      {"Wertpapiere", "v e R t p A p i r @", 0},
   });
 }
 
