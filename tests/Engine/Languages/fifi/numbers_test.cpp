@@ -502,6 +502,15 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"klo 13.75 alkaa.", "kello kolmetoista piste seitsemänkymmentäviisi alkaa",
        {"convert_fin_time", "char_name", "tok_dict", "get_case"}},
       {"24.12.99 alkaa.", "kahdeskymmenesneljäs kahdettatoista yhdeksän yhdeksän alkaa", {"convert_fin_date"}},
+      // A range of days whose second day carries the month: the second is
+      // a date in the range's case (its month was read "piste kolme").
+      {"Kurssi on 1.-5.3. kotona.", "kurssi on ensimmäisestä viidenteen kolmatta kotona",
+       {"convert_fin_date", "get_case"}},
+      {"Loma 24.-26.12. kotona.",
+       "loma kahdennestakymmenennestäneljännestä kahdenteenkymmenenteenkuudenteen kahdettatoista kotona",
+       {"convert_fin_date", "get_case"}},
+      {"Kurssi 1.-5.3.2027 oli.", "kurssi ensimmäisestä viidenteen kolmatta kaksituhattakaksikymmentäseitsemän oli",
+       {"convert_fin_date", "get_case"}},
       // Two years joined by a hyphen (the engine brings a dash between
       // digits as one) are a range like any other two numbers, the hyphen
       // read between them; a year before a word after the hyphen stays a
