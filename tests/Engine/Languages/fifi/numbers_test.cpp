@@ -470,6 +470,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // tunnissan" was read for 5 km/h:n).
       {"50 km/h.", "viisi kymmentä kilometriä tunnissa", {"get_case", "tok_dict"}},
       {"5 km/h:n nopeus.", "viiden kilometrin tunnissa nopeus", {"get_case", "tok_dict", "has_case_ending"}},
+      // Wind in metres a second (its slash was read by name: metriä
+      // kauttaviiva äs).
+      {"Tuuli 8 m/s.", "tuuli kahdeksan metriä sekunnissa", {"get_case", "tok_dict"}},
+      {"Tuuli 1 m/s tai 5 m/s:n.", "tuuli yksi metri sekunnissa tai viiden metrin sekunnissa",
+       {"get_case", "tok_dict", "has_case_ending"}},
       {"Ajoin 50 km/h:ssa.", "ajoin viidessä kymmenessä kilometrissä tunnissa",
        {"get_case", "tok_dict", "has_case_ending"}},
       // The token read again ends where its ending did: the tokens after
