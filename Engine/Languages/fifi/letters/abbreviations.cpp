@@ -145,6 +145,9 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // Measure words only after a number or before a period inside a sentence.
 #define FIN_ABBR_COUNTED_BACK(R, X) R(X, tonni) R(X, gramma) R(X, litra) R(X, hehtaari) R(X, tunti)
 #define FIN_ABBR_COUNTED_FRONT(R, X) R(X, metri)
+// ... whose stem grades before an ending (2 mom. kaksi momenttia, 1
+// mom:n yhden momentin).
+#define FIN_ABBR_COUNTED_GRADED(R, X) R(X, momentti)
 // An abbreviation only with a period inside a sentence: noin, which leads
 // into the amount or time after it, so that a capital after its period is
 // of the same sentence ("n. Kahdeksalta").
@@ -197,6 +200,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   FIN_ABBR_PLAIN(FIN_ABBR_ROW, X) FIN_ABBR_OPEN(FIN_ABBR_ROW, X) FIN_ABBR_MEASURE_BACK(FIN_ABBR_ROW, X)        \
   FIN_ABBR_MEASURE_FRONT(FIN_ABBR_ROW, X) FIN_ABBR_INFLECTED(FIN_ABBR_ROW, X) FIN_ABBR_GRADED(FIN_ABBR_ROW, X)  \
   FIN_ABBR_COUNTED_BACK(FIN_ABBR_ROW, X) FIN_ABBR_COUNTED_FRONT(FIN_ABBR_ROW, X)                               \
+  FIN_ABBR_COUNTED_GRADED(FIN_ABBR_ROW, X)                                                                   \
   FIN_ABBR_WITH_PERIOD_OPEN(FIN_ABBR_ROW, X)                            \
   FIN_ABBR_BY_NUMBER(FIN_ABBR_PAIR_ROW, X)
 RVM_USES(FinAbbrUses, FIN_ABBR_USES);
@@ -337,12 +341,17 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     if (!after_number && r.call(u.ambiguous, u.match_right)) return false; \
     m.expansion = &u.e_##n;                                             \
     m.harmony = harmony;                                                \
+    m.graded = graded;                                                  \
   }
   {
     int16_t harmony = back;
+    bool graded = false;
     FIN_ABBR_COUNTED_BACK(FIN_ABBR_COUNTED_CASE, X)
     harmony = front;
     FIN_ABBR_COUNTED_FRONT(FIN_ABBR_COUNTED_CASE, X)
+    harmony = back;
+    graded = true;
+    FIN_ABBR_COUNTED_GRADED(FIN_ABBR_COUNTED_CASE, X)
   }
 #undef FIN_ABBR_COUNTED_CASE
 #define FIN_ABBR_WITH_PERIOD_CASE(X, n)                              \

@@ -470,6 +470,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // tunnissan" was read for 5 km/h:n).
       {"50 km/h.", "viisi kymmentä kilometriä tunnissa", {"get_case", "tok_dict"}},
       {"5 km/h:n nopeus.", "viiden kilometrin tunnissa nopeus", {"get_case", "tok_dict", "has_case_ending"}},
+      // A law's subsection after its number, graded before an ending (mom
+      // was read as a word).
+      {"Ks. 5 \xa7, 2 mom. ja 1 mom:n.", "katso viisi pykälää kaksi momenttia ja yhden momentin",
+       {"get_case", "fin_abbr", "has_case_ending"}},
       // Wind in metres a second (its slash was read by name: metriä
       // kauttaviiva äs).
       {"Tuuli 8 m/s.", "tuuli kahdeksan metriä sekunnissa", {"get_case", "tok_dict"}},
