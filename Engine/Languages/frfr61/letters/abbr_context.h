@@ -70,6 +70,10 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Action, a_saint, "abbreviations:s_name")                                 \
   X(Text, saint, "abbr.s_name")                                              \
   X(Texts, saint_follows, ::frfr61::letters::abbr_context::kSaintFollows)    \
+  X(Action, a_paragraph, "abbreviations:al")                                 \
+  X(Text, paragraph, "abbr.al")                                              \
+  X(Text, others, "abbr.al.others")                                          \
+  X(Text, others_after, "abbr.al.after")                                     \
   X(Rule, ambiguous, "ambig_abbr")
 
 // What an expansion's period is: any period, judged by what follows it;
@@ -190,6 +194,35 @@ bool before_lettered_number(const rvm::Rule& r, const U& u, uint32_t end) {
   const uint32_t number = after_blanks(r, u, after_stop);
   const uint32_t next = r.next_token(number != 0 ? number : after_stop, u.inp);
   return next == 0 || !r.token_is(next, u.letter_value) || r.token_is(next, u.digit);
+}
+
+// "al." before a number is the paragraph of a text of law ("art. 5, al.
+// 2": alinéa) and after et the others of a list of authors ("Dupont et
+// al. (2020)": et alii). Neither period ends the sentence, but one before
+// a capitalised word after et al. may. Any other "al." is left to the
+// letter readers: null then. (Unread, the period of either ended the
+// sentence inside its reference.)
+template <class U>
+const rvm::use::Text* paragraph_or_others(const rvm::Rule& r, const U& u, uint32_t start, uint32_t end,
+                                          Period* period) {
+  const uint32_t past = past_period_and_blank(r, u, end);
+  if (past != 0 && r.token_is(r.next_token(past, u.inp), u.digit)) {
+    *period = Period::inside;
+    return &u.paragraph;
+  }
+  // The word before: the blank, then et, with no letter before it.
+  const uint32_t blank = start == 0 ? 0 : r.next_token(start, u.inp, rvm::leftwards);
+  if (blank == 0 || !r.token_named(blank, u.separator)) return nullptr;
+  uint32_t at = rvm::tok_left(blank);
+  for (int k = 0; k < u.others_after.count && at != 0; ++k) {
+    const uint32_t t = r.next_token(at, u.inp, rvm::leftwards);
+    at = t == 0 ? 0 : rvm::tok_left(t);
+  }
+  if (at == 0 || !spelled_at(r, u, at, u.others_after)) return nullptr;
+  const uint32_t before = r.next_token(at, u.inp, rvm::leftwards);
+  if (before != 0 && r.token_is(before, u.letter_value)) return nullptr;
+  if (!capitalised(r, u, past)) *period = Period::inside;
+  return &u.others;
 }
 
 }  // namespace frfr61::letters::abbr_context

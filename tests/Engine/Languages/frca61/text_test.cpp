@@ -556,6 +556,28 @@ TEST_F(CanadianText, AOneLetterUnitOrADegreeIsNamedAfterAnAmount) {
       false);
 }
 
+// The short forms of references and scores, in both programs: the
+// paragraph of a text of law before its number and the others after et
+// (each period ended the sentence, al read as a word), confer with its
+// capital (spelled, its period ending the sentence), and a score's points
+// after their number (spelled). Where no sentence follows, the period
+// after et al. or the points may end it; "al." alone stays the letters.
+TEST_F(CanadianText, ReferencesAndScoresReadTheirShortForms) {
+  both_read(
+      {
+      {"Voir l'art. 5, al. 2 du code.", "voir l' article cinq alinéa deux du code"},
+      {"Dupont et al. ont vu.", "dupont et alii ont vu"},
+      {"Dupont et al. (2020) ont vu.", "dupont et alii deux mille vingt ont vu"},
+      {"Cf. Dupont, p. 3.", "confer dupont page trois"},
+      {"Lyon a 45 pts, Lille 1 pt.", "lyon a quarante cinq points lille un point"},
+      {"Dupont et al. Il part.", "dupont et alii"},
+      {"Il a 45 pts. Puis rien.", "il a quarante cinq points"},
+      {"Le mot al. Il part.", "le mot al"},
+      {"Les pts forts.", "les pé té esse forts"},
+      },
+      false);
+}
+
 // ---- Letter rewrites ----------------------------------------------------
 
 // The letters the programs do not write become the ones they say, with
