@@ -105,10 +105,11 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 #define ITAL_ABBR_AFTER_NUMBER(R, X) R(X, metr) R(X, gramm) R(X, litr) R(X, minut)
 // Units and counts whose plural is no ending on a stem, after a number
 // only: the singular after one, the plural else ("1 h", un'ora; "5 h",
-// cinque ore; "2 mln", due milioni), and the currency codes ("5 EUR",
-// "1 USD"). Alone h, t and q are letters.
+// cinque ore; "2 mln", due milioni), the currency codes ("5 EUR",
+// "1 USD") and a score's points ("45 pt", spelled before). Alone h, t and
+// q are letters.
 #define ITAL_ABBR_AFTER_NUMBER_PAIRED(R, X) \
-  R(X, ora) R(X, tonnellata) R(X, quintale) R(X, milione) R(X, euro) R(X, dollaro)
+  R(X, ora) R(X, tonnellata) R(X, quintale) R(X, milione) R(X, euro) R(X, dollaro) R(X, punto)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
 // Only before a number ("n. 5", "p. 12", a month before its year).
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
@@ -248,11 +249,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_BEFORE_CASE, X)
 #undef ITAL_ABBR_BEFORE_CASE
-  // "gen." is the month before its year ("il 4 gen. 2027") and the
-  // general's title anywhere else ("il gen. Bianchi").
+  // "gen." is the month after its day or before its year ("il 4 gen.",
+  // "gen. 2027") and the general's title anywhere else ("il gen.
+  // Bianchi"). After the day with no year it was read as the general.
   if (action == u.a_gen) {
     const PtrVar digit = r.ptr_local();
-    const bool month = r.call(u.before_number, actd_end, digit);
+    const bool month = u.prev_tok_type.get(r) == u.number.get(r) || r.call(u.before_number, actd_end, digit);
     expansion = month ? &u.e_gennaio : &u.e_generale;
     marked = !month;
   }

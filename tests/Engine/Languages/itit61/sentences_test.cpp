@@ -302,6 +302,12 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       // sentence; a title's period ends none before the name.
       {"Il 5 feb. 2027 piove.", "il cinque febbraio duemila ventisette piove"},
       {"Il 4 gen. 2027 parla il gen. Rossi.", "il quattro gennaio duemila ventisette parla il generale rossi"},
+      // After its day with no year gen. is the month too (it was the
+      // general), and its period may end the sentence.
+      {"Lun. 4 gen. riunione.", "luned\xc3\xac quattro gennaio riunione"},
+      {"Arriva il 4 gen. Poi riparte.", "arriva il quattro gennaio / poi riparte"},
+      // A score's points after their number (spelled pi ti before).
+      {"L'Inter ha 45 pt e il Napoli 1 pt.", "linter ha quarantacinque punti e il napoli un punto"},
       {"Il Rag. Fantozzi arriva.", "il ragionier fantozzi arriva"},
       {"Vedi pp. 30 e 31.", "vedi pagine trenta e trentuno"},
   };
