@@ -111,11 +111,16 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 #define ITAL_ABBR_AFTER_NUMBER_PAIRED(R, X) \
   R(X, ora) R(X, tonnellata) R(X, quintale) R(X, milione) R(X, euro) R(X, dollaro) R(X, punto)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
-// Only before a number ("n. 5", "p. 12", a month before its year).
+// Only before a number ("n. 5", "p. 12").
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
-  R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, pagine) R(X, numeri) R(X, febbraio) R(X, marzo) \
-  R(X, aprile) R(X, agosto) R(X, ottobre) R(X, novembre) R(X, dicembre) R(X, maggio) R(X, giugno)          \
-  R(X, luglio) R(X, settembre) R(X, paragrafo) R(X, totale) R(X, allegato) R(X, interno) R(X, comma)
+  R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, pagine) R(X, numeri) R(X, paragrafo) R(X, totale) \
+  R(X, allegato) R(X, interno) R(X, comma)
+// The months, before their year or after their day ("mar. 2027", "il 7
+// mar."); elsewhere the letters or a word (mar, the sea). After the day
+// with no year they were letters, and their period ended the sentence.
+#define ITAL_ABBR_MONTHS(R, X)                                                                       \
+  R(X, febbraio) R(X, marzo) R(X, aprile) R(X, agosto) R(X, ottobre) R(X, novembre) R(X, dicembre) \
+  R(X, maggio) R(X, giugno) R(X, luglio) R(X, settembre)
 #define ITAL_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 
 #define ITAL_ABBR_USES(X)                                                                 \
@@ -158,7 +163,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, e_secolo, "abbr.secolo")                                                        \
   ITAL_ABBR_AFTER_NUMBER_PAIRED(ITAL_ABBR_PAIRED_ROW, X)                                  \
   ITAL_ABBR_PLAIN(ITAL_ABBR_ROW, X) ITAL_ABBR_MARKED(ITAL_ABBR_ROW, X) ITAL_ABBR_COUNTED(ITAL_ABBR_ROW, X) \
-  ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_ROW, X)
+  ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_MONTHS(ITAL_ABBR_ROW, X) ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_ROW, X)
 RVM_USES(ItalAbbrUses, ITAL_ABBR_USES);
 
 // The saint's title by the name after "S.": a capital, letters, the word's
@@ -249,6 +254,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_BEFORE_CASE, X)
 #undef ITAL_ABBR_BEFORE_CASE
+#define ITAL_ABBR_MONTH_CASE(X, n)                                                                      \
+  if (action == u.a_##n) {                                                                              \
+    const PtrVar digit = r.ptr_local();                                                                 \
+    if (u.prev_tok_type.get(r) != u.number.get(r) && !r.call(u.before_number, actd_end, digit)) return false; \
+    expansion = &u.e_##n;                                                                               \
+  }
+  ITAL_ABBR_MONTHS(ITAL_ABBR_MONTH_CASE, X)
+#undef ITAL_ABBR_MONTH_CASE
   // "gen." is the month after its day or before its year ("il 4 gen.",
   // "gen. 2027") and the general's title anywhere else ("il gen.
   // Bianchi"). After the day with no year it was read as the general.

@@ -303,9 +303,12 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"Il 5 feb. 2027 piove.", "il cinque febbraio duemila ventisette piove"},
       {"Il 4 gen. 2027 parla il gen. Rossi.", "il quattro gennaio duemila ventisette parla il generale rossi"},
       // After its day with no year gen. is the month too (it was the
-      // general), and its period may end the sentence.
+      // general), and so are the others (their letters, the period ending
+      // the sentence); the period may end it after the month.
       {"Lun. 4 gen. riunione.", "luned\xc3\xac quattro gennaio riunione"},
       {"Arriva il 4 gen. Poi riparte.", "arriva il quattro gennaio / poi riparte"},
+      {"Giov. 7 mar. alle 18 e il 9 dic. piove.", "gioved\xc3\xac sette marzo alle diciotto e il nove dicembre piove"},
+      {"Vado al mar. Poi torno.", "vado al mar / poi torno"},
       // A score's points after their number (spelled pi ti before).
       {"L'Inter ha 45 pt e il Napoli 1 pt.", "linter ha quarantacinque punti e il napoli un punto"},
       {"Il Rag. Fantozzi arriva.", "il ragionier fantozzi arriva"},
