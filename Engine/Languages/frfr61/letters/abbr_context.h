@@ -70,6 +70,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Action, a_saint, "abbreviations:s_name")                                 \
   X(Text, saint, "abbr.s_name")                                              \
   X(Texts, saint_follows, ::frfr61::letters::abbr_context::kSaintFollows)    \
+  X(Text, minimum, "abbr.min.alone")                                         \
   X(Action, a_paragraph, "abbreviations:al")                                 \
   X(Text, paragraph, "abbr.al")                                              \
   X(Text, others, "abbr.al.others")                                          \
@@ -194,6 +195,16 @@ bool before_lettered_number(const rvm::Rule& r, const U& u, uint32_t end) {
   const uint32_t number = after_blanks(r, u, after_stop);
   const uint32_t next = r.next_token(number != 0 ? number : after_stop, u.inp);
   return next == 0 || !r.token_is(next, u.letter_value) || r.token_is(next, u.digit);
+}
+
+// "min." after a number is the minutes (3 min.), with neither a number
+// nor a slash before it the minimum, as a forecast writes it beside max.
+// ("min. -3 °C"): unread, its period ended the sentence. The view's min
+// action is the minutes'.
+template <class U>
+const rvm::use::Text* minimum_alone(const rvm::Rule& r, const U& u, int32_t action) {
+  const int16_t before = u.prev_token_type.get(r);
+  return action == u.a_min && before != u.number.get(r) && before != u.slash.get(r) ? &u.minimum : nullptr;
 }
 
 // "al." before a number is the paragraph of a text of law ("art. 5, al.

@@ -82,6 +82,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     FREN_ABBR_AFTER_SLASH(FREN_ABBR_UNIT_CASE, X)
   }
 #undef FREN_ABBR_UNIT_CASE
+  if (const Text* m = abbr_context::minimum_alone(r, u, action); m != nullptr) expansion = m;
   // An ordinary word too where ambig_abbr says so (its period ending the
   // sentence: "la mer.").
 #define FREN_ABBR_IS(X, n) action == u.a_##n ||

@@ -560,9 +560,11 @@ TEST_F(CanadianText, AOneLetterUnitOrADegreeIsNamedAfterAnAmount) {
 // paragraph of a text of law before its number and the others after et
 // (each period ended the sentence, al read as a word), confer with its
 // capital (spelled, its period ending the sentence), and a score's points
-// after their number (spelled). Where no sentence follows, the period
-// after et al. or the points may end it; "al." alone stays the letters.
-TEST_F(CanadianText, ReferencesAndScoresReadTheirShortForms) {
+// after their number (spelled), and a forecast's minimum and a
+// timetable's minutes without a period (min read as a word, min. ending
+// the sentence). Where no sentence follows, the period after et al. or
+// the points may end it; "al." alone stays the letters.
+TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
   both_read(
       {
       {"Voir l'art. 5, al. 2 du code.", "voir l' article cinq alinéa deux du code"},
@@ -574,6 +576,9 @@ TEST_F(CanadianText, ReferencesAndScoresReadTheirShortForms) {
       {"Il a 45 pts. Puis rien.", "il a quarante cinq points"},
       {"Le mot al. Il part.", "le mot al"},
       {"Les pts forts.", "les pé té esse forts"},
+      {"Vendredi, min. -3 °C, max. 5 °C.", "vendredi minimum moins trois degrés celsius maximum cinq degrés celsius"},
+      {"Un train toutes les 10 min le soir.", "un train toutes les dix minutes le soir"},
+      {"Le min est bas.", "le min est bas"},
       },
       false);
 }
