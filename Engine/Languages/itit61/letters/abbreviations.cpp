@@ -86,14 +86,15 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
 // cut the name off its title. So are included and excluded before what
-// they name (escl. IVA).
+// they name (escl. IVA), and the legislative decree before its number
+// (D.Lgs. 50/2016).
 #define ITAL_ABBR_MARKED(R, X)                                                                               \
   R(X, viale) R(X, professor) R(X, signora) R(X, onorevole) R(X, dottoressa) R(X, spettabile) R(X, signor) \
   R(X, signori) R(X, dottore) R(X, monsignor) R(X, corso) R(X, ingegner) R(X, avvocato) R(X, architetto)   \
   R(X, geometra) R(X, presidente) R(X, senatore) R(X, cavalier) R(X, maggiore)                               \
   R(X, professoressa) R(X, signorina) R(X, ragionier) R(X, egregio) R(X, gentilissimo) R(X, gentilissima) \
   R(X, piazza) R(X, largo) R(X, strada) R(X, frazione) R(X, localita) R(X, societa) R(X, secoli)      \
-  R(X, incluso) R(X, escluso)
+  R(X, incluso) R(X, escluso) R(X, decreto_legislativo)
 // Units: the stem, its ending by the number before it.
 #define ITAL_ABBR_COUNTED(R, X)                                                                              \
   R(X, chilogramm) R(X, milligramm) R(X, centigramm) R(X, chilometr) R(X, centimetr) R(X, millimetr)       \
@@ -209,6 +210,10 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_COUNTED(ITAL_ABBR_COUNTED_CASE, X)
 #undef ITAL_ABBR_COUNTED_CASE
+  // A volume's or a chapter's numeral after its period ("vol. II", "cap.
+  // III") is the reference's, not a sentence's capital.
+  if ((action == u.a_volume || action == u.a_capitolo) && lang_common::text::before_century_numeral(r, u, end.get()))
+    marked = true;
   // "sec." before a Roman numeral is the century ("il sec. XX"), its
   // period inside the sentence; elsewhere the second.
   if (action == u.a_second && lang_common::text::before_century_numeral(r, u, end.get())) {

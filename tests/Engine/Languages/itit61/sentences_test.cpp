@@ -309,6 +309,11 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"Arriva il 4 gen. Poi riparte.", "arriva il quattro gennaio / poi riparte"},
       {"Giov. 7 mar. alle 18 e il 9 dic. piove.", "gioved\xc3\xac sette marzo alle diciotto e il nove dicembre piove"},
       {"Vado al mar. Poi torno.", "vado al mar / poi torno"},
+      // A reference's numeral after vol. and the legislative decree keep
+      // the sentence (D.Lgs. was spelled, its period ending it).
+      {"Vedi vol. II e cap. III del D.Lgs. 50/2016.",
+       "vedi volume secondo e capitolo terzo del decreto legislativo cinquanta barra obliqua duemila sedici"},
+      {"Leggi il vol. Poi dormi.", "leggi il volume / poi dormi"},
       // A score's points after their number (spelled pi ti before).
       {"L'Inter ha 45 pt e il Napoli 1 pt.", "linter ha quarantacinque punti e il napoli un punto"},
       {"Il Rag. Fantozzi arriva.", "il ragionier fantozzi arriva"},
