@@ -134,6 +134,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Short, mark, "abbr_mark")                                                             \
   X(Short, prev_tok_type, "prev_tok_type")                                                \
   X(Short, number, "tok_number")                                                          \
+  X(Short, after_ordinal, "prev_number_is_ordinal")                                       \
   X(Set, san, "saint_san")                                                                \
   X(Set, sant, "saint_sant")                                                              \
   X(Set, santo, "saint_santo")                                                            \
@@ -215,11 +216,16 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if ((action == u.a_volume || action == u.a_capitolo) && lang_common::text::before_century_numeral(r, u, end.get()))
     marked = true;
   // "sec." before a Roman numeral is the century ("il sec. XX"), its
-  // period inside the sentence; elsewhere the second.
-  if (action == u.a_second && lang_common::text::before_century_numeral(r, u, end.get())) {
-    expansion = &u.e_secolo;
-    counted = false;
-    marked = true;
+  // period inside the sentence; so is it after an ordinal ("il XVIII
+  // sec.", "il 18º sec.": it was secondo), its period judged as any;
+  // elsewhere the second.
+  if (action == u.a_second) {
+    const bool before_numeral = lang_common::text::before_century_numeral(r, u, end.get());
+    if (before_numeral || u.after_ordinal.get(r) != 0) {
+      expansion = &u.e_secolo;
+      counted = false;
+      marked = before_numeral;
+    }
   }
   const PtrVar actd_beg = r.ptr_local(start.get()), actd_end = r.ptr_local(end.get());
   // "V.le" only as written with its capital: a street name.

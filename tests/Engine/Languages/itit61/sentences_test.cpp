@@ -314,6 +314,9 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"Vedi vol. II e cap. III del D.Lgs. 50/2016.",
        "vedi volume secondo e capitolo terzo del decreto legislativo cinquanta barra obliqua duemila sedici"},
       {"Leggi il vol. Poi dormi.", "leggi il volume / poi dormi"},
+      // sec. after an ordinal is the century (it was secondo).
+      {"Nel XVIII sec. e nel 19\xc2\xb0 sec. Poi basta.", "nel diciottesimo secolo e nel diciannovesimo secolo / poi basta"},
+      {"Dura 5 sec. e basta.", "dura cinque secondi e basta"},
       // A score's points after their number (spelled pi ti before).
       {"L'Inter ha 45 pt e il Napoli 1 pt.", "linter ha quarantacinque punti e il napoli un punto"},
       {"Il Rag. Fantozzi arriva.", "il ragionier fantozzi arriva"},
