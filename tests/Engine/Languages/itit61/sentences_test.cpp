@@ -315,7 +315,8 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
        "vedi volume secondo e capitolo terzo del decreto legislativo cinquanta barra obliqua duemila sedici"},
       {"Leggi il vol. Poi dormi.", "leggi il volume / poi dormi"},
       // sec. after an ordinal is the century (it was secondo).
-      {"Nel XVIII sec. e nel 19\xc2\xb0 sec. Poi basta.", "nel diciottesimo secolo e nel diciannovesimo secolo / poi basta"},
+      {"Nel XVIII sec. e nel 19\xc2\xb0 sec. Poi basta.",
+       "nel diciottesimo secolo e nel diciannovesimo secolo / poi basta"},
       {"Dura 5 sec. e basta.", "dura cinque secondi e basta"},
       // A score's points after their number (spelled pi ti before).
       {"L'Inter ha 45 pt e il Napoli 1 pt.", "linter ha quarantacinque punti e il napoli un punto"},
