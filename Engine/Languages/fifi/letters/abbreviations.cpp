@@ -205,10 +205,6 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   FIN_ABBR_BY_NUMBER(FIN_ABBR_PAIR_ROW, X)
 RVM_USES(FinAbbrUses, FIN_ABBR_USES);
 
-// What an entry inserts and how it finishes: the harmony of a measure
-// word (0 none), the case and number of the next word, the gradation of
-// the stem before a written ending, whether its period keeps the
-// sentence open.
 // The letters from the mark at to the first other character; false when
 // there is none.
 bool letters_from(const rvm::Rule& r, const FinAbbrUses& u, uint32_t at, uint32_t* end) {
@@ -219,6 +215,7 @@ bool letters_from(const rvm::Rule& r, const FinAbbrUses& u, uint32_t at, uint32_
   return b != at;
 }
 
+// The entry's action is a weekday's.
 bool is_weekday(const FinAbbrUses& u, int32_t action) {
 #define FIN_ABBR_WEEKDAY_IS(X, n) || action == u.a_##n
   return false FIN_ABBR_WEEKDAYS(FIN_ABBR_WEEKDAY_IS, X);
@@ -275,6 +272,10 @@ bool capital_weekday_stands(rvm::Rule& r, const FinAbbrUses& u, const PtrVar& st
   return false;
 }
 
+// What an entry inserts and how it finishes: the harmony of a measure
+// word (0 none), the case and number of the next word, the gradation of
+// the stem before a written ending, whether its period keeps the
+// sentence open.
 struct Reading {
   const Text* expansion = nullptr;
   int16_t harmony = 0;
