@@ -114,8 +114,10 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
   // "p. ex." is par exemple, "p. 3" the page; the letter is left to the
   // letter readers.
   if (action == u.a_for_example) return context::for_example_or_page(r, u, end.get());
-  // "al. 2" is the paragraph, "et al." the others; else the letters.
+  // "al. 2" is the paragraph, "et al." the others, "pp. 12" the pages;
+  // else the letters.
   if (action == u.a_paragraph) return context::paragraph_or_others(r, u, start.get(), end.get(), period);
+  if (action == u.a_pages) return context::pages_before_number(r, u, end.get(), period);
   if (action == u.a_saint) {
     if (!context::saint_in_context(r, u, start.get(), end.get(), before == u.spelled.get(r))) return nullptr;
     *period = context::Period::inside;

@@ -71,6 +71,8 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, saint, "abbr.s_name")                                              \
   X(Texts, saint_follows, ::frfr61::letters::abbr_context::kSaintFollows)    \
   X(Text, minimum, "abbr.min.alone")                                         \
+  X(Action, a_pages, "abbreviations:pp")                                     \
+  X(Text, pages, "abbr.pp")                                                  \
   X(Action, a_paragraph, "abbreviations:al")                                 \
   X(Text, paragraph, "abbr.al")                                              \
   X(Text, others, "abbr.al.others")                                          \
@@ -169,6 +171,14 @@ bool before_for_example(const rvm::Rule& r, const U& u, uint32_t end, const rvm:
   return after_stop != 0 && spelled_at(r, u, after_stop, second);
 }
 
+// A number after the letters' period and blanks (or after the blanks
+// alone).
+template <class U>
+bool before_its_number(const rvm::Rule& r, const U& u, uint32_t end) {
+  const uint32_t past = past_period_and_blank(r, u, end);
+  return past != 0 && r.token_is(r.next_token(past, u.inp), u.digit);
+}
+
 // "p. ex." is par exemple, and "p." before a number the page ("p. 3",
 // "voir p. 12-15"); any other "p." is left to the letter readers ("la
 // lettre p."): null then.
@@ -176,8 +186,7 @@ template <class U>
 const rvm::use::Text* for_example_or_page(const rvm::Rule& r, const U& u, uint32_t end) {
   if (before_for_example(r, u, end, u.for_example_next) || before_for_example(r, u, end, u.for_example_next_capitals))
     return &u.for_example;
-  const uint32_t past = past_period_and_blank(r, u, end);
-  return past != 0 && r.token_is(r.next_token(past, u.inp), u.digit) ? &u.page : nullptr;
+  return before_its_number(r, u, end) ? &u.page : nullptr;
 }
 
 // A code's letter with its period after the period ("art. L. 121-1",
@@ -207,6 +216,16 @@ const rvm::use::Text* minimum_alone(const rvm::Rule& r, const U& u, int32_t acti
   return action == u.a_min && before != u.number.get(r) && before != u.slash.get(r) ? &u.minimum : nullptr;
 }
 
+// "pp." before a number is the pages ("pp. 12-14"), its period in the
+// sentence; any other is left to the letter readers (spelled, its period
+// ended the sentence before the number).
+template <class U>
+const rvm::use::Text* pages_before_number(const rvm::Rule& r, const U& u, uint32_t end, Period* period) {
+  if (!before_its_number(r, u, end)) return nullptr;
+  *period = Period::inside;
+  return &u.pages;
+}
+
 // "al." before a number is the paragraph of a text of law ("art. 5, al.
 // 2": alinéa) and after et the others of a list of authors ("Dupont et
 // al. (2020)": et alii). Neither period ends the sentence, but one before
@@ -217,7 +236,7 @@ template <class U>
 const rvm::use::Text* paragraph_or_others(const rvm::Rule& r, const U& u, uint32_t start, uint32_t end,
                                           Period* period) {
   const uint32_t past = past_period_and_blank(r, u, end);
-  if (past != 0 && r.token_is(r.next_token(past, u.inp), u.digit)) {
+  if (before_its_number(r, u, end)) {
     *period = Period::inside;
     return &u.paragraph;
   }

@@ -120,10 +120,12 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   // inside the sentence, ahead of the capital of Jésus-Christ: ending the
   // sentence there split "753 av. J.-C. selon la légende" in two.
   if (expansion != nullptr && spelled_at(r, u, end.get(), u.before_era)) flag = true;
-  // "al. 2" is the paragraph, "et al." the others; else the letters.
-  if (action == u.a_paragraph) {
+  // "al. 2" is the paragraph, "et al." the others, "pp. 12" the pages;
+  // else the letters.
+  if (action == u.a_paragraph || action == u.a_pages) {
     abbr_context::Period period = abbr_context::Period::any;
-    expansion = abbr_context::paragraph_or_others(r, u, start.get(), end.get(), &period);
+    expansion = action == u.a_pages ? abbr_context::pages_before_number(r, u, end.get(), &period)
+                                    : abbr_context::paragraph_or_others(r, u, start.get(), end.get(), &period);
     if (expansion == nullptr) return false;
     flag = period == abbr_context::Period::inside;
   }
