@@ -182,6 +182,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // the second.
       {"Δευ. 4 Ιαν. και Τετ. 6 Ιαν.", "Δευτέρα τέσσερα Ιανουαρίου και Τετάρτη έξι Ιανουαρίου."},
       {"Ανοιχτά Δευτ.-Σαβ. και Κυρ. σε 5 δευτ.", "Ανοιχτά Δευτέρα Σάββατο και Κυριακή σε πέντε δευτερόλεπτα."},
+      // The capital Παρ. is Friday before a date; the paragraph's capital
+      // elsewhere is left as it was.
+      {"Παρ. 8 Ιαν. και Παρ. 8 Ιανουαρίου.", "Παρασκευή οκτώ Ιανουαρίου και Παρασκευή οκτώ Ιανουαρίου."},
       // A reference's law and volume, and the street with its capital (each
       // read as letters, its period ending the sentence).
       {"Του ν. 4412/2016, τόμ. 2, Οδ. Ερμού 5.",
