@@ -1336,6 +1336,11 @@ class Front {
   // and ends no sentence, unless nothing but blanks follows it.
   int abbreviation(std::size_t pos, std::size_t& end) {
     const std::vector<std::string>* row = form_at("abbr", pos);
+    // A form read only before a date, a day's number and its month (Παρ.
+    // 8 Ιαν.: Friday, where Παρ. 2 is a paragraph's capital).
+    if (row == nullptr && (row = form_at("abbr_before_date", pos)) != nullptr &&
+        !date_follows(pos + (*row)[0].size()))
+      row = nullptr;
     if (row == nullptr) return 0;
     const std::size_t after = pos + (*row)[0].size();
     if (say((*row)[1], after) < 0) return -1;
@@ -1431,6 +1436,15 @@ class Front {
         if (!m.empty() && m[0] == row[1]) return true;
     }
     return false;
+  }
+
+  // Past blanks from pos, a day of one or two digits and a month after it
+  // (8 Ιαν., 8 Ιανουαρίου).
+  bool date_follows(std::size_t pos) const {
+    while (pos < n_ && (byte(pos) == ' ' || byte(pos) == '\t')) ++pos;
+    std::size_t digits = 0;
+    while (pos < n_ && digits < 3 && ascii_digit(byte(pos))) ++pos, ++digits;
+    return digits >= 1 && digits <= 2 && month_follows(pos);
   }
 
   // Past blanks from pos, an abbreviation of the part of the day (π.μ.).

@@ -20,6 +20,7 @@
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/abbreviation_lookup.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/fifi/letters/chars.h"
 #include "Engine/Languages/fifi/letters/letters.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -144,6 +145,9 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // Measure words only after a number or before a period inside a sentence.
 #define FIN_ABBR_COUNTED_BACK(R, X) R(X, tonni) R(X, gramma) R(X, litra) R(X, hehtaari) R(X, tunti)
 #define FIN_ABBR_COUNTED_FRONT(R, X) R(X, metri)
+// ... whose stem grades before an ending (2 mom. kaksi momenttia, 1
+// mom:n yhden momentin).
+#define FIN_ABBR_COUNTED_GRADED(R, X) R(X, momentti)
 // An abbreviation only with a period inside a sentence: noin, which leads
 // into the amount or time after it, so that a capital after its period is
 // of the same sentence ("n. Kahdeksalta").
@@ -163,6 +167,10 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Dictionary, abbreviations, "abbreviations")                            \
   X(Value, upper, "inp.letcase=upper")                                     \
   X(Value, digit, "inp.character_type=digit")                              \
+  X(Value, letter, "inp.character_type=letter")                            \
+  X(Text, blank, "blank")                                                  \
+  X(Texts, day_joint, "abbr.day_hyphen abbr.day_dash")                     \
+  X(Text, clock_short, "abbr.clock_short")                                 \
   X(Ptr, match_left, "dict_match_left")                                    \
   X(Ptr, match_right, "dict_match_right")                                  \
   X(Ptr, ending_end, "case_ending_end")                                    \
@@ -192,9 +200,77 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   FIN_ABBR_PLAIN(FIN_ABBR_ROW, X) FIN_ABBR_OPEN(FIN_ABBR_ROW, X) FIN_ABBR_MEASURE_BACK(FIN_ABBR_ROW, X)        \
   FIN_ABBR_MEASURE_FRONT(FIN_ABBR_ROW, X) FIN_ABBR_INFLECTED(FIN_ABBR_ROW, X) FIN_ABBR_GRADED(FIN_ABBR_ROW, X)  \
   FIN_ABBR_COUNTED_BACK(FIN_ABBR_ROW, X) FIN_ABBR_COUNTED_FRONT(FIN_ABBR_ROW, X)                               \
+  FIN_ABBR_COUNTED_GRADED(FIN_ABBR_ROW, X)                                                                   \
   FIN_ABBR_WITH_PERIOD_OPEN(FIN_ABBR_ROW, X)                            \
   FIN_ABBR_BY_NUMBER(FIN_ABBR_PAIR_ROW, X)
 RVM_USES(FinAbbrUses, FIN_ABBR_USES);
+
+// The letters from the mark at to the first other character; false when
+// there is none.
+bool letters_from(const rvm::Rule& r, const FinAbbrUses& u, uint32_t at, uint32_t* end) {
+  namespace nc = lang_common::text::numbers;
+  uint32_t b = at;
+  for (uint32_t t; (t = nc::char_after(r, u.inp, b)) != 0 && r.token_is(t, u.letter);) b = nc::past(t);
+  *end = b;
+  return b != at;
+}
+
+// The entry's action is a weekday's.
+bool is_weekday(const FinAbbrUses& u, int32_t action) {
+#define FIN_ABBR_WEEKDAY_IS(X, n) || action == u.a_##n
+  return false FIN_ABBR_WEEKDAYS(FIN_ABBR_WEEKDAY_IS, X);
+#undef FIN_ABBR_WEEKDAY_IS
+}
+
+// A weekday written with a capital, as a heading or a sentence opens with
+// it ("Ma 4.1.", "Su klo 12", "Ma–Pe 8–16"), is read where a weekday
+// stands: before a date or a time, or joined to another weekday by a dash
+// (which the first of them leaves as a blank). Elsewhere a capital Ma, La
+// or Su is a word or a name ("Ma olen", "La Paz", "Su Li"), which the
+// small forms never are.
+bool capital_weekday_stands(rvm::Rule& r, const FinAbbrUses& u, const PtrVar& start, const PtrVar& end,
+                            bool number_follows) {
+  namespace nc = lang_common::text::numbers;
+  if (number_follows) return true;
+  // klo or kello after it, its period perhaps between.
+  const PtrVar at = r.ptr_local(end.get());
+  r.consume(u.period, at);
+  uint32_t word_end = 0;
+  if (lang_common::text::pass_all(r, u.before_number, at) > 0 && letters_from(r, u, at.get(), &word_end)) {
+    uint32_t spelled = 0;
+    if ((nc::spells_any_case(r, u.inp, at.get(), u.clock_short, &spelled) ||
+         nc::spells_any_case(r, u.inp, at.get(), u.e_kello, &spelled)) &&
+        spelled == word_end)
+      return true;
+  }
+  // A dash and another weekday after it.
+  const uint32_t joint = nc::char_after(r, u.inp, end.get());
+  bool joined = false;
+  for (const rvm::use::Text& d : u.day_joint) joined = joined || (joint != 0 && r.token_named(joint, d));
+  if (joined && letters_from(r, u, nc::past(joint), &word_end)) {
+    const PtrVar a = r.ptr_local(nc::past(joint)), b = r.ptr_local(word_end);
+    if (is_weekday(u, r.lookup(u.abbreviations, a, b))) return true;
+  }
+  // A weekday read out before it, a dash or the blank the dash left
+  // between them.
+  const uint32_t before = nc::char_before(r, u.inp, start.get());
+  joined = before != 0 && r.token_named(before, u.blank);
+  for (const rvm::use::Text& d : u.day_joint) joined = joined || (before != 0 && r.token_named(before, d));
+  if (!joined) return false;
+  uint32_t from = nc::before(before);
+  for (uint32_t t; (t = nc::char_before(r, u.inp, from)) != 0 && r.token_is(t, u.letter);) from = nc::before(t);
+  if (from == nc::before(before)) return false;
+  const rvm::use::Text* days[] = {
+#define FIN_ABBR_WEEKDAY_TEXT(X, n) &u.e_##n,
+      FIN_ABBR_WEEKDAYS(FIN_ABBR_WEEKDAY_TEXT, X)
+#undef FIN_ABBR_WEEKDAY_TEXT
+  };
+  for (const rvm::use::Text* day : days) {
+    uint32_t spelled = 0;
+    if (nc::spells_any_case(r, u.inp, from, *day, &spelled) && spelled == nc::before(before)) return true;
+  }
+  return false;
+}
 
 // What an entry inserts and how it finishes: the harmony of a measure
 // word (0 none), the case and number of the next word, the gradation of
@@ -266,12 +342,17 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     if (!after_number && r.call(u.ambiguous, u.match_right)) return false; \
     m.expansion = &u.e_##n;                                             \
     m.harmony = harmony;                                                \
+    m.graded = graded;                                                  \
   }
   {
     int16_t harmony = back;
+    bool graded = false;
     FIN_ABBR_COUNTED_BACK(FIN_ABBR_COUNTED_CASE, X)
     harmony = front;
     FIN_ABBR_COUNTED_FRONT(FIN_ABBR_COUNTED_CASE, X)
+    harmony = back;
+    graded = true;
+    FIN_ABBR_COUNTED_GRADED(FIN_ABBR_COUNTED_CASE, X)
   }
 #undef FIN_ABBR_COUNTED_CASE
 #define FIN_ABBR_WITH_PERIOD_CASE(X, n)                              \
@@ -304,6 +385,8 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     return lang_common::text::pass_all(r, u.before_number, at) > 0 && next_on(r, u.inp, at, u.digit);
   };
   const bool number_after = number_at(false), number_follows = number_after || number_at(true);
+  if (is_weekday(u, action) && capital.get(r) == 1 && !capital_weekday_stands(r, u, start, end, number_follows))
+    return false;
   if (action == u.a_sivu) {
     // Before a number a page. After one, with none after it, the symbol of
     // the second, which takes no period of its own (5 s, a sentence's

@@ -87,6 +87,13 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
   X(Text, joining, "numbers.joining")                       \
   X(Ptr, sequence_end, "number_sequence_end")               \
   X(Short, second_case, "second_number_case")               \
+  X(Short, number_type, "number_type")                      \
+  X(Short, ordinal, "ordinal_number_type")                  \
+  X(Short, case_in_force, "number_case")                    \
+  X(Short, root_grade, "number_root_grade")                 \
+  X(Short, illative, "illative_case")                       \
+  X(Short, strong, "strong_grade")                          \
+  X(Rule, date, "convert_fin_date")                         \
   X(Rule, count_digits, "count_digits")                     \
   X(Rule, sequence, "find_end_of_num_sequence")             \
   X(Rule, number_case, "get_num_case_and_grade")            \
@@ -118,6 +125,18 @@ bool convert_fin_digits(rvm::Rule& r, const FinDigitsUses& u, PtrVar start, PtrV
     } else if (r.call(u.point_digits, end)) {
     } else if (spells(r, u.inp, end.get(), u.joining, &after)) {
       next_start.set(r, after);
+      // A range of days whose second day carries the month (1.–5.3.,
+      // 24.–26.12.): the second is a date, read whole in the range's
+      // case. Read as a number, its month was left to the point before
+      // it, said as a word (viidenteen piste kolme).
+      if (u.number_type.get(r) == u.ordinal.get(r) && u.second_case.get(r) == u.illative.get(r)) {
+        u.case_in_force.set(r, u.illative.get(r));
+        u.root_grade.set(r, u.strong.get(r));
+        if (r.call(u.date, next_start, end)) {
+          u.sequence_end.set(r, end.get());
+          continue;
+        }
+      }
       r.call(u.reset, next_start);
       // The joined number's thousands may be set apart by a blank as the
       // token's first number's are (1 200-1 500); unjoined, its groups

@@ -27,18 +27,18 @@ namespace context = frfr61::letters::abbr_context;
 // The entries by the context their expansion asks for; the action's name
 // is the literal's after "abbr.".
 #define FRCA_ABBR_ANYWHERE(R, X)                                                                               \
-  R(X, etc) R(X, env) R(X, fig) R(X, vol) R(X, chap) R(X, cf) R(X, ed) R(X, tel) R(X, telec)           \
+  R(X, etc) R(X, env) R(X, fig) R(X, vol) R(X, chap) R(X, ed) R(X, tel) R(X, telec)           \
   R(X, max) R(X, janv) R(X, fevr) R(X, avr) R(X, juil) R(X, oct) R(X, nov) R(X, dec) R(X, lun) R(X, ven)        \
   R(X, dim) R(X, apr) R(X, ex) R(X, qqch) R(X, qqn) R(X, cie) R(X, cad) R(X, resp) R(X, cat) R(X, app)          \
   R(X, bur) R(X, aut) R(X, ch) R(X, cp) R(X, prov) R(X, ont) R(X, man) R(X, sask) R(X, alb) R(X, cb) R(X, nb)   \
   R(X, ne) R(X, ipe) R(X, tnl) R(X, que) R(X, tno) R(X, inc) R(X, enr) R(X, jc) R(X, eu) \
   FREN_ABBR_EVERYDAY(R, X)
 // Titles, and the boulevard before its name as the avenue and the post
-// office before its name, and versus between two names: the period after
-// them ends no sentence.
+// office before its name, versus between two names, and confer before
+// what it points to (cf. Dupont): the period after them ends no sentence.
 #define FRCA_ABBR_TITLE(R, X)                                                                                 \
   R(X, m) R(X, mm) R(X, mme) R(X, mmes) R(X, mlle) R(X, mlles) R(X, dr) R(X, drs) R(X, dre) R(X, dres) R(X, pr) \
-    R(X, mgr) R(X, st) R(X, ste) R(X, bd) R(X, succ) R(X, vs)
+    R(X, mgr) R(X, st) R(X, ste) R(X, bd) R(X, succ) R(X, vs) R(X, cf)
 // Units and counts after a number ("3 pi.", "6 po.").
 #define FRCA_ABBR_NUMBER(R, X) \
   R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem) R(X, pi) R(X, po) R(X, lb)
@@ -95,6 +95,7 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     FREN_ABBR_AFTER_SLASH(FRCA_ABBR_UNIT_WHEN, X)
   }
 #undef FRCA_ABBR_UNIT_WHEN
+  if (const Text* m = context::minimum_alone(r, u, action); m != nullptr) return m;
   // Taken for a word where ambig_abbr says so: nothing is expanded.
 #define FRCA_ABBR_IS(X, n) action == u.a_##n ||
   if ((FREN_ABBR_AMBIGUOUS(FRCA_ABBR_IS, X) false) && !r.call(u.ambiguous, end)) {
@@ -113,6 +114,10 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
   // "p. ex." is par exemple, "p. 3" the page; the letter is left to the
   // letter readers.
   if (action == u.a_for_example) return context::for_example_or_page(r, u, end.get());
+  // "al. 2" is the paragraph, "et al." the others, "pp. 12" the pages;
+  // else the letters.
+  if (action == u.a_paragraph) return context::paragraph_or_others(r, u, start.get(), end.get(), period);
+  if (action == u.a_pages) return context::pages_before_number(r, u, end.get(), period);
   if (action == u.a_saint) {
     if (!context::saint_in_context(r, u, start.get(), end.get(), before == u.spelled.get(r))) return nullptr;
     *period = context::Period::inside;

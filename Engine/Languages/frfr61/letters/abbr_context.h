@@ -70,6 +70,13 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Action, a_saint, "abbreviations:s_name")                                 \
   X(Text, saint, "abbr.s_name")                                              \
   X(Texts, saint_follows, ::frfr61::letters::abbr_context::kSaintFollows)    \
+  X(Text, minimum, "abbr.min.alone")                                         \
+  X(Action, a_pages, "abbreviations:pp")                                     \
+  X(Text, pages, "abbr.pp")                                                  \
+  X(Action, a_paragraph, "abbreviations:al")                                 \
+  X(Text, paragraph, "abbr.al")                                              \
+  X(Text, others, "abbr.al.others")                                          \
+  X(Text, others_after, "abbr.al.after")                                     \
   X(Rule, ambiguous, "ambig_abbr")
 
 // What an expansion's period is: any period, judged by what follows it;
@@ -164,6 +171,14 @@ bool before_for_example(const rvm::Rule& r, const U& u, uint32_t end, const rvm:
   return after_stop != 0 && spelled_at(r, u, after_stop, second);
 }
 
+// A number after the letters' period and blanks (or after the blanks
+// alone).
+template <class U>
+bool before_its_number(const rvm::Rule& r, const U& u, uint32_t end) {
+  const uint32_t past = past_period_and_blank(r, u, end);
+  return past != 0 && r.token_is(r.next_token(past, u.inp), u.digit);
+}
+
 // "p. ex." is par exemple, and "p." before a number the page ("p. 3",
 // "voir p. 12-15"); any other "p." is left to the letter readers ("la
 // lettre p."): null then.
@@ -171,8 +186,7 @@ template <class U>
 const rvm::use::Text* for_example_or_page(const rvm::Rule& r, const U& u, uint32_t end) {
   if (before_for_example(r, u, end, u.for_example_next) || before_for_example(r, u, end, u.for_example_next_capitals))
     return &u.for_example;
-  const uint32_t past = past_period_and_blank(r, u, end);
-  return past != 0 && r.token_is(r.next_token(past, u.inp), u.digit) ? &u.page : nullptr;
+  return before_its_number(r, u, end) ? &u.page : nullptr;
 }
 
 // A code's letter with its period after the period ("art. L. 121-1",
@@ -190,6 +204,55 @@ bool before_lettered_number(const rvm::Rule& r, const U& u, uint32_t end) {
   const uint32_t number = after_blanks(r, u, after_stop);
   const uint32_t next = r.next_token(number != 0 ? number : after_stop, u.inp);
   return next == 0 || !r.token_is(next, u.letter_value) || r.token_is(next, u.digit);
+}
+
+// "min." after a number is the minutes (3 min.), with neither a number
+// nor a slash before it the minimum, as a forecast writes it beside max.
+// ("min. -3 °C"): unread, its period ended the sentence. The view's min
+// action is the minutes'.
+template <class U>
+const rvm::use::Text* minimum_alone(const rvm::Rule& r, const U& u, int32_t action) {
+  const int16_t before = u.prev_token_type.get(r);
+  return action == u.a_min && before != u.number.get(r) && before != u.slash.get(r) ? &u.minimum : nullptr;
+}
+
+// "pp." before a number is the pages ("pp. 12-14"), its period in the
+// sentence; any other is left to the letter readers (spelled, its period
+// ended the sentence before the number).
+template <class U>
+const rvm::use::Text* pages_before_number(const rvm::Rule& r, const U& u, uint32_t end, Period* period) {
+  if (!before_its_number(r, u, end)) return nullptr;
+  *period = Period::inside;
+  return &u.pages;
+}
+
+// "al." before a number is the paragraph of a text of law ("art. 5, al.
+// 2": alinéa) and after et the others of a list of authors ("Dupont et
+// al. (2020)": et alii). Neither period ends the sentence, but one before
+// a capitalised word after et al. may. Any other "al." is left to the
+// letter readers: null then. (Unread, the period of either ended the
+// sentence inside its reference.)
+template <class U>
+const rvm::use::Text* paragraph_or_others(const rvm::Rule& r, const U& u, uint32_t start, uint32_t end,
+                                          Period* period) {
+  const uint32_t past = past_period_and_blank(r, u, end);
+  if (before_its_number(r, u, end)) {
+    *period = Period::inside;
+    return &u.paragraph;
+  }
+  // The word before: the blank, then et, with no letter before it.
+  const uint32_t blank = start == 0 ? 0 : r.next_token(start, u.inp, rvm::leftwards);
+  if (blank == 0 || !r.token_named(blank, u.separator)) return nullptr;
+  uint32_t at = rvm::tok_left(blank);
+  for (int k = 0; k < u.others_after.count && at != 0; ++k) {
+    const uint32_t t = r.next_token(at, u.inp, rvm::leftwards);
+    at = t == 0 ? 0 : rvm::tok_left(t);
+  }
+  if (at == 0 || !spelled_at(r, u, at, u.others_after)) return nullptr;
+  const uint32_t before = r.next_token(at, u.inp, rvm::leftwards);
+  if (before != 0 && r.token_is(before, u.letter_value)) return nullptr;
+  if (!capitalised(r, u, past)) *period = Period::inside;
+  return &u.others;
 }
 
 }  // namespace frfr61::letters::abbr_context

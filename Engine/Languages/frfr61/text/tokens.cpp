@@ -33,11 +33,12 @@ using rvm::PtrVar;
 // (20M, 1,5 M), is a letter or monsieur's initial anywhere else; so are
 // the units written as one letter (100 m, 0,3 l). The plural reads as
 // the singular does.
-#define FREN_TOKENS_AFTER_NUMBER(R, X) R(X, millions) FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
+// A score's points after theirs (45 pts, 1 pt), spelled before.
+#define FREN_TOKENS_AFTER_NUMBER(R, X) R(X, millions) R(X, points) R(X, point) FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
 // Of those, the units: written with their period, they are the
 // abbreviation dictionary's, whose units' periods end no sentence ("5 m.
 // de long").
-#define FREN_TOKENS_UNIT_AFTER_NUMBER(R, X) R(X, metres) R(X, litres) R(X, grammes)
+#define FREN_TOKENS_UNIT_AFTER_NUMBER(R, X) R(X, metres) R(X, litres) R(X, grammes) R(X, minutes)
 // The titles, and versus between two names: read here where no period
 // closes them (Mme Dupont, Paris vs Lyon); with it, they are the
 // abbreviation dictionary's, whose period ends no sentence (Paris vs.
@@ -116,7 +117,10 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     reading = nullptr;
     FREN_TOKENS_UNIT_AFTER_NUMBER(FREN_TOKEN_CASE, X)
     const bool unit = reading != nullptr;
-    return u.prev_token_type.get(r) == u.number.get(r) && !before_title_name(r, u, right) &&
+    // Points are no initial: their period may end the sentence before a
+    // capital (Il a 45 pts. Puis).
+    const bool points = after_number == &u.t_points || after_number == &u.t_point;
+    return u.prev_token_type.get(r) == u.number.get(r) && (points || !before_title_name(r, u, right)) &&
            !(unit && abbreviation_reads(r, u, right)) && r.insert(*after_number, left, right);
   }
   FREN_TOKENS_PLAIN(FREN_TOKEN_CASE, X)

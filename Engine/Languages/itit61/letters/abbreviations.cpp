@@ -86,14 +86,15 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
 // cut the name off its title. So are included and excluded before what
-// they name (escl. IVA).
+// they name (escl. IVA), and the legislative decree before its number
+// (D.Lgs. 50/2016).
 #define ITAL_ABBR_MARKED(R, X)                                                                               \
   R(X, viale) R(X, professor) R(X, signora) R(X, onorevole) R(X, dottoressa) R(X, spettabile) R(X, signor) \
   R(X, signori) R(X, dottore) R(X, monsignor) R(X, corso) R(X, ingegner) R(X, avvocato) R(X, architetto)   \
   R(X, geometra) R(X, presidente) R(X, senatore) R(X, cavalier) R(X, maggiore)                               \
   R(X, professoressa) R(X, signorina) R(X, ragionier) R(X, egregio) R(X, gentilissimo) R(X, gentilissima) \
   R(X, piazza) R(X, largo) R(X, strada) R(X, frazione) R(X, localita) R(X, societa) R(X, secoli)      \
-  R(X, incluso) R(X, escluso)
+  R(X, incluso) R(X, escluso) R(X, decreto_legislativo)
 // Units: the stem, its ending by the number before it.
 #define ITAL_ABBR_COUNTED(R, X)                                                                              \
   R(X, chilogramm) R(X, milligramm) R(X, centigramm) R(X, chilometr) R(X, centimetr) R(X, millimetr)       \
@@ -105,16 +106,22 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 #define ITAL_ABBR_AFTER_NUMBER(R, X) R(X, metr) R(X, gramm) R(X, litr) R(X, minut)
 // Units and counts whose plural is no ending on a stem, after a number
 // only: the singular after one, the plural else ("1 h", un'ora; "5 h",
-// cinque ore; "2 mln", due milioni), and the currency codes ("5 EUR",
-// "1 USD"). Alone h, t and q are letters.
+// cinque ore; "2 mln", due milioni), the currency codes ("5 EUR",
+// "1 USD") and a score's points ("45 pt", spelled before). Alone h, t and
+// q are letters.
 #define ITAL_ABBR_AFTER_NUMBER_PAIRED(R, X) \
-  R(X, ora) R(X, tonnellata) R(X, quintale) R(X, milione) R(X, euro) R(X, dollaro)
+  R(X, ora) R(X, tonnellata) R(X, quintale) R(X, milione) R(X, euro) R(X, dollaro) R(X, punto)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
-// Only before a number ("n. 5", "p. 12", a month before its year).
+// Only before a number ("n. 5", "p. 12").
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
-  R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, pagine) R(X, numeri) R(X, febbraio) R(X, marzo) \
-  R(X, aprile) R(X, agosto) R(X, ottobre) R(X, novembre) R(X, dicembre) R(X, maggio) R(X, giugno)          \
-  R(X, luglio) R(X, settembre) R(X, paragrafo) R(X, totale) R(X, allegato) R(X, interno) R(X, comma)
+  R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, pagine) R(X, numeri) R(X, paragrafo) R(X, totale) \
+  R(X, allegato) R(X, interno) R(X, comma)
+// The months, before their year or after their day ("mar. 2027", "il 7
+// mar."); elsewhere the letters or a word (mar, the sea). After the day
+// with no year they were letters, and their period ended the sentence.
+#define ITAL_ABBR_MONTHS(R, X)                                                                       \
+  R(X, febbraio) R(X, marzo) R(X, aprile) R(X, agosto) R(X, ottobre) R(X, novembre) R(X, dicembre) \
+  R(X, maggio) R(X, giugno) R(X, luglio) R(X, settembre)
 #define ITAL_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 
 #define ITAL_ABBR_USES(X)                                                                 \
@@ -127,6 +134,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Short, mark, "abbr_mark")                                                             \
   X(Short, prev_tok_type, "prev_tok_type")                                                \
   X(Short, number, "tok_number")                                                          \
+  X(Short, after_ordinal, "prev_number_is_ordinal")                                       \
   X(Set, san, "saint_san")                                                                \
   X(Set, sant, "saint_sant")                                                              \
   X(Set, santo, "saint_santo")                                                            \
@@ -157,7 +165,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, e_secolo, "abbr.secolo")                                                        \
   ITAL_ABBR_AFTER_NUMBER_PAIRED(ITAL_ABBR_PAIRED_ROW, X)                                  \
   ITAL_ABBR_PLAIN(ITAL_ABBR_ROW, X) ITAL_ABBR_MARKED(ITAL_ABBR_ROW, X) ITAL_ABBR_COUNTED(ITAL_ABBR_ROW, X) \
-  ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_ROW, X)
+  ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_MONTHS(ITAL_ABBR_ROW, X) ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_ROW, X)
 RVM_USES(ItalAbbrUses, ITAL_ABBR_USES);
 
 // The saint's title by the name after "S.": a capital, letters, the word's
@@ -203,12 +211,21 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_COUNTED(ITAL_ABBR_COUNTED_CASE, X)
 #undef ITAL_ABBR_COUNTED_CASE
-  // "sec." before a Roman numeral is the century ("il sec. XX"), its
-  // period inside the sentence; elsewhere the second.
-  if (action == u.a_second && lang_common::text::before_century_numeral(r, u, end.get())) {
-    expansion = &u.e_secolo;
-    counted = false;
+  // A volume's or a chapter's numeral after its period ("vol. II", "cap.
+  // III") is the reference's, not a sentence's capital.
+  if ((action == u.a_volume || action == u.a_capitolo) && lang_common::text::before_century_numeral(r, u, end.get()))
     marked = true;
+  // "sec." before a Roman numeral is the century ("il sec. XX"), its
+  // period inside the sentence; so is it after an ordinal ("il XVIII
+  // sec.", "il 18º sec.": it was secondo), its period judged as any;
+  // elsewhere the second.
+  if (action == u.a_second) {
+    const bool before_numeral = lang_common::text::before_century_numeral(r, u, end.get());
+    if (before_numeral || u.after_ordinal.get(r) != 0) {
+      expansion = &u.e_secolo;
+      counted = false;
+      marked = before_numeral;
+    }
   }
   const PtrVar actd_beg = r.ptr_local(start.get()), actd_end = r.ptr_local(end.get());
   // "V.le" only as written with its capital: a street name.
@@ -248,11 +265,20 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_BEFORE_CASE, X)
 #undef ITAL_ABBR_BEFORE_CASE
-  // "gen." is the month before its year ("il 4 gen. 2027") and the
-  // general's title anywhere else ("il gen. Bianchi").
+#define ITAL_ABBR_MONTH_CASE(X, n)                                                                      \
+  if (action == u.a_##n) {                                                                              \
+    const PtrVar digit = r.ptr_local();                                                                 \
+    if (u.prev_tok_type.get(r) != u.number.get(r) && !r.call(u.before_number, actd_end, digit)) return false; \
+    expansion = &u.e_##n;                                                                               \
+  }
+  ITAL_ABBR_MONTHS(ITAL_ABBR_MONTH_CASE, X)
+#undef ITAL_ABBR_MONTH_CASE
+  // "gen." is the month after its day or before its year ("il 4 gen.",
+  // "gen. 2027") and the general's title anywhere else ("il gen.
+  // Bianchi"). After the day with no year it was read as the general.
   if (action == u.a_gen) {
     const PtrVar digit = r.ptr_local();
-    const bool month = r.call(u.before_number, actd_end, digit);
+    const bool month = u.prev_tok_type.get(r) == u.number.get(r) || r.call(u.before_number, actd_end, digit);
     expansion = month ? &u.e_gennaio : &u.e_generale;
     marked = !month;
   }

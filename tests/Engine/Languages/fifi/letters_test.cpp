@@ -344,6 +344,33 @@ TEST_F(FinnishLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
   }
 }
 
+// A weekday written with a capital, as headings and opening hours begin
+// ("Ma 4.1.", "Su klo 12", "Ma–Pe"), is read where a weekday stands:
+// before a date or a time, or joined by a dash to another weekday. A
+// capital Ma, La or Su elsewhere is a word or a name.
+TEST_F(FinnishLetters, ACapitalWeekdayIsReadBeforeADateATimeOrInASpan) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"Ma 4.1. kokous.", "maanantai neljäs ensimmäistä kokous"},
+      {"Ti. 5.1. suljettu.", "tiistai viides ensimmäistä suljettu"},
+      {"Su klo 12 messu.", "sunnuntai kello kaksi toista messu"},
+      {"Ke kello 18 kuoro.", "keskiviikko kello kahdeksan toista kuoro"},
+      {"Auki Ma–Pe klo 8.", "auki maanantai perjantai kello kahdeksan"},
+      {"La-Su suljettu.", "lauantai sunnuntai suljettu"},
+      {"Auki Ma–pe klo 8.", "auki maanantai perjantai kello kahdeksan"},
+      {"La Paz on kaupunki.", "la paz on kaupunki"},
+      {"Su Li tuli.", "su li tuli"},
+      {"Ma olen täällä.", "ma olen täällä"},
+      {"Ma Pe tuli.", "ma pe tuli"},
+  };
+  for (const auto& c : cases) {
+    std::string said;
+    EXPECT_EQ(sentence_words(cp1252(c.text).c_str(), &said), cp1252(c.words)) << c.text << said;
+  }
+}
+
 // After a number said in the nominative a measure word takes the
 // partitive's vowel in its harmony (viisi kilometriä, kilogrammaa); in
 // another case it takes none.

@@ -470,6 +470,15 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // tunnissan" was read for 5 km/h:n).
       {"50 km/h.", "viisi kymmentä kilometriä tunnissa", {"get_case", "tok_dict"}},
       {"5 km/h:n nopeus.", "viiden kilometrin tunnissa nopeus", {"get_case", "tok_dict", "has_case_ending"}},
+      // A law's subsection after its number, graded before an ending (mom
+      // was read as a word).
+      {"Ks. 5 \xa7, 2 mom. ja 1 mom:n.", "katso viisi pykälää kaksi momenttia ja yhden momentin",
+       {"get_case", "fin_abbr", "has_case_ending"}},
+      // Wind in metres a second (its slash was read by name: metriä
+      // kauttaviiva äs).
+      {"Tuuli 8 m/s.", "tuuli kahdeksan metriä sekunnissa", {"get_case", "tok_dict"}},
+      {"Tuuli 1 m/s tai 5 m/s:n.", "tuuli yksi metri sekunnissa tai viiden metrin sekunnissa",
+       {"get_case", "tok_dict", "has_case_ending"}},
       {"Ajoin 50 km/h:ssa.", "ajoin viidessä kymmenessä kilometrissä tunnissa",
        {"get_case", "tok_dict", "has_case_ending"}},
       // The token read again ends where its ending did: the tokens after
@@ -502,6 +511,15 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"klo 13.75 alkaa.", "kello kolmetoista piste seitsemänkymmentäviisi alkaa",
        {"convert_fin_time", "char_name", "tok_dict", "get_case"}},
       {"24.12.99 alkaa.", "kahdeskymmenesneljäs kahdettatoista yhdeksän yhdeksän alkaa", {"convert_fin_date"}},
+      // A range of days whose second day carries the month: the second is
+      // a date in the range's case (its month was read "piste kolme").
+      {"Kurssi on 1.-5.3. kotona.", "kurssi on ensimmäisestä viidenteen kolmatta kotona",
+       {"convert_fin_date", "get_case"}},
+      {"Loma 24.-26.12. kotona.",
+       "loma kahdennestakymmenennestäneljännestä kahdenteenkymmenenteenkuudenteen kahdettatoista kotona",
+       {"convert_fin_date", "get_case"}},
+      {"Kurssi 1.-5.3.2027 oli.", "kurssi ensimmäisestä viidenteen kolmatta kaksituhattakaksikymmentäseitsemän oli",
+       {"convert_fin_date", "get_case"}},
       // Two years joined by a hyphen (the engine brings a dash between
       // digits as one) are a range like any other two numbers, the hyphen
       // read between them; a year before a word after the hyphen stays a

@@ -556,6 +556,36 @@ TEST_F(CanadianText, AOneLetterUnitOrADegreeIsNamedAfterAnAmount) {
       false);
 }
 
+// The short forms of references, scores and forecasts, in both programs:
+// the paragraph of a text of law before its number and the others after
+// et (each period ended the sentence, al read as a word), confer with its
+// capital (spelled, its period ending the sentence), the pages before
+// their numbers (spelled, ending it too), a score's points after their
+// number (spelled), and a forecast's minimum and a timetable's minutes
+// without a period (min read as a word, min. ending the sentence). Where
+// no sentence follows, the period after et al. or the points may end it;
+// "al." and "pp." alone stay the letters.
+TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
+  both_read(
+      {
+      {"Voir l'art. 5, al. 2 du code.", "voir l' article cinq alinéa deux du code"},
+      {"Dupont et al. ont vu.", "dupont et alii ont vu"},
+      {"Dupont et al. (2020) ont vu.", "dupont et alii deux mille vingt ont vu"},
+      {"Cf. Dupont, p. 3.", "confer dupont page trois"},
+      {"Lyon a 45 pts, Lille 1 pt.", "lyon a quarante cinq points lille un point"},
+      {"Dupont et al. Il part.", "dupont et alii"},
+      {"Il a 45 pts. Puis rien.", "il a quarante cinq points"},
+      {"Le mot al. Il part.", "le mot al"},
+      {"Voir pp. 12-14 du livre.", "voir pages douze tiret quatorze du livre"},
+      {"Voir les pp. Puis rien.", "voir les pé pé"},
+      {"Les pts forts.", "les pé té esse forts"},
+      {"Vendredi, min. -3 °C, max. 5 °C.", "vendredi minimum moins trois degrés celsius maximum cinq degrés celsius"},
+      {"Un train toutes les 10 min le soir.", "un train toutes les dix minutes le soir"},
+      {"Le min est bas.", "le min est bas"},
+      },
+      false);
+}
+
 // ---- Letter rewrites ----------------------------------------------------
 
 // The letters the programs do not write become the ones they say, with

@@ -242,7 +242,7 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
       {"M. Dupont", 1, "", "monsieur. Dupont", kInside},
       {"m. Dupont", 1, "", "", kAny},  // keys keep their case
       {"min.", 3, "tt_number", "minutes.", kUnit},
-      {"min.", 3, "", "", kAny},
+      {"min.", 3, "", "minimum.", kAny},  // a forecast's, beside max.
       {"min.", 3, "tt_slash", "", kAny},
       {"sem.", 3, "", "", kAny},  // every entry of a kind, not its first alone
       {"km.", 2, "", "", kAny},

@@ -302,6 +302,24 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       // sentence; a title's period ends none before the name.
       {"Il 5 feb. 2027 piove.", "il cinque febbraio duemila ventisette piove"},
       {"Il 4 gen. 2027 parla il gen. Rossi.", "il quattro gennaio duemila ventisette parla il generale rossi"},
+      // After its day with no year gen. is the month too (it was the
+      // general), and so are the others (their letters, the period ending
+      // the sentence); the period may end it after the month.
+      {"Lun. 4 gen. riunione.", "luned\xc3\xac quattro gennaio riunione"},
+      {"Arriva il 4 gen. Poi riparte.", "arriva il quattro gennaio / poi riparte"},
+      {"Giov. 7 mar. alle 18 e il 9 dic. piove.", "gioved\xc3\xac sette marzo alle diciotto e il nove dicembre piove"},
+      {"Vado al mar. Poi torno.", "vado al mar / poi torno"},
+      // A reference's numeral after vol. and the legislative decree keep
+      // the sentence (D.Lgs. was spelled, its period ending it).
+      {"Vedi vol. II e cap. III del D.Lgs. 50/2016.",
+       "vedi volume secondo e capitolo terzo del decreto legislativo cinquanta barra obliqua duemila sedici"},
+      {"Leggi il vol. Poi dormi.", "leggi il volume / poi dormi"},
+      // sec. after an ordinal is the century (it was secondo).
+      {"Nel XVIII sec. e nel 19\xc2\xb0 sec. Poi basta.",
+       "nel diciottesimo secolo e nel diciannovesimo secolo / poi basta"},
+      {"Dura 5 sec. e basta.", "dura cinque secondi e basta"},
+      // A score's points after their number (spelled pi ti before).
+      {"L'Inter ha 45 pt e il Napoli 1 pt.", "linter ha quarantacinque punti e il napoli un punto"},
       {"Il Rag. Fantozzi arriva.", "il ragionier fantozzi arriva"},
       {"Vedi pp. 30 e 31.", "vedi pagine trenta e trentuno"},
   };
