@@ -136,7 +136,10 @@ TEST(UnicodeAdmission, EmojiAndKeycaps) {
 // One unit of ordinary text, as the bridge asks admission for it: the whole
 // sequence and its name, or the character alone; nothing for broken text.
 TEST(UnicodeAdmission, OneUnitAtAPosition) {
-  const std::string text = "a\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7" "b\xCE\xBB" "c\xFF";
+  const std::string text =
+      "a\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"
+      "b\xCE\xBB"
+      "c\xFF";
   std::string said;
   EXPECT_EQ(pv::text::admit_unit(text.data(), text.size(), 1, kUsEnglish, said), 19u);
   EXPECT_EQ(said, " family: man, woman, girl ");
