@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -89,6 +90,9 @@ class Admission {
   }
 
   TextOutput& output() { return out_; }
+
+  // One unit of ordinary text at pos, as run() admits it there.
+  int one_unit(std::size_t pos, std::size_t& end) { return unit(pos, end); }
 
  private:
   unsigned char mark_at(std::size_t pos) const { return marks_ ? marks_[pos] : 0; }
@@ -419,6 +423,12 @@ class Admission {
     // one byte a character: a blank in its place parted an elided word from
     // its host (l'amico written so was read as the letter l and amico).
     else if (cp == 0x02BC && mode_ != 3 && !owned) ok = out_.add("'");
+    // The Greek front reads Greek and Latin letters, digits and a few signs
+    // and blanks the rest: a compatibility character (the ligature fi, the
+    // subscript two of H₂O, ①, ㎞, №) goes to it as its plain text, as every
+    // other voice reads it, where it was said as nothing.
+    else if (dialect_ == kDialectGreek && !owned && !in_cp1252(cp) && find_cp(t.compat, cp) != nullptr)
+      ok = out_.add(t.str(find_cp(t.compat, cp)->text));
     else if (in_cp1252(cp) || owned || (mode_ == 3 && !(cp >= 0x1F000 && cp <= 0x1FAFF))) ok = out_.scalar(cp);
     else if (const char* base = latin_base(cp)) ok = out_.add(base);
     else if (const CompatRow* c = find_cp(t.compat, cp)) ok = out_.add(t.str(c->text));
@@ -530,23 +540,52 @@ extern "C" int unicode_admit(const char* text, std::size_t length, const unsigne
   return 0;
 }
 
+namespace {
+
+// The admission mode of a voice's dialect id, with the dialect admission
+// reads (0 for US English and German); -1 for an id it does not know.
+int admission_mode(int32_t& dialect) {
+  if (dialect == kDialectUsEnglish) {
+    dialect = 0;
+    return 1;
+  }
+  if (dialect == kDialectGerman) {
+    dialect = 0;
+    return 0;
+  }
+  if (dialect_index(dialect) < 0) return -1;
+  int language = dialect >> 16;
+  return ((dialect & ~0x20000) == 0x80000 || language == 6 || language == 18) ? 3 : 2;
+}
+
+}  // namespace
+
 extern "C" int kavro_unicode_admit_language(const char* text, std::size_t length, const unsigned char* marks,
                                             int32_t dialect, int annotations, char** out_text,
                                             std::size_t* out_length, uint64_t** out_map) {
-  int mode;
-  if (dialect == kDialectUsEnglish) {
-    mode = 1;
-    dialect = 0;
-  } else if (dialect == kDialectGerman) {
-    mode = 0;
-    dialect = 0;
-  } else {
-    if (dialect_index(dialect) < 0) return -1;
-    int language = dialect >> 16;
-    mode = ((dialect & ~0x20000) == 0x80000 || language == 6 || language == 18) ? 3 : 2;
-  }
+  const int mode = admission_mode(dialect);
+  if (mode < 0) return -1;
   return unicode_admit(text, length, marks, mode, dialect, annotations, out_text, out_length, out_map);
 }
+
+namespace pv::text {
+
+std::size_t admit_unit(const char* text, std::size_t length, std::size_t pos, int32_t dialect, std::string& out) {
+  if (text == nullptr || pos >= length) return 0;
+  const int mode = admission_mode(dialect);
+  if (mode < 0) return 0;
+  Admission admission(text, length, nullptr, mode, dialect, 1);
+  std::size_t end = 0;
+  if (admission.one_unit(pos, end) != 0) return 0;
+  try {
+    out.append(admission.output().view());
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  return end;
+}
+
+}  // namespace pv::text
 
 extern "C" int kavro_utf8_next(const char* data, std::size_t length, std::size_t* offset, uint32_t* cp) {
   if (!data || !offset || !cp || *offset > length) return -1;

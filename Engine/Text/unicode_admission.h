@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 extern "C" {
 
@@ -35,5 +36,12 @@ namespace pv::text {
 inline bool dropped_format(uint32_t cp) {
   return cp == 0xFE0E || cp == 0xFE0F || cp == 0xFEFF || (cp >= 0x200B && cp <= 0x200D) || cp == 0x2060;
 }
+
+// What admission makes of the unit of ordinary text at pos for a voice's
+// dialect id: the character with the marks it composes with, or the emoji
+// or symbol sequence that starts there (named in the voice's language).
+// Appends it to out and returns the end of the unit; 0 for invalid UTF-8
+// at pos, an unknown dialect or memory.
+std::size_t admit_unit(const char* text, std::size_t length, std::size_t pos, int32_t dialect, std::string& out);
 
 }  // namespace pv::text

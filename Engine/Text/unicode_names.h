@@ -17,6 +17,7 @@ inline constexpr int32_t multi_languages[13] = {0x10001, 0x20000, 0x20001, 0x300
 inline constexpr uint8_t multi_locale[13] = {255, 0, 0, 1, 1, 2, 3, 3, 4, 5, 6, 7, 8};
 inline constexpr int32_t kDialectUsEnglish = 0x10000;
 inline constexpr int32_t kDialectGerman = 0x40000;
+inline constexpr int32_t kDialectGreek = 0x120000;
 
 // Position of a dialect id in multi_languages, or -1.
 int dialect_index(int32_t dialect);

@@ -16,6 +16,7 @@
 
 #include "Engine/Text/cp1252.h"
 #include "Engine/Text/text_tables.h"
+#include "Engine/Text/unicode_admission.h"
 #include "pv_format_chars.h"
 #include "pv_bridge_internal.h"
 
@@ -76,14 +77,14 @@ bool wordish(uint32_t cp) {
   return !is_format_char(cp);
 }
 
-// The Windows-1252 byte of a code point; characters it cannot hold become
-// a space, typographic quotes, dashes, hyphens and the minus sign their
-// plain forms.
+// The Windows-1252 byte of a code point; typographic quotes, dashes,
+// hyphens and the minus sign as their plain forms.
 // plain_low_quotes: the text is German, which opens a quotation with the
 // low marks („Ja“, ‚ja‘); the German program has no character for them,
 // so they become its plain quotes, as the high marks they pair with do,
 // rather than blanks that leave the quotation without its start.
-void put_cp1252(std::string& out, uint32_t cp, bool plain_low_quotes) {
+// False, with nothing written, for a character it has no text for.
+bool put_cp1252(std::string& out, uint32_t cp, bool plain_low_quotes) {
   static constexpr struct {
     uint16_t cp;
     unsigned char byte;
@@ -93,17 +94,17 @@ void put_cp1252(std::string& out, uint32_t cp, bool plain_low_quotes) {
                 {0x203A, 0x9B}, {0x0153, 0x9C}, {0x017E, 0x9E}, {0x0178, 0x9F}};
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
     out += static_cast<char>(cp);
-    return;
+    return true;
   }
   if (plain_low_quotes && (cp == 0x201E || cp == 0x201A)) {
     out += cp == 0x201E ? '"' : '\'';
-    return;
+    return true;
   }
   switch (cp) {
     case 0x201C:
     case 0x201D:
       out += '"';
-      return;
+      return true;
     case 0x2018:
     case 0x2019:
     // The modifier letter apostrophe, which some texts write for the
@@ -111,7 +112,7 @@ void put_cp1252(std::string& out, uint32_t cp, bool plain_low_quotes) {
     // (lʼamico read as the letter l and amico).
     case 0x02BC:
       out += '\'';
-      return;
+      return true;
     case 0x2013:
     case 0x2014:
     // The hyphens and the minus sign as the hyphen-minus, as admission
@@ -121,22 +122,22 @@ void put_cp1252(std::string& out, uint32_t cp, bool plain_low_quotes) {
     case 0x2011:
     case 0x2212:
       out += '-';
-      return;
+      return true;
     case 0x2026:
       out += "...";
-      return;
+      return true;
     // The capital sharp s as the sharp s, as admission reads it: it has no
     // byte, and a blank in its place cut the word (STRAẞE).
     case 0x1E9E:
       out += '\xDF';
-      return;
+      return true;
     default:
       break;
   }
   for (const auto& h : high) {
     if (h.cp == cp) {
       out += static_cast<char>(h.byte);
-      return;
+      return true;
     }
   }
   // A Latin letter with no byte (the a with macron of "Maori", the L with
@@ -144,7 +145,7 @@ void put_cp1252(std::string& out, uint32_t cp, bool plain_low_quotes) {
   // its place lost the letter and cut the word in two.
   if (const char* base = pv::text::latin_base(cp)) {
     out += base;
-    return;
+    return true;
   }
   // A compatibility form (the ligature fi, a digit of another script) as
   // the plain text it stands for, as admission reads it: a blank in its
@@ -156,12 +157,20 @@ void put_cp1252(std::string& out, uint32_t cp, bool plain_low_quotes) {
     const auto* u = reinterpret_cast<const unsigned char*>(p);
     for (std::size_t k = 0; k < len;) {
       const Char part = utf8_at(u, len, k);
-      put_cp1252(out, part.cp, plain_low_quotes);
+      if (!put_cp1252(out, part.cp, plain_low_quotes)) out += ' ';
       k += part.len;
     }
-    return;
+    return true;
   }
-  out += ' ';
+  return false;
+}
+
+// Whether admission may read a sequence at the character cp, followed by
+// next, as one named unit: an emoji or a symbol sequence, a keycap.
+bool sequence_start(uint32_t cp, uint32_t next) {
+  if (cp == 0xA9 || cp == 0xAE || (cp >= 0x203C && cp <= 0x3299) || (cp >= 0x1F000 && cp <= 0x1FAFF)) return true;
+  const bool keycap = cp == '#' || cp == '*' || (cp >= '0' && cp <= '9');
+  return keycap && (next == 0xFE0F || next == 0x20E3);
 }
 
 // The character that starts at start (decoded as c), composed with the
@@ -219,6 +228,40 @@ void character_pass(const char* text, int32_t dialect, std::string& out, std::ve
     const uint32_t cp = composed_at(s, n, start, first, utf8, &i);
     const Char c{cp, i - start};
     if (is_format_char(c.cp)) continue;
+    // An emoji, a symbol sequence, a keycap, or a character the voice's
+    // text has no byte for, as admission reads it in the voice's language:
+    // the emoji, the Greek letter, by its name. A blank in its place said
+    // nothing of "👍" or "λ" in the voices of one byte a character (where
+    // the Greek voice named them), and the joiner dropped here as a format
+    // character broke a sequence ("👨‍👩‍👧", a family) into its people. A
+    // UTF-8 voice gets the sequence's bytes whole, which its own admission
+    // names.
+    const uint32_t after = i < n ? utf8_at(s, n, i).cp : 0;
+    std::string plain;
+    if (c.cp != kLogo &&
+        (sequence_start(c.cp, after) || (!utf8 && c.cp >= 0x100 && !put_cp1252(plain, c.cp, german)))) {
+      std::string said;
+      const std::size_t end = pv::text::admit_unit(text, n, start, dialect, said);
+      // Where admission has only a blank to say (a keycap a language has no
+      // name for), the character goes on as before.
+      if (end > start && !(utf8 && end == i) && said.find_first_not_of(' ') != std::string::npos) {
+        if (utf8) {
+          out.append(text + start, end - start);
+        } else {
+          const auto* u = reinterpret_cast<const unsigned char*>(said.data());
+          for (std::size_t k = 0; k < said.size();) {
+            const Char part = utf8_at(u, said.size(), k);
+            if (!put_cp1252(out, part.cp, german)) out += ' ';
+            k += part.len;
+          }
+        }
+        if (sources != nullptr) sources->resize(out.size(), start);
+        have_prev = true;
+        prev = c.cp;
+        i = end;
+        continue;
+      }
+    }
     if (c.cp == kLogo) {
       if (have_prev && (wordish(prev) || prev == kLogo)) out += ' ';
       out += "Apple";
@@ -240,8 +283,8 @@ void character_pass(const char* text, int32_t dialect, std::string& out, std::ve
       } else {
         out.append(text + start, c.len);
       }
-    } else {
-      put_cp1252(out, c.cp, german);
+    } else if (!put_cp1252(out, c.cp, german)) {
+      out += ' ';
     }
     if (sources != nullptr) sources->resize(out.size(), start);
     have_prev = true;

@@ -288,6 +288,15 @@ def main():
     # --- CLDR sequence names ----------------------------------------------
     ann = {lang: read_annotations(args.cldr, lang) for lang in ["en"] + LOCAL_LANGS}
 
+    # French writes a narrow no-break space before a colon ("famille : homme,
+    # femme et fille"), which no single-byte text holds: as a plain space,
+    # rather than losing every such name (two thousand of them, the families,
+    # the keycaps and the skin tones) to the check below.
+    def single_byte(lang, text):
+        if lang not in SINGLE_BYTE:
+            return text
+        return text.replace("\u202f", " ").replace("\u200b", "")
+
     def ok(lang, text):
         return bool(text) and (lang not in SINGLE_BYTE or encodes(text))
 
@@ -306,7 +315,7 @@ def main():
     for lang in LOCALE_LANGS:
         keys |= set(ann[lang])
     for key in sorted(keys, key=lambda k: k.encode("utf-8")):
-        row = [ann[lang].get(key, "") for lang in LOCALE_LANGS]
+        row = [single_byte(lang, ann[lang].get(key, "")) for lang in LOCALE_LANGS]
         row = [t if ok(lang, t) else "" for lang, t in zip(LOCALE_LANGS, row)]
         if key and any(row):
             multi_rows.append([hexkey(key)] + row)

@@ -133,6 +133,29 @@ TEST(UnicodeAdmission, EmojiAndKeycaps) {
   EXPECT_EQ(seq.map[15], seq.text.size() - 1);  // "b" starts right after the name
 }
 
+// One unit of ordinary text, as the bridge asks admission for it: the whole
+// sequence and its name, or the character alone; nothing for broken text.
+TEST(UnicodeAdmission, OneUnitAtAPosition) {
+  const std::string text =
+      "a\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"
+      "b\xCE\xBB"
+      "c\xFF";
+  std::string said;
+  EXPECT_EQ(pv::text::admit_unit(text.data(), text.size(), 1, kUsEnglish, said), 19u);
+  EXPECT_EQ(said, " family: man, woman, girl ");
+  said.clear();
+  EXPECT_EQ(pv::text::admit_unit(text.data(), text.size(), 19, kFrench, said), 20u);
+  EXPECT_EQ(said, "b");
+  said.clear();
+  EXPECT_EQ(pv::text::admit_unit(text.data(), text.size(), 20, kFrench, said), 22u);
+  EXPECT_EQ(said, " lambda ");
+  said.clear();
+  EXPECT_EQ(pv::text::admit_unit(text.data(), text.size(), 22, kFrench, said), 0u);  // "c" before invalid UTF-8
+  EXPECT_EQ(pv::text::admit_unit(text.data(), text.size(), 23, kFrench, said), 0u);
+  EXPECT_EQ(pv::text::admit_unit(text.data(), text.size(), 1, 0x12345, said), 0u);   // no such dialect
+  EXPECT_EQ(said, "");
+}
+
 TEST(UnicodeAdmission, SpellValuesOfTheInputWrapNames) {
   EXPECT_EQ(admit("`ts1 \xF0\x9F\x98\x80", kUsEnglish).text, "`ts1  `ts0  grinning face  `ts1 ");
   EXPECT_EQ(admit("`ts3 \xF0\x9F\x98\x80", kUsEnglish).text, "`ts3  grinning face ");
@@ -182,6 +205,12 @@ TEST(UnicodeAdmission, OrdinaryTextPerVoice) {
       {"a\xCA\xBC" "b", kGerman, "a'b"},
       {"`", kUsEnglish, "`"},
       {"`", kFrench, "`"},
+      // The Greek front blanks what it does not read: a compatibility
+      // character goes to it as its plain text, as to the other voices.
+      {"\xEF\xAC\x81sh H\xE2\x82\x82O \xE2\x84\x96 \xE2\x91\xA0", kGreek, "fish H2O No 1"},
+      {"\xEF\xAC\x81sh H\xE2\x82\x82O", kSpanish, "fish H2O"},
+      {"\xEF\xAC\x81", kMandarin, "\xEF\xAC\x81"},
+      {"\xCE\xAC\xE4\xB8\x80", kGreek, "\xCE\xAC\xE4\xB8\x80"},  // its own letter; an ideograph as before
   };
   for (const auto& c : cases) {
     Admitted a = admit(c.in, c.dialect);

@@ -132,6 +132,44 @@ TEST_F(BridgeText, UnicodeDialectsKeepUtf8) {
   }
 }
 
+// An emoji, a keycap or a Greek letter reaches a voice of one byte a
+// character as admission names it in the voice's language, where a blank
+// in its place said nothing of it; a ZWJ sequence is named whole (the
+// joiner is no longer lost first), also for a UTF-8 voice, whose own
+// admission names it. What admission only blanks (Cyrillic, an arrow)
+// stays a blank, and a keycap with no name in the language keeps its digit.
+TEST_F(BridgeText, EmojiAndGreekLettersAreNamedAsAdmissionNamesThem) {
+  const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+  struct Named {
+    int32_t dialect;
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {kUS, "ok \U0001F600 yes", "ok  grinning face  yes"},
+      {0x40000, "ok \U0001F600 yes", "ok  grinsendes Gesicht  yes"},
+      {0x50000, "ok \U0001F600 yes", "ok  faccina con un gran sorriso  yes"},
+      {kUK, "a \U0001F44D\U0001F3FD b", "a  thumbs up: medium skin tone  b"},
+      {kUS, "1\uFE0F\u20E3", " keycap: 1 "},
+      {0x30000, "1\uFE0F\u20E3", " touches : 1 "},
+      {0x30001, "1\uFE0F\u20E3", " touches : 1 "},
+      {kUS, "x \u03BB y", "x  lambda  y"},
+      {0x30000, "x \u03BB y", "x  lambda  y"},
+      {0x40000, "x \u03BB y", "x  Griechisch Kleinbuchstabe lamda  y"},
+      {kUS, "a \u0416\u2192 b", "a    b"},
+      {kUS, "Brand\u2122 \u00A9 2020", "Brand\x99 \xA9 2020"},  // no emoji presentation
+  };
+  for (const auto& c : cases) EXPECT_EQ(prepare(c.in, c.dialect), c.out) << c.in << " " << std::hex << c.dialect;
+  EXPECT_EQ(prepare("a " + family + " b", kUS), "a  family: man, woman, girl  b");
+  EXPECT_EQ(prepare("a " + family + " b", 0x30000), "a  famille : homme, femme et fille  b");
+  EXPECT_EQ(prepare("a " + family + " b", kGreek), "a " + family + " b");
+  // Every voice of one byte a character names the emoji.
+  for (const int32_t dialect : {kUS, kUK, 0x20000, 0x20001, 0x30000, 0x30001, 0x40000, 0x50000, 0x70000, 0x90000}) {
+    const std::string p = prepare("a \U0001F355 " + family + " b", dialect);
+    EXPECT_GT(p.size(), 12u) << std::hex << dialect << ": " << p;
+    EXPECT_EQ(p.find_first_not_of(' ', 2), 3u) << std::hex << dialect << ": " << p;
+  }
+}
+
 TEST_F(BridgeText, LogoIsReadAsAWord) {
   const Case cases[] = {
       {"I \uF8FF it", "I Apple it"},

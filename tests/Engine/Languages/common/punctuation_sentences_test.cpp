@@ -71,7 +71,7 @@ TEST(PunctuationSentences, APunctuationOnlySentenceAfterAnotherLeavesTheChartWho
   } cases[] = {
       {"Hola. , ;", "Hola."},
       {"Mr. ,\xE4\xB8\x80;", "Mr."},
-      {"Mr. ; \xF0\x9F\x98\x80;", "Mr."},
+      {"Mr. ; \xE2\x86\x92;", "Mr."},  // an arrow, which no voice names
       {"Hola. , ; Adios. ; , Si.", "Hola. Adios. Si."},
   };
   int programs = 0;
@@ -79,9 +79,6 @@ TEST(PunctuationSentences, APunctuationOnlySentenceAfterAnotherLeavesTheChartWho
     if (pv_lang_program(dialect) == nullptr) continue;  // not part of this build
     ++programs;
     for (const auto& c : cases) {
-      // The Greek voice's admission reads an emoji by its name: for it the
-      // emoji is words, not a sign.
-      if (dialect == 0x120000 && std::string(c.text).find('\xF0') != std::string::npos) continue;
       SCOPED_TRACE(std::to_string(dialect) + ": " + c.text);
       const Printout p = printout(c.text, dialect);
       ASSERT_GE(p.rc, 0);
