@@ -295,11 +295,24 @@ bool convert_span_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar a, PtrVa
   // digits after its separator are decimals, which the numbers read.
   const uint32_t lead = r.next_token(amount, u.inp);
   const bool lone_zero = rvm::tok_right(lead) == at && digit_value(r, u.digits, lead) == 0;
+  // The decimal separator before exactly three digits parts thousands too
+  // while no group separator came before it, as the number reader counts
+  // them (Mexico's $1.500 is mil quinientos pesos, Spain's $1,000 mil
+  // dólares; they were un peso punto quinientos, un dólar coma cero cero
+  // cero). Mixed with a group separator after it the number is left alone.
+  bool group_seen = false;
   for (int guard = 0; guard < 64 && !lone_zero; ++guard) {
     uint32_t g = past_text(r, u.inp, at, u.group);
+    const bool grouped = g != 0;
     if (g == 0) g = past_text(r, u.inp, at, u.filler);
+    const bool other_way = g == 0 && !group_seen && (g = past_text(r, u.inp, at, u.decimal)) != 0;
     const uint32_t e = g == 0 ? 0 : past_digits(r, u, g, 3);
     if (e == 0 || digit_at(r, u, e)) break;
+    if (other_way) {
+      const uint32_t next_group = past_text(r, u.inp, e, u.group);
+      if (next_group != 0 && digit_at(r, u, next_group)) break;
+    }
+    group_seen = group_seen || grouped;
     ends.push_back(at = e);
   }
   MoneyShape s;

@@ -137,10 +137,18 @@ TEST_F(MexicanRoad, MexicanReadsTheUnitOfAnAmountAfterItsScaleWord) {
 }
 
 // A number whose reading ends in a million's word counts the noun after it
-// through de (it was un millón habitantes); more digits after the
-// millions, a word the million does not count, a de already written, a
-// sign or the end of the sentence take none.
+// through de (it was un millón habitantes), and so the unit a sign after it
+// names (it was un millón euros in Mexico, un millón libras in both); more
+// digits after the millions, a word the million does not count, a de
+// already written, a sign that names no unit or the end of the sentence
+// take none.
 #define ROUND_MILLION_READINGS                                                                 \
+  {"Cuesta 1.000.000 \x80.", "[cuesta un mill\xf3n de euros]"},                               \
+  {"Cuesta 3.000.000\x80 y 2.500.000 \x80.",                                                  \
+   "[cuesta tres millones de euros y dos millones quinientos mil euros]"},                     \
+  {"Cuesta 1.000.000 \xa3 y 1.200.000 \xa3.",                                                 \
+   "[cuesta un mill\xf3n de libras y un mill\xf3n doscientas mil libras]"},                    \
+  {"Lleg\xf3 a 2 millones \xb0" "C.", "[lleg\xf3 a dos millones de grados celsius]"},         \
   {"Hay 1.000.000 habitantes.", "[hay un mill\xf3n de habitantes]"},                           \
   {"Son 2.000.000 personas.", "[son dos millones de personas]"},                               \
   {"Hay 3.000.000.000 estrellas.", "[hay tres mil millones de estrellas]"},                     \
@@ -153,6 +161,28 @@ TEST_F(MexicanRoad, MexicanReadsTheUnitOfAnAmountAfterItsScaleWord) {
 TEST_F(TextRoad, CastilianARoundMillionCountsItsNounThroughDe) { expect_sentences({ROUND_MILLION_READINGS}); }
 
 TEST_F(MexicanRoad, MexicanARoundMillionCountsItsNounThroughDe) { expect_sentences({ROUND_MILLION_READINGS}); }
+
+// After a sign the amount's thousands may be parted the other way round,
+// as its number is read without the sign: the decimal separator before
+// exactly three digits (Mexico's $1.500, Spain's $1,500) was read as the
+// decimals' word after the unit (un peso punto quinientos). Two digits
+// after it are still cents.
+TEST_F(TextRoad, CastilianAnAmountAfterASignReadsThousandsPartedTheOtherWay) {
+  expect_sentences({
+      {"Cuesta $1,500 o \x80" "2,000,000.", "[cuesta mil quinientos d\xf3lares o dos millones de euros]"},
+      {"Cuesta 1,000,000 \x80.", "[cuesta un mill\xf3n de euros]"},
+      {"Cuesta $1,50.", "[cuesta un d\xf3lar con cincuenta centavos]"},
+  });
+}
+
+TEST_F(MexicanRoad, MexicanAnAmountAfterASignReadsThousandsPartedTheOtherWay) {
+  expect_sentences({
+      {"Cuesta $1.500 o US$ 2.000.000.", "[cuesta mil quinientos pesos o dos millones de d\xf3lares]"},
+      {"Cuesta $1.000.000.", "[cuesta un mill\xf3n de pesos]"},
+      {"Cuesta 2.000.000 US$.", "[cuesta dos millones de d\xf3lares]"},
+      {"Cuesta $1.50.", "[cuesta un peso con cincuenta centavos]"},
+  });
+}
 
 // The parts of the day after an hour, written as the academies write them
 // (p. m.), with points, or without: the sentence goes on after them, and
