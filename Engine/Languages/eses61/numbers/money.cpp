@@ -267,6 +267,33 @@ bool all_digits(const rvm::Rule& r, const MoneyUses& u, uint32_t from, uint32_t 
   return any;
 }
 
+// A writer who puts the sign may name the currency as well ($5 pesos,
+// $17.25 pesos, $1,000,000 de pesos): the reading says the unit already,
+// so the unit word written after the amount goes, and the de before it
+// where the reading said de itself (it was cinco pesos pesos). Another
+// currency's name, or the word a blank further on, stays.
+void drop_written_unit(rvm::Rule& r, const MoneyUses& u, const PtrVar& end, int16_t currency) {
+  const Text* word = unit_word(r, u, currency);
+  if (word == nullptr) return;
+  const Text& plural = currency == u.dollar.get(r) ? u.dollar_plural : u.plural;
+  uint32_t from = end.get();
+  uint32_t said = ends_with(r, u.inp, 0, from, plural);
+  said = ends_with(r, u.inp, 0, said != 0 ? said : from, *word);
+  if (said != 0 && ends_with(r, u.inp, 0, said, u.million_link) != 0)
+    if (const uint32_t link = past_text(r, u.inp, from, u.million_link); link != 0) from = link;
+  const uint32_t singular = past_text(r, u.inp, from, *word);
+  if (singular == 0) return;
+  const uint32_t many = past_text(r, u.inp, singular, plural);
+  for (const uint32_t e : {many, singular}) {
+    if (e == 0) continue;
+    const PtrVar at = r.ptr_local(e);
+    if (!r.call(u.end_of_word, at)) continue;
+    const PtrVar drop_start = r.ptr_local(end.get()), drop_end = r.ptr_local(e);
+    r.erase(u.inp, drop_start, drop_end);
+    return;
+  }
+}
+
 bool convert_span_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar a, PtrVar b, ShortVar currency,
                                ShortVar cents_flag) {
   int16_t cur = currency.get(r);
@@ -416,6 +443,7 @@ bool convert_span_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar a, PtrVa
       }
     }
     if (s.code_end != 0 && s.currency == u.peseta.get(r)) r.call(u.trailing_period, amount_start, end);
+    drop_written_unit(r, u, end, s.currency);
     return true;
   });
   if (!read) return false;

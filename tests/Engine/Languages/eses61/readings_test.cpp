@@ -184,6 +184,24 @@ TEST_F(MexicanRoad, MexicanAnAmountAfterASignReadsThousandsPartedTheOtherWay) {
   });
 }
 
+// A currency the text names after the amount as well as its sign is said
+// once (it was cinco pesos pesos), with the de a million's reading says
+// itself; another word after the unit stays.
+#define NAMED_CURRENCY_READINGS                                                                \
+  {"Son 5 \x80 euros y US$ 3 d\xf3lares.", "[son cinco euros y tres d\xf3lares]"},               \
+  {"Son 2.000.000 \x80 de euros.", "[son dos millones de euros]"}
+
+TEST_F(TextRoad, CastilianSaysACurrencyTheTextNamesOnce) { expect_sentences({NAMED_CURRENCY_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanSaysACurrencyTheTextNamesOnce) {
+  expect_sentences({
+      NAMED_CURRENCY_READINGS,
+      {"Cerr\xf3 en $17.25 pesos.", "[cerr\xf3 en diecisiete pesos con veinticinco centavos]"},
+      {"Son $1 peso y $1,000,000 de pesos.", "[son un peso y un mill\xf3n de pesos]"},
+      {"Son $5 pesos mexicanos.", "[son cinco pesos mexicanos]"},
+  });
+}
+
 // The parts of the day after an hour, written as the academies write them
 // (p. m.), with points, or without: the sentence goes on after them, and
 // ends at their period before a capital or at the text's end; a lone m is
@@ -271,12 +289,17 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
 // as a word before a name or capitals whose period ends no sentence, as
 // a unit plural after a number, and as a unit letter after a number only
 // (ha, the verb elsewhere); the company forms and i.e. as their words.
+// Ilmo. and a capital Etc. were spelled as words (the title's period
+// ended the sentence).
 #define EVERYDAY_ABBREVIATION_READINGS                                                                       \
   {"Ver fig. 3, tab. 2, p\xe1rr. 4 y pp. 5-6.",                                                              \
    "[ver figura tres tabla dos p\xe1rrafo cuatro y p\xe1ginas cinco guion seis]"},                           \
   {"El doc. 3, cf. 4, ed. 2 y la calle ppal.", "[el documento tres comp\xe1rese cuatro edici\xf3n dos y la calle principal]"}, \
   {"Cuesta 5 euros incl. IVA, fdo. Luis.", "[cuesta cinco euros incluido iva firmado luis]"},               \
   {"Reza a Ntra. Sra. con el Cnel. Ruiz.", "[reza a nuestra se\xf1ora con el coronel ruiz]"},               \
+  {"Vino el Ilmo. Sr. Rector con la Ilma. Sra. Ruiz.",                                                     \
+   "[vino el ilustr\xedsimo se\xf1or rector con la ilustr\xedsima se\xf1ora ruiz]"},                       \
+  {"Etc., etc.", "[etc\xe9tera etc\xe9tera]"},                                                               \
   {"Son 5 cl, 3 kW y 2 ha.", "[son cinco centilitros tres kilovatios y dos hect\xe1reas]"},                  \
   {"Ella ha dicho que no.", "[ella ha dicho que no]"},                                                      \
   {"Es Pemex S.A. de C.V. y S.L. o i.e. nada.",                                                              \
