@@ -564,9 +564,10 @@ TEST_F(PortugueseLetterSentences, AShortFormsPeriodAfterAOneLetterWordIsJudgedAs
       {"\xc9 o set.", "\xe9 o set"},
       {"Ele \xe9 o ex.", "ele \xe9 o ex"},
       {"Ligue para a Cia. Ela atende.", "ligue para a companhia ela"},
-      // A firm's legal form after it keeps the firm's name whole.
-      {"Souza & Cia. S.A. vende.", "souza e comercial companhia sociedade an\xf4nima vende"},
-      {"A Souza & Cia. Ltda. vende.", "a souza e comercial companhia limitada vende"},
+      // A firm's legal form after it keeps the firm's name whole; the &
+      // between the names is e (it was e comercial, the sign's name).
+      {"Souza & Cia. S.A. vende.", "souza e companhia sociedade an\xf4nima vende"},
+      {"A Souza & Cia. Ltda. vende.", "a souza e companhia limitada vende"},
       {"Ligue para a Cia. Ltdas vende.", "ligue para a companhia ltdas"},
       {"Comprei p\xe3o e etc. Depois sa\xed.", "comprei p\xe3o e et cetera depois"},
       {"Vi o mar. depois sa\xed.", "vi o mar\xe7o depois sa\xed"},  // a small letter after it: the month's
