@@ -290,7 +290,7 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
 // a unit plural after a number, and as a unit letter after a number only
 // (ha, the verb elsewhere); the company forms and i.e. as their words.
 // Ilmo. and a capital Etc. were spelled as words (the title's period
-// ended the sentence).
+// ended the sentence), S.A.B. read sociedad anónima punto be.
 #define EVERYDAY_ABBREVIATION_READINGS                                                                       \
   {"Ver fig. 3, tab. 2, p\xe1rr. 4 y pp. 5-6.",                                                              \
    "[ver figura tres tabla dos p\xe1rrafo cuatro y p\xe1ginas cinco guion seis]"},                           \
@@ -303,7 +303,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"Son 5 cl, 3 kW y 2 ha.", "[son cinco centilitros tres kilovatios y dos hect\xe1reas]"},                  \
   {"Ella ha dicho que no.", "[ella ha dicho que no]"},                                                      \
   {"Es Pemex S.A. de C.V. y S.L. o i.e. nada.",                                                              \
-   "[es pemex sociedad an\xf3nima de capital variable y sociedad limitada o esto es nada]"}
+   "[es pemex sociedad an\xf3nima de capital variable y sociedad limitada o esto es nada]"},                 \
+  {"Bimbo, S.A.B. de C.V. gana.", "[bimbo sociedad an\xf3nima burs\xe1til de capital variable gana]"}
 
 TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
 
