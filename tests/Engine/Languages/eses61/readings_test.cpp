@@ -289,14 +289,15 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
 // as a word before a name or capitals whose period ends no sentence, as
 // a unit plural after a number, and as a unit letter after a number only
 // (ha, the verb elsewhere); the company forms and i.e. as their words.
-// Ilmo. and a capital Etc. were spelled as words (the title's period
-// ended the sentence), S.A.B. read sociedad anónima punto be.
+// Calz., Ilmo. and a capital Etc. were spelled as words (the title's
+// period ended the sentence), S.A.B. read sociedad anónima punto be.
 #define EVERYDAY_ABBREVIATION_READINGS                                                                       \
   {"Ver fig. 3, tab. 2, p\xe1rr. 4 y pp. 5-6.",                                                              \
    "[ver figura tres tabla dos p\xe1rrafo cuatro y p\xe1ginas cinco guion seis]"},                           \
   {"El doc. 3, cf. 4, ed. 2 y la calle ppal.", "[el documento tres comp\xe1rese cuatro edici\xf3n dos y la calle principal]"}, \
   {"Cuesta 5 euros incl. IVA, fdo. Luis.", "[cuesta cinco euros incluido iva firmado luis]"},               \
   {"Reza a Ntra. Sra. con el Cnel. Ruiz.", "[reza a nuestra se\xf1ora con el coronel ruiz]"},               \
+  {"Vive en la Calz. de Tlalpan.", "[vive en la calzada de tlalpan]"},                                      \
   {"Vino el Ilmo. Sr. Rector con la Ilma. Sra. Ruiz.",                                                     \
    "[vino el ilustr\xedsimo se\xf1or rector con la ilustr\xedsima se\xf1ora ruiz]"},                       \
   {"Etc., etc.", "[etc\xe9tera etc\xe9tera]"},                                                               \
