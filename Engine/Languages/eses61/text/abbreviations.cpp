@@ -201,6 +201,13 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   const bool counted = ending == Ending::plural && u.after_measure_slash.get(r) != 1;
   if (power >= 0 && !counted && !(u.after_measure_slash.get(r) == 1 && expansion != nullptr)) return false;
   if (expansion == nullptr || !r.insert(*expansion, left, right)) return false;
+  // Before a Roman numeral (cap. IV, vol. II) the period is the
+  // abbreviation's, as the century's is: the numeral's capital began a new
+  // sentence (capítulo, then cuarto). Not etc.'s, which ends a list, and
+  // after it an initial may open the next sentence (etc. V. Pérez).
+  if (ending == Ending::plain && action != u.a_etc &&
+      ::lang_common::text::before_century_numeral(r, u, right.get()))
+    ending = Ending::title;
   if (ending == Ending::title) u.no_sentence_end.set(r, int16_t{1});
   // The unit after "por" counts nothing: singular.
   if (counted) r.call(u.plural, left, right);

@@ -290,7 +290,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
 // a unit plural after a number, and as a unit letter after a number only
 // (ha, the verb elsewhere); the company forms and i.e. as their words.
 // Calz., Ilmo. and a capital Etc. were spelled as words (the title's
-// period ended the sentence), S.A.B. read sociedad anónima punto be.
+// period ended the sentence), S.A.B. read sociedad anónima punto be; the
+// period of cap. before a Roman numeral ended the sentence.
 #define EVERYDAY_ABBREVIATION_READINGS                                                                       \
   {"Ver fig. 3, tab. 2, p\xe1rr. 4 y pp. 5-6.",                                                              \
    "[ver figura tres tabla dos p\xe1rrafo cuatro y p\xe1ginas cinco guion seis]"},                           \
@@ -298,6 +299,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"Cuesta 5 euros incl. IVA, fdo. Luis.", "[cuesta cinco euros incluido iva firmado luis]"},               \
   {"Reza a Ntra. Sra. con el Cnel. Ruiz.", "[reza a nuestra se\xf1ora con el coronel ruiz]"},               \
   {"Vive en la Calz. de Tlalpan.", "[vive en la calzada de tlalpan]"},                                      \
+  {"Vea el cap. IV, el vol. II. Lea el cap. Luego vino.",                                                     \
+   "[vea el cap\xedtulo cuarto el volumen segundo][lea el cap\xedtulo][luego vino]"},                           \
   {"Vino el Ilmo. Sr. Rector con la Ilma. Sra. Ruiz.",                                                     \
    "[vino el ilustr\xedsimo se\xf1or rector con la ilustr\xedsima se\xf1ora ruiz]"},                       \
   {"Etc., etc.", "[etc\xe9tera etc\xe9tera]"},                                                               \
