@@ -345,6 +345,10 @@ TEST_F(PortugueseLetters, ACharacterIsReplacedByItsName) {
       {"x,", 1, 1, nullptr},           // a sign inside a code of letters and digits
       {"x7", 1, 1, "x sete"},
       {"x¼", 1, 1, "x um quarto"},
+      // Signs said as a reader says them in a text: & between names, the
+      // law's § (they read "e comercial" and "seção").
+      {"&", 0, 0, "e"},
+      {"§", 0, 0, "parágrafo"},
       {"\u00ad", 0, 0, "\u00ad"},      // the soft hyphen says nothing
       {"\u00a0", 0, 0, nullptr},       // a character without a name
   };
@@ -570,6 +574,7 @@ TEST_F(PortugueseLetterSentences, AShortFormsPeriodAfterAOneLetterWordIsJudgedAs
       {"A Souza & Cia. Ltda. vende.", "a souza e companhia limitada vende"},
       {"Ligue para a Cia. Ltdas vende.", "ligue para a companhia ltdas"},
       {"Comprei p\xe3o e etc. Depois sa\xed.", "comprei p\xe3o e et cetera depois"},
+      {"Etc. e tal.", "et cetera e tal"},  // the capital too (it read etc, then a sentence)
       {"Vi o mar. depois sa\xed.", "vi o mar\xe7o depois sa\xed"},  // a small letter after it: the month's
   });
 }
@@ -646,6 +651,9 @@ TEST_F(PortugueseLetterSentences, TitlesWithTheOrdinalMarkAndOfAddressAreReadAsT
   expect_first_sentences({
       {"A Sr.\xaa Maria chegou.", "a senhora maria chegou"},
       {"A D\xaa Ana chegou.", "a dona ana chegou"},
+      // Doctor and teacher so written read dê erre and prof with the mark's
+      // name.
+      {"A Dr.\xaa Ana e a Prof\xaa Lia chegaram.", "a doutora ana e a professora lia chegaram"},
       {"V. Exa. tem a palavra.", "vossa excel\xeancia tem a palavra"},
       {"Falei com V. Sa. hoje.", "falei com vossa senhoria hoje"},
       {"V. Ex.\xaa chegou.", "vossa excel\xeancia chegou"},
