@@ -575,6 +575,7 @@ TEST_F(PortugueseLetterSentences, AShortFormsPeriodAfterAOneLetterWordIsJudgedAs
       {"Ligue para a Cia. Ltdas vende.", "ligue para a companhia ltdas"},
       {"Comprei p\xe3o e etc. Depois sa\xed.", "comprei p\xe3o e et cetera depois"},
       {"Etc. e tal.", "et cetera e tal"},  // the capital too (it read etc, then a sentence)
+      {"Rende 12% a.a. hoje.", "rende doze por cento ao ano hoje"},  // a rate's year (it read a a)
       {"Vi o mar. depois sa\xed.", "vi o mar\xe7o depois sa\xed"},  // a small letter after it: the month's
   });
 }
