@@ -322,7 +322,11 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERY
   {"Vinieron 200-300 personas.", "[vinieron doscientas guion trescientas personas]"},          \
   {"Pesa 200-300 kilos.", "[pesa doscientos guion trescientos kilos]"},                      \
   {"Son de 1 a 5 casas.", "[son de una a cinco casas]"},                                        \
-  {"Del 1 al 5 de mayo, 1 a 0.", "[del uno al cinco de mayo uno a cero]"}
+  {"Del 1 al 5 de mayo, 1 a 0.", "[del uno al cinco de mayo uno a cero]"},                    \
+  /* A noun after a comma is counted by none (a house number before the */                   \
+  /* colonia was mil doscientas in Mexico). */                                                \
+  {"Vive en Insurgentes 1234, colonia Roma; hay 200 casas.",                                  \
+   "[vive en insurgentes mil doscientos treinta y cuatro colonia roma][hay doscientas casas]"}
 
 TEST_F(TextRoad, CastilianRangeNumbersAgreeWithTheirNoun) { expect_sentences({RANGE_READINGS}); }
 
