@@ -120,6 +120,7 @@ bool add_span_subunits(rvm::Rule& r, const UnitsUses& u, PtrVar x, ShortVar curr
   X(Short, masc, "gn_masc")                             \
   X(Texts, digits, "numbers.digit0..numbers.digit9")    \
   X(Text, decimal, "numbers.decimal_separator")         \
+  X(Text, other_decimal, "numbers.other_decimal_separator") \
   X(Text, group, "numbers.group_separator")             \
   X(Text, filler, "money.filler")                       \
   X(Text, sign, "money.sign")                           \
@@ -146,6 +147,7 @@ bool add_span_subunits(rvm::Rule& r, const UnitsUses& u, PtrVar x, ShortVar curr
   X(Texts, scale, "numbers.million numbers.millions")   \
   X(Rule, end_of_word, "end_of_word")                   \
   X(Rule, digits_reader, "convert_digits")              \
+  X(Rule, point_digits, "add_span_point_digits")        \
   X(Rule, two, "convert_span_double")                   \
   X(Rule, space, "insert_space")                        \
   X(Rule, gender, "assign_gender_to_currency")          \
@@ -231,10 +233,16 @@ struct Scale {
 
 Scale scale_after(rvm::Rule& r, const MoneyUses& u, uint32_t at) {
   Scale s;
-  if (const uint32_t d = past_text(r, u.inp, at, u.decimal); d != 0 && digit_at(r, u, d)) {
+  // Either decimal separator, as the decimals' reader takes them ($1.5
+  // millones in Spain, €1,5 millones in Mexico read un dólar punto cinco
+  // millones, un euro cinco millones).
+  for (const Text* sep : {&u.decimal, &u.other_decimal}) {
+    const uint32_t d = past_text(r, u.inp, at, *sep);
+    if (d == 0 || !digit_at(r, u, d)) continue;
     at = d;
     while (digit_at(r, u, at)) at = rvm::tok_right(r.next_token(at, u.inp));
     s.decimals = true;
+    break;
   }
   at = past_text(r, u.inp, at, u.filler);
   if (at == 0) return {};
@@ -377,7 +385,9 @@ bool convert_span_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar a, PtrVa
     }
     const bool no_cents = s.cents == 0 || all_digits(r, u, cents.get(), end.get(), 0);
     const uint32_t first = r.next_token(amount_start.get(), u.inp);
-    const Scale scale = s.cents == 0 && s.code_end == 0 ? scale_after(r, u, end.get()) : Scale{};
+    // Two decimals before a scale word are no cents ($1,25 millones de
+    // pesos read un peso con veinticinco centavos millones de pesos).
+    const Scale scale = s.code_end == 0 ? scale_after(r, u, s.cents != 0 ? amount_end.get() : end.get()) : Scale{};
     bool integer_said = true;
     if (scale.end != 0) {
       // The digits count the scale word, which is masculine (doscientos
@@ -386,6 +396,13 @@ bool convert_span_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar a, PtrVa
       u.num_gender.set(r, u.masc.get(r));
       if (scale.decimals) u.num_type.set(r, kDecimal);
       r.call(u.digits_reader, amount_start, amount_end);
+      // The decimals are read here, with the separator's word: after the
+      // amount a separator that is no decimal one of the text's numbers
+      // (Mexico's comma) was read as nothing (uno cinco millones).
+      if (scale.decimals) {
+        const PtrVar decimals_end = r.ptr_local();
+        r.call(u.point_digits, amount_end, decimals_end);
+      }
       u.num_type.set(r, kMoney);
       if (!scale.named) {
         const PtrVar unit_at = r.ptr_local(scale.end);

@@ -126,14 +126,22 @@ TEST_F(MexicanRoad, MexicanReadsTheDollarsLetterForms) { expect_sentences({DOLLA
   {"Son \x80" "2 millones de euros.", "[son dos millones de euros]"},                          \
   {"Son \x80" "2 en millones.", "[son dos euros en millones]"}
 
+// Decimals before the scale word are read with either separator, and two
+// of them are no cents (they read un dólar punto cinco millones, un peso
+// con veinticinco centavos millones, and in Mexico euro's comma nothing).
 TEST_F(TextRoad, CastilianReadsTheUnitOfAnAmountAfterItsScaleWord) {
-  expect_sentences({SCALE_AMOUNT_READINGS, {"Son \x80" "1,5 millones.", "[son uno coma cinco millones de euros]"}});
+  expect_sentences({SCALE_AMOUNT_READINGS,
+                    {"Son \x80" "1,5 millones.", "[son uno coma cinco millones de euros]"},
+                    {"Son $1.5 millones y $1,25 millones.",
+                     "[son uno coma cinco millones de d\xf3lares y uno coma veinticinco millones de d\xf3lares]"}});
 }
 
 TEST_F(MexicanRoad, MexicanReadsTheUnitOfAnAmountAfterItsScaleWord) {
   expect_sentences({SCALE_AMOUNT_READINGS,
                     {"Cost\xf3 $2 millones y $1.5 millones.",
-                     "[cost\xf3 dos millones de pesos y uno punto cinco millones de pesos]"}});
+                     "[cost\xf3 dos millones de pesos y uno punto cinco millones de pesos]"},
+                    {"Son \x80" "1,5 millones y $1.25 millones.",
+                     "[son uno punto cinco millones de euros y uno punto veinticinco millones de pesos]"}});
 }
 
 // A number whose reading ends in a million's word counts the noun after it
