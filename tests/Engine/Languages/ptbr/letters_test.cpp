@@ -402,7 +402,10 @@ TEST_F(PortugueseLetters, CountedSignsTakeThePluralAndTheHalfWaitsForItsGender) 
       {"1 €", 2, 1, "1 euro"},
       {"2 milhões £", 10, 0, "2 milhões de libras"},
       {"2 milhão £", 9, 1, "2 milhão de libra"},
-      {"2 bilhões £", 10, 0, "2 bilhões libras"},
+      // A billion counts its sign as a million does, as the money reader
+      // says de after either (it was dois bilhões libras).
+      {"2 bilhões £", 10, 0, "2 bilhões de libras"},
+      {"2 bilhões, £", 11, 0, "2 bilhões, libras"},  // a comma parts them
   };
   for (const auto& c : cases) {
     fresh();

@@ -523,6 +523,8 @@ TEST_F(PortugueseNumbers, ARoundMillionCountsItsNounThroughDe) {
       // where no word was read).
       {"Custa 1.000.000 \x80.", "custa um milhão de euros"},
       {"Custa 3 milhões £ e 1.200.000 \x80.", "custa três milhões de libras e um milhão duzentos mil euros"},
+      {"Custa 3.000.000.000 \x80.", "custa três bilhões de euros"},
+      {"Ganhou um milhão, \x80 é a moeda.", "ganhou um milhão euros é a moeda"},  // a comma between
   });
 }
 
