@@ -47,6 +47,10 @@ using rvm::PtrVar;
   X(Action, a_letter_p, "token_dictionary:letter_p")  \
   X(Action, a_letter_a, "token_dictionary:letter_a")  \
   X(Action, a_letter_d, "token_dictionary:letter_d")  \
+  X(Action, a_millions_of_euros, "token_dictionary:millones_de_euros") \
+  X(Text, t_millions_of_euros, "tokens.millones_de_euros")            \
+  X(Text, t_million_of_euros, "tokens.millon_de_euros")               \
+  X(Rule, singular, "preceding_span_sing")            \
   TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_LEADING(LEADING_ROW, X)
 RVM_USES(SpanTokDictUses, SPAN_TOK_DICT_USES);
 
@@ -84,6 +88,12 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
     TOKEN_BEFORE_BLANK(TOKEN_CASE, X)
   }
 #undef TOKEN_CASE
+  // Millions of euros in the economic pages' short form (10 M€): one
+  // million after a singular number (1 M€).
+  if (action == u.a_millions_of_euros) {
+    const PtrVar at = r.ptr_local(start.get());
+    reading = r.call(u.singular, at) ? &u.t_million_of_euros : &u.t_millions_of_euros;
+  }
   const PtrVar rest = r.ptr_local();
   bool leading = false;
 #define LEADING_CASE(X, letter, n)                                                           \

@@ -298,8 +298,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
 // a unit plural after a number, and as a unit letter after a number only
 // (ha, the verb elsewhere); the company forms and i.e. as their words.
 // Calz., Ilmo. and a capital Etc. were spelled as words (the title's
-// period ended the sentence), S.A.B. read sociedad anónima punto be; the
-// period of cap. before a Roman numeral ended the sentence.
+// period ended the sentence), S.A.B. read sociedad anónima punto be, M€
+// eme euros; the period of cap. before a Roman numeral ended the sentence.
 #define EVERYDAY_ABBREVIATION_READINGS                                                                       \
   {"Ver fig. 3, tab. 2, p\xe1rr. 4 y pp. 5-6.",                                                              \
    "[ver figura tres tabla dos p\xe1rrafo cuatro y p\xe1ginas cinco guion seis]"},                           \
@@ -316,7 +316,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"Ella ha dicho que no.", "[ella ha dicho que no]"},                                                      \
   {"Es Pemex S.A. de C.V. y S.L. o i.e. nada.",                                                              \
    "[es pemex sociedad an\xf3nima de capital variable y sociedad limitada o esto es nada]"},                 \
-  {"Bimbo, S.A.B. de C.V. gana.", "[bimbo sociedad an\xf3nima burs\xe1til de capital variable gana]"}
+  {"Bimbo, S.A.B. de C.V. gana.", "[bimbo sociedad an\xf3nima burs\xe1til de capital variable gana]"},         \
+  {"Cobran 10 M\x80 al a\xf1o y 1 M\x80 al mes.",                                                         \
+   "[cobran diez millones de euros al a\xf1o y un mill\xf3n de euros al mes]"}
 
 TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
 
