@@ -120,6 +120,7 @@ bool add_span_subunits(rvm::Rule& r, const UnitsUses& u, PtrVar x, ShortVar curr
   X(Short, masc, "gn_masc")                             \
   X(Texts, digits, "numbers.digit0..numbers.digit9")    \
   X(Text, decimal, "numbers.decimal_separator")         \
+  X(Text, other_decimal, "numbers.other_decimal_separator") \
   X(Text, group, "numbers.group_separator")             \
   X(Text, filler, "money.filler")                       \
   X(Text, sign, "money.sign")                           \
@@ -146,6 +147,7 @@ bool add_span_subunits(rvm::Rule& r, const UnitsUses& u, PtrVar x, ShortVar curr
   X(Texts, scale, "numbers.million numbers.millions")   \
   X(Rule, end_of_word, "end_of_word")                   \
   X(Rule, digits_reader, "convert_digits")              \
+  X(Rule, point_digits, "add_span_point_digits")        \
   X(Rule, two, "convert_span_double")                   \
   X(Rule, space, "insert_space")                        \
   X(Rule, gender, "assign_gender_to_currency")          \
@@ -231,10 +233,16 @@ struct Scale {
 
 Scale scale_after(rvm::Rule& r, const MoneyUses& u, uint32_t at) {
   Scale s;
-  if (const uint32_t d = past_text(r, u.inp, at, u.decimal); d != 0 && digit_at(r, u, d)) {
+  // Either decimal separator, as the decimals' reader takes them ($1.5
+  // millones in Spain, €1,5 millones in Mexico read un dólar punto cinco
+  // millones, un euro cinco millones).
+  for (const Text* sep : {&u.decimal, &u.other_decimal}) {
+    const uint32_t d = past_text(r, u.inp, at, *sep);
+    if (d == 0 || !digit_at(r, u, d)) continue;
     at = d;
     while (digit_at(r, u, at)) at = rvm::tok_right(r.next_token(at, u.inp));
     s.decimals = true;
+    break;
   }
   at = past_text(r, u.inp, at, u.filler);
   if (at == 0) return {};
@@ -267,6 +275,33 @@ bool all_digits(const rvm::Rule& r, const MoneyUses& u, uint32_t from, uint32_t 
   return any;
 }
 
+// A writer who puts the sign may name the currency as well ($5 pesos,
+// $17.25 pesos, $1,000,000 de pesos): the reading says the unit already,
+// so the unit word written after the amount goes, and the de before it
+// where the reading said de itself (it was cinco pesos pesos). Another
+// currency's name, or the word a blank further on, stays.
+void drop_written_unit(rvm::Rule& r, const MoneyUses& u, const PtrVar& end, int16_t currency) {
+  const Text* word = unit_word(r, u, currency);
+  if (word == nullptr) return;
+  const Text& plural = currency == u.dollar.get(r) ? u.dollar_plural : u.plural;
+  uint32_t from = end.get();
+  uint32_t said = ends_with(r, u.inp, 0, from, plural);
+  said = ends_with(r, u.inp, 0, said != 0 ? said : from, *word);
+  if (said != 0 && ends_with(r, u.inp, 0, said, u.million_link) != 0)
+    if (const uint32_t link = past_text(r, u.inp, from, u.million_link); link != 0) from = link;
+  const uint32_t singular = past_text(r, u.inp, from, *word);
+  if (singular == 0) return;
+  const uint32_t many = past_text(r, u.inp, singular, plural);
+  for (const uint32_t e : {many, singular}) {
+    if (e == 0) continue;
+    const PtrVar at = r.ptr_local(e);
+    if (!r.call(u.end_of_word, at)) continue;
+    const PtrVar drop_start = r.ptr_local(end.get()), drop_end = r.ptr_local(e);
+    r.erase(u.inp, drop_start, drop_end);
+    return;
+  }
+}
+
 bool convert_span_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar a, PtrVar b, ShortVar currency,
                                ShortVar cents_flag) {
   int16_t cur = currency.get(r);
@@ -295,11 +330,24 @@ bool convert_span_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar a, PtrVa
   // digits after its separator are decimals, which the numbers read.
   const uint32_t lead = r.next_token(amount, u.inp);
   const bool lone_zero = rvm::tok_right(lead) == at && digit_value(r, u.digits, lead) == 0;
+  // The decimal separator before exactly three digits parts thousands too
+  // while no group separator came before it, as the number reader counts
+  // them (Mexico's $1.500 is mil quinientos pesos, Spain's $1,000 mil
+  // dólares; they were un peso punto quinientos, un dólar coma cero cero
+  // cero). Mixed with a group separator after it the number is left alone.
+  bool group_seen = false;
   for (int guard = 0; guard < 64 && !lone_zero; ++guard) {
     uint32_t g = past_text(r, u.inp, at, u.group);
+    const bool grouped = g != 0;
     if (g == 0) g = past_text(r, u.inp, at, u.filler);
+    const bool other_way = g == 0 && !group_seen && (g = past_text(r, u.inp, at, u.decimal)) != 0;
     const uint32_t e = g == 0 ? 0 : past_digits(r, u, g, 3);
     if (e == 0 || digit_at(r, u, e)) break;
+    if (other_way) {
+      const uint32_t next_group = past_text(r, u.inp, e, u.group);
+      if (next_group != 0 && digit_at(r, u, next_group)) break;
+    }
+    group_seen = group_seen || grouped;
     ends.push_back(at = e);
   }
   MoneyShape s;
@@ -337,7 +385,9 @@ bool convert_span_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar a, PtrVa
     }
     const bool no_cents = s.cents == 0 || all_digits(r, u, cents.get(), end.get(), 0);
     const uint32_t first = r.next_token(amount_start.get(), u.inp);
-    const Scale scale = s.cents == 0 && s.code_end == 0 ? scale_after(r, u, end.get()) : Scale{};
+    // Two decimals before a scale word are no cents ($1,25 millones de
+    // pesos read un peso con veinticinco centavos millones de pesos).
+    const Scale scale = s.code_end == 0 ? scale_after(r, u, s.cents != 0 ? amount_end.get() : end.get()) : Scale{};
     bool integer_said = true;
     if (scale.end != 0) {
       // The digits count the scale word, which is masculine (doscientos
@@ -346,6 +396,13 @@ bool convert_span_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar a, PtrVa
       u.num_gender.set(r, u.masc.get(r));
       if (scale.decimals) u.num_type.set(r, kDecimal);
       r.call(u.digits_reader, amount_start, amount_end);
+      // The decimals are read here, with the separator's word: after the
+      // amount a separator that is no decimal one of the text's numbers
+      // (Mexico's comma) was read as nothing (uno cinco millones).
+      if (scale.decimals) {
+        const PtrVar decimals_end = r.ptr_local();
+        r.call(u.point_digits, amount_end, decimals_end);
+      }
       u.num_type.set(r, kMoney);
       if (!scale.named) {
         const PtrVar unit_at = r.ptr_local(scale.end);
@@ -403,6 +460,7 @@ bool convert_span_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar a, PtrVa
       }
     }
     if (s.code_end != 0 && s.currency == u.peseta.get(r)) r.call(u.trailing_period, amount_start, end);
+    drop_written_unit(r, u, end, s.currency);
     return true;
   });
   if (!read) return false;

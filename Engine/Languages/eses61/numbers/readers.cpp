@@ -6,6 +6,7 @@
 
 #include "Engine/Languages/elgr61/elgr61_hooks.h"
 #include "Engine/Languages/eses61/frame/hooks.h"
+#include "Engine/Languages/eses61/numbers/plural.h"
 
 namespace eses61::numbers {
 namespace {
@@ -492,6 +493,11 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Rule, space, "insert_space")                    \
   X(Rule, one, "span_1")                            \
   X(Rule, plural, "add_span_plural")                \
+  X(Text, blank, "blank")                           \
+  X(Text, million_stem, "money.million_stem")       \
+  X(Text, million_one, "money.million_one")         \
+  X(Text, million_many, "money.million_many")       \
+  X(Text, million_link, "money.million_link")       \
   CN_NAMES(CN_ROW, X) CN_SPELLED(CN_ROW, X) CN_COUNTED(CN_ROW, X)
 RVM_USES(CharNameUses, CHAR_NAME_USES);
 
@@ -545,8 +551,23 @@ bool span_char_name(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar rig
     name = u.range_hyphen.get(r) == 1 ? &u.n_hyphen_range : u.num_type.get(r) == kShortDash ? &u.n_hyphen_dash
                                                                                          : &u.n_hyphen;
   }
+  // A million counts the unit a sign names as it counts a written noun (un
+  // millón de euros, dos millones de grados); the sign only a blank away
+  // from the million word.
+  bool counted_by_million = false;
+  if (counted) {
+    uint32_t at = left.get();
+    for (uint32_t t; (t = r.token_before(at, u.inp)) != 0 && r.token_named(t, u.blank);) at = rvm::tok_left(t);
+    counted_by_million = after_million_word(r, u.inp, u.letter, at, u.million_stem, u.million_one, u.million_many);
+  }
   if (name == nullptr || !r.insert(*name, left, right)) return false;
   if (counted) r.call(u.plural, left, right);
+  // Inside the name's span (the link's gap first, then a blank before the
+  // name): before the span the word reader never reads it.
+  if (counted_by_million) {
+    r.insert_after(u.blank, left);
+    r.insert_after(u.million_link, left);
+  }
   r.call(u.space, left);
   return true;
 }

@@ -126,6 +126,7 @@ bool adjust_num_in_ordinal(rvm::Rule& r, const OrdinalHookUses& u, PtrVar end) {
   X(Value, upper, "inp.letcase=upper")           \
   X(Value, prep, "word.category=prep")           \
   X(Ptr, text_start, "text_start_mark")          \
+  X(Text, comma, "phrase.comma")                 \
   X(Short, gn_masc, "gn_masc")                   \
   X(Short, gn_fem, "gn_fem")                     \
   X(Rule, insert, "insert_span_gender")
@@ -134,17 +135,23 @@ RVM_USES(SpanGenderUses, SPAN_GENDER_USES);
 // The gender of the word after the run; a capitalised word opening the
 // text after a number that opens it tells nothing (a name, or the next
 // sentence's start), and nor does a preposition: the article it holds is
-// no noun the number counts (del 1 al 5 read del un al cinco).
+// no noun the number counts (del 1 al 5 read del un al cinco). Nor does a
+// word after a comma: "Insurgentes Sur 1234, colonia Roma" read mil
+// doscientas in Mexico, where no decimal comma ends the number's reading.
 bool assign_gender_to_span_number(rvm::Rule& r, const SpanGenderUses& u, PtrVar start, PtrVar end) {
   int16_t code = 0;
   const uint32_t next = word_after(r, u.word, end.get());
+  bool apart = false;
+  if (next != 0)
+    for (const uint32_t t : tokens_between(r, u.inp, end.get(), rvm::tok_left(next)))
+      apart = apart || r.token_named(t, u.comma);
   bool capital = false;
   if (r.context(start.get(), u.word) == r.context(u.text_start.get(r), u.word) && next != 0) {
     const std::vector<uint32_t> letters = letters_of(r, u.inp, next);
     capital = !letters.empty() && r.token_is(letters[0], u.upper) &&
               (letters.size() < 2 || !r.token_is(letters[1], u.upper));
   }
-  if (!capital && !r.token_is(next, u.prep)) {
+  if (!capital && !apart && !r.token_is(next, u.prep)) {
     if (r.token_is(next, u.masc)) code = u.gn_masc.get(r);
     else if (r.token_is(next, u.fem)) code = u.gn_fem.get(r);
   }

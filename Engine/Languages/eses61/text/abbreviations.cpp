@@ -33,9 +33,10 @@ using Text = rvm::use::Text;
 #define ABBR_BEFORE_NUMBER(R, X) R(X, no_number)
 #define ABBR_TITLE(R, X)                                                                                        \
   R(X, sr) R(X, sra) R(X, srta) R(X, dr) R(X, dra) R(X, dona) R(X, lic) R(X, ing) R(X, prof) R(X, sto) R(X, sta) \
-  R(X, avda) R(X, ee) R(X, vs) R(X, sres) R(X, sras) R(X, dres) R(X, excmo) R(X, excma) R(X, gral) R(X, pdte) \
-  R(X, mtro) R(X, mtra) R(X, arq) R(X, profa) R(X, ldo) R(X, lda) R(X, pza) R(X, ntra) R(X, ntro) R(X, cnel)  \
-  R(X, tte) R(X, sgto) R(X, mons) R(X, incl) R(X, excl) R(X, trad) R(X, coord) R(X, fdo)
+  R(X, avda) R(X, ee) R(X, vs) R(X, sres) R(X, sras) R(X, dres) R(X, excmo) R(X, excma) R(X, ilmo) R(X, ilma)   \
+  R(X, gral) R(X, pdte) R(X, mtro) R(X, mtra) R(X, arq) R(X, profa) R(X, ldo) R(X, lda) R(X, pza) R(X, calz)     \
+  R(X, ntra) R(X, ntro) R(X, cnel) R(X, tte) R(X, sgto) R(X, mons) R(X, incl) R(X, excl) R(X, trad) R(X, coord)  \
+  R(X, fdo)
 // Titles that are words too (la col): expanded only with their period.
 #define ABBR_DOTTED_TITLE(R, X) R(X, col)
 #define ABBR_PLURAL(R, X) \
@@ -200,6 +201,13 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   const bool counted = ending == Ending::plural && u.after_measure_slash.get(r) != 1;
   if (power >= 0 && !counted && !(u.after_measure_slash.get(r) == 1 && expansion != nullptr)) return false;
   if (expansion == nullptr || !r.insert(*expansion, left, right)) return false;
+  // Before a Roman numeral (cap. IV, vol. II) the period is the
+  // abbreviation's, as the century's is: the numeral's capital began a new
+  // sentence (capítulo, then cuarto). Not etc.'s, which ends a list, and
+  // after it an initial may open the next sentence (etc. V. Pérez).
+  if (ending == Ending::plain && action != u.a_etc &&
+      ::lang_common::text::before_century_numeral(r, u, right.get()))
+    ending = Ending::title;
   if (ending == Ending::title) u.no_sentence_end.set(r, int16_t{1});
   // The unit after "por" counts nothing: singular.
   if (counted) r.call(u.plural, left, right);

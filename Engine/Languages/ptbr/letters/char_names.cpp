@@ -79,9 +79,10 @@ using rvm::use::Text;
   X(Action, a_pound, "char_names:pound")                       \
   X(Text, n_pound, "char.pound")                               \
   X(Text, left_blank, "char.before_de_blank")                  \
+  X(Text, left_group, "amounts.thousands_sep")                 \
   X(Text, left_ending_sg, "char.before_de_singular")           \
   X(Text, left_ending_pl, "char.before_de_plural")             \
-  X(Text, left_stem, "char.before_de_stem")                    \
+  X(Texts, left_stems, "char.before_de_stem char.before_de_stem_billion char.before_de_stem_trillion") \
   X(Text, left_word, "char.de")                                \
   X(Action, a_en_dash, "char_names:en_dash")                   \
   X(Text, n_en_dash, "char.en_dash")                           \
@@ -118,14 +119,25 @@ uint32_t before_literal(const rvm::Rule& r, const PorCharNameUses& u, uint32_t a
 }
 
 // "de " goes before a sign counted in millions ("2 milhões £": dois
-// milhões de libras): the text left of it reads, from right to left, the
-// blank, the ending of the singular or the plural, and the stem.
+// milhões de libras; "1.000.000 €": um milhão de euros): the text left of
+// it reads, from right to left, blanks and the groups of zeros a number
+// read as words leaves unsaid after its million word (nothing else: a
+// comma parts the sign from the million), the ending of the singular or
+// the plural, and the stem of a million, a billion or a trillion (três
+// bilhões €: de euros).
 bool after_millions(const rvm::Rule& r, const PorCharNameUses& u, uint32_t at) {
-  at = before_literal(r, u, at, u.left_blank);
-  if (at == 0) return false;
+  for (int k = 0; k < 64; ++k) {
+    const uint32_t t = r.token_before(at, u.inp);
+    if (t == 0 || !(r.token_is(t, u.digit) || r.token_named(t, u.left_blank) || r.token_named(t, u.left_group)))
+      break;
+    at = rvm::tok_left(t);
+  }
   uint32_t stem = before_literal(r, u, at, u.left_ending_sg);
   if (stem == 0) stem = before_literal(r, u, at, u.left_ending_pl);
-  return stem != 0 && before_literal(r, u, stem, u.left_stem) != 0;
+  if (stem == 0) return false;
+  for (const Text& s : u.left_stems)
+    if (before_literal(r, u, stem, s) != 0) return true;
+  return false;
 }
 
 // A capital V with its period before the short form of a title of
@@ -199,7 +211,12 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
   if (action == u.a_one_half) name = &u.n_half_stem;
   if (name == nullptr || !r.insert(*name, at, to)) return false;
   if (action == u.a_pound || action == u.a_euro) r.call(u.plural, at, to);
-  if (action == u.a_pound && after_millions(r, u, at.get())) r.insert_before(u.left_word, at);
+  // The euro is counted by millions as the pound is (um milhão de euros;
+  // it was um milhão euros).
+  // "de " goes inside the name's span, where the word reader reads it: put
+  // before the span it was never said (dois milhões libras).
+  if ((action == u.a_pound || action == u.a_euro) && after_millions(r, u, at.get()))
+    r.insert_after(u.left_word, at);
   if (action == u.a_one_half) lang_common::set_field(r, u.word, u.reproc, rvm::kTypeShort, u.gendr.value);
   r.call(u.space, at);
   return true;

@@ -100,7 +100,7 @@ bool shortdash(rvm::Rule& r, const ShortdashUses& u, PtrVar start, PtrVar end) {
   // sentence's own start is no word's edge: nothing stands before the
   // dash there to take it, and a minus left unread would be lost (-5
   // graus read as cinco graus). Nor is the name of a sign read alone
-  // (&-5: e comercial menos cinco).
+  // (&-5: e menos cinco).
   if (next_is(r, u, end, u.digit)) {
     const bool opens_sentence = r.context(start.get(), u.word, rvm::leftwards) == u.sent_begin.get(r);
     if (r.on_stream(start.get(), u.word) && !opens_sentence && !sign_name_ends_at(r, u, start.get())) return true;

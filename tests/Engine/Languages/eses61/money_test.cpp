@@ -106,6 +106,9 @@ TEST_F(Money, AmountsReadWithTheirUnitsAndSubunits) {
       {"2.000.000 \x80", "dos millones de euros"},
       {"2.500.000 \x80", "dos millones quinientos mil euros"},
       {"1.500 \x80", "mil quinientos euros"},
+      // The decimal comma before exactly three digits parts thousands, as
+      // the number reader counts them.
+      {"3,505 \x80", "tres mil quinientos cinco euros"},
       {"3,50 $", "tres d\xf3lares con cincuenta centavos"},
       {"1 $", "un d\xf3lar"},
       // The peseta is feminine.
@@ -136,7 +139,7 @@ TEST_F(Money, TheCurrencyGivenDecidesTheWordsAndTheirGender) {
 }
 
 TEST_F(Money, WithoutACurrencyOrAWordEndThereIsNoMoney) {
-  for (const char* text : {"25", "25 euros", "25 \x80x", "3,505 \x80", "x \x80"}) {
+  for (const char* text : {"25", "25 euros", "25 \x80x", "3,5055 \x80", "x \x80"}) {
     EXPECT_EQ(read(text), pvv::kRuleFailed) << text;
     EXPECT_EQ(letters(), text) << text;
   }

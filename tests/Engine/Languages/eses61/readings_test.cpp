@@ -126,21 +126,37 @@ TEST_F(MexicanRoad, MexicanReadsTheDollarsLetterForms) { expect_sentences({DOLLA
   {"Son \x80" "2 millones de euros.", "[son dos millones de euros]"},                          \
   {"Son \x80" "2 en millones.", "[son dos euros en millones]"}
 
+// Decimals before the scale word are read with either separator, and two
+// of them are no cents (they read un dólar punto cinco millones, un peso
+// con veinticinco centavos millones, and in Mexico euro's comma nothing).
 TEST_F(TextRoad, CastilianReadsTheUnitOfAnAmountAfterItsScaleWord) {
-  expect_sentences({SCALE_AMOUNT_READINGS, {"Son \x80" "1,5 millones.", "[son uno coma cinco millones de euros]"}});
+  expect_sentences({SCALE_AMOUNT_READINGS,
+                    {"Son \x80" "1,5 millones.", "[son uno coma cinco millones de euros]"},
+                    {"Son $1.5 millones y $1,25 millones.",
+                     "[son uno coma cinco millones de d\xf3lares y uno coma veinticinco millones de d\xf3lares]"}});
 }
 
 TEST_F(MexicanRoad, MexicanReadsTheUnitOfAnAmountAfterItsScaleWord) {
   expect_sentences({SCALE_AMOUNT_READINGS,
                     {"Cost\xf3 $2 millones y $1.5 millones.",
-                     "[cost\xf3 dos millones de pesos y uno punto cinco millones de pesos]"}});
+                     "[cost\xf3 dos millones de pesos y uno punto cinco millones de pesos]"},
+                    {"Son \x80" "1,5 millones y $1.25 millones.",
+                     "[son uno punto cinco millones de euros y uno punto veinticinco millones de pesos]"}});
 }
 
 // A number whose reading ends in a million's word counts the noun after it
-// through de (it was un millón habitantes); more digits after the
-// millions, a word the million does not count, a de already written, a
-// sign or the end of the sentence take none.
+// through de (it was un millón habitantes), and so the unit a sign after it
+// names (it was un millón euros in Mexico, un millón libras in both); more
+// digits after the millions, a word the million does not count, a de
+// already written, a sign that names no unit or the end of the sentence
+// take none.
 #define ROUND_MILLION_READINGS                                                                 \
+  {"Cuesta 1.000.000 \x80.", "[cuesta un mill\xf3n de euros]"},                               \
+  {"Cuesta 3.000.000\x80 y 2.500.000 \x80.",                                                  \
+   "[cuesta tres millones de euros y dos millones quinientos mil euros]"},                     \
+  {"Cuesta 1.000.000 \xa3 y 1.200.000 \xa3.",                                                 \
+   "[cuesta un mill\xf3n de libras y un mill\xf3n doscientas mil libras]"},                    \
+  {"Lleg\xf3 a 2 millones \xb0" "C.", "[lleg\xf3 a dos millones de grados celsius]"},         \
   {"Hay 1.000.000 habitantes.", "[hay un mill\xf3n de habitantes]"},                           \
   {"Son 2.000.000 personas.", "[son dos millones de personas]"},                               \
   {"Hay 3.000.000.000 estrellas.", "[hay tres mil millones de estrellas]"},                     \
@@ -153,6 +169,46 @@ TEST_F(MexicanRoad, MexicanReadsTheUnitOfAnAmountAfterItsScaleWord) {
 TEST_F(TextRoad, CastilianARoundMillionCountsItsNounThroughDe) { expect_sentences({ROUND_MILLION_READINGS}); }
 
 TEST_F(MexicanRoad, MexicanARoundMillionCountsItsNounThroughDe) { expect_sentences({ROUND_MILLION_READINGS}); }
+
+// After a sign the amount's thousands may be parted the other way round,
+// as its number is read without the sign: the decimal separator before
+// exactly three digits (Mexico's $1.500, Spain's $1,500) was read as the
+// decimals' word after the unit (un peso punto quinientos). Two digits
+// after it are still cents.
+TEST_F(TextRoad, CastilianAnAmountAfterASignReadsThousandsPartedTheOtherWay) {
+  expect_sentences({
+      {"Cuesta $1,500 o \x80" "2,000,000.", "[cuesta mil quinientos d\xf3lares o dos millones de euros]"},
+      {"Cuesta 1,000,000 \x80.", "[cuesta un mill\xf3n de euros]"},
+      {"Cuesta $1,50.", "[cuesta un d\xf3lar con cincuenta centavos]"},
+  });
+}
+
+TEST_F(MexicanRoad, MexicanAnAmountAfterASignReadsThousandsPartedTheOtherWay) {
+  expect_sentences({
+      {"Cuesta $1.500 o US$ 2.000.000.", "[cuesta mil quinientos pesos o dos millones de d\xf3lares]"},
+      {"Cuesta $1.000.000.", "[cuesta un mill\xf3n de pesos]"},
+      {"Cuesta 2.000.000 US$.", "[cuesta dos millones de d\xf3lares]"},
+      {"Cuesta $1.50.", "[cuesta un peso con cincuenta centavos]"},
+  });
+}
+
+// A currency the text names after the amount as well as its sign is said
+// once (it was cinco pesos pesos), with the de a million's reading says
+// itself; another word after the unit stays.
+#define NAMED_CURRENCY_READINGS                                                                \
+  {"Son 5 \x80 euros y US$ 3 d\xf3lares.", "[son cinco euros y tres d\xf3lares]"},               \
+  {"Son 2.000.000 \x80 de euros.", "[son dos millones de euros]"}
+
+TEST_F(TextRoad, CastilianSaysACurrencyTheTextNamesOnce) { expect_sentences({NAMED_CURRENCY_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanSaysACurrencyTheTextNamesOnce) {
+  expect_sentences({
+      NAMED_CURRENCY_READINGS,
+      {"Cerr\xf3 en $17.25 pesos.", "[cerr\xf3 en diecisiete pesos con veinticinco centavos]"},
+      {"Son $1 peso y $1,000,000 de pesos.", "[son un peso y un mill\xf3n de pesos]"},
+      {"Son $5 pesos mexicanos.", "[son cinco pesos mexicanos]"},
+  });
+}
 
 // The parts of the day after an hour, written as the academies write them
 // (p. m.), with points, or without: the sentence goes on after them, and
@@ -241,16 +297,28 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
 // as a word before a name or capitals whose period ends no sentence, as
 // a unit plural after a number, and as a unit letter after a number only
 // (ha, the verb elsewhere); the company forms and i.e. as their words.
+// Calz., Ilmo. and a capital Etc. were spelled as words (the title's
+// period ended the sentence), S.A.B. read sociedad anónima punto be, M€
+// eme euros; the period of cap. before a Roman numeral ended the sentence.
 #define EVERYDAY_ABBREVIATION_READINGS                                                                       \
   {"Ver fig. 3, tab. 2, p\xe1rr. 4 y pp. 5-6.",                                                              \
    "[ver figura tres tabla dos p\xe1rrafo cuatro y p\xe1ginas cinco guion seis]"},                           \
   {"El doc. 3, cf. 4, ed. 2 y la calle ppal.", "[el documento tres comp\xe1rese cuatro edici\xf3n dos y la calle principal]"}, \
   {"Cuesta 5 euros incl. IVA, fdo. Luis.", "[cuesta cinco euros incluido iva firmado luis]"},               \
   {"Reza a Ntra. Sra. con el Cnel. Ruiz.", "[reza a nuestra se\xf1ora con el coronel ruiz]"},               \
+  {"Vive en la Calz. de Tlalpan.", "[vive en la calzada de tlalpan]"},                                      \
+  {"Vea el cap. IV, el vol. II. Lea el cap. Luego vino.",                                                     \
+   "[vea el cap\xedtulo cuarto el volumen segundo][lea el cap\xedtulo][luego vino]"},                           \
+  {"Vino el Ilmo. Sr. Rector con la Ilma. Sra. Ruiz.",                                                     \
+   "[vino el ilustr\xedsimo se\xf1or rector con la ilustr\xedsima se\xf1ora ruiz]"},                       \
+  {"Etc., etc.", "[etc\xe9tera etc\xe9tera]"},                                                               \
   {"Son 5 cl, 3 kW y 2 ha.", "[son cinco centilitros tres kilovatios y dos hect\xe1reas]"},                  \
   {"Ella ha dicho que no.", "[ella ha dicho que no]"},                                                      \
   {"Es Pemex S.A. de C.V. y S.L. o i.e. nada.",                                                              \
-   "[es pemex sociedad an\xf3nima de capital variable y sociedad limitada o esto es nada]"}
+   "[es pemex sociedad an\xf3nima de capital variable y sociedad limitada o esto es nada]"},                 \
+  {"Bimbo, S.A.B. de C.V. gana.", "[bimbo sociedad an\xf3nima burs\xe1til de capital variable gana]"},         \
+  {"Cobran 10 M\x80 al a\xf1o y 1 M\x80 al mes.",                                                         \
+   "[cobran diez millones de euros al a\xf1o y un mill\xf3n de euros al mes]"}
 
 TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
 
@@ -264,7 +332,11 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERY
   {"Vinieron 200-300 personas.", "[vinieron doscientas guion trescientas personas]"},          \
   {"Pesa 200-300 kilos.", "[pesa doscientos guion trescientos kilos]"},                      \
   {"Son de 1 a 5 casas.", "[son de una a cinco casas]"},                                        \
-  {"Del 1 al 5 de mayo, 1 a 0.", "[del uno al cinco de mayo uno a cero]"}
+  {"Del 1 al 5 de mayo, 1 a 0.", "[del uno al cinco de mayo uno a cero]"},                    \
+  /* A noun after a comma is counted by none (a house number before the */                   \
+  /* colonia was mil doscientas in Mexico). */                                                \
+  {"Vive en Insurgentes 1234, colonia Roma; hay 200 casas.",                                  \
+   "[vive en insurgentes mil doscientos treinta y cuatro colonia roma][hay doscientas casas]"}
 
 TEST_F(TextRoad, CastilianRangeNumbersAgreeWithTheirNoun) { expect_sentences({RANGE_READINGS}); }
 

@@ -217,6 +217,22 @@ TEST(LetterFigures, NoLetterRuleSetListsAHeldOutWord) {
   const int checked =
       word_readings::expect_no_set_lists(data, ptbr::kStreamTable, {"letter_rules/", "word_stage/", "stress/"}, held);
   std::printf("%d letter-rule sets checked against %zu held-out words\n", checked, held.size());
+  // Nor a piece that only held-out words hold among the words of the test
+  // tables (máxi matched the held-out máximo alone; máximo is a root of the
+  // root dictionary now, which the measure masks). The hold-outs and the
+  // reported sentence table are not the others; the members named below
+  // are contexts of ordinary words the tables lack.
+  const std::set<std::string> others = word_readings::words_in_files(
+      kData, {"letters_holdout", "letters_handchecked", "categories_holdout", "sentences_tagged"});
+  ASSERT_GE(others.size(), 5000u);
+  const std::map<std::string, const char*> contexts = {
+      {"fax", "fax, faxes"},
+      {"bigode", "bigode, bigodes"},
+      {"legitim", "legítimo, legítima"},
+      {"lucid", "lúcido, lúcida"},
+  };
+  word_readings::expect_no_set_holds_only_held_out_pieces(
+      data, ptbr::kStreamTable, {"letter_rules/", "word_stage/", "stress/"}, held, others, contexts);
 }
 
 }  // namespace

@@ -345,6 +345,10 @@ TEST_F(PortugueseLetters, ACharacterIsReplacedByItsName) {
       {"x,", 1, 1, nullptr},           // a sign inside a code of letters and digits
       {"x7", 1, 1, "x sete"},
       {"x¼", 1, 1, "x um quarto"},
+      // Signs said as a reader says them in a text: & between names, the
+      // law's § (they read "e comercial" and "seção").
+      {"&", 0, 0, "e"},
+      {"§", 0, 0, "parágrafo"},
       {"\u00ad", 0, 0, "\u00ad"},      // the soft hyphen says nothing
       {"\u00a0", 0, 0, nullptr},       // a character without a name
   };
@@ -398,7 +402,10 @@ TEST_F(PortugueseLetters, CountedSignsTakeThePluralAndTheHalfWaitsForItsGender) 
       {"1 €", 2, 1, "1 euro"},
       {"2 milhões £", 10, 0, "2 milhões de libras"},
       {"2 milhão £", 9, 1, "2 milhão de libra"},
-      {"2 bilhões £", 10, 0, "2 bilhões libras"},
+      // A billion counts its sign as a million does, as the money reader
+      // says de after either (it was dois bilhões libras).
+      {"2 bilhões £", 10, 0, "2 bilhões de libras"},
+      {"2 bilhões, £", 11, 0, "2 bilhões, libras"},  // a comma parts them
   };
   for (const auto& c : cases) {
     fresh();
@@ -564,11 +571,14 @@ TEST_F(PortugueseLetterSentences, AShortFormsPeriodAfterAOneLetterWordIsJudgedAs
       {"\xc9 o set.", "\xe9 o set"},
       {"Ele \xe9 o ex.", "ele \xe9 o ex"},
       {"Ligue para a Cia. Ela atende.", "ligue para a companhia ela"},
-      // A firm's legal form after it keeps the firm's name whole.
-      {"Souza & Cia. S.A. vende.", "souza e comercial companhia sociedade an\xf4nima vende"},
-      {"A Souza & Cia. Ltda. vende.", "a souza e comercial companhia limitada vende"},
+      // A firm's legal form after it keeps the firm's name whole; the &
+      // between the names is e (it was e comercial, the sign's name).
+      {"Souza & Cia. S.A. vende.", "souza e companhia sociedade an\xf4nima vende"},
+      {"A Souza & Cia. Ltda. vende.", "a souza e companhia limitada vende"},
       {"Ligue para a Cia. Ltdas vende.", "ligue para a companhia ltdas"},
       {"Comprei p\xe3o e etc. Depois sa\xed.", "comprei p\xe3o e et cetera depois"},
+      {"Etc. e tal.", "et cetera e tal"},  // the capital too (it read etc, then a sentence)
+      {"Rende 12% a.a. hoje.", "rende doze por cento ao ano hoje"},  // a rate's year (it read a a)
       {"Vi o mar. depois sa\xed.", "vi o mar\xe7o depois sa\xed"},  // a small letter after it: the month's
   });
 }
@@ -645,6 +655,9 @@ TEST_F(PortugueseLetterSentences, TitlesWithTheOrdinalMarkAndOfAddressAreReadAsT
   expect_first_sentences({
       {"A Sr.\xaa Maria chegou.", "a senhora maria chegou"},
       {"A D\xaa Ana chegou.", "a dona ana chegou"},
+      // Doctor and teacher so written read dê erre and prof with the mark's
+      // name.
+      {"A Dr.\xaa Ana e a Prof\xaa Lia chegaram.", "a doutora ana e a professora lia chegaram"},
       {"V. Exa. tem a palavra.", "vossa excel\xeancia tem a palavra"},
       {"Falei com V. Sa. hoje.", "falei com vossa senhoria hoje"},
       {"V. Ex.\xaa chegou.", "vossa excel\xeancia chegou"},

@@ -518,6 +518,13 @@ TEST_F(PortugueseNumbers, ARoundMillionCountsItsNounThroughDe) {
       {"Ganhou 1.000.000.", "ganhou um milhão"},
       {"Subiu 1.000.000% no ano.", "subiu um milhão por cento no ano"},
       {"Custa R$ 2.000.000.", "custa dois milhões de reais"},
+      // The euro (its Windows-1252 byte) and the pound a sign names after
+      // the number (it was um milhão euros, and the pound's de was put
+      // where no word was read).
+      {"Custa 1.000.000 \x80.", "custa um milhão de euros"},
+      {"Custa 3 milhões £ e 1.200.000 \x80.", "custa três milhões de libras e um milhão duzentos mil euros"},
+      {"Custa 3.000.000.000 \x80.", "custa três bilhões de euros"},
+      {"Ganhou um milhão, \x80 é a moeda.", "ganhou um milhão euros é a moeda"},  // a comma between
   });
 }
 

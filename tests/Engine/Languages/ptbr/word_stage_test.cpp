@@ -409,6 +409,11 @@ TEST_F(WordStage, TheWordsStepsRunInTheirOrder) {
       {"aguentou", "a.gwe~.'tow"},
       // quatorze's u is silent before its a.
       {"quatorze", "ka.'tor.zi"},
+      // The x of máximo is s, as próximo's (a root now: its letter context
+      // began no word but the held-out one), with its plural.
+      {"máximo", "'ma.si.mu"},
+      {"máximas", "'ma.si.mas"},
+      {"próximo", "'prc.si.mu"},
       // Everyday roots whose stressed e or o the ending rules would read
       // the other way: preço and gelo close among the two-syllable roots
       // that open it, amarelo open, roxo and hoje close.
