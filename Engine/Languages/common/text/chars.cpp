@@ -1,6 +1,7 @@
 // Reading a stretch of input character by character: each character gets
 // its spoken name, the characters are counted against the sentence's
 // length limit, and a sentence that reaches it is cut after the character.
+// The text's spelling control reads its tokens the same way.
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/text_rules.h"
