@@ -1,6 +1,7 @@
 // Reading a stretch of input character by character: each character gets
 // its spoken name, the characters are counted against the sentence's
 // length limit, and a sentence that reaches it is cut after the character.
+// The text's spelling control reads its tokens the same way.
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/text_rules.h"
@@ -65,7 +66,8 @@ RVM_USES(SingleCharsUses, SINGLE_CHARS_USES);
 // Whether the token after the stretch's end keeps the tokens together:
 // a blank, the end of what was read, a punctuation mark with more after
 // it, or (after letters) a letter with more after it.
-bool keeps_together(rvm::Rule& r, const SingleCharsUses& u, const rvm::PtrVar& end) {
+template <class U>
+bool keeps_together(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
   if (r.scan(end, u.inp, rvm::rightwards) && r.text(u.blank)) return true;
   if (r.scan(end, u.inp, rvm::rightwards) && r.at(u.input_end)) return true;
   if (r.scan(end, u.inp, rvm::rightwards) && r.is(u.punct) && r.over_token() && r.token_next(u.inp)) return true;
@@ -83,7 +85,8 @@ bool keeps_together(rvm::Rule& r, const SingleCharsUses& u, const rvm::PtrVar& e
 // the number's: "50 %-100 %" is a range of percentages, not fifty percent
 // minus a hundred ("3 *-5" keeps its minus). While no token of the
 // sentence has been read, no reader wrote what stands before it.
-bool stands_apart(rvm::Rule& r, const SingleCharsUses& u, const rvm::PtrVar& start) {
+template <class U>
+bool stands_apart(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
   if (prev_is(r, u, start, u.letter) || prev_is(r, u, start, u.digit)) return false;
   const bool numbers_sign = u.prev_kind.get(r) == u.number.get(r) &&
                             (next_is(r, u, start, u.percent) || next_is(r, u, start, u.per_mille) ||
@@ -98,7 +101,29 @@ bool stands_apart(rvm::Rule& r, const SingleCharsUses& u, const rvm::PtrVar& sta
   return !(prev_is(r, u, p, u.letter) || prev_is(r, u, p, u.digit));
 }
 
-bool single_chars(rvm::Rule& r, const SingleCharsUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+// The character between from and to by its name. The spelling of letters
+// and digits (a number or address reader's) leaves every other character
+// to the reader, which says its separators its own way; but a run the
+// text's spelling control asks to hear character by character has no
+// reader behind it, and a sign the names refuse there would go unsaid
+// ("a%b" spelled "a b"). The character-name table then names it as a
+// spelled word names its signs.
+template <class U>
+void name_character(rvm::Rule& r, const U& u, const rvm::PtrVar& from, const rvm::PtrVar& to) {
+  if (r.call(u.name, from, to)) return;
+  if constexpr (requires { u.spell_tokens; }) {
+    if (u.spell_mode.get(r) != u.spell_alnum.get(r)) return;
+    if (!(r.scan(from, u.inp, rvm::rightwards) && r.token_next(u.inp)) || r.is(u.letter) || r.is(u.digit) ||
+        r.is(u.fraction))
+      return;
+    u.spell_mode.set(r, u.spell_tokens.get(r));
+    r.call(u.name, from, to);
+    u.spell_mode.set(r, u.spell_alnum.get(r));
+  }
+}
+
+template <class U>
+bool read_single_chars(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
   const rvm::ShortVar counted = r.short_local(), remaining = r.short_local();
   r.call(u.count_inp, start, end, counted, remaining);  // a failed count leaves both 0
   const rvm::PtrVar from = r.ptr_local(), stop = r.ptr_local(), to = r.ptr_local();
@@ -126,7 +151,7 @@ bool single_chars(rvm::Rule& r, const SingleCharsUses& u, rvm::PtrVar start, rvm
     if (named++ == 0)
       sign = r.scan(from, u.inp, rvm::rightwards) && r.token_next(u.inp) &&
              !(r.is(u.letter) || r.is(u.digit) || r.is(u.fraction));
-    r.call(u.name, from, to);
+    name_character(r, u, from, to);
     remaining.set(r, static_cast<int16_t>(remaining.get() - 1));
     r.call(u.forced_syn, from, to, end, counted, remaining);
     if (u.forced.get(r) == 1) {
@@ -139,6 +164,42 @@ bool single_chars(rvm::Rule& r, const SingleCharsUses& u, rvm::PtrVar start, rvm
   // Where a lone sign's name ends, for the dash after it (a minus there).
   u.sign_name_end.set(r, !cut && named == 1 && sign && apart ? end.get() : uint32_t{0});
   u.last_kind.set(r, u.single.get(r));
+  return true;
+}
+
+bool single_chars(rvm::Rule& r, const SingleCharsUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  return read_single_chars(r, u, start, end);
+}
+
+#define SINGLE_MODES_USES(X)                    \
+  SINGLE_CHARS_USES(X)                          \
+  X(Value, blank_char, "inp.name= ")            \
+  X(Short, spell_mode, "spellout_mode")         \
+  X(Short, off, "spell_mode_off")               \
+  X(Short, whole, "spell_mode_2")               \
+  X(Short, spell_alnum, "spell_alnum")          \
+  X(Short, spell_tokens, "spell_tokens")        \
+  X(Rule, token, "single_chars_token")
+RVM_USES(SingleModesUses, SINGLE_MODES_USES);
+
+bool interpret_single_char_modes(rvm::Rule& r, const SingleModesUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
+  const int16_t mode = u.spell_mode.get(r);
+  if (mode == u.off.get(r)) return false;
+  if (mode == u.whole.get(r)) {
+    r.call(u.token, tok, next);
+    return true;
+  }
+  // Up to the first blank, punctuation mark or the end of what was read:
+  // punctuation is left to its own handlers.
+  const rvm::PtrVar p = r.ptr_local();
+  p.set(r, tok.get());
+  for (int n = 0; n < kMaxInputRun; ++n) {
+    if (r.same(p, u.input_end) || next_is(r, u, p, u.blank_char) || next_is(r, u, p, u.punct)) break;
+    if (!past_one(r, u, p, p)) break;
+  }
+  if (r.same(p, tok)) return false;
+  next.set(r, p.get());
+  read_single_chars(r, u, tok, next);
   return true;
 }
 
@@ -195,6 +256,7 @@ bool is_afterslash_char(rvm::Rule& r, const AfterslashUses& u, rvm::PtrVar start
 
 RVM_SHARED(single_chars_forced_syn);
 RVM_SHARED(single_chars);
+RVM_SHARED(interpret_single_char_modes);
 RVM_SHARED(single_chars_to_punct);
 RVM_SHARED(is_afterslash_char);
 

@@ -629,39 +629,6 @@ bool misc_chars(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
   return true;
 }
 
-#define SINGLE_MODES_USES(X)                    \
-  X(Stream, inp, "inp")                         \
-  X(Value, blank, "inp.name= ")                 \
-  X(Value, punct, "inp.character_type=punct")   \
-  X(Ptr, input_end, "input_end")                \
-  X(Short, mode, "spellout_mode")               \
-  X(Short, off, "spell_mode_off")               \
-  X(Short, whole, "spell_mode_2")               \
-  X(Rule, token, "single_chars_token")          \
-  X(Rule, by_name, "single_chars")
-RVM_USES(SingleModesUses, SINGLE_MODES_USES);
-
-bool interpret_single_char_modes(rvm::Rule& r, const SingleModesUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
-  const int16_t mode = u.mode.get(r);
-  if (mode == u.off.get(r)) return false;
-  if (mode == u.whole.get(r)) {
-    r.call(u.token, tok, next);
-    return true;
-  }
-  // Up to the first blank, punctuation mark or the end of what was read:
-  // punctuation is left to its own handlers.
-  const rvm::PtrVar p = r.ptr_local();
-  p.set(r, tok.get());
-  for (int n = 0; n < kMaxInputRun; ++n) {
-    if (r.same(p, u.input_end) || next_is(r, u, p, u.blank) || next_is(r, u, p, u.punct)) break;
-    if (!past_one(r, u, p, p)) break;
-  }
-  if (r.same(p, tok)) return false;
-  next.set(r, p.get());
-  r.call(u.by_name, tok, next);
-  return true;
-}
-
 #define SINGLE_TOKEN_USES(X)                  \
   X(Stream, inp, "inp")                       \
   X(Value, blank, "inp.name= ")               \
@@ -732,7 +699,6 @@ namespace english_form {
 RVM_SHARED_AS(misc_chars, misc_chars<EnglishMiscCharsUses>);
 RVM_SHARED_AS(shortdash, shortdash<EnglishShortdashUses>);
 }  // namespace english_form
-RVM_SHARED(interpret_single_char_modes);
 RVM_SHARED(single_chars_token);
 RVM_SHARED(insert_non_phrase_pause);
 

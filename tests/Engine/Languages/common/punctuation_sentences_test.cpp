@@ -20,6 +20,12 @@
 // the voice says it. Such a text once never reached the rules (a voice
 // took a text without a letter or digit for punctuation alone), so "@"
 // answered success with no audio while the printout read "at".
+//
+// A sign inside a run the text's spelling control spells letter by letter
+// and digit by digit (`ts1, as a screen reader sends it for a word read
+// character by character): the character names refused every character
+// but letters and digits in that mode, as a number or address reader wants
+// them to, so "a%b" was spelled "a b" in every Latin-script voice.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -263,6 +269,47 @@ TEST(PunctuationSentences, APerMilleSignIsReadAsItsWords) {
     EXPECT_GT(blocks(sign.text), blocks(printout(number, c.dialect).text)) << sign.text;
   }
   EXPECT_GE(read, 20);
+}
+
+// Each sign is named in a letters-and-digits spelled run as the spelling of
+// the whole token names it (`ts2; a blank ends the text, so that no
+// sentence period follows the run); the run without the sign reads
+// differently. A digit in the run is a control: it was named before.
+// Punctuation stays with the punctuation rules in this mode, as in the
+// text read normally.
+TEST(PunctuationSentences, ASignInASpelledRunIsNamed) {
+  const int32_t voices[] = {0x10000, 0x10001, 0x30000, 0x40000, 0x50000, 0x90000, 0x120000};
+  const struct {
+    const char* text;
+    const char* letters;
+  } cases[] = {
+      {"a%b", "ab"}, {"a\xe2\x80\xb0" "b", "ab"}, {"c\xe2\x82\xac" "d", "cd"},
+      {"x#y", "xy"}, {"a-b", "ab"},                 {"a1b", "ab"},
+  };
+  pv_set_voice_tags(1);
+  int programs = 0;
+  for (const int32_t dialect : voices) {
+    if (pv_lang_program(dialect) == nullptr) continue;  // not part of this build
+    ++programs;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(pv_lang_program(dialect)) + ": " + c.text);
+      const Printout run = printout(std::string("`ts1 ") + c.text + " ", dialect);
+      const Printout whole = printout(std::string("`ts2 ") + c.text + " ", dialect);
+      const Printout letters = printout(std::string("`ts1 ") + c.letters + " ", dialect);
+      ASSERT_GE(run.rc, 0);
+      ASSERT_GE(whole.rc, 0);
+      EXPECT_EQ(words(run.text), words(whole.text)) << run.text;
+      EXPECT_NE(words(run.text), words(letters.text)) << run.text;
+    }
+    // Punctuation inside the run is left to its own rules: the comma is no
+    // word, the letters on both sides are spelled (the Greek text front
+    // spells every character of a spelled run itself, the comma too).
+    if (dialect != 0x120000) {
+      EXPECT_EQ(blocks(printout("`ts1 a,b ", dialect).text), 2u) << pv_lang_program(dialect);
+    }
+  }
+  pv_set_voice_tags(0);
+  EXPECT_GE(programs, 5);
 }
 
 }  // namespace
