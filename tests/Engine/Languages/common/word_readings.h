@@ -13,9 +13,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -412,67 +409,6 @@ inline int expect_no_set_lists(const rvm::ProgramData& data, const rvm_stream_de
       data, streams, folders, [&](const std::string& file, const std::string& set, const std::string& member) {
         EXPECT_EQ(words.count(word_lists::lowered(member)), 0u)
             << file << ": the set " << set << " lists the held-out word " << word_lists::utf8_of(member);
-      });
-}
-
-// The words of the files of a folder, those whose names begin with one of
-// the skipped names left out: each run of letters (UTF-8 read as
-// Windows-1252; a character beyond Latin-1, such as an IPA sign, ends a
-// word) in small letters.
-inline std::set<std::string> words_in_files(const std::string& folder, const std::vector<std::string>& skipped) {
-  std::set<std::string> out;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    bool skip = !entry.is_regular_file();
-    for (const std::string& s : skipped) skip = skip || name.rfind(s, 0) == 0;
-    if (skip) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string word;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-      unsigned c = i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
-      if ((c == 0xC2 || c == 0xC3) && i + 1 < text.size()) {
-        c = ((c & 0x03) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3F);
-      } else if (c >= 0x80) {
-        while (i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) ++i;
-        c = 0;
-      }
-      if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7)) {
-        word += static_cast<char>(c);
-        continue;
-      }
-      if (!word.empty()) out.insert(word_lists::lowered(word));
-      word.clear();
-    }
-  }
-  return out;
-}
-
-// That no member of a set under the folders is a piece found inside
-// held-out words and inside none of the other words (a held-out word in
-// disguise: however its set reads it, it matches only what is measured),
-// but the members named as contexts of ordinary words the lists lack
-// (each with two such words).
-// Looked for anywhere inside the words, the loosest way a set is read.
-inline int expect_no_set_holds_only_held_out_pieces(const rvm::ProgramData& data, const rvm_stream_decl* streams,
-                                                    const std::vector<std::string>& folders,
-                                                    const std::set<std::string>& held,
-                                                    const std::set<std::string>& others,
-                                                    const std::map<std::string, const char*>& contexts = {}) {
-  std::set<std::string> held_words;
-  for (const std::string& w : held) held_words.insert(word_lists::lowered(w));
-  auto holds = [](const std::set<std::string>& words, const std::string& piece) {
-    for (const std::string& w : words)
-      if (w.find(piece) != std::string::npos) return true;
-    return false;
-  };
-  return word_lists::each_set_member(
-      data, streams, folders, [&](const std::string& file, const std::string& set, const std::string& member) {
-        const std::string m = word_lists::lowered(member);
-        if (contexts.count(word_lists::utf8_of(m)) != 0) return;
-        EXPECT_FALSE(holds(held_words, m) && !holds(others, m))
-            << file << ": the set " << set << " holds " << word_lists::utf8_of(member)
-            << ", a piece of held-out words and of no other word";
       });
 }
 

@@ -224,35 +224,6 @@ TEST(WordFigures, TheHeldOutWordsDoNotWorsen) {
   }
 }
 
-// The words of the data folder's other files (every list but the
-// hold-out), in the program's spelling and small letters: each run of
-// Latin-1 letters, whatever column or sentence holds it.
-std::set<std::string> words_outside_the_hold_out() {
-  std::set<std::string> out;
-  for (const auto& entry : std::filesystem::directory_iterator(kWordData)) {
-    if (!entry.is_regular_file() || entry.path().filename().string().rfind("letters_holdout", 0) == 0) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string word;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-      unsigned c = i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
-      if ((c == 0xC2 || c == 0xC3) && i + 1 < text.size()) {
-        c = ((c & 0x03) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3F);
-      } else if (c >= 0x80) {  // a character beyond Latin-1 (IPA) ends the word
-        while (i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) ++i;
-        c = 0;
-      }
-      if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7)) {
-        word += static_cast<char>(c);
-        continue;
-      }
-      if (!word.empty()) out.insert(dede61_words::lowered(word));
-      word.clear();
-    }
-  }
-  return out;
-}
-
 // No set of the word level's folders lists a held-out word, nor a piece of
 // one that no other word holds: such a member (a root start, a stem, an
 // ending) is that word's dictionary entry in disguise, and the letter
@@ -268,7 +239,7 @@ TEST(WordFigures, NoWordLevelSetListsAHeldOutWord) {
   ASSERT_TRUE(data.ok) << data.error;
   const std::set<std::string> held = held_out_words_of_list();
   ASSERT_GE(held.size(), 1000u);
-  const std::set<std::string> others = words_outside_the_hold_out();
+  const std::set<std::string> others = word_lists::words_in_files(kWordData, {"letters_holdout"});
   ASSERT_GE(others.size(), 5000u);
   const std::set<std::string> seeded = {"endings/t_stems.data", "endings/dative_plurals.data"};
   const std::map<std::string, const char*> contexts = {
@@ -276,22 +247,15 @@ TEST(WordFigures, NoWordLevelSetListsAHeldOutWord) {
       {"herzc", "Herzchirurg, Herzchirurgie"}, {"archen", "Monarchen, Patriarchen"},
       {"partie", "Partie, Partien"},           {"vollzieh", "vollziehen, Vollzieher"},
   };
-  auto holds = [](const std::set<std::string>& words, const std::string& piece) {
-    for (const std::string& w : words)
-      if (w.find(piece) != std::string::npos) return true;
-    return false;
-  };
+  const std::vector<std::string> folders = {"letters/", "morphs/", "endings/", "compounds/", "syllables/", "words/"};
   const int checked = word_lists::each_set_member(
-      data, dede61::kStreamTable, {"letters/", "morphs/", "endings/", "compounds/", "syllables/", "words/"},
+      data, dede61::kStreamTable, folders,
       [&](const std::string& file, const std::string& set, const std::string& member) {
-        const std::string m = dede61_words::lowered(member);
-        EXPECT_EQ(held.count(m), 0u) << file << ": the set " << set << " lists the held-out word "
-                                     << dede61_words::utf8_of(member);
-        if (seeded.count(file) != 0 || contexts.count(dede61_words::utf8_of(m)) != 0) return;
-        EXPECT_FALSE(holds(held, m) && !holds(others, m))
-            << file << ": the set " << set << " holds " << dede61_words::utf8_of(member)
-            << ", a piece of held-out words and of no other word";
+        EXPECT_EQ(held.count(dede61_words::lowered(member)), 0u)
+            << file << ": the set " << set << " lists the held-out word " << dede61_words::utf8_of(member);
       });
+  word_lists::expect_no_set_holds_only_held_out_pieces(data, dede61::kStreamTable, folders, held, others, contexts,
+                                                       seeded);
   std::printf("%d sets of the word level checked against %zu held-out words and %zu others\n", checked, held.size(),
               others.size());
 }

@@ -222,7 +222,7 @@ TEST(LetterFigures, NoLetterRuleSetListsAHeldOutWord) {
   // root dictionary now, which the measure masks). The hold-outs and the
   // reported sentence table are not the others; the members named below
   // are contexts of ordinary words the tables lack.
-  const std::set<std::string> others = word_readings::words_in_files(
+  const std::set<std::string> others = word_lists::words_in_files(
       kData, {"letters_holdout", "letters_handchecked", "categories_holdout", "sentences_tagged"});
   ASSERT_GE(others.size(), 5000u);
   const std::map<std::string, const char*> contexts = {
@@ -231,7 +231,7 @@ TEST(LetterFigures, NoLetterRuleSetListsAHeldOutWord) {
       {"legitim", "legítimo, legítima"},
       {"lucid", "lúcido, lúcida"},
   };
-  word_readings::expect_no_set_holds_only_held_out_pieces(
+  word_lists::expect_no_set_holds_only_held_out_pieces(
       data, ptbr::kStreamTable, {"letter_rules/", "word_stage/", "stress/"}, held, others, contexts);
 }
 
