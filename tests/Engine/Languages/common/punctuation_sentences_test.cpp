@@ -177,7 +177,7 @@ TEST(PunctuationSentences, AUnitWithItsPowerSignAfterASlashIsReadPerUnit) {
       {0x20001, "1.2 kg/m\xc2\xb3", "1.2 kilos por metro al cubo"},
       {0x40000, "20 l/m\xc2\xb2", "20 Liter pro Quadratmeter"},
       {0x40000, "Es fielen 20 l/m\xc2\xb2, dann", "Es fielen 20 Liter pro Quadratmeter, dann"},
-      {0x40000, "1,2 kg/m\xc2\xb3", "1,2 Kilogramm pro m\xc2\xb3"},
+      {0x40000, "1,2 kg/m\xc2\xb3", "1,2 Kilogramm pro Kubikmeter"},
       {0x40000, "x/y\xc2\xb2", "x Schr\xc3\xa4gstrich y\xc2\xb2"},
   };
   int read = 0;
