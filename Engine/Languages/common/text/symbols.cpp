@@ -390,6 +390,8 @@ bool mark_word_str_annot(rvm::Rule& r, const StrAnnotUses& u, rvm::PtrVar from, 
   X(Stream, word, "word")                       \
   X(Value, slash, "inp.name=/")                 \
   X(Value, letter, "inp.character_type=letter") \
+  X(Value, squared, "inp.name=\xb2")            \
+  X(Value, cubed, "inp.name=\xb3")              \
   X(Text, after, "slash.after_word")            \
   X(Short, reproc_active, "reproc_active")      \
   X(Short, reproc_address, "reproc_address")    \
@@ -467,7 +469,15 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
     const rvm::PtrVar end = r.ptr_local();
     end.set(r, next.get());
     const bool letters = over_run(r, u, end, u.letter) > 0;
-    if (letters && r.call(u.end_of_word, end) && !r.call(u.measure, next, end)) r.insert_after(u.after, next);
+    if (letters && r.call(u.end_of_word, end)) {
+      if (!r.call(u.measure, next, end)) r.insert_after(u.after, next);
+    } else if (letters && (next_is(r, u, end, u.squared) || next_is(r, u, end, u.cubed))) {
+      // A unit with its power sign ("l/m²", "m/s²"): the letters are the
+      // unit the slash is read before, and the unit with its sign is read
+      // as it is after a number. Letters that are no unit stay as they were.
+      const rvm::PtrVar sign_end = r.ptr_local();
+      if (past_one(r, u, end, sign_end) && r.call(u.end_of_word, sign_end)) r.call(u.measure, next, end);
+    }
   }
   r.call(u.char_name, tok, next);
   r.call(u.separate, next);

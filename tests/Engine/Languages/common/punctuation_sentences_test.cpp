@@ -157,6 +157,45 @@ TEST(PunctuationSentences, AMinusAfterASymbolIsSaidAsAfterABlank) {
   EXPECT_GE(programs, 11);
 }
 
+// A unit after a slash with its power sign ("l/m²", "m/s²"), in the
+// programs that read a slash before a unit as "per": the slash reads so
+// before the unit with its sign too, and the unit with its sign reads as
+// it does after that word. The sign once kept the letters from ending the
+// word, so the slash was named ("Liter Schrägstrich Quadratmeter").
+// Letters that are no unit keep the slash's name ("x/y²").
+TEST(PunctuationSentences, AUnitWithItsPowerSignAfterASlashIsReadPerUnit) {
+  const struct {
+    int32_t dialect;
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {0x10000, "20 l/m\xc2\xb2", "20 liters per m\xc2\xb2"},
+      {0x10000, "1.2 kg/m\xc2\xb3", "1.2 kilograms per m\xc2\xb3"},
+      {0x10000, "It is 9 m/s\xc2\xb2, then", "It is 9 meters per s\xc2\xb2, then"},
+      {0x10000, "x/y\xc2\xb2", "x slash y\xc2\xb2"},
+      {0x10001, "20 l/m\xc2\xb2.", "20 litres per m\xc2\xb2."},
+      {0x10001, "1.2 kg/m\xc2\xb3", "1.2 kilograms per m\xc2\xb3"},
+      {0x20000, "20 l/m\xc2\xb2", "20 litros por metro al cuadrado"},
+      {0x20000, "9,81 m/s\xc2\xb2", "9,81 metros por segundo al cuadrado"},
+      {0x20001, "1.2 kg/m\xc2\xb3", "1.2 kilos por metro al cubo"},
+      {0x40000, "20 l/m\xc2\xb2", "20 Liter pro Quadratmeter"},
+      {0x40000, "Es fielen 20 l/m\xc2\xb2, dann", "Es fielen 20 Liter pro Quadratmeter, dann"},
+      {0x40000, "1,2 kg/m\xc2\xb3", "1,2 Kilogramm pro Kubikmeter"},
+      {0x40000, "x/y\xc2\xb2", "x Schr\xc3\xa4gstrich y\xc2\xb2"},
+  };
+  int read = 0;
+  for (const auto& c : cases) {
+    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    SCOPED_TRACE(std::string(pv_lang_program(c.dialect)) + ": " + c.text);
+    const Printout sign = printout(c.text, c.dialect), written = printout(c.words, c.dialect);
+    ASSERT_GE(sign.rc, 0);
+    ASSERT_GE(written.rc, 0);
+    EXPECT_EQ(plain_words(sign.text), plain_words(written.text)) << sign.text;
+  }
+  EXPECT_GE(read, 12);
+}
+
 struct Heard {
   int32_t rc;
   std::vector<int16_t> samples;

@@ -139,6 +139,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"5km weit", "f\xfcnf kilometer weit"},
       {"3 cm und 20 ml", "drei zentimeter und zwanzig milliliter"},
       {"5 m\xb2", "f\xfcnf quadratmeter"},
+      {"1 m\xb3 oder 5 m\xb3", "ein kubikmeter oder f\xfcnf kubikmeter"},
       // The units a single letter writes, after a number (they were
       // spelled: f\xfcnf em), their one agreeing and their plural after any
       // other number; after a word, or not a unit, the letter.
