@@ -267,7 +267,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A legal citation: Urt. and v. alone before a date are Urteil vom
       // (v. was spelled, and after Urt. its period ended the sentence);
       // before another number v. is von, and v. Chr. stays itself.
-      {"Vgl. Urt. v. 15.12.1983 dazu", "vergleiche urteil vom f\xfcnfzehnten dezember neunzehnhundert dreiundachtzig dazu"},
+      {"Vgl. Urt. v. 15.12.1983 dazu",
+       "vergleiche urteil vom f\xfcnfzehnten dezember neunzehnhundert dreiundachtzig dazu"},
       {"Das Gesetz v. 1. Mai gilt", "das gesetz vom ersten mai gilt"},
       {"Teil 3 v. 5 kam", "teil drei von f\xfcnf kam"},
       {"Das war 300 v. Chr. so", "das war dreihundert vor christus so"},
