@@ -127,7 +127,7 @@ const std::unordered_map<std::string, ReadingRows>& reading_lists() {
     });
     // The longest written form first, so that κ.λπ. is not read as κ.;
     // rows of one form keep their order.
-    for (const char* key : {"abbr", "sign"}) {
+    for (const char* key : {"abbr", "sign", "unit"}) {
       auto& rows = t[key];
       std::stable_sort(rows.begin(), rows.end(),
                        [](const auto& a, const auto& b) { return a[0].size() > b[0].size(); });
@@ -1118,6 +1118,7 @@ class Front {
       neighbour_ = neighbour_ && (cp == ' ' || cp == '\t');
       return spelled(cp) ? 0 : -1;
     }
+    if (const int read = measure_unit(pos, end); read != 0) return read < 0 ? -1 : 0;
     if (is_greek(cp)) {
       if (const int read = abbreviation(pos, end); read != 0) return read < 0 ? -1 : 0;
       return greek_run(pos, end);
@@ -1223,7 +1224,10 @@ class Front {
     const std::string_view token = previous_token(pos);
     if (folded(token) != folded(want)) return false;
     const std::size_t start = static_cast<std::size_t>(token.data() - t_);
-    if (token.empty() || ascii_digit(byte(start))) return true;  // a number
+    // Digits after a decimal comma are not the whole number: 2,1 χλμ. is
+    // plural, as 2 χλμ. is.
+    if (token.empty()) return true;
+    if (ascii_digit(byte(start))) return !(start >= 2 && byte(start - 1) == ',' && ascii_digit(byte(start - 2)));
     std::size_t digits = start;
     while (digits > 0 && ascii_digit(byte(digits - 1))) --digits;
     if (digits == start) return true;
@@ -1319,21 +1323,67 @@ class Front {
   const std::vector<std::string>* form_at(const char* key, std::size_t pos) const {
     const std::vector<std::string>* found = nullptr;
     for (const std::vector<std::string>& row : reading_rows(key)) {
-      if (row.size() < 2 || !form_written(pos, row[0])) continue;
-      int n = 0;
-      const uint32_t next = at(pos + row[0].size(), n);
-      // A form that ends in a letter ends a word there (°C, not °Cx); the
-      // euro may stand against its number.
-      const std::size_t after = pos + row[0].size();
-      if (n > 0 && word_char(before(after)) && word_char(next)) continue;
+      if (row.size() < 2 || !form_ends_word(pos, row[0])) continue;
       if (row.size() >= 3 && !word_before_is(pos, row[2])) continue;
       if (found == nullptr || row[0].size() > (*found)[0].size()) found = &row;
     }
     return found;
   }
 
-  // An abbreviation (Δρ., π.χ., σελ.): its words. Its period is its own
-  // and ends no sentence, unless nothing but blanks follows it.
+  // The form is written at pos, and a form that ends in a letter ends a
+  // word there (°C, not °Cx); the euro may stand against its number.
+  bool form_ends_word(std::size_t pos, const std::string& form) const {
+    if (!form_written(pos, form)) return false;
+    const std::size_t after = pos + form.size();
+    int n = 0;
+    const uint32_t next = at(after, n);
+    return !(n > 0 && word_char(before(after)) && word_char(next));
+  }
+
+  // A unit written after its number (5 km, 1 kg, 50 km/h, 3 m³): its words,
+  // the singular after one. Only there: elsewhere m and g are letters, and
+  // after a letter the digits are a name's (A4 m). A unit after a slash
+  // that follows it is read per that unit's singular (20 l/m²: λίτρα ανά
+  // τετραγωνικό μέτρο), where the slash would be named.
+  int measure_unit(std::size_t pos, std::size_t& end) {
+    if (!number_before(pos)) return 0;
+    std::size_t digits = pos;
+    while (digits > 0 && !ascii_digit(byte(digits - 1))) --digits;
+    while (digits > 0 && ascii_digit(byte(digits - 1))) --digits;
+    if (word_char(before(digits))) return 0;
+    const std::vector<std::string>* row = form_at("unit", pos);
+    if (row == nullptr) return 0;
+    std::size_t after = pos + (*row)[0].size();
+    std::string words = (*row)[1];
+    for (const std::vector<std::string>* per; byte(after) == '/' && (per = singular_unit(after + 1)) != nullptr;) {
+      join(words, reading_word("per"));
+      join(words, (*per)[1]);
+      after += 1 + (*per)[0].size();
+    }
+    if (say(words, after) < 0 || !form_period(*row, after)) return -1;
+    end = after;
+    return 1;
+  }
+
+  // The singular unit written at pos (of the longest form there).
+  const std::vector<std::string>* singular_unit(std::size_t pos) const {
+    const std::vector<std::string>* found = nullptr;
+    for (const std::vector<std::string>& row : reading_rows("unit")) {
+      if (row.size() < 3 || row[2] != "1" || !form_ends_word(pos, row[0])) continue;
+      if (found == nullptr || row[0].size() > (*found)[0].size()) found = &row;
+    }
+    return found;
+  }
+
+  // The period a form read out ends with is its own and ends no sentence,
+  // unless nothing but blanks follows it: then it is written.
+  bool form_period(const std::vector<std::string>& row, std::size_t after) {
+    std::size_t rest = after;
+    while (rest < n_ && (byte(rest) == ' ' || byte(rest) == '\t')) ++rest;
+    return !(row[0].back() == '.' && rest == n_) || add(".");
+  }
+
+  // An abbreviation (Δρ., π.χ., σελ.): its words and its period.
   int abbreviation(std::size_t pos, std::size_t& end) {
     const std::vector<std::string>* row = form_at("abbr", pos);
     // A form read only before a date, a day's number and its month (Παρ.
@@ -1343,10 +1393,7 @@ class Front {
       row = nullptr;
     if (row == nullptr) return 0;
     const std::size_t after = pos + (*row)[0].size();
-    if (say((*row)[1], after) < 0) return -1;
-    std::size_t rest = after;
-    while (rest < n_ && (byte(rest) == ' ' || byte(rest) == '\t')) ++rest;
-    if ((*row)[0].back() == '.' && rest == n_ && !add(".")) return -1;
+    if (say((*row)[1], after) < 0 || !form_period(*row, after)) return -1;
     end = after;
     return 1;
   }
