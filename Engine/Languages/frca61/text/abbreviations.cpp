@@ -27,18 +27,19 @@ namespace context = frfr61::letters::abbr_context;
 // The entries by the context their expansion asks for; the action's name
 // is the literal's after "abbr.".
 #define FRCA_ABBR_ANYWHERE(R, X)                                                                               \
-  R(X, etc) R(X, env) R(X, fig) R(X, vol) R(X, chap) R(X, ed) R(X, tel) R(X, telec)           \
+  R(X, etc) R(X, env) R(X, fig) R(X, vol) R(X, chap) R(X, tel) R(X, telec)           \
   R(X, max) R(X, janv) R(X, fevr) R(X, avr) R(X, juil) R(X, oct) R(X, nov) R(X, dec) R(X, lun) R(X, ven)        \
   R(X, dim) R(X, apr) R(X, ex) R(X, qqch) R(X, qqn) R(X, cie) R(X, cad) R(X, resp) R(X, cat) R(X, app)          \
   R(X, bur) R(X, aut) R(X, ch) R(X, cp) R(X, prov) R(X, ont) R(X, man) R(X, sask) R(X, alb) R(X, cb) R(X, nb)   \
   R(X, ne) R(X, ipe) R(X, tnl) R(X, que) R(X, tno) R(X, inc) R(X, enr) R(X, jc) R(X, eu) \
   FREN_ABBR_EVERYDAY(R, X)
 // Titles, and the boulevard before its name as the avenue and the post
-// office before its name, versus between two names, and confer before
-// what it points to (cf. Dupont): the period after them ends no sentence.
+// office before its name, versus between two names, confer before what
+// it points to (cf. Dupont) and the edition before its publisher (éd.
+// Gallimard): the period after them ends no sentence.
 #define FRCA_ABBR_TITLE(R, X)                                                                                 \
   R(X, m) R(X, mm) R(X, mme) R(X, mmes) R(X, mlle) R(X, mlles) R(X, dr) R(X, drs) R(X, dre) R(X, dres) R(X, pr) \
-    R(X, mgr) R(X, st) R(X, ste) R(X, bd) R(X, succ) R(X, vs) R(X, cf)
+    R(X, mgr) R(X, st) R(X, ste) R(X, bd) R(X, succ) R(X, vs) R(X, cf) R(X, ed)
 // Units and counts after a number ("3 pi.", "6 po.").
 #define FRCA_ABBR_NUMBER(R, X) \
   R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem) R(X, pi) R(X, po) R(X, lb)
@@ -88,6 +89,10 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     *period = context::Period::unit; \
     return &u.e_##n;                 \
   }
+  if (const Text* sec = context::seconds_after_minutes(r, u, action, start.get()); sec != nullptr) {
+    *period = context::Period::unit;
+    return sec;
+  }
   if (after_number) {
     FRCA_ABBR_NUMBER(FRCA_ABBR_UNIT_WHEN, X)
   }
@@ -110,6 +115,12 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     if (context::spelled_at(r, u, end.get(), u.before_era)) return &u.before_era_form;
     *period = context::Period::inside;
     return &u.before_else;
+  }
+  // "no. 5" is the number, "op. cit." the work cited; else the letters.
+  if (action == u.a_no) return context::numbered(r, u, action, end.get());
+  if (action == u.a_work) {
+    *period = context::Period::inside;
+    return context::work_cited(r, u, end.get());
   }
   // "p. ex." is par exemple, "p. 3" the page; the letter is left to the
   // letter readers.

@@ -26,8 +26,12 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   R(X, ha) R(X, mn)
 // Everyday abbreviations both dictionaries expand wherever they stand.
 #define FREN_ABBR_EVERYDAY(R, X)                                                                          \
-  R(X, paragr) R(X, ann) R(X, tab) R(X, suiv) R(X, ibid) R(X, dir) R(X, adj) R(X, soc) R(X, pl) R(X, no)   \
-  R(X, coll) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets)
+  R(X, paragr) R(X, ann) R(X, tab) R(X, suiv) R(X, ibid) R(X, dir) R(X, adj) R(X, soc) R(X, pl)   \
+  R(X, coll) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets) R(X, cit)
+// The number's abbreviation, only before its number ("no. 5"): the
+// input step closes the text with a period, so a last "no" of a text
+// came as "no." and was read numéro.
+#define FREN_ABBR_BEFORE_NUMBER(R, X) R(X, no)
 // The article before its number ("art. 5") is the word art where its
 // period ends the sentence ("l'art. Il").
 #define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam) R(X, art)
@@ -77,6 +81,14 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, paragraph, "abbr.al")                                              \
   X(Text, others, "abbr.al.others")                                          \
   X(Text, others_after, "abbr.al.after")                                     \
+  X(Action, a_work, "abbreviations:op")                                      \
+  X(Text, work, "abbr.op")                                                   \
+  X(Text, work_cited, "abbr.op.before")                                      \
+  FREN_ABBR_BEFORE_NUMBER(FREN_ABBR_ROW, X)                                  \
+  X(Set, number_words, "numbers.number_words")                               \
+  X(Text, number_and, "abbr.s.number_and")                                   \
+  X(Text, number_joiner, "abbr.joiner")                                      \
+  X(Texts, minutes_words, "abbr.s.minutes1 abbr.s.minutes2 abbr.s.minutes3 abbr.s.minutes4") \
   X(Rule, ambiguous, "ambig_abbr")
 
 // What an expansion's period is: any period, judged by what follows it;
@@ -179,6 +191,25 @@ bool before_its_number(const rvm::Rule& r, const U& u, uint32_t end) {
   return past != 0 && r.token_is(r.next_token(past, u.inp), u.digit);
 }
 
+// "no." before a number is the number's abbreviation ("no. 5"); any
+// other is left to the letter readers (the word no): null then.
+template <class U>
+const rvm::use::Text* numbered(const rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
+#define FREN_ABBR_NUMBERED(X, n) \
+  if (action == u.a_##n) return before_its_number(r, u, end) ? &u.e_##n : nullptr;
+  FREN_ABBR_BEFORE_NUMBER(FREN_ABBR_NUMBERED, X)
+#undef FREN_ABBR_NUMBERED
+  return nullptr;
+}
+
+// "op." before "cit." is the work of "op. cit.", whose first period ends
+// no sentence (unread, it cut the reference in two); any other is left
+// to the letter readers: null then.
+template <class U>
+const rvm::use::Text* work_cited(const rvm::Rule& r, const U& u, uint32_t end) {
+  return before_for_example(r, u, end, u.work_cited) ? &u.work : nullptr;
+}
+
 // "p. ex." is par exemple, and "p." before a number the page ("p. 3",
 // "voir p. 12-15"); any other "p." is left to the letter readers ("la
 // lettre p."): null then.
@@ -204,6 +235,50 @@ bool before_lettered_number(const rvm::Rule& r, const U& u, uint32_t end) {
   const uint32_t number = after_blanks(r, u, after_stop);
   const uint32_t next = r.next_token(number != 0 ? number : after_stop, u.inp);
   return next == 0 || !r.token_is(next, u.letter_value) || r.token_is(next, u.digit);
+}
+
+// The seconds of a time written with its minutes ("42 min 15 s."): left
+// of the s, the number (by now its words: quinze, quarante-deux, vingt
+// et un) and before it the minutes, short or in full. Read as the
+// century after any number, the seconds were "quinze siècle"; "Il a 5
+// s." stays the century.
+template <class U>
+bool after_minutes(rvm::Rule& r, const U& u, uint32_t start) {
+  uint32_t at = start;
+  int numbers = 0;
+  for (int words = 0; words < kMaxContextBlanks && at != 0; ++words) {
+    // The blanks, hyphen or period before the word.
+    int gaps = 0;
+    for (uint32_t t = r.next_token(at, u.inp, rvm::leftwards);
+         t != 0 && gaps < kMaxContextBlanks &&
+         (r.token_named(t, u.separator) || r.token_named(t, u.number_joiner) || r.token_named(t, u.stop));
+         t = r.next_token(at, u.inp, rvm::leftwards), ++gaps)
+      at = rvm::tok_left(t);
+    const uint32_t word_end = at;
+    int letters = 0;
+    for (uint32_t t = at == 0 ? 0 : r.next_token(at, u.inp, rvm::leftwards);
+         t != 0 && letters < kMaxContextBlanks && r.token_is(t, u.letter_value);
+         t = at == 0 ? 0 : r.next_token(at, u.inp, rvm::leftwards), ++letters)
+      at = rvm::tok_left(t);
+    if (gaps == 0 || letters == 0) return false;
+    const auto is = [&](const rvm::use::Text& l) { return letters == l.count && spelled_at(r, u, at, l); };
+    if (r.in_set(u.number_words, u.inp, r.ptr_local(at), r.ptr_local(word_end)) || is(u.number_and)) {
+      ++numbers;
+      continue;
+    }
+    if (numbers == 0) return false;
+    for (const rvm::use::Text& l : u.minutes_words)
+      if (is(l)) return true;
+    return false;
+  }
+  return false;
+}
+// The seconds' abbreviation for "s." after a number that follows the
+// minutes, else null.
+template <class U>
+const rvm::use::Text* seconds_after_minutes(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
+  const bool after_number = u.prev_token_type.get(r) == u.number.get(r);
+  return action == u.a_s && after_number && after_minutes(r, u, start) ? &u.e_sec : nullptr;
 }
 
 // "min." after a number is the minutes (3 min.), with neither a number

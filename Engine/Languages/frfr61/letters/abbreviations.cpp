@@ -27,18 +27,19 @@ using rvm::use::Text;
 // The entries by how they expand: the action's name is the literal's
 // after "abbr.".
 #define FREN_ABBR_PLAIN(R, X)                                                                                   \
-  R(X, etc) R(X, env) R(X, fig) R(X, vol) R(X, chap) R(X, ed) R(X, tel) R(X, max) R(X, janv) \
+  R(X, etc) R(X, env) R(X, fig) R(X, vol) R(X, chap) R(X, tel) R(X, max) R(X, janv) \
   R(X, fevr) R(X, avr) R(X, juil) R(X, oct) R(X, nov) R(X, dec) R(X, lun) R(X, ven) R(X, dim) R(X, apr)         \
   R(X, ex) R(X, qqch) R(X, qqn) R(X, cie) R(X, dept) R(X, cad) R(X, resp) R(X, cat) R(X, jc) R(X, eu) \
   FREN_ABBR_EVERYDAY(R, X)
 // Titles, the boulevard before its name as the avenue ("12 bd.
 // Saint-Michel": its period split the address into two sentences), and
 // versus between its two names ("Paris vs. Lyon"), and confer before
-// what it points to ("Cf. Dupont", which ended its sentence at cf.): the
+// what it points to ("Cf. Dupont", which ended its sentence at cf.), and
+// the edition before its publisher ("éd. Gallimard" ended there too): the
 // period after them ends no sentence.
 #define FREN_ABBR_TITLE(R, X) \
   R(X, m) R(X, mm) R(X, mme) R(X, mmes) R(X, mlle) R(X, mlles) R(X, dr) R(X, drs) R(X, pr) R(X, mgr) R(X, st) R(X, ste) \
-  R(X, bd) R(X, vs) R(X, cf)
+  R(X, bd) R(X, vs) R(X, cf) R(X, ed)
 // Units and counts, only after a number ("3 min.", "2 000 hab.").
 #define FREN_ABBR_AFTER_NUMBER(R, X) R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem)
 // Units that also follow a slash, and the ordinary words too:
@@ -82,6 +83,8 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     FREN_ABBR_AFTER_SLASH(FREN_ABBR_UNIT_CASE, X)
   }
 #undef FREN_ABBR_UNIT_CASE
+  if (const Text* sec = abbr_context::seconds_after_minutes(r, u, action, start.get()); sec != nullptr)
+    expansion = sec;
   if (const Text* m = abbr_context::minimum_alone(r, u, action); m != nullptr) expansion = m;
   // An ordinary word too where ambig_abbr says so (its period ending the
   // sentence: "la mer.").
@@ -128,6 +131,16 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
                                     : abbr_context::paragraph_or_others(r, u, start.get(), end.get(), &period);
     if (expansion == nullptr) return false;
     flag = period == abbr_context::Period::inside;
+  }
+  // "no. 5" is the number, "op. cit." the work cited; else the letters.
+  if (action == u.a_no) {
+    expansion = abbr_context::numbered(r, u, action, end.get());
+    if (expansion == nullptr) return false;
+  }
+  if (action == u.a_work) {
+    expansion = abbr_context::work_cited(r, u, end.get());
+    if (expansion == nullptr) return false;
+    flag = true;
   }
   // "p. ex." is par exemple, "p. 3" the page; the letter is left to the
   // letter readers.

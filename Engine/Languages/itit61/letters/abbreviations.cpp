@@ -100,10 +100,19 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, chilogramm) R(X, milligramm) R(X, centigramm) R(X, chilometr) R(X, centimetr) R(X, millimetr)       \
   R(X, centilitr) R(X, millilitr) R(X, ettogramm) R(X, second) R(X, decilitr) R(X, ettolitr)  \
   R(X, miliard)
-// Units written as one letter, which alone is the letter, and the minute,
-// which alone may be the least (il min.): after a number only ("5 m",
-// "5 g", "2 l", "10 min.").
-#define ITAL_ABBR_AFTER_NUMBER(R, X) R(X, metr) R(X, gramm) R(X, litr) R(X, minut)
+// Units written as one letter, which alone is the letter: after a number
+// only ("5 m", "5 g", "2 l").
+#define ITAL_ABBR_AFTER_NUMBER(R, X) R(X, metr) R(X, gramm) R(X, litr)
+// Read only as written with their period: the minute, which after a
+// number is the minute with or without it ("10 min", "10 min."), else the
+// least ("min. -3 °C", "il min. indispensabile");
+// the edition ("ed. Einaudi"); the clause of an article before its number
+// ("art. 5, c. 3"). Without the period they are the word min, the
+// conjunction ed and the letter c. Unread, the minimum's and the
+// edition's periods ended the sentence and the clause was spelled. The
+// edition and the clause expand to the literals of ediz. and co.
+#define ITAL_ABBR_WITH_PERIOD(X) \
+  ITAL_ABBR_ROW(X, minut) X(Action, a_ed, "abbreviations:ed") X(Action, a_c, "abbreviations:c")
 // Units and counts whose plural is no ending on a stem, after a number
 // only: the singular after one, the plural else ("1 h", un'ora; "5 h",
 // cinque ore; "2 mln", due milioni), the currency codes ("5 EUR",
@@ -163,6 +172,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, blank, "abbr.next_separator")                                                   \
   X(Texts, century_numerals, "abbr.century.I abbr.century.V abbr.century.X")              \
   X(Text, e_secolo, "abbr.secolo")                                                        \
+  X(Text, e_minimo, "abbr.minimo")                                                        \
+  ITAL_ABBR_WITH_PERIOD(X)                                                                \
   ITAL_ABBR_AFTER_NUMBER_PAIRED(ITAL_ABBR_PAIRED_ROW, X)                                  \
   ITAL_ABBR_PLAIN(ITAL_ABBR_ROW, X) ITAL_ABBR_MARKED(ITAL_ABBR_ROW, X) ITAL_ABBR_COUNTED(ITAL_ABBR_ROW, X) \
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_MONTHS(ITAL_ABBR_ROW, X) ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_ROW, X)
@@ -255,6 +266,16 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_AFTER_NUMBER_PAIRED(ITAL_ABBR_PAIRED_CASE, X)
 #undef ITAL_ABBR_PAIRED_CASE
+  if (action == u.a_minut || action == u.a_ed || action == u.a_c) {
+    const bool minute = action == u.a_minut && u.prev_tok_type.get(r) == u.number.get(r);
+    if (!minute && !r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
+    const PtrVar digit = r.ptr_local();
+    if (action == u.a_c && !r.call(u.before_number, actd_end, digit)) return false;
+    expansion = action == u.a_c ? &u.e_comma : action == u.a_ed ? &u.e_edizione : minute ? &u.e_minut : &u.e_minimo;
+    counted = minute;
+    // Before the publisher's name the edition's period ends no sentence.
+    marked = action == u.a_ed;
+  }
   if (action == u.a_metro_quadrato)
     expansion = r.call(u.singular, actd_beg) ? &u.e_metro_quadrato : &u.e_metri_quadrati;
 #define ITAL_ABBR_BEFORE_CASE(X, n)                                \

@@ -334,6 +334,11 @@ TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
       {"aut. 20", 3, "", "autoroute. 20"},
       // Everyday abbreviations and units the French dictionary has too.
       {"no. 5", 2, "", "numéro. 5"},
+      {"no.", 2, "", ""},  // the text's last no, closed by the input's period: the word
+      {"op. cit.", 2, "", "opere. cit.", true},
+      {"op. Il", 2, "", ""},
+      {"éd. Gallimard", 2, "", "édition. Gallimard", true},
+      {"s.", 1, "tt_number", "siècle.", false, true},  // no minutes before the number
       {"m.", 1, "tt_number", "mètres.", false, true},
       {"l.", 1, "", ""},
       // An address written in capitals.
@@ -564,7 +569,11 @@ TEST_F(CanadianText, AOneLetterUnitOrADegreeIsNamedAfterAnAmount) {
 // number (spelled), and a forecast's minimum and a timetable's minutes
 // without a period (min read as a word, min. ending the sentence). Where
 // no sentence follows, the period after et al. or the points may end it;
-// "al." and "pp." alone stay the letters.
+// "al." and "pp." alone stay the letters. The edition before its
+// publisher and "op. cit." keep their sentence (each ended it), s. after
+// a time's minutes is the seconds (read as the century), and a lone "no"
+// is the word, also with a period, as the input step closes a text's last
+// word (it was read numéro).
 TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
   both_read(
       {
@@ -582,6 +591,14 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Vendredi, min. -3 °C, max. 5 °C.", "vendredi minimum moins trois degrés celsius maximum cinq degrés celsius"},
       {"Un train toutes les 10 min le soir.", "un train toutes les dix minutes le soir"},
       {"Le min est bas.", "le min est bas"},
+      {"Paru aux éd. Gallimard en 1990.", "paru aux édition gallimard en mille neuf cent quatre vingt dix"},
+      {"Voir Dupont, op. cit., p. 3.", "voir dupont opere citato page trois"},
+      {"Il court en 42 min 15 s. Puis rien.", "il court en quarante deux minutes quinze secondes"},
+      {"Il court en 1 h 42 min. 21 s.", "il court en une heure quarante deux minutes vingt et un secondes"},
+      {"Il a 42 ans et 5 s. de plus.", "il a quarante deux ans et cinq siècle de plus"},
+      {"yes!!!??? no.", "yes no"},
+      {"Il dit no.", "il dit no"},
+      {"Le no. 5 et le no 6.", "le numéro cinq et le no six"},
       },
       false);
 }

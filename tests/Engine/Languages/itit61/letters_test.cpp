@@ -231,6 +231,13 @@ TEST_F(ItalianLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
       {"S. Rossi ", 0, 1, 0, nullptr, 0},           // a name in none of the sets
       {"S. pietro ", 0, 1, 0, nullptr, 0},          // no capital
       {"S.Pietro ", 0, 1, 0, nullptr, 0},           // no blank
+      {"min. -3 ", 0, 3, 0, "minimo. -3 ", 0},      // with its period and no number before it the least
+      {"min -3 ", 0, 3, 0, nullptr, 0},
+      {"ed. Einaudi ", 0, 2, 0, "edizione. Einaudi ", 1},  // the edition, its period in the sentence
+      {"ed esco ", 0, 2, 0, nullptr, 0},            // the conjunction
+      {"c. 3 ", 0, 1, 0, "comma. 3 ", 0},            // the clause before its number
+      {"c 3 ", 0, 1, 0, nullptr, 0},
+      {"c. Rossi ", 0, 1, 0, nullptr, 0},
   };
   for (const auto& c : cases) {
     fresh();
@@ -247,6 +254,14 @@ TEST_F(ItalianLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
   set_global("prev_tok_type", 3);
   EXPECT_EQ(on_span("ital_abbr", 0, 1), 0);
   EXPECT_EQ(text().substr(0, 4), "metr");
+  // The minute after a number, with its period or without it.
+  for (const char* t : {"min ", "min. "}) {
+    fresh();
+    lay(t);
+    set_global("prev_tok_type", 3);
+    EXPECT_EQ(on_span("ital_abbr", 0, 3), 0) << t;
+    EXPECT_EQ(text().substr(0, 5), "minut") << t;
+  }
 }
 
 // The whole reader: the token from place 0 to the end of its letters

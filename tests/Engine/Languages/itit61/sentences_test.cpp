@@ -354,6 +354,14 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // The century before its Roman numeral, the second elsewhere.
       {"Nel sec. XX dura 5 sec. e 1 sec.", "nel secolo ventesimo dura cinque secondi e un secondo"},
       {"Spese escl. IVA, tutto incl. nel prezzo.", "spese escluso iva tutto incluso nel prezzo"},
+      // With their period only: the least without a number before it, the
+      // edition, the clause before its number (the first two ended the
+      // sentence, the clause was spelled); without it the word, the
+      // conjunction and the letter.
+      {"Venerd\xc3\xac min. -3 \xc2\xb0" "C, max. 5 \xc2\xb0" "C.",
+       "venerd\xc3\xac minimo meno tre gradi celsius massimo cinque gradi celsius"},
+      {"Torino, ed. Einaudi, 1990.", "torino edizione einaudi mille novecentonovanta"},
+      {"Vedi art. 5, c. 3 ed esco, poi 3 min di c.", "vedi articolo cinque comma tre ed esco poi tre minuti di ci"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
