@@ -257,7 +257,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     r.erase(u.inp, to, period_end);
   }
   if (ending == Ending::title) u.period_flag.set(r, int16_t{1});
-  if (ending == Ending::plural) r.call(u.plural, at, to);
+  // A unit after a slash counts nothing: it is the one unit the amount
+  // before is reckoned by (R$ 3,99/kg: barra quilograma, not quilogramas).
+  if (ending == Ending::plural && !after_slash) r.call(u.plural, at, to);
   r.call(u.uppercase, at, capital);
   return true;
 }

@@ -62,6 +62,7 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Text, million_end_pl, "amounts.million_end_pl")  \
   X(Text, connector, "amounts.units_connector")      \
   X(Set, not_counted, "numbers.not_counted_by_million") \
+  X(Texts, degree_signs, "numbers.counted_sign1 numbers.counted_sign2") \
   X(Rule, time, "convert_por_time")                  \
   X(Rule, date, "convert_por_date")                  \
   X(Rule, single_chars, "single_chars")              \
@@ -76,19 +77,28 @@ RVM_USES(DigitsUses, DIGITS_USES);
 // more digits after the millions ends in them and takes none (um milhão e
 // duzentos mil habitantes). A word the million does not count (em, e, de
 // already written) and no word at all (a sign, the sentence's end) take
-// none either.
+// none either, except the degree sign, which the million counts as it
+// counts the word grau (um milhão de graus Celsius, with or without a
+// blank before °C).
 void link_counted_noun(rvm::Rule& r, const DigitsUses& u, uint32_t last) {
   if (u.kind.get(r) == u.kind_ordinal.get(r) || u.kind.get(r) == u.kind_money.get(r)) return;
   if (!after_million_word(r, u.inp, u.letter, last, u.million_end_sg, u.million_end_pl)) return;
   uint32_t word = 0;
-  if (!spells(r, u.inp, last, u.blank, &word)) return;
+  const bool blank = spells(r, u.inp, last, u.blank, &word);
+  const PtrVar at = r.ptr_local(last);
+  uint32_t sign_end = 0;
+  for (const rvm::use::Text& sign : u.degree_signs)
+    if (spells(r, u.inp, blank ? word : last, sign, &sign_end)) {
+      r.insert_before(u.connector, at);
+      return;
+    }
+  if (!blank) return;
   uint32_t word_end = 0;
   for (uint32_t at = word, c; (c = char_after(r, u.inp, at)) != 0 && r.token_is(c, u.letter); at = past(c))
     word_end = past(c);
   if (word_end == 0) return;
   const PtrVar ws = r.ptr_local(word), we = r.ptr_local(word_end);
   if (r.in_set(u.not_counted, u.inp, ws, we)) return;
-  const PtrVar at = r.ptr_local(last);
   r.insert_before(u.connector, at);
 }
 

@@ -161,6 +161,10 @@ TEST_F(PortugueseLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
       {"hr ", 0, 2, "token_kind_number", 1, "hora ", 0},
       {"mar ", 0, 3, nullptr, 0, nullptr, 0},                  // no period: the word
       {"kWh ", 0, 3, "token_kind_number", 0, "quilowatt-horas ", 0},
+      // A counted unit after a slash counts nothing (R$ 3,99/kg was barra
+      // quilogramas); without one it still takes the plural.
+      {"kg ", 0, 2, "token_kind_slash", 0, "quilograma ", 0},
+      {"kg ", 0, 2, "token_kind_number", 0, "quilogramas ", 0},
   };
   for (const auto& c : cases) {
     fresh();
@@ -708,6 +712,7 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Comprei 1 cm.", "comprei um cent\xedmetro"},
       {"Andou a 1 km/h.", "andou a um quil\xf4metro por hora"},
       {"Andou a 3 km/h.", "andou a tr\xeas quil\xf4metros por hora"},
+      {"Custa R$ 3,99/kg.", "custa tr\xeas reais e noventa e nove centavos barra quilograma"},  // counts nothing
       {"Faltam 1 km e 3 km.", "faltam um quil\xf4metro e tr\xeas quil\xf4metros"},
       {"Tenho 1 m\xb2 de terra.", "tenho um metro quadrado de terra"},
       {"Tenho 2 m\xb2 de terra.", "tenho dois metros quadrados de terra"},

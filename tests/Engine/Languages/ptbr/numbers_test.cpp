@@ -525,6 +525,14 @@ TEST_F(PortugueseNumbers, ARoundMillionCountsItsNounThroughDe) {
       {"Custa 3 milhões £ e 1.200.000 \x80.", "custa três milhões de libras e um milhão duzentos mil euros"},
       {"Custa 3.000.000.000 \x80.", "custa três bilhões de euros"},
       {"Ganhou um milhão, \x80 é a moeda.", "ganhou um milhão euros é a moeda"},  // a comma between
+      // The degree sign is counted as the word grau is, with or without a
+      // blank, and with the ordinal mark typed for it (it was um milhão
+      // graus Celsius).
+      {"Chega a 1.000.000 °C.", "chega a um milhão de graus celsius"},
+      {"Chega a 2.000.000°F.", "chega a dois milhões de graus fahrenheit"},
+      {"Chega a 1.000.000 ºC.", "chega a um milhão de graus celsius"},
+      {"Chega a 1.200.000 °C.", "chega a um milhão duzentos mil graus celsius"},
+      {"Ganhou um milhão, °C é a unidade.", "ganhou um milhão graus celsius é a unidade"},
   });
 }
 
