@@ -28,7 +28,9 @@ constexpr int kMaxAbbreviationRun = 1000;
 // it, and a long chain would take time growing with its square.
 constexpr int kMaxGroups = 12;
 
+using lang_common::text::next_is;
 using lang_common::text::next_on;
+using lang_common::text::past_one;
 using lang_common::text::pass_all;
 using lang_common::text::period_is_words_own;
 
@@ -39,6 +41,8 @@ using lang_common::text::period_is_words_own;
   X(Stream, inp, "inp")                                \
   X(Value, letter, "inp.character_type=letter")        \
   X(Value, apostrophe, "inp.name='")                   \
+  X(Value, squared, "inp.name=\xb2")                  \
+  X(Value, cubed, "inp.name=\xb3")                    \
   X(Short, dict_switch, "abbr_dict_switch")            \
   X(Short, switch_off, "switch_off")                   \
   X(Short, reproc, "reproc_active")                    \
@@ -69,7 +73,9 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, rvm::PtrVar start, rv
   r.native(count_args, start.offset(), end.offset(), count.offset(), u.inp, 0);
   u.char_count.set(r, count.get());
   const rvm::PtrVar ext_end = r.ptr_local(), encl_start = r.ptr_local(), at = r.ptr_local();
+  const rvm::PtrVar power_end = r.ptr_local();
   ext_end.set(r, end.get());
+  power_end.set(r, 0u);
   if (u.language.get(r) == u.english.get(r)) {
     // Letter groups each closed by the separator, then a last run of
     // letters: the groups are given back one at a time until a run follows.
@@ -108,14 +114,27 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, rvm::PtrVar start, rv
       p.set(r, end.get());
       if (r.consume(u.separator, p)) ext_end.set(r, p.get());
     }
+    // A power sign against the letters that ends the word (5 m\xb2, 2 km\xb3):
+    // a unit with its sign is a key of its own (the square meter). With
+    // no such key the letters are read alone and the sign by its name
+    // after them; left out, a unit before its sign was never read as one.
+    if (r.same(ext_end, end) && (next_is(r, u, end, u.squared) || next_is(r, u, end, u.cubed)) &&
+        past_one(r, u, end, power_end) && !r.call(u.end_of_word, power_end))
+      power_end.set(r, 0u);
     if (r.call(u.enclitic, start, end, encl_start, encl_end)) {
       r.call(u.lowercase, end, encl_end);
       p.set(r, end.get());
       if (r.scan(p, u.inp, rvm::leftwards) && r.text(u.separator) && r.keep_scan(p)) end.set(r, p.get());
     }
   }
-  if (!r.call(u.end_of_word, ext_end)) return false;
-  bool read = r.call(u.user, start, end);
+  bool read = false;
+  if (power_end.get() != 0 && r.call(u.abbr, start, power_end, power_end)) {
+    end.set(r, power_end.get());
+    read = true;
+  } else if (!r.call(u.end_of_word, ext_end) && power_end.get() == 0) {
+    return false;
+  }
+  if (!read) read = r.call(u.user, start, end);
   if (!read && ext_end.get() != end.get()) {
     if (r.call(u.user, start, ext_end)) {
       end.set(r, ext_end.get());

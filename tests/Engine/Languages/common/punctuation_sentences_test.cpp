@@ -161,7 +161,9 @@ TEST(PunctuationSentences, AMinusAfterASymbolIsSaidAsAfterABlank) {
 // programs that read a slash before a unit as "per": the slash reads so
 // before the unit with its sign too, and the unit with its sign reads as
 // it does after that word. The sign once kept the letters from ending the
-// word, so the slash was named ("Liter Schrägstrich Quadratmeter").
+// word, so the slash was named ("Liter Schrägstrich Quadratmeter"). In
+// English the unit with its sign is the area or the volume (per square
+// meter); a unit without one is read alone, its sign after it.
 // Letters that are no unit keep the slash's name ("x/y²").
 TEST(PunctuationSentences, AUnitWithItsPowerSignAfterASlashIsReadPerUnit) {
   const struct {
@@ -169,12 +171,12 @@ TEST(PunctuationSentences, AUnitWithItsPowerSignAfterASlashIsReadPerUnit) {
     const char* text;
     const char* words;
   } cases[] = {
-      {0x10000, "20 l/m\xc2\xb2", "20 liters per m\xc2\xb2"},
-      {0x10000, "1.2 kg/m\xc2\xb3", "1.2 kilograms per m\xc2\xb3"},
-      {0x10000, "It is 9 m/s\xc2\xb2, then", "It is 9 meters per s\xc2\xb2, then"},
+      {0x10000, "20 l/m\xc2\xb2", "20 liters per square meter"},
+      {0x10000, "1.2 kg/m\xc2\xb3", "1.2 kilograms per cubic meter"},
+      {0x10000, "It is 9 m/s\xc2\xb2, then", "It is 9 meters per second squared, then"},
       {0x10000, "x/y\xc2\xb2", "x slash y\xc2\xb2"},
-      {0x10001, "20 l/m\xc2\xb2.", "20 litres per m\xc2\xb2."},
-      {0x10001, "1.2 kg/m\xc2\xb3", "1.2 kilograms per m\xc2\xb3"},
+      {0x10001, "20 l/m\xc2\xb2.", "20 litres per square metre."},
+      {0x10001, "1.2 kg/m\xc2\xb3", "1.2 kilograms per cubic metre"},
       {0x20000, "20 l/m\xc2\xb2", "20 litros por metro al cuadrado"},
       {0x20000, "9,81 m/s\xc2\xb2", "9,81 metros por segundo al cuadrado"},
       {0x20001, "1.2 kg/m\xc2\xb3", "1.2 kilos por metro al cubo"},

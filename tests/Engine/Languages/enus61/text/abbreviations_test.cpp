@@ -247,6 +247,10 @@ TEST_F(Abbreviations, UnitsAndWordsBeforeANumberAreReadInTheirContextOnly) {
       {"h x", "tk_number", "hours x "},
       {"h x", "ptk_slash", "hour x "},
       {"h x", "tk_letters", "aitch x "},
+      // The second likewise (10 s, m/s).
+      {"s x", "tk_number", "seconds x "},
+      {"s x", "ptk_slash", "second x "},
+      {"s x", "tk_letters", "ess x "},
       {"kg x", "tk_letters", "kay  gee x "},        // no number before: spelled
       // The meridiem without points: after a number only (I am, the PM).
       {"am x", "tk_number", "ay em x "},

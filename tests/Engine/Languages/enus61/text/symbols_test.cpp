@@ -167,16 +167,22 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
 }
 
 // The superscript digits are said after what they raise: a unit with an
-// exponent keeps it, where it used to be dropped without a word.
+// exponent keeps it, where it used to be dropped without a word. After a
+// number a unit with its sign is an area or a volume; a unit that has no
+// such reading is read alone, its sign after it.
 TEST_F(Symbols, SuperscriptDigitsAreSaid) {
   struct Case {
     const char* text;
     const char* words;
   } cases[] = {
-      {"It is 20 m\xb2.", "it is twenty em squared"},
-      {"It is 5 m\xb3.", "it is five em cubed"},
-      {"It is 3 km\xb2.", "it is three kay em squared"},
-      {"It is 10 cm\xb3.", "it is ten see em cubed"},
+      {"It is 20 m\xb2.", "it is twenty square meters"},
+      {"It is 5 m\xb3.", "it is five cubic meters"},
+      {"It is 3 km\xb2.", "it is three square kilometers"},
+      {"It is 10 cm\xb3.", "it is ten cubic centimeters"},
+      {"It is 1 m\xb2.", "it is one square meter"},
+      {"It is 4 mm\xb2.", "it is four millimeters squared"},
+      {"It falls at 9.8 m/s\xb2.", "it falls at nine point eight meters per second squared"},
+      {"Press m\xb2 now.", "press em squared now"},  // no number before: letters
       {"Take x\xb2 now.", "take ex squared now"},
       {"Note 4\xb9 here.", "note four superscript one here"},
   };
