@@ -41,8 +41,8 @@ using lang_common::text::period_is_words_own;
   X(Stream, inp, "inp")                                \
   X(Value, letter, "inp.character_type=letter")        \
   X(Value, apostrophe, "inp.name='")                   \
-  X(Value, squared, "inp.name=\xb2")                  \
-  X(Value, cubed, "inp.name=\xb3")                    \
+  X(Value, squared, "inp.name=\xb2")                   \
+  X(Value, cubed, "inp.name=\xb3")                     \
   X(Short, dict_switch, "abbr_dict_switch")            \
   X(Short, switch_off, "switch_off")                   \
   X(Short, reproc, "reproc_active")                    \
