@@ -237,7 +237,7 @@ void character_pass(const char* text, int32_t dialect, std::string& out, std::ve
     // UTF-8 voice gets the sequence's bytes whole, which its own admission
     // names.
     const uint32_t after = i < n ? utf8_at(s, n, i).cp : 0;
-    std::string plain;
+    std::string plain;  // the character's byte, when the test below finds one
     if (c.cp != kLogo &&
         (sequence_start(c.cp, after) || (!utf8 && c.cp >= 0x100 && !put_cp1252(plain, c.cp, german)))) {
       std::string said;
@@ -283,6 +283,8 @@ void character_pass(const char* text, int32_t dialect, std::string& out, std::ve
       } else {
         out.append(text + start, c.len);
       }
+    } else if (!plain.empty()) {
+      out += plain;  // its byte, found above
     } else if (!put_cp1252(out, c.cp, german)) {
       out += ' ';
     }
