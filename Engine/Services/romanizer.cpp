@@ -25,10 +25,11 @@ constexpr unsigned char conversion(int b) {
   if (b < 32) return b == 10 ? 10 : ' ';
   if (b < 127) return static_cast<unsigned char>(b);
   if (b == 145 || b == 146) return '\'';  // curly single quotes
-  // The signs every program reads stay; the per-mille sign (137) is one of
-  // them: made a blank here, "5 ‰" lost its sign and was read as five.
-  const bool kept = b == 128 || b == 133 || b == 137 || b == 138 || b == 140 || (b >= 147 && b <= 154) || b == 156 ||
-                    b >= 160;
+  // The signs every program reads stay; the dagger and double dagger (134,
+  // 135) and the per-mille sign (137) are among them: made a blank here,
+  // "5 ‰" lost its sign and was read as five, "† 1900" the year alone.
+  const bool kept = b == 128 || b == 133 || b == 134 || b == 135 || b == 137 || b == 138 || b == 140 ||
+                    (b >= 147 && b <= 154) || b == 156 || b >= 160;
   return kept ? static_cast<unsigned char>(b) : ' ';
 }
 

@@ -1456,10 +1456,12 @@ class Front {
   }
 
   // The signs this front reads by their names where the text has them (the
-  // program would read them so): the ASCII ones, and the per-mille sign,
-  // which stands where the percent sign does (5 ‰, 5‰-10‰).
+  // program would read them so): the ASCII ones, the per-mille sign, which
+  // stands where the percent sign does (5 ‰, 5‰-10‰), and the dagger and
+  // double dagger († 1900).
   static bool named_sign(uint32_t cp) {
-    return (cp < 0x80 && in(static_cast<char>(cp), "%#@&+=/*_<>|~^$")) || cp == 0x2030;
+    return (cp < 0x80 && in(static_cast<char>(cp), "%#@&+=/*_<>|~^$")) || cp == 0x2030 || cp == 0x2020 ||
+           cp == 0x2021;
   }
 
   // Past blanks from pos, a month's name (Μαΐου, ΜΑΪΟΥ) or its abbreviation

@@ -48,7 +48,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   R(X, plus_minus) R(X, degree) R(X, middle_dot) R(X, superscript_one) R(X, ordinal_indicator) R(X, trema)        \
   R(X, acute) R(X, cedilla) R(X, bullet) R(X, trade_mark) R(X, no_break_space) R(X, currency) R(X, broken_bar)    \
   R(X, section) R(X, copyright) R(X, not_sign) R(X, soft_hyphen) R(X, registered) R(X, macron) R(X, micro)        \
-  R(X, pilcrow) R(X, per_mille)
+  R(X, pilcrow) R(X, per_mille) R(X, dagger) R(X, double_dagger)
 #define GER_PLAIN_NAME_ROW(X, n) X(Action, a_##n, "char_names:" #n) X(Text, n_##n, "char." #n)
 
 #define GER_CHAR_NAME_USES(X)                                       \

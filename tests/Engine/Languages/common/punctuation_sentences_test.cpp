@@ -16,6 +16,10 @@
 // it to the rules as Windows-1252 0x89 (Greek as UTF-8), and the rules had
 // no character for that byte, so it was lost ("5 \xe2\x80\xb0" read "five").
 //
+// The dagger and the double dagger ("Goethe († 1832)"), likewise: the
+// bytes 0x86 and 0x87 had no character in any program's list, and the
+// year was read alone.
+//
 // A text of symbols alone, spoken: the rules read each by its name, and
 // the voice says it. Such a text once never reached the rules (a voice
 // took a text without a letter or digit for punctuation alone), so "@"
@@ -353,6 +357,47 @@ TEST(PunctuationSentences, ASignInASpelledRunIsNamed) {
   }
   pv_set_voice_tags(0);
   EXPECT_GE(programs, 5);
+}
+
+// The dagger and the double dagger before a year, in brackets and between
+// words, in each dialect: said as the sign's name in the voice's language.
+TEST(PunctuationSentences, TheDaggersAreReadByTheirNames) {
+  const struct {
+    int32_t dialect;
+    const char *dagger, *double_dagger;
+  } cases[] = {
+      {0x10000, "dagger", "double dagger"},
+      {0x10001, "dagger", "double dagger"},
+      {0x20000, "cruz", "doble cruz"},
+      {0x20001, "cruz", "doble cruz"},
+      {0x30000, "croix", "double croix"},
+      {0x30001, "croix", "double croix"},
+      {0x40000, "Kreuz", "Doppelkreuz"},
+      {0x50000, "croce", "doppia croce"},
+      {0x70000, "cruz", "cruz dupla"},
+      {0x90000, "risti", "kaksoisristi"},
+      {0x120000, "\xcf\x83\xcf\x84\xce\xb1\xcf\x85\xcf\x81\xcf\x8c\xcf\x82",
+       "\xce\xb4\xce\xb9\xcf\x80\xce\xbb\xcf\x8c\xcf\x82 \xcf\x83\xcf\x84\xce\xb1\xcf\x85\xcf\x81\xcf\x8c\xcf\x82"},
+  };
+  int read = 0;
+  for (const auto& c : cases) {
+    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    const std::string dagger = c.dagger, double_dagger = c.double_dagger;
+    const std::pair<std::string, std::string> texts[] = {
+        {"\xe2\x80\xa0 1900", dagger + " 1900"},
+        {"Goethe (\xe2\x80\xa0 1832)", "Goethe (" + dagger + " 1832)"},
+        {"a \xe2\x80\xa1 b", "a " + double_dagger + " b"},
+    };
+    for (const auto& [text, written_out] : texts) {
+      SCOPED_TRACE(std::string(pv_lang_program(c.dialect)) + ": " + text);
+      const Printout sign = printout(text, c.dialect), written = printout(written_out, c.dialect);
+      ASSERT_GE(sign.rc, 0);
+      ASSERT_GE(written.rc, 0);
+      EXPECT_EQ(plain_words(sign.text), plain_words(written.text)) << sign.text;
+    }
+  }
+  EXPECT_GE(read, 11);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(Record, TheProgramBindsWithItsIdentityAndRuleTable) {
     EXPECT_GE(dede61::rule_index(name), 0) << name;
   const char* const streams[] = {"char_count", "inp", "phone", "morph", "word", "inton_phr", "klatt", "syllable", "Ms"};
   for (int s = 0; s < dede61::kStreamCount; ++s) EXPECT_STREQ(dede61::kStreamTable[s].name, streams[s]);
-  EXPECT_EQ(dede61::kStreamTable[dede61::kInp].fields[0].value_count, 208);
+  EXPECT_EQ(dede61::kStreamTable[dede61::kInp].fields[0].value_count, 210);
   EXPECT_EQ(dede61::kStreamTable[dede61::kPhone].fields[0].value_count, 52);
   EXPECT_STREQ(dede61::kStreamTable[dede61::kInp].fields[0].value_names[76], "`");
   EXPECT_STREQ(dede61::kStreamTable[dede61::kInp].fields[0].value_names[84], "`");

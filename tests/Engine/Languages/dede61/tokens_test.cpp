@@ -158,7 +158,7 @@ TEST_F(Chars, EveryCharacterTheReadersHandOverHasAName) {
     EXPECT_GT(got.size(), 3u) << c;
     ++named;
   }
-  EXPECT_EQ(named, 203);
+  EXPECT_EQ(named, 205);
 }
 
 // A stretch is spelled name after name and becomes a spelled token. A

@@ -274,7 +274,7 @@ TEST(Record, TheRuleTableIsUsEnglishsWithTheProgramsChanges) {
 // set-up (the voice presets, the British variety, the constants in the
 // program's own globals) and no rule not written yet.
 // The character list the program shares with US English has the make-up
-// the UK program's rules count on: 208 characters, by case, character type
+// the UK program's rules count on: 210 characters, by case, character type
 // and letter type.
 TEST(Record, TheCharacterListHasTheMakeUpOfTheRules) {
   bind_both();
@@ -282,7 +282,7 @@ TEST(Record, TheCharacterListHasTheMakeUpOfTheRules) {
   const rvm::Manifest& m = engb61::manifest();
   const int inp = rvm::stream_number(m, "inp");
   const rvm_stream_decl& d = *rvm::stream_decl(inp);
-  ASSERT_EQ(d.fields[0].value_count, 208);
+  ASSERT_EQ(d.fields[0].value_count, 210);
   const auto names = [&](const char* field) { return d.fields[rvm::field_number(m, "inp", field)].value_names; };
   const char* const* letcase = names("letcase");
   const char* const* type = names("character_type");
@@ -297,7 +297,7 @@ TEST(Record, TheCharacterListHasTheMakeUpOfTheRules) {
       {"upper/letter/con", 24},         {"lower/letter/glid", 1},         {"upper/letter/glid", 1},
       {"undefined/letter/undefined", 1}, {"lower/undefined/undefined", 1}, {"upper/undefined/undefined", 1},
       {"undefined/digit/undefined", 10}, {"undefined/fraction/undefined", 3}, {"undefined/punct/undefined", 6},
-      {"undefined/eow_dlmtr/undefined", 23}, {"undefined/undefined/undefined", 48}};
+      {"undefined/eow_dlmtr/undefined", 23}, {"undefined/undefined/undefined", 50}};
   EXPECT_EQ(counts, expected);
 }
 

@@ -209,7 +209,7 @@ TEST_F(Record, StreamDeclarations) {
   EXPECT_EQ(s[2].feature_row_size, 8);
   EXPECT_EQ(s[3].feature_row_size, 0);
   // The inp characters: the backquote twice (76 and 84), the blank 72.
-  EXPECT_EQ(s[1].fields[0].value_count, 208);
+  EXPECT_EQ(s[1].fields[0].value_count, 210);
   EXPECT_STREQ(s[1].fields[0].value_names[76], "`");
   EXPECT_STREQ(s[1].fields[0].value_names[84], "`");
   EXPECT_STREQ(s[1].fields[0].value_names[72], " ");

@@ -108,7 +108,7 @@ TEST_F(Streams, APhonesNameBringsItsImpliedFeatures) {
 
 TEST_F(Streams, TheCharacterListGivesEachClassItsFeatures) {
   const rvm_field_decl& name = kStreamTable[eses61::kInp].fields[0];
-  ASSERT_EQ(name.value_count, 208);
+  ASSERT_EQ(name.value_count, 210);
   // Every name is one character (GAP aside), and none is there twice.
   for (int i = 1; i < name.value_count; ++i) {
     ASSERT_EQ(std::strlen(name.value_names[i]), 1u) << i;
@@ -144,6 +144,7 @@ TEST_F(Streams, TheCharacterListGivesEachClassItsFeatures) {
       {"\227", "undefined", "eow_dlmtr", "undefined", "~yes"},
       {"\200", "undefined", "undefined", "undefined", "~yes"},
       {"\211", "undefined", "undefined", "undefined", "~yes"},
+      {"\206", "undefined", "undefined", "undefined", "~yes"},
       {"\272", "undefined", "undefined", "undefined", "~yes"},
   };
   for (const auto& c : cases) {

@@ -50,7 +50,7 @@ TEST(Record, TheProgramBindsWithItsIdentityAndRuleTable) {
   const char* const streams[] = {"char_count", "inp", "phone", "morph", "word", "inton_phr", "klatt", "syllable", "Ms"};
   for (int s = 0; s < fifi::kStreamCount; ++s) EXPECT_STREQ(fifi::kStreamTable[s].name, streams[s]);
   const rvm_stream_decl& inp = fifi::kStreamTable[fifi::kInp];
-  EXPECT_EQ(inp.fields[0].value_count, 208);
+  EXPECT_EQ(inp.fields[0].value_count, 210);
   EXPECT_STREQ(inp.fields[0].value_names[6], "y");
   EXPECT_STREQ(inp.fields[0].value_names[13], "b");
   EXPECT_STREQ(inp.fields[0].value_names[72], " ");

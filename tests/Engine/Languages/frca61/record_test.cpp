@@ -45,7 +45,7 @@ TEST(Record, TheProgramBindsWithItsIdentityAfterFrench) {
   EXPECT_EQ(rvm::kBindingOrder[8], 0x30001);
   const char* const streams[] = {"char_count", "inp", "phone", "morph", "word", "inton_phr", "klatt", "syllable", "Ms"};
   for (int s = 0; s < frca61::kStreamCount; ++s) EXPECT_STREQ(frca61::kStreamTable[s].name, streams[s]);
-  EXPECT_EQ(frca61::kStreamTable[frca61::kInp].fields[0].value_count, 208);
+  EXPECT_EQ(frca61::kStreamTable[frca61::kInp].fields[0].value_count, 210);
   EXPECT_EQ(frca61::kStreamTable[frca61::kPhone].fields[0].value_count, 49);
 }
 

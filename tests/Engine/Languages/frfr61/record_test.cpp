@@ -48,7 +48,7 @@ TEST(Record, TheProgramBindsWithItsIdentityAndRuleTable) {
   const char* const streams[] = {"char_count", "inp", "phone", "morph", "word", "inton_phr", "klatt", "syllable", "Ms"};
   for (int s = 0; s < frfr61::kStreamCount; ++s) EXPECT_STREQ(frfr61::kStreamTable[s].name, streams[s]);
   const rvm_stream_decl& inp = frfr61::kStreamTable[frfr61::kInp];
-  EXPECT_EQ(inp.fields[0].value_count, 208);
+  EXPECT_EQ(inp.fields[0].value_count, 210);
   EXPECT_STREQ(inp.fields[0].value_names[76], "`");
   EXPECT_STREQ(inp.fields[0].value_names[84], "`");
   EXPECT_STREQ(inp.fields[0].value_names[116], "\xDA");

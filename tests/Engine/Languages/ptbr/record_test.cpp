@@ -52,7 +52,7 @@ TEST(Record, TheProgramBindsWithItsIdentityAndRuleTable) {
   const char* const streams[] = {"char_count", "inp", "word", "morph", "phone", "inton_phr", "klatt", "syllable", "Ms"};
   for (int s = 0; s < ptbr::kStreamCount; ++s) EXPECT_STREQ(ptbr::kStreamTable[s].name, streams[s]);
   const rvm_stream_decl& inp = ptbr::kStreamTable[ptbr::kInp];
-  EXPECT_EQ(inp.fields[0].value_count, 208);
+  EXPECT_EQ(inp.fields[0].value_count, 210);
   EXPECT_STREQ(inp.fields[0].value_names[16], "h");
   EXPECT_STREQ(inp.fields[0].value_names[76], "`");
   EXPECT_STREQ(inp.fields[0].value_names[84], "\xFF");
