@@ -203,9 +203,9 @@ TEST_F(FinnishLetters, AWordsOwnEndingGivesTheCase) {
       // Numerals and adverbs that end like a translative, an illative or
       // an essive, and are none.
       {"kaksi", "nominative_case"},   {"tänään", "nominative_case"},   {"huomenna", "nominative_case"},
-      // A nominative that ends like an allative (1 promille was yhdelle
-      // promille).
-      {"promille", "nominative_case"},
+      // Nominatives that end like an allative or a translative (1 promille
+      // was yhdelle promille, 10 yläindeksi miinus kymmeneksi).
+      {"promille", "nominative_case"},  {"yläindeksi", "nominative_case"},
   };
   for (const auto& c : cases) {
     fresh();
