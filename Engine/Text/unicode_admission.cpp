@@ -65,6 +65,28 @@ bool blank_in_text(uint32_t cp) {
 
 bool keycap_base(uint32_t cp) { return cp == '#' || cp == '*' || (cp >= '0' && cp <= '9'); }
 
+// The letter-like signs whose canonical equivalent is a letter the voices
+// read: the ohm sign as omega, the Kelvin sign as K, the Angstrom sign as
+// the A with ring; with neither a byte nor a plain text, each was a blank
+// ("5 Ω" with the ohm sign read as five). Only these: the other canonical singletons
+// are no such letters (the Greek varia, whose equivalent is the grave
+// accent; the Greek question mark, whose equivalent is the semicolon, a
+// Greek text's question mark read there as a pause).
+// The signs ordinary text reads by their names: the superscript minus
+// (10⁻³). It has no byte, and its plain text, the minus sign, is a dash
+// the rules name as the hyphen before a power's sign; a blank in its place
+// read a negative power as a positive one (ten cubed).
+bool named_in_text(uint32_t cp) { return cp == 0x207B; }
+
+uint32_t letter_of_sign(uint32_t cp) {
+  switch (cp) {
+    case 0x2126: return 0x03A9;
+    case 0x212A: return 'K';
+    case 0x212B: return 0xC5;
+    default: return cp;
+  }
+}
+
 class Admission {
  public:
   Admission(const char* text, std::size_t length, const unsigned char* marks, int mode, int32_t dialect,
@@ -329,6 +351,9 @@ class Admission {
     if (english && (cp == 0x201C || cp == 0x201D)) return out_.add("\"");
     if (in_cp1252(cp)) return out_.scalar(cp);
     if (dropped_format(cp)) return true;
+    if (named_in_text(cp)) {
+      if (const char* n = cldr_name(utf8(cp), english)) return out_.say(n);
+    }
     if (const CompatRow* c = find_cp(t.compat, cp)) return out_.add(t.str(c->text));
     return out_.add(" ");
   }
@@ -418,6 +443,7 @@ class Admission {
     if (blank_in_text(cp)) ok = out_.add(" ");
     else if (cp == 0x2010 || cp == 0x2011 || cp == 0x2212) ok = out_.add("-");
     else if (dropped_format(cp)) ok = true;
+    else if (const char* n = named_in_text(cp) ? language_label(utf8(cp), locale_) : nullptr) ok = out_.say(n);
     else if (cp == '`' && !annotations_) ok = out_.add(" ` ");
     // The modifier letter apostrophe as the apostrophe, in the voices of
     // one byte a character: a blank in its place parted an elided word from
@@ -444,6 +470,7 @@ class Admission {
     if (n == 0) return -1;
     const unsigned char m = mark_at(pos);
     end = pos + n;
+    cp = letter_of_sign(cp);
 
     if (annotations_ && m == 0 && cp == '`') track_inline_tag(pos);
 

@@ -41,6 +41,9 @@ MARK_NAME_OVERRIDES = {(0x0301, "en"): "acute", (0x0301, "es"): "agudo", (0x0301
                        (0x0301, "it"): "acuto", (0x0301, "pt"): "agudo"}
 
 
+FRACTION_SLASH = 0x2044
+
+
 def in_cp1252(cp):
     return (0x01 <= cp <= 0x7F) or (0xA0 <= cp <= 0xFF) or cp in CP1252_EXTRA
 
@@ -430,12 +433,20 @@ def main():
             text = digit[cp]
         elif decomp.get(cp, "").startswith("<"):
             full = full_decomposition(cp, decomp, False)
-            text = "".join(chr(c) for c in full if not is_mark(c, category))
+            # The fraction slash, which has no byte, as the slash the rules
+            # read a fraction by: a vulgar fraction (U+2153, one third) is
+            # its digits and a slash, after a blank, so that a whole number
+            # before it (2⅓) stays apart from its numerator.
+            text = "".join("/" if c == FRACTION_SLASH else chr(c) for c in full if not is_mark(c, category))
+            if FRACTION_SLASH in full:
+                text = " " + text
             if not text or not encodes(text) or any(ord(c) < 0x20 for c in text):
                 continue
         else:
             continue
         compat_rows.append(("%04X" % cp, text))
+    # The fraction slash itself between digits (1⁄3).
+    compat_rows.append(("%04X" % FRACTION_SLASH, "/"))
     for a, b in ((0xFE00, 0xFE0F), (0xE0100, 0xE01EF), (0x180B, 0x180D)):
         for cp in range(a, b + 1):
             compat_rows.append(("%04X" % cp, ""))

@@ -20,6 +20,11 @@
 // bytes 0x86 and 0x87 had no character in any program's list, and the
 // year was read alone.
 //
+// The vulgar fractions other than the three of Windows-1252 ("⅓ Tasse"),
+// the superscript minus ("10⁻³") and the ohm, Kelvin and Angstrom signs:
+// admission had no text for them, and each was a blank (the fraction and
+// the sign lost, the negative power read as a positive one).
+//
 // A text of symbols alone, spoken: the rules read each by its name, and
 // the voice says it. Such a text once never reached the rules (a voice
 // took a text without a letter or digit for punctuation alone), so "@"
@@ -388,6 +393,95 @@ TEST(PunctuationSentences, TheDaggersAreReadByTheirNames) {
         {"\xe2\x80\xa0 1900", dagger + " 1900"},
         {"Goethe (\xe2\x80\xa0 1832)", "Goethe (" + dagger + " 1832)"},
         {"a \xe2\x80\xa1 b", "a " + double_dagger + " b"},
+    };
+    for (const auto& [text, written_out] : texts) {
+      SCOPED_TRACE(std::string(pv_lang_program(c.dialect)) + ": " + text);
+      const Printout sign = printout(text, c.dialect), written = printout(written_out, c.dialect);
+      ASSERT_GE(sign.rc, 0);
+      ASSERT_GE(written.rc, 0);
+      EXPECT_EQ(plain_words(sign.text), plain_words(written.text)) << sign.text;
+    }
+  }
+  EXPECT_GE(read, 11);
+}
+
+// A vulgar fraction, or digits about the fraction slash, is read as its
+// digits with the slash ("1/3") in every dialect: as the fraction where
+// the program reads one so (ein Drittel, un tercio, yksi kolmasosa) and
+// after a whole number, which stays apart from the numerator (2⅓ is two
+// and one third, not 21/3). The ohm, Kelvin and Angstrom signs are read as
+// the letters they are written like.
+TEST(PunctuationSentences, FractionsAndLetterLikeSignsAreReadAsTheirPlainText) {
+  const std::pair<const char*, const char*> same[] = {
+      {"a \xe2\x85\x93 b", "a 1/3 b"},       // ⅓
+      {"\xe2\x85\x9e", "7/8"},               // ⅞
+      {"a 2\xe2\x85\x93 b", "a 2 1/3 b"},    // 2⅓
+      {"a 1\xe2\x81\x84" "3 b", "a 1/3 b"},  // the fraction slash
+      {"a 5 \xe2\x84\xa6 b", "a 5 \xce\xa9 b"},  // the ohm sign, omega
+      {"a 300 \xe2\x84\xaa b", "a 300 K b"},    // the Kelvin sign
+      {"a 5 \xe2\x84\xab b", "a 5 \xc3\x85 b"},  // the Angstrom sign, the A with ring
+  };
+  int programs = 0;
+  for (const int32_t dialect : kDialects) {
+    if (pv_lang_program(dialect) == nullptr) continue;  // not part of this build
+    ++programs;
+    for (const auto& [text, plain] : same) {
+      SCOPED_TRACE(std::string(pv_lang_program(dialect)) + ": " + text);
+      const Printout sign = printout(text, dialect), written = printout(plain, dialect);
+      ASSERT_GE(sign.rc, 0);
+      ASSERT_GE(written.rc, 0);
+      EXPECT_EQ(plain_words(sign.text), plain_words(written.text)) << sign.text;
+    }
+  }
+  EXPECT_GE(programs, 11);
+  // The fraction's words where the program reads digits about a slash as
+  // a fraction.
+  const struct {
+    int32_t dialect;
+    const char *text, *words;
+  } fractions[] = {
+      {0x10000, "2\xe2\x85\x93", "two and one third"},
+      {0x20000, "\xe2\x85\x93", "un tercio"},
+      {0x30000, "2\xe2\x85\x93", "deux et un tiers"},
+      {0x40000, "\xe2\x85\x93 Tasse", "ein Drittel Tasse"},
+      {0x50000, "2\xe2\x85\x93", "due e un terzo"},
+      {0x90000, "\xe2\x85\x93", "yksi kolmas osa"},
+  };
+  for (const auto& c : fractions) {
+    if (pv_lang_program(c.dialect) == nullptr) continue;
+    SCOPED_TRACE(std::string(pv_lang_program(c.dialect)) + ": " + c.text);
+    EXPECT_EQ(plain_words(printout(c.text, c.dialect).text), plain_words(printout(c.words, c.dialect).text));
+  }
+}
+
+// The superscript minus of a negative power ("10⁻³") is said by its name
+// in the voice's language, before the power's own sign: the programs have
+// no reading of a negative power, and the minus was lost (ten cubed).
+TEST(PunctuationSentences, TheSuperscriptMinusIsSaid) {
+  const struct {
+    int32_t dialect;
+    const char* name;
+  } cases[] = {
+      {0x10000, "superscript minus"},
+      {0x10001, "superscript minus"},
+      {0x20000, "menos en super\xc3\xadndice"},
+      {0x20001, "menos en super\xc3\xadndice"},
+      {0x30000, "exposant moins"},
+      {0x30001, "exposant moins"},
+      {0x40000, "hochgestelltes Minuszeichen"},
+      {0x50000, "segno meno in apice"},
+      {0x70000, "menos sobrescrito"},
+      {0x90000, "yl\xc3\xa4indeksi miinus"},
+      {0x120000, "\xce\xb5\xce\xba\xce\xb8\xce\xad\xcf\x84\xce\xb7\xcf\x82 \xcf\x80\xce\xbb\xce\xb7\xce\xbd"},
+  };
+  int read = 0;
+  for (const auto& c : cases) {
+    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    const std::string name = c.name;
+    const std::pair<std::string, std::string> texts[] = {
+        {"a 10\xe2\x81\xbb\xc2\xb3 b", "a 10 " + name + " \xc2\xb3 b"},  // 10⁻³
+        {"a 10\xe2\x81\xbb\xe2\x81\xb4 b", "a 10 " + name + " 4 b"},      // 10⁻⁴
     };
     for (const auto& [text, written_out] : texts) {
       SCOPED_TRACE(std::string(pv_lang_program(c.dialect)) + ": " + text);
