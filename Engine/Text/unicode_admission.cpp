@@ -65,19 +65,19 @@ bool blank_in_text(uint32_t cp) {
 
 bool keycap_base(uint32_t cp) { return cp == '#' || cp == '*' || (cp >= '0' && cp <= '9'); }
 
-// The letter-like signs whose canonical equivalent is a letter the voices
-// read: the ohm sign as omega, the Kelvin sign as K, the Angstrom sign as
-// the A with ring; with neither a byte nor a plain text, each was a blank
-// ("5 Ω" with the ohm sign read as five). Only these: the other canonical singletons
-// are no such letters (the Greek varia, whose equivalent is the grave
-// accent; the Greek question mark, whose equivalent is the semicolon, a
-// Greek text's question mark read there as a pause).
 // The signs ordinary text reads by their names: the superscript minus
 // (10⁻³). It has no byte, and its plain text, the minus sign, is a dash
 // the rules name as the hyphen before a power's sign; a blank in its place
 // read a negative power as a positive one (ten cubed).
 bool named_in_text(uint32_t cp) { return cp == 0x207B; }
 
+// The letter-like signs whose canonical equivalent is a letter the voices
+// read: the ohm sign as omega, the Kelvin sign as K, the Angstrom sign as
+// the A with ring; with neither a byte nor a plain text, each was a blank
+// ("5 Ω" with the ohm sign read as five). Only these: the other canonical
+// singletons are no such letters (the Greek varia, whose equivalent is the
+// grave accent; the Greek question mark, whose equivalent is the semicolon,
+// a Greek text's question mark read there as a pause).
 uint32_t letter_of_sign(uint32_t cp) {
   switch (cp) {
     case 0x2126: return 0x03A9;

@@ -460,7 +460,8 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   R(X, b) R(X, c) R(X, d) R(X, e) R(X, f) R(X, g) R(X, h) R(X, i) R(X, j) R(X, k) R(X, l) R(X, m) R(X, n) R(X, enye) \
   R(X, o) R(X, p) R(X, q) R(X, r) R(X, s) R(X, t) R(X, u) R(X, v) R(X, w) R(X, x) R(X, z)                           \
   R(X, a_acute) R(X, e_acute) R(X, i_acute) R(X, o_acute) R(X, u_acute) R(X, u_diaeresis) R(X, at) R(X, hash)       \
-  R(X, percent) R(X, per_mille) R(X, dagger) R(X, double_dagger) R(X, ampersand) R(X, plus) R(X, equals) R(X, asterisk) R(X, period) R(X, comma)     \
+  R(X, percent) R(X, per_mille)                                                                                    \
+  R(X, dagger) R(X, double_dagger) R(X, ampersand) R(X, plus) R(X, equals) R(X, asterisk) R(X, period) R(X, comma) \
   R(X, colon)                                                                                                       \
   R(X, semicolon) R(X, question) R(X, question_open) R(X, exclamation) R(X, exclamation_open) R(X, paren_open)     \
   R(X, paren_close) R(X, bracket_open) R(X, bracket_close) R(X, brace_open) R(X, brace_close) R(X, quote)           \

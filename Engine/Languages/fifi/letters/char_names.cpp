@@ -40,7 +40,8 @@ using rvm::use::Text;
   R(X, thorn) R(X, digit0) R(X, digit2) R(X, digit3) R(X, digit6) R(X, digit8) R(X, comma) R(X, colon)  \
   R(X, semicolon) R(X, exclamation) R(X, open_paren) R(X, close_paren) R(X, hash) R(X, underscore)  \
   R(X, grave) R(X, asterisk) R(X, open_bracket) R(X, close_bracket) R(X, open_brace) R(X, close_brace)  \
-  R(X, dollar) R(X, plus) R(X, percent) R(X, per_mille) R(X, dagger) R(X, double_dagger) R(X, slash) R(X, equals) R(X, bar)              \
+  R(X, dollar) R(X, plus) R(X, percent) R(X, per_mille)                                                       \
+  R(X, dagger) R(X, double_dagger) R(X, slash) R(X, equals) R(X, bar)                                         \
   R(X, backslash) R(X, greater)                                                                         \
   R(X, double_quote) R(X, euro) R(X, pound) R(X, left_double_quote) R(X, right_double_quote)  \
   R(X, inverted_exclamation) R(X, open_guillemet) R(X, close_guillemet) R(X, en_dash) R(X, em_dash)  \

@@ -25,7 +25,8 @@ using rvm::use::Text;
   R(X, digit8) R(X, digit9) R(X, comma) R(X, colon) R(X, semicolon) R(X, question) R(X, exclamation)               \
   R(X, open_paren) R(X, close_paren) R(X, open_bracket) R(X, close_bracket) R(X, open_brace) R(X, close_brace)     \
   R(X, quote) R(X, double_quote) R(X, open_guillemet) R(X, close_guillemet) R(X, backslash) R(X, underscore)       \
-  R(X, bar) R(X, hash) R(X, dollar) R(X, percent) R(X, per_mille) R(X, dagger) R(X, double_dagger) R(X, ampersand) R(X, plus) R(X, equals)          \
+  R(X, bar) R(X, hash) R(X, dollar) R(X, percent) R(X, per_mille)                                             \
+  R(X, dagger) R(X, double_dagger) R(X, ampersand) R(X, plus) R(X, equals)                                    \
   R(X, less)                                                                                                       \
   R(X, greater) R(X, tilde) R(X, circumflex) R(X, grave) R(X, euro) R(X, pound) R(X, cent) R(X, yen)               \
   R(X, section) R(X, paragraph) R(X, copyright) R(X, registered) R(X, trade_mark) R(X, degree) R(X, plus_minus)    \

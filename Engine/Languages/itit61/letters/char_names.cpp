@@ -33,7 +33,8 @@ using rvm::use::Text;
   R(X, comma) R(X, period) R(X, question) R(X, colon) R(X, semicolon) R(X, exclamation) R(X, open_paren) \
   R(X, close_paren) R(X, apostrophe) R(X, hash) R(X, underscore) R(X, grave) R(X, tilde) R(X, asterisk) \
   R(X, at) R(X, open_bracket) R(X, close_bracket) R(X, open_brace) R(X, close_brace) R(X, dollar) R(X, plus) \
-  R(X, percent) R(X, per_mille) R(X, dagger) R(X, double_dagger) R(X, slash) R(X, equals) R(X, circumflex) R(X, ampersand) R(X, bar)          \
+  R(X, percent) R(X, per_mille)                                                                               \
+  R(X, dagger) R(X, double_dagger) R(X, slash) R(X, equals) R(X, circumflex) R(X, ampersand) R(X, bar)        \
   R(X, backslash) R(X, less)                                                                                 \
   R(X, greater) R(X, double_quote) R(X, euro) R(X, cent) R(X, pound) R(X, yen) R(X, ellipsis) R(X, left_quote) \
   R(X, right_quote) R(X, inverted_exclamation) R(X, inverted_question) R(X, open_guillemet) \
