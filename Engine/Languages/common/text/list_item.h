@@ -27,15 +27,15 @@
   X(Value, list_period, "inp.name=.")                  \
   X(Value, list_comma, "inp.name=,")                   \
   X(Value, list_capital, "inp.letcase=upper")         \
-  X(Value, list_small, "inp.letcase=lower")           \
-  X(Value, list_hyphen, "inp.name=-")
+  X(Value, list_small, "inp.letcase=lower")
 
 namespace lang_common::text {
 
 // The sentence before the position opened with a list item whose number
 // its reader has read: number words in small letters (with their blanks
-// and hyphens), the pause put in place of the item's period, blanks and a
-// capital. A sentence of its own opens with a capital or a digit.
+// and joining signs), the pause put in place of the item's period (or the
+// period an ordinal's reader kept), blanks and a capital. A sentence the
+// text writes opens with a capital or a digit.
 template <class U>
 bool opened_with_list_item(const rvm::Rule& r, const U& u, uint32_t pos) {
   using numbers::char_after;
@@ -47,11 +47,12 @@ bool opened_with_list_item(const rvm::Rule& r, const U& u, uint32_t pos) {
   int n = 0;
   while (n < 64 && r.token_is(c = char_after(r, u.inp.number, p), u.list_blank)) p = numbers::past(c), ++n;
   if (!r.token_is(c, u.list_small)) return false;
-  for (n = 0; n < 256 && (r.token_is(c = char_after(r, u.inp.number, p), u.list_small) || r.token_is(c, u.list_blank) ||
-                          r.token_is(c, u.list_hyphen));
-       ++n)
-    p = numbers::past(c);
-  if (!r.token_is(c, u.list_comma)) return false;
+  auto in_words = [&](uint32_t t) {
+    return t != 0 && !r.token_is(t, u.list_capital) && !r.token_is(t, u.list_digit) &&
+           !r.token_is(t, u.list_comma) && !r.token_is(t, u.list_period);
+  };
+  for (n = 0; n < 256 && in_words(c = char_after(r, u.inp.number, p)); ++n) p = numbers::past(c);
+  if (!r.token_is(c, u.list_comma) && !r.token_is(c, u.list_period)) return false;
   p = numbers::past(c);
   n = 0;
   while (n < 64 && r.token_is(c = char_after(r, u.inp.number, p), u.list_blank)) p = numbers::past(c), ++n;
