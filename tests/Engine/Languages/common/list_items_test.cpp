@@ -112,7 +112,7 @@ TEST_F(Finnish, AListItemsNumberIsReadAsItsOrdinal) {
   check({
       {"1. KuPS voitti, 2. Ilves hävisi.", "ensimmäinen kups voitti toinen ilves hävisi"},
       {"Hän laski 3. Sitten hän lähti.", "hän laski kolme / sitten hän lähti"},
-      {"Tulos oli 2, sitten 3. Sitten hän lähti.", "tulos oli kaksi sitten kolme / sitten hän lähti"},
+      {"Tulos oli 2, 3. Sitten hän lähti.", "tulos oli kaksi kolme / sitten hän lähti"},
   });
 }
 
