@@ -21,12 +21,12 @@
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
-#define LIST_ITEM_USES(X)                              \
-  X(Value, list_digit, "inp.character_type=digit")     \
-  X(Value, list_blank, "inp.name= ")                   \
-  X(Value, list_period, "inp.name=.")                  \
-  X(Value, list_comma, "inp.name=,")                   \
-  X(Value, list_capital, "inp.letcase=upper")         \
+#define LIST_ITEM_USES(X)                          \
+  X(Value, list_digit, "inp.character_type=digit") \
+  X(Value, list_blank, "inp.name= ")               \
+  X(Value, list_period, "inp.name=.")              \
+  X(Value, list_comma, "inp.name=,")               \
+  X(Value, list_capital, "inp.letcase=upper")      \
   X(Value, list_small, "inp.letcase=lower")
 
 namespace lang_common::text {

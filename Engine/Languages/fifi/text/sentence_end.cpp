@@ -11,9 +11,10 @@
 // stop, a blank and a capital end it unless the capital begins a run of
 // capitals (an acronym after an abbreviation), the stop is a list item's
 // number's (at the sentence's start, or after a comma in a sentence that
-// began with one), the token was spelled, or an abbreviation keeps the sentence open: one
-// that leads into the words after it, or one inflected like the word
-// after it ("ns. Suomen mallista"), which belongs to its sentence.
+// began with one), the token was spelled, or an abbreviation keeps the
+// sentence open: one that leads into the words after it, or one
+// inflected like the word after it ("ns. Suomen mallista"), which belongs
+// to its sentence.
 // The closing signs take the guillemet with the closing quotes: Finnish
 // writes » at both ends of a quotation (»Tuletko?» Hän kysyi.).
 // Nothing on the chart changes.
@@ -52,7 +53,7 @@ constexpr int kMaxRun = 4096;
   X(Text, dash, "sentence_end.dash")                   \
   X(Text, stop_blank, "sentence_end.stop_blank")       \
   X(Text, full_stop, "sentence_end.full_stop")         \
-  X(Text, two_blanks, "sentence_end.two_blanks")     \
+  X(Text, two_blanks, "sentence_end.two_blanks")       \
   LIST_ITEM_USES(X)
 RVM_USES(FinEndOfSentenceUses, FIN_END_OF_SENTENCE_USES);
 
