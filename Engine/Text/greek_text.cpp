@@ -1818,7 +1818,62 @@ class Front {
         if (cardinal(out_, static_cast<uint64_t>(c - '0')) != 0) return -1;
     }
     out_.trim_since(from);
+    if (list_item(pos, end)) {
+      ++end;
+      return add(",") ? 0 : -1;
+    }
     return 0;
+  }
+
+  // A numbered list's item number ("1. ΠΑΟΚ 40, 2. ΑΕΚ 38"): its period is
+  // written as a pause, where the program took it for a sentence's end and
+  // read every item's number as a sentence of its own. The number is an
+  // item's when it has one to three digits, its period is followed by
+  // blanks and a capital, and it stands first in the text, on its line or
+  // after a sentence's end, or after a comma on a line whose sentence began
+  // with an item. After a word ("το 1998. Ο ΠΑΟΚ") it still ends its
+  // sentence, and so does one after a comma in any other sentence.
+  bool list_item(std::size_t pos, std::size_t end) const {
+    if (!item_shape(pos, end)) return false;
+    std::size_t b = pos;
+    while (b > 0 && blank_at(b - 1)) --b;
+    if (b == 0 || byte(b - 1) == '\n' || byte(b - 1) == '\r') return true;
+    if (b == pos) return false;
+    const unsigned char c = byte(b - 1);
+    if (c == '.' || c == '!' || c == '?' || c == ';') return true;
+    return c == ',' && opened_with_item(b - 1);
+  }
+  bool blank_at(std::size_t i) const { return byte(i) == ' ' || byte(i) == '\t'; }
+  // One to three digits from pos to end, their period, blanks and a capital.
+  bool item_shape(std::size_t pos, std::size_t end) const {
+    if (end <= pos || end - pos > 3 || byte(end) != '.' || !blank_at(end + 1)) return false;
+    for (std::size_t i = pos; i < end; ++i)
+      if (!ascii_digit(byte(i))) return false;
+    std::size_t next = end + 1;
+    while (blank_at(next)) ++next;
+    std::size_t after = 0;
+    bool more = false;
+    return (byte(next) >= 'A' && byte(next) <= 'Z') || capital_at(next, after, more);
+  }
+  // The line up to the comma at pos opens with an item, and no sentence
+  // ends on it but at an item's period.
+  bool opened_with_item(std::size_t pos) const {
+    std::size_t s = pos;
+    while (s > 0 && byte(s - 1) != '\n' && byte(s - 1) != '\r') --s;
+    while (blank_at(s)) ++s;
+    for (std::size_t i = s; i < pos; ++i) {
+      const unsigned char c = byte(i);
+      if (!((c == '.' || c == '!' || c == '?' || c == ';') && blank_at(i + 1))) continue;
+      std::size_t d = i;
+      while (d > s && ascii_digit(byte(d - 1))) --d;
+      if (!item_shape(d, i)) return false;
+      std::size_t e = d;
+      while (e > s && blank_at(e - 1)) --e;
+      if (d != s && !(e < d && byte(e - 1) == ',')) return false;
+    }
+    std::size_t d = s;
+    while (ascii_digit(byte(d))) ++d;
+    return item_shape(s, d);
   }
 
   int latin_run(std::size_t pos, std::size_t& end) {

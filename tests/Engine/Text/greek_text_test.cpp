@@ -516,6 +516,39 @@ TEST(GreekText, PunctuationAndSymbols) {
 
 // Fullwidth letters and digits are read as their ASCII counterparts, as the
 // marks are: they were written as blanks, and the text said nothing.
+// A numbered list's item number ("1. ΠΑΟΚ 40, 2. ΑΕΚ 38"): its period is
+// written as a pause, where the program read each item's number as a
+// sentence of its own. After a word, or after a comma on a line that began
+// with no item, the period still ends the sentence.
+TEST(GreekText, AListItemsNumberIsFollowedByAPause) {
+  const struct {
+    const char* text;
+    uint64_t number;
+    char after;  // what the front writes after the number's words
+  } cases[] = {
+      {"1. ΠΑΟΚ 40, 2. ΑΕΚ 38", 1, ','},
+      {"1. ΠΑΟΚ 40, 2. ΑΕΚ 38", 2, ','},
+      {"1. Olympiakos 40, 2. AEK 38", 2, ','},
+      {"Βαθμολογία\n1. ΠΑΟΚ 40\n2. ΑΕΚ 38", 2, ','},
+      {"Τέλος. 3. ΠΑΟΚ 40", 3, ','},
+      {"Ήρθε το 1998. Ο ΠΑΟΚ κέρδισε.", 1998, '.'},
+      {"Μέτρησε ως το 3. Μετά έφυγε.", 3, '.'},
+      {"Τα σκορ ήταν 10, 12. Ο ΠΑΟΚ κέρδισε.", 12, '.'},
+      {"Αθήνα, 2. Ο ΠΑΟΚ κέρδισε.", 2, '.'},
+      {"1. ο ΠΑΟΚ", 1, '.'},
+  };
+  for (const auto& c : cases) {
+    const Result r = front(c.text);
+    ASSERT_EQ(r.rc, 0) << c.text;
+    const std::string words = trimmed(number(c.number));
+    const std::size_t at = r.text.find(words);
+    ASSERT_NE(at, std::string::npos) << c.text << ": " << r.text;
+    const std::size_t next = r.text.find_first_not_of(' ', at + words.size());
+    ASSERT_NE(next, std::string::npos) << c.text;
+    EXPECT_EQ(r.text[next], c.after) << c.text << ": " << r.text;
+  }
+}
+
 TEST(GreekText, FullwidthLettersAndDigitsAreTheirAsciiForms) {
   const struct {
     const char *fullwidth, *ascii;

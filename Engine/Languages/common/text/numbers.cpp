@@ -5,6 +5,7 @@
 // number written in groups. Each names only
 // what it reads, so that a program with digit readers of its own binds it.
 #include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/text/list_item.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -22,9 +23,11 @@ using namespace numbers;
   X(Value, digit_type, "inp.character_type=digit")        \
   X(Short, kind, "token_kind")                            \
   X(Short, tk_number, "tk_number")                        \
+  X(Text, list_pause, "number.list_pause")                \
   X(Rule, lang_digits, "convert_lang_digits_to_words")    \
   X(Rule, hyphen_between, "hyphen_between_nums")          \
-  X(Rule, separate, "separate_tokens")
+  X(Rule, separate, "separate_tokens")                    \
+  LIST_ITEM_USES(X)
 #define DIGITS_TO_WORDS_USES(X)  \
   DIGITS_TO_WORDS_ENTRY_USES(X)  \
   X(Rule, trailing_letters, "process_trailing_letters")
@@ -36,6 +39,14 @@ bool digits_to_words(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar en
   const uint32_t first = char_after(r, u.inp, start.get());
   if (first == 0 || !r.token_is(first, u.digit_type) || char_after(r, u.inp, past(first)) == 0) return false;
   u.kind.set(r, u.tk_number.get(r));
+  // A list item's number is read with a pause after it, not a sentence's
+  // end: its period becomes the pause before the readers look at it.
+  uint32_t digits_end = 0;
+  digit_run(r, u, start.get(), &digits_end);
+  if (const uint32_t period = list_item_period(r, u, digits_end); period != 0) {
+    const rvm::PtrVar from = at(r, before(period)), to = at(r, past(period));
+    r.insert(u.list_pause, from, to);
+  }
   r.call(u.lang_digits, start, end);
   if (r.call(u.hyphen_between, start, end)) return true;
   if constexpr (requires { u.trailing_letters; }) {

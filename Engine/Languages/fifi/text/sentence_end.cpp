@@ -9,13 +9,16 @@
 // so does one before two blanks and a capital, a sign that is no letter
 // or a dash; a full stop at the end of the text read ends it; and a full
 // stop, a blank and a capital end it unless the capital begins a run of
-// capitals (an acronym after an abbreviation),
-// the token was spelled, or an abbreviation keeps the sentence open: one
-// that leads into the words after it, or one inflected like the word
-// after it ("ns. Suomen mallista"), which belongs to its sentence.
+// capitals (an acronym after an abbreviation), the stop is a list item's
+// number's (at the sentence's start, or after a comma in a sentence that
+// began with one), the token was spelled, or an abbreviation keeps the
+// sentence open: one that leads into the words after it, or one
+// inflected like the word after it ("ns. Suomen mallista"), which belongs
+// to its sentence.
 // The closing signs take the guillemet with the closing quotes: Finnish
 // writes » at both ends of a quotation (»Tuletko?» Hän kysyi.).
 // Nothing on the chart changes.
+#include "Engine/Languages/common/text/list_item.h"
 #include "Engine/Languages/fifi/text/text.h"
 
 namespace fifi::text {
@@ -50,7 +53,8 @@ constexpr int kMaxRun = 4096;
   X(Text, dash, "sentence_end.dash")                   \
   X(Text, stop_blank, "sentence_end.stop_blank")       \
   X(Text, full_stop, "sentence_end.full_stop")         \
-  X(Text, two_blanks, "sentence_end.two_blanks")
+  X(Text, two_blanks, "sentence_end.two_blanks")       \
+  LIST_ITEM_USES(X)
 RVM_USES(FinEndOfSentenceUses, FIN_END_OF_SENTENCE_USES);
 
 using Class = std::initializer_list<const rvm::use::Text*>;
@@ -162,6 +166,9 @@ bool end_of_sentence(rvm::Rule& r, const FinEndOfSentenceUses& u, rvm::PtrVar p)
   if (u.token_kind.get(r) == u.single_char_kind.get(r) || abbr == u.first_abbr_kind.get(r) ||
       abbr == u.inflected_abbr_kind.get(r))
     return false;
+  // A list item's number takes its stop as an ordinal's (1. KuPS 50,
+  // 2. Ilves 48: ensimmäinen KuPS, toinen Ilves).
+  if (lang_common::text::list_item_period(r, u, p.get()) != 0) return false;
   m.restart();
   if (!m.take(u.stop_blank)) return false;
   m.take_one({&u.double_quote, &u.single_quote, &u.guillemet, &u.open_paren});
