@@ -20,6 +20,7 @@ come from Debian (scripts/deps.sh --listening installs them):
 
     bench/listening/listen.py                     # Harvard list 1 and sentences.txt
     bench/listening/listen.py --show my-list.txt  # and each sentence's hypotheses
+    bench/listening/listen.py -s 300 bench/listening/everyday.txt   # at 300 words a minute
     bench/listening/listen.py --engine espeak-ng -v en-gb   # a peer, the same way
 
 Every engine's audio is conditioned alike before the recogniser hears it
@@ -292,6 +293,7 @@ def main():
                         help="the engine heard: parlandor-speak, or espeak-ng as a peer (word error rate only)")
     parser.add_argument("-v", "--voice", help="the voice (default enus:1; for espeak-ng en-us)")
     parser.add_argument("--sample-rate", default="22050", help="the rate the speaker writes (default 22050)")
+    parser.add_argument("-s", "--speed", help="the speaking rate in words per minute (default: the voice's own)")
     parser.add_argument("--mapping", help="the map of the program's phones to the model's (default: "
                         "engb-cmu.txt beside this script for a UK English voice, else enus-cmu.txt)")
     parser.add_argument("--model", default=DEFAULT_MODEL, help=f"the US English model (default {DEFAULT_MODEL})")
@@ -326,14 +328,16 @@ def main():
                     run(["espeak-ng", "-v", voice, "-w", wav, "--", sentence])
                     expected = []
                 else:
-                    run([o.speak, "-v", voice, "--sample-rate", o.sample_rate, "-w", wav, "--", sentence])
+                    speed = ["-s", o.speed] if o.speed else []
+                    run([o.speak, "-v", voice, "--sample-rate", o.sample_rate] + speed + ["-w", wav, "--", sentence])
                     printout = run([o.speak, "-v", voice, "--phonemes", "--", sentence])
                     expected = expected_phones(printout, mapping, mapping_path, o.speak)
                 for suffix, effects in (("", CONDITIONING), ("d", CONDITIONING + " " + DITHER)):
                     run(["sox", "-R" if suffix else "-D", wav, "-c", "1", "-b", "16", "-e", "signed-integer", "-t",
                          "raw", os.path.join(folder, uid + suffix + ".raw")] + effects.split())
                 items.append((index, uid, sentence, expected))
-        print(f"{o.engine} {voice}: {CONDITIONING_TEXT}")
+        rate = f" at {o.speed} words per minute" if o.speed else ""
+        print(f"{o.engine} {voice}{rate}: {CONDITIONING_TEXT}")
         for suffix, hearing in (("", "as it is"), ("d", "dithered")):
             ids = [uid + suffix for _, uid, _, _ in items]
             words = decode(o.model, folder, ids, allphone=False)
