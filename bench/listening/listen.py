@@ -50,6 +50,25 @@ as b or d: the murmur has the first formant and the nasal pole both at
 200 Hz and the nasal zero reaching 350 Hz only at the nasal's middle, so its
 second and third formants lie about 45 dB below its 200 Hz peak, much like
 a voice bar, and the recogniser's model takes it for one.)
+
+At three speaking rates (-s; the voices' own is about 176 words a minute),
+on Harvard list 1 and everyday.txt, word error rate and phone recall, as it
+is and dithered:
+
+| voice, rate | Harvard list 1 | everyday.txt |
+|---|---|---|
+| enus:1, own | 66.2%, 54.7%; dithered 48.8%, 65.1% | 62.0%, 47.9%; dithered 49.5%, 55.9% |
+| enus:1, 110 | 81.2%, 49.2%; dithered 70.0%, 57.4% | 90.8%, 46.2%; dithered 73.4%, 53.8% |
+| enus:1, 300 | 62.5%, 52.3%; dithered 63.8%, 49.2% | 57.6%, 51.3%; dithered 44.6%, 53.3% |
+| engb:1, own | 81.2%, 43.1%; dithered 66.2%, 55.6% | 79.9%, 39.7%; dithered 60.9%, 46.8% |
+| engb:1, 110 | 88.8%, 39.1%; dithered 82.5%, 46.8% | 96.2%, 37.3%; dithered 100.0%, 43.8% |
+| engb:1, 300 | 77.5%, 44.8%; dithered 71.2%, 48.0% | 72.3%, 44.7%; dithered 57.6%, 45.5% |
+
+(The slow rate is heard worst: more words are heard wrong and more are
+inserted (US English, all 30 sentences dithered: 30 inserted against 13 at
+its own rate), the recogniser splitting the long steady vowels and
+fricatives, and the vowels' recall falls from 74% to 66%; at 300 the nasals
+and h are hardly heard, 7% and 0%.)
 """
 
 import argparse
