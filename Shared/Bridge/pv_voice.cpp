@@ -154,6 +154,7 @@ int32_t pv_bridge::pv_on_message(spk_instance*, int32_t message, int32_t count, 
   if (message != 0) return 1;
   if (voice->stopped != 0) return 2;
   if (voice->callback == nullptr) return 1;
+  if (voice->muted != 0 && count > 0) std::fill_n(voice->pcm, std::min(count, pv_bridge::kVoiceBlock), int16_t{0});
   if (voice->callback(voice->pcm, count, voice->user) != 0) {
     voice->stopped = 1;
     return 2;
@@ -290,6 +291,10 @@ int32_t speak(pv_voice* voice, const char* text, const pv_request* request, cons
   }
   pv_voice_params effective;
   pv_apply_prosody(&request->voice, &request->prosody, &effective);
+  // The volume dial's lowest setting is still audible (about -34 dB), so a
+  // factor of 0 cannot be reached through it: the utterance is spoken for
+  // its timing and marks, and its audio is silence.
+  voice->muted = request->prosody.volume == 0 ? 1 : 0;
   if (request->sample_rate != voice->sent_rate) {
     if (spkSetParam(s, 5, code) < 0) return -1;
     voice->sent_rate = request->sample_rate;

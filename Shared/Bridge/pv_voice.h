@@ -39,4 +39,7 @@ struct pv_voice {
   pv_mark_callback mark_callback;
   int32_t mark_count;
   int32_t marks_reported;
+  // The utterance asks for no sound (a prosody volume factor of 0, SSML's
+  // "silent"): its blocks are handed over as zeros of the same length.
+  int32_t muted;
 };

@@ -20,6 +20,7 @@ come from Debian (scripts/deps.sh --listening installs them):
 
     bench/listening/listen.py                     # Harvard list 1 and sentences.txt
     bench/listening/listen.py --show my-list.txt  # and each sentence's hypotheses
+    bench/listening/listen.py -s 300 bench/listening/everyday.txt   # at 300 words a minute
     bench/listening/listen.py --engine espeak-ng -v en-gb   # a peer, the same way
 
 Every engine's audio is conditioned alike before the recogniser hears it
@@ -49,6 +50,25 @@ as b or d: the murmur has the first formant and the nasal pole both at
 200 Hz and the nasal zero reaching 350 Hz only at the nasal's middle, so its
 second and third formants lie about 45 dB below its 200 Hz peak, much like
 a voice bar, and the recogniser's model takes it for one.)
+
+At three speaking rates (-s; the voices' own is about 176 words a minute),
+on Harvard list 1 and everyday.txt, word error rate and phone recall, as it
+is and dithered:
+
+| voice, rate | Harvard list 1 | everyday.txt |
+|---|---|---|
+| enus:1, own | 66.2%, 54.7%; dithered 48.8%, 65.1% | 62.0%, 47.9%; dithered 49.5%, 55.9% |
+| enus:1, 110 | 81.2%, 49.2%; dithered 70.0%, 57.4% | 90.8%, 46.2%; dithered 73.4%, 53.8% |
+| enus:1, 300 | 62.5%, 52.3%; dithered 63.8%, 49.2% | 57.6%, 51.3%; dithered 44.6%, 53.3% |
+| engb:1, own | 81.2%, 43.1%; dithered 66.2%, 55.6% | 79.9%, 39.7%; dithered 60.9%, 46.8% |
+| engb:1, 110 | 88.8%, 39.1%; dithered 82.5%, 46.8% | 96.2%, 37.3%; dithered 100.0%, 43.8% |
+| engb:1, 300 | 77.5%, 44.8%; dithered 71.2%, 48.0% | 72.3%, 44.7%; dithered 57.6%, 45.5% |
+
+(The slow rate is heard worst: more words are heard wrong and more are
+inserted (US English, all 30 sentences dithered: 30 inserted against 13 at
+its own rate), the recogniser splitting the long steady vowels and
+fricatives, and the vowels' recall falls from 74% to 66%; at 300 the nasals
+and h are hardly heard, 7% and 0%.)
 """
 
 import argparse
@@ -292,6 +312,7 @@ def main():
                         help="the engine heard: parlandor-speak, or espeak-ng as a peer (word error rate only)")
     parser.add_argument("-v", "--voice", help="the voice (default enus:1; for espeak-ng en-us)")
     parser.add_argument("--sample-rate", default="22050", help="the rate the speaker writes (default 22050)")
+    parser.add_argument("-s", "--speed", help="the speaking rate in words per minute (default: the voice's own)")
     parser.add_argument("--mapping", help="the map of the program's phones to the model's (default: "
                         "engb-cmu.txt beside this script for a UK English voice, else enus-cmu.txt)")
     parser.add_argument("--model", default=DEFAULT_MODEL, help=f"the US English model (default {DEFAULT_MODEL})")
@@ -326,14 +347,16 @@ def main():
                     run(["espeak-ng", "-v", voice, "-w", wav, "--", sentence])
                     expected = []
                 else:
-                    run([o.speak, "-v", voice, "--sample-rate", o.sample_rate, "-w", wav, "--", sentence])
+                    speed = ["-s", o.speed] if o.speed else []
+                    run([o.speak, "-v", voice, "--sample-rate", o.sample_rate] + speed + ["-w", wav, "--", sentence])
                     printout = run([o.speak, "-v", voice, "--phonemes", "--", sentence])
                     expected = expected_phones(printout, mapping, mapping_path, o.speak)
                 for suffix, effects in (("", CONDITIONING), ("d", CONDITIONING + " " + DITHER)):
                     run(["sox", "-R" if suffix else "-D", wav, "-c", "1", "-b", "16", "-e", "signed-integer", "-t",
                          "raw", os.path.join(folder, uid + suffix + ".raw")] + effects.split())
                 items.append((index, uid, sentence, expected))
-        print(f"{o.engine} {voice}: {CONDITIONING_TEXT}")
+        rate = f" at {o.speed} words per minute" if o.speed else ""
+        print(f"{o.engine} {voice}{rate}: {CONDITIONING_TEXT}")
         for suffix, hearing in (("", "as it is"), ("d", "dithered")):
             ids = [uid + suffix for _, uid, _, _ in items]
             words = decode(o.model, folder, ids, allphone=False)

@@ -529,6 +529,35 @@ TEST_F(Provider, ThousandsOfBreaksAreHeldToTheCeilingOfAPausedHost) {
   EXPECT_EQ(PCMStream::held(), 0);
 }
 
+// The volume dial's lowest setting still sounds (about -34 dB), so SSML's
+// "silent" must not reach the voice as that setting: the words under it take
+// their time, as silence, and the words after them sound.
+TEST_F(Provider, SilentVolumeIsSilenceForAsLongAsItsWords) {
+  struct Heard {
+    uint64_t silent = 0, sounding = 0;
+  };
+  auto hear = [&](const std::string& ssml) {
+    auto u = unit();
+    host::RenderPuller puller(*u, 4096, host::Pacing::offline);
+    Heard h;
+    puller.setSink([&](const float* samples, size_t count) {
+      for (size_t i = 0; i < count; ++i) (samples[i] == 0 ? h.silent : h.sounding) += 1;
+    });
+    u->synthesizeSpeechRequest({ssml, tovin()});
+    puller.arm();
+    EXPECT_TRUE(puller.takeUtterance(60));
+    EXPECT_TRUE(eventually([&] { return !logged("done voice=tovin rc=0").empty(); }));
+    return h;
+  };
+  const Heard silent = hear("<speak><prosody volume=\"silent\">Hello there.</prosody></speak>");
+  EXPECT_EQ(silent.sounding, 0u);
+  EXPECT_GT(silent.silent, 11025u / 4);
+  const Heard soft = hear("<speak><prosody volume=\"x-soft\">Hello there.</prosody></speak>");
+  EXPECT_GT(soft.sounding, 11025u / 4);
+  // The silent words last as long as the softly spoken ones.
+  EXPECT_EQ(silent.silent, soft.silent + soft.sounding);
+}
+
 TEST_F(Provider, ThousandsOfBreaksEndAtTheRequestsPauseCap) {
   auto u = unit();
   host::RenderPuller puller(*u, 4096, host::Pacing::offline);
