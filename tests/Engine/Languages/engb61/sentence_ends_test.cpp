@@ -71,4 +71,33 @@ TEST_F(SentenceEnds, AnAbbreviationBeforeAFirmsLegalFormKeepsItsPeriodInTheSente
   }
 }
 
+// Scores, finance, medicine, addresses and legal references: each
+// abbreviation read in the context that makes it one, its period kept in
+// the sentence; a period the reading leaves ends it before a word that
+// opens one.
+TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) {
+  const struct {
+    const char* text;
+    const char* read;
+  } cases[] = {
+      // pts in a table is points; pt stays the pint.
+      {"Arsenal are top with 45 pts after 19 games.", "arsenal are top with forty five points after nineteen games"},
+      {"Add 2 pt of milk.", "add two pints of milk"},
+      {"It dates from the 19th c. and was rebuilt.", "it dates from the nineteenth century and was rebuilt"},
+      {"It was built in the 19th c. The roof is new.", "it was built in the nineteenth century the"},
+      {"He was sent off in the 89th min. for a foul.", "he was sent off in the eighty ninth minute for a foul"},
+      {"See s. 12(3) of the Act.", "see section twelve three of the act"},
+      {"City won 3-2 a.e.t. after a late equaliser.", "city won three dash two after extra time after a late equaliser"},
+      {"It pays 5.5% p.a. and 25 bps more.", "it pays five point five per cent per annum and twenty five basis points more"},
+      {"The point was made, ibid. p. 44.", "the point was made ibidem page forty four"},
+      {"Cf. the ruling in Sch. 2 to the Act.", "compare the ruling in schedule two to the act"},
+      {"His pulse was 72 bpm at 90 mmHg.", "his pulse was seventy two beats per minute at ninety millimetres of mercury"},
+      {"Use it 2x daily and not 3 x 4.", "use it two times daily and not three by four"},
+  };
+  for (const auto& c : cases) {
+    std::string said;
+    EXPECT_EQ(sentence_words(c.text, &said), c.read) << c.text << said;
+  }
+}
+
 }  // namespace

@@ -230,6 +230,45 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
   }
 }
 
+// Scores, finance, medicine, addresses and legal references: each
+// abbreviation in the context that makes it one, and its period kept in the
+// sentence.
+TEST_F(Abbreviations, ScoresRatesDosesAndReferencesAreReadInTheirContext) {
+  struct Case {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"They lead with 45 pts from 19 games.", "they lead with forty five points from nineteen games"},
+      // c. is the century after an ordinal, circa before a year, the
+      // letter elsewhere.
+      {"It dates from the 19th c. and was rebuilt.", "it dates from the nineteenth century and was rebuilt"},
+      {"The 21st c. began.", "the twenty first century began"},
+      {"It was built c. 1850 and sold.", "it was built circa eighteen fifty and sold"},
+      {"Take vitamin c now.", "take vitamin see now"},
+      // One unit after an ordinal, a count of them after a cardinal.
+      {"He was sent off in the 89th min. for a foul.", "he was sent off in the eighty ninth minute for a foul"},
+      {"It took 89 min. to fix.", "it took eighty nine minutes to fix"},
+      {"It is on the 3rd fl. near the lift.", "it is on the third floor near the lift"},
+      // s. before a number is a section, after one the second.
+      {"See s. 12(3) and wait 10 s now.", "see section twelve three and wait ten seconds now"},
+      {"City won a.e.t. after a late goal.", "city won after extra time after a late goal"},
+      {"Rates rose 25 bps to 5.5% p.a. today.",
+       "rates rose twenty five basis points to five point five percent per annum today"},
+      {"The point was made, ibid. p. 44.", "the point was made ibidem page forty four"},
+      {"Cf. the ruling in Sch. 2 to the Act.", "compare the ruling in schedule two to the act"},
+      {"A pulse of 72 bpm and 90 mmHg.", "a pulse of seventy two beats per minute and ninety millimeters of mercury"},
+      // x after a number multiplies, and between numbers it is a dimension.
+      {"Use it 2x daily, not 18x.", "use it two times daily not eighteen times"},
+      {"A 2 x 4 plank.", "a two by four plank"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    read_sentence(c.text);
+    EXPECT_EQ(spoken(), c.words) << c.text;
+    EXPECT_EQ(global("sentence_complete"), 1) << c.text;
+  }
+}
+
 TEST_F(Abbreviations, UnitsAndWordsBeforeANumberAreReadInTheirContextOnly) {
   struct Case {
     const char* text;
