@@ -93,6 +93,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Cf. the ruling in Sch. 2 to the Act.", "compare the ruling in schedule two to the act"},
       {"His pulse was 72 bpm at 90 mmHg.", "his pulse was seventy two beats per minute at ninety millimetres of mercury"},
       {"Use it 2x daily and not 3 x 4.", "use it two times daily and not three by four"},
+      {"Add 2-3 tbsp. water.", "add two to three tablespoons water"},
   };
   for (const auto& c : cases) {
     std::string said;

@@ -260,6 +260,8 @@ TEST_F(Abbreviations, ScoresRatesDosesAndReferencesAreReadInTheirContext) {
       // x after a number multiplies, and between numbers it is a dimension.
       {"Use it 2x daily, not 18x.", "use it two times daily not eighteen times"},
       {"A 2 x 4 plank.", "a two by four plank"},
+      // A range before a unit written short is a range, as before its word.
+      {"Cook for 10-12 min. until golden.", "cook for ten to twelve minutes until golden"},
   };
   for (const Case& c : cases) {
     SetUp();
