@@ -57,7 +57,8 @@ enum class Kind {
   word_unless_initial,
   circa_or_century,
   after_ordinal,
-  section_or_measure
+  section_or_measure,
+  between_names
 };
 
 struct Entry {
@@ -310,6 +311,15 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       return after_ordinal(r, u, start) ? e.second : nullptr;
     case Kind::after_ordinal:
       return after_ordinal(r, u, start) ? e.first : nullptr;
+    case Kind::between_names: {
+      // Between two capitalised names, with its period or without (Smith
+      // v. Jones, R v Brown); elsewhere the letter. The name after it goes
+      // on with the sentence, as after a title.
+      const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
+      return r.call(u.previous, s, e2, start) && next_is(r, u.inp, s, u.upper) && r.call(u.is_title, ext_end)
+                 ? e.first
+                 : nullptr;
+    }
     case Kind::weekday:
       return r.call(u.is_day, start, end, extension, number) ? e.first : nullptr;
     case Kind::month:

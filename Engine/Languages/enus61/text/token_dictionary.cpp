@@ -39,6 +39,8 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, without, none)                     \
   R(X, care_of, none)                     \
   R(X, not_applicable, none)              \
+  R(X, year_on_year, none)                \
+  R(X, quarter_on_quarter, none)          \
   R(X, twenty_four_seven, no_slash_after) \
   R(X, nine_eleven, no_slash_after)       \
   R(X, nine_one_one, none)                \

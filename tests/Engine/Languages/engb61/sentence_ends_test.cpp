@@ -91,6 +91,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"It pays 5.5% p.a. and 25 bps more.", "it pays five point five per cent per annum and twenty five basis points more"},
       {"The point was made, ibid. p. 44.", "the point was made ibidem page forty four"},
       {"Cf. the ruling in Sch. 2 to the Act.", "compare the ruling in schedule two to the act"},
+      {"In Smith v. Jones the court held.", "in smith versus jones the court held"},
+      {"Write the letter v. Then stop.", "write the letter vee then"},
       {"His pulse was 72 bpm at 90 mmHg.", "his pulse was seventy two beats per minute at ninety millimetres of mercury"},
       {"Use it 2x daily and not 3 x 4.", "use it two times daily and not three by four"},
       {"Add 2-3 tbsp. water.", "add two to three tablespoons water"},

@@ -256,6 +256,10 @@ TEST_F(Abbreviations, ScoresRatesDosesAndReferencesAreReadInTheirContext) {
        "rates rose twenty five basis points to five point five percent per annum today"},
       {"The point was made, ibid. p. 44.", "the point was made ibidem page forty four"},
       {"Cf. the ruling in Sch. 2 to the Act.", "compare the ruling in schedule two to the act"},
+      // v between the parties of a case; the letter after another word.
+      {"In Smith v. Jones the court held.", "in smith versus jones the court held"},
+      {"Write the letter v now.", "write the letter vee now"},
+      {"GDP grew 2.1% y/y.", "gee dee pee grew two point one percent year on year"},
       {"A pulse of 72 bpm and 90 mmHg.", "a pulse of seventy two beats per minute and ninety millimeters of mercury"},
       // x after a number multiplies, and between numbers it is a dimension.
       {"Use it 2x daily, not 18x.", "use it two times daily not eighteen times"},
