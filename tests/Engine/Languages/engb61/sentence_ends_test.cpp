@@ -96,6 +96,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"His pulse was 72 bpm at 90 mmHg.", "his pulse was seventy two beats per minute at ninety millimetres of mercury"},
       {"Use it 2x daily and not 3 x 4.", "use it two times daily and not three by four"},
       {"Add 2-3 tbsp. water.", "add two to three tablespoons water"},
+      {"United won 2-0 on agg. after a draw.", "united won two dash zero on aggregate after a draw"},
   };
   for (const auto& c : cases) {
     std::string said;

@@ -260,6 +260,9 @@ TEST_F(Abbreviations, ScoresRatesDosesAndReferencesAreReadInTheirContext) {
       {"In Smith v. Jones the court held.", "in smith versus jones the court held"},
       {"Write the letter v now.", "write the letter vee now"},
       {"GDP grew 2.1% y/y.", "gee dee pee grew two point one percent year on year"},
+      {"United won on agg. after a draw, see ss. 6 and 7.",
+       "united won on aggregate after a draw see sections six and seven"},
+      {"It was 5.6 mmol and 2 mg/mL.", "it was five point six millimoles and two milligrams per milliliter"},
       {"A pulse of 72 bpm and 90 mmHg.", "a pulse of seventy two beats per minute and ninety millimeters of mercury"},
       // x after a number multiplies, and between numbers it is a dimension.
       {"Use it 2x daily, not 18x.", "use it two times daily not eighteen times"},
