@@ -58,6 +58,7 @@ enum class Kind {
   circa_or_century,
   after_ordinal,
   section_or_measure,
+  measure_or_part_with_period,
   between_names
 };
 
@@ -260,12 +261,16 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
         return e.second;
       [[fallthrough]];
     case Kind::section_or_measure:
+    case Kind::measure_or_part_with_period:
       // Before a number and after none, the part of a text that number
-      // names (s. 12(3) of the Act); after a number the unit (5 s).
-      if (e.kind == Kind::section_or_measure && u.token_kind.get(r) != u.number_kind.get(r) &&
-          u.prev_token_kind.get(r) != u.number_kind.get(r)) {
+      // names (s. 12(3) of the Act, tab. 2); after a number the unit (5 s,
+      // 1 tab.). A word of its own too (press tab 3 times) names a part
+      // only with its period.
+      if ((e.kind == Kind::section_or_measure || e.kind == Kind::measure_or_part_with_period) &&
+          u.token_kind.get(r) != u.number_kind.get(r) && u.prev_token_kind.get(r) != u.number_kind.get(r)) {
         const rvm::PtrVar out = r.ptr_local();
-        if (r.call(u.precedes_number, end, out)) return e.second;
+        if (e.kind == Kind::section_or_measure ? r.call(u.precedes_number, end, out) : r.call(u.before_num, end))
+          return e.second;
       }
       [[fallthrough]];
     case Kind::measure:
@@ -284,7 +289,8 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       if (e.kind == Kind::measure_sg_or_pl_unambiguous && r.call(u.ambiguous, end)) return nullptr;
       // One unit after an ordinal (in the 89th min.), not a count of them.
       if (after_ordinal(r, u, start)) return e.first;
-      if (e.kind != Kind::measure && e.kind != Kind::measure_or_count && e.kind != Kind::section_or_measure)
+      if (e.kind != Kind::measure && e.kind != Kind::measure_or_count && e.kind != Kind::section_or_measure &&
+          e.kind != Kind::measure_or_part_with_period)
         return r.call(u.singular, start) ? e.first : e.second;
       plural = true;
       return e.first;

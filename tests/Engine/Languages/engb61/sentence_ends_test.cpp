@@ -97,6 +97,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Use it 2x daily and not 3 x 4.", "use it two times daily and not three by four"},
       {"Add 2-3 tbsp. water.", "add two to three tablespoons water"},
       {"United won 2-0 on agg. after a draw.", "united won two dash zero on aggregate after a draw"},
+      {"Take 1 tab. every 4-6 hrs as needed.", "take one tablet every four to six hours as needed"},
+      {"Open a new tab. Then go.", "open a new tab then"},
   };
   for (const auto& c : cases) {
     std::string said;

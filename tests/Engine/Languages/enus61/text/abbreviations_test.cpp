@@ -263,6 +263,11 @@ TEST_F(Abbreviations, ScoresRatesDosesAndReferencesAreReadInTheirContext) {
       {"United won on agg. after a draw, see ss. 6 and 7.",
        "united won on aggregate after a draw see sections six and seven"},
       {"It was 5.6 mmol and 2 mg/mL.", "it was five point six millimoles and two milligrams per milliliter"},
+      // tab after a number is the tablet, before one with its period the
+      // table, and a word elsewhere.
+      {"Take 1 tab. every 4-6 hrs or 2 tab at night.",
+       "take one tablet every four to six hours or two tablets at night"},
+      {"See tab. 2 and press tab 3 times.", "see table two and press tab three times"},
       {"A pulse of 72 bpm and 90 mmHg.", "a pulse of seventy two beats per minute and ninety millimeters of mercury"},
       // x after a number multiplies, and between numbers it is a dimension.
       {"Use it 2x daily, not 18x.", "use it two times daily not eighteen times"},
