@@ -99,6 +99,10 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"United won 2-0 on agg. after a draw.", "united won two dash zero on aggregate after a draw"},
       {"Take 1 tab. every 4-6 hrs as needed.", "take one tablet every four to six hours as needed"},
       {"Open a new tab. Then go.", "open a new tab then"},
+      {"Whisk in 2 Tbsp. cocoa and 1 qt. stock.", "whisk in two tablespoons cocoa and one quart stock"},
+      {"The 10:15 leaves from Plat. 4, max. 40 seats.", "the ten fifteen leaves from platform four maximum forty seats"},
+      {"Under reg. 4 and Ord. 14, see fn. 3.", "under regulation four and order fourteen see footnote three"},
+      {"He went to the max. Then he stopped.", "he went to the max then"},
   };
   for (const auto& c : cases) {
     std::string said;

@@ -268,6 +268,12 @@ TEST_F(Abbreviations, ScoresRatesDosesAndReferencesAreReadInTheirContext) {
       {"Take 1 tab. every 4-6 hrs or 2 tab at night.",
        "take one tablet every four to six hours or two tablets at night"},
       {"See tab. 2 and press tab 3 times.", "see table two and press tab three times"},
+      {"Add 2 Tbsp. cocoa, 1 qt. stock and 1 pt. cream.",
+       "add two tablespoons cocoa one quart stock and one pint cream"},
+      {"Take it at bedtime, max. 40 mg/day, under reg. 4 and Ord. 14.",
+       "take it at bedtime maximum forty milligrams per day under regulation four and order fourteen"},
+      {"It leaves from Plat. 4, see fn. 3.", "it leaves from platform four see footnote three"},
+      {"Costs rose 12% YoY, EPS fell in OT.", "costs rose twelve percent year on year ee pee ess fell in oh tee"},
       {"A pulse of 72 bpm and 90 mmHg.", "a pulse of seventy two beats per minute and ninety millimeters of mercury"},
       // x after a number multiplies, and between numbers it is a dimension.
       {"Use it 2x daily, not 18x.", "use it two times daily not eighteen times"},
