@@ -2,6 +2,8 @@
 // is the pronoun, whose period ends the sentence before any capitalised
 // word, but between capitalised names it is an initial, spelled, and its
 // period ends the sentence only before a word that opens one.
+// The same for the period of an abbreviation: a month after its day, a
+// firm's words, and the shorthand of scores, recipes, doses and legal texts.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -103,6 +105,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"The 10:15 leaves from Plat. 4, max. 40 seats.", "the ten fifteen leaves from platform four maximum forty seats"},
       {"Under reg. 4 and Ord. 14, see fn. 3.", "under regulation four and order fourteen see footnote three"},
       {"He went to the max. Then he stopped.", "he went to the max then"},
+      {"In the 3rd qtr. it was dep. 06:40, arr. 09:15.",
+       "in the third quarter it was departure six forty arrival nine fifteen"},
   };
   for (const auto& c : cases) {
     std::string said;

@@ -274,6 +274,8 @@ TEST_F(Abbreviations, ScoresRatesDosesAndReferencesAreReadInTheirContext) {
        "take it at bedtime maximum forty milligrams per day under regulation four and order fourteen"},
       {"It leaves from Plat. 4, see fn. 3.", "it leaves from platform four see footnote three"},
       {"Costs rose 12% YoY, EPS fell in OT.", "costs rose twelve percent year on year ee pee ess fell in oh tee"},
+      {"In the 3rd qtr. it was dep. 06:40, arr. 09:15.",
+       "in the third quarter it was departure six forty arrival nine fifteen"},
       {"A pulse of 72 bpm and 90 mmHg.", "a pulse of seventy two beats per minute and ninety millimeters of mercury"},
       // x after a number multiplies, and between numbers it is a dimension.
       {"Use it 2x daily, not 18x.", "use it two times daily not eighteen times"},
