@@ -262,12 +262,13 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       [[fallthrough]];
     case Kind::section_or_measure:
     case Kind::measure_or_part_with_period:
-      // Before a number and after none, the part of a text that number
-      // names (s. 12(3) of the Act, tab. 2); after a number the unit (5 s,
-      // 1 tab.). A word of its own too (press tab 3 times) names a part
-      // only with its period.
+      // Before a number and after none or a slash, the part of a text that
+      // number names (s. 12(3) of the Act, tab. 2); after them the unit
+      // (5 s, m/s, 1 tab.). A word of its own too (press tab 3 times) names
+      // a part only with its period.
       if ((e.kind == Kind::section_or_measure || e.kind == Kind::measure_or_part_with_period) &&
-          u.token_kind.get(r) != u.number_kind.get(r) && u.prev_token_kind.get(r) != u.number_kind.get(r)) {
+          u.token_kind.get(r) != u.number_kind.get(r) && u.prev_token_kind.get(r) != u.number_kind.get(r) &&
+          u.prev_token_kind.get(r) != u.slash_kind.get(r)) {
         const rvm::PtrVar out = r.ptr_local();
         if (e.kind == Kind::section_or_measure ? r.call(u.precedes_number, end, out) : r.call(u.before_num, end))
           return e.second;
@@ -319,7 +320,7 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       return after_ordinal(r, u, start) ? e.first : nullptr;
     case Kind::between_names: {
       // Between two capitalised names, with its period or without (Smith
-      // v. Jones, R v Brown); elsewhere the letter. The name after it goes
+      // v. Jones, Miller v Jackson); elsewhere the letter. The name after it goes
       // on with the sentence, as after a title.
       const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
       return r.call(u.previous, s, e2, start) && next_is(r, u.inp, s, u.upper) && r.call(u.is_title, ext_end)

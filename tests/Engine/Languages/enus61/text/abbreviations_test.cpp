@@ -251,6 +251,7 @@ TEST_F(Abbreviations, ScoresRatesDosesAndReferencesAreReadInTheirContext) {
       {"It is on the 3rd fl. near the lift.", "it is on the third floor near the lift"},
       // s. before a number is a section, after one the second.
       {"See s. 12(3) and wait 10 s now.", "see section twelve three and wait ten seconds now"},
+      {"At 10 m/s 2 cars passed.", "at ten meters per second two cars passed"},
       {"City won a.e.t. after a late goal.", "city won after extra time after a late goal"},
       {"Rates rose 25 bps to 5.5% p.a. today.",
        "rates rose twenty five basis points to five point five percent per annum today"},
