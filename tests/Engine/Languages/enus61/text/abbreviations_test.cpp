@@ -221,23 +221,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"J.'s dog came.", "jay's dog came"},
       // Hyphenated forms read as one word; an ending in parentheses.
       {"We co-operate by e-mail, a-ha, and friend(s) came.", "we cooperate by email a-ha and friends came"},
-  };
-  for (const Case& c : cases) {
-    SetUp();
-    read_sentence(c.text);
-    EXPECT_EQ(spoken(), c.words) << c.text;
-    EXPECT_EQ(global("sentence_complete"), 1) << c.text;
-  }
-}
-
-// Scores, finance, medicine, addresses and legal references: each
-// abbreviation in the context that makes it one, and its period kept in the
-// sentence.
-TEST_F(Abbreviations, ScoresRatesDosesAndReferencesAreReadInTheirContext) {
-  struct Case {
-    const char* text;
-    const char* words;
-  } cases[] = {
+      // Scores, finance, medicine, addresses and legal references: each
+      // abbreviation in the context that makes it one.
       {"They lead with 45 pts from 19 games.", "they lead with forty five points from nineteen games"},
       // c. is the century after an ordinal, circa before a year, the
       // letter elsewhere.
