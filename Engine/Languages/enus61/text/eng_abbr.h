@@ -54,7 +54,12 @@ enum class Kind {
   title_unless_street,
   previous_word,
   after_word,
-  word_unless_initial
+  word_unless_initial,
+  circa_or_century,
+  after_ordinal,
+  section_or_measure,
+  measure_or_part_with_period,
+  between_names
 };
 
 struct Entry {
@@ -88,6 +93,20 @@ bool before_year(rvm::Rule& r, const U& u, const rvm::PtrVar& after) {
 
 inline bool next_is(rvm::Rule& r, int32_t inp, const rvm::PtrVar& at, const rvm::use::Value& v) {
   return r.scan(at, inp, rvm::rightwards) && r.token_next(inp) && r.is(v);
+}
+
+// The span follows an ordinal the number reader wrote (the 19th c., the
+// 89th min., the 3rd fl.): the number's last word is first, second or
+// third, or ends in th, which no cardinal does. A word written out
+// (the second c.) is no number and stays the letter.
+template <class U>
+bool after_ordinal(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
+  if (u.prev_token_kind.get(r) != u.number_kind.get(r)) return false;
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local();
+  if (!r.call(u.previous, s, e, start)) return false;
+  for (const rvm::use::Text* word : {&u.ordinal_first, &u.ordinal_second, &u.ordinal_third})
+    if (r.scan(s, u.inp, rvm::rightwards) && r.text(*word) && r.at(e)) return true;
+  return r.scan(e, u.inp, rvm::leftwards) && r.text(u.ordinal_th);
 }
 
 // The title (Dr Smith, ask Dr Jones, the Dr said) unless its context names
@@ -241,6 +260,20 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
           word_of_set_follows(r, u, ext_end.get() != 0 ? ext_end : end, u.counted))
         return e.second;
       [[fallthrough]];
+    case Kind::section_or_measure:
+    case Kind::measure_or_part_with_period:
+      // Before a number and after none or a slash, the part of a text that
+      // number names (s. 12(3) of the Act, tab. 2); after them the unit
+      // (5 s, m/s, 1 tab.). A word of its own too (press tab 3 times) names
+      // a part only with its period.
+      if ((e.kind == Kind::section_or_measure || e.kind == Kind::measure_or_part_with_period) &&
+          u.token_kind.get(r) != u.number_kind.get(r) && u.prev_token_kind.get(r) != u.number_kind.get(r) &&
+          u.prev_token_kind.get(r) != u.slash_kind.get(r)) {
+        const rvm::PtrVar out = r.ptr_local();
+        if (e.kind == Kind::section_or_measure ? r.call(u.precedes_number, end, out) : r.call(u.before_num, end))
+          return e.second;
+      }
+      [[fallthrough]];
     case Kind::measure:
     case Kind::measure_sg_or_pl:
     case Kind::measure_sg_or_pl_unambiguous: {
@@ -255,7 +288,10 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // A unit that is a word too (5 in. long, but put 5 in the box) is
       // read only before its own period, one that ends no sentence.
       if (e.kind == Kind::measure_sg_or_pl_unambiguous && r.call(u.ambiguous, end)) return nullptr;
-      if (e.kind != Kind::measure && e.kind != Kind::measure_or_count)
+      // One unit after an ordinal (in the 89th min.), not a count of them.
+      if (after_ordinal(r, u, start)) return e.first;
+      if (e.kind != Kind::measure && e.kind != Kind::measure_or_count && e.kind != Kind::section_or_measure &&
+          e.kind != Kind::measure_or_part_with_period)
         return r.call(u.singular, start) ? e.first : e.second;
       plural = true;
       return e.first;
@@ -275,6 +311,22 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       return e.first;
     case Kind::before_year:
       return before_year(r, u, ext_end) ? e.first : nullptr;
+    case Kind::circa_or_century:
+      // Before a year the date is approximate (c. 1850); after an ordinal
+      // it is the century (the 19th c.). Elsewhere the letter.
+      if (before_year(r, u, ext_end)) return e.first;
+      return after_ordinal(r, u, start) ? e.second : nullptr;
+    case Kind::after_ordinal:
+      return after_ordinal(r, u, start) ? e.first : nullptr;
+    case Kind::between_names: {
+      // Between two capitalised names, with its period or without (Smith
+      // v. Jones, Miller v Jackson); elsewhere the letter. The name after it goes
+      // on with the sentence, as after a title.
+      const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
+      return r.call(u.previous, s, e2, start) && next_is(r, u.inp, s, u.upper) && r.call(u.is_title, ext_end)
+                 ? e.first
+                 : nullptr;
+    }
     case Kind::weekday:
       return r.call(u.is_day, start, end, extension, number) ? e.first : nullptr;
     case Kind::month:
@@ -455,6 +507,10 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Value, upper, "inp.letcase=upper")             \
   X(Value, lower, "inp.letcase=lower")             \
   X(Text, initial_end, "sentence.period_blank")    \
+  X(Text, ordinal_first, "abbr.ordinal.first")     \
+  X(Text, ordinal_second, "abbr.ordinal.second")   \
+  X(Text, ordinal_third, "abbr.ordinal.third")     \
+  X(Text, ordinal_th, "abbr.ordinal.th")           \
   X(Value, apostrophe, "inp.name='")               \
   X(Value, dollar, "inp.name=$")                   \
   X(Value, pound, "inp.name=\xa3")                 \

@@ -39,6 +39,8 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, without, none)                     \
   R(X, care_of, none)                     \
   R(X, not_applicable, none)              \
+  R(X, year_on_year, none)                \
+  R(X, quarter_on_quarter, none)          \
   R(X, twenty_four_seven, no_slash_after) \
   R(X, nine_eleven, no_slash_after)       \
   R(X, nine_one_one, none)                \
@@ -74,6 +76,8 @@ enum class Context { none, after_number, word_start, no_slash_after };
   X(Value, letter, "inp.character_type=letter") \
   X(Value, upper, "inp.letcase=upper")          \
   X(Value, vowel, "inp.letter_type=vow")        \
+  X(Value, digit, "inp.character_type=digit")   \
+  X(Text, times, "tok_dict.times")              \
   X(Text, space, "blank")                       \
   X(Ptr, span_start, "dict_match_start")        \
   X(Ptr, span_end, "dict_match_end")            \
@@ -125,6 +129,16 @@ bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm:
     if (!(next_is(r, u, u.span_end, u.slash) && r.over_token() && r.keep_scan(after))) return false;
     if (!replace(u.t_with)) return false;
     return r.insert(u.space, u.span_end, after);
+  }
+  if (u.a_by == code && u.prev_kind.get(r) == u.number.get(r)) {
+    // x after a number is a dimension when another number follows it
+    // (2 x 4); before anything else it multiplies (2x daily, 18x earnings).
+    const rvm::PtrVar next = r.ptr_local();
+    next.set(r, u.span_end.get(r));
+    for (int blanks = 0; blanks < kMaxInputRun && next_is(r, u, next, u.blank) && r.over_token() && r.keep_scan(next);
+         ++blanks) {
+    }
+    return replace(next_is(r, u, next, u.digit) ? u.t_by : u.times);
   }
   auto context_holds = [&](Context c) {
     switch (c) {

@@ -2,6 +2,8 @@
 // is the pronoun, whose period ends the sentence before any capitalised
 // word, but between capitalised names it is an initial, spelled, and its
 // period ends the sentence only before a word that opens one.
+// The same for the period of an abbreviation: a month after its day, a
+// firm's words, and the shorthand of scores, recipes, doses and legal texts.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,6 +66,47 @@ TEST_F(SentenceEnds, AnAbbreviationBeforeAFirmsLegalFormKeepsItsPeriodInTheSente
       {"Acme Corp. Inc. was sold.", "acme corporation incorporated was sold"},
       {"Smith & Co. Ltd. won.", "smith and company limited won"},
       {"Sold to Acme Corp. Then it fell.", "sold to acme corporation then"},
+  };
+  for (const auto& c : cases) {
+    std::string said;
+    EXPECT_EQ(sentence_words(c.text, &said), c.read) << c.text << said;
+  }
+}
+
+// Scores, finance, medicine, addresses and legal references: each
+// abbreviation read in the context that makes it one, its period kept in
+// the sentence; a period the reading leaves ends it before a word that
+// opens one.
+TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) {
+  const struct {
+    const char* text;
+    const char* read;
+  } cases[] = {
+      // pts in a table is points; pt stays the pint.
+      {"Arsenal are top with 45 pts after 19 games.", "arsenal are top with forty five points after nineteen games"},
+      {"Add 2 pt of milk.", "add two pints of milk"},
+      {"It dates from the 19th c. and was rebuilt.", "it dates from the nineteenth century and was rebuilt"},
+      {"It was built in the 19th c. The roof is new.", "it was built in the nineteenth century the"},
+      {"He was sent off in the 89th min. for a foul.", "he was sent off in the eighty ninth minute for a foul"},
+      {"See s. 12(3) of the Act.", "see section twelve three of the act"},
+      {"City won 3-2 a.e.t. after a late equaliser.", "city won three dash two after extra time after a late equaliser"},
+      {"It pays 5.5% p.a. and 25 bps more.", "it pays five point five per cent per annum and twenty five basis points more"},
+      {"The point was made, ibid. p. 44.", "the point was made ibidem page forty four"},
+      {"Cf. the ruling in Sch. 2 to the Act.", "compare the ruling in schedule two to the act"},
+      {"In Smith v. Jones the court held.", "in smith versus jones the court held"},
+      {"Write the letter v. Then stop.", "write the letter vee then"},
+      {"His pulse was 72 bpm at 90 mmHg.", "his pulse was seventy two beats per minute at ninety millimetres of mercury"},
+      {"Use it 2x daily and not 3 x 4.", "use it two times daily and not three by four"},
+      {"Add 2-3 tbsp. water.", "add two to three tablespoons water"},
+      {"United won 2-0 on agg. after a draw.", "united won two dash zero on aggregate after a draw"},
+      {"Take 1 tab. every 4-6 hrs as needed.", "take one tablet every four to six hours as needed"},
+      {"Open a new tab. Then go.", "open a new tab then"},
+      {"Whisk in 2 Tbsp. cocoa and 1 qt. stock.", "whisk in two tablespoons cocoa and one quart stock"},
+      {"The 10:15 leaves from Plat. 4, max. 40 seats.", "the ten fifteen leaves from platform four maximum forty seats"},
+      {"Under reg. 4 and Ord. 14, see fn. 3.", "under regulation four and order fourteen see footnote three"},
+      {"He went to the max. Then he stopped.", "he went to the max then"},
+      {"In the 3rd qtr. it was dep. 06:40, arr. 09:15.",
+       "in the third quarter it was departure six forty arrival nine fifteen"},
   };
   for (const auto& c : cases) {
     std::string said;

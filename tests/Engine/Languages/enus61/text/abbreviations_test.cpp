@@ -221,6 +221,53 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"J.'s dog came.", "jay's dog came"},
       // Hyphenated forms read as one word; an ending in parentheses.
       {"We co-operate by e-mail, a-ha, and friend(s) came.", "we cooperate by email a-ha and friends came"},
+      // Scores, finance, medicine, addresses and legal references: each
+      // abbreviation in the context that makes it one.
+      {"They lead with 45 pts from 19 games.", "they lead with forty five points from nineteen games"},
+      // c. is the century after an ordinal, circa before a year, the
+      // letter elsewhere.
+      {"It dates from the 19th c. and was rebuilt.", "it dates from the nineteenth century and was rebuilt"},
+      {"The 21st c. began.", "the twenty first century began"},
+      {"It was built c. 1850 and sold.", "it was built circa eighteen fifty and sold"},
+      {"Take vitamin c now.", "take vitamin see now"},
+      // One unit after an ordinal, a count of them after a cardinal.
+      {"He was sent off in the 89th min. for a foul.", "he was sent off in the eighty ninth minute for a foul"},
+      {"It took 89 min. to fix.", "it took eighty nine minutes to fix"},
+      {"It is on the 3rd fl. near the lift.", "it is on the third floor near the lift"},
+      // s. before a number is a section, after one the second.
+      {"See s. 12(3) and wait 10 s now.", "see section twelve three and wait ten seconds now"},
+      {"At 10 m/s 2 cars passed.", "at ten meters per second two cars passed"},
+      {"City won a.e.t. after a late goal.", "city won after extra time after a late goal"},
+      {"Rates rose 25 bps to 5.5% p.a. today.",
+       "rates rose twenty five basis points to five point five percent per annum today"},
+      {"The point was made, ibid. p. 44.", "the point was made ibidem page forty four"},
+      {"Cf. the ruling in Sch. 2 to the Act.", "compare the ruling in schedule two to the act"},
+      // v between the parties of a case; the letter after another word.
+      {"In Smith v. Jones the court held.", "in smith versus jones the court held"},
+      {"Write the letter v now.", "write the letter vee now"},
+      {"GDP grew 2.1% y/y.", "gee dee pee grew two point one percent year on year"},
+      {"United won on agg. after a draw, see ss. 6 and 7.",
+       "united won on aggregate after a draw see sections six and seven"},
+      {"It was 5.6 mmol and 2 mg/mL.", "it was five point six millimoles and two milligrams per milliliter"},
+      // tab after a number is the tablet, before one with its period the
+      // table, and a word elsewhere.
+      {"Take 1 tab. every 4-6 hrs or 2 tab at night.",
+       "take one tablet every four to six hours or two tablets at night"},
+      {"See tab. 2 and press tab 3 times.", "see table two and press tab three times"},
+      {"Add 2 Tbsp. cocoa, 1 qt. stock and 1 pt. cream.",
+       "add two tablespoons cocoa one quart stock and one pint cream"},
+      {"Take it at bedtime, max. 40 mg/day, under reg. 4 and Ord. 14.",
+       "take it at bedtime maximum forty milligrams per day under regulation four and order fourteen"},
+      {"It leaves from Plat. 4, see fn. 3.", "it leaves from platform four see footnote three"},
+      {"Costs rose 12% YoY, EPS fell in OT.", "costs rose twelve percent year on year ee pee ess fell in oh tee"},
+      {"In the 3rd qtr. it was dep. 06:40, arr. 09:15.",
+       "in the third quarter it was departure six forty arrival nine fifteen"},
+      {"A pulse of 72 bpm and 90 mmHg.", "a pulse of seventy two beats per minute and ninety millimeters of mercury"},
+      // x after a number multiplies, and between numbers it is a dimension.
+      {"Use it 2x daily, not 18x.", "use it two times daily not eighteen times"},
+      {"A 2 x 4 plank.", "a two by four plank"},
+      // A range before a unit written short is a range, as before its word.
+      {"Cook for 10-12 min. until golden.", "cook for ten to twelve minutes until golden"},
   };
   for (const Case& c : cases) {
     SetUp();
