@@ -101,6 +101,7 @@ using rvm::use::Text;
   X(Action, a_rua, "abbreviations:rua")                               \
   X(Text, e_rua, "abbr.rua")                                          \
   X(Set, before_street, "abbr.before_street")                         \
+  X(Set, one_unit_before, "abbr.one_unit_before")                     \
   X(Value, letter, "inp.character_type=letter")                       \
   X(Texts, firm_forms, "abbr.firm_sa abbr.firm_ltda abbr.firm_ltda_small") \
   X(Action, a_por_before_ex, "abbreviations:por_before_ex")           \
@@ -126,6 +127,15 @@ bool left_context(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
   }
   const PtrVar p = r.ptr_local(at);
   return r.consume(u.ref_left_1, p) && r.consume(u.ref_left_2, p) && r.only_marks_between(p.get(), start.get(), u.inp);
+}
+
+// The word right before the abbreviation is one of the set's.
+bool word_before_in(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start, const rvm::use::Set& set) {
+  const uint32_t word_at = r.context(start.get(), u.word, rvm::leftwards);
+  const uint32_t word = word_at == 0 ? 0 : r.token_before(word_at, u.word);
+  if (word == 0) return false;
+  const PtrVar a = r.ptr_local(rvm::tok_left(word)), b = r.ptr_local(rvm::tok_right(word));
+  return r.in_set(set, u.inp, a, b);
 }
 
 // One of the forms, as a word of its own, past the abbreviation's period
@@ -226,11 +236,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // the street after the word that puts a street's name in a sentence (na
   // R. Augusta, pela R. da Paz).
   if (action == u.a_rua) {
-    const uint32_t word_at = r.context(start.get(), u.word, rvm::leftwards);
-    const uint32_t word = word_at == 0 ? 0 : r.token_before(word_at, u.word);
-    if (word == 0) return false;
-    const PtrVar a = r.ptr_local(rvm::tok_left(word)), b = r.ptr_local(rvm::tok_right(word));
-    if (!r.in_set(u.before_street, u.inp, a, b)) return false;
+    if (!word_before_in(r, u, start, u.before_street)) return false;
     expansion = &u.e_rua;
     ending = Ending::title;
   }
@@ -259,7 +265,10 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (ending == Ending::title) u.period_flag.set(r, int16_t{1});
   // A unit after a slash counts nothing: it is the one unit the amount
   // before is reckoned by (R$ 3,99/kg: barra quilograma, not quilogramas).
-  if (ending == Ending::plural && !after_slash) r.call(u.plural, at, to);
+  // Nor does one after an article or "por" (R$ 4 o kg, 3 reais por km).
+  if (ending == Ending::plural && !after_slash &&
+      (after_number || !word_before_in(r, u, start, u.one_unit_before)))
+    r.call(u.plural, at, to);
   r.call(u.uppercase, at, capital);
   return true;
 }

@@ -177,9 +177,11 @@ bool convert_por_single_digit(rvm::Rule& r, const SingleUses& u, PtrVar first, P
     return true;
   }
   const int k = digit_at(r, u, first.get());
-  // The leading one of a four-digit ordinal says nothing, as the
-  // cardinal's does: milésimo, never primeiro milésimo.
-  if (k == 1 && u.digit_count.get(r) == 4) return true;
+  // The leading one of an ordinal that is a lone digit before its scale
+  // word says nothing, as the cardinal's one before mil does: milésimo,
+  // milionésimo, never primeiro milésimo or primeiro milionésimo.
+  const int16_t count = u.digit_count.get(r);
+  if (k == 1 && count >= 4 && (count - 1) % 3 == 0) return true;
   if (k >= 1 && k <= 3) r.insert(u.stems[k], first, last);
   else r.call(u.ordinal_stem, first, last);
   r.call(u.insert_gender, last, u.gender);

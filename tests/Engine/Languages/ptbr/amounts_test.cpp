@@ -619,6 +619,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // The leading one of a four-digit ordinal says nothing, as mil's.
       {"O 1000" PTBR_AMOUNTS_MASC " lugar.", "o mil\xe9simo lugar"},
       {"A 1001" PTBR_AMOUNTS_FEM " vez.", "a mil\xe9sima primeira vez"},
+      // So does the lone one before a million's or a billion's ordinal.
+      {"O 1.000.000" PTBR_AMOUNTS_MASC " cliente.", "o milion\xe9simo cliente"},
+      {"O 1.000.000.000" PTBR_AMOUNTS_MASC " cliente.", "o bilion\xe9simo cliente"},
+      {"O 21.000.000" PTBR_AMOUNTS_MASC " cliente.", "o vig\xe9simo primeiro milion\xe9simo cliente"},
       // Thousands parted by a point are an ordinal's; a comma before three
       // digits the digit counter makes a thousands point of, and the number
       // so changed is no ordinal: its mark is read by its name.
@@ -633,6 +637,17 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"As 2." PTBR_AMOUNTS_FEM "s s\xe9ries.", "as segundas s\xe9ries"},
       // The masculine mark typed for the degree sign.
       {"Faz 25" PTBR_AMOUNTS_MASC "C.", "faz vinte e cinco graus celsius"},
+      // The degree sign is a rank's where a word or the period follows a
+      // short number; after a long one that only the period closes, and
+      // after a minus, it is a measure, counted as its word is.
+      {"Ficou em 3" PTBR_AMOUNTS_DEGREE ".", "ficou em terceiro"},
+      {"Fez o 1.000" PTBR_AMOUNTS_DEGREE " gol.", "fez o mil\xe9simo gol"},
+      {"Chegou a 1.000.000" PTBR_AMOUNTS_DEGREE ".", "chegou a um milh\xe3o de graus"},
+      {"Chegou a 1.500" PTBR_AMOUNTS_DEGREE ".", "chegou a mil e quinhentos graus"},
+      {"Fez -2" PTBR_AMOUNTS_DEGREE " ontem.", "fez menos dois graus ontem"},
+      {"Subiu 1,5" PTBR_AMOUNTS_DEGREE " ontem.", "subiu um v\xedrgula cinco graus ontem"},
+      {"Um \xe2ngulo de 90 " PTBR_AMOUNTS_DEGREE ".", "um \xe2ngulo de noventa graus"},
+      {"Subiu 1 " PTBR_AMOUNTS_DEGREE ".", "subiu um grau"},
       {"Chegou \xe0s 10:30.", "chegou \xe0s dez e meia"},
       {"Chegou \xe0s 10h45min.", "chegou \xe0s dez e quarenta e cinco"},
       {"Custa R$ 25,50.", "custa vinte e cinco reais e cinquenta centavos"},
