@@ -338,6 +338,9 @@ TEST_F(Feminine, NounsMakeTheirNumbersFeminine) {
        "mil novecentos e noventa houve crise"},
       {"2 são/aux casas/nounadj:::pl", "gendr no no", "", "dois são casas"},
       {"2 novas/nounadj casas/nounadj:::pl", "gendr no no", "", "duas novas casas"},
+      // Another number's words are no noun: the search passes them.
+      {"2 ou seis/nounadj::num casas/nounadj:::pl", "gendr no no no", "", "duas ou seis casas"},
+      {"1 de dez/nounadj::num", "gendr no no", "", "um de dez"},
   };
   for (const AgreementCase& c : cases) agree(c);
 }
