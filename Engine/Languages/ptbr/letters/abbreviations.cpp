@@ -102,6 +102,7 @@ using rvm::use::Text;
   X(Text, e_rua, "abbr.rua")                                          \
   X(Set, before_street, "abbr.before_street")                         \
   X(Set, one_unit_before, "abbr.one_unit_before")                     \
+  X(Value, digit, "inp.character_type=digit")                         \
   X(Value, letter, "inp.character_type=letter")                       \
   X(Texts, firm_forms, "abbr.firm_sa abbr.firm_ltda abbr.firm_ltda_small") \
   X(Action, a_por_before_ex, "abbreviations:por_before_ex")           \
@@ -136,6 +137,15 @@ bool word_before_in(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start, con
   if (word == 0) return false;
   const PtrVar a = r.ptr_local(rvm::tok_left(word)), b = r.ptr_local(rvm::tok_right(word));
   return r.in_set(set, u.inp, a, b);
+}
+
+// A number follows the abbreviation, after blanks (km 45).
+bool number_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
+  const PtrVar p = r.ptr_local(end.get());
+  while (r.consume(u.blank, p)) {
+  }
+  const uint32_t next = r.next_token(p.get(), u.inp);
+  return next != 0 && r.token_is(next, u.digit);
 }
 
 // One of the forms, as a word of its own, past the abbreviation's period
@@ -265,9 +275,10 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (ending == Ending::title) u.period_flag.set(r, int16_t{1});
   // A unit after a slash counts nothing: it is the one unit the amount
   // before is reckoned by (R$ 3,99/kg: barra quilograma, not quilogramas).
-  // Nor does one after an article or "por" (R$ 4 o kg, 3 reais por km).
+  // Nor does one after an article or "por" (R$ 4 o kg, 3 reais por km),
+  // nor one before the number it marks (BR-116, km 45: the milestone).
   if (ending == Ending::plural && !after_slash &&
-      (after_number || !word_before_in(r, u, start, u.one_unit_before)))
+      (after_number || !(word_before_in(r, u, start, u.one_unit_before) || number_after(r, u, to))))
     r.call(u.plural, at, to);
   r.call(u.uppercase, at, capital);
   return true;
