@@ -615,6 +615,12 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
   } rows[] = {
       {"O 1" PTBR_AMOUNTS_MASC " lugar.", "o primeiro lugar"},
       {"A 2" PTBR_AMOUNTS_FEM " vez.", "a segunda vez"},
+      // The third weekday is terça; the ordinal stays where feira is no
+      // word of its own or the number is longer.
+      {"Chega na 3" PTBR_AMOUNTS_FEM " feira.", "chega na ter\xe7" "a feira"},
+      {"Chega na 3." PTBR_AMOUNTS_FEM "-feira.", "chega na ter\xe7" "a feira"},
+      {"A 3" PTBR_AMOUNTS_FEM " feirante.", "a terceira feirante"},
+      {"A 23" PTBR_AMOUNTS_FEM " feira.", "a vig\xe9sima terceira feira"},
       {"O 21" PTBR_AMOUNTS_MASC " lugar.", "o vig\xe9simo primeiro lugar"},
       // The leading one of a four-digit ordinal says nothing, as mil's.
       {"O 1000" PTBR_AMOUNTS_MASC " lugar.", "o mil\xe9simo lugar"},
