@@ -669,6 +669,11 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // The currency counted by a million's word is no more its gender.
       {"Custa \xa3 2.000.", "custa duas mil libras"},
       {"Custa \xa3 2.000.000.", "custa dois milh\xf5" "es de libras"},
+      // The news' short forms of the million words are read as the words.
+      {"Lucrou R$ 1,2 bi no ano.", "lucrou um v\xedrgula dois bilh\xe3o de reais no ano"},
+      {"Captou R$ 300 mi.", "captou trezentos milh\xf5" "es de reais"},
+      {"Deve US$ 2 tri.", "deve dois trilh\xf5" "es de d\xf3lares"},
+      {"Custa R$ 3 bis.", "custa tr\xeas reais bis"},
       {"De 3-5 anos.", "de tr\xeas a cinco anos"},
       // A date's year joins its last group with "e" as the number alone
       // does, and only where the number does.
