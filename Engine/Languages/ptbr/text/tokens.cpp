@@ -25,7 +25,7 @@ using rvm::PtrVar;
 // number or none.
 #define POR_AGREEING_TOKENS(R, X)                                                                          \
   R(X, km2) R(X, m2) R(X, m3) R(X, cm2) R(X, cm3) R(X, mm2) R(X, km_h) R(X, m_s) R(X, kwh) R(X, km_l)     \
-  R(X, rpm) R(X, celsius) R(X, fahrenheit) R(X, kg_m3) R(X, m_s2) R(X, mbps) R(X, kbps)
+  R(X, rpm) R(X, celsius) R(X, fahrenheit) R(X, kg_m3) R(X, m_s2) R(X, mbps) R(X, kbps) R(X, pb)
 #define POR_TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define POR_AGREEING_ROW(X, n) POR_TOKEN_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 
