@@ -30,6 +30,19 @@ bool past_one(rvm::Rule& r, const U& u, const P& from, const rvm::PtrVar& to) {
   return r.scan(from, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.over_token() && r.keep_scan(to);
 }
 
+// The word already built before the position at is one of the set's (a
+// unit after an article, R$ 4 o kg, el min. 85: one unit, no plural; a
+// street's word before R.). The view names the input stream inp and the
+// word stream word.
+template <class U>
+bool word_before_in(rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Set& set) {
+  const uint32_t word_at = r.context(at, u.word, rvm::leftwards);
+  const uint32_t word = word_at == 0 ? 0 : r.token_before(word_at, u.word);
+  if (word == 0) return false;
+  const rvm::PtrVar a = r.ptr_local(rvm::tok_left(word)), b = r.ptr_local(rvm::tok_right(word));
+  return r.in_set(set, u.inp, a, b);
+}
+
 // The sentence that begins at `from` opens at `to`: nothing but marks and
 // controls stands on the input between them. A control is no word of the
 // sentence, and the engine hands a voice's settings over as controls ahead

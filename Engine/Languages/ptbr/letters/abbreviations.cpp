@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/ptbr/letters/letters.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -130,15 +131,6 @@ bool left_context(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
   return r.consume(u.ref_left_1, p) && r.consume(u.ref_left_2, p) && r.only_marks_between(p.get(), start.get(), u.inp);
 }
 
-// The word right before the abbreviation is one of the set's.
-bool word_before_in(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start, const rvm::use::Set& set) {
-  const uint32_t word_at = r.context(start.get(), u.word, rvm::leftwards);
-  const uint32_t word = word_at == 0 ? 0 : r.token_before(word_at, u.word);
-  if (word == 0) return false;
-  const PtrVar a = r.ptr_local(rvm::tok_left(word)), b = r.ptr_local(rvm::tok_right(word));
-  return r.in_set(set, u.inp, a, b);
-}
-
 // A number follows the abbreviation, after blanks (km 45).
 bool number_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
   const PtrVar p = r.ptr_local(end.get());
@@ -246,7 +238,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // the street after the word that puts a street's name in a sentence (na
   // R. Augusta, pela R. da Paz).
   if (action == u.a_rua) {
-    if (!word_before_in(r, u, start, u.before_street)) return false;
+    if (!lang_common::text::word_before_in(r, u, start.get(), u.before_street)) return false;
     expansion = &u.e_rua;
     ending = Ending::title;
   }
@@ -278,7 +270,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // Nor does one after an article or "por" (R$ 4 o kg, 3 reais por km),
   // nor one before the number it marks (BR-116, km 45: the milestone).
   if (ending == Ending::plural && !after_slash &&
-      (after_number || !(word_before_in(r, u, start, u.one_unit_before) || number_after(r, u, to))))
+      (after_number || !(lang_common::text::word_before_in(r, u, start.get(), u.one_unit_before) || number_after(r, u, to))))
     r.call(u.plural, at, to);
   r.call(u.uppercase, at, capital);
   return true;
