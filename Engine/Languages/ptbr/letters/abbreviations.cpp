@@ -36,7 +36,8 @@ using rvm::use::Text;
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
   R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \
-  R(X, minuto) R(X, habitante) R(X, polegada) R(X, duzia) R(X, libra) R(X, unidade) R(X, pacote) R(X, caixa)
+  R(X, minuto) R(X, habitante) R(X, polegada) R(X, duzia) R(X, libra) R(X, unidade) R(X, pacote) R(X, caixa) \
+  R(X, xicara)
 // Titles: the period after them ends no sentence.
 #define POR_ABBR_TITLE(R, X)                                                                                      \
   R(X, senhor) R(X, senhora) R(X, senhorita) R(X, doutor) R(X, doutora) R(X, professor) R(X, professora)         \
@@ -77,6 +78,8 @@ using rvm::use::Text;
   X(Text, e_litro, "abbr.litro")                                      \
   X(Action, a_tonelada, "abbreviations:tonelada")                     \
   X(Text, e_tonelada, "abbr.tonelada")                                \
+  X(Action, a_comprimido, "abbreviations:comprimido")                 \
+  X(Text, e_comprimido, "abbr.comprimido")                            \
   X(Action, a_hectare, "abbreviations:hectare")                       \
   X(Text, e_hectare, "abbr.hectare")                                  \
   X(Action, a_hora_any, "abbreviations:hora_any")                     \
@@ -211,6 +214,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_grama) unit(u.e_grama, nullptr, false);
   if (action == u.a_litro) unit(u.e_litro, nullptr, false);
   if (action == u.a_tonelada) unit(u.e_tonelada, nullptr, false);
+  if (action == u.a_comprimido) unit(u.e_comprimido, nullptr, false);
   if (action == u.a_hectare) unit(u.e_hectare, nullptr, false);
   if (action == u.a_hora_any) unit(u.e_hora, &u.e_hora_alone, false);
   if (action == u.a_hora) unit(u.e_hora, &u.e_hora_alone, true);

@@ -741,6 +741,11 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Vende a dz por 5 reais.", "vende a d\xfazia por cinco reais"},
       {"Comprei 2 kg e o kg subiu.", "comprei dois quilogramas e o quilograma subiu"},
       {"Quantos km faltam?", "quantos quil\xf4metros faltam"},
+      // A recipe's cup and a prescription's tablet; cp is a tablet only
+      // after a number.
+      {"Junte 1 x\xed" "c. de a\xe7\xfa" "car.", "junte uma x\xed" "cara de a\xe7\xfa" "car"},
+      {"Tome 2 cp. ao dia.", "tome dois comprimidos ao dia"},
+      {"O cp do texto.", "o c\xea p\xea do texto"},
       // Before the number it marks, the unit is the milestone's.
       {"Fica na BR-116, km 45.", "fica na b\xea erre cento e dezesseis quil\xf4metro quarenta e cinco"},
   });

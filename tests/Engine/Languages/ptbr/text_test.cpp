@@ -291,6 +291,7 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
       {"s/n", other, "sem número"},            {"S/N", other, "sem número"},
       // A rate's basis points (50 p.b. was pê bê).
       {"p.b", other, "pontos-base"},           {"p.b", one, "ponto-base"},
+      {"a.m", other, "ao mês"},
   };
   for (const auto& c : cases) {
     fresh();
