@@ -339,12 +339,16 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERY
 
 // The two numbers of a range agree alike with the noun after the second,
 // past the hyphen's name between them: a after a word that opens a range,
-// guion elsewhere.
+// guion elsewhere; and past an o or a u between them.
 #define RANGE_READINGS                                                                         \
   {"Vinieron de 200-300 personas.", "[vinieron de doscientas a trescientas personas]"},        \
   {"Vinieron 200-300 personas.", "[vinieron doscientas guion trescientas personas]"},          \
   {"Pesa 200-300 kilos.", "[pesa doscientos guion trescientos kilos]"},                      \
   {"Son de 1 a 5 casas.", "[son de una a cinco casas]"},                                        \
+  /* So do two numbers parted by o or u. */                                                   \
+  {"Vinieron 200 o 300 personas y 700 u 800 mujeres.",                                        \
+   "[vinieron doscientas o trescientas personas y setecientas u ochocientas mujeres]"},        \
+  {"Vi el 1 o el 2.", "[vi el uno o el dos]"},                                                \
   {"Del 1 al 5 de mayo, 1 a 0.", "[del uno al cinco de mayo uno a cero]"},                    \
   /* A noun after a comma is counted by none (a house number before the */                   \
   /* colonia was mil doscientas in Mexico). */                                                \
