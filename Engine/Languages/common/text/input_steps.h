@@ -43,6 +43,27 @@ bool word_before_in(rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Set& 
   return r.in_set(set, u.inp, a, b);
 }
 
+// The hour's sign after a clock time already read (8:30 h, 20:15 hrs,
+// 16:00 h) says nothing more: the time has said its hour (it was read las
+// ocho y media horas, dezesseis horas horas). `from` is where the sign
+// would begin, past the blank after the time; the sign must end its word,
+// and its period is its own where the sentence goes on after it. True
+// when a sign was taken out. The view names the input stream inp and the
+// rules end_of_word and trailing_period.
+template <class U>
+bool drop_hour_sign(rvm::Rule& r, const U& u, const rvm::PtrVar& from, const rvm::PtrVar& to,
+                    const rvm::use::Texts& signs) {
+  for (const rvm::use::Text& sign : signs) {
+    to.set(r, from.get());
+    if (!r.consume(sign, to) || !r.call(u.end_of_word, to)) continue;
+    r.erase(u.inp, from, to);
+    const rvm::PtrVar result = r.ptr_local(to.get());
+    r.call(u.trailing_period, from, to, result);
+    return true;
+  }
+  return false;
+}
+
 // The sentence that begins at `from` opens at `to`: nothing but marks and
 // controls stands on the input between them. A control is no word of the
 // sentence, and the engine hands a voice's settings over as controls ahead

@@ -656,6 +656,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Subiu 1 " PTBR_AMOUNTS_DEGREE ".", "subiu um grau"},
       {"Chegou \xe0s 10:30.", "chegou \xe0s dez e meia"},
       {"Chegou \xe0s 10h45min.", "chegou \xe0s dez e quarenta e cinco"},
+      // The hour's sign written apart after the time says nothing more.
+      {"Joga \xe0s 16:00 h de domingo.", "joga \xe0s dezesseis horas de domingo"},
+      {"Chega \xe0s 9:30 hs e sai.", "chega \xe0s nove e meia e sai"},
       {"Custa R$ 25,50.", "custa vinte e cinco reais e cinquenta centavos"},
       {"Custa US$ 1,00.", "custa um d\xf3lar"},
       {"Custa R$ 0,50.", "custa cinquenta centavos"},
