@@ -684,6 +684,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Em 3/1/2100 fui.", "em tr\xeas de um de dois mil e cem fui"},
       {"Em 3/1/1985 fui.", "em tr\xeas de um de mil novecentos e oitenta e cinco fui"},
       {"Em 2027 fui.", "em dois mil e vinte e sete fui"},
+      // A year range before a verb: the noun past the verb counts neither
+      // year, so both stay masculine.
+      {"Entre 1990-1995 houve crise.",
+       "entre mil novecentos e noventa a mil novecentos e noventa e cinco houve crise"},
   };
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "waits for the sentence loop";
   PTBR_AMOUNTS_NEEDS("letter_sequence", "convert_digits_to_words", "convert_por_digits_to_words", "end_of_word",
