@@ -30,6 +30,40 @@ bool past_one(rvm::Rule& r, const U& u, const P& from, const rvm::PtrVar& to) {
   return r.scan(from, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.over_token() && r.keep_scan(to);
 }
 
+// The word already built before the position at is one of the set's (a
+// unit after an article, R$ 4 o kg, el min. 85: one unit, no plural; a
+// street's word before R.). The view names the input stream inp and the
+// word stream word.
+template <class U>
+bool word_before_in(rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Set& set) {
+  const uint32_t word_at = r.context(at, u.word, rvm::leftwards);
+  const uint32_t word = word_at == 0 ? 0 : r.token_before(word_at, u.word);
+  if (word == 0) return false;
+  const rvm::PtrVar a = r.ptr_local(rvm::tok_left(word)), b = r.ptr_local(rvm::tok_right(word));
+  return r.in_set(set, u.inp, a, b);
+}
+
+// The hour's sign after a clock time already read (8:30 h, 20:15 hrs,
+// 16:00 h) says nothing more: the time has said its hour (it was read las
+// ocho y media horas, dezesseis horas horas). `from` is where the sign
+// would begin, past the blank after the time; the sign must end its word,
+// and its period is its own where the sentence goes on after it. True
+// when a sign was taken out. The view names the input stream inp and the
+// rules end_of_word and trailing_period.
+template <class U>
+bool drop_hour_sign(rvm::Rule& r, const U& u, const rvm::PtrVar& from, const rvm::PtrVar& to,
+                    const rvm::use::Texts& signs) {
+  for (const rvm::use::Text& sign : signs) {
+    to.set(r, from.get());
+    if (!r.consume(sign, to) || !r.call(u.end_of_word, to)) continue;
+    r.erase(u.inp, from, to);
+    const rvm::PtrVar result = r.ptr_local(to.get());
+    r.call(u.trailing_period, from, to, result);
+    return true;
+  }
+  return false;
+}
+
 // The sentence that begins at `from` opens at `to`: nothing but marks and
 // controls stands on the input between them. A control is no word of the
 // sentence, and the engine hands a voice's settings over as controls ahead

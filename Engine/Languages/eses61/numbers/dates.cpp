@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/eses61/eses61_chart.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
 
@@ -268,18 +269,7 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
       part_of_day = true;
       break;
     }
-    // The hour's sign after the time (8:30 h, 20:15 hrs) says nothing: the
-    // time has said its hour (it was read las ocho y media horas). Its
-    // period is its own where the sentence goes on after it.
-    for (const rvm::use::Text& sign : u.hour_signs) {
-      if (part_of_day) break;
-      to.set(r, from.get());
-      if (!r.consume(sign, to) || !r.call(u.end_of_word, to)) continue;
-      r.erase(u.inp, from, to);
-      const PtrVar result = r.ptr_local(to.get());
-      r.call(u.trailing_period, from, to, result);
-      break;
-    }
+    if (!part_of_day) ::lang_common::text::drop_hour_sign(r, u, from, to, u.hour_signs);
   }
   return true;
 }

@@ -20,7 +20,7 @@ using rvm::PtrVar;
   X(Value, ord, "word.subcat=ord")              \
   X(Text, one, "phrasing.agree_un")             \
   X(Text, hundreds, "phrasing.agree_hundreds")  \
-  X(Texts, joiners, "phrasing.between_numbers char.hyphen_range char.hyphen") \
+  X(Texts, joiners, "phrasing.between_numbers char.hyphen_range char.hyphen phrasing.numbers_or phrasing.numbers_or_before_o") \
   X(Set, ordinal_stems, "adjectives.ordinal_stems")                          \
   X(Texts, ordinal_endings, "disambiguation.ending_o disambiguation.ending_a") \
   X(Text, plural_ending, "disambiguation.ending_s")                          \
@@ -63,7 +63,8 @@ bool adjust_numbers(rvm::Rule& r, const AdjustNumbersUses& u, PtrVar start, PtrV
   // doscientas a trescientas; the first agreed with the name and was
   // doscientos a, or doscientas guion before kilos); a y after a number
   // before other words is not (el 1 y el 2: the run took the y, and the
-  // article after it gave the number its gender, el un).
+  // article after it gave the number its gender, el un). An o or u
+  // between two numbers joins them as the y does (200 o 300 personas).
   auto number_word = [&](std::size_t k) {
     if (number_itself(k)) return true;
     const std::vector<uint32_t> letters = letters_of(r, u.inp, words[k]);

@@ -14,6 +14,7 @@
 #include "Engine/Languages/eses61/text/abbreviations.h"
 
 #include "Engine/Languages/common/text/before_numeral.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/number_chart.h"
 
 namespace eses61::text {
@@ -27,7 +28,8 @@ using Text = rvm::use::Text;
   R(X, admon) R(X, dpto) R(X, lun) R(X, mie) R(X, jue) R(X, vie) R(X, sab) R(X, dom) R(X, feb) R(X, abr) R(X, jun) \
   R(X, jul) R(X, ago) R(X, sep) R(X, oct) R(X, nov) R(X, dic) R(X, uu) R(X, maximo) R(X, minimo) R(X, cia) \
   R(X, art) R(X, vol) R(X, ltda) R(X, apdo) R(X, hnos) R(X, cfr) R(X, num) R(X, fig) R(X, tab) R(X, atte)  \
-  R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed)
+  R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed) R(X, cda) R(X, cdas)    \
+  R(X, cdta) R(X, cdtas) R(X, comp) R(X, temp)
 // An abbreviation that is also a word (No, the negation): expanded only
 // with its period and a number after it (No. 5).
 #define ABBR_BEFORE_NUMBER(R, X) R(X, no_number)
@@ -59,8 +61,10 @@ using Text = rvm::use::Text;
 
 #define SPAN_ABBR_USES(X)                               \
   X(Stream, inp, "inp")                                 \
+  X(Stream, word, "word")                               \
   X(Stream, char_count, "char_count")                   \
   X(Dictionary, table, "abbreviations")                 \
+  X(Set, one_unit_before, "abbr.one_unit_before")       \
   X(Value, upper, "inp.letcase=upper")                  \
   X(Short, last_token_type, "last_token_type")          \
   X(Short, number_token, "tt_number")                   \
@@ -209,14 +213,21 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       ::lang_common::text::before_century_numeral(r, u, right.get()))
     ending = Ending::title;
   if (ending == Ending::title) u.no_sentence_end.set(r, int16_t{1});
-  // The unit after "por" counts nothing: singular.
-  if (counted) r.call(u.plural, left, right);
+  // A unit no number counts is one unit: after an article or "por" (el
+  // kilo, por kilo) and before the number it marks (el min. 85: minuto).
+  bool one_unit = false;
+  if (counted && u.last_token_type.get(r) != u.number_token.get(r)) {
+    const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
+    one_unit = ::lang_common::text::word_before_in(r, u, left.get(), u.one_unit_before) ||
+               r.call(u.before_number, at, number);
+  }
+  if (counted && !one_unit) r.call(u.plural, left, right);
   if (power >= 0 && counted) {
     const PtrVar sign = r.ptr_local(right.get());
     const PtrVar after = r.ptr_local(rvm::tok_right(r.next_token(right.get(), u.inp)));
     if (!r.insert(u.power_words.member[static_cast<std::size_t>(power)], sign, after)) return false;
     // In the unit's number: plural unless the number before it is one.
-    r.call(u.plural, left, after);
+    if (!one_unit) r.call(u.plural, left, after);
     right.set(r, after.get());
   }
   r.call(u.uppercase, left, capital);

@@ -18,7 +18,7 @@ using rvm::PtrVar;
   R(X, y_o) R(X, s_n) R(X, c_c) R(X, i_d) R(X, i_d_i) R(X, c_plus_plus) R(X, numero) R(X, ok)         \
       R(X, veinticuatro_siete) R(X, a_a) R(X, celsius) R(X, am) R(X, pm) R(X, p_ej_joined) \
       R(X, a_c_joined) R(X, d_c_joined) R(X, sociedad_anonima) R(X, sociedad_limitada) R(X, capital_variable) \
-      R(X, esto_es) R(X, sociedad_anonima_bursatil)
+      R(X, esto_es) R(X, sociedad_anonima_bursatil) R(X, puntos_basicos) R(X, codigo_postal)
 // Readings that stand for a word before a name: only before a blank.
 #define TOKEN_BEFORE_BLANK(R, X) R(X, calle) R(X, cuenta)
 #define TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
@@ -33,6 +33,14 @@ using rvm::PtrVar;
 #define TOKEN_LEADING(R, X) \
   R(X, letter_p, p_ej) R(X, letter_p, p_m) R(X, letter_a, a_m) R(X, letter_a, a_c) R(X, letter_d, d_c)
 #define LEADING_ROW(X, letter, n) X(Text, rest_##n, "tokens." #n "_rest") X(Text, t_##n, "tokens." #n "_letter")
+// Millions of a currency as the economic pages write them after an
+// amount (10 M€, 500 mdp, 105 mil MDD): one million after a singular
+// number (1 M€).
+#define TOKEN_MILLIONS(R, X) \
+  R(X, millones_de_euros, millon_de_euros) R(X, millones_de_pesos, millon_de_pesos) \
+  R(X, millones_de_dolares, millon_de_dolares)
+#define MILLIONS_ROW(X, n, one) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n) \
+  X(Text, t_##one, "tokens." #one)
 
 #define SPAN_TOK_DICT_USES(X)                  \
   X(Stream, inp, "inp")                        \
@@ -47,11 +55,9 @@ using rvm::PtrVar;
   X(Action, a_letter_p, "token_dictionary:letter_p")  \
   X(Action, a_letter_a, "token_dictionary:letter_a")  \
   X(Action, a_letter_d, "token_dictionary:letter_d")  \
-  X(Action, a_millions_of_euros, "token_dictionary:millones_de_euros") \
-  X(Text, t_millions_of_euros, "tokens.millones_de_euros")            \
-  X(Text, t_million_of_euros, "tokens.millon_de_euros")               \
   X(Rule, singular, "preceding_span_sing")            \
-  TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_LEADING(LEADING_ROW, X)
+  TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_LEADING(LEADING_ROW, X) \
+  TOKEN_MILLIONS(MILLIONS_ROW, X)
 RVM_USES(SpanTokDictUses, SPAN_TOK_DICT_USES);
 
 // More blanks than stand between a letter's period and the rest of its
@@ -88,12 +94,13 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
     TOKEN_BEFORE_BLANK(TOKEN_CASE, X)
   }
 #undef TOKEN_CASE
-  // Millions of euros in the economic pages' short form (10 M€): one
-  // million after a singular number (1 M€).
-  if (action == u.a_millions_of_euros) {
-    const PtrVar at = r.ptr_local(start.get());
-    reading = r.call(u.singular, at) ? &u.t_million_of_euros : &u.t_millions_of_euros;
+#define MILLIONS_CASE(X, n, one)                                            \
+  if (action == u.a_##n) {                                                 \
+    const PtrVar at = r.ptr_local(start.get());                            \
+    reading = r.call(u.singular, at) ? &u.t_##one : &u.t_##n;              \
   }
+  TOKEN_MILLIONS(MILLIONS_CASE, X)
+#undef MILLIONS_CASE
   const PtrVar rest = r.ptr_local();
   bool leading = false;
 #define LEADING_CASE(X, letter, n)                                                           \

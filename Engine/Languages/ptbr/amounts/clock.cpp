@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Languages/common/text/date_shape.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/ptbr/amounts/amounts.h"
 
 namespace ptbr::amounts {
@@ -33,7 +34,10 @@ using namespace ::lang_common::text::numbers;
   X(Text, hours_word, "amounts.clock_hours")                      \
   X(Text, plural, "text.plural")                          \
   X(Text, conjunction, "amounts.clock_and")                       \
+  X(Text, blank, "blank")                                 \
+  X(Texts, hour_signs, "amounts.clock_sign_h amounts.clock_sign_hs amounts.clock_sign_hr amounts.clock_sign_hrs") \
   X(Rule, end_of_word, "end_of_word")                     \
+  X(Rule, trailing_period, "process_trailing_period")     \
   X(Rule, one_or_two, "convert_1_or_2_digits")            \
   X(Rule, pair, "convert_por_double")                     \
   X(Rule, delete_from_left, "delete_inp_from_left")
@@ -121,6 +125,10 @@ bool convert_por_time(rvm::Rule& r, const TimeUses& u, PtrVar first, PtrVar last
     r.insert(u.conjunction, a, b);
     if (c.get() != p2.get()) r.call(u.delete_from_left, c, p2);
   }
+  if (uint32_t gap_end = 0; spells(r, u.inp, p2.get(), u.blank, &gap_end)) {
+    const PtrVar from = r.ptr_local(gap_end), to = r.ptr_local(gap_end);
+    ::lang_common::text::drop_hour_sign(r, u, from, to, u.hour_signs);
+  }
   last.set(r, p2.get());
   return true;
 }
@@ -181,7 +189,7 @@ bool convert_por_date(rvm::Rule& r, const DateUses& u, PtrVar first, PtrVar last
 
 using times::convert_por_date;
 using times::convert_por_time;
-RVM_SHARED_LOCALS(convert_por_time, 6);
+RVM_SHARED_LOCALS(convert_por_time, 10);
 RVM_SHARED_LOCALS(convert_por_date, 8);
 
 }  // namespace ptbr::amounts

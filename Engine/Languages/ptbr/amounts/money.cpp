@@ -188,6 +188,7 @@ bool add_por_subunits(rvm::Rule& r, const SubunitsUses& u, PtrVar at, ShortVar c
   X(Text, scale_middle, "amounts.scale_middle")               \
   X(Text, scale_end_sg, "amounts.scale_end_sg")               \
   X(Text, scale_end_pl, "amounts.scale_end_pl")               \
+  X(Text, scale_short_end, "amounts.scale_short_end")         \
   X(Text, digit_one, "amounts.digit_one")                     \
   X(Text, cents_zero, "amounts.cents_zero")                   \
   X(Text, cents_one, "amounts.cents_one")                     \
@@ -220,10 +221,14 @@ bool word_ends(rvm::Rule& r, const AmountUses& u, const PtrVar& probe, uint32_t 
   return r.call(u.end_of_word, probe);
 }
 
-// An amount with a scale word: R$ 3 mil, R$ 2,5 milhões, US$ 1 bilhão.
+// An amount with a scale word: R$ 3 mil, R$ 2,5 milhões, US$ 1 bilhão;
+// or with its short form (R$ 1,2 bi), whose prefix is kept to write the
+// word out.
 struct ShortAmount {
   uint32_t start = 0, int_end = 0, dec_start = 0, dec_end = 0, end = 0;
   bool thousand = false;
+  uint32_t short_start = 0;
+  const Text* short_prefix = nullptr;
 };
 
 bool short_amount(rvm::Rule& r, const AmountUses& u, const PtrVar& probe, uint32_t from, ShortAmount& a) {
@@ -253,6 +258,14 @@ bool short_amount(rvm::Rule& r, const AmountUses& u, const PtrVar& probe, uint32
       for (const Text* ending : {&u.scale_end_sg, &u.scale_end_pl})
         if (!scale && at_text(r, u, m, *ending, &end) && word_ends(r, u, probe, end)) scale = true;
       if (scale) break;
+    }
+    for (const Text& prefix : u.scale_prefixes) {
+      if (scale) break;
+      if (spells_all(r, u.inp, x, {&prefix, &u.scale_short_end}, &end) && word_ends(r, u, probe, end)) {
+        scale = true;
+        s.short_start = x;
+        s.short_prefix = &prefix;
+      }
     }
     if (!scale) return false;
   }
@@ -339,6 +352,15 @@ bool all_zeros(const rvm::Rule& r, const AmountUses& u, uint32_t from, uint32_t 
 
 void read_short(rvm::Rule& r, const AmountUses& u, const ShortAmount& a, const ShortVar& currency) {
   const PtrVar start = r.ptr_local(a.start), int_end = r.ptr_local(a.int_end), end = r.ptr_local(a.end);
+  if (a.short_prefix != nullptr) {
+    // The short form written out, singular after a whole one as the
+    // written word is (1,2 bilh�o, 3 bilh�es).
+    const PtrVar short_start = r.ptr_local(a.short_start);
+    const bool one = span_is(r, u.inp, a.start, a.int_end, u.digit_one);
+    r.insert(*a.short_prefix, short_start, end);
+    r.insert_before(u.scale_middle, end);
+    r.insert_before(one ? u.scale_end_sg : u.scale_end_pl, end);
+  }
   switch (chars_between(r, u.inp, a.start, a.int_end)) {
     case 3: r.call(u.hundreds, start, int_end); break;
     case 2: r.call(u.pair, start, int_end); break;

@@ -16,7 +16,11 @@ using namespace ::lang_common::text::numbers;
 #define IDENTIFY_ORDINAL_USES(X)                           \
   X(Stream, inp, "inp")                                    \
   X(Value, letter, "inp.character_type=letter")            \
+  X(Value, digit, "inp.character_type=digit")              \
+  X(Text, blank, "blank")                                  \
+  X(Text, minus, "char.minus")                             \
   X(Short, digits_flag, "digits_flag")                     \
+  X(Short, num_digits, "num_digits")                       \
   X(Short, number_kind, "number_kind")                     \
   X(Short, num_ordinal, "num_ordinal")                     \
   X(Short, gender, "gender")                               \
@@ -69,6 +73,16 @@ bool excluded_after_gaps(const rvm::Rule& r, const IdentifyOrdinalUses& u, uint3
   return spells(r, u.inp, q, u.excl_5, nullptr);
 }
 
+// The number ending at end has its minus before it, read already by its
+// name (-2°: menos), with or without blanks between.
+bool after_minus(const rvm::Rule& r, const IdentifyOrdinalUses& u, uint32_t end) {
+  uint32_t at = end;
+  for (uint32_t c; (c = char_before(r, u.inp, at)) != 0 && (r.token_is(c, u.digit) || r.token_named(c, u.sep_a));)
+    at = before(c);
+  for (uint32_t from = 0; spells_before(r, u.inp, at, u.blank, &from);) at = from;
+  return spells_before(r, u.inp, at, u.minus);
+}
+
 // The marks are set only once the ordinal is accepted, so a refusal
 // leaves the number's kind, gender and end as they were. No character
 // changes.
@@ -104,12 +118,19 @@ bool identify_ordinal(rvm::Rule& r, const IdentifyOrdinalUses& u, PtrVar end) {
   if (ordinal_end == 0) {
     feminine = false;
     if (!r.token_named(first, u.lead)) return false;
+    // No rank is below zero: after a minus the sign is a temperature's
+    // (-2° ontem: menos dois graus).
+    if (after_minus(r, u, end.get())) return false;
     const uint32_t s = past(first);
     const uint32_t next = char_after(r, u.inp, s);
     if (next != 0 && (r.token_named(next, u.stop_1) || r.token_named(next, u.stop_2))) return false;
     const uint32_t q = after_gaps(r, u, s);
     if (q != s && excluded_after_gaps(r, u, q)) return false;
+    // A rank of thousands or more written with the degree sign stands
+    // before its noun (o 1.000° gol); so long a number that only the
+    // period closes is a measure (chegou a 1.000.000°: um milhão de graus).
     if (next != 0 && r.token_named(next, u.confirm)) {
+      if (u.num_digits.get(r) >= 4) return false;
       ordinal_end = s;
     } else if (const uint32_t c = char_after(r, u.inp, q); q != s && c != 0 && r.token_is(c, u.letter)) {
       ordinal_end = s;

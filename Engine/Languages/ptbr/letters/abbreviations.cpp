@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/ptbr/letters/letters.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -35,7 +36,8 @@ using rvm::use::Text;
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
   R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \
-  R(X, minuto) R(X, habitante) R(X, polegada) R(X, duzia) R(X, libra) R(X, unidade) R(X, pacote) R(X, caixa)
+  R(X, minuto) R(X, habitante) R(X, polegada) R(X, duzia) R(X, libra) R(X, unidade) R(X, pacote) R(X, caixa) \
+  R(X, xicara)
 // Titles: the period after them ends no sentence.
 #define POR_ABBR_TITLE(R, X)                                                                                      \
   R(X, senhor) R(X, senhora) R(X, senhorita) R(X, doutor) R(X, doutora) R(X, professor) R(X, professora)         \
@@ -76,6 +78,8 @@ using rvm::use::Text;
   X(Text, e_litro, "abbr.litro")                                      \
   X(Action, a_tonelada, "abbreviations:tonelada")                     \
   X(Text, e_tonelada, "abbr.tonelada")                                \
+  X(Action, a_comprimido, "abbreviations:comprimido")                 \
+  X(Text, e_comprimido, "abbr.comprimido")                            \
   X(Action, a_hectare, "abbreviations:hectare")                       \
   X(Text, e_hectare, "abbr.hectare")                                  \
   X(Action, a_hora_any, "abbreviations:hora_any")                     \
@@ -101,6 +105,8 @@ using rvm::use::Text;
   X(Action, a_rua, "abbreviations:rua")                               \
   X(Text, e_rua, "abbr.rua")                                          \
   X(Set, before_street, "abbr.before_street")                         \
+  X(Set, one_unit_before, "abbr.one_unit_before")                     \
+  X(Value, digit, "inp.character_type=digit")                         \
   X(Value, letter, "inp.character_type=letter")                       \
   X(Texts, firm_forms, "abbr.firm_sa abbr.firm_ltda abbr.firm_ltda_small") \
   X(Action, a_por_before_ex, "abbreviations:por_before_ex")           \
@@ -126,6 +132,15 @@ bool left_context(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
   }
   const PtrVar p = r.ptr_local(at);
   return r.consume(u.ref_left_1, p) && r.consume(u.ref_left_2, p) && r.only_marks_between(p.get(), start.get(), u.inp);
+}
+
+// A number follows the abbreviation, after blanks (km 45).
+bool number_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
+  const PtrVar p = r.ptr_local(end.get());
+  while (r.consume(u.blank, p)) {
+  }
+  const uint32_t next = r.next_token(p.get(), u.inp);
+  return next != 0 && r.token_is(next, u.digit);
 }
 
 // One of the forms, as a word of its own, past the abbreviation's period
@@ -199,6 +214,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_grama) unit(u.e_grama, nullptr, false);
   if (action == u.a_litro) unit(u.e_litro, nullptr, false);
   if (action == u.a_tonelada) unit(u.e_tonelada, nullptr, false);
+  if (action == u.a_comprimido) unit(u.e_comprimido, nullptr, false);
   if (action == u.a_hectare) unit(u.e_hectare, nullptr, false);
   if (action == u.a_hora_any) unit(u.e_hora, &u.e_hora_alone, false);
   if (action == u.a_hora) unit(u.e_hora, &u.e_hora_alone, true);
@@ -226,11 +242,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // the street after the word that puts a street's name in a sentence (na
   // R. Augusta, pela R. da Paz).
   if (action == u.a_rua) {
-    const uint32_t word_at = r.context(start.get(), u.word, rvm::leftwards);
-    const uint32_t word = word_at == 0 ? 0 : r.token_before(word_at, u.word);
-    if (word == 0) return false;
-    const PtrVar a = r.ptr_local(rvm::tok_left(word)), b = r.ptr_local(rvm::tok_right(word));
-    if (!r.in_set(u.before_street, u.inp, a, b)) return false;
+    if (!lang_common::text::word_before_in(r, u, start.get(), u.before_street)) return false;
     expansion = &u.e_rua;
     ending = Ending::title;
   }
@@ -259,7 +271,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (ending == Ending::title) u.period_flag.set(r, int16_t{1});
   // A unit after a slash counts nothing: it is the one unit the amount
   // before is reckoned by (R$ 3,99/kg: barra quilograma, not quilogramas).
-  if (ending == Ending::plural && !after_slash) r.call(u.plural, at, to);
+  // Nor does one after an article or "por" (R$ 4 o kg, 3 reais por km),
+  // nor one before the number it marks (BR-116, km 45: the milestone).
+  if (ending == Ending::plural && !after_slash &&
+      (after_number || !(lang_common::text::word_before_in(r, u, start.get(), u.one_unit_before) || number_after(r, u, to))))
+    r.call(u.plural, at, to);
   r.call(u.uppercase, at, capital);
   return true;
 }

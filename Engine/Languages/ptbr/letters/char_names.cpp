@@ -66,6 +66,8 @@ using rvm::use::Text;
   X(Short, num_minus, "num_minus")                             \
   X(Short, range_hyphen, "range_hyphen")                       \
   X(Short, cat_char_flag, "cat_char_flag")                     \
+  X(Short, prev_token_kind, "prev_token_kind")                 \
+  X(Short, number_token, "token_kind_number")                  \
   X(Action, a_one, "char_names:one")                           \
   X(Action, a_two, "char_names:two")                           \
   X(Action, a_grave, "char_names:grave")                       \
@@ -212,6 +214,9 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
   if (action == u.a_one_half) name = &u.n_half_stem;
   if (name == nullptr || !r.insert(*name, at, to)) return false;
   if (action == u.a_pound || action == u.a_euro) r.call(u.plural, at, to);
+  // The degree sign counts as its word does, but only after a number
+  // (noventa graus, um grau; the sign named alone is grau).
+  if (action == u.a_degree && u.prev_token_kind.get(r) == u.number_token.get(r)) r.call(u.plural, at, to);
   // The euro is counted by millions as the pound is (um milhão de euros;
   // it was um milhão euros).
   // "de " goes inside the name's span, where the word reader reads it: put

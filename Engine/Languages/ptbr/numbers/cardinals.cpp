@@ -162,11 +162,30 @@ bool insert_ordinal_ending(rvm::Rule& r, const OrdinalEndingUses& u, PtrVar at, 
   X(Short, gender, "number_gender")                              \
   X(Short, digit_count, "digit_count")                           \
   X(Texts, stems, "ordinals.stem1..ordinals.stem3")              \
+  X(Value, letter, "inp.character_type=letter")                  \
+  X(Text, weekday3, "ordinals.weekday3")                         \
+  X(Text, weekday, "ordinals.weekday")                           \
+  X(Text, weekday_hyphen, "ordinals.weekday_hyphen")             \
+  X(Text, blank, "blank")                                        \
+  X(Short, feminine, "gender_fem")                               \
+  X(Ptr, ordinal_end, "ordinal_end")                             \
   X(Text, word_end, "numbers.word_end")                          \
   X(Rule, char_name, "por_char_name")                            \
   X(Rule, ordinal_stem, "insert_ordinal_stem")                   \
   X(Rule, insert_gender, "insert_gender")
 RVM_USES(SingleUses, SINGLE_USES);
+
+// The feminine ordinal names the weekday before feira, after a blank or a
+// hyphen (3ª feira, 3.ª-feira).
+bool before_weekday(const rvm::Rule& r, const SingleUses& u) {
+  if (u.gender.get(r) != u.feminine.get(r)) return false;
+  uint32_t at = u.ordinal_end.get(r), gap = 0;
+  if (at == 0 || !(spells(r, u.inp, at, u.blank, &gap) || spells(r, u.inp, at, u.weekday_hyphen, &gap))) return false;
+  uint32_t word_end = 0;
+  if (!spells(r, u.inp, gap, u.weekday, &word_end)) return false;
+  const uint32_t next = char_after(r, u.inp, word_end);
+  return next == 0 || !r.token_is(next, u.letter);
+}
 
 // A cardinal digit is read by the character names, which also choose the
 // forms of one and two; an ordinal one to three has a stem of its own
@@ -177,10 +196,13 @@ bool convert_por_single_digit(rvm::Rule& r, const SingleUses& u, PtrVar first, P
     return true;
   }
   const int k = digit_at(r, u, first.get());
-  // The leading one of a four-digit ordinal says nothing, as the
-  // cardinal's does: milésimo, never primeiro milésimo.
-  if (k == 1 && u.digit_count.get(r) == 4) return true;
-  if (k >= 1 && k <= 3) r.insert(u.stems[k], first, last);
+  // The leading one of an ordinal that is a lone digit before its scale
+  // word says nothing, as the cardinal's one before mil does: milésimo,
+  // milionésimo, never primeiro milésimo or primeiro milionésimo.
+  const int16_t count = u.digit_count.get(r);
+  if (k == 1 && count >= 4 && (count - 1) % 3 == 0) return true;
+  if (k == 3 && u.digit_count.get(r) == 1 && before_weekday(r, u)) r.insert(u.weekday3, first, last);
+  else if (k >= 1 && k <= 3) r.insert(u.stems[k], first, last);
   else r.call(u.ordinal_stem, first, last);
   r.call(u.insert_gender, last, u.gender);
   r.insert_before(u.word_end, last);

@@ -152,11 +152,18 @@ bool complete_one_or_two(rvm::Rule& r, const U& u, const std::vector<uint32_t>& 
   OPEN_FORMS_USES(X)                              \
   X(Fences, fence, "phrase_stress.agreement_fence") \
   X(Value, nounadj, "word.category=nounadj")      \
-  X(Value, noun_verb, "word.category=noun_verb")
+  X(Value, noun_verb, "word.category=noun_verb")  \
+  X(Value, verb, "word.category=verb")            \
+  X(Value, aux, "word.category=aux")              \
+  X(Value, number_word, "word.subcat=num")
 RVM_USES(PorGenderUses, POR_GENDER_USES);
 
 // The gender of the first noun or adjective after the run, within the
 // fence (masculine when there is none), given to the run's open words.
+// A verb ends the search: a noun past it belongs to the clause's other
+// side, not to the number (Em 1990 houve crise: mil novecentos). Another
+// number's words are passed over: they are no noun, and the noun after
+// them counts both (duas ou três casas).
 bool assign_gender_to_por_number(rvm::Rule& r, const PorGenderUses& u, PtrVar start, PtrVar end) {
   const int32_t fence = u.fence.data()[0];
   const IntVar gender = r.int_local(u.masculine.get(r)), number = r.int_local(0);
@@ -164,7 +171,8 @@ bool assign_gender_to_por_number(rvm::Rule& r, const PorGenderUses& u, PtrVar st
   auto walk = r.walk();
   for (uint32_t x = word_after(r, u.word, end.get(), fence); x != 0; x = word_after(r, u.word, end_of(x), fence)) {
     walk.step();
-    if (!r.token_is_any(x, u.nounadj, u.noun_verb)) continue;
+    if (r.token_is_any(x, u.verb, u.aux)) break;
+    if (!r.token_is_any(x, u.nounadj, u.noun_verb) || r.token_is(x, u.number_word)) continue;
     a.set(r, start_of(x));
     b.set(r, end_of(x));
     r.call(u.gender_number, a, b, gender, number);

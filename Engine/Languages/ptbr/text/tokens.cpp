@@ -18,14 +18,14 @@ using rvm::PtrVar;
   R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus) R(X, numero) R(X, sa) R(X, ltda) R(X, por_exemplo)     \
   R(X, antes_de_cristo) R(X, depois_de_cristo) R(X, versus) R(X, tv) R(X, ok) R(X, vinte_e_quatro_horas) \
   R(X, todo_dia) R(X, com) R(X, sem) R(X, sem_numero) R(X, para) R(X, aos_cuidados) R(X, isto_e) R(X, ph)       \
-  R(X, senhora) R(X, dona) R(X, excelencia) R(X, senhoria) R(X, doutora) R(X, professora) R(X, ao_ano)
+  R(X, senhora) R(X, dona) R(X, excelencia) R(X, senhoria) R(X, doutora) R(X, professora) R(X, ao_ano) R(X, ao_mes)
 // The units, whose readings agree with the number before them: the
 // singular tokens.<action>.one after the number one or an ordinal (o 1º
 // km², which counts nothing), the plural tokens.<action> after any other
 // number or none.
 #define POR_AGREEING_TOKENS(R, X)                                                                          \
   R(X, km2) R(X, m2) R(X, m3) R(X, cm2) R(X, cm3) R(X, mm2) R(X, km_h) R(X, m_s) R(X, kwh) R(X, km_l)     \
-  R(X, rpm) R(X, celsius) R(X, fahrenheit) R(X, kg_m3) R(X, m_s2) R(X, mbps) R(X, kbps)
+  R(X, rpm) R(X, celsius) R(X, fahrenheit) R(X, kg_m3) R(X, m_s2) R(X, mbps) R(X, kbps) R(X, pb)
 #define POR_TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define POR_AGREEING_ROW(X, n) POR_TOKEN_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 

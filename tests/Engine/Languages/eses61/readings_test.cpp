@@ -242,7 +242,18 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   /* the minute's: an ordinal's letters after the number are the noun */  \
   /* it counts, not one of its words. */                                   \
   {"Dura 1 seg., 1 min. y 21 seg. m\xe1s.", "[dura un segundo un minuto y veintiun segundos m\xe1s]"}, \
-  {"Tengo 1 cuarto y el 2.\xba d\xed" "a.", "[tengo un cuarto y el segundo d\xed" "a]"}
+  {"Tengo 1 cuarto y el 2.\xba d\xed" "a.", "[tengo un cuarto y el segundo d\xed" "a]"},      \
+  /* A unit no number counts is one unit: after an article or por, and */ \
+  /* before the number it marks. */                                        \
+  {"Cuesta 5 euros el kg.", "[cuesta cinco euros el kilo]"},                                    \
+  {"Da 2 ml por kg de peso.", "[da dos mililitros por kilo de peso]"},                          \
+  {"Marc\xf3 en el min. 85.", "[marc\xf3 en el minuto ochenta y cinco]"},                      \
+  {"Cuenta los km.", "[cuenta los kil\xf3metros]"},                                            \
+  /* A recipe's spoons, a tablet, a season: their period ends no sentence. */ \
+  {"A\xf1" "ada 2 cdas. de az\xfa" "car y 1 cdta. de sal.",                                   \
+   "[a\xf1" "ada dos cucharadas de az\xfa" "car y una cucharadita de sal]"},                   \
+  {"Toma 1 comp. cada 8 h en la temp. de lluvias.",                                            \
+   "[toma un comprimido cada ocho horas en la temporada de lluvias]"}
 
 TEST_F(TextRoad, CastilianReadsUnitsAfterANumber) { expect_sentences({UNIT_READINGS}); }
 
@@ -318,7 +329,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[es pemex sociedad an\xf3nima de capital variable y sociedad limitada o esto es nada]"},                 \
   {"Bimbo, S.A.B. de C.V. gana.", "[bimbo sociedad an\xf3nima burs\xe1til de capital variable gana]"},         \
   {"Cobran 10 M\x80 al a\xf1o y 1 M\x80 al mes.",                                                         \
-   "[cobran diez millones de euros al a\xf1o y un mill\xf3n de euros al mes]"}
+   "[cobran diez millones de euros al a\xf1o y un mill\xf3n de euros al mes]"},                           \
+  {"Gan\xf3 500 mdp y debe 1 MDD.", "[gan\xf3 quinientos millones de pesos y debe un mill\xf3n de d\xf3lares]"}, \
+  {"Sube 25 p.b. en el C.P. 06600.", "[sube veinticinco puntos b\xe1sicos en el c\xf3" "digo postal seis mil seiscientos]"}
 
 TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
 
@@ -326,12 +339,16 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERY
 
 // The two numbers of a range agree alike with the noun after the second,
 // past the hyphen's name between them: a after a word that opens a range,
-// guion elsewhere.
+// guion elsewhere; and past an o or a u between them.
 #define RANGE_READINGS                                                                         \
   {"Vinieron de 200-300 personas.", "[vinieron de doscientas a trescientas personas]"},        \
   {"Vinieron 200-300 personas.", "[vinieron doscientas guion trescientas personas]"},          \
   {"Pesa 200-300 kilos.", "[pesa doscientos guion trescientos kilos]"},                      \
   {"Son de 1 a 5 casas.", "[son de una a cinco casas]"},                                        \
+  /* So do two numbers parted by o or u. */                                                   \
+  {"Vinieron 200 o 300 personas y 700 u 800 mujeres.",                                        \
+   "[vinieron doscientas o trescientas personas y setecientas u ochocientas mujeres]"},        \
+  {"Vi el 1 o el 2.", "[vi el uno o el dos]"},                                                \
   {"Del 1 al 5 de mayo, 1 a 0.", "[del uno al cinco de mayo uno a cero]"},                    \
   /* A noun after a comma is counted by none (a house number before the */                   \
   /* colonia was mil doscientas in Mexico). */                                                \

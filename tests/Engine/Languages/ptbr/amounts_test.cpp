@@ -615,10 +615,20 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
   } rows[] = {
       {"O 1" PTBR_AMOUNTS_MASC " lugar.", "o primeiro lugar"},
       {"A 2" PTBR_AMOUNTS_FEM " vez.", "a segunda vez"},
+      // The third weekday is terça; the ordinal stays where feira is no
+      // word of its own or the number is longer.
+      {"Chega na 3" PTBR_AMOUNTS_FEM " feira.", "chega na ter\xe7" "a feira"},
+      {"Chega na 3." PTBR_AMOUNTS_FEM "-feira.", "chega na ter\xe7" "a feira"},
+      {"A 3" PTBR_AMOUNTS_FEM " feirante.", "a terceira feirante"},
+      {"A 23" PTBR_AMOUNTS_FEM " feira.", "a vig\xe9sima terceira feira"},
       {"O 21" PTBR_AMOUNTS_MASC " lugar.", "o vig\xe9simo primeiro lugar"},
       // The leading one of a four-digit ordinal says nothing, as mil's.
       {"O 1000" PTBR_AMOUNTS_MASC " lugar.", "o mil\xe9simo lugar"},
       {"A 1001" PTBR_AMOUNTS_FEM " vez.", "a mil\xe9sima primeira vez"},
+      // So does the lone one before a million's or a billion's ordinal.
+      {"O 1.000.000" PTBR_AMOUNTS_MASC " cliente.", "o milion\xe9simo cliente"},
+      {"O 1.000.000.000" PTBR_AMOUNTS_MASC " cliente.", "o bilion\xe9simo cliente"},
+      {"O 21.000.000" PTBR_AMOUNTS_MASC " cliente.", "o vig\xe9simo primeiro milion\xe9simo cliente"},
       // Thousands parted by a point are an ordinal's; a comma before three
       // digits the digit counter makes a thousands point of, and the number
       // so changed is no ordinal: its mark is read by its name.
@@ -633,8 +643,22 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"As 2." PTBR_AMOUNTS_FEM "s s\xe9ries.", "as segundas s\xe9ries"},
       // The masculine mark typed for the degree sign.
       {"Faz 25" PTBR_AMOUNTS_MASC "C.", "faz vinte e cinco graus celsius"},
+      // The degree sign is a rank's where a word or the period follows a
+      // short number; after a long one that only the period closes, and
+      // after a minus, it is a measure, counted as its word is.
+      {"Ficou em 3" PTBR_AMOUNTS_DEGREE ".", "ficou em terceiro"},
+      {"Fez o 1.000" PTBR_AMOUNTS_DEGREE " gol.", "fez o mil\xe9simo gol"},
+      {"Chegou a 1.000.000" PTBR_AMOUNTS_DEGREE ".", "chegou a um milh\xe3o de graus"},
+      {"Chegou a 1.500" PTBR_AMOUNTS_DEGREE ".", "chegou a mil e quinhentos graus"},
+      {"Fez -2" PTBR_AMOUNTS_DEGREE " ontem.", "fez menos dois graus ontem"},
+      {"Subiu 1,5" PTBR_AMOUNTS_DEGREE " ontem.", "subiu um v\xedrgula cinco graus ontem"},
+      {"Um \xe2ngulo de 90 " PTBR_AMOUNTS_DEGREE ".", "um \xe2ngulo de noventa graus"},
+      {"Subiu 1 " PTBR_AMOUNTS_DEGREE ".", "subiu um grau"},
       {"Chegou \xe0s 10:30.", "chegou \xe0s dez e meia"},
       {"Chegou \xe0s 10h45min.", "chegou \xe0s dez e quarenta e cinco"},
+      // The hour's sign written apart after the time says nothing more.
+      {"Joga \xe0s 16:00 h de domingo.", "joga \xe0s dezesseis horas de domingo"},
+      {"Chega \xe0s 9:30 hs e sai.", "chega \xe0s nove e meia e sai"},
       {"Custa R$ 25,50.", "custa vinte e cinco reais e cinquenta centavos"},
       {"Custa US$ 1,00.", "custa um d\xf3lar"},
       {"Custa R$ 0,50.", "custa cinquenta centavos"},
@@ -648,6 +672,11 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // The currency counted by a million's word is no more its gender.
       {"Custa \xa3 2.000.", "custa duas mil libras"},
       {"Custa \xa3 2.000.000.", "custa dois milh\xf5" "es de libras"},
+      // The news' short forms of the million words are read as the words.
+      {"Lucrou R$ 1,2 bi no ano.", "lucrou um v\xedrgula dois bilh\xe3o de reais no ano"},
+      {"Captou R$ 300 mi.", "captou trezentos milh\xf5" "es de reais"},
+      {"Deve US$ 2 tri.", "deve dois trilh\xf5" "es de d\xf3lares"},
+      {"Custa R$ 3 bis.", "custa tr\xeas reais bis"},
       {"De 3-5 anos.", "de tr\xeas a cinco anos"},
       // A date's year joins its last group with "e" as the number alone
       // does, and only where the number does.
@@ -655,6 +684,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Em 3/1/2100 fui.", "em tr\xeas de um de dois mil e cem fui"},
       {"Em 3/1/1985 fui.", "em tr\xeas de um de mil novecentos e oitenta e cinco fui"},
       {"Em 2027 fui.", "em dois mil e vinte e sete fui"},
+      // A year range before a verb: the noun past the verb counts neither
+      // year, so both stay masculine.
+      {"Entre 1990-1995 houve crise.",
+       "entre mil novecentos e noventa a mil novecentos e noventa e cinco houve crise"},
   };
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "waits for the sentence loop";
   PTBR_AMOUNTS_NEEDS("letter_sequence", "convert_digits_to_words", "convert_por_digits_to_words", "end_of_word",

@@ -733,6 +733,21 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"O 2\xba km.", "o segundo quil\xf4metro"},
       {"O 1\xba m\xb2.", "o primeiro metro quadrado"},
       {"O 1\xba colocado correu 3 km.", "o primeiro colocado correu tr\xeas quil\xf4metros"},
+      // After an article or "por" the unit is one unit, counted by no
+      // number; with no such word before it and no number after it, it
+      // stays plural.
+      {"Custa R$ 4 reais o kg.", "custa quatro reais o quilograma"},
+      {"Custa 3 reais por km.", "custa tr\xeas reais por quil\xf4metro"},
+      {"Vende a dz por 5 reais.", "vende a d\xfazia por cinco reais"},
+      {"Comprei 2 kg e o kg subiu.", "comprei dois quilogramas e o quilograma subiu"},
+      {"Quantos km faltam?", "quantos quil\xf4metros faltam"},
+      // A recipe's cup and a prescription's tablet; cp is a tablet only
+      // after a number.
+      {"Junte 1 x\xed" "c. de a\xe7\xfa" "car.", "junte uma x\xed" "cara de a\xe7\xfa" "car"},
+      {"Tome 2 cp. ao dia.", "tome dois comprimidos ao dia"},
+      {"O cp do texto.", "o c\xea p\xea do texto"},
+      // Before the number it marks, the unit is the milestone's.
+      {"Fica na BR-116, km 45.", "fica na b\xea erre cento e dezesseis quil\xf4metro quarenta e cinco"},
   });
 }
 

@@ -332,6 +332,15 @@ TEST_F(Feminine, NounsMakeTheirNumbersFeminine) {
       {"1 só/adv casa/nounadj", "gendr no no", "", "uma só casa"},
       {"a/:det segund Guerra/nounadj", "no roman no", "", "a segunda Guerra"},
       {"1 livro/nounadj", "gendr no", "", "um livro"},
+      // A verb ends the search: the noun past it is not the one counted
+      // (em 1990 houve crise), whatever stands before the verb.
+      {"mil novecent e noventa houve/verb crise/nounadj", "gendr gendr gendr gendr no no", "",
+       "mil novecentos e noventa houve crise"},
+      {"2 são/aux casas/nounadj:::pl", "gendr no no", "", "dois são casas"},
+      {"2 novas/nounadj casas/nounadj:::pl", "gendr no no", "", "duas novas casas"},
+      // Another number's words are no noun: the search passes them.
+      {"2 ou seis/nounadj::num casas/nounadj:::pl", "gendr no no no", "", "duas ou seis casas"},
+      {"1 de dez/nounadj::num", "gendr no no", "", "um de dez"},
   };
   for (const AgreementCase& c : cases) agree(c);
 }

@@ -289,6 +289,9 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
       {"D.ª", other, "dona"},                  {"Exª", other, "excelência"},
       {"S.ª", other, "senhoria"},
       {"s/n", other, "sem número"},            {"S/N", other, "sem número"},
+      // A rate's basis points (50 p.b. was pê bê).
+      {"p.b", other, "pontos-base"},           {"p.b", one, "ponto-base"},
+      {"a.m", other, "ao mês"},
   };
   for (const auto& c : cases) {
     fresh();
