@@ -20,7 +20,8 @@ using rvm::PtrVar;
   X(Value, ord, "word.subcat=ord")              \
   X(Text, one, "phrasing.agree_un")             \
   X(Text, hundreds, "phrasing.agree_hundreds")  \
-  X(Texts, joiners, "phrasing.between_numbers char.hyphen_range char.hyphen phrasing.numbers_or phrasing.numbers_or_before_o") \
+  X(Texts, joiners,                                                                 \
+    "phrasing.between_numbers char.hyphen_range char.hyphen phrasing.numbers_or phrasing.numbers_or_before_o") \
   X(Set, ordinal_stems, "adjectives.ordinal_stems")                          \
   X(Texts, ordinal_endings, "disambiguation.ending_o disambiguation.ending_a") \
   X(Text, plural_ending, "disambiguation.ending_s")                          \

@@ -273,9 +273,10 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // before is reckoned by (R$ 3,99/kg: barra quilograma, not quilogramas).
   // Nor does one after an article or "por" (R$ 4 o kg, 3 reais por km),
   // nor one before the number it marks (BR-116, km 45: the milestone).
-  if (ending == Ending::plural && !after_slash &&
-      (after_number || !(lang_common::text::word_before_in(r, u, start.get(), u.one_unit_before) || number_after(r, u, to))))
-    r.call(u.plural, at, to);
+  auto one_unit = [&] {
+    return lang_common::text::word_before_in(r, u, start.get(), u.one_unit_before) || number_after(r, u, to);
+  };
+  if (ending == Ending::plural && !after_slash && (after_number || !one_unit())) r.call(u.plural, at, to);
   r.call(u.uppercase, at, capital);
   return true;
 }

@@ -331,7 +331,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"Cobran 10 M\x80 al a\xf1o y 1 M\x80 al mes.",                                                         \
    "[cobran diez millones de euros al a\xf1o y un mill\xf3n de euros al mes]"},                           \
   {"Gan\xf3 500 mdp y debe 1 MDD.", "[gan\xf3 quinientos millones de pesos y debe un mill\xf3n de d\xf3lares]"}, \
-  {"Sube 25 p.b. en el C.P. 06600.", "[sube veinticinco puntos b\xe1sicos en el c\xf3" "digo postal seis mil seiscientos]"}
+  {"Sube 25 p.b. en el C.P. 06600.",                                                                      \
+   "[sube veinticinco puntos b\xe1sicos en el c\xf3" "digo postal seis mil seiscientos]"}
 
 TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
 
