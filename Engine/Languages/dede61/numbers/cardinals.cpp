@@ -138,6 +138,7 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Rule, date, "convert_ger_date")                      \
   X(Rule, time, "convert_ger_time")                      \
   X(Rule, single_chars, "single_chars")                  \
+  X(Rule, single_digit, "convert_single_digit")          \
   X(Rule, year, "identify_ger_year")                     \
   X(Rule, fraction, "convert_ger_fraction")              \
   X(Rule, cardinal, "convert_digits")                    \
@@ -154,7 +155,7 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   const rvm::IntVar a = r.int_local(0), b = r.int_local(0);
   if (r.call(u.money, start, end, a, b) || r.call(u.date, start, end) || r.call(u.time, start, end)) return true;
-  bool cardinal_read = false;
+  bool cardinal_read = false, zero_led = false;
   // A day written with its zero before its ordinal period (am 05. Jan.):
   // the digit after the zero is the ordinal, as in a date (05.01.); read
   // digit by digit it was "null fünfsten".
@@ -172,11 +173,16 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
     }
   }
   if (r.token_named(in.after(start.get()), u.digits[0])) {
-    // A leading zero: the digits are read one by one.
+    // A leading zero: the digits are read one by one. A zero alone is
+    // read as any other digit, so that its ordinal is the nullte, not
+    // nullste.
     uint32_t x = rvm::tok_right(in.after(start.get()));
-    for (int n = 0; n < InputChars::kMaxRun && in.next_is(x, u.digit); ++n) x = rvm::tok_right(in.after(x));
+    for (int n = 0; n < InputChars::kMaxRun && in.next_is(x, u.digit); ++n) {
+      x = rvm::tok_right(in.after(x));
+      zero_led = true;
+    }
     end.set(r, x);
-    r.call(u.single_chars, start, end);
+    r.call(zero_led ? u.single_chars : u.single_digit, start, end);
     cardinal_read = true;
   } else if (r.call(u.year, start, end)) {
     cardinal_read = true;
@@ -192,7 +198,9 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
     // the span, and the ordinal is made: a period after it (an ellipsis,
     // "am 3...") is no second ordinal's, whose suffix made am drittesten.
     if (r.token_named(in.before(end.get()), u.ordinal_period)) return true;
-    if (r.call(u.ordinal, start, end)) return true;
+    // Digits after a zero, read one by one, count no place: "Am 00. Mai"
+    // made "null nullsten" (a day 05. was taken above).
+    if (!zero_led && r.call(u.ordinal, start, end)) return true;
     const PtrVar at = r.ptr_local(end.get());
     if (!r.call(u.point_digits, at, end) && r.call(u.fraction, at, end)) return true;
     r.call(u.compound, start, end, end);
@@ -247,7 +255,7 @@ constexpr int16_t kDateOrdinal = 3;
 #define STEM_NAMES                                                                                        \
   "numbers.ordinal_stem.1 numbers.ordinal_stem.2 numbers.ordinal_stem.3 numbers.ordinal_stem.4 "          \
   "numbers.ordinal_stem.5 numbers.ordinal_stem.6 numbers.ordinal_stem.7 numbers.ordinal_stem.8 "          \
-  "numbers.ordinal_stem.9"
+  "numbers.ordinal_stem.9 numbers.ordinal_stem.0"
 #define SINGLE_DIGIT_USES(X)                       \
   NUMBER_CHAR_USES(X)                              \
   ORDINAL_TEST_USES(X)                             \
@@ -276,7 +284,8 @@ bool convert_ger_single_digit(rvm::Rule& r, const SingleDigitUses& u, PtrVar sta
   // span, where the ordinal reader took it for an ordinal's period still
   // to come: the ordinal is made all the same (not dritteste).
   const bool period_kept = after.get() == end.get();
-  if (d >= 1) r.insert(u.stems[d - 1], start, end);
+  // The zero's stem is last in the list (der 0. Spieltag: nullte).
+  if (d >= 0) r.insert(u.stems[d == 0 ? 9 : d - 1], start, end);
   ordinal_span(r, u, end, after);
   if (period_kept) u.ordinal_form.set(r, kOrdinalMade);
   return true;

@@ -95,6 +95,8 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Texts, one_names, kOneNames)                                    \
   X(Action, a_half, "char_names:half")                              \
   X(Text, half, "char.half")                                        \
+  X(Set, place_words, "one.place_words")                            \
+  X(Rule, previous_word, "find_previous_word")                      \
   X(Rule, fraction_case, "add_case_to_ger_fraction")                \
   X(Rule, lowercase, "convert_to_lowercase")                        \
   X(Rule, space, "insert_space")                                    \
@@ -113,7 +115,16 @@ const Text* plain_name(const GerCharNameUses& p, int32_t action) {
 
 
 // The one's case: the first test of the list that holds.
-int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
+// A one written alone after a word that names a place in a series
+// (Satz 1, Gleis 1) numbers the place.
+bool numbers_a_place(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
+  if (u.digit_count.get(r) > 1) return false;
+  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+  return r.call(u.previous_word, word_start, word_end, start) &&
+         r.in_set(u.place_words, u.inp.number, word_start, word_end);
+}
+
+int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const PtrVar& end) {
   const int16_t form = u.ordinal_form.get(r);
   const auto after = [&] { return r.scan(end, u.inp, rvm::rightwards); };
   if (u.spell_mode.get(r) != u.spell_off.get(r)) return kSpelled;
@@ -127,7 +138,8 @@ int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
   }
   if (form == kFormHour) return kHour;
   if (form == kFormMoney) return kMoney;
-  if (after() && r.text(u.blank) && r.is(u.upper) && r.is(u.letter)) return kBeforeCapital;
+  if (after() && r.text(u.blank) && r.is(u.upper) && r.is(u.letter) && !numbers_a_place(r, u, start))
+    return kBeforeCapital;
   // A currency sign read by its name stands for its noun (1 $: ein Dollar).
   for (const Text& sign : u.currency_signs.member)
     if (after() && r.text(u.blank) && r.text(sign)) return kBeforeCapital;
@@ -161,7 +173,7 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
   else if (action == u.a_squared) name = form == kFormRange ? &u.squared_range : &u.squared;
   else if (action == u.a_cubed) name = form == kFormRange ? &u.cubed_range : &u.cubed;
   else if (action == u.a_slash) name = u.slash_before_measure.get(r) == 1 ? &u.slash_measure : &u.slash;
-  else if (action == u.a_one) name = &u.one_names[one_case(r, u, end)];
+  else if (action == u.a_one) name = &u.one_names[one_case(r, u, start, end)];
   else if (action == u.a_half) {
     // The half takes the case ending of the fraction it ends; after a
     // one-digit number it is left as the fraction reader made it.

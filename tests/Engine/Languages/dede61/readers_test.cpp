@@ -277,6 +277,19 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // read as its cardinals, in one sentence.
       {"Er kam am 3... und ging", "er kam am drei und ging"},
       {"3... 2... 1... los", "drei zwei eins los"},
+      // A one after a word that names a place in a series is its number
+      // before a capital too; before a noun it counts, ein.
+      {"Nach \xa7 823 Abs. 1 Satz 1 BGB gilt", "nach paragraf achthundert dreiundzwanzig absatz eins satz eins beh geh beh gilt"},
+      {"Ab Gleis 1 Richtung Bonn", "ab gleis eins richtung bonn"},
+      {"Er hat 1 Auto", "er hat ein auto"},
+      // A sign before an adjective ending makes one word with the number;
+      // the per-mille's word drops its e.
+      {"Eine 5\x89ige L\xf6sung", "eine f\xfcnfpromillige l\xf6sung"},
+      {"Eine 5%ige L\xf6sung", "eine f\xfcnfprozentige l\xf6sung"},
+      // Zeros read one by one number no day; a lone zero's ordinal is the
+      // nullte.
+      {"Am 00. Mai kam er", "am null null"},
+      {"Der 0. Spieltag kam", "der nullte spieltag kam"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
