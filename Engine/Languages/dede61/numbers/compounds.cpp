@@ -31,6 +31,9 @@ using text::InputChars;
   X(Text, sign, "compounds.sign")                          \
   X(Text, sign_word, "compounds.sign_word")                \
   X(Text, mille_sign, "compounds.mille_sign")              \
+  X(Text, times, "compounds.times")                        \
+  X(Text, blank, "blank")                                  \
+  X(Value, lower, "inp.letcase=lower")                     \
   X(Text, mille_word, "compounds.mille_word")              \
   X(Text, direct_a, "compounds.direct_a")                  \
   X(Text, direct_b, "compounds.direct_b")                  \
@@ -87,6 +90,16 @@ bool process_number_compound(rvm::Rule& r, const CompoundUses& u, PtrVar start, 
     if (in.take(y, u.short_a) || in.take(y, u.short_b)) {
       c = y;
       if (joined) b = x;
+    } else if (!joined && in.take(y, u.times) && !in.next_is(y, u.letter)) {
+      // The x of a count before a word in small letters is mal (3x
+      // täglich: dreimal); before a digit, a sign or a capital it is left
+      // to the letters (3x4, 3x + 2).
+      uint32_t z = y;
+      if (in.take(z, u.blank) && in.next_is(z, u.lower) && in.next_is(z, u.letter)) {
+        c = y;
+        sign_end = y;
+        sign_word = &u.short_a;
+      }
     }
   }
   // c. The sign before an adjective ending (5%ige, 5‰ige).

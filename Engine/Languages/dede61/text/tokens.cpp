@@ -36,14 +36,17 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, siehe_unten) R(X, unter_anderem) R(X, eingetragener_verein) R(X, und_oder) R(X, ohne_befund)   \
       R(X, ohne_gewaehr) R(X, care_of) R(X, okay) R(X, plus_minus) R(X, weiblich_maennlich_divers)  \
       R(X, zum_beispiel) R(X, das_heisst) GER_UNIT_TOKENS(R, X) GER_LETTER_UNIT_TOKENS(R, X) R(X, euro) R(X, us_dollar) R(X, franken) R(X, email) \
-      R(X, usa) R(X, grad_celsius) R(X, grad_fahrenheit) R(X, paragrafen) R(X, hauptbahnhof)
+      R(X, usa) R(X, grad_celsius) R(X, grad_fahrenheit) R(X, paragrafen) R(X, hauptbahnhof)       \
+      R(X, intravenoes) R(X, intramuskulaer) R(X, subkutan) R(X, nach_verlaengerung)              \
+      R(X, nach_elfmeterschiessen) R(X, sommersemester) R(X, wintersemester) R(X, msc) R(X, bsc)  \
+      R(X, ma) R(X, ba)
 // The units written in small letters, nouns after a number like any other:
 // the stand-alone one before them is "ein" (ein Kilogramm), as before a
 // capitalised word, where the digit's reader had only small letters to go
 // by.
 #define GER_UNIT_TOKENS(R, X)                                                                     \
   R(X, kilogramm) R(X, kilometer) R(X, zentimeter) R(X, millimeter) R(X, milliliter) R(X, quadratmeter) \
-      R(X, kubikmeter) R(X, kilometer_pro_stunde) R(X, hertz)
+      R(X, kubikmeter) R(X, kilometer_pro_stunde) R(X, hertz) R(X, milligramm) R(X, essloeffel) R(X, teeloeffel)
 // The units a single letter writes: alone, or after a word, the letter is
 // most often meant ("Vitamin A", "Typ A"); after a number, or after a
 // slash read as "pro" before them (m/s), the unit. Those whose name takes
@@ -129,6 +132,12 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     GER_LETTER_UNIT_PLURAL_TOKENS(GER_UNIT_PLURAL_CASE, X)
 #undef GER_UNIT_PLURAL_CASE
   }
+  // The caller marks the end of what is read again at the token's end:
+  // past the full stop the reading replaced, whose place is gone from the
+  // chart. Left before it, the mark was never passed, and no later token
+  // of the sentence was looked up ("z.B. hier und z.B. dort" spelled the
+  // second).
+  right.set(r, to.get());
   if (capitalised) {
     const uint32_t start = u.action_start.get(r);
     const uint32_t c = r.on_stream(start, u.inp.number) ? r.next_token(start, u.inp.number) : 0;

@@ -202,7 +202,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Es kostet \x80 12,50", "es kostet zw\xf6lf euro f\xfcnfzig cent"},
       {"Es kostet $ 3,20", "es kostet drei dollar zwanzig cent"},
       {"Der \x80 fiel um 2 Prozent", "der euro fiel um zwei prozent"},
-      {"USD 5", "us dollar f\xfcnf"},
+      {"USD 5", "uh ess dollar f\xfcnf"},
       {"CHF 20", "franken zwanzig"},
       {"Ca. 5 Leute kamen", "zirka f\xfcnf leute kamen"},
       // A century after its ordinal is one (it took the plural ending).
@@ -240,8 +240,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Es dauert 1 Sek. oder 2 Sek.", "es dauert eine sekunde oder zwei sekunden"},
       {"Es dauert 1.000 Std. lang", "es dauert eintausend stunden lang"},
       // The last digit of a decimal is no one a noun agrees with (eins
-      // komma eine stunde was read).
-      {"Es dauert 1,1 Std. lang", "es dauert eins komma eins stunde lang"},
+      // komma eine stunde was read), and the noun after a decimal is plural.
+      {"Es dauert 1,1 Std. lang", "es dauert eins komma eins stunden lang"},
+      {"Es kostet 2,1 Mio. Euro", "es kostet zwei komma eins millionen euro"},
       {"Es kostet 1 Mio. Euro", "es kostet eine million euro"},
       {"Es kostet 1 Mrd. oder 3 Mrd. Euro", "es kostet eine milliarde oder drei milliarden euro"},
       {"Es kostet 1,5 Mio. Euro", "es kostet eins komma f\xfcnf millionen euro"},
@@ -290,6 +291,32 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // nullte.
       {"Am 00. Mai kam er", "am null null"},
       {"Der 0. Spieltag kam", "der nullte spieltag kam"},
+      // A report's, a leaflet's, a recipe's, a match's and a university's
+      // abbreviations and units (spelled, and their periods ended the
+      // sentence).
+      {"Der Umsatz lag im Vj. bei 1,1 Mrd. Euro", "der umsatz lag im vorjahr bei eins komma eins milliarden euro"},
+      {"Kinder erhalten 2-mal tgl. 5 ml Saft", "kinder erhalten zweimal t\xe4glich f\xfcnf milliliter saft"},
+      {"Die L\xf6sung wird i.v. gegeben", "die l\xf6sung wird intraven\xf6s gegeben"},
+      {"Je 500 mg Paracetamol", "je f\xfcnfhundert milligramm paracetamol"},
+      {"F\xfcr 4 Pers. 2 EL Zucker und 1 TL Salz",
+       "f\xfcr vier personen zwei essl\xf6" "ffel zucker und ein teel\xf6" "ffel salz"},
+      {"Eine Msp. Muskat und 1 Pck. Backpulver", "eine messerspitze muskat und ein p\xe4" "ckchen backpulver"},
+      {"Den Teig 25-30 Min. backen", "den teig f\xfcnfundzwanzig bis drei\xdfig minuten backen"},
+      {"Er gewann 2:1 n.V. und 5:4 n.E. in Kiel",
+       "er gewann zwei zu eins nach verl\xe4ngerung und f\xfcnf zu vier nach elfmeterschie\xdf" "en in kiel"},
+      {"Er hat 78 Pkt. gesammelt", "er hat achtundsiebzig punkte gesammelt"},
+      {"Im WS und im SoSe liest Prof. em. Schulz pro Sem. zweimal",
+       "im wintersemester und im sommersemester liest professor emeritus schulz pro semester zweimal"},
+      {"Er hat einen B.A. und einen M.Sc. in Physik", "er hat einen beh ah und einen emm ess zeh in physik"},
+      {"Der RE 5 und das OLG", "der err eh f\xfcnf und das oh ell geh"},
+      // The x of a count before a small word is mal; between digits or
+      // before a sign it is the letter.
+      {"Nehmen Sie 3x t\xe4glich 2 Tabletten", "nehmen sie dreimal t\xe4glich zwei tabletten"},
+      {"Es ist 3x4 gro\xdf", "es ist drei ix vier gro\xdf"},
+      // A token the dictionary read with its full stop leaves the next one
+      // to be looked up too (the second was spelled, and its stop ended the
+      // sentence).
+      {"Es gilt z.B. hier und z.B. dort", "es gilt zum beispiel hier und zum beispiel dort"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
