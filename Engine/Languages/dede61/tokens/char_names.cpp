@@ -96,6 +96,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Action, a_half, "char_names:half")                              \
   X(Text, half, "char.half")                                        \
   X(Set, place_words, "one.place_words")                            \
+  X(Stream, char_count, "char_count")                               \
   X(Rule, previous_word, "find_previous_word")                      \
   X(Rule, fraction_case, "add_case_to_ger_fraction")                \
   X(Rule, lowercase, "convert_to_lowercase")                        \
@@ -116,9 +117,18 @@ const Text* plain_name(const GerCharNameUses& p, int32_t action) {
 
 // The one's case: the first test of the list that holds.
 // A one written alone after a word that names a place in a series
-// (Satz 1, Gleis 1) numbers the place.
+// (Satz 1, Gleis 1) numbers the place; one written against letters in
+// the same input token (A1, B1) ends a code.
 bool numbers_a_place(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
   if (u.digit_count.get(r) > 1) return false;
+  const uint32_t token = r.context(start.get(), u.char_count, rvm::leftwards);
+  if (token != 0) {
+    const PtrVar p = r.ptr_local(token);
+    for (int n = 0; n < 64 && r.scan(p, u.inp, rvm::rightwards) && !r.at(start) && r.token_next(u.inp); ++n) {
+      if (r.is(u.letter)) return true;
+      if (!(r.over_token() && r.keep_scan(p))) break;
+    }
+  }
   const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
   return r.call(u.previous_word, word_start, word_end, start) &&
          r.in_set(u.place_words, u.inp.number, word_start, word_end);
