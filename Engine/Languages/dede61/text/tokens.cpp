@@ -55,7 +55,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
 #define GER_LETTER_UNIT_TOKENS(R, X)                                                                     \
   R(X, meter) R(X, gramm) R(X, liter) R(X, volt) R(X, watt) R(X, ampere) R(X, kelvin) R(X, newton) R(X, joule) \
       GER_LETTER_UNIT_PLURAL_TOKENS(R, X)
-#define GER_LETTER_UNIT_PLURAL_TOKENS(R, X) R(X, sekunde) R(X, stunde) R(X, tonne)
+#define GER_LETTER_UNIT_PLURAL_TOKENS(R, X) R(X, sekunde) R(X, stunde) R(X, tonne) R(X, minute)
 #define GER_TOKEN_ROW(X, n) X(Action, a_##n, "ger_token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define GER_UNIT_PLURAL_ROW(X, n) X(Text, plural_##n, "tokens." #n ".plural")
 
