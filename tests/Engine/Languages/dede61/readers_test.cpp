@@ -311,6 +311,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "im wintersemester und im sommersemester liest professor emeritus schulz pro semester zweimal"},
       {"Er hat einen B.A. und einen M.Sc. in Physik", "er hat einen beh ah und einen emm ess zeh in physik"},
       {"Der RE 5 und das OLG", "der err eh f\xfcnf und das oh ell geh"},
+      {"Frau Dr. rer. nat. Lange an der TU Berlin", "frau doktor rerum naturalium lange an der teh uh berlin"},
+      {"Ab Bstg. 4 fahren", "ab bahnsteig vier fahren"},
+      {"Man nimmt 1-2 Tabletten", "man nimmt eins bis zwei tabletten"},
       // The x of a count before a small word is mal; between digits or
       // before a sign it is the letter.
       {"Nehmen Sie 3x t\xe4glich 2 Tabletten", "nehmen sie dreimal t\xe4glich zwei tabletten"},
