@@ -60,7 +60,9 @@ using rvm::use::Text;
   R(X, siehe, "abbr.alternative abbr.siehe abbr.siehe.1 abbr.siehe.1.word abbr.alternative abbr.siehe "      \
               "abbr.siehe.2 abbr.siehe.2.word") \
   R(X, e, "abbr.alternative abbr.e abbr.e.1 abbr.e.1.word")                                                \
-  R(X, p, "abbr.alternative abbr.p abbr.p.1 abbr.p.1.word")
+  R(X, p, "abbr.alternative abbr.p abbr.p.1 abbr.p.1.word")                                                \
+  R(X, n, "abbr.alternative abbr.n abbr.n.1 abbr.n.1.word abbr.alternative abbr.n abbr.n.2 abbr.n.2.word "  \
+          "abbr.alternative abbr.n abbr.n.3 abbr.n.3.word")
 
 #define ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, n_##n, "abbr." #n)
 #define ABBR_PLURAL_ROW(X, n) ABBR_ROW(X, n) X(Text, plural_##n, "abbr." #n ".plural")

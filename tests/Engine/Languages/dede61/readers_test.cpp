@@ -313,6 +313,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Der RE 5 und das OLG", "der err eh f\xfcnf und das oh ell geh"},
       {"Frau Dr. rer. nat. Lange an der TU Berlin", "frau doktor rerum naturalium lange an der teh uh berlin"},
       {"Ab Bstg. 4 fahren", "ab bahnsteig vier fahren"},
+      {"Um 300 n. Chr. und 30 v.Chr. und 2:1 n. V. und 5 \xb5g",
+       "um dreihundert nach christus und drei\xdfig vor christus und zwei zu eins nach verl\xe4ngerung und f\xfcnf mikrogramm"},
       {"Man nimmt 1-2 Tabletten", "man nimmt eins bis zwei tabletten"},
       // The x of a count before a small word is mal; between digits or
       // before a sign it is the letter.
