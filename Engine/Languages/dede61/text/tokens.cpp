@@ -10,6 +10,7 @@
 #include "Engine/Runtime/chart/rvm_access.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Languages/dede61/dede61_program.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/dede61/numbers/one_agreement.h"
 #include "Engine/Languages/dede61/text/text.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
@@ -75,6 +76,11 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Value, apostrophe, "inp.name='")                 \
   X(Set, measure_units, "measure_units")             \
   X(Set, feminine, "abbr.feminine")                  \
+  X(Text, period, "period")                          \
+  X(Text, ellipsis_rest, "ellipsis.two")             \
+  X(Rule, end_of_sentence, "end_of_sentence")        \
+  X(Text, year, "tokens.jahr")                       \
+  X(Text, years, "tokens.jahr.plural")               \
   GER_ONE_AGREEMENT_USES(X)                          \
   GER_LETTER_UNIT_PLURAL_TOKENS(GER_UNIT_PLURAL_ROW, X) \
   GER_TOKENS(GER_TOKEN_ROW, X)
@@ -113,6 +119,12 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   GER_LETTER_UNIT_TOKENS(GER_LETTER_UNIT_CASE, X)
 #undef GER_LETTER_UNIT_CASE
   if (letter_unit && !letter_unit_context(r, u, action, left, right)) return false;
+  // A J after a number with a full stop of its own is the years of an age
+  // (Kinder ab 6 J.), as in a leaflet; the joule is written without one.
+  const rvm::PtrVar past_period = r.ptr_local();
+  const bool years =
+      action == u.a_joule && lang_common::text::period_is_words_own(r, u, right, past_period);
+  if (years) reading = &u.year;
   const bool after_number = u.previous_kind.get(r) == u.number_kind.get(r);
   const rvm::PtrVar from = r.ptr_local(u.action_start.get(r)), to = r.ptr_local(u.action_end.get(r));
   // A full stop after the token that does not end the sentence is the
@@ -132,6 +144,7 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   if (action == u.a_##n && after_number && !one && !r.insert(u.plural_##n, from, to)) return false;
     GER_LETTER_UNIT_PLURAL_TOKENS(GER_UNIT_PLURAL_CASE, X)
 #undef GER_UNIT_PLURAL_CASE
+    if (years && after_number && !one && !r.insert(u.years, from, to)) return false;
   }
   // The caller marks the end of what is read again at the token's end:
   // past the full stop the reading replaced, whose place is gone from the
@@ -153,7 +166,7 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
 }  // namespace
 
 RVM_SHARED(tok_dict);
-RVM_SHARED(ger_tok_dict);
+RVM_SHARED_LOCALS(ger_tok_dict, 12);
 
 int32_t input_next(void* instance, uint32_t& position) {
   if (instance == nullptr || position == 0 || !rvm::in_stream(instance, position, kInp)) return -1;

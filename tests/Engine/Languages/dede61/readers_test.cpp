@@ -298,6 +298,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Kinder erhalten 2-mal tgl. 5 ml Saft", "kinder erhalten zweimal t\xe4glich f\xfcnf milliliter saft"},
       {"Die L\xf6sung wird i.v. gegeben", "die l\xf6sung wird intraven\xf6s gegeben"},
       {"Je 500 mg Paracetamol", "je f\xfcnfhundert milligramm paracetamol"},
+      // A J with a full stop of its own after a number is years, the
+      // joule written without one.
+      {"Ab 6 J. oder ab 1 J. mit 5 J", "ab sechs jahre oder ab ein jahr mit f\xfcnf joule"},
       {"Unter 30 ml/min oder 5 min lang", "unter drei\xdfig milliliter pro minute oder f\xfcnf minuten lang"},
       {"Auf der A1 Richtung Bremen", "auf der ah eins richtung bremen"},
       {"F\xfcr 4 Pers. 2 EL Zucker und 1 TL Salz",
