@@ -119,7 +119,7 @@ const Text* plain_name(const GerCharNameUses& p, int32_t action) {
 // A one written alone after a word that names a place in a series
 // (Satz 1, Gleis 1) numbers the place; one written against letters in
 // the same input token (A1, B1) ends a code.
-bool numbers_a_place(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
+bool names_a_place_or_code(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
   if (u.digit_count.get(r) > 1) return false;
   const uint32_t token = r.context(start.get(), u.char_count, rvm::leftwards);
   if (token != 0) {
@@ -148,7 +148,7 @@ int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const 
   }
   if (form == kFormHour) return kHour;
   if (form == kFormMoney) return kMoney;
-  if (after() && r.text(u.blank) && r.is(u.upper) && r.is(u.letter) && !numbers_a_place(r, u, start))
+  if (after() && r.text(u.blank) && r.is(u.upper) && r.is(u.letter) && !names_a_place_or_code(r, u, start))
     return kBeforeCapital;
   // A currency sign read by its name stands for its noun (1 $: ein Dollar).
   for (const Text& sign : u.currency_signs.member)

@@ -85,8 +85,8 @@ RVM_USES(ProcliticLetterSequenceUses, PROCLITIC_LETTER_SEQUENCE_USES);
   X(Rule, adjust_ending, "adjust_case_ending")
 RVM_USES(FinnishLetterSequenceUses, FINNISH_LETTER_SEQUENCE_USES);
 
-// A run of small letters that ends in capitals, with a capital after a
-// small letter (EuGH, AfD, StPO, BVerfG, ChatGPT, NetzDG, iOS): a court's,
+// A run with small letters in it that ends in capitals after a small
+// letter (EuGH, AfD, StPO, BVerfG, ChatGPT, NetzDG, iOS): a court's,
 // a law's or a party's name, or a word with a code after it. The acronym
 // reading takes only runs of capitals, so the word reading had them
 // ("eugh", "afd"). The capitals after the last small letter are spelled; a

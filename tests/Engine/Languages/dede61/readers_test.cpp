@@ -280,7 +280,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"3... 2... 1... los", "drei zwei eins los"},
       // A one after a word that names a place in a series is its number
       // before a capital too; before a noun it counts, ein.
-      {"Nach \xa7 823 Abs. 1 Satz 1 BGB gilt", "nach paragraf achthundert dreiundzwanzig absatz eins satz eins beh geh beh gilt"},
+      {"Nach \xa7 823 Abs. 1 Satz 1 BGB gilt",
+       "nach paragraf achthundert dreiundzwanzig absatz eins satz eins beh geh beh gilt"},
       {"Ab Gleis 1 Richtung Bonn", "ab gleis eins richtung bonn"},
       {"Er hat 1 Auto", "er hat ein auto"},
       // A sign before an adjective ending makes one word with the number;
@@ -317,7 +318,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Frau Dr. rer. nat. Lange an der TU Berlin", "frau doktor rerum naturalium lange an der teh uh berlin"},
       {"Ab Bstg. 4 fahren", "ab bahnsteig vier fahren"},
       {"Um 300 n. Chr. und 30 v.Chr. und 2:1 n. V. und 5 \xb5g",
-       "um dreihundert nach christus und drei\xdfig vor christus und zwei zu eins nach verl\xe4ngerung und f\xfcnf mikrogramm"},
+       "um dreihundert nach christus und drei\xdfig vor christus und zwei zu eins nach verl\xe4ngerung und "
+       "f\xfcnf mikrogramm"},
       {"Man nimmt 1-2 Tabletten", "man nimmt eins bis zwei tabletten"},
       // The x of a count before a small word is mal; between digits or
       // before a sign it is the letter.
