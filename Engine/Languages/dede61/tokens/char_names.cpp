@@ -18,10 +18,10 @@ using rvm::use::Text;
 constexpr char kOneNames[] =
     "char.one_spelled char.one_time char.one_decimal char.one_before_clock_word char.one_hour "
     "char.one_money char.one_before_capital char.one_fraction char.one_before_period_digit "
-    "char.one_before_digit char.one_before_fraction char.one";
+    "char.one_before_digit char.one_before_fraction char.one char.one_before_feminine";
 enum OneCase {
   kSpelled, kTime, kDecimal, kBeforeClockWord, kHour, kMoney, kBeforeCapital, kFraction,
-  kBeforePeriodDigit, kBeforeDigit, kBeforeFraction, kOneDefault
+  kBeforePeriodDigit, kBeforeDigit, kBeforeFraction, kOneDefault, kBeforeFeminine
 };
 
 // The ordinal forms the names test: after a clock time, in an hour, in a
@@ -98,6 +98,8 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Set, place_words, "one.place_words")                            \
   X(Stream, char_count, "char_count")                               \
   X(Rule, previous_word, "find_previous_word")                      \
+  X(Rule, next_word, "find_next_word")                              \
+  X(Set, feminine_measures, "half_case_words")                      \
   X(Rule, fraction_case, "add_case_to_ger_fraction")                \
   X(Rule, lowercase, "convert_to_lowercase")                        \
   X(Rule, space, "insert_space")                                    \
@@ -148,8 +150,14 @@ int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const 
   }
   if (form == kFormHour) return kHour;
   if (form == kFormMoney) return kMoney;
-  if (after() && r.text(u.blank) && r.is(u.upper) && r.is(u.letter) && !names_a_place_or_code(r, u, start))
-    return kBeforeCapital;
+  if (after() && r.text(u.blank) && r.is(u.upper) && r.is(u.letter) && !names_a_place_or_code(r, u, start)) {
+    // Before a feminine noun of measure one is eine (1 Stunde, 1 Tablette),
+    // as the half before it takes its e.
+    const PtrVar from = r.ptr_local(end.get()), word_start = r.ptr_local(), word_end = r.ptr_local();
+    const bool feminine = r.call(u.next_word, from, word_start, word_end) &&
+                          r.in_set(u.feminine_measures, u.inp.number, word_start, word_end);
+    return feminine ? kBeforeFeminine : kBeforeCapital;
+  }
   // A currency sign read by its name stands for its noun (1 $: ein Dollar).
   for (const Text& sign : u.currency_signs.member)
     if (after() && r.text(u.blank) && r.text(sign)) return kBeforeCapital;
@@ -222,7 +230,7 @@ bool preceding_disk_word(rvm::Rule& r, const DiskWordUses& u, PtrVar at) {
 // The program's hook for the name: the German reader while German is in
 // force.
 RVM_SHARED_AS(char_name, (lang_common::frame::language_test_hook<CharNameUses>));
-RVM_SHARED(ger_char_name);
+RVM_SHARED_LOCALS(ger_char_name, 12);
 RVM_SHARED_LOCALS(preceding_disk_word, 2);
 
 }  // namespace dede61::tokens

@@ -284,6 +284,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "nach paragraf achthundert dreiundzwanzig absatz eins satz eins beh geh beh gilt"},
       {"Ab Gleis 1 Richtung Bonn", "ab gleis eins richtung bonn"},
       {"Er hat 1 Auto", "er hat ein auto"},
+      // Before a feminine noun of measure one is eine, as the half is halbe.
+      {"Es dauert 1 Stunde", "es dauert eine stunde"},
+      {"Man nimmt 1 Tablette", "man nimmt eine tablette"},
       // A sign before an adjective ending makes one word with the number;
       // the per-mille's word drops its e.
       {"Eine 5\x89ige L\xf6sung", "eine f\xfcnfpromillige l\xf6sung"},
