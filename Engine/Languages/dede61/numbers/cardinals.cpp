@@ -145,8 +145,38 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Rule, ordinal, "convert_ger_ordinal")                \
   X(Rule, point_digits, "add_ger_point_digits")          \
   X(Rule, compound, "process_number_compound")           \
-  X(Rule, ordinal_test, "test_for_ger_ordinal")
+  X(Rule, ordinal_test, "test_for_ger_ordinal")         \
+  X(Text, slash, "fractions.slash")                      \
+  X(Text, blank, "blank")
 RVM_USES(GerDigitsUses, GER_DIGITS_USES);
+
+// A year, a slash and the next year, whole or its last two digits
+// (2025/26, 2025/2026: a season's, a term's, a business year's): the
+// slash is no word, and goes (zweitausend fünfundzwanzig sechsundzwanzig);
+// its name was read between them.
+void join_years(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start) {
+  int year[4] = {0, 0, 0, 0};
+  uint32_t x = start.get();
+  for (int& d : year) {
+    d = in.digit_of(in.after(x), u.digits);
+    if (d < 0) return;
+    x = rvm::tok_right(in.after(x));
+  }
+  if (!((year[0] == 1 && year[1] == 9) || (year[0] == 2 && year[1] == 0))) return;
+  const uint32_t slash_start = x;
+  if (!in.take(x, u.slash)) return;
+  const uint32_t slash_end = x;
+  int next = 0, digits = 0;
+  for (; digits < 4 && in.next_is(x, u.digit); ++digits) {
+    next = next * 10 + in.digit_of(in.after(x), u.digits);
+    x = rvm::tok_right(in.after(x));
+  }
+  const int first = ((year[0] * 10 + year[1]) * 10 + year[2]) * 10 + year[3];
+  if (in.next_is(x, u.digit) || !((digits == 2 && next == (first + 1) % 100) || (digits == 4 && next == first + 1)))
+    return;
+  const PtrVar a = r.ptr_local(slash_start), b = r.ptr_local(slash_end);
+  r.insert(u.blank, a, b);
+}
 
 // The form an ordinal already made leaves (the teens' ordinal ending).
 constexpr int16_t kOrdinalMade = 5;
@@ -155,6 +185,7 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   const rvm::IntVar a = r.int_local(0), b = r.int_local(0);
   if (r.call(u.money, start, end, a, b) || r.call(u.date, start, end) || r.call(u.time, start, end)) return true;
+  join_years(r, u, in, start);
   bool cardinal_read = false, zero_led = false;
   // A day written with its zero before its ordinal period (am 05. Jan.):
   // the digit after the zero is the ordinal, as in a date (05.01.); read
@@ -592,7 +623,7 @@ bool process_trailing_letters(rvm::Rule& r, const GerTrailingLettersUses& u, Ptr
 
 RVM_SHARED_LOCALS(convert_digits_to_words, 4);
 RVM_SHARED(convert_lang_digits_to_words);
-RVM_SHARED_LOCALS(convert_ger_digits_to_words, 8);
+RVM_SHARED_LOCALS(convert_ger_digits_to_words, 10);
 RVM_SHARED(convert_numbers);
 RVM_SHARED(convert_single_digit);
 RVM_SHARED(convert_double);

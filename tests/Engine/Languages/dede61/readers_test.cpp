@@ -324,6 +324,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "um dreihundert nach christus und drei\xdfig vor christus und zwei zu eins nach verl\xe4ngerung und "
        "f\xfcnf mikrogramm"},
       {"Man nimmt 1-2 Tabletten", "man nimmt eins bis zwei tabletten"},
+      // A year, a slash and the next year: the slash goes; before any other
+      // number it keeps its name.
+      {"Im Jahr 2025/26 und 2025/2026", "im jahr zweitausend f\xfcnfundzwanzig sechsundzwanzig und "
+                                        "zweitausend f\xfcnfundzwanzig zweitausend sechsundzwanzig"},
+      {"Az. 2025/12 kam", "aktenzeichen zweitausend f\xfcnfundzwanzig schr\xe4gstrich zw\xf6lf kam"},
       // The x of a count before a small word is mal; between digits or
       // before a sign it is the letter.
       {"Nehmen Sie 3x t\xe4glich 2 Tabletten", "nehmen sie dreimal t\xe4glich zwei tabletten"},
