@@ -138,14 +138,45 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Rule, date, "convert_ger_date")                      \
   X(Rule, time, "convert_ger_time")                      \
   X(Rule, single_chars, "single_chars")                  \
+  X(Rule, single_digit, "convert_single_digit")          \
   X(Rule, year, "identify_ger_year")                     \
   X(Rule, fraction, "convert_ger_fraction")              \
   X(Rule, cardinal, "convert_digits")                    \
   X(Rule, ordinal, "convert_ger_ordinal")                \
   X(Rule, point_digits, "add_ger_point_digits")          \
   X(Rule, compound, "process_number_compound")           \
-  X(Rule, ordinal_test, "test_for_ger_ordinal")
+  X(Rule, ordinal_test, "test_for_ger_ordinal")         \
+  X(Text, slash, "fractions.slash")                      \
+  X(Text, blank, "blank")
 RVM_USES(GerDigitsUses, GER_DIGITS_USES);
+
+// A year, a slash and the next year, whole or its last two digits
+// (2025/26, 2025/2026: a season's, a term's, a business year's): the
+// slash is no word, and goes (zweitausend fünfundzwanzig sechsundzwanzig);
+// its name was read between them.
+void join_years(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start) {
+  int year[4] = {0, 0, 0, 0};
+  uint32_t x = start.get();
+  for (int& d : year) {
+    d = in.digit_of(in.after(x), u.digits);
+    if (d < 0) return;
+    x = rvm::tok_right(in.after(x));
+  }
+  if (!((year[0] == 1 && year[1] == 9) || (year[0] == 2 && year[1] == 0))) return;
+  const uint32_t slash_start = x;
+  if (!in.take(x, u.slash)) return;
+  const uint32_t slash_end = x;
+  int next = 0, digits = 0;
+  for (; digits < 4 && in.next_is(x, u.digit); ++digits) {
+    next = next * 10 + in.digit_of(in.after(x), u.digits);
+    x = rvm::tok_right(in.after(x));
+  }
+  const int first = ((year[0] * 10 + year[1]) * 10 + year[2]) * 10 + year[3];
+  if (in.next_is(x, u.digit) || !((digits == 2 && next == (first + 1) % 100) || (digits == 4 && next == first + 1)))
+    return;
+  const PtrVar a = r.ptr_local(slash_start), b = r.ptr_local(slash_end);
+  r.insert(u.blank, a, b);
+}
 
 // The form an ordinal already made leaves (the teens' ordinal ending).
 constexpr int16_t kOrdinalMade = 5;
@@ -154,7 +185,8 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   const rvm::IntVar a = r.int_local(0), b = r.int_local(0);
   if (r.call(u.money, start, end, a, b) || r.call(u.date, start, end) || r.call(u.time, start, end)) return true;
-  bool cardinal_read = false;
+  join_years(r, u, in, start);
+  bool cardinal_read = false, zero_led = false;
   // A day written with its zero before its ordinal period (am 05. Jan.):
   // the digit after the zero is the ordinal, as in a date (05.01.); read
   // digit by digit it was "null fünfsten".
@@ -172,11 +204,16 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
     }
   }
   if (r.token_named(in.after(start.get()), u.digits[0])) {
-    // A leading zero: the digits are read one by one.
+    // A leading zero: the digits are read one by one. A zero alone is
+    // read as any other digit, so that its ordinal is the nullte, not
+    // nullste.
     uint32_t x = rvm::tok_right(in.after(start.get()));
-    for (int n = 0; n < InputChars::kMaxRun && in.next_is(x, u.digit); ++n) x = rvm::tok_right(in.after(x));
+    for (int n = 0; n < InputChars::kMaxRun && in.next_is(x, u.digit); ++n) {
+      x = rvm::tok_right(in.after(x));
+      zero_led = true;
+    }
     end.set(r, x);
-    r.call(u.single_chars, start, end);
+    r.call(zero_led ? u.single_chars : u.single_digit, start, end);
     cardinal_read = true;
   } else if (r.call(u.year, start, end)) {
     cardinal_read = true;
@@ -192,7 +229,9 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
     // the span, and the ordinal is made: a period after it (an ellipsis,
     // "am 3...") is no second ordinal's, whose suffix made am drittesten.
     if (r.token_named(in.before(end.get()), u.ordinal_period)) return true;
-    if (r.call(u.ordinal, start, end)) return true;
+    // Digits after a zero, read one by one, count no place: "Am 00. Mai"
+    // made "null nullsten" (a day 05. was taken above).
+    if (!zero_led && r.call(u.ordinal, start, end)) return true;
     const PtrVar at = r.ptr_local(end.get());
     if (!r.call(u.point_digits, at, end) && r.call(u.fraction, at, end)) return true;
     r.call(u.compound, start, end, end);
@@ -247,7 +286,7 @@ constexpr int16_t kDateOrdinal = 3;
 #define STEM_NAMES                                                                                        \
   "numbers.ordinal_stem.1 numbers.ordinal_stem.2 numbers.ordinal_stem.3 numbers.ordinal_stem.4 "          \
   "numbers.ordinal_stem.5 numbers.ordinal_stem.6 numbers.ordinal_stem.7 numbers.ordinal_stem.8 "          \
-  "numbers.ordinal_stem.9"
+  "numbers.ordinal_stem.9 numbers.ordinal_stem.0"
 #define SINGLE_DIGIT_USES(X)                       \
   NUMBER_CHAR_USES(X)                              \
   ORDINAL_TEST_USES(X)                             \
@@ -276,7 +315,8 @@ bool convert_ger_single_digit(rvm::Rule& r, const SingleDigitUses& u, PtrVar sta
   // span, where the ordinal reader took it for an ordinal's period still
   // to come: the ordinal is made all the same (not dritteste).
   const bool period_kept = after.get() == end.get();
-  if (d >= 1) r.insert(u.stems[d - 1], start, end);
+  // The zero's stem is last in the list (der 0. Spieltag: nullte).
+  if (d >= 0) r.insert(u.stems[d == 0 ? 9 : d - 1], start, end);
   ordinal_span(r, u, end, after);
   if (period_kept) u.ordinal_form.set(r, kOrdinalMade);
   return true;
@@ -583,7 +623,7 @@ bool process_trailing_letters(rvm::Rule& r, const GerTrailingLettersUses& u, Ptr
 
 RVM_SHARED_LOCALS(convert_digits_to_words, 4);
 RVM_SHARED(convert_lang_digits_to_words);
-RVM_SHARED_LOCALS(convert_ger_digits_to_words, 8);
+RVM_SHARED_LOCALS(convert_ger_digits_to_words, 10);
 RVM_SHARED(convert_numbers);
 RVM_SHARED(convert_single_digit);
 RVM_SHARED(convert_double);

@@ -30,6 +30,11 @@ using text::InputChars;
   X(Text, short_b, "compounds.short_b")                    \
   X(Text, sign, "compounds.sign")                          \
   X(Text, sign_word, "compounds.sign_word")                \
+  X(Text, mille_sign, "compounds.mille_sign")              \
+  X(Text, times, "compounds.times")                        \
+  X(Text, blank, "blank")                                  \
+  X(Value, lower, "inp.letcase=lower")                     \
+  X(Text, mille_word, "compounds.mille_word")              \
   X(Text, direct_a, "compounds.direct_a")                  \
   X(Text, direct_b, "compounds.direct_b")                  \
   X(Text, direct_dative, "compounds.direct_dative")        \
@@ -56,6 +61,7 @@ uint32_t letters_from(const InputChars& in, const CompoundUses& u, uint32_t x, i
 bool process_number_compound(rvm::Rule& r, const CompoundUses& u, PtrVar start, PtrVar number_end, PtrVar end) {
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   uint32_t b = number_end.get(), c = 0, sign_end = 0;
+  const rvm::use::Text* sign_word = &u.sign_word;
   bool suffix_start_set = false;
   int n = 0;
   // a. Letters with an inner marker after a letter (jährig, tägige).
@@ -84,12 +90,24 @@ bool process_number_compound(rvm::Rule& r, const CompoundUses& u, PtrVar start, 
     if (in.take(y, u.short_a) || in.take(y, u.short_b)) {
       c = y;
       if (joined) b = x;
+    } else if (!joined && in.take(y, u.times) && !in.next_is(y, u.letter)) {
+      // The x of a count before a word in small letters is mal (3x
+      // täglich: dreimal); before a digit, a sign or a capital it is left
+      // to the letters (3x4, 3x + 2).
+      uint32_t z = y;
+      if (in.take(z, u.blank) && in.next_is(z, u.lower) && in.next_is(z, u.letter)) {
+        c = y;
+        sign_end = y;
+        sign_word = &u.short_a;
+      }
     }
   }
-  // c. The sign before an adjective ending (5%ige).
+  // c. The sign before an adjective ending (5%ige, 5‰ige).
   if (c == 0) {
     uint32_t x = b;
-    if (in.take(x, u.sign)) {
+    const bool mille = !in.take(x, u.sign) && in.take(x, u.mille_sign);
+    if (mille) sign_word = &u.mille_word;
+    if (x != b) {
       const uint32_t after_sign = x;
       if (in.take(x, u.inner_a) || in.take(x, u.inner_b)) {
         c = letters_from(in, u, x, &n);
@@ -155,7 +173,7 @@ bool process_number_compound(rvm::Rule& r, const CompoundUses& u, PtrVar start, 
   }
   if (sign_end != 0) {
     const PtrVar s = r.ptr_local(sign_end);
-    r.insert(u.sign_word, bb, s);
+    r.insert(*sign_word, bb, s);
   }
   r.call(u.lowercase, bb, cc);
   r.call(u.normalize, bb, cc);

@@ -10,6 +10,7 @@
 #include "Engine/Runtime/chart/rvm_access.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Languages/dede61/dede61_program.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/dede61/numbers/one_agreement.h"
 #include "Engine/Languages/dede61/text/text.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
@@ -36,14 +37,18 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, siehe_unten) R(X, unter_anderem) R(X, eingetragener_verein) R(X, und_oder) R(X, ohne_befund)   \
       R(X, ohne_gewaehr) R(X, care_of) R(X, okay) R(X, plus_minus) R(X, weiblich_maennlich_divers)  \
       R(X, zum_beispiel) R(X, das_heisst) GER_UNIT_TOKENS(R, X) GER_LETTER_UNIT_TOKENS(R, X) R(X, euro) R(X, us_dollar) R(X, franken) R(X, email) \
-      R(X, usa) R(X, grad_celsius) R(X, grad_fahrenheit) R(X, paragrafen) R(X, hauptbahnhof)
+      R(X, usa) R(X, grad_celsius) R(X, grad_fahrenheit) R(X, paragrafen) R(X, hauptbahnhof)       \
+      R(X, intravenoes) R(X, intramuskulaer) R(X, subkutan) R(X, nach_verlaengerung)              \
+      R(X, nach_elfmeterschiessen) R(X, sommersemester) R(X, wintersemester) R(X, msc) R(X, bsc)  \
+      R(X, ma) R(X, ba) R(X, nach_christus) R(X, vor_christus)
 // The units written in small letters, nouns after a number like any other:
 // the stand-alone one before them is "ein" (ein Kilogramm), as before a
 // capitalised word, where the digit's reader had only small letters to go
 // by.
 #define GER_UNIT_TOKENS(R, X)                                                                     \
   R(X, kilogramm) R(X, kilometer) R(X, zentimeter) R(X, millimeter) R(X, milliliter) R(X, quadratmeter) \
-      R(X, kubikmeter) R(X, kilometer_pro_stunde) R(X, hertz)
+      R(X, kubikmeter) R(X, kilometer_pro_stunde) R(X, hertz) R(X, milligramm) R(X, essloeffel) R(X, teeloeffel) \
+      R(X, mikrogramm)
 // The units a single letter writes: alone, or after a word, the letter is
 // most often meant ("Vitamin A", "Typ A"); after a number, or after a
 // slash read as "pro" before them (m/s), the unit. Those whose name takes
@@ -52,7 +57,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
 #define GER_LETTER_UNIT_TOKENS(R, X)                                                                     \
   R(X, meter) R(X, gramm) R(X, liter) R(X, volt) R(X, watt) R(X, ampere) R(X, kelvin) R(X, newton) R(X, joule) \
       GER_LETTER_UNIT_PLURAL_TOKENS(R, X)
-#define GER_LETTER_UNIT_PLURAL_TOKENS(R, X) R(X, sekunde) R(X, stunde) R(X, tonne)
+#define GER_LETTER_UNIT_PLURAL_TOKENS(R, X) R(X, sekunde) R(X, stunde) R(X, tonne) R(X, minute)
 #define GER_TOKEN_ROW(X, n) X(Action, a_##n, "ger_token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define GER_UNIT_PLURAL_ROW(X, n) X(Text, plural_##n, "tokens." #n ".plural")
 
@@ -71,6 +76,11 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Value, apostrophe, "inp.name='")                 \
   X(Set, measure_units, "measure_units")             \
   X(Set, feminine, "abbr.feminine")                  \
+  X(Text, period, "period")                          \
+  X(Text, ellipsis_rest, "ellipsis.two")             \
+  X(Rule, end_of_sentence, "end_of_sentence")        \
+  X(Text, year, "tokens.jahr")                       \
+  X(Text, years, "tokens.jahr.plural")               \
   GER_ONE_AGREEMENT_USES(X)                          \
   GER_LETTER_UNIT_PLURAL_TOKENS(GER_UNIT_PLURAL_ROW, X) \
   GER_TOKENS(GER_TOKEN_ROW, X)
@@ -109,6 +119,12 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   GER_LETTER_UNIT_TOKENS(GER_LETTER_UNIT_CASE, X)
 #undef GER_LETTER_UNIT_CASE
   if (letter_unit && !letter_unit_context(r, u, action, left, right)) return false;
+  // A J after a number with a full stop of its own is the years of an age
+  // (Kinder ab 6 J.), as in a leaflet; the joule is written without one.
+  const rvm::PtrVar past_period = r.ptr_local();
+  const bool years =
+      action == u.a_joule && lang_common::text::period_is_words_own(r, u, right, past_period);
+  if (years) reading = &u.year;
   const bool after_number = u.previous_kind.get(r) == u.number_kind.get(r);
   const rvm::PtrVar from = r.ptr_local(u.action_start.get(r)), to = r.ptr_local(u.action_end.get(r));
   // A full stop after the token that does not end the sentence is the
@@ -128,7 +144,14 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   if (action == u.a_##n && after_number && !one && !r.insert(u.plural_##n, from, to)) return false;
     GER_LETTER_UNIT_PLURAL_TOKENS(GER_UNIT_PLURAL_CASE, X)
 #undef GER_UNIT_PLURAL_CASE
+    if (years && after_number && !one && !r.insert(u.years, from, to)) return false;
   }
+  // The caller marks the end of what is read again at the token's end:
+  // past the full stop the reading replaced, whose place is gone from the
+  // chart. Left before it, the mark was never passed, and no later token
+  // of the sentence was looked up ("z.B. hier und z.B. dort" spelled the
+  // second).
+  right.set(r, to.get());
   if (capitalised) {
     const uint32_t start = u.action_start.get(r);
     const uint32_t c = r.on_stream(start, u.inp.number) ? r.next_token(start, u.inp.number) : 0;
@@ -143,7 +166,7 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
 }  // namespace
 
 RVM_SHARED(tok_dict);
-RVM_SHARED(ger_tok_dict);
+RVM_SHARED_LOCALS(ger_tok_dict, 12);
 
 int32_t input_next(void* instance, uint32_t& position) {
   if (instance == nullptr || position == 0 || !rvm::in_stream(instance, position, kInp)) return -1;

@@ -33,9 +33,12 @@ using rvm::use::Text;
   R(X, di_so) R(X, sa_so) R(X, mwst) R(X, insb) R(X, bes) R(X, einschl) R(X, exkl) R(X, zzt) R(X, hrsg) \
   R(X, tsd) R(X, stk) R(X, bhf) R(X, gem) R(X, lt) R(X, ggue) R(X, dipl) R(X, ing) R(X, ugs) R(X, max) \
   R(X, mind) R(X, jg) R(X, zw) R(X, anm) R(X, abb) R(X, bd) R(X, ziff) R(X, bsp) R(X, aufl) R(X, ausg) \
-  R(X, whg) R(X, abschn) R(X, ff) R(X, dipl_ing) R(X, dr_ing) R(X, dipl_kfm) R(X, nr) R(X, urt) R(X, az)
+  R(X, whg) R(X, abschn) R(X, ff) R(X, dipl_ing) R(X, dr_ing) R(X, dipl_kfm) R(X, nr) R(X, urt) R(X, az) \
+  R(X, vj) R(X, tgl) R(X, pck) R(X, sem) R(X, em) R(X, med) R(X, phil) R(X, jur) R(X, rer) R(X, nat) R(X, pol)   \
+  R(X, habil) R(X, bstg)
 // With a plural ending unless the word for one stands before them.
-#define ABBR_PLURAL(R, X) R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd)
+#define ABBR_PLURAL(R, X) \
+  R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, pers) R(X, msp) R(X, pkt)
 // Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
 // "Tab" are also words).
 #define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab)
@@ -57,7 +60,9 @@ using rvm::use::Text;
   R(X, siehe, "abbr.alternative abbr.siehe abbr.siehe.1 abbr.siehe.1.word abbr.alternative abbr.siehe "      \
               "abbr.siehe.2 abbr.siehe.2.word") \
   R(X, e, "abbr.alternative abbr.e abbr.e.1 abbr.e.1.word")                                                \
-  R(X, p, "abbr.alternative abbr.p abbr.p.1 abbr.p.1.word")
+  R(X, p, "abbr.alternative abbr.p abbr.p.1 abbr.p.1.word")                                                \
+  R(X, n, "abbr.alternative abbr.n abbr.n.1 abbr.n.1.word abbr.alternative abbr.n abbr.n.2 abbr.n.2.word "  \
+          "abbr.alternative abbr.n abbr.n.3 abbr.n.3.word")
 
 #define ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, n_##n, "abbr." #n)
 #define ABBR_PLURAL_ROW(X, n) ABBR_ROW(X, n) X(Text, plural_##n, "abbr." #n ".plural")
@@ -228,6 +233,8 @@ RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
   X(Value, digit, "inp.character_type=digit") \
   X(Text, stem, "one.stem")            \
   X(Text, one_s, "one.s")              \
+  X(Text, decimal_comma, "one.decimal_comma") \
+  X(Text, blank, "blank")              \
   X(Texts, endings, "one.e one.r one.n")
 RVM_USES(PluralUses, PLURAL_USES);
 
@@ -245,7 +252,14 @@ bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
   if (r.scan(word_end, u.inp, rvm::rightwards) && r.text(u.period) && !r.is(u.digit)) return false;
   if (!r.consume(u.stem, p)) return true;
   const PtrVar q = r.ptr_local(p.get());
-  if (r.consume(u.one_s, q) && r.only_marks_between(q.get(), word_end.get(), u.inp)) return false;
+  if (r.consume(u.one_s, q) && r.only_marks_between(q.get(), word_end.get(), u.inp)) {
+    // The last digit of a decimal ("1,1 Mrd.") counts no one thing.
+    const uint32_t before = r.token_before(rvm::tok_left(word), u.word);
+    const PtrVar b = r.ptr_local(before == 0 ? 0 : rvm::tok_left(before));
+    if (before == 0) return false;
+    pass_all(r, u.blank, b);
+    return r.consume(u.decimal_comma, b) && r.only_marks_between(b.get(), rvm::tok_right(before), u.inp);
+  }
   // The endings after the stem, built from the three letters in the order
   // the list gives them: none, the first, the second, the first and the
   // second, the second and the third, all three.
@@ -401,7 +415,7 @@ RVM_SHARED_LOCALS(abbreviation, 4);
 // The program's hook for the dictionary: the German one while German is
 // in force (its third pointer is the caller's, passed over).
 RVM_SHARED_AS(abbr, (lang_common::frame::language_test_hook<AbbrHookUses, rvm::PtrVar>));
-RVM_SHARED_LOCALS(is_plural_abbr, 3);
+RVM_SHARED_LOCALS(is_plural_abbr, 4);
 RVM_SHARED(ger_compound_abbr);
 RVM_SHARED_LOCALS(ger_compound_abbrev, 3);
 RVM_SHARED_LOCALS(ger_abbr, 10);

@@ -18,10 +18,10 @@ using rvm::use::Text;
 constexpr char kOneNames[] =
     "char.one_spelled char.one_time char.one_decimal char.one_before_clock_word char.one_hour "
     "char.one_money char.one_before_capital char.one_fraction char.one_before_period_digit "
-    "char.one_before_digit char.one_before_fraction char.one";
+    "char.one_before_digit char.one_before_fraction char.one char.one_before_feminine";
 enum OneCase {
   kSpelled, kTime, kDecimal, kBeforeClockWord, kHour, kMoney, kBeforeCapital, kFraction,
-  kBeforePeriodDigit, kBeforeDigit, kBeforeFraction, kOneDefault
+  kBeforePeriodDigit, kBeforeDigit, kBeforeFraction, kOneDefault, kBeforeFeminine
 };
 
 // The ordinal forms the names test: after a clock time, in an hour, in a
@@ -95,6 +95,11 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Texts, one_names, kOneNames)                                    \
   X(Action, a_half, "char_names:half")                              \
   X(Text, half, "char.half")                                        \
+  X(Set, place_words, "one.place_words")                            \
+  X(Stream, char_count, "char_count")                               \
+  X(Rule, previous_word, "find_previous_word")                      \
+  X(Rule, next_word, "find_next_word")                              \
+  X(Set, feminine_measures, "half_case_words")                      \
   X(Rule, fraction_case, "add_case_to_ger_fraction")                \
   X(Rule, lowercase, "convert_to_lowercase")                        \
   X(Rule, space, "insert_space")                                    \
@@ -113,7 +118,25 @@ const Text* plain_name(const GerCharNameUses& p, int32_t action) {
 
 
 // The one's case: the first test of the list that holds.
-int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
+// A one written alone after a word that names a place in a series
+// (Satz 1, Gleis 1) numbers the place; one written against letters in
+// the same input token (A1, B1) ends a code.
+bool names_a_place_or_code(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
+  if (u.digit_count.get(r) > 1) return false;
+  const uint32_t token = r.context(start.get(), u.char_count, rvm::leftwards);
+  if (token != 0) {
+    const PtrVar p = r.ptr_local(token);
+    for (int n = 0; n < 64 && r.scan(p, u.inp, rvm::rightwards) && !r.at(start) && r.token_next(u.inp); ++n) {
+      if (r.is(u.letter)) return true;
+      if (!(r.over_token() && r.keep_scan(p))) break;
+    }
+  }
+  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+  return r.call(u.previous_word, word_start, word_end, start) &&
+         r.in_set(u.place_words, u.inp.number, word_start, word_end);
+}
+
+int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const PtrVar& end) {
   const int16_t form = u.ordinal_form.get(r);
   const auto after = [&] { return r.scan(end, u.inp, rvm::rightwards); };
   if (u.spell_mode.get(r) != u.spell_off.get(r)) return kSpelled;
@@ -127,7 +150,14 @@ int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
   }
   if (form == kFormHour) return kHour;
   if (form == kFormMoney) return kMoney;
-  if (after() && r.text(u.blank) && r.is(u.upper) && r.is(u.letter)) return kBeforeCapital;
+  if (after() && r.text(u.blank) && r.is(u.upper) && r.is(u.letter) && !names_a_place_or_code(r, u, start)) {
+    // Before a feminine noun of measure one is eine (1 Stunde, 1 Tablette),
+    // as the half before it takes its e.
+    const PtrVar from = r.ptr_local(end.get()), word_start = r.ptr_local(), word_end = r.ptr_local();
+    const bool feminine = r.call(u.next_word, from, word_start, word_end) &&
+                          r.in_set(u.feminine_measures, u.inp.number, word_start, word_end);
+    return feminine ? kBeforeFeminine : kBeforeCapital;
+  }
   // A currency sign read by its name stands for its noun (1 $: ein Dollar).
   for (const Text& sign : u.currency_signs.member)
     if (after() && r.text(u.blank) && r.text(sign)) return kBeforeCapital;
@@ -161,7 +191,7 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
   else if (action == u.a_squared) name = form == kFormRange ? &u.squared_range : &u.squared;
   else if (action == u.a_cubed) name = form == kFormRange ? &u.cubed_range : &u.cubed;
   else if (action == u.a_slash) name = u.slash_before_measure.get(r) == 1 ? &u.slash_measure : &u.slash;
-  else if (action == u.a_one) name = &u.one_names[one_case(r, u, end)];
+  else if (action == u.a_one) name = &u.one_names[one_case(r, u, start, end)];
   else if (action == u.a_half) {
     // The half takes the case ending of the fraction it ends; after a
     // one-digit number it is left as the fraction reader made it.
@@ -200,7 +230,7 @@ bool preceding_disk_word(rvm::Rule& r, const DiskWordUses& u, PtrVar at) {
 // The program's hook for the name: the German reader while German is in
 // force.
 RVM_SHARED_AS(char_name, (lang_common::frame::language_test_hook<CharNameUses>));
-RVM_SHARED(ger_char_name);
+RVM_SHARED_LOCALS(ger_char_name, 12);
 RVM_SHARED_LOCALS(preceding_disk_word, 2);
 
 }  // namespace dede61::tokens

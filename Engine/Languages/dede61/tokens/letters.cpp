@@ -46,7 +46,14 @@ using rvm::PtrVar;
 // Roman numerals (Louis XIV) once the letters are lowered, before they
 // could be spelled as an acronym.
 #define GER_LETTER_SEQUENCE_USES(X) LETTER_SEQUENCE_CORE_USES(X) X(Rule, hyphenated, "hyphenated_compound")
-RVM_USES(GerLetterSequenceUses, GER_LETTER_SEQUENCE_USES);
+// German alone also reads a run whose capitals stand among small letters
+// (EuGH, ChatGPT), and keeps as words the ones its set lists (BAföG).
+#define GER_ONLY_LETTER_SEQUENCE_USES(X)                 \
+  GER_LETTER_SEQUENCE_USES(X)                            \
+  X(Value, lower, "inp.letcase=lower")                   \
+  X(Short, spelled, "letter_reading_spelled")            \
+  X(Set, mixed_words, "acronyms_read")
+RVM_USES(GerLetterSequenceUses, GER_ONLY_LETTER_SEQUENCE_USES);
 #define ROMAN_LETTER_SEQUENCE_USES(X) LETTER_SEQUENCE_CORE_USES(X) X(Rule, roman, "convert_roman_num")
 RVM_USES(RomanLetterSequenceUses, ROMAN_LETTER_SEQUENCE_USES);
 // Italian reads the Roman numeral as French does, and first sets an
@@ -78,6 +85,47 @@ RVM_USES(ProcliticLetterSequenceUses, PROCLITIC_LETTER_SEQUENCE_USES);
   X(Rule, adjust_ending, "adjust_case_ending")
 RVM_USES(FinnishLetterSequenceUses, FINNISH_LETTER_SEQUENCE_USES);
 
+// A run with small letters in it that ends in capitals after a small
+// letter (EuGH, AfD, StPO, BVerfG, ChatGPT, NetzDG, iOS): a court's,
+// a law's or a party's name, or a word with a code after it. The acronym
+// reading takes only runs of capitals, so the word reading had them
+// ("eugh", "afd"). The capitals after the last small letter are spelled; a
+// word before them (one capital at most, at its start, three letters or
+// more with a vowel: Chat, Netz, mac) is read as a word, and any other
+// head is spelled with them. A run that ends in a small letter (BaFin,
+// iPhone, BahnCard) stays a word, and so does one the set of runs read as
+// words lists (BAföG). Answers whether it read the run.
+template <class U>
+bool mixed_capitals(rvm::Rule& r, const U& u, const PtrVar& start, const PtrVar& end) {
+  const PtrVar walk = r.ptr_local();
+  bool small = false, last_upper = false, head_word = false;
+  int letters = 0, inner_capitals = 0;
+  bool vowel = false;
+  uint32_t tail = 0;
+  const bool whole = each_char(r, u.inp, start, end, walk, [&] {
+    const bool upper = r.is(u.upper);
+    if (!upper && !r.is(u.lower)) return false;
+    if (upper && small && tail == 0) {
+      tail = walk.get();
+      head_word = letters >= 3 && inner_capitals == 0 && vowel;
+    }
+    if (!upper) {
+      small = true;
+      tail = 0;
+    }
+    if (upper && letters > 0) ++inner_capitals;
+    if (r.is(u.vow) || r.is(u.glid)) vowel = true;
+    last_upper = upper;
+    return ++letters < kMaxLetterRun;
+  });
+  if (!whole || !small || !last_upper || tail == 0) return false;
+  if (r.in_set(u.mixed_words, u.inp, start, end)) return false;
+  u.reading.set(r, u.spelled.get(r));
+  const PtrVar capitals = r.ptr_local(head_word ? tail : start.get());
+  r.call(u.spell_out, capitals, end);
+  return true;
+}
+
 // The readings after money, tried in their order; the word reading at the
 // end always applies.
 template <class U>
@@ -105,7 +153,8 @@ void read_letters(rvm::Rule& r, const U& u, const PtrVar& start, const PtrVar& e
   // The lowering keeps the case marks the acronym test reads.
   r.call(u.lowercase, start, end);
   bool read = false;
-  if constexpr (requires { u.roman; }) read = r.call(u.roman, start, end);
+  if constexpr (requires { u.mixed_words; }) read = mixed_capitals(r, u, start, end);
+  if constexpr (requires { u.roman; }) read = read || r.call(u.roman, start, end);
   // A lone capital with its period before a name is the name's initial
   // (G. Verdi): its period goes and the sentence goes on. The acronym
   // reading spells the capital and leaves its period, which ended the
@@ -337,7 +386,7 @@ bool normalize_letters(rvm::Rule& r, const GerNormalizeLettersUses& u, PtrVar st
 
 RVM_SHARED_DECL(letter_sequence);
 constexpr ::rvm::SharedRule letter_sequence_rule =
-    ::rvm::shared_rule<letter_sequence<GerLetterSequenceUses>, 4>("letter_sequence");
+    ::rvm::shared_rule<letter_sequence<GerLetterSequenceUses>, 6>("letter_sequence");
 // The same readings with the Roman numeral before the acronym, which the
 // French programs bind.
 RVM_SHARED_DECL(letter_sequence_with_roman);

@@ -202,7 +202,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Es kostet \x80 12,50", "es kostet zw\xf6lf euro f\xfcnfzig cent"},
       {"Es kostet $ 3,20", "es kostet drei dollar zwanzig cent"},
       {"Der \x80 fiel um 2 Prozent", "der euro fiel um zwei prozent"},
-      {"USD 5", "us dollar f\xfcnf"},
+      {"USD 5", "uh ess dollar f\xfcnf"},
       {"CHF 20", "franken zwanzig"},
       {"Ca. 5 Leute kamen", "zirka f\xfcnf leute kamen"},
       // A century after its ordinal is one (it took the plural ending).
@@ -240,8 +240,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Es dauert 1 Sek. oder 2 Sek.", "es dauert eine sekunde oder zwei sekunden"},
       {"Es dauert 1.000 Std. lang", "es dauert eintausend stunden lang"},
       // The last digit of a decimal is no one a noun agrees with (eins
-      // komma eine stunde was read).
-      {"Es dauert 1,1 Std. lang", "es dauert eins komma eins stunde lang"},
+      // komma eine stunde was read), and the noun after a decimal is plural.
+      {"Es dauert 1,1 Std. lang", "es dauert eins komma eins stunden lang"},
+      {"Es kostet 2,1 Mio. Euro", "es kostet zwei komma eins millionen euro"},
       {"Es kostet 1 Mio. Euro", "es kostet eine million euro"},
       {"Es kostet 1 Mrd. oder 3 Mrd. Euro", "es kostet eine milliarde oder drei milliarden euro"},
       {"Es kostet 1,5 Mio. Euro", "es kostet eins komma f\xfcnf millionen euro"},
@@ -277,6 +278,65 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // read as its cardinals, in one sentence.
       {"Er kam am 3... und ging", "er kam am drei und ging"},
       {"3... 2... 1... los", "drei zwei eins los"},
+      // A one after a word that names a place in a series is its number
+      // before a capital too; before a noun it counts, ein.
+      {"Nach \xa7 823 Abs. 1 Satz 1 BGB gilt",
+       "nach paragraf achthundert dreiundzwanzig absatz eins satz eins beh geh beh gilt"},
+      {"Ab Gleis 1 Richtung Bonn", "ab gleis eins richtung bonn"},
+      {"Er hat 1 Auto", "er hat ein auto"},
+      // Before a feminine noun of measure one is eine, as the half is halbe.
+      {"Es dauert 1 Stunde", "es dauert eine stunde"},
+      {"Man nimmt 1 Tablette", "man nimmt eine tablette"},
+      // A sign before an adjective ending makes one word with the number;
+      // the per-mille's word drops its e.
+      {"Eine 5\x89ige L\xf6sung", "eine f\xfcnfpromillige l\xf6sung"},
+      {"Eine 5%ige L\xf6sung", "eine f\xfcnfprozentige l\xf6sung"},
+      // Zeros read one by one number no day; a lone zero's ordinal is the
+      // nullte.
+      {"Am 00. Mai kam er", "am null null"},
+      {"Der 0. Spieltag kam", "der nullte spieltag kam"},
+      // A report's, a leaflet's, a recipe's, a match's and a university's
+      // abbreviations and units (spelled, and their periods ended the
+      // sentence).
+      {"Der Umsatz lag im Vj. bei 1,1 Mrd. Euro", "der umsatz lag im vorjahr bei eins komma eins milliarden euro"},
+      {"Kinder erhalten 2-mal tgl. 5 ml Saft", "kinder erhalten zweimal t\xe4glich f\xfcnf milliliter saft"},
+      {"Die L\xf6sung wird i.v. gegeben", "die l\xf6sung wird intraven\xf6s gegeben"},
+      {"Je 500 mg Paracetamol", "je f\xfcnfhundert milligramm paracetamol"},
+      // A J with a full stop of its own after a number is years, the
+      // joule written without one.
+      {"Ab 6 J. oder ab 1 J. mit 5 J", "ab sechs jahre oder ab ein jahr mit f\xfcnf joule"},
+      {"Unter 30 ml/min oder 5 min lang", "unter drei\xdfig milliliter pro minute oder f\xfcnf minuten lang"},
+      {"Auf der A1 Richtung Bremen", "auf der ah eins richtung bremen"},
+      {"F\xfcr 4 Pers. 2 EL Zucker und 1 TL Salz",
+       "f\xfcr vier personen zwei essl\xf6" "ffel zucker und ein teel\xf6" "ffel salz"},
+      {"Eine Msp. Muskat und 1 Pck. Backpulver", "eine messerspitze muskat und ein p\xe4" "ckchen backpulver"},
+      {"Den Teig 25-30 Min. backen", "den teig f\xfcnfundzwanzig bis drei\xdfig minuten backen"},
+      {"Er gewann 2:1 n.V. und 5:4 n.E. in Kiel",
+       "er gewann zwei zu eins nach verl\xe4ngerung und f\xfcnf zu vier nach elfmeterschie\xdf" "en in kiel"},
+      {"Er hat 78 Pkt. gesammelt", "er hat achtundsiebzig punkte gesammelt"},
+      {"Im WS und im SoSe liest Prof. em. Schulz pro Sem. zweimal",
+       "im wintersemester und im sommersemester liest professor emeritus schulz pro semester zweimal"},
+      {"Er hat einen B.A. und einen M.Sc. in Physik", "er hat einen beh ah und einen emm ess zeh in physik"},
+      {"Der RE 5 und das OLG", "der err eh f\xfcnf und das oh ell geh"},
+      {"Frau Dr. rer. nat. Lange an der TU Berlin", "frau doktor rerum naturalium lange an der teh uh berlin"},
+      {"Ab Bstg. 4 fahren", "ab bahnsteig vier fahren"},
+      {"Um 300 n. Chr. und 30 v.Chr. und 2:1 n. V. und 5 \xb5g",
+       "um dreihundert nach christus und drei\xdfig vor christus und zwei zu eins nach verl\xe4ngerung und "
+       "f\xfcnf mikrogramm"},
+      {"Man nimmt 1-2 Tabletten", "man nimmt eins bis zwei tabletten"},
+      // A year, a slash and the next year: the slash goes; before any other
+      // number it keeps its name.
+      {"Im Jahr 2025/26 und 2025/2026", "im jahr zweitausend f\xfcnfundzwanzig sechsundzwanzig und "
+                                        "zweitausend f\xfcnfundzwanzig zweitausend sechsundzwanzig"},
+      {"Az. 2025/12 kam", "aktenzeichen zweitausend f\xfcnfundzwanzig schr\xe4gstrich zw\xf6lf kam"},
+      // The x of a count before a small word is mal; between digits or
+      // before a sign it is the letter.
+      {"Nehmen Sie 3x t\xe4glich 2 Tabletten", "nehmen sie dreimal t\xe4glich zwei tabletten"},
+      {"Es ist 3x4 gro\xdf", "es ist drei ix vier gro\xdf"},
+      // A token the dictionary read with its full stop leaves the next one
+      // to be looked up too (the second was spelled, and its stop ended the
+      // sentence).
+      {"Es gilt z.B. hier und z.B. dort", "es gilt zum beispiel hier und zum beispiel dort"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;

@@ -265,6 +265,16 @@ TEST_F(Chars, ALetterTokenIsSpelledOrReadAsAWord) {
       {"BMX1", 3, "beh emm ix  1 ", 0},  // the spelled stretch is set apart from the digit
       {"Gr\xfc\xdf", 4, "gr\xfc\xdf ", 1},
       {"mm", 2, "emm emm ", 0},
+      // Capitals among small letters that end the run: spelled with the
+      // letters before them, or after a word of their own; a run ending in
+      // a small letter is a word, as is one the read set lists.
+      {"EuGH", 4, "eh uh geh hah ", 4},
+      {"AfD", 3, "ah eff deh ", 4},
+      {"BVerfG", 6, "beh fau eh err eff geh ", 4},
+      {"ChatGPT", 7, "chat geh peh teh ", 4},
+      {"iOS", 3, "ih oh ess ", 4},
+      {"BaFin", 5, "bafin ", 1},
+      {"BAf\xf6G", 5, "baf\xf6g ", 1},
   };
   for (const auto& c : cases) {
     fresh();
