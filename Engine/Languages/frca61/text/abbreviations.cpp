@@ -77,6 +77,10 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
 #define FRCA_ABBR_WHEN(X, n) \
   if (action == u.a_##n) return &u.e_##n;
   FRCA_ABBR_ANYWHERE(FRCA_ABBR_WHEN, X)
+  if (action == u.a_ed) {
+    *period = context::edition_period(r, u, end.get());
+    return &u.e_ed;
+  }
 #define FRCA_ABBR_TITLE_WHEN(X, n)     \
   if (action == u.a_##n) {             \
     *period = context::Period::inside; \

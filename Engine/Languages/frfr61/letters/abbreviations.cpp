@@ -36,7 +36,8 @@ using rvm::use::Text;
 // versus between its two names ("Paris vs. Lyon"), and confer before
 // what it points to ("Cf. Dupont", which ended its sentence at cf.), and
 // the edition before its publisher ("éd. Gallimard" ended there too): the
-// period after them ends no sentence.
+// period after them ends no sentence (the edition's may before a subject
+// pronoun).
 #define FREN_ABBR_TITLE(R, X) \
   R(X, m) R(X, mm) R(X, mme) R(X, mmes) R(X, mlle) R(X, mlles) R(X, dr) R(X, drs) R(X, pr) R(X, mgr) R(X, st) R(X, ste) \
   R(X, bd) R(X, vs) R(X, cf) R(X, ed)
@@ -107,6 +108,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   }
   FREN_ABBR_TITLE(FREN_ABBR_TITLE_CASE, X)
 #undef FREN_ABBR_TITLE_CASE
+  if (action == u.a_ed) flag = abbr_context::edition_period(r, u, end.get()) == abbr_context::Period::inside;
   // "le 3 mar." is March, "mar. 3" Tuesday.
   if (action == u.a_month) expansion = after_number ? &u.month_after_number : &u.month_else;
   // "av. J.-C." is before the era; any other "av." an avenue, whose

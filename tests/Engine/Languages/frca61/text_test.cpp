@@ -570,8 +570,10 @@ TEST_F(CanadianText, AOneLetterUnitOrADegreeIsNamedAfterAnAmount) {
 // without a period (min read as a word, min. ending the sentence). Where
 // no sentence follows, the period after et al. or the points may end it;
 // "al." and "pp." alone stay the letters. The edition before its
-// publisher and "op. cit." keep their sentence (each ended it), s. after
-// a time's minutes is the seconds (read as the century), and a lone "no"
+// publisher and "op. cit." keep their sentence (each ended it), but a
+// subject pronoun after the edition opens the next one; s. after a
+// time's minutes is the seconds (read as the century), the number before
+// it feminine as seconde; and a lone "no"
 // is the word, also with a period, as the input step closes a text's last
 // word (it was read numéro).
 TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
@@ -594,7 +596,13 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Paru aux éd. Gallimard en 1990.", "paru aux édition gallimard en mille neuf cent quatre vingt dix"},
       {"Voir Dupont, op. cit., p. 3.", "voir dupont opere citato page trois"},
       {"Il court en 42 min 15 s. Puis rien.", "il court en quarante deux minutes quinze secondes"},
-      {"Il court en 1 h 42 min. 21 s.", "il court en une heure quarante deux minutes vingt et un secondes"},
+      {"Il court en 1 h 42 min. 21 s.", "il court en une heure quarante deux minutes vingt et une secondes"},
+      {"Il court en 42 min 21 s.", "il court en quarante deux minutes vingt et une secondes"},
+      {"Il court en 3 min 31 s.", "il court en trois minutes trente et une secondes"},
+      {"Il a 21 s. de plus.", "il a vingt et un siècle de plus"},
+      {"C'est la 2e éd. Elle est bonne.", "c' est la deuxième édition"},
+      {"Voir la 3e éd. Ce livre plaît.", "voir la troisième édition"},
+      {"Paru aux éd. La Découverte.", "paru aux édition la découverte"},
       {"Il a 42 ans et 5 s. de plus.", "il a quarante deux ans et cinq siècle de plus"},
       {"yes!!!??? no.", "yes no"},
       {"Il dit no.", "il dit no"},
