@@ -359,9 +359,29 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // sentence, the clause was spelled); without it the word, the
       // conjunction and the letter.
       {"Venerd\xc3\xac min. -3 \xc2\xb0" "C, max. 5 \xc2\xb0" "C.",
-       "venerd\xc3\xac minimo meno tre gradi celsius massimo cinque gradi celsius"},
+       "venerd\xc3\xac minima meno tre gradi celsius massima cinque gradi celsius"},
       {"Torino, ed. Einaudi, 1990.", "torino edizione einaudi mille novecentonovanta"},
       {"Vedi art. 5, c. 3 ed esco, poi 3 min di c.", "vedi articolo cinque comma tre ed esco poi tre minuti di ci"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
+}
+
+// Before a temperature a forecast's least and most are the temperature's,
+// minima and massima, whatever the number's words (a sign, decimals,
+// zeros the reader leaves unsaid); the word written out, a minute or a
+// speed keep their reading, and so does a least whose number is not the
+// temperature's.
+TEST_F(SentenceReadings, AForecastsLeastAndMostBeforeATemperatureAreFeminine) {
+  const struct {
+    const char* text;
+    const char* sentences;
+  } cases[] = {
+      {"Oggi min. -10,5 \xc2\xb0" "C e max. 20\xc2\xb0" "C.", "oggi minima meno dieci virgola cinque gradi celsius e massima venti gradi celsius"},
+      {"Domani max. 1 \xc2\xb0" "F.", "domani massima un grado fahrenheit"},
+      {"Il minimo di 3 \xc2\xb0" "C.", "il minimo di tre gradi celsius"},
+      {"Il min. 3 e 5 \xc2\xb0" "C.", "il minimo tre e cinque gradi celsius"},
+      {"Velocit\xc3\xa0 max. 50 km/h.", "velocit\xc3\xa0 massimo cinquanta chilometri orari"},
+      {"Dura 10 min. e poi 3 \xc2\xb0" "C.", "dura dieci minuti e poi tre gradi celsius"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
