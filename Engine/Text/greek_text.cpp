@@ -656,22 +656,31 @@ void join(std::string& s, const std::string& w) {
 
 void cardinal_words(std::string& s, uint64_t n);
 
-void feminine_words(std::string& s, uint64_t n) {
-  if (n >= 1000) return cardinal_words(s, n);
+// A number below a thousand that agrees with a feminine or masculine word
+// after it: the hundreds in that gender, and 3, 4, 13 and 14, which end
+// alike in both (τρεις, δεκατέσσερις); one is μία in the feminine and
+// ένα in the masculine, as a masculine word's accusative after it is
+// read (ένα βαθμό).
+void agreeing_words(std::string& s, uint64_t n, bool masculine) {
   const uint64_t h = n / 100, r = n % 100;
   if (h == 1) join(s, word(r == 0 ? "hundreds" : "hundred_and", 0));
-  else if (h > 1) join(s, word("feminine", h - 1));
+  else if (h > 1) join(s, word(masculine ? "masculine" : "feminine", h - 1));
   if (h != 0 && r == 0) return;
   const uint64_t units = r < 10 || r >= 20 ? r % 10 : r;
   if (r >= 20) join(s, word("tens", r / 10 - 2));
   if (r >= 20 && units == 0) return;
   // Thirteen and fourteen end in three and four and agree as they do
   // (δεκατρείς, δεκατέσσερις χιλιάδες); the other teens have one form.
-  if (units == 1) join(s, word("one_f", 0));
+  if (units == 1) join(s, word(masculine ? "small" : "one_f", masculine ? 1 : 0));
   else if (units == 3) join(s, word("three_f", 0));
   else if (units == 4) join(s, word("four_f", 0));
   else if (units == 13 || units == 14) join(s, word("teens_f", units - 13));
   else join(s, word("small", units));
+}
+
+void feminine_words(std::string& s, uint64_t n) {
+  if (n >= 1000) return cardinal_words(s, n);
+  agreeing_words(s, n, false);
 }
 
 void cardinal_words(std::string& s, uint64_t n) {
@@ -724,6 +733,19 @@ int feminine(Output& out, uint64_t n) {
   feminine_words(s, n);
   return greek_words(out, s);
 }
+
+namespace {
+
+// A number in the gender of the word after it ("masculine", "feminine",
+// else neuter); from a thousand on it is read as it stands.
+int agreeing(Output& out, uint64_t n, const std::string& gender) {
+  if (n >= 1000 || (gender != "masculine" && gender != "feminine")) return cardinal(out, n);
+  std::string s;
+  agreeing_words(s, n, gender == "masculine");
+  return greek_words(out, s);
+}
+
+}  // namespace
 
 namespace {
 
@@ -1351,7 +1373,8 @@ class Front {
     while (digits > 0 && !ascii_digit(byte(digits - 1))) --digits;
     while (digits > 0 && ascii_digit(byte(digits - 1))) --digits;
     if (word_char(before(digits))) return 0;
-    const std::vector<std::string>* row = form_at("unit", pos);
+    const std::vector<std::string>* row = unit_before_word(pos);
+    if (row == nullptr) row = form_at("unit", pos);
     if (row == nullptr) return 0;
     std::size_t after = pos + (*row)[0].size();
     std::string words = (*row)[1];
@@ -1360,9 +1383,38 @@ class Front {
       join(words, (*per)[1]);
       after += 1 + (*per)[0].size();
     }
-    if (say(words, after) < 0 || !form_period(*row, after)) return -1;
+    if (say(words, after) < 0 || !unit_period(*row, after)) return -1;
     end = after;
     return 1;
+  }
+
+  // A unit's period (30 εκ.) is the unit's own, as an abbreviation's is,
+  // but before a capital it ends the sentence too: a unit ends what it
+  // measures, and no name follows it (Ύψος 30 εκ. Το βάρος...).
+  bool unit_period(const std::vector<std::string>& row, std::size_t after) {
+    std::size_t next = after;
+    while (next < n_ && (byte(next) == ' ' || byte(next) == '\t')) ++next;
+    int n = 0;
+    const uint32_t cp = at(next, n);
+    const bool capital = n > 0 && next > after &&
+                         ((is_greek(cp) && lower_greek(cp) != cp) || (cp >= 'A' && cp <= 'Z'));
+    if (row[0].back() == '.' && capital) return add(".");
+    return form_period(row, after);
+  }
+
+  // The first unit_before row whose form is written at pos with its
+  // number before, and one of its list's words after it past the blanks
+  // (5 εκ. ευρώ: millions, where 30 εκ. is centimetres); else null.
+  const std::vector<std::string>* unit_before_word(std::size_t pos) const {
+    for (const std::vector<std::string>& row : reading_rows("unit_before")) {
+      if (row.size() < 3 || !form_ends_word(pos, row[0])) continue;
+      if (row.size() >= 4 && !word_before_is(pos, row[3])) continue;
+      std::size_t next = pos + row[0].size();
+      while (next < n_ && (byte(next) == ' ' || byte(next) == '\t')) ++next;
+      for (const std::vector<std::string>& word : reading_rows(row[2].c_str()))
+        if (!word.empty() && form_ends_word(next, word[0])) return &row;
+    }
+    return nullptr;
   }
 
   // The singular unit written at pos (of the longest form there).
@@ -1809,7 +1861,7 @@ class Front {
     }
     const std::size_t from = out_.length();
     if (fits) {
-      if (cardinal(out_, value) != 0) return -1;
+      if (agreeing(out_, value, gender_after(pos, end)) != 0) return -1;
     } else {
       // Too long to be one number: every digit on its own.
       for (char c : digits)
@@ -1817,6 +1869,22 @@ class Front {
     }
     out_.trim_since(from);
     return 0;
+  }
+
+  // The gender of the word the form after a number is read as (3 °C:
+  // βαθμούς), past its blanks and past the second number of a range (3-5
+  // °C); empty where none is given. A number after a decimal comma counts
+  // no such word (2,3 °C).
+  std::string gender_after(std::size_t pos, std::size_t end) const {
+    if (before(pos) == ',') return {};
+    std::size_t at = end;
+    if (byte(at) == '-' && ascii_digit(byte(at + 1))) {
+      at += 1;
+      while (at < n_ && ascii_digit(byte(at))) ++at;
+    }
+    while (at < n_ && byte(at) == ' ') ++at;
+    const std::vector<std::string>* row = form_at("number_gender", at);
+    return row != nullptr ? (*row)[1] : std::string();
   }
 
   int latin_run(std::size_t pos, std::size_t& end) {
