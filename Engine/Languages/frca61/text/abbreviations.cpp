@@ -42,7 +42,7 @@ namespace context = frfr61::letters::abbr_context;
     R(X, mgr) R(X, st) R(X, ste) R(X, bd) R(X, succ) R(X, vs) R(X, cf) R(X, ed)
 // Units and counts after a number ("3 pi.", "6 po.").
 #define FRCA_ABBR_NUMBER(R, X) \
-  R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem) R(X, pi) R(X, po) R(X, lb)
+  R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem) R(X, pi) R(X, po) R(X, lb) FREN_ABBR_COUNTS(R, X)
 // Units after a number or a slash, and the ordinary words too, are the
 // French dictionary's (abbr_context.h).
 
@@ -80,6 +80,12 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
   if (action == u.a_ed) {
     *period = context::edition_period(r, u, end.get());
     return &u.e_ed;
+  }
+  // The recipe's spoon (c. à thé); any other "c." is left to the letter
+  // readers.
+  if (action == u.a_spoon) {
+    *period = context::Period::inside;
+    return context::spoon_before(r, u, end.get());
   }
 #define FRCA_ABBR_TITLE_WHEN(X, n)     \
   if (action == u.a_##n) {             \

@@ -27,7 +27,11 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // Everyday abbreviations both dictionaries expand wherever they stand.
 #define FREN_ABBR_EVERYDAY(R, X)                                                                          \
   R(X, paragr) R(X, ann) R(X, tab) R(X, suiv) R(X, ibid) R(X, dir) R(X, adj) R(X, soc) R(X, pl)   \
-  R(X, coll) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets) R(X, cit)
+  R(X, coll) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets) R(X, cit)   \
+  R(X, trim) R(X, educ)
+// Counts both dictionaries read only after their number, as recipes and
+// leaflets write them (4 pers., 2 cp.): alone they are letters.
+#define FREN_ABBR_COUNTS(R, X) R(X, pers) R(X, comp)
 // The number's abbreviation, only before its number ("no. 5"): the
 // input step closes the text with a period, so a last "no" of a text
 // came as "no." and was read numéro.
@@ -90,6 +94,9 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, number_joiner, "abbr.joiner")                                      \
   X(Texts, minutes_words, "abbr.s.minutes1 abbr.s.minutes2 abbr.s.minutes3 abbr.s.minutes4") \
   X(Set, edition_openers, "abbr.ed.sentence_openers")                       \
+  X(Action, a_spoon, "abbreviations:c")                                      \
+  X(Text, spoon, "abbr.c")                                                   \
+  X(Text, spoon_next, "abbr.c.before")                                       \
   X(Rule, ambiguous, "ambig_abbr")
 
 // What an expansion's period is: any period, judged by what follows it;
@@ -313,6 +320,16 @@ Period edition_period(rvm::Rule& r, const U& u, uint32_t end) {
     to = rvm::tok_right(t);
   if (letters == 0) return Period::inside;
   return r.in_set(u.edition_openers, u.inp, r.ptr_local(past), r.ptr_local(to)) ? Period::any : Period::inside;
+}
+
+// "c." after a number and before the à of what it holds is the spoon of
+// a recipe ("2 c. à soupe", "1 c. à café": spelled, it was the letter
+// cé); else null. Only the word after the period is read by then, so the
+// à decides.
+template <class U>
+const rvm::use::Text* spoon_before(const rvm::Rule& r, const U& u, uint32_t end) {
+  if (u.prev_token_type.get(r) != u.number.get(r)) return nullptr;
+  return before_for_example(r, u, end, u.spoon_next) ? &u.spoon : nullptr;
 }
 
 // "pp." before a number is the pages ("pp. 12-14"), its period in the

@@ -42,7 +42,8 @@ using rvm::use::Text;
   R(X, m) R(X, mm) R(X, mme) R(X, mmes) R(X, mlle) R(X, mlles) R(X, dr) R(X, drs) R(X, pr) R(X, mgr) R(X, st) R(X, ste) \
   R(X, bd) R(X, vs) R(X, cf) R(X, ed)
 // Units and counts, only after a number ("3 min.", "2 000 hab.").
-#define FREN_ABBR_AFTER_NUMBER(R, X) R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem)
+#define FREN_ABBR_AFTER_NUMBER(R, X) \
+  R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem) FREN_ABBR_COUNTS(R, X)
 // Units that also follow a slash, and the ordinary words too:
 // abbr_context.h.
 
@@ -141,6 +142,12 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   }
   if (action == u.a_work) {
     expansion = abbr_context::work_cited(r, u, end.get());
+    if (expansion == nullptr) return false;
+    flag = true;
+  }
+  // The recipe's spoon; any other "c." is left to the letter readers.
+  if (action == u.a_spoon) {
+    expansion = abbr_context::spoon_before(r, u, end.get());
     if (expansion == nullptr) return false;
     flag = true;
   }

@@ -38,7 +38,7 @@ using rvm::PtrVar;
 // Of those, the units: written with their period, they are the
 // abbreviation dictionary's, whose units' periods end no sentence ("5 m.
 // de long").
-#define FREN_TOKENS_UNIT_AFTER_NUMBER(R, X) R(X, metres) R(X, litres) R(X, grammes) R(X, minutes)
+#define FREN_TOKENS_UNIT_AFTER_NUMBER(R, X) R(X, metres) R(X, litres) R(X, grammes) R(X, minutes) R(X, livres)
 // The titles, and versus between two names: read here where no period
 // closes them (Mme Dupont, Paris vs Lyon); with it, they are the
 // abbreviation dictionary's, whose period ends no sentence (Paris vs.

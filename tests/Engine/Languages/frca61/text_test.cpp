@@ -611,6 +611,30 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       false);
 }
 
+// What recipes, leaflets and timetables write short: the spoon after its
+// number and before the à of what it holds, persons and tablets after
+// their number, the term and the school subject, the litre as L and the
+// pound without their period, and a number feminine before the feminine
+// nouns of recipes and leaflets (each was spelled or cut the sentence,
+// and un pincée was read). The letter c and a lone pers stay as they were.
+TEST_F(CanadianText, RecipesLeafletsAndTimetablesReadTheirShortForms) {
+  both_read(
+      {
+      {"Ajoutez 2 c. à soupe de sucre et 1 c. à café de sel.",
+       "ajoutez deux cuillère à soupe de sucre et une cuillère à café de sel"},
+      {"Pour 4 pers. : 500 g de pâtes.", "pour quatre personnes"},
+      {"Prendre 1 à 2 cp. toutes les 6 h.", "prendre un à deux comprimés toutes les six heures"},
+      {"Le 2e trim. commence le 6 janv.", "le deuxième trimestre commence le six janvier"},
+      {"Le cours d'éduc. est le lundi.", "le cours d' éducation est le lundi"},
+      {"Versez 1 L d'eau, 1 lb de bœuf et 1 pincée de sel.",
+       "versez un litres d' eau une livres de bœuf et une pincée de sel"},
+      {"Prenez 1 gélule et 21 gouttes.", "prenez une gélule et vingt et une gouttes"},
+      {"La lettre c. à la fin.", "la lettre cé à la fin"},
+      {"Les pers. Puis rien.", "les pers"},
+      },
+      false);
+}
+
 // ---- Letter rewrites ----------------------------------------------------
 
 // The letters the programs do not write become the ones they say, with
