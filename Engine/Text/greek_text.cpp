@@ -1441,7 +1441,7 @@ class Front {
     // A form read only before a date, a day's number and its month (Παρ.
     // 8 Ιαν.: Friday, where Παρ. 2 is a paragraph's capital).
     if (row == nullptr && (row = form_at("abbr_before_date", pos)) != nullptr &&
-        !date_follows(pos + (*row)[0].size()))
+        !date_follows(pos + (*row)[0].size()) && !clock_follows(pos + (*row)[0].size()))
       row = nullptr;
     if (row == nullptr) return 0;
     const std::size_t after = pos + (*row)[0].size();
@@ -1544,6 +1544,16 @@ class Front {
     std::size_t digits = 0;
     while (pos < n_ && digits < 3 && ascii_digit(byte(pos))) ++pos, ++digits;
     return digits >= 1 && digits <= 2 && month_follows(pos);
+  }
+
+  // Past blanks from pos, a clock time: one or two digits, a colon and two
+  // digits (Παρ. 12:00, as a timetable writes the day before its hour).
+  bool clock_follows(std::size_t pos) const {
+    while (pos < n_ && (byte(pos) == ' ' || byte(pos) == '\t')) ++pos;
+    std::size_t digits = 0;
+    while (pos < n_ && digits < 3 && ascii_digit(byte(pos))) ++pos, ++digits;
+    return digits >= 1 && digits <= 2 && pos + 2 < n_ && byte(pos) == ':' && ascii_digit(byte(pos + 1)) &&
+           ascii_digit(byte(pos + 2)) && !(pos + 3 < n_ && ascii_digit(byte(pos + 3)));
   }
 
   // Past blanks from pos, an abbreviation of the part of the day (π.μ.).

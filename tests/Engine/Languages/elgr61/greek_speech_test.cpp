@@ -195,9 +195,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // the second.
       {"Δευ. 4 Ιαν. και Τετ. 6 Ιαν.", "Δευτέρα τέσσερα Ιανουαρίου και Τετάρτη έξι Ιανουαρίου."},
       {"Ανοιχτά Δευτ.-Σαβ. και Κυρ. σε 5 δευτ.", "Ανοιχτά Δευτέρα Σάββατο και Κυριακή σε πέντε δευτερόλεπτα."},
-      // The capital Παρ. is Friday before a date; the paragraph's capital
-      // elsewhere is left as it was.
+      // The capital Παρ. is Friday before a date or a clock time; the
+      // paragraph's capital elsewhere is left as it was.
       {"Παρ. 8 Ιαν. και Παρ. 8 Ιανουαρίου.", "Παρασκευή οκτώ Ιανουαρίου και Παρασκευή οκτώ Ιανουαρίου."},
+      {"Έως την Παρ. 12:00 στο άρθρο 5.", "Έως την Παρασκευή δώδεκα στο άρθρο πέντε."},
       // A reference's law and volume, and the street with its capital (each
       // read as letters, its period ending the sentence).
       {"Του ν. 4412/2016, τόμ. 2, Οδ. Ερμού 5.",
@@ -215,6 +216,13 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Κάνει τρεις βαθμούς Κελσίου, μείον τέσσερις βαθμούς Κελσίου και τριακόσιους βαθμούς Κελσίου."},
       {"Από 3-4 °C και 2,3 °F.", "Από τρεις έως τέσσερις βαθμούς Κελσίου και δύο κόμμα τρία βαθμούς Φαρενάιτ."},
       {"Κοστίζει 3 χιλ. ευρώ, 3 km και 13 €.", "Κοστίζει τρεις χιλιάδες ευρώ, τρία χιλιόμετρα και δεκατρία ευρώ."},
+      // So does it with the feminine nouns counts stand before in recipes,
+      // leaflets and timetables, and a recipe's spoons are read (κύριο
+      // σίγμα was read, its period ending the sentence).
+      {"Δίνετε 3 φορές την ημέρα, 1 δόση, 33 ώρες και 301 σελίδες.",
+       "Δίνετε τρεις φορές την ημέρα, μία δόση, τριάντα τρεις ώρες και τριακόσιες μία σελίδες."},
+      {"Ρίχνουμε 2 κ.σ. ζάχαρη, 1 κ.σ. λάδι και 1 κ.γ. αλάτι.",
+       "Ρίχνουμε δύο κουταλιές σούπας ζάχαρη, μία κουταλιά σούπας λάδι και ένα κουταλάκι γλυκού αλάτι."},
       // εκ. after a number: the millions before money or people, the
       // centimetres elsewhere, its period ending the sentence before a
       // capital (spelled, it ended the sentence everywhere).
