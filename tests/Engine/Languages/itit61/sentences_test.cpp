@@ -361,6 +361,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Venerd\xc3\xac min. -3 \xc2\xb0" "C, max. 5 \xc2\xb0" "C.",
        "venerd\xc3\xac minima meno tre gradi celsius massima cinque gradi celsius"},
       {"Torino, ed. Einaudi, 1990.", "torino edizione einaudi mille novecentonovanta"},
+      // A lone one before a month is the first day (il un febbraio was
+      // read), as the numeric date says it; not before a word a month
+      // begins.
+      {"Dal 1 febbraio e il 1 maggio, 1 maggiorenne.", "dal primo febbraio e il primo maggio un maggiorenne"},
       // Persons after their number, singular after one, and ed. before a
       // school subject its education (each was spelled or the edition).
       {"Dosi per 4 pers. o per 1 pers. e l'ora di ed. fisica.",
