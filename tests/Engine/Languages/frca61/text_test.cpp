@@ -616,7 +616,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
 // their number, the term and the school subject, the litre as L and the
 // pound without their period, and a number feminine before the feminine
 // nouns of recipes and leaflets (each was spelled or cut the sentence,
-// and un pincée was read). The letter c and a lone pers stay as they were.
+// and un pincée was read), and the first day of a timetable's month. The
+// letter c and a lone pers stay as they were.
 TEST_F(CanadianText, RecipesLeafletsAndTimetablesReadTheirShortForms) {
   both_read(
       {
@@ -630,6 +631,9 @@ TEST_F(CanadianText, RecipesLeafletsAndTimetablesReadTheirShortForms) {
        "versez un litres d' eau une livres de bœuf et une pincée de sel"},
       {"Prenez 1 gélule et 21 gouttes.", "prenez une gélule et vingt et une gouttes"},
       {"La lettre c. à la fin.", "la lettre cé à la fin"},
+      // A lone one before a month is the first day, as the numeric date
+      // says it (l'un mai was read).
+      {"Du 1 mai au 21 mai, 1 maire.", "du premier mai au vingt et un mai un maire"},
       {"Les pers. Puis rien.", "les pers"},
       },
       false);
