@@ -611,7 +611,7 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       false);
 }
 
-// What recipes, leaflets and timetables write short: the spoon after its
+// What recipes, leaflets, finance and timetables write short: the spoon after its
 // number and before the à of what it holds, persons and tablets after
 // their number, the term and the school subject, the litre as L and the
 // pound without their period, and a number feminine before the feminine
@@ -631,6 +631,11 @@ TEST_F(CanadianText, RecipesLeafletsAndTimetablesReadTheirShortForms) {
        "versez un litres d' eau une livres de bœuf et une pincée de sel"},
       {"Prenez 1 gélule et 21 gouttes.", "prenez une gélule et vingt et une gouttes"},
       {"La lettre c. à la fin.", "la lettre cé à la fin"},
+      // Finance's millions and thousand millions of euros and dollars
+      // after their amount (ème euro and gé dollar were read).
+      {"Il perd 850 M€, puis 3,2 Md€ et 1,8 G$.",
+       "il perd huit cent cinquante millions d' euros puis trois virgule deux milliards d' euros et un virgule huit "
+       "milliards de dollars"},
       // A lone one before a month is the first day, as the numeric date
       // says it (l'un mai was read).
       {"Du 1 mai au 21 mai, 1 maire.", "du premier mai au vingt et un mai un maire"},
