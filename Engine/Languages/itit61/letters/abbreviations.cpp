@@ -81,6 +81,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, approssimativamente) R(X, prossimo_venturo) R(X, corrente_mese) R(X, ultimo_scorso)         \
   R(X, nota_del_redattore) R(X, cellulare) R(X, giorni) R(X, pezzi) R(X, cadauno)                             \
   R(X, provincia) R(X, massimo) R(X, chilowatt) R(X, lunedi) R(X, martedi) R(X, mercoledi)       \
+  R(X, quadrimestre) R(X, trimestre) R(X, quanto_basta) R(X, scadenza)                              \
   R(X, giovedi) R(X, venerdi) R(X, sabato) R(X, domenica)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
@@ -119,7 +120,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // "1 USD") and a score's points ("45 pt", spelled before). Alone h, t and
 // q are letters.
 #define ITAL_ABBR_AFTER_NUMBER_PAIRED(R, X) \
-  R(X, ora) R(X, tonnellata) R(X, quintale) R(X, milione) R(X, euro) R(X, dollaro) R(X, punto) R(X, persona)
+  R(X, ora) R(X, tonnellata) R(X, quintale) R(X, milione) R(X, euro) R(X, dollaro) R(X, punto) R(X, persona) R(X, compressa)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
 // Only before a number ("n. 5", "p. 12").
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
@@ -130,7 +131,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // with no year they were letters, and their period ended the sentence.
 #define ITAL_ABBR_MONTHS(R, X)                                                                       \
   R(X, febbraio) R(X, marzo) R(X, aprile) R(X, agosto) R(X, ottobre) R(X, novembre) R(X, dicembre) \
-  R(X, maggio) R(X, giugno) R(X, luglio) R(X, settembre)
+  R(X, maggio) R(X, giugno) R(X, luglio) R(X, settembre) R(X, genn)
 #define ITAL_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 
 #define ITAL_ABBR_USES(X)                                                                 \
@@ -174,6 +175,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, e_secolo, "abbr.secolo")                                                        \
   X(Text, e_minimo, "abbr.minimo")                                                        \
   X(Text, e_educazione, "abbr.educazione")                                                \
+  X(Text, e_edificio, "abbr.edificio")                                                    \
   X(Set, subjects, "abbr.ed.subjects")                                                    \
   ITAL_ABBR_WITH_PERIOD(X)                                                                \
   ITAL_ABBR_AFTER_NUMBER_PAIRED(ITAL_ABBR_PAIRED_ROW, X)                                  \
@@ -211,6 +213,18 @@ bool before_subject(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
     ++letters;
   }
   return letters > 0 && r.in_set(u.subjects, u.inp, from, to);
+}
+
+// A building's letter after the letters' period and blanks (ed. B): a
+// capital with no letter after it. ed. is the building there, and its
+// period ends no sentence.
+bool before_building_letter(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
+  const PtrVar at = r.ptr_local(end);
+  if (!r.consume(u.period, at) || pass_all(r, u.blank, at) == 0) return false;
+  const uint32_t letter = r.next_token(at.get(), u.inp);
+  if (letter == 0 || !r.token_is(letter, u.upper)) return false;
+  const uint32_t after = r.next_token(rvm::tok_right(letter), u.inp);
+  return after == 0 || !r.token_is(after, u.letter);
 }
 
 bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
@@ -292,6 +306,7 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     // Before the publisher's name the edition's period ends no sentence.
     marked = action == u.a_ed;
     if (action == u.a_ed && before_subject(r, u, end.get())) expansion = &u.e_educazione;
+    if (action == u.a_ed && before_building_letter(r, u, end.get())) expansion = &u.e_edificio;
   }
   if (action == u.a_metro_quadrato)
     expansion = r.call(u.singular, actd_beg) ? &u.e_metro_quadrato : &u.e_metri_quadrati;

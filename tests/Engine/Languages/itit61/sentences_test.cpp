@@ -361,6 +361,15 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Venerd\xc3\xac min. -3 \xc2\xb0" "C, max. 5 \xc2\xb0" "C.",
        "venerd\xc3\xac minima meno tre gradi celsius massima cinque gradi celsius"},
       {"Torino, ed. Einaudi, 1990.", "torino edizione einaudi mille novecentonovanta"},
+      // Leaflets, recipes, finance and timetables: tablets after their
+      // number, the terms, quanto basta, the expiry, genn. and febbr. as
+      // months, and ed. before a building's letter (each was spelled and
+      // cut the sentence, or read edizione).
+      {"Assumere 1 cpr. al d\xc3\xac, poi 2 cpr. la sera (Scad.) e sale q.b.",
+       "assumere una compressa al d\xc3\xac poi due compresse la sera scadenza e sale quanto basta"},
+      {"Nel 2\xc2\xb0 quadr. e nel 1\xc2\xb0 trim., a genn. 2026 e il 3 febbr. 2027, ed. B.",
+       "nel secondo quadrimestre e nel primo trimestre a gennaio duemila ventisei e il tre febbraio duemila "
+       "ventisette edificio bi"},
       // A lone one before a month is the first day (il un febbraio was
       // read), as the numeric date says it; not before a word a month
       // begins.
