@@ -127,7 +127,7 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     return &u.before_else;
   }
   // "no. 5" is the number, "op. cit." the work cited; else the letters.
-  if (action == u.a_no) return context::numbered(r, u, action, end.get());
+  if (action == u.a_no || action == u.a_th) return context::numbered(r, u, action, end.get());
   if (action == u.a_work) {
     *period = context::Period::inside;
     return context::work_cited(r, u, end.get());
@@ -183,6 +183,8 @@ bool fren_abbr(rvm::Rule& r, const FrcaAbbrUses& u, PtrVar start, PtrVar end) {
   }
   context::Period period = context::Period::any;
   const Text* expansion = expansion_of(r, u, action, start, end, &period);
+  // Before a building's letter the building's period ends no sentence.
+  if (action == u.a_bat && context::before_lone_capital(r, u, end.get())) period = context::Period::inside;
   // Before the era's name (av. J.-C., apr. J.-C.) the period stands
   // inside the sentence, ahead of the capital of Jésus-Christ.
   if (expansion != nullptr && context::spelled_at(r, u, end.get(), u.before_era)) period = context::Period::inside;

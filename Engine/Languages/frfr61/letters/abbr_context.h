@@ -31,11 +31,12 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   R(X, trim) R(X, educ)
 // Counts both dictionaries read only after their number, as recipes and
 // leaflets write them (4 pers., 2 cp.): alone they are letters.
-#define FREN_ABBR_COUNTS(R, X) R(X, pers) R(X, comp)
-// The number's abbreviation, only before its number ("no. 5"): the
+#define FREN_ABBR_COUNTS(R, X) R(X, pers) R(X, comp) R(X, j)
+// The number's abbreviation, and an oven's thermostat (th. 6), only
+// before its number ("no. 5"): the
 // input step closes the text with a period, so a last "no" of a text
 // came as "no." and was read numéro.
-#define FREN_ABBR_BEFORE_NUMBER(R, X) R(X, no)
+#define FREN_ABBR_BEFORE_NUMBER(R, X) R(X, no) R(X, th)
 // The article before its number ("art. 5") is the word art where its
 // period ends the sentence ("l'art. Il").
 #define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam) R(X, art)
@@ -320,6 +321,17 @@ Period edition_period(rvm::Rule& r, const U& u, uint32_t end) {
     to = rvm::tok_right(t);
   if (letters == 0) return Period::inside;
   return r.in_set(u.edition_openers, u.inp, r.ptr_local(past), r.ptr_local(to)) ? Period::any : Period::inside;
+}
+
+// A building's letter after the letters' period and blanks ("bât. B"): a
+// capital with no letter after it, which opens no sentence there.
+template <class U>
+bool before_lone_capital(const rvm::Rule& r, const U& u, uint32_t end) {
+  const uint32_t past = past_period_and_blank(r, u, end);
+  const uint32_t letter = past == 0 ? 0 : r.next_token(past, u.inp);
+  if (letter == 0 || !r.token_is(letter, u.upper)) return false;
+  const uint32_t after = r.next_token(rvm::tok_right(letter), u.inp);
+  return after == 0 || !r.token_is(after, u.letter_value);
 }
 
 // "c." after a number and before the à of what it holds is the spoon of

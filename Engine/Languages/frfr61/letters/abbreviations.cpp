@@ -136,7 +136,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     flag = period == abbr_context::Period::inside;
   }
   // "no. 5" is the number, "op. cit." the work cited; else the letters.
-  if (action == u.a_no) {
+  if (action == u.a_no || action == u.a_th) {
     expansion = abbr_context::numbered(r, u, action, end.get());
     if (expansion == nullptr) return false;
   }
@@ -145,6 +145,8 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     if (expansion == nullptr) return false;
     flag = true;
   }
+  // Before a building's letter the building's period ends no sentence.
+  if (action == u.a_bat && abbr_context::before_lone_capital(r, u, end.get())) flag = true;
   // The recipe's spoon; any other "c." is left to the letter readers.
   if (action == u.a_spoon) {
     expansion = abbr_context::spoon_before(r, u, end.get());

@@ -631,6 +631,11 @@ TEST_F(CanadianText, RecipesLeafletsAndTimetablesReadTheirShortForms) {
        "versez un litres d' eau une livres de bœuf et une pincée de sel"},
       {"Prenez 1 gélule et 21 gouttes.", "prenez une gélule et vingt et une gouttes"},
       {"La lettre c. à la fin.", "la lettre cé à la fin"},
+      // Days after their number, the oven's thermostat before its number,
+      // and a building's letter, which opens no sentence after bât.
+      {"Pendant 3 j. au th. 6, salle 4, bât. B, au fond.",
+       "pendant trois jours au thermostat six salle quatre bâtiment bé au fond"},
+      {"Pendant 3 j. Puis rien.", "pendant trois jours"},
       // Finance's millions and thousand millions of euros and dollars
       // after their amount (ème euro and gé dollar were read).
       {"Il perd 850 M€, puis 3,2 Md€ et 1,8 G$.",
