@@ -1771,8 +1771,46 @@ class Front {
     return true;
   }
 
+  // A numeral letter with its apostrophe after an article (του Β'
+  // τριμήνου, στην Α' Γυμνασίου, το α' τρίμηνο): a letter no elided word
+  // ends in (α β γ δ ε ζ η ι, 1 to 10 without 6 and 9), read as its
+  // ordinal in the ending the article asks (numeral_article rows). Taken
+  // for an elided word, its letter was said as a sound of the next word
+  // (Βτριμήνου). After other words it is left as it was read.
+  int numeral_letter(std::size_t pos, std::size_t end, std::size_t& after) {
+    int n = 0;
+    const uint32_t base = letter_of(at(pos, n)).base;
+    if (n <= 0 || pos + static_cast<std::size_t>(n) != end) return 0;
+    static constexpr uint32_t kLetters[] = {0x3B1, 0x3B2, 0x3B3, 0x3B4, 0x3B5, 0, 0x3B6, 0x3B7, 0, 0x3B9};
+    uint64_t value = 0;
+    for (std::size_t k = 0; k < std::size(kLetters); ++k)
+      if (kLetters[k] != 0 && kLetters[k] == base) value = k + 1;
+    if (value == 0) return 0;
+    const uint32_t mark = at(end, n);
+    if (n <= 0 || !(mark == '\'' || mark == 0x2019 || mark == 0x02B9 || mark == 0x0374)) return 0;
+    std::size_t next = end + static_cast<std::size_t>(n);
+    if (byte(next) != ' ' && byte(next) != '\t') return 0;
+    while (byte(next) == ' ' || byte(next) == '\t') ++next;
+    if (!is_greek(at(next, n)) || n <= 0) return 0;
+    for (const std::vector<std::string>& row : reading_rows("numeral_article")) {
+      if (row.size() < 2 || !word_before_is(pos, row[0]) || previous_token(pos).empty()) continue;
+      for (const std::vector<std::string>& ending : reading_rows("ordinal_ending")) {
+        if (ending.size() < 2 || ending[0] != row[1]) continue;
+        const std::string words = ordinal_words(value, ending[0], ending[1]);
+        if (words.empty()) return 0;
+        after = end + static_cast<std::size_t>(at(end, n) != 0 ? n : 0);
+        return say(words, after);
+      }
+    }
+    return 0;
+  }
+
   int greek_run(std::size_t pos, std::size_t& end) {
     end = greek_run_end(end);
+    if (std::size_t after = 0; numeral_letter(pos, end, after) != 0) {
+      end = after;
+      return 0;
+    }
     // An elided word's consonants are said with the word after it, as one
     // word: alone, a word without vowels is read by its letters' names
     // (σίγμα αγαπώ).
