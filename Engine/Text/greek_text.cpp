@@ -1925,14 +1925,26 @@ class Front {
   // no such word (2,3 °C).
   std::string gender_after(std::size_t pos, std::size_t end) const {
     if (before(pos) == ',') return {};
-    std::size_t at = end;
-    if (byte(at) == '-' && ascii_digit(byte(at + 1))) {
-      at += 1;
-      while (at < n_ && ascii_digit(byte(at))) ++at;
+    std::size_t word_at = end;
+    if (byte(word_at) == '-' && ascii_digit(byte(word_at + 1))) {
+      word_at += 1;
+      while (word_at < n_ && ascii_digit(byte(word_at))) ++word_at;
     }
-    while (at < n_ && byte(at) == ' ') ++at;
-    const std::vector<std::string>* row = form_at("number_gender", at);
-    return row != nullptr ? (*row)[1] : std::string();
+    while (word_at < n_ && byte(word_at) == ' ') ++word_at;
+    if (const std::vector<std::string>* row = form_at("number_gender", word_at); row != nullptr) return (*row)[1];
+    // A plural word after the number whose ending only a masculine or a
+    // feminine word has (κρόκους, σκελίδες, δόσεις; no neuter plural ends
+    // so): the masculine and the feminine 3 and 4 are one form.
+    int n = 0;
+    if (!is_greek(at(word_at, n)) || n <= 0) return {};
+    const std::string word = bases(std::string_view(t_ + word_at, greek_run_end(word_at) - word_at));
+    for (const std::vector<std::string>& row : reading_rows("gender_ending")) {
+      if (row.size() < 2) continue;
+      const std::string ending = bases(row[0]);
+      if (word.size() > ending.size() && word.compare(word.size() - ending.size(), ending.size(), ending) == 0)
+        return row[1];
+    }
+    return {};
   }
 
   int latin_run(std::size_t pos, std::size_t& end) {

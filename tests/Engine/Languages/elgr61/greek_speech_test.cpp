@@ -226,6 +226,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // σίγμα was read, its period ending the sentence).
       {"Δίνετε 3 φορές την ημέρα, 1 δόση, 33 ώρες και 301 σελίδες.",
        "Δίνετε τρεις φορές την ημέρα, μία δόση, τριάντα τρεις ώρες και τριακόσιες μία σελίδες."},
+      // A plural noun whose ending only a masculine or a feminine word
+      // has asks the same; a neuter one keeps the neuter.
+      {"Με 4 κρόκους, 300 εξετάσεις, 4 μήνες και 3 παιδιά.",
+       "Με τέσσερις κρόκους, τριακόσιες εξετάσεις, τέσσερις μήνες και τρία παιδιά."},
       {"Ρίχνουμε 2 κ.σ. ζάχαρη, 1 κ.σ. λάδι και 1 κ.γ. αλάτι.",
        "Ρίχνουμε δύο κουταλιές σούπας ζάχαρη, μία κουταλιά σούπας λάδι και ένα κουταλάκι γλυκού αλάτι."},
       // εκ. after a number: the millions before money or people, the
