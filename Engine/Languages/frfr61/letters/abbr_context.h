@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace frfr61::letters::abbr_context {
@@ -327,11 +328,7 @@ Period edition_period(rvm::Rule& r, const U& u, uint32_t end) {
 // capital with no letter after it, which opens no sentence there.
 template <class U>
 bool before_lone_capital(const rvm::Rule& r, const U& u, uint32_t end) {
-  const uint32_t past = past_period_and_blank(r, u, end);
-  const uint32_t letter = past == 0 ? 0 : r.next_token(past, u.inp);
-  if (letter == 0 || !r.token_is(letter, u.upper)) return false;
-  const uint32_t after = r.next_token(rvm::tok_right(letter), u.inp);
-  return after == 0 || !r.token_is(after, u.letter_value);
+  return lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter_value, past_period_and_blank(r, u, end));
 }
 
 // "c." after a number and before the à of what it holds is the spoon of

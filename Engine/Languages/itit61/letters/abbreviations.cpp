@@ -221,10 +221,7 @@ bool before_subject(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
 bool before_building_letter(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
   const PtrVar at = r.ptr_local(end);
   if (!r.consume(u.period, at) || pass_all(r, u.blank, at) == 0) return false;
-  const uint32_t letter = r.next_token(at.get(), u.inp);
-  if (letter == 0 || !r.token_is(letter, u.upper)) return false;
-  const uint32_t after = r.next_token(rvm::tok_right(letter), u.inp);
-  return after == 0 || !r.token_is(after, u.letter);
+  return lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter, at.get());
 }
 
 bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
