@@ -1774,12 +1774,14 @@ class Front {
   // A numeral letter with its apostrophe after an article (του Β'
   // τριμήνου, στην Α' Γυμνασίου, το α' τρίμηνο): a letter no elided word
   // ends in (α β γ δ ε ζ η ι, 1 to 10 without 6 and 9), read as its
-  // ordinal in the ending the article asks (numeral_article rows). Taken
+  // ordinal in the ending the article asks (numeral_article rows), and
+  // without one by the letter's name (Β' τρίμηνο, βήτα τρίμηνο). Taken
   // for an elided word, its letter was said as a sound of the next word
-  // (Βτριμήνου). After other words it is left as it was read.
+  // (Βτριμήνου).
   int numeral_letter(std::size_t pos, std::size_t end, std::size_t& after) {
     int n = 0;
-    const uint32_t base = letter_of(at(pos, n)).base;
+    const uint32_t cp = at(pos, n);
+    const uint32_t base = letter_of(cp).base;
     if (n <= 0 || pos + static_cast<std::size_t>(n) != end) return 0;
     static constexpr uint32_t kLetters[] = {0x3B1, 0x3B2, 0x3B3, 0x3B4, 0x3B5, 0, 0x3B6, 0x3B7, 0, 0x3B9};
     uint64_t value = 0;
@@ -1802,7 +1804,10 @@ class Front {
         return say(words, after);
       }
     }
-    return 0;
+    const char* name = character_name(cp);
+    if (name == nullptr) return 0;
+    after = end + static_cast<std::size_t>(at(end, n) != 0 ? n : 0);
+    return say(name, after);
   }
 
   int greek_run(std::size_t pos, std::size_t& end) {
