@@ -656,22 +656,31 @@ void join(std::string& s, const std::string& w) {
 
 void cardinal_words(std::string& s, uint64_t n);
 
-void feminine_words(std::string& s, uint64_t n) {
-  if (n >= 1000) return cardinal_words(s, n);
+// A number below a thousand that agrees with a feminine or masculine word
+// after it: the hundreds in that gender, and 3, 4, 13 and 14, which end
+// alike in both (τρεις, δεκατέσσερις); one is μία in the feminine and
+// ένα in the masculine, as a masculine word's accusative after it is
+// read (ένα βαθμό).
+void agreeing_words(std::string& s, uint64_t n, bool masculine) {
   const uint64_t h = n / 100, r = n % 100;
   if (h == 1) join(s, word(r == 0 ? "hundreds" : "hundred_and", 0));
-  else if (h > 1) join(s, word("feminine", h - 1));
+  else if (h > 1) join(s, word(masculine ? "masculine" : "feminine", h - 1));
   if (h != 0 && r == 0) return;
   const uint64_t units = r < 10 || r >= 20 ? r % 10 : r;
   if (r >= 20) join(s, word("tens", r / 10 - 2));
   if (r >= 20 && units == 0) return;
   // Thirteen and fourteen end in three and four and agree as they do
   // (δεκατρείς, δεκατέσσερις χιλιάδες); the other teens have one form.
-  if (units == 1) join(s, word("one_f", 0));
+  if (units == 1) join(s, word(masculine ? "small" : "one_f", masculine ? 1 : 0));
   else if (units == 3) join(s, word("three_f", 0));
   else if (units == 4) join(s, word("four_f", 0));
   else if (units == 13 || units == 14) join(s, word("teens_f", units - 13));
   else join(s, word("small", units));
+}
+
+void feminine_words(std::string& s, uint64_t n) {
+  if (n >= 1000) return cardinal_words(s, n);
+  agreeing_words(s, n, false);
 }
 
 void cardinal_words(std::string& s, uint64_t n) {
@@ -724,6 +733,19 @@ int feminine(Output& out, uint64_t n) {
   feminine_words(s, n);
   return greek_words(out, s);
 }
+
+namespace {
+
+// A number in the gender of the word after it ("masculine", "feminine",
+// else neuter); from a thousand on it is read as it stands.
+int agreeing(Output& out, uint64_t n, const std::string& gender) {
+  if (n >= 1000 || (gender != "masculine" && gender != "feminine")) return cardinal(out, n);
+  std::string s;
+  agreeing_words(s, n, gender == "masculine");
+  return greek_words(out, s);
+}
+
+}  // namespace
 
 namespace {
 
@@ -1351,7 +1373,8 @@ class Front {
     while (digits > 0 && !ascii_digit(byte(digits - 1))) --digits;
     while (digits > 0 && ascii_digit(byte(digits - 1))) --digits;
     if (word_char(before(digits))) return 0;
-    const std::vector<std::string>* row = form_at("unit", pos);
+    const std::vector<std::string>* row = unit_before_word(pos);
+    if (row == nullptr) row = form_at("unit", pos);
     if (row == nullptr) return 0;
     std::size_t after = pos + (*row)[0].size();
     std::string words = (*row)[1];
@@ -1360,9 +1383,38 @@ class Front {
       join(words, (*per)[1]);
       after += 1 + (*per)[0].size();
     }
-    if (say(words, after) < 0 || !form_period(*row, after)) return -1;
+    if (say(words, after) < 0 || !unit_period(*row, after)) return -1;
     end = after;
     return 1;
+  }
+
+  // A unit's period (30 εκ.) is the unit's own, as an abbreviation's is,
+  // but before a capital it ends the sentence too: a unit ends what it
+  // measures, and no name follows it (Ύψος 30 εκ. Το βάρος...).
+  bool unit_period(const std::vector<std::string>& row, std::size_t after) {
+    std::size_t next = after;
+    while (next < n_ && (byte(next) == ' ' || byte(next) == '\t')) ++next;
+    int n = 0;
+    const uint32_t cp = at(next, n);
+    const bool capital = n > 0 && next > after &&
+                         ((is_greek(cp) && lower_greek(cp) != cp) || (cp >= 'A' && cp <= 'Z'));
+    if (row[0].back() == '.' && capital) return add(".");
+    return form_period(row, after);
+  }
+
+  // The first unit_before row whose form is written at pos with its
+  // number before, and one of its list's words after it past the blanks
+  // (5 εκ. ευρώ: millions, where 30 εκ. is centimetres); else null.
+  const std::vector<std::string>* unit_before_word(std::size_t pos) const {
+    for (const std::vector<std::string>& row : reading_rows("unit_before")) {
+      if (row.size() < 3 || !form_ends_word(pos, row[0])) continue;
+      if (row.size() >= 4 && !word_before_is(pos, row[3])) continue;
+      std::size_t next = pos + row[0].size();
+      while (next < n_ && (byte(next) == ' ' || byte(next) == '\t')) ++next;
+      for (const std::vector<std::string>& word : reading_rows(row[2].c_str()))
+        if (!word.empty() && form_ends_word(next, word[0])) return &row;
+    }
+    return nullptr;
   }
 
   // The singular unit written at pos (of the longest form there).
@@ -1389,7 +1441,7 @@ class Front {
     // A form read only before a date, a day's number and its month (Παρ.
     // 8 Ιαν.: Friday, where Παρ. 2 is a paragraph's capital).
     if (row == nullptr && (row = form_at("abbr_before_date", pos)) != nullptr &&
-        !date_follows(pos + (*row)[0].size()))
+        !date_follows(pos + (*row)[0].size()) && !clock_follows(pos + (*row)[0].size()))
       row = nullptr;
     if (row == nullptr) return 0;
     const std::size_t after = pos + (*row)[0].size();
@@ -1494,6 +1546,16 @@ class Front {
     std::size_t digits = 0;
     while (pos < n_ && digits < 3 && ascii_digit(byte(pos))) ++pos, ++digits;
     return digits >= 1 && digits <= 2 && month_follows(pos);
+  }
+
+  // Past blanks from pos, a clock time: one or two digits, a colon and two
+  // digits (Παρ. 12:00, as a timetable writes the day before its hour).
+  bool clock_follows(std::size_t pos) const {
+    while (pos < n_ && (byte(pos) == ' ' || byte(pos) == '\t')) ++pos;
+    std::size_t digits = 0;
+    while (pos < n_ && digits < 3 && ascii_digit(byte(pos))) ++pos, ++digits;
+    return digits >= 1 && digits <= 2 && pos + 2 < n_ && byte(pos) == ':' && ascii_digit(byte(pos + 1)) &&
+           ascii_digit(byte(pos + 2)) && !(pos + 3 < n_ && ascii_digit(byte(pos + 3)));
   }
 
   // Past blanks from pos, an abbreviation of the part of the day (π.μ.).
@@ -1711,8 +1773,51 @@ class Front {
     return true;
   }
 
+  // A numeral letter with its apostrophe after an article (του Β'
+  // τριμήνου, στην Α' Γυμνασίου, το α' τρίμηνο): a letter no elided word
+  // ends in (α β γ δ ε ζ η ι, 1 to 10 without 6 and 9), read as its
+  // ordinal in the ending the article asks (numeral_article rows), and
+  // without one by the letter's name (Β' τρίμηνο, βήτα τρίμηνο). Taken
+  // for an elided word, its letter was said as a sound of the next word
+  // (Βτριμήνου).
+  int numeral_letter(std::size_t pos, std::size_t end, std::size_t& after) {
+    int n = 0;
+    const uint32_t cp = at(pos, n);
+    const uint32_t base = letter_of(cp).base;
+    if (n <= 0 || pos + static_cast<std::size_t>(n) != end) return 0;
+    static constexpr uint32_t kLetters[] = {0x3B1, 0x3B2, 0x3B3, 0x3B4, 0x3B5, 0, 0x3B6, 0x3B7, 0, 0x3B9};
+    uint64_t value = 0;
+    for (std::size_t k = 0; k < std::size(kLetters); ++k)
+      if (kLetters[k] != 0 && kLetters[k] == base) value = k + 1;
+    if (value == 0) return 0;
+    const uint32_t mark = at(end, n);
+    if (n <= 0 || !(mark == '\'' || mark == 0x2019 || mark == 0x02B9 || mark == 0x0374)) return 0;
+    std::size_t next = end + static_cast<std::size_t>(n);
+    if (byte(next) != ' ' && byte(next) != '\t') return 0;
+    while (byte(next) == ' ' || byte(next) == '\t') ++next;
+    if (!is_greek(at(next, n)) || n <= 0) return 0;
+    for (const std::vector<std::string>& row : reading_rows("numeral_article")) {
+      if (row.size() < 2 || !word_before_is(pos, row[0]) || previous_token(pos).empty()) continue;
+      for (const std::vector<std::string>& ending : reading_rows("ordinal_ending")) {
+        if (ending.size() < 2 || ending[0] != row[1]) continue;
+        const std::string words = ordinal_words(value, ending[0], ending[1]);
+        if (words.empty()) return 0;
+        after = end + static_cast<std::size_t>(at(end, n) != 0 ? n : 0);
+        return say(words, after);
+      }
+    }
+    const char* name = character_name(cp);
+    if (name == nullptr) return 0;
+    after = end + static_cast<std::size_t>(at(end, n) != 0 ? n : 0);
+    return say(name, after);
+  }
+
   int greek_run(std::size_t pos, std::size_t& end) {
     end = greek_run_end(end);
+    if (std::size_t after = 0; numeral_letter(pos, end, after) != 0) {
+      end = after;
+      return 0;
+    }
     // An elided word's consonants are said with the word after it, as one
     // word: alone, a word without vowels is read by its letters' names
     // (σίγμα αγαπώ).
@@ -1811,7 +1916,7 @@ class Front {
     }
     const std::size_t from = out_.length();
     if (fits) {
-      if (cardinal(out_, value) != 0) return -1;
+      if (agreeing(out_, value, gender_after(pos, end)) != 0) return -1;
     } else {
       // Too long to be one number: every digit on its own.
       for (char c : digits)
@@ -1874,6 +1979,34 @@ class Front {
     std::size_t d = s;
     while (ascii_digit(byte(d))) ++d;
     return item_shape(s, d);
+  }
+
+  // The gender of the word the form after a number is read as (3 °C:
+  // βαθμούς), past its blanks and past the second number of a range (3-5
+  // °C); empty where none is given. A number after a decimal comma counts
+  // no such word (2,3 °C).
+  std::string gender_after(std::size_t pos, std::size_t end) const {
+    if (before(pos) == ',') return {};
+    std::size_t word_at = end;
+    if (byte(word_at) == '-' && ascii_digit(byte(word_at + 1))) {
+      word_at += 1;
+      while (word_at < n_ && ascii_digit(byte(word_at))) ++word_at;
+    }
+    while (word_at < n_ && byte(word_at) == ' ') ++word_at;
+    if (const std::vector<std::string>* row = form_at("number_gender", word_at); row != nullptr) return (*row)[1];
+    // A plural word after the number whose ending only a masculine or a
+    // feminine word has (κρόκους, σκελίδες, δόσεις; no neuter plural ends
+    // so): the masculine and the feminine 3 and 4 are one form.
+    int n = 0;
+    if (!is_greek(at(word_at, n)) || n <= 0) return {};
+    const std::string word = bases(std::string_view(t_ + word_at, greek_run_end(word_at) - word_at));
+    for (const std::vector<std::string>& row : reading_rows("gender_ending")) {
+      if (row.size() < 2) continue;
+      const std::string ending = bases(row[0]);
+      if (word.size() > ending.size() && word.compare(word.size() - ending.size(), ending.size(), ending) == 0)
+        return row[1];
+    }
+    return {};
   }
 
   int latin_run(std::size_t pos, std::size_t& end) {

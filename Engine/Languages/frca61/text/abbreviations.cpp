@@ -42,7 +42,7 @@ namespace context = frfr61::letters::abbr_context;
     R(X, mgr) R(X, st) R(X, ste) R(X, bd) R(X, succ) R(X, vs) R(X, cf) R(X, ed)
 // Units and counts after a number ("3 pi.", "6 po.").
 #define FRCA_ABBR_NUMBER(R, X) \
-  R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem) R(X, pi) R(X, po) R(X, lb)
+  R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem) R(X, pi) R(X, po) R(X, lb) FREN_ABBR_COUNTS(R, X)
 // Units after a number or a slash, and the ordinary words too, are the
 // French dictionary's (abbr_context.h).
 
@@ -77,6 +77,16 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
 #define FRCA_ABBR_WHEN(X, n) \
   if (action == u.a_##n) return &u.e_##n;
   FRCA_ABBR_ANYWHERE(FRCA_ABBR_WHEN, X)
+  if (action == u.a_ed) {
+    *period = context::edition_period(r, u, end.get());
+    return &u.e_ed;
+  }
+  // The recipe's spoon (c. à thé); any other "c." is left to the letter
+  // readers.
+  if (action == u.a_spoon) {
+    *period = context::Period::inside;
+    return context::spoon_before(r, u, end.get());
+  }
 #define FRCA_ABBR_TITLE_WHEN(X, n)     \
   if (action == u.a_##n) {             \
     *period = context::Period::inside; \
@@ -117,7 +127,7 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     return &u.before_else;
   }
   // "no. 5" is the number, "op. cit." the work cited; else the letters.
-  if (action == u.a_no) return context::numbered(r, u, action, end.get());
+  if (action == u.a_no || action == u.a_th) return context::numbered(r, u, action, end.get());
   if (action == u.a_work) {
     *period = context::Period::inside;
     return context::work_cited(r, u, end.get());
@@ -173,6 +183,8 @@ bool fren_abbr(rvm::Rule& r, const FrcaAbbrUses& u, PtrVar start, PtrVar end) {
   }
   context::Period period = context::Period::any;
   const Text* expansion = expansion_of(r, u, action, start, end, &period);
+  // Before a building's letter the building's period ends no sentence.
+  if (action == u.a_bat && context::before_lone_capital(r, u, end.get())) period = context::Period::inside;
   // Before the era's name (av. J.-C., apr. J.-C.) the period stands
   // inside the sentence, ahead of the capital of Jésus-Christ.
   if (expansion != nullptr && context::spelled_at(r, u, end.get(), u.before_era)) period = context::Period::inside;

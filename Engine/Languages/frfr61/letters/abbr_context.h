@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace frfr61::letters::abbr_context {
@@ -27,11 +28,16 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // Everyday abbreviations both dictionaries expand wherever they stand.
 #define FREN_ABBR_EVERYDAY(R, X)                                                                          \
   R(X, paragr) R(X, ann) R(X, tab) R(X, suiv) R(X, ibid) R(X, dir) R(X, adj) R(X, soc) R(X, pl)   \
-  R(X, coll) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets) R(X, cit)
-// The number's abbreviation, only before its number ("no. 5"): the
+  R(X, coll) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets) R(X, cit)   \
+  R(X, trim) R(X, educ)
+// Counts both dictionaries read only after their number, as recipes and
+// leaflets write them (4 pers., 2 cp.): alone they are letters.
+#define FREN_ABBR_COUNTS(R, X) R(X, pers) R(X, comp) R(X, j)
+// The number's abbreviation, and an oven's thermostat (th. 6), only
+// before its number ("no. 5"): the
 // input step closes the text with a period, so a last "no" of a text
 // came as "no." and was read numéro.
-#define FREN_ABBR_BEFORE_NUMBER(R, X) R(X, no)
+#define FREN_ABBR_BEFORE_NUMBER(R, X) R(X, no) R(X, th)
 // The article before its number ("art. 5") is the word art where its
 // period ends the sentence ("l'art. Il").
 #define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam) R(X, art)
@@ -89,6 +95,10 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, number_and, "abbr.s.number_and")                                   \
   X(Text, number_joiner, "abbr.joiner")                                      \
   X(Texts, minutes_words, "abbr.s.minutes1 abbr.s.minutes2 abbr.s.minutes3 abbr.s.minutes4") \
+  X(Set, edition_openers, "abbr.ed.sentence_openers")                       \
+  X(Action, a_spoon, "abbreviations:c")                                      \
+  X(Text, spoon, "abbr.c")                                                   \
+  X(Text, spoon_next, "abbr.c.before")                                       \
   X(Rule, ambiguous, "ambig_abbr")
 
 // What an expansion's period is: any period, judged by what follows it;
@@ -241,11 +251,15 @@ bool before_lettered_number(const rvm::Rule& r, const U& u, uint32_t end) {
 // of the s, the number (by now its words: quinze, quarante-deux, vingt
 // et un) and before it the minutes, short or in full. Read as the
 // century after any number, the seconds were "quinze siècle"; "Il a 5
-// s." stays the century.
+// s." stays the century. The start may also be the end of the number's
+// last word itself (the number's gender is asked there, before the s is
+// read).
 template <class U>
 bool after_minutes(rvm::Rule& r, const U& u, uint32_t start) {
   uint32_t at = start;
   int numbers = 0;
+  // Two cells for the set test, set anew for each word: a rule has few.
+  const rvm::PtrVar from = r.ptr_local(), to = r.ptr_local();
   for (int words = 0; words < kMaxContextBlanks && at != 0; ++words) {
     // The blanks, hyphen or period before the word.
     int gaps = 0;
@@ -260,9 +274,11 @@ bool after_minutes(rvm::Rule& r, const U& u, uint32_t start) {
          t != 0 && letters < kMaxContextBlanks && r.token_is(t, u.letter_value);
          t = at == 0 ? 0 : r.next_token(at, u.inp, rvm::leftwards), ++letters)
       at = rvm::tok_left(t);
-    if (gaps == 0 || letters == 0) return false;
+    if ((gaps == 0 && words > 0) || letters == 0) return false;
     const auto is = [&](const rvm::use::Text& l) { return letters == l.count && spelled_at(r, u, at, l); };
-    if (r.in_set(u.number_words, u.inp, r.ptr_local(at), r.ptr_local(word_end)) || is(u.number_and)) {
+    from.set(r, at);
+    to.set(r, word_end);
+    if (r.in_set(u.number_words, u.inp, from, to) || is(u.number_and)) {
       ++numbers;
       continue;
     }
@@ -289,6 +305,40 @@ template <class U>
 const rvm::use::Text* minimum_alone(const rvm::Rule& r, const U& u, int32_t action) {
   const int16_t before = u.prev_token_type.get(r);
   return action == u.a_min && before != u.number.get(r) && before != u.slash.get(r) ? &u.minimum : nullptr;
+}
+
+// The edition's period ("éd.") stands inside the sentence before the
+// publisher's name ("éd. Gallimard", "éd. du Seuil"), as a title's does;
+// before a subject pronoun or ce it may end the sentence as any period
+// may ("C'est la 2e éd. Elle est bonne.": read as a title's, it made the
+// two sentences one).
+template <class U>
+Period edition_period(rvm::Rule& r, const U& u, uint32_t end) {
+  const uint32_t past = past_period_and_blank(r, u, end);
+  uint32_t to = past;
+  int letters = 0;
+  for (uint32_t t = to == 0 ? 0 : r.next_token(to, u.inp);
+       t != 0 && letters < kMaxContextBlanks && r.token_is(t, u.letter_value); t = r.next_token(to, u.inp), ++letters)
+    to = rvm::tok_right(t);
+  if (letters == 0) return Period::inside;
+  return r.in_set(u.edition_openers, u.inp, r.ptr_local(past), r.ptr_local(to)) ? Period::any : Period::inside;
+}
+
+// A building's letter after the letters' period and blanks ("bât. B"): a
+// capital with no letter after it, which opens no sentence there.
+template <class U>
+bool before_lone_capital(const rvm::Rule& r, const U& u, uint32_t end) {
+  return lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter_value, past_period_and_blank(r, u, end));
+}
+
+// "c." after a number and before the à of what it holds is the spoon of
+// a recipe ("2 c. à soupe", "1 c. à café": spelled, it was the letter
+// cé); else null. Only the word after the period is read by then, so the
+// à decides.
+template <class U>
+const rvm::use::Text* spoon_before(const rvm::Rule& r, const U& u, uint32_t end) {
+  if (u.prev_token_type.get(r) != u.number.get(r)) return nullptr;
+  return before_for_example(r, u, end, u.spoon_next) ? &u.spoon : nullptr;
 }
 
 // "pp." before a number is the pages ("pp. 12-14"), its period in the

@@ -36,12 +36,14 @@ using rvm::use::Text;
 // versus between its two names ("Paris vs. Lyon"), and confer before
 // what it points to ("Cf. Dupont", which ended its sentence at cf.), and
 // the edition before its publisher ("éd. Gallimard" ended there too): the
-// period after them ends no sentence.
+// period after them ends no sentence (the edition's may before a subject
+// pronoun).
 #define FREN_ABBR_TITLE(R, X) \
   R(X, m) R(X, mm) R(X, mme) R(X, mmes) R(X, mlle) R(X, mlles) R(X, dr) R(X, drs) R(X, pr) R(X, mgr) R(X, st) R(X, ste) \
   R(X, bd) R(X, vs) R(X, cf) R(X, ed)
 // Units and counts, only after a number ("3 min.", "2 000 hab.").
-#define FREN_ABBR_AFTER_NUMBER(R, X) R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem)
+#define FREN_ABBR_AFTER_NUMBER(R, X) \
+  R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem) FREN_ABBR_COUNTS(R, X)
 // Units that also follow a slash, and the ordinary words too:
 // abbr_context.h.
 
@@ -107,6 +109,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   }
   FREN_ABBR_TITLE(FREN_ABBR_TITLE_CASE, X)
 #undef FREN_ABBR_TITLE_CASE
+  if (action == u.a_ed) flag = abbr_context::edition_period(r, u, end.get()) == abbr_context::Period::inside;
   // "le 3 mar." is March, "mar. 3" Tuesday.
   if (action == u.a_month) expansion = after_number ? &u.month_after_number : &u.month_else;
   // "av. J.-C." is before the era; any other "av." an avenue, whose
@@ -133,12 +136,20 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     flag = period == abbr_context::Period::inside;
   }
   // "no. 5" is the number, "op. cit." the work cited; else the letters.
-  if (action == u.a_no) {
+  if (action == u.a_no || action == u.a_th) {
     expansion = abbr_context::numbered(r, u, action, end.get());
     if (expansion == nullptr) return false;
   }
   if (action == u.a_work) {
     expansion = abbr_context::work_cited(r, u, end.get());
+    if (expansion == nullptr) return false;
+    flag = true;
+  }
+  // Before a building's letter the building's period ends no sentence.
+  if (action == u.a_bat && abbr_context::before_lone_capital(r, u, end.get())) flag = true;
+  // The recipe's spoon; any other "c." is left to the letter readers.
+  if (action == u.a_spoon) {
+    expansion = abbr_context::spoon_before(r, u, end.get());
     if (expansion == nullptr) return false;
     flag = true;
   }

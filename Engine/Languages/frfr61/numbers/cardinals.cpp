@@ -13,6 +13,7 @@
 
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Languages/frfr61/letters/abbr_context.h"
 #include "Engine/Languages/frfr61/numbers/numbers.h"
 
 namespace frfr61::numbers {
@@ -20,6 +21,7 @@ namespace cardinals {
 namespace {
 
 using rvm::PtrVar;
+namespace abbr_context = ::frfr61::letters::abbr_context;
 using namespace ::lang_common::text::numbers;
 
 // What every group reader looks at: the input, its digits and the groups
@@ -472,11 +474,21 @@ bool convert_fren_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, Pt
   X(Text, separator, "blank")                            \
   X(Text, plural, "numbers.plural_letter")               \
   X(Set, feminine_nouns, "numbers.feminine_nouns")       \
+  X(Text, seconds_letter, "numbers.seconds_letter")      \
+  X(Text, stop, "abbr.context_stop")                     \
+  X(Text, number_joiner, "abbr.joiner")                  \
+  X(Value, letter_value, "inp.character_type=letter")    \
+  X(Set, number_words, "numbers.number_words")           \
+  X(Text, number_and, "abbr.s.number_and")               \
+  X(Texts, minutes_words, "abbr.s.minutes1 abbr.s.minutes2 abbr.s.minutes3 abbr.s.minutes4") \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(GenderUses, GENDER_USES);
 
 // A number is feminine in a clock time's hours and before a noun of the
-// feminine set, also in the plural (une heure, vingt et une pages).
+// feminine set, also in the plural (une heure, vingt et une pages), and
+// before the s of seconds after a time's minutes (42 min 21 s): the
+// abbreviation reads that s only once the number is said, so the number
+// cannot take it from the word the s becomes.
 bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) {
   u.gender.set(r, int16_t{0});
   if (u.number_kind.get(r) == u.num_hours.get(r)) return u.gender.set(r, u.feminine.get(r));
@@ -493,6 +505,8 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
     word_end.set(r, ends[k]);
     if (!r.call(u.end_of_word, word_end)) continue;
     if (r.in_set(u.feminine_nouns, u.inp, word_start, word_end)) return u.gender.set(r, u.feminine.get(r));
+    if (k == 0 && abbr_context::spelled_at(r, u, w1, u.seconds_letter) && abbr_context::after_minutes(r, u, at.get()))
+      return u.gender.set(r, u.feminine.get(r));
     uint32_t from = 0;
     if (k > 0 && spells_before(r, u.inp, ends[k], u.plural, &from)) {
       stem_end.set(r, from);

@@ -98,6 +98,9 @@ using rvm::use::Text;
   X(Text, slash, "char.slash")                                   \
   X(Action, a_one, "char_names:one")                             \
   X(Text, one, "char.one")                                       \
+  X(Text, first_of_month, "char.first_of_month")                 \
+  X(Set, months, "char.months")                                  \
+  X(Short, digit_count, "digit_count")                           \
   X(Text, feminine_ending, "char.feminine_ending")               \
   X(Action, a_a, "char_names:a")                                 \
   X(Text, a, "char.a")                                           \
@@ -162,7 +165,14 @@ const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action,
     if (reading == u.slash_measure.get(r)) return &u.slash_measure_name;
     return reading == u.slash_plain.get(r) ? &u.slash_plain_name : &u.slash;
   }
-  if (action == u.a_one) return &u.one;
+  // A lone one before a month's name is the first day, said as its
+  // ordinal as the numeric date says it (le 1 mai: l'un mai was read).
+  if (action == u.a_one) {
+    const uint32_t next = r.next_token(right.get(), u.inp);
+    const bool before_month = u.digit_count.get(r) == 1 && next != 0 && r.token_named(next, u.y_blank) &&
+                              next_word_in(r, u, next, u.months);
+    return before_month ? &u.first_of_month : &u.one;
+  }
   const uint32_t after = r.next_token(right.get(), u.inp);
   if (action == u.a_a) {
     // The verb a, but an initial (A.) or a letter spelled or quoted.
@@ -242,7 +252,7 @@ bool fren_char_name(rvm::Rule& r, const FrenCharNameUses& u, PtrVar left, PtrVar
   if (action == u.a_unsaid) return true;
   const Text* name = choose_name(r, u, action, left, right, first);
   if (name == nullptr || !r.insert(*name, left, right)) return false;
-  if (action == u.a_one) {
+  if (action == u.a_one && name == &u.one) {
     // un becomes une before a feminine noun. The ending goes inside the
     // name's span, so that a reader which replaces what follows the
     // number (the hour word of a clock time) keeps it.

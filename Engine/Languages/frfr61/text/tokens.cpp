@@ -34,11 +34,15 @@ using rvm::PtrVar;
 // the units written as one letter (100 m, 0,3 l). The plural reads as
 // the singular does.
 // A score's points after theirs (45 pts, 1 pt), spelled before.
-#define FREN_TOKENS_AFTER_NUMBER(R, X) R(X, millions) R(X, points) R(X, point) FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
+// The millions and thousand millions of euros and dollars as finance
+// writes them (850 M€, 3,2 Md€, 1,8 G$), spelled before.
+#define FREN_TOKENS_AFTER_NUMBER(R, X)                                                                        \
+  R(X, millions) R(X, points) R(X, point) R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) \
+  R(X, milliards_dollars) FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
 // Of those, the units: written with their period, they are the
 // abbreviation dictionary's, whose units' periods end no sentence ("5 m.
 // de long").
-#define FREN_TOKENS_UNIT_AFTER_NUMBER(R, X) R(X, metres) R(X, litres) R(X, grammes) R(X, minutes)
+#define FREN_TOKENS_UNIT_AFTER_NUMBER(R, X) R(X, metres) R(X, litres) R(X, grammes) R(X, minutes) R(X, livres)
 // The titles, and versus between two names: read here where no period
 // closes them (Mme Dupont, Paris vs Lyon); with it, they are the
 // abbreviation dictionary's, whose period ends no sentence (Paris vs.

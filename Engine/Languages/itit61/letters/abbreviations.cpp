@@ -81,6 +81,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, approssimativamente) R(X, prossimo_venturo) R(X, corrente_mese) R(X, ultimo_scorso)         \
   R(X, nota_del_redattore) R(X, cellulare) R(X, giorni) R(X, pezzi) R(X, cadauno)                             \
   R(X, provincia) R(X, massimo) R(X, chilowatt) R(X, lunedi) R(X, martedi) R(X, mercoledi)       \
+  R(X, quadrimestre) R(X, trimestre) R(X, quanto_basta) R(X, scadenza)                              \
   R(X, giovedi) R(X, venerdi) R(X, sabato) R(X, domenica)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
@@ -119,7 +120,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // "1 USD") and a score's points ("45 pt", spelled before). Alone h, t and
 // q are letters.
 #define ITAL_ABBR_AFTER_NUMBER_PAIRED(R, X) \
-  R(X, ora) R(X, tonnellata) R(X, quintale) R(X, milione) R(X, euro) R(X, dollaro) R(X, punto)
+  R(X, ora) R(X, tonnellata) R(X, quintale) R(X, milione) R(X, euro) R(X, dollaro) R(X, punto) R(X, persona) R(X, compressa)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
 // Only before a number ("n. 5", "p. 12").
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
@@ -130,7 +131,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // with no year they were letters, and their period ended the sentence.
 #define ITAL_ABBR_MONTHS(R, X)                                                                       \
   R(X, febbraio) R(X, marzo) R(X, aprile) R(X, agosto) R(X, ottobre) R(X, novembre) R(X, dicembre) \
-  R(X, maggio) R(X, giugno) R(X, luglio) R(X, settembre)
+  R(X, maggio) R(X, giugno) R(X, luglio) R(X, settembre) R(X, genn)
 #define ITAL_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 
 #define ITAL_ABBR_USES(X)                                                                 \
@@ -173,6 +174,9 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Texts, century_numerals, "abbr.century.I abbr.century.V abbr.century.X")              \
   X(Text, e_secolo, "abbr.secolo")                                                        \
   X(Text, e_minimo, "abbr.minimo")                                                        \
+  X(Text, e_educazione, "abbr.educazione")                                                \
+  X(Text, e_edificio, "abbr.edificio")                                                    \
+  X(Set, subjects, "abbr.ed.subjects")                                                    \
   ITAL_ABBR_WITH_PERIOD(X)                                                                \
   ITAL_ABBR_AFTER_NUMBER_PAIRED(ITAL_ABBR_PAIRED_ROW, X)                                  \
   ITAL_ABBR_PLAIN(ITAL_ABBR_ROW, X) ITAL_ABBR_MARKED(ITAL_ABBR_ROW, X) ITAL_ABBR_COUNTED(ITAL_ABBR_ROW, X) \
@@ -195,6 +199,29 @@ const Text* saint_title(rvm::Rule& r, const ItalAbbrUses& u) {
   if (r.in_set(u.santo, u.inp, name, name_end)) return &u.e_santo;
   if (r.in_set(u.santa, u.inp, name, name_end)) return &u.e_santa;
   return nullptr;
+}
+
+// A school subject after the letters' period and blanks (ed. fisica):
+// ed. is its education there, not the edition.
+bool before_subject(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
+  const PtrVar from = r.ptr_local(end), to = r.ptr_local();
+  if (!r.consume(u.period, from) || pass_all(r, u.blank, from) == 0) return false;
+  to.set(r, from.get());
+  int letters = 0;
+  while (letters < kMaxLetterRun && next_on(r, u.inp, to, u.letter)) {
+    to.set(r, rvm::tok_right(r.next_token(to.get(), u.inp)));
+    ++letters;
+  }
+  return letters > 0 && r.in_set(u.subjects, u.inp, from, to);
+}
+
+// A building's letter after the letters' period and blanks (ed. B): a
+// capital with no letter after it. ed. is the building there, and its
+// period ends no sentence.
+bool before_building_letter(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
+  const PtrVar at = r.ptr_local(end);
+  if (!r.consume(u.period, at) || pass_all(r, u.blank, at) == 0) return false;
+  return lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter, at.get());
 }
 
 bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
@@ -275,6 +302,8 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     counted = minute;
     // Before the publisher's name the edition's period ends no sentence.
     marked = action == u.a_ed;
+    if (action == u.a_ed && before_subject(r, u, end.get())) expansion = &u.e_educazione;
+    if (action == u.a_ed && before_building_letter(r, u, end.get())) expansion = &u.e_edificio;
   }
   if (action == u.a_metro_quadrato)
     expansion = r.call(u.singular, actd_beg) ? &u.e_metro_quadrato : &u.e_metri_quadrati;

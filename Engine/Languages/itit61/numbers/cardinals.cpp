@@ -337,15 +337,18 @@ bool convert_ital_hundreds(rvm::Rule& r, const HundredsUses& u, PtrVar start, Pt
   X(Text, previous_word, "numbers.one_after_word")         \
   X(Text, spacer, "numbers.spacer")                        \
   X(Set, context_nouns, "numbers.after_number")        \
+  X(Set, months, "numbers.months")                         \
+  X(Text, first_of_month, "numbers.first_of_month")        \
   X(Rule, previous, "find_previous_word")
 RVM_USES(OneUses, ONE_USES);
 
 // The D1 digit between start and end as one of the forms of one: plain
 // (uno) where it is counted, compound after a letter, short (un) before a
 // million's word, the context form after a given word and before the
-// measure words of set 17; otherwise short, its word marked for the
-// gender the phrase gives it. A form that cannot be written lets the
-// next case try.
+// measure words of set 17, and the first day's ordinal before a month's
+// name (the context one read "il un febbraio"); otherwise short, its
+// word marked for the gender the phrase gives it. A form that cannot be
+// written lets the next case try.
 bool insert_ital_number_one(rvm::Rule& r, const OneUses& u, PtrVar start, PtrVar end) {
   const int16_t n = u.num_digits.get(r);
   auto put = [&](const rvm::use::Text& t) { return r.insert(t, start, end); };
@@ -378,6 +381,8 @@ bool insert_ital_number_one(rvm::Rule& r, const OneUses& u, PtrVar start, PtrVar
     const PtrVar from = r.ptr_local(noun_start), to = r.ptr_local();
     for (int k = count - 1; k >= 0; --k) {
       to.set(r, ends[k]);
+      // The month is the whole word (not maggio of maggiorenne).
+      if (k == count - 1 && r.in_set(u.months, u.inp, from, to) && put(u.first_of_month)) return true;
       if (r.in_set(u.context_nouns, u.inp, from, to)) {
         if (put(u.context)) return true;
         break;

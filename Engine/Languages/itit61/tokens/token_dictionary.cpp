@@ -9,11 +9,15 @@
 
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/tokens/tokens.h"
 
 namespace itit61::tokens {
 namespace {
 
+using amounts::Spelling;
+using amounts::spelling;
+using amounts::spells_exactly;
 using rvm::PtrVar;
 
 // The written forms of the proclitics, longest first (so that dell' is
@@ -81,8 +85,81 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Rule, singular, "preceding_ital_sing")       \
   X(Rule, trailing_period, "process_trailing_period")                                                   \
   X(Texts, delimiters, "delimiter.l1 delimiter.l2 delimiter.l3 delimiter.l4 delimiter.l5 delimiter.l6") \
+  X(Text, period, "period")                                                                             \
+  X(Text, blank, "abbr.next_separator")                                                                 \
+  X(Texts, extremes, "tokens.temperature.minimo tokens.temperature.massimo")                            \
+  X(Texts, temperature_extremes, "tokens.temperature.minima tokens.temperature.massima")                \
+  X(Value, digit, "inp.character_type=digit")                                                           \
+  X(Set, number_words, "morphs.number_words")                                                           \
+  X(Set, temperature_words, "tokens.temperature.words")                                                 \
+  X(Rule, previous, "find_previous_word")                                                               \
   ITAL_TOKENS(ITAL_TOKEN_ROW, X) ITAL_UNIT_TOKENS(ITAL_UNIT_ROW, X)
 RVM_USES(ItalTokDictUses, ITAL_TOK_DICT_USES);
+
+// The number's words a forecast's extreme may stand before its degrees
+// ("meno dieci virgola cinque"): no temperature has more.
+constexpr int kMaxTemperatureWords = 8;
+
+// The word is one of a number's: a sign, the decimal point or zero, or a
+// number word, which ends in one of the components of a compound number.
+// from and to are the caller's cells (a rule has few), overwritten.
+bool number_word(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& w_beg, const PtrVar& w_end, const PtrVar& from,
+                 const PtrVar& to) {
+  const Spelling w = spelling(r, u.inp, w_beg.get(), w_end.get());
+  if (w.n == 0) return false;
+  // The letters' own edges: a number's word may keep a mark past its last
+  // letter (venti of 20).
+  from.set(r, rvm::tok_left(w.letters.front()));
+  to.set(r, rvm::tok_right(w.letters.back()));
+  if (r.in_set(u.temperature_words, u.inp, from, to)) return true;
+  for (const uint32_t letter : w.letters) {
+    from.set(r, rvm::tok_left(letter));
+    if (r.in_set(u.number_words, u.inp, from, to)) return true;
+  }
+  // Or it begins with one (ottanta, duemila).
+  from.set(r, rvm::tok_left(w.letters.front()));
+  for (const uint32_t letter : w.letters) {
+    to.set(r, rvm::tok_right(letter));
+    if (r.in_set(u.number_words, u.inp, from, to)) return true;
+  }
+  return false;
+}
+
+// A temperature's degrees after a forecast's "min." or "max." ("min. -3
+// °C, max. 5 °C"): the least and the most, read before the number as
+// minimo and massimo, are the temperature's, minima and massima. Left of
+// the degrees lie the number's words with blanks between, then the
+// abbreviation's word with its period; the period tells it from the word
+// written out (il minimo di 3 °C). The abbreviation cannot see the
+// degrees when it is read: the text after the number's blank is not read
+// yet.
+void temperature_extreme(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
+  const PtrVar at = r.ptr_local(beg.get()), w_beg = r.ptr_local(), w_end = r.ptr_local(), gap = r.ptr_local();
+  for (int words = 0; words <= kMaxTemperatureWords; ++words) {
+    if (!r.call(u.previous, w_beg, w_end, at)) return;
+    gap.set(r, r.context(w_end.get(), u.inp));
+    // The zeros a number reader leaves unsaid after its word (venti of
+    // 20), then the abbreviation's period or none, then the blanks.
+    for (int n = 0; n < kMaxTemperatureWords && lang_common::text::next_on(r, u.inp, gap, u.digit); ++n)
+      gap.set(r, rvm::tok_right(r.next_token(gap.get(), u.inp)));
+    const bool period = r.consume(u.period, gap);
+    if (lang_common::text::pass_all(r, u.blank, gap) == 0 && words > 0) return;
+    if (!r.only_marks_between(gap.get(), at.get(), u.inp)) return;
+    if (period) {
+      if (words == 0) return;
+      const Spelling w = spelling(r, u.inp, w_beg.get(), w_end.get());
+      for (std::size_t k = 0; k < u.extremes.member.size(); ++k) {
+        if (!spells_exactly(w, {&u.extremes.member[k]})) continue;
+        w_beg.set(r, r.context(w_beg.get(), u.inp));
+        w_end.set(r, r.context(w_end.get(), u.inp));
+        r.insert(u.temperature_extremes.member[k], w_beg, w_end);
+      }
+      return;
+    }
+    if (!number_word(r, u, w_beg, w_end, gap, at)) return;
+    at.set(r, r.context(w_beg.get(), u.inp));
+  }
+}
 
 bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar end) {
   const int32_t action = r.lookup(u.table, beg, end);
@@ -101,6 +178,7 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   ITAL_UNIT_TOKENS(ITAL_UNIT_CASE, X)
 #undef ITAL_UNIT_CASE
   if (singular != nullptr && r.call(u.singular, beg)) reading = singular;
+  if (action == u.a_gradi_c || action == u.a_gradi_f) temperature_extreme(r, u, beg);
   u.actd_beg.set(r, beg.get());
   u.actd_end.set(r, end.get());
   // What follows the second form of the round-the-clock reading ("24/24 -

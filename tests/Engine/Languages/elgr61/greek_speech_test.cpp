@@ -195,9 +195,17 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // the second.
       {"Δευ. 4 Ιαν. και Τετ. 6 Ιαν.", "Δευτέρα τέσσερα Ιανουαρίου και Τετάρτη έξι Ιανουαρίου."},
       {"Ανοιχτά Δευτ.-Σαβ. και Κυρ. σε 5 δευτ.", "Ανοιχτά Δευτέρα Σάββατο και Κυριακή σε πέντε δευτερόλεπτα."},
-      // The capital Παρ. is Friday before a date; the paragraph's capital
-      // elsewhere is left as it was.
+      // The capital Παρ. is Friday before a date or a clock time; the
+      // paragraph's capital elsewhere is left as it was.
       {"Παρ. 8 Ιαν. και Παρ. 8 Ιανουαρίου.", "Παρασκευή οκτώ Ιανουαρίου και Παρασκευή οκτώ Ιανουαρίου."},
+      {"Έως την Παρ. 12:00 στο άρθρο 5.", "Έως την Παρασκευή δώδεκα στο άρθρο πέντε."},
+      // A numeral letter with its apostrophe after an article is its
+      // ordinal in the article's ending (the letter was said with the next
+      // word, as an elided word's is); σ' stays elided.
+      {"Του Β' τριμήνου, της Γ' Λυκείου, στην Α' τάξη, ο Β' Πόλεμος και σ' αγαπώ.",
+       "Του δεύτερου τριμήνου, της τρίτης Λυκείου, στην πρώτη τάξη, ο δεύτερος Πόλεμος και σ' αγαπώ."},
+      // Without an article, by the letter's name.
+      {"Β' τρίμηνο και Α' Γυμνασίου.", "βήτα τρίμηνο και άλφα Γυμνασίου."},
       // A reference's law and volume, and the street with its capital (each
       // read as letters, its period ending the sentence).
       {"Του ν. 4412/2016, τόμ. 2, Οδ. Ερμού 5.",
@@ -208,6 +216,31 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Τον 20ό αιώνα και του 21ού.", "Τον εικοστό αιώνα και του εικοστού πρώτου."},
       {"Κάνει -5 βαθμούς.", "Κάνει μείον πέντε βαθμούς."},
       {"Κάνει 35 °C και 1 °C.", "Κάνει τριάντα πέντε βαθμούς Κελσίου και ένα βαθμό Κελσίου."},
+      // A number agrees with the masculine degrees and the feminine
+      // thousands after it (τρία βαθμούς, τρία χιλιάδες were read), also
+      // the first of a range; a decimal's digits and a neuter unit do not.
+      {"Κάνει 3 °C, -4 °C και 300 °C.",
+       "Κάνει τρεις βαθμούς Κελσίου, μείον τέσσερις βαθμούς Κελσίου και τριακόσιους βαθμούς Κελσίου."},
+      {"Από 3-4 °C και 2,3 °F.", "Από τρεις έως τέσσερις βαθμούς Κελσίου και δύο κόμμα τρία βαθμούς Φαρενάιτ."},
+      {"Κοστίζει 3 χιλ. ευρώ, 3 km και 13 €.", "Κοστίζει τρεις χιλιάδες ευρώ, τρία χιλιόμετρα και δεκατρία ευρώ."},
+      // So does it with the feminine nouns counts stand before in recipes,
+      // leaflets and timetables, and a recipe's spoons are read (κύριο
+      // σίγμα was read, its period ending the sentence).
+      {"Δίνετε 3 φορές την ημέρα, 1 δόση, 33 ώρες και 301 σελίδες.",
+       "Δίνετε τρεις φορές την ημέρα, μία δόση, τριάντα τρεις ώρες και τριακόσιες μία σελίδες."},
+      // A plural noun whose ending only a masculine or a feminine word
+      // has asks the same; a neuter one keeps the neuter.
+      {"Με 4 κρόκους, 300 εξετάσεις, 4 μήνες και 3 παιδιά.",
+       "Με τέσσερις κρόκους, τριακόσιες εξετάσεις, τέσσερις μήνες και τρία παιδιά."},
+      {"Ρίχνουμε 2 κ.σ. ζάχαρη, 1 κ.σ. λάδι και 1 κ.γ. αλάτι.",
+       "Ρίχνουμε δύο κουταλιές σούπας ζάχαρη, μία κουταλιά σούπας λάδι και ένα κουταλάκι γλυκού αλάτι."},
+      // εκ. after a number: the millions before money or people, the
+      // centimetres elsewhere, its period ending the sentence before a
+      // capital (spelled, it ended the sentence everywhere).
+      {"Πήρε 5 εκ. ευρώ, 1 εκ. € και 10 εκ. κατοίκους.",
+       "Πήρε πέντε εκατομμύρια ευρώ, ένα εκατομμύριο ευρώ και δέκα εκατομμύρια κατοίκους."},
+      {"Μήκος 30 εκ. και 1 εκ. πλάτος.", "Μήκος τριάντα εκατοστά και ένα εκατοστό πλάτος."},
+      {"Ύψος 30 εκ. Το βάρος.", "Ύψος τριάντα εκατοστά. Το βάρος."},
       {"Από 12-19 Μαΐου.", "Από δώδεκα έως δεκαεννέα Μαΐου."},
       // A period parts a clock time only before the part of the day.
       {"Στις 10.30 π.μ. και στις 8 μ.μ.", "Στις δέκα και τριάντα προ μεσημβρίας και στις οκτώ μετά μεσημβρίας."},

@@ -570,8 +570,10 @@ TEST_F(CanadianText, AOneLetterUnitOrADegreeIsNamedAfterAnAmount) {
 // without a period (min read as a word, min. ending the sentence). Where
 // no sentence follows, the period after et al. or the points may end it;
 // "al." and "pp." alone stay the letters. The edition before its
-// publisher and "op. cit." keep their sentence (each ended it), s. after
-// a time's minutes is the seconds (read as the century), and a lone "no"
+// publisher and "op. cit." keep their sentence (each ended it), but a
+// subject pronoun after the edition opens the next one; s. after a
+// time's minutes is the seconds (read as the century), the number before
+// it feminine as seconde; and a lone "no"
 // is the word, also with a period, as the input step closes a text's last
 // word (it was read numéro).
 TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
@@ -594,11 +596,55 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Paru aux éd. Gallimard en 1990.", "paru aux édition gallimard en mille neuf cent quatre vingt dix"},
       {"Voir Dupont, op. cit., p. 3.", "voir dupont opere citato page trois"},
       {"Il court en 42 min 15 s. Puis rien.", "il court en quarante deux minutes quinze secondes"},
-      {"Il court en 1 h 42 min. 21 s.", "il court en une heure quarante deux minutes vingt et un secondes"},
+      {"Il court en 1 h 42 min. 21 s.", "il court en une heure quarante deux minutes vingt et une secondes"},
+      {"Il court en 42 min 21 s.", "il court en quarante deux minutes vingt et une secondes"},
+      {"Il court en 3 min 31 s.", "il court en trois minutes trente et une secondes"},
+      {"Il a 21 s. de plus.", "il a vingt et un siècle de plus"},
+      {"C'est la 2e éd. Elle est bonne.", "c' est la deuxième édition"},
+      {"Voir la 3e éd. Ce livre plaît.", "voir la troisième édition"},
+      {"Paru aux éd. La Découverte.", "paru aux édition la découverte"},
       {"Il a 42 ans et 5 s. de plus.", "il a quarante deux ans et cinq siècle de plus"},
       {"yes!!!??? no.", "yes no"},
       {"Il dit no.", "il dit no"},
       {"Le no. 5 et le no 6.", "le numéro cinq et le no six"},
+      },
+      false);
+}
+
+// What recipes, leaflets, finance and timetables write short: the spoon after its
+// number and before the à of what it holds, persons and tablets after
+// their number, the term and the school subject, the litre as L and the
+// pound without their period, and a number feminine before the feminine
+// nouns of recipes and leaflets (each was spelled or cut the sentence,
+// and un pincée was read), and the first day of a timetable's month. The
+// letter c and a lone pers stay as they were.
+TEST_F(CanadianText, RecipesLeafletsAndTimetablesReadTheirShortForms) {
+  both_read(
+      {
+      {"Ajoutez 2 c. à soupe de sucre et 1 c. à café de sel.",
+       "ajoutez deux cuillère à soupe de sucre et une cuillère à café de sel"},
+      {"Pour 4 pers. : 500 g de pâtes.", "pour quatre personnes"},
+      {"Prendre 1 à 2 cp. toutes les 6 h.", "prendre un à deux comprimés toutes les six heures"},
+      {"Le 2e trim. commence le 6 janv.", "le deuxième trimestre commence le six janvier"},
+      {"Le cours d'éduc. est le lundi.", "le cours d' éducation est le lundi"},
+      {"Versez 1 L d'eau, 1 lb de bœuf et 1 pincée de sel.",
+       "versez un litres d' eau une livres de bœuf et une pincée de sel"},
+      {"Prenez 1 gélule et 21 gouttes.", "prenez une gélule et vingt et une gouttes"},
+      {"La lettre c. à la fin.", "la lettre cé à la fin"},
+      // Days after their number, the oven's thermostat before its number,
+      // and a building's letter, which opens no sentence after bât.
+      {"Pendant 3 j. au th. 6, salle 4, bât. B, au fond.",
+       "pendant trois jours au thermostat six salle quatre bâtiment bé au fond"},
+      {"Pendant 3 j. Puis rien.", "pendant trois jours"},
+      // Finance's millions and thousand millions of euros and dollars
+      // after their amount (ème euro and gé dollar were read).
+      {"Il perd 850 M€, puis 3,2 Md€ et 1,8 G$.",
+       "il perd huit cent cinquante millions d' euros puis trois virgule deux milliards d' euros et un virgule huit "
+       "milliards de dollars"},
+      // A lone one before a month is the first day, as the numeric date
+      // says it (l'un mai was read).
+      {"Du 1 mai au 21 mai, 1 maire.", "du premier mai au vingt et un mai un maire"},
+      {"Les pers. Puis rien.", "les pers"},
       },
       false);
 }

@@ -359,9 +359,46 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // sentence, the clause was spelled); without it the word, the
       // conjunction and the letter.
       {"Venerd\xc3\xac min. -3 \xc2\xb0" "C, max. 5 \xc2\xb0" "C.",
-       "venerd\xc3\xac minimo meno tre gradi celsius massimo cinque gradi celsius"},
+       "venerd\xc3\xac minima meno tre gradi celsius massima cinque gradi celsius"},
       {"Torino, ed. Einaudi, 1990.", "torino edizione einaudi mille novecentonovanta"},
+      // Leaflets, recipes, finance and timetables: tablets after their
+      // number, the terms, quanto basta, the expiry, genn. and febbr. as
+      // months, and ed. before a building's letter (each was spelled and
+      // cut the sentence, or read edizione).
+      {"Assumere 1 cpr. al d\xc3\xac, poi 2 cpr. la sera (Scad.) e sale q.b.",
+       "assumere una compressa al d\xc3\xac poi due compresse la sera scadenza e sale quanto basta"},
+      {"Nel 2\xc2\xb0 quadr. e nel 1\xc2\xb0 trim., a genn. 2026 e il 3 febbr. 2027, ed. B.",
+       "nel secondo quadrimestre e nel primo trimestre a gennaio duemila ventisei e il tre febbraio duemila "
+       "ventisette edificio bi"},
+      // A lone one before a month is the first day (il un febbraio was
+      // read), as the numeric date says it; not before a word a month
+      // begins.
+      {"Dal 1 febbraio e il 1 maggio, 1 maggiorenne.", "dal primo febbraio e il primo maggio un maggiorenne"},
+      // Persons after their number, singular after one, and ed. before a
+      // school subject its education (each was spelled or the edition).
+      {"Dosi per 4 pers. o per 1 pers. e l'ora di ed. fisica.",
+       "dosi per quattro persone o per una persona e lora di educazione fisica"},
       {"Vedi art. 5, c. 3 ed esco, poi 3 min di c.", "vedi articolo cinque comma tre ed esco poi tre minuti di ci"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
+}
+
+// Before a temperature a forecast's least and most are the temperature's,
+// minima and massima, whatever the number's words (a sign, decimals,
+// zeros the reader leaves unsaid); the word written out, a minute or a
+// speed keep their reading, and so does a least whose number is not the
+// temperature's.
+TEST_F(SentenceReadings, AForecastsLeastAndMostBeforeATemperatureAreFeminine) {
+  const struct {
+    const char* text;
+    const char* sentences;
+  } cases[] = {
+      {"Oggi min. -10,5 \xc2\xb0" "C e max. 20\xc2\xb0" "C.", "oggi minima meno dieci virgola cinque gradi celsius e massima venti gradi celsius"},
+      {"Domani max. 1 \xc2\xb0" "F.", "domani massima un grado fahrenheit"},
+      {"Il minimo di 3 \xc2\xb0" "C.", "il minimo di tre gradi celsius"},
+      {"Il min. 3 e 5 \xc2\xb0" "C.", "il minimo tre e cinque gradi celsius"},
+      {"Velocit\xc3\xa0 max. 50 km/h.", "velocit\xc3\xa0 massimo cinquanta chilometri orari"},
+      {"Dura 10 min. e poi 3 \xc2\xb0" "C.", "dura dieci minuti e poi tre gradi celsius"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
