@@ -30,6 +30,10 @@
 //              boundaries ("§" is the phrase-end marker), then each
 //              intonation phrase's characters with its type, nuclear
 //              tone, phrase tone and boundary tone
+//              (--tokens and --phrases leave out a digit that stands
+//              outside the words of its input token: what a number's
+//              reader left of its digits, the zero of 40, which has no
+//              phones)
 //   --timing   after the speech stage: each phone with its start and end
 //              time in ms (the Ms stream summed from the chart's start),
 //              and the points of the F0, F1, F2, AV, AF and OQ tracks
@@ -582,15 +586,47 @@ class Trace {
   // another stream need not stand on the input stream (a later sentence's
   // first count token starts where the blank before its word was taken
   // off it): the walk then starts at the first input mark after it.
-  std::string chars(uint32_t from, uint32_t to) const {
+  template <class Char>
+  void each_char(uint32_t from, uint32_t to, Char c) const {
     const int inp = p_.stream("inp");
     for (uint32_t steps = 0; from != 0 && from != to && !rvm::in_stream(in_, from, inp) && steps < 200000; ++steps)
       from = rvm::spine_right(in_, from);
-    if (from == 0 || from == to) return {};
+    if (from == 0 || from == to) return;
+    walk(inp, from, to, [](uint32_t) {}, c);
+  }
+  std::string chars(uint32_t from, uint32_t to) const {
+    const int inp = p_.stream("inp");
     std::string out;
-    walk(inp, from, to, [](uint32_t) {}, [&](uint32_t t) { out += field_text(inp, t, "name"); });
+    each_char(from, to, [&](uint32_t t) {
+      if (shown_char(t)) out += field_text(inp, t, "name");
+    });
     return out;
   }
+  // A number's reader writes the words of its digits over them but leaves
+  // on the input a digit that reads as nothing (the zero of 40, the zeros
+  // of 100 and 1000; in Portuguese the one before mil): it stands outside
+  // every word of its input token and has no phones, so the printouts of
+  // the text leave it out and show what the voice says ("quaranta punti",
+  // not "quaranta0 punti"). A digit inside a word, or in a token that
+  // makes no word (a pause annotation's `p300), is shown.
+  void collect_leftover_digits() {
+    leftover_.clear();
+    const int w = p_.stream("word"), count = p_.stream("char_count"), inp = p_.stream("inp");
+    if (w < 0 || count < 0) return;
+    std::set<uint32_t> worded;
+    for (uint32_t t : tokens(w))
+      each_char(rvm::tok_left(t), rvm::tok_right(t), [&](uint32_t c) { worded.insert(c); });
+    for (uint32_t t : tokens(count)) {
+      std::vector<uint32_t> digits;
+      bool has_word = false;
+      each_char(rvm::tok_left(t), rvm::tok_right(t), [&](uint32_t c) {
+        if (worded.count(c) != 0) has_word = true;
+        else if (field_text(inp, c, "character_type") == "digit") digits.push_back(c);
+      });
+      if (has_word) leftover_.insert(digits.begin(), digits.end());
+    }
+  }
+  bool shown_char(uint32_t t) const { return leftover_.count(t) == 0; }
   // The tokens of a stream from the chart's start to the input's end.
   std::vector<uint32_t> tokens(int s) const {
     std::vector<uint32_t> out;
@@ -626,6 +662,7 @@ class Trace {
 
   void print_chart() {
     if (!show_) return;
+    collect_leftover_digits();
     if (o_.tokens) {
       std::printf("tokens:");
       const int count = p_.stream("char_count");
@@ -654,7 +691,9 @@ class Trace {
           [&](uint32_t x) {
             if (x != start && rvm::in_stream(in_, x, phrase)) out += "|";
           },
-          [&](uint32_t t) { out += field_text(inp, t, "name"); });
+          [&](uint32_t t) {
+            if (shown_char(t)) out += field_text(inp, t, "name");
+          });
       std::printf("phrases: %s\n", shown(out).c_str());
       // Each intonation phrase with its type and tones.
       std::printf("intonation:");
@@ -734,6 +773,7 @@ class Trace {
   unsigned char* cells_ = nullptr;
   bool show_ = false;  // false while the program reads the voice's annotation
   std::vector<std::string> unmapped_;
+  std::set<uint32_t> leftover_;  // the digits a number's reading left outside its words
   std::string lacking_;  // what the speech stage's word loop found missing
 };
 
