@@ -28,9 +28,11 @@ elseif(PV_SANITIZE STREQUAL "thread")
 elseif(NOT PV_SANITIZE STREQUAL "")
   message(FATAL_ERROR "PV_SANITIZE must be empty, address or thread")
 endif()
-# A host of the speech provider loads its library and sees none of its
-# symbols, so the checks of virtual calls, which need the classes' type
-# information, cannot run in host code; targets that host it take these.
+# The sanitizer tree leaves the checks of virtual calls out of the code
+# that hosts the speech provider (targets that host it take these). That
+# code links the contract's type information (parlandor_provider_api), so
+# the checks can link there; they stay out until this tree has shown that
+# they pass across the library's boundary.
 set(PV_HOST_SANITIZE_OPTIONS "")
 if(PV_SANITIZE STREQUAL "address")
   set(PV_HOST_SANITIZE_OPTIONS -fno-sanitize=vptr)
