@@ -28,15 +28,6 @@ elseif(PV_SANITIZE STREQUAL "thread")
 elseif(NOT PV_SANITIZE STREQUAL "")
   message(FATAL_ERROR "PV_SANITIZE must be empty, address or thread")
 endif()
-# The sanitizer tree leaves the checks of virtual calls out of the code
-# that hosts the speech provider (targets that host it take these). That
-# code links the contract's type information (parlandor_provider_api), so
-# the checks can link there; they stay out until this tree has shown that
-# they pass across the library's boundary.
-set(PV_HOST_SANITIZE_OPTIONS "")
-if(PV_SANITIZE STREQUAL "address")
-  set(PV_HOST_SANITIZE_OPTIONS -fno-sanitize=vptr)
-endif()
 # The shared library is linked with --no-undefined; sanitizer runtimes are
 # provided by the executable, so relax that check for sanitizer builds.
 set(PV_ENGINE_LINK_LIBS "")
