@@ -51,7 +51,9 @@ struct AudioFormat {
 
 // An output bus: its format is read by both sides and set by either; the
 // host may refuse a format through its policy. Every call is virtual, so
-// a host reaches the provider library's code and links none of it.
+// a host reaches the provider library's code and links none of it: only
+// these classes' own members (parlandor_provider_api), whose type
+// information the checks of virtual calls name on both sides.
 class OutputBus {
  public:
   using Policy = std::function<std::optional<Error>(const AudioFormat&)>;

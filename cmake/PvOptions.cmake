@@ -28,13 +28,6 @@ elseif(PV_SANITIZE STREQUAL "thread")
 elseif(NOT PV_SANITIZE STREQUAL "")
   message(FATAL_ERROR "PV_SANITIZE must be empty, address or thread")
 endif()
-# A host of the speech provider loads its library and sees none of its
-# symbols, so the checks of virtual calls, which need the classes' type
-# information, cannot run in host code; targets that host it take these.
-set(PV_HOST_SANITIZE_OPTIONS "")
-if(PV_SANITIZE STREQUAL "address")
-  set(PV_HOST_SANITIZE_OPTIONS -fno-sanitize=vptr)
-endif()
 # The shared library is linked with --no-undefined; sanitizer runtimes are
 # provided by the executable, so relax that check for sanitizer builds.
 set(PV_ENGINE_LINK_LIBS "")

@@ -13,6 +13,7 @@ Run with Debian's /usr/bin/python3, which has python3-speechd.
 import os
 import shutil
 import signal
+import socket
 import subprocess
 import tempfile
 import time
@@ -31,6 +32,18 @@ def until(condition, timeout=PATIENCE):
         if value or time.monotonic() > end:
             return value
         time.sleep(0.05)
+
+
+def accepts(path):
+    """Whether a server listens on the Unix socket at path."""
+    probe = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    try:
+        probe.connect(path)
+        return True
+    except OSError:
+        return False
+    finally:
+        probe.close()
 
 
 def missing():
@@ -98,7 +111,14 @@ class Daemon:
         if self.conf_dir:
             args += ["-C", self.conf_dir]
         self.server = subprocess.Popen(args, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        until(lambda: os.path.exists(self.socket))
+        # The daemon binds its socket and listens on it a moment later: a
+        # client that connects in between is refused (on a busy machine the
+        # moment may be long), and python3-speechd then tries to spawn a
+        # daemon of its own. So the daemon is ready when a connection is
+        # taken, not when the socket appears.
+        if not until(lambda: self.server.poll() is not None or accepts(self.socket)) or \
+                self.server.poll() is not None:
+            raise RuntimeError("the daemon took no connection (exit status %r)" % self.server.poll())
         # Clients of this process (python3-speechd, spd-say) reach this daemon.
         os.environ.update(self.env)
         os.environ["SPEECHD_ADDRESS"] = "unix_socket:" + self.socket
