@@ -1499,8 +1499,9 @@ class Front {
     // stands alone (&-5). One written against a word or a number, or
     // against another sign, is part of what it is written with (C#-5,
     // 5%-10%, a5&-5), and so is the dash after it: the program keeps it
-    // silent, as after a word.
-    if (named_sign(left)) {
+    // silent, as after a word. The caret is the power between its
+    // numbers, and the dash after it the power's minus (10^-3).
+    if (named_sign(left) && left != '^') {
       const uint32_t before_sign = before(before_start(pos));
       if (word_char(before_sign) || named_sign(before_sign)) return 0;
     }

@@ -71,6 +71,12 @@ bool keycap_base(uint32_t cp) { return cp == '#' || cp == '*' || (cp >= '0' && c
 // read a negative power as a positive one (ten cubed).
 bool named_in_text(uint32_t cp) { return cp == 0x207B; }
 
+// The superscript digits with no byte (⁰ and ⁴ to ⁹; ¹²³ have theirs).
+// Their plain text, the digit, joined the number before it (10⁴ read as
+// one hundred four), and the voices have no names for them: a run of them
+// goes as its digits after a blank, a number of its own.
+bool superscript_digit(uint32_t cp) { return cp == 0x2070 || (cp >= 0x2074 && cp <= 0x2079); }
+
 // The letter-like signs whose canonical equivalent is a letter the voices
 // read: the ohm sign as omega, the Kelvin sign as K, the Angstrom sign as
 // the A with ring; with neither a byte nor a plain text, each was a blank
@@ -516,6 +522,14 @@ class Admission {
         }
         return say_wrapped(spoken) ? 0 : -2;
       }
+    }
+
+    if (m == 0 && superscript_digit(cp) && (mode_ != 3 || dialect_ == kDialectGreek)) {
+      if (!close_run()) return -2;
+      uint32_t before = 0;
+      const bool in_run = pos >= 3 && decode(text_, length_, pos - 3, before) == 3 && superscript_digit(before);
+      const char digit = static_cast<char>('0' + (cp - 0x2070));
+      return (in_run || out_.add(" ")) && out_.add(std::string_view(&digit, 1)) ? 0 : -2;
     }
 
     std::size_t consumed = end;

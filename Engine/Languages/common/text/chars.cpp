@@ -48,6 +48,7 @@ bool single_chars_forced_syn(rvm::Rule& r, const ForcedSynUses& u, rvm::PtrVar f
   X(Value, percent, "inp.name=%")                   \
   X(Value, per_mille, "inp.name=\x89")              \
   X(Value, degree, "inp.name=\xb0")                 \
+  X(Value, caret, "inp.name=^")                     \
   X(Ptr, sign_name_end, "sign_name_end")            \
   X(Text, blank, "blank")                           \
   X(Ptr, input_end, "input_end")                    \
@@ -136,7 +137,9 @@ bool read_single_chars(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar 
   // Whether the stretch is one sign standing alone: apart from what
   // stands before it (the % of "5%" goes with its number), and itself no
   // letter or digit.
-  const bool apart = stands_apart(r, u, start);
+  // The caret is the power between its numbers, and the dash after it
+  // the power's sign, written close or not ("10^-3", "x^-2").
+  const bool apart = stands_apart(r, u, start) || next_is(r, u, start, u.caret);
   int named = 0;
   bool sign = false;
   bool cut = false;

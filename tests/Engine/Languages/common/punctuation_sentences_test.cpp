@@ -10,7 +10,8 @@
 // A minus right after a symbol: the symbol's name is a word of letters by
 // the time the dash is read, and a dash after a word joins it to the
 // number ("abc-5"), so the minus after "&", "*" or "+" was lost ("*-5"
-// read "star five"). It is said as it is after a blank.
+// read "star five"). It is said as it is after a blank, and after a caret
+// written against its number, the power's minus ("10^-3").
 //
 // The per-mille sign after a number, read as its words: the voices hand
 // it to the rules as Windows-1252 0x89 (Greek as UTF-8), and the rules had
@@ -119,7 +120,8 @@ std::string plain_words(const std::string& printout) {
 TEST(PunctuationSentences, AMinusAfterASymbolIsSaidAsAfterABlank) {
   // The program's word for the minus: the second word of "a -5 b".
   const char* const after_symbol[] = {"a &-5 b",   "a *-5 b",    "*-5 b",          "a +-5 b",  "a @-5 b",
-                                      "a (&-5) b", "x. &-5",     "a 5, &-5 b",     "a 3 *-5 b", "a\xc2\xa0&-5 b"};
+                                      "a (&-5) b", "x. &-5",     "a 5, &-5 b",     "a 3 *-5 b", "a\xc2\xa0&-5 b",
+                                      "a 10^-5 b", "a x^-5 b"};
   // The dash after a word, spelled letters, a number and its sign (set
   // close, or after a blank or a no-break space as French typography sets
   // it), or a symbol inside a word stays as it was: silent, or the
@@ -410,7 +412,9 @@ TEST(PunctuationSentences, TheDaggersAreReadByTheirNames) {
 // the program reads one so (ein Drittel, un tercio, yksi kolmasosa) and
 // after a whole number, which stays apart from the numerator (2⅓ is two
 // and one third, not 21/3). The ohm, Kelvin and Angstrom signs are read as
-// the letters they are written like.
+// the letters they are written like. A superscript digit with no byte (⁰,
+// ⁴ to ⁹) is its digits apart from the number or letter before it: it
+// joined the number (10⁴ read as one hundred four).
 TEST(PunctuationSentences, FractionsAndLetterLikeSignsAreReadAsTheirPlainText) {
   const std::pair<const char*, const char*> same[] = {
       {"a \xe2\x85\x93 b", "a 1/3 b"},       // ⅓
@@ -420,6 +424,10 @@ TEST(PunctuationSentences, FractionsAndLetterLikeSignsAreReadAsTheirPlainText) {
       {"a 5 \xe2\x84\xa6 b", "a 5 \xce\xa9 b"},  // the ohm sign, omega
       {"a 300 \xe2\x84\xaa b", "a 300 K b"},    // the Kelvin sign
       {"a 5 \xe2\x84\xab b", "a 5 \xc3\x85 b"},  // the Angstrom sign, the A with ring
+      {"a 10\xe2\x81\xb4 b", "a 10 4 b"},                // 10⁴
+      {"a 5 m\xe2\x81\xb4 b", "a 5 m 4 b"},              // m⁴
+      {"a 10\xe2\x81\xb4\xe2\x81\xb5 b", "a 10 45 b"},  // 10⁴⁵, one number
+      {"x\xe2\x81\xb0", "x 0"},                         // x⁰
   };
   int programs = 0;
   for (const int32_t dialect : kDialects) {
