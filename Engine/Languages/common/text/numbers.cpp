@@ -28,11 +28,25 @@ using namespace numbers;
   X(Rule, hyphen_between, "hyphen_between_nums")          \
   X(Rule, separate, "separate_tokens")                    \
   LIST_ITEM_USES(X)
-#define DIGITS_TO_WORDS_USES(X)  \
-  DIGITS_TO_WORDS_ENTRY_USES(X)  \
+#define DIGITS_TO_WORDS_USES(X)                         \
+  DIGITS_TO_WORDS_ENTRY_USES(X)                         \
+  X(Text, joiner, "number.joiner")                      \
+  X(Text, joiner_words, "number.joiner_words")          \
   X(Rule, trailing_letters, "process_trailing_letters")
 RVM_USES(DigitsToWordsUses, DIGITS_TO_WORDS_USES);
 RVM_USES(DigitsToWordsEntryUses, DIGITS_TO_WORDS_ENTRY_USES);
+
+// The joiner right after the position, with a digit after it, becomes its
+// words and the position moves past them (3mx4, 9x13: by).
+template <class U>
+bool join_numbers(rvm::Rule& r, const U& u, rvm::PtrVar pos) {
+  uint32_t after_joiner = 0;
+  if (!(spells(r, u.inp, pos.get(), u.joiner, &after_joiner) && is_digit_at(r, u, after_joiner))) return false;
+  const rvm::PtrVar j = at(r, after_joiner);
+  r.insert(u.joiner_words, pos, j);
+  pos.set(r, j.get());
+  return true;
+}
 
 template <class U>
 bool digits_to_words(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
@@ -51,6 +65,9 @@ bool digits_to_words(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar en
   if (r.call(u.hyphen_between, start, end)) return true;
   if constexpr (requires { u.trailing_letters; }) {
     if (r.call(u.trailing_letters, start, end, end)) return true;
+    // Two numbers joined by the x alone (9x13) are a dimension, read as
+    // after a unit's letters (3mx4); split off, the x would be a letter.
+    if (join_numbers(r, u, end)) return true;
   }
   r.call(u.separate, end);
   return true;
@@ -205,12 +222,7 @@ bool process_trailing_letters(rvm::Rule& r, const TrailingLettersUses& u, rvm::P
     return true;
   }
   r.call(u.trailing_period, number_start, stop, extension);
-  uint32_t after_joiner = 0;
-  if (spells(r, u.inp, stop.get(), u.joiner, &after_joiner) && is_digit_at(r, u, after_joiner)) {
-    const rvm::PtrVar j = at(r, after_joiner);
-    r.insert(u.joiner_words, stop, j);
-    stop.set(r, j.get());
-  }
+  join_numbers(r, u, stop);
   end.set(r, stop.get());
   return true;
 }

@@ -70,6 +70,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Ptr, action_end, "action_end_ptr")                              \
   X(Text, blank, "blank")                                           \
   X(Text, period_mark, "period")                               \
+  X(Text, range_hyphen, "ranges.hyphen")                            \
   X(Text, clock_word, "period.clock_word")                          \
   X(Texts, currency_signs, "one.before_sign.dollar one.before_sign.pound one.before_sign.yen") \
   X(Action, a_at, "char_names:at")                                  \
@@ -150,6 +151,15 @@ int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const 
   }
   if (form == kFormHour) return kHour;
   if (form == kFormMoney) return kMoney;
+  // A one that opens a range before a noun counts it as the range's end
+  // does (1-2 Tabletten: ein bis zwei); the noun may be feminine, the
+  // range's one is still ein.
+  if (after() && r.text(u.range_hyphen) && r.is(u.digit)) {
+    for (int n = 0; n < 64 && r.is(u.digit) && r.over_token(); ++n) {
+    }
+    if (r.text(u.blank) && r.is(u.upper) && r.is(u.letter) && !names_a_place_or_code(r, u, start))
+      return kBeforeCapital;
+  }
   if (after() && r.text(u.blank) && r.is(u.upper) && r.is(u.letter) && !names_a_place_or_code(r, u, start)) {
     // Before a feminine noun of measure one is eine (1 Stunde, 1 Tablette),
     // as the half before it takes its e.

@@ -334,7 +334,11 @@ bool convert_span_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar a, PtrVa
   // while no group separator came before it, as the number reader counts
   // them (Mexico's $1.500 is mil quinientos pesos, Spain's $1,000 mil
   // dólares; they were un peso punto quinientos, un dólar coma cero cero
-  // cero). Mixed with a group separator after it the number is left alone.
+  // cero). Mixed with a group separator after it the number is left alone,
+  // unless that separator opens the cents, as the other way writes them
+  // ($1,250.50 in Spain, $1.250,50 in Mexico: mil doscientos cincuenta con
+  // cincuenta centavos, which read un dólar coma doscientos cincuenta coma
+  // cincuenta).
   bool group_seen = false;
   for (int guard = 0; guard < 64 && !lone_zero; ++guard) {
     uint32_t g = past_text(r, u.inp, at, u.group);
@@ -345,7 +349,9 @@ bool convert_span_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar a, PtrVa
     if (e == 0 || digit_at(r, u, e)) break;
     if (other_way) {
       const uint32_t next_group = past_text(r, u.inp, e, u.group);
-      if (next_group != 0 && digit_at(r, u, next_group)) break;
+      const uint32_t cents_end = next_group == 0 ? 0 : past_digits(r, u, next_group, 2);
+      const bool cents = cents_end != 0 && !digit_at(r, u, cents_end);
+      if (next_group != 0 && digit_at(r, u, next_group) && !cents) break;
     }
     group_seen = group_seen || grouped;
     ends.push_back(at = e);

@@ -287,6 +287,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // Before a feminine noun of measure one is eine, as the half is halbe.
       {"Es dauert 1 Stunde", "es dauert eine stunde"},
       {"Man nimmt 1 Tablette", "man nimmt eine tablette"},
+      // A one that opens a range before a noun counts it: ein, feminine or
+      // not.
+      {"Man nimmt 1-2 Tabletten", "man nimmt ein bis zwei tabletten"},
+      {"Es dauert 1-3 Tage", "es dauert ein bis drei tage"},
       // A sign before an adjective ending makes one word with the number;
       // the per-mille's word drops its e.
       {"Eine 5\x89ige L\xf6sung", "eine f\xfcnfpromillige l\xf6sung"},
@@ -323,7 +327,6 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Um 300 n. Chr. und 30 v.Chr. und 2:1 n. V. und 5 \xb5g",
        "um dreihundert nach christus und drei\xdfig vor christus und zwei zu eins nach verl\xe4ngerung und "
        "f\xfcnf mikrogramm"},
-      {"Man nimmt 1-2 Tabletten", "man nimmt eins bis zwei tabletten"},
       // A year, a slash and the next year: the slash goes; before any other
       // number it keeps its name.
       {"Im Jahr 2025/26 und 2025/2026", "im jahr zweitausend f\xfcnfundzwanzig sechsundzwanzig und "

@@ -174,12 +174,15 @@ TEST_F(MexicanRoad, MexicanARoundMillionCountsItsNounThroughDe) { expect_sentenc
 // as its number is read without the sign: the decimal separator before
 // exactly three digits (Mexico's $1.500, Spain's $1,500) was read as the
 // decimals' word after the unit (un peso punto quinientos). Two digits
-// after it are still cents.
+// after it are still cents, and so are two after the group separator that
+// follows such thousands (they read un d\xf3lar coma doscientos cincuenta
+// coma cincuenta).
 TEST_F(TextRoad, CastilianAnAmountAfterASignReadsThousandsPartedTheOtherWay) {
   expect_sentences({
       {"Cuesta $1,500 o \x80" "2,000,000.", "[cuesta mil quinientos d\xf3lares o dos millones de euros]"},
       {"Cuesta 1,000,000 \x80.", "[cuesta un mill\xf3n de euros]"},
       {"Cuesta $1,50.", "[cuesta un d\xf3lar con cincuenta centavos]"},
+      {"Cuesta $1,250.50.", "[cuesta mil doscientos cincuenta d\xf3lares con cincuenta centavos]"},
   });
 }
 
@@ -189,6 +192,7 @@ TEST_F(MexicanRoad, MexicanAnAmountAfterASignReadsThousandsPartedTheOtherWay) {
       {"Cuesta $1.000.000.", "[cuesta un mill\xf3n de pesos]"},
       {"Cuesta 2.000.000 US$.", "[cuesta dos millones de d\xf3lares]"},
       {"Cuesta $1.50.", "[cuesta un peso con cincuenta centavos]"},
+      {"Cuesta $1.250,50.", "[cuesta mil doscientos cincuenta pesos con cincuenta centavos]"},
   });
 }
 

@@ -239,13 +239,14 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
 
 // Letters written against a number: capitals spelled by their names, an
 // abbreviation read as its word, other letters read as a token of their
-// own (the x between two numbers is no abbreviation); capitals before
-// digits are a code, spelled too.
+// own; the x between two numbers is the dimension's por (3x4, 2x4x6);
+// capitals before digits are a code, spelled too.
 TEST_F(TextRoad, LettersAgainstANumberAreReadAfterIt) {
   expect_sentences({
       {"Son 5km hoy.", "[son cinco kil\xf3metros hoy]"},
       {"Pesa 5KB hoy.", "[pesa cinco ka be hoy]"},
-      {"Mide 3x4 metros.", "[mide tres equis cuatro metros]"},
+      {"Mide 3x4 metros.", "[mide tres por cuatro metros]"},
+      {"Una caja de 2x4x6 cm.", "[una caja de dos por cuatro por seis cent\xedmetros]"},
       {"Es el 3b.", "[es el tres be]"},
       {"Es el AB12.", "[es el a be doce]"},
   });

@@ -266,6 +266,7 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // x after a number multiplies, and between numbers it is a dimension.
       {"Use it 2x daily, not 18x.", "use it two times daily not eighteen times"},
       {"A 2 x 4 plank.", "a two by four plank"},
+      {"Grease a 9x13 pan and a 3x4x5 box.", "grease a nine by thirteen pan and a three by four by five box"},
       // A range before a unit written short is a range, as before its word.
       {"Cook for 10-12 min. until golden.", "cook for ten to twelve minutes until golden"},
   };
