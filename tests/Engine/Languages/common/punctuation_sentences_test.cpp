@@ -117,6 +117,15 @@ std::string plain_words(const std::string& printout) {
   return out;
 }
 
+// The text reads as the words written out do, past their stress marks.
+void expect_read_as(const std::string& text, const std::string& written_out, int32_t dialect) {
+  SCOPED_TRACE(std::string(pv_lang_program(dialect)) + ": " + text);
+  const Printout sign = printout(text, dialect), written = printout(written_out, dialect);
+  ASSERT_GE(sign.rc, 0);
+  ASSERT_GE(written.rc, 0);
+  EXPECT_EQ(plain_words(sign.text), plain_words(written.text)) << sign.text;
+}
+
 TEST(PunctuationSentences, AMinusAfterASymbolIsSaidAsAfterABlank) {
   // The program's word for the minus: the second word of "a -5 b".
   const char* const after_symbol[] = {"a &-5 b",   "a *-5 b",    "*-5 b",          "a +-5 b",  "a @-5 b",
@@ -200,11 +209,7 @@ TEST(PunctuationSentences, AUnitWithItsPowerSignAfterASlashIsReadPerUnit) {
   for (const auto& c : cases) {
     if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
     ++read;
-    SCOPED_TRACE(std::string(pv_lang_program(c.dialect)) + ": " + c.text);
-    const Printout sign = printout(c.text, c.dialect), written = printout(c.words, c.dialect);
-    ASSERT_GE(sign.rc, 0);
-    ASSERT_GE(written.rc, 0);
-    EXPECT_EQ(plain_words(sign.text), plain_words(written.text)) << sign.text;
+    expect_read_as(c.text, c.words, c.dialect);
   }
   EXPECT_GE(read, 12);
 }
@@ -396,13 +401,7 @@ TEST(PunctuationSentences, TheDaggersAreReadByTheirNames) {
         {"Goethe (\xe2\x80\xa0 1832)", "Goethe (" + dagger + " 1832)"},
         {"a \xe2\x80\xa1 b", "a " + double_dagger + " b"},
     };
-    for (const auto& [text, written_out] : texts) {
-      SCOPED_TRACE(std::string(pv_lang_program(c.dialect)) + ": " + text);
-      const Printout sign = printout(text, c.dialect), written = printout(written_out, c.dialect);
-      ASSERT_GE(sign.rc, 0);
-      ASSERT_GE(written.rc, 0);
-      EXPECT_EQ(plain_words(sign.text), plain_words(written.text)) << sign.text;
-    }
+    for (const auto& [text, written_out] : texts) expect_read_as(text, written_out, c.dialect);
   }
   EXPECT_GE(read, 11);
 }
@@ -433,13 +432,7 @@ TEST(PunctuationSentences, FractionsAndLetterLikeSignsAreReadAsTheirPlainText) {
   for (const int32_t dialect : kDialects) {
     if (pv_lang_program(dialect) == nullptr) continue;  // not part of this build
     ++programs;
-    for (const auto& [text, plain] : same) {
-      SCOPED_TRACE(std::string(pv_lang_program(dialect)) + ": " + text);
-      const Printout sign = printout(text, dialect), written = printout(plain, dialect);
-      ASSERT_GE(sign.rc, 0);
-      ASSERT_GE(written.rc, 0);
-      EXPECT_EQ(plain_words(sign.text), plain_words(written.text)) << sign.text;
-    }
+    for (const auto& [text, plain] : same) expect_read_as(text, plain, dialect);
   }
   EXPECT_GE(programs, 11);
   // The fraction's words where the program reads digits about a slash as
@@ -457,8 +450,7 @@ TEST(PunctuationSentences, FractionsAndLetterLikeSignsAreReadAsTheirPlainText) {
   };
   for (const auto& c : fractions) {
     if (pv_lang_program(c.dialect) == nullptr) continue;
-    SCOPED_TRACE(std::string(pv_lang_program(c.dialect)) + ": " + c.text);
-    EXPECT_EQ(plain_words(printout(c.text, c.dialect).text), plain_words(printout(c.words, c.dialect).text));
+    expect_read_as(c.text, c.words, c.dialect);
   }
 }
 
@@ -491,13 +483,7 @@ TEST(PunctuationSentences, TheSuperscriptMinusIsSaid) {
         {"a 10\xe2\x81\xbb\xc2\xb3 b", "a 10 " + name + " \xc2\xb3 b"},  // 10⁻³
         {"a 10\xe2\x81\xbb\xe2\x81\xb4 b", "a 10 " + name + " 4 b"},      // 10⁻⁴
     };
-    for (const auto& [text, written_out] : texts) {
-      SCOPED_TRACE(std::string(pv_lang_program(c.dialect)) + ": " + text);
-      const Printout sign = printout(text, c.dialect), written = printout(written_out, c.dialect);
-      ASSERT_GE(sign.rc, 0);
-      ASSERT_GE(written.rc, 0);
-      EXPECT_EQ(plain_words(sign.text), plain_words(written.text)) << sign.text;
-    }
+    for (const auto& [text, written_out] : texts) expect_read_as(text, written_out, c.dialect);
   }
   EXPECT_GE(read, 11);
 }
