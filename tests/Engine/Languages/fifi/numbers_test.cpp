@@ -529,6 +529,8 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"2001-2005 oli.", "kaksituhatta yksi viiva kaksituhatta viisi oli", {"get_case"}},
       {"1995-97 oli.", "tuhat yhdeksänsataayhdeksänkymmentäviisi viiva yhdeksänkymmentäseitsemän oli", {"get_case"}},
       {"1990-luvulla oli.", "tuhat yhdeksänsataayhdeksänkymmentä luvulla oli", {"get_case"}},
+      {"2000-luvun alussa.", "kaksituhatta luvun alussa", {"get_case"}},
+      {"80-luku oli.", "kahdeksankymmentä luku oli", {"get_case"}},
       // Two clock times joined by a hyphen: the hyphen is the range's, also
       // where the full hour's minutes say nothing after kello.
       {"klo 9.00-11.30 auki.", "kello yhdeksän viiva yksitoista kolmekymmentä auki",
