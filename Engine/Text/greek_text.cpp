@@ -662,6 +662,17 @@ void cardinal_words(std::string& s, uint64_t n);
 // ένα in the masculine, as a masculine word's accusative after it is
 // read (ένα βαθμό).
 void agreeing_words(std::string& s, uint64_t n, bool masculine) {
+  // From a thousand on, the millions are neuter and the thousands count
+  // the feminine χιλιάδες whatever follows; the thousand itself (χίλιες,
+  // χίλιους) and the part below it agree with the word.
+  if (n >= 1000) {
+    const uint64_t thousands = n % 1000000 / 1000, rest = n % 1000;
+    if (n >= 1000000) cardinal_words(s, n - n % 1000000);
+    if (thousands == 1) join(s, word(masculine ? "thousand_m" : "thousand_f", 0));
+    else if (thousands != 0) cardinal_words(s, thousands * 1000);
+    if (rest != 0) agreeing_words(s, rest, masculine);
+    return;
+  }
   const uint64_t h = n / 100, r = n % 100;
   if (h == 1) join(s, word(r == 0 ? "hundreds" : "hundred_and", 0));
   else if (h > 1) join(s, word(masculine ? "masculine" : "feminine", h - 1));
@@ -737,9 +748,9 @@ int feminine(Output& out, uint64_t n) {
 namespace {
 
 // A number in the gender of the word after it ("masculine", "feminine",
-// else neuter); from a thousand on it is read as it stands.
+// else neuter).
 int agreeing(Output& out, uint64_t n, const std::string& gender) {
-  if (n >= 1000 || (gender != "masculine" && gender != "feminine")) return cardinal(out, n);
+  if (gender != "masculine" && gender != "feminine") return cardinal(out, n);
   std::string s;
   agreeing_words(s, n, gender == "masculine");
   return greek_words(out, s);
@@ -1633,7 +1644,7 @@ class Front {
       const std::size_t w = separator(at_group);
       if (at_group != run_end && !(w != 0 && digit_at(at_group + w))) {
         const std::size_t from = out_.length();
-        if (cardinal(out_, whole) != 0) return -1;
+        if (agreeing(out_, whole, gender_after(pos, at_group)) != 0) return -1;
         out_.trim_since(from);
         end = at_group;
         return 1;
@@ -1658,6 +1669,23 @@ class Front {
         if (words.empty()) break;
         end = letters;
         return say(words, end);
+      }
+    }
+    // A number written against the second part of a compound it makes
+    // (10ετές, 5ετία): the number's own combining form and the part as one
+    // word, which keeps the part's written accent (δεκαετές). A number or a
+    // part with no such row stays a number and a word.
+    if (letters != run_end) {
+      const std::string_view part(t_ + run_end, letters - run_end);
+      const std::string part_bases = bases(part);
+      std::string prefix;
+      for (const std::vector<std::string>& row : reading_rows("number_compound"))
+        if (row.size() >= 2 && row[0] == std::to_string(value)) prefix = row[1];
+      for (const std::vector<std::string>& row : reading_rows("compound_part")) {
+        const std::string start = row.empty() ? std::string() : bases(row[0]);
+        if (prefix.empty() || start.empty() || part_bases.compare(0, start.size(), start) != 0) continue;
+        end = letters;
+        return say(prefix + std::string(part), end);
       }
     }
     return 0;

@@ -232,6 +232,16 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // has asks the same; a neuter one keeps the neuter.
       {"Με 4 κρόκους, 300 εξετάσεις, 4 μήνες και 3 παιδιά.",
        "Με τέσσερις κρόκους, τριακόσιες εξετάσεις, τέσσερις μήνες και τρία παιδιά."},
+      // From a thousand on the thousand and the part below it agree, the
+      // thousands count χιλιάδες and the millions stay neuter; one χιλ.
+      // is one χιλιάδα.
+      {"Με 1.345 μονάδες, 1.000 κρόκους, 2.301 σελίδες, 2.001.000 ώρες και 1.345 παιδιά.",
+       "Με χίλιες τριακόσιες σαράντα πέντε μονάδες, χίλιους κρόκους, δύο χιλιάδες τριακόσιες μία σελίδες, "
+       "δύο εκατομμύρια χίλιες ώρες και χίλια τριακόσια σαράντα πέντε παιδιά."},
+      {"Κόστισε 1 χιλ. ευρώ, όχι 21 χιλ.", "Κόστισε μία χιλιάδα ευρώ, όχι είκοσι μία χιλιάδες."},
+      // A number written against a compound's second part makes one word
+      // with it; a number with no combining form stays apart.
+      {"Το 10ετές ομόλογο, η 5ετία και η 13ετία.", "Το δεκαετές ομόλογο, η πενταετία και η 13 ετία."},
       {"Ρίχνουμε 2 κ.σ. ζάχαρη, 1 κ.σ. λάδι και 1 κ.γ. αλάτι.",
        "Ρίχνουμε δύο κουταλιές σούπας ζάχαρη, μία κουταλιά σούπας λάδι και ένα κουταλάκι γλυκού αλάτι."},
       // εκ. after a number: the millions before money or people, the
