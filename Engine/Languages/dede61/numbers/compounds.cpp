@@ -241,9 +241,12 @@ class NumberWord {
     return in_.take(x, t) && x == e ? from : 0;
   }
   // The characters from the word's start to x; -1 when x is not in the word.
+  // Only marks may stand between the start and the first letter: a reader
+  // that erased a digit there (40: the 4 goes, vierzig stays) leaves its
+  // edges behind.
   int length(uint32_t x) const {
     int n = 0;
-    for (uint32_t y = x; y != start_; ++n) {
+    for (uint32_t y = x; !r_.only_marks_between(start_, y, u_.inp.number); ++n) {
       const uint32_t c = in_.before(y);
       if (c == 0 || n >= InputChars::kMaxRun) return -1;
       y = rvm::tok_left(c);

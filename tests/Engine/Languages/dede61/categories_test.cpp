@@ -391,6 +391,13 @@ TEST_F(GermanCategories, WordsTheirEndingsWouldMisreadTakeTheirOwnCategory) {
       // The first word of the sentence meets the phrase's start as the
       // pass has set it: its capital makes no noun of it.
       {"Heute kommt er.", "heute", "adv", "non"},
+      // A number read from digits is a numeral as its letters are, a round
+      // ten too, whose reader erases the tens digit before the word (the
+      // adjective tests would take vierzig for an adverb).
+      {"Er hat 40 \xc4" "pfel.", "vierzig", "noun_adj", "num"},
+      {"Er hat 41 \xc4" "pfel.", "einundvierzig", "noun_adj", "num"},
+      {"Es sind 1011 und 40 und 115.", "vierzig", "noun_adj", "num"},
+      {"Es sind 1040 Euro.", "vierzig", "noun_adj", "num"},
   };
   for (const auto& c : cases) {
     categorise(c.text);
