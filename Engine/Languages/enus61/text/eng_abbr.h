@@ -321,9 +321,13 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     case Kind::between_names: {
       // Between two capitalised names, with its period or without (Smith
       // v. Jones, Miller v Jackson); elsewhere the letter. The name after it goes
-      // on with the sentence, as after a title.
+      // on with the sentence, as after a title. A party written as one
+      // letter (R v Brown, the Crown's) is read by the letter's name by
+      // now, its capital gone: the letter stands for the name.
       const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
-      return r.call(u.previous, s, e2, start) && next_is(r, u.inp, s, u.upper) && r.call(u.is_title, ext_end)
+      return r.call(u.previous, s, e2, start) &&
+                     (next_is(r, u.inp, s, u.upper) || u.prev_token_kind.get(r) == u.single_char_kind.get(r)) &&
+                     r.call(u.is_title, ext_end)
                  ? e.first
                  : nullptr;
     }
@@ -534,6 +538,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Short, token_kind, "token_kind")               \
   X(Short, prev_token_kind, "prev_token_kind")     \
   X(Short, number_kind, "tk_number")               \
+  X(Short, single_char_kind, "tk_single_char")     \
   X(Short, slash_kind, "ptk_slash")                \
   X(Text, veto, "abbr.code_mark")                  \
   X(Rule, is_state, "is_state_abbr")               \

@@ -97,6 +97,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Cf. the ruling in Sch. 2 to the Act.", "compare the ruling in schedule two to the act"},
       {"In Smith v. Jones the court held.", "in smith versus jones the court held"},
       {"Write the letter v. Then stop.", "write the letter vee then"},
+      {"In R v Brown the court held.", "in ar versus brown the court held"},
       {"His pulse was 72 bpm at 90 mmHg.",
        "his pulse was seventy two beats per minute at ninety millimetres of mercury"},
       {"Use it 2x daily and not 3 x 4.", "use it two times daily and not three by four"},

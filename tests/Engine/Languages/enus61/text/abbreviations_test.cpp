@@ -245,6 +245,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // v between the parties of a case; the letter after another word.
       {"In Smith v. Jones the court held.", "in smith versus jones the court held"},
       {"Write the letter v now.", "write the letter vee now"},
+      // A party of one letter is read by its name, then versus.
+      {"In R v Brown the court held.", "in ar versus brown the court held"},
+      {"Write x v y now.", "write ex vee why now"},
       {"GDP grew 2.1% y/y.", "gee dee pee grew two point one percent year on year"},
       {"United won on agg. after a draw, see ss. 6 and 7.",
        "united won on aggregate after a draw see sections six and seven"},
