@@ -58,3 +58,30 @@ function(pv_engine_area name)
     endif()
   endif()
 endfunction()
+
+# pv_link_engine_areas(<target> REGISTRATIONS <registration object libraries...>)
+#
+# Links a tool with the whole engine, every area with the registrations
+# named. With PV_SHARED_AREAS it links the areas' shared libraries, which
+# the tests and the other tools load too, and takes only the registrations'
+# objects in: a copy of every area's objects made each such tool as big as
+# the engine library (some 140 MB a tool at -g1) and one more long link of
+# every build. No --as-needed: every area is loaded, as in the engine
+# library, whatever the tool calls directly. Static areas are archives,
+# which would keep only the members the tool reaches and so drop any object
+# nothing calls; there the tool is built from the areas' object files, as
+# the engine library is, each object in once however the areas depend on
+# each other.
+function(pv_link_engine_areas target)
+  cmake_parse_arguments(ARG "" "" "REGISTRATIONS" ${ARGN})
+  get_property(areas GLOBAL PROPERTY PV_ENGINE_AREAS)
+  if(PV_SHARED_AREAS)
+    target_link_libraries(${target} PRIVATE ${areas} ${ARG_REGISTRATIONS})
+    target_link_options(${target} PRIVATE "LINKER:--no-as-needed")
+  else()
+    foreach(area IN LISTS areas ARG_REGISTRATIONS)
+      target_sources(${target} PRIVATE $<TARGET_OBJECTS:${area}>)
+      add_dependencies(${target} ${area})
+    endforeach()
+  endif()
+endfunction()
