@@ -57,6 +57,13 @@ inline bool spells_exactly(const Spelling& s, std::initializer_list<const rvm::u
     if (!spells_at(s, k, *t, &k)) return false;
   return k == s.n;
 }
+// The spelling is a half (mezzo, mezza): the unit after it is one half
+// of one (mezzo litro, mezza tonnellata), read as after one.
+inline bool spells_half(const Spelling& s, const rvm::use::Texts& halves) {
+  for (const rvm::use::Text& t : halves.member)
+    if (spells_exactly(s, {&t})) return true;
+  return false;
+}
 // The spelling ends in the literals one after the other.
 inline bool ends_with(const Spelling& s, std::initializer_list<const rvm::use::Text*> parts) {
   int length = 0;

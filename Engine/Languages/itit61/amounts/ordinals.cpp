@@ -124,12 +124,13 @@ bool convert_ital_ordinal(rvm::Rule& r, const OrdinalUses& u, PtrVar num_end, Pt
   X(Text, t3, "singular.iard")                          \
   X(Text, t6, "singular.i")                             \
   X(Texts, decimals, "singular.comma singular.zero")     \
+  X(Texts, halves, "singular.mezzo singular.mezza")      \
   X(Short, after_ordinal, "prev_number_is_ordinal")     \
   X(Rule, previous, "find_previous_word")
 RVM_USES(PrecedingSingUses, PRECEDING_SING_USES);
 
-// The word before the position is a lone "un" or "uno" (the number one
-// read), and not the end of mille uno, duemila uno, un milione e uno or
+// The word before the position is a half (mezzo chilogrammo), or a lone
+// "un" or "uno" (the number one read), and not the end of mille uno, duemila uno, un milione e uno or
 // of a number's decimals (due virgola uno);
 // or the number before the token was an ordinal, which counts nothing (il
 // 1º km: il primo chilometro, il 2º km: il secondo chilometro).
@@ -138,6 +139,7 @@ bool preceding_ital_sing(rvm::Rule& r, const PrecedingSingUses& u, PtrVar pos) {
   const PtrVar w1_beg = r.ptr_local(), w1_end = r.ptr_local();
   if (!r.call(u.previous, w1_beg, w1_end, pos)) return false;
   const Spelling w1 = spelling(r, u.inp, w1_beg.get(), w1_end.get());
+  if (spells_half(w1, u.halves)) return true;
   const bool one = spells_exactly(w1, {&u.h1, &u.h2, &u.h3}) || spells_exactly(w1, {&u.h1, &u.h2}) ||
                    spells_exactly(w1, {&u.h2, &u.h3}) || spells_exactly(w1, {&u.h2});
   if (!one) return false;

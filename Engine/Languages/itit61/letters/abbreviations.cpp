@@ -12,6 +12,7 @@
 #include "Engine/Languages/common/text/abbreviation_lookup.h"
 #include "Engine/Languages/common/text/before_numeral.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/letters/letters.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -167,6 +168,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Rule, ambiguous, "ambig_abbr")                                                        \
   X(Rule, before_number, "precedes_number")                                               \
   X(Rule, singular, "preceding_ital_sing")                                                \
+  X(Rule, previous, "find_previous_word")                                                 \
+  X(Texts, halves, "singular.mezzo singular.mezza")                                       \
   X(Rule, inflect, "add_ital_num_infl")                                                   \
   X(Rule, end_of_word, "end_of_word")                                                     \
   X(Text, period, "period")                                                               \
@@ -199,6 +202,14 @@ const Text* saint_title(rvm::Rule& r, const ItalAbbrUses& u) {
   if (r.in_set(u.santo, u.inp, name, name_end)) return &u.e_santo;
   if (r.in_set(u.santa, u.inp, name, name_end)) return &u.e_santa;
   return nullptr;
+}
+
+// The word before the letters is a half (mezzo l): the letter is the unit
+// there, as after a number (mezzo litro).
+bool after_half(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& at) {
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  if (!r.call(u.previous, w_beg, w_end, at)) return false;
+  return itit61::amounts::spells_half(itit61::amounts::spelling(r, u.inp, w_beg.get(), w_end.get()), u.halves);
 }
 
 // A school subject after the letters' period and blanks (ed. fisica):
@@ -278,9 +289,9 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_professor;
     marked = true;
   }
-#define ITAL_ABBR_AFTER_CASE(X, n)                                  \
-  if (action == u.a_##n) {                                          \
-    if (u.prev_tok_type.get(r) != u.number.get(r)) return false;    \
+#define ITAL_ABBR_AFTER_CASE(X, n)                                                              \
+  if (action == u.a_##n) {                                                                      \
+    if (u.prev_tok_type.get(r) != u.number.get(r) && !after_half(r, u, actd_beg)) return false; \
     expansion = &u.e_##n;                                           \
     counted = true;                                                 \
   }

@@ -343,6 +343,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Dura 5 gg. e pesa 3 dl e 5 mld.", "dura cinque giorni e pesa tre decilitri e cinque miliardi"},
       {"Aspetta 10 min. e 1 min. e 5 g e 1 l.", "aspetta dieci minuti e un minuto e cinque grammi e un litro"},
       {"La lettera g e la l, il min e il tot.", "la lettera gi e la elle il min e il tot"},
+      // After a half the unit is one half of one: the letter units are
+      // units there too, and all take the singular (it was mezzo elle,
+      // mezzo chilogrammi).
+      {"Servono mezzo l di latte e mezzo kg di farina.", "servono mezzo litro di latte e mezzo chilogrammo di farina"},
       {"Vedi il par. 3, all. 2, tot. 5 e il co. 4.", "vedi il paragrafo tre allegato due totale cinque e il comma quattro"},
       {"La par condicio vale un tot.", "la par condicio vale un tot"},
       {"Il 5 lug. 2027 e il 3 sett. 2027.", "il cinque luglio duemila ventisette e il tre settembre duemila ventisette"},
