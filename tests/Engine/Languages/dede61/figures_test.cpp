@@ -40,7 +40,7 @@ using namespace dede61_sentences;
 // the particle teil were given their categories: 1,030 words, 851 gaps.
 // Measured again on 2027-01-02 once meine, aber and doch were left to
 // their deciders: 1,031 words.
-constexpr double kRecordedCategoryShare = 93.8;
+constexpr double kRecordedCategoryShare = 94.0;
 constexpr double kRecordedBreakShare = 96.2;
 // The tuning table of the categories (data/categories_tune.tsv), which the
 // category data may be tuned on: 353 of 367 words at its first run, 356
