@@ -31,6 +31,22 @@
 
 namespace lang_common::text {
 
+// No run of blanks a list item stands among is longer.
+inline constexpr int kMaxListBlanks = 64;
+
+// Past the blanks after p (before it, leftwards): how many; p moves past
+// them and c is the character met there (0 at the input's edge).
+template <class U>
+int pass_list_blanks(const rvm::Rule& r, const U& u, uint32_t& p, uint32_t& c, bool leftwards = false) {
+  int n = 0;
+  for (; n < kMaxListBlanks; ++n) {
+    c = leftwards ? numbers::char_before(r, u.inp.number, p) : numbers::char_after(r, u.inp.number, p);
+    if (!r.token_is(c, u.list_blank)) break;
+    p = leftwards ? numbers::before(c) : numbers::past(c);
+  }
+  return n;
+}
+
 // The sentence before the position opened with a list item whose number
 // its reader has read: number words in small letters (with their blanks
 // and joining signs), the pause put in place of the item's period (or the
@@ -44,19 +60,16 @@ bool opened_with_list_item(const rvm::Rule& r, const U& u, uint32_t pos) {
   uint32_t p = pos, c = 0;
   for (int n = 0; n < kMaxWalk && (c = char_before(r, u.inp.number, p)) != 0; ++n) p = numbers::before(c);
   if (c != 0) return false;
-  int n = 0;
-  while (n < 64 && r.token_is(c = char_after(r, u.inp.number, p), u.list_blank)) p = numbers::past(c), ++n;
+  pass_list_blanks(r, u, p, c);
   if (!r.token_is(c, u.list_small)) return false;
   auto in_words = [&](uint32_t t) {
     return t != 0 && !r.token_is(t, u.list_capital) && !r.token_is(t, u.list_digit) &&
            !r.token_is(t, u.list_comma) && !r.token_is(t, u.list_period);
   };
-  for (n = 0; n < 256 && in_words(c = char_after(r, u.inp.number, p)); ++n) p = numbers::past(c);
+  for (int n = 0; n < 256 && in_words(c = char_after(r, u.inp.number, p)); ++n) p = numbers::past(c);
   if (!r.token_is(c, u.list_comma) && !r.token_is(c, u.list_period)) return false;
   p = numbers::past(c);
-  n = 0;
-  while (n < 64 && r.token_is(c = char_after(r, u.inp.number, p), u.list_blank)) p = numbers::past(c), ++n;
-  return n > 0 && r.token_is(c, u.list_capital);
+  return pass_list_blanks(r, u, p, c) > 0 && r.token_is(c, u.list_capital);
 }
 
 // The period after the digits that end at digits_end when they are a list
@@ -70,20 +83,15 @@ uint32_t list_item_period(const rvm::Rule& r, const U& u, uint32_t digits_end) {
   const uint32_t period = char_after(r, inp, digits_end);
   if (!r.token_is(period, u.list_period)) return 0;
   // Blanks, then a capital.
-  uint32_t c = 0;
-  int blanks = 0;
-  for (uint32_t q = numbers::past(period); blanks < 64 && r.token_is(c = char_after(r, inp, q), u.list_blank);
-       q = numbers::past(c))
-    ++blanks;
-  if (blanks == 0 || !r.token_is(c, u.list_capital)) return 0;
+  uint32_t c = 0, q = numbers::past(period);
+  if (pass_list_blanks(r, u, q, c) == 0 || !r.token_is(c, u.list_capital)) return 0;
   // The digits, then what stands before them.
   uint32_t p = digits_end;
   int digits = 0;
   for (; digits <= kMaxDigits && r.token_is(c = char_before(r, inp, p), u.list_digit); p = numbers::before(c))
     ++digits;
   if (digits == 0 || digits > kMaxDigits) return 0;
-  blanks = 0;
-  for (; blanks < 64 && r.token_is(c = char_before(r, inp, p), u.list_blank); p = numbers::before(c)) ++blanks;
+  const int blanks = pass_list_blanks(r, u, p, c, true);
   if (c == 0) return period;
   return blanks > 0 && r.token_is(c, u.list_comma) && opened_with_list_item(r, u, p) ? period : 0;
 }

@@ -137,8 +137,7 @@ bool left_context(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
 // A number follows the abbreviation, after blanks (km 45).
 bool number_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
   const PtrVar p = r.ptr_local(end.get());
-  while (r.consume(u.blank, p)) {
-  }
+  lang_common::text::pass_all(r, u.blank, p);
   const uint32_t next = r.next_token(p.get(), u.inp);
   return next != 0 && r.token_is(next, u.digit);
 }
