@@ -3,6 +3,7 @@
 // requests made.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "App/ApplicationLock.h"
@@ -49,8 +50,11 @@ class Updater : public ::testing::Test {
     main_.sync([&] { f(*updater_); });
     settle();
   }
+  // The bound only keeps a hung updater from hanging the suite: a run that
+  // serves 80 MiB can take many seconds on a loaded machine.
   void settle() {
-    for (int i = 0; i < 5000; ++i) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < give_up) {
       bool idle = false;
       main_.sync([&] { idle = !updater_->isBusy() && main_.pending() == 0; });
       if (idle) return;
