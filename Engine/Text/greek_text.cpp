@@ -656,33 +656,34 @@ void join(std::string& s, const std::string& w) {
 
 void cardinal_words(std::string& s, uint64_t n);
 
-// A number below a thousand that agrees with a feminine or masculine word
-// after it: the hundreds in that gender, and 3, 4, 13 and 14, which end
-// alike in both (τρεις, δεκατέσσερις); one is μία in the feminine and
-// ένα in the masculine, as a masculine word's accusative after it is
-// read (ένα βαθμό).
-void agreeing_words(std::string& s, uint64_t n, bool masculine) {
+// A number that agrees with a feminine or masculine word after it: the
+// hundreds in that gender, and 3, 4, 13 and 14, which end alike in both
+// (τρεις, δεκατέσσερις); one is μία in the feminine. The masculine is the
+// accusative (ένα βαθμό, τριακόσιους βαθμούς) unless the word or the
+// place asks the nominative (ένας χρόνος, οι τριακόσιοι μαθητές).
+void agreeing_words(std::string& s, uint64_t n, bool masculine, bool nominative = false) {
   // From a thousand on, the millions are neuter and the thousands count
   // the feminine χιλιάδες whatever follows; the thousand itself (χίλιες,
   // χίλιους) and the part below it agree with the word.
   if (n >= 1000) {
     const uint64_t thousands = n % 1000000 / 1000, rest = n % 1000;
     if (n >= 1000000) cardinal_words(s, n - n % 1000000);
-    if (thousands == 1) join(s, word(masculine ? "thousand_m" : "thousand_f", 0));
+    if (thousands == 1) join(s, word(!masculine ? "thousand_f" : nominative ? "thousand_m_nom" : "thousand_m", 0));
     else if (thousands != 0) cardinal_words(s, thousands * 1000);
-    if (rest != 0) agreeing_words(s, rest, masculine);
+    if (rest != 0) agreeing_words(s, rest, masculine, nominative);
     return;
   }
   const uint64_t h = n / 100, r = n % 100;
   if (h == 1) join(s, word(r == 0 ? "hundreds" : "hundred_and", 0));
-  else if (h > 1) join(s, word(masculine ? "masculine" : "feminine", h - 1));
+  else if (h > 1) join(s, word(!masculine ? "feminine" : nominative ? "masculine_nom" : "masculine", h - 1));
   if (h != 0 && r == 0) return;
   const uint64_t units = r < 10 || r >= 20 ? r % 10 : r;
   if (r >= 20) join(s, word("tens", r / 10 - 2));
   if (r >= 20 && units == 0) return;
   // Thirteen and fourteen end in three and four and agree as they do
   // (δεκατρείς, δεκατέσσερις χιλιάδες); the other teens have one form.
-  if (units == 1) join(s, word(masculine ? "small" : "one_f", masculine ? 1 : 0));
+  if (units == 1 && masculine && nominative) join(s, word("one_m_nom", 0));
+  else if (units == 1) join(s, word(masculine ? "small" : "one_f", masculine ? 1 : 0));
   else if (units == 3) join(s, word("three_f", 0));
   else if (units == 4) join(s, word("four_f", 0));
   else if (units == 13 || units == 14) join(s, word("teens_f", units - 13));
@@ -747,12 +748,13 @@ int feminine(Output& out, uint64_t n) {
 
 namespace {
 
-// A number in the gender of the word after it ("masculine", "feminine",
-// else neuter).
+// A number in the gender of the word after it ("masculine" in the
+// accusative, "masculine nominative", "feminine", else neuter).
 int agreeing(Output& out, uint64_t n, const std::string& gender) {
-  if (gender != "masculine" && gender != "feminine") return cardinal(out, n);
+  const bool nominative = gender == "masculine nominative";
+  if (gender != "masculine" && gender != "feminine" && !nominative) return cardinal(out, n);
   std::string s;
-  agreeing_words(s, n, gender == "masculine");
+  agreeing_words(s, n, gender != "feminine", nominative);
   return greek_words(out, s);
 }
 
@@ -1672,20 +1674,28 @@ class Front {
       }
     }
     // A number written against the second part of a compound it makes
-    // (10ετές, 5ετία): the number's own combining form and the part as one
-    // word, which keeps the part's written accent (δεκαετές). A number or a
-    // part with no such row stays a number and a word.
+    // (10ετές, 5ετία, 3μηνο, 24ωρο): the number's own combining form and
+    // the part as one word, which keeps the part's written accent
+    // (δεκαετές, πενταήμερο, τριμήνου). A part written without one whose
+    // compounds are stressed on the number (τρίμηνο, εικοσιτετράωρο) takes
+    // the combining form stressed. A number or a part with no such row
+    // stays a number and a word.
     if (letters != run_end) {
       const std::string_view part(t_ + run_end, letters - run_end);
       const std::string part_bases = bases(part);
-      std::string prefix;
+      std::string prefix, stressed;
       for (const std::vector<std::string>& row : reading_rows("number_compound"))
-        if (row.size() >= 2 && row[0] == std::to_string(value)) prefix = row[1];
+        if (row.size() >= 2 && row[0] == std::to_string(value)) {
+          prefix = row[1];
+          stressed = row.size() >= 3 ? row[2] : std::string();
+        }
       for (const std::vector<std::string>& row : reading_rows("compound_part")) {
         const std::string start = row.empty() ? std::string() : bases(row[0]);
         if (prefix.empty() || start.empty() || part_bases.compare(0, start.size(), start) != 0) continue;
+        const bool on_number = row.size() >= 2 && row[1] == "stressed" && folded(part) == part_bases;
+        if (on_number && stressed.empty()) continue;
         end = letters;
-        return say(prefix + std::string(part), end);
+        return say((on_number ? stressed : prefix) + std::string(part), end);
       }
     }
     return 0;
@@ -1841,12 +1851,39 @@ class Front {
     return say(name, after);
   }
 
+  // Nothing but blanks and opening quotes stand between pos and the text's
+  // start, a line's or a sentence's end.
+  bool opens_sentence(std::size_t pos) const {
+    std::size_t b = pos;
+    while (b > 0 && (before(b) == ' ' || before(b) == '\t' || before(b) == '"' || before(b) == 0xAB))
+      b = before_start(b);
+    const uint32_t left = before(b);
+    const bool opens = b == 0 || left == '.' || left == '!' || left == '?' || left == ';' || left == 0x037E ||
+                       left == '\n' || left == '\r';
+    return opens;
+  }
+
+  // A capital omega standing alone is the letter (το Ω, από το Α ως το Ω)
+  // and is read by its name; said as its vowel it was a bare o. Only where
+  // it opens a sentence before a word, a comma or an exclamation mark is it
+  // the interjection (Ω, τι ωραία! Ω Θεέ μου).
+  bool lone_omega(std::size_t pos, std::size_t end) const {
+    int n = 0;
+    if (at(pos, n) != 0x03A9 || pos + static_cast<std::size_t>(n) != end) return false;
+    const bool opens = opens_sentence(pos);
+    std::size_t a = end;
+    while (byte(a) == ' ' || byte(a) == '\t') ++a;
+    const uint32_t next = at(a, n);
+    return !(opens && n > 0 && (next == ',' || next == '!' || is_greek(next)));
+  }
+
   int greek_run(std::size_t pos, std::size_t& end) {
     end = greek_run_end(end);
     if (std::size_t after = 0; numeral_letter(pos, end, after) != 0) {
       end = after;
       return 0;
     }
+    if (lone_omega(pos, end)) return say(character_name(0x03A9), end) < 0 ? -1 : 0;
     // An elided word's consonants are said with the word after it, as one
     // word: alone, a word without vowels is read by its letters' names
     // (σίγμα αγαπώ).
@@ -2013,8 +2050,26 @@ class Front {
   // The gender of the word the form after a number is read as (3 °C:
   // βαθμούς), past its blanks and past the second number of a range (3-5
   // °C); empty where none is given. A number after a decimal comma counts
-  // no such word (2,3 °C).
+  // no such word (2,3 °C). A masculine row may give its case (χρόνος and
+  // μαθητές' -οι the nominative, κρόκους' -ους the accusative); a form both
+  // cases share (μαθητές) takes the case of the place (masculine_case).
   std::string gender_after(std::size_t pos, std::size_t end) const {
+    const std::string gender = given_gender(pos, end);
+    if (gender != "masculine") return gender == "masculine accusative" ? "masculine" : gender;
+    return masculine_case(pos);
+  }
+
+  // The case of a masculine plural both cases write alike, by the number's
+  // place: after the nominative article (οι τριακόσιοι μαθητές) and opening
+  // a sentence, where its subject stands (Χίλιοι άνδρες ήρθαν), the
+  // nominative; elsewhere, after a verb or a preposition, the accusative.
+  std::string masculine_case(std::size_t pos) const {
+    const std::string_view token = previous_token(pos);
+    if (!token.empty()) return folded(token) == "οι" ? "masculine nominative" : "masculine";
+    return opens_sentence(pos) ? "masculine nominative" : "masculine";
+  }
+
+  std::string given_gender(std::size_t pos, std::size_t end) const {
     if (before(pos) == ',') return {};
     std::size_t word_at = end;
     if (byte(word_at) == '-' && ascii_digit(byte(word_at + 1))) {

@@ -239,9 +239,25 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Με χίλιες τριακόσιες σαράντα πέντε μονάδες, χίλιους κρόκους, δύο χιλιάδες τριακόσιες μία σελίδες, "
        "δύο εκατομμύρια χίλιες ώρες και χίλια τριακόσια σαράντα πέντε παιδιά."},
       {"Κόστισε 1 χιλ. ευρώ, όχι 21 χιλ.", "Κόστισε μία χιλιάδα ευρώ, όχι είκοσι μία χιλιάδες."},
+      // A masculine plural both cases write alike takes the nominative
+      // opening a sentence and after οι, else the accusative; a masculine
+      // noun's own ending (-οι, -ους) or a singular's row gives its case,
+      // and the feminine nouns in -ος stay feminine.
+      {"1.000 άνδρες ήρθαν. Οι 300 μαθητές είδαν τους 300 μαθητές και 21 άνδρες.",
+       "Χίλιοι άνδρες ήρθαν. Οι τριακόσιοι μαθητές είδαν τους τριακόσιους μαθητές και είκοσι ένα άνδρες."},
+      {"Ήρθαν 300 γιατροί, με 300 ψήφους και 300 °C.",
+       "Ήρθαν τριακόσιοι γιατροί, με τριακόσιες ψήφους και τριακόσιους βαθμούς Κελσίου."},
+      {"Πέρασε 1 χρόνος, 1 μήνας και 1 έτος, όχι 1 μήνα.", "Πέρασε ένας χρόνος, ένας μήνας και ένα έτος, όχι ένα μήνα."},
       // A number written against a compound's second part makes one word
-      // with it; a number with no combining form stays apart.
+      // with it; a number with no combining form stays apart. Months and
+      // hours written without an accent are stressed on the number.
       {"Το 10ετές ομόλογο, η 5ετία και η 13ετία.", "Το δεκαετές ομόλογο, η πενταετία και η 13 ετία."},
+      {"Το 3μηνο, το 24ωρο, το 5ήμερο και του 3μήνου.", "Το τρίμηνο, το εικοσιτετράωρο, το πενταήμερο και του τριμήνου."},
+      // The capital omega: the ohm after a number, the letter's name
+      // alone, the interjection opening a sentence before a word or a mark.
+      {"Αντίσταση 10 Ω και 1 \u2126, από το Α ως το Ω.", "Αντίσταση δέκα ωμ και ένα ωμ, από το Α ως το ωμέγα."},
+      {"Ω", "ωμέγα"},
+      {"Ω, τι ωραία! Ω Θεέ μου.", "Ό, τι ωραία! Ό Θεέ μου."},
       {"Ρίχνουμε 2 κ.σ. ζάχαρη, 1 κ.σ. λάδι και 1 κ.γ. αλάτι.",
        "Ρίχνουμε δύο κουταλιές σούπας ζάχαρη, μία κουταλιά σούπας λάδι και ένα κουταλάκι γλυκού αλάτι."},
       // εκ. after a number: the millions before money or people, the
