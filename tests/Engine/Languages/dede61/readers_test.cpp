@@ -332,10 +332,16 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Im Jahr 2025/26 und 2025/2026", "im jahr zweitausend f\xfcnfundzwanzig sechsundzwanzig und "
                                         "zweitausend f\xfcnfundzwanzig zweitausend sechsundzwanzig"},
       {"Az. 2025/12 kam", "aktenzeichen zweitausend f\xfcnfundzwanzig schr\xe4gstrich zw\xf6lf kam"},
-      // The x of a count before a small word is mal; between digits or
-      // before a sign it is the letter.
+      // The x of a count or a product is mal: against the number before a
+      // small word or a digit, or apart after a number (the spaced one was
+      // spelled). Before a sign, or with no number before it, it is the
+      // letter.
       {"Nehmen Sie 3x t\xe4glich 2 Tabletten", "nehmen sie dreimal t\xe4glich zwei tabletten"},
-      {"Es ist 3x4 gro\xdf", "es ist drei ix vier gro\xdf"},
+      {"Es ist 3x4 gro\xdf", "es ist dreimal vier gro\xdf"},
+      {"Ein Raum von 3 x 4 m", "ein raum von drei mal vier meter"},
+      {"Bei 1024 x 768 und 3 x t\xe4glich", "bei eintausend vierundzwanzig mal siebenhundert achtundsechzig und "
+                                            "drei mal t\xe4glich"},
+      {"Wenn 3x + 2 und x gleich sind", "wenn drei ix plus zwei und ix gleich sind"},
       // A token the dictionary read with its full stop leaves the next one
       // to be looked up too (the second was spelled, and its stop ended the
       // sentence).
