@@ -342,6 +342,14 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Bei 1024 x 768 und 3 x t\xe4glich", "bei eintausend vierundzwanzig mal siebenhundert achtundsechzig und "
                                             "drei mal t\xe4glich"},
       {"Wenn 3x + 2 und x gleich sind", "wenn drei ix plus zwei und ix gleich sind"},
+      // Max. with its capital is maximal before a number and the name
+      // before anything else; min. is mindestens before a number unless a
+      // number stands before it.
+      {"Max. 5 Personen", "maximal f\xfcnf personen"},
+      {"Das ist Max. Er kommt", "das ist max"},
+      {"Es sind min. 18 Jahre und 5 min. Pause", "es sind mindestens achtzehn jahre und f\xfcnf minuten pause"},
+      // A firm's Co. keeps the sentence going; AS and table salt are spelled.
+      {"Die M\xfcller & Co. KG und die AS mit NaCl", "die m\xfcller und ko kah geh und die ah ess mit enn ah zeh ell"},
       // A token the dictionary read with its full stop leaves the next one
       // to be looked up too (the second was spelled, and its stop ended the
       // sentence).
