@@ -66,10 +66,14 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Euro/Tag", "euro pro tag"},
       {"und/oder", "und schr\xe4gstrich oder"},
       // The hyphen between numbers: a span of years, a range after its
-      // opening word, and alone its plain name.
+      // opening word or after a word that names a place (written out or
+      // abbreviated), and alone or after any other word its plain name.
       {"1990-1995", "neunzehnhundert neunzig bis neunzehnhundert f\xfcnfundneunzig"},
       {"von 10-12 Uhr", "von zehn bis zw\xf6lf uhr"},
       {"10-12", "zehn bindestrich zw\xf6lf"},
+      {"Seite 1-2 und S. 10-12", "seite eins bis zwei und seite zehn bis zw\xf6lf"},
+      {"Nr. 3-5 und Seiten 3-5", "nummer drei bis f\xfcnf und seiten drei bis f\xfcnf"},
+      {"Haus 3-5", "haus drei bindestrich f\xfcnf"},
       // Dashes: the minus before a number; a spaced short dash, a run and
       // an em dash break the phrase unheard.
       {"Es sind -5 Grad", "es sind minus f\xfcnf grad"},
