@@ -63,6 +63,21 @@ void print_words(const std::string& text) {
   }
 }
 
+// Why the text path gave no annotated text. It reads words of letters
+// between separators and nothing else: a digit or any other sign has no
+// reading there (numbers, dates and symbols are the rule programs' to
+// read), so a text with one is refused where it stands.
+void print_refusal(int32_t r, std::size_t offset) {
+  if (r == -1)
+    std::printf("not annotated: byte %zu is no letter or separator; the German text path reads words of letters and "
+                "punctuation only, no digits or signs (-1)\n",
+                offset);
+  else if (r == -2)
+    std::printf("not annotated: no source reads the word at byte %zu (-2)\n", offset);
+  else
+    std::printf("not annotated: %d at byte %zu\n", r, offset);
+}
+
 struct Pcm {
   std::vector<int16_t> samples;
   const int16_t* buffer = nullptr;
@@ -160,7 +175,7 @@ int main(int argc, char** argv) {
                                            nullptr, nullptr);
     if (r == 0) std::printf("%s\n", annotated.c_str());
   }
-  if (r != 0) std::printf("not annotated: %d at byte %zu\n", r, offset);
+  if (r != 0) print_refusal(r, offset);
   print_words(text);
   return wav != nullptr ? speak(text, wav) : (r == 0 ? 0 : 1);
 }

@@ -19,6 +19,7 @@ using text::InputChars;
   X(Stream, inp, "inp")                                    \
   X(Stream, morph, "morph")                                \
   X(Value, letter, "inp.character_type=letter")            \
+  X(Value, digit, "inp.character_type=digit")              \
   X(Value, apostrophe, "inp.name='")                       \
   X(Ptr, sentinel, "input_sentinel")                       \
   X(Short, count, "number_digit_count")                    \
@@ -92,10 +93,11 @@ bool process_number_compound(rvm::Rule& r, const CompoundUses& u, PtrVar start, 
       if (joined) b = x;
     } else if (!joined && in.take(y, u.times) && !in.next_is(y, u.letter)) {
       // The x of a count before a word in small letters is mal (3x
-      // täglich: dreimal); before a digit, a sign or a capital it is left
-      // to the letters (3x4, 3x + 2).
+      // täglich: dreimal), and so is the x of a product written against
+      // the next number (3x4 m: dreimal vier); before a sign or a capital
+      // it is left to the letters (3x + 2, 3x Y).
       uint32_t z = y;
-      if (in.take(z, u.blank) && in.next_is(z, u.lower) && in.next_is(z, u.letter)) {
+      if (in.next_is(y, u.digit) || (in.take(z, u.blank) && in.next_is(z, u.lower) && in.next_is(z, u.letter))) {
         c = y;
         sign_end = y;
         sign_word = &u.short_a;

@@ -80,6 +80,7 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar a, P
   X(Text, opening_long, "ranges.opening.long")            \
   X(Text, closing, "ranges.closing")                      \
   X(Set, after_words, "ordinal_words")                    \
+  X(Set, place_words, "one.place_words")                  \
   X(Rule, previous_word, "find_previous_word")            \
   X(Rule, next_word, "find_next_word")
 RVM_USES(GerHyphenUses, GER_HYPHEN_USES);
@@ -89,13 +90,16 @@ bool word_is(const InputChars& in, uint32_t from, uint32_t to, const rvm::use::T
   return in.take(from, t) && from == to;
 }
 
-// After "von" or "circa" the numbers are a range; so they are before
-// "Euro" or a word counted in order.
+// After "von" or "circa" the numbers are a range, and so they are after a
+// word that names a place in a numbered series (Seite 1-2, S. 10-12,
+// Nr. 3-5: the places from one to the other); so they are before "Euro"
+// or a word counted in order.
 bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_start, PtrVar, PtrVar, PtrVar second_end) {
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   const PtrVar start = r.ptr_local(), end = r.ptr_local();
   if (r.call(u.previous_word, start, end, first_start) &&
-      (word_is(in, start.get(), end.get(), u.opening_short) || word_is(in, start.get(), end.get(), u.opening_long))) {
+      (word_is(in, start.get(), end.get(), u.opening_short) || word_is(in, start.get(), end.get(), u.opening_long) ||
+       r.in_set(u.place_words, u.inp.number, start, end))) {
     u.range.set(r, int16_t{1});
     return true;
   }

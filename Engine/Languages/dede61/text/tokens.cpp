@@ -40,7 +40,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, usa) R(X, grad_celsius) R(X, grad_fahrenheit) R(X, paragrafen) R(X, hauptbahnhof)       \
       R(X, intravenoes) R(X, intramuskulaer) R(X, subkutan) R(X, nach_verlaengerung)              \
       R(X, nach_elfmeterschiessen) R(X, sommersemester) R(X, wintersemester) R(X, msc) R(X, bsc)  \
-      R(X, ma) R(X, ba) R(X, nach_christus) R(X, vor_christus)
+      R(X, ma) R(X, ba) R(X, nach_christus) R(X, vor_christus) R(X, mal) R(X, nacl)
 // The units written in small letters, nouns after a number like any other:
 // the stand-alone one before them is "ein" (ein Kilogramm), as before a
 // capitalised word, where the digit's reader had only small letters to go
@@ -74,6 +74,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Short, slash_kind, "token_kind_slash")           \
   X(Short, year_shaped, "year_shaped_letters")       \
   X(Value, apostrophe, "inp.name='")                 \
+  X(Text, blank, "blank")                            \
   X(Set, measure_units, "measure_units")             \
   X(Set, feminine, "abbr.feminine")                  \
   X(Text, period, "period")                          \
@@ -119,6 +120,13 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   GER_LETTER_UNIT_TOKENS(GER_LETTER_UNIT_CASE, X)
 #undef GER_LETTER_UNIT_CASE
   if (letter_unit && !letter_unit_context(r, u, action, left, right)) return false;
+  // The x of a count is mal only apart from the number before it; the x
+  // written against the number is the compounds' to read (3x täglich) or
+  // the letter (3x + 2), and elsewhere the letter is meant.
+  if (action == u.a_mal) {
+    const uint32_t before = r.token_before(left.get(), u.inp.number);
+    if (u.previous_kind.get(r) != u.number_kind.get(r) || before == 0 || !r.token_named(before, u.blank)) return false;
+  }
   // A J after a number with a full stop of its own is the years of an age
   // (Kinder ab 6 J.), as in a leaflet; the joule is written without one.
   const rvm::PtrVar past_period = r.ptr_local();

@@ -35,7 +35,7 @@ using rvm::use::Text;
   R(X, mind) R(X, jg) R(X, zw) R(X, anm) R(X, abb) R(X, bd) R(X, ziff) R(X, bsp) R(X, aufl) R(X, ausg) \
   R(X, whg) R(X, abschn) R(X, ff) R(X, dipl_ing) R(X, dr_ing) R(X, dipl_kfm) R(X, nr) R(X, urt) R(X, az) \
   R(X, vj) R(X, tgl) R(X, pck) R(X, sem) R(X, em) R(X, med) R(X, phil) R(X, jur) R(X, rer) R(X, nat) R(X, pol)   \
-  R(X, habil) R(X, bstg)
+  R(X, habil) R(X, bstg) R(X, co)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, pers) R(X, msp) R(X, pkt)
@@ -89,6 +89,10 @@ using rvm::use::Text;
   X(Text, n_fr, "abbr.fr")                                 \
   X(Text, n_fr_day, "abbr.fr.day")                         \
   X(Value, digit, "inp.character_type=digit")              \
+  X(Action, a_max_capital, "abbreviations:max_capital")    \
+  X(Short, previous_kind, "previous_token_kind")           \
+  X(Short, number_kind, "token_kind_number")               \
+  X(Short, slash_kind, "token_kind_slash")                 \
   X(Text, n_v_day, "abbr.v.before_day")                    \
   X(Text, n_v_count, "abbr.v.before_number")               \
   ABBR_PLAIN(ABBR_ROW, X) ABBR_PLURAL(ABBR_PLURAL_ROW, X) ABBR_NUMBER(ABBR_ROW, X) ABBR_AMBIGUOUS(ABBR_ROW, X) \
@@ -164,8 +168,18 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_##n) name = &u.n_##n;
   ABBR_PLAIN(ABBR_CASE, X)
 #undef ABBR_CASE
+  const PtrVar number = r.ptr_local();
+  // min. before a number is mindestens (min. 18 Jahre) unless a number or
+  // a slash read as pro stands before it, which make it the minute (5
+  // min. 30 s, ml/min.).
+  if (action == u.a_min) {
+    const int16_t previous = u.previous_kind.get(r);
+    if (previous != u.number_kind.get(r) && previous != u.slash_kind.get(r) &&
+        r.call(u.before_number, u.action_end, number))
+      name = &u.n_mind;
+  }
 #define ABBR_PLURAL_CASE(X, n)                                                                          \
-  if (action == u.a_##n) {                                                                              \
+  if (action == u.a_##n && name == nullptr) {                                                           \
     if (!r.insert(u.n_##n, start, u.action_end)) return false;                                          \
     end.set(r, u.action_end.get(r));                                                                    \
     if (r.call(u.plural, u.action_start)) {                                                             \
@@ -179,7 +193,7 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ABBR_PLURAL(ABBR_PLURAL_CASE, X)
 #undef ABBR_PLURAL_CASE
-  const PtrVar number = r.ptr_local();
+  if (action == u.a_max_capital) name = r.call(u.before_number, u.action_end, number) ? &u.n_max : nullptr;
 #define ABBR_NUMBER_CASE(X, n) \
   if (action == u.a_##n) name = r.call(u.before_number, u.action_end, number) ? &u.n_##n : nullptr;
   ABBR_NUMBER(ABBR_NUMBER_CASE, X)

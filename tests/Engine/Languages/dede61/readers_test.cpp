@@ -66,10 +66,14 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Euro/Tag", "euro pro tag"},
       {"und/oder", "und schr\xe4gstrich oder"},
       // The hyphen between numbers: a span of years, a range after its
-      // opening word, and alone its plain name.
+      // opening word or after a word that names a place (written out or
+      // abbreviated), and alone or after any other word its plain name.
       {"1990-1995", "neunzehnhundert neunzig bis neunzehnhundert f\xfcnfundneunzig"},
       {"von 10-12 Uhr", "von zehn bis zw\xf6lf uhr"},
       {"10-12", "zehn bindestrich zw\xf6lf"},
+      {"Seite 1-2 und S. 10-12", "seite eins bis zwei und seite zehn bis zw\xf6lf"},
+      {"Nr. 3-5 und Seiten 3-5", "nummer drei bis f\xfcnf und seiten drei bis f\xfcnf"},
+      {"Haus 3-5", "haus drei bindestrich f\xfcnf"},
       // Dashes: the minus before a number; a spaced short dash, a run and
       // an em dash break the phrase unheard.
       {"Es sind -5 Grad", "es sind minus f\xfcnf grad"},
@@ -332,10 +336,24 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Im Jahr 2025/26 und 2025/2026", "im jahr zweitausend f\xfcnfundzwanzig sechsundzwanzig und "
                                         "zweitausend f\xfcnfundzwanzig zweitausend sechsundzwanzig"},
       {"Az. 2025/12 kam", "aktenzeichen zweitausend f\xfcnfundzwanzig schr\xe4gstrich zw\xf6lf kam"},
-      // The x of a count before a small word is mal; between digits or
-      // before a sign it is the letter.
+      // The x of a count or a product is mal: against the number before a
+      // small word or a digit, or apart after a number (the spaced one was
+      // spelled). Before a sign, or with no number before it, it is the
+      // letter.
       {"Nehmen Sie 3x t\xe4glich 2 Tabletten", "nehmen sie dreimal t\xe4glich zwei tabletten"},
-      {"Es ist 3x4 gro\xdf", "es ist drei ix vier gro\xdf"},
+      {"Es ist 3x4 gro\xdf", "es ist dreimal vier gro\xdf"},
+      {"Ein Raum von 3 x 4 m", "ein raum von drei mal vier meter"},
+      {"Bei 1024 x 768 und 3 x t\xe4glich", "bei eintausend vierundzwanzig mal siebenhundert achtundsechzig und "
+                                            "drei mal t\xe4glich"},
+      {"Wenn 3x + 2 und x gleich sind", "wenn drei ix plus zwei und ix gleich sind"},
+      // Max. with its capital is maximal before a number and the name
+      // before anything else; min. is mindestens before a number unless a
+      // number stands before it.
+      {"Max. 5 Personen", "maximal f\xfcnf personen"},
+      {"Das ist Max. Er kommt", "das ist max"},
+      {"Es sind min. 18 Jahre und 5 min. Pause", "es sind mindestens achtzehn jahre und f\xfcnf minuten pause"},
+      // A firm's Co. keeps the sentence going; AS and table salt are spelled.
+      {"Die M\xfcller & Co. KG und die AS mit NaCl", "die m\xfcller und ko kah geh und die ah ess mit enn ah zeh ell"},
       // A token the dictionary read with its full stop leaves the next one
       // to be looked up too (the second was spelled, and its stop ended the
       // sentence).
