@@ -1489,6 +1489,11 @@ class Front {
     if (between_numbers || named_sign(cp)) {
       if (const char* name = character_name(cp); name != nullptr) return say(name, end);
     }
+    // A vulgar fraction by its name (⅓ ένα τρίτο, 2⅓ δύο ένα τρίτο), as
+    // the program reads ½ after a number or alone.
+    if (cp >= 0x2150 && cp <= 0x218F) {
+      if (const char* name = character_name(cp); name != nullptr) return say(name, end);
+    }
     const bool dash = cp == '-' || cp == 0x2010 || cp == 0x2011 || cp == 0x2013 || cp == 0x2212;
     if (!dash) return 0;
     // The minus sign is a minus wherever a number follows it (5 − 3).

@@ -9,6 +9,7 @@
 
 #include "Engine/Text/character_readings.h"
 #include "Engine/Text/cp1252.h"
+#include "Engine/Text/greek_text.h"
 #include "Engine/Text/text_output.h"
 #include "Engine/Text/text_tables.h"
 #include "Engine/Text/unicode_names.h"
@@ -459,6 +460,12 @@ class Admission {
     // and blanks the rest: a compatibility character (the ligature fi, the
     // subscript two of H₂O, ①, ㎞, №) goes to it as its plain text, as every
     // other voice reads it, where it was said as nothing.
+    // A vulgar fraction the Greek front names (⅓ ένα τρίτο, as ½ is read)
+    // goes to it as itself: as its digits and slash it was read one slash
+    // three, the front having no written fractions.
+    else if (dialect_ == kDialectGreek && !owned && cp >= 0x2150 && cp <= 0x218F &&
+             pv::text::greek::character_name(cp) != nullptr)
+      ok = out_.scalar(cp);
     else if (dialect_ == kDialectGreek && !owned && !in_cp1252(cp) && find_cp(t.compat, cp) != nullptr)
       ok = out_.add(t.str(find_cp(t.compat, cp)->text));
     else if (in_cp1252(cp) || owned || (mode_ == 3 && !(cp >= 0x1F000 && cp <= 0x1FAFF))) ok = out_.scalar(cp);

@@ -415,10 +415,14 @@ TEST(PunctuationSentences, TheDaggersAreReadByTheirNames) {
 // ⁴ to ⁹) is its digits apart from the number or letter before it: it
 // joined the number (10⁴ read as one hundred four).
 TEST(PunctuationSentences, FractionsAndLetterLikeSignsAreReadAsTheirPlainText) {
-  const std::pair<const char*, const char*> same[] = {
+  // The Greek front has no written fractions: it names a vulgar fraction
+  // as it does ½ (below).
+  const std::pair<const char*, const char*> fraction_signs[] = {
       {"a \xe2\x85\x93 b", "a 1/3 b"},       // ⅓
       {"\xe2\x85\x9e", "7/8"},               // ⅞
       {"a 2\xe2\x85\x93 b", "a 2 1/3 b"},    // 2⅓
+  };
+  const std::pair<const char*, const char*> same[] = {
       {"a 1\xe2\x81\x84" "3 b", "a 1/3 b"},  // the fraction slash
       {"a 5 \xe2\x84\xa6 b", "a 5 \xce\xa9 b"},  // the ohm sign, omega
       {"a 300 \xe2\x84\xaa b", "a 300 K b"},    // the Kelvin sign
@@ -433,6 +437,8 @@ TEST(PunctuationSentences, FractionsAndLetterLikeSignsAreReadAsTheirPlainText) {
     if (pv_lang_program(dialect) == nullptr) continue;  // not part of this build
     ++programs;
     for (const auto& [text, plain] : same) expect_read_as(text, plain, dialect);
+    if (dialect == 0x120000) continue;
+    for (const auto& [text, plain] : fraction_signs) expect_read_as(text, plain, dialect);
   }
   EXPECT_GE(programs, 11);
   // The fraction's words where the program reads digits about a slash as
@@ -447,6 +453,11 @@ TEST(PunctuationSentences, FractionsAndLetterLikeSignsAreReadAsTheirPlainText) {
       {0x40000, "\xe2\x85\x93 Tasse", "ein Drittel Tasse"},
       {0x50000, "2\xe2\x85\x93", "due e un terzo"},
       {0x90000, "\xe2\x85\x93", "yksi kolmas osa"},
+      // Greek: by the sign's name, alone and after a whole number, as ½
+      // is; as 1/3 it was read one slash three.
+      {0x120000, "a \xe2\x85\x93 b", "a \xce\xad\xce\xbd\xce\xb1 \xcf\x84\xcf\x81\xce\xaf\xcf\x84\xce\xbf b"},
+      {0x120000, "2\xe2\x85\x93", "2 \xce\xad\xce\xbd\xce\xb1 \xcf\x84\xcf\x81\xce\xaf\xcf\x84\xce\xbf"},
+      {0x120000, "\xe2\x85\x9e", "\xce\xb5\xcf\x80\xcf\x84\xce\xac \xcf\x8c\xce\xb3\xce\xb4\xce\xbf\xce\xb1"},
   };
   for (const auto& c : fractions) {
     if (pv_lang_program(c.dialect) == nullptr) continue;
