@@ -10,8 +10,9 @@
 // A minus right after a symbol: the symbol's name is a word of letters by
 // the time the dash is read, and a dash after a word joins it to the
 // number ("abc-5"), so the minus after "&", "*" or "+" was lost ("*-5"
-// read "star five"). It is said as it is after a blank, and after a caret
-// written against its number, the power's minus ("10^-3").
+// read "star five"). It is said as it is after a blank, and after an
+// operator written against its operands: the caret's power ("10^-3"), and
+// the factor, addend or value after * + = < > × ÷ ("3*-5", "x=-5").
 //
 // The per-mille sign after a number, read as its words: the voices hand
 // it to the rules as Windows-1252 0x89 (Greek as UTF-8), and the rules had
@@ -130,7 +131,12 @@ TEST(PunctuationSentences, AMinusAfterASymbolIsSaidAsAfterABlank) {
   // The program's word for the minus: the second word of "a -5 b".
   const char* const after_symbol[] = {"a &-5 b",   "a *-5 b",    "*-5 b",          "a +-5 b",  "a @-5 b",
                                       "a (&-5) b", "x. &-5",     "a 5, &-5 b",     "a 3 *-5 b", "a\xc2\xa0&-5 b",
-                                      "a 10^-5 b", "a x^-5 b"};
+                                      "a 10^-5 b", "a x^-5 b",
+                                      // An operator written close to its
+                                      // operands: the dash is the sign of
+                                      // the one it takes.
+                                      "a 3*-5 b", "a x=-5 b", "a 2+-5 b", "a x<-5 b", "a 2>-5 b",
+                                      "a 3\xc3\x97-5 b", "a 6\xc3\xb7-5 b"};
   // The dash after a word, spelled letters, a number and its sign (set
   // close, or after a blank or a no-break space as French typography sets
   // it), or a symbol inside a word stays as it was: silent, or the
