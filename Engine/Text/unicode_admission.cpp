@@ -78,6 +78,12 @@ bool named_in_text(uint32_t cp) { return cp == 0x207B; }
 // goes as its digits after a blank, a number of its own.
 bool superscript_digit(uint32_t cp) { return cp == 0x2070 || (cp >= 0x2074 && cp <= 0x2079); }
 
+// The subscript digits. Their plain text, the digit, reads well after a
+// letter (H₂O, CO₂, x₁₂), but after a number's digit it joined the number
+// (101₂, a base, read as one hundred and twelve; 5₂ as fifty-two): a run
+// of them there goes after a blank, a number of its own.
+bool subscript_digit(uint32_t cp) { return cp >= 0x2080 && cp <= 0x2089; }
+
 // The letter-like signs whose canonical equivalent is a letter the voices
 // read: the ohm sign as omega, the Kelvin sign as K, the Angstrom sign as
 // the A with ring; with neither a byte nor a plain text, each was a blank
@@ -537,6 +543,13 @@ class Admission {
       const bool in_run = pos >= 3 && decode(text_, length_, pos - 3, before) == 3 && superscript_digit(before);
       const char digit = static_cast<char>('0' + (cp - 0x2070));
       return (in_run || out_.add(" ")) && out_.add(std::string_view(&digit, 1)) ? 0 : -2;
+    }
+
+    if (m == 0 && subscript_digit(cp) && (mode_ != 3 || dialect_ == kDialectGreek) && pos >= 1 &&
+        text_[pos - 1] >= '0' && text_[pos - 1] <= '9') {
+      if (!close_run()) return -2;
+      const char digit = static_cast<char>('0' + (cp - 0x2080));
+      return out_.add(" ") && out_.add(std::string_view(&digit, 1)) ? 0 : -2;
     }
 
     std::size_t consumed = end;

@@ -419,7 +419,9 @@ TEST(PunctuationSentences, TheDaggersAreReadByTheirNames) {
 // and one third, not 21/3). The ohm, Kelvin and Angstrom signs are read as
 // the letters they are written like. A superscript digit with no byte (⁰,
 // ⁴ to ⁹) is its digits apart from the number or letter before it: it
-// joined the number (10⁴ read as one hundred four).
+// joined the number (10⁴ read as one hundred four). So is a subscript
+// digit after a number (101₂ read as one hundred twelve); after a letter
+// it is the digit (H₂O).
 TEST(PunctuationSentences, FractionsAndLetterLikeSignsAreReadAsTheirPlainText) {
   // The Greek front has no written fractions: it names a vulgar fraction
   // as it does ½ (below).
@@ -437,6 +439,11 @@ TEST(PunctuationSentences, FractionsAndLetterLikeSignsAreReadAsTheirPlainText) {
       {"a 5 m\xe2\x81\xb4 b", "a 5 m 4 b"},              // m⁴
       {"a 10\xe2\x81\xb4\xe2\x81\xb5 b", "a 10 45 b"},  // 10⁴⁵, one number
       {"x\xe2\x81\xb0", "x 0"},                         // x⁰
+      // A subscript digit is its digit, apart from a number before it.
+      {"a H\xe2\x82\x82O b", "a H2O b"},                  // H₂O
+      {"a CO\xe2\x82\x82 b", "a CO2 b"},                  // CO₂
+      {"a 101\xe2\x82\x82 b", "a 101 2 b"},               // 101₂
+      {"a 5\xe2\x82\x81\xe2\x82\x82 b", "a 5 12 b"},    // 5₁₂, one number
   };
   int programs = 0;
   for (const int32_t dialect : kDialects) {
