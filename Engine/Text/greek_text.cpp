@@ -1491,6 +1491,11 @@ class Front {
     if (between_numbers || named_sign(cp)) {
       if (const char* name = character_name(cp); name != nullptr) return say(name, end);
     }
+    // A vulgar fraction by its name (⅓ ένα τρίτο, 2⅓ δύο ένα τρίτο), as
+    // the program reads ½ after a number or alone.
+    if (cp >= 0x2150 && cp <= 0x218F) {
+      if (const char* name = character_name(cp); name != nullptr) return say(name, end);
+    }
     const bool dash = cp == '-' || cp == 0x2010 || cp == 0x2011 || cp == 0x2013 || cp == 0x2212;
     if (!dash) return 0;
     // The minus sign is a minus wherever a number follows it (5 − 3).
@@ -1512,9 +1517,11 @@ class Front {
     // stands alone (&-5). One written against a word or a number, or
     // against another sign, is part of what it is written with (C#-5,
     // 5%-10%, a5&-5), and so is the dash after it: the program keeps it
-    // silent, as after a word. The caret is the power between its
-    // numbers, and the dash after it the power's minus (10^-3).
-    if (named_sign(left) && left != '^') {
+    // silent, as after a word. An operator is written close to its
+    // operands, and the dash after it is the sign of the one it takes: the
+    // power's minus (10^-3), the factor's, the addend's or the value's
+    // (3*-5, 2+-3, x=-5, x<-5).
+    if (named_sign(left) && !in(static_cast<char>(left), "^+*=<>")) {
       const uint32_t before_sign = before(before_start(pos));
       if (word_char(before_sign) || named_sign(before_sign)) return 0;
     }

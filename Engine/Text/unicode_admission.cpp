@@ -9,6 +9,7 @@
 
 #include "Engine/Text/character_readings.h"
 #include "Engine/Text/cp1252.h"
+#include "Engine/Text/greek_text.h"
 #include "Engine/Text/text_output.h"
 #include "Engine/Text/text_tables.h"
 #include "Engine/Text/unicode_names.h"
@@ -76,6 +77,12 @@ bool named_in_text(uint32_t cp) { return cp == 0x207B; }
 // one hundred four), and the voices have no names for them: a run of them
 // goes as its digits after a blank, a number of its own.
 bool superscript_digit(uint32_t cp) { return cp == 0x2070 || (cp >= 0x2074 && cp <= 0x2079); }
+
+// The subscript digits. Their plain text, the digit, reads well after a
+// letter (H₂O, CO₂, x₁₂), but after a number's digit it joined the number
+// (101₂, a base, read as one hundred and twelve; 5₂ as fifty-two): a run
+// of them there goes after a blank, a number of its own.
+bool subscript_digit(uint32_t cp) { return cp >= 0x2080 && cp <= 0x2089; }
 
 // The letter-like signs whose canonical equivalent is a letter the voices
 // read: the ohm sign as omega, the Kelvin sign as K, the Angstrom sign as
@@ -459,6 +466,12 @@ class Admission {
     // and blanks the rest: a compatibility character (the ligature fi, the
     // subscript two of H₂O, ①, ㎞, №) goes to it as its plain text, as every
     // other voice reads it, where it was said as nothing.
+    // A vulgar fraction the Greek front names (⅓ ένα τρίτο, as ½ is read)
+    // goes to it as itself: as its digits and slash it was read one slash
+    // three, the front having no written fractions.
+    else if (dialect_ == kDialectGreek && !owned && cp >= 0x2150 && cp <= 0x218F &&
+             pv::text::greek::character_name(cp) != nullptr)
+      ok = out_.scalar(cp);
     else if (dialect_ == kDialectGreek && !owned && !in_cp1252(cp) && find_cp(t.compat, cp) != nullptr)
       ok = out_.add(t.str(find_cp(t.compat, cp)->text));
     else if (in_cp1252(cp) || owned || (mode_ == 3 && !(cp >= 0x1F000 && cp <= 0x1FAFF))) ok = out_.scalar(cp);
@@ -530,6 +543,13 @@ class Admission {
       const bool in_run = pos >= 3 && decode(text_, length_, pos - 3, before) == 3 && superscript_digit(before);
       const char digit = static_cast<char>('0' + (cp - 0x2070));
       return (in_run || out_.add(" ")) && out_.add(std::string_view(&digit, 1)) ? 0 : -2;
+    }
+
+    if (m == 0 && subscript_digit(cp) && (mode_ != 3 || dialect_ == kDialectGreek) && pos >= 1 &&
+        text_[pos - 1] >= '0' && text_[pos - 1] <= '9') {
+      if (!close_run()) return -2;
+      const char digit = static_cast<char>('0' + (cp - 0x2080));
+      return out_.add(" ") && out_.add(std::string_view(&digit, 1)) ? 0 : -2;
     }
 
     std::size_t consumed = end;

@@ -49,6 +49,13 @@ bool single_chars_forced_syn(rvm::Rule& r, const ForcedSynUses& u, rvm::PtrVar f
   X(Value, per_mille, "inp.name=\x89")              \
   X(Value, degree, "inp.name=\xb0")                 \
   X(Value, caret, "inp.name=^")                     \
+  X(Value, plus, "inp.name=+")                      \
+  X(Value, star, "inp.name=*")                      \
+  X(Value, equals, "inp.name==")                    \
+  X(Value, less, "inp.name=<")                      \
+  X(Value, greater, "inp.name=>")                   \
+  X(Value, times, "inp.name=\xd7")                  \
+  X(Value, divided, "inp.name=\xf7")                \
   X(Ptr, sign_name_end, "sign_name_end")            \
   X(Text, blank, "blank")                           \
   X(Ptr, input_end, "input_end")                    \
@@ -137,9 +144,16 @@ bool read_single_chars(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar 
   // Whether the stretch is one sign standing alone: apart from what
   // stands before it (the % of "5%" goes with its number), and itself no
   // letter or digit.
-  // The caret is the power between its numbers, and the dash after it
-  // the power's sign, written close or not ("10^-3", "x^-2").
-  const bool apart = stands_apart(r, u, start) || next_is(r, u, start, u.caret);
+  // An operator is written close to its operands, and the dash after it
+  // is the sign of the operand it takes: the power's ("10^-3", "x^-2"),
+  // the factor's, the addend's or the value's ("3*-5", "2+-3", "x=-5",
+  // "x<-5"). After any other sign written close ("C#-5", "5%-10%") it is
+  // part of what it is written with.
+  const bool operator_sign = next_is(r, u, start, u.caret) || next_is(r, u, start, u.plus) ||
+                             next_is(r, u, start, u.star) || next_is(r, u, start, u.equals) ||
+                             next_is(r, u, start, u.less) || next_is(r, u, start, u.greater) ||
+                             next_is(r, u, start, u.times) || next_is(r, u, start, u.divided);
+  const bool apart = stands_apart(r, u, start) || operator_sign;
   int named = 0;
   bool sign = false;
   bool cut = false;

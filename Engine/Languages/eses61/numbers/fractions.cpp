@@ -2,8 +2,9 @@
 // two to nine read as the numerator and the denominator's ordinal stem,
 // which agrees with the noun: un cuarto, tres cuartos, una tercera parte.
 // Before a word of set 50 (a measure, de, a conjunction or a preposition)
-// or at the end the fraction is read where it stands; before any other
-// noun it is read after it (hora y una media).
+// or at the end, and wherever it stands alone, the fraction is read where
+// it stands; after a whole number and before any other noun it is read
+// after the noun (dos horas y media).
 #include "Engine/Languages/eses61/numbers/fractions.h"
 
 #include "Engine/Languages/common/text/number_chart.h"
@@ -21,6 +22,7 @@ using lang_common::text::numbers::in_set_any_case;
   X(Stream, inp, "inp")                                  \
   X(Value, fraction, "inp.character_type=fraction")      \
   X(Value, digit, "inp.character_type=digit")            \
+  X(Value, letter, "inp.character_type=letter")          \
   X(Short, num_gender, "num_gender")                     \
   X(Texts, digits, "numbers.digit0..numbers.digit9")     \
   X(Text, filler, "fractions.filler")                    \
@@ -56,9 +58,17 @@ bool process_span_fraction(rvm::Rule& r, const ProcessUses& u, PtrVar a, PtrVar 
   if (!r.call(u.end_of_word, e)) return false;
   const PtrVar ws = r.ptr_local(), we = r.ptr_local();
   const bool more = r.call(u.next, e, ws, we);
+  // Only the fraction of a mixed number, whose whole number's words stand
+  // against it or before its blank (dos horas y media), goes after the
+  // noun: that noun is the whole number's. A fraction standing alone
+  // counts the word after it through de (un tercio de agua); carried past
+  // it, any word after it was read as the fraction's whole (a 1/3 b: a be
+  // y un tercio; 1/2 hora: hora y una media).
+  const uint32_t before = r.token_before(a.get(), u.inp);
+  const bool mixed = before != 0 && (r.token_is(before, u.letter) || r.token_is(before, u.digit));
   // The word is asked in either case: a heading's Y or KILOS is the y or
   // the kilos of the sets (1/2 Y 1/4 is un medio y un cuarto).
-  if (!more || in_set_any_case(r, u.in_front, u.inp, ws, we)) {
+  if (!more || !mixed || in_set_any_case(r, u.in_front, u.inp, ws, we)) {
     r.call(u.read, f, e);
     // de before the word counted (tres cuartos de kilo); none at the end,
     // where the text has its own, or before a conjunction or preposition

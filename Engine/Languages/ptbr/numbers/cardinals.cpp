@@ -106,6 +106,14 @@ bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first
   if (r.call(u.time, first, last) || r.call(u.date, first, last)) return true;
   // Thousands set apart by a blank (650 000) are one number to the
   // readers after clock times and dates.
+  // A fraction standing alone (1/2, 3/4): without it the digits on
+  // either side of the slash were read as two numbers (um barra dois).
+  const PtrVar alone = r.ptr_local(first.get());
+  if (r.call(u.fraction, alone, alone)) {
+    last.set(r, alone.get());
+    u.is_one.set(r, int16_t{0});
+    return true;
+  }
   r.call(u.join_groups, first);
   if (digit_at(r, u, first.get()) == 0) {
     // A leading zero: the whole run of digits one by one (007).

@@ -4,7 +4,8 @@
 // meio). Before a noun the fraction is read after the noun, on a copy
 // of its characters (2 1/2 xícaras: duas xícaras e um meio, the noun
 // right after the whole number), the digits left where they were; before
-// the words of set 54 and at the end it is read in place.
+// the words of set 54 and at the end it is read in place, after e. A
+// fraction standing alone is read in place, with no e.
 #include <cstdint>
 
 #include "Engine/Languages/common/text/number_chart.h"
@@ -39,7 +40,9 @@ uint32_t fraction_shape(const rvm::Rule& r, const U& u, uint32_t at) {
 
 #define PROCESS_FRACTION_USES(X)                         \
   FRACTION_SHAPE_USES(X)                                 \
+  X(Value, letter_type, "inp.character_type=letter")     \
   X(Text, blank, "fractions.blank")                      \
+  X(Text, lead_in, "fractions.lead_in")                  \
   X(Text, word_end, "numbers.word_end")                  \
   X(Short, mode, "number_kind")                          \
   X(Short, mode_fraction, "num_fraction")                \
@@ -54,6 +57,13 @@ RVM_USES(ProcessFractionUses, PROCESS_FRACTION_USES);
 // Called with one variable for both positions: the number's end in, the
 // fraction's end out.
 bool process_por_fraction(rvm::Rule& r, const ProcessFractionUses& u, PtrVar first, PtrVar last) {
+  // A whole number's words (or digits) end where the fraction's search
+  // starts: the fraction is that number's (dois e um meio). With none, it
+  // stands alone, and is read where it stands with no e before it: carried
+  // past the word after it, the word was read as its whole (1/2 xícara:
+  // xícara e um meio).
+  const uint32_t before = r.token_before(first.get(), u.inp);
+  const bool whole = before != 0 && (r.token_is(before, u.letter_type) || r.token_is(before, u.digit_type));
   uint32_t at = first.get();
   for (uint32_t c; (c = char_after(r, u.inp, at)) != 0 && r.token_named(c, u.blank);) at = past(c);
   const uint32_t shape_end = fraction_shape(r, u, at);
@@ -62,13 +72,14 @@ bool process_por_fraction(rvm::Rule& r, const ProcessFractionUses& u, PtrVar fir
   if (!r.call(u.end_of_word, end)) return false;
   u.mode.set(r, u.mode_fraction.get(r));
   const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
-  if (r.call(u.next_word, end, word_start, word_end) && !r.in_set(u.in_place_before, u.inp, word_start, word_end)) {
+  if (whole && r.call(u.next_word, end, word_start, word_end) &&
+      !r.in_set(u.in_place_before, u.inp, word_start, word_end)) {
     const PtrVar s = r.ptr_local(), x = r.ptr_local(word_end.get());
     r.call(u.copy_string, f, end, s, x);
     r.insert_before(u.word_end, s);
-    r.call(u.convert, s, x);
-  } else {
-    r.call(u.convert, f, end);
+    if (r.call(u.convert, s, x)) r.insert_after(u.lead_in, s);
+  } else if (r.call(u.convert, f, end) && whole) {
+    r.insert_after(u.lead_in, f);
   }
   u.gender.set(r, int16_t{0});
   last.set(r, end.get());
@@ -82,7 +93,6 @@ bool process_por_fraction(rvm::Rule& r, const ProcessFractionUses& u, PtrVar fir
   X(Text, third, "fractions.third_stem")                   \
   X(Text, masculine, "text.masculine")                     \
   X(Text, plural, "text.plural")                           \
-  X(Text, lead_in, "fractions.lead_in")                    \
   X(Rule, char_name, "por_char_name")                      \
   X(Rule, ordinal_stem, "insert_ordinal_stem")
 RVM_USES(ConvertFractionUses, CONVERT_FRACTION_USES);
@@ -109,7 +119,6 @@ bool convert_por_fraction(rvm::Rule& r, const ConvertFractionUses& u, PtrVar fir
     if (!one) r.insert_before(u.plural, last);
     r.insert(u.blank, n, m);
   }
-  r.insert_after(u.lead_in, first);
   return true;
 }
 

@@ -10,8 +10,9 @@
 // A minus right after a symbol: the symbol's name is a word of letters by
 // the time the dash is read, and a dash after a word joins it to the
 // number ("abc-5"), so the minus after "&", "*" or "+" was lost ("*-5"
-// read "star five"). It is said as it is after a blank, and after a caret
-// written against its number, the power's minus ("10^-3").
+// read "star five"). It is said as it is after a blank, and after an
+// operator written against its operands: the caret's power ("10^-3"), and
+// the factor, addend or value after * + = < > × ÷ ("3*-5", "x=-5").
 //
 // The per-mille sign after a number, read as its words: the voices hand
 // it to the rules as Windows-1252 0x89 (Greek as UTF-8), and the rules had
@@ -130,7 +131,12 @@ TEST(PunctuationSentences, AMinusAfterASymbolIsSaidAsAfterABlank) {
   // The program's word for the minus: the second word of "a -5 b".
   const char* const after_symbol[] = {"a &-5 b",   "a *-5 b",    "*-5 b",          "a +-5 b",  "a @-5 b",
                                       "a (&-5) b", "x. &-5",     "a 5, &-5 b",     "a 3 *-5 b", "a\xc2\xa0&-5 b",
-                                      "a 10^-5 b", "a x^-5 b"};
+                                      "a 10^-5 b", "a x^-5 b",
+                                      // An operator written close to its
+                                      // operands: the dash is the sign of
+                                      // the one it takes.
+                                      "a 3*-5 b", "a x=-5 b", "a 2+-5 b", "a x<-5 b", "a 2>-5 b",
+                                      "a 3\xc3\x97-5 b", "a 6\xc3\xb7-5 b"};
   // The dash after a word, spelled letters, a number and its sign (set
   // close, or after a blank or a no-break space as French typography sets
   // it), or a symbol inside a word stays as it was: silent, or the
@@ -413,12 +419,18 @@ TEST(PunctuationSentences, TheDaggersAreReadByTheirNames) {
 // and one third, not 21/3). The ohm, Kelvin and Angstrom signs are read as
 // the letters they are written like. A superscript digit with no byte (⁰,
 // ⁴ to ⁹) is its digits apart from the number or letter before it: it
-// joined the number (10⁴ read as one hundred four).
+// joined the number (10⁴ read as one hundred four). So is a subscript
+// digit after a number (101₂ read as one hundred twelve); after a letter
+// it is the digit (H₂O).
 TEST(PunctuationSentences, FractionsAndLetterLikeSignsAreReadAsTheirPlainText) {
-  const std::pair<const char*, const char*> same[] = {
+  // The Greek front has no written fractions: it names a vulgar fraction
+  // as it does ½ (below).
+  const std::pair<const char*, const char*> fraction_signs[] = {
       {"a \xe2\x85\x93 b", "a 1/3 b"},       // ⅓
       {"\xe2\x85\x9e", "7/8"},               // ⅞
       {"a 2\xe2\x85\x93 b", "a 2 1/3 b"},    // 2⅓
+  };
+  const std::pair<const char*, const char*> same[] = {
       {"a 1\xe2\x81\x84" "3 b", "a 1/3 b"},  // the fraction slash
       {"a 5 \xe2\x84\xa6 b", "a 5 \xce\xa9 b"},  // the ohm sign, omega
       {"a 300 \xe2\x84\xaa b", "a 300 K b"},    // the Kelvin sign
@@ -427,12 +439,19 @@ TEST(PunctuationSentences, FractionsAndLetterLikeSignsAreReadAsTheirPlainText) {
       {"a 5 m\xe2\x81\xb4 b", "a 5 m 4 b"},              // m⁴
       {"a 10\xe2\x81\xb4\xe2\x81\xb5 b", "a 10 45 b"},  // 10⁴⁵, one number
       {"x\xe2\x81\xb0", "x 0"},                         // x⁰
+      // A subscript digit is its digit, apart from a number before it.
+      {"a H\xe2\x82\x82O b", "a H2O b"},                  // H₂O
+      {"a CO\xe2\x82\x82 b", "a CO2 b"},                  // CO₂
+      {"a 101\xe2\x82\x82 b", "a 101 2 b"},               // 101₂
+      {"a 5\xe2\x82\x81\xe2\x82\x82 b", "a 5 12 b"},    // 5₁₂, one number
   };
   int programs = 0;
   for (const int32_t dialect : kDialects) {
     if (pv_lang_program(dialect) == nullptr) continue;  // not part of this build
     ++programs;
     for (const auto& [text, plain] : same) expect_read_as(text, plain, dialect);
+    if (dialect == 0x120000) continue;
+    for (const auto& [text, plain] : fraction_signs) expect_read_as(text, plain, dialect);
   }
   EXPECT_GE(programs, 11);
   // The fraction's words where the program reads digits about a slash as
@@ -446,7 +465,14 @@ TEST(PunctuationSentences, FractionsAndLetterLikeSignsAreReadAsTheirPlainText) {
       {0x30000, "2\xe2\x85\x93", "deux et un tiers"},
       {0x40000, "\xe2\x85\x93 Tasse", "ein Drittel Tasse"},
       {0x50000, "2\xe2\x85\x93", "due e un terzo"},
+      {0x70000, "a \xe2\x85\x93 b", "a um ter\xc3\xa7o b"},
+      {0x70000, "2\xe2\x85\x93", "dois e um ter\xc3\xa7o"},
       {0x90000, "\xe2\x85\x93", "yksi kolmas osa"},
+      // Greek: by the sign's name, alone and after a whole number, as ½
+      // is; as 1/3 it was read one slash three.
+      {0x120000, "a \xe2\x85\x93 b", "a \xce\xad\xce\xbd\xce\xb1 \xcf\x84\xcf\x81\xce\xaf\xcf\x84\xce\xbf b"},
+      {0x120000, "2\xe2\x85\x93", "2 \xce\xad\xce\xbd\xce\xb1 \xcf\x84\xcf\x81\xce\xaf\xcf\x84\xce\xbf"},
+      {0x120000, "\xe2\x85\x9e", "\xce\xb5\xcf\x80\xcf\x84\xce\xac \xcf\x8c\xce\xb3\xce\xb4\xce\xbf\xce\xb1"},
   };
   for (const auto& c : fractions) {
     if (pv_lang_program(c.dialect) == nullptr) continue;

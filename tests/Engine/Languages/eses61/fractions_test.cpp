@@ -1,6 +1,7 @@
 // Fractions and the gender a noun gives a number: a fraction read in
-// place at the end or before a word of set 50, after any other noun in
-// its gender; numerator one keeps the denominator singular.
+// place standing alone, at the end or before a word of set 50; after a
+// whole number and before any other noun, after the noun in its gender;
+// numerator one keeps the denominator singular.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,14 +34,24 @@ TEST_F(Fractions, AFractionReadsInPlaceOrAfterItsNoun) {
       // capitals; a noun in capitals keeps them too.
       {"1/2 Y", "un medio Y"},
       {"3/4 KILO", "tres cuartos de KILO"},
-      {"1/2 DNI", "1/2 DNI y un medio"},
-      // After a feminine noun: the noun's gender, singular after one; the
+      // Standing alone, the fraction counts the word after it through de:
+      // carried past it, any word was read as the fraction's whole (a be y
+      // un tercio).
+      {"1/2 DNI", "un medio de DNI"},
+      {"1/2 hora", "un medio de hora"},
+      {"1/3 b", "un tercio de b"},
+      {"1/2 hora hoy", "un medio de hora hoy"},
+      // After a whole number's words the noun is the whole number's: the
+      // fraction goes after it in its gender, singular after one; the
       // digits before the noun stay, unsaid, for the text to go on past.
-      {"1/2 hora", "1/2 hora y una media"},
-      {"3/4 hora", "3/4 hora y tres cuartas"},
-      {"2/5 pizza", "2/5 pizza y dos quintas"},
+      {"dos 1/2 hora", "dos 1/2 hora y una media"},
+      {"dos 3/4 hora", "dos 3/4 hora y tres cuartas"},
+      {"un 2/5 pizza", "un 2/5 pizza y dos quintas"},
       // Nor a de before what follows the noun.
-      {"1/2 hora hoy", "1/2 hora y una media hoy"},
+      {"dos 1/2 hora hoy", "dos 1/2 hora y una media hoy"},
+      // A measure or a conjunction after a mixed number stays after it.
+      {"dos 3/4 kilo", "dos tres cuartos de kilo"},
+      {"dos 1/3 y", "dos un tercio y"},
       // Over zero or one, two digits, no word end: no fraction.
       {"1/0", nullptr},
       {"1/1", nullptr},
@@ -51,7 +62,11 @@ TEST_F(Fractions, AFractionReadsInPlaceOrAfterItsNoun) {
     lay_words(c.text);
     rvm::LangScope scope(&rvm_lang_eses61);
     for (const char* g : {"num_type", "num_gender", "num_is_one"}) set_global(g, 0);
-    const uint32_t a = ptr_cell(0, rvm::chart(in_)->start_mark), b = ptr_cell(1, rvm::chart(in_)->start_mark);
+    // The fraction starts after the whole number's words, if any.
+    const std::string t = c.text;
+    const std::size_t digit = t.find_first_of("0123456789\xbd\xbe");
+    const uint32_t at = digit == 0 ? rvm::chart(in_)->start_mark : after(static_cast<int>(digit - 1));
+    const uint32_t a = ptr_cell(0, at), b = ptr_cell(1, at);
     EXPECT_EQ(run("process_span_fraction", a, b), c.words == nullptr ? pvv::kRuleFailed : 0) << c.text;
     EXPECT_EQ(letters(), c.words == nullptr ? c.text : c.words) << c.text;
   }

@@ -438,9 +438,12 @@ TEST_F(MexicanRoad, MexicanReadsASlashBeforeAUnitAsPor) { expect_sentences({MEAS
   {"Quiero 1/2 o 1/3 pero no 1/4 que sobra.", "[quiero un medio o un tercio pero no un cuarto que sobra]"}, \
   {"Pon 1/2 en el vaso y 1/4 con hielo.", "[pon un medio en el vaso y un cuarto con hielo]"}, \
   {"Son 1/2 m\xe1s 1/4.", "[son un medio m\xe1s un cuarto]"},                               \
-  {"Come 1/2 pizza hoy.", "[come pizza y una media hoy]"},                                     \
-  {"Compra 1/4 pizza y bebe.", "[compra pizza y una cuarta y bebe]"},                          \
-  {"Bebe 1/2 vaso de agua.", "[bebe vaso y un medio de agua]"},                                \
+  /* Standing alone it counts its noun through de; carried past it, the */                      \
+  /* noun was read as its whole (come pizza y una media: a pizza and a half). */                \
+  {"Come 1/2 pizza hoy.", "[come un medio de pizza hoy]"},                                     \
+  {"Compra 1/4 pizza y bebe.", "[compra un cuarto de pizza y bebe]"},                          \
+  {"Bebe 1/2 vaso de agua.", "[bebe un medio de vaso de agua]"},                                \
+  {"Come 2 1/2 pizzas hoy.", "[come dos pizzas y una media hoy]"},                              \
   {"Compr\xe9 1/2 kilo.", "[compr\xe9 un medio de kilo]"},                                    \
   {"Toma 3/4 de taza.", "[toma tres cuartos de taza]"},                                        \
   {"Bebi\xf3 2/3 del vaso y 1/2 al d\xed" "a.", "[bebi\xf3 dos tercios del vaso y un medio al d\xed" "a]"}, \

@@ -140,10 +140,15 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // A fraction standing alone is one, not two numbers.
       {"Com\xed 1/2.", "[com\xed un medio]"},
       {"Faltan 3/4 de kilo.", "[faltan tres cuartos de kilo]"},
-      // Read after its noun, at the sentence's start too; the sentence
-      // was once lost whole.
-      {"Espero 1/2 hora.", "[espero hora y una media]"},
-      {"1/2 pastel.", "[pastel y un medio]"},
+      // Standing alone it counts its noun through de, at the sentence's
+      // start too (the sentence was once lost whole); after a whole number
+      // it goes after the noun. Carried past any word, "a 1/3 b" read a be
+      // y un tercio.
+      {"Espero 1/2 hora.", "[espero un medio de hora]"},
+      {"1/2 pastel.", "[un medio de pastel]"},
+      {"Espero 2 1/2 horas.", "[espero dos horas y una media]"},
+      {"Entre 1/3 y 1/2, a 1/3 b.", "[entre un tercio y un medio a un tercio de be]"},
+      {"Mezcla 1/3 de agua.", "[mezcla un tercio de agua]"},
       {"El 1.\xba y la 2.\xaa.", "[el primero y la segunda]"},
       {"Fue 12/10/1492 a las 13:45.",
        "[fue el doce de octubre de mil cuatrocientos noventa y dos a las trece y cuarenta y cinco]"},

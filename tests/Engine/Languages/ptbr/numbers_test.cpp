@@ -353,9 +353,10 @@ TEST_F(PortugueseNumbers, DecimalsReadDigitByDigit) {
   EXPECT_EQ(global("number_is_one"), 0);
 }
 
-// Fractions: 1/2 and 3/4 at the end read in place after the lead-in, the
-// denominator's stem with the masculine ending, the plural after any
-// numerator but one; no fraction is 1/0, 1/1, 1/10 or a digit alone, and
+// Fractions: after a whole number 1/2 and 3/4 at the end read in place
+// after the lead-in, the denominator's stem with the masculine ending, the
+// plural after any numerator but one; standing alone they read in place
+// with no lead-in; no fraction is 1/0, 1/1, 1/10 or a digit alone, and
 // those change nothing; the number gender is 0 after a fraction.
 TEST_F(PortugueseNumbers, Fractions) {
   for (const char* text : {"1/0", "1/1", "1/10", "5", "x/2"}) {
@@ -366,23 +367,35 @@ TEST_F(PortugueseNumbers, Fractions) {
   NUMBERS_TEST_NEEDS("por_char_name", "insert_ordinal_stem", "end_of_word", "find_next_word");
   const struct {
     const char* text;
+    int at;  // where the search starts: after the whole number's words
     const char* words;
   } cases[] = {
-      {"1/2", "e um meio"},
-      {"3/4", "e três quartos"},
-      {"2/3", "e dois terços"},
-      {" 1/2", "e um meio"},
-      {"3/4 de", "e três quartos de"},
+      {"dois 1/2", 4, "dois e um meio"},
+      {"tres 3/4", 4, "tres e três quartos"},
+      {"dois 2/3", 4, "dois e dois terços"},
+      {"dois 3/4 de", 4, "dois e três quartos de"},
+      // Alone: in place, with no e, before a noun too (carried past it,
+      // the noun was read as its whole: xícara e um meio).
+      {"1/2", 0, "um meio"},
+      {"3/4", 0, "três quartos"},
+      {" 1/2", 0, "um meio"},
+      {"3/4 de", 0, "três quartos de"},
+      {"1/2 xícara", 0, "um meio xícara"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(run_on(c.text, "process_por_fraction", 0, 0, {{"number_gender", 2}}), c.words) << c.text << "\n" << said_;
+    EXPECT_EQ(run_on(c.text, "process_por_fraction", c.at, c.at, {{"number_gender", 2}}), c.words)
+        << c.text << "\n" << said_;
     EXPECT_EQ(rc_, 0) << c.text;
     EXPECT_EQ(global("number_gender"), 0) << c.text;
   }
-  // Before a noun the fraction is read on a copy after the noun, its
-  // digits left where they stood.
-  EXPECT_EQ(run_on("1/2 xícara", "process_por_fraction", 0, 0), "xícara e um meio");
-  EXPECT_EQ(utf8_of_latin1(letters()).substr(0, 3), "1/2");
+  // After a whole number and before a noun the fraction is read on a copy
+  // after the noun, its digits left where they stood.
+  EXPECT_EQ(run_on("dois 1/2 xícara", "process_por_fraction", 4, 4), "dois xícara e um meio");
+  EXPECT_EQ(utf8_of_latin1(letters()).substr(0, 8), "dois 1/2");
+  // The digit reader reads one standing alone as the fraction, not as two
+  // numbers about a slash (um barra dois).
+  EXPECT_EQ(read("1/2"), "um meio");
+  EXPECT_EQ(read("3/4"), "três quartos");
 }
 
 // The hooks read only while Portuguese is in force; in another language
