@@ -98,6 +98,7 @@ bool mark_fin_content_word(rvm::Rule& r, const MarkFinContentWordUses& u, PtrVar
   X(Stream, inp, "inp")                               \
   X(Value, nounadj, "word.category=nounadj")          \
   X(Value, num, "word.subcat=num")                    \
+  X(Text, joint, "numbers.joint")                     \
   NUMBER_LETTERS_USES(X)                              \
   X(Rule, find_cardinal_number, "find_cardinal_number")
 RVM_USES(IsNumberUses, IS_NUMBER_USES);
@@ -150,12 +151,19 @@ bool is_number(rvm::Rule& r, const IsNumberUses& u, PtrVar word, PtrVar right, P
       return numeral();
   }
   // A compound cardinal: the number word ending the word, and one before
-  // it ending where it begins.
-  const PtrVar p = r.ptr_local(word.get());
+  // it ending where it begins. Where the number readers' joint stands
+  // before a number word, the part before the joint is asked in turn
+  // (kaksi, sataa, kolme, kymmentä, neljä of kaksisataakolmekymmentäneljä).
+  const PtrVar p = r.ptr_local(word.get()), q = r.ptr_local();
   if (!r.call(u.find_cardinal_number, p, right)) return false;
-  if (p.get() != word.get()) {
-    const PtrVar q = r.ptr_local(word.get());
+  while (p.get() != word.get()) {
+    const int at = letter_at(r, u.inp, w, p.get());
+    const bool joined = at > 0 && letter_is(w, at - 1, u.joint);
+    if (joined) p.set(r, w.mark_at(at - 1));
+    q.set(r, word.get());
     if (!r.call(u.find_cardinal_number, q, p)) return false;
+    if (!joined || q.get() == p.get()) break;
+    p.set(r, q.get());
   }
   return numeral();
 }
