@@ -446,7 +446,7 @@ TEST(PunctuationSentences, FractionsAndLetterLikeSignsAreReadAsTheirPlainText) {
       {0x30000, "2\xe2\x85\x93", "deux et un tiers"},
       {0x40000, "\xe2\x85\x93 Tasse", "ein Drittel Tasse"},
       {0x50000, "2\xe2\x85\x93", "due e un terzo"},
-      {0x90000, "\xe2\x85\x93", "yksi kolmas osa"},
+      {0x90000, "\xe2\x85\x93", "yksi kolmasosa"},
   };
   for (const auto& c : fractions) {
     if (pv_lang_program(c.dialect) == nullptr) continue;
