@@ -98,6 +98,8 @@ bool mark_fin_content_word(rvm::Rule& r, const MarkFinContentWordUses& u, PtrVar
   X(Stream, inp, "inp")                               \
   X(Value, nounadj, "word.category=nounadj")          \
   X(Value, num, "word.subcat=num")                    \
+  X(Text, joint, "numbers.joint")                     \
+  X(Text, hundreds, "number.hundred_partitive")       \
   NUMBER_LETTERS_USES(X)                              \
   X(Rule, find_cardinal_number, "find_cardinal_number")
 RVM_USES(IsNumberUses, IS_NUMBER_USES);
@@ -150,12 +152,29 @@ bool is_number(rvm::Rule& r, const IsNumberUses& u, PtrVar word, PtrVar right, P
       return numeral();
   }
   // A compound cardinal: the number word ending the word, and one before
-  // it ending where it begins.
-  const PtrVar p = r.ptr_local(word.get());
-  if (!r.call(u.find_cardinal_number, p, right)) return false;
-  if (p.get() != word.get()) {
-    const PtrVar q = r.ptr_local(word.get());
-    if (!r.call(u.find_cardinal_number, q, p)) return false;
+  // it ending where it begins. Where the number readers' joint stands
+  // before a number word, the part before the joint is asked in turn
+  // (kaksi, sataa, kolme, kymmentä, neljä of kaksisataakolmekymmentäneljä).
+  // sataa, which set 23 leaves to the verb, is the numeral's after the
+  // joint.
+  auto part_before = [&](const PtrVar& from, const PtrVar& to) {
+    from.set(r, word.get());
+    if (r.call(u.find_cardinal_number, from, to)) return true;
+    const int end_at = letter_at(r, u.inp, w, to.get());
+    const int at = end_at < 0 ? -1 : spelled_before(w, end_at, {&u.hundreds});
+    if (at < 1 || !letter_is(w, at - 1, u.joint)) return false;
+    from.set(r, w.mark_at(at));
+    return true;
+  };
+  const PtrVar p = r.ptr_local(), q = r.ptr_local();
+  if (!part_before(p, right)) return false;
+  while (p.get() != word.get()) {
+    const int at = letter_at(r, u.inp, w, p.get());
+    const bool joined = at > 0 && letter_is(w, at - 1, u.joint);
+    if (joined) p.set(r, w.mark_at(at - 1));
+    if (!part_before(q, p)) return false;
+    if (!joined || q.get() == p.get()) break;
+    p.set(r, q.get());
   }
   return numeral();
 }

@@ -291,8 +291,8 @@ RVM_USES(NumberWordUses, NUMBER_WORD_USES);
 // A ten, hundred or scale word in its case: after a multiplier word in a
 // nominative cardinal it is a partitive (kaksikymmentä, kolmetuhatta);
 // alone (the digit was one) it takes the digit's place, after a
-// multiplier it follows the joint. The blank after a thousand or more
-// stays outside the word, its case suffix before the joint.
+// multiplier it follows the joint. A thousand or more ends its word: the
+// blank follows it, and no joint, which would hang on the word's end.
 bool insert_number_word(rvm::Rule& r, const NumberWordUses& u, PtrVar start, PtrVar end, ShortVar slot) {
   const bool alone = u.words_inserted.get(r) != 0;
   ShortVar c = r.short_local(u.number_case.get(r)), g = r.short_local(u.root_grade.get(r));
@@ -319,7 +319,6 @@ bool insert_number_word(rvm::Rule& r, const NumberWordUses& u, PtrVar start, Ptr
   if (n >= 4) {
     const PtrVar word_end = r.ptr_local();
     r.new_mark_before(u.inp, to, word_end);
-    r.insert_before(u.joint, to);
     r.insert_before(u.gap, to);
     to.set(r, word_end.get());
   }

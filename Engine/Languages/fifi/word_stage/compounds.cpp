@@ -30,6 +30,7 @@ constexpr int kShortestPart = 3;
   X(Value, nounadj, "word.category=nounadj")       \
   X(Value, deverbal, "word.subcat=deverbal")       \
   X(Short, part_no, "compound_part_no")            \
+  X(Text, joint, "numbers.joint")                  \
   X(Rule, dictionary, "fin_compounds")             \
   X(Rule, first_part, "initial_compound_word")     \
   X(Rule, search, "find_compound")                 \
@@ -49,25 +50,50 @@ bool splittable_word(rvm::Rule& r, const SplitCompoundUses& u, const PtrVar& sta
   return r.token_is(w, u.adv) || (r.token_is(w, u.nounadj) && !r.token_is(w, u.deverbal));
 }
 
+// The joint the number readers write between a number's parts (kaksi,
+// kymmentä, viisi in one word) is a seam whatever the word is, where a
+// root can follow it: the parts are the number's compound parts, each
+// stressed. A seam the letters show before it comes first (sataa|yhdeksän
+// of yhdeksänsataayhdeksänkymmentä). An apostrophe of the text is the
+// same letter; no root follows it before two letters or a CVC or CCV end
+// (vaa'an, ruo'on), so it is no seam there.
+int joint_place(const SplitCompoundUses& u, const Stretch& s) {
+  for (int k = 1; k + 1 < s.size(); ++k)
+    if (s.letter(k, u.joint)) return k;
+  return -1;
+}
+
 bool split_compound(rvm::Rule& r, const SplitCompoundUses& u, PtrVar start, PtrVar end) {
   if (start.get() == 0 || end.get() == 0) return false;
-  const PtrVar split = r.ptr_local(0u);
-  if (u.part_no.get(r) == 1 && !splittable_word(r, u, start)) return false;
-  const Stretch s(r, u.inp, start.get(), end.get());
-  if (s.size() < kShortestCompound) return false;
+  const Stretch whole(r, u.inp, start.get(), end.get());
+  const int joint = joint_place(u, whole);
+  const PtrVar split = r.ptr_local(0u), part_end = r.ptr_local(joint < 0 ? end.get() : whole.mark(joint));
   bool found = false;
-  const PtrVar span_end = r.ptr_local();
-  for (int t = s.size(); t >= kShortestEntry && !found; --t) {
-    span_end.set(r, s.mark(t));
-    found = r.call(u.dictionary, start, span_end, split);
+  const Stretch s(r, u.inp, start.get(), part_end.get());
+  if (s.size() >= kShortestCompound && (u.part_no.get(r) != 1 || splittable_word(r, u, start))) {
+    const PtrVar span_end = r.ptr_local();
+    for (int t = s.size(); t >= kShortestEntry && !found; --t) {
+      span_end.set(r, s.mark(t));
+      found = r.call(u.dictionary, start, span_end, split);
+    }
+    if (!found) {
+      if (r.call(u.first_part, start, split)) {
+        found = r.call(u.root_to_right, split);
+      } else {
+        found = r.call(u.search, start, split, part_end);
+      }
+      found = found && r.call(u.acceptable, start, split, part_end);
+    }
+    // A listed first part may reach past the joint.
+    if (found && joint >= 0) {
+      const int at = whole.place_of(split.get());
+      found = at > 0 && at < joint;
+    }
   }
   if (!found) {
-    if (r.call(u.first_part, start, split)) {
-      if (!r.call(u.root_to_right, split)) return false;
-    } else if (!r.call(u.search, start, split, end)) {
-      return false;
-    }
-    if (!r.call(u.acceptable, start, split, end)) return false;
+    if (joint < 0) return false;
+    split.set(r, whole.mark(joint + 1));
+    if (!r.call(u.root_to_right, split)) return false;
   }
   r.call(u.insert_part, start, split);
   r.call(u.analyze, split, end);

@@ -467,7 +467,7 @@ TEST(PunctuationSentences, FractionsAndLetterLikeSignsAreReadAsTheirPlainText) {
       {0x50000, "2\xe2\x85\x93", "due e un terzo"},
       {0x70000, "a \xe2\x85\x93 b", "a um ter\xc3\xa7o b"},
       {0x70000, "2\xe2\x85\x93", "dois e um ter\xc3\xa7o"},
-      {0x90000, "\xe2\x85\x93", "yksi kolmas osa"},
+      {0x90000, "\xe2\x85\x93", "yksi kolmasosa"},
       // Greek: by the sign's name, alone and after a whole number, as ½
       // is; as 1/3 it was read one slash three.
       {0x120000, "a \xe2\x85\x93 b", "a \xce\xad\xce\xbd\xce\xb1 \xcf\x84\xcf\x81\xce\xaf\xcf\x84\xce\xbf b"},

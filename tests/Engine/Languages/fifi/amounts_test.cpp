@@ -83,8 +83,8 @@ class FinnishAmounts : public program_test::ProgramOf<Finnish> {
     }
     return out.size() >= 1 ? out.substr(0, out.size() - 1) : out;
   }
-  // The text's words (runs of letters; the soft hyphen joining a number's
-  // parts and a digit split them too).
+  // The text's words (runs of letters; the joint between a number's parts
+  // and a digit split them too).
   std::string words() const { return program_test::letter_runs(text()); }
   // The text's words begin with these stems, in order: the case rules may
   // have given them an ending.
@@ -104,12 +104,12 @@ class FinnishAmounts : public program_test::ProgramOf<Finnish> {
       if (h.compare(0, stem.size(), stem) == 0) return true;
     return false;
   }
-  // The words with the soft hyphens that join a number's parts left out:
-  // the number as it is written.
+  // The words with the joints between a number's parts left out: the
+  // number as it is written.
   std::string joined_words() const {
     std::string t;
     for (const char ch : text())
-      if (ch != '\xad') t += ch;
+      if (ch != '\'') t += ch;
     return program_test::letter_runs(t);
   }
   // The rules the last run reached that are not built yet, besides the
@@ -654,14 +654,14 @@ TEST_F(FractionSentences, AFractionAtTheTextsEndKeepsItsPartWord) {
     const char* text;
     const char* phrases;
   } rows[] = {
-      {"Se on 3/4", "[s e o n k o l m e n e l j \xe4 s o s a a] ./H/l/lb"},
-      {"Se on 3/4 ", "[s e o n k o l m e n e l j \xe4 s o s a a] ./H/l/lb"},
-      {"Se on 3/4.", "[s e o n k o l m e n e l j \xe4 s o s a a] ./H/l/lb"},
-      {FIFI_HALF, "[y k s i k a h d e s o s a] ./H/l/lb"},
-      {"Se on " FIFI_THREE_QUARTERS, "[s e o n k o l m e n e l j \xe4 s o s a a] ./H/l/lb"},
-      {"Se on " FIFI_THREE_QUARTERS ".", "[s e o n k o l m e n e l j \xe4 s o s a a] ./H/l/lb"},
-      {"1" FIFI_QUARTER, "[y k s i j a y k s i n e l j \xe4 s o s a] ./H/l/lb"},
-      {FIFI_HALF " " FIFI_HALF, "[y k s i k a h d e s o s a y k s i k a h d e s o s a] ./H/l/lb"},
+      {"Se on 3/4", "[s e o n k o l m e n e l j \xe4 s ' o s a a] ./H/l/lb"},
+      {"Se on 3/4 ", "[s e o n k o l m e n e l j \xe4 s ' o s a a] ./H/l/lb"},
+      {"Se on 3/4.", "[s e o n k o l m e n e l j \xe4 s ' o s a a] ./H/l/lb"},
+      {FIFI_HALF, "[y k s i k a h d e s ' o s a] ./H/l/lb"},
+      {"Se on " FIFI_THREE_QUARTERS, "[s e o n k o l m e n e l j \xe4 s ' o s a a] ./H/l/lb"},
+      {"Se on " FIFI_THREE_QUARTERS ".", "[s e o n k o l m e n e l j \xe4 s ' o s a a] ./H/l/lb"},
+      {"1" FIFI_QUARTER, "[y k s i j a y k s i n e l j \xe4 s ' o s a] ./H/l/lb"},
+      {FIFI_HALF " " FIFI_HALF, "[y k s i k a h d e s ' o s a y k s i k a h d e s ' o s a] ./H/l/lb"},
   };
   for (const auto& row : rows) EXPECT_EQ(phrases_of(row.text), row.phrases) << row.text;
 }

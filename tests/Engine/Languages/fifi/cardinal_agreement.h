@@ -4,7 +4,8 @@
 // to 12 digits in the nominative, numbers up to 9,999 in every case, and
 // ordinals (in the nominative, and up to 9,999 in every case), each read by the program's number driver with the case (and
 // for an ordinal the ordinal kind) given as the case rules give it, and
-// compared letter for letter, blanks and soft hyphens aside.
+// compared letter for letter, blanks and the joints between a number's
+// parts aside.
 //
 // The cases' plurals are drawn too: the case rules give every number
 // word the singular (a number read so agrees with its noun in case only),

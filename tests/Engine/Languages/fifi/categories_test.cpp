@@ -360,6 +360,13 @@ TEST_F(Categories, ContentWordsByTheirLetters) {
       // Set 23 leaves out sata's partitive, the verb's (it rains) far more
       // often: neither alone nor after another number word is it a numeral.
       {"sataa", "verb/non"},          {"kolmesataa", "nounadj/non"},  {"kolmesata", "nounadj/num"},
+      // A number as its readers write it, its parts joined by their
+      // joint: a numeral of any number of parts, sataa one after the
+      // joint.
+      {"kolme'sataa", "nounadj/num"}, {"kaksi'kymmentäviisi", "nounadj/num"},
+      {"yhdeksän'sataayhdeksän'kymmentä", "nounadj/num"},
+      {"kaksi'sataakolme'kymmentäneljä'tuhatta", "nounadj/num"},
+      {"talo'sataa", "nounadj/non"},  // no number word before the joint
       {"sitten", "adv/non"},          // an adverb, no conjunction that may break a phrase
       {"äsken", "adv/non"},           {"yllättäen", "adv/non"},       // set 20
       {"maanantaisin", "adv/non"},    {"iltaisin", "adv/non"},        {"rikki", "adv/non"},  // no plural instructive

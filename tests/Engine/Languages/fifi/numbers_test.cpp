@@ -30,8 +30,9 @@ std::string unbuilt(std::initializer_list<const char*> rules) {
   return program_test::unbuilt(fifi::program_rules(), fifi::rule_index, rules);
 }
 
-// The soft hyphen between the parts of a number, as the tables write it.
-constexpr const char* J = "\xc2\xad";
+// The joint between the parts of a number, as the tables write it: a
+// letter, so the parts are one word.
+constexpr const char* J = "'";
 
 class FinnishNumbers : public fifi_numbers::Reader {
  protected:
@@ -87,13 +88,13 @@ TEST_F(FinnishNumbers, ReadingsOfTheDriver) {
       {"22", "illative_case", true, std::string("kahdenteen") + J + "kymmenenteentoiseen"},
       {"100", "nominative_case", false, "sata00"},
       {"200", "essive_case", false, std::string("kahtena") + J + "satana00"},
-      {"1000", "nominative_case", false, std::string("tuhat") + J + " 000"},
-      {"3000", "partitive_case", false, std::string("kolmea") + J + "tuhatta" + J + " 000"},
-      {"1001", "nominative_case", true, std::string("tuhannes") + J + " 0ensimmäinen"},
-      {"1000000", "nominative_case", false, std::string("miljoona") + J + " 000000"},
-      {"2001000", "nominative_case", false, std::string("kaksi") + J + "miljoonaa" + J + " tuhat" + J + " 000"},
-      {"1001000", "nominative_case", true, std::string("miljoonas") + J + " tuhannes" + J + " 000"},
-      {"21000", "nominative_case", true, std::string("kahdes") + J + "kymmenesyhdes" + J + "tuhannes" + J + " 000"},
+      {"1000", "nominative_case", false, std::string("tuhat") + " 000"},
+      {"3000", "partitive_case", false, std::string("kolmea") + J + "tuhatta" + " 000"},
+      {"1001", "nominative_case", true, std::string("tuhannes") + " 0ensimmäinen"},
+      {"1000000", "nominative_case", false, std::string("miljoona") + " 000000"},
+      {"2001000", "nominative_case", false, std::string("kaksi") + J + "miljoonaa" + " tuhat" + " 000"},
+      {"1001000", "nominative_case", true, std::string("miljoonas") + " tuhannes" + " 000"},
+      {"21000", "nominative_case", true, std::string("kahdes") + J + "kymmenesyhdes" + J + "tuhannes" + " 000"},
       {"7", "nominative_case", false, "seitsemän"},
       {"7", "partitive_case", false, "seitsemää"},
       {"7", "genitive_case", false, "seitsemän"},

@@ -372,7 +372,7 @@ TEST_F(Sentences, ABracketAtTheTextsStartLeavesItsPhrasesAsTheyWouldBe) {
       {"(ei, en.", "[e i] ,/LHS/h/lb [e n] ./H/l/lb"},
       {"(kukaan, mit\xE4\xE4n.", "[k u k a a n] ,/LHS/h/lb [m i t \xE4 \xE4 n] ./H/l/lb"},
       {"(luin, luit.", "[l u i n] ,/LHS/h/lb [l u i t] ./H/l/lb"},
-      {"(211 words, 4.", "[k a k s i s a t a a y k s i t o i s t a w o r d s] ,/LHS/h/lb [n e l j \xE4] ./H/l/lb"},
+      {"(211 words, 4.", "[k a k s i ' s a t a a y k s i ' t o i s t a w o r d s] ,/LHS/h/lb [n e l j \xE4] ./H/l/lb"},
       // A remark that opens with an s keeps it: no word closes on "(s"
       // at the text's start ("(sade" was read "ade").
       {"(sade loppui.", "[s a d e l o p p u i] ./H/l/lb"},
@@ -470,7 +470,7 @@ TEST_F(SentenceWords, AClosingGuillemetEndsItsWordAndSentenceAsAQuote) {
       {"\xBBTuletko?\xBB H\xE4n kysyi.", "tuletko | h\xE4n kysyi"},
       {"\xBBMit\xE4?!\xBB h\xE4n huusi.", "mit\xE4 h\xE4n huusi"},
       {"H\xE4n sanoi: \xBBTulen.\xBB", "h\xE4n sanoi | tulen"},
-      {"\xBBH\xE4n on 16.\xBB", "h\xE4n on kuusi toista"},
+      {"\xBBH\xE4n on 16.\xBB", "h\xE4n on kuusi'toista"},
       {"\xBBTulen kotiin\xBB, h\xE4n sanoi.", "tulen kotiin h\xE4n sanoi"},
   };
   for (const Case& c : cases) {

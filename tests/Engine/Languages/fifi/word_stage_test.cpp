@@ -229,6 +229,17 @@ TEST_F(WordStage, WordsSplitIntoTheirParts) {
       // vowel, and with one that ends in n, whose k follows it in its root.
       {"kaksikymmentäyksi", "nounadj", "root:kaksi root:kymmentä root:yksi"},
       {"yhdeksänkymmentäyhdeksän", "nounadj", "root:yhdeksänkymmentä root:yhdeksän"},
+      // A number as the readers write it: each part after their joint is
+      // a part where a root can follow, a seam the letters show before
+      // the joint first (sataa|yhdeksän); the ten's and the hundred's
+      // words are listed first parts, before the units. The same letter
+      // as the text's apostrophe is no seam where no root follows it.
+      {"kaksi'kymmentäviisi", "nounadj", "root:kaksi' root:kymmentä root:viisi"},
+      {"yhdeksän'sataayhdeksän'kymmentä", "nounadj", "root:yhdeksän' root:sataa root:yhdeksän' root:kymmentä"},
+      {"kahdessa'kymmenessäviidessä", "verb", "root:kahdessa' root:kymmenessä root:viidessä"},
+      {"viisi'toista", "nounadj", "root:viisi' root:toista"},
+      {"vaa'an", "nounadj", "root:vaa'an"},
+      {"ruo'on", "nounadj", "root:ruo'on"},
       // A harmony break, the point moved over the first root's n.
       {"työpaikka", "nounadj", "root:työ root:paikka"},
       {"pöydänkulma", "nounadj", "root:pöydän root:kulma"},
@@ -673,24 +684,57 @@ namespace {
 // syllables by their stress values, as the printout writes them (a
 // compound's later parts begin with a syllable of the other stress mark,
 // 2; a word with a clitic is one part).
-class WordRoad : public program_test::ProgramOf<Finnish> {};
+
+class WordRoad : public program_test::ProgramOf<Finnish> {
+ protected:
+  // The stress values of each word's syllables, and the printout.
+  std::vector<std::string> stresses(const std::string& text, std::string* printed) {
+    std::string narrow, error;
+    EXPECT_TRUE(pv::text::narrow_to_cp1252(text.data(), text.size(), "test", &narrow, &error)) << error;
+    read_sentence(narrow.c_str());
+    *printed = printout();
+    std::vector<std::string> stress;
+    for (std::size_t at = printed->find("`["); at != std::string::npos; at = printed->find("`[", at + 2)) {
+      const std::size_t end = printed->find(']', at);
+      std::string digits;
+      for (std::size_t k = at; k + 1 < end; ++k)
+        if ((*printed)[k] == '.' && (*printed)[k + 1] >= '0' && (*printed)[k + 1] <= '9') digits += (*printed)[k + 1];
+      stress.push_back(digits);
+    }
+    return stress;
+  }
+};
 
 TEST_F(WordRoad, CompoundPartsTakeTheOtherStress) {
-  const std::string text = "Sanakirja ja kyläkauppa ovat kansainvälinen talossakin.";
-  std::string narrow, error;
-  ASSERT_TRUE(pv::text::narrow_to_cp1252(text.data(), text.size(), "test", &narrow, &error)) << error;
-  read_sentence(narrow.c_str());
-  const std::string printed = printout();
-  std::vector<std::string> stress;
-  for (std::size_t at = printed.find("`["); at != std::string::npos; at = printed.find("`[", at + 2)) {
-    const std::size_t end = printed.find(']', at);
-    std::string digits;
-    for (std::size_t k = at; k + 1 < end; ++k)
-      if (printed[k] == '.' && printed[k + 1] >= '0' && printed[k + 1] <= '9') digits += printed[k + 1];
-    stress.push_back(digits);
-  }
+  std::string printed;
   const std::vector<std::string> expected = {"1020", "1", "1020", "10", "10200", "1000"};
-  EXPECT_EQ(stress, expected) << printed;
+  EXPECT_EQ(stresses("Sanakirja ja kyläkauppa ovat kansainvälinen talossakin.", &printed), expected) << printed;
+}
+
+// A number read from digits is one word up to its thousands, as Finnish
+// writes it, each of its parts a compound part with the other stress (the
+// readers' joint once cut it into words: tuhat | yhdeksän | sataayhdeksän
+// | kymmentä, each stressed as a word of its own); a thousand or more
+// ends its word.
+TEST_F(WordRoad, ANumberIsOneWordOfCompoundParts) {
+  const struct {
+    const char* text;
+    std::vector<std::string> stress;
+  } rows[] = {
+      {"Se on 25.", {"1", "1", "1020020"}},
+      {"Se on 99.", {"1", "1", "100200200"}},
+      {"Se on 15.", {"1", "1", "1020"}},
+      {"Vuonna 1990.", {"100", "10", "10020200200"}},
+      {"Vuonna 2024.", {"100", "10200", "1020020"}},
+      {"Se on 1 000 000.", {"1", "1", "100"}},
+      {"Se on 25:ssä.", {"1", "1", "1002000200"}},
+  };
+  for (const auto& row : rows) {
+    TearDown();
+    SetUp();
+    std::string printed;
+    EXPECT_EQ(stresses(row.text, &printed), row.stress) << row.text << "\n" << printed;
+  }
 }
 
 }  // namespace
