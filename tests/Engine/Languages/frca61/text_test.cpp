@@ -551,7 +551,7 @@ TEST_F(CanadianText, AOneLetterUnitOrADegreeIsNamedAfterAnAmount) {
   both_read(
       {
       {"Il a couru 100 m hier.", "il a couru cent mètres hier"},
-      {"Il a bu 0,3 l de lait.", "il a bu zéro virgule trois litres de lait"},
+      {"Il a bu 0,3 l de lait.", "il a bu zéro virgule trois litre de lait"},
       {"Il faut 5 g de sel.", "il faut cinq grammes de sel"},
       {"Il fait -5 °C ce soir.", "il fait moins cinq degrés celsius ce soir"},
       {"Il fait 98°F ce soir.", "il fait quatre vingt dix huit degrés fahrenheit ce soir"},
@@ -628,7 +628,7 @@ TEST_F(CanadianText, RecipesLeafletsAndTimetablesReadTheirShortForms) {
       {"Le 2e trim. commence le 6 janv.", "le deuxième trimestre commence le six janvier"},
       {"Le cours d'éduc. est le lundi.", "le cours d' éducation est le lundi"},
       {"Versez 1 L d'eau, 1 lb de bœuf et 1 pincée de sel.",
-       "versez un litres d' eau une livres de bœuf et une pincée de sel"},
+       "versez un litre d' eau une livre de bœuf et une pincée de sel"},
       {"Prenez 1 gélule et 21 gouttes.", "prenez une gélule et vingt et une gouttes"},
       {"La lettre c. à la fin.", "la lettre cé à la fin"},
       // Days after their number, the oven's thermostat before its number,
@@ -640,7 +640,7 @@ TEST_F(CanadianText, RecipesLeafletsAndTimetablesReadTheirShortForms) {
       // after their amount (ème euro and gé dollar were read).
       {"Il perd 850 M€, puis 3,2 Md€ et 1,8 G$.",
        "il perd huit cent cinquante millions d' euros puis trois virgule deux milliards d' euros et un virgule huit "
-       "milliards de dollars"},
+       "milliard de dollars"},
       // A lone one before a month is the first day, as the numeric date
       // says it (l'un mai was read).
       {"Du 1 mai au 21 mai, 1 maire.", "du premier mai au vingt et un mai un maire"},
