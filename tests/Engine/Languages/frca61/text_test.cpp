@@ -271,6 +271,26 @@ TEST_F(CanadianText, TheDollarsHundredthIsSaidAsTheCoinAndNotAsAHundred) {
     }
 }
 
+// The US dollar's cents alone keep its nationality, agreeing with the
+// coin, whether US stands before the sign or after it (0,74 $ US left
+// the sign alone and spelled US after it).
+TEST_F(CanadianText, TheUSDollarsCentsAloneKeepTheNationality) {
+  // The nationality as the printout says it: France's américains, ending
+  // in its nasal vowel, Canada's américaines, in E n.
+  const char* const nationality[] = {"`[2am0er0ik1'E~'", "`[2am0er0ik1En]"};
+  for (const char* text : {"Il paie 0,74 $ US ici.", "Il paie 0,74 $US ici.", "Il paie 0,74 US$ ici."})
+    for (int32_t dialect : {kFrance, kCanada}) {
+      on(dialect);
+      std::string said;
+      sentence_words(cp1252(text).c_str(), &said);
+      const std::string printed = printout();
+      EXPECT_NE(printed.find(nationality[dialect == kCanada ? 1 : 0]), std::string::npos)
+          << std::hex << dialect << ": " << text << ": " << printed;
+      // The S of US is not spelled.
+      EXPECT_EQ(printed.find("Es]"), std::string::npos) << text << ": " << printed;
+    }
+}
+
 // ---- Abbreviations ------------------------------------------------------
 
 // The Canadian dictionary: the abbreviations of Canadian addresses and
