@@ -72,6 +72,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 #define FREN_TOK_DICT_USES(X)                            \
   X(Stream, inp, "inp")                                  \
   X(Dictionary, table, "token_dictionary")               \
+  X(Dictionary, abbreviations, "abbreviations")          \
   X(Value, upper, "inp.letcase=upper")                   \
   X(Value, lower, "inp.letcase=lower")                   \
   X(Text, blank, "tokens.blank")                         \
@@ -93,9 +94,12 @@ RVM_USES(FrenTokDictUses, FREN_TOK_DICT_USES);
 
 // The title's period ends the word right after the token, where the
 // abbreviation reader takes the title with its period ("Dr. Dupont",
-// "le Dr."; not "Dr.Dupont"), while that reader is on.
-bool abbreviation_reads(rvm::Rule& r, const FrenTokDictUses& u, PtrVar right) {
+// "le Dr."; not "Dr.Dupont"), while that reader is on and its dictionary
+// holds the letters: a unit it does not know is read here, period and
+// all (2 L., in France 2 lb., were spelled as initials).
+bool abbreviation_reads(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   if (u.abbr_enabled.get(r) == u.off.get(r)) return false;
+  if (r.lookup(u.abbreviations, left, right) < 0) return false;
   const uint32_t stop = r.next_token(right.get(), u.inp);
   if (stop == 0 || !r.token_named(stop, u.period)) return false;
   const PtrVar after = r.ptr_local(rvm::tok_right(stop));
@@ -150,7 +154,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     // capital (Il a 45 pts. Puis).
     const bool points = after_number == &u.t_points || after_number == &u.t_point;
     return u.prev_token_type.get(r) == u.number.get(r) && (points || !before_title_name(r, u, right)) &&
-           !(unit && abbreviation_reads(r, u, right)) && r.insert(counted(r, u, *after_number), left, right);
+           !(unit && abbreviation_reads(r, u, left, right)) && r.insert(counted(r, u, *after_number), left, right);
   }
   FREN_TOKENS_PLAIN(FREN_TOKEN_CASE, X)
   const rvm::use::Text* const plain = reading;
@@ -179,7 +183,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
       if (name == 0 || !r.token_is(name, u.letter) || !r.token_is(name, u.upper)) return false;
       return r.insert(*reading, left, right);
     }
-    if (abbreviation_reads(r, u, right)) return false;
+    if (abbreviation_reads(r, u, left, right)) return false;
     return r.insert(*reading, left, right);
   }
   if (plain == nullptr) {

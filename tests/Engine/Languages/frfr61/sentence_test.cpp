@@ -239,6 +239,12 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Au 2e km il tombe.", "au deuxi" SENTENCE_TEST_E_GRAVE "me kilom" SENTENCE_TEST_E_GRAVE "tre il tombe"},
       {"Il perd 1 M" SENTENCE_TEST_EURO ".", "il perd un million d' euros"},
       {"Pour 1 pers.", "pour une personne"},
+      // The litre as SI writes it and the pound before a period: the
+      // units, not the initials (un elle, deux elle b\xe9 were read), and
+      // the litre's period may end the sentence.
+      {"Il boit 1 L.", "il boit un litre"},
+      {"Il boit 2 L. Puis il part.", "il boit deux litres"},
+      {"Il p" SENTENCE_TEST_E_GRAVE "se 2 lb.", "il p" SENTENCE_TEST_E_GRAVE "se deux livres"},
       // The clock time before the minutes leaves no singular of the
       // kilometre's number behind.
       {"Apr" SENTENCE_TEST_E_GRAVE "s 1 km et 3 h 10 min.",
