@@ -59,7 +59,10 @@ namespace context = frfr61::letters::abbr_context;
   X(Texts, masters_not_after, kMastersNotAfter)                                \
   FRCA_ABBR_ANYWHERE(FREN_ABBR_ROW, X) FRCA_ABBR_TITLE(FREN_ABBR_ROW, X) FRCA_ABBR_NUMBER(FREN_ABBR_ROW, X)      \
   FREN_ABBR_AFTER_SLASH(FREN_ABBR_ROW, X)                                                                      \
-  FREN_ABBR_AMBIGUOUS(FREN_ABBR_ROW, X)
+  FREN_ABBR_AMBIGUOUS(FREN_ABBR_ROW, X) FRCA_ABBR_COUNTED(FREN_ABBR_ONE_ROW, X)
+// The imperial units only the Canadian dictionary reads, with their
+// singular after a number below two or a slash, as the shared units.
+#define FRCA_ABBR_COUNTED(R, X) R(X, pi) R(X, po) R(X, lb)
 // The four characters after which the plural lawyers' title is no
 // title.
 constexpr char kMastersNotAfter[] =
@@ -164,6 +167,18 @@ bool title_in_context(rvm::Rule& r, const FrcaAbbrUses& u, bool plural, PtrVar s
   return true;
 }
 
+// The expansion in the number it is counted in: the imperial units'
+// singular, and the shared units'.
+const Text* counted(const rvm::Rule& r, const FrcaAbbrUses& u, const Text* expansion) {
+  if (expansion != nullptr && context::counted_once(r, u)) {
+#define FRCA_ABBR_ONE_CASE(X, n) \
+  if (expansion == &u.e_##n) return &u.one_##n;
+    FRCA_ABBR_COUNTED(FRCA_ABBR_ONE_CASE, X)
+#undef FRCA_ABBR_ONE_CASE
+  }
+  return context::counted(r, u, expansion);
+}
+
 bool fren_abbr(rvm::Rule& r, const FrcaAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.abbreviations, start, end);
   if (action < 0) return false;
@@ -188,6 +203,7 @@ bool fren_abbr(rvm::Rule& r, const FrcaAbbrUses& u, PtrVar start, PtrVar end) {
   // Before the era's name (av. J.-C., apr. J.-C.) the period stands
   // inside the sentence, ahead of the capital of Jésus-Christ.
   if (expansion != nullptr && context::spelled_at(r, u, end.get(), u.before_era)) period = context::Period::inside;
+  expansion = counted(r, u, expansion);
   if (expansion == nullptr || !r.insert(*expansion, start, end)) return false;
   context::mark_period(r, u, period);
   return true;

@@ -37,20 +37,27 @@ using Text = rvm::use::Text;
   X(Text, euro, "money.unit.euro")                          \
   X(Text, euro_one, "money.unit.euro_one")                  \
   X(Text, pound, "money.unit.pound")                        \
-  X(Text, pound_one, "money.unit.pound_one")
+  X(Text, pound_one, "money.unit.pound_one")               \
+  X(Text, franc_national_one, "money.unit.franc_national_one") \
+  X(Text, franc_other_one, "money.unit.franc_other_one")    \
+  X(Text, franc_one, "money.unit.franc_one")                \
+  X(Text, dollar_one, "money.unit.dollar_one")
 RVM_USES(UnitsUses, MONEY_UNITS_USES);
 
-// The unit's name by currency and variant; only the dollar of the variant,
-// the euro and the pound have a singular of their own.
+// The unit's name by currency and variant, in the singular after an
+// amount of one: every unit has one (un franc, un dollar; un francs and
+// un dollars were read).
 bool add_fren_currency_units(rvm::Rule& r, const UnitsUses& u, PtrVar position, ShortVar currency,
                              ShortVar variant) {
   const int16_t c = currency.get(), v = variant.get();
   const bool one = u.singular.get(r) == 1;
   const Text* name = nullptr;
   if (c == u.currency_2.get(r))
-    name = v == u.variant_6.get(r) ? &u.franc_national : v == u.variant_7.get(r) ? &u.franc_other : &u.franc;
+    name = v == u.variant_6.get(r)   ? (one ? &u.franc_national_one : &u.franc_national)
+           : v == u.variant_7.get(r) ? (one ? &u.franc_other_one : &u.franc_other)
+                                     : (one ? &u.franc_one : &u.franc);
   else if (c == u.currency_1.get(r))
-    name = v != u.variant_1.get(r) ? &u.dollar : one ? &u.dollar_us_one : &u.dollar_us;
+    name = v != u.variant_1.get(r) ? (one ? &u.dollar_one : &u.dollar) : one ? &u.dollar_us_one : &u.dollar_us;
   else if (c == u.currency_7.get(r))
     name = one ? &u.euro_one : &u.euro;
   else if (c == u.currency_4.get(r))
@@ -114,7 +121,8 @@ bool add_fren_subunits(rvm::Rule& r, const SubunitsUses& u, PtrVar position, Sho
   X(Rule, cardinal, "convert_digits")                        \
   X(Rule, pair, "convert_fren_double")                       \
   X(Rule, units, "add_fren_currency_units")                  \
-  X(Rule, subunits, "add_fren_subunits")
+  X(Rule, subunits, "add_fren_subunits")                     \
+  X(Text, cent_us, "money.subunit.cent_us")
 RVM_USES(MoneyUses, MONEY_AMOUNT_USES);
 
 // Where an amount's parts lie (0: the part is absent).
@@ -199,6 +207,12 @@ bool mark_after(rvm::Rule& r, const MoneyUses& u, const InputChars& in, const Pt
       {{&u.mark_euro, nullptr, nullptr}, u.currency_7.get(r), -1},
       {{&u.mark_dollar_us, &u.mark_dollar_code_end, nullptr}, u.currency_1.get(r), u.variant_1.get(r)},
       {{&u.mark_dollar_us, &u.mark_dollar, nullptr}, u.currency_1.get(r), u.variant_1.get(r)},
+      // The US dollar as French and Canadian typography write it after
+      // the sign: "0,74 $ US", "5 $US" (the sign was read alone and US
+      // spelled after it).
+      {{&u.mark_dollar, &u.separator_a, &u.mark_dollar_us}, u.currency_1.get(r), u.variant_1.get(r)},
+      {{&u.mark_dollar, &u.separator_a_nbsp, &u.mark_dollar_us}, u.currency_1.get(r), u.variant_1.get(r)},
+      {{&u.mark_dollar, &u.mark_dollar_us, nullptr}, u.currency_1.get(r), u.variant_1.get(r)},
       {{&u.mark_dollar, nullptr, nullptr}, u.currency_1.get(r), -1},
       {{&u.mark_pound, nullptr, nullptr}, u.currency_4.get(r), -1},
   };
@@ -361,6 +375,10 @@ bool convert_fren_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar start, P
       if (zero_sub) r.insert(u.zero_word, p1, p2);
       else r.call(u.pair, p1, p2);
       r.call(u.subunits, p2, kind);
+      // The US dollar's cents alone keep its nationality, which its unit
+      // name carries when one is said (soixante-quatorze cents américains;
+      // without it 0,74 $ US and 0,74 $ read alike).
+      if (kind.get() == u.currency_1.get(r) && form.get() == u.variant_1.get(r)) r.insert_before(u.cent_us, p2);
     }
   }
   end.set(r, a.mark_end != 0 ? a.mark_end : a.end);

@@ -42,6 +42,13 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // period ends the sentence ("l'art. Il").
 #define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam) R(X, art)
 #define FREN_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
+// The units and counts of both dictionaries whose expansion is a plural,
+// with the singular said after a number below two or a slash
+// (abbr.<name>.one: 1 min., 1,5 kg., 10 €/kg.).
+#define FREN_ABBR_COUNTED(R, X)                                                                                \
+  R(X, min) R(X, sec) R(X, hab) R(X, sem) FREN_ABBR_COUNTS(R, X) R(X, km) R(X, kg) R(X, cm) R(X, metre)       \
+  R(X, millim) R(X, g) R(X, mg) R(X, l) R(X, ml) R(X, cl) R(X, ha) R(X, mn)
+#define FREN_ABBR_ONE_ROW(X, n) X(Text, one_##n, "abbr." #n ".one")
 
 // What both dictionaries read: the streams, the dictionary, the letter
 // cases, the kind of the token before, the context's two characters, the
@@ -62,6 +69,8 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Short, prev_token_type, "prev_token_type")                               \
   X(Short, number, "tt_number")                                              \
   X(Short, slash, "tt_slash")                                                \
+  X(Short, number_singular, "number_singular")                               \
+  FREN_ABBR_COUNTED(FREN_ABBR_ONE_ROW, X)                                    \
   X(Short, spelled, "tt_spelled")                                            \
   X(Text, separator, "abbr.context_separator")                               \
   X(Text, stop, "abbr.context_stop")                                         \
@@ -115,6 +124,28 @@ template <class U>
 void mark_period(rvm::Rule& r, const U& u, Period p) {
   if (p == Period::inside) u.sent_flag.set(r, u.flag_on.get(r));
   if (p == Period::unit) u.sent_flag.set(r, u.flag_unit.get(r));
+}
+
+// A unit is counted once: after a number below two or an ordinal, which
+// the number reader marks (une minute, 1,5 kilogramme, le 2e kilomètre),
+// and after a slash (10 €/kg, par kilogramme). The token dictionary's
+// units read this too.
+template <class U>
+bool counted_once(const rvm::Rule& r, const U& u) {
+  const int16_t before = u.prev_token_type.get(r);
+  return before == u.slash.get(r) || (before == u.number.get(r) && u.number_singular.get(r) == 1);
+}
+
+// The singular of a counted unit's expansion where the unit is counted
+// once; any other expansion as it is.
+template <class U>
+const rvm::use::Text* counted(const rvm::Rule& r, const U& u, const rvm::use::Text* expansion) {
+  if (expansion == nullptr || !counted_once(r, u)) return expansion;
+#define FREN_ABBR_ONE_CASE(X, n) \
+  if (expansion == &u.e_##n) return &u.one_##n;
+  FREN_ABBR_COUNTED(FREN_ABBR_ONE_CASE, X)
+#undef FREN_ABBR_ONE_CASE
+  return expansion;
 }
 
 // The token right of a position is a capital followed by a small letter.

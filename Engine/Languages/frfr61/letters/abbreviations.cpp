@@ -198,6 +198,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.saint;
     flag = true;
   }
+  expansion = abbr_context::counted(r, u, expansion);
   if (expansion == nullptr || !r.insert(*expansion, start, end)) return false;
   abbr_context::mark_period(r, u, flag   ? abbr_context::Period::inside
                                   : unit ? abbr_context::Period::unit

@@ -80,10 +80,15 @@ RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
   X(Rule, ordinal, "convert_fren_ordinal")              \
   X(Rule, point_digits, "add_fren_point_digits")        \
   X(Rule, fraction, "convert_fren_fraction")            \
-  X(Rule, sequences, "separate_number_sequences")
+  X(Rule, sequences, "separate_number_sequences")       \
+  X(Short, count, "digit_count")                        \
+  X(Short, singular, "number_singular")
 RVM_USES(FrenDigitsUses, FREN_DIGITS_USES);
 
 bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar end) {
+  // A unit after the number reads this mark: whatever read the digits
+  // before (1 km and then 3 h 10 min) must not make this one's singular.
+  u.singular.set(r, int16_t{0});
   const rvm::IntVar currency = r.int_local(0), qualifier = r.int_local(0);
   if (r.call(u.money, start, end, currency, qualifier) || r.call(u.date, start, end) || r.call(u.time, start, end) ||
       r.call(u.phone, start, end))
@@ -92,17 +97,26 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
   // writes it) are one number to the readers after money, dates, times and
   // telephone numbers, as those set apart by a blank are.
   r.call(u.join_groups, start);
-  if (digit_at(r, u, start.get()) == 0) {
+  // French says a unit in the singular below two, decimals and all (un
+  // kilogramme, 1,5 kilogramme, 0,5 litre), and after an ordinal (le 2e
+  // kilomètre); one whole digit, zero or one, is below two.
+  const int lead = digit_at(r, u, start.get());
+  bool below_two = false;
+  if (lead == 0) {
     // A leading zero: the digits are read one by one (007).
     uint32_t x = start.get();
-    digit_run(r, u, x, &x);
+    below_two = digit_run(r, u, x, &x) == 1;
     end.set(r, x);
     r.call(u.single_chars, start, end);
   } else {
     r.call(u.cardinal, start, end);
+    below_two = lead == 1 && u.count.get(r) == 1;
   }
-  if (u.number_kind.get(r) == u.num_ordinal.get(r)) return true;
-  if (r.call(u.ordinal, end, end)) return true;
+  u.singular.set(r, static_cast<int16_t>(below_two ? 1 : 0));
+  if (u.number_kind.get(r) == u.num_ordinal.get(r) || r.call(u.ordinal, end, end)) {
+    u.singular.set(r, int16_t{1});
+    return true;
+  }
   if (!r.call(u.point_digits, end, end)) r.call(u.fraction, end, end);
   r.call(u.sequences, end);
   return true;

@@ -12,12 +12,14 @@
 // token lookup calls looks French tokens up only while French is in
 // force.
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/frfr61/letters/abbr_context.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
 
 namespace frfr61::text::tokens {
 namespace {
 
 using rvm::PtrVar;
+namespace abbr_context = ::frfr61::letters::abbr_context;
 
 // The readings that replace their token wherever it stands: the action's
 // reading is the literal tokens.<action>.
@@ -31,8 +33,7 @@ using rvm::PtrVar;
   R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit)
 // The readings of a sign only after a number: M, a million in amounts
 // (20M, 1,5 M), is a letter or monsieur's initial anywhere else; so are
-// the units written as one letter (100 m, 0,3 l). The plural reads as
-// the singular does.
+// the units written as one letter (100 m, 0,3 l).
 // A score's points after theirs (45 pts, 1 pt), spelled before.
 // The millions and thousand millions of euros and dollars as finance
 // writes them (850 M€, 3,2 Md€, 1,8 G$), spelled before.
@@ -57,10 +58,21 @@ using rvm::PtrVar;
 // capitalised name.
 #define FREN_TOKENS_TITLE_BEFORE_NAME(R, X) R(X, maitre)
 #define FREN_TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
+// The units and magnitudes whose reading is a plural, with the singular
+// (tokens.<name>.one) said after a number below two or an ordinal, or a
+// slash: un kilomètre, 1,5 million, le 2e km.
+#define FREN_TOKENS_COUNTED(R, X)                                                                              \
+  R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) R(X, millimetres)              \
+  R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres) R(X, kilometres_carres)         \
+  R(X, centimetres_carres) R(X, metres_cubes) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, millions)    \
+  R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) R(X, milliards_dollars) R(X, metres)     \
+  R(X, litres) R(X, grammes) R(X, minutes) R(X, livres)
+#define FREN_TOKEN_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 
 #define FREN_TOK_DICT_USES(X)                            \
   X(Stream, inp, "inp")                                  \
   X(Dictionary, table, "token_dictionary")               \
+  X(Dictionary, abbreviations, "abbreviations")          \
   X(Value, upper, "inp.letcase=upper")                   \
   X(Value, lower, "inp.letcase=lower")                   \
   X(Text, blank, "tokens.blank")                         \
@@ -72,6 +84,9 @@ using rvm::PtrVar;
   X(Rule, end_of_word, "end_of_word")                    \
   X(Short, prev_token_type, "prev_token_type")           \
   X(Short, number, "tt_number")                          \
+  X(Short, slash, "tt_slash")                            \
+  X(Short, number_singular, "number_singular")           \
+  FREN_TOKENS_COUNTED(FREN_TOKEN_ONE_ROW, X)             \
   FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_ROW, X)            \
   FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
       FREN_TOKENS_TITLE_BEFORE_NAME(FREN_TOKEN_ROW, X)
@@ -79,9 +94,12 @@ RVM_USES(FrenTokDictUses, FREN_TOK_DICT_USES);
 
 // The title's period ends the word right after the token, where the
 // abbreviation reader takes the title with its period ("Dr. Dupont",
-// "le Dr."; not "Dr.Dupont"), while that reader is on.
-bool abbreviation_reads(rvm::Rule& r, const FrenTokDictUses& u, PtrVar right) {
+// "le Dr."; not "Dr.Dupont"), while that reader is on and its dictionary
+// holds the letters: a unit it does not know is read here, period and
+// all (2 L., in France 2 lb., were spelled as initials).
+bool abbreviation_reads(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   if (u.abbr_enabled.get(r) == u.off.get(r)) return false;
+  if (r.lookup(u.abbreviations, left, right) < 0) return false;
   const uint32_t stop = r.next_token(right.get(), u.inp);
   if (stop == 0 || !r.token_named(stop, u.period)) return false;
   const PtrVar after = r.ptr_local(rvm::tok_right(stop));
@@ -109,6 +127,17 @@ bool before_title_name(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar righ
   return blanks > 0 && name != 0 && r.token_is(name, u.upper);
 }
 
+// A unit's reading in the number before it: its singular where it is
+// counted once (un kilomètre, 1,5 million), else as it is.
+const rvm::use::Text& counted(const rvm::Rule& r, const FrenTokDictUses& u, const rvm::use::Text& reading) {
+  if (!abbr_context::counted_once(r, u)) return reading;
+#define FREN_TOKEN_ONE_CASE(X, n) \
+  if (&reading == &u.t_##n) return u.one_##n;
+  FREN_TOKENS_COUNTED(FREN_TOKEN_ONE_CASE, X)
+#undef FREN_TOKEN_ONE_CASE
+  return reading;
+}
+
 bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   const int32_t action = r.lookup(u.table, left, right);
   if (action < 0) return false;
@@ -125,7 +154,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     // capital (Il a 45 pts. Puis).
     const bool points = after_number == &u.t_points || after_number == &u.t_point;
     return u.prev_token_type.get(r) == u.number.get(r) && (points || !before_title_name(r, u, right)) &&
-           !(unit && abbreviation_reads(r, u, right)) && r.insert(*after_number, left, right);
+           !(unit && abbreviation_reads(r, u, left, right)) && r.insert(counted(r, u, *after_number), left, right);
   }
   FREN_TOKENS_PLAIN(FREN_TOKEN_CASE, X)
   const rvm::use::Text* const plain = reading;
@@ -154,7 +183,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
       if (name == 0 || !r.token_is(name, u.letter) || !r.token_is(name, u.upper)) return false;
       return r.insert(*reading, left, right);
     }
-    if (abbreviation_reads(r, u, right)) return false;
+    if (abbreviation_reads(r, u, left, right)) return false;
     return r.insert(*reading, left, right);
   }
   if (plain == nullptr) {
@@ -162,7 +191,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     const uint32_t name = past_separator(r, u, right, u.before_name);
     if (name == 0 || !r.token_is(name, u.letter) || !r.token_is(name, u.upper)) return false;
   }
-  return r.insert(*reading, left, right);
+  return r.insert(counted(r, u, *reading), left, right);
 }
 
 #define TOK_DICT_USES(X) LANGUAGE_HOOK_USES(X, "lang_french", "fren_tok_dict")

@@ -153,6 +153,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, saint_period, "abbr.saint.period")                                              \
   X(Text, saint_blank, "abbr.saint.blank")                                                \
   X(Action, a_capital_viale, "abbreviations:capital_viale")                              \
+  X(Action, a_capital_massimo, "abbreviations:capital_massimo")                          \
   X(Action, a_professor_in_sentence, "abbreviations:professor_in_sentence")              \
   X(Action, a_metro_quadrato, "abbreviations:metro_quadrato")                            \
   X(Action, a_gen, "abbreviations:gen")                                                   \
@@ -283,6 +284,15 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_viale;
     marked = true;
   }
+  // "Max." opening a line before its number is the most (Max. 3
+  // persone); without its period, or before no number, it is the name
+  // (Max è arrivato, Ho visto Max. Poi).
+  if (action == u.a_capital_massimo) {
+    const PtrVar digit = r.ptr_local();
+    if (!r.token_named(r.next_token(end.get(), u.inp), u.period) || !r.call(u.before_number, actd_end, digit))
+      return false;
+    expansion = &u.e_massimo;
+  }
   // "prof" without its period is the word itself.
   if (action == u.a_professor_in_sentence) {
     if (r.call(u.ambiguous, actd_end)) return false;
@@ -297,10 +307,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_AFTER_CASE, X)
 #undef ITAL_ABBR_AFTER_CASE
-#define ITAL_ABBR_PAIRED_CASE(X, n)                                          \
-  if (action == u.a_##n) {                                                   \
-    if (u.prev_tok_type.get(r) != u.number.get(r)) return false;             \
-    expansion = r.call(u.singular, actd_beg) ? &u.e_##n : &u.p_##n;          \
+  // After a half too, in the singular the half asks for (mezza t, mezza
+  // tonnellata: the letter was read alone).
+#define ITAL_ABBR_PAIRED_CASE(X, n)                                                             \
+  if (action == u.a_##n) {                                                                      \
+    if (u.prev_tok_type.get(r) != u.number.get(r) && !after_half(r, u, actd_beg)) return false; \
+    expansion = r.call(u.singular, actd_beg) ? &u.e_##n : &u.p_##n;                             \
   }
   ITAL_ABBR_AFTER_NUMBER_PAIRED(ITAL_ABBR_PAIRED_CASE, X)
 #undef ITAL_ABBR_PAIRED_CASE

@@ -271,6 +271,26 @@ TEST_F(CanadianText, TheDollarsHundredthIsSaidAsTheCoinAndNotAsAHundred) {
     }
 }
 
+// The US dollar's cents alone keep its nationality, agreeing with the
+// coin, whether US stands before the sign or after it (0,74 $ US left
+// the sign alone and spelled US after it).
+TEST_F(CanadianText, TheUSDollarsCentsAloneKeepTheNationality) {
+  // The nationality as the printout says it: France's américains, ending
+  // in its nasal vowel, Canada's américaines, in E n.
+  const char* const nationality[] = {"`[2am0er0ik1'E~'", "`[2am0er0ik1En]"};
+  for (const char* text : {"Il paie 0,74 $ US ici.", "Il paie 0,74 $US ici.", "Il paie 0,74 US$ ici."})
+    for (int32_t dialect : {kFrance, kCanada}) {
+      on(dialect);
+      std::string said;
+      sentence_words(cp1252(text).c_str(), &said);
+      const std::string printed = printout();
+      EXPECT_NE(printed.find(nationality[dialect == kCanada ? 1 : 0]), std::string::npos)
+          << std::hex << dialect << ": " << text << ": " << printed;
+      // The S of US is not spelled.
+      EXPECT_EQ(printed.find("Es]"), std::string::npos) << text << ": " << printed;
+    }
+}
+
 // ---- Abbreviations ------------------------------------------------------
 
 // The Canadian dictionary: the abbreviations of Canadian addresses and
@@ -551,7 +571,7 @@ TEST_F(CanadianText, AOneLetterUnitOrADegreeIsNamedAfterAnAmount) {
   both_read(
       {
       {"Il a couru 100 m hier.", "il a couru cent mètres hier"},
-      {"Il a bu 0,3 l de lait.", "il a bu zéro virgule trois litres de lait"},
+      {"Il a bu 0,3 l de lait.", "il a bu zéro virgule trois litre de lait"},
       {"Il faut 5 g de sel.", "il faut cinq grammes de sel"},
       {"Il fait -5 °C ce soir.", "il fait moins cinq degrés celsius ce soir"},
       {"Il fait 98°F ce soir.", "il fait quatre vingt dix huit degrés fahrenheit ce soir"},
@@ -628,7 +648,7 @@ TEST_F(CanadianText, RecipesLeafletsAndTimetablesReadTheirShortForms) {
       {"Le 2e trim. commence le 6 janv.", "le deuxième trimestre commence le six janvier"},
       {"Le cours d'éduc. est le lundi.", "le cours d' éducation est le lundi"},
       {"Versez 1 L d'eau, 1 lb de bœuf et 1 pincée de sel.",
-       "versez un litres d' eau une livres de bœuf et une pincée de sel"},
+       "versez un litre d' eau une livre de bœuf et une pincée de sel"},
       {"Prenez 1 gélule et 21 gouttes.", "prenez une gélule et vingt et une gouttes"},
       {"La lettre c. à la fin.", "la lettre cé à la fin"},
       // Days after their number, the oven's thermostat before its number,
@@ -640,7 +660,7 @@ TEST_F(CanadianText, RecipesLeafletsAndTimetablesReadTheirShortForms) {
       // after their amount (ème euro and gé dollar were read).
       {"Il perd 850 M€, puis 3,2 Md€ et 1,8 G$.",
        "il perd huit cent cinquante millions d' euros puis trois virgule deux milliards d' euros et un virgule huit "
-       "milliards de dollars"},
+       "milliard de dollars"},
       // A lone one before a month is the first day, as the numeric date
       // says it (l'un mai was read).
       {"Du 1 mai au 21 mai, 1 maire.", "du premier mai au vingt et un mai un maire"},

@@ -212,6 +212,19 @@ TEST_F(FrenchAmounts, MoneyAfterTheAmountGivesTheUnitAndTheSubUnit) {
       {"10 USD", kRead, 6, "dollars am" AMOUNTS_TEST_E_ACUTE "ricains"},
       {"1 US$", kRead, 5, "un dollar am" AMOUNTS_TEST_E_ACUTE "ricain"},
       {"10 $", kRead, 4, "dollars"},
+      // Every unit takes its singular after one (un dollars, un francs
+      // were read).
+      {"1 $", kRead, 3, "un dollar"},
+      {"1 F", kRead, 3, "un franc"},
+      {"1 FF", kRead, 4, "un franc fran\xe7" "ais"},
+      // The US dollar written after the sign, with a blank, a no-break
+      // space or nothing between (US was spelled); its cents alone keep
+      // the nationality.
+      {"5 $ US", kRead, 6, "cinq dollars am" AMOUNTS_TEST_E_ACUTE "ricains"},
+      {"5 $" AMOUNTS_TEST_NBSP "US", kRead, 6, "cinq dollars am" AMOUNTS_TEST_E_ACUTE "ricains"},
+      {"5 $US", kRead, 5, "cinq dollars am" AMOUNTS_TEST_E_ACUTE "ricains"},
+      {"1 $ US", kRead, 6, "un dollar am" AMOUNTS_TEST_E_ACUTE "ricain"},
+      {"0,74 $ US", kRead, 9, "soixante-quatorze cents am" AMOUNTS_TEST_E_ACUTE "ricains"},
       {"10 " AMOUNTS_TEST_POUND, kRead, 4, "livres sterling"},
       // The pound is feminine: its one agrees, and takes the singular.
       {"1 " AMOUNTS_TEST_POUND, kRead, 3, "une livre sterling"},

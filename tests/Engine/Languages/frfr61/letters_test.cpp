@@ -246,7 +246,7 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
       {"min.", 3, "tt_slash", "", kAny},
       {"sem.", 3, "", "", kAny},  // every entry of a kind, not its first alone
       {"km.", 2, "", "", kAny},
-      {"km.", 2, "tt_slash", "kilom\xc3\xa8tres.", kUnit},
+      {"km.", 2, "tt_slash", "kilom\xc3\xa8tre.", kUnit},
       {"h.", 1, "tt_slash", "heure.", kUnit},
       {"h.", 1, "tt_number", "heure.", kUnit},
       {"h.", 1, "tt_spelled", "", kAny},
@@ -299,7 +299,7 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
       {"St\xc3\xa9. Martin", 3, "", "soci\xc3\xa9t\xc3\xa9. Martin", kAny},
       {"m.", 1, "tt_number", "m\xc3\xa8tres.", kUnit},
       {"mm.", 2, "tt_number", "millim\xc3\xa8tres.", kUnit},
-      {"mg.", 2, "tt_slash", "milligrammes.", kUnit},
+      {"mg.", 2, "tt_slash", "milligramme.", kUnit},
       {"l.", 1, "", "", kAny},
       {"xyz.", 3, "", "", kAny},
   };

@@ -304,7 +304,10 @@ TEST_F(FrenchNumbers, ANumberIsFeminineBeforeTheNounsOfItsSet) {
     int16_t gender;
   } cases[] = {{"1 heure", 2},   {"21 heures", 2}, {"1 page", 2}, {"1 livre.", 0}, {"1 an", 0}, {"1", 0},
                // The abbreviations of the set's nouns (un minutes was read).
-               {"1 min.", 2},   {"21 sec.", 2},   {"1 mn", 2},   {"1 m.", 0}};
+               {"1 min.", 2},   {"21 sec.", 2},   {"1 mn", 2},   {"1 m.", 0},
+               // Everyday feminine nouns (un maison was read); a street's
+               // number stays masculine.
+               {"1 maison", 2}, {"21 voitures", 2}, {"1 rue", 0}};
   for (const auto& c : cases) {
     TearDown();
     SetUp();

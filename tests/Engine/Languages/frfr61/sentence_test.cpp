@@ -49,6 +49,7 @@ class FrenchSentences : public program_test::ProgramOf<French> {
 #define SENTENCE_TEST_EURO "\x80"
 #define SENTENCE_TEST_NBSP "\xa0"
 #define SENTENCE_TEST_A_GRAVE "\xe0"
+#define SENTENCE_TEST_DEGREE "\xb0"
 
 TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
   const struct {
@@ -115,7 +116,7 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Vers 14h30.", "vers quatorze heures et demie"},
       {"Vers 1h.", "vers une heure"},
       {"Vers 21h.", "vers vingt et une heures"},
-      {"Il faut 1 min. et 21 sec.", "il faut une minutes et vingt et une secondes"},
+      {"Il faut 1 min. et 21 sec.", "il faut une minute et vingt et une secondes"},
       {"Pour 1 \xa3, 101 \xa3 ou 21 000 \xa3.",
        "pour une livre sterling cent une livres sterling ou vingt et un mille livres sterling"},
       {"La route fait 5 km de long.", "la route fait cinq kilom" SENTENCE_TEST_E_GRAVE "tres de long"},
@@ -212,6 +213,46 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
 
 // A period and a capital end the sentence; an ellipsis before a small
 // letter does not.
+// A unit is said in the singular below two, decimals and all, after an
+// ordinal and after a slash; from two on, and after a number that only
+// ends in un, in the plural. Written with or without its period, and
+// whatever read a number earlier in the sentence.
+TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
+  const struct {
+    const char* text;
+    const char* words;
+  } rows[] = {
+      {"Il faut 1 min.", "il faut une minute"},
+      {"Il faut 1 min de plus.", "il faut une minute de plus"},
+      {"Il faut 2 min de plus.", "il faut deux minutes de plus"},
+      {"Il a 1 h de retard.", "il a une heure de retard"},
+      {"Il court 1 km.", "il court un kilom" SENTENCE_TEST_E_GRAVE "tre"},
+      {"Il court 21 km.", "il court vingt et un kilom" SENTENCE_TEST_E_GRAVE "tres"},
+      {"Il court 1 000 km.", "il court mille kilom" SENTENCE_TEST_E_GRAVE "tres"},
+      {"Il p" SENTENCE_TEST_E_GRAVE "se 1 kg.", "il p" SENTENCE_TEST_E_GRAVE "se un kilogramme"},
+      {"Il p" SENTENCE_TEST_E_GRAVE "se 1,5 kg.", "il p" SENTENCE_TEST_E_GRAVE "se un virgule cinq kilogramme"},
+      {"Il p" SENTENCE_TEST_E_GRAVE "se 0,5 kg.",
+       "il p" SENTENCE_TEST_E_GRAVE "se z" SENTENCE_TEST_E_ACUTE "ro virgule cinq kilogramme"},
+      {"Il p" SENTENCE_TEST_E_GRAVE "se 2,5 kg.", "il p" SENTENCE_TEST_E_GRAVE "se deux virgule cinq kilogrammes"},
+      {"Il boit 1 l d'eau.", "il boit un litre d' eau"},
+      {"Il fait 1 " SENTENCE_TEST_DEGREE "C.", "il fait un degr" SENTENCE_TEST_E_ACUTE " celsius"},
+      {"Au 2e km il tombe.", "au deuxi" SENTENCE_TEST_E_GRAVE "me kilom" SENTENCE_TEST_E_GRAVE "tre il tombe"},
+      {"Il perd 1 M" SENTENCE_TEST_EURO ".", "il perd un million d' euros"},
+      {"Pour 1 pers.", "pour une personne"},
+      // The litre as SI writes it and the pound before a period: the
+      // units, not the initials (un elle, deux elle b\xe9 were read), and
+      // the litre's period may end the sentence.
+      {"Il boit 1 L.", "il boit un litre"},
+      {"Il boit 2 L. Puis il part.", "il boit deux litres"},
+      {"Il p" SENTENCE_TEST_E_GRAVE "se 2 lb.", "il p" SENTENCE_TEST_E_GRAVE "se deux livres"},
+      // The clock time before the minutes leaves no singular of the
+      // kilometre's number behind.
+      {"Apr" SENTENCE_TEST_E_GRAVE "s 1 km et 3 h 10 min.",
+       "apr" SENTENCE_TEST_E_GRAVE "s un kilom" SENTENCE_TEST_E_GRAVE "tre et trois heures dix minutes"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(words_of(row.text), row.words) << row.text << "\n" << said_;
+}
+
 TEST_F(FrenchSentences, SentenceEnds) {
   EXPECT_EQ(words_of("Il est parti. Elle reste."), "il est parti");
   EXPECT_TRUE(complete_);

@@ -353,6 +353,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // The hour, the tonne, the quintal and the million after a number,
       // singular after one; alone the letters.
       {"Dura 5 h e 1 h, pesa 3 t e 10 q.", "dura cinque ore e un ora pesa tre tonnellate e dieci quintali"},
+      // After a half too, in the singular (mezza ti was read).
+      {"Serve mezza t di sabbia e mezzo q di grano.",
+       "serve mezza tonnellata di sabbia e mezzo quintale di grano"},
       {"Costa 2 mln di euro, poi 1 mln.", "costa due milioni di euro poi un milione"},
       {"La h e la t.", "la acca e la ti"},
       // The century before its Roman numeral, the second elsewhere.
@@ -365,6 +368,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Venerd\xc3\xac min. -3 \xc2\xb0" "C, max. 5 \xc2\xb0" "C.",
        "venerd\xc3\xac minima meno tre gradi celsius massima cinque gradi celsius"},
       {"Torino, ed. Einaudi, 1990.", "torino edizione einaudi mille novecentonovanta"},
+      // Capitalised opening a line: the most before its number, the least
+      // (each was the word, its period ending the sentence); Max without
+      // its period or before no number is the name.
+      {"Max. 3 persone. Min. 18 anni.", "massimo tre persone / minimo diciotto anni"},
+      {"Max è arrivato e ho visto Max. Poi basta.", "max \xc3\xa8 arrivato e ho visto max / poi basta"},
       // Leaflets, recipes, finance and timetables: tablets after their
       // number, the terms, quanto basta, the expiry, genn. and febbr. as
       // months, and ed. before a building's letter (each was spelled and
