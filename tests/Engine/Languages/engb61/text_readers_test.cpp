@@ -245,6 +245,9 @@ TEST_F(Readers, Money) {
       {"\xA3" "5.50", "five pounds and fifty pence"},
       {"\xA3" "1", "one pound"},
       {"\xA3" "20", "twenty pounds"},
+      // The thousand written k or K against the amount.
+      {"\xA3" "30k", "thirty thousand pounds"},
+      {"\xA3" "5K", "five thousand pounds"},
   };
   for (const Case& c : signed_amounts) EXPECT_EQ(sign_amount(c.text, "ck_sign"), c.words) << c.text;
   // A dollar of a country takes its nationality word; a code after the
