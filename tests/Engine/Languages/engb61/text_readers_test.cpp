@@ -466,6 +466,10 @@ TEST_F(Readers, BritishAbbreviationsByTheirContext) {
       {"p. 12", 1, 1, false, "page"},
       {"5 pcs", 3, 5, true, "pieces"},
       {"pcs", 1, 3, false, ""},
+      // k against a number is the thousand, a letter elsewhere.
+      {"12 k", 4, 4, true, "thousand"},
+      {"k", 1, 1, false, ""},
+      {"b.i.d", 1, 5, false, "twice daily"},
   };
   for (const AbbrCase& c : cases) {
     text(c.text);

@@ -281,7 +281,7 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
   }
 }
 
-TEST_F(Abbreviations, AThousandAndADimensionWrittenAgainstANumber) {
+TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
   struct Case {
     const char* text;
     const char* words;
@@ -295,6 +295,10 @@ TEST_F(Abbreviations, AThousandAndADimensionWrittenAgainstANumber) {
       // A capital X between two numbers is the dimension, as the small x is.
       {"Grease a 9X13 pan.", "grease a nine by thirteen pan"},
       {"A 4X4 truck.", "a four by four truck"},
+      // The price-earnings ratio by its letters; a dose's Latin as what it
+      // means, its period inside the sentence no end of it.
+      {"The P/E ratio and the p/e gap.", "the pee ee ratio and the pee ee gap"},
+      {"Take 1 tab b.i.d. with food.", "take one tablet twice daily with food"},
   };
   for (const Case& c : cases) {
     SetUp();
