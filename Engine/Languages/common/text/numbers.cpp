@@ -35,13 +35,23 @@ using namespace numbers;
   X(Rule, trailing_letters, "process_trailing_letters")
 RVM_USES(DigitsToWordsUses, DIGITS_TO_WORDS_USES);
 RVM_USES(DigitsToWordsEntryUses, DIGITS_TO_WORDS_ENTRY_USES);
+// English writes the dimension's x in capitals too (9X13, 4X4); a program
+// that binds this form gives the capital joiner.
+#define ENGLISH_DIGITS_TO_WORDS_USES(X) \
+  DIGITS_TO_WORDS_USES(X)               \
+  X(Text, joiner_capital, "number.joiner_capital")
+RVM_USES(EnglishDigitsToWordsUses, ENGLISH_DIGITS_TO_WORDS_USES);
 
 // The joiner right after the position, with a digit after it, becomes its
 // words and the position moves past them (3mx4, 9x13: by).
 template <class U>
 bool join_numbers(rvm::Rule& r, const U& u, rvm::PtrVar pos) {
   uint32_t after_joiner = 0;
-  if (!(spells(r, u.inp, pos.get(), u.joiner, &after_joiner) && is_digit_at(r, u, after_joiner))) return false;
+  bool joined = spells(r, u.inp, pos.get(), u.joiner, &after_joiner);
+  if constexpr (requires { u.joiner_capital; }) {
+    if (!joined) joined = spells(r, u.inp, pos.get(), u.joiner_capital, &after_joiner);
+  }
+  if (!(joined && is_digit_at(r, u, after_joiner))) return false;
   const rvm::PtrVar j = at(r, after_joiner);
   r.insert(u.joiner_words, pos, j);
   pos.set(r, j.get());
@@ -460,6 +470,11 @@ bool count_digits(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) 
 RVM_SHARED_DECL(convert_digits_to_words);
 constexpr ::rvm::SharedRule convert_digits_to_words_rule =
     ::rvm::shared_rule<digits_to_words<DigitsToWordsUses>, 4>("convert_digits_to_words");
+namespace english_form {
+RVM_SHARED_DECL(convert_digits_to_words);
+constexpr ::rvm::SharedRule convert_digits_to_words_rule =
+    ::rvm::shared_rule<digits_to_words<EnglishDigitsToWordsUses>, 4>("convert_digits_to_words");
+}  // namespace english_form
 RVM_SHARED_DECL(convert_digits_to_words_entry);
 constexpr ::rvm::SharedRule convert_digits_to_words_entry_rule =
     ::rvm::shared_rule<digits_to_words<DigitsToWordsEntryUses>, 4>("convert_digits_to_words");

@@ -276,6 +276,10 @@ RVM_SHARED_DECL(precedes_number);
 // number spelled out (numbers.cpp); digit values and copies (dates.cpp); the
 // marks a money reader clears (money.cpp).
 RVM_SHARED_DECL(convert_digits_to_words);
+// The English entry, whose dimension joiner may be a capital (9X13).
+namespace english_form {
+RVM_SHARED_DECL(convert_digits_to_words);
+}  // namespace english_form
 RVM_SHARED_DECL(convert_digits_to_words_entry);
 RVM_SHARED_DECL(hyphen_between_nums);
 RVM_SHARED_DECL(romance_hyphen_between_nums);

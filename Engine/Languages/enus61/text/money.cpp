@@ -72,9 +72,12 @@ constexpr char kFullMagnitudes[] =
   X(Text, A1b, "money.abbr.M")                          \
   X(Text, A2, "money.abbr.b")                           \
   X(Text, A3, "money.abbr.tn")                          \
+  X(Text, A4a, "money.abbr.k")                          \
+  X(Text, A4b, "money.abbr.K")                          \
   X(Text, A1_word, "money.abbr_word.million")           \
   X(Text, A2_word, "money.abbr_word.billion")           \
   X(Text, A3_word, "money.abbr_word.trillion")          \
+  X(Text, A4_word, "money.abbr_word.thousand")          \
   X(Text, dollar_unit, "money.unit.dollar")             \
   X(Text, pound_unit, "money.unit.pound")               \
   X(Text, euro_unit, "money.unit.euro")                 \
@@ -423,6 +426,10 @@ bool convert_eng_monetary_exp(rvm::Rule& r, const MoneyUses& u, rvm::PtrVar star
         abbr_word = &u.A2_word;
       } else if ((g = after_text(r, u, a.end, u.A3)) != 0) {
         abbr_word = &u.A3_word;
+      } else if ((g = after_text(r, u, a.end, u.A4a)) != 0 || (g = after_text(r, u, a.end, u.A4b)) != 0) {
+        // The thousand, in either case ($5k, £30K), as salaries and
+        // prices are written.
+        abbr_word = &u.A4_word;
       }
       if (abbr_word) word_end = g;
     }

@@ -48,6 +48,7 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, fifty_fifty, no_slash_after)       \
   R(X, twenty_twenty, no_slash_after)     \
   R(X, with, none)                        \
+  R(X, pee_ee, none)                      \
   R(X, by, after_number)                  \
   R(X, degrees_fahrenheit, after_number)  \
   R(X, degrees_celsius, after_number)     \

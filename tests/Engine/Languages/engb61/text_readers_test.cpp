@@ -245,6 +245,9 @@ TEST_F(Readers, Money) {
       {"\xA3" "5.50", "five pounds and fifty pence"},
       {"\xA3" "1", "one pound"},
       {"\xA3" "20", "twenty pounds"},
+      // The thousand written k or K against the amount.
+      {"\xA3" "30k", "thirty thousand pounds"},
+      {"\xA3" "5K", "five thousand pounds"},
   };
   for (const Case& c : signed_amounts) EXPECT_EQ(sign_amount(c.text, "ck_sign"), c.words) << c.text;
   // A dollar of a country takes its nationality word; a code after the
@@ -463,6 +466,10 @@ TEST_F(Readers, BritishAbbreviationsByTheirContext) {
       {"p. 12", 1, 1, false, "page"},
       {"5 pcs", 3, 5, true, "pieces"},
       {"pcs", 1, 3, false, ""},
+      // k against a number is the thousand, a letter elsewhere.
+      {"12 k", 4, 4, true, "thousand"},
+      {"k", 1, 1, false, ""},
+      {"b.i.d", 1, 5, false, "twice daily"},
   };
   for (const AbbrCase& c : cases) {
     text(c.text);

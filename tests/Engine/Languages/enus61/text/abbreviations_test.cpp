@@ -281,6 +281,32 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
   }
 }
 
+TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
+  struct Case {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      // k against a number is the thousand, in money in either case; a
+      // capital K alone is spelled, as a race is said (a 10K run).
+      {"She earns 12k now.", "she earns twelve thousand now"},
+      {"A $5k loan and a \xA3" "30K salary.", "a five thousand dollar loan and a thirty thousand pound salary"},
+      {"He ran a 10K race.", "he ran a ten kay race"},
+      {"Press k twice.", "press kay twice"},
+      // A capital X between two numbers is the dimension, as the small x is.
+      {"Grease a 9X13 pan.", "grease a nine by thirteen pan"},
+      {"A 4X4 truck.", "a four by four truck"},
+      // The price-earnings ratio by its letters; a dose's Latin as what it
+      // means, its period inside the sentence no end of it.
+      {"The P/E ratio and the p/e gap.", "the pee ee ratio and the pee ee gap"},
+      {"Take 1 tab b.i.d. with food.", "take one tablet twice daily with food"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    read_sentence(c.text);
+    EXPECT_EQ(spoken(), c.words) << c.text;
+  }
+}
+
 TEST_F(Abbreviations, UnitsAndWordsBeforeANumberAreReadInTheirContextOnly) {
   struct Case {
     const char* text;
