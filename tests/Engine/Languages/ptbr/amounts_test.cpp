@@ -651,6 +651,15 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Chegou a 1.000.000" PTBR_AMOUNTS_DEGREE ".", "chegou a um milh\xe3o de graus"},
       {"Chegou a 1.500" PTBR_AMOUNTS_DEGREE ".", "chegou a mil e quinhentos graus"},
       {"Fez -2" PTBR_AMOUNTS_DEGREE " ontem.", "fez menos dois graus ontem"},
+      // The minus is the word menos or the dash; the adverb of "pelo
+      // menos", "ao menos" and a longer word ending so are no sign, and the
+      // dash after pelo still is.
+      {"Fez menos 2" PTBR_AMOUNTS_DEGREE " ontem.", "fez menos dois graus ontem"},
+      {"Ficou pelo menos 3" PTBR_AMOUNTS_DEGREE " lugar.", "ficou pelo menos terceiro lugar"},
+      {"Ao menos 2" PTBR_AMOUNTS_DEGREE " colocado.", "ao menos segundo colocado"},
+      {"Os fen\xf4menos 3" PTBR_AMOUNTS_DEGREE " lugar.", "os fen\xf4menos terceiro lugar"},
+      {"Fez pelo -3" PTBR_AMOUNTS_DEGREE " ontem.", "fez pelo menos tr\xeas graus ontem"},
+      {"Fez pelo menos 3 graus.", "fez pelo menos tr\xeas graus"},
       {"Subiu 1,5" PTBR_AMOUNTS_DEGREE " ontem.", "subiu um v\xedrgula cinco graus ontem"},
       {"Um \xe2ngulo de 90 " PTBR_AMOUNTS_DEGREE ".", "um \xe2ngulo de noventa graus"},
       {"Subiu 1 " PTBR_AMOUNTS_DEGREE ".", "subiu um grau"},
