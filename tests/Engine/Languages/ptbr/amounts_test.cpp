@@ -687,6 +687,12 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Deve US$ 2 tri.", "deve dois trilh\xf5" "es de d\xf3lares"},
       {"Custa R$ 3 bis.", "custa tr\xeas reais bis"},
       {"De 3-5 anos.", "de tr\xeas a cinco anos"},
+      // A dose's interval: the same number on both sides of the slash
+      // after de; other numbers and a date's second slash keep theirs.
+      {"Tome 1 comp. de 8/8 h.", "tome um comprimido de oito em oito horas"},
+      {"De 12/12h tome.", "de doze em doze horas tome"},
+      {"De 6/8 h.", "de seis barra oito horas"},
+      {"Em 8/8 fui.", "em oito barra oito fui"},
       // A date's year joins its last group with "e" as the number alone
       // does, and only where the number does.
       {"Em 3/1/2027 fui.", "em tr\xeas de um de dois mil e vinte e sete fui"},
