@@ -266,7 +266,11 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"Toma 1000 UI o 1 UI al d\xed" "a.",                                                        \
    "[toma mil unidades internacionales o una unidad internacional al d\xed" "a]"},             \
   {"La UI del programa.", "[la u i del programa]"},                                             \
-  {"Cuesta 25 ptas. y vive en la pta. 4.", "[cuesta veinticinco pesetas y vive en la puerta cuatro]"}
+  {"Cuesta 25 ptas. y vive en la pta. 4.", "[cuesta veinticinco pesetas y vive en la puerta cuatro]"}, \
+  /* c/ against a number is cada; before a blank it is still calle. */     \
+  {"Toma 1 comp. c/8 h y otro c/12h.",                                                          \
+   "[toma un comprimido cada ocho horas y otro cada doce horas]"},                               \
+  {"C/8 h en la c/ Mayor.", "[cada ocho horas en la calle mayor]"}
 
 TEST_F(TextRoad, CastilianReadsUnitsAfterANumber) { expect_sentences({UNIT_READINGS}); }
 
