@@ -9,6 +9,8 @@
 // after goes with it.
 #include "Engine/Languages/eses61/text/tokens.h"
 
+#include "Engine/Languages/common/text/input_steps.h"
+
 namespace eses61::text {
 namespace {
 
@@ -123,10 +125,7 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
   // interval); its slash goes for a blank, so the number is read apart.
   const PtrVar slash_end = r.ptr_local();
   if (action == u.a_cada) {
-    slash_end.set(r, end.get());
-    if (!r.consume(u.slash, slash_end)) return false;
-    const uint32_t next = r.next_token(slash_end.get(), u.inp);
-    if (next == 0 || !r.token_is(next, u.digit)) return false;
+    if (!::lang_common::text::slash_before_digit(r, u, end, slash_end)) return false;
     reading = &u.t_cada;
   }
   if (reading == nullptr) return false;

@@ -693,6 +693,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"De 12/12h tome.", "de doze em doze horas tome"},
       {"De 6/8 h.", "de seis barra oito horas"},
       {"Em 8/8 fui.", "em oito barra oito fui"},
+      // c/, s/ and p/ against a number are their words, as before a blank.
+      {"Apto c/2 quartos e s/2 vagas.", "apartamento com dois quartos e sem duas vagas"},
+      {"Mesa p/4 pessoas c/ vista.", "mesa para quatro pessoas com vista"},
       // A date's year joins its last group with "e" as the number alone
       // does, and only where the number does.
       {"Em 3/1/2027 fui.", "em tr\xeas de um de dois mil e vinte e sete fui"},
