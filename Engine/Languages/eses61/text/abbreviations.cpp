@@ -195,11 +195,15 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   }
     ABBR_UNIT_OR_YOU(UNIT_OR_YOU_CASE, X)
 #undef UNIT_OR_YOU_CASE
-    // pta. counts pesetas after a number (1 pta., 25 ptas.); elsewhere it
-    // is an address's door, before its number (2.º, pta. 4).
-    if (action == u.a_pta) {
-      expansion = after_number ? &u.e_peseta : &u.e_door;
-      ending = after_number ? Ending::plural : Ending::title;
+    // pta. counts pesetas after a number (1 pta., 25 ptas.); elsewhere,
+    // written with its period, it is an address's door before its number
+    // (2.º, pta. 4).
+    if (action == u.a_pta && after_number) {
+      expansion = &u.e_peseta;
+      ending = Ending::plural;
+    } else if (action == u.a_pta && r.token_named(r.next_token(right.get(), u.inp), u.period)) {
+      expansion = &u.e_door;
+      ending = Ending::title;
     }
     // UI counts international units after a number (1000 UI); elsewhere
     // it is the letters (la UI del programa).
