@@ -43,6 +43,42 @@ bool word_before_in(rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Set& 
   return r.in_set(set, u.inp, a, b);
 }
 
+// One of the forms, as a word of its own, past an abbreviation's period
+// and the blanks after it (p. ex., c. de chá): the position after the
+// period, else 0. The view names the input stream inp, the period (Text
+// period), the blank (Text blank) and the letter (Value letter).
+template <class U>
+uint32_t word_after_period(rvm::Rule& r, const U& u, const rvm::PtrVar& end, const rvm::use::Texts& forms) {
+  const rvm::PtrVar p = r.ptr_local(end.get());
+  if (!r.consume(u.period, p)) return 0;
+  const uint32_t period_end = p.get();
+  if (!r.consume(u.blank, p)) return 0;
+  for (int n = 0; n < kMaxInputRun && r.consume(u.blank, p); ++n) {
+  }
+  const rvm::PtrVar q = r.ptr_local();
+  for (const rvm::use::Text& form : forms.member) {
+    q.set(r, p.get());
+    if (!r.consume(form, q)) continue;
+    const uint32_t next = r.next_token(q.get(), u.inp);
+    if (next == 0 || !r.token_is(next, u.letter)) return period_end;
+  }
+  return 0;
+}
+
+// A short form's letter written against a number with its slash (c/8 h,
+// c/2 quartos): the slash follows the span's end and a digit follows the
+// slash; slash_end := the position after the slash. The token lookup
+// tries no span that ends in the slash when letters or digits follow it,
+// so the letter is the entry. The view names the input stream inp, the
+// slash (Text slash) and the digit (Value digit).
+template <class U>
+bool slash_before_digit(rvm::Rule& r, const U& u, const rvm::PtrVar& end, const rvm::PtrVar& slash_end) {
+  slash_end.set(r, end.get());
+  if (!r.consume(u.slash, slash_end)) return false;
+  const uint32_t next = r.next_token(slash_end.get(), u.inp);
+  return next != 0 && r.token_is(next, u.digit);
+}
+
 // The hour's sign after a clock time already read (8:30 h, 20:15 hrs,
 // 16:00 h) says nothing more: the time has said its hour (it was read las
 // ocho y media horas, dezesseis horas horas). `from` is where the sign

@@ -43,7 +43,7 @@ using Text = rvm::use::Text;
 #define ABBR_DOTTED_TITLE(R, X) R(X, col)
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
-  R(X, cl) R(X, kw)
+  R(X, cl) R(X, kw) R(X, peseta)
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare) R(X, tonne)
 // Currency codes after an amount the money reader left (0,500 USD): the
 // unit's word, whose capitals were the code's and make no name of it.
@@ -86,7 +86,12 @@ using Text = rvm::use::Text;
   ABBR_BEFORE_NUMBER(ABBR_ROW, X)                       \
   ABBR_PLAIN(ABBR_ROW, X) ABBR_TITLE(ABBR_ROW, X) ABBR_DOTTED_TITLE(ABBR_ROW, X) ABBR_PLURAL(ABBR_ROW, X)   \
   ABBR_AFTER_NUMBER(ABBR_ROW, X) ABBR_CURRENCY_CODE(ABBR_ROW, X) ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) \
-      ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")
+      ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")                              \
+  X(Value, letter, "inp.character_type=letter")                                                          \
+  X(Action, a_pta, "abbreviations:pta") X(Text, e_door, "abbr.door")                                     \
+  X(Action, a_ui, "abbreviations:ui") X(Text, e_ui, "abbr.ui") X(Text, e_ui_one, "abbr.ui_one")          \
+  X(Action, a_spoon, "abbreviations:spoon") X(Text, e_spoon, "abbr.spoon") X(Texts, spoon_of, "abbr.spoon_of") \
+  X(Rule, singular, "preceding_span_sing")
 RVM_USES(SpanAbbrUses, SPAN_ABBR_USES);
 
 enum class Ending { none, plain, title, plural };
@@ -190,6 +195,29 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   }
     ABBR_UNIT_OR_YOU(UNIT_OR_YOU_CASE, X)
 #undef UNIT_OR_YOU_CASE
+    // pta. counts pesetas after a number (1 pta., 25 ptas.); elsewhere,
+    // written with its period, it is an address's door before its number
+    // (2.º, pta. 4).
+    if (action == u.a_pta && after_number) {
+      expansion = &u.e_peseta;
+      ending = Ending::plural;
+    } else if (action == u.a_pta && r.token_named(r.next_token(right.get(), u.inp), u.period)) {
+      expansion = &u.e_door;
+      ending = Ending::title;
+    }
+    // UI counts international units after a number (1000 UI); elsewhere
+    // it is the letters (la UI del programa).
+    if (action == u.a_ui && after_number) {
+      expansion = r.call(u.singular, left) ? &u.e_ui_one : &u.e_ui;
+      ending = Ending::plain;
+    }
+    // c. counted by a number before the de of its kind is a spoon (1 c. de
+    // sopa, 2 c. de postre); the kind is not read in yet when the period
+    // is judged.
+    if (action == u.a_spoon && after_number && ::lang_common::text::word_after_period(r, u, right, u.spoon_of) != 0) {
+      expansion = &u.e_spoon;
+      ending = Ending::plural;
+    }
     if (unit_slash) {
       ABBR_AFTER_SLASH(ABBR_CASE, X)
     } else if (action == u.a_second && ::lang_common::text::before_century_numeral(r, u, right.get())) {

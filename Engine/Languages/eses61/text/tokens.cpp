@@ -2,11 +2,14 @@
 // that has a fixed spoken form is replaced by its reading, whose letters
 // the walk then reads like any other input. Each entry names its action;
 // an action either replaces the token at once, or first asks that a blank
-// follow it (c/ Mayor, but not c/c), or reads a letter alone where the
+// follow it (c/ Mayor, but not c/c) or a number follow its letter's slash
+// (c/8 h), or reads a letter alone where the
 // rest of its abbreviation follows it (p. ej., p. m.). A capital first
 // letter is kept, and a period after the token that the sentence goes on
 // after goes with it.
 #include "Engine/Languages/eses61/text/tokens.h"
+
+#include "Engine/Languages/common/text/input_steps.h"
 
 namespace eses61::text {
 namespace {
@@ -56,6 +59,10 @@ using rvm::PtrVar;
   X(Action, a_letter_a, "token_dictionary:letter_a")  \
   X(Action, a_letter_d, "token_dictionary:letter_d")  \
   X(Rule, singular, "preceding_span_sing")            \
+  X(Value, digit, "inp.character_type=digit")         \
+  X(Text, slash, "tokens.slash")                      \
+  X(Action, a_cada, "token_dictionary:cada")          \
+  X(Text, t_cada, "tokens.cada")                      \
   TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_LEADING(LEADING_ROW, X) \
   TOKEN_MILLIONS(MILLIONS_ROW, X)
 RVM_USES(SpanTokDictUses, SPAN_TOK_DICT_USES);
@@ -114,12 +121,20 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
   }
   TOKEN_LEADING(LEADING_CASE, X)
 #undef LEADING_CASE
+  // c/ against a number is "cada" (c/8 h, cada ocho horas: a dose's
+  // interval); its slash goes for a blank, so the number is read apart.
+  const PtrVar slash_end = r.ptr_local();
+  if (action == u.a_cada) {
+    if (!::lang_common::text::slash_before_digit(r, u, end, slash_end)) return false;
+    reading = &u.t_cada;
+  }
   if (reading == nullptr) return false;
   if (needs_blank) {
     const uint32_t next = r.next_token(end.get(), u.inp);
     if (next == 0 || !r.token_named(next, u.blank)) return false;
   }
   if (!r.insert(*reading, start, end)) return false;
+  if (slash_end.get() != 0) r.insert(u.blank, end, slash_end);
   r.call(u.uppercase, start, capital);
   // A period after the token is its own, as an abbreviation's is, where
   // the sentence goes on after it (el núm. 5, p. ej. peras).

@@ -15,10 +15,12 @@ using namespace ::lang_common::text::numbers;
 
 #define IDENTIFY_ORDINAL_USES(X)                           \
   X(Stream, inp, "inp")                                    \
+  X(Stream, word, "word")                                  \
   X(Value, letter, "inp.character_type=letter")            \
   X(Value, digit, "inp.character_type=digit")              \
   X(Text, blank, "blank")                                  \
   X(Text, minus, "char.minus")                             \
+  X(Set, not_minus_after, "amounts.minus_word_not_after")  \
   X(Short, digits_flag, "digits_flag")                     \
   X(Short, num_digits, "num_digits")                       \
   X(Short, number_kind, "number_kind")                     \
@@ -44,7 +46,8 @@ using namespace ::lang_common::text::numbers;
   X(Text, excl_3, "amounts.ord_excl_3")                     \
   X(Text, excl_4, "amounts.ord_excl_4")                     \
   X(Text, excl_5, "amounts.ord_excl_5")                     \
-  X(Rule, end_of_word, "end_of_word")
+  X(Rule, end_of_word, "end_of_word")                      \
+  X(Rule, one_input_token, "inside_orig_inp_token")
 RVM_USES(IdentifyOrdinalUses, IDENTIFY_ORDINAL_USES);
 
 // The position after the longest run of the gap literal from pos; pos
@@ -73,14 +76,36 @@ bool excluded_after_gaps(const rvm::Rule& r, const IdentifyOrdinalUses& u, uint3
   return spells(r, u.inp, q, u.excl_5, nullptr);
 }
 
+// The word "menos" ending at `at` is the adverb of "pelo menos", "ao
+// menos" (at least), no sign: it was typed apart from the number that
+// begins at `digits` (the number reader's name for a dash, pelo -3°,
+// stands in the number's own input token), and the word before it is one
+// of the set's.
+bool minus_word_is_adverb(rvm::Rule& r, const IdentifyOrdinalUses& u, uint32_t at, uint32_t digits) {
+  if (const PtrVar d = r.ptr_local(digits); r.call(u.one_input_token, d)) return false;
+  const uint32_t word_at = r.context(at, u.word, rvm::leftwards);
+  const uint32_t menos = word_at == 0 ? 0 : r.token_before(word_at, u.word);
+  if (menos == 0 || !same_place(r, u.inp, rvm::tok_right(menos), at)) return false;
+  const uint32_t prev = r.token_before(rvm::tok_left(menos), u.word);
+  if (prev == 0) return false;
+  const rvm::PtrVar a = r.ptr_local(rvm::tok_left(prev)), b = r.ptr_local(rvm::tok_right(prev));
+  return in_set_any_case(r, u.not_minus_after, u.inp, a, b);
+}
+
 // The number ending at end has its minus before it, read already by its
-// name (-2°: menos), with or without blanks between.
-bool after_minus(const rvm::Rule& r, const IdentifyOrdinalUses& u, uint32_t end) {
+// name (-2°: menos) or typed as the word (menos 2° ontem), with or without
+// blanks between. A longer word that ends so (fenômenos 3° lugar) is no
+// sign, nor is the "menos" of "pelo menos 3° lugar".
+bool after_minus(rvm::Rule& r, const IdentifyOrdinalUses& u, uint32_t end) {
   uint32_t at = end;
   for (uint32_t c; (c = char_before(r, u.inp, at)) != 0 && (r.token_is(c, u.digit) || r.token_named(c, u.sep_a));)
     at = before(c);
+  const uint32_t digits = at;
   for (uint32_t from = 0; spells_before(r, u.inp, at, u.blank, &from);) at = from;
-  return spells_before(r, u.inp, at, u.minus);
+  uint32_t word_start = 0;
+  if (!spells_before(r, u.inp, at, u.minus, &word_start)) return false;
+  if (const uint32_t c = char_before(r, u.inp, word_start); c != 0 && r.token_is(c, u.letter)) return false;
+  return !minus_word_is_adverb(r, u, at, digits);
 }
 
 // The marks are set only once the ordinal is accepted, so a refusal

@@ -112,6 +112,16 @@ using rvm::use::Text;
   X(Action, a_por_before_ex, "abbreviations:por_before_ex")           \
   X(Text, e_por_before_ex, "abbr.por_before_ex")                      \
   X(Texts, example, "abbr.example_after_p")                           \
+  X(Action, a_colher, "abbreviations:colher")                         \
+  X(Texts, spoon_of, "abbr.spoon_of")                                 \
+  X(Text, e_colher, "abbr.colher")                                    \
+  X(Text, e_colheres, "abbr.colheres")                                \
+  X(Action, a_ui, "abbreviations:ui")                                 \
+  X(Text, e_ui, "abbr.ui")                                            \
+  X(Text, e_ui_one, "abbr.ui_one")                                    \
+  X(Short, read_singular, "read_singular")                            \
+  X(Short, read_ordinal, "read_ordinal")                              \
+  X(Short, flag_no, "flag_no")                                        \
   X(Rule, ambiguous, "ambig_abbr")                                    \
   X(Rule, plural, "add_por_plural")                                   \
   X(Rule, uppercase, "mark_uppercase")                                \
@@ -140,25 +150,6 @@ bool number_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
   lang_common::text::pass_all(r, u.blank, p);
   const uint32_t next = r.next_token(p.get(), u.inp);
   return next != 0 && r.token_is(next, u.digit);
-}
-
-// One of the forms, as a word of its own, past the abbreviation's period
-// and the blanks after it: the position after the period, else 0.
-uint32_t word_after_period(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end, const rvm::use::Texts& forms) {
-  const PtrVar p = r.ptr_local(end.get());
-  if (!r.consume(u.period, p)) return 0;
-  const uint32_t period_end = p.get();
-  if (!r.consume(u.blank, p)) return 0;
-  while (r.consume(u.blank, p)) {
-  }
-  const PtrVar q = r.ptr_local();
-  for (const Text& form : forms.member) {
-    q.set(r, p.get());
-    if (!r.consume(form, q)) continue;
-    const uint32_t next = r.next_token(q.get(), u.inp);
-    if (next == 0 || !r.token_is(next, u.letter)) return period_end;
-  }
-  return 0;
 }
 
 enum class Ending { plain, plural, title };
@@ -191,16 +182,34 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // A firm's legal form after "Cia." (Souza & Cia. Ltda., & Cia. S.A.):
   // the period is the abbreviation's, not the sentence's, though the
   // form begins with a capital.
-  const uint32_t firm_period_end = action == u.a_companhia ? word_after_period(r, u, end, u.firm_forms) : 0;
+  const uint32_t firm_period_end =
+      action == u.a_companhia ? lang_common::text::word_after_period(r, u, end, u.firm_forms) : 0;
   // "p." is "por" only before "ex." (p. ex.: por exemplo); elsewhere the
   // letter.
   if (action == u.a_por_before_ex) {
-    if (word_after_period(r, u, end, u.example) == 0) return false;
+    if (lang_common::text::word_after_period(r, u, end, u.example) == 0) return false;
     expansion = &u.e_por_before_ex;
   }
   // A unit letter after a number counts; alone it is a unit only after a
   // slash (km/h), or, for some, not at all.
   const bool after_number = u.prev_token_kind.get(r) == u.number_kind.get(r);
+  // A number before that reads neither as one nor as an ordinal counts
+  // many: the words whose plural is no added s take it whole.
+  const bool many = after_number && u.read_singular.get(r) == u.flag_no.get(r) &&
+                    u.read_ordinal.get(r) == u.flag_no.get(r);
+  // "c." counted by a number before the "de" of what kind it is, is a
+  // recipe's or a dose's spoon (1 c. de chá, 2 c. de sopa); elsewhere the
+  // letter. The kind itself is not read in yet when the period is judged.
+  if (action == u.a_colher) {
+    if (!after_number || lang_common::text::word_after_period(r, u, end, u.spoon_of) == 0) return false;
+    expansion = many ? &u.e_colheres : &u.e_colher;
+  }
+  // UI counts international units after a number (1000 UI de vitamina
+  // D); elsewhere (a UI do aplicativo) it is the letters.
+  if (action == u.a_ui) {
+    if (!after_number) return false;
+    expansion = many ? &u.e_ui : &u.e_ui_one;
+  }
   const bool after_slash = u.prev_token_kind.get(r) == u.slash_kind.get(r);
   const auto unit = [&](const Text& counted, const Text* alone, bool alone_after_slash_only) {
     if (after_number) {

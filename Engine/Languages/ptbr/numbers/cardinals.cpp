@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/ptbr/numbers/numbers.h"
 
@@ -69,8 +70,29 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Rule, join_groups, "join_blank_groups")          \
   X(Rule, cardinal, "convert_digits")                \
   X(Rule, point_digits, "add_por_point_digits")      \
-  X(Rule, fraction, "process_por_fraction")
+  X(Rule, fraction, "process_por_fraction")          \
+  X(Stream, word, "word")                            \
+  X(Text, slash, "fractions.slash")                  \
+  X(Text, interval_joint, "numbers.interval_joint")  \
+  X(Set, interval_after, "numbers.interval_after")   \
+  X(Rule, same_inp, "same_inp")
 RVM_USES(DigitsUses, DIGITS_USES);
+
+// A dose's or a shift's interval, "de 8/8 h" (de oito em oito horas):
+// after "de", the number, the slash and the same number again, which no
+// further slash or digit continues (de 8/8/2020 is a date); the slash is
+// read as the joint. The number is read on as any other.
+void interval_slash(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
+  uint32_t run_end = 0, after_slash = 0, again_end = 0;
+  if (digit_run(r, u, first, &run_end) == 0 || !spells(r, u.inp, run_end, u.slash, &after_slash)) return;
+  if (digit_run(r, u, after_slash, &again_end) == 0 || spells(r, u.inp, again_end, u.slash, nullptr)) return;
+  if (!lang_common::text::word_before_in(r, u, first, u.interval_after)) return;
+  const PtrVar a = r.ptr_local(first), a_end = r.ptr_local(run_end);
+  const PtrVar b = r.ptr_local(after_slash), b_end = r.ptr_local(again_end);
+  if (!r.call(u.same_inp, a, a_end, b, b_end)) return;
+  const PtrVar slash = r.ptr_local(run_end);
+  r.insert(u.interval_joint, slash, b);
+}
 
 // A number whose reading ends in a million word counts the noun after it
 // through "de" (um milhão de habitantes, três milhões de pessoas); one with
@@ -103,6 +125,7 @@ void link_counted_noun(rvm::Rule& r, const DigitsUses& u, uint32_t last) {
 }
 
 bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first, PtrVar last) {
+  interval_slash(r, u, first.get());
   if (r.call(u.time, first, last) || r.call(u.date, first, last)) return true;
   // Thousands set apart by a blank (650 000) are one number to the
   // readers after clock times and dates.

@@ -4,6 +4,7 @@
 // digits reaches the number readers). A unit read after a number agrees
 // with it: "1 km²" is one square kilometre, "3 km²" three of them.
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/ptbr/letters/letters.h"
 #include "Engine/Languages/ptbr/text/text.h"
 
@@ -26,6 +27,11 @@ using rvm::PtrVar;
 #define POR_AGREEING_TOKENS(R, X)                                                                          \
   R(X, km2) R(X, m2) R(X, m3) R(X, cm2) R(X, cm3) R(X, mm2) R(X, km_h) R(X, m_s) R(X, kwh) R(X, km_l)     \
   R(X, rpm) R(X, celsius) R(X, fahrenheit) R(X, kg_m3) R(X, m_s2) R(X, mbps) R(X, kbps) R(X, pb)
+// The letters of c/, s/ and p/ written against a number (c/2 quartos,
+// p/4 pessoas): the reading of the short form with its slash, the slash
+// read as a blank.
+#define POR_SLASH_LETTERS(R, X) R(X, com) R(X, sem) R(X, para)
+#define POR_SLASH_LETTER_ROW(X, n) X(Action, a_##n##_letter, "token_dictionary:" #n "_letter")
 #define POR_TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define POR_AGREEING_ROW(X, n) POR_TOKEN_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 
@@ -40,6 +46,9 @@ using rvm::PtrVar;
   X(Text, blank, "blank")                                    \
   X(Text, period, "period")                                  \
   X(Rule, trailing_period, "process_trailing_period")        \
+  X(Value, digit, "inp.character_type=digit")                \
+  X(Text, slash, "tokens.slash")                          \
+  POR_SLASH_LETTERS(POR_SLASH_LETTER_ROW, X)                 \
   POR_TOKENS(POR_TOKEN_ROW, X)                               \
   POR_AGREEING_TOKENS(POR_AGREEING_ROW, X)
 RVM_USES(PorTokDictUses, POR_TOK_DICT_USES);
@@ -63,7 +72,16 @@ bool por_tok_dict(rvm::Rule& r, const PorTokDictUses& u, PtrVar start, PtrVar en
   POR_AGREEING_TOKENS(POR_AGREEING_CASE, X)
 #undef POR_TOKEN_CASE
 #undef POR_AGREEING_CASE
+  const PtrVar slash_end = r.ptr_local();
+#define POR_SLASH_LETTER_CASE(X, n)                                                             \
+  if (action == u.a_##n##_letter) {                                                             \
+    if (!lang_common::text::slash_before_digit(r, u, end, slash_end)) return false;             \
+    reading = &u.t_##n;                                                                         \
+  }
+  POR_SLASH_LETTERS(POR_SLASH_LETTER_CASE, X)
+#undef POR_SLASH_LETTER_CASE
   if (reading == nullptr || !r.insert(*reading, start, end)) return false;
+  if (slash_end.get() != 0) r.insert(u.blank, end, slash_end);
   // A period after the token that the sentence goes on after is the
   // token's, as an abbreviation's is (Nº. 5): it goes, so that the
   // reading read again is not cut there. The last period of the text

@@ -257,7 +257,20 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"A\xf1" "ada 2 cdas. de az\xfa" "car y 1 cdta. de sal.",                                   \
    "[a\xf1" "ada dos cucharadas de az\xfa" "car y una cucharadita de sal]"},                   \
   {"Toma 1 comp. cada 8 h en la temp. de lluvias.",                                            \
-   "[toma un comprimido cada ocho horas en la temporada de lluvias]"}
+   "[toma un comprimido cada ocho horas en la temporada de lluvias]"},                         \
+  /* The spoon after its number and before the de of its kind; UI after */ \
+  /* a number; pta. the peseta after one, an address's door elsewhere. */  \
+  {"A\xf1" "ade 1 c. de sopa y 2 c. de postre.",                                               \
+   "[a\xf1" "ade una cuchara de sopa y dos cucharas de postre]"},                               \
+  {"La letra c. de casa.", "[la letra ce de casa]"},                                            \
+  {"Toma 1000 UI o 1 UI al d\xed" "a.",                                                        \
+   "[toma mil unidades internacionales o una unidad internacional al d\xed" "a]"},             \
+  {"La UI del programa.", "[la u i del programa]"},                                             \
+  {"Cuesta 25 ptas. y vive en la pta. 4.", "[cuesta veinticinco pesetas y vive en la puerta cuatro]"}, \
+  /* c/ against a number is cada; before a blank it is still calle. */     \
+  {"Toma 1 comp. c/8 h y otro c/12h.",                                                          \
+   "[toma un comprimido cada ocho horas y otro cada doce horas]"},                               \
+  {"C/8 h en la c/ Mayor.", "[cada ocho horas en la calle mayor]"}
 
 TEST_F(TextRoad, CastilianReadsUnitsAfterANumber) { expect_sentences({UNIT_READINGS}); }
 

@@ -651,6 +651,15 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Chegou a 1.000.000" PTBR_AMOUNTS_DEGREE ".", "chegou a um milh\xe3o de graus"},
       {"Chegou a 1.500" PTBR_AMOUNTS_DEGREE ".", "chegou a mil e quinhentos graus"},
       {"Fez -2" PTBR_AMOUNTS_DEGREE " ontem.", "fez menos dois graus ontem"},
+      // The minus is the word menos or the dash; the adverb of "pelo
+      // menos", "ao menos" and a longer word ending so are no sign, and the
+      // dash after pelo still is.
+      {"Fez menos 2" PTBR_AMOUNTS_DEGREE " ontem.", "fez menos dois graus ontem"},
+      {"Ficou pelo menos 3" PTBR_AMOUNTS_DEGREE " lugar.", "ficou pelo menos terceiro lugar"},
+      {"Ao menos 2" PTBR_AMOUNTS_DEGREE " colocado.", "ao menos segundo colocado"},
+      {"Os fen\xf4menos 3" PTBR_AMOUNTS_DEGREE " lugar.", "os fen\xf4menos terceiro lugar"},
+      {"Fez pelo -3" PTBR_AMOUNTS_DEGREE " ontem.", "fez pelo menos tr\xeas graus ontem"},
+      {"Fez pelo menos 3 graus.", "fez pelo menos tr\xeas graus"},
       {"Subiu 1,5" PTBR_AMOUNTS_DEGREE " ontem.", "subiu um v\xedrgula cinco graus ontem"},
       {"Um \xe2ngulo de 90 " PTBR_AMOUNTS_DEGREE ".", "um \xe2ngulo de noventa graus"},
       {"Subiu 1 " PTBR_AMOUNTS_DEGREE ".", "subiu um grau"},
@@ -678,6 +687,15 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Deve US$ 2 tri.", "deve dois trilh\xf5" "es de d\xf3lares"},
       {"Custa R$ 3 bis.", "custa tr\xeas reais bis"},
       {"De 3-5 anos.", "de tr\xeas a cinco anos"},
+      // A dose's interval: the same number on both sides of the slash
+      // after de; other numbers and a date's second slash keep theirs.
+      {"Tome 1 comp. de 8/8 h.", "tome um comprimido de oito em oito horas"},
+      {"De 12/12h tome.", "de doze em doze horas tome"},
+      {"De 6/8 h.", "de seis barra oito horas"},
+      {"Em 8/8 fui.", "em oito barra oito fui"},
+      // c/, s/ and p/ against a number are their words, as before a blank.
+      {"Apto c/2 quartos e s/2 vagas.", "apartamento com dois quartos e sem duas vagas"},
+      {"Mesa p/4 pessoas c/ vista.", "mesa para quatro pessoas com vista"},
       // A date's year joins its last group with "e" as the number alone
       // does, and only where the number does.
       {"Em 3/1/2027 fui.", "em tr\xeas de um de dois mil e vinte e sete fui"},

@@ -746,6 +746,14 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Junte 1 x\xed" "c. de a\xe7\xfa" "car.", "junte uma x\xed" "cara de a\xe7\xfa" "car"},
       {"Tome 2 cp. ao dia.", "tome dois comprimidos ao dia"},
       {"O cp do texto.", "o c\xea p\xea do texto"},
+      // The spoon after its number and before the de of its kind, the
+      // letter elsewhere; international units after a number only.
+      {"Tome 3 c. de ch\xe1 ao dia.", "tome tr\xeas colheres de ch\xe1 ao dia"},
+      {"Junte 10 c. de sopa de \xf3leo.", "junte dez colheres de sopa de \xf3leo"},
+      {"A letra c. de novo.", "a letra c\xea de novo"},
+      {"Tome 1000 UI de vitamina.", "tome mil unidades internacionais de vitamina"},
+      {"Tome 1 UI ao dia.", "tome uma unidade internacional ao dia"},
+      {"A UI do sistema.", "a u i do sistema"},
       // Before the number it marks, the unit is the milestone's.
       {"Fica na BR-116, km 45.", "fica na b\xea erre cento e dezesseis quil\xf4metro quarenta e cinco"},
   });
