@@ -43,6 +43,23 @@ bool word_before_in(rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Set& 
   return r.in_set(set, u.inp, a, b);
 }
 
+// The two words already built before the position at are of the first and
+// the second set, in the text's order (un cuarto de kg: a fraction's word,
+// then de). The view is word_before_in's.
+template <class U>
+bool words_before_in(rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Set& first,
+                     const rvm::use::Set& second) {
+  const uint32_t word_at = r.context(at, u.word, rvm::leftwards);
+  const uint32_t near = word_at == 0 ? 0 : r.token_before(word_at, u.word);
+  const uint32_t far = near == 0 ? 0 : r.token_before(rvm::tok_left(near), u.word);
+  if (far == 0) return false;
+  const rvm::PtrVar a = r.ptr_local(rvm::tok_left(near)), b = r.ptr_local(rvm::tok_right(near));
+  if (!r.in_set(second, u.inp, a, b)) return false;
+  a.set(r, rvm::tok_left(far));
+  b.set(r, rvm::tok_right(far));
+  return r.in_set(first, u.inp, a, b);
+}
+
 // One of the forms, as a word of its own, past an abbreviation's period
 // and the blanks after it (p. ex., c. de chá): the position after the
 // period, else 0. The view names the input stream inp, the period (Text

@@ -65,6 +65,8 @@ using Text = rvm::use::Text;
   X(Stream, char_count, "char_count")                   \
   X(Dictionary, table, "abbreviations")                 \
   X(Set, one_unit_before, "abbr.one_unit_before")       \
+  X(Set, fraction_words, "abbr.fraction_words")         \
+  X(Set, of, "abbr.of")                                 \
   X(Value, upper, "inp.letcase=upper")                  \
   X(Short, last_token_type, "last_token_type")          \
   X(Short, number_token, "tt_number")                   \
@@ -242,11 +244,13 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     ending = Ending::title;
   if (ending == Ending::title) u.no_sentence_end.set(r, int16_t{1});
   // A unit no number counts is one unit: after an article or "por" (el
-  // kilo, por kilo) and before the number it marks (el min. 85: minuto).
+  // kilo, por kilo), after a fraction's de (un cuarto de kilo, tres cuartos
+  // de litro) and before the number it marks (el min. 85: minuto).
   bool one_unit = false;
   if (counted && u.last_token_type.get(r) != u.number_token.get(r)) {
     const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
     one_unit = ::lang_common::text::word_before_in(r, u, left.get(), u.one_unit_before) ||
+               ::lang_common::text::words_before_in(r, u, left.get(), u.fraction_words, u.of) ||
                r.call(u.before_number, at, number);
   }
   if (counted && !one_unit) r.call(u.plural, left, right);
@@ -371,7 +375,7 @@ bool three_letter_extension(rvm::Rule& r, const ExtensionUses& u, PtrVar left, P
 
 RVM_SHARED_LOCALS(abbreviation, 6);
 RVM_SHARED_LOCALS(three_letter_extension, 2);
-RVM_SHARED_LOCALS(span_abbr, 8);
+RVM_SHARED_LOCALS(span_abbr, 10);
 RVM_SHARED(abbr);
 
 }  // namespace eses61::text

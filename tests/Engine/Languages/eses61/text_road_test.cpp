@@ -149,6 +149,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Espero 2 1/2 horas.", "[espero dos horas y una media]"},
       {"Entre 1/3 y 1/2, a 1/3 b.", "[entre un tercio y un medio a un tercio de be]"},
       {"Mezcla 1/3 de agua.", "[mezcla un tercio de agua]"},
+      // A unit after a fraction's de is one unit, whatever the fraction
+      // counts; it read "un cuarto de kilos".
+      {"Compra 1/4 kg y 3/4 km.", "[compra un cuarto de kilo y tres cuartos de kil\xf3metro]"},
+      {"Dos tercios de kg o 2 kg.", "[dos tercios de kilo o dos kilos]"},
       {"El 1.\xba y la 2.\xaa.", "[el primero y la segunda]"},
       {"Fue 12/10/1492 a las 13:45.",
        "[fue el doce de octubre de mil cuatrocientos noventa y dos a las trece y cuarenta y cinco]"},
