@@ -688,11 +688,12 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Custa R$ 3 bis.", "custa tr\xeas reais bis"},
       {"De 3-5 anos.", "de tr\xeas a cinco anos"},
       // A dose's interval: the same number on both sides of the slash
-      // after de; other numbers and a date's second slash keep theirs.
+      // after de; other numbers (read as a fraction standing alone) and a
+      // date's second slash keep theirs.
       {"Tome 1 comp. de 8/8 h.", "tome um comprimido de oito em oito horas"},
       {"De 12/12h tome.", "de doze em doze horas tome"},
-      {"De 6/8 h.", "de seis barra oito horas"},
-      {"Em 8/8 fui.", "em oito barra oito fui"},
+      {"De 6/8 h.", "de seis oitavos horas"},
+      {"Em 8/8 fui.", "em oito oitavos fui"},
       // c/, s/ and p/ against a number are their words, as before a blank.
       {"Apto c/2 quartos e s/2 vagas.", "apartamento com dois quartos e sem duas vagas"},
       {"Mesa p/4 pessoas c/ vista.", "mesa para quatro pessoas com vista"},
