@@ -411,6 +411,11 @@ TEST_F(SentenceReadings, UnitsOfSpecSheetsAndTechTextAfterANumber) {
       {"La W e la V, Carlo V e il GB.", "la doppia vu e la vu carlo quinto e il gi bi"},
       {"Garanzia di 24 mesi, cod. art. 45.", "garanzia di ventiquattro mesi codice articolo quarantacinque"},
       {"Premi Ctrl+C e poi CTRL+V.", "premi control pi\xc3\xb9 ci e poi control pi\xc3\xb9 vu"},
+      // A range before a unit written short, persons or a sign is read
+      // as one (the hyphen was named, trattino).
+      {"Da 220-240 V, 10-12 kg, 3-5 persone, 10-15% e 20-25 \xc2\xb0" "C.",
+       "da duecentoventi duecentoquaranta volt dieci dodici chilogrammi tre cinque persone dieci quindici per cento e "
+       "venti venticinque gradi celsius"},
       {"Sono 250 cm\xc2\xb3 e 1 cm\xc2\xb3, 2,5 mm\xc2\xb2 e 1 mm\xc2\xb2.",
        "sono duecentocinquanta centimetri cubi e un centimetro cubo due virgola cinque millimetri quadrati e un "
        "millimetro quadrato"},
