@@ -185,6 +185,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, e_educazione, "abbr.educazione")                                                \
   X(Text, e_edificio, "abbr.edificio")                                                    \
   X(Set, subjects, "abbr.ed.subjects")                                                    \
+  ITAL_ABBR_ROW(X, mila)                                                                  \
   ITAL_ABBR_WITH_PERIOD(X)                                                                \
   ITAL_ABBR_AFTER_NUMBER_PAIRED(ITAL_ABBR_PAIRED_ROW, X)                                  \
   ITAL_ABBR_PLAIN(ITAL_ABBR_ROW, X) ITAL_ABBR_MARKED(ITAL_ABBR_ROW, X) ITAL_ABBR_COUNTED(ITAL_ABBR_ROW, X) \
@@ -328,6 +329,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     marked = action == u.a_ed;
     if (action == u.a_ed && before_subject(r, u, end.get())) expansion = &u.e_educazione;
     if (action == u.a_ed && before_building_letter(r, u, end.get())) expansion = &u.e_edificio;
+  }
+  // A salary's thousands after their number (RAL 35k, trentacinque
+  // mila); after one the letter stays, as un mille is no reading.
+  if (action == u.a_mila) {
+    if (u.prev_tok_type.get(r) != u.number.get(r) || r.call(u.singular, actd_beg)) return false;
+    expansion = &u.e_mila;
   }
   if (action == u.a_metro_quadrato)
     expansion = r.call(u.singular, actd_beg) ? &u.e_metro_quadrato : &u.e_metri_quadrati;

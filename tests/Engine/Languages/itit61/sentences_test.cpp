@@ -390,11 +390,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
 
-// Spec sheets, software messages and shop codes: the units of power,
-// tension, frequency, pressure, charge, energy and memory after their
-// number, one word in both numbers (each was spelled, hPa and mAh read
-// as words); alone W and V are letters and GB initials, and Carlo V the
-// numeral. cod. is the code (it was read as a word and cut the sentence),
+// Spec sheets, software messages, job ads and shop codes: the units of
+// power, tension, frequency, pressure, charge, energy and memory after
+// their number, one word in both numbers (each was spelled, hPa and mAh
+// read as words); alone W, V and k are letters and GB initials, and Carlo
+// V the numeral. cod. is the code (it was read as a word and cut the sentence),
 // Ctrl the key; cm³ and mm² are read as m³ and cm² are.
 TEST_F(SentenceReadings, UnitsOfSpecSheetsAndTechTextAfterANumber) {
   const struct {
@@ -408,7 +408,9 @@ TEST_F(SentenceReadings, UnitsOfSpecSheetsAndTechTextAfterANumber) {
       {"Pesa 4,7 GB, poi 512 MB, 2 TB e 64 kB.",
        "pesa quattro virgola sette gigabyte poi cinquecento dodici megabyte due terabyte e sessantaquattro kilobyte"},
       {"Risponde in 250 ms e 1 ms.", "risponde in duecentocinquanta millisecondi e un millisecondo"},
-      {"La W e la V, Carlo V e il GB.", "la doppia vu e la vu carlo quinto e il gi bi"},
+      {"La W e la V, Carlo V, il GB e la k.", "la doppia vu e la vu carlo quinto il gi bi e la cappa"},
+      // A salary's thousands written short (k was its letter's name).
+      {"Offriamo una RAL di 35k, poi 3,5k.", "offriamo una ral di trentacinque mila poi tre virgola cinque mila"},
       {"Garanzia di 24 mesi, cod. art. 45.", "garanzia di ventiquattro mesi codice articolo quarantacinque"},
       {"Premi Ctrl+C e poi CTRL+V.", "premi control pi\xc3\xb9 ci e poi control pi\xc3\xb9 vu"},
       // A range before a unit written short, persons or a sign is read
