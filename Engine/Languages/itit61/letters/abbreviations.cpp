@@ -81,7 +81,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, fuori_testo) R(X, volume) R(X, edizione) R(X, riferimento) R(X, seguenti) R(X, citato) R(X, vedi)         \
   R(X, approssimativamente) R(X, prossimo_venturo) R(X, corrente_mese) R(X, ultimo_scorso)         \
   R(X, nota_del_redattore) R(X, cellulare) R(X, giorni) R(X, pezzi) R(X, cadauno)                             \
-  R(X, provincia) R(X, massimo) R(X, chilowatt) R(X, codice) R(X, control) R(X, lunedi) R(X, martedi) R(X, mercoledi)       \
+  R(X, provincia) R(X, massimo) R(X, chilowatt) R(X, codice) R(X, condominiali) R(X, control) R(X, lunedi) R(X, martedi) R(X, mercoledi)       \
   R(X, quadrimestre) R(X, trimestre) R(X, quanto_basta) R(X, scadenza)                              \
   R(X, giovedi) R(X, venerdi) R(X, sabato) R(X, domenica)
 // Titles and street names: the period after them ends no sentence. The
@@ -109,7 +109,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // (65 W, 1 W, 4,7 GB): alone W and V are letters, GB and MB initials.
 #define ITAL_ABBR_AFTER_NUMBER_SAME(R, X)                                                                  \
   R(X, watt) R(X, volt) R(X, hertz) R(X, chilohertz) R(X, megahertz) R(X, gigahertz) R(X, ettopascal)      \
-  R(X, milliampereora) R(X, chilowattora) R(X, kilobyte) R(X, megabyte) R(X, gigabyte) R(X, terabyte)
+  R(X, milliampereora) R(X, chilowattora) R(X, decibel) R(X, kilobyte) R(X, megabyte) R(X, gigabyte) R(X, terabyte)
 // Read only as written with their period: the minute, which after a
 // number is the minute with or without it ("10 min", "10 min."), else the
 // least ("min. -3 °C", "il min. indispensabile");

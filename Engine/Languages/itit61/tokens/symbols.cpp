@@ -19,8 +19,15 @@ using rvm::PtrVar;
   X(Texts, signs, "hyphen.sign.percent hyphen.sign.degree hyphen.sign.euro") \
   X(Set, one_nouns, "numbers.after_number") \
   X(Short, marked, "hyphen_num_accepted")       \
+  X(Value, letter, "inp.character_type=letter") \
+  X(Rule, end_of_word, "end_of_word")           \
   X(Rule, next_word, "find_next_word")
 RVM_USES(HyphenBetweenNumsUses, HYPHEN_BETWEEN_NUMS_USES);
+
+bool range_word(rvm::Rule& r, const HyphenBetweenNumsUses& u, const PtrVar& beg, const PtrVar& end) {
+  return r.in_set(u.time_words, u.inp, beg, end) || r.in_set(u.one_nouns, u.inp, beg, end) ||
+         r.in_set(u.unit_words, u.inp, beg, end);
+}
 
 // Only the end of the number after the hyphen is read: the word after it.
 bool ital_hyphen_between_nums(rvm::Rule& r, const HyphenBetweenNumsUses& u, PtrVar, PtrVar, PtrVar,
@@ -33,11 +40,15 @@ bool ital_hyphen_between_nums(rvm::Rule& r, const HyphenBetweenNumsUses& u, PtrV
       u.marked.set(r, int16_t{1});
       return true;
     }
+  // Letters joined to the number are its word too (40-45k, 10-12kg).
+  const PtrVar joined_beg = r.ptr_local(number_end.get()), joined_end = r.ptr_local(number_end.get());
+  if (lang_common::text::over_run(r, u, joined_end, u.letter) > 0 && r.call(u.end_of_word, joined_end)) {
+    if (range_word(r, u, joined_beg, joined_end)) u.marked.set(r, int16_t{1});
+    return true;
+  }
   const PtrVar beg = r.ptr_local(), end = r.ptr_local();
   if (!r.call(u.next_word, number_end, beg, end)) return true;
-  if (r.in_set(u.time_words, u.inp, beg, end) || r.in_set(u.one_nouns, u.inp, beg, end) ||
-      r.in_set(u.unit_words, u.inp, beg, end))
-    u.marked.set(r, int16_t{1});
+  if (range_word(r, u, beg, end)) u.marked.set(r, int16_t{1});
   return true;
 }
 
@@ -55,7 +66,7 @@ RVM_USES(HyphenHookUses, HYPHEN_HOOK_USES);
 
 RVM_SHARED_AS(lang_hyphen_between_nums,
               (lang_common::frame::language_hook<HyphenHookUses, PtrVar, PtrVar, PtrVar, PtrVar>));
-RVM_SHARED_LOCALS(ital_hyphen_between_nums, 3);
+RVM_SHARED_LOCALS(ital_hyphen_between_nums, 6);
 RVM_SHARED_AS(slash_before_measure, takes_nothing);
 RVM_SHARED_AS(process_final_parenthetical, takes_nothing);
 

@@ -410,7 +410,14 @@ TEST_F(SentenceReadings, UnitsOfSpecSheetsAndTechTextAfterANumber) {
       {"Risponde in 250 ms e 1 ms.", "risponde in duecentocinquanta millisecondi e un millisecondo"},
       {"La W e la V, Carlo V, il GB e la k.", "la doppia vu e la vu carlo quinto il gi bi e la cappa"},
       // A salary's thousands written short (k was its letter's name).
-      {"Offriamo una RAL di 35k, poi 3,5k.", "offriamo una ral di trentacinque mila poi tre virgola cinque mila"},
+      {"Offriamo una RAL di 35k, poi 3,5k o 40-45k.",
+       "offriamo una ral di trentacinque mila poi tre virgola cinque mila o quaranta quarantacinque mila"},
+      // A flat's costs, the noise, the litre with its capital and the
+      // turns a minute (cond. cut the sentence, dB and L were spelled, min
+      // was the least).
+      {"Spese cond. 150 euro, 42 dB, 1,8 L e la L, 1.400 giri/min.",
+       "spese condominiali centocinquanta euro quarantadue decibel uno virgola otto litri e la elle mille quattrocento "
+       "giri al minuto"},
       {"Garanzia di 24 mesi, cod. art. 45.", "garanzia di ventiquattro mesi codice articolo quarantacinque"},
       {"Premi Ctrl+C e poi CTRL+V.", "premi control pi\xc3\xb9 ci e poi control pi\xc3\xb9 vu"},
       // A range before a unit written short, persons or a sign is read

@@ -488,6 +488,9 @@ TEST_F(ItalianTokens, AHyphenBetweenNumbersBeforeAUnit) {
       {"3-5 persone", {}, 1},
       {"10-15%", {}, 1},
       {"10-15 %", {}, 1},
+      {"40-45k", {}, 1},  // letters joined to the number
+      {"10-12kg", {}, 1},
+      {"3-4case", {}, 0},
       {"3-4 anni", {{"curr_lang", "lang_french"}}, 0},
   };
   for (const auto& c : cases) {
