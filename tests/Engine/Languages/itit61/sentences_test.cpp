@@ -418,6 +418,12 @@ TEST_F(SentenceReadings, UnitsOfSpecSheetsAndTechTextAfterANumber) {
       {"Spese cond. 150 euro, 42 dB, 1,8 L e la L, 1.400 giri/min.",
        "spese condominiali centocinquanta euro quarantadue decibel uno virgola otto litri e la elle mille quattrocento "
        "giri al minuto"},
+      // Rates, charges and pressures after their number, the height above
+      // the sea, and a one-letter century before sec. (it was the article,
+      // and sec. the seconds).
+      {"A 300 Mbps, 2 Ah, 2 atm, 800 m s.l.m., nel I sec. d.C.",
+       "a trecento megabit al secondo due amperora due atmosfere ottocento metri sul livello del mare nel primo secolo "
+       "dopo cristo"},
       {"Garanzia di 24 mesi, cod. art. 45.", "garanzia di ventiquattro mesi codice articolo quarantacinque"},
       {"Premi Ctrl+C e poi CTRL+V.", "premi control pi\xc3\xb9 ci e poi control pi\xc3\xb9 vu"},
       // A range before a unit written short, persons or a sign is read
