@@ -390,13 +390,13 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
 
-// Spec sheets, software messages, job ads and shop codes: the units of
+// Product sheets, software messages, job ads and shop codes: the units of
 // power, tension, frequency, pressure, charge, energy and memory after
 // their number, one word in both numbers (each was spelled, hPa and mAh
 // read as words); alone W, V and k are letters and GB initials, and Carlo
 // V the numeral. cod. is the code (it was read as a word and cut the sentence),
 // Ctrl the key; cm³ and mm² are read as m³ and cm² are.
-TEST_F(SentenceReadings, UnitsOfSpecSheetsAndTechTextAfterANumber) {
+TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
   const struct {
     const char* text;
     const char* sentences;
