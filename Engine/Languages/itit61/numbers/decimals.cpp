@@ -22,6 +22,7 @@ using namespace ::lang_common::text::numbers;
   X(Text, point, "numbers.decimal_separator")             \
   X(Text, point_word, "decimals.point_word")              \
   X(Text, integer_end, "decimals.integer_end")            \
+  X(Short, num_digits, "num_digits")                      \
   X(Rule, char_name, "ital_char_name")                    \
   X(Rule, single_chars, "single_chars")                   \
   X(Rule, hundreds, "convert_ital_hundreds")              \
@@ -41,7 +42,14 @@ bool add_ital_point_digits(rvm::Rule& r, const PointDigitsUses& u, PtrVar start,
   end.set(r, digits_end);
   if (!spells_before(r, u.inp, start.get(), u.integer_end)) r.insert(u.point_word, start, decimals);
   if (count == 1) {
+    // The digit count still held is the integer's: after a one-digit
+    // integer the reader of one took a lone decimal one for the one that
+    // agrees with the noun after it (tre virgola una volte, sei virgola
+    // un pollici). A decimal is the digit itself, as after zero or ten.
+    const int16_t integer_digits = u.num_digits.get(r);
+    u.num_digits.set(r, int16_t{0});
     r.call(u.char_name, decimals, end);
+    u.num_digits.set(r, integer_digits);
     return true;
   }
   const PtrVar pair_start = r.ptr_local(decimals.get()), pair_end = r.ptr_local();

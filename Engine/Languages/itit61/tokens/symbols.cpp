@@ -1,8 +1,9 @@
 // The small rules of the Italian symbol readers: a hyphen between two
-// numbers before a word of time or a noun its number agrees with is
-// marked for the hyphen's reader ("3-4 anni"), and the two readers Italian has nothing to give
+// numbers before a word of time, a noun its number agrees with or a unit
+// written short is marked for the hyphen's reader ("3-4 anni"), and the two readers Italian has nothing to give
 // (a unit after a slash, a bracketed ending after a word) take nothing.
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/itit61/tokens/tokens.h"
 
 namespace itit61::tokens {
@@ -13,18 +14,41 @@ using rvm::PtrVar;
 #define HYPHEN_BETWEEN_NUMS_USES(X)             \
   X(Stream, inp, "inp")                         \
   X(Set, time_words, "hyphen.time_words")       \
+  X(Set, unit_words, "hyphen.unit_words")       \
+  X(Text, sign_blank, "hyphen.sign_blank")      \
+  X(Texts, signs, "hyphen.sign.percent hyphen.sign.degree hyphen.sign.euro") \
   X(Set, one_nouns, "numbers.after_number") \
   X(Short, marked, "hyphen_num_accepted")       \
+  X(Value, letter, "inp.character_type=letter") \
+  X(Rule, end_of_word, "end_of_word")           \
   X(Rule, next_word, "find_next_word")
 RVM_USES(HyphenBetweenNumsUses, HYPHEN_BETWEEN_NUMS_USES);
+
+bool range_word(rvm::Rule& r, const HyphenBetweenNumsUses& u, const PtrVar& beg, const PtrVar& end) {
+  return r.in_set(u.time_words, u.inp, beg, end) || r.in_set(u.one_nouns, u.inp, beg, end) ||
+         r.in_set(u.unit_words, u.inp, beg, end);
+}
 
 // Only the end of the number after the hyphen is read: the word after it.
 bool ital_hyphen_between_nums(rvm::Rule& r, const HyphenBetweenNumsUses& u, PtrVar, PtrVar, PtrVar,
                               PtrVar number_end) {
+  const PtrVar sign_at = r.ptr_local(number_end.get());
+  lang_common::text::pass_all(r, u.sign_blank, sign_at);
+  const uint32_t sign = sign_at.get() == 0 ? 0 : r.next_token(sign_at.get(), u.inp);
+  for (const rvm::use::Text& s : u.signs.member)
+    if (sign != 0 && r.token_named(sign, s)) {
+      u.marked.set(r, int16_t{1});
+      return true;
+    }
+  // Letters joined to the number are its word too (40-45k, 10-12kg).
+  const PtrVar joined_beg = r.ptr_local(number_end.get()), joined_end = r.ptr_local(number_end.get());
+  if (lang_common::text::over_run(r, u, joined_end, u.letter) > 0 && r.call(u.end_of_word, joined_end)) {
+    if (range_word(r, u, joined_beg, joined_end)) u.marked.set(r, int16_t{1});
+    return true;
+  }
   const PtrVar beg = r.ptr_local(), end = r.ptr_local();
   if (!r.call(u.next_word, number_end, beg, end)) return true;
-  if (r.in_set(u.time_words, u.inp, beg, end) || r.in_set(u.one_nouns, u.inp, beg, end))
-    u.marked.set(r, int16_t{1});
+  if (range_word(r, u, beg, end)) u.marked.set(r, int16_t{1});
   return true;
 }
 
@@ -42,7 +66,7 @@ RVM_USES(HyphenHookUses, HYPHEN_HOOK_USES);
 
 RVM_SHARED_AS(lang_hyphen_between_nums,
               (lang_common::frame::language_hook<HyphenHookUses, PtrVar, PtrVar, PtrVar, PtrVar>));
-RVM_SHARED_LOCALS(ital_hyphen_between_nums, 2);
+RVM_SHARED_LOCALS(ital_hyphen_between_nums, 6);
 RVM_SHARED_AS(slash_before_measure, takes_nothing);
 RVM_SHARED_AS(process_final_parenthetical, takes_nothing);
 

@@ -91,6 +91,9 @@ TEST_F(ItalianLetters, TheAcronymTestSpellsWhatNoItalianWordCouldBe) {
       {"nato", false}, {"cgil", true},   {"fiat", false},   {"istat", false},  // the pair; read
       {"tv", true},    {"ue", true},     {"aia", true},     {"xy", true},      // no vowel (y is none), vowels only
       {"inps", false}, {"asl", true},    {"oms", true},                        // the sets
+      {"az", true},    {"it", true},     {"cet", true},    {"il", false},     // codes no word is; IL stays one
+      {"un", false},   {"ed", false},    {"al", false},    {"ai", false},     // AI, IO: words of vowels alone
+      {"io", false},
       {"dna", true},   {"fbi", true},                                          // an onset no word has
       {"abc", true},   {"atm", true},    {"arts", true},                       // an end no word has
       {"onu", false},  {"cisl", false},  {"enel", false},                      // a vowel and a legal end
@@ -417,6 +420,8 @@ TEST_F(ItalianLetters, WrittenLettersReadAsTheUserHearsThem) {
       {"GHETTO, GHIRO E PSICHE.", "ghetto ghiro e psiche"},     // the pairs of onsets begin a word
       {"YOGA E WHISKY.", "yoga e whisky"},
       {"Il PD e il PSE.", "il pi di e il pi esse e"},
+      {"IL VOLO AZ 610, POI AI MONTI, IO E TE.", "il volo a zeta seicento dieci poi ai monti io e te"},
+      {"Lo stadio dell'AC Milan, il settore IT, il treno IC.", "lo stadio dell'a ci milan il settore i ti il treno i ci"},
       // The loans' word ends: read in capitals; lm is no Italian end.
       {"FLASH, JAZZ, SPORT E BAR.", "flash jazz sport e bar"},
       {"IL FILM.", "il effe i elle emme"},

@@ -73,8 +73,11 @@ TEST_F(SentenceReadings, NumberWordsAgreeWithTheNounAfterThem) {
       {"Dura 0,5 h e 1,5 h.", "dura zero virgola cinque ore e uno virgola cinque ore"},
       {"Misura 0,5 m.", "misura zero virgola cinque metri"},
       // A number whose last decimal is one counts many (due virgola un
-      // chilogrammo was read).
-      {"Pesa 2,1 kg o 0,01 kg.", "pesa due virgola un chilogrammi o zero virgola zero uno chilogrammi"},
+      // chilogrammo was read), and that one is the digit, whatever the
+      // integer's digits or the noun's gender (it was un after a one-digit
+      // integer, and una before a feminine noun).
+      {"Pesa 2,1 kg o 0,01 kg.", "pesa due virgola uno chilogrammi o zero virgola zero uno chilogrammi"},
+      {"Da 6,1 pollici, 3,1 volte, 10,1 anni.", "da sei virgola uno pollici tre virgola uno volte dieci virgola uno anni"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
@@ -391,6 +394,54 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Dosi per 4 pers. o per 1 pers. e l'ora di ed. fisica.",
        "dosi per quattro persone o per una persona e lora di educazione fisica"},
       {"Vedi art. 5, c. 3 ed esco, poi 3 min di c.", "vedi articolo cinque comma tre ed esco poi tre minuti di ci"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
+}
+
+// Product sheets, software messages, job ads and shop codes: the units of
+// power, tension, frequency, pressure, charge, energy and memory after
+// their number, one word in both numbers (each was spelled, hPa and mAh
+// read as words); alone W, V and k are letters and GB initials, and Carlo
+// V the numeral. cod. is the code (it was read as a word and cut the sentence),
+// Ctrl the key; cm³ and mm² are read as m³ and cm² are.
+TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
+  const struct {
+    const char* text;
+    const char* sentences;
+  } cases[] = {
+      {"Potenza 65 W e 1 W, tensione 3 V.", "potenza sessantacinque watt e un watt tensione tre volt"},
+      {"A 3,2 GHz, 50 Hz, 1013 hPa, 5000 mAh e 3 kWh.",
+       "a tre virgola due gigahertz cinquanta hertz mille tredici ettopascal cinquemila milliampereora e tre "
+       "chilowattora"},
+      {"Pesa 4,7 GB, poi 512 MB, 2 TB e 64 kB.",
+       "pesa quattro virgola sette gigabyte poi cinquecento dodici megabyte due terabyte e sessantaquattro kilobyte"},
+      {"Risponde in 250 ms e 1 ms.", "risponde in duecentocinquanta millisecondi e un millisecondo"},
+      {"La W e la V, Carlo V, il GB e la k.", "la doppia vu e la vu carlo quinto il gi bi e la cappa"},
+      // A salary's thousands written short (k was its letter's name).
+      {"Offriamo una RAL di 35k, poi 3,5k o 40-45k.",
+       "offriamo una ral di trentacinque mila poi tre virgola cinque mila o quaranta quarantacinque mila"},
+      // A flat's costs, the noise, the litre with its capital and the
+      // turns a minute (cond. cut the sentence, dB and L were spelled, min
+      // was the least).
+      {"Spese cond. 150 euro, 42 dB, 1,8 L e la L, 1.400 giri/min.",
+       "spese condominiali centocinquanta euro quarantadue decibel uno virgola otto litri e la elle mille quattrocento "
+       "giri al minuto"},
+      // Rates, charges and pressures after their number, the height above
+      // the sea, and a one-letter century before sec. (it was the article,
+      // and sec. the seconds).
+      {"A 300 Mbps, 2 Ah, 2 atm, 800 m s.l.m., nel I sec. d.C.",
+       "a trecento megabit al secondo due amperora due atmosfere ottocento metri sul livello del mare nel primo secolo "
+       "dopo cristo"},
+      {"Garanzia di 24 mesi, cod. art. 45.", "garanzia di ventiquattro mesi codice articolo quarantacinque"},
+      {"Premi Ctrl+C e poi CTRL+V.", "premi control pi\xc3\xb9 ci e poi control pi\xc3\xb9 vu"},
+      // A range before a unit written short, persons or a sign is read
+      // as one (the hyphen was named, trattino).
+      {"Da 220-240 V, 10-12 kg, 3-5 persone, 10-15% e 20-25 \xc2\xb0" "C.",
+       "da duecentoventi duecentoquaranta volt dieci dodici chilogrammi tre cinque persone dieci quindici per cento e "
+       "venti venticinque gradi celsius"},
+      {"Sono 250 cm\xc2\xb3 e 1 cm\xc2\xb3, 2,5 mm\xc2\xb2 e 1 mm\xc2\xb2.",
+       "sono duecentocinquanta centimetri cubi e un centimetro cubo due virgola cinque millimetri quadrati e un "
+       "millimetro quadrato"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -467,8 +468,8 @@ TEST_F(ItalianTokens, EveryOtherSignIsTakenByTheLastReader) {
   }
 }
 
-// A hyphen between two numbers before a word of time or a noun the number
-// agrees with is marked
+// A hyphen between two numbers before a word of time, a noun the number
+// agrees with, a unit written short, persons or a percent sign is marked
 // for the hyphen's reader; before any other word, or outside Italian, it is
 // not. Italian reads no unit after a slash and no bracketed ending.
 TEST_F(ItalianTokens, AHyphenBetweenNumbersBeforeAUnit) {
@@ -482,13 +483,22 @@ TEST_F(ItalianTokens, AHyphenBetweenNumbersBeforeAUnit) {
       {"1-2 metri", {}, 1},
       {"3-4 case", {}, 0},
       {"3-4", {}, 0},
+      {"10-12 kg", {}, 1},
+      {"220-240 V", {}, 1},
+      {"3-5 persone", {}, 1},
+      {"10-15%", {}, 1},
+      {"10-15 %", {}, 1},
+      {"40-45k", {}, 1},  // letters joined to the number
+      {"10-12kg", {}, 1},
+      {"3-4case", {}, 0},
       {"3-4 anni", {{"curr_lang", "lang_french"}}, 0},
   };
   for (const auto& c : cases) {
     lay(c.text, true);
     set(c.state);
-    const int n = static_cast<int>(std::string(c.text).find(' ') == std::string::npos ? std::string(c.text).size()
-                                                                                        : std::string(c.text).find(' '));
+    // The number after the hyphen ends at the first character that is
+    // neither a digit nor the hyphen.
+    const int n = static_cast<int>(std::min(std::string(c.text).find_first_not_of("0123456789-"), std::strlen(c.text)));
     EXPECT_EQ(run_quietly("lang_hyphen_between_nums", ptr_cell(0, after(0)), ptr_cell(1, after(1)),
                           ptr_cell(2, after(2)), ptr_cell(3, after(n))),
               0)
