@@ -80,8 +80,10 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, sezione) R(X, circa) R(X, corrente_anno) R(X, figura) R(X, tabella) R(X, nota_bene) R(X, pagina)      \
   R(X, fuori_testo) R(X, volume) R(X, edizione) R(X, riferimento) R(X, seguenti) R(X, citato) R(X, vedi)         \
   R(X, approssimativamente) R(X, prossimo_venturo) R(X, corrente_mese) R(X, ultimo_scorso)         \
-  R(X, nota_del_redattore) R(X, sul_livello_del_mare) R(X, cellulare) R(X, giorni) R(X, pezzi) R(X, cadauno)                             \
-  R(X, provincia) R(X, massimo) R(X, chilowatt) R(X, codice) R(X, condominiali) R(X, control) R(X, lunedi) R(X, martedi) R(X, mercoledi)       \
+  R(X, nota_del_redattore) R(X, sul_livello_del_mare) R(X, cellulare) R(X, giorni) R(X, pezzi)                \
+  R(X, cadauno)                                                                                               \
+  R(X, provincia) R(X, massimo) R(X, chilowatt) R(X, codice) R(X, condominiali) R(X, control) R(X, lunedi)    \
+  R(X, martedi) R(X, mercoledi)                                                                               \
   R(X, quadrimestre) R(X, trimestre) R(X, quanto_basta) R(X, scadenza)                              \
   R(X, giovedi) R(X, venerdi) R(X, sabato) R(X, domenica)
 // Titles and street names: the period after them ends no sentence. The
@@ -129,7 +131,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // "1 USD") and a score's points ("45 pt", spelled before). Alone h, t and
 // q are letters.
 #define ITAL_ABBR_AFTER_NUMBER_PAIRED(R, X) \
-  R(X, ora) R(X, tonnellata) R(X, quintale) R(X, milione) R(X, euro) R(X, dollaro) R(X, punto) R(X, persona) R(X, compressa) \
+  R(X, ora) R(X, tonnellata) R(X, quintale) R(X, milione) R(X, euro) R(X, dollaro) R(X, punto)                \
+  R(X, persona) R(X, compressa)                                                                               \
   R(X, atmosfera)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
 // Only before a number ("n. 5", "p. 12").
@@ -194,7 +197,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   ITAL_ABBR_WITH_PERIOD(X)                                                                \
   ITAL_ABBR_AFTER_NUMBER_PAIRED(ITAL_ABBR_PAIRED_ROW, X)                                  \
   ITAL_ABBR_PLAIN(ITAL_ABBR_ROW, X) ITAL_ABBR_MARKED(ITAL_ABBR_ROW, X) ITAL_ABBR_COUNTED(ITAL_ABBR_ROW, X) \
-  ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_MONTHS(ITAL_ABBR_ROW, X) ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_ROW, X) \
+  ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_MONTHS(ITAL_ABBR_ROW, X)                                \
+  ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_ROW, X)                                                                    \
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_ROW, X)
 RVM_USES(ItalAbbrUses, ITAL_ABBR_USES);
 
