@@ -190,5 +190,30 @@ TEST(GermanLexiconReference, ACapitalFirstLetterFindsTheLowerCaseRow) {
   EXPECT_EQ(which, german_lexicon::source::reference);
 }
 
+// Common words of running German, as the text path asks for them (no
+// table, a sentence's first word with its capital): each gets its reading,
+// whichever source gives it.
+TEST(GermanLexiconReference, CommonWordsAreRead) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Es", "`[.1Es]"},
+      {"es", "`[.1Es]"},
+      {"ist", "`[.1Ist]"},
+      {"Ist", "`[.1Ist]"},
+      {"Morgen", "`[.1mOr.0g@n]"},
+      {"der", "`[.1der]"},
+      {"Der", "`[.1der]"},
+      {"die", "`[.1di]"},
+      {"und", "`[.1Unt]"},
+      {"nicht", "`[.1nIXt]"},
+      {"haben", "`[.1ha.0b@n]"},
+      {"Stra\xdf" "e", "`[.1Stra.0s@]"},
+      {"sch\xf6n", "`[.1S'oe'n]"},
+      {"M\xe4" "dchen", "`[.1m'E:'t.0X@n]"},
+      {"mit", "`[.1mIt]"},
+      {"machen", "`[.1mA.0x@n]"},
+  };
+  for (const auto& [word, reading] : cases) EXPECT_EQ(read(nullptr, word), std::make_pair(1, std::string(reading))) << word;
+}
+
 }  // namespace
 }  // namespace german_lexicon_test
