@@ -121,6 +121,22 @@ bool planned_stem(const char* word, std::size_t stem) {
   return vowel_groups(word, stem) >= 2 && (kavro_german_morphology_constituent_class(word, stem) & 6) != 0;
 }
 
+// The reference lexicon's row of the word as written, else, for a word
+// with a capital first letter, the row of its lower-case form: the first
+// word of a sentence ("Und", "Es") and a noun written like a listed adverb
+// ("Morgen") read as the lexicon lists them. A row of its own for the
+// capital form ("Haus", "Tag") still comes first.
+const rvm_dict_entry* reference_row(const char* word, std::size_t length) {
+  const kavro_override_table& table = *pv::text::reference_view();
+  if (const rvm_dict_entry* row = pv::text::override_search(table, word, length)) return row;
+  const auto first = static_cast<unsigned char>(word[0]);
+  if (fold(first) == first || length > 127) return nullptr;
+  char key[128];
+  std::memcpy(key, word, length);
+  key[0] = static_cast<char>(fold(first));
+  return pv::text::override_search(table, key, length);
+}
+
 bool ends_with(const char* word, std::size_t length, const char* ending) {
   const std::size_t n = std::strlen(ending);
   return length >= n && std::memcmp(word + length - n, ending, n) == 0;
@@ -174,8 +190,7 @@ int read_word(const kavro_override_table* table, const char* word, std::size_t l
   // The reference lexicon by its own rows alone: a resolver not asked for
   // the caller's missing table is not asked here either.
   *which = source::reference;
-  if (const rvm_dict_entry* row = pv::text::override_search(*pv::text::reference_view(), word, length))
-    return copy_pronunciation(row, out, out_size, out_length);
+  if (const rvm_dict_entry* row = reference_row(word, length)) return copy_pronunciation(row, out, out_size, out_length);
   *which = source::morphology;
   if (const int r = kavro_german_morphology_word(table, word, length, out, out_size, out_length); r != 0)
     return checked(r, out, out_length);

@@ -150,5 +150,70 @@ TEST(GermanLexiconOverrides, CopyPronunciation) {
   EXPECT_EQ(german_lexicon::copy_pronunciation(nullptr, out, sizeof out, &n), -1);
 }
 
+// A capital first letter (the first word of a sentence, a noun spelled
+// like a listed adverb) finds the reference lexicon's lower-case row; a
+// capital row of its own comes first, and a lower-case word never takes a
+// capital row.
+TEST(GermanLexiconReference, ACapitalFirstLetterFindsTheLowerCaseRow) {
+  struct Case {
+    const char* word;
+    german_lexicon::source source;
+    const char* reading;  // null: no reading from the reference lexicon
+  };
+  const Case cases[] = {
+      {"Morgen", german_lexicon::source::reference, "`[.1mOr.0g@n]"},
+      {"Und", german_lexicon::source::reference, "`[.1Unt]"},
+      {"Tag", german_lexicon::source::reference, "`[.1tak]"},
+      {"Haus", german_lexicon::source::reference, "`[.1h'aw's]"},
+      {"haus", german_lexicon::source::letter_rules, "`[.1h'aw's]"},
+      {"aal", german_lexicon::source::letter_rules, nullptr},
+  };
+  for (const Case& c : cases) {
+    char out[64];
+    std::size_t n = 0;
+    german_lexicon::source which{};
+    const int r = german_lexicon::read_word(nullptr, c.word, std::strlen(c.word), out, sizeof out, &n, &which);
+    EXPECT_EQ(which, c.source) << c.word;
+    if (c.reading != nullptr) {
+      EXPECT_EQ(r, 1) << c.word;
+      EXPECT_EQ(std::string(out, r == 1 ? n : 0), c.reading) << c.word;
+    }
+  }
+  // The caller's table stays exact: its lower-case row is not the capital
+  // word's.
+  const rvm_dict_entry rows[] = {row("morgen", "`[.1mOr.0g@n]")};
+  const kavro_override_table table{rows, 1};
+  german_lexicon::source which{};
+  char out[64];
+  std::size_t n = 0;
+  german_lexicon::read_word(&table, "Morgen", 6, out, sizeof out, &n, &which);
+  EXPECT_EQ(which, german_lexicon::source::reference);
+}
+
+// Common words of running German, as the text path asks for them (no
+// table, a sentence's first word with its capital): each gets its reading,
+// whichever source gives it.
+TEST(GermanLexiconReference, CommonWordsAreRead) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Es", "`[.1Es]"},
+      {"es", "`[.1Es]"},
+      {"ist", "`[.1Ist]"},
+      {"Ist", "`[.1Ist]"},
+      {"Morgen", "`[.1mOr.0g@n]"},
+      {"der", "`[.1der]"},
+      {"Der", "`[.1der]"},
+      {"die", "`[.1di]"},
+      {"und", "`[.1Unt]"},
+      {"nicht", "`[.1nIXt]"},
+      {"haben", "`[.1ha.0b@n]"},
+      {"Stra\xdf" "e", "`[.1Stra.0s@]"},
+      {"sch\xf6n", "`[.1S'oe'n]"},
+      {"M\xe4" "dchen", "`[.1m'E:'t.0X@n]"},
+      {"mit", "`[.1mIt]"},
+      {"machen", "`[.1mA.0x@n]"},
+  };
+  for (const auto& [word, reading] : cases) EXPECT_EQ(read(nullptr, word), std::make_pair(1, std::string(reading))) << word;
+}
+
 }  // namespace
 }  // namespace german_lexicon_test

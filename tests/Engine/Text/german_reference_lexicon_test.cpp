@@ -25,7 +25,7 @@ std::string text(const rvm_dict_entry& e) { return {e.text, static_cast<std::siz
 TEST(GermanReferenceLexiconTest, RowsAreSortedValidReadings) {
   const kavro_override_table* view = pv::text::reference_view();
   ASSERT_NE(view, nullptr);
-  ASSERT_EQ(view->count, 598u);
+  ASSERT_EQ(view->count, 652u);
   EXPECT_EQ(pv::text::reference_view(), view);  // built once
   for (uint64_t i = 0; i < view->count; ++i) {
     const rvm_dict_entry& e = view->rows[i];

@@ -45,6 +45,14 @@ TEST(GermanTextAnnotation, WordsBecomeBlocksAndPunctuationStays) {
   EXPECT_EQ(n, 0u);
 }
 
+TEST(GermanTextAnnotation, ACommonSentenceReadsWithoutATable) {
+  const Result r = annotate("Guten Morgen! Es ist sch\xc3\xb6n, und der Hund ist nicht da.");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.text,
+            "`[.1gu.0t@n] `[.1mOr.0g@n]! `[.1Es] `[.1Ist] `[.1S'oe'n], `[.1Unt] `[.1der] `[.1hUnt] `[.1Ist] "
+            "`[.1nIXt] `[.1da].");
+}
+
 TEST(GermanTextAnnotation, SizeQueryThenTooSmallThenEnough) {
   const std::string text = "Tat, Kontext.";
   std::size_t n = 0;
