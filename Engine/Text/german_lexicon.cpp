@@ -129,8 +129,9 @@ bool planned_stem(const char* word, std::size_t stem) {
 const rvm_dict_entry* reference_row(const char* word, std::size_t length) {
   const kavro_override_table& table = *pv::text::reference_view();
   if (const rvm_dict_entry* row = pv::text::override_search(table, word, length)) return row;
+  if (length == 0 || length > 127) return nullptr;
   const auto first = static_cast<unsigned char>(word[0]);
-  if (fold(first) == first || length > 127) return nullptr;
+  if (fold(first) == first) return nullptr;
   char key[128];
   std::memcpy(key, word, length);
   key[0] = static_cast<char>(fold(first));
