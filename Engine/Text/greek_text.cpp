@@ -1629,8 +1629,11 @@ class Front {
     const std::size_t blank_before = pos > 0 ? pos - before_start(pos) : 0;
     const bool later_group = !points && blank_before > 0 && group_blank(pos - blank_before) == blank_before &&
                              ascii_digit(before(pos - blank_before));
+    // Digits glued to a letter before them are a code's (a flight A3 651,
+    // a gate B12 400): the number after the blank is one of its own.
+    const bool coded = !points && (ascii_letter(before(pos)) || is_greek(before(pos)));
     if (count <= 3 && separator(run_end) != 0 && byte(pos) != '0' && before(pos) != '.' && before(pos) != ',' &&
-        !later_group) {
+        !later_group && !coded) {
       std::size_t at_group = run_end;
       uint64_t whole = value;
       for (std::size_t w = separator(at_group); w != 0 && digit_at(at_group + w) && digit_at(at_group + w + 1) &&
