@@ -481,6 +481,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        {"get_case", "tok_dict", "has_case_ending"}},
       {"Ajoin 50 km/h:ssa.", "ajoin viidessä kymmenessä kilometrissä tunnissa",
        {"get_case", "tok_dict", "has_case_ending"}},
+      // An area or a volume is one measure word (m\xb2 was read äm
+      // yläindeksi kaksi).
+      {"Kaksio 54 m\xb2, 1 m\xb2 ja 3 m\xb3.",
+       "kaksio viisikymmentäneljä neliömetriä yksi neliömetri ja kolme kuutiometriä", {"get_case", "tok_dict"}},
+      {"Ala 338 000 km\xb2.", "ala kolmesataakolmekymmentäkahdeksan tuhatta neliökilometriä", {"get_case", "tok_dict"}},
       // The token read again ends where its ending did: the tokens after
       // it are still looked up (n:o was read än oo).
       {"5 km/h:n nopeus, n:o 5.", "viiden kilometrin tunnissa nopeus numero viisi",
