@@ -485,6 +485,14 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // yläindeksi kaksi).
       {"Kaksio 54 m\xb2, 1 m\xb2 ja 3 m\xb3.",
        "kaksio viisikymmentäneljä neliömetriä yksi neliömetri ja kolme kuutiometriä", {"get_case", "tok_dict"}},
+      // A spec sheet's units after a number (spelled before: vee, gee tee,
+      // mah); alone their capitals stay letters, a name's initials too.
+      {"Jännite 230 V, 1 W ja 4,7 Gt.",
+       "jännite kaksisataakolmekymmentä volttia yksi watti ja neljä pilkku seitsemän gigatavua", {"get_case", "fin_abbr"}},
+      {"Akku 5000 mAh, 3,2 GHz:n suoritin.",
+       "akku viisituhatta milliampeerituntia kolmen pilkku kahden gigahertsin suoritin",
+       {"get_case", "fin_abbr", "has_case_ending"}},
+      {"Kaarle V. ja W. Virtanen.", "kaarle vee ja kaksoisvee virtanen", {"fin_abbr"}},
       {"Ala 338 000 km\xb2.", "ala kolmesataakolmekymmentäkahdeksan tuhatta neliökilometriä", {"get_case", "tok_dict"}},
       // The token read again ends where its ending did: the tokens after
       // it are still looked up (n:o was read än oo).
