@@ -1459,6 +1459,8 @@ class Front {
     if (row == nullptr) return 0;
     const std::size_t after = pos + (*row)[0].size();
     if (say((*row)[1], after) < 0 || !form_period(*row, after)) return -1;
+    for (const std::vector<std::string>& day : reading_rows("weekday"))
+      if (!day.empty() && day[0] == (*row)[1]) weekday_end_ = after;
     end = after;
     return 1;
   }
@@ -1559,7 +1561,31 @@ class Front {
     while (pos < n_ && (byte(pos) == ' ' || byte(pos) == '\t')) ++pos;
     std::size_t digits = 0;
     while (pos < n_ && digits < 3 && ascii_digit(byte(pos))) ++pos, ++digits;
-    return digits >= 1 && digits <= 2 && month_follows(pos);
+    return digits >= 1 && digits <= 2 && (month_follows(pos) || day_month_at(pos - digits) != 0);
+  }
+
+  // A day and month written with a slash from pos (15/3, 15/03/2027): the
+  // end of the month's digits; 0 for anything else.
+  std::size_t day_month_at(std::size_t pos) const {
+    const auto number_at = [this](std::size_t& i, uint64_t& v) {
+      const std::size_t from = i;
+      for (v = 0; i < n_ && i < from + 3 && ascii_digit(byte(i)); ++i) v = v * 10 + (byte(i) - '0');
+      return i > from && i - from <= 2 && !(i < n_ && ascii_digit(byte(i)));
+    };
+    std::size_t i = pos;
+    uint64_t day = 0, month = 0;
+    if (!number_at(i, day) || i >= n_ || byte(i) != '/') return 0;
+    ++i;
+    if (!number_at(i, month)) return 0;
+    return day >= 1 && day <= 31 && month >= 1 && month <= 12 ? i : 0;
+  }
+
+  // Only blanks stand between the last weekday read out and pos.
+  bool after_weekday(std::size_t pos) const {
+    if (weekday_end_ == std::string_view::npos || weekday_end_ > pos) return false;
+    for (std::size_t i = weekday_end_; i < pos; ++i)
+      if (!blank_at(i)) return false;
+    return true;
   }
 
   // Past blanks from pos, a clock time: one or two digits, a colon and two
@@ -1615,6 +1641,14 @@ class Front {
           end = i;
           return say(words, end);
         }
+      }
+      // After a weekday a day and month need no year (Κυρ. 17/3).
+      if (const std::size_t month_end = sign == '/' ? day_month_at(pos) : 0;
+          month_end != 0 && byte(month_end) != '/' && after_weekday(pos) && reading_rows("month").size() == 12) {
+        std::string words = day_words(value);
+        join(words, reading_rows("month")[month - 1][0]);
+        end = month_end;
+        return say(words, end);
       }
     }
     // Thousands after points, or after single blanks as Greek and SI
@@ -2156,6 +2190,9 @@ class Front {
   Output out_;
   int spell_ = 0;
   bool neighbour_ = false;
+  // Where the last weekday read out ended (Παρ. 15/3: a day and month
+  // after it are a date without its year); npos before any.
+  std::size_t weekday_end_ = std::string_view::npos;
 };
 
 }  // namespace

@@ -169,6 +169,7 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Αρχείο 4,7 GB, 512 MB, 3,2 GHz και 5000 mAh.",
        "Αρχείο τέσσερα κόμμα επτά γκιγκαμπάιτ, πεντακόσια δώδεκα μεγκαμπάιτ, τρία κόμμα δύο γιγαχέρτζ και "
        "πέντε χιλιάδες μιλιαμπερώρια."},
+      {"Καίει 1 kWh, 3 kWh και 0,8 kWh.", "Καίει μία κιλοβατώρα, τρεις κιλοβατώρες και μηδέν κόμμα οκτώ κιλοβατώρες."},
       {"Τρέχει 8 m/s για 10 s και 1 s.",
        "Τρέχει οκτώ μέτρα ανά δευτερόλεπτο για δέκα δευτερόλεπτα και ένα δευτερόλεπτο."},
       {"Μέγ. 12 °C, ελάχ. -2 °C.", "Μέγιστη δώδεκα βαθμούς Κελσίου, ελάχιστη μείον δύο βαθμούς Κελσίου."},
@@ -210,6 +211,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // paragraph's capital elsewhere is left as it was.
       {"Παρ. 8 Ιαν. και Παρ. 8 Ιανουαρίου.", "Παρασκευή οκτώ Ιανουαρίου και Παρασκευή οκτώ Ιανουαρίου."},
       {"Έως την Παρ. 12:00 στο άρθρο 5.", "Έως την Παρασκευή δώδεκα στο άρθρο πέντε."},
+      // A day and month with a slash after a weekday are a date without
+      // its year (Παρ. was spelled and ended the sentence, the date said
+      // its slash); alone the slash stays.
+      {"Φεύγει Παρ. 15/3 και Κυρ. 17/03, όχι 15/3.",
+       "Φεύγει Παρασκευή δεκαπέντε Μαρτίου και Κυριακή δεκαεπτά Μαρτίου, όχι δεκαπέντε κάθετος τρία."},
       // A numeral letter with its apostrophe after an article is its
       // ordinal in the article's ending (the letter was said with the next
       // word, as an elided word's is); σ' stays elided.
