@@ -1867,7 +1867,8 @@ class Front {
       if (kLetters[k] != 0 && kLetters[k] == base) value = k + 1;
     if (value == 0) return 0;
     const uint32_t mark = at(end, n);
-    if (n <= 0 || !(mark == '\'' || mark == 0x2019 || mark == 0x02B9 || mark == 0x0374)) return 0;
+    // The keraia as keyboards give it too: the tonos standing alone (Β΄).
+    if (n <= 0 || !(mark == '\'' || mark == 0x2019 || mark == 0x02B9 || mark == 0x0374 || mark == 0x0384)) return 0;
     std::size_t next = end + static_cast<std::size_t>(n);
     if (byte(next) != ' ' && byte(next) != '\t') return 0;
     while (byte(next) == ' ' || byte(next) == '\t') ++next;
@@ -1880,6 +1881,26 @@ class Front {
         if (words.empty()) return 0;
         after = end + static_cast<std::size_t>(at(end, n) != 0 ? n : 0);
         return say(words, after);
+      }
+    }
+    // After a ruler's name (Φίλιππος Β΄, Όθων Α΄, του Φιλίππου Β΄) the
+    // letter is the ordinal in the name's case, which its ending tells
+    // (numeral_name rows); a name whose ending does not tell keeps the
+    // letter's name.
+    if (const std::string_view ruler = previous_token(pos);
+        !ruler.empty() && starts_capital_word(static_cast<std::size_t>(ruler.data() - t_))) {
+      const std::string word = folded(ruler);
+      for (const std::vector<std::string>& row : reading_rows("numeral_name")) {
+        const std::string tail = row.empty() ? std::string() : folded(row[0]);
+        if (row.size() < 2 || word.size() <= tail.size() || word.compare(word.size() - tail.size(), tail.size(), tail) != 0)
+          continue;
+        for (const std::vector<std::string>& ending : reading_rows("ordinal_ending")) {
+          if (ending.size() < 2 || ending[0] != row[1]) continue;
+          const std::string words = ordinal_words(value, ending[0], ending[1]);
+          if (words.empty()) return 0;
+          after = end + static_cast<std::size_t>(at(end, n) != 0 ? n : 0);
+          return say(words, after);
+        }
       }
     }
     const char* name = character_name(cp);

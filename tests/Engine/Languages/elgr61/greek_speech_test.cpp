@@ -223,6 +223,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Του δεύτερου τριμήνου, της τρίτης Λυκείου, στην πρώτη τάξη, ο δεύτερος Πόλεμος και σ' αγαπώ."},
       // Without an article, by the letter's name.
       {"Β' τρίμηνο και Α' Γυμνασίου.", "βήτα τρίμηνο και άλφα Γυμνασίου."},
+      // After a ruler's name, the ordinal in the case its ending tells (the
+      // letter's name was said); the keraia typed as the tonos too. A name
+      // whose ending tells no case keeps the letter's name.
+      {"Ο Φίλιππος Β΄ και ο Όθων Α' ήρθαν επί του Φιλίππου Β΄ πάλι.",
+       "Ο Φίλιππος δεύτερος και ο Όθων πρώτος ήρθαν επί του Φιλίππου δεύτερου πάλι."},
+      {"Η Ελισάβετ Β΄ βασίλευσε.", "Η Ελισάβετ βήτα βασίλευσε."},
       // A reference's law and volume, and the street with its capital (each
       // read as letters, its period ending the sentence).
       {"Του ν. 4412/2016, τόμ. 2, Οδ. Ερμού 5.",
