@@ -493,6 +493,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "akku viisituhatta milliampeerituntia kolmen pilkku kahden gigahertsin suoritin",
        {"get_case", "fin_abbr", "has_case_ending"}},
       {"Kaarle V. ja W. Virtanen.", "kaarle vee ja kaksoisvee virtanen", {"fin_abbr"}},
+      // The highest and lowest lead into their number (Max. was read as a
+      // word and ended the sentence).
+      {"Max. 25 astetta, Min. 3 ja max 10.", "maksimi kaksikymmentäviisi astetta minimi kolme ja maksimi kymmenen",
+       {"get_case", "fin_abbr"}},
       {"Ala 338 000 km\xb2.", "ala kolmesataakolmekymmentäkahdeksan tuhatta neliökilometriä", {"get_case", "tok_dict"}},
       // The token read again ends where its ending did: the tokens after
       // it are still looked up (n:o was read än oo).
