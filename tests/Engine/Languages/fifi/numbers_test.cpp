@@ -553,6 +553,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"klo 9.00-11.30 auki.", "kello yhdeksän viiva yksitoista kolmekymmentä auki",
        {"convert_fin_time", "tok_dict", "get_case"}},
       {"9.15-10.45 auki.", "yhdeksän viisitoista viiva kymmenen neljäkymmentäviisi auki", {"convert_fin_time", "get_case"}},
+      // Midnight's hours are nolla (klo 00.00 said nothing after kello, and
+      // 00.30 only its minutes).
+      {"klo 00.00 ja klo 00.30 auki.", "kello nolla ja kello nolla kolmekymmentä auki",
+       {"convert_fin_time", "tok_dict", "get_case"}},
       // A lone zero before the decimal comma is the whole part, not a code
       // read digit by digit that left the comma behind as a pause (nolla,
       // viisi); three decimals after it are no thousands group (nolla
