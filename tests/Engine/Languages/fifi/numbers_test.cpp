@@ -497,6 +497,7 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // word and ended the sentence).
       {"Max. 25 astetta, Min. 3 ja max 10.", "maksimi kaksikymmentäviisi astetta minimi kolme ja maksimi kymmenen",
        {"get_case", "fin_abbr"}},
+      {"Hae viim. 15 päivässä.", "hae viimeistään viidessätoista päivässä", {"get_case", "fin_abbr"}},
       {"Ala 338 000 km\xb2.", "ala kolmesataakolmekymmentäkahdeksan tuhatta neliökilometriä", {"get_case", "tok_dict"}},
       // The token read again ends where its ending did: the tokens after
       // it are still looked up (n:o was read än oo).
