@@ -146,7 +146,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // Measure words only after a number or before a period inside a sentence.
 #define FIN_ABBR_COUNTED_BACK(R, X) R(X, tonni) R(X, gramma) R(X, litra) R(X, hehtaari) R(X, tunti)
 #define FIN_ABBR_COUNTED_FRONT(R, X) R(X, metri)
-// Measure words only after a number: a spec sheet's units, whose capitals
+// Measure words only after a number: a data sheet's units, whose capitals
 // are a name's initials elsewhere ("Kaarle V.", "W. Virtanen").
 #define FIN_ABBR_UNIT_BACK(R, X) \
   R(X, voltti) R(X, watti) R(X, gigatavu) R(X, megatavu) R(X, milliampeeritunti)

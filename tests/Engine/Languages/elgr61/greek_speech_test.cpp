@@ -161,7 +161,7 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Σπίτι ογδόντα τετραγωνικά μέτρα, δεξαμενή τρία κυβικά μέτρα, ένα λίτρο και εκατό χιλιοστόλιτρα."},
       {"Έτρεξε 2,1 χλμ. και 1,5 km.", "Έτρεξε δύο κόμμα ένα χιλιόμετρα και ένα κόμμα πέντε χιλιόμετρα."},
       {"Το m και το A4 m.", "Το εμ και το A4 εμ."},
-      // A spec sheet's and a program's units (spelled before, m/s said its
+      // A data sheet's and a program's units (spelled before, m/s said its
       // slash), and a forecast's highest and lowest, whose periods end no
       // sentence.
       {"Ισχύς 1,5 kW, 220-240 V, 1 W και 50 Hz.",

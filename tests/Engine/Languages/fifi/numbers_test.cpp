@@ -485,7 +485,7 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // yläindeksi kaksi).
       {"Kaksio 54 m\xb2, 1 m\xb2 ja 3 m\xb3.",
        "kaksio viisikymmentäneljä neliömetriä yksi neliömetri ja kolme kuutiometriä", {"get_case", "tok_dict"}},
-      // A spec sheet's units after a number (spelled before: vee, gee tee,
+      // A data sheet's units after a number (spelled before: vee, gee tee,
       // mah); alone their capitals stay letters, a name's initials too.
       {"Jännite 230 V, 1 W ja 4,7 Gt.",
        "jännite kaksisataakolmekymmentä volttia yksi watti ja neljä pilkku seitsemän gigatavua", {"get_case", "fin_abbr"}},
