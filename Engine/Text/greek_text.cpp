@@ -1459,6 +1459,8 @@ class Front {
     if (row == nullptr) return 0;
     const std::size_t after = pos + (*row)[0].size();
     if (say((*row)[1], after) < 0 || !form_period(*row, after)) return -1;
+    for (const std::vector<std::string>& day : reading_rows("weekday"))
+      if (!day.empty() && day[0] == (*row)[1]) weekday_end_ = after;
     end = after;
     return 1;
   }
@@ -1566,7 +1568,31 @@ class Front {
     while (pos < n_ && (byte(pos) == ' ' || byte(pos) == '\t')) ++pos;
     std::size_t digits = 0;
     while (pos < n_ && digits < 3 && ascii_digit(byte(pos))) ++pos, ++digits;
-    return digits >= 1 && digits <= 2 && month_follows(pos);
+    return digits >= 1 && digits <= 2 && (month_follows(pos) || day_month_at(pos - digits) != 0);
+  }
+
+  // A day and month written with a slash from pos (15/3, 15/03/2027): the
+  // end of the month's digits; 0 for anything else.
+  std::size_t day_month_at(std::size_t pos) const {
+    const auto number_at = [this](std::size_t& i, uint64_t& v) {
+      const std::size_t from = i;
+      for (v = 0; i < n_ && i < from + 3 && ascii_digit(byte(i)); ++i) v = v * 10 + (byte(i) - '0');
+      return i > from && i - from <= 2 && !(i < n_ && ascii_digit(byte(i)));
+    };
+    std::size_t i = pos;
+    uint64_t day = 0, month = 0;
+    if (!number_at(i, day) || i >= n_ || byte(i) != '/') return 0;
+    ++i;
+    if (!number_at(i, month)) return 0;
+    return day >= 1 && day <= 31 && month >= 1 && month <= 12 ? i : 0;
+  }
+
+  // Only blanks stand between the last weekday read out and pos.
+  bool after_weekday(std::size_t pos) const {
+    if (weekday_end_ == std::string_view::npos || weekday_end_ > pos) return false;
+    for (std::size_t i = weekday_end_; i < pos; ++i)
+      if (!blank_at(i)) return false;
+    return true;
   }
 
   // Past blanks from pos, a clock time: one or two digits, a colon and two
@@ -1623,6 +1649,14 @@ class Front {
           return say(words, end);
         }
       }
+      // After a weekday a day and month need no year (Κυρ. 17/3).
+      if (const std::size_t month_end = sign == '/' ? day_month_at(pos) : 0;
+          month_end != 0 && byte(month_end) != '/' && after_weekday(pos) && reading_rows("month").size() == 12) {
+        std::string words = day_words(value);
+        join(words, reading_rows("month")[month - 1][0]);
+        end = month_end;
+        return say(words, end);
+      }
     }
     // Thousands after points, or after single blanks as Greek and SI
     // write them (25 000, 1 250 000): a number that starts no later part
@@ -1636,8 +1670,11 @@ class Front {
     const std::size_t blank_before = pos > 0 ? pos - before_start(pos) : 0;
     const bool later_group = !points && blank_before > 0 && group_blank(pos - blank_before) == blank_before &&
                              ascii_digit(before(pos - blank_before));
+    // Digits glued to a letter before them are a code's (a flight A3 651,
+    // a gate B12 400): the number after the blank is one of its own.
+    const bool coded = !points && (ascii_letter(before(pos)) || is_greek(before(pos)));
     if (count <= 3 && separator(run_end) != 0 && byte(pos) != '0' && before(pos) != '.' && before(pos) != ',' &&
-        !later_group) {
+        !later_group && !coded) {
       std::size_t at_group = run_end;
       uint64_t whole = value;
       for (std::size_t w = separator(at_group); w != 0 && digit_at(at_group + w) && digit_at(at_group + w + 1) &&
@@ -1837,7 +1874,8 @@ class Front {
       if (kLetters[k] != 0 && kLetters[k] == base) value = k + 1;
     if (value == 0) return 0;
     const uint32_t mark = at(end, n);
-    if (n <= 0 || !(mark == '\'' || mark == 0x2019 || mark == 0x02B9 || mark == 0x0374)) return 0;
+    // The keraia as keyboards give it too: the tonos standing alone (Β΄).
+    if (n <= 0 || !(mark == '\'' || mark == 0x2019 || mark == 0x02B9 || mark == 0x0374 || mark == 0x0384)) return 0;
     std::size_t next = end + static_cast<std::size_t>(n);
     if (byte(next) != ' ' && byte(next) != '\t') return 0;
     while (byte(next) == ' ' || byte(next) == '\t') ++next;
@@ -1850,6 +1888,26 @@ class Front {
         if (words.empty()) return 0;
         after = end + static_cast<std::size_t>(at(end, n) != 0 ? n : 0);
         return say(words, after);
+      }
+    }
+    // After a ruler's name (Φίλιππος Β΄, Όθων Α΄, του Φιλίππου Β΄) the
+    // letter is the ordinal in the name's case, which its ending tells
+    // (numeral_name rows); a name whose ending does not tell keeps the
+    // letter's name.
+    if (const std::string_view ruler = previous_token(pos);
+        !ruler.empty() && starts_capital_word(static_cast<std::size_t>(ruler.data() - t_))) {
+      const std::string word = folded(ruler);
+      for (const std::vector<std::string>& row : reading_rows("numeral_name")) {
+        const std::string tail = row.empty() ? std::string() : folded(row[0]);
+        if (row.size() < 2 || word.size() <= tail.size() || word.compare(word.size() - tail.size(), tail.size(), tail) != 0)
+          continue;
+        for (const std::vector<std::string>& ending : reading_rows("ordinal_ending")) {
+          if (ending.size() < 2 || ending[0] != row[1]) continue;
+          const std::string words = ordinal_words(value, ending[0], ending[1]);
+          if (words.empty()) return 0;
+          after = end + static_cast<std::size_t>(at(end, n) != 0 ? n : 0);
+          return say(words, after);
+        }
       }
     }
     const char* name = character_name(cp);
@@ -2160,6 +2218,9 @@ class Front {
   Output out_;
   int spell_ = 0;
   bool neighbour_ = false;
+  // Where the last weekday read out ended (Παρ. 15/3: a day and month
+  // after it are a date without its year); npos before any.
+  std::size_t weekday_end_ = std::string_view::npos;
 };
 
 }  // namespace

@@ -353,6 +353,9 @@ TEST(GreekText, ThousandsPartedByBlanksAreOneNumber) {
       {"25  000", "είκοσι πέντε μηδέν"},  // two blanks
       {"210 555 1234", "διακόσια δέκα πεντακόσια πενήντα πέντε χίλια διακόσια τριάντα τέσσερα"},
       {"1.500 000", "χίλια πεντακόσια μηδέν"},  // no points and blanks mixed
+      // digits glued to a letter are a code's: a flight, a gate
+      {"Πτήση A3 651", "Πτήση A3 εξακόσια πενήντα ένα"},
+      {"Πύλη Β2 300", "Πύλη Β2 τριακόσια"},
   };
   for (const auto& c : cases) EXPECT_EQ(unblanked(front(c.text).text), unblanked(front(c.words).text)) << c.text;
 }

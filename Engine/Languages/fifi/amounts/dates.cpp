@@ -220,6 +220,7 @@ bool convert_date(rvm::Rule& r, const OneDateUses& u, PtrVar day_start, PtrVar d
   X(Text, pair, "numbers.pair")                            \
   X(Text, clock_word, "amounts.clock_word")                \
   X(Text, full_hour, "amounts.full_hour_minutes")          \
+  X(Text, zero_word, "amounts.zero_word")                  \
   X(Text, joining, "numbers.joining")                      \
   X(Text, range_word, "number_case.range_word")            \
   X(Rule, end_of_word, "end_of_word")                      \
@@ -250,7 +251,12 @@ bool convert_fin_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end)
   if (!word_ends(r, u, probe, last)) return false;
   const PtrVar hours_start = r.ptr_local(start.get()), hours_end = r.ptr_local(hours);
   const PtrVar minutes_start = r.ptr_local(minutes), minutes_end = r.ptr_local(last);
-  r.call(u.one_or_two, hours_start, hours_end);
+  // Midnight's hours 00 are nolla: read as a pair they said nothing, and
+  // klo 00.00 lost its whole time.
+  if (span_is(r, u.inp, start.get(), hours, u.pair))
+    r.insert(u.zero_word, hours_start, hours_end);
+  else
+    r.call(u.one_or_two, hours_start, hours_end);
   if (span_is(r, u.inp, minutes, last, u.pair)) {
     const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
     const bool after_clock_word = r.call(u.previous_word, word_start, word_end, hours_start) &&

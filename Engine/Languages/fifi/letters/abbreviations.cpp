@@ -130,7 +130,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, eli) R(X, sivut) R(X, vuosina) R(X, toiminimi) R(X, sisaltaa) R(X, luokka) R(X, yleensa)              \
   R(X, ylimaarainen) R(X, toimittaja) R(X, paatoimittaja) R(X, johtaja) R(X, sihteeri) R(X, katu)           \
   R(X, vuosisata) R(X, kirjoittanut) R(X, suomeksi) R(X, saksaksi) R(X, ranskaksi) R(X, virkaa_tekeva)     \
-  R(X, nykyaan) R(X, syntynyt) R(X, diplomi_insinoori) R(X, pois_lukien)
+  R(X, nykyaan) R(X, syntynyt) R(X, diplomi_insinoori) R(X, pois_lukien) R(X, maksimi) R(X, minimi)  \
+  R(X, viimeistaan)
 // Measure words whose vowels are back (their vowel a) or front (ä).
 #define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
   R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, markka)                           \
@@ -145,6 +146,11 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // Measure words only after a number or before a period inside a sentence.
 #define FIN_ABBR_COUNTED_BACK(R, X) R(X, tonni) R(X, gramma) R(X, litra) R(X, hehtaari) R(X, tunti)
 #define FIN_ABBR_COUNTED_FRONT(R, X) R(X, metri)
+// Measure words only after a number: a data sheet's units, whose capitals
+// are a name's initials elsewhere ("Kaarle V.", "W. Virtanen").
+#define FIN_ABBR_UNIT_BACK(R, X) \
+  R(X, voltti) R(X, watti) R(X, gigatavu) R(X, megatavu) R(X, milliampeeritunti)
+#define FIN_ABBR_UNIT_FRONT(R, X) R(X, hertsi) R(X, megahertsi) R(X, gigahertsi)
 // ... whose stem grades before an ending (2 mom. kaksi momenttia, 1
 // mom:n yhden momentin).
 #define FIN_ABBR_COUNTED_GRADED(R, X) R(X, momentti)
@@ -200,7 +206,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   FIN_ABBR_PLAIN(FIN_ABBR_ROW, X) FIN_ABBR_OPEN(FIN_ABBR_ROW, X) FIN_ABBR_MEASURE_BACK(FIN_ABBR_ROW, X)        \
   FIN_ABBR_MEASURE_FRONT(FIN_ABBR_ROW, X) FIN_ABBR_INFLECTED(FIN_ABBR_ROW, X) FIN_ABBR_GRADED(FIN_ABBR_ROW, X)  \
   FIN_ABBR_COUNTED_BACK(FIN_ABBR_ROW, X) FIN_ABBR_COUNTED_FRONT(FIN_ABBR_ROW, X)                               \
-  FIN_ABBR_COUNTED_GRADED(FIN_ABBR_ROW, X)                                                                   \
+  FIN_ABBR_COUNTED_GRADED(FIN_ABBR_ROW, X) FIN_ABBR_UNIT_BACK(FIN_ABBR_ROW, X) FIN_ABBR_UNIT_FRONT(FIN_ABBR_ROW, X) \
   FIN_ABBR_WITH_PERIOD_OPEN(FIN_ABBR_ROW, X)                            \
   FIN_ABBR_BY_NUMBER(FIN_ABBR_PAIR_ROW, X)
 RVM_USES(FinAbbrUses, FIN_ABBR_USES);
@@ -339,20 +345,25 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   // After a number, or where the period after them ends no sentence.
 #define FIN_ABBR_COUNTED_CASE(X, n)                                     \
   if (action == u.a_##n) {                                              \
-    if (!after_number && r.call(u.ambiguous, u.match_right)) return false; \
+    if (!after_number && (unit || r.call(u.ambiguous, u.match_right))) return false; \
     m.expansion = &u.e_##n;                                             \
     m.harmony = harmony;                                                \
     m.graded = graded;                                                  \
   }
   {
     int16_t harmony = back;
-    bool graded = false;
+    bool graded = false, unit = false;
     FIN_ABBR_COUNTED_BACK(FIN_ABBR_COUNTED_CASE, X)
     harmony = front;
     FIN_ABBR_COUNTED_FRONT(FIN_ABBR_COUNTED_CASE, X)
     harmony = back;
     graded = true;
     FIN_ABBR_COUNTED_GRADED(FIN_ABBR_COUNTED_CASE, X)
+    graded = false;
+    unit = true;
+    FIN_ABBR_UNIT_BACK(FIN_ABBR_COUNTED_CASE, X)
+    harmony = front;
+    FIN_ABBR_UNIT_FRONT(FIN_ABBR_COUNTED_CASE, X)
   }
 #undef FIN_ABBR_COUNTED_CASE
 #define FIN_ABBR_WITH_PERIOD_CASE(X, n)                              \

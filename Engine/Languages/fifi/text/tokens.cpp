@@ -1,8 +1,9 @@
 // The Finnish token dictionary: a whole token written as a short form or
-// a unit (n:o, km/h, m/s) is replaced by the words it is read as,
+// a unit (n:o, km/h, m/s, m²) is replaced by the words it is read as,
 // which the walk then reads again like any other input. A unit of two
 // words takes the case of the number before it on its first word
-// ("50 km/h": kilometriä tunnissa; "8 m/s": metriä sekunnissa).
+// ("50 km/h": kilometriä tunnissa; "8 m/s": metriä sekunnissa); an area
+// or a volume is one such word ("54 m²": neliömetriä).
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/fifi/text/text.h"
 
@@ -20,6 +21,12 @@ using rvm::PtrVar;
   X(Action, unit_pair, "token_dictionary:unit_pair") \
   X(Action, word_a, "token_dictionary:word_a")       \
   X(Action, per_second, "token_dictionary:per_second") \
+  X(Action, square_metre, "token_dictionary:square_metre") \
+  X(Action, cubic_metre, "token_dictionary:cubic_metre") \
+  X(Action, square_kilometre, "token_dictionary:square_kilometre") \
+  X(Text, square_head, "fin_tokens.square_head")     \
+  X(Text, cubic_head, "fin_tokens.cubic_head")       \
+  X(Text, square_km_head, "fin_tokens.square_km_head") \
   X(Text, unit_head, "fin_tokens.unit_first_head")   \
   X(Text, unit_first, "fin_tokens.unit_first")       \
   X(Text, unit_second, "fin_tokens.unit_second")     \
@@ -47,17 +54,25 @@ bool fin_tok_dict(rvm::Rule& r, const FinTokDictUses& u, PtrVar start, PtrVar en
   u.match_left.set(r, start.get());
   u.match_right.set(r, end.get());
   if (action == u.word_a) return r.insert(u.word_a_text, start, end);
-  // Metres a second, as wind is given, have no head before metri.
+  // Metres a second, as wind is given, have no head before metri; an
+  // area or a volume has its own head and no second word.
   const bool per_second = action == u.per_second;
-  if (action != u.unit_pair && !per_second) return false;
-  const rvm::use::Text& second = per_second ? u.second_of_speed : u.unit_second;
+  const rvm::use::Text* head = action == u.unit_pair          ? &u.unit_head
+                               : action == u.square_metre     ? &u.square_head
+                               : action == u.cubic_metre      ? &u.cubic_head
+                               : action == u.square_kilometre ? &u.square_km_head
+                                                              : nullptr;
+  if (head == nullptr && !per_second) return false;
+  const rvm::use::Text* second = per_second              ? &u.second_of_speed
+                                 : action == u.unit_pair ? &u.unit_second
+                                                         : nullptr;
   // The unit's first word in the token's place, with the case ending the
   // number before it asks for, then the second word after it (the ending
   // is put on first, while the token's end still stands after the first
   // word).
   // The first word comes in two parts: the vowels of its last part
   // (metri) give an ending its harmony (kilometrissä).
-  if (!r.insert(per_second ? u.unit_first : u.unit_head, start, end)) return false;
+  if (!r.insert(per_second ? u.unit_first : *head, start, end)) return false;
   const PtrVar last_part = r.ptr_local(start.get());
   if (!per_second) {
     r.new_mark_before(u.inp, end, last_part);
@@ -72,14 +87,14 @@ bool fin_tok_dict(rvm::Rule& r, const FinTokDictUses& u, PtrVar start, PtrVar en
     // the ending did, and is read again up to there.
     r.call(u.delete_left, end, ending_end);
     r.call(u.add_case, last_part, ending_end, q, ending_case, r.short_local(u.singular.get(r)));
-    r.insert_before(second, ending_end);
+    if (second != nullptr) r.insert_before(*second, ending_end);
     end.set(r, ending_end.get());
     return true;
   }
   harmony.set(r, u.harmony_1.get(r));
   split.set(r, end.get());
   r.call(u.measure, split, harmony);
-  r.insert_before(second, end);
+  if (second != nullptr) r.insert_before(*second, end);
   return true;
 }
 

@@ -161,6 +161,23 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Σπίτι ογδόντα τετραγωνικά μέτρα, δεξαμενή τρία κυβικά μέτρα, ένα λίτρο και εκατό χιλιοστόλιτρα."},
       {"Έτρεξε 2,1 χλμ. και 1,5 km.", "Έτρεξε δύο κόμμα ένα χιλιόμετρα και ένα κόμμα πέντε χιλιόμετρα."},
       {"Το m και το A4 m.", "Το εμ και το A4 εμ."},
+      // A data sheet's and a program's units (spelled before, m/s said its
+      // slash), and a forecast's highest and lowest, whose periods end no
+      // sentence.
+      {"Ισχύς 1,5 kW, 220-240 V, 1 W και 50 Hz.",
+       "Ισχύς ένα κόμμα πέντε κιλοβάτ, διακόσια είκοσι έως διακόσια σαράντα βολτ, ένα βατ και πενήντα χερτζ."},
+      {"Αρχείο 4,7 GB, 512 MB, 3,2 GHz και 5000 mAh.",
+       "Αρχείο τέσσερα κόμμα επτά γκιγκαμπάιτ, πεντακόσια δώδεκα μεγκαμπάιτ, τρία κόμμα δύο γιγαχέρτζ και "
+       "πέντε χιλιάδες μιλιαμπερώρια."},
+      {"Καίει 1 kWh, 3 kWh και 0,8 kWh.", "Καίει μία κιλοβατώρα, τρεις κιλοβατώρες και μηδέν κόμμα οκτώ κιλοβατώρες."},
+      {"Τρέχει 8 m/s για 10 s και 1 s.",
+       "Τρέχει οκτώ μέτρα ανά δευτερόλεπτο για δέκα δευτερόλεπτα και ένα δευτερόλεπτο."},
+      {"Μέγ. 12 °C, ελάχ. -2 °C.", "Μέγιστη δώδεκα βαθμούς Κελσίου, ελάχιστη μείον δύο βαθμούς Κελσίου."},
+      {"Η Λεωφ. Κηφισίας, στη Λεωφ. Αλεξάνδρας και της Λεωφ. Συγγρού.",
+       "Η Λεωφόρος Κηφισίας, στη Λεωφόρο Αλεξάνδρας και της Λεωφόρου Συγγρού."},
+      {"Μέγ. θερμ. 25 °C, κιν. 69.", "Μέγιστη θερμοκρασία είκοσι πέντε βαθμούς Κελσίου, κινητό εξήντα εννέα."},
+      {"Έχασε 3 μον. (-1,2 μον.) και 1 μον. σήμερα.",
+       "Έχασε τρεις μονάδες (μείον ένα κόμμα δύο μονάδες) και μία μονάδα σήμερα."},
       // The metre and the paragraph: their periods end no sentence.
       {"Έτρεξε 100 μ. και 1 μ. ακόμη.", "Έτρεξε εκατό μέτρα και ένα μέτρο ακόμη."},
       {"Στο άρθρο 5, παρ. 2 και 3.", "Στο άρθρο πέντε, παράγραφος δύο και τρία."},
@@ -199,6 +216,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // paragraph's capital elsewhere is left as it was.
       {"Παρ. 8 Ιαν. και Παρ. 8 Ιανουαρίου.", "Παρασκευή οκτώ Ιανουαρίου και Παρασκευή οκτώ Ιανουαρίου."},
       {"Έως την Παρ. 12:00 στο άρθρο 5.", "Έως την Παρασκευή δώδεκα στο άρθρο πέντε."},
+      // A day and month with a slash after a weekday are a date without
+      // its year (Παρ. was spelled and ended the sentence, the date said
+      // its slash); alone the slash stays.
+      {"Φεύγει Παρ. 15/3 και Κυρ. 17/03, όχι 15/3.",
+       "Φεύγει Παρασκευή δεκαπέντε Μαρτίου και Κυριακή δεκαεπτά Μαρτίου, όχι δεκαπέντε κάθετος τρία."},
       // A numeral letter with its apostrophe after an article is its
       // ordinal in the article's ending (the letter was said with the next
       // word, as an elided word's is); σ' stays elided.
@@ -206,6 +228,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Του δεύτερου τριμήνου, της τρίτης Λυκείου, στην πρώτη τάξη, ο δεύτερος Πόλεμος και σ' αγαπώ."},
       // Without an article, by the letter's name.
       {"Β' τρίμηνο και Α' Γυμνασίου.", "βήτα τρίμηνο και άλφα Γυμνασίου."},
+      // After a ruler's name, the ordinal in the case its ending tells (the
+      // letter's name was said); the keraia typed as the tonos too. A name
+      // whose ending tells no case keeps the letter's name.
+      {"Ο Φίλιππος Β΄ και ο Όθων Α' ήρθαν επί του Φιλίππου Β΄ πάλι.",
+       "Ο Φίλιππος δεύτερος και ο Όθων πρώτος ήρθαν επί του Φιλίππου δεύτερου πάλι."},
+      {"Η Ελισάβετ Β΄ βασίλευσε.", "Η Ελισάβετ βήτα βασίλευσε."},
       // A reference's law and volume, and the street with its capital (each
       // read as letters, its period ending the sentence).
       {"Του ν. 4412/2016, τόμ. 2, Οδ. Ερμού 5.",

@@ -482,6 +482,24 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        {"get_case", "tok_dict", "has_case_ending"}},
       {"Ajoin 50 km/h:ssa.", "ajoin viidessä kymmenessä kilometrissä tunnissa",
        {"get_case", "tok_dict", "has_case_ending"}},
+      // An area or a volume is one measure word (m\xb2 was read äm
+      // yläindeksi kaksi).
+      {"Kaksio 54 m\xb2, 1 m\xb2 ja 3 m\xb3.",
+       "kaksio viisikymmentäneljä neliömetriä yksi neliömetri ja kolme kuutiometriä", {"get_case", "tok_dict"}},
+      // A data sheet's units after a number (spelled before: vee, gee tee,
+      // mah); alone their capitals stay letters, a name's initials too.
+      {"Jännite 230 V, 1 W ja 4,7 Gt.",
+       "jännite kaksisataakolmekymmentä volttia yksi watti ja neljä pilkku seitsemän gigatavua", {"get_case", "fin_abbr"}},
+      {"Akku 5000 mAh, 3,2 GHz:n suoritin.",
+       "akku viisituhatta milliampeerituntia kolmen pilkku kahden gigahertsin suoritin",
+       {"get_case", "fin_abbr", "has_case_ending"}},
+      {"Kaarle V. ja W. Virtanen.", "kaarle vee ja kaksoisvee virtanen", {"fin_abbr"}},
+      // The highest and lowest lead into their number (Max. was read as a
+      // word and ended the sentence).
+      {"Max. 25 astetta, Min. 3 ja max 10.", "maksimi kaksikymmentäviisi astetta minimi kolme ja maksimi kymmenen",
+       {"get_case", "fin_abbr"}},
+      {"Hae viim. 15 päivässä.", "hae viimeistään viidessätoista päivässä", {"get_case", "fin_abbr"}},
+      {"Ala 338 000 km\xb2.", "ala kolmesataakolmekymmentäkahdeksan tuhatta neliökilometriä", {"get_case", "tok_dict"}},
       // The token read again ends where its ending did: the tokens after
       // it are still looked up (n:o was read än oo).
       {"5 km/h:n nopeus, n:o 5.", "viiden kilometrin tunnissa nopeus numero viisi",
@@ -537,6 +555,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"klo 9.00-11.30 auki.", "kello yhdeksän viiva yksitoista kolmekymmentä auki",
        {"convert_fin_time", "tok_dict", "get_case"}},
       {"9.15-10.45 auki.", "yhdeksän viisitoista viiva kymmenen neljäkymmentäviisi auki", {"convert_fin_time", "get_case"}},
+      // Midnight's hours are nolla (klo 00.00 said nothing after kello, and
+      // 00.30 only its minutes).
+      {"klo 00.00 ja klo 00.30 auki.", "kello nolla ja kello nolla kolmekymmentä auki",
+       {"convert_fin_time", "tok_dict", "get_case"}},
       // A lone zero before the decimal comma is the whole part, not a code
       // read digit by digit that left the comma behind as a pause (nolla,
       // viisi); three decimals after it are no thousands group (nolla
