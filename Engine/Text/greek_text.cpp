@@ -1880,15 +1880,24 @@ class Front {
     if (byte(next) != ' ' && byte(next) != '\t') return 0;
     while (byte(next) == ' ' || byte(next) == '\t') ++next;
     if (!is_greek(at(next, n)) || n <= 0) return 0;
+    // The numeral in the ordinal ending a row names; false where no ending
+    // row has that name.
+    int said = 0;
+    const auto ordinal_in = [&](const std::string& name) {
+      for (const std::vector<std::string>& ending : reading_rows("ordinal_ending")) {
+        if (ending.size() < 2 || ending[0] != name) continue;
+        const std::string words = ordinal_words(value, ending[0], ending[1]);
+        said = 0;
+        if (words.empty()) return true;
+        after = end + static_cast<std::size_t>(at(end, n) != 0 ? n : 0);
+        said = say(words, after);
+        return true;
+      }
+      return false;
+    };
     for (const std::vector<std::string>& row : reading_rows("numeral_article")) {
       if (row.size() < 2 || !word_before_is(pos, row[0]) || previous_token(pos).empty()) continue;
-      for (const std::vector<std::string>& ending : reading_rows("ordinal_ending")) {
-        if (ending.size() < 2 || ending[0] != row[1]) continue;
-        const std::string words = ordinal_words(value, ending[0], ending[1]);
-        if (words.empty()) return 0;
-        after = end + static_cast<std::size_t>(at(end, n) != 0 ? n : 0);
-        return say(words, after);
-      }
+      if (ordinal_in(row[1])) return said;
     }
     // After a ruler's name (Φίλιππος Β΄, Όθων Α΄, του Φιλίππου Β΄) the
     // letter is the ordinal in the name's case, which its ending tells
@@ -1901,13 +1910,7 @@ class Front {
         const std::string tail = row.empty() ? std::string() : folded(row[0]);
         if (row.size() < 2 || word.size() <= tail.size() || word.compare(word.size() - tail.size(), tail.size(), tail) != 0)
           continue;
-        for (const std::vector<std::string>& ending : reading_rows("ordinal_ending")) {
-          if (ending.size() < 2 || ending[0] != row[1]) continue;
-          const std::string words = ordinal_words(value, ending[0], ending[1]);
-          if (words.empty()) return 0;
-          after = end + static_cast<std::size_t>(at(end, n) != 0 ? n : 0);
-          return say(words, after);
-        }
+        if (ordinal_in(row[1])) return said;
       }
     }
     const char* name = character_name(cp);
