@@ -139,7 +139,7 @@ bool all_periods(std::string_view s) {
   return !s.empty() && s.find_first_not_of('.') == std::string_view::npos;
 }
 
-// ---- Part A: e-mail addresses --------------------------------------------
+// ---- E-mail addresses ---------------------------------------------------
 
 // Whether a whitespace-free token is an e-mail address, and where its at
 // sign is.
@@ -192,7 +192,7 @@ std::string space_emails(const std::string& text) {
   return out;
 }
 
-// ---- Part B: tokens ------------------------------------------------------
+// ---- Tokens -------------------------------------------------------------
 
 struct Token {
   std::string_view space;  // whitespace before the token

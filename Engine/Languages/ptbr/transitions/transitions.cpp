@@ -177,8 +177,8 @@ bool get_por_trill_trans_dur(rvm::Rule& r, const PorTrillTransUses& u, IntVar du
 RVM_SHARED(get_por_trill_trans_dur);
 
 // get_por_vow_trans_dur(D, P): after a vowel (or the nasal glide after
-// one): part A by the phones on either side and the vowel's backness, the
-// right-hand side of its lists read at P; then part B next to the nasal
+// one): first by the phones on either side and the vowel's backness, the
+// right-hand side of its lists read at P; then the step next to the nasal
 // glide.
 #define POR_VOW_TRANS_USES(X) POR_TRANS_CONTEXT(X)        \
   X(Value, pal, "phone.place_of_artic=pal")               \
@@ -256,7 +256,7 @@ bool get_por_vow_trans_dur(rvm::Rule& r, const PorVowTransUses& u, IntVar dur, P
     return W::start;
   };
   int32_t d = V[part_a()].ms;
-  // Part B: next to the nasal glide.
+  // Then the nasal glide's own step.
   const auto& G = u.glide;
   using B = PorGlideTrans;
   const B::Row band = d >= G[B::long_].at_least ? B::long_ : d >= G[B::middle].at_least ? B::middle : B::short_;
