@@ -229,6 +229,15 @@ bool is_number_part(std::string_view p) {
   return true;
 }
 
+// Whether s ends in a number written with its ordinal ending ("2nd",
+// "21st", "3RD", "4th"): an ordinal counts what follows as a number does,
+// so "the 2nd km" is the second kilometer, not the letters k m.
+bool ends_in_ordinal_numeral(std::string_view s) {
+  if (s.size() < 3 || !is_digit(s[s.size() - 3])) return false;
+  const std::string ending = folded(s.substr(s.size() - 2));
+  return ending == "st" || ending == "nd" || ending == "rd" || ending == "th";
+}
+
 // B5: a unit abbreviation standing for itself is spelled out (capitals make
 // the rule program spell it), unless a count before it or "per" after it
 // shows it is read as a unit.
@@ -258,7 +267,8 @@ void spell_units(std::string& w, const std::string* prev, const std::string_view
   if (prev != nullptr) {
     const std::size_t dash = prev->rfind('-');
     const std::string last = folded(dash == std::string::npos ? *prev : prev->substr(dash + 1));
-    counted = (!prev->empty() && is_digit(prev->back())) || scanned(kUnitCounts, last);
+    counted = (!prev->empty() && is_digit(prev->back())) || ends_in_ordinal_numeral(*prev) ||
+              scanned(kUnitCounts, last);
   }
   const bool after_article = prev != nullptr && (folded(*prev) == "a" || folded(*prev) == "an");
   const bool before_per = next != nullptr && folded(*next) == "per";

@@ -258,6 +258,10 @@ TEST_F(BridgeText, PrepassTable) {
       {"1,5-kg", "1,5-KG"},
       {"ms-kg", "MS-KG"},
       {"5 ms-kg", "5 ms-KG"},
+      // a number with its ordinal ending counts as a number does
+      {"the 2nd km", "the 2nd km"},
+      {"21st kg 3RD mm 4th-lb", "21st kg 3RD mm 4th-lb"},
+      {"the nd km 2nd, km 2d km", "the nd KM 2nd, KM 2d KM"},
       {"Ms", "Ms"},
       // tho and informal words
       {"tho", "though"},
