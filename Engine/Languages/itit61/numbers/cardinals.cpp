@@ -74,6 +74,7 @@ constexpr char kUnitWords[] =
   X(Value, num, "word.subcat=num")                            \
   X(Value, blank, "inp.name= ")                               \
   X(Value, apostrophe, "inp.name='")                          \
+  X(Text, point, "numbers.decimal_separator")                 \
   X(Text, degree_sign, "ordinal.mark_degree")                 \
   X(Text, ordinal_sign, "ordinal.mark_masculine")             \
   X(Set, degree_context, "numbers.degree_context")            \
@@ -107,8 +108,13 @@ bool letters_in_set(rvm::Rule& r, const ItalDigitsUses& u, const rvm::use::Set& 
 // one, as in 5°C. The minus before the number was named by then: the word
 // before the number is its meno.
 void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
-  uint32_t digits_end = 0;
+  uint32_t digits_end = 0, after_point = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end);
+  // A number with decimals (37,5°) is no ordinal: its sign is read where
+  // the decimals end, as gradi (grado was the sign's name).
+  const bool decimals = spells(r, u.inp, digits_end, u.point, &after_point) &&
+                        digit_run(r, u, after_point, &after_point) > 0;
+  if (decimals) digits_end = after_point;
   const uint32_t mark = char_after(r, u.inp, digits_end);
   if (digits == 0 || mark == 0) return;
   const bool degree_sign = r.token_named(mark, u.degree_sign);
@@ -128,7 +134,7 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
   }
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   const bool before = r.call(u.previous, w_beg, w_end, start);
-  const bool context = before && r.in_set(u.degree_context, u.inp, w_beg, w_end);
+  const bool context = decimals || (before && r.in_set(u.degree_context, u.inp, w_beg, w_end));
   if (!context) {
     if (!degree_sign) return;
     const uint32_t c = char_before(r, u.inp, start.get());
@@ -136,7 +142,7 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
     if (before && r.in_set(u.ordinal_askers, u.inp, w_beg, w_end)) return;
     if (word_follows && !letters_in_set(r, u, u.degree_followers, next)) return;
   }
-  const bool one = digits == 1 && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;
+  const bool one = digits == 1 && !decimals && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
   r.insert(one ? u.degree : u.degrees, a, b);
 }

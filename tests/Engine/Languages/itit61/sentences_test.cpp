@@ -87,7 +87,8 @@ TEST_F(SentenceReadings, NumberWordsAgreeWithTheNounAfterThem) {
 // number at the end or before a word that numbers nothing (it read
 // "meno quinto", "trentesimo all'ombra"); an article or articled
 // preposition before the number, or a word after it that it numbers,
-// keeps the ordinal, and the º is the ordinal's but after a minus. (The
+// keeps the ordinal, and the º is the ordinal's but after a minus. With
+// decimals the sign was named in the singular (virgola cinque grado). (The
 // words are their letters: an apostrophe is left out.)
 TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) {
   const struct {
@@ -104,6 +105,9 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
       {"Fuori -1°, dentro 21°.", "fuori meno un grado dentro ventuno gradi"},
       {"Sono 2° C o 5° F.", "sono due gradi celsius o cinque gradi fahrenheit"},
       {"-5º", "meno cinque gradi"},
+      // With decimals the number is no ordinal, and counts many.
+      {"Ha 37,5° di febbre, fuori -0,5°.",
+       "ha trentasette virgola cinque gradi di febbre fuori meno zero virgola cinque gradi"},
       {"Il 3° posto.", "il terzo posto"},
       {"Al 2° piano.", "al secondo piano"},
       {"3° classificato", "terzo classificato"},
