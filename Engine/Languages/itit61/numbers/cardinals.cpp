@@ -111,7 +111,7 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
   uint32_t digits_end = 0, after_point = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end);
   // A number with decimals (37,5°) is no ordinal: its sign is read where
-  // the decimals end, as gradi (grado was the sign's name).
+  // the decimals end, as gradi (named alone it said grado).
   const bool decimals = spells(r, u.inp, digits_end, u.point, &after_point) &&
                         digit_run(r, u, after_point, &after_point) > 0;
   if (decimals) digits_end = after_point;
