@@ -10,6 +10,7 @@
 
 #include "Engine/Languages/common/annotations/annotations.h"
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/itit61/numbers/numbers.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
@@ -70,8 +71,81 @@ constexpr char kUnitWords[] =
   X(TokenField, template_category, "word_template.category")  \
   X(TokenField, template_subcat, "word_template.subcat")      \
   X(Value, nounadj, "word.category=nounadj")                  \
-  X(Value, num, "word.subcat=num")
+  X(Value, num, "word.subcat=num")                            \
+  X(Value, blank, "inp.name= ")                               \
+  X(Value, apostrophe, "inp.name='")                          \
+  X(Text, point, "numbers.decimal_separator")                 \
+  X(Text, degree_sign, "ordinal.mark_degree")                 \
+  X(Text, ordinal_sign, "ordinal.mark_masculine")             \
+  X(Set, degree_context, "numbers.degree_context")            \
+  X(Set, ordinal_askers, "numbers.ordinal_askers")            \
+  X(Set, degree_followers, "numbers.degree_followers")        \
+  X(Set, degree_scales, "numbers.degree_scales")              \
+  X(Text, degrees, "numbers.degrees")                         \
+  X(Text, degree, "numbers.degree")                           \
+  X(Rule, previous, "find_previous_word")
 RVM_USES(ItalDigitsUses, ITAL_DIGITS_USES);
+
+// The letters from the position up to the first character that is no
+// letter or is an apostrophe (all' of all'ombra) are a member of the set.
+bool letters_in_set(rvm::Rule& r, const ItalDigitsUses& u, const rvm::use::Set& set, uint32_t from) {
+  uint32_t to = from;
+  for (int n = 0; n < lang_common::text::kMaxInputRun; ++n) {
+    const uint32_t c = char_after(r, u.inp, to);
+    if (c == 0 || !r.token_is(c, u.letter) || r.token_is(c, u.apostrophe)) break;
+    to = past(c);
+  }
+  if (to == from) return false;
+  const PtrVar a = r.ptr_local(from), b = r.ptr_local(to);
+  return r.in_set(set, u.inp, a, b);
+}
+
+// A degree sign right after the digits that is the temperature's, not
+// the ordinal's mark (-5°, max. 15°, 30° all'ombra, 90°): it is read as
+// gradi (grado after a lone 1) there and then, and the ordinal readers
+// see a word after the number, not a mark. Before a scale's letter set
+// apart (5° C) the blanks go, and the sign and the letter are read as
+// one, as in 5°C. The minus before the number was named by then: the word
+// before the number is its meno.
+void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t digits_end = 0, after_point = 0;
+  const int digits = digit_run(r, u, start.get(), &digits_end);
+  // A number with decimals (37,5°) is no ordinal: its sign is read where
+  // the decimals end, as gradi (named alone it said grado).
+  const bool decimals = spells(r, u.inp, digits_end, u.point, &after_point) &&
+                        digit_run(r, u, after_point, &after_point) > 0;
+  if (decimals) digits_end = after_point;
+  const uint32_t mark = char_after(r, u.inp, digits_end);
+  if (digits == 0 || mark == 0) return;
+  const bool degree_sign = r.token_named(mark, u.degree_sign);
+  if (!degree_sign && !r.token_named(mark, u.ordinal_sign)) return;
+  uint32_t next = past(mark), blanks = 0;
+  for (uint32_t c = char_after(r, u.inp, next); c != 0 && r.token_is(c, u.blank); c = char_after(r, u.inp, next))
+    next = past(c), ++blanks;
+  const uint32_t follower = char_after(r, u.inp, next);
+  const bool word_follows = follower != 0 && r.token_is(follower, u.letter);
+  // Joined to a letter, the sign is read with it (2°C) or stays the
+  // ordinal's (the ordinal readers keep the word written against it).
+  if (word_follows && blanks == 0) return;
+  if (degree_sign && word_follows && letters_in_set(r, u, u.degree_scales, next)) {
+    const PtrVar a = r.ptr_local(past(mark)), b = r.ptr_local(next);
+    r.erase(u.inp, a, b);
+    return;
+  }
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  const bool before = r.call(u.previous, w_beg, w_end, start);
+  const bool context = decimals || (before && r.in_set(u.degree_context, u.inp, w_beg, w_end));
+  if (!context) {
+    if (!degree_sign) return;
+    const uint32_t c = char_before(r, u.inp, start.get());
+    if (c != 0 && r.token_is(c, u.apostrophe)) return;
+    if (before && r.in_set(u.ordinal_askers, u.inp, w_beg, w_end)) return;
+    if (word_follows && !letters_in_set(r, u, u.degree_followers, next)) return;
+  }
+  const bool one = digits == 1 && !decimals && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;
+  const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
+  r.insert(one ? u.degree : u.degrees, a, b);
+}
 
 // A unit word the reading opens with is a number whatever it spells: the
 // word built over it is marked so from the start, as the template gives
@@ -102,6 +176,7 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   // Thousands set apart by a blank (650 000) are one number to the
   // readers after money and dates.
   r.call(u.join_groups, start);
+  read_degree_sign(r, u, start);
   const uint32_t first = char_after(r, u.inp, start.get());
   if (first != 0 && digit_value(r, u, first) == 0) {
     // A leading zero: the digits are read one by one (007). The token
@@ -543,7 +618,7 @@ RVM_SHARED_AS(convert_hundreds, (::lang_common::frame::language_hook<ItalHundred
 RVM_SHARED_AS(convert_thousands, (::lang_common::frame::language_hook<ItalThousandsHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(convert_millions, (::lang_common::frame::language_hook<ItalMillionsHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(convert_billions, (::lang_common::frame::language_hook<ItalBillionsHookUses, PtrVar, PtrVar>));
-RVM_SHARED(convert_ital_digits_to_words);
+RVM_SHARED_LOCALS(convert_ital_digits_to_words, 16);
 RVM_SHARED(convert_ital_single_digit);
 RVM_SHARED(convert_ital_teens);
 RVM_SHARED(convert_ital_double);

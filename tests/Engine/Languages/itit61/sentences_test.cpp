@@ -82,6 +82,42 @@ TEST_F(SentenceReadings, NumberWordsAgreeWithTheNounAfterThem) {
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
 
+// The degree sign after a number is the temperature's after a minus or a
+// forecast's word, before a scale's letter set apart, and after a bare
+// number at the end or before a word that numbers nothing (it read
+// "meno quinto", "trentesimo all'ombra"); an article or articled
+// preposition before the number, or a word after it that it numbers,
+// keeps the ordinal, and the º is the ordinal's but after a minus. With
+// decimals the sign was named in the singular (virgola cinque grado). (The
+// words are their letters: an apostrophe is left out.)
+TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"-5°", "meno cinque gradi"},
+      {"Min. -3°, max. 15°.", "minimo meno tre gradi massimo quindici gradi"},
+      {"Temperatura 20°, minima 3°.", "temperatura venti gradi minima tre gradi"},
+      {"30° all'ombra", "trenta gradi allombra"},
+      {"90°", "novanta gradi"},
+      {"Un angolo di 90°.", "un angolo di novanta gradi"},
+      {"Oggi 30° e sole.", "oggi trenta gradi e sole"},
+      {"Fuori -1°, dentro 21°.", "fuori meno un grado dentro ventuno gradi"},
+      {"Sono 2° C o 5° F.", "sono due gradi celsius o cinque gradi fahrenheit"},
+      {"-5º", "meno cinque gradi"},
+      // With decimals the number is no ordinal, and counts many.
+      {"Ha 37,5° di febbre, fuori -0,5°.",
+       "ha trentasette virgola cinque gradi di febbre fuori meno zero virgola cinque gradi"},
+      {"Il 3° posto.", "il terzo posto"},
+      {"Al 2° piano.", "al secondo piano"},
+      {"3° classificato", "terzo classificato"},
+      {"Il 1° maggio e l'11° posto.", "il primo maggio e lundicesimo posto"},
+      {"1° maggio", "primo maggio"},
+      {"Arriva 2º.", "arriva secondo"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
+}
+
 // A unit word read from its digit is a number, sei too, whose letters
 // spell the verb as well, also further on in a longer reading (after the
 // millions, the decimal point, the thousands, a leading zero); the verb
