@@ -111,6 +111,8 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
       {"Il 3° posto.", "il terzo posto"},
       {"Al 2° piano.", "al secondo piano"},
       {"3° classificato", "terzo classificato"},
+      // After a finisher's verb it is the place reached.
+      {"Rossi è arrivato 2°, Bianchi si è classificato 5°.", "rossi \xe8 arrivato secondo bianchi si \xe8 classificato quinto"},
       {"Il 1° maggio e l'11° posto.", "il primo maggio e lundicesimo posto"},
       {"1° maggio", "primo maggio"},
       {"Arriva 2º.", "arriva secondo"},
