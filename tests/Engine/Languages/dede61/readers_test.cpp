@@ -367,6 +367,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Es sind 8 cm\xb3 und 4 cm\xb2 mit 100 Mbit/s", "es sind acht kubikzentimeter und vier quadratzentimeter "
                                                      "mit einhundert megabit pro sekunde"},
       {"In GB und das MB", "in geh beh und das emm beh"},
+      // A hyphen between two numbers before a product sheet's unit is bis
+      // (it had its plain name).
+      {"Mit 220-240 V und 2-4 GB", "mit zweihundert zwanzig bis zweihundert vierzig volt und zwei bis vier gigabyte"},
       // An advert's rooms, living space, salary in thousands and the
       // genders in their usual order; a keyboard's control key; a poll's
       // points of a percentage (the thousands' k was spelled, Zi. ended
