@@ -41,7 +41,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, usa) R(X, grad_celsius) R(X, grad_fahrenheit) R(X, paragrafen) R(X, hauptbahnhof)       \
       R(X, intravenoes) R(X, intramuskulaer) R(X, subkutan) R(X, nach_verlaengerung)              \
       R(X, nach_elfmeterschiessen) R(X, sommersemester) R(X, wintersemester) R(X, msc) R(X, bsc)  \
-      R(X, ma) R(X, ba) R(X, nach_christus) R(X, vor_christus) R(X, mal) R(X, nacl)
+      R(X, ma) R(X, ba) R(X, nach_christus) R(X, vor_christus) R(X, mal) R(X, zu_je) R(X, nacl)
 // The units written in small letters, nouns after a number like any other:
 // the stand-alone one before them is "ein" (ein Kilogramm), as before a
 // capitalised word, where the digit's reader had only small letters to go
@@ -81,6 +81,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Value, apostrophe, "inp.name='")                 \
   X(Text, blank, "blank")                            \
   X(Set, measure_units, "measure_units")             \
+  X(Rule, before_number, "precedes_number")          \
   X(Set, feminine, "abbr.feminine")                  \
   X(Text, period, "period")                          \
   X(Text, ellipsis_rest, "ellipsis.two")             \
@@ -131,6 +132,12 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   if (action == u.a_mal) {
     const uint32_t before = r.token_before(left.get(), u.inp.number);
     if (u.previous_kind.get(r) != u.number_kind.get(r) || before == 0 || !r.token_named(before, u.blank)) return false;
+  }
+  // The à of a price each stands before its number; elsewhere it is the
+  // French word (à la carte), which the letters read.
+  if (action == u.a_zu_je) {
+    const rvm::PtrVar number = r.ptr_local();
+    if (!r.call(u.before_number, right, number)) return false;
   }
   // A J after a number with a full stop of its own is the years of an age
   // (Kinder ab 6 J.), as in a leaflet; the joule is written without one.

@@ -367,6 +367,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Es sind 8 cm\xb3 und 4 cm\xb2 mit 100 Mbit/s", "es sind acht kubikzentimeter und vier quadratzentimeter "
                                                      "mit einhundert megabit pro sekunde"},
       {"In GB und das MB", "in geh beh und das emm beh"},
+      // The à of a count each before its number is zu je (it was named
+      // as the letter); elsewhere it keeps its name.
+      {"Zwei Akkus \xe0 2.000 mAh und \xe0 la carte", "zwei akkus zu je zweitausend milliamperestunden und a gravis "
+                                                   "la carte"},
       // A hyphen between two numbers before a product sheet's unit is bis
       // (it had its plain name).
       {"Mit 220-240 V und 2-4 GB", "mit zweihundert zwanzig bis zweihundert vierzig volt und zwei bis vier gigabyte"},
