@@ -367,6 +367,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Es sind 8 cm\xb3 und 4 cm\xb2 mit 100 Mbit/s", "es sind acht kubikzentimeter und vier quadratzentimeter "
                                                      "mit einhundert megabit pro sekunde"},
       {"In GB und das MB", "in geh beh und das emm beh"},
+      // An abbreviation with a plural ending after a slash read as pro is
+      // one (it took the number before the slash); a wind's force and a
+      // square kilometre are named (spelled).
+      {"Mit 15 \x80/Std. und 20 Std./Woche", "mit f\xfcnfzehn euro pro stunde und zwanzig stunden pro woche"},
+      {"Auf 3,5 km\xb2 mit 8 Bft. und mehr", "auf drei komma f\xfcnf quadratkilometer mit acht beaufort und mehr"},
       // The à of a count each before its number is zu je (it was named
       // as the letter); elsewhere it keeps its name.
       {"Zwei Akkus \xe0 2.000 mAh und \xe0 la carte", "zwei akkus zu je zweitausend milliamperestunden und a gravis "
