@@ -358,7 +358,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // and the feminine one. Alone, GB and MB are the letters.
       {"Mit 1,5 kW und 150 kWh/Jahr und 1 kWh", "mit eins komma f\xfcnf kilowatt und einhundert f\xfcnfzig "
                                                 "kilowattstunden pro jahr und eine kilowattstunde"},
-      {"Mit 4,7 GB und 2 MB und 2.000 mAh", "mit vier komma sieben gigabyte und zwei megabyte und zweitausend "
+      {"Mit 4,7 GB und 2 MB und 2.000 mAh", "mit vier komma sieben gigabait und zwei megabait und zweitausend "
                                             "milliamperestunden"},
       {"Bei 1013 hPa und 65 dB und 2,4 GHz", "bei eintausend dreizehn hektopascal und f\xfcnfundsechzig dezibel "
                                              "und zwei komma vier gigahertz"},
@@ -371,14 +371,14 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // one (it took the number before the slash); a wind's force and a
       // square kilometre are named (spelled).
       {"Mit 15 \x80/Std. und 20 Std./Woche", "mit f\xfcnfzehn euro pro stunde und zwanzig stunden pro woche"},
-      {"Auf 3,5 km\xb2 mit 8 Bft. und mehr", "auf drei komma f\xfcnf quadratkilometer mit acht beaufort und mehr"},
+      {"Auf 3,5 km\xb2 mit 8 Bft. und mehr", "auf drei komma f\xfcnf quadratkilometer mit acht bofor und mehr"},
       // The à of a count each before its number is zu je (it was named
       // as the letter); elsewhere it keeps its name.
       {"Zwei Akkus \xe0 2.000 mAh und \xe0 la carte", "zwei akkus zu je zweitausend milliamperestunden und a gravis "
                                                    "la carte"},
       // A hyphen between two numbers before a product sheet's unit is bis
       // (it had its plain name).
-      {"Mit 220-240 V und 2-4 GB", "mit zweihundert zwanzig bis zweihundert vierzig volt und zwei bis vier gigabyte"},
+      {"Mit 220-240 V und 2-4 GB", "mit zweihundert zwanzig bis zweihundert vierzig volt und zwei bis vier gigabait"},
       // An advert's rooms, living space, salary in thousands and the
       // genders in their usual order; a keyboard's control key; a poll's
       // points of a percentage (the thousands' k was spelled, Zi. ended
