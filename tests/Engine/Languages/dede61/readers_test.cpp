@@ -372,6 +372,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // square kilometre are named (spelled).
       {"Mit 15 \x80/Std. und 20 Std./Woche", "mit f\xfcnfzehn euro pro stunde und zwanzig stunden pro woche"},
       {"Auf 3,5 km\xb2 mit 8 Bft. und mehr", "auf drei komma f\xfcnf quadratkilometer mit acht bofor und mehr"},
+      // A time zone and a flat's upper floor are named (read as words, each
+      // was one syllable).
+      {"Um 14:35 Uhr MEZ im 3. OG", "um vierzehn uhr f\xfcnfunddrei\xdfig mitteleurop\xe4ische zeit im dritten "
+                                     "obergeschoss"},
       // The à of a count each before its number is zu je (it was named
       // as the letter); elsewhere it keeps its name.
       {"Zwei Akkus \xe0 2.000 mAh und \xe0 la carte", "zwei akkus zu je zweitausend milliamperestunden und a gravis "
