@@ -383,6 +383,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A hyphen between two numbers before a product sheet's unit is bis
       // (it had its plain name).
       {"Mit 220-240 V und 2-4 GB", "mit zweihundert zwanzig bis zweihundert vierzig volt und zwei bis vier gigabait"},
+      // Before the euro, written out or as its sign, and past the second
+      // number's thousands (the euro reaches the rule as its sign, so the
+      // written word never made a range).
+      {"Es kostet 5-10 Euro und 55.000\x96" "65.000 \x80 p. a.", "es kostet f\xfcnf bis zehn euro und "
+                                                            "f\xfcnfundf\xfcnfzigtausend bis "
+                                                            "f\xfcnfundsechzigtausend euro pro jahr"},
+      {"Es dauert 1.000-2.000 Tage", "es dauert eintausend bis zweitausend tage"},
       // An advert's rooms, living space, salary in thousands and the
       // genders in their usual order; a keyboard's control key; a poll's
       // points of a percentage (the thousands' k was spelled, Zi. ended
