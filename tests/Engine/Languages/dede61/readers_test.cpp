@@ -376,6 +376,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // was one syllable).
       {"Um 14:35 Uhr MEZ im 3. OG", "um vierzehn uhr f\xfcnfunddrei\xdfig mitteleurop\xe4ische zeit im dritten "
                                      "obergeschoss"},
+      // A floor with no word before its ordinal is counted too (the
+      // period ended the sentence).
+      {"Mit 95 m\xb2, 3. OG, frei", "mit f\xfcnfundneunzig quadratmeter drittes obergeschoss frei"},
       // The à of a count each before its number is zu je (it was named
       // as the letter); elsewhere it keeps its name.
       {"Zwei Akkus \xe0 2.000 mAh und \xe0 la carte", "zwei akkus zu je zweitausend milliamperestunden und a gravis "
