@@ -80,6 +80,10 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar a, P
   X(Text, opening_long, "ranges.opening.long")            \
   X(Text, closing, "ranges.closing")                      \
   X(Set, after_words, "ordinal_words")                    \
+  X(Text, euro_sign, "money.sign")                        \
+  X(Text, thousands, "money.thousands")                   \
+  X(Value, digit, "inp.character_type=digit")             \
+  X(Text, blank, "money.blank")                           \
   X(Set, place_words, "one.place_words")                  \
   X(Rule, previous_word, "find_previous_word")            \
   X(Rule, next_word, "find_next_word")
@@ -103,9 +107,26 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
     u.range.set(r, int16_t{1});
     return true;
   }
-  if (r.call(u.next_word, second_end, start, end) &&
-      (word_is(in, start.get(), end.get(), u.closing) || r.in_set(u.after_words, u.inp.number, start, end)))
+  // The second number ends past its groups of thousands (55.000-65.000
+  // Euro), which the digits before the hyphen's reader stopped at.
+  uint32_t x = second_end.get();
+  for (int groups = 0; groups < InputChars::kMaxRun; ++groups) {
+    uint32_t y = x;
+    if (!in.take(y, u.thousands)) break;
+    int digits = 0;
+    for (; digits < 3 && in.next_is(y, u.digit); ++digits) y = rvm::tok_right(in.after(y));
+    if (digits != 3 || in.next_is(y, u.digit)) break;
+    x = y;
+  }
+  const PtrVar number_end = r.ptr_local(x);
+  if (r.call(u.next_word, number_end, start, end) &&
+      (word_is(in, start.get(), end.get(), u.closing) || r.in_set(u.after_words, u.inp.number, start, end))) {
     u.range.set(r, int16_t{1});
+    return true;
+  }
+  // The euro written out reaches this rule as its sign, which the money
+  // reader names after the second number (5-10 Euro, 5-10 €).
+  if (in.take(x, u.blank) && in.take(x, u.euro_sign)) u.range.set(r, int16_t{1});
   return true;
 }
 

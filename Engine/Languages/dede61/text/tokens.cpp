@@ -36,11 +36,12 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, unter_umstaenden) R(X, zu_haenden) R(X, oder_aehnliches) R(X, und_aehnliches) R(X, siehe_oben) \
       R(X, siehe_unten) R(X, unter_anderem) R(X, eingetragener_verein) R(X, und_oder) R(X, ohne_befund)   \
       R(X, ohne_gewaehr) R(X, care_of) R(X, okay) R(X, plus_minus) R(X, weiblich_maennlich_divers)  \
+      R(X, maennlich_weiblich_divers) R(X, steuerung) \
       R(X, zum_beispiel) R(X, das_heisst) GER_UNIT_TOKENS(R, X) GER_LETTER_UNIT_TOKENS(R, X) R(X, euro) R(X, us_dollar) R(X, franken) R(X, email) \
-      R(X, usa) R(X, grad_celsius) R(X, grad_fahrenheit) R(X, paragrafen) R(X, hauptbahnhof)       \
+      R(X, usa) R(X, grad_celsius) R(X, grad_fahrenheit) R(X, paragrafen) R(X, hauptbahnhof) R(X, mez) R(X, mesz) R(X, obergeschoss)       \
       R(X, intravenoes) R(X, intramuskulaer) R(X, subkutan) R(X, nach_verlaengerung)              \
       R(X, nach_elfmeterschiessen) R(X, sommersemester) R(X, wintersemester) R(X, msc) R(X, bsc)  \
-      R(X, ma) R(X, ba) R(X, nach_christus) R(X, vor_christus) R(X, mal) R(X, nacl)
+      R(X, ma) R(X, ba) R(X, nach_christus) R(X, vor_christus) R(X, mal) R(X, zu_je) R(X, nacl)
 // The units written in small letters, nouns after a number like any other:
 // the stand-alone one before them is "ein" (ein Kilogramm), as before a
 // capitalised word, where the digit's reader had only small letters to go
@@ -48,7 +49,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
 #define GER_UNIT_TOKENS(R, X)                                                                     \
   R(X, kilogramm) R(X, kilometer) R(X, zentimeter) R(X, millimeter) R(X, milliliter) R(X, quadratmeter) \
       R(X, kubikmeter) R(X, kilometer_pro_stunde) R(X, hertz) R(X, milligramm) R(X, essloeffel) R(X, teeloeffel) \
-      R(X, mikrogramm)
+      R(X, mikrogramm) R(X, quadratkilometer)
 // The units a single letter writes: alone, or after a word, the letter is
 // most often meant ("Vitamin A", "Typ A"); after a number, or after a
 // slash read as "pro" before them (m/s), the unit. Those whose name takes
@@ -56,8 +57,12 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
 // Stunde); after "pro" one is meant (Meter pro Sekunde).
 #define GER_LETTER_UNIT_TOKENS(R, X)                                                                     \
   R(X, meter) R(X, gramm) R(X, liter) R(X, volt) R(X, watt) R(X, ampere) R(X, kelvin) R(X, newton) R(X, joule) \
+      R(X, kilowatt) R(X, gigabyte) R(X, megabyte) R(X, terabyte) R(X, kilobyte) R(X, megabit) R(X, gigahertz)    \
+      R(X, megahertz) R(X, hektopascal) R(X, dezibel) R(X, quadratzentimeter) R(X, kubikzentimeter)                 \
+      R(X, quadratmillimeter) R(X, quadratsekunde) R(X, tausend)                                                     \
       GER_LETTER_UNIT_PLURAL_TOKENS(R, X)
-#define GER_LETTER_UNIT_PLURAL_TOKENS(R, X) R(X, sekunde) R(X, stunde) R(X, tonne) R(X, minute)
+#define GER_LETTER_UNIT_PLURAL_TOKENS(R, X) \
+  R(X, sekunde) R(X, stunde) R(X, tonne) R(X, minute) R(X, kilowattstunde) R(X, milliamperestunde)
 #define GER_TOKEN_ROW(X, n) X(Action, a_##n, "ger_token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define GER_UNIT_PLURAL_ROW(X, n) X(Text, plural_##n, "tokens." #n ".plural")
 
@@ -76,6 +81,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Value, apostrophe, "inp.name='")                 \
   X(Text, blank, "blank")                            \
   X(Set, measure_units, "measure_units")             \
+  X(Rule, before_number, "precedes_number")          \
   X(Set, feminine, "abbr.feminine")                  \
   X(Text, period, "period")                          \
   X(Text, ellipsis_rest, "ellipsis.two")             \
@@ -126,6 +132,12 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   if (action == u.a_mal) {
     const uint32_t before = r.token_before(left.get(), u.inp.number);
     if (u.previous_kind.get(r) != u.number_kind.get(r) || before == 0 || !r.token_named(before, u.blank)) return false;
+  }
+  // The à of a price each stands before its number; elsewhere it is the
+  // French word (à la carte), which the letters read.
+  if (action == u.a_zu_je) {
+    const rvm::PtrVar number = r.ptr_local();
+    if (!r.call(u.before_number, right, number)) return false;
   }
   // A J after a number with a full stop of its own is the years of an age
   // (Kinder ab 6 J.), as in a leaflet; the joule is written without one.

@@ -35,10 +35,10 @@ using rvm::use::Text;
   R(X, mind) R(X, jg) R(X, zw) R(X, anm) R(X, abb) R(X, bd) R(X, ziff) R(X, bsp) R(X, aufl) R(X, ausg) \
   R(X, whg) R(X, abschn) R(X, ff) R(X, dipl_ing) R(X, dr_ing) R(X, dipl_kfm) R(X, nr) R(X, urt) R(X, az) \
   R(X, vj) R(X, tgl) R(X, pck) R(X, sem) R(X, em) R(X, med) R(X, phil) R(X, jur) R(X, rer) R(X, nat) R(X, pol)   \
-  R(X, habil) R(X, bstg) R(X, co)
+  R(X, habil) R(X, bstg) R(X, co) R(X, zi) R(X, wfl) R(X, bft)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
-  R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, pers) R(X, msp) R(X, pkt)
+  R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, pers) R(X, msp) R(X, pkt) R(X, pp)
 // Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
 // "Tab" are also words).
 #define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab)
@@ -178,11 +178,14 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
         r.call(u.before_number, u.action_end, number))
       name = &u.n_mind;
   }
+  // After a slash read as pro one is meant (15 €/Std.: Euro pro Stunde),
+  // whatever number stands before the slash.
+  const bool after_per = u.previous_kind.get(r) == u.slash_kind.get(r);
 #define ABBR_PLURAL_CASE(X, n)                                                                          \
   if (action == u.a_##n && name == nullptr) {                                                           \
     if (!r.insert(u.n_##n, start, u.action_end)) return false;                                          \
     end.set(r, u.action_end.get(r));                                                                    \
-    if (r.call(u.plural, u.action_start)) {                                                             \
+    if (!after_per && r.call(u.plural, u.action_start)) {                                               \
       r.insert_after(u.plural_##n, end);                                                                \
       r.consume(u.plural_##n, end);                                                                     \
       u.action_end.set(r, end.get());                                                                   \

@@ -352,6 +352,57 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Max. 5 Personen", "maximal f\xfcnf personen"},
       {"Das ist Max. Er kommt", "das ist max"},
       {"Es sind min. 18 Jahre und 5 min. Pause", "es sind mindestens achtzehn jahre und f\xfcnf minuten pause"},
+      // The units of product sheets, computers and science are named after
+      // a number or a slash (they were spelled, and s\xb2 and cm\xb3 after
+      // the slash named their power sign); a kilowatt hour takes the plural
+      // and the feminine one. Alone, GB and MB are the letters.
+      {"Mit 1,5 kW und 150 kWh/Jahr und 1 kWh", "mit eins komma f\xfcnf kilowatt und einhundert f\xfcnfzig "
+                                                "kilowattstunden pro jahr und eine kilowattstunde"},
+      {"Mit 4,7 GB und 2 MB und 2.000 mAh", "mit vier komma sieben gigabait und zwei megabait und zweitausend "
+                                            "milliamperestunden"},
+      {"Bei 1013 hPa und 65 dB und 2,4 GHz", "bei eintausend dreizehn hektopascal und f\xfcnfundsechzig dezibel "
+                                             "und zwei komma vier gigahertz"},
+      {"Es sind 9,81 m/s\xb2 und 7,87 g/cm\xb3", "es sind neun komma acht eins meter pro quadratsekunde und "
+                                               "sieben komma acht sieben gramm pro kubikzentimeter"},
+      {"Es sind 8 cm\xb3 und 4 cm\xb2 mit 100 Mbit/s", "es sind acht kubikzentimeter und vier quadratzentimeter "
+                                                     "mit einhundert megabit pro sekunde"},
+      {"In GB und das MB", "in geh beh und das emm beh"},
+      // An abbreviation with a plural ending after a slash read as pro is
+      // one (it took the number before the slash); a wind's force and a
+      // square kilometre are named (spelled).
+      {"Mit 15 \x80/Std. und 20 Std./Woche", "mit f\xfcnfzehn euro pro stunde und zwanzig stunden pro woche"},
+      {"Auf 3,5 km\xb2 mit 8 Bft. und mehr", "auf drei komma f\xfcnf quadratkilometer mit acht bofor und mehr"},
+      // A time zone and a flat's upper floor are named (read as words, each
+      // was one syllable).
+      {"Um 14:35 Uhr MEZ im 3. OG", "um vierzehn uhr f\xfcnfunddrei\xdfig mitteleurop\xe4ische zeit im dritten "
+                                     "obergeschoss"},
+      // A floor with no word before its ordinal is counted too (the
+      // period ended the sentence).
+      {"Mit 95 m\xb2, 3. OG, frei", "mit f\xfcnfundneunzig quadratmeter drittes obergeschoss frei"},
+      // The à of a count each before its number is zu je (it was named
+      // as the letter); elsewhere it keeps its name.
+      {"Zwei Akkus \xe0 2.000 mAh und \xe0 la carte", "zwei akkus zu je zweitausend milliamperestunden und a gravis "
+                                                   "la carte"},
+      // A hyphen between two numbers before a product sheet's unit is bis
+      // (it had its plain name).
+      {"Mit 220-240 V und 2-4 GB", "mit zweihundert zwanzig bis zweihundert vierzig volt und zwei bis vier gigabait"},
+      // Before the euro, written out or as its sign, and past the second
+      // number's thousands (the euro reaches the rule as its sign, so the
+      // written word never made a range).
+      {"Es kostet 5-10 Euro und 55.000\x96" "65.000 \x80 p. a.", "es kostet f\xfcnf bis zehn euro und "
+                                                            "f\xfcnfundf\xfcnfzigtausend bis "
+                                                            "f\xfcnfundsechzigtausend euro pro jahr"},
+      {"Es dauert 1.000-2.000 Tage", "es dauert eintausend bis zweitausend tage"},
+      // An advert's rooms, living space, salary in thousands and the
+      // genders in their usual order; a keyboard's control key; a poll's
+      // points of a percentage (the thousands' k was spelled, Zi. ended
+      // the sentence).
+      {"Mit 3 Zi. und 78 m\xb2 Wfl. ab sofort", "mit drei zimmer und achtundsiebzig quadratmeter wohnfl\xe4" "che ab "
+                                              "sofort"},
+      {"Eine Kraft (m/w/d) f\xfcr 45k brutto", "eine kraft m\xe4nnlich weiblich divers f\xfcr f\xfcnfundvierzig "
+                                            "tausend brutto"},
+      {"Mit Strg+C und 0,8 Pp. und 1 Pp. mehr", "mit steuerung plus zeh und null komma acht prozentpunkte und ein "
+                                               "prozentpunkt mehr"},
       // A firm's Co. keeps the sentence going; AS and table salt are spelled.
       {"Die M\xfcller & Co. KG und die AS mit NaCl", "die m\xfcller und ko kah geh und die ah ess mit enn ah zeh ell"},
       // A token the dictionary read with its full stop leaves the next one
