@@ -707,6 +707,12 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // year, so both stay masculine.
       {"Entre 1990-1995 houve crise.",
        "entre mil novecentos e noventa a mil novecentos e noventa e cinco houve crise"},
+      // A feminine noun whose ending reads masculine takes uma and duas,
+      // in the plural too and where its letters are an infinitive's.
+      {"Vi 1 mulher e 2 flores.", "vi uma mulher e duas flores"},
+      {"Use 2 colheres.", "use duas colheres"},
+      {"Foram 2 noites e 2 vers\xf5" "es.", "foram duas noites e duas vers\xf5" "es"},
+      {"Tem 1 nuvem e 2 carros.", "tem uma nuvem e dois carros"},
   };
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "waits for the sentence loop";
   PTBR_AMOUNTS_NEEDS("letter_sequence", "convert_digits_to_words", "convert_por_digits_to_words", "end_of_word",
