@@ -32,12 +32,12 @@ using rvm::use::Text;
   R(X, quinta_feira) R(X, sexta_feira) R(X, sabado) R(X, atenciosamente)         \
   R(X, assinatura) R(X, centimetro_cubico) R(X, quilometro_quadrado) R(X, tabela) R(X, celular)              \
   R(X, inclusive) R(X, exclusive) R(X, quantidade) R(X, documento) R(X, processo) R(X, registro)              \
-  R(X, maio)
+  R(X, maio) R(X, condominio) R(X, auxiliar)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
   R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \
   R(X, minuto) R(X, habitante) R(X, polegada) R(X, duzia) R(X, libra) R(X, unidade) R(X, pacote) R(X, caixa) \
-  R(X, xicara)
+  R(X, xicara) R(X, dormitorio)
 // Titles: the period after them ends no sentence.
 #define POR_ABBR_TITLE(R, X)                                                                                      \
   R(X, senhor) R(X, senhora) R(X, senhorita) R(X, doutor) R(X, doutora) R(X, professor) R(X, professora)         \
@@ -53,7 +53,7 @@ using rvm::use::Text;
 // Street and place words before a name: their period ends no sentence
 // either (na Av. Brasil).
 #define POR_ABBR_PLACE(R, X) R(X, avenida) R(X, praca) R(X, rodovia) R(X, travessa) R(X, largo) \
-  R(X, alameda) R(X, estrada)
+  R(X, alameda) R(X, estrada) R(X, jardim)
 // Words as well as abbreviations (mar, dez, set, ex): expanded only where
 // their period does not end the sentence.
 #define POR_ABBR_AMBIGUOUS(R, X) R(X, marco) R(X, dezembro) R(X, setembro) R(X, exemplo) R(X, numero_ambiguous) \

@@ -713,6 +713,7 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Use 2 colheres.", "use duas colheres"},
       {"Foram 2 noites e 2 vers\xf5" "es.", "foram duas noites e duas vers\xf5" "es"},
       {"Tem 1 nuvem e 2 carros.", "tem uma nuvem e dois carros"},
+      {"Tem 2 su\xedtes.", "tem duas su\xedtes"},
   };
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "waits for the sentence loop";
   PTBR_AMOUNTS_NEEDS("letter_sequence", "convert_digits_to_words", "convert_por_digits_to_words", "end_of_word",

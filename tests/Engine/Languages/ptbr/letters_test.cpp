@@ -551,6 +551,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // (cinco t\xea was read); alone a letter and a word.
       {"Pesa 1 t e 21 t em 1 ha e 5 ha hoje.", "pesa uma tonelada e vinte e uma toneladas em um hectare e cinco hectares hoje"},
       {"Ha tempo e a letra t.", "ha tempo e a letra t\xea"},
+      // A property ad's and a job ad's: the period ended the sentence and
+      // the letters were read as they stand (dois dorms, jota d\xea).
+      {"Apto. com 2 dorms. e 1 dorm. e cond. baixo.",
+       "apartamento com dois dormit\xf3rios e um dormit\xf3rio e condom\xednio baixo"},
+      {"Procura-se aux. administrativo hoje.", "procura se auxiliar administrativo hoje"},
   });
 }
 
@@ -610,6 +615,7 @@ TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
       {"Pegue a Rod. Anhanguera hoje.", "pegue a rodovia anhanguera hoje"},
       {"Fica na Trav. do Ouvidor.", "fica na travessa do ouvidor"},
       {"Fica no Lgo. do Machado.", "fica no largo do machado"},
+      {"Mora no Jd. Am\xe9rica hoje.", "mora no jardim am\xe9rica hoje"},
       {"Moro na Al. Santos agora.", "moro na alameda santos agora"},
       {"Pegue a Est. Velha hoje.", "pegue a estrada velha hoje"},
       // R. is the street after the words that name one (its letter was
