@@ -714,6 +714,11 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Foram 2 noites e 2 vers\xf5" "es.", "foram duas noites e duas vers\xf5" "es"},
       {"Tem 1 nuvem e 2 carros.", "tem uma nuvem e dois carros"},
       {"Tem 2 su\xedtes.", "tem duas su\xedtes"},
+      // The noun after an article joined to a preposition is the
+      // article's, not the number's; de's forms count (duas das casas).
+      {"O CO2 na atmosfera subiu.", "o c\xea \xf3 dois na atmosfera subiu"},
+      {"Erro 500 \xe0s 3h.", "erro quinhentos \xe0s tr\xeas horas"},
+      {"S\xe3o 2 das 5 casas.", "s\xe3o duas das cinco casas"},
   };
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "waits for the sentence loop";
   PTBR_AMOUNTS_NEEDS("letter_sequence", "convert_digits_to_words", "convert_por_digits_to_words", "end_of_word",
