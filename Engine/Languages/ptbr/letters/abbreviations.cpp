@@ -119,6 +119,8 @@ using rvm::use::Text;
   X(Action, a_ui, "abbreviations:ui")                                 \
   X(Text, e_ui, "abbr.ui")                                            \
   X(Text, e_ui_one, "abbr.ui_one")                                    \
+  X(Action, a_mil, "abbreviations:mil_after_number")                  \
+  X(Text, e_mil, "abbr.mil_after_number")                             \
   X(Short, read_singular, "read_singular")                            \
   X(Short, read_ordinal, "read_ordinal")                              \
   X(Short, flag_no, "flag_no")                                        \
@@ -209,6 +211,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_ui) {
     if (!after_number) return false;
     expansion = many ? &u.e_ui : &u.e_ui_one;
+  }
+  // k is thousands after a number only (12k: doze mil).
+  if (action == u.a_mil) {
+    if (!after_number) return false;
+    expansion = &u.e_mil;
   }
   const bool after_slash = u.prev_token_kind.get(r) == u.slash_kind.get(r);
   const auto unit = [&](const Text& counted, const Text* alone, bool alone_after_slash_only) {

@@ -556,6 +556,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Apto. com 2 dorms. e 1 dorm. e cond. baixo.",
        "apartamento com dois dormit\xf3rios e um dormit\xf3rio e condom\xednio baixo"},
       {"Procura-se aux. administrativo hoje.", "procura se auxiliar administrativo hoje"},
+      // A small k after a number is thousands; alone the letter.
+      {"Tenho 5k seguidores e ganho 12k/m\xeas e a letra k.",
+       "tenho cinco mil seguidores e ganho doze mil barra m\xeas e a letra c\xe1"},
   });
 }
 
