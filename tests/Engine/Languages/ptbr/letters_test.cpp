@@ -556,6 +556,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Apto. com 2 dorms. e 1 dorm. e cond. baixo.",
        "apartamento com dois dormit\xf3rios e um dormit\xf3rio e condom\xednio baixo"},
       {"Procura-se aux. administrativo hoje.", "procura se auxiliar administrativo hoje"},
+      // A product sheet's electric units after a number; alone the letters.
+      {"Tem 1,5 kW e 1 kW, de 220-240 V e 60 W, a letra V e o W.",
+       "tem um v\xedrgula cinco quilowatts e um quilowatt de duzentos e vinte a duzentos e quarenta volts e sessenta watts "
+       "a letra v\xea e o d\xe1" "blio"},
       // A small k after a number is thousands; alone the letter.
       {"Tenho 5k seguidores e ganho 12k/m\xeas e a letra k.",
        "tenho cinco mil seguidores e ganho doze mil barra m\xeas e a letra c\xe1"},
