@@ -719,6 +719,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"O CO2 na atmosfera subiu.", "o c\xea \xf3 dois na atmosfera subiu"},
       {"Erro 500 \xe0s 3h.", "erro quinhentos \xe0s tr\xeas horas"},
       {"S\xe3o 2 das 5 casas.", "s\xe3o duas das cinco casas"},
+      // A coordinator ends the search too, but before another number or a
+      // half.
+      {"Tem n\xfamero 92 e massa 238.", "tem n\xfamero noventa e dois e massa duzentos e trinta e oito"},
+      {"Vi 2 ou 3 casas e 1 e meia x\xed" "cara.", "vi duas ou tr\xeas casas e uma e meia x\xed" "cara"},
   };
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "waits for the sentence loop";
   PTBR_AMOUNTS_NEEDS("letter_sequence", "convert_digits_to_words", "convert_por_digits_to_words", "end_of_word",
