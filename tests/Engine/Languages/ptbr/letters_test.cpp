@@ -555,6 +555,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // the letters were read as they stand (dois dorms, jota d\xea).
       {"Apto. com 2 dorms. e 1 dorm. e cond. baixo.",
        "apartamento com dois dormit\xf3rios e um dormit\xf3rio e condom\xednio baixo"},
+      {"Casa de 3 qts. e 1 qto. e 2 banh. a 101,3 kPa.",
+       "casa de tr\xeas quartos e um quarto e dois banheiros a cento e um v\xedrgula tr\xeas quilopascals"},
       {"Procura-se aux. administrativo hoje.", "procura se auxiliar administrativo hoje"},
       // A product sheet's electric units after a number; alone the letters.
       {"Tem 1,5 kW e 1 kW, de 220-240 V e 60 W, a letra V e o W.",
