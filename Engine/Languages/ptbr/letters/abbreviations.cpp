@@ -32,7 +32,7 @@ using rvm::use::Text;
   R(X, quinta_feira) R(X, sexta_feira) R(X, sabado) R(X, atenciosamente)         \
   R(X, assinatura) R(X, centimetro_cubico) R(X, quilometro_quadrado) R(X, tabela) R(X, celular)              \
   R(X, inclusive) R(X, exclusive) R(X, quantidade) R(X, documento) R(X, processo) R(X, registro)              \
-  R(X, maio) R(X, condominio) R(X, auxiliar)
+  R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
   R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \
@@ -82,6 +82,8 @@ using rvm::use::Text;
   X(Text, e_volt, "abbr.volt")                                        \
   X(Action, a_watt, "abbreviations:watt")                             \
   X(Text, e_watt, "abbr.watt")                                        \
+  X(Action, a_milissegundo, "abbreviations:milissegundo")             \
+  X(Text, e_milissegundo, "abbr.milissegundo")                        \
   X(Action, a_comprimido, "abbreviations:comprimido")                 \
   X(Text, e_comprimido, "abbr.comprimido")                            \
   X(Action, a_hectare, "abbreviations:hectare")                       \
@@ -235,6 +237,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_tonelada) unit(u.e_tonelada, nullptr, false);
   if (action == u.a_volt) unit(u.e_volt, nullptr, false);
   if (action == u.a_watt) unit(u.e_watt, nullptr, false);
+  if (action == u.a_milissegundo) unit(u.e_milissegundo, nullptr, false);
   if (action == u.a_comprimido) unit(u.e_comprimido, nullptr, false);
   if (action == u.a_hectare) unit(u.e_hectare, nullptr, false);
   if (action == u.a_hora_any) unit(u.e_hora, &u.e_hora_alone, false);

@@ -562,6 +562,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Tem 1,5 kW e 1 kW, de 220-240 V e 60 W, a letra V e o W.",
        "tem um v\xedrgula cinco quilowatts e um quilowatt de duzentos e vinte a duzentos e quarenta volts e sessenta watts "
        "a letra v\xea e o d\xe1" "blio"},
+      {"Tela de 144 Hz e 20 ms e 1 ms, os ms.",
+       "tela de cento e quarenta e quatro hertz e vinte milissegundos e um milissegundo os eme esse"},
       // A small k after a number is thousands; alone the letter.
       {"Tenho 5k seguidores e ganho 12k/m\xeas e a letra k.",
        "tenho cinco mil seguidores e ganho doze mil barra m\xeas e a letra c\xe1"},
