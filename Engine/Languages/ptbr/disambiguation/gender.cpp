@@ -15,6 +15,8 @@ bool assign_inf_category(rvm::Rule& r, const InfCategoryUses& u, PtrVar word, Pt
   const uint32_t prev = w.prev();
   (void)r;
   if (w.is(prev, u.para)) return w.mark(u.verb), true;
+  // A number counts nouns, never a verb: duas colheres, os dois dizeres.
+  if (w.is(prev, u.num)) return w.mark(u.nounadj), true;
   if (w.is(prev, u.det) || (w.is(prev, u.pro_det) && w.stress_of(prev) < 0) || w.is(prev, u.poss) ||
       (w.is(prev, u.prep) && !w.is(prev, u.para) && w.is(prev, u.nondef))) {
     w.mark(u.nounadj) && w.mark(u.sg);
@@ -42,11 +44,13 @@ RVM_SHARED(assign_inf_category);
   X(Text, r2, "disambiguation.R2")                  \
   X(Text, t3, "disambiguation.T3")                  \
   X(Set, masculine_stems, "disambiguation.masculine_stems") \
+  X(Set, feminine_stems, "disambiguation.feminine_stems") \
   X(Rule, strip_plural, "strip_plural")
 RVM_USES(GenderNumberUses, GENDER_NUMBER_USES);
 
 // The stem's gender by its ending; the stems of set 57 are masculine
-// whatever ending comes after the first two tests.
+// whatever ending comes after the first two tests. The common feminine
+// nouns whose ending misleads (mulher, nuvem, noite) are listed apart.
 bool feminine_stem(rvm::Rule& r, const GenderNumberUses& u, const std::vector<uint32_t>& stem, uint32_t from,
                    uint32_t to, pw::Reader& in) {
   auto ends = [&](std::initializer_list<const Text*> parts) {
@@ -71,9 +75,9 @@ bool get_gender_number(rvm::Rule& r, const GenderNumberUses& u, PtrVar word, Ptr
   int32_t g = u.masculine.get(r), n = u.number_sg.get(r);
   const Around<GenderNumberUses> w(r, u, word, word_end);
   const uint32_t self = w.self();
-  if (self != 0 && !w.is(self, u.inf)) {
+  if (self != 0) {
     const PtrVar stem_end = r.ptr_local(word_end.get());
-    if (r.call(u.strip_plural, word, stem_end, word_end)) n = u.number_pl.get(r);
+    const bool plural = r.call(u.strip_plural, word, stem_end, word_end);
     // The stem's letters: the word's, up to where the plural ending
     // starts.
     std::vector<uint32_t> stem;
@@ -85,7 +89,14 @@ bool get_gender_number(rvm::Rule& r, const GenderNumberUses& u, PtrVar word, Ptr
     }
     pw::Reader in{r, u.inp, u.word, r.ptr_local(), r.ptr_local()};
     const uint32_t to = stem.empty() ? word.get() : rvm::tok_right(stem.back());
-    if (feminine_stem(r, u, stem, word.get(), to, in)) g = u.feminine.get(r);
+    // A word with an infinitive's letters stays the masculine singular
+    // verbal noun (o fazer), but for a listed feminine noun of the same
+    // letters: duas colheres are spoons.
+    const bool listed = !stem.empty() && in.in_set(u.feminine_stems, word.get(), to);
+    if (!w.is(self, u.inf) || listed) {
+      if (plural) n = u.number_pl.get(r);
+      if (listed || feminine_stem(r, u, stem, word.get(), to, in)) g = u.feminine.get(r);
+    }
   }
   gender.set(r, g);
   number.set(r, n);

@@ -32,12 +32,12 @@ using rvm::use::Text;
   R(X, quinta_feira) R(X, sexta_feira) R(X, sabado) R(X, atenciosamente)         \
   R(X, assinatura) R(X, centimetro_cubico) R(X, quilometro_quadrado) R(X, tabela) R(X, celular)              \
   R(X, inclusive) R(X, exclusive) R(X, quantidade) R(X, documento) R(X, processo) R(X, registro)              \
-  R(X, maio)
+  R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
   R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \
   R(X, minuto) R(X, habitante) R(X, polegada) R(X, duzia) R(X, libra) R(X, unidade) R(X, pacote) R(X, caixa) \
-  R(X, xicara)
+  R(X, xicara) R(X, dormitorio) R(X, quilowatt) R(X, quarto) R(X, banheiro) R(X, quilopascal)
 // Titles: the period after them ends no sentence.
 #define POR_ABBR_TITLE(R, X)                                                                                      \
   R(X, senhor) R(X, senhora) R(X, senhorita) R(X, doutor) R(X, doutora) R(X, professor) R(X, professora)         \
@@ -53,7 +53,7 @@ using rvm::use::Text;
 // Street and place words before a name: their period ends no sentence
 // either (na Av. Brasil).
 #define POR_ABBR_PLACE(R, X) R(X, avenida) R(X, praca) R(X, rodovia) R(X, travessa) R(X, largo) \
-  R(X, alameda) R(X, estrada)
+  R(X, alameda) R(X, estrada) R(X, jardim)
 // Words as well as abbreviations (mar, dez, set, ex): expanded only where
 // their period does not end the sentence.
 #define POR_ABBR_AMBIGUOUS(R, X) R(X, marco) R(X, dezembro) R(X, setembro) R(X, exemplo) R(X, numero_ambiguous) \
@@ -78,6 +78,12 @@ using rvm::use::Text;
   X(Text, e_litro, "abbr.litro")                                      \
   X(Action, a_tonelada, "abbreviations:tonelada")                     \
   X(Text, e_tonelada, "abbr.tonelada")                                \
+  X(Action, a_volt, "abbreviations:volt")                             \
+  X(Text, e_volt, "abbr.volt")                                        \
+  X(Action, a_watt, "abbreviations:watt")                             \
+  X(Text, e_watt, "abbr.watt")                                        \
+  X(Action, a_milissegundo, "abbreviations:milissegundo")             \
+  X(Text, e_milissegundo, "abbr.milissegundo")                        \
   X(Action, a_comprimido, "abbreviations:comprimido")                 \
   X(Text, e_comprimido, "abbr.comprimido")                            \
   X(Action, a_hectare, "abbreviations:hectare")                       \
@@ -119,6 +125,8 @@ using rvm::use::Text;
   X(Action, a_ui, "abbreviations:ui")                                 \
   X(Text, e_ui, "abbr.ui")                                            \
   X(Text, e_ui_one, "abbr.ui_one")                                    \
+  X(Action, a_mil, "abbreviations:mil_after_number")                  \
+  X(Text, e_mil, "abbr.mil_after_number")                             \
   X(Short, read_singular, "read_singular")                            \
   X(Short, read_ordinal, "read_ordinal")                              \
   X(Short, flag_no, "flag_no")                                        \
@@ -210,6 +218,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (!after_number) return false;
     expansion = many ? &u.e_ui : &u.e_ui_one;
   }
+  // k is thousands after a number only (12k: doze mil).
+  if (action == u.a_mil) {
+    if (!after_number) return false;
+    expansion = &u.e_mil;
+  }
   const bool after_slash = u.prev_token_kind.get(r) == u.slash_kind.get(r);
   const auto unit = [&](const Text& counted, const Text* alone, bool alone_after_slash_only) {
     if (after_number) {
@@ -222,6 +235,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_grama) unit(u.e_grama, nullptr, false);
   if (action == u.a_litro) unit(u.e_litro, nullptr, false);
   if (action == u.a_tonelada) unit(u.e_tonelada, nullptr, false);
+  if (action == u.a_volt) unit(u.e_volt, nullptr, false);
+  if (action == u.a_watt) unit(u.e_watt, nullptr, false);
+  if (action == u.a_milissegundo) unit(u.e_milissegundo, nullptr, false);
   if (action == u.a_comprimido) unit(u.e_comprimido, nullptr, false);
   if (action == u.a_hectare) unit(u.e_hectare, nullptr, false);
   if (action == u.a_hora_any) unit(u.e_hora, &u.e_hora_alone, false);

@@ -155,7 +155,9 @@ bool complete_one_or_two(rvm::Rule& r, const U& u, const std::vector<uint32_t>& 
   X(Value, noun_verb, "word.category=noun_verb")  \
   X(Value, verb, "word.category=verb")            \
   X(Value, aux, "word.category=aux")              \
-  X(Value, number_word, "word.subcat=num")
+  X(Value, number_word, "word.subcat=num")        \
+  X(Value, coord, "word.category=coord")          \
+  X(Set, new_phrase, "phrase_stress.article_contractions")
 RVM_USES(PorGenderUses, POR_GENDER_USES);
 
 // The gender of the first noun or adjective after the run, within the
@@ -163,15 +165,24 @@ RVM_USES(PorGenderUses, POR_GENDER_USES);
 // A verb ends the search: a noun past it belongs to the clause's other
 // side, not to the number (Em 1990 houve crise: mil novecentos). Another
 // number's words are passed over: they are no noun, and the noun after
-// them counts both (duas ou três casas).
+// them counts both (duas ou três casas). An article joined to a
+// preposition ends it too: the noun after it is the article's (o CO2 na
+// atmosfera: dois), and so does a coordinator before anything but a
+// number or a half (o número 92 e massa 238: noventa e dois; uma e meia
+// xícara).
 bool assign_gender_to_por_number(rvm::Rule& r, const PorGenderUses& u, PtrVar start, PtrVar end) {
   const int32_t fence = u.fence.data()[0];
   const IntVar gender = r.int_local(u.masculine.get(r)), number = r.int_local(0);
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
+  lang_common::phrasing::phrase_words::Reader in{r, u.inp, u.word, r.ptr_local(), r.ptr_local()};
   auto walk = r.walk();
   for (uint32_t x = word_after(r, u.word, end.get(), fence); x != 0; x = word_after(r, u.word, end_of(x), fence)) {
     walk.step();
-    if (r.token_is_any(x, u.verb, u.aux)) break;
+    if (r.token_is_any(x, u.verb, u.aux) || in.word_in(u.new_phrase, x)) break;
+    if (r.token_is(x, u.coord)) {
+      const uint32_t next = word_after(r, u.word, end_of(x), fence);
+      if (!in.is(next, u.number_word) && (next == 0 || !begins_with(r, letters_of(r, u.inp, next), u.half))) break;
+    }
     if (!r.token_is_any(x, u.nounadj, u.noun_verb) || r.token_is(x, u.number_word)) continue;
     a.set(r, start_of(x));
     b.set(r, end_of(x));
@@ -265,7 +276,7 @@ RVM_SHARED_LOCALS(adjust_numbers, 5);
 RVM_SHARED_AS(assign_gender_to_number, (::lang_common::frame::language_hook<GenderHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(adjust_num_in_ordinal, (::lang_common::frame::language_hook<OrdinalHookUses, PtrVar>));
 RVM_SHARED(assign_gend_to_roman_num);
-RVM_SHARED_LOCALS(assign_gender_to_por_number, 6);
+RVM_SHARED_LOCALS(assign_gender_to_por_number, 8);
 RVM_SHARED(adjust_num_in_por_ordinal);
 RVM_SHARED_LOCALS(assign_gend_to_por_roman_num, 6);
 

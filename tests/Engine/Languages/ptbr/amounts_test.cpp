@@ -707,6 +707,22 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // year, so both stay masculine.
       {"Entre 1990-1995 houve crise.",
        "entre mil novecentos e noventa a mil novecentos e noventa e cinco houve crise"},
+      // A feminine noun whose ending reads masculine takes uma and duas,
+      // in the plural too and where its letters are an infinitive's.
+      {"Vi 1 mulher e 2 flores.", "vi uma mulher e duas flores"},
+      {"Use 2 colheres.", "use duas colheres"},
+      {"Foram 2 noites e 2 vers\xf5" "es.", "foram duas noites e duas vers\xf5" "es"},
+      {"Tem 1 nuvem e 2 carros.", "tem uma nuvem e dois carros"},
+      {"Tem 2 su\xedtes.", "tem duas su\xedtes"},
+      // The noun after an article joined to a preposition is the
+      // article's, not the number's; de's forms count (duas das casas).
+      {"O CO2 na atmosfera subiu.", "o c\xea \xf3 dois na atmosfera subiu"},
+      {"Erro 500 \xe0s 3h.", "erro quinhentos \xe0s tr\xeas horas"},
+      {"S\xe3o 2 das 5 casas.", "s\xe3o duas das cinco casas"},
+      // A coordinator ends the search too, but before another number or a
+      // half.
+      {"Tem n\xfamero 92 e massa 238.", "tem n\xfamero noventa e dois e massa duzentos e trinta e oito"},
+      {"Vi 2 ou 3 casas e 1 e meia x\xed" "cara.", "vi duas ou tr\xeas casas e uma e meia x\xed" "cara"},
   };
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "waits for the sentence loop";
   PTBR_AMOUNTS_NEEDS("letter_sequence", "convert_digits_to_words", "convert_por_digits_to_words", "end_of_word",

@@ -307,6 +307,8 @@ TEST_F(Disambiguation, AnInfinitivesCategory) {
       {"esse/cat2=pro_det fazer/cat2=inf", 1, 2, kFailed, "undef/inf/noSC/unknown"},
       {"de/category=prep fazer/cat2=inf", 1, 1, 0, "nounadj/inf/noSC/sg"},
       {"quero/category=verb/cat2=inflect fazer/cat2=inf", 1, 1, 0, "verb/inf/noSC/unknown"},
+      // A number counts nouns.
+      {"duas/subcat=num colheres/cat2=inf", 1, 1, 0, "nounadj/inf/noSC/unknown"},
   };
   RUN_CASES("assign_inf_category", cases);
 }
@@ -322,6 +324,9 @@ TEST_F(Disambiguation, ANounsGenderFromItsEnding) {
       {"casa", 2},     {"carro", 1},   {"nação", 2},   {"cidade", 2}, {"viagem", 2},   {"crise", 2},
       {"velhice", 2},  {"rapidez", 2}, {"matriz", 2},  {"mapa", 1},   {"problema", 1}, {"nariz", 1},
       {"índice", 1},   {"xadrez", 1},  {"amor", 1},    {"fazer/cat2=inf", 1},
+      // Listed feminine nouns whose ending reads masculine, one with an
+      // infinitive's letters.
+      {"mulher", 2},   {"nuvem", 2},   {"noite", 2},   {"mão", 2},    {"luz", 2},      {"colher/cat2=inf", 2},
   };
   auto int_cell = [&](int i, int32_t v) {
     unsigned char* c = cells_ + 8 * i;

@@ -551,6 +551,22 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // (cinco t\xea was read); alone a letter and a word.
       {"Pesa 1 t e 21 t em 1 ha e 5 ha hoje.", "pesa uma tonelada e vinte e uma toneladas em um hectare e cinco hectares hoje"},
       {"Ha tempo e a letra t.", "ha tempo e a letra t\xea"},
+      // A property ad's and a job ad's: the period ended the sentence and
+      // the letters were read as they stand (dois dorms, jota d\xea).
+      {"Apto. com 2 dorms. e 1 dorm. e cond. baixo.",
+       "apartamento com dois dormit\xf3rios e um dormit\xf3rio e condom\xednio baixo"},
+      {"Casa de 3 qts. e 1 qto. e 2 banh. a 101,3 kPa.",
+       "casa de tr\xeas quartos e um quarto e dois banheiros a cento e um v\xedrgula tr\xeas quilopascals"},
+      {"Procura-se aux. administrativo hoje.", "procura se auxiliar administrativo hoje"},
+      // A product sheet's electric units after a number; alone the letters.
+      {"Tem 1,5 kW e 1 kW, de 220-240 V e 60 W, a letra V e o W.",
+       "tem um v\xedrgula cinco quilowatts e um quilowatt de duzentos e vinte a duzentos e quarenta volts e sessenta watts "
+       "a letra v\xea e o d\xe1" "blio"},
+      {"Tela de 144 Hz e 20 ms e 1 ms, os ms.",
+       "tela de cento e quarenta e quatro hertz e vinte milissegundos e um milissegundo os eme esse"},
+      // A small k after a number is thousands; alone the letter.
+      {"Tenho 5k seguidores e ganho 12k/m\xeas e a letra k.",
+       "tenho cinco mil seguidores e ganho doze mil barra m\xeas e a letra c\xe1"},
   });
 }
 
@@ -610,6 +626,7 @@ TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
       {"Pegue a Rod. Anhanguera hoje.", "pegue a rodovia anhanguera hoje"},
       {"Fica na Trav. do Ouvidor.", "fica na travessa do ouvidor"},
       {"Fica no Lgo. do Machado.", "fica no largo do machado"},
+      {"Mora no Jd. Am\xe9rica hoje.", "mora no jardim am\xe9rica hoje"},
       {"Moro na Al. Santos agora.", "moro na alameda santos agora"},
       {"Pegue a Est. Velha hoje.", "pegue a estrada velha hoje"},
       // R. is the street after the words that name one (its letter was
