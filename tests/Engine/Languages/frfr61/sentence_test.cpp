@@ -245,6 +245,20 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il boit 1 L.", "il boit un litre"},
       {"Il boit 2 L. Puis il part.", "il boit deux litres"},
       {"Il p" SENTENCE_TEST_E_GRAVE "se 2 lb.", "il p" SENTENCE_TEST_E_GRAVE "se deux livres"},
+      // The units of product sheets and computers after their number,
+      // said by name (gé ache zède, ka double vé, go were read).
+      {"Il reste 4,7 Go.", "il reste quatre virgule sept gigaoctets"},
+      {"Il fait 350 Mo et 2 To.",
+       "il fait trois cent cinquante m" SENTENCE_TEST_E_ACUTE "gaoctets et deux t" SENTENCE_TEST_E_ACUTE "raoctets"},
+      {"Il tourne " SENTENCE_TEST_A_GRAVE " 3,6 GHz.", "il tourne " SENTENCE_TEST_A_GRAVE " trois virgule six gigahertz"},
+      {"Il fait 1,5 kW sous 230 V et 50 Hz.",
+       "il fait un virgule cinq kilowatt sous deux cent trente volts et cinquante hertz"},
+      {"Il fait 65 W et 45 dB.", "il fait soixante cinq watts et quarante cinq d" SENTENCE_TEST_E_ACUTE "cibels"},
+      {"Il tient 5000 mAh.", "il tient cinq mille milliamp" SENTENCE_TEST_E_GRAVE "res heures"},
+      {"Il boit 100 mL.", "il boit cent millilitres"},
+      {"Il lit 1013 hPa.", "il lit mille treize hectopascals"},
+      // Elsewhere a capital alone is the letter.
+      {"Il voit V et W.", "il voit v" SENTENCE_TEST_E_ACUTE " et double v" SENTENCE_TEST_E_ACUTE},
       // The clock time before the minutes leaves no singular of the
       // kilometre's number behind.
       {"Apr" SENTENCE_TEST_E_GRAVE "s 1 km et 3 h 10 min.",
