@@ -259,6 +259,13 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il lit 1013 hPa.", "il lit mille treize hectopascals"},
       // Elsewhere a capital alone is the letter.
       {"Il voit V et W.", "il voit v" SENTENCE_TEST_E_ACUTE " et double v" SENTENCE_TEST_E_ACUTE},
+      // A range before a unit or a count written short is read as one, its
+      // hyphen the range's word (tiret was said, and au before ans).
+      {"Il a 10-12 ans.", "il a dix \xe0 douze ans"},
+      {"Il dure 25-30 min.", "il dure vingt cinq \xe0 trente minutes"},
+      {"Il faut 220-240 V.", "il faut deux cent vingt \xe0 deux cent quarante volts"},
+      {"Il court 10-12 km.", "il court dix \xe0 douze kilom" SENTENCE_TEST_E_GRAVE "tres"},
+      {"Pour 2-4 pers.", "pour deux \xe0 quatre personnes"},
       // The clock time before the minutes leaves no singular of the
       // kilometre's number behind.
       {"Apr" SENTENCE_TEST_E_GRAVE "s 1 km et 3 h 10 min.",
