@@ -131,7 +131,7 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     return &u.before_else;
   }
   // "no. 5" is the number, "op. cit." the work cited; else the letters.
-  if (action == u.a_no || action == u.a_th) return context::numbered(r, u, action, end.get());
+  if (action == u.a_no || action == u.a_th || action == u.a_exp) return context::numbered(r, u, action, end.get());
   if (action == u.a_work) {
     *period = context::Period::inside;
     return context::work_cited(r, u, end.get());

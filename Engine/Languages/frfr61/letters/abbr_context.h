@@ -33,11 +33,11 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // Counts both dictionaries read only after their number, as recipes and
 // leaflets write them (4 pers., 2 cp.): alone they are letters.
 #define FREN_ABBR_COUNTS(R, X) R(X, pers) R(X, comp) R(X, j)
-// The number's abbreviation, and an oven's thermostat (th. 6), only
-// before its number ("no. 5"): the
+// The number's abbreviation, an oven's thermostat (th. 6) and a job
+// ad's experience (exp. 5 ans), only before its number ("no. 5"): the
 // input step closes the text with a period, so a last "no" of a text
 // came as "no." and was read numéro.
-#define FREN_ABBR_BEFORE_NUMBER(R, X) R(X, no) R(X, th)
+#define FREN_ABBR_BEFORE_NUMBER(R, X) R(X, no) R(X, th) R(X, exp)
 // The article before its number ("art. 5") is the word art where its
 // period ends the sentence ("l'art. Il").
 #define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam) R(X, art)

@@ -137,7 +137,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     flag = period == abbr_context::Period::inside;
   }
   // "no. 5" is the number, "op. cit." the work cited; else the letters.
-  if (action == u.a_no || action == u.a_th) {
+  if (action == u.a_no || action == u.a_th || action == u.a_exp) {
     expansion = abbr_context::numbered(r, u, action, end.get());
     if (expansion == nullptr) return false;
   }

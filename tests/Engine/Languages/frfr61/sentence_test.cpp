@@ -257,6 +257,9 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il tient 5000 mAh.", "il tient cinq mille milliamp" SENTENCE_TEST_E_GRAVE "res heures"},
       {"Il boit 100 mL.", "il boit cent millilitres"},
       {"Il lit 1013 hPa.", "il lit mille treize hectopascals"},
+      // A salary's thousands of euros, joined or not (ka euro was read).
+      {"Il gagne 45 k" SENTENCE_TEST_EURO " par an.", "il gagne quarante cinq mille euros par an"},
+      {"Il gagne 28k" SENTENCE_TEST_EURO ".", "il gagne vingt huit mille euros"},
       // Elsewhere a capital alone is the letter.
       {"Il voit V et W.", "il voit v" SENTENCE_TEST_E_ACUTE " et double v" SENTENCE_TEST_E_ACUTE},
       // A range before a unit or a count written short is read as one, its
