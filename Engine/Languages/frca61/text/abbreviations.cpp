@@ -114,6 +114,7 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
   }
 #undef FRCA_ABBR_UNIT_WHEN
   if (const Text* m = context::minimum_alone(r, u, action); m != nullptr) return m;
+  if (const Text* m = context::extreme_before_amount(r, u, action, end.get()); m != nullptr) return m;
   // Taken for a word where ambig_abbr says so: nothing is expanded.
 #define FRCA_ABBR_IS(X, n) action == u.a_##n ||
   if ((FREN_ABBR_AMBIGUOUS(FRCA_ABBR_IS, X) false) && !r.call(u.ambiguous, end)) {
@@ -130,7 +131,7 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     return &u.before_else;
   }
   // "no. 5" is the number, "op. cit." the work cited; else the letters.
-  if (action == u.a_no || action == u.a_th) return context::numbered(r, u, action, end.get());
+  if (action == u.a_no || action == u.a_th || action == u.a_exp) return context::numbered(r, u, action, end.get());
   if (action == u.a_work) {
     *period = context::Period::inside;
     return context::work_cited(r, u, end.get());

@@ -389,6 +389,7 @@ bool convert_fren_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar start, P
   MONEY_CURRENCY_USES(X)                                       \
   X(Stream, inp, "inp")                                        \
   X(Value, letter, "inp.character_type=letter")                \
+  X(Value, digit, "inp.character_type=digit")                  \
   X(Ptr, sentinel, "input_sentinel")                           \
   X(Text, franc, "money.mark.franc")                           \
   X(Text, franc_other, "money.mark.franc_other_after")         \
@@ -426,6 +427,10 @@ bool fren_monetary_exp(rvm::Rule& r, const LettersUses& u, PtrVar start, PtrVar 
   }
   uint32_t y = x;
   if (in.next_is(x, u.letter) || in.take(y, u.word_goes_on)) return false;
+  // The franc's one letter written against its digits names a key, a
+  // flat's size or a grid's square (Alt+F4, un F2, la case F5), never an
+  // amount: those were read quatre francs, deux francs.
+  if (kind == u.currency_2.get(r) && qualifier == 0 && in.next_is(x, u.digit)) return false;
   const PtrVar amount = r.ptr_local(x), amount_end = r.ptr_local(end.get());
   const ShortVar k = r.short_local(kind), q = r.short_local(qualifier);
   if (!r.call(u.money, amount, amount_end, k, q)) return false;

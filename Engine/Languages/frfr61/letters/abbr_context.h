@@ -33,11 +33,11 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // Counts both dictionaries read only after their number, as recipes and
 // leaflets write them (4 pers., 2 cp.): alone they are letters.
 #define FREN_ABBR_COUNTS(R, X) R(X, pers) R(X, comp) R(X, j)
-// The number's abbreviation, and an oven's thermostat (th. 6), only
-// before its number ("no. 5"): the
+// The number's abbreviation, an oven's thermostat (th. 6) and a job
+// ad's experience (exp. 5 ans), only before its number ("no. 5"): the
 // input step closes the text with a period, so a last "no" of a text
 // came as "no." and was read numéro.
-#define FREN_ABBR_BEFORE_NUMBER(R, X) R(X, no) R(X, th)
+#define FREN_ABBR_BEFORE_NUMBER(R, X) R(X, no) R(X, th) R(X, exp)
 // The article before its number ("art. 5") is the word art where its
 // period ends the sentence ("l'art. Il").
 #define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam) R(X, art)
@@ -90,6 +90,10 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, saint, "abbr.s_name")                                              \
   X(Texts, saint_follows, ::frfr61::letters::abbr_context::kSaintFollows)    \
   X(Text, minimum, "abbr.min.alone")                                         \
+  X(Text, maximum, "abbr.max")                                               \
+  X(Action, a_capital_max, "abbreviations:capital_max")                      \
+  X(Action, a_capital_min, "abbreviations:capital_min")                      \
+  X(Text, amount_minus, "number.hyphen")                                     \
   X(Action, a_pages, "abbreviations:pp")                                     \
   X(Text, pages, "abbr.pp")                                                  \
   X(Action, a_paragraph, "abbreviations:al")                                 \
@@ -336,6 +340,22 @@ template <class U>
 const rvm::use::Text* minimum_alone(const rvm::Rule& r, const U& u, int32_t action) {
   const int16_t before = u.prev_token_type.get(r);
   return action == u.a_min && before != u.number.get(r) && before != u.slash.get(r) ? &u.minimum : nullptr;
+}
+
+// "Max." and "Min." with their capital, as a forecast's or a sheet's
+// line opens with them, are the most and the least before their amount
+// (Max. 3 °C, Min. -12 °C): read as the name, the period ended the
+// sentence. Before anything else the capital's word is the name (J'ai vu
+// Max. Il part.) and the letters are left to the word readers: null then,
+// as for any other action.
+template <class U>
+const rvm::use::Text* extreme_before_amount(const rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
+  if (action != u.a_capital_max && action != u.a_capital_min) return nullptr;
+  uint32_t at = past_period_and_blank(r, u, end);
+  if (at == 0) return nullptr;
+  if (const uint32_t past_minus = after_literal(r, u, at, u.amount_minus); past_minus != 0) at = past_minus;
+  if (!r.token_is(r.next_token(at, u.inp), u.digit)) return nullptr;
+  return action == u.a_capital_max ? &u.maximum : &u.minimum;
 }
 
 // The edition's period ("éd.") stands inside the sentence before the

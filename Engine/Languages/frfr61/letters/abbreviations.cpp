@@ -88,6 +88,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   if (const Text* sec = abbr_context::seconds_after_minutes(r, u, action, start.get()); sec != nullptr)
     expansion = sec;
   if (const Text* m = abbr_context::minimum_alone(r, u, action); m != nullptr) expansion = m;
+  if (const Text* m = abbr_context::extreme_before_amount(r, u, action, end.get()); m != nullptr) expansion = m;
   // An ordinary word too where ambig_abbr says so (its period ending the
   // sentence: "la mer.").
 #define FREN_ABBR_IS(X, n) action == u.a_##n ||
@@ -136,7 +137,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     flag = period == abbr_context::Period::inside;
   }
   // "no. 5" is the number, "op. cit." the work cited; else the letters.
-  if (action == u.a_no || action == u.a_th) {
+  if (action == u.a_no || action == u.a_th || action == u.a_exp) {
     expansion = abbr_context::numbered(r, u, action, end.get());
     if (expansion == nullptr) return false;
   }

@@ -30,20 +30,27 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) \
   R(X, millimetres) R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres)          \
   R(X, kilometres_carres) R(X, centimetres_carres) R(X, metres_cubes)                                   \
-  R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit)
+  R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, rendez_vous)
 // The readings of a sign only after a number: M, a million in amounts
 // (20M, 1,5 M), is a letter or monsieur's initial anywhere else; so are
 // the units written as one letter (100 m, 0,3 l).
 // A score's points after theirs (45 pts, 1 pt), spelled before.
 // The millions and thousand millions of euros and dollars as finance
-// writes them (850 M€, 3,2 Md€, 1,8 G$), spelled before.
+// writes them (850 M€, 3,2 Md€, 1,8 G$), and a salary's thousands of
+// euros (45 k€), spelled before.
 #define FREN_TOKENS_AFTER_NUMBER(R, X)                                                                        \
   R(X, millions) R(X, points) R(X, point) R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) \
-  R(X, milliards_dollars) FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
+  R(X, milliards_dollars) R(X, milliers_euros) FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
 // Of those, the units: written with their period, they are the
 // abbreviation dictionary's, whose units' periods end no sentence ("5 m.
 // de long").
-#define FREN_TOKENS_UNIT_AFTER_NUMBER(R, X) R(X, metres) R(X, litres) R(X, grammes) R(X, minutes) R(X, livres)
+#define FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)                                                                   \
+  R(X, metres) R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) FREN_TOKENS_SHEET_UNITS(R, X)
+// The units of product sheets and computers (4,7 Go, 1,5 kW, 230 V).
+#define FREN_TOKENS_SHEET_UNITS(R, X)                                                                         \
+  R(X, octets) R(X, kilooctets) R(X, megaoctets) R(X, gigaoctets) R(X, teraoctets) R(X, hertz)              \
+  R(X, kilohertz) R(X, megahertz) R(X, gigahertz) R(X, watts) R(X, kilowatts) R(X, kilowattheures)          \
+  R(X, volts) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals)
 // The titles, and versus between two names: read here where no period
 // closes them (Mme Dupont, Paris vs Lyon); with it, they are the
 // abbreviation dictionary's, whose period ends no sentence (Paris vs.
@@ -66,7 +73,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres) R(X, kilometres_carres)         \
   R(X, centimetres_carres) R(X, metres_cubes) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, millions)    \
   R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) R(X, milliards_dollars) R(X, metres)     \
-  R(X, litres) R(X, grammes) R(X, minutes) R(X, livres)
+  R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) FREN_TOKENS_SHEET_UNITS(R, X)
 #define FREN_TOKEN_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 
 #define FREN_TOK_DICT_USES(X)                            \

@@ -611,6 +611,16 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Voir les pp. Puis rien.", "voir les pé pé"},
       {"Les pts forts.", "les pé té esse forts"},
       {"Vendredi, min. -3 °C, max. 5 °C.", "vendredi minimum moins trois degrés celsius maximum cinq degrés celsius"},
+      // With their capital, opening the line before their amount (the
+      // name Max was read, its period ending the sentence); before
+      // anything else the name.
+      {"Max. 3 °C, min. -12 °C.", "maximum trois degrés celsius minimum moins douze degrés celsius"},
+      {"Min. -12 °C la nuit.", "minimum moins douze degrés celsius la nuit"},
+      {"J'ai vu Max. Il part.", "j' ai vu max"},
+      // A job ad's experience before its years (its period ended the
+      // sentence), and a chat's appointment (spelled).
+      {"Poste à Lyon, exp. 5 ans min.", "poste à lyon expérience cinq ans minimum"},
+      {"Rdv à 18 h devant le ciné.", "rendez vous à dix huit heures devant le ciné"},
       {"Un train toutes les 10 min le soir.", "un train toutes les dix minutes le soir"},
       {"Le min est bas.", "le min est bas"},
       {"Paru aux éd. Gallimard en 1990.", "paru aux édition gallimard en mille neuf cent quatre vingt dix"},

@@ -279,6 +279,10 @@ TEST_F(FrenchAmounts, CurrencyLettersBeforeTheAmount) {
       {{"F. 25", kRefused, -1, ""}, 1, 0},
       {{"USA 25", kRefused, -1, ""}, 3, 0},
       {{"FF", kRefused, -1, ""}, 2, 0},  // no amount
+      // The franc's letter against its digits is a key or a flat's size
+      // (Alt+F4, un F2), the doubled letters still the French franc.
+      {{"F4", kRefused, -1, ""}, 1, 0},
+      {{"FF25", kRead, 4, "francs fran\xe7" "ais"}, 2, 2},
   };
   for (const auto& [c, letters, start] : cases) {
     const Reading got = read("fren_monetary_exp", c.text, letters, c.end, {}, start);

@@ -245,6 +245,30 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il boit 1 L.", "il boit un litre"},
       {"Il boit 2 L. Puis il part.", "il boit deux litres"},
       {"Il p" SENTENCE_TEST_E_GRAVE "se 2 lb.", "il p" SENTENCE_TEST_E_GRAVE "se deux livres"},
+      // The units of product sheets and computers after their number,
+      // said by name (gé ache zède, ka double vé, go were read).
+      {"Il reste 4,7 Go.", "il reste quatre virgule sept gigaoctets"},
+      {"Il fait 350 Mo et 2 To.",
+       "il fait trois cent cinquante m" SENTENCE_TEST_E_ACUTE "gaoctets et deux t" SENTENCE_TEST_E_ACUTE "raoctets"},
+      {"Il tourne " SENTENCE_TEST_A_GRAVE " 3,6 GHz.", "il tourne " SENTENCE_TEST_A_GRAVE " trois virgule six gigahertz"},
+      {"Il fait 1,5 kW sous 230 V et 50 Hz.",
+       "il fait un virgule cinq kilowatt sous deux cent trente volts et cinquante hertz"},
+      {"Il fait 65 W et 45 dB.", "il fait soixante cinq watts et quarante cinq d" SENTENCE_TEST_E_ACUTE "cibels"},
+      {"Il tient 5000 mAh.", "il tient cinq mille milliamp" SENTENCE_TEST_E_GRAVE "res heures"},
+      {"Il boit 100 mL.", "il boit cent millilitres"},
+      {"Il lit 1013 hPa.", "il lit mille treize hectopascals"},
+      // A salary's thousands of euros, joined or not (ka euro was read).
+      {"Il gagne 45 k" SENTENCE_TEST_EURO " par an.", "il gagne quarante cinq mille euros par an"},
+      {"Il gagne 28k" SENTENCE_TEST_EURO ".", "il gagne vingt huit mille euros"},
+      // Elsewhere a capital alone is the letter.
+      {"Il voit V et W.", "il voit v" SENTENCE_TEST_E_ACUTE " et double v" SENTENCE_TEST_E_ACUTE},
+      // A range before a unit or a count written short is read as one, its
+      // hyphen the range's word (tiret was said, and au before ans).
+      {"Il a 10-12 ans.", "il a dix \xe0 douze ans"},
+      {"Il dure 25-30 min.", "il dure vingt cinq \xe0 trente minutes"},
+      {"Il faut 220-240 V.", "il faut deux cent vingt \xe0 deux cent quarante volts"},
+      {"Il court 10-12 km.", "il court dix \xe0 douze kilom" SENTENCE_TEST_E_GRAVE "tres"},
+      {"Pour 2-4 pers.", "pour deux \xe0 quatre personnes"},
       // The clock time before the minutes leaves no singular of the
       // kilometre's number behind.
       {"Apr" SENTENCE_TEST_E_GRAVE "s 1 km et 3 h 10 min.",

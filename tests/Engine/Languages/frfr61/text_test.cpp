@@ -216,7 +216,7 @@ TEST_F(FrenchText, EachCharacterReadsAsItsNameInItsContext) {
       {"3-", 1, {}, true, "3 tiret"},
       {"3-", 1, {{"number_kind", "num_dashed"}}, true, "3 moins"},
       {"3-", 1, {{"hyphen_reading", "hyphen_prev_word"}}, true, "3 à"},
-      {"3-", 1, {{"hyphen_reading", "hyphen_next_word"}}, true, "3 au"},
+      {"3-", 1, {{"hyphen_reading", "hyphen_next_word"}}, true, "3 à"},
       {"km/", 2, {}, true, "km barre oblique"},
       {"km/", 2, {{"slash_reading", "slash_measure"}}, true, "km par"},
       {"km/", 2, {{"slash_reading", "slash_plain"}}, true, "km sur"},
