@@ -276,6 +276,36 @@ TEST_F(TextRoad, CastilianReadsUnitsAfterANumber) { expect_sentences({UNIT_READI
 
 TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READINGS}); }
 
+// Units of product sheets, data sheets and forecasts, an ad's and a poll's
+// abbreviations, and the control key: a unit of two words counts its
+// first, a rate its plural or feminine word whatever the number; one
+// capital after a number is the volt and after a key's plus the key, no
+// Roman numeral (it was quinto).
+#define SHEET_READINGS                                                                               \
+  {"Marca 1013 hPa y 42 dB a 50 Hz.",                                                                \
+   "[marca mil trece hectopascales y cuarenta y dos decibelios a cincuenta hercios]"},               \
+  {"Lleva 5000 mAh y gasta 3 kWh o 1 kWh.",                                                          \
+   "[lleva cinco mil miliamperios hora y gasta tres kilovatios hora o un kilovatio hora]"},          \
+  {"Va a 300 Mbps y 1400 rpm con 420 ppm.",                                                          \
+   "[va a trescientos megabits por segundo y mil cuatrocientas revoluciones por minuto con "         \
+   "cuatrocientas veinte partes por mill\xf3n]"},                                                    \
+  {"Pide exp. de 3 a\xf1os y la ref. 45.", "[pide experiencia de tres a\xf1os y la referencia cuarenta y cinco]"}, \
+  {"Usa 230 V y 60 W.", "[usa doscientos treinta voltios y sesenta vatios]"}
+
+// After a whole number pts is the money reader's peseta (2 pts.); the
+// poll's points follow a decimal.
+TEST_F(TextRoad, CastilianReadsTheUnitsAndAbbreviationsOfProductSheets) {
+  expect_sentences({SHEET_READINGS,
+                    {"Baja 1,5 pts. hoy.", "[baja uno coma cinco puntos hoy]"},
+                    {"Pulse Ctrl+V y lea el cap. V.", "[pulse control m\xe1s uve y lea el cap\xedtulo quinto]"}});
+}
+
+TEST_F(MexicanRoad, MexicanReadsTheUnitsAndAbbreviationsOfProductSheets) {
+  expect_sentences({SHEET_READINGS,
+                    {"Baja 1.5 pts. hoy.", "[baja uno punto cinco puntos hoy]"},
+                    {"Pulse Ctrl+V y lea el cap. V.", "[pulse control m\xe1s ve chica y lea el cap\xedtulo quinto]"}});
+}
+
 // A unit written against its number (5km) agrees with it as one after a
 // gap does: the number's words are no words yet while the unit is read,
 // so the plural took the word before the number (de 5km) or none (5km,
