@@ -95,6 +95,7 @@ using Text = rvm::use::Text;
   X(Action, a_pta, "abbreviations:pta") X(Text, e_door, "abbr.door")                                     \
   X(Action, a_ui, "abbreviations:ui") X(Text, e_ui, "abbr.ui") X(Text, e_ui_one, "abbr.ui_one")          \
   X(Action, a_spoon, "abbreviations:spoon") X(Text, e_spoon, "abbr.spoon") X(Texts, spoon_of, "abbr.spoon_of") \
+  X(Text, e_temperature, "abbr.temperature") X(Texts, extremes, "abbr.extreme_max abbr.extreme_min")         \
   X(Rule, singular, "preceding_span_sing")
 RVM_USES(SpanAbbrUses, SPAN_ABBR_USES);
 
@@ -229,6 +230,10 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       expansion = &u.e_spoon;
       ending = Ending::plural;
     }
+    // temp. before a forecast's máx. or mín. is the temperature (Temp. máx.
+    // 35 °C); elsewhere a league's season (la temp. 2022-23).
+    if (action == u.a_temp && ::lang_common::text::word_after_period(r, u, right, u.extremes) != 0)
+      expansion = &u.e_temperature;
     if (unit_slash) {
       ABBR_AFTER_SLASH(ABBR_CASE, X)
     } else if (action == u.a_second && ::lang_common::text::before_century_numeral(r, u, right.get())) {

@@ -290,7 +290,11 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
    "[va a trescientos megabits por segundo y mil cuatrocientas revoluciones por minuto con "         \
    "cuatrocientas veinte partes por mill\xf3n]"},                                                    \
   {"Pide exp. de 3 a\xf1os y la ref. 45.", "[pide experiencia de tres a\xf1os y la referencia cuarenta y cinco]"}, \
-  {"Usa 230 V y 60 W.", "[usa doscientos treinta voltios y sesenta vatios]"}
+  {"Usa 230 V y 60 W.", "[usa doscientos treinta voltios y sesenta vatios]"},                        \
+  /* temp. before m\xe1x. is the temperature, a season elsewhere; m\xe1x. */  \
+  /* keeps its one form, knowing no noun's gender. */                        \
+  {"Temp. m\xe1x. 35 hoy en la temp. 2022.",                                                         \
+   "[temperatura m\xe1ximo treinta y cinco hoy en la temporada dos mil veintid\xf3s]"}
 
 // After a whole number pts is the money reader's peseta (2 pts.); the
 // poll's points follow a decimal.
