@@ -460,6 +460,7 @@ TEST_F(MexicanRoad, MexicanPeriodBeforeCommaKeepsTheSentence) { expect_sentences
   {"Va a 1 km/h.", "[va a un kil\xf3metro por hora]"},                                        \
   {"Corre a 3 min/km.", "[corre a tres minutos por kil\xf3metro]"},                           \
   {"Cuesta 3 \x80/kg.", "[cuesta tres euros por kilo]"},                                      \
+  {"Pesa 2 g/cm y toma 5 mg/ml.", "[pesa dos gramos por cent\xedmetro y toma cinco miligramos por mililitro]"}, \
   /* A rate per a word of time or per person is read so too. */                              \
   {"Gana 1.500 \x80/mes y 20 \x80/d\xed" "a.", "[gana mil quinientos euros por mes y veinte euros por d\xed" "a]"}, \
   {"Com\xed 1/2.", "[com\xed un medio]"},                                                    \
