@@ -169,6 +169,9 @@ bool add_gend_to_span_roman_num(rvm::Rule& r, const AddUses& u, PtrVar x) {
   X(Texts, digits, "numbers.digit0..numbers.digit9")   \
   X(Set, before_ordinal, "roman.before_ordinal")       \
   X(Set, after_ordinal, "roman.after_ordinal")         \
+  X(Text, key_joiner, "roman.key_joiner")              \
+  X(Short, last_token_type, "last_token_type")         \
+  X(Short, number_token, "tt_number")                  \
   X(Rule, previous, "find_previous_word")              \
   X(Rule, next, "find_next_word")                      \
   X(Rule, to_ordinal, "convert_roman_num_to_ordinal")  \
@@ -190,10 +193,14 @@ bool convert_span_roman_num(rvm::Rule& r, const RomanUses& u, PtrVar a, PtrVar b
     at = rvm::tok_right(t);
   }
   if (n == 0) return false;
+  // One letter after a number is its unit (230 V), no numeral.
+  if (n == 1 && u.last_token_type.get(r) == u.number_token.get(r)) return false;
   if (n == 1 || spells(r, u.inp, a.get(), b.get(), u.sixth)) {
     const PtrVar ps = r.ptr_local(), pe = r.ptr_local(), ns = r.ptr_local(), ne = r.ptr_local();
     bool context = false;
     if (r.call(u.previous, ps, pe, a)) {
+      // One letter after the plus of a held key (Ctrl+V) is the key's.
+      if (n == 1 && spells(r, u.inp, ps.get(), pe.get(), u.key_joiner)) return false;
       // A name before it (Felipe V), not capitalised by the sentence's start.
       const uint32_t p1 = r.next_token(ps.get(), u.inp), p2 = p1 == 0 ? 0 : r.next_token(rvm::tok_right(p1), u.inp);
       context = r.token_is(p1, u.upper) && r.token_is(p2, u.lower) &&

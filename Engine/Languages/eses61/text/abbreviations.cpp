@@ -29,7 +29,8 @@ using Text = rvm::use::Text;
   R(X, jul) R(X, ago) R(X, sep) R(X, oct) R(X, nov) R(X, dic) R(X, uu) R(X, maximo) R(X, minimo) R(X, cia) \
   R(X, art) R(X, vol) R(X, ltda) R(X, apdo) R(X, hnos) R(X, cfr) R(X, num) R(X, fig) R(X, tab) R(X, atte)  \
   R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed) R(X, cda) R(X, cdas)    \
-  R(X, cdta) R(X, cdtas) R(X, comp) R(X, temp)
+  R(X, cdta) R(X, cdtas) R(X, comp) R(X, temp) R(X, mbps) R(X, rpm) R(X, ppm) R(X, exp) R(X, ref) R(X, pts)        \
+  R(X, ctrl)
 // An abbreviation that is also a word (No, the negation): expanded only
 // with its period and a number after it (No. 5).
 #define ABBR_BEFORE_NUMBER(R, X) R(X, no_number)
@@ -43,8 +44,9 @@ using Text = rvm::use::Text;
 #define ABBR_DOTTED_TITLE(R, X) R(X, col)
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
-  R(X, cl) R(X, kw) R(X, peseta)
-#define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare) R(X, tonne)
+  R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, mah) R(X, kwh)
+#define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare) R(X, tonne) \
+  R(X, volt) R(X, watt)
 // Currency codes after an amount the money reader left (0,500 USD): the
 // unit's word, whose capitals were the code's and make no name of it.
 #define ABBR_CURRENCY_CODE(R, X) R(X, usd) R(X, eur) R(X, mxn)
@@ -93,10 +95,18 @@ using Text = rvm::use::Text;
   X(Action, a_pta, "abbreviations:pta") X(Text, e_door, "abbr.door")                                     \
   X(Action, a_ui, "abbreviations:ui") X(Text, e_ui, "abbr.ui") X(Text, e_ui_one, "abbr.ui_one")          \
   X(Action, a_spoon, "abbreviations:spoon") X(Text, e_spoon, "abbr.spoon") X(Texts, spoon_of, "abbr.spoon_of") \
+  X(Text, e_temperature, "abbr.temperature") X(Texts, extremes, "abbr.extreme_max abbr.extreme_min")         \
   X(Rule, singular, "preceding_span_sing")
 RVM_USES(SpanAbbrUses, SPAN_ABBR_USES);
 
 enum class Ending { none, plain, title, plural };
+
+// Where the first blank of an expansion stands, or -1 for one word.
+int first_blank(const Text& expansion, const Text& blank) {
+  for (int i = 0; i < expansion.count; ++i)
+    if (expansion.data()[i] == blank.data()[0]) return i;
+  return -1;
+}
 
 // Whether the text before the position, past its blanks, ends with one of
 // the readings: the letter of a. m. or p. m., or of a. C. or d. C.
@@ -220,6 +230,10 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       expansion = &u.e_spoon;
       ending = Ending::plural;
     }
+    // temp. before a forecast's máx. or mín. is the temperature (Temp. máx.
+    // 35 °C); elsewhere a league's season (la temp. 2022-23).
+    if (action == u.a_temp && ::lang_common::text::word_after_period(r, u, right, u.extremes) != 0)
+      expansion = &u.e_temperature;
     if (unit_slash) {
       ABBR_AFTER_SLASH(ABBR_CASE, X)
     } else if (action == u.a_second && ::lang_common::text::before_century_numeral(r, u, right.get())) {
@@ -253,7 +267,16 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
                ::lang_common::text::words_before_in(r, u, left.get(), u.fraction_words, u.of) ||
                r.call(u.before_number, at, number);
   }
-  if (counted && !one_unit) r.call(u.plural, left, right);
+  // A unit of two words counts its first (cinco kilovatios hora).
+  if (counted && !one_unit) {
+    const PtrVar first_end = r.ptr_local(right.get());
+    if (const int blank = first_blank(*expansion, u.blank); blank > 0) {
+      uint32_t at = left.get();
+      for (int k = 0; k < blank && at != 0; ++k) at = rvm::tok_right(r.next_token(at, u.inp));
+      if (at != 0) first_end.set(r, at);
+    }
+    r.call(u.plural, left, first_end);
+  }
   if (power >= 0 && counted) {
     const PtrVar sign = r.ptr_local(right.get());
     const PtrVar after = r.ptr_local(rvm::tok_right(r.next_token(right.get(), u.inp)));

@@ -73,6 +73,7 @@ TEST_F(Ordinals, RomanNumeralsReadAsOrdinalsOrCardinalsByTheirContext) {
     const char* text;
     const char* numeral;
     const char* words;  // null: no numeral, nothing changed
+    bool after_number = false;
   } cases[] = {
       {"Felipe II", "II", "Felipe segundo"},
       {"siglo XXI", "XXI", "siglo veintiuno"},
@@ -91,11 +92,19 @@ TEST_F(Ordinals, RomanNumeralsReadAsOrdinalsOrCardinalsByTheirContext) {
       {"IIII", "IIII", nullptr},
       {"XIIII", "XIIII", nullptr},
       {"VX", "VX", nullptr},
+      // One letter after a number is its unit, after a held key's plus the
+      // key: no numeral (230 V, Ctrl+V); a longer numeral after a number is.
+      {"230 V", "V", nullptr, true},
+      {"control m\xe1s V", "V", nullptr},
+      {"control m\xe1s X", "X", nullptr},
+      {"1556 XV", "XV", "1556 quince", true},
   };
   for (const auto& c : cases) {
     lay_words(c.text);
     rvm::LangScope scope(&rvm_lang_eses61);
     set_global("num_type", 0);
+    set_global("tt_number", 3);
+    set_global("last_token_type", c.after_number ? 3 : 0);
     set_ptr("sent_text_start", rvm::chart(in_)->start_mark);
     const std::string text = c.text;
     const int at = static_cast<int>(text.find(c.numeral)), n = static_cast<int>(std::string(c.numeral).size());

@@ -276,6 +276,40 @@ TEST_F(TextRoad, CastilianReadsUnitsAfterANumber) { expect_sentences({UNIT_READI
 
 TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READINGS}); }
 
+// Units of product sheets, data sheets and forecasts, an ad's and a poll's
+// abbreviations, and the control key: a unit of two words counts its
+// first, a rate its plural or feminine word whatever the number; one
+// capital after a number is the volt and after a key's plus the key, no
+// Roman numeral (it was quinto).
+#define SHEET_READINGS                                                                               \
+  {"Marca 1013 hPa y 42 dB a 50 Hz.",                                                                \
+   "[marca mil trece hectopascales y cuarenta y dos decibelios a cincuenta hercios]"},               \
+  {"Lleva 5000 mAh y gasta 3 kWh o 1 kWh.",                                                          \
+   "[lleva cinco mil miliamperios hora y gasta tres kilovatios hora o un kilovatio hora]"},          \
+  {"Va a 300 Mbps y 1400 rpm con 420 ppm.",                                                          \
+   "[va a trescientos megabits por segundo y mil cuatrocientas revoluciones por minuto con "         \
+   "cuatrocientas veinte partes por mill\xf3n]"},                                                    \
+  {"Pide exp. de 3 a\xf1os y la ref. 45.", "[pide experiencia de tres a\xf1os y la referencia cuarenta y cinco]"}, \
+  {"Usa 230 V y 60 W.", "[usa doscientos treinta voltios y sesenta vatios]"},                        \
+  /* temp. before m\xe1x. is the temperature, a season elsewhere; m\xe1x. */  \
+  /* keeps its one form, knowing no noun's gender. */                        \
+  {"Temp. m\xe1x. 35 hoy en la temp. 2022.",                                                         \
+   "[temperatura m\xe1ximo treinta y cinco hoy en la temporada dos mil veintid\xf3s]"}
+
+// After a whole number pts is the money reader's peseta (2 pts.); the
+// poll's points follow a decimal.
+TEST_F(TextRoad, CastilianReadsTheUnitsAndAbbreviationsOfProductSheets) {
+  expect_sentences({SHEET_READINGS,
+                    {"Baja 1,5 pts. hoy.", "[baja uno coma cinco puntos hoy]"},
+                    {"Pulse Ctrl+V y lea el cap. V.", "[pulse control m\xe1s uve y lea el cap\xedtulo quinto]"}});
+}
+
+TEST_F(MexicanRoad, MexicanReadsTheUnitsAndAbbreviationsOfProductSheets) {
+  expect_sentences({SHEET_READINGS,
+                    {"Baja 1.5 pts. hoy.", "[baja uno punto cinco puntos hoy]"},
+                    {"Pulse Ctrl+V y lea el cap. V.", "[pulse control m\xe1s ve chica y lea el cap\xedtulo quinto]"}});
+}
+
 // A unit written against its number (5km) agrees with it as one after a
 // gap does: the number's words are no words yet while the unit is read,
 // so the plural took the word before the number (de 5km) or none (5km,
@@ -426,6 +460,7 @@ TEST_F(MexicanRoad, MexicanPeriodBeforeCommaKeepsTheSentence) { expect_sentences
   {"Va a 1 km/h.", "[va a un kil\xf3metro por hora]"},                                        \
   {"Corre a 3 min/km.", "[corre a tres minutos por kil\xf3metro]"},                           \
   {"Cuesta 3 \x80/kg.", "[cuesta tres euros por kilo]"},                                      \
+  {"Pesa 2 g/cm y toma 5 mg/ml.", "[pesa dos gramos por cent\xedmetro y toma cinco miligramos por mililitro]"}, \
   /* A rate per a word of time or per person is read so too. */                              \
   {"Gana 1.500 \x80/mes y 20 \x80/d\xed" "a.", "[gana mil quinientos euros por mes y veinte euros por d\xed" "a]"}, \
   {"Com\xed 1/2.", "[com\xed un medio]"},                                                    \
