@@ -112,6 +112,12 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"He went to the max. Then he stopped.", "he went to the max then"},
       {"In the 3rd qtr. it was dep. 06:40, arr. 09:15.",
        "in the third quarter it was departure six forty arrival nine fifteen"},
+      {"It uses 120 kWh/yr, a 5000 mAh cell and 96 kPa.",
+       "it uses one hundred and twenty kilowatt hours per year a five thousand milliamp hours cell and ninety six "
+       "kilopascals"},
+      {"Max. 23\xb0" "C, min. -3\xb0" "C today.", "maximum twenty three degrees celsius minimum minus three degrees celsius today"},
+      {"Apply min. 3 coats and wait 20 min. now.", "apply minimum three coats and wait twenty minutes now"},
+      {"It took 20 min. Then we left.", "it took twenty minutes then"},
   };
   for (const auto& c : cases) {
     std::string said;

@@ -272,6 +272,18 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Grease a 9x13 pan and a 3x4x5 box.", "grease a nine by thirteen pan and a three by four by five box"},
       // A range before a unit written short is a range, as before its word.
       {"Cook for 10-12 min. until golden.", "cook for ten to twelve minutes until golden"},
+      // Units of product sheets after a number; the hertz is one word for
+      // one or more, and a word of its own elsewhere is spelled.
+      {"Power 1.5 kW at 50 Hz, 120 kWh/yr and 1 dB.",
+       "power one point five kilowatts at fifty hertz one hundred twenty kilowatt hours per year and one decibel"},
+      {"A 5000 mAh cell at 96 kPa, 2 GHz and 4 TB.",
+       "a five thousand milliamp hours cell at ninety six kilopascals two gigahertz and four terabytes"},
+      {"The kW is a unit.", "the kay double you is a unit"},
+      // min. before a number is the least, max. the most, with a capital
+      // too and before a minus; after a number min is the minute.
+      {"Max. 23\xb0" "C, min. -3\xb0" "C today.", "maximum twenty three degrees celsius minimum minus three degrees celsius today"},
+      {"Apply min. 3 coats and wait 20 min. now.", "apply minimum three coats and wait twenty minutes now"},
+      {"It took 20 min. Then we left.", "it took twenty minutes"},
   };
   for (const Case& c : cases) {
     SetUp();
