@@ -117,6 +117,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "kilopascals"},
       {"Max. 23\xb0" "C, min. -3\xb0" "C today.", "maximum twenty three degrees celsius minimum minus three degrees celsius today"},
       {"Apply min. 3 coats and wait 20 min. now.", "apply minimum three coats and wait twenty minutes now"},
+      // The one that ends a larger number makes no unit singular.
+      {"It weighs 21 kg, 101 kg, 1.1 kg, 1 kg and 21 ft.",
+       "it weighs twenty one kilograms one hundred and one kilograms one point one kilograms one kilogram and twenty one feet"},
       // A range before the units of a product sheet is read as one.
       {"Input 220-240 V, 50-60 Hz and 16-32 GB.",
        "input two hundred and twenty to two hundred and forty vee fifty to sixty hertz and sixteen to thirty two gigabytes"},
