@@ -49,6 +49,7 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, twenty_twenty, no_slash_after)     \
   R(X, with, none)                        \
   R(X, pee_ee, none)                      \
+  R(X, plus_or_minus, none)               \
   R(X, by, after_number)                  \
   R(X, degrees_fahrenheit, after_number)  \
   R(X, degrees_celsius, after_number)     \

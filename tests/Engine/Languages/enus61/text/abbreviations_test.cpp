@@ -318,6 +318,8 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // means, its period inside the sentence no end of it.
       {"The P/E ratio and the p/e gap.", "the pee ee ratio and the pee ee gap"},
       {"Take 1 tab b.i.d. with food.", "take one tablet twice daily with food"},
+      // A margin's sign written with a slash, as the sign it stands for.
+      {"The error is +/- 3 points.", "the error is plus or minus three points"},
   };
   for (const Case& c : cases) {
     SetUp();
