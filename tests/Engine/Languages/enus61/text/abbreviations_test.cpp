@@ -142,6 +142,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // capitals, though they could be read; in small letters the words.
       {"The US and the UN want an ID.", "the you ess and the you en want an eye dee"},
       {"Let us undo the id.", "let us undo the id"},
+      // So are the era, an airline and the time zones with a vowel.
+      {"In AD 800 and at 9 EST, BA 287 left at 3 CET.",
+       "in ay dee eight hundred and at nine ee ess tee bee ay two hundred eighty seven left at three see ee tee"},
+      {"I saw an ad at best.", "i saw an ad at best"},
       // The apostrophe of a plural possessive joins the plural s.
       {"The MPs' votes and the CDs' covers came.", "the em pees' votes and the see dees' covers came"},
       // A city, a state and its zip code read digit by digit.
