@@ -36,6 +36,8 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, c_sharp, none)                     \
   R(X, f_sharp, none)                     \
   R(X, okay, none)                        \
+  R(X, control, none)                     \
+  R(X, command, none)                     \
   R(X, without, none)                     \
   R(X, care_of, none)                     \
   R(X, not_applicable, none)              \

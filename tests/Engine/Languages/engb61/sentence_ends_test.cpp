@@ -122,6 +122,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "it weighs twenty one kilograms one hundred and one kilograms one point one kilograms one kilogram and twenty one feet"},
       {"It is 9.81 m/s\xb2 and 1.01 kg.", "it is nine point eight one metres per second squared and one point zero one kilograms"},
       {"The error is +/- 3 points.", "the error is plus or minus three points"},
+      {"Press Ctrl+C, then Cmd+Q.", "press control plus see then command plus cue"},
       // A range before the units of a product sheet is read as one.
       {"Input 220-240 V, 50-60 Hz and 16-32 GB.",
        "input two hundred and twenty to two hundred and forty vee fifty to sixty hertz and sixteen to thirty two gigabytes"},

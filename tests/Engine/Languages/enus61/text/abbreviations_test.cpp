@@ -324,6 +324,8 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       {"Take 1 tab b.i.d. with food.", "take one tablet twice daily with food"},
       // A margin's sign written with a slash, as the sign it stands for.
       {"The error is +/- 3 points.", "the error is plus or minus three points"},
+      // Keys written short are said by their names.
+      {"Press Ctrl+C, then Cmd+Q.", "press control plus see then command plus cue"},
   };
   for (const Case& c : cases) {
     SetUp();
