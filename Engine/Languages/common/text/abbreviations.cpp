@@ -99,10 +99,21 @@ bool user_abbr_dict(rvm::Rule& r, const UserAbbrUses& u, rvm::PtrVar start, rvm:
   X(Text, separator, "abbr.next_separator")
 RVM_USES(BeforeNumberUses, BEFORE_NUMBER_USES);
 
-bool abbr_before_num(rvm::Rule& r, const BeforeNumberUses& u, rvm::PtrVar end) {
+#define BEFORE_SIGNED_NUMBER_USES(X)          \
+  X(Stream, inp, "inp")                       \
+  X(Value, digit, "inp.character_type=digit") \
+  X(Text, period, "period")                   \
+  X(Text, separator, "abbr.next_separator")   \
+  X(Text, minus, "abbr.hyphen")
+RVM_USES(BeforeSignedNumberUses, BEFORE_SIGNED_NUMBER_USES);
+
+// A minus may stand before the number (min. -3 degrees, max. -5).
+bool abbr_before_num(rvm::Rule& r, const BeforeSignedNumberUses& u, rvm::PtrVar end) {
   const rvm::PtrVar p = r.ptr_local();
   p.set(r, end.get());
-  return r.consume(u.period, p) && pass_all(r, u.separator, p) > 0 && next_on(r, u.inp, p, u.digit);
+  if (!r.consume(u.period, p) || pass_all(r, u.separator, p) == 0) return false;
+  r.consume(u.minus, p);
+  return next_on(r, u.inp, p, u.digit);
 }
 
 bool precedes_number(rvm::Rule& r, const BeforeNumberUses& u, rvm::PtrVar end, rvm::PtrVar number_start) {

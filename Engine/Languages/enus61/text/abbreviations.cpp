@@ -302,8 +302,22 @@ bool is_month_abbr(rvm::Rule& r, const MonthUses& u, rvm::PtrVar start, rvm::Ptr
   X(Text, per, "abbr.sg.per")              \
   X(Text, each_word, "abbr.sg.each")            \
   X(Set, cancels, "singular_cancelled_before")  \
+  X(Set, number_words, "singular_cancelled_numbers") \
+  X(Text, and_word, "abbr.sg.and")              \
   X(Rule, previous, "find_previous_word")
 RVM_USES(SingularUses, SINGULAR_USES);
+
+// The one before the unit ends a larger number the reader wrote out
+// (twenty one, one hundred and one, one point one): the amount is more
+// than one.
+bool one_ends_larger_number(rvm::Rule& r, const SingularUses& u, const rvm::PtrVar& one_start) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local();
+  if (!r.call(u.previous, s, e, one_start)) return false;
+  if (r.in_set(u.number_words, u.inp, s, e)) return true;
+  if (!(r.scan(s, u.inp, rvm::rightwards) && r.text(u.and_word) && r.at(e))) return false;
+  const rvm::PtrVar s2 = r.ptr_local(), e2 = r.ptr_local();
+  return r.call(u.previous, s2, e2, s) && r.in_set(u.number_words, u.inp, s2, e2);
+}
 
 bool is_sg_abbr(rvm::Rule& r, const SingularUses& u, rvm::PtrVar start) {
   if (u.token_kind.get(r) == u.number_kind.get(r)) return u.sg_number.get(r) != 0;
@@ -316,7 +330,8 @@ bool is_sg_abbr(rvm::Rule& r, const SingularUses& u, rvm::PtrVar start) {
     if (r.at(e0)) return true;
     return then != nullptr && r.text(*then) && r.at(e0);
   };
-  if (exactly(u.a, &u.n) || exactly(u.one, nullptr)) return true;
+  if (exactly(u.a, &u.n)) return true;
+  if (exactly(u.one, nullptr)) return !one_ends_larger_number(r, u, s0);
   if (exactly(u.per, nullptr) || exactly(u.each_word, nullptr)) {
     const rvm::PtrVar s1 = r.ptr_local(), e1 = r.ptr_local();
     return !(r.call(u.previous, s1, e1, s0) && r.in_set(u.cancels, u.inp, s1, e1));

@@ -36,6 +36,8 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, c_sharp, none)                     \
   R(X, f_sharp, none)                     \
   R(X, okay, none)                        \
+  R(X, control, none)                     \
+  R(X, command, none)                     \
   R(X, without, none)                     \
   R(X, care_of, none)                     \
   R(X, not_applicable, none)              \
@@ -49,6 +51,7 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, twenty_twenty, no_slash_after)     \
   R(X, with, none)                        \
   R(X, pee_ee, none)                      \
+  R(X, plus_or_minus, none)               \
   R(X, by, after_number)                  \
   R(X, degrees_fahrenheit, after_number)  \
   R(X, degrees_celsius, after_number)     \

@@ -142,6 +142,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // capitals, though they could be read; in small letters the words.
       {"The US and the UN want an ID.", "the you ess and the you en want an eye dee"},
       {"Let us undo the id.", "let us undo the id"},
+      // So are the era, an airline and the time zones with a vowel.
+      {"In AD 800 and at 9 EST, BA 287 left at 3 CET.",
+       "in ay dee eight hundred and at nine ee ess tee bee ay two hundred eighty seven left at three see ee tee"},
+      {"I saw an ad at best.", "i saw an ad at best"},
       // The apostrophe of a plural possessive joins the plural s.
       {"The MPs' votes and the CDs' covers came.", "the em pees' votes and the see dees' covers came"},
       // A city, a state and its zip code read digit by digit.
@@ -272,6 +276,25 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Grease a 9x13 pan and a 3x4x5 box.", "grease a nine by thirteen pan and a three by four by five box"},
       // A range before a unit written short is a range, as before its word.
       {"Cook for 10-12 min. until golden.", "cook for ten to twelve minutes until golden"},
+      // Units of product sheets after a number; the hertz is one word for
+      // one or more, and a word of its own elsewhere is spelled.
+      {"Power 1.5 kW at 50 Hz, 120 kWh/yr and 1 dB.",
+       "power one point five kilowatts at fifty hertz one hundred twenty kilowatt hours per year and one decibel"},
+      {"A 5000 mAh cell at 96 kPa, 2 GHz and 4 TB.",
+       "a five thousand milliamp hours cell at ninety six kilopascals two gigahertz and four terabytes"},
+      {"The kW is a unit.", "the kay double you is a unit"},
+      // min. before a number is the least, max. the most, with a capital
+      // too and before a minus; after a number min is the minute.
+      {"Max. 23\xb0" "C, min. -3\xb0" "C today.", "maximum twenty three degrees celsius minimum minus three degrees celsius today"},
+      {"Apply min. 3 coats and wait 20 min. now.", "apply minimum three coats and wait twenty minutes now"},
+      // The one that ends a larger number makes no unit singular.
+      {"It weighs 21 kg, 101 kg, 1.1 kg, 1 kg and 21 ft.",
+       "it weighs twenty one kilograms one hundred one kilograms one point one kilograms one kilogram and twenty one feet"},
+      {"It is 9.81 m/s\xb2 and 1.01 kg.", "it is nine point eight one meters per second squared and one point oh one kilograms"},
+      // A range before the units of a product sheet is read as one.
+      {"Input 220-240 V, 50-60 Hz and 16-32 GB.",
+       "input two hundred twenty to two hundred forty vee fifty to sixty hertz and sixteen to thirty two gigabytes"},
+      {"It took 20 min. Then we left.", "it took twenty minutes"},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -299,6 +322,10 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // means, its period inside the sentence no end of it.
       {"The P/E ratio and the p/e gap.", "the pee ee ratio and the pee ee gap"},
       {"Take 1 tab b.i.d. with food.", "take one tablet twice daily with food"},
+      // A margin's sign written with a slash, as the sign it stands for.
+      {"The error is +/- 3 points.", "the error is plus or minus three points"},
+      // Keys written short are said by their names.
+      {"Press Ctrl+C, then Cmd+Q.", "press control plus see then command plus cue"},
   };
   for (const Case& c : cases) {
     SetUp();

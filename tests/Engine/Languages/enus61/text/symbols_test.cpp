@@ -147,6 +147,8 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
        "it fell to minus five degrees fahrenheit one degree celsius and three hundred fifty degrees fahrenheit "
        "turned ninety degrees"},
       {"The \xb0 sign and F.", "the degree sign and ef"},
+      // The micro sign has a name of its own: it was left unsaid.
+      {"It is 5 \xb5m.", "it is five micro em"},
       {"She said \"hello\" to (my) friend.", "she said hello to my friend"},
       {"She said \x93hello\x94 and \xab" "bye\xbb.", "she said hello and bye"},
       // A full stop or question mark before the closing guillemet ends the
