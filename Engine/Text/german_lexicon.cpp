@@ -191,7 +191,8 @@ int read_word(const kavro_override_table* table, const char* word, std::size_t l
   // The reference lexicon by its own rows alone: a resolver not asked for
   // the caller's missing table is not asked here either.
   *which = source::reference;
-  if (const rvm_dict_entry* row = reference_row(word, length)) return copy_pronunciation(row, out, out_size, out_length);
+  if (const rvm_dict_entry* row = reference_row(word, length))
+    return copy_pronunciation(row, out, out_size, out_length);
   *which = source::morphology;
   if (const int r = kavro_german_morphology_word(table, word, length, out, out_size, out_length); r != 0)
     return checked(r, out, out_length);

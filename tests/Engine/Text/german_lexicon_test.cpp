@@ -212,7 +212,8 @@ TEST(GermanLexiconReference, CommonWordsAreRead) {
       {"mit", "`[.1mIt]"},
       {"machen", "`[.1mA.0x@n]"},
   };
-  for (const auto& [word, reading] : cases) EXPECT_EQ(read(nullptr, word), std::make_pair(1, std::string(reading))) << word;
+  for (const auto& [word, reading] : cases)
+    EXPECT_EQ(read(nullptr, word), std::make_pair(1, std::string(reading))) << word;
 }
 
 }  // namespace

@@ -115,17 +115,21 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"It uses 120 kWh/yr, a 5000 mAh cell and 96 kPa.",
        "it uses one hundred and twenty kilowatt hours per year a five thousand milliamp hours cell and ninety six "
        "kilopascals"},
-      {"Max. 23\xb0" "C, min. -3\xb0" "C today.", "maximum twenty three degrees celsius minimum minus three degrees celsius today"},
+      {"Max. 23\xb0" "C, min. -3\xb0" "C today.",
+       "maximum twenty three degrees celsius minimum minus three degrees celsius today"},
       {"Apply min. 3 coats and wait 20 min. now.", "apply minimum three coats and wait twenty minutes now"},
       // The one that ends a larger number makes no unit singular.
       {"It weighs 21 kg, 101 kg, 1.1 kg, 1 kg and 21 ft.",
-       "it weighs twenty one kilograms one hundred and one kilograms one point one kilograms one kilogram and twenty one feet"},
-      {"It is 9.81 m/s\xb2 and 1.01 kg.", "it is nine point eight one metres per second squared and one point zero one kilograms"},
+       "it weighs twenty one kilograms one hundred and one kilograms one point one kilograms one kilogram and twenty "
+       "one feet"},
+      {"It is 9.81 m/s\xb2 and 1.01 kg.",
+       "it is nine point eight one metres per second squared and one point zero one kilograms"},
       {"The error is +/- 3 points.", "the error is plus or minus three points"},
       {"Press Ctrl+C, then Cmd+Q.", "press control plus see then command plus cue"},
       // A range before the units of a product sheet is read as one.
       {"Input 220-240 V, 50-60 Hz and 16-32 GB.",
-       "input two hundred and twenty to two hundred and forty vee fifty to sixty hertz and sixteen to thirty two gigabytes"},
+       "input two hundred and twenty to two hundred and forty vee fifty to sixty hertz and sixteen to thirty two "
+       "gigabytes"},
       {"It took 20 min. Then we left.", "it took twenty minutes then"},
   };
   for (const auto& c : cases) {

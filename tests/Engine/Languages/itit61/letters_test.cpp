@@ -421,7 +421,8 @@ TEST_F(ItalianLetters, WrittenLettersReadAsTheUserHearsThem) {
       {"YOGA E WHISKY.", "yoga e whisky"},
       {"Il PD e il PSE.", "il pi di e il pi esse e"},
       {"IL VOLO AZ 610, POI AI MONTI, IO E TE.", "il volo a zeta seicento dieci poi ai monti io e te"},
-      {"Lo stadio dell'AC Milan, il settore IT, il treno IC.", "lo stadio dell'a ci milan il settore i ti il treno i ci"},
+      {"Lo stadio dell'AC Milan, il settore IT, il treno IC.",
+       "lo stadio dell'a ci milan il settore i ti il treno i ci"},
       // The loans' word ends: read in capitals; lm is no Italian end.
       {"FLASH, JAZZ, SPORT E BAR.", "flash jazz sport e bar"},
       {"IL FILM.", "il effe i elle emme"},

@@ -77,7 +77,8 @@ TEST_F(SentenceReadings, NumberWordsAgreeWithTheNounAfterThem) {
       // integer's digits or the noun's gender (it was un after a one-digit
       // integer, and una before a feminine noun).
       {"Pesa 2,1 kg o 0,01 kg.", "pesa due virgola uno chilogrammi o zero virgola zero uno chilogrammi"},
-      {"Da 6,1 pollici, 3,1 volte, 10,1 anni.", "da sei virgola uno pollici tre virgola uno volte dieci virgola uno anni"},
+      {"Da 6,1 pollici, 3,1 volte, 10,1 anni.",
+       "da sei virgola uno pollici tre virgola uno volte dieci virgola uno anni"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
@@ -112,7 +113,8 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
       {"Al 2° piano.", "al secondo piano"},
       {"3° classificato", "terzo classificato"},
       // After a finisher's verb it is the place reached.
-      {"Rossi è arrivato 2°, Bianchi si è classificato 5°.", "rossi \xe8 arrivato secondo bianchi si \xe8 classificato quinto"},
+      {"Rossi è arrivato 2°, Bianchi si è classificato 5°.",
+       "rossi \xe8 arrivato secondo bianchi si \xe8 classificato quinto"},
       {"Il 1° maggio e l'11° posto.", "il primo maggio e lundicesimo posto"},
       {"1° maggio", "primo maggio"},
       {"Arriva 2º.", "arriva secondo"},

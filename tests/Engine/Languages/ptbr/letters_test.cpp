@@ -560,7 +560,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Procura-se aux. administrativo hoje.", "procura se auxiliar administrativo hoje"},
       // A product sheet's electric units after a number; alone the letters.
       {"Tem 1,5 kW e 1 kW, de 220-240 V e 60 W, a letra V e o W.",
-       "tem um v\xedrgula cinco quilowatts e um quilowatt de duzentos e vinte a duzentos e quarenta volts e sessenta watts "
+       "tem um v\xedrgula cinco quilowatts e um quilowatt de duzentos e vinte a duzentos e quarenta volts e sessenta "
+       "watts "
        "a letra v\xea e o d\xe1" "blio"},
       {"Tela de 144 Hz e 20 ms e 1 ms, os ms.",
        "tela de cento e quarenta e quatro hertz e vinte milissegundos e um milissegundo os eme esse"},

@@ -285,12 +285,15 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"The kW is a unit.", "the kay double you is a unit"},
       // min. before a number is the least, max. the most, with a capital
       // too and before a minus; after a number min is the minute.
-      {"Max. 23\xb0" "C, min. -3\xb0" "C today.", "maximum twenty three degrees celsius minimum minus three degrees celsius today"},
+      {"Max. 23\xb0" "C, min. -3\xb0" "C today.",
+       "maximum twenty three degrees celsius minimum minus three degrees celsius today"},
       {"Apply min. 3 coats and wait 20 min. now.", "apply minimum three coats and wait twenty minutes now"},
       // The one that ends a larger number makes no unit singular.
       {"It weighs 21 kg, 101 kg, 1.1 kg, 1 kg and 21 ft.",
-       "it weighs twenty one kilograms one hundred one kilograms one point one kilograms one kilogram and twenty one feet"},
-      {"It is 9.81 m/s\xb2 and 1.01 kg.", "it is nine point eight one meters per second squared and one point oh one kilograms"},
+       "it weighs twenty one kilograms one hundred one kilograms one point one kilograms one kilogram and twenty one "
+       "feet"},
+      {"It is 9.81 m/s\xb2 and 1.01 kg.",
+       "it is nine point eight one meters per second squared and one point oh one kilograms"},
       // A range before the units of a product sheet is read as one.
       {"Input 220-240 V, 50-60 Hz and 16-32 GB.",
        "input two hundred twenty to two hundred forty vee fifty to sixty hertz and sixteen to thirty two gigabytes"},
