@@ -278,7 +278,7 @@
   X(shared, email_address, ::lang_common::text::email_address_german_rule) /* text: punctuation (bound from German) */ \
   X(shared, process_trailing_period, ::dede61::text::process_trailing_period_rule) /* text: punctuation (bound from German) */ \
   X(shared, process_final_apostrophe, ::lang_common::text::plain_final_apostrophe_rule) /* text: punctuation (bound from German) */ \
-  X(shared, slash_before_measure, ::dede61::numbers::slash_before_measure_rule) /* text: punctuation (bound from German) */ \
+  X(shared, slash_before_measure, ::lang_common::text::slash_before_measure_rule) /* text: punctuation (bound from US English) */ \
   X(shared, letter_sequence, ::dede61::tokens::letter_sequence_with_roman_rule) /* letters (bound from German) */ \
   X(shared, normalize_letters, ::frfr61::letters::normalize_letters_rule) /* letters */ \
   X(shared, normalize_fren_letters, ::frfr61::letters::normalize_fren_letters_rule) /* letters */ \

@@ -12,21 +12,22 @@ namespace {
 
 using French = program_test::Of<0x30000>;
 
-class FrenchSentences : public program_test::ProgramOf<French> {
- protected:
+template <class Voice>
+class SentencesOf : public program_test::ProgramOf<Voice> {
+ public:
   // The words of the text's first sentence, blank-separated, and whether
   // the loop found its end.
   std::string words_of(const char* text) {
-    TearDown();
-    SetUp();
-    said_ = read_sentence(text);
-    complete_ = global("sentence_complete") == 1;
-    const rvm_stream_decl& d = streams()[stream("inp")];
+    this->TearDown();
+    this->SetUp();
+    said_ = this->read_sentence(text);
+    complete_ = this->global("sentence_complete") == 1;
+    const rvm_stream_decl& d = this->streams()[this->stream("inp")];
     std::string out;
-    for (uint32_t w : chart_tokens("word")) {
+    for (uint32_t w : this->chart_tokens("word")) {
       std::string word;
       for (uint32_t y = rvm::tok_left(w); y != 0 && y != rvm::tok_right(w);) {
-        const uint32_t n = rvm::right(in_, y, stream("inp"));
+        const uint32_t n = rvm::right(this->in_, y, this->stream("inp"));
         if (n == 0) break;
         if (rvm::is_mark(n)) {
           y = n;
@@ -42,6 +43,9 @@ class FrenchSentences : public program_test::ProgramOf<French> {
   std::string said_;
   bool complete_ = false;
 };
+
+using FrenchSentences = SentencesOf<French>;
+using CanadianSentences = SentencesOf<program_test::Of<0x30001>>;
 
 // Windows-1252 spellings.
 #define SENTENCE_TEST_E_ACUTE "\xe9"
@@ -277,6 +281,25 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
   };
   for (const auto& row : rows) EXPECT_EQ(words_of(row.text), row.words) << row.text << "\n" << said_;
 }
+
+// A slash before a unit or a span of time is read "par", the unit after it
+// in the singular, in both voices (barre oblique was said); before any
+// other word it keeps its name.
+template <class Fixture>
+void slash_reads_par_before_a_unit(Fixture& f) {
+  const struct {
+    const char* text;
+    const char* words;
+  } rows[] = {
+      {"Il vend 10 " SENTENCE_TEST_EURO "/kg.", "il vend dix euros par kilogramme"},
+      {"Il p" SENTENCE_TEST_E_GRAVE "se 1,2 kg/m" "\xb3" ".", "il p" SENTENCE_TEST_E_GRAVE "se un virgule deux kilogramme par m" SENTENCE_TEST_E_GRAVE "tre cube"},
+      {"Il gagne 950 " SENTENCE_TEST_EURO "/mois.", "il gagne neuf cent cinquante euros par mois"},
+      {"Lui et/ou moi.", "lui et barre oblique ou moi"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(f.words_of(row.text), row.words) << row.text << "\n" << f.said_;
+}
+TEST_F(FrenchSentences, ASlashReadsParBeforeAUnit) { slash_reads_par_before_a_unit(*this); }
+TEST_F(CanadianSentences, ASlashReadsParBeforeAUnit) { slash_reads_par_before_a_unit(*this); }
 
 TEST_F(FrenchSentences, SentenceEnds) {
   EXPECT_EQ(words_of("Il est parti. Elle reste."), "il est parti");
