@@ -1908,8 +1908,8 @@ class Front {
       const std::string word = folded(ruler);
       for (const std::vector<std::string>& row : reading_rows("numeral_name")) {
         const std::string tail = row.empty() ? std::string() : folded(row[0]);
-        const bool ends_so =
-            row.size() >= 2 && word.size() > tail.size() && word.compare(word.size() - tail.size(), tail.size(), tail) == 0;
+        const bool ends_so = row.size() >= 2 && word.size() > tail.size() &&
+                             word.compare(word.size() - tail.size(), tail.size(), tail) == 0;
         if (!ends_so) continue;
         if (ordinal_in(row[1])) return said;
       }

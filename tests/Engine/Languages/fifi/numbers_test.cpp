@@ -489,7 +489,8 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // A data sheet's units after a number (spelled before: vee, gee tee,
       // mah); alone their capitals stay letters, a name's initials too.
       {"Jännite 230 V, 1 W ja 4,7 Gt.",
-       "jännite kaksisataakolmekymmentä volttia yksi watti ja neljä pilkku seitsemän gigatavua", {"get_case", "fin_abbr"}},
+       "jännite kaksisataakolmekymmentä volttia yksi watti ja neljä pilkku seitsemän gigatavua",
+       {"get_case", "fin_abbr"}},
       {"Akku 5000 mAh, 3,2 GHz:n suoritin.",
        "akku viisituhatta milliampeerituntia kolmen pilkku kahden gigahertsin suoritin",
        {"get_case", "fin_abbr", "has_case_ending"}},

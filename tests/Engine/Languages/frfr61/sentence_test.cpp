@@ -292,7 +292,8 @@ void slash_reads_par_before_a_unit(Fixture& f) {
     const char* words;
   } rows[] = {
       {"Il vend 10 " SENTENCE_TEST_EURO "/kg.", "il vend dix euros par kilogramme"},
-      {"Il p" SENTENCE_TEST_E_GRAVE "se 1,2 kg/m" "\xb3" ".", "il p" SENTENCE_TEST_E_GRAVE "se un virgule deux kilogramme par m" SENTENCE_TEST_E_GRAVE "tre cube"},
+      {"Il p" SENTENCE_TEST_E_GRAVE "se 1,2 kg/m" "\xb3" ".",
+       "il p" SENTENCE_TEST_E_GRAVE "se un virgule deux kilogramme par m" SENTENCE_TEST_E_GRAVE "tre cube"},
       {"Il gagne 950 " SENTENCE_TEST_EURO "/mois.", "il gagne neuf cent cinquante euros par mois"},
       {"Lui et/ou moi.", "lui et barre oblique ou moi"},
   };
