@@ -1613,6 +1613,47 @@ class Front {
     return false;
   }
 
+  // A currency sign at pos (the euro, the dollar, the pound), a blank
+  // before it when spaced; 0, or the position after it.
+  std::size_t currency_at(std::size_t pos, bool spaced) const {
+    if (spaced) {
+      if (!blank_at(pos)) return 0;
+      ++pos;
+    }
+    int n = 0;
+    const uint32_t cp = at(pos, n);
+    return n > 0 && (cp == 0x20AC || cp == '$' || cp == 0xA3) ? pos + static_cast<std::size_t>(n) : 0;
+  }
+
+  // The k of a thousand right after the digits from pos to run_end (with
+  // one or two decimals after a comma moved into the thousands: 2,5k is
+  // 2500), no letter or digit after it: whole is the amount, end the
+  // position after the k. A capital K is a thousand only beside a currency
+  // (25K €, €25K); a screen's 4K and a race's 10K stay as written. A
+  // number that begins with a zero is no amount of thousands.
+  bool thousand_k(std::size_t pos, std::size_t run_end, uint64_t value, uint64_t& whole, std::size_t& end) const {
+    if (byte(pos) == '0' || value >= 1000000000000ULL) return false;
+    std::size_t k = run_end;
+    uint64_t part = 0;
+    if (byte(k) == ',' && ascii_digit(byte(k + 1))) {
+      const bool two = ascii_digit(byte(k + 2));
+      if (two && ascii_digit(byte(k + 3))) return false;
+      part = static_cast<uint64_t>((byte(k + 1) - '0') * 100 + (two ? (byte(k + 2) - '0') * 10 : 0));
+      k += two ? 3 : 2;
+    }
+    if (byte(k) != 'k' && byte(k) != 'K') return false;
+    int n = 0;
+    const uint32_t next = at(k + 1, n);
+    if (n > 0 && word_char(next)) return false;
+    const uint32_t sign = before(pos);
+    const bool currency = sign == 0x20AC || sign == '$' || sign == 0xA3 || currency_at(k + 1, false) != 0 ||
+                          currency_at(k + 1, true) != 0;
+    if (byte(k) == 'K' && !currency) return false;
+    whole = value * 1000 + part;
+    end = k + 1;
+    return true;
+  }
+
   // The numbers written with signs inside them: a clock time (15:30), a
   // number with its thousands after points (1.500), an ordinal (1η, 22ος).
   // The digits before them, from pos to run_end, make value.
@@ -1629,6 +1670,15 @@ class Front {
         end = run_end + 3;
         return say(clock_words(value, minutes), end);
       }
+    }
+    // The thousand's k written against the number, as salaries and prices
+    // are (25k, 2,5k): the number times a thousand, in the gender of the
+    // word after it as the number written out is.
+    if (uint64_t whole = 0; thousand_k(pos, run_end, value, whole, end)) {
+      const std::size_t from = out_.length();
+      if (agreeing(out_, whole, gender_after(pos, end)) != 0) return -1;
+      out_.trim_since(from);
+      return 1;
     }
     // A date, its day, month and year of four digits parted by one sign
     // (1/1/2027, 25.3.2027): the day, the month's name and the year.

@@ -739,7 +739,8 @@
   X(shared, spell_out_large_num, ::lang_common::text::spell_out_large_num_rule) \
   X(shared, string_to_short, ::lang_common::text::string_to_short_rule) \
   X(shared, text_index, ::lang_common::text::text_index_rule) \
-  X(shared, tok_lookup, ::lang_common::text::tok_lookup_rule) \
+  X(shared, tok_lookup, ::lang_common::text::thousand_form::tok_lookup_rule) \
+  X(shared, thousand_k, ::lang_common::text::thousand_k_rule) \
   X(shared, tok_dict_entry, ::lang_common::text::tok_dict_entry_rule) \
   /* Shared with the US English program: letters, abbreviations and phrase building. */ \
   X(shared, delete_inp_from_right, ::lang_common::text::delete_inp_from_right_rule) \

@@ -227,7 +227,8 @@
   X(shared, gettok, ::lang_common::text::italian_form::gettok_rule) /* tokens: the tokenizer (the common folder's in its Italian form: after a backslash only a backslash or the end mark is plain, and the character is marked) */ \
   X(shared, skip_delimiters, ::itit61::tokens::plain_form::skip_delimiters_rule) /* tokens (as the Portuguese program binds it) */ \
   X(shared, same_inp, ::lang_common::stress::same_inp_rule) /* tokens (as the Portuguese program binds it) */ \
-  X(shared, tok_lookup, ::lang_common::text::tok_lookup_rule) /* tokens: token dictionary (as the Portuguese program binds it) */ \
+  X(shared, tok_lookup, ::lang_common::text::thousand_form::tok_lookup_rule) /* tokens: token dictionary */ \
+  X(shared, thousand_k, ::lang_common::text::thousand_k_rule) /* tokens: a thousand's k */ \
   X(shared, is_pathname, ::lang_common::text::is_pathname_rule) /* tokens: paths (as the Portuguese program binds it) */ \
   X(shared, slash, ::fifi::text::slash_rule) /* tokens: symbols */ \
   X(shared, misc_chars, ::fifi::text::misc_chars_rule) /* tokens: symbols */ \

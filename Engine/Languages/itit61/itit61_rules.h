@@ -218,6 +218,7 @@
   X(shared, isLegalWord, ::itit61::tokens::isLegalWord_rule) /* tokens */ \
   X(shared, same_inp, ::lang_common::stress::same_inp_rule) /* tokens (bound from US English) */ \
   X(shared, tok_lookup, ::itit61::tokens::tok_lookup_rule) /* tokens: token dictionary */ \
+  X(shared, thousand_k, ::lang_common::text::thousand_k_rule) /* tokens: a thousand's k */ \
   X(shared, ital_tok_dict, ::itit61::tokens::ital_tok_dict_rule) /* tokens: token dictionary */ \
   X(shared, find_ital_proclitic, ::itit61::tokens::find_ital_proclitic_rule) /* tokens: token dictionary */ \
   X(shared, is_pathname, ::lang_common::text::italian_form::is_pathname_rule) /* tokens: paths (the common folder's, in its Italian form) */ \

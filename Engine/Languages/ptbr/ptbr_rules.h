@@ -232,7 +232,8 @@
   X(shared, gettok, ::lang_common::text::gettok_rule) /* tokens: the tokenizer (bound from Castilian) */ \
   X(shared, skip_delimiters, ::itit61::tokens::plain_form::skip_delimiters_rule) /* tokens (bound from Italian, in its plain form) */ \
   X(shared, same_inp, ::lang_common::stress::same_inp_rule) /* tokens (bound from US English) */ \
-  X(shared, tok_lookup, ::lang_common::text::tok_lookup_rule) /* tokens: token dictionary (bound from US English) */ \
+  X(shared, tok_lookup, ::lang_common::text::thousand_form::tok_lookup_rule) /* tokens: token dictionary */ \
+  X(shared, thousand_k, ::lang_common::text::thousand_k_rule) /* tokens: a thousand's k */ \
   X(shared, is_pathname, ::lang_common::text::is_pathname_rule) /* tokens: paths (bound from US English) */ \
   X(shared, slash, ::lang_common::text::slash_rule) /* tokens: symbols (bound from US English) */ \
   X(shared, misc_chars, ::lang_common::text::misc_chars_rule) /* tokens: symbols (bound from US English) */ \

@@ -238,6 +238,11 @@ RVM_SHARED_DECL(process_pathname);
 // The token dictionary's lookup (token_dictionary.cpp).
 RVM_SHARED_DECL(tok_dict_entry);
 RVM_SHARED_DECL(tok_lookup);
+// The lookup that first reads a thousand's k against a number (35k: 35000).
+RVM_SHARED_DECL(thousand_k);
+namespace thousand_form {
+RVM_SHARED_DECL(tok_lookup);
+}  // namespace thousand_form
 
 // Letter tokens, their end-pointer repairs, the letter forms and the
 // legal-word test (letter_sequence.cpp).

@@ -222,7 +222,8 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   X(Ptr, input_end, "inp_end")                                                                          \
   X(Rule, proclitic, "find_proclitic")                                                                  \
   X(Rule, end_of_word, "end_of_word")                                                                   \
-  X(Rule, entry, "tok_dict_entry")
+  X(Rule, entry, "tok_dict_entry")                                                                      \
+  X(Rule, thousand, "thousand_k")
 RVM_USES(TokLookupUses, TOK_LOOKUP_USES);
 
 // One character of the token: the position after it and what it is.
@@ -255,6 +256,9 @@ std::vector<TokenChar> token_chars(rvm::Rule& r, const TokLookupUses& u, const P
 // apostrophe or a character that is neither letter nor digit, longest
 // first, where a word may end.
 bool tok_lookup(rvm::Rule& r, const TokLookupUses& u, PtrVar tok_beg) {
+  // A thousand's k against its number (35k, 1k: mille) is written out
+  // first, and the number read again.
+  if (r.call(u.thousand, tok_beg)) return true;
   // The token's end: before the punctuation that trails it.
   std::vector<TokenChar> chars = token_chars(r, u, tok_beg);
   std::size_t e = chars.size();
