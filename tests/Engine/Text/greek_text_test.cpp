@@ -360,6 +360,26 @@ TEST(GreekText, ThousandsPartedByBlanksAreOneNumber) {
   for (const auto& c : cases) EXPECT_EQ(unblanked(front(c.text).text), unblanked(front(c.words).text)) << c.text;
 }
 
+// A thousand's k against the number is the number times a thousand, in
+// the gender of the word after it (25k was είκοσι πέντε and the English k's
+// name); one or two decimals move into the thousands. A capital K away from
+// a currency (a screen's 4K), a k apart from its number or before more
+// letters stays as it was written.
+TEST(GreekText, AThousandsKIsReadAsTheAmount) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"Κοστίζει 25k.", "Κοστίζει είκοσι πέντε χιλιάδες."},
+      {"1k και 21k ευρώ", "χίλια και είκοσι μία χιλιάδες ευρώ"},
+      {"2,5k", "δύο χιλιάδες πεντακόσια"},
+      {"25K € και €3K", "είκοσι πέντε χιλιάδες € και €3.000"},
+      {"4K οθόνη", "4 K οθόνη"},
+      {"5 k και 5km", "5 k και 5km"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(unblanked(front(c.text).text), unblanked(front(c.words).text)) << c.text;
+}
+
 TEST(GreekText, LatinWordsComeThroughTheEnglishRules) {
   struct Case {
     const char* word;

@@ -144,6 +144,25 @@ TEST_F(MexicanRoad, MexicanReadsTheUnitOfAnAmountAfterItsScaleWord) {
                      "[son uno punto cinco millones de euros y uno punto veinticinco millones de pesos]"}});
 }
 
+// A thousand's k against the number is read as the amount written out
+// (it was treinta y cinco ka, and $25k dólares veinticinco ka), in
+// money with its currency after it, and with either decimal separator; a
+// capital K away from a currency (a screen's 4K), a k apart from its number
+// or before more letters keeps its reading.
+#define THOUSAND_K_READINGS                                                                  \
+  {"Cobra 35k al a\xf1o, 1k o 25K \x80.",                                                     \
+   "[cobra treinta y cinco mil al a\xf1o mil o veinticinco mil euros]"},                      \
+  {"Pide 3,5k o 2.5k.", "[pide tres mil quinientos o dos mil quinientos]"},                  \
+  {"Un televisor 4K, el K2, 5 k y 5km.", "[un televisor cuatro ka el ka dos cinco ka y cinco kil\xf3metros]"}
+
+TEST_F(TextRoad, CastilianReadsAThousandsKAsTheAmount) {
+  expect_sentences({THOUSAND_K_READINGS, {"Gana $25k.", "[gana veinticinco mil d\xf3lares]"}});
+}
+
+TEST_F(MexicanRoad, MexicanReadsAThousandsKAsTheAmount) {
+  expect_sentences({THOUSAND_K_READINGS, {"Gana $25k.", "[gana veinticinco mil pesos]"}});
+}
+
 // A number whose reading ends in a million's word counts the noun after it
 // through de (it was un millón habitantes), and so the unit a sign after it
 // names (it was un millón euros in Mexico, un millón libras in both); more

@@ -338,6 +338,27 @@ TEST_F(FinnishAmounts, AnAmountInASentenceIsReadAsWholeWords) {
   }
 }
 
+// A thousand's k against the number is read as the amount written out (it
+// was kaksikymmentäviisi koo), in the case its ending asks and with its
+// currency; a capital K away from a currency (a screen's 4K), a k apart
+// from its number or before more letters keeps its reading.
+TEST_F(FinnishAmounts, AThousandsKIsReadAsTheAmount) {
+  const struct {
+    const char* text;
+    const char* words;
+  } rows[] = {
+      {"Palkka 25k, 1k tai 2,5k " FIFI_EURO ".",
+       "palkka kaksi kymment\xe4viisi tuhatta tuhat tai kaksi tuhatta viisi sataa euroa"},
+      {"Palkka 25k:lla ja 3K" FIFI_EURO ".",
+       "palkka kahdella kymmenell\xe4viidell\xe4 tuhannella ja kolme tuhatta euroa"},
+      {"Uusi 4K televisio, 5 k ja 5km.", "uusi nelj\xe4 koo televisio viisi koo ja viisi kilometri\xe4"},
+  };
+  for (const auto& row : rows) {
+    std::string said;
+    EXPECT_EQ(sentence_words(row.text, &said), row.words) << row.text << said;
+  }
+}
+
 TEST_F(FinnishAmounts, ASignWithAWrittenCaseEndingIsNoMoney) {
   PV_WAITS_FOR("has_case_ending", "find_potential_case_ending", "is_case_ending");
   lay("25 " FIFI_EURO ":lla x");

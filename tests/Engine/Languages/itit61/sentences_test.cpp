@@ -457,9 +457,11 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "pesa quattro virgola sette gigabyte poi cinquecento dodici megabyte due terabyte e sessantaquattro kilobyte"},
       {"Risponde in 250 ms e 1 ms.", "risponde in duecentocinquanta millisecondi e un millisecondo"},
       {"La W e la V, Carlo V, il GB e la k.", "la doppia vu e la vu carlo quinto il gi bi e la cappa"},
-      // A salary's thousands written short (k was its letter's name).
+      // A salary's thousands written short (k was its letter's name), read
+      // as the number written out; one thousand is mille (it was una cappa).
       {"Offriamo una RAL di 35k, poi 3,5k o 40-45k.",
-       "offriamo una ral di trentacinque mila poi tre virgola cinque mila o quaranta quarantacinque mila"},
+       "offriamo una ral di trentacinquemila poi tremila cinquecento o quaranta quarantacinquemila"},
+      {"Costa 1k, 2K \u20ac e un TV 4K.", "costa mille duemila euro e un tivù quattro cappa"},
       // A flat's costs, the noise, the litre with its capital and the
       // turns a minute (cond. cut the sentence, dB and L were spelled, min
       // was the least).

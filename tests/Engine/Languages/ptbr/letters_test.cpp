@@ -568,6 +568,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A small k after a number is thousands; alone the letter.
       {"Tenho 5k seguidores e ganho 12k/m\xeas e a letra k.",
        "tenho cinco mil seguidores e ganho doze mil barra m\xeas e a letra c\xe1"},
+      // Against a currency sign, or a capital beside one, the thousands are
+      // money (R$ was read erre cifrão); one thousand is mil, with decimals
+      // the amount; a screen's 4K stays.
+      {"Custa R$ 4k, R$4K, 1k ou 2,5k e uma TV 4K.",
+       "custa quatro mil reais quatro mil reais mil ou dois mil e quinhentos e uma tev\xea quatro c\xe1"},
   });
 }
 
