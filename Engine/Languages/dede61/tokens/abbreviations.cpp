@@ -80,6 +80,7 @@ using rvm::use::Text;
   X(Set, feminine, "abbr.feminine")                        \
   GER_ONE_AGREEMENT_USES(X)                                \
   X(Rule, before_number, "precedes_number")                \
+  X(Rule, before_signed, "abbr_before_num")                \
   X(Rule, ambiguous, "ambig_abbr")                         \
   X(Value, upper, "inp.letcase=upper")                     \
   X(Value, letter, "inp.character_type=letter")            \
@@ -169,14 +170,16 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   ABBR_PLAIN(ABBR_CASE, X)
 #undef ABBR_CASE
   const PtrVar number = r.ptr_local();
+  // A least or greatest amount may be below zero (min. -8 Grad, Max. -5).
+  const auto before_amount = [&] {
+    return r.call(u.before_number, u.action_end, number) || r.call(u.before_signed, u.action_end);
+  };
   // min. before a number is mindestens (min. 18 Jahre) unless a number or
   // a slash read as pro stands before it, which make it the minute (5
   // min. 30 s, ml/min.).
   if (action == u.a_min) {
     const int16_t previous = u.previous_kind.get(r);
-    if (previous != u.number_kind.get(r) && previous != u.slash_kind.get(r) &&
-        r.call(u.before_number, u.action_end, number))
-      name = &u.n_mind;
+    if (previous != u.number_kind.get(r) && previous != u.slash_kind.get(r) && before_amount()) name = &u.n_mind;
   }
   // After a slash read as pro one is meant (15 €/Std.: Euro pro Stunde),
   // whatever number stands before the slash.
@@ -196,7 +199,7 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ABBR_PLURAL(ABBR_PLURAL_CASE, X)
 #undef ABBR_PLURAL_CASE
-  if (action == u.a_max_capital) name = r.call(u.before_number, u.action_end, number) ? &u.n_max : nullptr;
+  if (action == u.a_max_capital) name = before_amount() ? &u.n_max : nullptr;
 #define ABBR_NUMBER_CASE(X, n) \
   if (action == u.a_##n) name = r.call(u.before_number, u.action_end, number) ? &u.n_##n : nullptr;
   ABBR_NUMBER(ABBR_NUMBER_CASE, X)

@@ -348,8 +348,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Wenn 3x + 2 und x gleich sind", "wenn drei ix plus zwei und ix gleich sind"},
       // Max. with its capital is maximal before a number and the name
       // before anything else; min. is mindestens before a number unless a
-      // number stands before it.
+      // number stands before it; the number may carry its minus (the
+      // minus was taken for no number: Minuten, and Max. ended the
+      // sentence).
       {"Max. 5 Personen", "maximal f\xfcnf personen"},
+      {"Es hat min. -8 Grad", "es hat mindestens minus acht grad"},
+      {"Max. -5 Grad", "maximal minus f\xfcnf grad"},
       {"Das ist Max. Er kommt", "das ist max"},
       {"Es sind min. 18 Jahre und 5 min. Pause", "es sind mindestens achtzehn jahre und f\xfcnf minuten pause"},
       // The units of product sheets, computers and science are named after
@@ -393,6 +397,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                             "f\xfcnfundf\xfcnfzigtausend bis "
                                                             "f\xfcnfundsechzigtausend euro pro jahr"},
       {"Es dauert 1.000-2.000 Tage", "es dauert eintausend bis zweitausend tage"},
+      // Before the people, pieces and currencies a span counts, and before
+      // a scale word's abbreviation (the hyphen had its plain name).
+      {"Es kamen 3-4.000 Leute und 10-15 Kinder", "es kamen drei bis viertausend leute und zehn bis f\xfcnfzehn kinder"},
+      {"Es kostet 5-10 Dollar oder 3-4 Mio. Euro", "es kostet f\xfcnf bis zehn dollar oder drei bis vier millionen euro"},
       // An advert's rooms, living space, salary in thousands and the
       // genders in their usual order; a keyboard's control key; a poll's
       // points of a percentage (the thousands' k was spelled, Zi. ended
