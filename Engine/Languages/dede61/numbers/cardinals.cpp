@@ -147,8 +147,38 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Rule, compound, "process_number_compound")           \
   X(Rule, ordinal_test, "test_for_ger_ordinal")         \
   X(Text, slash, "fractions.slash")                      \
-  X(Text, blank, "blank")
+  X(Text, blank, "blank")                                \
+  X(Text, hex_mark, "numbers.hex_mark")                  \
+  X(Texts, hex_letters, HEX_LETTER_NAMES)                \
+  X(Rule, end_of_word, "end_of_word")                    \
+  X(Rule, spell_alnum, "spell_out_alphanum")
+#define HEX_LETTER_NAMES                                                                                   \
+  "numbers.hex.a numbers.hex.b numbers.hex.c numbers.hex.d numbers.hex.e numbers.hex.f numbers.hex.A " \
+  "numbers.hex.B numbers.hex.C numbers.hex.D numbers.hex.E numbers.hex.F"
 RVM_USES(GerDigitsUses, GER_DIGITS_USES);
+
+// A number written in hexadecimal, a zero and the x before at least two
+// hexadecimal digits up to the word's end (0x80070005, 0xFF): where it
+// ends. Such a code is spelled as a programmer says it; the x was read as
+// mal and the digits after it as a cardinal.
+uint32_t hexadecimal_end(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, uint32_t start) {
+  if (!r.token_named(in.after(start), u.digits[0])) return 0;
+  uint32_t x = rvm::tok_right(in.after(start));
+  if (!in.take(x, u.hex_mark)) return 0;
+  int n = 0;
+  for (; n < InputChars::kMaxRun; ++n) {
+    if (in.next_is(x, u.digit)) {
+      x = rvm::tok_right(in.after(x));
+      continue;
+    }
+    bool letter = false;
+    for (const rvm::use::Text& t : u.hex_letters) letter = letter || in.take(x, t);
+    if (!letter) break;
+  }
+  if (n < 2) return 0;
+  const PtrVar at = r.ptr_local(x);
+  return r.call(u.end_of_word, at) ? x : 0;
+}
 
 // A year, a slash and the next year, whole or its last two digits
 // (2025/26, 2025/2026: a season's, a term's, a business year's): the
@@ -185,6 +215,11 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   const rvm::IntVar a = r.int_local(0), b = r.int_local(0);
   if (r.call(u.money, start, end, a, b) || r.call(u.date, start, end) || r.call(u.time, start, end)) return true;
+  if (const uint32_t hex_end = hexadecimal_end(r, u, in, start.get())) {
+    end.set(r, hex_end);
+    r.call(u.spell_alnum, start, end);
+    return true;
+  }
   join_years(r, u, in, start);
   bool cardinal_read = false, zero_led = false;
   // A day written with its zero before its ordinal period (am 05. Jan.):

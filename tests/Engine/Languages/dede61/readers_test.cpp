@@ -80,6 +80,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Er sagt - nein", "er sagt nein"},
       {"Er kam -- und ging", "er kam und ging"},
       {"Er sagt \x97 nein", "er sagt nein"},
+      // The hyphens of a compound with a percent or per-mille sign after a
+      // number are silent (the first was named); a sign not between
+      // hyphens keeps the name.
+      {"Die 5-%-H\xfcrde und die 0,5-\x89-Grenze",
+       "die f\xfcnf prozent h\xfcrde und die null komma f\xfcnf promille grenze"},
+      {"Es sind 5-% mehr", "es sind f\xfcnf bindestrich prozent mehr"},
       // Addresses part by part: a short label spelled, a longer one a
       // word, the signs by name; the scheme's signs by their names.
       {"Schreib an hans.meier@web.de bitte", "schreib an hans punkt meier \xe4t web punkt deh eh bitte"},
@@ -346,6 +352,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Bei 1024 x 768 und 3 x t\xe4glich", "bei eintausend vierundzwanzig mal siebenhundert achtundsechzig und "
                                             "drei mal t\xe4glich"},
       {"Wenn 3x + 2 und x gleich sind", "wenn drei ix plus zwei und ix gleich sind"},
+      // A hexadecimal number is spelled (its x was mal, the rest a
+      // cardinal).
+      {"Fehler 0x80070005 und 0xFF", "fehler null ix acht null null sieben null null null f\xfcnf und null ix eff eff"},
       // Max. with its capital is maximal before a number and the name
       // before anything else; min. is mindestens before a number unless a
       // number stands before it; the number may carry its minus (the
