@@ -233,6 +233,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Wir treffen uns am 15. Dann gehen wir.", "wir treffen uns am f\xfcnfzehnten"},
       {"Das war am 21. Er kam.", "das war am einundzwanzigsten"},
       {"am 3. Mai", "am dritten mai"},
+      // After a word that names a release or a section the digits are its
+      // number (Version 3.11. was the third of November); a whole year
+      // still makes the date.
+      {"Wir nutzen Version 3.11.", "wir nutzen version drei punkt eins eins"},
+      {"Version 2.3.11 und Kapitel 2.4", "version zwei punkt drei punkt eins eins und kapitel zwei punkt vier"},
+      {"Das Update 1.2.2024 kam", "das update ersten februar zweitausend vierundzwanzig kam"},
       // A day written with its zero is the digit after it, as in a date
       // (05.01.): it was read digit by digit with the ordinal's suffix
       // (null fünfsten); a zero-led number that is no ordinal keeps its
