@@ -340,6 +340,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Der RE 5 und das OLG", "der err eh f\xfcnf und das oh ell geh"},
       {"Frau Dr. rer. nat. Lange an der TU Berlin", "frau doktor rerum naturalium lange an der teh uh berlin"},
       {"Ab Bstg. 4 fahren", "ab bahnsteig vier fahren"},
+      // Written closed in contracts, job adverts and lecture lists (spelled
+      // and cutting the sentence; i.V.m. read in Vertretung and an m).
+      {"Es gilt i.d.R. und i.d.F. vom Mai", "es gilt in der regel und in der fassung vom mai"},
+      {"Er ist i.V.m. \xa7 5 und i.V. Meier", "er ist in verbindung mit paragraf f\xfcnf und in vertretung meier"},
+      {"Mit 50.000 \x80 p.a. um 9 Uhr c.t. und 10 Uhr s.t.",
+       "mit f\xfcnfzigtausend euro pro jahr um neun uhr cum tempore und zehn uhr sine tempore"},
       {"Um 300 n. Chr. und 30 v.Chr. und 2:1 n. V. und 5 \xb5g",
        "um dreihundert nach christus und drei\xdfig vor christus und zwei zu eins nach verl\xe4ngerung und "
        "f\xfcnf mikrogramm"},
