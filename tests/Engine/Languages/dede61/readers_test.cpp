@@ -71,6 +71,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"1990-1995", "neunzehnhundert neunzig bis neunzehnhundert f\xfcnfundneunzig"},
       {"von 10-12 Uhr", "von zehn bis zw\xf6lf uhr"},
       {"10-12", "zehn bindestrich zw\xf6lf"},
+      // No year begins with a zero: a number of two parts (it was bis).
+      {"Rechnung 2026-0815", "rechnung zweitausend sechsundzwanzig bindestrich null acht eins f\xfcnf"},
       {"Seite 1-2 und S. 10-12", "seite eins bis zwei und seite zehn bis zw\xf6lf"},
       {"Nr. 3-5 und Seiten 3-5", "nummer drei bis f\xfcnf und seiten drei bis f\xfcnf"},
       {"Haus 3-5", "haus drei bindestrich f\xfcnf"},
