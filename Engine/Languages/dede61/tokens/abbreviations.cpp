@@ -86,6 +86,7 @@ using rvm::use::Text;
   X(Value, letter, "inp.character_type=letter")            \
   X(Text, blank, "abbr.part_separator")                    \
   X(Texts, day_before, "abbr.fr.after_am abbr.fr.after_ab abbr.fr.after_bis") \
+  X(Texts, per_words, "abbr.per.pro abbr.per.je")         \
   X(Action, a_fr, "abbreviations:fr")                      \
   X(Text, n_fr, "abbr.fr")                                 \
   X(Text, n_fr_day, "abbr.fr.day")                         \
@@ -146,13 +147,13 @@ bool multi_part(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, const r
   return false;
 }
 
-// The word before start is one a weekday follows (am Fr., bis Fr.).
-bool after_day_word(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start) {
+// The word before start is one of the words (am Fr., bis Fr.; pro Pers.).
+bool after_word_of(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, const rvm::use::Texts& words) {
   const uint32_t on_word = r.context(start.get(), u.word, rvm::leftwards);
   const uint32_t word = on_word == 0 ? 0 : r.token_before(on_word, u.word);
   if (word == 0) return false;
   const PtrVar p = r.ptr_local(), word_end = r.ptr_local(rvm::tok_right(word));
-  for (const Text& t : u.day_before) {
+  for (const Text& t : words) {
     p.set(r, rvm::tok_left(word));
     if (r.consume(t, p) && r.only_marks_between(p.get(), word_end.get(), u.inp)) return true;
   }
@@ -181,9 +182,9 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     const int16_t previous = u.previous_kind.get(r);
     if (previous != u.number_kind.get(r) && previous != u.slash_kind.get(r) && before_amount()) name = &u.n_mind;
   }
-  // After a slash read as pro one is meant (15 €/Std.: Euro pro Stunde),
-  // whatever number stands before the slash.
-  const bool after_per = u.previous_kind.get(r) == u.slash_kind.get(r);
+  // After a slash read as pro, or after pro or je, one is meant (15 €/Std.:
+  // Euro pro Stunde; 12 € pro Pers.), whatever number stands before.
+  const bool after_per = u.previous_kind.get(r) == u.slash_kind.get(r) || after_word_of(r, u, start, u.per_words);
 #define ABBR_PLURAL_CASE(X, n)                                                                          \
   if (action == u.a_##n && name == nullptr) {                                                           \
     if (!r.insert(u.n_##n, start, u.action_end)) return false;                                          \
@@ -214,7 +215,7 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     const PtrVar at = r.ptr_local(u.action_end.get(r));
     const bool name_next = r.consume(u.period, at) && lang_common::text::pass_all(r, u.blank, at) > 0 &&
                            next_on(r, u.inp.number, at, u.letter) && r.is(u.upper);
-    name = name_next && !after_day_word(r, u, start) ? &u.n_fr : &u.n_fr_day;
+    name = name_next && !after_word_of(r, u, start, u.day_before) ? &u.n_fr : &u.n_fr_day;
   }
   // v. alone before a number is vom before a day (Urteil v. 15.12.1983,
   // v. 1. Mai) and von before any other (Teil 3 v. 5): it was spelled.
@@ -438,6 +439,6 @@ RVM_SHARED_AS(abbr, (lang_common::frame::language_test_hook<AbbrHookUses, rvm::P
 RVM_SHARED_LOCALS(is_plural_abbr, 4);
 RVM_SHARED(ger_compound_abbr);
 RVM_SHARED_LOCALS(ger_compound_abbrev, 3);
-RVM_SHARED_LOCALS(ger_abbr, 10);
+RVM_SHARED_LOCALS(ger_abbr, 12);
 
 }  // namespace dede61::tokens

@@ -331,6 +331,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Auf der A1 Richtung Bremen", "auf der ah eins richtung bremen"},
       {"F\xfcr 4 Pers. 2 EL Zucker und 1 TL Salz",
        "f\xfcr vier personen zwei essl\xf6" "ffel zucker und ein teel\xf6" "ffel salz"},
+      // After pro or je one is counted (pro Personen).
+      {"Es kostet 12,50 \x80 pro Pers. und 5 \x80 je Std.",
+       "es kostet zw\xf6lf euro f\xfcnfzig cent pro person und f\xfcnf euro je stunde"},
       {"Eine Msp. Muskat und 1 Pck. Backpulver", "eine messerspitze muskat und ein p\xe4" "ckchen backpulver"},
       {"Den Teig 25-30 Min. backen", "den teig f\xfcnfundzwanzig bis drei\xdfig minuten backen"},
       {"Er gewann 2:1 n.V. und 5:4 n.E. in Kiel",
