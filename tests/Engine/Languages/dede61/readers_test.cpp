@@ -246,6 +246,15 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // (null fünfsten); a zero-led number that is no ordinal keeps its
       // digits.
       {"am 05. Jan. 2027", "am f\xfcnften januar zweitausend siebenundzwanzig"},
+      // After an area code the groups of a telephone number are its digits
+      // too (030 1234567 read a million); a short number after a zero-led
+      // one stays a number.
+      {"Tel. 030 1234567 oder 0800 123 456", "telefon null drei null eins zwei drei vier f\xfcnf sechs sieben oder "
+                                            "null acht null null eins zwei drei vier f\xfcnf sechs"},
+      {"Ruf 030/1234567 und 0171-2345678", "ruf null drei null schr\xe4gstrich eins zwei drei vier f\xfcnf sechs "
+                                          "sieben und null eins sieben eins bindestrich zwei drei vier f\xfcnf "
+                                          "sechs sieben acht"},
+      {"Die 007 2 Mal", "die null null sieben zwei mal"},
       {"Die 09. Folge kam", "die neunte folge kam"},
       {"Die Nummer ist 05. Er kam.", "die nummer ist null f\xfcnf"},
       // The one a digit is read as agrees with a feminine abbreviation
