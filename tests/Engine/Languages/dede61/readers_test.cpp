@@ -358,6 +358,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // and cutting the sentence; i.V.m. read in Vertretung and an m).
       {"Es gilt i.d.R. und i.d.F. vom Mai", "es gilt in der regel und in der fassung vom mai"},
       {"Er ist i.V.m. \xa7 5 und i.V. Meier", "er ist in verbindung mit paragraf f\xfcnf und in vertretung meier"},
+      {"Er zahlt i.H.v. 500 \x80 nach lit. b", "er zahlt in h\xf6he von f\xfcnfhundert euro nach buchstabe beh"},
       {"Mit 50.000 \x80 p.a. um 9 Uhr c.t. und 10 Uhr s.t.",
        "mit f\xfcnfzigtausend euro pro jahr um neun uhr cum tempore und zehn uhr sine tempore"},
       {"Um 300 n. Chr. und 30 v.Chr. und 2:1 n. V. und 5 \xb5g",
