@@ -348,6 +348,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Er gewann 2:1 n.V. und 5:4 n.E. in Kiel",
        "er gewann zwei zu eins nach verl\xe4ngerung und f\xfcnf zu vier nach elfmeterschie\xdf" "en in kiel"},
       {"Er hat 78 Pkt. gesammelt", "er hat achtundsiebzig punkte gesammelt"},
+      // A leaflet's, a bank's, a school's and a flat advert's short forms
+      // (spelled, and cutting the sentence at their period).
+      {"Nimm 3x t\xe4gl. 1 Kps. oder 2 Kps. mit 65 qm", "nimm dreimal t\xe4glich eine kapsel oder zwei kapseln mit "
+                                                     "f\xfcnfundsechzig quadratmeter"},
+      {"An Kto. 12 die Kl. 7a", "an konto zw\xf6lf die klasse sieben ah"},
       {"Im WS und im SoSe liest Prof. em. Schulz pro Sem. zweimal",
        "im wintersemester und im sommersemester liest professor emeritus schulz pro semester zweimal"},
       {"Er hat einen B.A. und einen M.Sc. in Physik", "er hat einen beh ah und einen emm ess zeh in physik"},
