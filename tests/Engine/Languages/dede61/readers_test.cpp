@@ -357,6 +357,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "im wintersemester und im sommersemester liest professor emeritus schulz pro semester zweimal"},
       {"Er hat einen B.A. und einen M.Sc. in Physik", "er hat einen beh ah und einen emm ess zeh in physik"},
       {"Der RE 5 und das OLG", "der err eh f\xfcnf und das oh ell geh"},
+      {"Im EG gilt die PO", "im eh geh gilt die peh oh"},
       {"Frau Dr. rer. nat. Lange an der TU Berlin", "frau doktor rerum naturalium lange an der teh uh berlin"},
       {"Ab Bstg. 4 fahren", "ab bahnsteig vier fahren"},
       // Written closed in contracts, job adverts and lecture lists (spelled
