@@ -35,7 +35,7 @@ using rvm::use::Text;
   R(X, mind) R(X, jg) R(X, zw) R(X, anm) R(X, abb) R(X, bd) R(X, ziff) R(X, bsp) R(X, aufl) R(X, ausg) \
   R(X, whg) R(X, abschn) R(X, ff) R(X, dipl_ing) R(X, dr_ing) R(X, dipl_kfm) R(X, nr) R(X, urt) R(X, az) \
   R(X, vj) R(X, tgl) R(X, pck) R(X, sem) R(X, em) R(X, med) R(X, phil) R(X, jur) R(X, rer) R(X, nat) R(X, pol)   \
-  R(X, habil) R(X, bstg) R(X, co) R(X, zi) R(X, wfl) R(X, bft) R(X, lit) R(X, kto)
+  R(X, habil) R(X, bstg) R(X, co) R(X, zi) R(X, wfl) R(X, bft) R(X, lit) R(X, kto) R(X, schriftl) R(X, muendl)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) R(X, kps)

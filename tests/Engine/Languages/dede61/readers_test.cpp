@@ -353,11 +353,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Nimm 3x t\xe4gl. 1 Kps. oder 2 Kps. mit 65 qm", "nimm dreimal t\xe4glich eine kapsel oder zwei kapseln mit "
                                                      "f\xfcnfundsechzig quadratmeter"},
       {"An Kto. 12 die Kl. 7a", "an konto zw\xf6lf die klasse sieben ah"},
+      {"Sie muss schriftl. oder m\xfcndl. erfolgen", "sie muss schriftlich oder m\xfcndlich erfolgen"},
       {"Im WS und im SoSe liest Prof. em. Schulz pro Sem. zweimal",
        "im wintersemester und im sommersemester liest professor emeritus schulz pro semester zweimal"},
       {"Er hat einen B.A. und einen M.Sc. in Physik", "er hat einen beh ah und einen emm ess zeh in physik"},
       {"Der RE 5 und das OLG", "der err eh f\xfcnf und das oh ell geh"},
-      {"Im EG gilt die PO", "im eh geh gilt die peh oh"},
+      {"Im EG gilt die PO, dann f\xe4hrt ein SEV", "im eh geh gilt die peh oh dann f\xe4hrt ein ess eh fau"},
       {"Frau Dr. rer. nat. Lange an der TU Berlin", "frau doktor rerum naturalium lange an der teh uh berlin"},
       {"Ab Bstg. 4 fahren", "ab bahnsteig vier fahren"},
       // Written closed in contracts, job adverts and lecture lists (spelled
