@@ -147,8 +147,39 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Rule, compound, "process_number_compound")           \
   X(Rule, ordinal_test, "test_for_ger_ordinal")         \
   X(Text, slash, "fractions.slash")                      \
-  X(Text, blank, "blank")
+  X(Text, blank, "blank")                                \
+  X(Text, phone_hyphen, "ranges.hyphen")                 \
+  X(Text, hex_mark, "numbers.hex_mark")                  \
+  X(Texts, hex_letters, HEX_LETTER_NAMES)                \
+  X(Rule, end_of_word, "end_of_word")                    \
+  X(Rule, spell_alnum, "spell_out_alphanum")
+#define HEX_LETTER_NAMES                                                                                   \
+  "numbers.hex.a numbers.hex.b numbers.hex.c numbers.hex.d numbers.hex.e numbers.hex.f numbers.hex.A " \
+  "numbers.hex.B numbers.hex.C numbers.hex.D numbers.hex.E numbers.hex.F"
 RVM_USES(GerDigitsUses, GER_DIGITS_USES);
+
+// A number written in hexadecimal, a zero and the x before at least two
+// hexadecimal digits up to the word's end (0x80070005, 0xFF): where it
+// ends. Such a code is spelled as a programmer says it; the x was read as
+// mal and the digits after it as a cardinal.
+uint32_t hexadecimal_end(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, uint32_t start) {
+  if (!r.token_named(in.after(start), u.digits[0])) return 0;
+  uint32_t x = rvm::tok_right(in.after(start));
+  if (!in.take(x, u.hex_mark)) return 0;
+  int n = 0;
+  for (; n < InputChars::kMaxRun; ++n) {
+    if (in.next_is(x, u.digit)) {
+      x = rvm::tok_right(in.after(x));
+      continue;
+    }
+    bool letter = false;
+    for (const rvm::use::Text& t : u.hex_letters) letter = letter || in.take(x, t);
+    if (!letter) break;
+  }
+  if (n < 2) return 0;
+  const PtrVar at = r.ptr_local(x);
+  return r.call(u.end_of_word, at) ? x : 0;
+}
 
 // A year, a slash and the next year, whole or its last two digits
 // (2025/26, 2025/2026: a season's, a term's, a business year's): the
@@ -178,6 +209,46 @@ void join_years(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, cons
   r.insert(u.blank, a, b);
 }
 
+// The shortest area code and the shortest group of a telephone number.
+constexpr int kShortestPhoneGroup = 3;
+
+// A zero-led run of at least that many digits begins at start: an area
+// code (030, 0171, 0800), read digit by digit for its zero.
+bool area_code_digits(const InputChars& in, const GerDigitsUses& u, uint32_t start) {
+  int code = 0;
+  for (uint32_t x = start; code < kShortestPhoneGroup && in.next_is(x, u.digit); ++code)
+    x = rvm::tok_right(in.after(x));
+  return code == kShortestPhoneGroup;
+}
+
+// After an area code, the groups of the telephone number after a blank, a
+// slash or a hyphen are read digit by digit too (030 1234567 read a
+// million); end moves past the last group.
+void telephone_groups(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& end) {
+  constexpr int kMostGroups = 4;
+  const PtrVar group = r.ptr_local(), group_end = r.ptr_local();
+  for (int n = 0; n < kMostGroups; ++n) {
+    uint32_t x = end.get();
+    const bool blank = in.take(x, u.blank);
+    if (!blank && !in.take_any(x, {&u.slash, &u.phone_hyphen})) return;
+    const uint32_t first = x;
+    int digits = 0;
+    for (; digits < InputChars::kMaxRun && in.next_is(x, u.digit); ++digits) x = rvm::tok_right(in.after(x));
+    group_end.set(r, x);
+    if (digits < kShortestPhoneGroup || !r.call(u.end_of_word, group_end)) return;
+    // A blank stays; a slash or a hyphen is named as the group's joint.
+    if (!blank) {
+      group.set(r, end.get());
+      group_end.set(r, first);
+      r.call(u.single_chars, group, group_end);
+      group_end.set(r, x);
+    }
+    group.set(r, first);
+    r.call(u.single_chars, group, group_end);
+    end.set(r, group_end.get());
+  }
+}
+
 // The form an ordinal already made leaves (the teens' ordinal ending).
 constexpr int16_t kOrdinalMade = 5;
 
@@ -185,6 +256,11 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   const rvm::IntVar a = r.int_local(0), b = r.int_local(0);
   if (r.call(u.money, start, end, a, b) || r.call(u.date, start, end) || r.call(u.time, start, end)) return true;
+  if (const uint32_t hex_end = hexadecimal_end(r, u, in, start.get())) {
+    end.set(r, hex_end);
+    r.call(u.spell_alnum, start, end);
+    return true;
+  }
   join_years(r, u, in, start);
   bool cardinal_read = false, zero_led = false;
   // A day written with its zero before its ordinal period (am 05. Jan.):
@@ -213,8 +289,10 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
       zero_led = true;
     }
     end.set(r, x);
+    const bool area_code = zero_led && area_code_digits(in, u, start.get());
     r.call(zero_led ? u.single_chars : u.single_digit, start, end);
     cardinal_read = true;
+    if (area_code) telephone_groups(r, u, in, end);
   } else if (r.call(u.year, start, end)) {
     cardinal_read = true;
   } else if (r.call(u.fraction, start, end)) {
@@ -623,7 +701,7 @@ bool process_trailing_letters(rvm::Rule& r, const GerTrailingLettersUses& u, Ptr
 
 RVM_SHARED_LOCALS(convert_digits_to_words, 4);
 RVM_SHARED(convert_lang_digits_to_words);
-RVM_SHARED_LOCALS(convert_ger_digits_to_words, 10);
+RVM_SHARED_LOCALS(convert_ger_digits_to_words, 12);
 RVM_SHARED(convert_numbers);
 RVM_SHARED(convert_single_digit);
 RVM_SHARED(convert_double);

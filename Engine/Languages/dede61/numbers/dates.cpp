@@ -136,10 +136,14 @@ bool identify_ger_year(rvm::Rule& r, const IdentifyYearUses& u, PtrVar start, Pt
   X(Rule, valid_year, "valid_year_sequence")                 \
   X(Rule, to_year, "convert_to_ger_year")                    \
   X(Rule, end_of_word, "end_of_word")                        \
-  X(Rule, end_of_sentence, "end_of_sentence")
+  X(Rule, end_of_sentence, "end_of_sentence")                \
+  X(Rule, previous_word, "find_previous_word")               \
+  X(Set, version_words, "dates.version_words")
 RVM_USES(DateUses, DATE_USES);
 
 constexpr int16_t kOrdinalAlready = 5;
+// The digits of a year written whole.
+constexpr int kWholeYearDigits = 4;
 
 // A date's parts as the matching found them: marks after the day, around
 // the month, the year's start and middle (0: no year) and the date's end.
@@ -229,6 +233,13 @@ bool convert_ger_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end)
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   DateShape d;
   if (!match_date(r, u, in, start.get(), d)) return false;
+  // After a word that names a release or a section the digits are its
+  // number (Version 3.11., Version 2.3.11, Kapitel 2.4.), no day and
+  // month; a year of four digits still makes a date.
+  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+  if (d.year_digits != kWholeYearDigits && r.call(u.previous_word, word_start, word_end, start) &&
+      r.in_set(u.version_words, u.inp.number, word_start, word_end))
+    return false;
   // Days that cannot exist: 32 to 39, 0 and 00.
   const int first = in.digit_of(in.after(start.get()), u.digits);
   const int second = d.day_digits == 2 ? in.digit_of(in.before(d.day_end), u.digits) : -1;

@@ -17,6 +17,7 @@ using text::InputChars;
 #define HYPHEN_BETWEEN_USES(X)                             \
   X(Stream, inp, "inp")                                    \
   X(Value, digit, "inp.character_type=digit")              \
+  X(Value, zero, "inp.name=0")                             \
   X(Ptr, sentinel, "input_sentinel")                       \
   X(Short, language, "current_language")                   \
   X(Short, german, "german_language")                      \
@@ -46,9 +47,10 @@ bool hyphen_between_nums(rvm::Rule& r, const HyphenBetweenUses& u, PtrVar first_
   bool decided = false;
   if (u.language.get(r) == u.german.get(r)) {
     // A span of years: four digits after the hyphen, after a number read in
-    // the default form or of four digits itself.
+    // the default form or of four digits itself. No year begins with a zero
+    // (Rechnung 2026-0815 is a number of two parts).
     const bool year_span = u.ordinal_form.get(r) == kDefaultNumberForm || u.count.get(r) == kYearDigits;
-    if (year_span && digits == kYearDigits && r.call(u.end_of_word, second_end)) {
+    if (year_span && digits == kYearDigits && !in.is(in.after(second), u.zero) && r.call(u.end_of_word, second_end)) {
       u.range.set(r, int16_t{1});
       decided = true;
     }

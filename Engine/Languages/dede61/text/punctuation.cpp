@@ -105,6 +105,11 @@ bool parenthesis(rvm::Rule& r, const GerParenthesisUses& u, rvm::PtrVar p, rvm::
   X(Text, quote_a, "sentence.quote_a")               \
   X(Text, close_a, "sentence.close_a")               \
   X(Text, dash_follow, "sentence.dash_follow")       \
+  X(Text, percent, "compounds.sign")                 \
+  X(Text, per_mille, "compounds.mille_sign")         \
+  X(Text, hyphen, "ranges.hyphen")                   \
+  X(Short, previous_kind, "previous_token_kind")     \
+  X(Short, number_kind, "token_kind_number")         \
   X(Short, token_kind, "token_kind")                 \
   X(Short, ordinal_form, "ordinal_form")             \
   X(Short, phrase_end, "phrase_final_punctuation")   \
@@ -183,6 +188,14 @@ bool shortdash(rvm::Rule& r, const GerShortdashUses& u, rvm::PtrVar p, rvm::PtrV
     q.set(r, x);
     return true;
   }
+  // A percent or per-mille sign written between hyphens after a number is
+  // a compound's part (5-%-Hürde: fünf Prozent Hürde); the dash before the
+  // sign joins as the one after it does.
+  x = after;
+  const bool after_number = in.is(in.before(p.get()), u.digit) || u.previous_kind.get(r) == u.number_kind.get(r);
+  if (after_number && in.take_any(x, {&u.percent, &u.per_mille}) && in.take(x, u.hyphen) &&
+      in.next_is(x, u.letter))
+    return true;
   // 10. Otherwise the dash is read by its name.
   return by_name();
 }

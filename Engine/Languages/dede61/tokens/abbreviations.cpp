@@ -35,13 +35,13 @@ using rvm::use::Text;
   R(X, mind) R(X, jg) R(X, zw) R(X, anm) R(X, abb) R(X, bd) R(X, ziff) R(X, bsp) R(X, aufl) R(X, ausg) \
   R(X, whg) R(X, abschn) R(X, ff) R(X, dipl_ing) R(X, dr_ing) R(X, dipl_kfm) R(X, nr) R(X, urt) R(X, az) \
   R(X, vj) R(X, tgl) R(X, pck) R(X, sem) R(X, em) R(X, med) R(X, phil) R(X, jur) R(X, rer) R(X, nat) R(X, pol)   \
-  R(X, habil) R(X, bstg) R(X, co) R(X, zi) R(X, wfl) R(X, bft)
+  R(X, habil) R(X, bstg) R(X, co) R(X, zi) R(X, wfl) R(X, bft) R(X, lit) R(X, kto) R(X, schriftl) R(X, muendl)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
-  R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, pers) R(X, msp) R(X, pkt) R(X, pp)
+  R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) R(X, kps)
 // Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
 // "Tab" are also words).
-#define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab)
+#define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab) R(X, kl)
 // Also ordinary words: expanded only where the period does not end the
 // sentence ("So. 12 Uhr", but "... und so."; "Jan." may end a name).
 #define ABBR_AMBIGUOUS(R, X) R(X, so) R(X, do_) R(X, mi) R(X, jan)
@@ -80,11 +80,13 @@ using rvm::use::Text;
   X(Set, feminine, "abbr.feminine")                        \
   GER_ONE_AGREEMENT_USES(X)                                \
   X(Rule, before_number, "precedes_number")                \
+  X(Rule, before_signed, "abbr_before_num")                \
   X(Rule, ambiguous, "ambig_abbr")                         \
   X(Value, upper, "inp.letcase=upper")                     \
   X(Value, letter, "inp.character_type=letter")            \
   X(Text, blank, "abbr.part_separator")                    \
   X(Texts, day_before, "abbr.fr.after_am abbr.fr.after_ab abbr.fr.after_bis") \
+  X(Texts, per_words, "abbr.per.pro abbr.per.je")         \
   X(Action, a_fr, "abbreviations:fr")                      \
   X(Text, n_fr, "abbr.fr")                                 \
   X(Text, n_fr_day, "abbr.fr.day")                         \
@@ -145,13 +147,13 @@ bool multi_part(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, const r
   return false;
 }
 
-// The word before start is one a weekday follows (am Fr., bis Fr.).
-bool after_day_word(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start) {
+// The word before start is one of the words (am Fr., bis Fr.; pro Pers.).
+bool after_word_of(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, const rvm::use::Texts& words) {
   const uint32_t on_word = r.context(start.get(), u.word, rvm::leftwards);
   const uint32_t word = on_word == 0 ? 0 : r.token_before(on_word, u.word);
   if (word == 0) return false;
   const PtrVar p = r.ptr_local(), word_end = r.ptr_local(rvm::tok_right(word));
-  for (const Text& t : u.day_before) {
+  for (const Text& t : words) {
     p.set(r, rvm::tok_left(word));
     if (r.consume(t, p) && r.only_marks_between(p.get(), word_end.get(), u.inp)) return true;
   }
@@ -169,18 +171,20 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   ABBR_PLAIN(ABBR_CASE, X)
 #undef ABBR_CASE
   const PtrVar number = r.ptr_local();
+  // A least or greatest amount may be below zero (min. -8 Grad, Max. -5).
+  const auto before_amount = [&] {
+    return r.call(u.before_number, u.action_end, number) || r.call(u.before_signed, u.action_end);
+  };
   // min. before a number is mindestens (min. 18 Jahre) unless a number or
   // a slash read as pro stands before it, which make it the minute (5
   // min. 30 s, ml/min.).
   if (action == u.a_min) {
     const int16_t previous = u.previous_kind.get(r);
-    if (previous != u.number_kind.get(r) && previous != u.slash_kind.get(r) &&
-        r.call(u.before_number, u.action_end, number))
-      name = &u.n_mind;
+    if (previous != u.number_kind.get(r) && previous != u.slash_kind.get(r) && before_amount()) name = &u.n_mind;
   }
-  // After a slash read as pro one is meant (15 €/Std.: Euro pro Stunde),
-  // whatever number stands before the slash.
-  const bool after_per = u.previous_kind.get(r) == u.slash_kind.get(r);
+  // After a slash read as pro, or after pro or je, one is meant (15 €/Std.:
+  // Euro pro Stunde; 12 € pro Pers.), whatever number stands before.
+  const bool after_per = u.previous_kind.get(r) == u.slash_kind.get(r) || after_word_of(r, u, start, u.per_words);
 #define ABBR_PLURAL_CASE(X, n)                                                                          \
   if (action == u.a_##n && name == nullptr) {                                                           \
     if (!r.insert(u.n_##n, start, u.action_end)) return false;                                          \
@@ -196,7 +200,7 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ABBR_PLURAL(ABBR_PLURAL_CASE, X)
 #undef ABBR_PLURAL_CASE
-  if (action == u.a_max_capital) name = r.call(u.before_number, u.action_end, number) ? &u.n_max : nullptr;
+  if (action == u.a_max_capital) name = before_amount() ? &u.n_max : nullptr;
 #define ABBR_NUMBER_CASE(X, n) \
   if (action == u.a_##n) name = r.call(u.before_number, u.action_end, number) ? &u.n_##n : nullptr;
   ABBR_NUMBER(ABBR_NUMBER_CASE, X)
@@ -211,7 +215,7 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     const PtrVar at = r.ptr_local(u.action_end.get(r));
     const bool name_next = r.consume(u.period, at) && lang_common::text::pass_all(r, u.blank, at) > 0 &&
                            next_on(r, u.inp.number, at, u.letter) && r.is(u.upper);
-    name = name_next && !after_day_word(r, u, start) ? &u.n_fr : &u.n_fr_day;
+    name = name_next && !after_word_of(r, u, start, u.day_before) ? &u.n_fr : &u.n_fr_day;
   }
   // v. alone before a number is vom before a day (Urteil v. 15.12.1983,
   // v. 1. Mai) and von before any other (Teil 3 v. 5): it was spelled.
@@ -435,6 +439,6 @@ RVM_SHARED_AS(abbr, (lang_common::frame::language_test_hook<AbbrHookUses, rvm::P
 RVM_SHARED_LOCALS(is_plural_abbr, 4);
 RVM_SHARED(ger_compound_abbr);
 RVM_SHARED_LOCALS(ger_compound_abbrev, 3);
-RVM_SHARED_LOCALS(ger_abbr, 10);
+RVM_SHARED_LOCALS(ger_abbr, 12);
 
 }  // namespace dede61::tokens

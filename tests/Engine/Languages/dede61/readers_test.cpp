@@ -71,6 +71,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"1990-1995", "neunzehnhundert neunzig bis neunzehnhundert f\xfcnfundneunzig"},
       {"von 10-12 Uhr", "von zehn bis zw\xf6lf uhr"},
       {"10-12", "zehn bindestrich zw\xf6lf"},
+      // No year begins with a zero: a number of two parts (it was bis).
+      {"Rechnung 2026-0815", "rechnung zweitausend sechsundzwanzig bindestrich null acht eins f\xfcnf"},
       {"Seite 1-2 und S. 10-12", "seite eins bis zwei und seite zehn bis zw\xf6lf"},
       {"Nr. 3-5 und Seiten 3-5", "nummer drei bis f\xfcnf und seiten drei bis f\xfcnf"},
       {"Haus 3-5", "haus drei bindestrich f\xfcnf"},
@@ -80,6 +82,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Er sagt - nein", "er sagt nein"},
       {"Er kam -- und ging", "er kam und ging"},
       {"Er sagt \x97 nein", "er sagt nein"},
+      // The hyphens of a compound with a percent or per-mille sign after a
+      // number are silent (the first was named); a sign not between
+      // hyphens keeps the name.
+      {"Die 5-%-H\xfcrde und die 0,5-\x89-Grenze",
+       "die f\xfcnf prozent h\xfcrde und die null komma f\xfcnf promille grenze"},
+      {"Es sind 5-% mehr", "es sind f\xfcnf bindestrich prozent mehr"},
       // Addresses part by part: a short label spelled, a longer one a
       // word, the signs by name; the scheme's signs by their names.
       {"Schreib an hans.meier@web.de bitte", "schreib an hans punkt meier \xe4t web punkt deh eh bitte"},
@@ -227,11 +235,26 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Wir treffen uns am 15. Dann gehen wir.", "wir treffen uns am f\xfcnfzehnten"},
       {"Das war am 21. Er kam.", "das war am einundzwanzigsten"},
       {"am 3. Mai", "am dritten mai"},
+      // After a word that names a release or a section the digits are its
+      // number (Version 3.11. was the third of November); a whole year
+      // still makes the date.
+      {"Wir nutzen Version 3.11.", "wir nutzen version drei punkt eins eins"},
+      {"Version 2.3.11 und Kapitel 2.4", "version zwei punkt drei punkt eins eins und kapitel zwei punkt vier"},
+      {"Das Update 1.2.2024 kam", "das update ersten februar zweitausend vierundzwanzig kam"},
       // A day written with its zero is the digit after it, as in a date
       // (05.01.): it was read digit by digit with the ordinal's suffix
       // (null fünfsten); a zero-led number that is no ordinal keeps its
       // digits.
       {"am 05. Jan. 2027", "am f\xfcnften januar zweitausend siebenundzwanzig"},
+      // After an area code the groups of a telephone number are its digits
+      // too (030 1234567 read a million); a short number after a zero-led
+      // one stays a number.
+      {"Tel. 030 1234567 oder 0800 123 456", "telefon null drei null eins zwei drei vier f\xfcnf sechs sieben oder "
+                                            "null acht null null eins zwei drei vier f\xfcnf sechs"},
+      {"Ruf 030/1234567 und 0171-2345678", "ruf null drei null schr\xe4gstrich eins zwei drei vier f\xfcnf sechs "
+                                          "sieben und null eins sieben eins bindestrich zwei drei vier f\xfcnf "
+                                          "sechs sieben acht"},
+      {"Die 007 2 Mal", "die null null sieben zwei mal"},
       {"Die 09. Folge kam", "die neunte folge kam"},
       {"Die Nummer ist 05. Er kam.", "die nummer ist null f\xfcnf"},
       // The one a digit is read as agrees with a feminine abbreviation
@@ -317,17 +340,34 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Auf der A1 Richtung Bremen", "auf der ah eins richtung bremen"},
       {"F\xfcr 4 Pers. 2 EL Zucker und 1 TL Salz",
        "f\xfcr vier personen zwei essl\xf6" "ffel zucker und ein teel\xf6" "ffel salz"},
+      // After pro or je one is counted (pro Personen).
+      {"Es kostet 12,50 \x80 pro Pers. und 5 \x80 je Std.",
+       "es kostet zw\xf6lf euro f\xfcnfzig cent pro person und f\xfcnf euro je stunde"},
       {"Eine Msp. Muskat und 1 Pck. Backpulver", "eine messerspitze muskat und ein p\xe4" "ckchen backpulver"},
       {"Den Teig 25-30 Min. backen", "den teig f\xfcnfundzwanzig bis drei\xdfig minuten backen"},
       {"Er gewann 2:1 n.V. und 5:4 n.E. in Kiel",
        "er gewann zwei zu eins nach verl\xe4ngerung und f\xfcnf zu vier nach elfmeterschie\xdf" "en in kiel"},
       {"Er hat 78 Pkt. gesammelt", "er hat achtundsiebzig punkte gesammelt"},
+      // A leaflet's, a bank's, a school's and a flat advert's short forms
+      // (spelled, and cutting the sentence at their period).
+      {"Nimm 3x t\xe4gl. 1 Kps. oder 2 Kps. mit 65 qm", "nimm dreimal t\xe4glich eine kapsel oder zwei kapseln mit "
+                                                     "f\xfcnfundsechzig quadratmeter"},
+      {"An Kto. 12 die Kl. 7a", "an konto zw\xf6lf die klasse sieben ah"},
+      {"Sie muss schriftl. oder m\xfcndl. erfolgen", "sie muss schriftlich oder m\xfcndlich erfolgen"},
       {"Im WS und im SoSe liest Prof. em. Schulz pro Sem. zweimal",
        "im wintersemester und im sommersemester liest professor emeritus schulz pro semester zweimal"},
       {"Er hat einen B.A. und einen M.Sc. in Physik", "er hat einen beh ah und einen emm ess zeh in physik"},
       {"Der RE 5 und das OLG", "der err eh f\xfcnf und das oh ell geh"},
+      {"Im EG gilt die PO, dann f\xe4hrt ein SEV", "im eh geh gilt die peh oh dann f\xe4hrt ein ess eh fau"},
       {"Frau Dr. rer. nat. Lange an der TU Berlin", "frau doktor rerum naturalium lange an der teh uh berlin"},
       {"Ab Bstg. 4 fahren", "ab bahnsteig vier fahren"},
+      // Written closed in contracts, job adverts and lecture lists (spelled
+      // and cutting the sentence; i.V.m. read in Vertretung and an m).
+      {"Es gilt i.d.R. und i.d.F. vom Mai", "es gilt in der regel und in der fassung vom mai"},
+      {"Er ist i.V.m. \xa7 5 und i.V. Meier", "er ist in verbindung mit paragraf f\xfcnf und in vertretung meier"},
+      {"Er zahlt i.H.v. 500 \x80 nach lit. b", "er zahlt in h\xf6he von f\xfcnfhundert euro nach buchstabe beh"},
+      {"Mit 50.000 \x80 p.a. um 9 Uhr c.t. und 10 Uhr s.t.",
+       "mit f\xfcnfzigtausend euro pro jahr um neun uhr cum tempore und zehn uhr sine tempore"},
       {"Um 300 n. Chr. und 30 v.Chr. und 2:1 n. V. und 5 \xb5g",
        "um dreihundert nach christus und drei\xdfig vor christus und zwei zu eins nach verl\xe4ngerung und "
        "f\xfcnf mikrogramm"},
@@ -346,10 +386,17 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Bei 1024 x 768 und 3 x t\xe4glich", "bei eintausend vierundzwanzig mal siebenhundert achtundsechzig und "
                                             "drei mal t\xe4glich"},
       {"Wenn 3x + 2 und x gleich sind", "wenn drei ix plus zwei und ix gleich sind"},
+      // A hexadecimal number is spelled (its x was mal, the rest a
+      // cardinal).
+      {"Fehler 0x80070005 und 0xFF", "fehler null ix acht null null sieben null null null f\xfcnf und null ix eff eff"},
       // Max. with its capital is maximal before a number and the name
       // before anything else; min. is mindestens before a number unless a
-      // number stands before it.
+      // number stands before it; the number may carry its minus (the
+      // minus was taken for no number: Minuten, and Max. ended the
+      // sentence).
       {"Max. 5 Personen", "maximal f\xfcnf personen"},
+      {"Es hat min. -8 Grad", "es hat mindestens minus acht grad"},
+      {"Max. -5 Grad", "maximal minus f\xfcnf grad"},
       {"Das ist Max. Er kommt", "das ist max"},
       {"Es sind min. 18 Jahre und 5 min. Pause", "es sind mindestens achtzehn jahre und f\xfcnf minuten pause"},
       // The units of product sheets, computers and science are named after
@@ -393,6 +440,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                             "f\xfcnfundf\xfcnfzigtausend bis "
                                                             "f\xfcnfundsechzigtausend euro pro jahr"},
       {"Es dauert 1.000-2.000 Tage", "es dauert eintausend bis zweitausend tage"},
+      // Before the people, pieces and currencies a span counts, and before
+      // a scale word's abbreviation (the hyphen had its plain name).
+      {"Es kamen 3-4.000 Leute und 10-15 Kinder", "es kamen drei bis viertausend leute und zehn bis f\xfcnfzehn kinder"},
+      {"Es kostet 5-10 Dollar oder 3-4 Mio. Euro", "es kostet f\xfcnf bis zehn dollar oder drei bis vier millionen euro"},
       // An advert's rooms, living space, salary in thousands and the
       // genders in their usual order; a keyboard's control key; a poll's
       // points of a percentage (the thousands' k was spelled, Zi. ended
