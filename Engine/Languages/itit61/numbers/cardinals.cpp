@@ -75,30 +75,18 @@ constexpr char kUnitWords[] =
   X(Value, blank, "inp.name= ")                               \
   X(Value, apostrophe, "inp.name='")                          \
   X(Text, point, "numbers.decimal_separator")                 \
+  X(Text, group, "numbers.group_separator")                   \
   X(Text, degree_sign, "ordinal.mark_degree")                 \
   X(Text, ordinal_sign, "ordinal.mark_masculine")             \
   X(Set, degree_context, "numbers.degree_context")            \
   X(Set, ordinal_askers, "numbers.ordinal_askers")            \
   X(Set, degree_followers, "numbers.degree_followers")        \
   X(Set, degree_scales, "numbers.degree_scales")              \
+  X(Set, phone_words, "numbers.phone_words")                  \
   X(Text, degrees, "numbers.degrees")                         \
   X(Text, degree, "numbers.degree")                           \
   X(Rule, previous, "find_previous_word")
 RVM_USES(ItalDigitsUses, ITAL_DIGITS_USES);
-
-// The letters from the position up to the first character that is no
-// letter or is an apostrophe (all' of all'ombra) are a member of the set.
-bool letters_in_set(rvm::Rule& r, const ItalDigitsUses& u, const rvm::use::Set& set, uint32_t from) {
-  uint32_t to = from;
-  for (int n = 0; n < lang_common::text::kMaxInputRun; ++n) {
-    const uint32_t c = char_after(r, u.inp, to);
-    if (c == 0 || !r.token_is(c, u.letter) || r.token_is(c, u.apostrophe)) break;
-    to = past(c);
-  }
-  if (to == from) return false;
-  const PtrVar a = r.ptr_local(from), b = r.ptr_local(to);
-  return r.in_set(set, u.inp, a, b);
-}
 
 // A degree sign right after the digits that is the temperature's, not
 // the ordinal's mark (-5°, max. 15°, 30° all'ombra, 90°): it is read as
@@ -110,6 +98,14 @@ bool letters_in_set(rvm::Rule& r, const ItalDigitsUses& u, const rvm::use::Set& 
 void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t digits_end = 0, after_point = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end);
+  // Nor is a number written in groups of thousands (1.000°, the ordinal
+  // test refuses it): the sign after its last group is read as gradi.
+  bool grouped = false;
+  for (uint32_t group_end = 0; digits > 0 && spells(r, u.inp, digits_end, u.group, &after_point) &&
+                               digit_run(r, u, after_point, &group_end, 4) == 3;) {
+    digits_end = group_end;
+    grouped = true;
+  }
   // A number with decimals (37,5°) is no ordinal: its sign is read where
   // the decimals end, as gradi (named alone it said grado).
   const bool decimals = spells(r, u.inp, digits_end, u.point, &after_point) &&
@@ -134,7 +130,7 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
   }
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   const bool before = r.call(u.previous, w_beg, w_end, start);
-  const bool context = decimals || (before && r.in_set(u.degree_context, u.inp, w_beg, w_end));
+  const bool context = decimals || grouped || (before && r.in_set(u.degree_context, u.inp, w_beg, w_end));
   if (!context) {
     if (!degree_sign) return;
     const uint32_t c = char_before(r, u.inp, start.get());
@@ -142,7 +138,7 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
     if (before && r.in_set(u.ordinal_askers, u.inp, w_beg, w_end)) return;
     if (word_follows && !letters_in_set(r, u, u.degree_followers, next)) return;
   }
-  const bool one = digits == 1 && !decimals && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;
+  const bool one = digits == 1 && !decimals && !grouped && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
   r.insert(one ? u.degree : u.degrees, a, b);
 }
@@ -167,7 +163,33 @@ void mark_opening_unit(rvm::Rule& r, const ItalDigitsUses& u, uint32_t start) {
   }
 }
 
+// After a telephone's word (tel. 02 1234567, cell. 333 1234567) the
+// digits are a number to dial, not an amount: each is read by its name,
+// and so are the groups set apart by blanks after them, which would read
+// as a million. end comes back after the last group.
+bool read_phone_number(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, const PtrVar& end) {
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  if (!r.call(u.previous, w_beg, w_end, start) || !r.in_set(u.phone_words, u.inp, w_beg, w_end)) return false;
+  const int16_t kind = u.tok_type.get(r);
+  const PtrVar from = r.ptr_local(start.get()), to = r.ptr_local();
+  for (int n = 0; n < lang_common::text::kMaxInputRun; ++n) {
+    uint32_t x = 0;
+    if (digit_run(r, u, from.get(), &x) == 0) break;
+    to.set(r, x);
+    r.call(u.single_chars, from, to);
+    end.set(r, to.get());
+    uint32_t next = to.get();
+    for (uint32_t c = char_after(r, u.inp, next); c != 0 && r.token_is(c, u.blank); c = char_after(r, u.inp, next))
+      next = past(c);
+    if (!is_digit_at(r, u, next)) break;
+    from.set(r, next);
+  }
+  u.tok_type.set(r, kind);
+  return true;
+}
+
 bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar start, PtrVar end) {
+  if (read_phone_number(r, u, start, end)) return true;
   const rvm::IntVar currency = r.int_local(0), option = r.int_local(0);
   if (r.call(u.money, start, end, currency, option) || r.call(u.date, start, end)) {
     mark_opening_unit(r, u, start.get());
@@ -618,7 +640,7 @@ RVM_SHARED_AS(convert_hundreds, (::lang_common::frame::language_hook<ItalHundred
 RVM_SHARED_AS(convert_thousands, (::lang_common::frame::language_hook<ItalThousandsHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(convert_millions, (::lang_common::frame::language_hook<ItalMillionsHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(convert_billions, (::lang_common::frame::language_hook<ItalBillionsHookUses, PtrVar, PtrVar>));
-RVM_SHARED_LOCALS(convert_ital_digits_to_words, 16);
+RVM_SHARED_LOCALS(convert_ital_digits_to_words, 20);
 RVM_SHARED(convert_ital_single_digit);
 RVM_SHARED(convert_ital_teens);
 RVM_SHARED(convert_ital_double);

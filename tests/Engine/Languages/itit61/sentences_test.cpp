@@ -118,6 +118,20 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
       {"Il 1° maggio e l'11° posto.", "il primo maggio e lundicesimo posto"},
       {"1° maggio", "primo maggio"},
       {"Arriva 2º.", "arriva secondo"},
+      // Digits written in groups of thousands are no ordinal: the sign
+      // after them is the degrees (millesimo, mille duecentesimo were read).
+      {"Il forno arriva a 1.000° e la lava supera i 1.200°.",
+       "il forno arriva a mille gradi e la lava supera i mille duecento gradi"},
+      // Written against a word, the sign is the ordinal's but before a
+      // scale (tre grado piano was read); a scale's name, and per after a
+      // bare number, ask for the degrees (trentesimo celsius, duecentesimo
+      // per).
+      {"Al 3°piano fa 2°C.", "al terzo piano fa due gradi celsius"},
+      {"Cuocere a 200° per un'ora, fuori 30° Celsius.",
+       "cuocere a duecento gradi per unora fuori trenta gradi celsius"},
+      // More finishers' verbs: the place reached.
+      {"Ha chiuso 3°, arrivò 2° e si è qualificato 4°.",
+       "ha chiuso terzo arriv\xf2 secondo e si \xe8 qualificato quarto"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
@@ -295,6 +309,9 @@ TEST_F(SentenceReadings, ATokensReadingKeepsWhatStandsAroundIt) {
       {"Il limite \xc2\xab" "50 km/h\xc2\xbb vale.", "il limite cinquanta chilometri orari vale"},
       {"Parlo dell'OK.", "parlo dellok\xc3\xa8i"},
       {"Lavoro all'S.p.A. di Roma.", "lavoro allsociet\xc3\xa0 per azioni di roma"},
+      // Initials with a small letter among the capitals are spelled (they
+      // were read as one word, "fdi", "nacl").
+      {"Il CdA di FdI usa NaCl.", "il ci di a di effe di i usa enne a ci elle"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, narrow(c.words)) << c.text;
 }
@@ -434,6 +451,13 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Dosi per 4 pers. o per 1 pers. e l'ora di ed. fisica.",
        "dosi per quattro persone o per una persona e lora di educazione fisica"},
       {"Vedi art. 5, c. 3 ed esco, poi 3 min di c.", "vedi articolo cinque comma tre ed esco poi tre minuti di ci"},
+      // After a telephone's word the digits are dialled, each by its name,
+      // with the groups after them (a million was read); a count is not.
+      {"Tel. 02 1234567, cell. 333 1234567 o fax 06 7654321.",
+       "telefono zero due uno due tre quattro cinque sei sette cellulare tre tre tre uno due tre quattro cinque sei "
+       "sette o fax zero sei sette sei cinque quattro tre due uno"},
+      {"Ho 2 telefoni da 1234567 euro.",
+       "ho due telefoni da un milione duecentotrentaquattromila cinquecentosessantasette euro"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
@@ -479,6 +503,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Da 220-240 V, 10-12 kg, 3-5 persone, 10-15% e 20-25 \xc2\xb0" "C.",
        "da duecentoventi duecentoquaranta volt dieci dodici chilogrammi tre cinque persone dieci quindici per cento e "
        "venti venticinque gradi celsius"},
+      // Also where the second number has groups of thousands (trattino was
+      // read: the word after it was looked for inside the number).
+      {"Costa 1.000-2.000 euro, per 1.500-2.000 persone.",
+       "costa mille duemila euro per mille cinquecento duemila persone"},
       {"Sono 250 cm\xc2\xb3 e 1 cm\xc2\xb3, 2,5 mm\xc2\xb2 e 1 mm\xc2\xb2.",
        "sono duecentocinquanta centimetri cubi e un centimetro cubo due virgola cinque millimetri quadrati e un "
        "millimetro quadrato"},
