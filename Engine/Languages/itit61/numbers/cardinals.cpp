@@ -163,13 +163,28 @@ void mark_opening_unit(rvm::Rule& r, const ItalDigitsUses& u, uint32_t start) {
   }
 }
 
-// After a telephone's word (tel. 02 1234567, cell. 333 1234567) the
-// digits are a number to dial, not an amount: each is read by its name,
-// and so are the groups set apart by blanks after them, which would read
-// as a million. end comes back after the last group.
+// The position after the blanks at pos.
+uint32_t past_blanks(const rvm::Rule& r, const ItalDigitsUses& u, uint32_t pos) {
+  for (uint32_t c = char_after(r, u.inp, pos); c != 0 && r.token_is(c, u.blank); c = char_after(r, u.inp, pos))
+    pos = past(c);
+  return pos;
+}
+
+// After a telephone's word (tel. 02 1234567, cell. 333 1234567), or where
+// an area code (two to four digits, the first a zero) has a group of four
+// digits or more set apart after it (al n. 02 8765432), the digits are a
+// number to dial, not an amount: each is read by its name, and so are the
+// groups after them, which would read as a million. A shorter group after
+// a zero's number (codice 012 345) is left to the readers after this one.
+// end comes back after the last group.
 bool read_phone_number(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, const PtrVar& end) {
+  uint32_t prefix_end = 0;
+  const int prefix = digit_at(r, u, start.get()) == 0 ? digit_run(r, u, start.get(), &prefix_end) : 0;
+  const uint32_t group = prefix >= 2 && prefix <= 4 ? past_blanks(r, u, prefix_end) : 0;
+  const bool dialled = group != 0 && group != prefix_end && digit_run(r, u, group, nullptr) >= 4;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-  if (!r.call(u.previous, w_beg, w_end, start) || !r.in_set(u.phone_words, u.inp, w_beg, w_end)) return false;
+  if (!dialled && (!r.call(u.previous, w_beg, w_end, start) || !r.in_set(u.phone_words, u.inp, w_beg, w_end)))
+    return false;
   const int16_t kind = u.tok_type.get(r);
   const PtrVar from = r.ptr_local(start.get()), to = r.ptr_local();
   for (int n = 0; n < lang_common::text::kMaxInputRun; ++n) {
@@ -178,9 +193,7 @@ bool read_phone_number(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
     to.set(r, x);
     r.call(u.single_chars, from, to);
     end.set(r, to.get());
-    uint32_t next = to.get();
-    for (uint32_t c = char_after(r, u.inp, next); c != 0 && r.token_is(c, u.blank); c = char_after(r, u.inp, next))
-      next = past(c);
+    const uint32_t next = past_blanks(r, u, to.get());
     if (!is_digit_at(r, u, next)) break;
     from.set(r, next);
   }

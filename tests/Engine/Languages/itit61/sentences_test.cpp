@@ -458,6 +458,20 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "sette o fax zero sei sette sei cinque quattro tre due uno"},
       {"Ho 2 telefoni da 1234567 euro.",
        "ho due telefoni da un milione duecentotrentaquattromila cinquecentosessantasette euro"},
+      // So is a prefix that begins with zero before a group (al n. 02 ...);
+      // a zero's number alone is read as before.
+      {"Chiamare il n. 02 8765432 dalle 08 alle 10.",
+       "chiamare il numero zero due otto sette sei cinque quattro tre due dalle zero otto alle dieci"},
+      // Invoices, timetables, school and legal text (each was spelled, or
+      // read as a word whose period ended the sentence).
+      {"Per Bologna C.le, a.a. 2026/2027, a 30 gg d.f.f.m. e poi basta.",
+       "per bologna centrale anno accademico duemila ventisei barra obliqua duemila ventisette a trenta giorni data "
+       "fattura fine mese e poi basta"},
+      {"Il Reg. UE 2016/679, gli artt. 1341 e 1342 c.c. e l'art. 575 c.p. valgono.",
+       "il regolamento u e duemila sedici barra obliqua seicentosettantanove gli articoli mille trecentoquarantuno e "
+       "mille trecentoquarantadue codice civile e larticolo cinquecentosettantacinque codice penale valgono"},
+      // Horsepower after a number only: alone CV is the curriculum, spelled.
+      {"Ha 115 CV e 1 CV, e il CV va inviato.", "ha cento quindici cavalli e un cavallo e il ci vu va inviato"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
