@@ -85,6 +85,8 @@ constexpr char kUnitWords[] =
   X(Set, phone_words, "numbers.phone_words")                  \
   X(Text, degrees, "numbers.degrees")                         \
   X(Text, degree, "numbers.degree")                           \
+  X(Text, minutes, "numbers.minutes")                         \
+  X(Text, minute, "numbers.minute")                           \
   X(Rule, previous, "find_previous_word")
 RVM_USES(ItalDigitsUses, ITAL_DIGITS_USES);
 
@@ -141,6 +143,25 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
   const bool one = digits == 1 && !decimals && !grouped && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
   r.insert(one ? u.degree : u.degrees, a, b);
+}
+
+// The prime after the digits (con 20' di ritardo, ogni 10') is the
+// minutes': it is read as minuti (minuto after a lone 1), where it was
+// passed over unsaid. Before a letter or a digit it is no prime (10'000,
+// an elision), and after an article or articled preposition the number is
+// the match's minute, said bare (al 90').
+void read_minute_prime(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t digits_end = 0;
+  const int digits = digit_run(r, u, start.get(), &digits_end);
+  const uint32_t mark = char_after(r, u.inp, digits_end);
+  if (digits == 0 || mark == 0 || !r.token_is(mark, u.apostrophe)) return;
+  const uint32_t next = char_after(r, u.inp, past(mark));
+  if (next != 0 && (r.token_is(next, u.letter) || r.token_is(next, u.digit_type))) return;
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  if (r.call(u.previous, w_beg, w_end, start) && r.in_set(u.ordinal_askers, u.inp, w_beg, w_end)) return;
+  const bool one = digits == 1 && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;
+  const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
+  r.insert(one ? u.minute : u.minutes, a, b);
 }
 
 // A unit word the reading opens with is a number whatever it spells: the
@@ -212,6 +233,7 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   // readers after money and dates.
   r.call(u.join_groups, start);
   read_degree_sign(r, u, start);
+  read_minute_prime(r, u, start);
   const uint32_t first = char_after(r, u.inp, start.get());
   if (first != 0 && digit_value(r, u, first) == 0) {
     // A leading zero: the digits are read one by one (007). The token

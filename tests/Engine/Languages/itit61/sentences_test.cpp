@@ -472,6 +472,16 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "mille trecentoquarantadue codice civile e larticolo cinquecentosettantacinque codice penale valgono"},
       // Horsepower after a number only: alone CV is the curriculum, spelled.
       {"Ha 115 CV e 1 CV, e il CV va inviato.", "ha cento quindici cavalli e un cavallo e il ci vu va inviato"},
+      // A business letter's yours and ours (Vs. was versus, ns. spelled
+      // and its period ended the sentence), the protocol and the VAT
+      // number; the small vs is still versus.
+      {"Vs. rif. del 12/11, ns. prot. n. 345, P.IVA 123, Juve vs Milan.",
+       "vostro riferimento del dodici barra obliqua undici nostro protocollo numero trecentoquarantacinque partita iva "
+       "centoventitr\xc3\xa9 juve contro milan"},
+      // The prime after a number is the minutes' (it was passed over);
+      // after an articled preposition the match's minute is said bare.
+      {"Con 20' di ritardo, dopo 1', al 90' e 10'000.",
+       "con venti minuti di ritardo dopo un minuto al novanta e dieci zero zero zero"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
