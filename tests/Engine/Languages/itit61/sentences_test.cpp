@@ -71,6 +71,9 @@ TEST_F(SentenceReadings, NumberWordsAgreeWithTheNounAfterThem) {
       // A unit after a number read from its leading zero is counted as
       // after any other (the h, the m were their letters' names).
       {"Dura 0,5 h e 1,5 h.", "dura zero virgola cinque ore e uno virgola cinque ore"},
+      // Decimals read digit by digit (a pair opening with zero) too (acca,
+      // eur were read).
+      {"Dura 2,05 h e costa 3,00 EUR.", "dura due virgola zero cinque ore e costa tre virgola zero zero euro"},
       {"Misura 0,5 m.", "misura zero virgola cinque metri"},
       // A number whose last decimal is one counts many (due virgola un
       // chilogrammo was read), and that one is the digit, whatever the
