@@ -86,6 +86,9 @@ constexpr char kUnitWords[] =
   X(Text, degrees, "numbers.degrees")                         \
   X(Text, degree, "numbers.degree")                           \
   X(Text, minutes, "numbers.minutes")                         \
+  X(Text, clock_colon, "numbers.clock_colon")                 \
+  X(Text, clock_joiner, "numbers.clock_joiner")               \
+  X(Text, colon_name, "char.colon")                           \
   X(Text, minute, "numbers.minute")                           \
   X(Rule, previous, "find_previous_word")
 RVM_USES(ItalDigitsUses, ITAL_DIGITS_USES);
@@ -143,6 +146,47 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
   const bool one = digits == 1 && !decimals && !grouped && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
   r.insert(one ? u.degree : u.degrees, a, b);
+}
+
+// An hour and its minutes joined by a colon (alle 15:30, ore 9:00, 7:05)
+// are a time of day: the hour is read as a number, then e and the
+// minutes without their zero, and :00 is left unsaid (alle quindici e
+// trenta, ore nove, sette e cinque); the colon's name was read between
+// them (quindici due punti trenta). Only an hour of 0 to 23 and minutes
+// of two digits, 00 to 59, with no colon before or after them (a race's
+// 2:05:30, a ratio's 1:100, a score's 2:1 are left as they are).
+void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t hour_end = 0, colon_end = 0, minutes_end = 0, after = 0;
+  // A colon before the hour, or its name read already (the 05:30 of
+  // 2:05:30, which is read after the first colon).
+  uint32_t before_blanks = start.get();
+  for (uint32_t c = char_before(r, u.inp, before_blanks); c != 0 && r.token_is(c, u.blank);
+       c = char_before(r, u.inp, before_blanks))
+    before_blanks = before(c);
+  const uint32_t before_hour = char_before(r, u.inp, start.get());
+  if ((before_hour != 0 && r.token_named(before_hour, u.clock_colon)) ||
+      spells_before(r, u.inp, before_blanks, u.colon_name))
+    return;
+  const int hour_digits = digit_run(r, u, start.get(), &hour_end, 3);
+  if (hour_digits < 1 || hour_digits > 2 || !spells(r, u.inp, hour_end, u.clock_colon, &colon_end)) return;
+  const int first = digit_at(r, u, start.get());
+  if (hour_digits == 2 && first * 10 + digit_at(r, u, advance(r, u.inp, start.get(), 1)) > 23) return;
+  if (digit_run(r, u, colon_end, &minutes_end, 3) != 2 || spells(r, u.inp, minutes_end, u.clock_colon, &after)) return;
+  const uint32_t second_minute = advance(r, u.inp, colon_end, 1);
+  const int tens = digit_at(r, u, colon_end), units = digit_at(r, u, second_minute);
+  if (tens > 5) return;
+  // The later characters first, so that the earlier positions hold.
+  if (tens == 0 && units == 0) {
+    const PtrVar a = r.ptr_local(hour_end), b = r.ptr_local(minutes_end);
+    r.erase(u.inp, a, b);
+  } else {
+    const PtrVar a = r.ptr_local(hour_end), b = r.ptr_local(tens == 0 ? second_minute : colon_end);
+    r.insert(u.clock_joiner, a, b);
+  }
+  if (hour_digits == 2 && first == 0) {
+    const PtrVar a = r.ptr_local(start.get()), b = r.ptr_local(advance(r, u.inp, start.get(), 1));
+    r.erase(u.inp, a, b);
+  }
 }
 
 // The prime after the digits (con 20' di ritardo, ogni 10') is the
@@ -232,6 +276,7 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   // Thousands set apart by a blank (650 000) are one number to the
   // readers after money and dates.
   r.call(u.join_groups, start);
+  read_clock_time(r, u, start);
   read_degree_sign(r, u, start);
   read_minute_prime(r, u, start);
   const uint32_t first = char_after(r, u.inp, start.get());

@@ -23,6 +23,7 @@ using rvm::PtrVar;
   X(Value, letter, "inp.character_type=letter") \
   X(Value, digit_type, "inp.character_type=digit") \
   X(Text, group, "numbers.group_separator")     \
+  X(Text, clock_colon, "numbers.clock_colon")   \
   X(Rule, end_of_word, "end_of_word")           \
   X(Rule, next_word, "find_next_word")
 RVM_USES(HyphenBetweenNumsUses, HYPHEN_BETWEEN_NUMS_USES);
@@ -42,6 +43,13 @@ bool ital_hyphen_between_nums(rvm::Rule& r, const HyphenBetweenNumsUses& u, PtrV
   for (uint32_t group_beg = 0, group_end = 0;
        spells(r, u.inp, last, u.group, &group_beg) && digit_run(r, u, group_beg, &group_end, 4) == 3;)
     last = group_end;
+  // An hour and its minutes after the hyphen (9:00-13:00) make a span of
+  // time, read as the spans before a word of time are.
+  uint32_t colon_end = 0, minutes_end = 0;
+  if (spells(r, u.inp, last, u.clock_colon, &colon_end) && digit_run(r, u, colon_end, &minutes_end, 3) == 2) {
+    u.marked.set(r, int16_t{1});
+    return true;
+  }
   const PtrVar number_end = r.ptr_local(last);
   const PtrVar sign_at = r.ptr_local(number_end.get());
   lang_common::text::pass_all(r, u.sign_blank, sign_at);

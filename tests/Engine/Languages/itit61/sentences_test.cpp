@@ -485,6 +485,15 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // after an articled preposition the match's minute is said bare.
       {"Con 20' di ritardo, dopo 1', al 90' e 10'000.",
        "con venti minuti di ritardo dopo un minuto al novanta e dieci zero zero zero"},
+      // An hour and its minutes after a colon are a time of day, a span of
+      // them read as the spans of time are (the colon was named: quindici
+      // due punti trenta); a race's time, a ratio, a score and what is no
+      // hour keep the colon's name.
+      {"Alle 15:30, ore 9:00, alle 09:05 e 9:00-13:00.",
+       "alle quindici e trenta ore nove alle nove e cinque e nove tredici"},
+      {"In 2:05:30, scala 1:100, 2:1, alle 25:00.",
+       "in due due punti zero cinque due punti trenta scala uno due punti cento due due punti uno alle "
+       "venticinque due punti zero zero"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }

@@ -497,6 +497,8 @@ TEST_F(ItalianTokens, AHyphenBetweenNumbersBeforeAUnit) {
       // The number after the hyphen goes on over its groups of thousands.
       {"1.000-2.000 euro", {}, 1},
       {"1.000-2.000 case", {}, 0},
+      // An hour and its minutes after the hyphen make a span of time.
+      {"9:00-13:00", {}, 1},
   };
   for (const auto& c : cases) {
     lay(c.text, true);
