@@ -339,7 +339,7 @@
   X(shared, reset_enum_ptr, ::lang_common::text::reset_enum_ptr_rule) /* numbers: cardinals (bound from US English) */ \
   X(shared, spell_out_large_num, ::lang_common::text::spell_out_large_num_rule) /* numbers: cardinals (bound from US English) */ \
   X(shared, convert_numbers, ::dede61::numbers::convert_numbers_rule) /* numbers: cardinals (bound from German) */ \
-  X(shared, count_digits, ::lang_common::text::count_digits_rule) /* numbers: cardinals (bound from German) */ \
+  X(shared, count_digits, ::lang_common::text::count_digits_grouped_rule) /* numbers: cardinals (bound from German) */ \
   X(shared, join_blank_groups, ::lang_common::text::join_blank_groups_rule) /* numbers: thousands set apart by a blank */ \
   /* ---- GROUP D: amounts ---- */ \
   X(shared, convert_ital_ordinal, ::itit61::amounts::convert_ital_ordinal_rule) /* amounts */ \

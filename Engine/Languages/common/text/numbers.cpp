@@ -318,6 +318,13 @@ RVM_USES(CountLoneOneUses, COUNT_LONE_ONE_USES);
   X(Text, zero, "numbers.digit0")                      \
   X(Texts, blanks, "numbers.group_blank numbers.group_no_break")
 RVM_USES(CountBlankGroupsUses, COUNT_BLANK_GROUPS_USES);
+// The form that also tells whether the digits were written in groups of
+// three (the Italian ordinal test takes no such number for an ordinal:
+// 1.000° is a thousand degrees).
+#define COUNT_GROUPED_USES(X)                          \
+  COUNT_USES(X)                                        \
+  X(Short, grouped, "grouped_digits")
+RVM_USES(CountGroupedUses, COUNT_GROUPED_USES);
 
 // ---------------------------------------------------------------------------
 // The thousands of a number set apart by a blank (650 000, as Finnish
@@ -421,6 +428,7 @@ bool count_digits(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) 
   u.last_count.set(r, int16_t{0});
   if constexpr (requires { u.lone_one; }) u.lone_one.set(r, int16_t{0});
   if constexpr (requires { u.changed; }) u.changed.set(r, int16_t{0});
+  if constexpr (requires { u.grouped; }) u.grouped.set(r, int16_t{0});
   const int16_t lang = u.lang.get(r);
   if (lang == u.english.get(r) || lang == u.chinese.get(r) || lang == u.korean.get(r)) return true;
   // Blanks between its thousands become group separators first.
@@ -445,12 +453,14 @@ bool count_digits(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) 
     }
     if (three && r.token_named(t, u.group)) {
       group_seen = true;
+      if constexpr (requires { u.grouped; }) u.grouped.set(r, int16_t{1});
     } else if (three && r.token_named(t, u.decimal) &&
                (r.only_marks_between(rvm::tok_right(d3), limit, u.inp) || !(r.token_named(d4, u.group) && digit(next(d4))))) {
       if (group_seen) break;
       after.set(r, rvm::tok_right(t));
       r.insert(u.group, at, after);
       if constexpr (requires { u.changed; }) u.changed.set(r, int16_t{1});
+      if constexpr (requires { u.grouped; }) u.grouped.set(r, int16_t{1});
     } else if (digit(t)) {
       u.count.set(r, static_cast<int16_t>(u.count.get(r) + 1));
     } else {
@@ -496,6 +506,9 @@ constexpr ::rvm::SharedRule count_digits_lone_one_rule =
 RVM_SHARED_DECL(count_digits_blank_groups);
 constexpr ::rvm::SharedRule count_digits_blank_groups_rule =
     ::rvm::shared_rule<count_digits<CountBlankGroupsUses>, 4>("count_digits");
+RVM_SHARED_DECL(count_digits_grouped);
+constexpr ::rvm::SharedRule count_digits_grouped_rule =
+    ::rvm::shared_rule<count_digits<CountGroupedUses>, 2>("count_digits");
 RVM_SHARED_LOCALS(join_blank_groups, 2);
 
 }  // namespace lang_common::text

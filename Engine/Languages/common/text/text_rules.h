@@ -301,6 +301,9 @@ RVM_SHARED_DECL(count_digits_lone_zero);
 RVM_SHARED_DECL(count_digits_lone_one);
 // The digit counter that also takes blanks between thousands (Spanish).
 RVM_SHARED_DECL(count_digits_blank_groups);
+// The digit counter that also tells digits written in groups of three
+// (Italian).
+RVM_SHARED_DECL(count_digits_grouped);
 // The blanks between a number's groups of thousands made its separator.
 RVM_SHARED_DECL(join_blank_groups);
 RVM_SHARED_DECL(string_to_short);

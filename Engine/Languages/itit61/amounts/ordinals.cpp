@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/itit61/amounts/amounts.h"
+#include "Engine/Languages/itit61/numbers/numbers.h"
 
 namespace itit61::amounts {
 namespace ordinals {
@@ -29,7 +30,9 @@ using namespace ::lang_common::text::numbers;
   X(Short, kind_ordinal, "kind_ordinal")              \
   X(Short, grouped_digits, "grouped_digits")          \
   X(Value, letter, "inp.character_type=letter")       \
+  X(Value, apostrophe, "inp.name='")                  \
   X(Text, degree, "ordinal.mark_degree")              \
+  X(Set, degree_scales, "numbers.degree_scales")      \
   ORDINAL_MARKS_USES(X)
 RVM_USES(OrdinalTestUses, ORDINAL_TEST_USES);
 
@@ -37,16 +40,19 @@ RVM_USES(OrdinalTestUses, ORDINAL_TEST_USES);
 // with thousands groups is never an ordinal. A mark that is a letter (the
 // a and o of 2a, 21o) is one only where no letter follows it: before one
 // it begins the word written against the number, which it would lose
-// (80anni read ottantesima nni, 3ore terzo re). So is the degree sign,
-// which before a letter is the temperature's: 2°C is two degrees, not
-// the second.
+// (80anni read ottantesima nni, 3ore terzo re). So is the degree sign
+// before a scale's letter, the temperature's: 2°C is two degrees, not the
+// second; before any other word written against it (3°piano) it is the
+// ordinal's, as the º is.
 bool test_for_ital_ordinal(rvm::Rule& r, const OrdinalTestUses& u, PtrVar num_end, PtrVar mark_end) {
   if (u.grouped_digits.get(r) == 1) return false;
   const uint32_t mark = char_after(r, u.inp, num_end.get());
   if (mark == 0) return false;
-  if ((r.token_is(mark, u.letter) || r.token_named(mark, u.degree)) &&
-      r.token_is(char_after(r, u.inp, past(mark)), u.letter))
-    return false;
+  if (r.token_is(char_after(r, u.inp, past(mark)), u.letter)) {
+    if (r.token_is(mark, u.letter)) return false;
+    if (r.token_named(mark, u.degree) && ::itit61::numbers::letters_in_set(r, u, u.degree_scales, past(mark)))
+      return false;
+  }
   bool feminine = false, masculine = false;
   for (const Text& t : u.feminine_marks) feminine = feminine || r.token_named(mark, t);
   if (!feminine)

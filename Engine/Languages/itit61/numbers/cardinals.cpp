@@ -75,30 +75,23 @@ constexpr char kUnitWords[] =
   X(Value, blank, "inp.name= ")                               \
   X(Value, apostrophe, "inp.name='")                          \
   X(Text, point, "numbers.decimal_separator")                 \
+  X(Text, group, "numbers.group_separator")                   \
   X(Text, degree_sign, "ordinal.mark_degree")                 \
   X(Text, ordinal_sign, "ordinal.mark_masculine")             \
   X(Set, degree_context, "numbers.degree_context")            \
   X(Set, ordinal_askers, "numbers.ordinal_askers")            \
   X(Set, degree_followers, "numbers.degree_followers")        \
   X(Set, degree_scales, "numbers.degree_scales")              \
+  X(Set, phone_words, "numbers.phone_words")                  \
   X(Text, degrees, "numbers.degrees")                         \
   X(Text, degree, "numbers.degree")                           \
+  X(Text, minutes, "numbers.minutes")                         \
+  X(Text, clock_colon, "numbers.clock_colon")                 \
+  X(Text, clock_joiner, "numbers.clock_joiner")               \
+  X(Text, colon_name, "char.colon")                           \
+  X(Text, minute, "numbers.minute")                           \
   X(Rule, previous, "find_previous_word")
 RVM_USES(ItalDigitsUses, ITAL_DIGITS_USES);
-
-// The letters from the position up to the first character that is no
-// letter or is an apostrophe (all' of all'ombra) are a member of the set.
-bool letters_in_set(rvm::Rule& r, const ItalDigitsUses& u, const rvm::use::Set& set, uint32_t from) {
-  uint32_t to = from;
-  for (int n = 0; n < lang_common::text::kMaxInputRun; ++n) {
-    const uint32_t c = char_after(r, u.inp, to);
-    if (c == 0 || !r.token_is(c, u.letter) || r.token_is(c, u.apostrophe)) break;
-    to = past(c);
-  }
-  if (to == from) return false;
-  const PtrVar a = r.ptr_local(from), b = r.ptr_local(to);
-  return r.in_set(set, u.inp, a, b);
-}
 
 // A degree sign right after the digits that is the temperature's, not
 // the ordinal's mark (-5°, max. 15°, 30° all'ombra, 90°): it is read as
@@ -110,6 +103,14 @@ bool letters_in_set(rvm::Rule& r, const ItalDigitsUses& u, const rvm::use::Set& 
 void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t digits_end = 0, after_point = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end);
+  // Nor is a number written in groups of thousands (1.000°, the ordinal
+  // test refuses it): the sign after its last group is read as gradi.
+  bool grouped = false;
+  for (uint32_t group_end = 0; digits > 0 && spells(r, u.inp, digits_end, u.group, &after_point) &&
+                               digit_run(r, u, after_point, &group_end, 4) == 3;) {
+    digits_end = group_end;
+    grouped = true;
+  }
   // A number with decimals (37,5°) is no ordinal: its sign is read where
   // the decimals end, as gradi (named alone it said grado).
   const bool decimals = spells(r, u.inp, digits_end, u.point, &after_point) &&
@@ -134,7 +135,7 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
   }
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   const bool before = r.call(u.previous, w_beg, w_end, start);
-  const bool context = decimals || (before && r.in_set(u.degree_context, u.inp, w_beg, w_end));
+  const bool context = decimals || grouped || (before && r.in_set(u.degree_context, u.inp, w_beg, w_end));
   if (!context) {
     if (!degree_sign) return;
     const uint32_t c = char_before(r, u.inp, start.get());
@@ -142,9 +143,69 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
     if (before && r.in_set(u.ordinal_askers, u.inp, w_beg, w_end)) return;
     if (word_follows && !letters_in_set(r, u, u.degree_followers, next)) return;
   }
-  const bool one = digits == 1 && !decimals && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;
+  const bool one = digits == 1 && !decimals && !grouped && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
   r.insert(one ? u.degree : u.degrees, a, b);
+}
+
+// An hour and its minutes joined by a colon (alle 15:30, ore 9:00, 7:05)
+// are a time of day: the hour is read as a number, then e and the
+// minutes without their zero, and :00 is left unsaid (alle quindici e
+// trenta, ore nove, sette e cinque); the colon's name was read between
+// them (quindici due punti trenta). Only an hour of 0 to 23 and minutes
+// of two digits, 00 to 59, with no colon before or after them (a race's
+// 2:05:30, a ratio's 1:100, a score's 2:1 are left as they are).
+void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t hour_end = 0, colon_end = 0, minutes_end = 0, after = 0;
+  // A colon before the hour, or its name read already (the 05:30 of
+  // 2:05:30, which is read after the first colon).
+  uint32_t before_blanks = start.get();
+  for (uint32_t c = char_before(r, u.inp, before_blanks); c != 0 && r.token_is(c, u.blank);
+       c = char_before(r, u.inp, before_blanks))
+    before_blanks = before(c);
+  const uint32_t before_hour = char_before(r, u.inp, start.get());
+  if ((before_hour != 0 && r.token_named(before_hour, u.clock_colon)) ||
+      spells_before(r, u.inp, before_blanks, u.colon_name))
+    return;
+  const int hour_digits = digit_run(r, u, start.get(), &hour_end, 3);
+  if (hour_digits < 1 || hour_digits > 2 || !spells(r, u.inp, hour_end, u.clock_colon, &colon_end)) return;
+  const int first = digit_at(r, u, start.get());
+  if (hour_digits == 2 && first * 10 + digit_at(r, u, advance(r, u.inp, start.get(), 1)) > 23) return;
+  if (digit_run(r, u, colon_end, &minutes_end, 3) != 2 || spells(r, u.inp, minutes_end, u.clock_colon, &after)) return;
+  const uint32_t second_minute = advance(r, u.inp, colon_end, 1);
+  const int tens = digit_at(r, u, colon_end), units = digit_at(r, u, second_minute);
+  if (tens > 5) return;
+  // The later characters first, so that the earlier positions hold.
+  if (tens == 0 && units == 0) {
+    const PtrVar a = r.ptr_local(hour_end), b = r.ptr_local(minutes_end);
+    r.erase(u.inp, a, b);
+  } else {
+    const PtrVar a = r.ptr_local(hour_end), b = r.ptr_local(tens == 0 ? second_minute : colon_end);
+    r.insert(u.clock_joiner, a, b);
+  }
+  if (hour_digits == 2 && first == 0) {
+    const PtrVar a = r.ptr_local(start.get()), b = r.ptr_local(advance(r, u.inp, start.get(), 1));
+    r.erase(u.inp, a, b);
+  }
+}
+
+// The prime after the digits (con 20' di ritardo, ogni 10') is the
+// minutes': it is read as minuti (minuto after a lone 1), where it was
+// passed over unsaid. Before a letter or a digit it is no prime (10'000,
+// an elision), and after an article or articled preposition the number is
+// the match's minute, said bare (al 90').
+void read_minute_prime(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t digits_end = 0;
+  const int digits = digit_run(r, u, start.get(), &digits_end);
+  const uint32_t mark = char_after(r, u.inp, digits_end);
+  if (digits == 0 || mark == 0 || !r.token_is(mark, u.apostrophe)) return;
+  const uint32_t next = char_after(r, u.inp, past(mark));
+  if (next != 0 && (r.token_is(next, u.letter) || r.token_is(next, u.digit_type))) return;
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  if (r.call(u.previous, w_beg, w_end, start) && r.in_set(u.ordinal_askers, u.inp, w_beg, w_end)) return;
+  const bool one = digits == 1 && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;
+  const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
+  r.insert(one ? u.minute : u.minutes, a, b);
 }
 
 // A unit word the reading opens with is a number whatever it spells: the
@@ -167,7 +228,46 @@ void mark_opening_unit(rvm::Rule& r, const ItalDigitsUses& u, uint32_t start) {
   }
 }
 
+// The position after the blanks at pos.
+uint32_t past_blanks(const rvm::Rule& r, const ItalDigitsUses& u, uint32_t pos) {
+  for (uint32_t c = char_after(r, u.inp, pos); c != 0 && r.token_is(c, u.blank); c = char_after(r, u.inp, pos))
+    pos = past(c);
+  return pos;
+}
+
+// After a telephone's word (tel. 02 1234567, cell. 333 1234567), or where
+// an area code (two to four digits, the first a zero) has a group of four
+// digits or more set apart after it (al n. 02 8765432), the digits are a
+// number to dial, not an amount: each is read by its name, and so are the
+// groups after them, which would read as a million. A shorter group after
+// a zero's number (codice 012 345) is left to the readers after this one.
+// end comes back after the last group.
+bool read_phone_number(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, const PtrVar& end) {
+  uint32_t prefix_end = 0;
+  const int prefix = digit_at(r, u, start.get()) == 0 ? digit_run(r, u, start.get(), &prefix_end) : 0;
+  const uint32_t group = prefix >= 2 && prefix <= 4 ? past_blanks(r, u, prefix_end) : 0;
+  const bool dialled = group != 0 && group != prefix_end && digit_run(r, u, group, nullptr) >= 4;
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  if (!dialled && (!r.call(u.previous, w_beg, w_end, start) || !r.in_set(u.phone_words, u.inp, w_beg, w_end)))
+    return false;
+  const int16_t kind = u.tok_type.get(r);
+  const PtrVar from = r.ptr_local(start.get()), to = r.ptr_local();
+  for (int n = 0; n < lang_common::text::kMaxInputRun; ++n) {
+    uint32_t x = 0;
+    if (digit_run(r, u, from.get(), &x) == 0) break;
+    to.set(r, x);
+    r.call(u.single_chars, from, to);
+    end.set(r, to.get());
+    const uint32_t next = past_blanks(r, u, to.get());
+    if (!is_digit_at(r, u, next)) break;
+    from.set(r, next);
+  }
+  u.tok_type.set(r, kind);
+  return true;
+}
+
 bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar start, PtrVar end) {
+  if (read_phone_number(r, u, start, end)) return true;
   const rvm::IntVar currency = r.int_local(0), option = r.int_local(0);
   if (r.call(u.money, start, end, currency, option) || r.call(u.date, start, end)) {
     mark_opening_unit(r, u, start.get());
@@ -176,7 +276,9 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   // Thousands set apart by a blank (650 000) are one number to the
   // readers after money and dates.
   r.call(u.join_groups, start);
+  read_clock_time(r, u, start);
   read_degree_sign(r, u, start);
+  read_minute_prime(r, u, start);
   const uint32_t first = char_after(r, u.inp, start.get());
   if (first != 0 && digit_value(r, u, first) == 0) {
     // A leading zero: the digits are read one by one (007). The token
@@ -618,7 +720,7 @@ RVM_SHARED_AS(convert_hundreds, (::lang_common::frame::language_hook<ItalHundred
 RVM_SHARED_AS(convert_thousands, (::lang_common::frame::language_hook<ItalThousandsHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(convert_millions, (::lang_common::frame::language_hook<ItalMillionsHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(convert_billions, (::lang_common::frame::language_hook<ItalBillionsHookUses, PtrVar, PtrVar>));
-RVM_SHARED_LOCALS(convert_ital_digits_to_words, 16);
+RVM_SHARED_LOCALS(convert_ital_digits_to_words, 20);
 RVM_SHARED(convert_ital_single_digit);
 RVM_SHARED(convert_ital_teens);
 RVM_SHARED(convert_ital_double);

@@ -23,6 +23,7 @@ using namespace ::lang_common::text::numbers;
   X(Text, point_word, "decimals.point_word")              \
   X(Text, integer_end, "decimals.integer_end")            \
   X(Short, num_digits, "num_digits")                      \
+  X(Short, tok_type, "tok_type")                          \
   X(Rule, char_name, "ital_char_name")                    \
   X(Rule, single_chars, "single_chars")                   \
   X(Rule, hundreds, "convert_ital_hundreds")              \
@@ -55,7 +56,12 @@ bool add_ital_point_digits(rvm::Rule& r, const PointDigitsUses& u, PtrVar start,
   const PtrVar pair_start = r.ptr_local(decimals.get()), pair_end = r.ptr_local();
   for (int guard = 0; guard < 4096; ++guard) {
     if (digit_at(r, u, pair_start.get()) == 0) {
+      // Read by their names, the digits leave the token a number, which a
+      // unit after it counts (2,05 h is due virgola zero cinque ore: the h
+      // was its letter's name, and 3,00 EUR spelled the code).
+      const int16_t kind = u.tok_type.get(r);
       r.call(u.single_chars, pair_start, end);
+      u.tok_type.set(r, kind);
       return true;
     }
     pair_end.set(r, advance(r, u.inp, pair_start.get(), 2));

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace itit61::numbers {
@@ -18,6 +20,24 @@ inline bool insert_at(rvm::Rule& r, const rvm::use::Text& t, const rvm::PtrVar& 
   if (at.get() == 0) return false;
   r.insert_before(t, at);
   return true;
+}
+
+// The letters from the position up to the first character that is no
+// letter or is an apostrophe (all' of all'ombra) are a member of the set
+// (u names inp, its letter class and the apostrophe).
+template <class U>
+bool letters_in_set(rvm::Rule& r, const U& u, const rvm::use::Set& set, uint32_t from) {
+  using ::lang_common::text::numbers::char_after;
+  using ::lang_common::text::numbers::past;
+  uint32_t to = from;
+  for (int n = 0; n < ::lang_common::text::kMaxInputRun; ++n) {
+    const uint32_t c = char_after(r, u.inp, to);
+    if (c == 0 || !r.token_is(c, u.letter) || r.token_is(c, u.apostrophe)) break;
+    to = past(c);
+  }
+  if (to == from) return false;
+  const rvm::PtrVar a = r.ptr_local(from), b = r.ptr_local(to);
+  return r.in_set(set, u.inp, a, b);
 }
 
 RVM_SHARED_DECL(convert_lang_digits_to_words);

@@ -4,6 +4,7 @@
 // (a unit after a slash, a bracketed ending after a word) take nothing.
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/itit61/tokens/tokens.h"
 
 namespace itit61::tokens {
@@ -20,6 +21,9 @@ using rvm::PtrVar;
   X(Set, one_nouns, "numbers.after_number") \
   X(Short, marked, "hyphen_num_accepted")       \
   X(Value, letter, "inp.character_type=letter") \
+  X(Value, digit_type, "inp.character_type=digit") \
+  X(Text, group, "numbers.group_separator")     \
+  X(Text, clock_colon, "numbers.clock_colon")   \
   X(Rule, end_of_word, "end_of_word")           \
   X(Rule, next_word, "find_next_word")
 RVM_USES(HyphenBetweenNumsUses, HYPHEN_BETWEEN_NUMS_USES);
@@ -30,8 +34,23 @@ bool range_word(rvm::Rule& r, const HyphenBetweenNumsUses& u, const PtrVar& beg,
 }
 
 // Only the end of the number after the hyphen is read: the word after it.
+// The number goes on over its groups of thousands (1.000-2.000 euro),
+// where the digit run it was given stops at the first separator.
 bool ital_hyphen_between_nums(rvm::Rule& r, const HyphenBetweenNumsUses& u, PtrVar, PtrVar, PtrVar,
-                              PtrVar number_end) {
+                              PtrVar given_end) {
+  using namespace lang_common::text::numbers;
+  uint32_t last = given_end.get();
+  for (uint32_t group_beg = 0, group_end = 0;
+       spells(r, u.inp, last, u.group, &group_beg) && digit_run(r, u, group_beg, &group_end, 4) == 3;)
+    last = group_end;
+  // An hour and its minutes after the hyphen (9:00-13:00) make a span of
+  // time, read as the spans before a word of time are.
+  uint32_t colon_end = 0, minutes_end = 0;
+  if (spells(r, u.inp, last, u.clock_colon, &colon_end) && digit_run(r, u, colon_end, &minutes_end, 3) == 2) {
+    u.marked.set(r, int16_t{1});
+    return true;
+  }
+  const PtrVar number_end = r.ptr_local(last);
   const PtrVar sign_at = r.ptr_local(number_end.get());
   lang_common::text::pass_all(r, u.sign_blank, sign_at);
   const uint32_t sign = sign_at.get() == 0 ? 0 : r.next_token(sign_at.get(), u.inp);
@@ -66,7 +85,7 @@ RVM_USES(HyphenHookUses, HYPHEN_HOOK_USES);
 
 RVM_SHARED_AS(lang_hyphen_between_nums,
               (lang_common::frame::language_hook<HyphenHookUses, PtrVar, PtrVar, PtrVar, PtrVar>));
-RVM_SHARED_LOCALS(ital_hyphen_between_nums, 6);
+RVM_SHARED_LOCALS(ital_hyphen_between_nums, 7);
 RVM_SHARED_AS(slash_before_measure, takes_nothing);
 RVM_SHARED_AS(process_final_parenthetical, takes_nothing);
 

@@ -145,6 +145,14 @@ TEST_F(ItalianNumbers, CardinalsAreReadGroupByGroup) {
   // Thirteen digits and more are spelled out, never read as a number.
   EXPECT_EQ(read("1234567890123").find("miliard"), std::string::npos);
   EXPECT_EQ(global("num_digits"), 13);
+  // The count tells digits written in groups of thousands, which the
+  // ordinal test refuses (it was never set, and 1.000° read millesimo).
+  for (const char* grouped : {"2.345", "1.000.000"}) {
+    read(grouped);
+    EXPECT_EQ(global("grouped_digits"), 1) << grouped;
+  }
+  read("2345");
+  EXPECT_EQ(global("grouped_digits"), 0);
 }
 
 

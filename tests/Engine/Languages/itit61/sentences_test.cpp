@@ -71,6 +71,9 @@ TEST_F(SentenceReadings, NumberWordsAgreeWithTheNounAfterThem) {
       // A unit after a number read from its leading zero is counted as
       // after any other (the h, the m were their letters' names).
       {"Dura 0,5 h e 1,5 h.", "dura zero virgola cinque ore e uno virgola cinque ore"},
+      // Decimals read digit by digit (a pair opening with zero) too (acca,
+      // eur were read).
+      {"Dura 2,05 h e costa 3,00 EUR.", "dura due virgola zero cinque ore e costa tre virgola zero zero euro"},
       {"Misura 0,5 m.", "misura zero virgola cinque metri"},
       // A number whose last decimal is one counts many (due virgola un
       // chilogrammo was read), and that one is the digit, whatever the
@@ -118,6 +121,20 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
       {"Il 1° maggio e l'11° posto.", "il primo maggio e lundicesimo posto"},
       {"1° maggio", "primo maggio"},
       {"Arriva 2º.", "arriva secondo"},
+      // Digits written in groups of thousands are no ordinal: the sign
+      // after them is the degrees (millesimo, mille duecentesimo were read).
+      {"Il forno arriva a 1.000° e la lava supera i 1.200°.",
+       "il forno arriva a mille gradi e la lava supera i mille duecento gradi"},
+      // Written against a word, the sign is the ordinal's but before a
+      // scale (tre grado piano was read); a scale's name, and per after a
+      // bare number, ask for the degrees (trentesimo celsius, duecentesimo
+      // per).
+      {"Al 3°piano fa 2°C.", "al terzo piano fa due gradi celsius"},
+      {"Cuocere a 200° per un'ora, fuori 30° Celsius.",
+       "cuocere a duecento gradi per unora fuori trenta gradi celsius"},
+      // More finishers' verbs: the place reached.
+      {"Ha chiuso 3°, arrivò 2° e si è qualificato 4°.",
+       "ha chiuso terzo arriv\xf2 secondo e si \xe8 qualificato quarto"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
@@ -295,6 +312,9 @@ TEST_F(SentenceReadings, ATokensReadingKeepsWhatStandsAroundIt) {
       {"Il limite \xc2\xab" "50 km/h\xc2\xbb vale.", "il limite cinquanta chilometri orari vale"},
       {"Parlo dell'OK.", "parlo dellok\xc3\xa8i"},
       {"Lavoro all'S.p.A. di Roma.", "lavoro allsociet\xc3\xa0 per azioni di roma"},
+      // Initials with a small letter among the capitals are spelled (they
+      // were read as one word, "fdi", "nacl").
+      {"Il CdA di FdI usa NaCl.", "il ci di a di effe di i usa enne a ci elle"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, narrow(c.words)) << c.text;
 }
@@ -434,6 +454,46 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Dosi per 4 pers. o per 1 pers. e l'ora di ed. fisica.",
        "dosi per quattro persone o per una persona e lora di educazione fisica"},
       {"Vedi art. 5, c. 3 ed esco, poi 3 min di c.", "vedi articolo cinque comma tre ed esco poi tre minuti di ci"},
+      // After a telephone's word the digits are dialled, each by its name,
+      // with the groups after them (a million was read); a count is not.
+      {"Tel. 02 1234567, cell. 333 1234567 o fax 06 7654321.",
+       "telefono zero due uno due tre quattro cinque sei sette cellulare tre tre tre uno due tre quattro cinque sei "
+       "sette o fax zero sei sette sei cinque quattro tre due uno"},
+      {"Ho 2 telefoni da 1234567 euro.",
+       "ho due telefoni da un milione duecentotrentaquattromila cinquecentosessantasette euro"},
+      // So is a prefix that begins with zero before a group (al n. 02 ...);
+      // a zero's number alone is read as before.
+      {"Chiamare il n. 02 8765432 dalle 08 alle 10.",
+       "chiamare il numero zero due otto sette sei cinque quattro tre due dalle zero otto alle dieci"},
+      // Invoices, timetables, school and legal text (each was spelled, or
+      // read as a word whose period ended the sentence).
+      {"Per Bologna C.le, a.a. 2026/2027, a 30 gg d.f.f.m. e poi basta.",
+       "per bologna centrale anno accademico duemila ventisei barra obliqua duemila ventisette a trenta giorni data "
+       "fattura fine mese e poi basta"},
+      {"Il Reg. UE 2016/679, gli artt. 1341 e 1342 c.c. e l'art. 575 c.p. valgono.",
+       "il regolamento u e duemila sedici barra obliqua seicentosettantanove gli articoli mille trecentoquarantuno e "
+       "mille trecentoquarantadue codice civile e larticolo cinquecentosettantacinque codice penale valgono"},
+      // Horsepower after a number only: alone CV is the curriculum, spelled.
+      {"Ha 115 CV e 1 CV, e il CV va inviato.", "ha cento quindici cavalli e un cavallo e il ci vu va inviato"},
+      // A business letter's yours and ours (Vs. was versus, ns. spelled
+      // and its period ended the sentence), the protocol and the VAT
+      // number; the small vs is still versus.
+      {"Vs. rif. del 12/11, ns. prot. n. 345, P.IVA 123, Juve vs Milan.",
+       "vostro riferimento del dodici barra obliqua undici nostro protocollo numero trecentoquarantacinque partita iva "
+       "centoventitr\xc3\xa9 juve contro milan"},
+      // The prime after a number is the minutes' (it was passed over);
+      // after an articled preposition the match's minute is said bare.
+      {"Con 20' di ritardo, dopo 1', al 90' e 10'000.",
+       "con venti minuti di ritardo dopo un minuto al novanta e dieci zero zero zero"},
+      // An hour and its minutes after a colon are a time of day, a span of
+      // them read as the spans of time are (the colon was named: quindici
+      // due punti trenta); a race's time, a ratio, a score and what is no
+      // hour keep the colon's name.
+      {"Alle 15:30, ore 9:00, alle 09:05 e 9:00-13:00.",
+       "alle quindici e trenta ore nove alle nove e cinque e nove tredici"},
+      {"In 2:05:30, scala 1:100, 2:1, alle 25:00.",
+       "in due due punti zero cinque due punti trenta scala uno due punti cento due due punti uno alle "
+       "venticinque due punti zero zero"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
@@ -481,6 +541,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Da 220-240 V, 10-12 kg, 3-5 persone, 10-15% e 20-25 \xc2\xb0" "C.",
        "da duecentoventi duecentoquaranta volt dieci dodici chilogrammi tre cinque persone dieci quindici per cento e "
        "venti venticinque gradi celsius"},
+      // Also where the second number has groups of thousands (trattino was
+      // read: the word after it was looked for inside the number).
+      {"Costa 1.000-2.000 euro, per 1.500-2.000 persone.",
+       "costa mille duemila euro per mille cinquecento duemila persone"},
       {"Sono 250 cm\xc2\xb3 e 1 cm\xc2\xb3, 2,5 mm\xc2\xb2 e 1 mm\xc2\xb2.",
        "sono duecentocinquanta centimetri cubi e un centimetro cubo due virgola cinque millimetri quadrati e un "
        "millimetro quadrato"},

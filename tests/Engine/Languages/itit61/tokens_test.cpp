@@ -250,6 +250,8 @@ TEST_F(ItalianTokens, TheTokenDictionaryReadsTokensWholeOrTheirPrefixes) {
       {"m²)", {}, true, "metri quadrati)", 0},
       {"km/h»", {}, true, "chilometri orari»", 0},
       {"S.p.A.)", {}, true, "società per azioni.)", 0},
+      {"FdI", {}, true, "effe di i", 0},
+      {"NaCl,", {}, true, "enne a ci elle,", 0},
       {"ciao", {}, false, "ciao", 0},
       {"ciao)", {}, false, "ciao)", 0},
       {"'", {}, false, "'", 0},
@@ -492,13 +494,19 @@ TEST_F(ItalianTokens, AHyphenBetweenNumbersBeforeAUnit) {
       {"10-12kg", {}, 1},
       {"3-4case", {}, 0},
       {"3-4 anni", {{"curr_lang", "lang_french"}}, 0},
+      // The number after the hyphen goes on over its groups of thousands.
+      {"1.000-2.000 euro", {}, 1},
+      {"1.000-2.000 case", {}, 0},
+      // An hour and its minutes after the hyphen make a span of time.
+      {"9:00-13:00", {}, 1},
   };
   for (const auto& c : cases) {
     lay(c.text, true);
     set(c.state);
-    // The number after the hyphen ends at the first character that is
-    // neither a digit nor the hyphen.
-    const int n = static_cast<int>(std::min(std::string(c.text).find_first_not_of("0123456789-"), std::strlen(c.text)));
+    // The digit run after the hyphen ends at the first character that is
+    // no digit.
+    const std::string text = c.text;
+    const int n = static_cast<int>(std::min(text.find_first_not_of("0123456789", text.find('-') + 1), text.size()));
     EXPECT_EQ(run_quietly("lang_hyphen_between_nums", ptr_cell(0, after(0)), ptr_cell(1, after(1)),
                           ptr_cell(2, after(2)), ptr_cell(3, after(n))),
               0)
