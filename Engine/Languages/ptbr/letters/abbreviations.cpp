@@ -59,6 +59,15 @@ using rvm::use::Text;
 #define POR_ABBR_AMBIGUOUS(R, X) R(X, marco) R(X, dezembro) R(X, setembro) R(X, exemplo) R(X, numero_ambiguous) \
   R(X, terca_feira) R(X, domingo)
 #define POR_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
+// The weekdays, whose plural names every such day (aos dom.: aos domingos).
+#define POR_ABBR_WEEKDAYS(R, X) R(X, segunda_feira) R(X, terca_feira) R(X, quarta_feira) R(X, quinta_feira) \
+  R(X, sexta_feira) R(X, sabado) R(X, domingo)
+#define POR_ABBR_WEEKDAY_ROW(X, n) X(Text, every_##n, "abbr." #n "_plural")
+// The adjectives that follow their noun and agree with it (temperatura
+// mín.: mínima), by gender and number.
+#define POR_ABBR_AGREEING(R, X) R(X, maximo) R(X, minimo)
+#define POR_ABBR_AGREEING_ROW(X, n) \
+  X(Text, fem_##n, "abbr." #n "_fem") X(Text, pl_##n, "abbr." #n "_pl") X(Text, fem_pl_##n, "abbr." #n "_fem_pl")
 
 #define POR_ABBR_USES(X)                                              \
   X(Stream, inp, "inp")                                               \
@@ -112,6 +121,12 @@ using rvm::use::Text;
   X(Text, e_rua, "abbr.rua")                                          \
   X(Set, before_street, "abbr.before_street")                         \
   X(Set, one_unit_before, "abbr.one_unit_before")                     \
+  X(Set, every_day_before, "abbr.every_day_before")                   \
+  X(Set, every_day_plural, "abbr.every_day_plural")                   \
+  X(Set, every_day_joint, "abbr.every_day_joint")                     \
+  X(Short, feminine, "gender_feminine")                               \
+  X(Short, plural_number, "number_pl")                                \
+  X(Rule, gender_number, "get_gender_number")                         \
   X(Value, digit, "inp.character_type=digit")                         \
   X(Value, letter, "inp.character_type=letter")                       \
   X(Texts, firm_forms, "abbr.firm_sa abbr.firm_ltda abbr.firm_ltda_small") \
@@ -134,7 +149,8 @@ using rvm::use::Text;
   X(Rule, plural, "add_por_plural")                                   \
   X(Rule, uppercase, "mark_uppercase")                                \
   POR_ABBR_PLAIN(POR_ABBR_ROW, X) POR_ABBR_PLURAL(POR_ABBR_ROW, X) POR_ABBR_TITLE(POR_ABBR_ROW, X)        \
-  POR_ABBR_SERIES(POR_ABBR_ROW, X) POR_ABBR_PLACE(POR_ABBR_ROW, X) POR_ABBR_AMBIGUOUS(POR_ABBR_ROW, X)
+  POR_ABBR_SERIES(POR_ABBR_ROW, X) POR_ABBR_PLACE(POR_ABBR_ROW, X) POR_ABBR_AMBIGUOUS(POR_ABBR_ROW, X)      \
+  POR_ABBR_WEEKDAYS(POR_ABBR_WEEKDAY_ROW, X) POR_ABBR_AGREEING(POR_ABBR_AGREEING_ROW, X)
 RVM_USES(PorAbbrUses, POR_ABBR_USES);
 
 // The two literals stand right before the abbreviation, and a word
@@ -246,13 +262,53 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // "seg" counts seconds after a number and is Monday elsewhere.
   if (action == u.a_segundo) unit(u.e_segundo, &u.e_segunda_feira, false);
   if (action == u.a_segundo_unit) unit(u.e_segundo, nullptr, false);
-#define POR_ABBR_AMBIGUOUS_CASE(X, n) \
-  if (action == u.a_##n) {            \
-    if (r.call(u.ambiguous, end)) return false; \
-    expansion = &u.e_##n;             \
+  // A weekday after a plural article or its contraction is every such day
+  // (aos dom., às seg.: aos domingos, às segundas-feiras), and so is one
+  // joined to such a day (aos sáb. e dom.); there "dom" and "ter" are no
+  // words, though the period ends the sentence.
+  bool weekday = false;
+#define POR_ABBR_WEEKDAY_ACTION(X, n) weekday = weekday || action == u.a_##n;
+  POR_ABBR_WEEKDAYS(POR_ABBR_WEEKDAY_ACTION, X)
+#undef POR_ABBR_WEEKDAY_ACTION
+  weekday = weekday || action == u.a_segundo;
+  const bool every_day =
+      weekday && (lang_common::text::word_before_in(r, u, start.get(), u.every_day_before) ||
+                  lang_common::text::words_before_in(r, u, start.get(), u.every_day_plural, u.every_day_joint));
+#define POR_ABBR_AMBIGUOUS_CASE(X, n)                                      \
+  if (action == u.a_##n) {                                                 \
+    if (!every_day && r.call(u.ambiguous, end)) return false;              \
+    expansion = &u.e_##n;                                                  \
   }
   POR_ABBR_AMBIGUOUS(POR_ABBR_AMBIGUOUS_CASE, X)
 #undef POR_ABBR_AMBIGUOUS_CASE
+#define POR_ABBR_WEEKDAY_CASE(X, n) \
+  if (expansion == &u.e_##n) expansion = &u.every_##n;
+  if (every_day) {
+    POR_ABBR_WEEKDAYS(POR_ABBR_WEEKDAY_CASE, X)
+  }
+#undef POR_ABBR_WEEKDAY_CASE
+  // máx. and mín. after their noun agree with it (temperatura mín.,
+  // pressões máx.); after an article or a contraction they are the
+  // adverb's (no mín. 75%: no mínimo), and with no word before, the
+  // masculine (Máx. 3 pessoas).
+  const bool agreeing = action == u.a_maximo || action == u.a_minimo;
+  const uint32_t word_at = agreeing ? r.context(start.get(), u.word, rvm::leftwards) : 0;
+  const uint32_t noun = word_at == 0 ? 0 : r.token_before(word_at, u.word);
+  if (noun != 0 && !lang_common::text::word_before_in(r, u, start.get(), u.one_unit_before)) {
+    const rvm::IntVar gender = r.int_local(), number = r.int_local();
+    const PtrVar a = r.ptr_local(rvm::tok_left(noun)), b = r.ptr_local(rvm::tok_right(noun));
+    bool agreed = false;
+#define POR_ABBR_AGREEING_CASE(X, n)                                                      \
+    if (action == u.a_##n) {                                                              \
+      if (!agreed) r.call(u.gender_number, a, b, gender, number);                         \
+      agreed = true;                                                                      \
+      const bool fem = gender.get() == u.feminine.get(r);                                 \
+      const bool pl = number.get() == u.plural_number.get(r);                             \
+      if (fem || pl) expansion = fem ? (pl ? &u.fem_pl_##n : &u.fem_##n) : &u.pl_##n;     \
+    }
+    POR_ABBR_AGREEING(POR_ABBR_AGREEING_CASE, X)
+#undef POR_ABBR_AGREEING_CASE
+  }
   // A name at the sentence's start ("Ed"), the abbreviation elsewhere and
   // where nothing stands left of it.
   if (action == u.a_edificio) {
@@ -326,7 +382,9 @@ RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
 }  // namespace
 }  // namespace abbreviations
 
-RVM_SHARED_AS(por_abbr, abbreviations::por_abbr);
+// The weekday's and the agreeing adjective's tests hold cells of their own.
+RVM_SHARED_DECL(por_abbr);
+constexpr ::rvm::SharedRule por_abbr_rule = ::rvm::shared_rule<abbreviations::por_abbr, 20>("por_abbr");
 RVM_SHARED_AS(add_por_plural, abbreviations::add_por_plural);
 // The abbreviation's third pointer is passed over.
 RVM_SHARED_AS(abbr, (lang_common::frame::language_making_hook<abbreviations::AbbrHookUses, rvm::PtrVar>));

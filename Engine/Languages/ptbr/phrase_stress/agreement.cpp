@@ -157,7 +157,8 @@ bool complete_one_or_two(rvm::Rule& r, const U& u, const std::vector<uint32_t>& 
   X(Value, aux, "word.category=aux")              \
   X(Value, number_word, "word.subcat=num")        \
   X(Value, coord, "word.category=coord")          \
-  X(Set, new_phrase, "phrase_stress.article_contractions")
+  X(Set, new_phrase, "phrase_stress.article_contractions") \
+  X(Set, other_head, "phrase_stress.other_heads")
 RVM_USES(PorGenderUses, POR_GENDER_USES);
 
 // The gender of the first noun or adjective after the run, within the
@@ -167,7 +168,8 @@ RVM_USES(PorGenderUses, POR_GENDER_USES);
 // number's words are passed over: they are no noun, and the noun after
 // them counts both (duas ou três casas). An article joined to a
 // preposition ends it too: the noun after it is the article's (o CO2 na
-// atmosfera: dois), and so does a coordinator before anything but a
+// atmosfera: dois), as does a word that heads a phrase of its own (1
+// antes de sexta: um), and so does a coordinator before anything but a
 // number or a half (o número 92 e massa 238: noventa e dois; uma e meia
 // xícara).
 bool assign_gender_to_por_number(rvm::Rule& r, const PorGenderUses& u, PtrVar start, PtrVar end) {
@@ -178,7 +180,7 @@ bool assign_gender_to_por_number(rvm::Rule& r, const PorGenderUses& u, PtrVar st
   auto walk = r.walk();
   for (uint32_t x = word_after(r, u.word, end.get(), fence); x != 0; x = word_after(r, u.word, end_of(x), fence)) {
     walk.step();
-    if (r.token_is_any(x, u.verb, u.aux) || in.word_in(u.new_phrase, x)) break;
+    if (r.token_is_any(x, u.verb, u.aux) || in.word_in(u.new_phrase, x) || in.word_in(u.other_head, x)) break;
     if (r.token_is(x, u.coord)) {
       const uint32_t next = word_after(r, u.word, end_of(x), fence);
       if (!in.is(next, u.number_word) && (next == 0 || !begins_with(r, letters_of(r, u.inp, next), u.half))) break;

@@ -697,6 +697,13 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // c/, s/ and p/ against a number are their words, as before a blank.
       {"Apto c/2 quartos e s/2 vagas.", "apartamento com dois quartos e sem duas vagas"},
       {"Mesa p/4 pessoas c/ vista.", "mesa para quatro pessoas com vista"},
+      // A time zone's offset against its name: the dash is the minus (GMT-3
+      // was gê eme tê três); a road's code keeps its silent hyphen.
+      {"Fuso GMT-3 e UTC-3, o GMT e a BR-116.",
+       "fuso g\xea eme t\xea menos tr\xeas e u t\xea c\xea menos tr\xeas o g\xea eme t\xea e a b\xea erre "
+       "cento e dezesseis"},
+      // A battery's charge (mAh was read as a word).
+      {"Bateria de 5000 mAh e 1 mAh.", "bateria de cinco mil miliamperes hora e um miliampere hora"},
       // A date's year joins its last group with "e" as the number alone
       // does, and only where the number does.
       {"Em 3/1/2027 fui.", "em tr\xeas de um de dois mil e vinte e sete fui"},
@@ -717,6 +724,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // The noun after an article joined to a preposition is the
       // article's, not the number's; de's forms count (duas das casas).
       {"O CO2 na atmosfera subiu.", "o c\xea \xf3 dois na atmosfera subiu"},
+      // Nor past a word that heads a phrase of its own (v2.3.1 antes de
+      // sexta was ponto uma); a partitive still counts the noun after it.
+      {"Saiu a v2.3.1 antes de sexta.", "saiu a v\xea dois ponto tr\xeas ponto um antes de sexta"},
+      {"Foram 2 sem casas e 1 em cada 3 mulheres.", "foram dois sem casas e uma em cada tr\xeas mulheres"},
       {"Erro 500 \xe0s 3h.", "erro quinhentos \xe0s tr\xeas horas"},
       {"S\xe3o 2 das 5 casas.", "s\xe3o duas das cinco casas"},
       // A coordinator ends the search too, but before another number or a

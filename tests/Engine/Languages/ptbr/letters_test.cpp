@@ -546,6 +546,17 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Espere 5 seg. e 1 seg. e 10 s agora.", "espere cinco segundos e um segundo e dez segundos agora"},
       {"Abre seg. e qua. e ter. e dom. cedo.", "abre segunda feira e quarta feira e ter\xe7\x61 feira e domingo cedo"},
       {"Veja o num. 6 num lugar.", "veja o n\xfamero seis num lugar"},
+      // After a plural article or its contraction a weekday is every such
+      // day, also one joined to it and at the sentence's end (aos dom. was
+      // aos dom); alone it stays one day.
+      {"Abre aos s\xe1" "b. e dom.", "abre aos s\xe1" "bados e domingos"},
+      {"Fecha \xe0s seg. e nas sex. cedo e dom. e seg.",
+       "fecha \xe0s segundas feiras e nas sextas feiras cedo e domingo e segunda feira"},
+      // m\xe1x. and m\xedn. after their noun agree with it (temperatura m\xedn.
+      // was m\xednimo); after a contraction or opening the text, the adverb's.
+      {"Temperatura m\xedn.", "temperatura m\xednima"},
+      {"Press\xf5" "es m\xe1x. e valor m\xedn. e no m\xe1x. 2.",
+       "press\xf5" "es m\xe1ximas e valor m\xednimo e no m\xe1ximo dois"},
       {"Vou ter tudo e o dom de cantar e a letra s.", "vou ter tudo e o dom de cantar e a letra esse"},
       // The tonne and the hectare after a number, in the number's gender
       // (cinco t\xea was read); alone a letter and a word.

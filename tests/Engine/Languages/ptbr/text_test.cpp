@@ -292,6 +292,8 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
       // A rate's basis points (50 p.b. was pê bê).
       {"p.b", other, "pontos-base"},           {"p.b", one, "ponto-base"},
       {"a.m", other, "ao mês"},
+      // A battery's charge (5000 mAh was read as the word mah).
+      {"mAh", other, "miliamperes-hora"},      {"mAh", one, "miliampere-hora"},
   };
   for (const auto& c : cases) {
     fresh();
