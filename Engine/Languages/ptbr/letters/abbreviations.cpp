@@ -11,6 +11,7 @@
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/ptbr/letters/letters.h"
+#include "Engine/Languages/ptbr/text/text.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace ptbr::letters {
@@ -93,6 +94,8 @@ using rvm::use::Text;
   X(Text, e_watt, "abbr.watt")                                        \
   X(Action, a_milissegundo, "abbreviations:milissegundo")             \
   X(Text, e_milissegundo, "abbr.milissegundo")                        \
+  X(Action, a_ponto, "abbreviations:ponto")                           \
+  X(Text, e_ponto, "abbr.ponto")                                      \
   X(Action, a_comprimido, "abbreviations:comprimido")                 \
   X(Text, e_comprimido, "abbr.comprimido")                            \
   X(Action, a_hectare, "abbreviations:hectare")                       \
@@ -122,6 +125,8 @@ using rvm::use::Text;
   X(Set, before_street, "abbr.before_street")                         \
   X(Set, one_unit_before, "abbr.one_unit_before")                     \
   X(Set, every_day_before, "abbr.every_day_before")                   \
+  X(Set, before_amount, "abbr.before_amount")                         \
+  X(Texts, money, ::ptbr::text::kMoneySigns)                          \
   X(Set, every_day_plural, "abbr.every_day_plural")                   \
   X(Set, every_day_joint, "abbr.every_day_joint")                     \
   X(Short, feminine, "gender_feminine")                               \
@@ -254,6 +259,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_volt) unit(u.e_volt, nullptr, false);
   if (action == u.a_watt) unit(u.e_watt, nullptr, false);
   if (action == u.a_milissegundo) unit(u.e_milissegundo, nullptr, false);
+  if (action == u.a_ponto) unit(u.e_ponto, nullptr, false);
   if (action == u.a_comprimido) unit(u.e_comprimido, nullptr, false);
   if (action == u.a_hectare) unit(u.e_hectare, nullptr, false);
   if (action == u.a_hora_any) unit(u.e_hora, &u.e_hora_alone, false);
@@ -330,6 +336,15 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (!left_context(r, u, start)) return false;
     expansion = &u.e_referencia;
   }
+  // A value's abbreviation before its amount (cond. R$ 800, aprox. US$
+  // 5): the capital of the money sign opens no sentence. The amount's
+  // digits are not read in yet when the period is judged.
+  bool before_amount = false;
+  if (ending == Ending::plain && r.in_set(u.before_amount, u.inp, start, end)) {
+    const PtrVar after = r.ptr_local(end.get());
+    before_amount = r.consume(u.period, after) && lang_common::text::pass_all(r, u.blank, after) > 0 &&
+                    ::ptbr::text::money_sign_after(r, u, after.get()) != 0;
+  }
   const PtrVar at = r.ptr_local(start.get()), to = r.ptr_local(end.get());
   if (action == u.a_quilowatt_hora) {
     // The unit of the second part, its joint before it and the first part
@@ -348,7 +363,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     const PtrVar period_end = r.ptr_local(firm_period_end);
     r.erase(u.inp, to, period_end);
   }
-  if (ending == Ending::title) u.period_flag.set(r, int16_t{1});
+  if (ending == Ending::title || before_amount) u.period_flag.set(r, int16_t{1});
   // A unit after a slash counts nothing: it is the one unit the amount
   // before is reckoned by (R$ 3,99/kg: barra quilograma, not quilogramas).
   // Nor does one after an article or "por" (R$ 4 o kg, 3 reais por km),

@@ -676,6 +676,15 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Custa R$ 1.000,00.", "custa mil reais"},
       {"Custa R$ 1.001,50.", "custa mil e um reais e cinquenta centavos"},
       {"Custa R$ 1500.", "custa mil e quinhentos reais"},
+      // A minus before the money sign is the amount's (a statement's -R$
+      // 89,90 lost it); a dash before a sign no amount follows is named.
+      {"D\xe9" "bito de -R$ 89,90 e -US$ 3 hoje.", "d\xe9" "bito de menos oitenta e nove reais e noventa centavos e "
+       "menos tr\xeas d\xf3lares hoje"},
+      {"Texto -R$ nada.", "texto erre cifr\xe3o nada"},
+      // A value's abbreviation before an amount keeps its sentence (cond. R$
+      // 800 was cut at the period).
+      {"Sala com cond. R$ 800 e aprox. R$ 5 hoje.",
+       "sala com condom\xednio oitocentos reais e aproximadamente cinco reais hoje"},
       {"Custa R$ 21.000.", "custa vinte e um mil reais"},
       {"Custa " PTBR_AMOUNTS_EURO " 1.000.", "custa mil euros"},
       // The currency counted by a million's word is no more its gender.

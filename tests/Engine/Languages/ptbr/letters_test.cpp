@@ -576,6 +576,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "a letra v\xea e o d\xe1" "blio"},
       {"Tela de 144 Hz e 20 ms e 1 ms, os ms.",
        "tela de cento e quarenta e quatro hertz e vinte milissegundos e um milissegundo os eme esse"},
+      // A score's points after a number (45 pts. was p\xea t\xea esse); alone the
+      // letters.
+      {"Tem 45 pts. e 1 pt. e o pt.", "tem quarenta e cinco pontos e um ponto e o p\xea t\xea"},
       // A small k after a number is thousands; alone the letter.
       {"Tenho 5k seguidores e ganho 12k/m\xeas e a letra k.",
        "tenho cinco mil seguidores e ganho doze mil barra m\xeas e a letra c\xe1"},
