@@ -158,7 +158,8 @@ bool complete_one_or_two(rvm::Rule& r, const U& u, const std::vector<uint32_t>& 
   X(Value, number_word, "word.subcat=num")        \
   X(Value, coord, "word.category=coord")          \
   X(Set, new_phrase, "phrase_stress.article_contractions") \
-  X(Set, other_head, "phrase_stress.other_heads")
+  X(Set, other_head, "phrase_stress.other_heads") \
+  X(Set, sign_name, "phrase_stress.sign_names")
 RVM_USES(PorGenderUses, POR_GENDER_USES);
 
 // The gender of the first noun or adjective after the run, within the
@@ -166,7 +167,8 @@ RVM_USES(PorGenderUses, POR_GENDER_USES);
 // A verb ends the search: a noun past it belongs to the clause's other
 // side, not to the number (Em 1990 houve crise: mil novecentos). Another
 // number's words are passed over: they are no noun, and the noun after
-// them counts both (duas ou três casas). An article joined to a
+// them counts both (duas ou três casas), and so is the name of a sign
+// between two numbers (200/300 pessoas). An article joined to a
 // preposition ends it too: the noun after it is the article's (o CO2 na
 // atmosfera: dois), as does a word that heads a phrase of its own (1
 // antes de sexta: um), and so does a coordinator before anything but a
@@ -185,6 +187,9 @@ bool assign_gender_to_por_number(rvm::Rule& r, const PorGenderUses& u, PtrVar st
       const uint32_t next = word_after(r, u.word, end_of(x), fence);
       if (!in.is(next, u.number_word) && (next == 0 || !begins_with(r, letters_of(r, u.inp, next), u.half))) break;
     }
+    // A sign's name between two numbers joins them (CNPJ 12.345.678/0001:
+    // barra was the noun, and the hundreds feminine).
+    if (in.word_in(u.sign_name, x) && in.is(word_after(r, u.word, end_of(x), fence), u.number_word)) continue;
     if (!r.token_is_any(x, u.nounadj, u.noun_verb) || r.token_is(x, u.number_word)) continue;
     a.set(r, start_of(x));
     b.set(r, end_of(x));
