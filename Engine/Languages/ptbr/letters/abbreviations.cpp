@@ -50,7 +50,7 @@ using rvm::use::Text;
 // The words of a series before its number (séc. XX, cap. IV): their
 // period ends no sentence, though the Roman numeral after it is capitals.
 #define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, artigo) R(X, bloco) R(X, conjunto) \
-  R(X, numero)
+  R(X, numero) R(X, inscricao)
 // Street and place words before a name: their period ends no sentence
 // either (na Av. Brasil).
 #define POR_ABBR_PLACE(R, X) R(X, avenida) R(X, praca) R(X, rodovia) R(X, travessa) R(X, largo) \
@@ -115,6 +115,11 @@ using rvm::use::Text;
   X(Action, a_referencia, "abbreviations:referencia")                 \
   X(Text, e_referencia, "abbr.referencia")                            \
   X(Text, ref_left_1, "abbr.referencia_left_1")                       \
+  X(Text, ref_colon, "abbr.referencia_colon")                         \
+  X(Text, e_estadual, "abbr.estadual")                                \
+  X(Action, a_municipal, "abbreviations:municipal")                   \
+  X(Text, e_municipal, "abbr.municipal")                              \
+  X(Set, registration, "abbr.registration")                           \
   X(Text, ref_left_2, "abbr.referencia_left_2")                       \
   X(Action, a_quilowatt_hora, "abbreviations:quilowatt_hora")         \
   X(Text, e_kwh_unit, "abbr.quilowatt_hora_unit")                     \
@@ -332,10 +337,24 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_rua;
     ending = Ending::title;
   }
+  // "Ref." after "com" (com ref. ao pedido), heading a line before its
+  // colon (Ref.: pedido 12), or before the number it refers to (a ref. 5),
+  // whose period ends no sentence, as a series word's does not.
   if (action == u.a_referencia) {
-    if (!left_context(r, u, start)) return false;
+    const PtrVar after = r.ptr_local(end.get());
+    const bool period = r.consume(u.period, after);
+    const bool numbered = period && number_after(r, u, after);
+    const bool heading = period && r.consume(u.ref_colon, after);
+    if (!heading && !numbered && !left_context(r, u, start)) return false;
     expansion = &u.e_referencia;
+    if (numbered) ending = Ending::title;
   }
+  // After "Insc." Est. and Mun. name the registration's kind (Insc. Est.:
+  // inscrição estadual); elsewhere Est. is the road and Mun. a letter run.
+  const bool registration = (action == u.a_estrada || action == u.a_municipal) &&
+                            lang_common::text::word_before_in(r, u, start.get(), u.registration);
+  if (registration) expansion = action == u.a_estrada ? &u.e_estadual : &u.e_municipal;
+  if (action == u.a_municipal && !registration) return false;
   // A value's abbreviation before its amount (cond. R$ 800, aprox. US$
   // 5): the capital of the money sign opens no sentence. The amount's
   // digits are not read in yet when the period is judged.

@@ -579,6 +579,12 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A score's points after a number (45 pts. was p\xea t\xea esse); alone the
       // letters.
       {"Tem 45 pts. e 1 pt. e o pt.", "tem quarenta e cinco pontos e um ponto e o p\xea t\xea"},
+      // An invoice's heading and registrations (Ref.: and Insc. Est. were
+      // spelled and cut); Est. elsewhere is the road.
+      {"Ref.: pedido.", "refer\xeancia pedido"},
+      {"Veja a ref. 12 e Insc. Est. 3 e Insc. Mun. 4 na Est. da Serra.",
+       "veja a refer\xeancia doze e inscri\xe7\xe3o estadual tr\xeas e inscri\xe7\xe3o municipal quatro na "
+       "estrada da serra"},
       // A small k after a number is thousands; alone the letter.
       {"Tenho 5k seguidores e ganho 12k/m\xeas e a letra k.",
        "tenho cinco mil seguidores e ganho doze mil barra m\xeas e a letra c\xe1"},
