@@ -587,7 +587,7 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "estrada da serra"},
       // A small k after a number is thousands; alone the letter.
       {"Tenho 5k seguidores e ganho 12k/m\xeas e a letra k.",
-       "tenho cinco mil seguidores e ganho doze mil barra m\xeas e a letra c\xe1"},
+       "tenho cinco mil seguidores e ganho doze mil por m\xeas e a letra c\xe1"},
   });
 }
 
@@ -750,7 +750,12 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Comprei 1 cm.", "comprei um cent\xedmetro"},
       {"Andou a 1 km/h.", "andou a um quil\xf4metro por hora"},
       {"Andou a 3 km/h.", "andou a tr\xeas quil\xf4metros por hora"},
-      {"Custa R$ 3,99/kg.", "custa tr\xeas reais e noventa e nove centavos barra quilograma"},  // counts nothing
+      {"Custa R$ 3,99/kg.", "custa tr\xeas reais e noventa e nove centavos por quilograma"},  // counts nothing
+      // A slash before a unit or a span of time reads por (it was barra);
+      // before another word it keeps its name.
+      {"Tome 3 g/dia e 0,5 mg/mL por R$ 300/noite.",
+       "tome tr\xeas gramas por dia e zero v\xedrgula cinco miligramas por mililitro por trezentos reais por noite"},
+      {"Eu e/ou voc\xea em S\xe3o Paulo/SP.", "eu e barra ou voc\xea em s\xe3o paulo barra esse p\xea"},
       {"Faltam 1 km e 3 km.", "faltam um quil\xf4metro e tr\xeas quil\xf4metros"},
       {"Tenho 1 m\xb2 de terra.", "tenho um metro quadrado de terra"},
       {"Tenho 2 m\xb2 de terra.", "tenho dois metros quadrados de terra"},
