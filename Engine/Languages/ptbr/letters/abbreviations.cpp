@@ -50,7 +50,7 @@ using rvm::use::Text;
 // The words of a series before its number (séc. XX, cap. IV): their
 // period ends no sentence, though the Roman numeral after it is capitals.
 #define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, artigo) R(X, bloco) R(X, conjunto) \
-  R(X, numero) R(X, inscricao)
+  R(X, numero) R(X, inscricao) R(X, agencia) R(X, categoria)
 // Street and place words before a name: their period ends no sentence
 // either (na Av. Brasil).
 #define POR_ABBR_PLACE(R, X) R(X, avenida) R(X, praca) R(X, rodovia) R(X, travessa) R(X, largo) \
@@ -348,6 +348,15 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (!heading && !numbered && !left_context(r, u, start)) return false;
     expansion = &u.e_referencia;
     if (numbered) ending = Ending::title;
+  }
+  // "cat." and "Ag." only before what they name, a letter or a number
+  // (cat. B, Ag. 1234); elsewhere the letters (o cat.).
+  if (action == u.a_categoria || action == u.a_agencia) {
+    const PtrVar after = r.ptr_local(end.get());
+    if (!r.consume(u.period, after)) return false;
+    lang_common::text::pass_all(r, u.blank, after);
+    if (!number_after(r, u, after) && !lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter, after.get()))
+      return false;
   }
   // After "Insc." Est. and Mun. name the registration's kind (Insc. Est.:
   // inscrição estadual); elsewhere Est. is the road and Mun. a letter run.

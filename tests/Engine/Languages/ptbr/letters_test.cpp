@@ -582,6 +582,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // An invoice's heading and registrations (Ref.: and Insc. Est. were
       // spelled and cut); Est. elsewhere is the road.
       {"Ref.: pedido.", "refer\xeancia pedido"},
+      // A bank's branch and a licence's category before what they name (Ag.
+      // and cat. were spelled and cut); alone the letters.
+      {"Para Ag. 12 e CNH cat. B e o cat.", "para ag\xeancia doze e c\xea ene ag\xe1 categoria b\xea e o cat"},
       {"Veja a ref. 12 e Insc. Est. 3 e Insc. Mun. 4 na Est. da Serra.",
        "veja a refer\xeancia doze e inscri\xe7\xe3o estadual tr\xeas e inscri\xe7\xe3o municipal quatro na "
        "estrada da serra"},
