@@ -134,6 +134,8 @@ using rvm::use::Text;
   X(Texts, money, ::ptbr::text::kMoneySigns)                          \
   X(Set, every_day_plural, "abbr.every_day_plural")                   \
   X(Set, every_day_joint, "abbr.every_day_joint")                     \
+  X(Set, one_day, "abbr.one_day")                                     \
+  X(Set, one_day_joint, "abbr.one_day_joint")                         \
   X(Short, feminine, "gender_feminine")                               \
   X(Short, plural_number, "number_pl")                                \
   X(Rule, gender_number, "get_gender_number")                         \
@@ -276,7 +278,8 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // A weekday after a plural article or its contraction is every such day
   // (aos dom., às seg.: aos domingos, às segundas-feiras), and so is one
   // joined to such a day (aos sáb. e dom.); there "dom" and "ter" are no
-  // words, though the period ends the sentence.
+  // words, though the period ends the sentence; nor are they after another
+  // day and a joint (sáb. e dom., de seg. a dom.).
   bool weekday = false;
 #define POR_ABBR_WEEKDAY_ACTION(X, n) weekday = weekday || action == u.a_##n;
   POR_ABBR_WEEKDAYS(POR_ABBR_WEEKDAY_ACTION, X)
@@ -285,10 +288,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   const bool every_day =
       weekday && (lang_common::text::word_before_in(r, u, start.get(), u.every_day_before) ||
                   lang_common::text::words_before_in(r, u, start.get(), u.every_day_plural, u.every_day_joint));
-#define POR_ABBR_AMBIGUOUS_CASE(X, n)                                      \
-  if (action == u.a_##n) {                                                 \
-    if (!every_day && r.call(u.ambiguous, end)) return false;              \
-    expansion = &u.e_##n;                                                  \
+  const bool day_joined =
+      weekday && lang_common::text::words_before_in(r, u, start.get(), u.one_day, u.one_day_joint);
+#define POR_ABBR_AMBIGUOUS_CASE(X, n)                                                  \
+  if (action == u.a_##n) {                                                             \
+    if (!every_day && !day_joined && r.call(u.ambiguous, end)) return false;           \
+    expansion = &u.e_##n;                                                              \
   }
   POR_ABBR_AMBIGUOUS(POR_ABBR_AMBIGUOUS_CASE, X)
 #undef POR_ABBR_AMBIGUOUS_CASE

@@ -550,6 +550,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // day, also one joined to it and at the sentence's end (aos dom. was
       // aos dom); alone it stays one day.
       {"Abre aos s\xe1" "b. e dom.", "abre aos s\xe1" "bados e domingos"},
+      // Joined to another day or closing a span of them, dom. is the day too.
+      {"Abre s\xe1" "b. e dom.", "abre s\xe1" "bado e domingo"},
+      {"Abre de seg. a dom.", "abre de segunda feira a domingo"},
       {"Fecha \xe0s seg. e nas sex. cedo e dom. e seg.",
        "fecha \xe0s segundas feiras e nas sextas feiras cedo e domingo e segunda feira"},
       // m\xe1x. and m\xedn. after their noun agree with it (temperatura m\xedn.
