@@ -761,6 +761,7 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // before another word it keeps its name.
       {"Tome 3 g/dia e 0,5 mg/mL por R$ 300/noite.",
        "tome tr\xeas gramas por dia e zero v\xedrgula cinco miligramas por mililitro por trezentos reais por noite"},
+      {"Paga R$ 150/semestre.", "paga cento e cinquenta reais por semestre"},
       {"Eu e/ou voc\xea em S\xe3o Paulo/SP.", "eu e barra ou voc\xea em s\xe3o paulo barra esse p\xea"},
       {"Faltam 1 km e 3 km.", "faltam um quil\xf4metro e tr\xeas quil\xf4metros"},
       {"Tenho 1 m\xb2 de terra.", "tenho um metro quadrado de terra"},
