@@ -115,12 +115,12 @@ using rvm::use::Text;
   X(Action, a_referencia, "abbreviations:referencia")                 \
   X(Text, e_referencia, "abbr.referencia")                            \
   X(Text, ref_left_1, "abbr.referencia_left_1")                       \
+  X(Text, ref_left_2, "abbr.referencia_left_2")                       \
   X(Text, ref_colon, "abbr.referencia_colon")                         \
   X(Text, e_estadual, "abbr.estadual")                                \
   X(Action, a_municipal, "abbreviations:municipal")                   \
   X(Text, e_municipal, "abbr.municipal")                              \
   X(Set, registration, "abbr.registration")                           \
-  X(Text, ref_left_2, "abbr.referencia_left_2")                       \
   X(Action, a_quilowatt_hora, "abbreviations:quilowatt_hora")         \
   X(Text, e_kwh_unit, "abbr.quilowatt_hora_unit")                     \
   X(Text, e_kwh_joint, "abbr.quilowatt_hora_joint")                   \
@@ -398,7 +398,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   }
   if (ending == Ending::title || before_amount) u.period_flag.set(r, int16_t{1});
   // A unit after a slash counts nothing: it is the one unit the amount
-  // before is reckoned by (R$ 3,99/kg: barra quilograma, not quilogramas).
+  // before is reckoned by (R$ 3,99/kg: por quilograma, not quilogramas).
   // Nor does one after an article or "por" (R$ 4 o kg, 3 reais por km),
   // nor one before the number it marks (BR-116, km 45: the milestone).
   auto one_unit = [&] {
