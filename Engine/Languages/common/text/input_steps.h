@@ -82,6 +82,18 @@ uint32_t word_after_period(rvm::Rule& r, const U& u, const rvm::PtrVar& end, con
   return 0;
 }
 
+// The mark follows the span's end and a digit follows the mark (c/8 h,
+// GMT-3); mark_end := the position after the mark. The view names the
+// input stream inp and the digit (Value digit).
+template <class U>
+bool mark_before_digit(rvm::Rule& r, const U& u, const rvm::use::Text& mark, const rvm::PtrVar& end,
+                       const rvm::PtrVar& mark_end) {
+  mark_end.set(r, end.get());
+  if (!r.consume(mark, mark_end)) return false;
+  const uint32_t next = r.next_token(mark_end.get(), u.inp);
+  return next != 0 && r.token_is(next, u.digit);
+}
+
 // A short form's letter written against a number with its slash (c/8 h,
 // c/2 quartos): the slash follows the span's end and a digit follows the
 // slash; slash_end := the position after the slash. The token lookup
@@ -90,10 +102,7 @@ uint32_t word_after_period(rvm::Rule& r, const U& u, const rvm::PtrVar& end, con
 // slash (Text slash) and the digit (Value digit).
 template <class U>
 bool slash_before_digit(rvm::Rule& r, const U& u, const rvm::PtrVar& end, const rvm::PtrVar& slash_end) {
-  slash_end.set(r, end.get());
-  if (!r.consume(u.slash, slash_end)) return false;
-  const uint32_t next = r.next_token(slash_end.get(), u.inp);
-  return next != 0 && r.token_is(next, u.digit);
+  return mark_before_digit(r, u, u.slash, end, slash_end);
 }
 
 // The hour's sign after a clock time already read (8:30 h, 20:15 hrs,

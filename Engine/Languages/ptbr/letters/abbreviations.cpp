@@ -11,6 +11,7 @@
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/ptbr/letters/letters.h"
+#include "Engine/Languages/ptbr/text/text.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace ptbr::letters {
@@ -49,7 +50,7 @@ using rvm::use::Text;
 // The words of a series before its number (séc. XX, cap. IV): their
 // period ends no sentence, though the Roman numeral after it is capitals.
 #define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, artigo) R(X, bloco) R(X, conjunto) \
-  R(X, numero)
+  R(X, numero) R(X, inscricao) R(X, agencia) R(X, categoria)
 // Street and place words before a name: their period ends no sentence
 // either (na Av. Brasil).
 #define POR_ABBR_PLACE(R, X) R(X, avenida) R(X, praca) R(X, rodovia) R(X, travessa) R(X, largo) \
@@ -59,6 +60,15 @@ using rvm::use::Text;
 #define POR_ABBR_AMBIGUOUS(R, X) R(X, marco) R(X, dezembro) R(X, setembro) R(X, exemplo) R(X, numero_ambiguous) \
   R(X, terca_feira) R(X, domingo)
 #define POR_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
+// The weekdays, whose plural names every such day (aos dom.: aos domingos).
+#define POR_ABBR_WEEKDAYS(R, X) R(X, segunda_feira) R(X, terca_feira) R(X, quarta_feira) R(X, quinta_feira) \
+  R(X, sexta_feira) R(X, sabado) R(X, domingo)
+#define POR_ABBR_WEEKDAY_ROW(X, n) X(Text, every_##n, "abbr." #n "_plural")
+// The adjectives that follow their noun and agree with it (temperatura
+// mín.: mínima), by gender and number.
+#define POR_ABBR_AGREEING(R, X) R(X, maximo) R(X, minimo)
+#define POR_ABBR_AGREEING_ROW(X, n) \
+  X(Text, fem_##n, "abbr." #n "_fem") X(Text, pl_##n, "abbr." #n "_pl") X(Text, fem_pl_##n, "abbr." #n "_fem_pl")
 
 #define POR_ABBR_USES(X)                                              \
   X(Stream, inp, "inp")                                               \
@@ -84,6 +94,8 @@ using rvm::use::Text;
   X(Text, e_watt, "abbr.watt")                                        \
   X(Action, a_milissegundo, "abbreviations:milissegundo")             \
   X(Text, e_milissegundo, "abbr.milissegundo")                        \
+  X(Action, a_ponto, "abbreviations:ponto")                           \
+  X(Text, e_ponto, "abbr.ponto")                                      \
   X(Action, a_comprimido, "abbreviations:comprimido")                 \
   X(Text, e_comprimido, "abbr.comprimido")                            \
   X(Action, a_hectare, "abbreviations:hectare")                       \
@@ -104,6 +116,11 @@ using rvm::use::Text;
   X(Text, e_referencia, "abbr.referencia")                            \
   X(Text, ref_left_1, "abbr.referencia_left_1")                       \
   X(Text, ref_left_2, "abbr.referencia_left_2")                       \
+  X(Text, ref_colon, "abbr.referencia_colon")                         \
+  X(Text, e_estadual, "abbr.estadual")                                \
+  X(Action, a_municipal, "abbreviations:municipal")                   \
+  X(Text, e_municipal, "abbr.municipal")                              \
+  X(Set, registration, "abbr.registration")                           \
   X(Action, a_quilowatt_hora, "abbreviations:quilowatt_hora")         \
   X(Text, e_kwh_unit, "abbr.quilowatt_hora_unit")                     \
   X(Text, e_kwh_joint, "abbr.quilowatt_hora_joint")                   \
@@ -112,6 +129,16 @@ using rvm::use::Text;
   X(Text, e_rua, "abbr.rua")                                          \
   X(Set, before_street, "abbr.before_street")                         \
   X(Set, one_unit_before, "abbr.one_unit_before")                     \
+  X(Set, every_day_before, "abbr.every_day_before")                   \
+  X(Set, before_amount, "abbr.before_amount")                         \
+  X(Texts, money, ::ptbr::text::kMoneySigns)                          \
+  X(Set, every_day_plural, "abbr.every_day_plural")                   \
+  X(Set, every_day_joint, "abbr.every_day_joint")                     \
+  X(Set, one_day, "abbr.one_day")                                     \
+  X(Set, one_day_joint, "abbr.one_day_joint")                         \
+  X(Short, feminine, "gender_feminine")                               \
+  X(Short, plural_number, "number_pl")                                \
+  X(Rule, gender_number, "get_gender_number")                         \
   X(Value, digit, "inp.character_type=digit")                         \
   X(Value, letter, "inp.character_type=letter")                       \
   X(Texts, firm_forms, "abbr.firm_sa abbr.firm_ltda abbr.firm_ltda_small") \
@@ -134,7 +161,8 @@ using rvm::use::Text;
   X(Rule, plural, "add_por_plural")                                   \
   X(Rule, uppercase, "mark_uppercase")                                \
   POR_ABBR_PLAIN(POR_ABBR_ROW, X) POR_ABBR_PLURAL(POR_ABBR_ROW, X) POR_ABBR_TITLE(POR_ABBR_ROW, X)        \
-  POR_ABBR_SERIES(POR_ABBR_ROW, X) POR_ABBR_PLACE(POR_ABBR_ROW, X) POR_ABBR_AMBIGUOUS(POR_ABBR_ROW, X)
+  POR_ABBR_SERIES(POR_ABBR_ROW, X) POR_ABBR_PLACE(POR_ABBR_ROW, X) POR_ABBR_AMBIGUOUS(POR_ABBR_ROW, X)      \
+  POR_ABBR_WEEKDAYS(POR_ABBR_WEEKDAY_ROW, X) POR_ABBR_AGREEING(POR_ABBR_AGREEING_ROW, X)
 RVM_USES(PorAbbrUses, POR_ABBR_USES);
 
 // The two literals stand right before the abbreviation, and a word
@@ -238,6 +266,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_volt) unit(u.e_volt, nullptr, false);
   if (action == u.a_watt) unit(u.e_watt, nullptr, false);
   if (action == u.a_milissegundo) unit(u.e_milissegundo, nullptr, false);
+  if (action == u.a_ponto) unit(u.e_ponto, nullptr, false);
   if (action == u.a_comprimido) unit(u.e_comprimido, nullptr, false);
   if (action == u.a_hectare) unit(u.e_hectare, nullptr, false);
   if (action == u.a_hora_any) unit(u.e_hora, &u.e_hora_alone, false);
@@ -246,13 +275,56 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // "seg" counts seconds after a number and is Monday elsewhere.
   if (action == u.a_segundo) unit(u.e_segundo, &u.e_segunda_feira, false);
   if (action == u.a_segundo_unit) unit(u.e_segundo, nullptr, false);
-#define POR_ABBR_AMBIGUOUS_CASE(X, n) \
-  if (action == u.a_##n) {            \
-    if (r.call(u.ambiguous, end)) return false; \
-    expansion = &u.e_##n;             \
+  // A weekday after a plural article or its contraction is every such day
+  // (aos dom., às seg.: aos domingos, às segundas-feiras), and so is one
+  // joined to such a day (aos sáb. e dom.); there "dom" and "ter" are no
+  // words, though the period ends the sentence; nor are they after another
+  // day and a joint (sáb. e dom., de seg. a dom.).
+  bool weekday = false;
+#define POR_ABBR_WEEKDAY_ACTION(X, n) weekday = weekday || action == u.a_##n;
+  POR_ABBR_WEEKDAYS(POR_ABBR_WEEKDAY_ACTION, X)
+#undef POR_ABBR_WEEKDAY_ACTION
+  weekday = weekday || action == u.a_segundo;
+  const bool every_day =
+      weekday && (lang_common::text::word_before_in(r, u, start.get(), u.every_day_before) ||
+                  lang_common::text::words_before_in(r, u, start.get(), u.every_day_plural, u.every_day_joint));
+  const bool day_joined =
+      weekday && lang_common::text::words_before_in(r, u, start.get(), u.one_day, u.one_day_joint);
+#define POR_ABBR_AMBIGUOUS_CASE(X, n)                                                  \
+  if (action == u.a_##n) {                                                             \
+    if (!every_day && !day_joined && r.call(u.ambiguous, end)) return false;           \
+    expansion = &u.e_##n;                                                              \
   }
   POR_ABBR_AMBIGUOUS(POR_ABBR_AMBIGUOUS_CASE, X)
 #undef POR_ABBR_AMBIGUOUS_CASE
+#define POR_ABBR_WEEKDAY_CASE(X, n) \
+  if (expansion == &u.e_##n) expansion = &u.every_##n;
+  if (every_day) {
+    POR_ABBR_WEEKDAYS(POR_ABBR_WEEKDAY_CASE, X)
+  }
+#undef POR_ABBR_WEEKDAY_CASE
+  // máx. and mín. after their noun agree with it (temperatura mín.,
+  // pressões máx.); after an article or a contraction they are the
+  // adverb's (no mín. 75%: no mínimo), and with no word before, the
+  // masculine (Máx. 3 pessoas).
+  const bool agreeing = action == u.a_maximo || action == u.a_minimo;
+  const uint32_t word_at = agreeing ? r.context(start.get(), u.word, rvm::leftwards) : 0;
+  const uint32_t noun = word_at == 0 ? 0 : r.token_before(word_at, u.word);
+  if (noun != 0 && !lang_common::text::word_before_in(r, u, start.get(), u.one_unit_before)) {
+    const rvm::IntVar gender = r.int_local(), number = r.int_local();
+    const PtrVar a = r.ptr_local(rvm::tok_left(noun)), b = r.ptr_local(rvm::tok_right(noun));
+    bool agreed = false;
+#define POR_ABBR_AGREEING_CASE(X, n)                                                      \
+    if (action == u.a_##n) {                                                              \
+      if (!agreed) r.call(u.gender_number, a, b, gender, number);                         \
+      agreed = true;                                                                      \
+      const bool fem = gender.get() == u.feminine.get(r);                                 \
+      const bool pl = number.get() == u.plural_number.get(r);                             \
+      if (fem || pl) expansion = fem ? (pl ? &u.fem_pl_##n : &u.fem_##n) : &u.pl_##n;     \
+    }
+    POR_ABBR_AGREEING(POR_ABBR_AGREEING_CASE, X)
+#undef POR_ABBR_AGREEING_CASE
+  }
   // A name at the sentence's start ("Ed"), the abbreviation elsewhere and
   // where nothing stands left of it.
   if (action == u.a_edificio) {
@@ -270,9 +342,41 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_rua;
     ending = Ending::title;
   }
+  // "Ref." after "com" (com ref. ao pedido), heading a line before its
+  // colon (Ref.: pedido 12), or before the number it refers to (a ref. 5),
+  // whose period ends no sentence, as a series word's does not.
   if (action == u.a_referencia) {
-    if (!left_context(r, u, start)) return false;
+    const PtrVar after = r.ptr_local(end.get());
+    const bool period = r.consume(u.period, after);
+    const bool numbered = period && number_after(r, u, after);
+    const bool heading = period && r.consume(u.ref_colon, after);
+    if (!heading && !numbered && !left_context(r, u, start)) return false;
     expansion = &u.e_referencia;
+    if (numbered) ending = Ending::title;
+  }
+  // "cat." and "Ag." only before what they name, a letter or a number
+  // (cat. B, Ag. 1234); elsewhere the letters (o cat.).
+  if (action == u.a_categoria || action == u.a_agencia) {
+    const PtrVar after = r.ptr_local(end.get());
+    if (!r.consume(u.period, after)) return false;
+    lang_common::text::pass_all(r, u.blank, after);
+    if (!number_after(r, u, after) && !lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter, after.get()))
+      return false;
+  }
+  // After "Insc." Est. and Mun. name the registration's kind (Insc. Est.:
+  // inscrição estadual); elsewhere Est. is the road and Mun. a letter run.
+  const bool registration = (action == u.a_estrada || action == u.a_municipal) &&
+                            lang_common::text::word_before_in(r, u, start.get(), u.registration);
+  if (registration) expansion = action == u.a_estrada ? &u.e_estadual : &u.e_municipal;
+  if (action == u.a_municipal && !registration) return false;
+  // A value's abbreviation before its amount (cond. R$ 800, aprox. US$
+  // 5): the capital of the money sign opens no sentence. The amount's
+  // digits are not read in yet when the period is judged.
+  bool before_amount = false;
+  if (ending == Ending::plain && r.in_set(u.before_amount, u.inp, start, end)) {
+    const PtrVar after = r.ptr_local(end.get());
+    before_amount = r.consume(u.period, after) && lang_common::text::pass_all(r, u.blank, after) > 0 &&
+                    ::ptbr::text::money_sign_after(r, u, after.get()) != 0;
   }
   const PtrVar at = r.ptr_local(start.get()), to = r.ptr_local(end.get());
   if (action == u.a_quilowatt_hora) {
@@ -292,9 +396,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     const PtrVar period_end = r.ptr_local(firm_period_end);
     r.erase(u.inp, to, period_end);
   }
-  if (ending == Ending::title) u.period_flag.set(r, int16_t{1});
+  if (ending == Ending::title || before_amount) u.period_flag.set(r, int16_t{1});
   // A unit after a slash counts nothing: it is the one unit the amount
-  // before is reckoned by (R$ 3,99/kg: barra quilograma, not quilogramas).
+  // before is reckoned by (R$ 3,99/kg: por quilograma, not quilogramas).
   // Nor does one after an article or "por" (R$ 4 o kg, 3 reais por km),
   // nor one before the number it marks (BR-116, km 45: the milestone).
   auto one_unit = [&] {
@@ -326,7 +430,9 @@ RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
 }  // namespace
 }  // namespace abbreviations
 
-RVM_SHARED_AS(por_abbr, abbreviations::por_abbr);
+// The weekday's and the agreeing adjective's tests hold cells of their own.
+RVM_SHARED_DECL(por_abbr);
+constexpr ::rvm::SharedRule por_abbr_rule = ::rvm::shared_rule<abbreviations::por_abbr, 20>("por_abbr");
 RVM_SHARED_AS(add_por_plural, abbreviations::add_por_plural);
 // The abbreviation's third pointer is passed over.
 RVM_SHARED_AS(abbr, (lang_common::frame::language_making_hook<abbreviations::AbbrHookUses, rvm::PtrVar>));

@@ -90,6 +90,8 @@ using rvm::use::Text;
   X(Action, a_en_dash, "char_names:en_dash")                   \
   X(Text, n_en_dash, "char.en_dash")                           \
   X(Text, n_minus, "char.minus")                               \
+  X(Text, n_slash_per, "char.slash_per")                       \
+  X(Short, slash_measure, "slash_before_measure_seen")         \
   X(Action, a_hyphen, "char_names:hyphen")                     \
   X(Text, n_hyphen, "char.hyphen")                             \
   X(Text, n_range, "char.range")                               \
@@ -206,6 +208,9 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
     name = &u.n_initial_o;
   }
   if (action == u.a_en_dash) name = after_minus ? &u.n_minus : &u.n_en_dash;
+  // A slash before a unit or a span of time is a rate's (R$ 2.500/mês, 3
+  // g/dia): por; before any other word (e/ou, São Paulo/SP), its name.
+  if (action == u.a_slash && u.slash_measure.get(r) == 1) name = &u.n_slash_per;
   if (action == u.a_hyphen) name = u.range_hyphen.get(r) == 1 ? &u.n_range : after_minus ? &u.n_minus : &u.n_hyphen;
   if (action == u.a_apostrophe) name = r.token_is(character, u.acute_acc) ? &u.n_acute_mark : &u.n_apostrophe;
   if (action == u.a_times) name = u.cat_char_flag.get(r) == 1 ? &u.n_times_by : &u.n_times;

@@ -157,7 +157,9 @@ bool complete_one_or_two(rvm::Rule& r, const U& u, const std::vector<uint32_t>& 
   X(Value, aux, "word.category=aux")              \
   X(Value, number_word, "word.subcat=num")        \
   X(Value, coord, "word.category=coord")          \
-  X(Set, new_phrase, "phrase_stress.article_contractions")
+  X(Set, new_phrase, "phrase_stress.article_contractions") \
+  X(Set, other_head, "phrase_stress.other_heads") \
+  X(Set, sign_name, "phrase_stress.sign_names")
 RVM_USES(PorGenderUses, POR_GENDER_USES);
 
 // The gender of the first noun or adjective after the run, within the
@@ -165,9 +167,11 @@ RVM_USES(PorGenderUses, POR_GENDER_USES);
 // A verb ends the search: a noun past it belongs to the clause's other
 // side, not to the number (Em 1990 houve crise: mil novecentos). Another
 // number's words are passed over: they are no noun, and the noun after
-// them counts both (duas ou três casas). An article joined to a
+// them counts both (duas ou três casas), and so is the name of a sign
+// between two numbers (200/300 pessoas). An article joined to a
 // preposition ends it too: the noun after it is the article's (o CO2 na
-// atmosfera: dois), and so does a coordinator before anything but a
+// atmosfera: dois), as does a word that heads a phrase of its own (1
+// antes de sexta: um), and so does a coordinator before anything but a
 // number or a half (o número 92 e massa 238: noventa e dois; uma e meia
 // xícara).
 bool assign_gender_to_por_number(rvm::Rule& r, const PorGenderUses& u, PtrVar start, PtrVar end) {
@@ -178,11 +182,14 @@ bool assign_gender_to_por_number(rvm::Rule& r, const PorGenderUses& u, PtrVar st
   auto walk = r.walk();
   for (uint32_t x = word_after(r, u.word, end.get(), fence); x != 0; x = word_after(r, u.word, end_of(x), fence)) {
     walk.step();
-    if (r.token_is_any(x, u.verb, u.aux) || in.word_in(u.new_phrase, x)) break;
+    if (r.token_is_any(x, u.verb, u.aux) || in.word_in(u.new_phrase, x) || in.word_in(u.other_head, x)) break;
     if (r.token_is(x, u.coord)) {
       const uint32_t next = word_after(r, u.word, end_of(x), fence);
       if (!in.is(next, u.number_word) && (next == 0 || !begins_with(r, letters_of(r, u.inp, next), u.half))) break;
     }
+    // A sign's name between two numbers joins them (CNPJ 12.345.678/0001:
+    // barra was the noun, and the hundreds feminine).
+    if (in.word_in(u.sign_name, x) && in.is(word_after(r, u.word, end_of(x), fence), u.number_word)) continue;
     if (!r.token_is_any(x, u.nounadj, u.noun_verb) || r.token_is(x, u.number_word)) continue;
     a.set(r, start_of(x));
     b.set(r, end_of(x));

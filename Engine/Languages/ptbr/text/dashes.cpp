@@ -67,6 +67,7 @@ bool hyphen(rvm::Rule& r, const HyphenUses& u, PtrVar start, PtrVar end) {
   X(Value, punct, "inp.character_type=punct")     \
   X(Text, gap, "dash.gap_char")                   \
   X(Text, ctx_word, "dash.dash_ctx_word")         \
+  X(Texts, money, kMoneySigns)                    \
   X(Text, delim_3, "delimiter.l3")                \
   X(Ptr, sent_begin, "sent_begin")                \
   X(Ptr, insert_pt, "inp_insert_pt")              \
@@ -106,6 +107,16 @@ bool shortdash(rvm::Rule& r, const ShortdashUses& u, PtrVar start, PtrVar end) {
     if (r.on_stream(start.get(), u.word) && !opens_sentence && !sign_name_ends_at(r, u, start.get())) return true;
     u.number_kind.set(r, u.num_minus.get(r));
     return by_name();
+  }
+  // A money sign and its amount: the amount's minus (-R$ 89,90), which
+  // the money reader finds only after the sign.
+  p.set(r, money_sign_after(r, u, end.get()));
+  if (p.get() != 0) {
+    pass_all(r, u.gap, p);
+    if (next_is(r, u, p, u.digit)) {
+      u.number_kind.set(r, u.num_minus.get(r));
+      return by_name();
+    }
   }
   // 2. Blanks and then a digit: a sign standing apart from its number.
   if (over_gaps() > 0 && next_is(r, u, p, u.digit)) return by_name();

@@ -18,7 +18,8 @@ using rvm::PtrVar;
 #define POR_TOKENS(R, X)                                                                                   \
   R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus) R(X, numero) R(X, sa) R(X, ltda) R(X, por_exemplo)     \
   R(X, antes_de_cristo) R(X, depois_de_cristo) R(X, versus) R(X, tv) R(X, ok) R(X, vinte_e_quatro_horas) \
-  R(X, todo_dia) R(X, com) R(X, sem) R(X, sem_numero) R(X, para) R(X, aos_cuidados) R(X, isto_e) R(X, ph)       \
+  R(X, todo_dia) R(X, com) R(X, sem) R(X, sem_numero) R(X, conta_corrente) R(X, para) R(X, aos_cuidados)  \
+  R(X, isto_e) R(X, ph)                                                                                    \
   R(X, senhora) R(X, dona) R(X, excelencia) R(X, senhoria) R(X, doutora) R(X, professora) R(X, ao_ano) R(X, ao_mes)
 // The units, whose readings agree with the number before them: the
 // singular tokens.<action>.one after the number one or an ordinal (o 1º
@@ -26,7 +27,7 @@ using rvm::PtrVar;
 // number or none.
 #define POR_AGREEING_TOKENS(R, X)                                                                          \
   R(X, km2) R(X, m2) R(X, m3) R(X, cm2) R(X, cm3) R(X, mm2) R(X, km_h) R(X, m_s) R(X, kwh) R(X, km_l)     \
-  R(X, rpm) R(X, celsius) R(X, fahrenheit) R(X, kg_m3) R(X, m_s2) R(X, mbps) R(X, kbps) R(X, pb)
+  R(X, mah) R(X, rpm) R(X, celsius) R(X, fahrenheit) R(X, kg_m3) R(X, m_s2) R(X, mbps) R(X, kbps) R(X, pb)
 // The letters of c/, s/ and p/ written against a number (c/2 quartos,
 // p/4 pessoas): the reading of the short form with its slash, the slash
 // read as a blank.
@@ -48,6 +49,9 @@ using rvm::PtrVar;
   X(Rule, trailing_period, "process_trailing_period")        \
   X(Value, digit, "inp.character_type=digit")                \
   X(Text, slash, "tokens.slash")                          \
+  X(Action, a_zone, "token_dictionary:zone")                 \
+  X(Text, zone_dash, "tokens.zone_dash")                     \
+  X(Text, zone_minus, "tokens.zone_minus")                   \
   POR_SLASH_LETTERS(POR_SLASH_LETTER_ROW, X)                 \
   POR_TOKENS(POR_TOKEN_ROW, X)                               \
   POR_AGREEING_TOKENS(POR_AGREEING_ROW, X)
@@ -80,6 +84,14 @@ bool por_tok_dict(rvm::Rule& r, const PorTokDictUses& u, PtrVar start, PtrVar en
   }
   POR_SLASH_LETTERS(POR_SLASH_LETTER_CASE, X)
 #undef POR_SLASH_LETTER_CASE
+  // A time zone's name before its offset (GMT-3): the dash, at the name's
+  // edge, is no minus to the number reader, and was lost. The name stays to
+  // be read again by the letter readers, which find no entry then.
+  if (action == u.a_zone) {
+    const PtrVar dash_end = r.ptr_local();
+    if (!lang_common::text::mark_before_digit(r, u, u.zone_dash, end, dash_end)) return false;
+    return r.insert(u.zone_minus, end, dash_end);
+  }
   if (reading == nullptr || !r.insert(*reading, start, end)) return false;
   if (slash_end.get() != 0) r.insert(u.blank, end, slash_end);
   // A period after the token that the sentence goes on after is the

@@ -676,6 +676,15 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Custa R$ 1.000,00.", "custa mil reais"},
       {"Custa R$ 1.001,50.", "custa mil e um reais e cinquenta centavos"},
       {"Custa R$ 1500.", "custa mil e quinhentos reais"},
+      // A minus before the money sign is the amount's (a statement's -R$
+      // 89,90 lost it); a dash before a sign no amount follows is named.
+      {"D\xe9" "bito de -R$ 89,90 e -US$ 3 hoje.", "d\xe9" "bito de menos oitenta e nove reais e noventa centavos e "
+       "menos tr\xeas d\xf3lares hoje"},
+      {"Texto -R$ nada.", "texto erre cifr\xe3o nada"},
+      // A value's abbreviation before an amount keeps its sentence (cond. R$
+      // 800 was cut at the period).
+      {"Sala com cond. R$ 800 e aprox. R$ 5 hoje.",
+       "sala com condom\xednio oitocentos reais e aproximadamente cinco reais hoje"},
       {"Custa R$ 21.000.", "custa vinte e um mil reais"},
       {"Custa " PTBR_AMOUNTS_EURO " 1.000.", "custa mil euros"},
       // The currency counted by a million's word is no more its gender.
@@ -697,6 +706,13 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // c/, s/ and p/ against a number are their words, as before a blank.
       {"Apto c/2 quartos e s/2 vagas.", "apartamento com dois quartos e sem duas vagas"},
       {"Mesa p/4 pessoas c/ vista.", "mesa para quatro pessoas com vista"},
+      // A time zone's offset against its name: the dash is the minus (GMT-3
+      // was gê eme tê três); a road's code keeps its silent hyphen.
+      {"Fuso GMT-3 e UTC-3, o GMT e a BR-116.",
+       "fuso g\xea eme t\xea menos tr\xeas e u t\xea c\xea menos tr\xeas o g\xea eme t\xea e a b\xea erre "
+       "cento e dezesseis"},
+      // A battery's charge (mAh was read as a word).
+      {"Bateria de 5000 mAh e 1 mAh.", "bateria de cinco mil miliamperes hora e um miliampere hora"},
       // A date's year joins its last group with "e" as the number alone
       // does, and only where the number does.
       {"Em 3/1/2027 fui.", "em tr\xeas de um de dois mil e vinte e sete fui"},
@@ -717,6 +733,17 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // The noun after an article joined to a preposition is the
       // article's, not the number's; de's forms count (duas das casas).
       {"O CO2 na atmosfera subiu.", "o c\xea \xf3 dois na atmosfera subiu"},
+      // Nor past a word that heads a phrase of its own (v2.3.1 antes de
+      // sexta was ponto uma); a partitive still counts the noun after it.
+      {"Saiu a v2.3.1 antes de sexta.", "saiu a v\xea dois ponto tr\xeas ponto um antes de sexta"},
+      {"Foram 2 sem casas e 1 em cada 3 mulheres.", "foram dois sem casas e uma em cada tr\xeas mulheres"},
+      // A sign's name between two numbers is no noun (a CNPJ's barra made
+      // its hundreds feminine); before another word it still counts.
+      {"CNPJ 12.345.678/0001-90.",
+       "c\xea ene p\xea jota doze milh\xf5" "es trezentos e quarenta e cinco mil seiscentos e setenta e oito barra "
+       "zero zero zero um h\xed" "fen noventa"},
+      {"O c\xf3" "digo 200/5 vale 1 barra de chocolate.",
+       "o c\xf3" "digo duzentos barra cinco vale uma barra de chocolate"},
       {"Erro 500 \xe0s 3h.", "erro quinhentos \xe0s tr\xeas horas"},
       {"S\xe3o 2 das 5 casas.", "s\xe3o duas das cinco casas"},
       // A coordinator ends the search too, but before another number or a

@@ -546,6 +546,20 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Espere 5 seg. e 1 seg. e 10 s agora.", "espere cinco segundos e um segundo e dez segundos agora"},
       {"Abre seg. e qua. e ter. e dom. cedo.", "abre segunda feira e quarta feira e ter\xe7\x61 feira e domingo cedo"},
       {"Veja o num. 6 num lugar.", "veja o n\xfamero seis num lugar"},
+      // After a plural article or its contraction a weekday is every such
+      // day, also one joined to it and at the sentence's end (aos dom. was
+      // aos dom); alone it stays one day.
+      {"Abre aos s\xe1" "b. e dom.", "abre aos s\xe1" "bados e domingos"},
+      // Joined to another day or closing a span of them, dom. is the day too.
+      {"Abre s\xe1" "b. e dom.", "abre s\xe1" "bado e domingo"},
+      {"Abre de seg. a dom.", "abre de segunda feira a domingo"},
+      {"Fecha \xe0s seg. e nas sex. cedo e dom. e seg.",
+       "fecha \xe0s segundas feiras e nas sextas feiras cedo e domingo e segunda feira"},
+      // m\xe1x. and m\xedn. after their noun agree with it (temperatura m\xedn.
+      // was m\xednimo); after a contraction or opening the text, the adverb's.
+      {"Temperatura m\xedn.", "temperatura m\xednima"},
+      {"Press\xf5" "es m\xe1x. e valor m\xedn. e no m\xe1x. 2.",
+       "press\xf5" "es m\xe1ximas e valor m\xednimo e no m\xe1ximo dois"},
       {"Vou ter tudo e o dom de cantar e a letra s.", "vou ter tudo e o dom de cantar e a letra esse"},
       // The tonne and the hectare after a number, in the number's gender
       // (cinco t\xea was read); alone a letter and a word.
@@ -565,9 +579,21 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "a letra v\xea e o d\xe1" "blio"},
       {"Tela de 144 Hz e 20 ms e 1 ms, os ms.",
        "tela de cento e quarenta e quatro hertz e vinte milissegundos e um milissegundo os eme esse"},
+      // A score's points after a number (45 pts. was p\xea t\xea esse); alone the
+      // letters.
+      {"Tem 45 pts. e 1 pt. e o pt.", "tem quarenta e cinco pontos e um ponto e o p\xea t\xea"},
+      // An invoice's heading and registrations (Ref.: and Insc. Est. were
+      // spelled and cut); Est. elsewhere is the road.
+      {"Ref.: pedido.", "refer\xeancia pedido"},
+      // A bank's branch and a licence's category before what they name (Ag.
+      // and cat. were spelled and cut); alone the letters.
+      {"Para Ag. 12 e CNH cat. B e o cat.", "para ag\xeancia doze e c\xea ene ag\xe1 categoria b\xea e o cat"},
+      {"Veja a ref. 12 e Insc. Est. 3 e Insc. Mun. 4 na Est. da Serra.",
+       "veja a refer\xeancia doze e inscri\xe7\xe3o estadual tr\xeas e inscri\xe7\xe3o municipal quatro na "
+       "estrada da serra"},
       // A small k after a number is thousands; alone the letter.
       {"Tenho 5k seguidores e ganho 12k/m\xeas e a letra k.",
-       "tenho cinco mil seguidores e ganho doze mil barra m\xeas e a letra c\xe1"},
+       "tenho cinco mil seguidores e ganho doze mil por m\xeas e a letra c\xe1"},
       // Against a currency sign, or a capital beside one, the thousands are
       // money (R$ was read erre cifrão); one thousand is mil, with decimals
       // the amount; a screen's 4K stays.
@@ -735,7 +761,13 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Comprei 1 cm.", "comprei um cent\xedmetro"},
       {"Andou a 1 km/h.", "andou a um quil\xf4metro por hora"},
       {"Andou a 3 km/h.", "andou a tr\xeas quil\xf4metros por hora"},
-      {"Custa R$ 3,99/kg.", "custa tr\xeas reais e noventa e nove centavos barra quilograma"},  // counts nothing
+      {"Custa R$ 3,99/kg.", "custa tr\xeas reais e noventa e nove centavos por quilograma"},  // counts nothing
+      // A slash before a unit or a span of time reads por (it was barra);
+      // before another word it keeps its name.
+      {"Tome 3 g/dia e 0,5 mg/mL por R$ 300/noite.",
+       "tome tr\xeas gramas por dia e zero v\xedrgula cinco miligramas por mililitro por trezentos reais por noite"},
+      {"Paga R$ 150/semestre.", "paga cento e cinquenta reais por semestre"},
+      {"Eu e/ou voc\xea em S\xe3o Paulo/SP.", "eu e barra ou voc\xea em s\xe3o paulo barra esse p\xea"},
       {"Faltam 1 km e 3 km.", "faltam um quil\xf4metro e tr\xeas quil\xf4metros"},
       {"Tenho 1 m\xb2 de terra.", "tenho um metro quadrado de terra"},
       {"Tenho 2 m\xb2 de terra.", "tenho dois metros quadrados de terra"},

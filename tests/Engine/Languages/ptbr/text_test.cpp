@@ -289,9 +289,13 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
       {"D.ª", other, "dona"},                  {"Exª", other, "excelência"},
       {"S.ª", other, "senhoria"},
       {"s/n", other, "sem número"},            {"S/N", other, "sem número"},
+      // A statement's current account (C/C was cê barra cê).
+      {"C/C", other, "conta corrente"},
       // A rate's basis points (50 p.b. was pê bê).
       {"p.b", other, "pontos-base"},           {"p.b", one, "ponto-base"},
       {"a.m", other, "ao mês"},
+      // A battery's charge (5000 mAh was read as the word mah).
+      {"mAh", other, "miliamperes-hora"},      {"mAh", one, "miliampere-hora"},
   };
   for (const auto& c : cases) {
     fresh();
