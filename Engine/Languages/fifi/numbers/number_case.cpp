@@ -189,6 +189,8 @@ bool get_case_of_hyphenated_ordinal(rvm::Rule& r, const HyphenatedOrdinalUses& u
   X(Text, blank, "number_case.blank")                     \
   X(Text, hyphen, "number_case.hyphen")                   \
   X(Text, sign_word, "number_case.sign_word")             \
+  X(Text, square, "number_case.square")                   \
+  X(Text, cube, "number_case.cube")                       \
   X(Short, number_type, "number_type")                    \
   X(Short, ordinal, "ordinal_number_type")                \
   X(Short, nominative, "nominative_case")                 \
@@ -202,9 +204,11 @@ RVM_USES(NextWordUses, NEXT_WORD_USES);
 // blank or punctuation mark (viidessä talossa.), without the closing
 // brackets and quotes after its last letter or digit, which would hide
 // its ending (asun (5 talossa): viidessä, not viisi); a sign after a
-// hyphen stands for a word (5-%:n). A number before a partitive is a
-// nominative (viisi taloa); an ordinal before a month stays one (1.
-// tammikuuta).
+// hyphen stands for a word (5-%:n). The power of a unit is the unit's
+// last letter, so that the ending after it is the number's case too (54
+// m²:n: viidenkymmenenneljän neliömetrin; the number stayed nominative).
+// A number before a partitive is a nominative (viisi taloa); an ordinal
+// before a month stays one (1. tammikuuta).
 bool get_num_case_from_next_word(rvm::Rule& r, const NextWordUses& u, PtrVar start, PtrVar end, PtrVar sequence_end,
                                  ShortVar c) {
   uint32_t a = sequence_end.get(), b = 0;
@@ -215,7 +219,9 @@ bool get_num_case_from_next_word(rvm::Rule& r, const NextWordUses& u, PtrVar sta
     uint32_t last_letter_end = 0;
     for (uint32_t t; (t = char_after(r, u.inp, b)) != 0 && !r.token_named(t, u.blank) && !r.token_is(t, u.punct_type);) {
       b = past(t);
-      if (r.token_is(t, u.letter_type) || r.token_is(t, u.digit_type)) last_letter_end = b;
+      if (r.token_is(t, u.letter_type) || r.token_is(t, u.digit_type) || r.token_named(t, u.square) ||
+          r.token_named(t, u.cube))
+        last_letter_end = b;
     }
     if (last_letter_end != 0) b = last_letter_end;
     if (same_place(r, u.inp, a, b)) blanks = 0;

@@ -499,7 +499,28 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // word and ended the sentence).
       {"Max. 25 astetta, Min. 3 ja max 10.", "maksimi kaksikymmentäviisi astetta minimi kolme ja maksimi kymmenen",
        {"get_case", "fin_abbr"}},
+      // The small min with its period before an amount, no number before
+      // it, is the lowest too (minuuttia was read); after one, the minute.
+      {"Lämpötila min. 12 °C, yöllä min. -3 °C, kesto 15 min.",
+       "lämpötila minimi kaksitoista celsiusastetta yöllä minimi miinus kolme celsiusastetta kesto viisitoista "
+       "minuuttia",
+       {"get_case", "fin_abbr", "char_name"}},
       {"Hae viim. 15 päivässä.", "hae viimeistään viidessätoista päivässä", {"get_case", "fin_abbr"}},
+      // The ending after an area's or a volume's power is the number's case
+      // too (the number stayed nominative).
+      {"Asunto 54 m\xb2:n kokoinen ja 3 m\xb3:n säiliö.",
+       "asunto viidenkymmenenneljän neliömetrin kokoinen ja kolmen kuutiometrin säiliö",
+       {"get_case", "tok_dict", "has_case_ending"}},
+      // A data rate, bits a second (spelled before: mbit kauttaviiva äs),
+      // bitti graded before a closing ending.
+      {"Yhteys 100 Mbit/s, 1 Gbit/s ja 100 Mbit/s:n liittymä.",
+       "yhteys sata megabittiä sekunnissa yksi gigabitti sekunnissa ja sadan megabitin sekunnissa liittymä",
+       {"get_case", "tok_dict", "has_case_ending"}},
+      // A flat's layout as ads write it (tuntia plus koo plus äs was read);
+      // a code that is no space's leaves the token as it was.
+      {"Myydään 2h+k+s ja 1h+kk, ei 3h+x.",
+       "myydään kaksi huonetta keittiö ja sauna ja yksi huone ja keittokomero ei kolme tuntia plus äks",
+       {"get_case", "tok_dict", "fin_abbr"}},
       {"Ala 338 000 km\xb2.", "ala kolmesataakolmekymmentäkahdeksan tuhatta neliökilometriä", {"get_case", "tok_dict"}},
       // The token read again ends where its ending did: the tokens after
       // it are still looked up (n:o was read än oo).
