@@ -18,6 +18,10 @@ using namespace ::lang_common::text::numbers;
 
 #define NUM_CASE_USES(X)                                  \
   X(Stream, inp, "inp")                                   \
+  X(Value, digit_type, "inp.character_type=digit")        \
+  X(Value, letter_type, "inp.character_type=letter")      \
+  X(Texts, digit, "numbers.digit0..numbers.digit9")       \
+  X(Short, nominative, "nominative_case")                 \
   X(Text, hyphen, "number_case.hyphen")                   \
   X(Text, range_word, "number_case.range_word")           \
   X(Short, number_case, "number_case")                    \
@@ -43,6 +47,27 @@ bool read_range_hyphen(rvm::Rule& r, const Uses& u, PtrVar start) {
   return true;
 }
 
+// A match's score after the number (3-1, 2-2): a second number of one or
+// two digits not above the first, no word joined after it. No range runs
+// down, and the score's numbers take no case from the word after them
+// (voitti 3-1 Töölössä: kolme, not kolmessa).
+bool score_follows(rvm::Rule& r, const NumCaseUses& u, PtrVar start, PtrVar end) {
+  uint32_t first_end = 0, second = 0, second_end = 0;
+  const int first_digits = digit_run(r, u, start.get(), &first_end, 3);
+  if (first_digits == 0 || first_digits > 2 || !same_place(r, u.inp, first_end, end.get())) return false;
+  if (!spells(r, u.inp, end.get(), u.hyphen, &second)) return false;
+  const int second_digits = digit_run(r, u, second, &second_end, 3);
+  if (second_digits == 0 || second_digits > 2) return false;
+  const uint32_t after = char_after(r, u.inp, second_end);
+  if ((after != 0 && r.token_is(after, u.letter_type)) || spells(r, u.inp, second_end, u.hyphen, nullptr)) return false;
+  const auto value = [&](uint32_t pos, int digits) {
+    int v = 0;
+    for (int i = 0; i < digits; ++i, pos = past(char_after(r, u.inp, pos))) v = v * 10 + digit_at(r, u, pos);
+    return v;
+  };
+  return value(second, second_digits) <= value(start.get(), first_digits);
+}
+
 // The first source of a case that answers decides; the grades follow the
 // case. A year keeps its nominative, but as the second number of a range
 // (1990-2000) its hyphen is still the range's word: left unread, the two
@@ -52,6 +77,8 @@ bool get_num_case_and_grade(rvm::Rule& r, const NumCaseUses& u, PtrVar start, Pt
   if (!r.call(u.written_ending, end, u.sequence_end, u.number_case)) {
     if (r.call(u.year, start, end)) {
       read_range_hyphen(r, u, start);
+    } else if (score_follows(r, u, start, end)) {
+      u.number_case.set(r, u.nominative.get(r));
     } else if (!r.call(u.hyphenated, start, end) &&
                !r.call(u.next_word, start, end, u.sequence_end, u.number_case)) {
       r.call(u.hyphenated_ordinal, end);

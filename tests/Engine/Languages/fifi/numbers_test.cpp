@@ -601,6 +601,21 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Se painaa 1kg ja 1,5kg.", "se painaa yksi kilogramma ja yksi pilkku viisi kilogrammaa",
        {"get_case", "fin_abbr"}},
       {"Koodi 007 ja 05.", "koodi nolla nolla seitsemän ja nolla viisi", {"get_case"}},
+      // After a hyphen, too, a leading zero makes a code (2027-0045 read
+      // nollatuhatta neljäkymmentäviisi).
+      {"Lasku 2027-0045 ja koodi 12-007.", "lasku kaksituhattakaksikymmentäseitsemän viiva nolla nolla neljä viisi "
+       "ja koodi kaksitoista viiva nolla nolla seitsemän", {"get_case"}},
+      // A score runs down or stays and takes no case from the word after
+      // it (kolmessa viiva yhdessä was read); a range still does.
+      {"Voitti 3-1 Töölössä, 2-2 kotona ja 3-5 talossa.",
+       "voitti kolme viiva yksi töölössä kaksi viiva kaksi kotona ja kolmessa viiva viidessä talossa", {"get_case"}},
+      // A day from 25 on is no hour: the date may end the sentence (two
+      // numbers were read); 7.05. and 24.12. there stay as they were.
+      {"Joulupäivä on 25.12.", "joulupäivä on kahdeskymmenesviides kahdettatoista", {"convert_fin_date"}},
+      {"Kello on 7.05.", "kello on seitsemän viisi", {"convert_fin_date", "convert_fin_time"}},
+      // A person, counted (hlö was read as a word).
+      {"Mökki 6 hlö:lle, 20 \x80 tai 1 hlö.", "mökki kuudelle henkilölle kaksikymmentä euroa tai yksi henkilö",
+       {"get_case", "fin_abbr", "has_case_ending"}},
   };
   std::string waiting;
   for (const auto& row : rows) {
