@@ -2285,13 +2285,15 @@ class Front {
   }
 
   // A Greek word, not a form read out, stands after the number (past a
-  // range's second number and the blanks).
+  // range's second number and the blanks), or the euro, whose word is
+  // the same in every case (των 500 €: των πεντακοσίων ευρώ).
   bool word_after(std::size_t pos, std::size_t end) const {
     if (before(pos) == ',') return false;
     const std::size_t word_at = counted_word_at(end);
     int n = 0;
-    return is_greek(at(word_at, n)) && n > 0 && form_at("unit", word_at) == nullptr &&
-           form_at("abbr", word_at) == nullptr;
+    const uint32_t cp = at(word_at, n);
+    if (n > 0 && cp == 0x20AC) return true;
+    return is_greek(cp) && n > 0 && form_at("unit", word_at) == nullptr && form_at("abbr", word_at) == nullptr;
   }
 
   // The case of a masculine plural both cases write alike, by the number's

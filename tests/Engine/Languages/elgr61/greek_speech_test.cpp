@@ -293,9 +293,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // after των keeps its reading, and so does the article after a number.
       {"Η λίστα των 300 μαθητών, παιδιά 3 ετών και 21 ετών, 4-5 ετών.",
        "Η λίστα των τριακοσίων μαθητών, παιδιά τριών ετών και είκοσι ενός ετών, τεσσάρων έως πέντε ετών."},
-      {"Των 2.304 μαθητών, των 1.000.000 κατοίκων, των 3 ευρώ, των 3 km, 3 των 5 παικτών.",
+      {"Των 2.304 μαθητών, των 1.000.000 κατοίκων, των 3 ευρώ, των 3 €, των 3 km, 3 των 5 παικτών.",
        "Των δύο χιλιάδων τριακοσίων τεσσάρων μαθητών, των ενός εκατομμυρίου κατοίκων, των τριών ευρώ, "
-       "των τρία χιλιόμετρα, τρία των πέντε παικτών."},
+       "των τριών ευρώ, των τρία χιλιόμετρα, τρία των πέντε παικτών."},
       // A number written against a compound's second part makes one word
       // with it; a number with no combining form stays apart. Months and
       // hours written without an accent are stressed on the number.
@@ -324,6 +324,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // Letters Greek says by their names, a key's name, and a price or a
       // concentration per a unit or a span, where the slash was named.
       {"Ο ΦΠΑ και ο ΑΦΜ, πατήστε Ctrl.", "Ο φι πι α και ο α φι μι, πατήστε κοντρόλ."},
+      // A listing's bedrooms, a timetable's and a match's minutes written
+      // with the prime or the tonos (υ/δ was spelled, the mark dropped).
+      {"Διαμέρισμα 2 υ/δ και 1 υ/δ, κάθε 10΄ και στο 45′.",
+       "Διαμέρισμα δύο υπνοδωμάτια και ένα υπνοδωμάτιο, κάθε δέκα λεπτά και στο σαράντα πέντε λεπτά."},
       {"Ενοίκιο 500 €/μήνα, 3 €/kg, 2 mol/l και 90 mg/dl.",
        "Ενοίκιο πεντακόσια ευρώ ανά μήνα, τρία ευρώ ανά κιλό, δύο μολ ανά λίτρο και ενενήντα χιλιοστόγραμμα ανά "
        "δεκατόλιτρο."},
