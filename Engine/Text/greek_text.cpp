@@ -1673,6 +1673,17 @@ class Front {
     return day >= 1 && day <= 31 && month >= 1 && month <= 12 ? i : 0;
   }
 
+  // The word just before pos is a weekday written out or a word of the
+  // date_before rows (στις, την).
+  bool date_word_before(std::size_t pos) const {
+    const std::string word = folded(previous_token(pos));
+    if (word.empty() || ascii_digit(static_cast<unsigned char>(word[0]))) return false;
+    for (const char* key : {"weekday", "date_before"})
+      for (const std::vector<std::string>& row : reading_rows(key))
+        if (!row.empty() && folded(row[0]) == word) return true;
+    return false;
+  }
+
   // Only blanks stand between the last weekday read out and pos.
   bool after_weekday(std::size_t pos) const {
     if (weekday_end_ == std::string_view::npos || weekday_end_ > pos) return false;
@@ -1735,9 +1746,11 @@ class Front {
           return say(words, end);
         }
       }
-      // After a weekday a day and month need no year (Κυρ. 17/3).
+      // After a weekday a day and month need no year (Κυρ. 17/3, την
+      // Παρασκευή 12/3), nor after the article a date takes (στις 20/6).
       if (const std::size_t month_end = sign == '/' ? day_month_at(pos) : 0;
-          month_end != 0 && byte(month_end) != '/' && after_weekday(pos) && reading_rows("month").size() == 12) {
+          month_end != 0 && byte(month_end) != '/' && (after_weekday(pos) || date_word_before(pos)) &&
+          reading_rows("month").size() == 12) {
         std::string words = day_words(value);
         join(words, reading_rows("month")[month - 1][0]);
         end = month_end;

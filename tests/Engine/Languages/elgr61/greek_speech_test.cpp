@@ -226,6 +226,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // word, as an elided word's is); σ' stays elided.
       {"Του Β' τριμήνου, της Γ' Λυκείου, στην Α' τάξη, ο Β' Πόλεμος και σ' αγαπώ.",
        "Του δεύτερου τριμήνου, της τρίτης Λυκείου, στην πρώτη τάξη, ο δεύτερος Πόλεμος και σ' αγαπώ."},
+      // A weekday written out and the article a date takes before a day and
+      // month with a slash (the slash was named); a dose's fraction stays.
+      {"Λήγει την Παρασκευή 12/3, ανακοινώνονται στις 20/6, έως 1/2 δισκίο.",
+       "Λήγει την Παρασκευή δώδεκα Μαρτίου, ανακοινώνονται στις είκοσι Ιουνίου, έως ένα κάθετος δύο δισκίο."},
+      {"Πτυχίο ΑΕΙ ή ΤΕΙ.", "Πτυχίο α ε ι ή τε ι."},
       // Without an article, by the letter's name.
       {"Β' τρίμηνο και Α' Γυμνασίου.", "βήτα τρίμηνο και άλφα Γυμνασίου."},
       // After a ruler's name, the ordinal in the case its ending tells (the
