@@ -1976,7 +1976,7 @@ class Front {
     const bool single = pos + static_cast<std::size_t>(n) == end;
     static constexpr uint32_t kLetters[] = {0x3B1, 0x3B2, 0x3B3, 0x3B4, 0x3B5, 0, 0x3B6, 0x3B7, 0, 0x3B9};
     uint64_t value = 0;
-    if (!single) value = numeral_value(pos, end);
+    if (!single && !not_numeral(pos, end)) value = numeral_value(pos, end);
     for (std::size_t k = 0; single && k < std::size(kLetters); ++k)
       if (kLetters[k] != 0 && kLetters[k] == base) value = k + 1;
     if (value == 0) return 0;
@@ -2036,6 +2036,15 @@ class Front {
     const char* name = character_name(cp);
     if (name == nullptr) return 0;
     return say(name, after);
+  }
+
+  // The word from pos to end is an elided word whose letters would make a
+  // numeral (υπ' αριθμόν: υπό, not 480), a not_numeral row.
+  bool not_numeral(std::size_t pos, std::size_t end) const {
+    const std::string word = bases(std::string_view(t_ + pos, end - pos));
+    for (const std::vector<std::string>& row : reading_rows("not_numeral"))
+      if (!row.empty() && bases(row[0]) == word) return true;
+    return false;
   }
 
   // The value of a numeral written in letters from pos to end, 11 to 999:

@@ -109,7 +109,8 @@ bool is_fin_date(rvm::Rule& r, const DateShapeUses& u, PtrVar start, PtrVar day_
   uint32_t middle = 0, last = 0;
   const PtrVar probe = r.ptr_local();
   const int year_digits = digit_run(r, u, year_from, &middle, 2);
-  if (year_digits == 0 && word_ends(r, u, probe, year_from) && yearless_date(r, u, start.get(), month_from, month, year_from)) {
+  if (year_digits == 0 && word_ends(r, u, probe, year_from) &&
+      yearless_date(r, u, start.get(), month_from, month, year_from)) {
     // No year (3.1. kello 18): the second point is the date's.
     middle = last = year_from;
   } else if (year_digits != 2) {
