@@ -1601,15 +1601,18 @@ class Front {
   }
 
   // A match's score, its goals from a to pos and from end to b: two small
-  // numbers, the second not above the first (3-1, 2-2: no range runs
-  // down), or any two after a word that tells a result (έληξε 0-2). It is
-  // said as its two numbers, which έως made a range.
+  // numbers, the second not above the first (3-1, 85-78, 2-2: no range
+  // runs down), or any two after a word that tells a result (έληξε 0-2).
+  // It is said as its two numbers, which έως made a range. Opening hours
+  // run down too (9-5, 10-2), so a pair of such hours is a score only
+  // after such a word.
   bool score(std::size_t a, std::size_t pos, std::size_t end, std::size_t b) const {
     if (pos - a > 2 || b - end > 2) return false;
     uint64_t first = 0, second = 0;
     for (std::size_t i = a; i < pos; ++i) first = first * 10 + (byte(i) - '0');
     for (std::size_t i = end; i < b; ++i) second = second * 10 + (byte(i) - '0');
-    if (second <= first) return true;
+    const bool hours = first >= 7 && first <= 12 && second >= 1 && second < first;
+    if (second <= first && !hours) return true;
     const std::string word = bases(previous_token(a));
     for (const std::vector<std::string>& row : reading_rows("score_before"))
       if (!row.empty() && bases(row[0]) == word) return true;

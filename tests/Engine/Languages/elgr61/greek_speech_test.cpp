@@ -326,6 +326,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // after a word that tells a result; a range runs up.
       {"Έληξε 3-1, μετά 2-2 και ήττα 0-2, για 2-3 άτομα.",
        "Έληξε τρία ένα, μετά δύο δύο και ήττα μηδέν δύο, για δύο έως τρία άτομα."},
+      {"Κέρδισε 85-78, ανοιχτά 9-5 και σκορ 10-7.",
+       "Κέρδισε ογδόντα πέντε εβδομήντα οκτώ, ανοιχτά εννέα έως πέντε και σκορ δέκα επτά."},
       // Letters Greek says by their names, a key's name, and a price or a
       // concentration per a unit or a span, where the slash was named.
       {"Ο ΦΠΑ και ο ΑΦΜ, πατήστε Ctrl.", "Ο φι πι α και ο α φι μι, πατήστε κοντρόλ."},
