@@ -22,6 +22,14 @@ using namespace ::lang_common::text::numbers;
   X(Value, letter_type, "inp.character_type=letter")      \
   X(Texts, digit, "numbers.digit0..numbers.digit9")       \
   X(Short, nominative, "nominative_case")                 \
+  X(Short, illative, "illative_case")                     \
+  X(Short, elative, "elative_case")                       \
+  X(Text, blank, "number_case.blank")                     \
+  X(Set, line_words, "number_case.line_words")            \
+  X(Set, clock_words, "number_case.clock_words")          \
+  X(Set, until_words, "number_case.until_words")          \
+  X(Set, since_words, "number_case.since_words")          \
+  X(Rule, previous_word, "find_previous_word")            \
   X(Text, hyphen, "number_case.hyphen")                   \
   X(Text, range_word, "number_case.range_word")           \
   X(Short, number_case, "number_case")                    \
@@ -68,6 +76,33 @@ bool score_follows(rvm::Rule& r, const NumCaseUses& u, PtrVar start, PtrVar end)
   return value(second, second_digits) <= value(start.get(), first_digits);
 }
 
+// A number that names and counts nothing takes no case from the word
+// after it: a line's or a vehicle's (bussi 550 Espooseen, juna IC 27
+// Helsinkiin: viisisataaviisikymmentä, not viiteensataanviiteenkymmeneen)
+// and a clock time's after kello, which only the words of a span ask
+// (klo 16 mennessä, asti: the illative; klo 8 alkaen: the elative; klo 16
+// toimistoon: kuusitoista). The case is then the number's; false
+// elsewhere.
+bool named_number_case(rvm::Rule& r, const NumCaseUses& u, PtrVar start) {
+  const auto& c = u.number_case;
+  const PtrVar ws = r.ptr_local(), we = r.ptr_local();
+  if (!r.call(u.previous_word, ws, we, start)) return false;
+  if (r.in_set(u.line_words, u.inp, ws, we)) return c.set(r, u.nominative.get(r));
+  if (!r.in_set(u.clock_words, u.inp, ws, we)) return false;
+  c.set(r, u.nominative.get(r));
+  uint32_t a = u.sequence_end.get(r), after = 0;
+  int blanks = 0;
+  for (; spells(r, u.inp, a, u.blank, &after); a = after) ++blanks;
+  uint32_t b = a;
+  for (uint32_t t; (t = char_after(r, u.inp, b)) != 0 && r.token_is(t, u.letter_type);) b = past(t);
+  if (blanks == 0 || same_place(r, u.inp, a, b)) return true;
+  ws.set(r, a);
+  we.set(r, b);
+  if (r.in_set(u.until_words, u.inp, ws, we)) c.set(r, u.illative.get(r));
+  if (r.in_set(u.since_words, u.inp, ws, we)) c.set(r, u.elative.get(r));
+  return true;
+}
+
 // The first source of a case that answers decides; the grades follow the
 // case. A year keeps its nominative, but as the second number of a range
 // (1990-2000) its hyphen is still the range's word: left unread, the two
@@ -79,7 +114,7 @@ bool get_num_case_and_grade(rvm::Rule& r, const NumCaseUses& u, PtrVar start, Pt
       read_range_hyphen(r, u, start);
     } else if (score_follows(r, u, start, end)) {
       u.number_case.set(r, u.nominative.get(r));
-    } else if (!r.call(u.hyphenated, start, end) &&
+    } else if (!r.call(u.hyphenated, start, end) && !named_number_case(r, u, start) &&
                !r.call(u.next_word, start, end, u.sequence_end, u.number_case)) {
       r.call(u.hyphenated_ordinal, end);
     }

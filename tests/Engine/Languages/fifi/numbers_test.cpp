@@ -545,6 +545,13 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Sain 5 $:n alennuksen.", "sain viiden dollarin alennuksen", {"get_case", "char_name", "has_case_ending"}},
       {"$ on raha.", "dollari on raha", {"char_name"}},
       {"kello 8-16 auki.", "kello kahdeksasta kuuteentoista auki", {"get_case"}},
+      // A clock time after kello takes a case only from a span's word after
+      // it, a line's number none (kuuteentoista toimistoon and
+      // viiteensataanviiteenkymmeneen espooseen were read).
+      {"Klo 16 mennessä, klo 8 alkaen, klo 16 toimistoon.",
+       "kello kuuteentoista mennessä kello kahdeksasta alkaen kello kuusitoista toimistoon", {"get_case", "fin_abbr"}},
+      {"Bussi 550 Espooseen ja juna 27 Helsinkiin.",
+       "bussi viisisataaviisikymmentä espooseen ja juna kaksikymmentäseitsemän helsinkiin", {"get_case"}},
       {"Vuonna 1995 ja kesällä 3000 tuli.", "vuonna tuhat yhdeksänsataayhdeksänkymmentäviisi ja kesällä kolmetuhatta tuli",
        {"get_case"}},
       {"1234567890123 kertaa.", "yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän nolla yksi kaksi kolme kertaa",
