@@ -690,6 +690,50 @@ void agreeing_words(std::string& s, uint64_t n, bool masculine, bool nominative 
   else join(s, word("small", units));
 }
 
+// A number in the genitive plural (των τριακοσίων μαθητών, τριών ετών,
+// δύο χιλιάδων): the hundreds, 1, 3, 4, 13, 14, the thousand, the
+// thousands and the millions have a genitive of their own, shared by
+// every gender but the one (ενός, μίας), the other numbers do not change.
+// The thousands count the feminine χιλιάδες (είκοσι μίας χιλιάδων).
+void genitive_words(std::string& s, uint64_t n, bool feminine = false) {
+  if (n >= 1000000) {
+    std::size_t k = 0;
+    uint64_t scale = 1000000;
+    while (k < 4 && n / scale >= 1000) scale *= 1000, ++k;
+    const uint64_t q = n / scale;
+    if (q == 1) {
+      join(s, word("scale_one_gen", k));
+    } else {
+      genitive_words(s, q);
+      join(s, word("scale_gen", k));
+    }
+    if (n % scale != 0) genitive_words(s, n % scale, feminine);
+    return;
+  }
+  if (n >= 1000) {
+    if (n / 1000 == 1) {
+      join(s, word("thousand_gen", 0));
+    } else {
+      genitive_words(s, n / 1000, true);
+      join(s, word("thousands_gen", 0));
+    }
+    if (n % 1000 != 0) genitive_words(s, n % 1000, feminine);
+    return;
+  }
+  const uint64_t h = n / 100, r = n % 100;
+  if (h == 1) join(s, word(r == 0 ? "hundreds" : "hundred_and", 0));
+  else if (h > 1) join(s, word("hundreds_gen", h - 2));
+  if (h != 0 && r == 0) return;
+  const uint64_t units = r < 10 || r >= 20 ? r % 10 : r;
+  if (r >= 20) join(s, word("tens", r / 10 - 2));
+  if (r >= 20 && units == 0) return;
+  if (units == 1) join(s, word(feminine ? "one_f_gen" : "one_gen", 0));
+  else if (units == 3) join(s, word("three_gen", 0));
+  else if (units == 4) join(s, word("four_gen", 0));
+  else if (units == 13 || units == 14) join(s, word("teens_gen", units - 13));
+  else join(s, word("small", units));
+}
+
 void feminine_words(std::string& s, uint64_t n) {
   if (n >= 1000) return cardinal_words(s, n);
   agreeing_words(s, n, false);
@@ -749,8 +793,14 @@ int feminine(Output& out, uint64_t n) {
 namespace {
 
 // A number in the gender of the word after it ("masculine" in the
-// accusative, "masculine nominative", "feminine", else neuter).
+// accusative, "masculine nominative", "feminine", else neuter), or in the
+// genitive ("genitive").
 int agreeing(Output& out, uint64_t n, const std::string& gender) {
+  if (gender == "genitive") {
+    std::string s;
+    genitive_words(s, n);
+    return greek_words(out, s);
+  }
   const bool nominative = gender == "masculine nominative";
   if (gender != "masculine" && gender != "feminine" && !nominative) return cardinal(out, n);
   std::string s;
@@ -1161,7 +1211,14 @@ class Front {
     const bool keeps = cp == ' ' || cp == '\t';
     if (!keeps) neighbour_ = false;
     if (ascii_digit(cp)) return number(pos, end);
-    if (kavro61_latin_byte(cp) != 0) return latin_run(pos, end);
+    if (kavro61_latin_byte(cp) != 0) {
+      // A key's or a program's name Greek says its own way (Ctrl: κοντρόλ).
+      if (const std::vector<std::string>* row = form_at("latin_word", pos); row != nullptr) {
+        end = pos + (*row)[0].size();
+        return say((*row)[1], end) < 0 ? -1 : 0;
+      }
+      return latin_run(pos, end);
+    }
     if (cp == '\\') return backslashes(pos, end);
     if (const int read = sign(cp, pos, end); read != 0) return read < 0 ? -1 : 0;
     if ((cp == 0x0387 || cp == 0x00B7) && teleia_pause(pos, end)) {
@@ -1482,6 +1539,18 @@ class Front {
         }
       }
       if (say((*row)[1], after) < 0) return -1;
+      // A price per a span or a unit (500 €/μήνα, 3 €/kg): ανά, where the
+      // slash was named.
+      if (cp == 0x20AC && byte(after) == '/') {
+        int m = 0;
+        if (const std::vector<std::string>* per = singular_unit(after + 1); per != nullptr) {
+          if (say(reading_word("per") + " " + (*per)[1], after + 1 + (*per)[0].size()) < 0) return -1;
+          after += 1 + (*per)[0].size();
+        } else if (is_greek(at(after + 1, m)) && m > 0) {
+          if (say(reading_word("per"), after + 1) < 0) return -1;
+          after += 1;
+        }
+      }
       end = after;
       return 1;
     }
@@ -1512,6 +1581,7 @@ class Front {
       while (a > 0 && ascii_digit(byte(a - 1))) --a;
       while (b < n_ && ascii_digit(byte(b))) ++b;
       if ((a > 0 && byte(a - 1) == '-') || (b < n_ && byte(b) == '-')) return 0;
+      if (score(a, pos, end, b)) return add(" ") ? 1 : -1;
       return say(reading_word("range"), end);
     }
     if (cp != '-' || word_char(left)) return 0;
@@ -1528,6 +1598,25 @@ class Front {
       if (word_char(before_sign) || named_sign(before_sign)) return 0;
     }
     return say(reading_word("minus"), end);
+  }
+
+  // A match's score, its goals from a to pos and from end to b: two small
+  // numbers, the second not above the first (3-1, 85-78, 2-2: no range
+  // runs down), or any two after a word that tells a result (έληξε 0-2).
+  // It is said as its two numbers, which έως made a range. Opening hours
+  // run down too (9-5, 10-2), so a pair of such hours is a score only
+  // after such a word.
+  bool score(std::size_t a, std::size_t pos, std::size_t end, std::size_t b) const {
+    if (pos - a > 2 || b - end > 2) return false;
+    uint64_t first = 0, second = 0;
+    for (std::size_t i = a; i < pos; ++i) first = first * 10 + (byte(i) - '0');
+    for (std::size_t i = end; i < b; ++i) second = second * 10 + (byte(i) - '0');
+    const bool hours = first >= 7 && first <= 12 && second >= 1 && second < first;
+    if (second <= first && !hours) return true;
+    const std::string word = bases(previous_token(a));
+    for (const std::vector<std::string>& row : reading_rows("score_before"))
+      if (!row.empty() && bases(row[0]) == word) return true;
+    return false;
   }
 
   // The signs this front reads by their names where the text has them (the
@@ -1585,6 +1674,17 @@ class Front {
     ++i;
     if (!number_at(i, month)) return 0;
     return day >= 1 && day <= 31 && month >= 1 && month <= 12 ? i : 0;
+  }
+
+  // The word just before pos is a weekday written out or a word of the
+  // date_before rows (στις, την).
+  bool date_word_before(std::size_t pos) const {
+    const std::string word = folded(previous_token(pos));
+    if (word.empty() || ascii_digit(static_cast<unsigned char>(word[0]))) return false;
+    for (const char* key : {"weekday", "date_before"})
+      for (const std::vector<std::string>& row : reading_rows(key))
+        if (!row.empty() && folded(row[0]) == word) return true;
+    return false;
   }
 
   // Only blanks stand between the last weekday read out and pos.
@@ -1699,9 +1799,11 @@ class Front {
           return say(words, end);
         }
       }
-      // After a weekday a day and month need no year (Κυρ. 17/3).
+      // After a weekday a day and month need no year (Κυρ. 17/3, την
+      // Παρασκευή 12/3), nor after the article a date takes (στις 20/6).
       if (const std::size_t month_end = sign == '/' ? day_month_at(pos) : 0;
-          month_end != 0 && byte(month_end) != '/' && after_weekday(pos) && reading_rows("month").size() == 12) {
+          month_end != 0 && byte(month_end) != '/' && (after_weekday(pos) || date_word_before(pos)) &&
+          reading_rows("month").size() == 12) {
         std::string words = day_words(value);
         join(words, reading_rows("month")[month - 1][0]);
         end = month_end;
@@ -1913,23 +2015,37 @@ class Front {
   // without one by the letter's name (Β' τρίμηνο, βήτα τρίμηνο). Taken
   // for an elided word, its letter was said as a sound of the next word
   // (Βτριμήνου).
+  //
+  // A numeral of two letters or more (ΙΑ΄, ΣΤ΄, ΚΒ΄, ρκγ΄) is a number
+  // wherever it stands: no elided word is written so (numeral_value). It
+  // is read as the ordinal the article or the ruler's name asks, as a
+  // single letter is, and elsewhere as its number (Κεφάλαιο ΙΑ΄: έντεκα);
+  // by its letters' names it was spelled.
   int numeral_letter(std::size_t pos, std::size_t end, std::size_t& after) {
     int n = 0;
     const uint32_t cp = at(pos, n);
     const uint32_t base = letter_of(cp).base;
-    if (n <= 0 || pos + static_cast<std::size_t>(n) != end) return 0;
+    if (n <= 0) return 0;
+    const bool single = pos + static_cast<std::size_t>(n) == end;
     static constexpr uint32_t kLetters[] = {0x3B1, 0x3B2, 0x3B3, 0x3B4, 0x3B5, 0, 0x3B6, 0x3B7, 0, 0x3B9};
     uint64_t value = 0;
-    for (std::size_t k = 0; k < std::size(kLetters); ++k)
+    if (!single && !not_numeral(pos, end)) value = numeral_value(pos, end);
+    for (std::size_t k = 0; single && k < std::size(kLetters); ++k)
       if (kLetters[k] != 0 && kLetters[k] == base) value = k + 1;
     if (value == 0) return 0;
     const uint32_t mark = at(end, n);
     // The keraia as keyboards give it too: the tonos standing alone (Β΄).
     if (n <= 0 || !(mark == '\'' || mark == 0x2019 || mark == 0x02B9 || mark == 0x0374 || mark == 0x0384)) return 0;
     std::size_t next = end + static_cast<std::size_t>(n);
-    if (byte(next) != ' ' && byte(next) != '\t') return 0;
-    while (byte(next) == ' ' || byte(next) == '\t') ++next;
-    if (!is_greek(at(next, n)) || n <= 0) return 0;
+    if (!single) {
+      int m = 0;
+      const uint32_t glued = at(next, m);
+      if (m > 0 && word_char(glued)) return 0;
+    } else {
+      if (byte(next) != ' ' && byte(next) != '\t') return 0;
+      while (byte(next) == ' ' || byte(next) == '\t') ++next;
+      if (!is_greek(at(next, n)) || n <= 0) return 0;
+    }
     // The numeral in the ordinal ending a row names; false where no ending
     // row has that name.
     int said = 0;
@@ -1964,10 +2080,63 @@ class Front {
         if (ordinal_in(row[1])) return said;
       }
     }
+    after = end + static_cast<std::size_t>(at(end, n) != 0 ? n : 0);
+    if (!single) {
+      std::string words;
+      cardinal_words(words, value);
+      return say(words, after);
+    }
     const char* name = character_name(cp);
     if (name == nullptr) return 0;
-    after = end + static_cast<std::size_t>(at(end, n) != 0 ? n : 0);
     return say(name, after);
+  }
+
+  // The word from pos to end is an elided word whose letters would make a
+  // numeral (υπ' αριθμόν: υπό, not 480), a not_numeral row.
+  bool not_numeral(std::size_t pos, std::size_t end) const {
+    const std::string word = bases(std::string_view(t_ + pos, end - pos));
+    for (const std::vector<std::string>& row : reading_rows("not_numeral"))
+      if (!row.empty() && bases(row[0]) == word) return true;
+    return false;
+  }
+
+  // The value of a numeral written in letters from pos to end, 11 to 999:
+  // the hundreds, the tens and the units, each at most once and in that
+  // order, στ the six among the units; all capitals or all small letters,
+  // none accented. 0 for any other word (απ', όλ', κατ' read so are
+  // elided words, their letters out of order).
+  uint64_t numeral_value(std::size_t pos, std::size_t end) const {
+    // α-ω by their values; the letters no numeral writes today (the
+    // digamma's and koppa's places) are 0.
+    static constexpr uint16_t kValue[] = {1,  2,  3,  4,   5,   7,   8,   9,   10,  20,  30,  40,
+                                          50, 60, 70, 80,  100, 0,   200, 300, 400, 500, 600, 700, 800};
+    int last_place = 4;
+    uint64_t value = 0;
+    bool capitals = false;
+    for (std::size_t i = pos, k = 0; i < end; ++k) {
+      int n = 0;
+      const uint32_t cp = at(i, n);
+      const Letter l = letter_of(cp);
+      if (n <= 0 || l.base < 0x3B1 || l.base > 0x3C9 || l.stressed || l.diaeresis) return 0;
+      const bool capital = lower_greek(cp) != cp;
+      if (k == 0) capitals = capital;
+      if (capital != capitals) return 0;
+      i += static_cast<std::size_t>(n);
+      uint64_t v = kValue[l.base - 0x3B1];
+      if (l.base == 0x3C3 && i < end) {
+        int m = 0;
+        const bool tau = letter_of(at(i, m)).base == 0x3C4;
+        if (tau && m > 0 && i + static_cast<std::size_t>(m) == end) {
+          v = 6;
+          i = end;
+        }
+      }
+      const int place = v >= 100 ? 3 : v >= 10 ? 2 : 1;
+      if (v == 0 || place >= last_place) return 0;
+      last_place = place;
+      value += v;
+    }
+    return value;
   }
 
   // Nothing but blanks and opening quotes stand between pos and the text's
@@ -2172,30 +2341,73 @@ class Front {
   // no such word (2,3 °C). A masculine row may give its case (χρόνος and
   // μαθητές' -οι the nominative, κρόκους' -ους the accusative); a form both
   // cases share (μαθητές) takes the case of the place (masculine_case).
+  // A genitive plural after the number (μαθητών, ετών) or the genitive
+  // article before it (των 300) asks the genitive (των τριακοσίων
+  // μαθητών, τριών ετών), whatever the gender: the article's only before
+  // a word, not before a unit or a sign, which keep their own readings.
   std::string gender_after(std::size_t pos, std::size_t end) const {
     const std::string gender = given_gender(pos, end);
+    if (gender == "genitive" || (genitive_article_before(pos) && word_after(pos, end))) return "genitive";
     if (gender != "masculine") return gender == "masculine accusative" ? "masculine" : gender;
     return masculine_case(pos);
   }
 
-  // The case of a masculine plural both cases write alike, by the number's
-  // place: after the nominative article (οι τριακόσιοι μαθητές) and opening
-  // a sentence, where its subject stands (Χίλιοι άνδρες ήρθαν), the
-  // nominative; elsewhere, after a verb or a preposition, the accusative.
-  std::string masculine_case(std::size_t pos) const {
-    const std::string_view token = previous_token(pos);
-    if (!token.empty()) return folded(token) == "οι" ? "masculine nominative" : "masculine";
-    return opens_sentence(pos) ? "masculine nominative" : "masculine";
+  bool genitive_article_before(std::size_t pos) const {
+    const std::string word = folded(previous_token(pos));
+    for (const std::vector<std::string>& row : reading_rows("genitive_before"))
+      if (!row.empty() && folded(row[0]) == word) return true;
+    return false;
   }
 
-  std::string given_gender(std::size_t pos, std::size_t end) const {
-    if (before(pos) == ',') return {};
+  // A Greek word, not a form read out, stands after the number (past a
+  // range's second number and the blanks), or the euro, whose word is
+  // the same in every case (των 500 €: των πεντακοσίων ευρώ).
+  bool word_after(std::size_t pos, std::size_t end) const {
+    if (before(pos) == ',') return false;
+    const std::size_t word_at = counted_word_at(end);
+    int n = 0;
+    const uint32_t cp = at(word_at, n);
+    if (n > 0 && cp == 0x20AC) return true;
+    return is_greek(cp) && n > 0 && form_at("unit", word_at) == nullptr && form_at("abbr", word_at) == nullptr;
+  }
+
+  // The case of a masculine plural both cases write alike, by the number's
+  // place: after the nominative article (οι τριακόσιοι μαθητές), opening a
+  // sentence, where its subject stands (Χίλιοι άνδρες ήρθαν), and after a
+  // verb that takes no object, whose subject follows it (Ήρθαν χίλιοι
+  // άνδρες, Τραυματίστηκαν τριακόσιοι), the nominative; elsewhere, after a
+  // verb that governs it or a preposition, the accusative.
+  std::string masculine_case(std::size_t pos) const {
+    const std::string_view token = previous_token(pos);
+    if (token.empty()) return opens_sentence(pos) ? "masculine nominative" : "masculine";
+    const std::string word = bases(token);
+    if (word == bases("οι")) return "masculine nominative";
+    for (const std::vector<std::string>& row : reading_rows("subject_verb"))
+      if (!row.empty() && bases(row[0]) == word) return "masculine nominative";
+    for (const std::vector<std::string>& row : reading_rows("subject_ending")) {
+      const std::string ending = row.empty() ? std::string() : bases(row[0]);
+      if (!ending.empty() && word.size() > ending.size() &&
+          word.compare(word.size() - ending.size(), ending.size(), ending) == 0)
+        return "masculine nominative";
+    }
+    return "masculine";
+  }
+
+  // Where the word a number counts begins: past a range's second number
+  // (3-5 °C) and the blanks.
+  std::size_t counted_word_at(std::size_t end) const {
     std::size_t word_at = end;
     if (byte(word_at) == '-' && ascii_digit(byte(word_at + 1))) {
       word_at += 1;
       while (word_at < n_ && ascii_digit(byte(word_at))) ++word_at;
     }
     while (word_at < n_ && byte(word_at) == ' ') ++word_at;
+    return word_at;
+  }
+
+  std::string given_gender(std::size_t pos, std::size_t end) const {
+    if (before(pos) == ',') return {};
+    const std::size_t word_at = counted_word_at(end);
     if (const std::vector<std::string>* row = form_at("number_gender", word_at); row != nullptr) return (*row)[1];
     // A plural word after the number whose ending only a masculine or a
     // feminine word has (κρόκους, σκελίδες, δόσεις; no neuter plural ends
@@ -2203,6 +2415,11 @@ class Front {
     int n = 0;
     if (!is_greek(at(word_at, n)) || n <= 0) return {};
     const std::string word = bases(std::string_view(t_ + word_at, greek_run_end(word_at) - word_at));
+    const std::size_t word_end = greek_run_end(word_at);
+    bool ok = true;
+    const std::vector<Letter> letters = letters_of(t_ + word_at, word_end - word_at, ok);
+    // The article των after a number (3 των 5) is no noun's ending.
+    if (!ok || weak_word(letters.data(), letters.size())) return {};
     for (const std::vector<std::string>& row : reading_rows("gender_ending")) {
       if (row.size() < 2) continue;
       const std::string ending = bases(row[0]);

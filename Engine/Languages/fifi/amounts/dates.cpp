@@ -61,6 +61,7 @@ bool word_ends(rvm::Rule& r, const U& u, const PtrVar& probe, uint32_t pos) {
   X(Stream, inp, "inp")                                \
   X(Value, digit_type, "inp.character_type=digit")     \
   FIN_AMOUNTS_DIGITS(X)                                \
+  X(Text, digit_e, "numbers.digit4")                    \
   X(Text, separator, "numbers.group_separator")         \
   X(Text, blank, "numbers.group_blank")                 \
   X(Value, lower, "inp.letcase=lower")                  \
@@ -70,10 +71,20 @@ RVM_USES(DateShapeUses, FIN_DATE_SHAPE_USES);
 // A day and month with no year. A month of one digit is no clock's
 // minutes; one of two digits (24.12.) may be a clock time that ends the
 // sentence (kello on 7.05.), so it is a date only when the sentence goes on
-// after its point, with a word in lower case or a number.
+// after its point, with a word in lower case or a number, or when its day
+// is no hour, from 25 on (Joulupäivä on 25.12.: read as two numbers).
 template <class U>
-bool yearless_date(const rvm::Rule& r, const U& u, uint32_t month_from, uint32_t month_end, uint32_t after) {
+bool yearless_date(const rvm::Rule& r, const U& u, uint32_t day_from, uint32_t month_from, uint32_t month_end,
+                   uint32_t after) {
   if (after_single_digit(r, u, month_from) == month_end) return true;
+  const uint32_t units = day_from == 0 ? 0 : past(char_after(r, u.inp, day_from));
+  if (units != 0 && is_digit_at(r, u, units)) {
+    if (char_is(r, u.inp, day_from, u.digit_d)) return true;
+    bool hour = !char_is(r, u.inp, day_from, u.digit_c);
+    for (const Text* d : {&u.digit_a, &u.digit_b, &u.digit_c, &u.digit_d, &u.digit_e})
+      hour = hour || char_is(r, u.inp, units, *d);
+    if (!hour) return true;
+  }
   uint32_t at = after;
   for (uint32_t c; (c = char_after(r, u.inp, at)) != 0 && r.token_named(c, u.blank);) at = past(c);
   if (at == after) return false;
@@ -98,7 +109,8 @@ bool is_fin_date(rvm::Rule& r, const DateShapeUses& u, PtrVar start, PtrVar day_
   uint32_t middle = 0, last = 0;
   const PtrVar probe = r.ptr_local();
   const int year_digits = digit_run(r, u, year_from, &middle, 2);
-  if (year_digits == 0 && word_ends(r, u, probe, year_from) && yearless_date(r, u, month_from, month, year_from)) {
+  if (year_digits == 0 && word_ends(r, u, probe, year_from) &&
+      yearless_date(r, u, start.get(), month_from, month, year_from)) {
     // No year (3.1. kello 18): the second point is the date's.
     middle = last = year_from;
   } else if (year_digits != 2) {

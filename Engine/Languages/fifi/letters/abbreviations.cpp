@@ -136,7 +136,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 #define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
   R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, markka)                           \
   R(X, miljoona) R(X, miljardi) R(X, kilowatti)
-#define FIN_ABBR_MEASURE_FRONT(R, X) R(X, kilometri) R(X, senttimetri) R(X, sentti) R(X, paiva)
+#define FIN_ABBR_MEASURE_FRONT(R, X) R(X, kilometri) R(X, senttimetri) R(X, sentti) R(X, paiva) R(X, henkilo)
 // Inflected like the word after them.
 #define FIN_ABBR_INFLECTED(R, X) \
   R(X, kyseinen) R(X, edella_mainittu) R(X, asianomainen) R(X, niin_sanottu) R(X, edellinen) R(X, niin_kutsuttu) \
@@ -189,6 +189,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Short, back, "harmony_class_2")                                        \
   X(Text, period, "abbr.separator")                                        \
   X(Text, before_number, "abbr.before_number")                                     \
+  X(Text, minus, "abbr.minus")                                             \
   X(Text, compound_joint, "abbr.compound_joint")                           \
   X(Action, a_kilowattitunti, "abbreviations:kilowattitunti")              \
   X(Text, e_kilowattitunti, "abbr.kilowattitunti")                         \
@@ -396,6 +397,19 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     return lang_common::text::pass_all(r, u.before_number, at) > 0 && next_on(r, u.inp, at, u.digit);
   };
   const bool number_after = number_at(false), number_follows = number_after || number_at(true);
+  // The small min with its period before an amount, no number before it,
+  // is a forecast's or a data sheet's lowest (min. 12 °C, min. -3 °C), as
+  // its capital is; after a number it stays the minute (15 min.).
+  if (action == u.a_minuutti && !after_number && period_follows) {
+    const PtrVar at = r.ptr_local(end.get());
+    r.consume(u.period, at);
+    if (lang_common::text::pass_all(r, u.before_number, at) > 0) r.consume(u.minus, at);
+    if (next_on(r, u.inp, at, u.digit)) {
+      m = Reading{};
+      m.expansion = &u.e_minimi;
+      m.open = true;
+    }
+  }
   if (is_weekday(u, action) && capital.get(r) == 1 && !capital_weekday_stands(r, u, start, end, number_follows))
     return false;
   if (action == u.a_sivu) {

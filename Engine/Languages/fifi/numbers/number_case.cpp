@@ -18,6 +18,18 @@ using namespace ::lang_common::text::numbers;
 
 #define NUM_CASE_USES(X)                                  \
   X(Stream, inp, "inp")                                   \
+  X(Value, digit_type, "inp.character_type=digit")        \
+  X(Value, letter_type, "inp.character_type=letter")      \
+  X(Texts, digit, "numbers.digit0..numbers.digit9")       \
+  X(Short, nominative, "nominative_case")                 \
+  X(Short, illative, "illative_case")                     \
+  X(Short, elative, "elative_case")                       \
+  X(Text, blank, "number_case.blank")                     \
+  X(Set, line_words, "number_case.line_words")            \
+  X(Set, clock_words, "number_case.clock_words")          \
+  X(Set, until_words, "number_case.until_words")          \
+  X(Set, since_words, "number_case.since_words")          \
+  X(Rule, previous_word, "find_previous_word")            \
   X(Text, hyphen, "number_case.hyphen")                   \
   X(Text, range_word, "number_case.range_word")           \
   X(Short, number_case, "number_case")                    \
@@ -43,6 +55,54 @@ bool read_range_hyphen(rvm::Rule& r, const Uses& u, PtrVar start) {
   return true;
 }
 
+// A match's score after the number (3-1, 2-2): a second number of one or
+// two digits not above the first, no word joined after it. No range runs
+// down, and the score's numbers take no case from the word after them
+// (voitti 3-1 Töölössä: kolme, not kolmessa).
+bool score_follows(rvm::Rule& r, const NumCaseUses& u, PtrVar start, PtrVar end) {
+  uint32_t first_end = 0, second = 0, second_end = 0;
+  const int first_digits = digit_run(r, u, start.get(), &first_end, 3);
+  if (first_digits == 0 || first_digits > 2 || !same_place(r, u.inp, first_end, end.get())) return false;
+  if (!spells(r, u.inp, end.get(), u.hyphen, &second)) return false;
+  const int second_digits = digit_run(r, u, second, &second_end, 3);
+  if (second_digits == 0 || second_digits > 2) return false;
+  const uint32_t after = char_after(r, u.inp, second_end);
+  if ((after != 0 && r.token_is(after, u.letter_type)) || spells(r, u.inp, second_end, u.hyphen, nullptr)) return false;
+  const auto value = [&](uint32_t pos, int digits) {
+    int v = 0;
+    for (int i = 0; i < digits; ++i, pos = past(char_after(r, u.inp, pos))) v = v * 10 + digit_at(r, u, pos);
+    return v;
+  };
+  return value(second, second_digits) <= value(start.get(), first_digits);
+}
+
+// A number that names and counts nothing takes no case from the word
+// after it: a line's or a vehicle's (bussi 550 Espooseen, juna IC 27
+// Helsinkiin: viisisataaviisikymmentä, not viiteensataanviiteenkymmeneen)
+// and a clock time's after kello, which only the words of a span ask
+// (klo 16 mennessä, asti: the illative; klo 8 alkaen: the elative; klo 16
+// toimistoon: kuusitoista). The case is then the number's; false
+// elsewhere.
+bool named_number_case(rvm::Rule& r, const NumCaseUses& u, PtrVar start) {
+  const auto& c = u.number_case;
+  const PtrVar ws = r.ptr_local(), we = r.ptr_local();
+  if (!r.call(u.previous_word, ws, we, start)) return false;
+  if (r.in_set(u.line_words, u.inp, ws, we)) return c.set(r, u.nominative.get(r));
+  if (!r.in_set(u.clock_words, u.inp, ws, we)) return false;
+  c.set(r, u.nominative.get(r));
+  uint32_t a = u.sequence_end.get(r), after = 0;
+  int blanks = 0;
+  for (; spells(r, u.inp, a, u.blank, &after); a = after) ++blanks;
+  uint32_t b = a;
+  for (uint32_t t; (t = char_after(r, u.inp, b)) != 0 && r.token_is(t, u.letter_type);) b = past(t);
+  if (blanks == 0 || same_place(r, u.inp, a, b)) return true;
+  ws.set(r, a);
+  we.set(r, b);
+  if (r.in_set(u.until_words, u.inp, ws, we)) c.set(r, u.illative.get(r));
+  if (r.in_set(u.since_words, u.inp, ws, we)) c.set(r, u.elative.get(r));
+  return true;
+}
+
 // The first source of a case that answers decides; the grades follow the
 // case. A year keeps its nominative, but as the second number of a range
 // (1990-2000) its hyphen is still the range's word: left unread, the two
@@ -52,7 +112,9 @@ bool get_num_case_and_grade(rvm::Rule& r, const NumCaseUses& u, PtrVar start, Pt
   if (!r.call(u.written_ending, end, u.sequence_end, u.number_case)) {
     if (r.call(u.year, start, end)) {
       read_range_hyphen(r, u, start);
-    } else if (!r.call(u.hyphenated, start, end) &&
+    } else if (score_follows(r, u, start, end)) {
+      u.number_case.set(r, u.nominative.get(r));
+    } else if (!r.call(u.hyphenated, start, end) && !named_number_case(r, u, start) &&
                !r.call(u.next_word, start, end, u.sequence_end, u.number_case)) {
       r.call(u.hyphenated_ordinal, end);
     }
@@ -189,6 +251,8 @@ bool get_case_of_hyphenated_ordinal(rvm::Rule& r, const HyphenatedOrdinalUses& u
   X(Text, blank, "number_case.blank")                     \
   X(Text, hyphen, "number_case.hyphen")                   \
   X(Text, sign_word, "number_case.sign_word")             \
+  X(Text, square, "number_case.square")                   \
+  X(Text, cube, "number_case.cube")                       \
   X(Short, number_type, "number_type")                    \
   X(Short, ordinal, "ordinal_number_type")                \
   X(Short, nominative, "nominative_case")                 \
@@ -202,9 +266,11 @@ RVM_USES(NextWordUses, NEXT_WORD_USES);
 // blank or punctuation mark (viidessä talossa.), without the closing
 // brackets and quotes after its last letter or digit, which would hide
 // its ending (asun (5 talossa): viidessä, not viisi); a sign after a
-// hyphen stands for a word (5-%:n). A number before a partitive is a
-// nominative (viisi taloa); an ordinal before a month stays one (1.
-// tammikuuta).
+// hyphen stands for a word (5-%:n). The power of a unit is the unit's
+// last letter, so that the ending after it is the number's case too (54
+// m²:n: viidenkymmenenneljän neliömetrin; the number stayed nominative).
+// A number before a partitive is a nominative (viisi taloa); an ordinal
+// before a month stays one (1. tammikuuta).
 bool get_num_case_from_next_word(rvm::Rule& r, const NextWordUses& u, PtrVar start, PtrVar end, PtrVar sequence_end,
                                  ShortVar c) {
   uint32_t a = sequence_end.get(), b = 0;
@@ -215,7 +281,9 @@ bool get_num_case_from_next_word(rvm::Rule& r, const NextWordUses& u, PtrVar sta
     uint32_t last_letter_end = 0;
     for (uint32_t t; (t = char_after(r, u.inp, b)) != 0 && !r.token_named(t, u.blank) && !r.token_is(t, u.punct_type);) {
       b = past(t);
-      if (r.token_is(t, u.letter_type) || r.token_is(t, u.digit_type)) last_letter_end = b;
+      if (r.token_is(t, u.letter_type) || r.token_is(t, u.digit_type) || r.token_named(t, u.square) ||
+          r.token_named(t, u.cube))
+        last_letter_end = b;
     }
     if (last_letter_end != 0) b = last_letter_end;
     if (same_place(r, u.inp, a, b)) blanks = 0;

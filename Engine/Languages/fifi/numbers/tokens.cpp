@@ -83,6 +83,10 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
 
 #define FIN_DIGITS_USES(X)                                  \
   X(Stream, inp, "inp")                                     \
+  X(Value, digit_type, "inp.character_type=digit")          \
+  X(Texts, digit, "numbers.digit0..numbers.digit9")         \
+  X(Rule, single_chars, "single_chars")                     \
+  X(Text, range_word, "number_case.range_word")             \
   X(Text, group_separator, "numbers.group_separator")       \
   X(Text, joining, "numbers.joining")                       \
   X(Ptr, sequence_end, "number_sequence_end")               \
@@ -138,6 +142,18 @@ bool convert_fin_digits(rvm::Rule& r, const FinDigitsUses& u, PtrVar start, PtrV
         }
       }
       r.call(u.reset, next_start);
+      // A joined number with a leading zero is a code, read digit by digit
+      // as a token's first number is, the hyphen read before it (2027-0045:
+      // viiva nolla nolla neljä viisi; read as a number, it was nollatuhatta
+      // neljäkymmentäviisi).
+      if (uint32_t run_end = 0;
+          digit_at(r, u, next_start.get()) == 0 && digit_run(r, u, next_start.get(), &run_end) > 1) {
+        const PtrVar hyphen = r.ptr_local(end.get());
+        r.insert(u.range_word, hyphen, next_start);
+        end.set(r, run_end);
+        r.call(u.single_chars, next_start, end);
+        continue;
+      }
       // The joined number's thousands may be set apart by a blank as the
       // token's first number's are (1 200-1 500); unjoined, its groups
       // were numbers of their own (yksi viisisataa).

@@ -5,6 +5,7 @@
 // ("50 km/h": kilometriä tunnissa; "8 m/s": metriä sekunnissa); an area
 // or a volume is one such word ("54 m²": neliömetriä).
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/fifi/text/text.h"
 
 namespace fifi::text {
@@ -24,6 +25,12 @@ using rvm::PtrVar;
   X(Action, square_metre, "token_dictionary:square_metre") \
   X(Action, cubic_metre, "token_dictionary:cubic_metre") \
   X(Action, square_kilometre, "token_dictionary:square_kilometre") \
+  X(Action, kilobit_rate, "token_dictionary:kilobit_rate") \
+  X(Action, megabit_rate, "token_dictionary:megabit_rate") \
+  X(Action, gigabit_rate, "token_dictionary:gigabit_rate") \
+  X(Text, mega_head, "fin_tokens.mega_head")         \
+  X(Text, giga_head, "fin_tokens.giga_head")         \
+  X(Text, bit, "fin_tokens.bit")                     \
   X(Text, square_head, "fin_tokens.square_head")     \
   X(Text, cubic_head, "fin_tokens.cubic_head")       \
   X(Text, square_km_head, "fin_tokens.square_km_head") \
@@ -32,6 +39,16 @@ using rvm::PtrVar;
   X(Text, unit_second, "fin_tokens.unit_second")     \
   X(Text, second_of_speed, "fin_tokens.per_second")  \
   X(Text, word_a_text, "fin_tokens.word_a")          \
+  X(Value, digit_type, "inp.character_type=digit")   \
+  X(Text, one, "fin_layout.one")                     \
+  X(Text, rooms, "fin_layout.rooms")                 \
+  X(Text, plus, "fin_layout.plus")                   \
+  X(Text, room, "fin_layout.room")                   \
+  X(Text, room_count, "fin_layout.room_count")       \
+  X(Text, list_joint, "fin_layout.list_joint")       \
+  X(Text, last_joint, "fin_layout.last_joint")       \
+  X(Texts, codes, "fin_layout.code1..fin_layout.code20") \
+  X(Texts, spaces, "fin_layout.space1..fin_layout.space20") \
   X(Ptr, match_left, "dict_match_left")              \
   X(Ptr, match_right, "dict_match_right")            \
   X(Short, harmony_1, "harmony_class_1")             \
@@ -40,30 +57,80 @@ using rvm::PtrVar;
   X(Rule, measure, "add_case_to_measure_abbr")       \
   X(Rule, written_ending, "has_case_ending")         \
   X(Rule, delete_left, "delete_inp_from_left")      \
-  X(Rule, add_case, "add_case")
+  X(Rule, add_case, "add_case")                      \
+  X(Rule, gradation, "apply_cons_gradation")
 RVM_USES(FinTokDictUses, FIN_TOK_DICT_USES);
+
+// A flat's layout as an ad writes it, the rooms and then the other spaces
+// joined by plus signs (2h+k+s, 3h+kk+kph+s): the rooms counted, the
+// spaces listed after them, ja before the last (kaksi huonetta, keittiö
+// ja sauna; yksi huone ja keittiö). The number is left in place for the
+// number reader, which counts the rooms' word. False for any other token,
+// a code that is no space's among them too.
+bool room_layout(rvm::Rule& r, const FinTokDictUses& u, PtrVar start, PtrVar end) {
+  namespace nc = lang_common::text::numbers;
+  uint32_t p = start.get();
+  int digits = 0;
+  for (uint32_t t; digits < 3 && (t = nc::char_after(r, u.inp, p)) != 0 && r.token_is(t, u.digit_type); ++digits)
+    p = nc::past(t);
+  const uint32_t digits_end = p;
+  if (digits == 0 || !nc::spells_any_case(r, u.inp, p, u.rooms, &p)) return false;
+  // The spaces after the rooms, each the longest code written there that a
+  // plus sign or the token's end follows.
+  int spaces[8];
+  int count = 0;
+  while (!nc::same_place(r, u.inp, p, end.get())) {
+    if (count == 8 || !nc::spells(r, u.inp, p, u.plus, &p)) return false;
+    int best = -1;
+    uint32_t best_end = 0;
+    for (int i = 0; i < static_cast<int>(u.codes.member.size()); ++i) {
+      const rvm::use::Text& code = u.codes.member[static_cast<std::size_t>(i)];
+      uint32_t e = 0;
+      if (!nc::spells_any_case(r, u.inp, p, code, &e)) continue;
+      if (!nc::same_place(r, u.inp, e, end.get()) && !nc::spells(r, u.inp, e, u.plus, nullptr)) continue;
+      if (best < 0 || code.count > u.codes.member[static_cast<std::size_t>(best)].count) best = i, best_end = e;
+    }
+    if (best < 0) return false;
+    spaces[count++] = best;
+    p = best_end;
+  }
+  if (count == 0) return false;
+  const bool one = digits == 1 && nc::spells(r, u.inp, start.get(), u.one, nullptr);
+  const PtrVar from = r.ptr_local(digits_end);
+  if (!r.insert(one ? u.room : u.room_count, from, end)) return false;
+  for (int i = 0; i < count; ++i) {
+    r.insert_before(i + 1 == count ? u.last_joint : u.list_joint, end);
+    r.insert_before(u.spaces.member[static_cast<std::size_t>(spaces[i])], end);
+  }
+  return true;
+}
 
 // fin_tok_dict(start, end): the token between the two points replaced by
 // its reading; false for a token the dictionary lacks, or when the
 // reading cannot be put in its place.
 bool fin_tok_dict(rvm::Rule& r, const FinTokDictUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.table, start, end);
-  if (action < 0) return false;
+  if (action < 0) return room_layout(r, u, start, end);
   const PtrVar split = r.ptr_local();
   const rvm::ShortVar harmony = r.short_local(0);
   u.match_left.set(r, start.get());
   u.match_right.set(r, end.get());
   if (action == u.word_a) return r.insert(u.word_a_text, start, end);
   // Metres a second, as wind is given, have no head before metri; an
-  // area or a volume has its own head and no second word.
+  // area or a volume has its own head and no second word. A data rate
+  // is bits a second, its head before bitti (Mbit/s: megabittiä
+  // sekunnissa; it was spelled).
   const bool per_second = action == u.per_second;
-  const rvm::use::Text* head = action == u.unit_pair          ? &u.unit_head
-                               : action == u.square_metre     ? &u.square_head
-                               : action == u.cubic_metre      ? &u.cubic_head
-                               : action == u.square_kilometre ? &u.square_km_head
-                                                              : nullptr;
+  const bool rate = action == u.kilobit_rate || action == u.megabit_rate || action == u.gigabit_rate;
+  const rvm::use::Text* head = action == u.unit_pair || action == u.kilobit_rate ? &u.unit_head
+                               : action == u.megabit_rate                         ? &u.mega_head
+                               : action == u.gigabit_rate                         ? &u.giga_head
+                               : action == u.square_metre                         ? &u.square_head
+                               : action == u.cubic_metre                          ? &u.cubic_head
+                               : action == u.square_kilometre                     ? &u.square_km_head
+                                                                                  : nullptr;
   if (head == nullptr && !per_second) return false;
-  const rvm::use::Text* second = per_second              ? &u.second_of_speed
+  const rvm::use::Text* second = per_second || rate    ? &u.second_of_speed
                                  : action == u.unit_pair ? &u.unit_second
                                                          : nullptr;
   // The unit's first word in the token's place, with the case ending the
@@ -76,7 +143,7 @@ bool fin_tok_dict(rvm::Rule& r, const FinTokDictUses& u, PtrVar start, PtrVar en
   const PtrVar last_part = r.ptr_local(start.get());
   if (!per_second) {
     r.new_mark_before(u.inp, end, last_part);
-    r.insert_before(u.unit_first, end);
+    r.insert_before(rate ? u.bit : u.unit_first, end);
   }
   // A case ending written after the unit ("50 km/h:n nopeus") is the
   // first word's: kilometrin tunnissa, not tunnissan.
@@ -86,7 +153,12 @@ bool fin_tok_dict(rvm::Rule& r, const FinTokDictUses& u, PtrVar start, PtrVar en
     // The deletion takes the token's end with it: the reading ends where
     // the ending did, and is read again up to there.
     r.call(u.delete_left, end, ending_end);
+    // bitti grades before a closing ending (megabitin), as metri has
+    // nothing to grade.
+    const PtrVar suffix = r.ptr_local();
+    if (rate) r.new_mark_before(u.inp, ending_end, suffix);
     r.call(u.add_case, last_part, ending_end, q, ending_case, r.short_local(u.singular.get(r)));
+    if (rate) r.call(u.gradation, suffix, ending_end);
     if (second != nullptr) r.insert_before(*second, ending_end);
     end.set(r, ending_end.get());
     return true;
@@ -105,7 +177,7 @@ RVM_USES(FinTokDictHookUses, FIN_TOK_DICT_HOOK_USES);
 
 }  // namespace
 
-RVM_SHARED(fin_tok_dict);
+RVM_SHARED_LOCALS(fin_tok_dict, 12);
 RVM_SHARED_AS(tok_dict, (lang_common::frame::language_making_hook<FinTokDictHookUses>));
 
 }  // namespace fifi::text

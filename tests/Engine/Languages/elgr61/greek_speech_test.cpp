@@ -226,6 +226,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // word, as an elided word's is); σ' stays elided.
       {"Του Β' τριμήνου, της Γ' Λυκείου, στην Α' τάξη, ο Β' Πόλεμος και σ' αγαπώ.",
        "Του δεύτερου τριμήνου, της τρίτης Λυκείου, στην πρώτη τάξη, ο δεύτερος Πόλεμος και σ' αγαπώ."},
+      // A weekday written out and the article a date takes before a day and
+      // month with a slash (the slash was named); a dose's fraction stays.
+      {"Λήγει την Παρασκευή 12/3, ανακοινώνονται στις 20/6, έως 1/2 δισκίο.",
+       "Λήγει την Παρασκευή δώδεκα Μαρτίου, ανακοινώνονται στις είκοσι Ιουνίου, έως ένα κάθετος δύο δισκίο."},
+      {"Πτυχίο ΑΕΙ ή ΤΕΙ.", "Πτυχίο α ε ι ή τε ι."},
       // Without an article, by the letter's name.
       {"Β' τρίμηνο και Α' Γυμνασίου.", "βήτα τρίμηνο και άλφα Γυμνασίου."},
       // After a ruler's name, the ordinal in the case its ending tells (the
@@ -234,6 +239,13 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Ο Φίλιππος Β΄ και ο Όθων Α' ήρθαν επί του Φιλίππου Β΄ πάλι.",
        "Ο Φίλιππος δεύτερος και ο Όθων πρώτος ήρθαν επί του Φιλίππου δεύτερου πάλι."},
       {"Η Ελισάβετ Β΄ βασίλευσε.", "Η Ελισάβετ βήτα βασίλευσε."},
+      // A numeral of two letters or more is a number: the ordinal the
+      // article or the name asks, else its number (each letter was named);
+      // an elided word's letters make no numeral.
+      {"Το ΙΑ΄ κεφάλαιο, της ΙΣΤ' τάξης και ο Λουδοβίκος ΙΔ΄.",
+       "Το ενδέκατο κεφάλαιο, της δέκατης έκτης τάξης και ο Λουδοβίκος δέκατος τέταρτος."},
+      {"Το ΣΤ΄ μέρος, Κεφάλαιο ΚΒ΄, περ. ια΄.", "Το έκτο μέρος, Κεφάλαιο είκοσι δύο, περίπτωση έντεκα."},
+      {"Απ' όλους κατ' αρχάς, υπ' αριθμόν 5.", "Απ όλους κατ αρχάς, υπ αριθμόν πέντε."},
       // A reference's law and volume, and the street with its capital (each
       // read as letters, its period ending the sentence).
       {"Του ν. 4412/2016, τόμ. 2, Οδ. Ερμού 5.",
@@ -277,6 +289,18 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Ήρθαν τριακόσιοι γιατροί, με τριακόσιες ψήφους και τριακόσιους βαθμούς Κελσίου."},
       {"Πέρασε 1 χρόνος, 1 μήνας και 1 έτος, όχι 1 μήνα.",
        "Πέρασε ένας χρόνος, ένας μήνας και ένα έτος, όχι ένα μήνα."},
+      // After a verb that takes no object the count is its subject, in the
+      // nominative; after one that governs it, the accusative.
+      {"Ήρθαν 1.000 άνδρες, τραυματίστηκαν 300 επιβάτες και είδαν 300 μαθητές.",
+       "Ήρθαν χίλιοι άνδρες, τραυματίστηκαν τριακόσιοι επιβάτες και είδαν τριακόσιους μαθητές."},
+      // A genitive plural after the number, or the article των before it,
+      // puts the number in the genitive (τριακόσια, τρία were read); a unit
+      // after των keeps its reading, and so does the article after a number.
+      {"Η λίστα των 300 μαθητών, παιδιά 3 ετών και 21 ετών, 4-5 ετών.",
+       "Η λίστα των τριακοσίων μαθητών, παιδιά τριών ετών και είκοσι ενός ετών, τεσσάρων έως πέντε ετών."},
+      {"Των 2.304 μαθητών, των 1.000.000 κατοίκων, των 3 ευρώ, των 3 €, των 3 km, 3 των 5 παικτών.",
+       "Των δύο χιλιάδων τριακοσίων τεσσάρων μαθητών, των ενός εκατομμυρίου κατοίκων, των τριών ευρώ, "
+       "των τριών ευρώ, των τρία χιλιόμετρα, τρία των πέντε παικτών."},
       // A number written against a compound's second part makes one word
       // with it; a number with no combining form stays apart. Months and
       // hours written without an accent are stressed on the number.
@@ -298,6 +322,22 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Μήκος 30 εκ. και 1 εκ. πλάτος.", "Μήκος τριάντα εκατοστά και ένα εκατοστό πλάτος."},
       {"Ύψος 30 εκ. Το βάρος.", "Ύψος τριάντα εκατοστά. Το βάρος."},
       {"Από 12-19 Μαΐου.", "Από δώδεκα έως δεκαεννέα Μαΐου."},
+      // A score is its two numbers: one that runs down or stays, or any
+      // after a word that tells a result; a range runs up.
+      {"Έληξε 3-1, μετά 2-2 και ήττα 0-2, για 2-3 άτομα.",
+       "Έληξε τρία ένα, μετά δύο δύο και ήττα μηδέν δύο, για δύο έως τρία άτομα."},
+      {"Κέρδισε 85-78, ανοιχτά 9-5 και σκορ 10-7.",
+       "Κέρδισε ογδόντα πέντε εβδομήντα οκτώ, ανοιχτά εννέα έως πέντε και σκορ δέκα επτά."},
+      // Letters Greek says by their names, a key's name, and a price or a
+      // concentration per a unit or a span, where the slash was named.
+      {"Ο ΦΠΑ και ο ΑΦΜ, πατήστε Ctrl.", "Ο φι πι α και ο α φι μι, πατήστε κοντρόλ."},
+      // A listing's bedrooms, a timetable's and a match's minutes written
+      // with the prime or the tonos (υ/δ was spelled, the mark dropped).
+      {"Διαμέρισμα 2 υ/δ και 1 υ/δ, κάθε 10΄ και σε 1′.",
+       "Διαμέρισμα δύο υπνοδωμάτια και ένα υπνοδωμάτιο, κάθε δέκα λεπτά και σε ένα λεπτό."},
+      {"Ενοίκιο 500 €/μήνα, 3 €/kg, 2 mol/l και 90 mg/dl.",
+       "Ενοίκιο πεντακόσια ευρώ ανά μήνα, τρία ευρώ ανά κιλό, δύο μολ ανά λίτρο και ενενήντα χιλιοστόγραμμα ανά "
+       "δεκατόλιτρο."},
       // A period parts a clock time only before the part of the day.
       {"Στις 10.30 π.μ. και στις 8 μ.μ.", "Στις δέκα και τριάντα προ μεσημβρίας και στις οκτώ μετά μεσημβρίας."},
       // Abbreviations in the case of their article.

@@ -499,7 +499,28 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // word and ended the sentence).
       {"Max. 25 astetta, Min. 3 ja max 10.", "maksimi kaksikymmentäviisi astetta minimi kolme ja maksimi kymmenen",
        {"get_case", "fin_abbr"}},
+      // The small min with its period before an amount, no number before
+      // it, is the lowest too (minuuttia was read); after one, the minute.
+      {"Lämpötila min. 12 °C, yöllä min. -3 °C, kesto 15 min.",
+       "lämpötila minimi kaksitoista celsiusastetta yöllä minimi miinus kolme celsiusastetta kesto viisitoista "
+       "minuuttia",
+       {"get_case", "fin_abbr", "char_name"}},
       {"Hae viim. 15 päivässä.", "hae viimeistään viidessätoista päivässä", {"get_case", "fin_abbr"}},
+      // The ending after an area's or a volume's power is the number's case
+      // too (the number stayed nominative).
+      {"Asunto 54 m\xb2:n kokoinen ja 3 m\xb3:n säiliö.",
+       "asunto viidenkymmenenneljän neliömetrin kokoinen ja kolmen kuutiometrin säiliö",
+       {"get_case", "tok_dict", "has_case_ending"}},
+      // A data rate, bits a second (spelled before: mbit kauttaviiva äs),
+      // bitti graded before a closing ending.
+      {"Yhteys 100 Mbit/s, 1 Gbit/s ja 100 Mbit/s:n liittymä.",
+       "yhteys sata megabittiä sekunnissa yksi gigabitti sekunnissa ja sadan megabitin sekunnissa liittymä",
+       {"get_case", "tok_dict", "has_case_ending"}},
+      // A flat's layout as ads write it (tuntia plus koo plus äs was read);
+      // a code that is no space's leaves the token as it was.
+      {"Myydään 2h+k+s ja 1h+kk, ei 3h+x.",
+       "myydään kaksi huonetta keittiö ja sauna ja yksi huone ja keittokomero ei kolme tuntia plus äks",
+       {"get_case", "tok_dict", "fin_abbr"}},
       {"Ala 338 000 km\xb2.", "ala kolmesataakolmekymmentäkahdeksan tuhatta neliökilometriä", {"get_case", "tok_dict"}},
       // The token read again ends where its ending did: the tokens after
       // it are still looked up (n:o was read än oo).
@@ -524,6 +545,13 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Sain 5 $:n alennuksen.", "sain viiden dollarin alennuksen", {"get_case", "char_name", "has_case_ending"}},
       {"$ on raha.", "dollari on raha", {"char_name"}},
       {"kello 8-16 auki.", "kello kahdeksasta kuuteentoista auki", {"get_case"}},
+      // A clock time after kello takes a case only from a span's word after
+      // it, a line's number none (kuuteentoista toimistoon and
+      // viiteensataanviiteenkymmeneen espooseen were read).
+      {"Klo 16 mennessä, klo 8 alkaen, klo 16 toimistoon.",
+       "kello kuuteentoista mennessä kello kahdeksasta alkaen kello kuusitoista toimistoon", {"get_case", "fin_abbr"}},
+      {"Bussi 550 Espooseen ja juna 27 Helsinkiin.",
+       "bussi viisisataaviisikymmentä espooseen ja juna kaksikymmentäseitsemän helsinkiin", {"get_case"}},
       {"Vuonna 1995 ja kesällä 3000 tuli.", "vuonna tuhat yhdeksänsataayhdeksänkymmentäviisi ja kesällä kolmetuhatta tuli",
        {"get_case"}},
       {"1234567890123 kertaa.", "yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän nolla yksi kaksi kolme kertaa",
@@ -580,6 +608,21 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Se painaa 1kg ja 1,5kg.", "se painaa yksi kilogramma ja yksi pilkku viisi kilogrammaa",
        {"get_case", "fin_abbr"}},
       {"Koodi 007 ja 05.", "koodi nolla nolla seitsemän ja nolla viisi", {"get_case"}},
+      // After a hyphen, too, a leading zero makes a code (2027-0045 read
+      // nollatuhatta neljäkymmentäviisi).
+      {"Lasku 2027-0045 ja koodi 12-007.", "lasku kaksituhattakaksikymmentäseitsemän viiva nolla nolla neljä viisi "
+       "ja koodi kaksitoista viiva nolla nolla seitsemän", {"get_case"}},
+      // A score runs down or stays and takes no case from the word after
+      // it (kolmessa viiva yhdessä was read); a range still does.
+      {"Voitti 3-1 Töölössä, 2-2 kotona ja 3-5 talossa.",
+       "voitti kolme viiva yksi töölössä kaksi viiva kaksi kotona ja kolmessa viiva viidessä talossa", {"get_case"}},
+      // A day from 25 on is no hour: the date may end the sentence (two
+      // numbers were read); 7.05. and 24.12. there stay as they were.
+      {"Joulupäivä on 25.12.", "joulupäivä on kahdeskymmenesviides kahdettatoista", {"convert_fin_date"}},
+      {"Kello on 7.05.", "kello on seitsemän viisi", {"convert_fin_date", "convert_fin_time"}},
+      // A person, counted (hlö was read as a word).
+      {"Mökki 6 hlö:lle, 20 \x80 tai 1 hlö.", "mökki kuudelle henkilölle kaksikymmentä euroa tai yksi henkilö",
+       {"get_case", "fin_abbr", "has_case_ending"}},
   };
   std::string waiting;
   for (const auto& row : rows) {

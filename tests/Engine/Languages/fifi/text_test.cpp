@@ -174,8 +174,9 @@ TEST_F(FinnishText, TheTokenDictionaryReadsShortFormsAndUnits) {
 // (binding refuses an action no rule reads; this names what each
 // dictionary holds).
 TEST_F(FinnishText, NoDictionaryEntryLooksItsTokenUpAgain) {
-  const std::set<std::string> token_actions{"unit_pair",   "per_second",      "word_a",
-                                            "square_metre", "cubic_metre", "square_kilometre"};
+  const std::set<std::string> token_actions{"unit_pair",    "per_second",   "word_a",       "square_metre",
+                                            "cubic_metre",  "square_kilometre", "kilobit_rate", "megabit_rate",
+                                            "gigabit_rate"};
   const std::set<std::string> symbol_actions{"percent", "per_mille", "plus_minus", "dot",
                                              "section", "micro",     "degree",     "fraction"};
   std::set<std::string> tokens, symbols;
