@@ -106,6 +106,10 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     *period = context::Period::unit;
     return sec;
   }
+  if (const Text* span = context::span_after_slash(r, u, action); span != nullptr) {
+    *period = context::Period::unit;
+    return span;
+  }
   if (after_number) {
     FRCA_ABBR_NUMBER(FRCA_ABBR_UNIT_WHEN, X)
   }

@@ -152,6 +152,23 @@ const rvm::use::Text* counted(const rvm::Rule& r, const U& u, const rvm::use::Te
   return expansion;
 }
 
+// After a slash the spans of time and the counts an amount is shared out
+// over are read as they are after a number (3 m/s., 35 h/sem., 50 €/pers.,
+// 80 €/j.: par sem and par esse were said); the s that is a century after a
+// number is the second there. Null for any other entry or where no slash
+// stands before.
+#define FREN_ABBR_SPANS_AFTER_SLASH(R, X) R(X, min) R(X, sec) R(X, sem) R(X, pers) R(X, j)
+template <class U>
+const rvm::use::Text* span_after_slash(const rvm::Rule& r, const U& u, int32_t action) {
+  if (u.prev_token_type.get(r) != u.slash.get(r)) return nullptr;
+  if (action == u.a_s) return &u.e_sec;
+#define FREN_ABBR_SPAN_CASE(X, n) \
+  if (action == u.a_##n) return &u.e_##n;
+  FREN_ABBR_SPANS_AFTER_SLASH(FREN_ABBR_SPAN_CASE, X)
+#undef FREN_ABBR_SPAN_CASE
+  return nullptr;
+}
+
 // The token right of a position is a capital followed by a small letter.
 template <class U>
 bool capitalised(const rvm::Rule& r, const U& u, uint32_t at) {

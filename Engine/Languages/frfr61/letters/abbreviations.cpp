@@ -85,6 +85,10 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     FREN_ABBR_AFTER_SLASH(FREN_ABBR_UNIT_CASE, X)
   }
 #undef FREN_ABBR_UNIT_CASE
+  if (const Text* span = abbr_context::span_after_slash(r, u, action); span != nullptr) {
+    expansion = span;
+    unit = true;
+  }
   if (const Text* sec = abbr_context::seconds_after_minutes(r, u, action, start.get()); sec != nullptr)
     expansion = sec;
   if (const Text* m = abbr_context::minimum_alone(r, u, action); m != nullptr) expansion = m;

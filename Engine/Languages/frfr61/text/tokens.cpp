@@ -45,7 +45,11 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // abbreviation dictionary's, whose units' periods end no sentence ("5 m.
 // de long").
 #define FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)                                                                   \
-  R(X, metres) R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) FREN_TOKENS_SHEET_UNITS(R, X)
+  R(X, metres) R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) FREN_TOKENS_SPANS(R, X)                   \
+      FREN_TOKENS_SHEET_UNITS(R, X)
+// The spans of time and the counts written short without their period
+// (5 s, 3 m/s, 35 h/sem, 80 €/j, 50 €/pers).
+#define FREN_TOKENS_SPANS(R, X) R(X, secondes) R(X, semaines) R(X, jours) R(X, personnes)
 // The units of product sheets and computers (4,7 Go, 1,5 kW, 230 V).
 #define FREN_TOKENS_SHEET_UNITS(R, X)                                                                         \
   R(X, octets) R(X, kilooctets) R(X, megaoctets) R(X, gigaoctets) R(X, teraoctets) R(X, hertz)              \
@@ -73,7 +77,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres) R(X, kilometres_carres)         \
   R(X, centimetres_carres) R(X, metres_cubes) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, millions)    \
   R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) R(X, milliards_dollars) R(X, metres)     \
-  R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) FREN_TOKENS_SHEET_UNITS(R, X)
+  R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) FREN_TOKENS_SPANS(R, X) FREN_TOKENS_SHEET_UNITS(R, X)
 #define FREN_TOKEN_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 
 #define FREN_TOK_DICT_USES(X)                            \
@@ -160,7 +164,11 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     // Points are no initial: their period may end the sentence before a
     // capital (Il a 45 pts. Puis).
     const bool points = after_number == &u.t_points || after_number == &u.t_point;
-    return u.prev_token_type.get(r) == u.number.get(r) && (points || !before_title_name(r, u, right)) &&
+    // A unit follows its number or the slash of what it is shared out
+    // over (10 €/Go, 3 m/s: par esse was said).
+    const int16_t before = u.prev_token_type.get(r);
+    const bool placed = before == u.number.get(r) || (unit && before == u.slash.get(r));
+    return placed && (points || !before_title_name(r, u, right)) &&
            !(unit && abbreviation_reads(r, u, left, right)) && r.insert(counted(r, u, *after_number), left, right);
   }
   FREN_TOKENS_PLAIN(FREN_TOKEN_CASE, X)

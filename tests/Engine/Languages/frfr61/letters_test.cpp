@@ -243,7 +243,12 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
       {"m. Dupont", 1, "", "", kAny},  // keys keep their case
       {"min.", 3, "tt_number", "minutes.", kUnit},
       {"min.", 3, "", "minimum.", kAny},  // a forecast's, beside max.
-      {"min.", 3, "tt_slash", "", kAny},
+      // After a slash a span of time or a count shares the amount out
+      // (10 km/min., 35 h/sem.), the century's s the second (3 m/s.).
+      {"min.", 3, "tt_slash", "minute.", kUnit},
+      {"sem.", 3, "tt_slash", "semaine.", kUnit},
+      {"s.", 1, "tt_slash", "seconde.", kUnit},
+      {"s.", 1, "tt_number", "si\xc3\xa8" "cle.", kUnit},
       {"sem.", 3, "", "", kAny},  // every entry of a kind, not its first alone
       {"km.", 2, "", "", kAny},
       {"km.", 2, "tt_slash", "kilom\xc3\xa8tre.", kUnit},

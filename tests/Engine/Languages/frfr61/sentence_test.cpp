@@ -243,6 +243,9 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Au 2e km il tombe.", "au deuxi" SENTENCE_TEST_E_GRAVE "me kilom" SENTENCE_TEST_E_GRAVE "tre il tombe"},
       {"Il perd 1 M" SENTENCE_TEST_EURO ".", "il perd un million d' euros"},
       {"Pour 1 pers.", "pour une personne"},
+      // Seconds, days and persons written short without their period.
+      {"Il attend 5 s et part.", "il attend cinq secondes et part"},
+      {"Pour 1 pers et 3 j de plus.", "pour une personne et trois jours de plus"},
       // The litre as SI writes it and the pound before a period: the
       // units, not the initials (un elle, deux elle b\xe9 were read), and
       // the litre's period may end the sentence.
@@ -295,6 +298,17 @@ void slash_reads_par_before_a_unit(Fixture& f) {
       {"Il p" SENTENCE_TEST_E_GRAVE "se 1,2 kg/m" "\xb3" ".",
        "il p" SENTENCE_TEST_E_GRAVE "se un virgule deux kilogramme par m" SENTENCE_TEST_E_GRAVE "tre cube"},
       {"Il gagne 950 " SENTENCE_TEST_EURO "/mois.", "il gagne neuf cent cinquante euros par mois"},
+      // A span of time or a count written short, with its period or
+      // without (par esse, par sem were said), and units of sheets.
+      {"Il roule " SENTENCE_TEST_A_GRAVE " 3 m/s.",
+       "il roule " SENTENCE_TEST_A_GRAVE " trois m" SENTENCE_TEST_E_GRAVE "tres par seconde"},
+      {"Il roule " SENTENCE_TEST_A_GRAVE " 3 m/s et plus.",
+       "il roule " SENTENCE_TEST_A_GRAVE " trois m" SENTENCE_TEST_E_GRAVE "tres par seconde et plus"},
+      {"Il fait 35 h/sem.", "il fait trente cinq heures par semaine"},
+      {"Il fait 35 h/sem et plus.", "il fait trente cinq heures par semaine et plus"},
+      {"Il paie 100 " SENTENCE_TEST_EURO "/j et 50 " SENTENCE_TEST_EURO "/pers.",
+       "il paie cent euros par jour et cinquante euros par personne"},
+      {"Il vend 10 " SENTENCE_TEST_EURO "/Go.", "il vend dix euros par gigaoctet"},
       {"Lui et/ou moi.", "lui et barre oblique ou moi"},
   };
   for (const auto& row : rows) EXPECT_EQ(f.words_of(row.text), row.words) << row.text << "\n" << f.said_;
