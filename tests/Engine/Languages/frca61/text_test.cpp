@@ -249,6 +249,9 @@ TEST_F(CanadianText, TheDollarsHundredthIsSaidAsTheCoinAndNotAsAHundred) {
   } cases[] = {
       {"Il paie 0,05 $ ici.", "il paie cinq %s ici", "cents", "cennes"},
       {"Il paie 0,99 $.", "il paie quatre vingt dix neuf %s", "cents", "cennes"},
+      // One cent is counted once, and the cenne is feminine.
+      {"Il paie 0,01 $.", "il paie %s", "un cent", "une cenne"},
+      {"Il paie 0,21 $.", "il paie %s", "vingt et un cents", "vingt et une cennes"},
       {"Il paie 25 ¢ ici.", "il paie vingt cinq %s ici", "cent", "cenne"},
       {"Il paie 5,50 $.", "il paie cinq dollars cinquante", "", ""},
   };

@@ -204,6 +204,9 @@ TEST_F(FrenchAmounts, MoneyAfterTheAmountGivesTheUnitAndTheSubUnit) {
       {"0 " AMOUNTS_TEST_EURO, kRead, 3, "z" AMOUNTS_TEST_E_ACUTE "ro euros"},
       {"0,00 " AMOUNTS_TEST_EURO, kRead, 6, "z" AMOUNTS_TEST_E_ACUTE "ro euros"},
       {"0,50 " AMOUNTS_TEST_EURO, kRead, 6, "centimes"},
+      // A single cent is counted once (un centimes was read).
+      {"0,01 " AMOUNTS_TEST_EURO, kRead, 6, "un centime"},
+      {"0,01 US$", kRead, 8, "un cent am" AMOUNTS_TEST_E_ACUTE "ricain"},
       {"-5 " AMOUNTS_TEST_EURO, kRead, 4, "moins euros"},
       {"3 FF", kRead, 4, "francs fran\xe7" "ais"},
       {"3 FRF", kRead, 5, "francs fran\xe7" "ais"},
