@@ -130,6 +130,8 @@ bool add_fren_subunits(rvm::Rule& r, const SubunitsUses& u, PtrVar position, Sho
   X(Rule, subunits, "add_fren_subunits")                     \
   X(Text, cent_us, "money.subunit.cent_us")                  \
   X(Text, cent_us_one, "money.subunit.cent_us_one")          \
+  X(Text, of, "money.of")                                    \
+  X(Text, of_elided, "money.of_elided")                      \
   X(Short, dialect, "dialect_id")                            \
   X(Short, canada, "dialect_canada")
 RVM_USES(MoneyUses, MONEY_AMOUNT_USES);
@@ -303,6 +305,27 @@ void agree_feminine(rvm::Rule& r, const MoneyUses& u, const PtrVar& end) {
     r.insert_before(u.one_e, end);
 }
 
+// The integer part is a whole number of millions or more: its leading
+// group, then at least two groups that are all zeros (1 000 000,
+// 2.000.000.000; not 1 500 000).
+bool whole_millions(const rvm::Rule& r, const MoneyUses& u, const InputChars& in, const Amount& a) {
+  uint32_t x = a.integer_start;
+  int groups = 1;
+  bool lead = true;
+  for (int k = 0; k < kMaxGroups * 4 && x != a.integer_end; ++k) {
+    const uint32_t c = in.after(x);
+    if (c == 0) return false;
+    if (!in.is(c, u.digit)) {
+      ++groups;
+      lead = false;
+    } else if (!lead && !r.token_named(c, u.zero)) {
+      return false;
+    }
+    x = rvm::tok_right(c);
+  }
+  return x == a.integer_end && groups >= 3;
+}
+
 bool convert_fren_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar start, PtrVar end, ShortVar currency,
                                ShortVar variant) {
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
@@ -370,8 +393,13 @@ bool convert_fren_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar start, P
         unit_said = true;
       }
     } else {
+      // A round million or milliard counts its unit through de (un million
+      // d'euros, deux milliards de dollars: un million euros was read);
+      // the digits are judged before they are read.
+      const bool millions = whole_millions(r, u, in, a);
       r.call(u.cardinal, p1, p2);
       if (feminine) agree_feminine(r, u, p2);
+      if (millions) r.insert_before(kind.get() == u.currency_7.get(r) ? u.of_elided : u.of, p2);
       unit_said = true;
     }
     if (unit_said) {

@@ -12,6 +12,7 @@
 // token lookup calls looks French tokens up only while French is in
 // force.
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/frfr61/letters/abbr_context.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
 
@@ -68,6 +69,10 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // The titles that are words too: read only before a blank and a
 // capitalised name.
 #define FREN_TOKENS_TITLE_BEFORE_NAME(R, X) R(X, maitre)
+// A currency's sign after a scale word written out (2 millions €, 3
+// milliards $): the unit counted through de (deux millions euro was
+// read); anywhere else the sign is named.
+#define FREN_TOKENS_AFTER_SCALE(R, X) R(X, scale_euros) R(X, scale_dollars)
 #define FREN_TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 // The units and magnitudes whose reading is a plural, with the singular
 // (tokens.<name>.one) said after a number below two or an ordinal, or a
@@ -82,6 +87,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 
 #define FREN_TOK_DICT_USES(X)                            \
   X(Stream, inp, "inp")                                  \
+  X(Stream, word, "word")                                \
+  X(Set, scale_words, "tokens.scale_words")              \
   X(Dictionary, table, "token_dictionary")               \
   X(Dictionary, abbreviations, "abbreviations")          \
   X(Value, upper, "inp.letcase=upper")                   \
@@ -99,6 +106,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Short, number_singular, "number_singular")           \
   FREN_TOKENS_COUNTED(FREN_TOKEN_ONE_ROW, X)             \
   FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_ROW, X)            \
+  FREN_TOKENS_AFTER_SCALE(FREN_TOKEN_ROW, X)             \
   FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
       FREN_TOKENS_TITLE_BEFORE_NAME(FREN_TOKEN_ROW, X)
 RVM_USES(FrenTokDictUses, FREN_TOK_DICT_USES);
@@ -155,6 +163,9 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   const rvm::use::Text* reading = nullptr;
 #define FREN_TOKEN_CASE(X, n) \
   if (action == u.a_##n) reading = &u.t_##n;
+  FREN_TOKENS_AFTER_SCALE(FREN_TOKEN_CASE, X)
+  if (reading != nullptr)
+    return lang_common::text::word_before_in(r, u, left.get(), u.scale_words) && r.insert(*reading, left, right);
   FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {
     const rvm::use::Text* const after_number = reading;

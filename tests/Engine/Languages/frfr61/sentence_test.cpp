@@ -242,6 +242,11 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il fait 1 " SENTENCE_TEST_DEGREE "C.", "il fait un degr" SENTENCE_TEST_E_ACUTE " celsius"},
       {"Au 2e km il tombe.", "au deuxi" SENTENCE_TEST_E_GRAVE "me kilom" SENTENCE_TEST_E_GRAVE "tre il tombe"},
       {"Il perd 1 M" SENTENCE_TEST_EURO ".", "il perd un million d' euros"},
+      // A currency's sign after a scale word written out is counted
+      // through de (deux millions euro was read).
+      {"Il perd 2 millions " SENTENCE_TEST_EURO " et 3 milliards $.",
+       "il perd deux millions d' euros et trois milliards de dollars"},
+      {"Le signe " SENTENCE_TEST_EURO " ici.", "le signe euro ici"},
       {"Pour 1 pers.", "pour une personne"},
       // Seconds, days and persons written short without their period.
       {"Il attend 5 s et part.", "il attend cinq secondes et part"},
