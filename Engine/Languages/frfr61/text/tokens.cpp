@@ -31,7 +31,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) \
   R(X, millimetres) R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres)          \
   R(X, kilometres_carres) R(X, centimetres_carres) R(X, metres_cubes)                                   \
-  R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, rendez_vous)
+  R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, rendez_vous) R(X, quatre_quatre)
 // The readings of a sign only after a number: M, a million in amounts
 // (20M, 1,5 M), is a letter or monsieur's initial anywhere else; so are
 // the units written as one letter (100 m, 0,3 l).
@@ -73,6 +73,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // milliards $): the unit counted through de (deux millions euro was
 // read); anywhere else the sign is named.
 #define FREN_TOKENS_AFTER_SCALE(R, X) R(X, scale_euros) R(X, scale_dollars)
+// The x between two numbers or after a count (30 x 40 cm, 1024x768, 3 x
+// par jour, 2x par semaine): fois, as the sign × is read (ixe was said).
+#define FREN_TOKENS_TIMES(R, X) R(X, fois)
 #define FREN_TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 // The units and magnitudes whose reading is a plural, with the singular
 // (tokens.<name>.one) said after a number below two or an ordinal, or a
@@ -107,6 +110,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   FREN_TOKENS_COUNTED(FREN_TOKEN_ONE_ROW, X)             \
   FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_ROW, X)            \
   FREN_TOKENS_AFTER_SCALE(FREN_TOKEN_ROW, X)             \
+  FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
+  X(Value, digit, "inp.character_type=digit")            \
   FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
       FREN_TOKENS_TITLE_BEFORE_NAME(FREN_TOKEN_ROW, X)
 RVM_USES(FrenTokDictUses, FREN_TOK_DICT_USES);
@@ -146,6 +151,19 @@ bool before_title_name(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar righ
   return blanks > 0 && name != 0 && r.token_is(name, u.upper);
 }
 
+// The x after a number is a count's or a product's where a number
+// follows it, or a blank and a word (3 x par jour); before a sign or at
+// the end (3x + 2, 3x = 6) it is the letter.
+bool times_after_number(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar right) {
+  if (u.prev_token_type.get(r) != u.number.get(r)) return false;
+  const uint32_t next = r.next_token(right.get(), u.inp);
+  if (next == 0) return false;
+  if (r.token_is(next, u.digit)) return true;
+  if (!r.token_named(next, u.blank)) return false;
+  const uint32_t word = r.next_token(rvm::tok_right(next), u.inp);
+  return word != 0 && (r.token_is(word, u.digit) || r.token_is(word, u.letter));
+}
+
 // A unit's reading in the number before it: its singular where it is
 // counted once (un kilomètre, 1,5 million), else as it is.
 const rvm::use::Text& counted(const rvm::Rule& r, const FrenTokDictUses& u, const rvm::use::Text& reading) {
@@ -166,6 +184,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   FREN_TOKENS_AFTER_SCALE(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
     return lang_common::text::word_before_in(r, u, left.get(), u.scale_words) && r.insert(*reading, left, right);
+  if (action == u.a_fois) return times_after_number(r, u, right) && r.insert(u.t_fois, left, right);
   FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {
     const rvm::use::Text* const after_number = reading;

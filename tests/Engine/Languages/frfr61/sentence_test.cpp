@@ -247,6 +247,15 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il perd 2 millions " SENTENCE_TEST_EURO " et 3 milliards $.",
        "il perd deux millions d' euros et trois milliards de dollars"},
       {"Le signe " SENTENCE_TEST_EURO " ici.", "le signe euro ici"},
+      // The x between two numbers or after a count is fois, apart or
+      // against its numbers (ixe was said); before a sign, or alone, the
+      // letter; the car is its name.
+      {"Un format 30 x 40 cm.", "un format trente fois quarante centim" SENTENCE_TEST_E_GRAVE "tres"},
+      {"Un 2x4x6 ici.", "un deux fois quatre fois six ici"},
+      {"Prendre 3 x par jour.", "prendre trois fois par jour"},
+      {"Si 3x + 2 = 8.", "si trois ixe plus deux " SENTENCE_TEST_E_ACUTE "gal huit"},
+      {"Le x et 3 x.", "le ixe et trois ixe"},
+      {"Un 4x4 rouge.", "un quatre quatre rouge"},
       {"Pour 1 pers.", "pour une personne"},
       // Seconds, days and persons written short without their period.
       {"Il attend 5 s et part.", "il attend cinq secondes et part"},
