@@ -488,6 +488,8 @@ bool convert_fren_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, Pt
   X(Text, separator, "blank")                            \
   X(Text, plural, "numbers.plural_letter")               \
   X(Set, feminine_nouns, "numbers.feminine_nouns")       \
+  X(Set, same_in_plural, "numbers.same_in_plural")       \
+  X(Short, count, "digit_count")                         \
   X(Text, seconds_letter, "numbers.seconds_letter")      \
   X(Text, stop, "abbr.context_stop")                     \
   X(Text, number_joiner, "abbr.joiner")                  \
@@ -518,7 +520,14 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
   for (int k = n - 1; k >= 0; --k) {
     word_end.set(r, ends[k]);
     if (!r.call(u.end_of_word, word_end)) continue;
-    if (r.in_set(u.feminine_nouns, u.inp, word_start, word_end)) return u.gender.set(r, u.feminine.get(r));
+    if (r.in_set(u.feminine_nouns, u.inp, word_start, word_end)) {
+      // A number of several digits counts its noun in the plural (vingt et
+      // une pages): a singular after it is no noun it counts but a verb
+      // (le TGV 6201 part: une part was read), unless the noun is written
+      // the same in the plural (21 fois, 21 min).
+      if (u.count.get(r) > 1 && !r.in_set(u.same_in_plural, u.inp, word_start, word_end)) return true;
+      return u.gender.set(r, u.feminine.get(r));
+    }
     if (k == 0 && abbr_context::spelled_at(r, u, w1, u.seconds_letter) && abbr_context::after_minutes(r, u, at.get()))
       return u.gender.set(r, u.feminine.get(r));
     uint32_t from = 0;

@@ -121,6 +121,14 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Vers 1h.", "vers une heure"},
       {"Vers 21h.", "vers vingt et une heures"},
       {"Il faut 1 min. et 21 sec.", "il faut une minute et vingt et une secondes"},
+      // After a number of several digits a feminine noun is counted in the
+      // plural; a singular is a verb (une part was read), unless the noun
+      // is written the same in the plural.
+      {"Le TGV 6201 part " SENTENCE_TEST_A_GRAVE " 8 h.",
+       "le t" SENTENCE_TEST_E_ACUTE " g" SENTENCE_TEST_E_ACUTE " v" SENTENCE_TEST_E_ACUTE
+       " six mille deux cent un part " SENTENCE_TEST_A_GRAVE " huit heures"},
+      {"Il reste 1 part et 21 pages.", "il reste une part et vingt et une pages"},
+      {"Il le fait 21 fois.", "il le fait vingt et une fois"},
       {"Pour 1 \xa3, 101 \xa3 ou 21 000 \xa3.",
        "pour une livre sterling cent une livres sterling ou vingt et un mille livres sterling"},
       {"La route fait 5 km de long.", "la route fait cinq kilom" SENTENCE_TEST_E_GRAVE "tres de long"},
