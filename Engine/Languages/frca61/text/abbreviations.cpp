@@ -102,7 +102,7 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     *period = context::Period::unit; \
     return &u.e_##n;                 \
   }
-  if (const Text* sec = context::seconds_after_minutes(r, u, action, start.get()); sec != nullptr) {
+  if (const Text* sec = context::seconds_or_century(r, u, action); sec != nullptr) {
     *period = context::Period::unit;
     return sec;
   }

@@ -82,7 +82,8 @@ RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
   X(Rule, fraction, "convert_fren_fraction")            \
   X(Rule, sequences, "separate_number_sequences")       \
   X(Short, count, "digit_count")                        \
-  X(Short, singular, "number_singular")
+  X(Short, singular, "number_singular")                 \
+  X(Short, after_ordinal, "number_after_ordinal")
 RVM_USES(FrenDigitsUses, FREN_DIGITS_USES);
 
 bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar end) {
@@ -114,7 +115,7 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
   }
   u.singular.set(r, static_cast<int16_t>(below_two ? 1 : 0));
   if (u.number_kind.get(r) == u.num_ordinal.get(r) || r.call(u.ordinal, end, end)) {
-    u.singular.set(r, int16_t{1});
+    u.singular.set(r, u.after_ordinal.get(r));
     return true;
   }
   if (!r.call(u.point_digits, end, end)) r.call(u.fraction, end, end);
@@ -491,20 +492,14 @@ bool convert_fren_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, Pt
   X(Set, same_in_plural, "numbers.same_in_plural")       \
   X(Short, count, "digit_count")                         \
   X(Text, seconds_letter, "numbers.seconds_letter")      \
-  X(Text, stop, "abbr.context_stop")                     \
-  X(Text, number_joiner, "abbr.joiner")                  \
-  X(Value, letter_value, "inp.character_type=letter")    \
-  X(Set, number_words, "numbers.number_words")           \
-  X(Text, number_and, "abbr.s.number_and")               \
-  X(Texts, minutes_words, "abbr.s.minutes1 abbr.s.minutes2 abbr.s.minutes3 abbr.s.minutes4") \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(GenderUses, GENDER_USES);
 
 // A number is feminine in a clock time's hours and before a noun of the
 // feminine set, also in the plural (une heure, vingt et une pages), and
-// before the s of seconds after a time's minutes (42 min 21 s): the
-// abbreviation reads that s only once the number is said, so the number
-// cannot take it from the word the s becomes.
+// before the s of seconds (21 s, 42 min 21 s): the abbreviation reads
+// that s only once the number is said, so the number cannot take it from
+// the word the s becomes.
 bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) {
   u.gender.set(r, int16_t{0});
   if (u.number_kind.get(r) == u.num_hours.get(r)) return u.gender.set(r, u.feminine.get(r));
@@ -528,8 +523,7 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
       if (u.count.get(r) > 1 && !r.in_set(u.same_in_plural, u.inp, word_start, word_end)) return true;
       return u.gender.set(r, u.feminine.get(r));
     }
-    if (k == 0 && abbr_context::spelled_at(r, u, w1, u.seconds_letter) && abbr_context::after_minutes(r, u, at.get()))
-      return u.gender.set(r, u.feminine.get(r));
+    if (k == 0 && abbr_context::spelled_at(r, u, w1, u.seconds_letter)) return u.gender.set(r, u.feminine.get(r));
     uint32_t from = 0;
     if (k > 0 && spells_before(r, u.inp, ends[k], u.plural, &from)) {
       stem_end.set(r, from);

@@ -241,7 +241,9 @@ bool convert_fren_fraction(rvm::Rule& r, const FractionUses& u, PtrVar at, PtrVa
   X(Texts, word_letters, "roman.L roman.C roman.D roman.M") \
   X(Rule, to_digits, "convert_roman_nums")                \
   X(Rule, digits, "convert_digits")                       \
-  X(Rule, ordinal, "convert_fren_ordinal")
+  X(Rule, ordinal, "convert_fren_ordinal")                \
+  X(Short, singular, "number_singular")                   \
+  X(Short, after_ordinal, "number_after_ordinal")
 RVM_USES(RomanUses, ROMAN_USES);
 
 // Capitals then an ordinal ending in small letters (XIXe, Ier, IIIème):
@@ -277,9 +279,10 @@ bool convert_fren_roman_num(rvm::Rule& r, const RomanUses& u, PtrVar start, PtrV
   if (!r.call(u.to_digits, start, numeral_end)) return false;
   r.call(u.digits, start, numeral_end);
   if (u.number_kind.get(r) != u.num_ordinal.get(r)) r.call(u.ordinal, numeral_end, end);
-  // The numeral was read as a number: what counts after it takes it as
-  // one, as after digits ("le XIXe s.", siècle, as "le 19e s.").
+  // The numeral was read as an ordinal number: what counts after it takes
+  // it as one, as after digits ("le XIXe s.", siècle, as "le 19e s.").
   u.token_type.set(r, u.tt_number.get(r));
+  u.singular.set(r, u.after_ordinal.get(r));
   return true;
 }
 

@@ -244,11 +244,12 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
       {"min.", 3, "tt_number", "minutes.", kUnit},
       {"min.", 3, "", "minimum.", kAny},  // a forecast's, beside max.
       // After a slash a span of time or a count shares the amount out
-      // (10 km/min., 35 h/sem.), the century's s the second (3 m/s.).
+      // (10 km/min., 35 h/sem.), the s the second (3 m/s.), as after a
+      // number.
       {"min.", 3, "tt_slash", "minute.", kUnit},
       {"sem.", 3, "tt_slash", "semaine.", kUnit},
       {"s.", 1, "tt_slash", "seconde.", kUnit},
-      {"s.", 1, "tt_number", "si\xc3\xa8" "cle.", kUnit},
+      {"s.", 1, "tt_number", "secondes.", kUnit},  // after an ordinal the century: the sentence table
       {"sem.", 3, "", "", kAny},  // every entry of a kind, not its first alone
       {"km.", 2, "", "", kAny},
       {"km.", 2, "tt_slash", "kilom\xc3\xa8tre.", kUnit},

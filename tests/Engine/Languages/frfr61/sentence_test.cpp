@@ -121,6 +121,13 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Vers 1h.", "vers une heure"},
       {"Vers 21h.", "vers vingt et une heures"},
       {"Il faut 1 min. et 21 sec.", "il faut une minute et vingt et une secondes"},
+      // s. after a number is the seconds (si\xe8cle was read), after an
+      // ordinal the century.
+      {"Il court le 100 m en 9,58 s.",
+       "il court le cent m" SENTENCE_TEST_E_GRAVE "tres en neuf virgule cinquante huit secondes"},
+      {"Il faut 21 s.", "il faut vingt et une secondes"},
+      {"Au XVe s. il part.", "au quinzi" SENTENCE_TEST_E_GRAVE "me si" SENTENCE_TEST_E_GRAVE "cle il part"},
+      {"Au 5e s. il part.", "au cinqui" SENTENCE_TEST_E_GRAVE "me si" SENTENCE_TEST_E_GRAVE "cle il part"},
       // After a number of several digits a feminine noun is counted in the
       // plural; a singular is a verb (une part was read), unless the noun
       // is written the same in the plural.
