@@ -102,6 +102,10 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     *period = context::Period::unit; \
     return &u.e_##n;                 \
   }
+  if (const Text* lived = context::habitable_after_area(r, u, action, start.get()); lived != nullptr) {
+    *period = context::Period::unit;
+    return lived;
+  }
   if (const Text* sec = context::seconds_or_century(r, u, action); sec != nullptr) {
     *period = context::Period::unit;
     return sec;

@@ -29,7 +29,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 #define FREN_ABBR_EVERYDAY(R, X)                                                                          \
   R(X, paragr) R(X, ann) R(X, tab) R(X, suiv) R(X, ibid) R(X, dir) R(X, adj) R(X, soc) R(X, pl)   \
   R(X, coll) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets) R(X, cit)   \
-  R(X, trim) R(X, educ)
+  R(X, trim) R(X, educ) R(X, etage) R(X, asc)
 // Counts both dictionaries read only after their number, as recipes and
 // leaflets write them (4 pers., 2 cp.): alone they are letters.
 #define FREN_ABBR_COUNTS(R, X) R(X, pers) R(X, comp) R(X, j)
@@ -106,6 +106,8 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, work_cited, "abbr.op.before")                                      \
   FREN_ABBR_BEFORE_NUMBER(FREN_ABBR_ROW, X)                                  \
   X(Set, edition_openers, "abbr.ed.sentence_openers")                       \
+  X(Set, area_words, "abbr.hab.after_area")                                 \
+  X(Text, habitable, "abbr.hab.area")                                        \
   X(Action, a_spoon, "abbreviations:c")                                      \
   X(Text, spoon, "abbr.c")                                                   \
   X(Text, spoon_next, "abbr.c.before")                                       \
@@ -304,6 +306,14 @@ template <class U>
 const rvm::use::Text* seconds_or_century(const rvm::Rule& r, const U& u, int32_t action) {
   if (action != u.a_s || u.prev_token_type.get(r) != u.number.get(r)) return nullptr;
   return u.number_singular.get(r) == u.after_ordinal.get(r) ? &u.e_s : &u.e_sec;
+}
+
+// "hab." after an area is what is lived in (120 m² hab.: the area's
+// last word, carrés, is built by then); after a number the inhabitants.
+// Null for any other entry or context.
+template <class U>
+const rvm::use::Text* habitable_after_area(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
+  return action == u.a_hab && lang_common::text::word_before_in(r, u, start, u.area_words) ? &u.habitable : nullptr;
 }
 
 // "min." after a number is the minutes (3 min.), with neither a number

@@ -31,17 +31,20 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) \
   R(X, millimetres) R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres)          \
   R(X, kilometres_carres) R(X, centimetres_carres) R(X, metres_cubes)                                   \
-  R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, rendez_vous) R(X, quatre_quatre)
+  R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, rendez_vous) R(X, quatre_quatre) \
+  R(X, salle_de_bains)
 // The readings of a sign only after a number: M, a million in amounts
 // (20M, 1,5 M), is a letter or monsieur's initial anywhere else; so are
 // the units written as one letter (100 m, 0,3 l).
 // A score's points after theirs (45 pts, 1 pt), spelled before.
 // The millions and thousand millions of euros and dollars as finance
 // writes them (850 M€, 3,2 Md€, 1,8 G$), and a salary's thousands of
-// euros (45 k€), spelled before.
+// euros (45 k€), spelled before. A rent's charges included or not
+// after its amount (850 € CC, 650 € HC), spelled before.
 #define FREN_TOKENS_AFTER_NUMBER(R, X)                                                                        \
   R(X, millions) R(X, points) R(X, point) R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) \
-  R(X, milliards_dollars) R(X, milliers_euros) FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
+  R(X, milliards_dollars) R(X, milliers_euros) R(X, charges_comprises) R(X, hors_charges)                   \
+  FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
 // Of those, the units: written with their period, they are the
 // abbreviation dictionary's, whose units' periods end no sentence ("5 m.
 // de long").

@@ -185,6 +185,15 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"J'aime l'art. Il part.", "j' aime l' art"},
       {"Paris vs. Lyon joue.", "paris versus lyon joue"},
       {"Au XIXe s. on lisait.", "au dix neuvi" SENTENCE_TEST_E_GRAVE "me si" SENTENCE_TEST_E_GRAVE "cle on lisait"},
+      // A listing's short forms (each was spelled or read as letters, the
+      // floor's period ending the sentence); CC only after an amount.
+      {"Au 3e \xe9t. sans asc., 120 m\xb2 hab. et sdb.",
+       "au troisi" SENTENCE_TEST_E_GRAVE "me " SENTENCE_TEST_E_ACUTE "tage sans ascenseur cent vingt m"
+       SENTENCE_TEST_E_GRAVE "tres carr" SENTENCE_TEST_E_ACUTE "s habitables et salle de bains"},
+      {"Loyer 850 " SENTENCE_TEST_EURO " CC ou 650 " SENTENCE_TEST_EURO " HC.",
+       "loyer huit cent cinquante euros charges comprises ou six cent cinquante euros hors charges"},
+      {"Le CC de la ville a 2 000 hab.", "le c" SENTENCE_TEST_E_ACUTE " c" SENTENCE_TEST_E_ACUTE
+       " de la ville a deux mille habitants"},
       // The milli- units after a number, written without a period.
       {"Il mesure 5 mm et 3 ml.", "il mesure cinq millim" SENTENCE_TEST_E_GRAVE "tres et trois millilitres"},
       // The elided ce of c.-à-d. is a word of its own, as typed (read
