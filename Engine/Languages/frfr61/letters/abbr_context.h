@@ -45,9 +45,9 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // The units and counts of both dictionaries whose expansion is a plural,
 // with the singular said after a number below two or a slash
 // (abbr.<name>.one: 1 min., 1,5 kg., 10 €/kg.).
-#define FREN_ABBR_COUNTED(R, X)                                                                                \
-  R(X, min) R(X, sec) R(X, hab) R(X, sem) FREN_ABBR_COUNTS(R, X) R(X, km) R(X, kg) R(X, cm) R(X, metre)       \
-  R(X, millim) R(X, g) R(X, mg) R(X, l) R(X, ml) R(X, cl) R(X, ha) R(X, mn)
+#define FREN_ABBR_COUNTED(R, X)                                                                          \
+  R(X, min) R(X, sec) R(X, hab) R(X, sem) R(X, h) FREN_ABBR_COUNTS(R, X) R(X, km) R(X, kg) R(X, cm)        \
+  R(X, metre) R(X, millim) R(X, g) R(X, mg) R(X, l) R(X, ml) R(X, cl) R(X, ha) R(X, mn)
 #define FREN_ABBR_ONE_ROW(X, n) X(Text, one_##n, "abbr." #n ".one")
 
 // What both dictionaries read: the streams, the dictionary, the letter

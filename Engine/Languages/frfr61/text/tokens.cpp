@@ -52,8 +52,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, metres) R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) FREN_TOKENS_SPANS(R, X)                   \
       FREN_TOKENS_SHEET_UNITS(R, X)
 // The spans of time and the counts written short without their period
-// (5 s, 3 m/s, 35 h/sem, 80 €/j, 50 €/pers).
-#define FREN_TOKENS_SPANS(R, X) R(X, secondes) R(X, semaines) R(X, jours) R(X, personnes)
+// (5 s, 3 m/s, 35 h/sem, 80 €/j, 50 €/pers); the hours where the clock
+// reader has not taken them, after a decimal (37,5 h: ache was said).
+#define FREN_TOKENS_SPANS(R, X) R(X, secondes) R(X, semaines) R(X, jours) R(X, personnes) R(X, heures)
 // The units of product sheets and computers (4,7 Go, 1,5 kW, 230 V).
 #define FREN_TOKENS_SHEET_UNITS(R, X)                                                                         \
   R(X, octets) R(X, kilooctets) R(X, megaoctets) R(X, gigaoctets) R(X, teraoctets) R(X, hertz)              \

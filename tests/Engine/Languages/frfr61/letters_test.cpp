@@ -254,7 +254,7 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
       {"km.", 2, "", "", kAny},
       {"km.", 2, "tt_slash", "kilom\xc3\xa8tre.", kUnit},
       {"h.", 1, "tt_slash", "heure.", kUnit},
-      {"h.", 1, "tt_number", "heure.", kUnit},
+      {"h.", 1, "tt_number", "heures.", kUnit},  // after a decimal (2,5 h.: heure was said)
       {"h.", 1, "tt_spelled", "", kAny},
       {"mar.", 3, "tt_number", "mars.", kAny},
       {"mar. 3", 3, "", "mardi. 3", kAny},

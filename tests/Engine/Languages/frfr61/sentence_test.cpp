@@ -281,6 +281,10 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Le x et 3 x.", "le ixe et trois ixe"},
       {"Un 4x4 rouge.", "un quatre quatre rouge"},
       {"Pour 1 pers.", "pour une personne"},
+      // The hours after a decimal, which the clock reader leaves (ache
+      // and a singular heure were said).
+      {"Il fait 37,5 h/sem.", "il fait trente sept virgule cinq heures par semaine"},
+      {"Il dort 2,5 h.", "il dort deux virgule cinq heures"},
       // Seconds, days and persons written short without their period.
       {"Il attend 5 s et part.", "il attend cinq secondes et part"},
       {"Pour 1 pers et 3 j de plus.", "pour une personne et trois jours de plus"},
