@@ -544,9 +544,16 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
   X(Text, years_long, "hyphen.before_years_long")          \
   X(Text, range_word, "hyphen.before_range")               \
   X(Set, after_pair, "hyphen.after_pair")                  \
+  X(Set, signs_after_pair, "hyphen.after_pair_signs")      \
+  X(Text, blank, "word.separator")                         \
+  X(Value, letter, "inp.character_type=letter")            \
+  X(Value, digit, "inp.character_type=digit")              \
   X(Rule, previous, "find_previous_word")                  \
   X(Rule, next, "find_next_word")
 RVM_USES(FrenHyphenUses, FREN_HYPHEN_USES);
+
+// More characters than a sign after a pair of numbers has (Md€).
+constexpr int kMaxSignLength = 4;
 
 // The word before a pair of years (en 1914-18) or a range, or the word
 // after the pair, decides how the hyphen is said.
@@ -566,6 +573,24 @@ bool fren_hyphen_between_nums(rvm::Rule& r, const FrenHyphenUses& u, PtrVar firs
   }
   if (u.reading.get(r) == 0 && r.call(u.next, second_end, c, d) && r.in_set(u.after_pair, u.inp, c, d))
     u.reading.set(r, u.next_word.get(r));
+  // A sign after the pair is no word the finder takes (20-25 %, 35-40 k€:
+  // tiret was said): the characters after the blank are looked up, the
+  // sign ending where no letter or digit follows it.
+  uint32_t from = 0;
+  if (u.reading.get(r) == 0 && spells(r, u.inp, second_end.get(), u.blank, &from)) {
+    uint32_t to = from;
+    for (int k = 0; k < kMaxSignLength && u.reading.get(r) == 0; ++k) {
+      const uint32_t t = r.next_token(to, u.inp);
+      if (t == 0 || r.token_named(t, u.blank)) break;
+      to = rvm::tok_right(t);
+      const uint32_t next = r.next_token(to, u.inp);
+      c.set(r, from);
+      d.set(r, to);
+      if ((next == 0 || !(r.token_is(next, u.letter) || r.token_is(next, u.digit))) &&
+          r.in_set(u.signs_after_pair, u.inp, c, d))
+        u.reading.set(r, u.next_word.get(r));
+    }
+  }
   return true;
 }
 

@@ -319,6 +319,11 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il faut 220-240 V.", "il faut deux cent vingt \xe0 deux cent quarante volts"},
       {"Il court 10-12 km.", "il court dix \xe0 douze kilom" SENTENCE_TEST_E_GRAVE "tres"},
       {"Pour 2-4 pers.", "pour deux \xe0 quatre personnes"},
+      // And before a sign (20-25 %, 35-40 k\x80: tiret was said).
+      {"Il gagne 35-40 k" SENTENCE_TEST_EURO " ou 2-3 M" SENTENCE_TEST_EURO ".",
+       "il gagne trente cinq \xe0 quarante mille euros ou deux \xe0 trois millions d' euros"},
+      {"Il a 20-25 % et 20-25 " SENTENCE_TEST_DEGREE "C.",
+       "il a vingt \xe0 vingt cinq pour cent et vingt \xe0 vingt cinq degr" SENTENCE_TEST_E_ACUTE "s celsius"},
       // The clock time before the minutes leaves no singular of the
       // kilometre's number behind.
       {"Apr" SENTENCE_TEST_E_GRAVE "s 1 km et 3 h 10 min.",
