@@ -206,6 +206,10 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"En 52 apr. J.-C. il part.", "en cinquante deux apr" SENTENCE_TEST_E_GRAVE "s j" SENTENCE_TEST_E_ACUTE "sus christ il part"},
       {"La SNCF.", "la esse " SENTENCE_TEST_E_GRAVE "ne c" SENTENCE_TEST_E_ACUTE " effe"},
       {"L'OTAN.", "l' otan"},
+      // Runs the letter tests would read as words (taeg, sas, af, om).
+      {"Le TAEG de la SAS, le vol AF 12 et l'OM.",
+       "le t" SENTENCE_TEST_E_ACUTE " a e g" SENTENCE_TEST_E_ACUTE " de la esse a esse le vol a effe douze et l' o "
+       SENTENCE_TEST_E_GRAVE "me"},
       {"Le 14/07/1789 " "\xe0" " 14h30.",
        "le quatorze juillet mille sept cent quatre vingt neuf " "\xe0" " quatorze heures et demie"},
       // The dots of an address are said and end no sentence.
