@@ -143,8 +143,8 @@ TEST_F(FrenchLetters, TheAcronymTestSpellsWhatNoFrenchWordCouldBe) {
       {"sncf", true},   {"pme", true},   {"otan", false},  {"onu", true},   {"cnil", false},
       {"ue", true},     {"oua", true},    {"ia", false},    {"ai", false},   {"bnp", true},
       {"unesco", false}, {"xyzabcd", false}, {"xyzabc", true},  {"cnrs", true},  {"abii", true},
-      {"edf", true},    {"nato", false},  {"rer", false},   {"psg", true},   {"ratp", true},
-      {"us", true},     {"ca", true},     {"cad", true},
+      {"edf", true},    {"nato", false},  {"rer", true},   {"psg", true},   {"ratp", true},
+      {"us", true},     {"ca", true},     {"cad", true},    {"par", false},  {"taeg", true},
   };
   for (const auto& c : cases) {
     fresh();

@@ -206,10 +206,15 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"En 52 apr. J.-C. il part.", "en cinquante deux apr" SENTENCE_TEST_E_GRAVE "s j" SENTENCE_TEST_E_ACUTE "sus christ il part"},
       {"La SNCF.", "la esse " SENTENCE_TEST_E_GRAVE "ne c" SENTENCE_TEST_E_ACUTE " effe"},
       {"L'OTAN.", "l' otan"},
-      // Runs the letter tests would read as words (taeg, sas, af, om).
+      // Runs the letter tests would read as words (taeg, sas, af, om, rer).
       {"Le TAEG de la SAS, le vol AF 12 et l'OM.",
        "le t" SENTENCE_TEST_E_ACUTE " a e g" SENTENCE_TEST_E_ACUTE " de la esse a esse le vol a effe douze et l' o "
        SENTENCE_TEST_E_GRAVE "me"},
+      {"Le RER B.", "le erre e erre b" SENTENCE_TEST_E_ACUTE},
+      // Short forms opening a line with their capital (read as letters,
+      // their period ending the sentence).
+      {"R" SENTENCE_TEST_E_ACUTE "f. client et Env. 20 min.",
+       "r" SENTENCE_TEST_E_ACUTE "f" SENTENCE_TEST_E_ACUTE "rence client et environ vingt minutes"},
       {"Le 14/07/1789 " "\xe0" " 14h30.",
        "le quatorze juillet mille sept cent quatre vingt neuf " "\xe0" " quatorze heures et demie"},
       // The dots of an address are said and end no sentence.
@@ -360,6 +365,8 @@ void slash_reads_par_before_a_unit(Fixture& f) {
       {"Il paie 100 " SENTENCE_TEST_EURO "/j et 50 " SENTENCE_TEST_EURO "/pers.",
        "il paie cent euros par jour et cinquante euros par personne"},
       {"Il vend 10 " SENTENCE_TEST_EURO "/Go.", "il vend dix euros par gigaoctet"},
+      {"Il contient 50 mg/comprim" SENTENCE_TEST_E_ACUTE ".",
+       "il contient cinquante milligrammes par comprim" SENTENCE_TEST_E_ACUTE},
       {"Lui et/ou moi.", "lui et barre oblique ou moi"},
   };
   for (const auto& row : rows) EXPECT_EQ(f.words_of(row.text), row.words) << row.text << "\n" << f.said_;
