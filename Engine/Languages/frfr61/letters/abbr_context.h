@@ -308,6 +308,15 @@ const rvm::use::Text* seconds_or_century(const rvm::Rule& r, const U& u, int32_t
   return u.number_singular.get(r) == u.after_ordinal.get(r) ? &u.e_s : &u.e_sec;
 }
 
+// "sept." after a day's number is the month, its period ending the
+// sentence or not (le 3 sept.: the number seven was read, the period
+// ending the text making it the word); null for any other entry or
+// context, which ambig_abbr judges.
+template <class U>
+const rvm::use::Text* month_after_day(const rvm::Rule& r, const U& u, int32_t action) {
+  return action == u.a_sept && u.prev_token_type.get(r) == u.number.get(r) ? &u.e_sept : nullptr;
+}
+
 // "hab." after an area is what is lived in (120 m² hab.: the area's
 // last word, carrés, is built by then); after a number the inhabitants.
 // Null for any other entry or context.

@@ -106,6 +106,10 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"A-t-elle mang" SENTENCE_TEST_E_ACUTE " ?", "a t elle mang" SENTENCE_TEST_E_ACUTE},
       {"A-t-on fini ?", "a t on fini"},
       {"Le plan A est pr\xeat.", "le plan a est pr\xeat"},
+      // After a day's number sept. is the month, also ending the text
+      // (the number was read); without a number before it, the number.
+      {"Le 3 sept.", "le trois septembre"},
+      {"Ils sont sept.", "ils sont sept"},
       // The sea at the text's end is no day's abbreviation.
       {"Il regarde la mer.", "il regarde la mer"},
       {"Le 2e.", "le deuxi" SENTENCE_TEST_E_GRAVE "me"},
