@@ -312,7 +312,8 @@
   X(shared, user_abbr_dict, ::lang_common::text::user_abbr_dict_rule) /* abbreviations (bound from US English) */ \
   X(shared, user_dict_error, ::lang_common::text::user_dict_error_rule) /* abbreviations (bound from US English) */ \
   X(shared, isLegalWord, ::lang_common::text::isLegalWord_rule) /* abbreviations (bound from US English) */ \
-  X(shared, convert_digits_to_words, ::lang_common::text::convert_digits_to_words_entry_rule) /* numbers: cardinals */ \
+  X(shared, convert_digits_to_words,                                                      \
+    ::lang_common::text::convert_digits_to_words_joining_rule) /* numbers: cardinals */ \
   X(shared, convert_lang_digits_to_words, ::frfr61::numbers::cardinals::convert_lang_digits_to_words_rule) /* numbers: cardinals */ \
   X(shared, convert_fren_digits_to_words, ::frfr61::numbers::cardinals::convert_fren_digits_to_words_rule) /* numbers: cardinals */ \
   X(shared, convert_single_digit, ::frfr61::numbers::cardinals::convert_single_digit_rule) /* numbers: cardinals */ \

@@ -53,7 +53,7 @@ TEST(PrintoutSpoken, TextEndingInALetterReadsWithItsPeriod) {
   for (const auto& c : cases)
     EXPECT_EQ(printout(c.text, c.dialect), printout(std::string(c.text) + ".", c.dialect)) << c.text;
   // The unit and the abbreviation at the end are read as words.
-  EXPECT_NE(printout("Il a 5s", 0x30000).find("`[sj1Ekl0x]"), std::string::npos);
+  EXPECT_NE(printout("Il a 5s", 0x30000).find("`[s0xg1'o~'Nd]"), std::string::npos);
   EXPECT_NE(printout("Hauptstr", 0x40000).find("Stra.0s@"), std::string::npos);
 }
 

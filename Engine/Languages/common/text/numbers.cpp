@@ -35,6 +35,13 @@ using namespace numbers;
   X(Rule, trailing_letters, "process_trailing_letters")
 RVM_USES(DigitsToWordsUses, DIGITS_TO_WORDS_USES);
 RVM_USES(DigitsToWordsEntryUses, DIGITS_TO_WORDS_ENTRY_USES);
+// A program that reads no letters after a number but joins two numbers
+// by the x (French 30x40: fois) binds the entry with the joiner.
+#define JOINING_DIGITS_TO_WORDS_USES(X)                 \
+  DIGITS_TO_WORDS_ENTRY_USES(X)                         \
+  X(Text, joiner, "number.joiner")                      \
+  X(Text, joiner_words, "number.joiner_words")
+RVM_USES(JoiningDigitsToWordsUses, JOINING_DIGITS_TO_WORDS_USES);
 // English writes the dimension's x in capitals too (9X13, 4X4); a program
 // that binds this form gives the capital joiner.
 #define ENGLISH_DIGITS_TO_WORDS_USES(X) \
@@ -75,8 +82,10 @@ bool digits_to_words(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar en
   if (r.call(u.hyphen_between, start, end)) return true;
   if constexpr (requires { u.trailing_letters; }) {
     if (r.call(u.trailing_letters, start, end, end)) return true;
-    // Two numbers joined by the x alone (9x13) are a dimension, read as
-    // after a unit's letters (3mx4); split off, the x would be a letter.
+  }
+  // Two numbers joined by the x alone (9x13) are a dimension, read as
+  // after a unit's letters (3mx4); split off, the x would be a letter.
+  if constexpr (requires { u.joiner_words; }) {
     if (join_numbers(r, u, end)) return true;
   }
   r.call(u.separate, end);
@@ -488,6 +497,9 @@ constexpr ::rvm::SharedRule convert_digits_to_words_rule =
 RVM_SHARED_DECL(convert_digits_to_words_entry);
 constexpr ::rvm::SharedRule convert_digits_to_words_entry_rule =
     ::rvm::shared_rule<digits_to_words<DigitsToWordsEntryUses>, 4>("convert_digits_to_words");
+RVM_SHARED_DECL(convert_digits_to_words_joining);
+constexpr ::rvm::SharedRule convert_digits_to_words_joining_rule =
+    ::rvm::shared_rule<digits_to_words<JoiningDigitsToWordsUses>, 4>("convert_digits_to_words");
 RVM_SHARED_LOCALS(hyphen_between_nums, 6);
 RVM_SHARED_LOCALS(romance_hyphen_between_nums, 6);
 RVM_SHARED_LOCALS(process_trailing_letters, 6);

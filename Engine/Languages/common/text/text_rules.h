@@ -286,6 +286,9 @@ namespace english_form {
 RVM_SHARED_DECL(convert_digits_to_words);
 }  // namespace english_form
 RVM_SHARED_DECL(convert_digits_to_words_entry);
+// The entry that joins two numbers by the x and reads no letters after a
+// number (French).
+RVM_SHARED_DECL(convert_digits_to_words_joining);
 RVM_SHARED_DECL(hyphen_between_nums);
 RVM_SHARED_DECL(romance_hyphen_between_nums);
 RVM_SHARED_DECL(process_trailing_letters);

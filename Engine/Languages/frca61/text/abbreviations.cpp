@@ -102,9 +102,17 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     *period = context::Period::unit; \
     return &u.e_##n;                 \
   }
-  if (const Text* sec = context::seconds_after_minutes(r, u, action, start.get()); sec != nullptr) {
+  if (const Text* lived = context::habitable_after_area(r, u, action, start.get()); lived != nullptr) {
+    *period = context::Period::unit;
+    return lived;
+  }
+  if (const Text* sec = context::seconds_or_century(r, u, action); sec != nullptr) {
     *period = context::Period::unit;
     return sec;
+  }
+  if (const Text* span = context::span_after_slash(r, u, action); span != nullptr) {
+    *period = context::Period::unit;
+    return span;
   }
   if (after_number) {
     FRCA_ABBR_NUMBER(FRCA_ABBR_UNIT_WHEN, X)
@@ -115,6 +123,7 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
 #undef FRCA_ABBR_UNIT_WHEN
   if (const Text* m = context::minimum_alone(r, u, action); m != nullptr) return m;
   if (const Text* m = context::extreme_before_amount(r, u, action, end.get()); m != nullptr) return m;
+  if (const Text* month = context::month_after_day(r, u, action); month != nullptr) return month;
   // Taken for a word where ambig_abbr says so: nothing is expanded.
 #define FRCA_ABBR_IS(X, n) action == u.a_##n ||
   if ((FREN_ABBR_AMBIGUOUS(FRCA_ABBR_IS, X) false) && !r.call(u.ambiguous, end)) {

@@ -68,16 +68,22 @@ bool add_fren_currency_units(rvm::Rule& r, const UnitsUses& u, PtrVar position, 
 
 #define MONEY_SUBUNITS_USES(X)                        \
   MONEY_CURRENCY_USES(X)                        \
+  X(Short, singular, "money_singular")          \
   X(Text, centime, "money.subunit.centime")     \
-  X(Text, cent, "money.subunit.cent")
+  X(Text, cent, "money.subunit.cent")           \
+  X(Text, centime_one, "money.subunit.centime_one") \
+  X(Text, cent_one, "money.subunit.cent_one")
 RVM_USES(SubunitsUses, MONEY_SUBUNITS_USES);
 
+// The sub-unit's name, in the singular after a single one (un centime, un
+// cent: un centimes was read), as the unit's name is.
 bool add_fren_subunits(rvm::Rule& r, const SubunitsUses& u, PtrVar position, ShortVar currency) {
   const int16_t c = currency.get();
+  const bool one = u.singular.get(r) == 1;
   if (c == u.currency_2.get(r) || c == u.currency_7.get(r))
-    r.insert_before(u.centime, position);
+    r.insert_before(one ? u.centime_one : u.centime, position);
   else if (c == u.currency_1.get(r))
-    r.insert_before(u.cent, position);
+    r.insert_before(one ? u.cent_one : u.cent, position);
   return true;
 }
 
@@ -122,7 +128,12 @@ bool add_fren_subunits(rvm::Rule& r, const SubunitsUses& u, PtrVar position, Sho
   X(Rule, pair, "convert_fren_double")                       \
   X(Rule, units, "add_fren_currency_units")                  \
   X(Rule, subunits, "add_fren_subunits")                     \
-  X(Text, cent_us, "money.subunit.cent_us")
+  X(Text, cent_us, "money.subunit.cent_us")                  \
+  X(Text, cent_us_one, "money.subunit.cent_us_one")          \
+  X(Text, of, "money.of")                                    \
+  X(Text, of_elided, "money.of_elided")                      \
+  X(Short, dialect, "dialect_id")                            \
+  X(Short, canada, "dialect_canada")
 RVM_USES(MoneyUses, MONEY_AMOUNT_USES);
 
 // Where an amount's parts lie (0: the part is absent).
@@ -282,6 +293,39 @@ bool match_amount(rvm::Rule& r, const MoneyUses& u, const InputChars& in, uint32
   return false;
 }
 
+// The number's own un at its end (vingt et un, cent un) takes the
+// feminine's e before a feminine unit; the un of its groups (vingt et un
+// mille) does not.
+void agree_feminine(rvm::Rule& r, const MoneyUses& u, const PtrVar& end) {
+  const uint32_t n = r.token_before(end.get(), u.inp);
+  const uint32_t u1 = n != 0 ? r.token_before(rvm::tok_left(n), u.inp) : 0;
+  const uint32_t gap = u1 != 0 ? r.token_before(rvm::tok_left(u1), u.inp) : 0;
+  if (n != 0 && u1 != 0 && r.token_named(u1, u.one_u) && r.token_named(n, u.one_n) &&
+      (gap == 0 || !r.token_is(gap, u.letter)))
+    r.insert_before(u.one_e, end);
+}
+
+// The integer part is a whole number of millions or more: its leading
+// group, then at least two groups that are all zeros (1 000 000,
+// 2.000.000.000; not 1 500 000).
+bool whole_millions(const rvm::Rule& r, const MoneyUses& u, const InputChars& in, const Amount& a) {
+  uint32_t x = a.integer_start;
+  int groups = 1;
+  bool lead = true;
+  for (int k = 0; k < kMaxGroups * 4 && x != a.integer_end; ++k) {
+    const uint32_t c = in.after(x);
+    if (c == 0) return false;
+    if (!in.is(c, u.digit)) {
+      ++groups;
+      lead = false;
+    } else if (!lead && !r.token_named(c, u.zero)) {
+      return false;
+    }
+    x = rvm::tok_right(c);
+  }
+  return x == a.integer_end && groups >= 3;
+}
+
 bool convert_fren_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar start, PtrVar end, ShortVar currency,
                                ShortVar variant) {
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
@@ -349,17 +393,13 @@ bool convert_fren_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar start, P
         unit_said = true;
       }
     } else {
+      // A round million or milliard counts its unit through de (un million
+      // d'euros, deux milliards de dollars: un million euros was read);
+      // the digits are judged before they are read.
+      const bool millions = whole_millions(r, u, in, a);
       r.call(u.cardinal, p1, p2);
-      // The number's own un at its end (vingt et un, cent un) takes the
-      // feminine's e; the un of its groups (vingt et un mille) does not.
-      if (feminine) {
-        const uint32_t n = r.token_before(p2.get(), u.inp);
-        const uint32_t u1 = n != 0 ? r.token_before(rvm::tok_left(n), u.inp) : 0;
-        const uint32_t gap = u1 != 0 ? r.token_before(rvm::tok_left(u1), u.inp) : 0;
-        if (n != 0 && u1 != 0 && r.token_named(u1, u.one_u) && r.token_named(n, u.one_n) &&
-            (gap == 0 || !r.token_is(gap, u.letter)))
-          r.insert_before(u.one_e, p2);
-      }
+      if (feminine) agree_feminine(r, u, p2);
+      if (millions) r.insert_before(kind.get() == u.currency_7.get(r) ? u.of_elided : u.of, p2);
       unit_said = true;
     }
     if (unit_said) {
@@ -372,13 +412,22 @@ bool convert_fren_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar start, P
     if (unit_said) {
       if (!zero_sub) r.call(u.pair, p1, p2);
     } else {
+      // A single cent (0,01 €) is counted once.
+      uint32_t y = a.sub_start;
+      const bool one_sub = in.take(y, u.zero) && in.take(y, u.one) && y == a.sub_end;
       if (zero_sub) r.insert(u.zero_word, p1, p2);
       else r.call(u.pair, p1, p2);
+      // The Canadian cenne is feminine (une cenne, vingt et une cennes).
+      if (!zero_sub && kind.get() == u.currency_1.get(r) && u.dialect.get(r) == u.canada.get(r))
+        agree_feminine(r, u, p2);
+      if (one_sub) u.singular.set(r, int16_t{1});
       r.call(u.subunits, p2, kind);
       // The US dollar's cents alone keep its nationality, which its unit
       // name carries when one is said (soixante-quatorze cents américains;
       // without it 0,74 $ US and 0,74 $ read alike).
-      if (kind.get() == u.currency_1.get(r) && form.get() == u.variant_1.get(r)) r.insert_before(u.cent_us, p2);
+      if (kind.get() == u.currency_1.get(r) && form.get() == u.variant_1.get(r))
+        r.insert_before(one_sub ? u.cent_us_one : u.cent_us, p2);
+      u.singular.set(r, int16_t{0});
     }
   }
   end.set(r, a.mark_end != 0 ? a.mark_end : a.end);

@@ -29,7 +29,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 #define FREN_ABBR_EVERYDAY(R, X)                                                                          \
   R(X, paragr) R(X, ann) R(X, tab) R(X, suiv) R(X, ibid) R(X, dir) R(X, adj) R(X, soc) R(X, pl)   \
   R(X, coll) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets) R(X, cit)   \
-  R(X, trim) R(X, educ)
+  R(X, trim) R(X, educ) R(X, etage) R(X, asc)
 // Counts both dictionaries read only after their number, as recipes and
 // leaflets write them (4 pers., 2 cp.): alone they are letters.
 #define FREN_ABBR_COUNTS(R, X) R(X, pers) R(X, comp) R(X, j)
@@ -45,9 +45,9 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // The units and counts of both dictionaries whose expansion is a plural,
 // with the singular said after a number below two or a slash
 // (abbr.<name>.one: 1 min., 1,5 kg., 10 €/kg.).
-#define FREN_ABBR_COUNTED(R, X)                                                                                \
-  R(X, min) R(X, sec) R(X, hab) R(X, sem) FREN_ABBR_COUNTS(R, X) R(X, km) R(X, kg) R(X, cm) R(X, metre)       \
-  R(X, millim) R(X, g) R(X, mg) R(X, l) R(X, ml) R(X, cl) R(X, ha) R(X, mn)
+#define FREN_ABBR_COUNTED(R, X)                                                                          \
+  R(X, min) R(X, sec) R(X, hab) R(X, sem) R(X, h) FREN_ABBR_COUNTS(R, X) R(X, km) R(X, kg) R(X, cm)        \
+  R(X, metre) R(X, millim) R(X, g) R(X, mg) R(X, l) R(X, ml) R(X, cl) R(X, ha) R(X, mn)
 #define FREN_ABBR_ONE_ROW(X, n) X(Text, one_##n, "abbr." #n ".one")
 
 // What both dictionaries read: the streams, the dictionary, the letter
@@ -70,6 +70,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Short, number, "tt_number")                                              \
   X(Short, slash, "tt_slash")                                                \
   X(Short, number_singular, "number_singular")                               \
+  X(Short, after_ordinal, "number_after_ordinal")                            \
   FREN_ABBR_COUNTED(FREN_ABBR_ONE_ROW, X)                                    \
   X(Short, spelled, "tt_spelled")                                            \
   X(Text, separator, "abbr.context_separator")                               \
@@ -104,11 +105,9 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, work, "abbr.op")                                                   \
   X(Text, work_cited, "abbr.op.before")                                      \
   FREN_ABBR_BEFORE_NUMBER(FREN_ABBR_ROW, X)                                  \
-  X(Set, number_words, "numbers.number_words")                               \
-  X(Text, number_and, "abbr.s.number_and")                                   \
-  X(Text, number_joiner, "abbr.joiner")                                      \
-  X(Texts, minutes_words, "abbr.s.minutes1 abbr.s.minutes2 abbr.s.minutes3 abbr.s.minutes4") \
   X(Set, edition_openers, "abbr.ed.sentence_openers")                       \
+  X(Set, area_words, "abbr.hab.after_area")                                 \
+  X(Text, habitable, "abbr.hab.area")                                        \
   X(Action, a_spoon, "abbreviations:c")                                      \
   X(Text, spoon, "abbr.c")                                                   \
   X(Text, spoon_next, "abbr.c.before")                                       \
@@ -137,7 +136,7 @@ void mark_period(rvm::Rule& r, const U& u, Period p) {
 template <class U>
 bool counted_once(const rvm::Rule& r, const U& u) {
   const int16_t before = u.prev_token_type.get(r);
-  return before == u.slash.get(r) || (before == u.number.get(r) && u.number_singular.get(r) == 1);
+  return before == u.slash.get(r) || (before == u.number.get(r) && u.number_singular.get(r) != 0);
 }
 
 // The singular of a counted unit's expansion where the unit is counted
@@ -150,6 +149,23 @@ const rvm::use::Text* counted(const rvm::Rule& r, const U& u, const rvm::use::Te
   FREN_ABBR_COUNTED(FREN_ABBR_ONE_CASE, X)
 #undef FREN_ABBR_ONE_CASE
   return expansion;
+}
+
+// After a slash the spans of time and the counts an amount is shared out
+// over are read as they are after a number (3 m/s., 35 h/sem., 50 €/pers.,
+// 80 €/j.: par sem and par esse were said); the s that is a century after a
+// number is the second there. Null for any other entry or where no slash
+// stands before.
+#define FREN_ABBR_SPANS_AFTER_SLASH(R, X) R(X, min) R(X, sec) R(X, sem) R(X, pers) R(X, j)
+template <class U>
+const rvm::use::Text* span_after_slash(const rvm::Rule& r, const U& u, int32_t action) {
+  if (u.prev_token_type.get(r) != u.slash.get(r)) return nullptr;
+  if (action == u.a_s) return &u.e_sec;
+#define FREN_ABBR_SPAN_CASE(X, n) \
+  if (action == u.a_##n) return &u.e_##n;
+  FREN_ABBR_SPANS_AFTER_SLASH(FREN_ABBR_SPAN_CASE, X)
+#undef FREN_ABBR_SPAN_CASE
+  return nullptr;
 }
 
 // The token right of a position is a capital followed by a small letter.
@@ -282,54 +298,31 @@ bool before_lettered_number(const rvm::Rule& r, const U& u, uint32_t end) {
   return next == 0 || !r.token_is(next, u.letter_value) || r.token_is(next, u.digit);
 }
 
-// The seconds of a time written with its minutes ("42 min 15 s."): left
-// of the s, the number (by now its words: quinze, quarante-deux, vingt
-// et un) and before it the minutes, short or in full. Read as the
-// century after any number, the seconds were "quinze siècle"; "Il a 5
-// s." stays the century. The start may also be the end of the number's
-// last word itself (the number's gender is asked there, before the s is
-// read).
+// "s." after a number is the seconds (9,58 s., 42 min 15 s.), after an
+// ordinal the century (XVe s., le 5e s.): read as the century after any
+// number, a time's seconds were "neuf virgule cinquante huit siècle".
+// Null for any other entry or where no number stands before.
 template <class U>
-bool after_minutes(rvm::Rule& r, const U& u, uint32_t start) {
-  uint32_t at = start;
-  int numbers = 0;
-  // Two cells for the set test, set anew for each word: a rule has few.
-  const rvm::PtrVar from = r.ptr_local(), to = r.ptr_local();
-  for (int words = 0; words < kMaxContextBlanks && at != 0; ++words) {
-    // The blanks, hyphen or period before the word.
-    int gaps = 0;
-    for (uint32_t t = r.next_token(at, u.inp, rvm::leftwards);
-         t != 0 && gaps < kMaxContextBlanks &&
-         (r.token_named(t, u.separator) || r.token_named(t, u.number_joiner) || r.token_named(t, u.stop));
-         t = r.next_token(at, u.inp, rvm::leftwards), ++gaps)
-      at = rvm::tok_left(t);
-    const uint32_t word_end = at;
-    int letters = 0;
-    for (uint32_t t = at == 0 ? 0 : r.next_token(at, u.inp, rvm::leftwards);
-         t != 0 && letters < kMaxContextBlanks && r.token_is(t, u.letter_value);
-         t = at == 0 ? 0 : r.next_token(at, u.inp, rvm::leftwards), ++letters)
-      at = rvm::tok_left(t);
-    if ((gaps == 0 && words > 0) || letters == 0) return false;
-    const auto is = [&](const rvm::use::Text& l) { return letters == l.count && spelled_at(r, u, at, l); };
-    from.set(r, at);
-    to.set(r, word_end);
-    if (r.in_set(u.number_words, u.inp, from, to) || is(u.number_and)) {
-      ++numbers;
-      continue;
-    }
-    if (numbers == 0) return false;
-    for (const rvm::use::Text& l : u.minutes_words)
-      if (is(l)) return true;
-    return false;
-  }
-  return false;
+const rvm::use::Text* seconds_or_century(const rvm::Rule& r, const U& u, int32_t action) {
+  if (action != u.a_s || u.prev_token_type.get(r) != u.number.get(r)) return nullptr;
+  return u.number_singular.get(r) == u.after_ordinal.get(r) ? &u.e_s : &u.e_sec;
 }
-// The seconds' abbreviation for "s." after a number that follows the
-// minutes, else null.
+
+// "sept." after a day's number is the month, its period ending the
+// sentence or not (le 3 sept.: the number seven was read, the period
+// ending the text making it the word); null for any other entry or
+// context, which ambig_abbr judges.
 template <class U>
-const rvm::use::Text* seconds_after_minutes(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
-  const bool after_number = u.prev_token_type.get(r) == u.number.get(r);
-  return action == u.a_s && after_number && after_minutes(r, u, start) ? &u.e_sec : nullptr;
+const rvm::use::Text* month_after_day(const rvm::Rule& r, const U& u, int32_t action) {
+  return action == u.a_sept && u.prev_token_type.get(r) == u.number.get(r) ? &u.e_sept : nullptr;
+}
+
+// "hab." after an area is what is lived in (120 m² hab.: the area's
+// last word, carrés, is built by then); after a number the inhabitants.
+// Null for any other entry or context.
+template <class U>
+const rvm::use::Text* habitable_after_area(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
+  return action == u.a_hab && lang_common::text::word_before_in(r, u, start, u.area_words) ? &u.habitable : nullptr;
 }
 
 // "min." after a number is the minutes (3 min.), with neither a number

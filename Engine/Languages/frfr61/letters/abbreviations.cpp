@@ -85,8 +85,13 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     FREN_ABBR_AFTER_SLASH(FREN_ABBR_UNIT_CASE, X)
   }
 #undef FREN_ABBR_UNIT_CASE
-  if (const Text* sec = abbr_context::seconds_after_minutes(r, u, action, start.get()); sec != nullptr)
-    expansion = sec;
+  if (const Text* span = abbr_context::span_after_slash(r, u, action); span != nullptr) {
+    expansion = span;
+    unit = true;
+  }
+  if (const Text* sec = abbr_context::seconds_or_century(r, u, action); sec != nullptr) expansion = sec;
+  if (const Text* lived = abbr_context::habitable_after_area(r, u, action, start.get()); lived != nullptr)
+    expansion = lived;
   if (const Text* m = abbr_context::minimum_alone(r, u, action); m != nullptr) expansion = m;
   if (const Text* m = abbr_context::extreme_before_amount(r, u, action, end.get()); m != nullptr) expansion = m;
   // An ordinary word too where ambig_abbr says so (its period ending the
@@ -97,6 +102,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   }
 #undef FREN_ABBR_IS
 #undef FREN_ABBR_CASE
+  if (const Text* month = abbr_context::month_after_day(r, u, action); month != nullptr) expansion = month;
   // Before a code's letter and number (art. L. 121-1) the article, though
   // the capital after its period would begin a sentence.
   if (action == u.a_art && abbr_context::before_lettered_number(r, u, end.get())) {

@@ -82,7 +82,8 @@ RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
   X(Rule, fraction, "convert_fren_fraction")            \
   X(Rule, sequences, "separate_number_sequences")       \
   X(Short, count, "digit_count")                        \
-  X(Short, singular, "number_singular")
+  X(Short, singular, "number_singular")                 \
+  X(Short, after_ordinal, "number_after_ordinal")
 RVM_USES(FrenDigitsUses, FREN_DIGITS_USES);
 
 bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar end) {
@@ -114,7 +115,7 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
   }
   u.singular.set(r, static_cast<int16_t>(below_two ? 1 : 0));
   if (u.number_kind.get(r) == u.num_ordinal.get(r) || r.call(u.ordinal, end, end)) {
-    u.singular.set(r, int16_t{1});
+    u.singular.set(r, u.after_ordinal.get(r));
     return true;
   }
   if (!r.call(u.point_digits, end, end)) r.call(u.fraction, end, end);
@@ -488,21 +489,17 @@ bool convert_fren_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, Pt
   X(Text, separator, "blank")                            \
   X(Text, plural, "numbers.plural_letter")               \
   X(Set, feminine_nouns, "numbers.feminine_nouns")       \
+  X(Set, same_in_plural, "numbers.same_in_plural")       \
+  X(Short, count, "digit_count")                         \
   X(Text, seconds_letter, "numbers.seconds_letter")      \
-  X(Text, stop, "abbr.context_stop")                     \
-  X(Text, number_joiner, "abbr.joiner")                  \
-  X(Value, letter_value, "inp.character_type=letter")    \
-  X(Set, number_words, "numbers.number_words")           \
-  X(Text, number_and, "abbr.s.number_and")               \
-  X(Texts, minutes_words, "abbr.s.minutes1 abbr.s.minutes2 abbr.s.minutes3 abbr.s.minutes4") \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(GenderUses, GENDER_USES);
 
 // A number is feminine in a clock time's hours and before a noun of the
 // feminine set, also in the plural (une heure, vingt et une pages), and
-// before the s of seconds after a time's minutes (42 min 21 s): the
-// abbreviation reads that s only once the number is said, so the number
-// cannot take it from the word the s becomes.
+// before the s of seconds (21 s, 42 min 21 s): the abbreviation reads
+// that s only once the number is said, so the number cannot take it from
+// the word the s becomes.
 bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) {
   u.gender.set(r, int16_t{0});
   if (u.number_kind.get(r) == u.num_hours.get(r)) return u.gender.set(r, u.feminine.get(r));
@@ -518,9 +515,15 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
   for (int k = n - 1; k >= 0; --k) {
     word_end.set(r, ends[k]);
     if (!r.call(u.end_of_word, word_end)) continue;
-    if (r.in_set(u.feminine_nouns, u.inp, word_start, word_end)) return u.gender.set(r, u.feminine.get(r));
-    if (k == 0 && abbr_context::spelled_at(r, u, w1, u.seconds_letter) && abbr_context::after_minutes(r, u, at.get()))
+    if (r.in_set(u.feminine_nouns, u.inp, word_start, word_end)) {
+      // A number of several digits counts its noun in the plural (vingt et
+      // une pages): a singular after it is no noun it counts but a verb
+      // (le TGV 6201 part: une part was read), unless the noun is written
+      // the same in the plural (21 fois, 21 min).
+      if (u.count.get(r) > 1 && !r.in_set(u.same_in_plural, u.inp, word_start, word_end)) return true;
       return u.gender.set(r, u.feminine.get(r));
+    }
+    if (k == 0 && abbr_context::spelled_at(r, u, w1, u.seconds_letter)) return u.gender.set(r, u.feminine.get(r));
     uint32_t from = 0;
     if (k > 0 && spells_before(r, u.inp, ends[k], u.plural, &from)) {
       stem_end.set(r, from);
@@ -541,9 +544,16 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
   X(Text, years_long, "hyphen.before_years_long")          \
   X(Text, range_word, "hyphen.before_range")               \
   X(Set, after_pair, "hyphen.after_pair")                  \
+  X(Set, signs_after_pair, "hyphen.after_pair_signs")      \
+  X(Text, blank, "word.separator")                         \
+  X(Value, letter, "inp.character_type=letter")            \
+  X(Value, digit, "inp.character_type=digit")              \
   X(Rule, previous, "find_previous_word")                  \
   X(Rule, next, "find_next_word")
 RVM_USES(FrenHyphenUses, FREN_HYPHEN_USES);
+
+// More characters than a sign after a pair of numbers has (Md€).
+constexpr int kMaxSignLength = 4;
 
 // The word before a pair of years (en 1914-18) or a range, or the word
 // after the pair, decides how the hyphen is said.
@@ -563,6 +573,24 @@ bool fren_hyphen_between_nums(rvm::Rule& r, const FrenHyphenUses& u, PtrVar firs
   }
   if (u.reading.get(r) == 0 && r.call(u.next, second_end, c, d) && r.in_set(u.after_pair, u.inp, c, d))
     u.reading.set(r, u.next_word.get(r));
+  // A sign after the pair is no word the finder takes (20-25 %, 35-40 k€:
+  // tiret was said): the characters after the blank are looked up, the
+  // sign ending where no letter or digit follows it.
+  uint32_t from = 0;
+  if (u.reading.get(r) == 0 && spells(r, u.inp, second_end.get(), u.blank, &from)) {
+    uint32_t to = from;
+    for (int k = 0; k < kMaxSignLength && u.reading.get(r) == 0; ++k) {
+      const uint32_t t = r.next_token(to, u.inp);
+      if (t == 0 || r.token_named(t, u.blank)) break;
+      to = rvm::tok_right(t);
+      const uint32_t next = r.next_token(to, u.inp);
+      c.set(r, from);
+      d.set(r, to);
+      if ((next == 0 || !(r.token_is(next, u.letter) || r.token_is(next, u.digit))) &&
+          r.in_set(u.signs_after_pair, u.inp, c, d))
+        u.reading.set(r, u.next_word.get(r));
+    }
+  }
   return true;
 }
 

@@ -169,20 +169,28 @@ constexpr char kDenominators[] =
   X(Text, bar, "fractions.bar")                             \
   X(Text, connector, "numbers.connector")                   \
   X(Texts, denominators, kDenominators)                     \
+  X(Text, plural, "fractions.plural")                       \
   X(Rule, end_of_word, "end_of_word")                       \
   X(Rule, char_name, "fren_char_name")                      \
   X(Rule, space, "insert_space")
 RVM_USES(FractionUses, FRACTION_USES);
 
-// A fraction after a whole number: a fraction sign (2½: deux et demi), or
-// a blank and one digit over one digit (2 3/4: deux et trois quarts).
+// A fraction after a whole number: a fraction sign, against the number
+// or after its blank (2½, 4 ½: deux et demi; after the blank it was read
+// as a second number, quatre un demi), or a blank and one digit over one
+// digit (2 3/4: deux et trois quarts).
 bool convert_fren_fraction(rvm::Rule& r, const FractionUses& u, PtrVar at, PtrVar end) {
-  const uint32_t sign = char_after(r, u.inp, at.get());
+  uint32_t sign_at = at.get(), past_blank = 0;
+  if (spells(r, u.inp, sign_at, u.separator, &past_blank)) {
+    const uint32_t apart = char_after(r, u.inp, past_blank);
+    if (apart != 0 && r.token_is(apart, u.fraction_type)) sign_at = past_blank;
+  }
+  const uint32_t sign = char_after(r, u.inp, sign_at);
   const PtrVar whole_end = r.ptr_local(at.get()), x = r.ptr_local(), y = r.ptr_local();
   if (sign != 0 && r.token_is(sign, u.fraction_type)) {
     x.set(r, past(sign));
     if (r.call(u.end_of_word, x)) {
-      y.set(r, at.get());
+      y.set(r, sign_at);
       if (r.token_named(sign, u.half_sign)) r.insert(u.half, y, x);
       else r.call(u.char_name, y, x);
       r.insert_before(u.connector, y);
@@ -209,6 +217,10 @@ bool convert_fren_fraction(rvm::Rule& r, const FractionUses& u, PtrVar at, PtrVa
     return true;
   }
   r.insert(u.denominators[denominator - 2], y, x);
+  // More than one part is a plural (trois quarts, deux cinquièmes: trois
+  // quart was read); the third's tiers already ends in its s.
+  if (digit_at(r, u, numerator) > 1 && !r.token_named(r.token_before(x.get(), u.inp), u.plural))
+    r.insert_before(u.plural, x);
   const PtrVar num = r.ptr_local(numerator);
   r.call(u.char_name, num, y);
   r.call(u.space, y);
@@ -229,7 +241,9 @@ bool convert_fren_fraction(rvm::Rule& r, const FractionUses& u, PtrVar at, PtrVa
   X(Texts, word_letters, "roman.L roman.C roman.D roman.M") \
   X(Rule, to_digits, "convert_roman_nums")                \
   X(Rule, digits, "convert_digits")                       \
-  X(Rule, ordinal, "convert_fren_ordinal")
+  X(Rule, ordinal, "convert_fren_ordinal")                \
+  X(Short, singular, "number_singular")                   \
+  X(Short, after_ordinal, "number_after_ordinal")
 RVM_USES(RomanUses, ROMAN_USES);
 
 // Capitals then an ordinal ending in small letters (XIXe, Ier, IIIème):
@@ -265,9 +279,10 @@ bool convert_fren_roman_num(rvm::Rule& r, const RomanUses& u, PtrVar start, PtrV
   if (!r.call(u.to_digits, start, numeral_end)) return false;
   r.call(u.digits, start, numeral_end);
   if (u.number_kind.get(r) != u.num_ordinal.get(r)) r.call(u.ordinal, numeral_end, end);
-  // The numeral was read as a number: what counts after it takes it as
-  // one, as after digits ("le XIXe s.", siècle, as "le 19e s.").
+  // The numeral was read as an ordinal number: what counts after it takes
+  // it as one, as after digits ("le XIXe s.", siècle, as "le 19e s.").
   u.token_type.set(r, u.tt_number.get(r));
+  u.singular.set(r, u.after_ordinal.get(r));
   return true;
 }
 

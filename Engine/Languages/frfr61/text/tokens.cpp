@@ -12,6 +12,7 @@
 // token lookup calls looks French tokens up only while French is in
 // force.
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/frfr61/letters/abbr_context.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
 
@@ -30,22 +31,30 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) \
   R(X, millimetres) R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres)          \
   R(X, kilometres_carres) R(X, centimetres_carres) R(X, metres_cubes)                                   \
-  R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, rendez_vous)
+  R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, rendez_vous) R(X, quatre_quatre) \
+  R(X, salle_de_bains)
 // The readings of a sign only after a number: M, a million in amounts
 // (20M, 1,5 M), is a letter or monsieur's initial anywhere else; so are
 // the units written as one letter (100 m, 0,3 l).
 // A score's points after theirs (45 pts, 1 pt), spelled before.
 // The millions and thousand millions of euros and dollars as finance
 // writes them (850 M€, 3,2 Md€, 1,8 G$), and a salary's thousands of
-// euros (45 k€), spelled before.
+// euros (45 k€), spelled before. A rent's charges included or not
+// after its amount (850 € CC, 650 € HC), spelled before.
 #define FREN_TOKENS_AFTER_NUMBER(R, X)                                                                        \
   R(X, millions) R(X, points) R(X, point) R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) \
-  R(X, milliards_dollars) R(X, milliers_euros) FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
+  R(X, milliards_dollars) R(X, milliers_euros) R(X, charges_comprises) R(X, hors_charges)                   \
+  FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
 // Of those, the units: written with their period, they are the
 // abbreviation dictionary's, whose units' periods end no sentence ("5 m.
 // de long").
 #define FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)                                                                   \
-  R(X, metres) R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) FREN_TOKENS_SHEET_UNITS(R, X)
+  R(X, metres) R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) FREN_TOKENS_SPANS(R, X)                   \
+      FREN_TOKENS_SHEET_UNITS(R, X)
+// The spans of time and the counts written short without their period
+// (5 s, 3 m/s, 35 h/sem, 80 €/j, 50 €/pers); the hours where the clock
+// reader has not taken them, after a decimal (37,5 h: ache was said).
+#define FREN_TOKENS_SPANS(R, X) R(X, secondes) R(X, semaines) R(X, jours) R(X, personnes) R(X, heures)
 // The units of product sheets and computers (4,7 Go, 1,5 kW, 230 V).
 #define FREN_TOKENS_SHEET_UNITS(R, X)                                                                         \
   R(X, octets) R(X, kilooctets) R(X, megaoctets) R(X, gigaoctets) R(X, teraoctets) R(X, hertz)              \
@@ -64,6 +73,13 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // The titles that are words too: read only before a blank and a
 // capitalised name.
 #define FREN_TOKENS_TITLE_BEFORE_NAME(R, X) R(X, maitre)
+// A currency's sign after a scale word written out (2 millions €, 3
+// milliards $): the unit counted through de (deux millions euro was
+// read); anywhere else the sign is named.
+#define FREN_TOKENS_AFTER_SCALE(R, X) R(X, scale_euros) R(X, scale_dollars)
+// The x between two numbers or after a count (30 x 40 cm, 1024x768, 3 x
+// par jour, 2x par semaine): fois, as the sign × is read (ixe was said).
+#define FREN_TOKENS_TIMES(R, X) R(X, fois)
 #define FREN_TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 // The units and magnitudes whose reading is a plural, with the singular
 // (tokens.<name>.one) said after a number below two or an ordinal, or a
@@ -73,11 +89,13 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres) R(X, kilometres_carres)         \
   R(X, centimetres_carres) R(X, metres_cubes) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, millions)    \
   R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) R(X, milliards_dollars) R(X, metres)     \
-  R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) FREN_TOKENS_SHEET_UNITS(R, X)
+  R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) FREN_TOKENS_SPANS(R, X) FREN_TOKENS_SHEET_UNITS(R, X)
 #define FREN_TOKEN_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 
 #define FREN_TOK_DICT_USES(X)                            \
   X(Stream, inp, "inp")                                  \
+  X(Stream, word, "word")                                \
+  X(Set, scale_words, "tokens.scale_words")              \
   X(Dictionary, table, "token_dictionary")               \
   X(Dictionary, abbreviations, "abbreviations")          \
   X(Value, upper, "inp.letcase=upper")                   \
@@ -95,6 +113,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Short, number_singular, "number_singular")           \
   FREN_TOKENS_COUNTED(FREN_TOKEN_ONE_ROW, X)             \
   FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_ROW, X)            \
+  FREN_TOKENS_AFTER_SCALE(FREN_TOKEN_ROW, X)             \
+  FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
+  X(Value, digit, "inp.character_type=digit")            \
   FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
       FREN_TOKENS_TITLE_BEFORE_NAME(FREN_TOKEN_ROW, X)
 RVM_USES(FrenTokDictUses, FREN_TOK_DICT_USES);
@@ -134,6 +155,19 @@ bool before_title_name(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar righ
   return blanks > 0 && name != 0 && r.token_is(name, u.upper);
 }
 
+// The x after a number is a count's or a product's where a number
+// follows it, or a blank and a word (3 x par jour); before a sign or at
+// the end (3x + 2, 3x = 6) it is the letter.
+bool times_after_number(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar right) {
+  if (u.prev_token_type.get(r) != u.number.get(r)) return false;
+  const uint32_t next = r.next_token(right.get(), u.inp);
+  if (next == 0) return false;
+  if (r.token_is(next, u.digit)) return true;
+  if (!r.token_named(next, u.blank)) return false;
+  const uint32_t word = r.next_token(rvm::tok_right(next), u.inp);
+  return word != 0 && (r.token_is(word, u.digit) || r.token_is(word, u.letter));
+}
+
 // A unit's reading in the number before it: its singular where it is
 // counted once (un kilomètre, 1,5 million), else as it is.
 const rvm::use::Text& counted(const rvm::Rule& r, const FrenTokDictUses& u, const rvm::use::Text& reading) {
@@ -151,6 +185,10 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   const rvm::use::Text* reading = nullptr;
 #define FREN_TOKEN_CASE(X, n) \
   if (action == u.a_##n) reading = &u.t_##n;
+  FREN_TOKENS_AFTER_SCALE(FREN_TOKEN_CASE, X)
+  if (reading != nullptr)
+    return lang_common::text::word_before_in(r, u, left.get(), u.scale_words) && r.insert(*reading, left, right);
+  if (action == u.a_fois) return times_after_number(r, u, right) && r.insert(u.t_fois, left, right);
   FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {
     const rvm::use::Text* const after_number = reading;
@@ -160,7 +198,11 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     // Points are no initial: their period may end the sentence before a
     // capital (Il a 45 pts. Puis).
     const bool points = after_number == &u.t_points || after_number == &u.t_point;
-    return u.prev_token_type.get(r) == u.number.get(r) && (points || !before_title_name(r, u, right)) &&
+    // A unit follows its number or the slash of what it is shared out
+    // over (10 €/Go, 3 m/s: par esse was said).
+    const int16_t before = u.prev_token_type.get(r);
+    const bool placed = before == u.number.get(r) || (unit && before == u.slash.get(r));
+    return placed && (points || !before_title_name(r, u, right)) &&
            !(unit && abbreviation_reads(r, u, left, right)) && r.insert(counted(r, u, *after_number), left, right);
   }
   FREN_TOKENS_PLAIN(FREN_TOKEN_CASE, X)

@@ -249,6 +249,9 @@ TEST_F(CanadianText, TheDollarsHundredthIsSaidAsTheCoinAndNotAsAHundred) {
   } cases[] = {
       {"Il paie 0,05 $ ici.", "il paie cinq %s ici", "cents", "cennes"},
       {"Il paie 0,99 $.", "il paie quatre vingt dix neuf %s", "cents", "cennes"},
+      // One cent is counted once, and the cenne is feminine.
+      {"Il paie 0,01 $.", "il paie %s", "un cent", "une cenne"},
+      {"Il paie 0,21 $.", "il paie %s", "vingt et un cents", "vingt et une cennes"},
       {"Il paie 25 ¢ ici.", "il paie vingt cinq %s ici", "cent", "cenne"},
       {"Il paie 5,50 $.", "il paie cinq dollars cinquante", "", ""},
   };
@@ -358,7 +361,7 @@ TEST_F(CanadianText, CanadianAbbreviationsExpandInTheirContext) {
       {"op. cit.", 2, "", "opere. cit.", true},
       {"op. Il", 2, "", ""},
       {"éd. Gallimard", 2, "", "édition. Gallimard", true},
-      {"s.", 1, "tt_number", "siècle.", false, true},  // no minutes before the number
+      {"s.", 1, "tt_number", "secondes.", false, true},  // after an ordinal the century
       {"m.", 1, "tt_number", "mètres.", false, true},
       {"l.", 1, "", ""},
       // An address written in capitals.
@@ -525,7 +528,7 @@ TEST_F(CanadianText, AUnitsPeriodEndsItsSentenceBeforeACapital) {
     const char* text;
     const char* words;  // the words of the first sentence
   } cases[] = {
-      {"Il a 5 s. Puis il part.", "il a cinq siècle"},
+      {"Il a 5 s. Puis il part.", "il a cinq secondes"},
       {"Il a 5 m. Puis il part.", "il a cinq mètres"},
       {"Il a 5 g. Puis il part.", "il a cinq grammes"},
       {"Il a bu 2 l. Puis il part.", "il a bu deux litres"},
@@ -592,8 +595,8 @@ TEST_F(CanadianText, AOneLetterUnitOrADegreeIsNamedAfterAnAmount) {
 // "al." and "pp." alone stay the letters. The edition before its
 // publisher and "op. cit." keep their sentence (each ended it), but a
 // subject pronoun after the edition opens the next one; s. after a
-// time's minutes is the seconds (read as the century), the number before
-// it feminine as seconde; and a lone "no"
+// number is the seconds (read as the century; after an ordinal it is
+// that), the number before it feminine as seconde; and a lone "no"
 // is the word, also with a period, as the input step closes a text's last
 // word (it was read numéro).
 TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
@@ -629,11 +632,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Il court en 1 h 42 min. 21 s.", "il court en une heure quarante deux minutes vingt et une secondes"},
       {"Il court en 42 min 21 s.", "il court en quarante deux minutes vingt et une secondes"},
       {"Il court en 3 min 31 s.", "il court en trois minutes trente et une secondes"},
-      {"Il a 21 s. de plus.", "il a vingt et un siècle de plus"},
+      {"Il a 21 s. de plus.", "il a vingt et une secondes de plus"},
       {"C'est la 2e éd. Elle est bonne.", "c' est la deuxième édition"},
       {"Voir la 3e éd. Ce livre plaît.", "voir la troisième édition"},
       {"Paru aux éd. La Découverte.", "paru aux édition la découverte"},
-      {"Il a 42 ans et 5 s. de plus.", "il a quarante deux ans et cinq siècle de plus"},
+      {"Il a 42 ans et 5 s. de plus.", "il a quarante deux ans et cinq secondes de plus"},
       {"yes!!!??? no.", "yes no"},
       {"Il dit no.", "il dit no"},
       {"Le no. 5 et le no 6.", "le numéro cinq et le no six"},

@@ -201,9 +201,17 @@ TEST_F(FrenchAmounts, MoneyAfterTheAmountGivesTheUnitAndTheSubUnit) {
       {"25 000 " AMOUNTS_TEST_EURO, kRead, 8, "euros"},
       {"25" AMOUNTS_TEST_NBSP "000 " AMOUNTS_TEST_EURO, kRead, 8, "euros"},
       {"1.000.000 " AMOUNTS_TEST_EURO, kRead, 11, "euros"},
+      // A round million or milliard counts its unit through de (un million
+      // euros was read); any other amount of millions does not.
+      {"1 000 000 " AMOUNTS_TEST_EURO, kRead, 11, "million d' euros"},
+      {"2 000 000 000 $", kRead, 15, "milliards de dollars"},
+      {"1 500 000 " AMOUNTS_TEST_EURO, kRead, 11, "mille euros"},
       {"0 " AMOUNTS_TEST_EURO, kRead, 3, "z" AMOUNTS_TEST_E_ACUTE "ro euros"},
       {"0,00 " AMOUNTS_TEST_EURO, kRead, 6, "z" AMOUNTS_TEST_E_ACUTE "ro euros"},
       {"0,50 " AMOUNTS_TEST_EURO, kRead, 6, "centimes"},
+      // A single cent is counted once (un centimes was read).
+      {"0,01 " AMOUNTS_TEST_EURO, kRead, 6, "un centime"},
+      {"0,01 US$", kRead, 8, "un cent am" AMOUNTS_TEST_E_ACUTE "ricain"},
       {"-5 " AMOUNTS_TEST_EURO, kRead, 4, "moins euros"},
       {"3 FF", kRead, 4, "francs fran\xe7" "ais"},
       {"3 FRF", kRead, 5, "francs fran\xe7" "ais"},

@@ -143,8 +143,8 @@ TEST_F(FrenchLetters, TheAcronymTestSpellsWhatNoFrenchWordCouldBe) {
       {"sncf", true},   {"pme", true},   {"otan", false},  {"onu", true},   {"cnil", false},
       {"ue", true},     {"oua", true},    {"ia", false},    {"ai", false},   {"bnp", true},
       {"unesco", false}, {"xyzabcd", false}, {"xyzabc", true},  {"cnrs", true},  {"abii", true},
-      {"edf", true},    {"nato", false},  {"rer", false},   {"psg", true},   {"ratp", true},
-      {"us", true},     {"ca", true},     {"cad", true},
+      {"edf", true},    {"nato", false},  {"rer", true},   {"psg", true},   {"ratp", true},
+      {"us", true},     {"ca", true},     {"cad", true},    {"par", false},  {"taeg", true},
   };
   for (const auto& c : cases) {
     fresh();
@@ -243,12 +243,18 @@ TEST_F(FrenchLetters, AnAbbreviationIsExpandedOnlyInItsContext) {
       {"m. Dupont", 1, "", "", kAny},  // keys keep their case
       {"min.", 3, "tt_number", "minutes.", kUnit},
       {"min.", 3, "", "minimum.", kAny},  // a forecast's, beside max.
-      {"min.", 3, "tt_slash", "", kAny},
+      // After a slash a span of time or a count shares the amount out
+      // (10 km/min., 35 h/sem.), the s the second (3 m/s.), as after a
+      // number.
+      {"min.", 3, "tt_slash", "minute.", kUnit},
+      {"sem.", 3, "tt_slash", "semaine.", kUnit},
+      {"s.", 1, "tt_slash", "seconde.", kUnit},
+      {"s.", 1, "tt_number", "secondes.", kUnit},  // after an ordinal the century: the sentence table
       {"sem.", 3, "", "", kAny},  // every entry of a kind, not its first alone
       {"km.", 2, "", "", kAny},
       {"km.", 2, "tt_slash", "kilom\xc3\xa8tre.", kUnit},
       {"h.", 1, "tt_slash", "heure.", kUnit},
-      {"h.", 1, "tt_number", "heure.", kUnit},
+      {"h.", 1, "tt_number", "heures.", kUnit},  // after a decimal (2,5 h.: heure was said)
       {"h.", 1, "tt_spelled", "", kAny},
       {"mar.", 3, "tt_number", "mars.", kAny},
       {"mar. 3", 3, "", "mardi. 3", kAny},

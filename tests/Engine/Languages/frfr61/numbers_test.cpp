@@ -242,9 +242,20 @@ TEST_F(FrenchNumbers, DecimalsAfterTheComma) {
 
 TEST_F(FrenchNumbers, FractionsAfterAWholeNumber) {
   NUMBERS_TEST_NEEDS_READERS();
-  EXPECT_EQ(read("2\xc2\xbd", 1), "deux et demi");
-  EXPECT_EQ(read("2 1/2", 1), "deux et demi");
-  EXPECT_EQ(read("2 3/4", 1), "deux et trois quart");
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"2\xc2\xbd", "deux et demi"},
+      // The sign after the number's blank (quatre un demi was read).
+      {"4 \xc2\xbd", "quatre et demi"},
+      {"2 1/2", "deux et demi"},
+      // More than one part is a plural (trois quart was read).
+      {"2 3/4", "deux et trois quarts"},
+      {"2 2/3", "deux et deux tiers"},
+      {"2 1/4", "deux et un quart"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read(c.text, 1), c.words) << c.text << "\n" << said_;
   // A denominator of one or nothing after the bar: no fraction.
   EXPECT_EQ(read("2 3/1", 1).find("et"), std::string::npos);
 }

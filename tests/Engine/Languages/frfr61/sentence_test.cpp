@@ -106,6 +106,10 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"A-t-elle mang" SENTENCE_TEST_E_ACUTE " ?", "a t elle mang" SENTENCE_TEST_E_ACUTE},
       {"A-t-on fini ?", "a t on fini"},
       {"Le plan A est pr\xeat.", "le plan a est pr\xeat"},
+      // After a day's number sept. is the month, also ending the text
+      // (the number was read); without a number before it, the number.
+      {"Le 3 sept.", "le trois septembre"},
+      {"Ils sont sept.", "ils sont sept"},
       // The sea at the text's end is no day's abbreviation.
       {"Il regarde la mer.", "il regarde la mer"},
       {"Le 2e.", "le deuxi" SENTENCE_TEST_E_GRAVE "me"},
@@ -121,6 +125,21 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Vers 1h.", "vers une heure"},
       {"Vers 21h.", "vers vingt et une heures"},
       {"Il faut 1 min. et 21 sec.", "il faut une minute et vingt et une secondes"},
+      // s. after a number is the seconds (si\xe8cle was read), after an
+      // ordinal the century.
+      {"Il court le 100 m en 9,58 s.",
+       "il court le cent m" SENTENCE_TEST_E_GRAVE "tres en neuf virgule cinquante huit secondes"},
+      {"Il faut 21 s.", "il faut vingt et une secondes"},
+      {"Au XVe s. il part.", "au quinzi" SENTENCE_TEST_E_GRAVE "me si" SENTENCE_TEST_E_GRAVE "cle il part"},
+      {"Au 5e s. il part.", "au cinqui" SENTENCE_TEST_E_GRAVE "me si" SENTENCE_TEST_E_GRAVE "cle il part"},
+      // After a number of several digits a feminine noun is counted in the
+      // plural; a singular is a verb (une part was read), unless the noun
+      // is written the same in the plural.
+      {"Le TGV 6201 part " SENTENCE_TEST_A_GRAVE " 8 h.",
+       "le t" SENTENCE_TEST_E_ACUTE " g" SENTENCE_TEST_E_ACUTE " v" SENTENCE_TEST_E_ACUTE
+       " six mille deux cent un part " SENTENCE_TEST_A_GRAVE " huit heures"},
+      {"Il reste 1 part et 21 pages.", "il reste une part et vingt et une pages"},
+      {"Il le fait 21 fois.", "il le fait vingt et une fois"},
       {"Pour 1 \xa3, 101 \xa3 ou 21 000 \xa3.",
        "pour une livre sterling cent une livres sterling ou vingt et un mille livres sterling"},
       {"La route fait 5 km de long.", "la route fait cinq kilom" SENTENCE_TEST_E_GRAVE "tres de long"},
@@ -170,6 +189,15 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"J'aime l'art. Il part.", "j' aime l' art"},
       {"Paris vs. Lyon joue.", "paris versus lyon joue"},
       {"Au XIXe s. on lisait.", "au dix neuvi" SENTENCE_TEST_E_GRAVE "me si" SENTENCE_TEST_E_GRAVE "cle on lisait"},
+      // A listing's short forms (each was spelled or read as letters, the
+      // floor's period ending the sentence); CC only after an amount.
+      {"Au 3e \xe9t. sans asc., 120 m\xb2 hab. et sdb.",
+       "au troisi" SENTENCE_TEST_E_GRAVE "me " SENTENCE_TEST_E_ACUTE "tage sans ascenseur cent vingt m"
+       SENTENCE_TEST_E_GRAVE "tres carr" SENTENCE_TEST_E_ACUTE "s habitables et salle de bains"},
+      {"Loyer 850 " SENTENCE_TEST_EURO " CC ou 650 " SENTENCE_TEST_EURO " HC.",
+       "loyer huit cent cinquante euros charges comprises ou six cent cinquante euros hors charges"},
+      {"Le CC de la ville a 2 000 hab.", "le c" SENTENCE_TEST_E_ACUTE " c" SENTENCE_TEST_E_ACUTE
+       " de la ville a deux mille habitants"},
       // The milli- units after a number, written without a period.
       {"Il mesure 5 mm et 3 ml.", "il mesure cinq millim" SENTENCE_TEST_E_GRAVE "tres et trois millilitres"},
       // The elided ce of c.-à-d. is a word of its own, as typed (read
@@ -182,6 +210,15 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"En 52 apr. J.-C. il part.", "en cinquante deux apr" SENTENCE_TEST_E_GRAVE "s j" SENTENCE_TEST_E_ACUTE "sus christ il part"},
       {"La SNCF.", "la esse " SENTENCE_TEST_E_GRAVE "ne c" SENTENCE_TEST_E_ACUTE " effe"},
       {"L'OTAN.", "l' otan"},
+      // Runs the letter tests would read as words (taeg, sas, af, om, rer).
+      {"Le TAEG de la SAS, le vol AF 12 et l'OM.",
+       "le t" SENTENCE_TEST_E_ACUTE " a e g" SENTENCE_TEST_E_ACUTE " de la esse a esse le vol a effe douze et l' o "
+       SENTENCE_TEST_E_GRAVE "me"},
+      {"Le RER B.", "le erre e erre b" SENTENCE_TEST_E_ACUTE},
+      // Short forms opening a line with their capital (read as letters,
+      // their period ending the sentence).
+      {"R" SENTENCE_TEST_E_ACUTE "f. client et Env. 20 min.",
+       "r" SENTENCE_TEST_E_ACUTE "f" SENTENCE_TEST_E_ACUTE "rence client et environ vingt minutes"},
       {"Le 14/07/1789 " "\xe0" " 14h30.",
        "le quatorze juillet mille sept cent quatre vingt neuf " "\xe0" " quatorze heures et demie"},
       // The dots of an address are said and end no sentence.
@@ -242,7 +279,28 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il fait 1 " SENTENCE_TEST_DEGREE "C.", "il fait un degr" SENTENCE_TEST_E_ACUTE " celsius"},
       {"Au 2e km il tombe.", "au deuxi" SENTENCE_TEST_E_GRAVE "me kilom" SENTENCE_TEST_E_GRAVE "tre il tombe"},
       {"Il perd 1 M" SENTENCE_TEST_EURO ".", "il perd un million d' euros"},
+      // A currency's sign after a scale word written out is counted
+      // through de (deux millions euro was read).
+      {"Il perd 2 millions " SENTENCE_TEST_EURO " et 3 milliards $.",
+       "il perd deux millions d' euros et trois milliards de dollars"},
+      {"Le signe " SENTENCE_TEST_EURO " ici.", "le signe euro ici"},
+      // The x between two numbers or after a count is fois, apart or
+      // against its numbers (ixe was said); before a sign, or alone, the
+      // letter; the car is its name.
+      {"Un format 30 x 40 cm.", "un format trente fois quarante centim" SENTENCE_TEST_E_GRAVE "tres"},
+      {"Un 2x4x6 ici.", "un deux fois quatre fois six ici"},
+      {"Prendre 3 x par jour.", "prendre trois fois par jour"},
+      {"Si 3x + 2 = 8.", "si trois ixe plus deux " SENTENCE_TEST_E_ACUTE "gal huit"},
+      {"Le x et 3 x.", "le ixe et trois ixe"},
+      {"Un 4x4 rouge.", "un quatre quatre rouge"},
       {"Pour 1 pers.", "pour une personne"},
+      // The hours after a decimal, which the clock reader leaves (ache
+      // and a singular heure were said).
+      {"Il fait 37,5 h/sem.", "il fait trente sept virgule cinq heures par semaine"},
+      {"Il dort 2,5 h.", "il dort deux virgule cinq heures"},
+      // Seconds, days and persons written short without their period.
+      {"Il attend 5 s et part.", "il attend cinq secondes et part"},
+      {"Pour 1 pers et 3 j de plus.", "pour une personne et trois jours de plus"},
       // The litre as SI writes it and the pound before a period: the
       // units, not the initials (un elle, deux elle b\xe9 were read), and
       // the litre's period may end the sentence.
@@ -274,6 +332,11 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il faut 220-240 V.", "il faut deux cent vingt \xe0 deux cent quarante volts"},
       {"Il court 10-12 km.", "il court dix \xe0 douze kilom" SENTENCE_TEST_E_GRAVE "tres"},
       {"Pour 2-4 pers.", "pour deux \xe0 quatre personnes"},
+      // And before a sign (20-25 %, 35-40 k\x80: tiret was said).
+      {"Il gagne 35-40 k" SENTENCE_TEST_EURO " ou 2-3 M" SENTENCE_TEST_EURO ".",
+       "il gagne trente cinq \xe0 quarante mille euros ou deux \xe0 trois millions d' euros"},
+      {"Il a 20-25 % et 20-25 " SENTENCE_TEST_DEGREE "C.",
+       "il a vingt \xe0 vingt cinq pour cent et vingt \xe0 vingt cinq degr" SENTENCE_TEST_E_ACUTE "s celsius"},
       // The clock time before the minutes leaves no singular of the
       // kilometre's number behind.
       {"Apr" SENTENCE_TEST_E_GRAVE "s 1 km et 3 h 10 min.",
@@ -295,6 +358,19 @@ void slash_reads_par_before_a_unit(Fixture& f) {
       {"Il p" SENTENCE_TEST_E_GRAVE "se 1,2 kg/m" "\xb3" ".",
        "il p" SENTENCE_TEST_E_GRAVE "se un virgule deux kilogramme par m" SENTENCE_TEST_E_GRAVE "tre cube"},
       {"Il gagne 950 " SENTENCE_TEST_EURO "/mois.", "il gagne neuf cent cinquante euros par mois"},
+      // A span of time or a count written short, with its period or
+      // without (par esse, par sem were said), and units of sheets.
+      {"Il roule " SENTENCE_TEST_A_GRAVE " 3 m/s.",
+       "il roule " SENTENCE_TEST_A_GRAVE " trois m" SENTENCE_TEST_E_GRAVE "tres par seconde"},
+      {"Il roule " SENTENCE_TEST_A_GRAVE " 3 m/s et plus.",
+       "il roule " SENTENCE_TEST_A_GRAVE " trois m" SENTENCE_TEST_E_GRAVE "tres par seconde et plus"},
+      {"Il fait 35 h/sem.", "il fait trente cinq heures par semaine"},
+      {"Il fait 35 h/sem et plus.", "il fait trente cinq heures par semaine et plus"},
+      {"Il paie 100 " SENTENCE_TEST_EURO "/j et 50 " SENTENCE_TEST_EURO "/pers.",
+       "il paie cent euros par jour et cinquante euros par personne"},
+      {"Il vend 10 " SENTENCE_TEST_EURO "/Go.", "il vend dix euros par gigaoctet"},
+      {"Il contient 50 mg/comprim" SENTENCE_TEST_E_ACUTE ".",
+       "il contient cinquante milligrammes par comprim" SENTENCE_TEST_E_ACUTE},
       {"Lui et/ou moi.", "lui et barre oblique ou moi"},
   };
   for (const auto& row : rows) EXPECT_EQ(f.words_of(row.text), row.words) << row.text << "\n" << f.said_;
