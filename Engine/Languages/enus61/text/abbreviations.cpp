@@ -251,12 +251,17 @@ bool is_day_of_week_abbr(rvm::Rule& r, const DayUses& u, rvm::PtrVar start, rvm:
   if (r.consume(u.gap, p)) {
     const uint32_t after_gap = p.get();
     // Past a day number (Mon. 12 June, Mon. 12-June) first, then without.
+    // A day of one digit is as good as one of two (Sat 9 Jan): taking only
+    // two left the first nine days of a month with the word (sat).
     for (int form = 0; form < 2; ++form) {
       p.set(r, after_gap);
-      if (form == 0 && !(next_on(r, u.inp, p, u.digit) && r.scan(p, u.inp, rvm::rightwards) && r.over_token() &&
-                         r.token_next(u.inp) && r.is(u.digit) && r.over_token() && r.keep_scan(p) &&
-                         (r.consume(u.gap, p) || r.consume(u.hyphen, p))))
-        continue;
+      if (form == 0) {
+        if (!(next_on(r, u.inp, p, u.digit) && r.scan(p, u.inp, rvm::rightwards) && r.over_token() &&
+              r.keep_scan(p)))
+          continue;
+        if (next_on(r, u.inp, p, u.digit) && r.scan(p, u.inp, rvm::rightwards) && r.over_token()) r.keep_scan(p);
+        if (!(r.consume(u.gap, p) || r.consume(u.hyphen, p))) continue;
+      }
       std::vector<uint32_t> ends;
       const rvm::PtrVar q = r.ptr_local();
       q.set(r, p.get());

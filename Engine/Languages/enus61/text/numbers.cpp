@@ -239,7 +239,16 @@ bool word_is(const rvm::Rule& r, const NumberUses& u, uint32_t from, uint32_t to
 }
 
 bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar number_start, rvm::PtrVar,
-                             rvm::PtrVar, rvm::PtrVar run_end) {
+                             rvm::PtrVar after_hyphen, rvm::PtrVar run_end) {
+  // A year and the last two digits of a later one (1914-18, the 2024-25
+  // season) are a span of years written short. A month written after its
+  // year (2024-05) begins with a zero and stays as it is.
+  uint32_t short_end = 0;
+  if (u.number_kind.get(r) == u.year_number.get(r) && digit_run(r, u, after_hyphen.get(), &short_end, 3) == 2 &&
+      digit_at(r, u, after_hyphen.get()) != 0 && r.call(u.end_of_word, run_end)) {
+    u.hyphen_reading.set(r, u.hyphen_range.get(r));
+    return true;
+  }
   const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
   if (r.call(u.previous_word, ws, we, number_start) &&
       (word_is(r, u, ws.get(), we.get(), u.range_from) || word_is(r, u, ws.get(), we.get(), u.range_between) ||

@@ -56,6 +56,8 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, degrees_fahrenheit, after_number)  \
   R(X, degrees_celsius, after_number)     \
   R(X, degrees, after_number)             \
+  R(X, micrometers, after_number)         \
+  R(X, micrograms, after_number)          \
   R(X, it_is, word_start)                 \
   R(X, it_was, word_start)                \
   R(X, because, word_start)               \

@@ -128,8 +128,17 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Press Ctrl+C, then Cmd+Q.", "press control plus see then command plus cue"},
       // A range before the units of a product sheet is read as one.
       {"Input 220-240 V, 50-60 Hz and 16-32 GB.",
-       "input two hundred and twenty to two hundred and forty vee fifty to sixty hertz and sixteen to thirty two "
+       "input two hundred and twenty to two hundred and forty volts fifty to sixty hertz and sixteen to thirty two "
        "gigabytes"},
+      {"It takes 220 V and 65 W, or 1 V.",
+       "it takes two hundred and twenty volts and sixty five watts or one volt"},
+      {"In chapter V, Henry V wrote V and W.", "in chapter five henry the fifth wrote vee and double you"},
+      {"A 5 \xb5m filter, 1 \xb5m and 300 ppi.",
+       "a five micrometres filter one micrometre and three hundred pixels per inch"},
+      {"The first km and the last hr.", "the first kilometre and the last hour"},
+      {"See you on Sat 9 Jan.", "see you on saturday january the ninth"},
+      {"Build #4512 failed in 2024-25.",
+       "build number four thousand five hundred and twelve failed in twenty twenty four to twenty five"},
       {"It took 20 min. Then we left.", "it took twenty minutes then"},
   };
   for (const auto& c : cases) {

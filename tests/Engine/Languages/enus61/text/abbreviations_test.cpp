@@ -296,7 +296,21 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "it is nine point eight one meters per second squared and one point oh one kilograms"},
       // A range before the units of a product sheet is read as one.
       {"Input 220-240 V, 50-60 Hz and 16-32 GB.",
-       "input two hundred twenty to two hundred forty vee fifty to sixty hertz and sixteen to thirty two gigabytes"},
+       "input two hundred twenty to two hundred forty volts fifty to sixty hertz and sixteen to thirty two gigabytes"},
+      // V and W after a number are the volt and the watt; elsewhere the
+      // numeral or the letter, and W before a house number's street the
+      // letter still.
+      {"It takes 220 V and 65 W, or 1 V.", "it takes two hundred twenty volts and sixty five watts or one volt"},
+      {"In chapter V, Henry V wrote V and W.", "in chapter five henry the fifth wrote vee and double you"},
+      {"He lives at 350 W 57th St.", "he lives at three hundred fifty double you fifty seventh street"},
+      {"A 1920 px screen at 300 ppi and 29.92 inHg.",
+       "a nineteen twenty pixels screen at three hundred pixels per inch and twenty nine point nine two inches of "
+       "mercury"},
+      // A day before its day number of one digit, as of two.
+      {"See you on Sat 9 Jan or Sun 19 June.", "see you on saturday january ninth or sunday june nineteenth"},
+      {"I sat 9 hours.", "i sat nine hours"},
+      // After an ordinal word a unit is the one unit it names.
+      {"The first km and the last hr, every mi.", "the first kilometer and the last hour every mile"},
       {"It took 20 min. Then we left.", "it took twenty minutes"},
   };
   for (const Case& c : cases) {

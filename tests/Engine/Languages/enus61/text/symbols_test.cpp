@@ -147,8 +147,11 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
        "it fell to minus five degrees fahrenheit one degree celsius and three hundred fifty degrees fahrenheit "
        "turned ninety degrees"},
       {"The \xb0 sign and F.", "the degree sign and ef"},
-      // The micro sign has a name of its own: it was left unsaid.
-      {"It is 5 \xb5m.", "it is five micro em"},
+      // The micro sign has a name of its own: it was left unsaid. Before a
+      // unit's letter after a number it is the unit's micro.
+      {"It is 5 \xb5m.", "it is five micrometers"},
+      {"It is 1 \xb5m, 50 \xb5g and 10 um.", "it is one micrometer fifty micrograms and ten micrometers"},
+      {"The \xb5 sign and 5 \xb5mol.", "the micro sign and five micro mol"},
       {"She said \"hello\" to (my) friend.", "she said hello to my friend"},
       {"She said \x93hello\x94 and \xab" "bye\xbb.", "she said hello and bye"},
       // A full stop or question mark before the closing guillemet ends the
