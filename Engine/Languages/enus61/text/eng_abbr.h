@@ -61,7 +61,8 @@ enum class Kind {
   measure_or_part_with_period,
   between_names,
   unit_or_previous_word,
-  measure_unless_address
+  measure_unless_address,
+  circa_century_or_unit
 };
 
 struct Entry {
@@ -352,10 +353,18 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     case Kind::before_year:
       return before_year(r, u, ext_end) ? e.first : nullptr;
     case Kind::circa_or_century:
+    case Kind::circa_century_or_unit:
       // Before a year the date is approximate (c. 1850); after an ordinal
-      // it is the century (the 19th c.). Elsewhere the letter.
+      // it is the century (the 19th c.); in the third kind after any other
+      // number the unit (1 c. flour: a cup). Elsewhere the letter.
       if (before_year(r, u, ext_end)) return e.first;
-      return after_ordinal(r, u, start) ? e.second : nullptr;
+      if (after_ordinal(r, u, start)) return e.second;
+      if (e.kind == Kind::circa_century_or_unit && (u.token_kind.get(r) == u.number_kind.get(r) ||
+                                                    u.prev_token_kind.get(r) == u.number_kind.get(r))) {
+        plural = true;
+        return e.unit;
+      }
+      return nullptr;
     case Kind::after_ordinal:
       return after_ordinal(r, u, start) ? e.first : nullptr;
     case Kind::between_names: {
@@ -542,10 +551,12 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   R(X, roman_xxxvi, previous_word, 0) R(X, roman_xxxvii, previous_word, 0) \
   R(X, roman_xxxviii, previous_word, 0) R(X, roman_xxxix, previous_word, 0)
 
-// The numerals that are a unit's letter after a number too (220 V: volts),
-// each with a third reading, "abbr.<action>.unit". Every program's reader
-// takes them with its common uses and entries.
-#define ENG_ROMAN_NUMERAL_UNITS(R, X) R(X, roman_v, unit_or_previous_word, 0)
+// The entries that are a unit after a number too, each with a third
+// reading, "abbr.<action>.unit": the numeral V (220 V: volts) and the c of
+// circa and century (1 c. flour: a cup). Every program's reader takes them
+// with its common uses and entries.
+#define ENG_ABBR_UNIT_READINGS(R, X) \
+  R(X, roman_v, unit_or_previous_word, 0) R(X, circa_or_cup, circa_century_or_unit, 0)
 
 // The reader's uses besides the program's actions.
 #define ENG_ABBR_COMMON_USES(X)                    \
@@ -605,7 +616,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Rule, zip, "process_zip_code")                 \
   X(Rule, comma_sync, "delete_comma_sync")         \
   X(Rule, hyphenated, "is_hyphenated_word")          \
-  ENG_ROMAN_NUMERAL_UNITS(ENG_ABBR_UNIT_USE, X)
+  ENG_ABBR_UNIT_READINGS(ENG_ABBR_UNIT_USE, X)
 
 // An action's use: its code in the dictionary and its reading(s).
 #define ENG_ABBR_ONE_USE(X, a, kind, n) X(Action, a_##a, "abbreviations:" #a) X(Text, e_##a, "abbr." #a)
@@ -621,4 +632,4 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   ::enus61::abbr_reader::Entry{&(u).a_##a, &(u).e_##a, &(u).e2_##a, ::enus61::abbr_reader::Kind::kind, n, \
                                &(u).e3_##a},
 #define ENG_ABBR_ENTRIES(u, ONE, TWO) \
-  ONE(ENG_ABBR_ONE_ENTRY_, u) TWO(ENG_ABBR_TWO_ENTRY_, u) ENG_ROMAN_NUMERAL_UNITS(ENG_ABBR_UNIT_ENTRY_, u)
+  ONE(ENG_ABBR_ONE_ENTRY_, u) TWO(ENG_ABBR_TWO_ENTRY_, u) ENG_ABBR_UNIT_READINGS(ENG_ABBR_UNIT_ENTRY_, u)

@@ -137,6 +137,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "a five micrometres filter one micrometre and three hundred pixels per inch"},
       {"The first km and the last hr.", "the first kilometre and the last hour"},
       {"See you on Sat 9 Jan.", "see you on saturday january the ninth"},
+      {"Add 1 c. flour and 2 c. milk c. 1850.", "add one cup flour and two cups milk circa eighteen fifty"},
       {"Build #4512 failed in 2024-25.",
        "build number four thousand five hundred and twelve failed in twenty twenty four to twenty five"},
       {"It took 20 min. Then we left.", "it took twenty minutes then"},

@@ -306,6 +306,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"A 1920 px screen at 300 ppi and 29.92 inHg.",
        "a nineteen twenty pixels screen at three hundred pixels per inch and twenty nine point nine two inches of "
        "mercury"},
+      // c after a number is a recipe's cup; before a year circa, after an
+      // ordinal the century.
+      {"Add 1 c. flour and 2 c. milk.", "add one cup flour and two cups milk"},
+      {"Built c. 1850 in the 19th c. by him.", "built circa eighteen fifty in the nineteenth century by him"},
       // A day before its day number of one digit, as of two.
       {"See you on Sat 9 Jan or Sun 19 June.", "see you on saturday january ninth or sunday june nineteenth"},
       {"I sat 9 hours.", "i sat nine hours"},
