@@ -294,7 +294,15 @@ bool convert_eng_date(rvm::Rule& r, const DateUses& u, rvm::PtrVar start, rvm::P
 
 bool convert_to_day_of_month(rvm::Rule& r, const DateUses& u, rvm::PtrVar first, rvm::PtrVar mark, rvm::PtrVar end) {
   r.call(u.ordinal, first, mark, end);
-  if (chars_between(r, u.inp, first.get(), mark.get()) == 2) {
+  const bool two = chars_between(r, u.inp, first.get(), mark.get()) == 2;
+  if (two && digit_at(r, u, first.get()) == 0) {
+    // A day written with its leading zero (03 Oct, 05 March): the zero is
+    // no part of the ordinal, which the two-digit reader left behind it
+    // to be named (zero third).
+    const rvm::PtrVar units = at(r, advance(r, u.inp, first.get(), 1));
+    r.erase(u.inp, first, units);
+    r.call(u.single_digit, units, mark);
+  } else if (two) {
     r.call(u.eng_double, first, mark);
     const bool ends = spells_before(r, u.inp, mark.get(), u.ordinal_ending);
     if (ends) r.insert_before(u.ordinal_joint, end);

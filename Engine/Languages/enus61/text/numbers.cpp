@@ -70,6 +70,7 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Value, fraction_type, "inp.character_type=fraction")  \
   X(Value, upper, "inp.letcase=upper")                    \
   X(Value, apostrophe, "inp.name='")                      \
+  X(Value, colon, "inp.name=:")                           \
   X(Texts, digit, "digit0..digit9")                                \
   X(Texts, teen, kTeens)                                  \
   X(Texts, tens, kTens)                                   \
@@ -248,6 +249,16 @@ bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar numb
       digit_at(r, u, after_hyphen.get()) != 0 && r.call(u.end_of_word, run_end)) {
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;
+  }
+  // A clock time and a second one (9:00-17:30, 10:30-11:45): the hours of
+  // something.
+  if (u.number_kind.get(r) == u.time_number.get(r)) {
+    const int hour = digit_run(r, u, after_hyphen.get(), &short_end, 3);
+    const uint32_t colon = char_after(r, u.inp, short_end);
+    if ((hour == 1 || hour == 2) && colon != 0 && r.token_is(colon, u.colon)) {
+      u.hyphen_reading.set(r, u.hyphen_range.get(r));
+      return true;
+    }
   }
   const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
   if (r.call(u.previous_word, ws, we, number_start) &&

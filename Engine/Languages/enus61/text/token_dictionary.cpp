@@ -58,6 +58,9 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, degrees, after_number)             \
   R(X, micrometers, after_number)         \
   R(X, micrograms, after_number)          \
+  R(X, per_month, after_number)           \
+  R(X, per_year, after_number)            \
+  R(X, per_week, after_number)            \
   R(X, it_is, word_start)                 \
   R(X, it_was, word_start)                \
   R(X, because, word_start)               \

@@ -116,8 +116,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Smith et al. found it.", "smith et al found it"},
       {"We saw al. and left.", "we saw al"},
       {"It was on Mon. and Tue.", "it was on monday and tuesday"},
-      // Sat and Sun, words too, are days where they close a range of days.
-      {"Open Mon-Sat and Fri-Sun but we sat.", "open monday saturday and friday sunday but we sat"},
+      // Sat and Sun, words too, are days where they close a range of days,
+      // whose hyphen reads as its word.
+      {"Open Mon-Sat and Fri-Sun but we sat.", "open monday to saturday and friday to sunday but we sat"},
       // A month abbreviated after its day is read with the day, never by
       // the abbreviation reader: its period is still the abbreviation's
       // where no sentence ends, and the sentence's end where one does.
@@ -313,6 +314,17 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A day before its day number of one digit, as of two.
       {"See you on Sat 9 Jan or Sun 19 June.", "see you on saturday january ninth or sunday june nineteenth"},
       {"I sat 9 hours.", "i sat nine hours"},
+      // Ranges of days, of clock times and of hours with their meridiem,
+      // of doses; a day written with its leading zero.
+      {"Open Mon-Fri 9am-5pm, Sat-Sun 10:00-16:00.",
+       "open monday to friday nine ay em to five pee em saturday to sunday ten o clock to sixteen hundred hours"},
+      {"Mon-Sat 4-7 p.m. only.", "monday to saturday four to seven pee em only"},
+      {"Take 1-2 tablets, paid 03 Oct.", "take one to two tablets paid october third"},
+      // A span of time written out after an amount and a slash is per it.
+      {"Rent $950/month, $50/person, $3,200/year.",
+       "rent nine hundred fifty dollars per month fifty dollars per person three thousand two hundred dollars per "
+       "year"},
+      {"Enter the month/year.", "enter the month slash year"},
       // After an ordinal word a unit is the one unit it names.
       {"The first km and the last hr, every mi.", "the first kilometer and the last hour every mile"},
       {"It took 20 min. Then we left.", "it took twenty minutes"},
