@@ -139,6 +139,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"See you on Sat 9 Jan.", "see you on saturday january the ninth"},
       {"Open Mon-Fri 9am-5pm, Sat-Sun 10:00-16:00.",
        "open monday to friday nine ay em to five pee em saturday to sunday ten o clock to sixteen hundred hours"},
+      {"Qty 3 @ $19.99 ea., avail. 1 June.",
+       "quantity three at nineteen dollars and ninety nine cents each available june the first"},
       {"Take 1-2 tablets, paid 03 Oct, \xa3" "950/month.",
        "take one to two tablets paid october the third nine hundred and fifty pounds per month"},
       {"Add 1 c. flour and 2 c. milk c. 1850.", "add one cup flour and two cups milk circa eighteen fifty"},

@@ -325,6 +325,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "rent nine hundred fifty dollars per month fifty dollars per person three thousand two hundred dollars per "
        "year"},
       {"Enter the month/year.", "enter the month slash year"},
+      // Words of invoices and listings written short keep their sentence.
+      {"Qty 3 @ $19.99 ea., avail. 1 June.",
+       "quantity three at nineteen dollars and ninety nine cents each available june first"},
       // After an ordinal word a unit is the one unit it names.
       {"The first km and the last hr, every mi.", "the first kilometer and the last hour every mile"},
       {"It took 20 min. Then we left.", "it took twenty minutes"},
