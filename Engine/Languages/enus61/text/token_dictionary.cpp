@@ -50,6 +50,8 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, fifty_fifty, no_slash_after)       \
   R(X, twenty_twenty, no_slash_after)     \
   R(X, with, none)                        \
+  R(X, brought_forward, none)             \
+  R(X, carried_forward, none)             \
   R(X, pee_ee, none)                      \
   R(X, plus_or_minus, none)               \
   R(X, by, after_number)                  \

@@ -136,6 +136,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"A 5 \xb5m filter, 1 \xb5m and 300 ppi.",
        "a five micrometres filter one micrometre and three hundred pixels per inch"},
       {"The first km and the last hr.", "the first kilometre and the last hour"},
+      {"Rent is \xa3" "900 per mo., balance b/f \xa3" "12.",
+       "rent is nine hundred pounds per month balance brought forward twelve pounds"},
       {"See you on Sat 9 Jan.", "see you on saturday january the ninth"},
       {"Open Mon-Fri 9am-5pm, Sat-Sun 10:00-16:00.",
        "open monday to friday nine ay em to five pee em saturday to sunday ten o clock to sixteen hundred hours"},

@@ -330,6 +330,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "quantity three at nineteen dollars and ninety nine cents each available june first"},
       // After an ordinal word a unit is the one unit it names.
       {"The first km and the last hr, every mi.", "the first kilometer and the last hour every mile"},
+      {"Rent is $2,100 per mo., sold per kg.", "rent is two thousand one hundred dollars per month sold per kilogram"},
+      // A statement's balance brought and carried forward.
+      {"Balance b/f $1,204 and c/f $987.",
+       "balance brought forward one thousand two hundred four dollars and carried forward nine hundred eighty seven "
+       "dollars"},
       {"It took 20 min. Then we left.", "it took twenty minutes"},
   };
   for (const Case& c : cases) {
