@@ -60,6 +60,11 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, degrees, after_number)             \
   R(X, micrometers, after_number)         \
   R(X, micrograms, after_number)          \
+  R(X, square_m, after_number)            \
+  R(X, square_km, after_number)           \
+  R(X, square_cm, after_number)           \
+  R(X, cubic_m, after_number)             \
+  R(X, cubic_cm, after_number)            \
   R(X, per_month, after_number)           \
   R(X, per_year, after_number)            \
   R(X, per_week, after_number)            \

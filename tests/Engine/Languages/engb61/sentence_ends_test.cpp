@@ -136,6 +136,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"A 5 \xb5m filter, 1 \xb5m and 300 ppi.",
        "a five micrometres filter one micrometre and three hundred pixels per inch"},
       {"The first km and the last hr.", "the first kilometre and the last hour"},
+      {"A 150 m2 flat and 3 km2.", "a one hundred and fifty square metres flat and three square kilometres"},
       {"Rent is \xa3" "900 per mo., balance b/f \xa3" "12.",
        "rent is nine hundred pounds per month balance brought forward twelve pounds"},
       {"See you on Sat 9 Jan.", "see you on saturday january the ninth"},
