@@ -193,6 +193,10 @@ bool eng_abbr(rvm::Rule& r, const EngAbbrUses& u, rvm::PtrVar start, rvm::PtrVar
 // ---------------------------------------------------------------------------
 // Context tests.
 
+// What follows the hour of a clock time: its minutes' colon, its meridiem.
+constexpr char kTimeMarks[] =
+    "abbr.time_colon abbr.time_am abbr.time_pm abbr.time_AM abbr.time_PM abbr.time_a.m abbr.time_p.m";
+
 constexpr char kWeekdayNames[] =
     "abbr.monday abbr.tuesday abbr.wednesday abbr.thursday abbr.friday abbr.saturday abbr.sunday";
 
@@ -209,6 +213,7 @@ constexpr char kWeekdayNames[] =
   X(Text, gap, "abbr.gap")                        \
   X(Text, hyphen, "abbr.hyphen")                  \
   X(Text, range_word, "abbr.day_range_word")      \
+  X(Texts, time_marks, kTimeMarks)                \
   X(Set, days_from, "day_range_from")             \
   X(Set, days_to, "day_range_to")                 \
   X(Set, before_day, "day_confirm_before")        \
@@ -297,6 +302,16 @@ bool is_day_of_week_abbr(rvm::Rule& r, const DayUses& u, rvm::PtrVar start, rvm:
         q.set(r, ends[k - 1]);
         if (r.in_set(u.after_day, u.inp, p, q)) return true;
       }
+    }
+    // Before a clock time (Sat 10am-2pm, Sun 10:30): the day of that time.
+    p.set(r, after_gap);
+    int digits = 0;
+    for (; digits < 3 && next_on(r, u.inp, p, u.digit) && r.over_token() && r.keep_scan(p); ++digits) {
+    }
+    if (digits == 1 || digits == 2) {
+      r.consume(u.gap, p);
+      for (const rvm::use::Text& mark : u.time_marks)
+        if (r.scan(p, u.inp, rvm::rightwards) && r.text(mark)) return true;
     }
     p.set(r, after_gap);
     return r.call(u.date, p, date_end);

@@ -140,6 +140,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Rent is \xa3" "900 per mo., balance b/f \xa3" "12.",
        "rent is nine hundred pounds per month balance brought forward twelve pounds"},
       {"See you on Sat 9 Jan.", "see you on saturday january the ninth"},
+      {"Kick-off Sat 3 pm, Sun 10:30.", "kick off saturday three pee em sunday ten thirty"},
       {"Open Mon-Fri 9am-5pm, Sat-Sun 10:00-16:00.",
        "open monday to friday nine ay em to five pee em saturday to sunday ten o clock to sixteen hundred hours"},
       {"Qty 3 @ $19.99 ea., avail. 1 June.",

@@ -314,6 +314,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A day before its day number of one digit, as of two.
       {"See you on Sat 9 Jan or Sun 19 June.", "see you on saturday january ninth or sunday june nineteenth"},
       {"I sat 9 hours.", "i sat nine hours"},
+      // Before a clock time too; before a count it is the word.
+      {"Open house Sat 10am-2pm and Sun 10:30.", "open house saturday ten ay em to two pee em and sunday ten thirty"},
+      {"Sat 3 a day.", "sat three a day"},
       // Ranges of days, of clock times and of hours with their meridiem,
       // of doses; a day written with its leading zero.
       {"Open Mon-Fri 9am-5pm, Sat-Sun 10:00-16:00.",
