@@ -319,7 +319,7 @@ bool day_range_hyphen(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, rvm::Ptr
 }
 
 // Likewise between a time of day, its meridiem read, and the number of the
-// next (9am-5pm, 9 a.m. - 5 p.m.): the hyphen is the range's word.
+// next (9am-5pm, 9 a.m.-5 p.m.): the hyphen is the range's word.
 template <class U>
 bool meridiem_range_hyphen(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, rvm::PtrVar& next) {
   const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), s0 = r.ptr_local(), e0 = r.ptr_local();

@@ -71,8 +71,8 @@ struct Entry {
   const rvm::use::Text* second;
   Kind kind;
   int16_t number;
-  // The unit a letter names after a number (220 V), for the kind that is
-  // something else elsewhere.
+  // The unit the entry names after a number (220 V, 1 c.), for the kinds
+  // that are something else elsewhere.
   const rvm::use::Text* unit = nullptr;
 };
 
