@@ -164,6 +164,8 @@ TEST_F(Numbers, WrittenFormsAndTheWordsTheyBecome) {
       {"In 2024-25 we grew.", "In twenty twenty <4> to twenty <5> we grew"},
       {"In 1914-18 we grew.", "In nineteen fourteen to eighteen we grew"},
       {"In 2024-05 we grew.", "In twenty twenty <4> hyphen zero <5> we grew"},
+      {"In 2025/26 we grew.", "In twenty twenty <5> to twenty <6> we grew"},
+      {"In 2024/05 we grew.", "In twenty twenty <4> slash zero <5> we grew"},
       // A word joined on by the hyphen makes a compound, and the hyphen
       // says nothing; with no word after it, it is still named.
       {"A 5-year-old came.", "A <5> year old came"},
