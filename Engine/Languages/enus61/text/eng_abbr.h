@@ -324,6 +324,11 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
         measure = r.in_set(u.unit_makers, u.inp, s, e2) || r.call(u.is_measure, e2, extension);
         picked = !measure && r.in_set(u.unit_ordinals, u.inp, s, e2);
         measure = measure || picked;
+        // After a number and its plus (3+ yrs, 12+ hrs), the unit counted.
+        if (!measure && r.scan(s, u.inp, rvm::rightwards) && r.text(u.plus_word) && r.at(e2)) {
+          const rvm::PtrVar s0 = r.ptr_local(), e0 = r.ptr_local();
+          measure = r.call(u.previous, s0, e0, s) && r.in_set(u.cardinal_words, u.inp, s0, e0);
+        }
       }
       if (!measure) return nullptr;
       // A unit that is a word too (5 in. long, but put 5 in the box) is
@@ -585,6 +590,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, firm_forms, "firm_forms")                 \
   X(Set, unit_makers, "words_before_unit")         \
   X(Set, unit_ordinals, "ordinals_before_unit")    \
+  X(Set, cardinal_words, "cardinal_words")         \
+  X(Text, plus_word, "char.plus")                  \
   X(Set, counted, "range_after")                   \
   X(Ptr, span_start, "dict_match_start")           \
   X(Ptr, span_end, "dict_match_end")               \

@@ -138,6 +138,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"The first km and the last hr.", "the first kilometre and the last hour"},
       {"A 150 m2 flat and 3 km2.", "a one hundred and fifty square metres flat and three square kilometres"},
       {"The 2024/25 tax year.", "the twenty twenty four to twenty five tax year"},
+      {"Apply with 3+ yrs now.", "apply with three plus years now"},
       {"Rent is \xa3" "900 per mo., balance b/f \xa3" "12.",
        "rent is nine hundred pounds per month balance brought forward twelve pounds"},
       {"See you on Sat 9 Jan.", "see you on saturday january the ninth"},

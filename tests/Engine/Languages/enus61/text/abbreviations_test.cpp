@@ -334,6 +334,7 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // After an ordinal word a unit is the one unit it names.
       {"The first km and the last hr, every mi.", "the first kilometer and the last hour every mile"},
       {"Rent is $2,100 per mo., sold per kg.", "rent is two thousand one hundred dollars per month sold per kilogram"},
+      {"Ages 12+ yrs, a plus km.", "ages twelve plus years a plus kay em"},
       // A statement's balance brought and carried forward.
       {"Balance b/f $1,204 and c/f $987.",
        "balance brought forward one thousand two hundred four dollars and carried forward nine hundred eighty seven "
