@@ -30,6 +30,16 @@ constexpr std::string_view kUnitCounts[49] = {
     "square", "cu", "cu.", "cubic"
 };
 
+// Ordinal words, and the words that pick one unit out of a row: after
+// them a unit is counted too ("the first km", "the last km", "every hr").
+constexpr std::string_view kUnitOrdinals[34] = {
+    "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth",
+    "tenth", "eleventh", "twelfth", "thirteenth", "fourteenth", "fifteenth", "sixteenth",
+    "seventeenth", "eighteenth", "nineteenth", "twentieth", "thirtieth", "fortieth",
+    "fiftieth", "sixtieth", "seventieth", "eightieth", "ninetieth", "hundredth", "thousandth",
+    "millionth", "last", "final", "next", "every"
+};
+
 // Unit abbreviations that are spelled out when they stand for themselves.
 constexpr std::string_view kUnitSpell[32] = {
     "bps", "cm", "db", "dkg", "dkl", "dkm", "dl", "dm", "ft", "gm", "hp", "hr", "hrs", "kcal",
@@ -268,7 +278,7 @@ void spell_units(std::string& w, const std::string* prev, const std::string_view
     const std::size_t dash = prev->rfind('-');
     const std::string last = folded(dash == std::string::npos ? *prev : prev->substr(dash + 1));
     counted = (!prev->empty() && is_digit(prev->back())) || ends_in_ordinal_numeral(*prev) ||
-              scanned(kUnitCounts, last);
+              scanned(kUnitCounts, last) || scanned(kUnitOrdinals, last);
   }
   const bool after_article = prev != nullptr && (folded(*prev) == "a" || folded(*prev) == "an");
   const bool before_per = next != nullptr && folded(*next) == "per";

@@ -262,6 +262,8 @@ TEST_F(BridgeText, PrepassTable) {
       {"the 2nd km", "the 2nd km"},
       {"21st kg 3RD mm 4th-lb", "21st kg 3RD mm 4th-lb"},
       {"the nd km 2nd, km 2d km", "the nd KM 2nd, KM 2d KM"},
+      // so does an ordinal word or a word that picks one unit out of a row
+      {"the first km, Last hr every ms the km", "the first km, Last hr every ms the KM"},
       {"Ms", "Ms"},
       // tho and informal words
       {"tho", "though"},

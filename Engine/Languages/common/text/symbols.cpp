@@ -292,8 +292,47 @@ RVM_USES(ShortdashUses, SHORTDASH_USES);
   SHORTDASH_USES(X)                \
   X(Value, dollar, "inp.name=$")   \
   X(Value, euro, "inp.name=\x80")  \
-  X(Value, pound, "inp.name=\xa3")
+  X(Value, pound, "inp.name=\xa3")         \
+  X(Set, days_from, "day_range_from")      \
+  X(Set, days_to, "day_range_to")          \
+  X(Text, day_range, "abbr.day_range")     \
+  X(Text, am, "abbr.ante_meridiem")        \
+  X(Text, pm, "abbr.post_meridiem")        \
+  X(Rule, previous, "find_previous_word")
 RVM_USES(EnglishShortdashUses, ENGLISH_SHORTDASH_USES);
+
+// English joins two days into a range with the hyphen (Mon-Fri, Mon - Sat):
+// between a day, as its abbreviation was read, and a day's name or
+// abbreviation the hyphen is the range's word, which the walk reads next
+// (Monday to Friday). Left to the dash, it said nothing between two words.
+template <class U>
+bool day_range_hyphen(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, rvm::PtrVar& next) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), q = r.ptr_local();
+  if (!r.call(u.previous, s, e, tok) || !r.in_set(u.days_from, u.inp, s, e)) return false;
+  e.set(r, next.get());
+  over_run(r, u, e, u.blank);
+  q.set(r, e.get());
+  if (over_run(r, u, q, u.letter) == 0 || !r.in_set(u.days_to, u.inp, e, q)) return false;
+  if (!r.insert(u.day_range, tok, next)) return false;
+  next.set(r, tok.get());
+  return true;
+}
+
+// Likewise between a time of day, its meridiem read, and the number of the
+// next (9am-5pm, 9 a.m.-5 p.m.): the hyphen is the range's word.
+template <class U>
+bool meridiem_range_hyphen(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, rvm::PtrVar& next) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), s0 = r.ptr_local(), e0 = r.ptr_local();
+  if (!r.call(u.previous, s, e, tok) || !r.call(u.previous, s0, e0, s)) return false;
+  const bool meridiem = (r.scan(s0, u.inp, rvm::rightwards) && r.text(u.am) && r.at(e)) ||
+                        (r.scan(s0, u.inp, rvm::rightwards) && r.text(u.pm) && r.at(e));
+  if (!meridiem) return false;
+  s.set(r, next.get());
+  over_run(r, u, s, u.blank);
+  if (!next_is(r, u, s, u.digit) || !r.insert(u.day_range, tok, next)) return false;
+  next.set(r, tok.get());
+  return true;
+}
 
 // The character after `at` is the dollar, euro or pound sign.
 template <class U>
@@ -323,6 +362,7 @@ bool shortdash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
       u.number_kind.set(r, u.dash_number.get(r));
       return r.call(u.by_name, tok, next);
     }
+    if (meridiem_range_hyphen(r, u, tok, next)) return true;
   }
   if (next_is(r, u, next, u.digit)) {
     // A word boundary right before it: a sign the number reader does not
@@ -339,6 +379,9 @@ bool shortdash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
   if (over_blanks(next) > 0 && next_is(r, u, p, u.digit)) return r.call(u.by_name, tok, next);
   if (r.call(u.in_quotes, tok, next)) return r.call(u.by_name, tok, next);
   if (r.context(tok.get(), u.word, rvm::leftwards) == u.rvm_start.get(r)) return true;
+  if constexpr (requires { u.days_from; }) {
+    if (day_range_hyphen(r, u, tok, next)) return true;
+  }
   const bool blank_before = prev_is(r, u, tok, u.blank);
   if (blank_before && (next_is(r, u, next, u.blank) || r.same(next, u.input_end))) return make_break();
   over_blanks(next);

@@ -62,6 +62,8 @@ bool convert_eng_hundreds(rvm::Rule& r, const HundredsUses& u, rvm::PtrVar start
 
 #define DAY_USES(X)                                      \
   X(Stream, inp, "inp")                                  \
+  X(Value, digit_type, "inp.character_type=digit")       \
+  X(Texts, digit, "digit0..digit9")                      \
   X(Text, ordinal_ending, "day.ordinal_ending")          \
   X(Text, ordinal_joint, "day.ordinal_joint")            \
   X(Text, day_word, "day.the")                           \
@@ -80,7 +82,13 @@ bool convert_to_day_of_month(rvm::Rule& r, const DayUses& u, rvm::PtrVar first, 
   const uint32_t stop = r.next_token(last.get(), u.inp);
   const uint32_t c1 = char_after(r, u.inp, first.get());
   const uint32_t c2 = c1 != 0 && c1 != stop ? char_after(r, u.inp, past(c1)) : 0;
-  if (c2 != 0 && c2 != stop && char_after(r, u.inp, past(c2)) == stop) {
+  if (c2 != 0 && c2 != stop && char_after(r, u.inp, past(c2)) == stop && digit_value(r, u, c1) == 0) {
+    // A day written with its leading zero (03 Oct): the zero is no part of
+    // the ordinal, which the two-digit reader left behind it to be named.
+    const rvm::PtrVar units = at(r, past(c1));
+    r.erase(u.inp, first, units);
+    r.call(u.single_digit, units, last);
+  } else if (c2 != 0 && c2 != stop && char_after(r, u.inp, past(c2)) == stop) {
     r.call(u.eng_double, first, last);
     if (spells_before(r, u.inp, last.get(), u.ordinal_ending)) r.insert_before(u.ordinal_joint, after);
   } else {

@@ -193,6 +193,10 @@ bool eng_abbr(rvm::Rule& r, const EngAbbrUses& u, rvm::PtrVar start, rvm::PtrVar
 // ---------------------------------------------------------------------------
 // Context tests.
 
+// What follows the hour of a clock time: its minutes' colon, its meridiem.
+constexpr char kTimeMarks[] =
+    "abbr.time_colon abbr.time_am abbr.time_pm abbr.time_AM abbr.time_PM abbr.time_a.m abbr.time_p.m";
+
 constexpr char kWeekdayNames[] =
     "abbr.monday abbr.tuesday abbr.wednesday abbr.thursday abbr.friday abbr.saturday abbr.sunday";
 
@@ -208,6 +212,10 @@ constexpr char kWeekdayNames[] =
   X(Text, period_on, "abbr.day_period_on")          \
   X(Text, gap, "abbr.gap")                        \
   X(Text, hyphen, "abbr.hyphen")                  \
+  X(Text, range_word, "abbr.day_range_word")      \
+  X(Texts, time_marks, kTimeMarks)                \
+  X(Set, days_from, "day_range_from")             \
+  X(Set, days_to, "day_range_to")                 \
   X(Set, before_day, "day_confirm_before")        \
   X(Set, after_day, "day_confirm_after")          \
   X(Rule, end_of_sentence, "end_of_sentence")     \
@@ -223,23 +231,45 @@ bool at_first_word(rvm::Rule& r, int32_t word, const rvm::use::Ptr& sent_start, 
 }
 
 // Whether a day's name, as the abbreviation before was read, and a hyphen
-// stand right before start: the day at start ends their range (Mon-Sat,
-// Sat-Sun).
+// stand right before start, or the range's word the hyphen became (Mon to
+// Sat): the day at start ends their range (Mon-Sat, Sat-Sun).
 bool closes_a_range_of_days(rvm::Rule& r, const DayUses& u, const rvm::PtrVar& start) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local();
+  if (!r.call(u.previous, s, e, start)) return false;
+  if (r.scan(s, u.inp, rvm::rightwards) && r.text(u.range_word) && r.at(e)) {
+    const rvm::PtrVar s0 = r.ptr_local(), e0 = r.ptr_local();
+    return r.call(u.previous, s0, e0, s) && r.in_set(u.days_from, u.inp, s0, e0);
+  }
   const rvm::PtrVar h = r.ptr_local(start.get());
   if (!(r.scan(h, u.inp, rvm::leftwards) && r.text(u.hyphen) && r.keep_scan(h))) return false;
-  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local();
-  if (!r.call(u.previous, s, e, start) || !r.same(e, h)) return false;
+  if (!r.same(e, h)) return false;
   for (const rvm::use::Text& name : u.weekdays)
     if (r.scan(s, u.inp, rvm::rightwards) && r.text(name) && r.at(e)) return true;
   return false;
 }
 
+// Whether a hyphen and a day's name or abbreviation follow end, blanks
+// allowed around it: the day opens a range (Mon-Fri at the text's start).
+bool opens_a_range_of_days(rvm::Rule& r, const DayUses& u, const rvm::PtrVar& end) {
+  const rvm::PtrVar p = r.ptr_local(end.get()), q = r.ptr_local();
+  for (int n = 0; n < kMaxAbbreviationRun && r.consume(u.gap, p); ++n) {
+  }
+  if (!r.consume(u.hyphen, p)) return false;
+  for (int n = 0; n < kMaxAbbreviationRun && r.consume(u.gap, p); ++n) {
+  }
+  q.set(r, p.get());
+  int letters = 0;
+  while (letters < kMaxAbbreviationRun && next_on(r, u.inp, q, u.letter) && r.over_token() && r.keep_scan(q))
+    ++letters;
+  return letters > 0 && r.in_set(u.days_to, u.inp, p, q);
+}
+
 bool is_day_of_week_abbr(rvm::Rule& r, const DayUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::PtrVar date_end,
                          rvm::ShortVar day) {
   if (day.get() >= 3 && !at_first_word(r, u.word, u.sent_start, start)) return true;
-  // Sat and Sun, words too, are days where they close a range of days.
-  if (closes_a_range_of_days(r, u, start)) return true;
+  // Sat and Sun, words too, are days where they close a range of days, and
+  // any day that opens one.
+  if (closes_a_range_of_days(r, u, start) || opens_a_range_of_days(r, u, end)) return true;
   const rvm::PtrVar p = r.ptr_local();
   p.set(r, end.get());
   if (r.consume(u.period_mark, p) && !(r.scan(p, u.inp, rvm::rightwards) && r.text(u.period_on))) {
@@ -251,12 +281,17 @@ bool is_day_of_week_abbr(rvm::Rule& r, const DayUses& u, rvm::PtrVar start, rvm:
   if (r.consume(u.gap, p)) {
     const uint32_t after_gap = p.get();
     // Past a day number (Mon. 12 June, Mon. 12-June) first, then without.
+    // A day of one digit is as good as one of two (Sat 9 Jan): taking only
+    // two left the first nine days of a month with the word (sat).
     for (int form = 0; form < 2; ++form) {
       p.set(r, after_gap);
-      if (form == 0 && !(next_on(r, u.inp, p, u.digit) && r.scan(p, u.inp, rvm::rightwards) && r.over_token() &&
-                         r.token_next(u.inp) && r.is(u.digit) && r.over_token() && r.keep_scan(p) &&
-                         (r.consume(u.gap, p) || r.consume(u.hyphen, p))))
-        continue;
+      if (form == 0) {
+        if (!(next_on(r, u.inp, p, u.digit) && r.scan(p, u.inp, rvm::rightwards) && r.over_token() &&
+              r.keep_scan(p)))
+          continue;
+        if (next_on(r, u.inp, p, u.digit) && r.scan(p, u.inp, rvm::rightwards) && r.over_token()) r.keep_scan(p);
+        if (!(r.consume(u.gap, p) || r.consume(u.hyphen, p))) continue;
+      }
       std::vector<uint32_t> ends;
       const rvm::PtrVar q = r.ptr_local();
       q.set(r, p.get());
@@ -267,6 +302,16 @@ bool is_day_of_week_abbr(rvm::Rule& r, const DayUses& u, rvm::PtrVar start, rvm:
         q.set(r, ends[k - 1]);
         if (r.in_set(u.after_day, u.inp, p, q)) return true;
       }
+    }
+    // Before a clock time (Sat 10am-2pm, Sun 10:30): the day of that time.
+    p.set(r, after_gap);
+    int digits = 0;
+    for (; digits < 3 && next_on(r, u.inp, p, u.digit) && r.over_token() && r.keep_scan(p); ++digits) {
+    }
+    if (digits == 1 || digits == 2) {
+      r.consume(u.gap, p);
+      for (const rvm::use::Text& mark : u.time_marks)
+        if (r.scan(p, u.inp, rvm::rightwards) && r.text(mark)) return true;
     }
     p.set(r, after_gap);
     return r.call(u.date, p, date_end);

@@ -30,6 +30,7 @@ constexpr char kDayConnectors[] = "day.connector.and day.connector.or day.connec
   X(Value, period, "inp.name=.")                         \
   X(Value, blank, "inp.name= ")                          \
   X(Value, comma, "inp.name=,")                          \
+  X(Text, number_word, "number.before_count")            \
   X(Value, a, "inp.name=a")                              \
   X(Value, A, "inp.name=A")                              \
   X(Value, p, "inp.name=p")                              \
@@ -293,7 +294,15 @@ bool convert_eng_date(rvm::Rule& r, const DateUses& u, rvm::PtrVar start, rvm::P
 
 bool convert_to_day_of_month(rvm::Rule& r, const DateUses& u, rvm::PtrVar first, rvm::PtrVar mark, rvm::PtrVar end) {
   r.call(u.ordinal, first, mark, end);
-  if (chars_between(r, u.inp, first.get(), mark.get()) == 2) {
+  const bool two = chars_between(r, u.inp, first.get(), mark.get()) == 2;
+  if (two && digit_at(r, u, first.get()) == 0) {
+    // A day written with its leading zero (03 Oct, 05 March): the zero is
+    // no part of the ordinal, which the two-digit reader left behind it
+    // to be named (zero third).
+    const rvm::PtrVar units = at(r, advance(r, u.inp, first.get(), 1));
+    r.erase(u.inp, first, units);
+    r.call(u.single_digit, units, mark);
+  } else if (two) {
     r.call(u.eng_double, first, mark);
     const bool ends = spells_before(r, u.inp, mark.get(), u.ordinal_ending);
     if (ends) r.insert_before(u.ordinal_joint, end);
@@ -455,6 +464,15 @@ bool decade_ending(rvm::Rule& r, const DateUses& u, uint32_t year_end) {
 bool identify_eng_year(rvm::Rule& r, const DateUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   if (u.year_mode.get(r) == 0) return false;
   if (digit_run(r, u, start.get(), nullptr, 5) < 4) return false;
+  // After the number sign, read as its word by now, or the word itself the
+  // digits number something (Build #4512, room number 1999): a count, never
+  // a year.
+  {
+    const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
+    if (r.call(u.previous_word, ws, we, start) && r.scan(ws, u.inp, rvm::rightwards) && r.text(u.number_word) &&
+        r.at(we))
+      return false;
+  }
   const rvm::PtrVar mid = at(r, advance(r, u.inp, start.get(), 2)), e = at(r, advance(r, u.inp, start.get(), 4));
   if (token_is(r, e.get(), u.inp, u.period) && is_digit_at(r, u, advance(r, u.inp, e.get(), 1))) return false;
   if (!r.call(u.end_of_word, e) && !decade_ending(r, u, e.get())) return false;
@@ -561,7 +579,7 @@ RVM_SHARED(convert_to_day_of_month);
 RVM_SHARED_LOCALS(convert_eng_day_of_month, 80);
 RVM_SHARED(valid_year_sequence);
 RVM_SHARED_LOCALS(convert_to_eng_year, 2);
-RVM_SHARED_LOCALS(identify_eng_year, 4);
+RVM_SHARED_LOCALS(identify_eng_year, 6);
 RVM_SHARED_LOCALS(convert_eng_time, 12);
 
 }  // namespace enus61

@@ -59,7 +59,10 @@ enum class Kind {
   after_ordinal,
   section_or_measure,
   measure_or_part_with_period,
-  between_names
+  between_names,
+  unit_or_previous_word,
+  measure_unless_address,
+  circa_century_or_unit
 };
 
 struct Entry {
@@ -68,6 +71,9 @@ struct Entry {
   const rvm::use::Text* second;
   Kind kind;
   int16_t number;
+  // The unit the entry names after a number (220 V, 1 c.), for the kinds
+  // that are something else elsewhere.
+  const rvm::use::Text* unit = nullptr;
 };
 
 // No run of capitals before a code mark is this long: a walk that gets
@@ -185,6 +191,23 @@ bool word_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
   return letters == 2;
 }
 
+// Blanks after the span, then a digit or a capital before a small letter:
+// a compass letter between a house number and its street (350 W 57th St,
+// 12 W Main St), where a unit stands before a word of its own.
+template <class U>
+bool address_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
+  const rvm::PtrVar p = r.ptr_local();
+  p.set(r, end.get());
+  int blanks = 0;
+  for (; blanks < kMaxRun && r.consume(u.gap, p); ++blanks) {
+  }
+  if (blanks == 0) return false;
+  if (next_is(r, u.inp, p, u.digit)) return true;
+  if (!next_is(r, u.inp, p, u.upper)) return false;
+  const rvm::PtrVar q = r.ptr_local();
+  return r.scan(p, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(q) && next_is(r, u.inp, q, u.lower);
+}
+
 // The period and blanks after the span, then a Roman numeral the
 // dictionary reads after a word that numbers parts (Vol. II, Ch. XIV): a
 // run of the capitals I, V and X up to a non-letter, other than the lone
@@ -252,6 +275,14 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     case Kind::before_number_period:
       // No. 5, but not "no 5 people".
       return r.call(u.before_num, end) ? e.first : nullptr;
+    case Kind::unit_or_previous_word:
+      // After a number the unit the letter names (220 V: volts); elsewhere
+      // the numeral by the word before it (chapter V, Henry V).
+      if (u.token_kind.get(r) != u.number_kind.get(r) && u.prev_token_kind.get(r) != u.number_kind.get(r))
+        return previous_word(r, u, e, start);
+      if (address_follows(r, u, end)) return nullptr;
+      plural = true;
+      return e.unit;
     case Kind::measure_or_count:
       // Between a number and a word that counts or measures in the
       // plural, the count's magnitude (1.5m people, 2m years). Written
@@ -259,6 +290,10 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       if ((u.token_kind.get(r) == u.number_kind.get(r) || u.prev_token_kind.get(r) == u.number_kind.get(r)) &&
           word_of_set_follows(r, u, ext_end.get() != 0 ? ext_end : end, u.counted))
         return e.second;
+      [[fallthrough]];
+    case Kind::measure_unless_address:
+      // A compass letter between a house number and its street is no unit.
+      if (e.kind == Kind::measure_unless_address && address_follows(r, u, end)) return nullptr;
       [[fallthrough]];
     case Kind::section_or_measure:
     case Kind::measure_or_part_with_period:
@@ -282,16 +317,27 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
       // After a word that makes a unit of area or volume (20 sq. ft.,
       // cu. m), which stands between the number and the unit.
-      if (!measure && r.call(u.previous, s, e2, start))
+      // After an ordinal word, or one that picks a unit out of a row (the
+      // first km, every hr), the one unit it names.
+      bool picked = false;
+      if (!measure && r.call(u.previous, s, e2, start)) {
         measure = r.in_set(u.unit_makers, u.inp, s, e2) || r.call(u.is_measure, e2, extension);
+        picked = !measure && r.in_set(u.unit_ordinals, u.inp, s, e2);
+        measure = measure || picked;
+        // After a number and its plus (3+ yrs, 12+ hrs), the unit counted.
+        if (!measure && r.scan(s, u.inp, rvm::rightwards) && r.text(u.plus_word) && r.at(e2)) {
+          const rvm::PtrVar s0 = r.ptr_local(), e0 = r.ptr_local();
+          measure = r.call(u.previous, s0, e0, s) && r.in_set(u.cardinal_words, u.inp, s0, e0);
+        }
+      }
       if (!measure) return nullptr;
       // A unit that is a word too (5 in. long, but put 5 in the box) is
       // read only before its own period, one that ends no sentence.
       if (e.kind == Kind::measure_sg_or_pl_unambiguous && r.call(u.ambiguous, end)) return nullptr;
       // One unit after an ordinal (in the 89th min.), not a count of them.
-      if (after_ordinal(r, u, start)) return e.first;
+      if (picked || after_ordinal(r, u, start)) return e.first;
       if (e.kind != Kind::measure && e.kind != Kind::measure_or_count && e.kind != Kind::section_or_measure &&
-          e.kind != Kind::measure_or_part_with_period)
+          e.kind != Kind::measure_or_part_with_period && e.kind != Kind::measure_unless_address)
         return r.call(u.singular, start) ? e.first : e.second;
       plural = true;
       return e.first;
@@ -312,10 +358,18 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     case Kind::before_year:
       return before_year(r, u, ext_end) ? e.first : nullptr;
     case Kind::circa_or_century:
+    case Kind::circa_century_or_unit:
       // Before a year the date is approximate (c. 1850); after an ordinal
-      // it is the century (the 19th c.). Elsewhere the letter.
+      // it is the century (the 19th c.); in the third kind after any other
+      // number the unit (1 c. flour: a cup). Elsewhere the letter.
       if (before_year(r, u, ext_end)) return e.first;
-      return after_ordinal(r, u, start) ? e.second : nullptr;
+      if (after_ordinal(r, u, start)) return e.second;
+      if (e.kind == Kind::circa_century_or_unit && (u.token_kind.get(r) == u.number_kind.get(r) ||
+                                                    u.prev_token_kind.get(r) == u.number_kind.get(r))) {
+        plural = true;
+        return e.unit;
+      }
+      return nullptr;
     case Kind::after_ordinal:
       return after_ordinal(r, u, start) ? e.first : nullptr;
     case Kind::between_names: {
@@ -484,7 +538,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
 // readings of english/text/roman_numerals.data).
 #define ENG_ROMAN_NUMERAL_READINGS(R, X) \
   R(X, roman_ii, previous_word, 0) R(X, roman_iii, previous_word, 0) \
-  R(X, roman_iv, previous_word, 0) R(X, roman_v, previous_word, 0) R(X, roman_vi, previous_word, 0) \
+  R(X, roman_iv, previous_word, 0) R(X, roman_vi, previous_word, 0) \
   R(X, roman_vii, previous_word, 0) R(X, roman_viii, previous_word, 0) \
   R(X, roman_ix, previous_word, 0) R(X, roman_x, previous_word, 0) R(X, roman_xi, previous_word, 0) \
   R(X, roman_xii, previous_word, 0) R(X, roman_xiii, previous_word, 0) \
@@ -501,6 +555,13 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   R(X, roman_xxxiv, previous_word, 0) R(X, roman_xxxv, previous_word, 0) \
   R(X, roman_xxxvi, previous_word, 0) R(X, roman_xxxvii, previous_word, 0) \
   R(X, roman_xxxviii, previous_word, 0) R(X, roman_xxxix, previous_word, 0)
+
+// The entries that are a unit after a number too, each with a third
+// reading, "abbr.<action>.unit": the numeral V (220 V: volts) and the c of
+// circa and century (1 c. flour: a cup). Every program's reader takes them
+// with its common uses and entries.
+#define ENG_ABBR_UNIT_READINGS(R, X) \
+  R(X, roman_v, unit_or_previous_word, 0) R(X, circa_or_cup, circa_century_or_unit, 0)
 
 // The reader's uses besides the program's actions.
 #define ENG_ABBR_COMMON_USES(X)                    \
@@ -528,6 +589,9 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, openers, "sentence_openers")              \
   X(Set, firm_forms, "firm_forms")                 \
   X(Set, unit_makers, "words_before_unit")         \
+  X(Set, unit_ordinals, "ordinals_before_unit")    \
+  X(Set, cardinal_words, "cardinal_words")         \
+  X(Text, plus_word, "char.plus")                  \
   X(Set, counted, "range_after")                   \
   X(Ptr, span_start, "dict_match_start")           \
   X(Ptr, span_end, "dict_match_end")               \
@@ -558,15 +622,21 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Rule, is_measure, "is_measure_abbr")           \
   X(Rule, zip, "process_zip_code")                 \
   X(Rule, comma_sync, "delete_comma_sync")         \
-  X(Rule, hyphenated, "is_hyphenated_word")
+  X(Rule, hyphenated, "is_hyphenated_word")          \
+  ENG_ABBR_UNIT_READINGS(ENG_ABBR_UNIT_USE, X)
 
 // An action's use: its code in the dictionary and its reading(s).
 #define ENG_ABBR_ONE_USE(X, a, kind, n) X(Action, a_##a, "abbreviations:" #a) X(Text, e_##a, "abbr." #a)
 #define ENG_ABBR_TWO_USE(X, a, kind, n) ENG_ABBR_ONE_USE(X, a, kind, n) X(Text, e2_##a, "abbr." #a ".2")
+#define ENG_ABBR_UNIT_USE(X, a, kind, n) ENG_ABBR_TWO_USE(X, a, kind, n) X(Text, e3_##a, "abbr." #a ".unit")
 
 // The action list as the reader's entries, against the uses u.
 #define ENG_ABBR_ONE_ENTRY_(u, a, kind, n) \
   ::enus61::abbr_reader::Entry{&(u).a_##a, &(u).e_##a, nullptr, ::enus61::abbr_reader::Kind::kind, n},
 #define ENG_ABBR_TWO_ENTRY_(u, a, kind, n) \
   ::enus61::abbr_reader::Entry{&(u).a_##a, &(u).e_##a, &(u).e2_##a, ::enus61::abbr_reader::Kind::kind, n},
-#define ENG_ABBR_ENTRIES(u, ONE, TWO) ONE(ENG_ABBR_ONE_ENTRY_, u) TWO(ENG_ABBR_TWO_ENTRY_, u)
+#define ENG_ABBR_UNIT_ENTRY_(u, a, kind, n)                                                                     \
+  ::enus61::abbr_reader::Entry{&(u).a_##a, &(u).e_##a, &(u).e2_##a, ::enus61::abbr_reader::Kind::kind, n, \
+                               &(u).e3_##a},
+#define ENG_ABBR_ENTRIES(u, ONE, TWO) \
+  ONE(ENG_ABBR_ONE_ENTRY_, u) TWO(ENG_ABBR_TWO_ENTRY_, u) ENG_ABBR_UNIT_READINGS(ENG_ABBR_UNIT_ENTRY_, u)

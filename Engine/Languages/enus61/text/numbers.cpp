@@ -70,6 +70,7 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Value, fraction_type, "inp.character_type=fraction")  \
   X(Value, upper, "inp.letcase=upper")                    \
   X(Value, apostrophe, "inp.name='")                      \
+  X(Value, colon, "inp.name=:")                           \
   X(Texts, digit, "digit0..digit9")                                \
   X(Texts, teen, kTeens)                                  \
   X(Texts, tens, kTens)                                   \
@@ -107,6 +108,8 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Text, the, "ordinal.the")                             \
   X(Text, token_separator, "token_separator")             \
   X(Text, hyphen, "number.hyphen")                        \
+  X(Text, year_slash, "number.year_slash")                \
+  X(Text, year_span, "number.year_span")                  \
   X(Text, letter_joint, "number.letter_joint")            \
   X(Text, joiner, "number.joiner")                        \
   X(Text, joiner_words, "number.joiner_words")            \
@@ -208,6 +211,20 @@ bool common_suffix_at(const rvm::Rule& r, const NumberUses& u, uint32_t pos) {
 // ---------------------------------------------------------------------------
 // The entry and the order of readings.
 
+// A year, a slash and the last two digits of the next (the 2025/26 academic
+// year, the 2024/25 tax year): a span of years, the slash read as its word
+// and the two digits as a number of their own. Left to the slash reader it
+// said "slash"; a month after its year (2024/05) begins with a zero.
+void year_span_after_slash(rvm::Rule& r, const NumberUses& u, rvm::PtrVar& end) {
+  uint32_t after_slash = 0, digits_end = 0;
+  if (!spells(r, u.inp, end.get(), u.year_slash, &after_slash)) return;
+  if (digit_run(r, u, after_slash, &digits_end, 3) != 2 || digit_at(r, u, after_slash) == 0) return;
+  const rvm::PtrVar after = at(r, after_slash), digits = at(r, digits_end);
+  if (!r.call(u.end_of_word, digits) || !r.insert(u.year_span, end, after)) return;
+  r.insert_before(u.token_separator, after);
+  end.set(r, after.get());
+}
+
 bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const rvm::ShortVar kind = r.short_local(), dollar = r.short_local();
   if (r.call(u.date, start, end) || r.call(u.day_of_month, start, end) || r.call(u.time, start, end) ||
@@ -226,7 +243,10 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
   }
   if (u.number_kind.get(r) == u.suffixed.get(r)) return true;
   if (r.call(u.trailing_suffix, end, end)) return true;
-  if (u.number_kind.get(r) == u.year_number.get(r)) return true;
+  if (u.number_kind.get(r) == u.year_number.get(r)) {
+    year_span_after_slash(r, u, end);
+    return true;
+  }
   if (r.call(u.point_digits, end, end)) return true;
   r.call(u.fraction, end, end);
   return true;
@@ -239,7 +259,26 @@ bool word_is(const rvm::Rule& r, const NumberUses& u, uint32_t from, uint32_t to
 }
 
 bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar number_start, rvm::PtrVar,
-                             rvm::PtrVar, rvm::PtrVar run_end) {
+                             rvm::PtrVar after_hyphen, rvm::PtrVar run_end) {
+  // A year and the last two digits of a later one (1914-18, the 2024-25
+  // season) are a span of years written short. A month written after its
+  // year (2024-05) begins with a zero and stays as it is.
+  uint32_t short_end = 0;
+  if (u.number_kind.get(r) == u.year_number.get(r) && digit_run(r, u, after_hyphen.get(), &short_end, 3) == 2 &&
+      digit_at(r, u, after_hyphen.get()) != 0 && r.call(u.end_of_word, run_end)) {
+    u.hyphen_reading.set(r, u.hyphen_range.get(r));
+    return true;
+  }
+  // A clock time and a second one (9:00-17:30, 10:30-11:45): the hours of
+  // something.
+  if (u.number_kind.get(r) == u.time_number.get(r)) {
+    const int hour = digit_run(r, u, after_hyphen.get(), &short_end, 3);
+    const uint32_t colon = char_after(r, u.inp, short_end);
+    if ((hour == 1 || hour == 2) && colon != 0 && r.token_is(colon, u.colon)) {
+      u.hyphen_reading.set(r, u.hyphen_range.get(r));
+      return true;
+    }
+  }
   const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
   if (r.call(u.previous_word, ws, we, number_start) &&
       (word_is(r, u, ws.get(), we.get(), u.range_from) || word_is(r, u, ws.get(), we.get(), u.range_between) ||
@@ -650,7 +689,7 @@ RVM_SHARED_AS(convert_hundreds, switch_2<ConvertHundredsUses>);
 RVM_SHARED_AS(convert_single_digit, switch_2<ConvertSingleUses>);
 RVM_SHARED_AS(insert_lang_large_number, switch_2<InsertLargeUses>);
 RVM_SHARED_AS(add_point_digits, switch_2<AddPointUses>);
-RVM_SHARED_LOCALS(convert_eng_digits_to_words, 4);
+RVM_SHARED_LOCALS(convert_eng_digits_to_words, 6);
 RVM_SHARED_LOCALS(eng_hyphen_between_nums, 4);
 RVM_SHARED_LOCALS(trailing_suffix, 4);
 RVM_SHARED(count_digits);

@@ -50,12 +50,24 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, fifty_fifty, no_slash_after)       \
   R(X, twenty_twenty, no_slash_after)     \
   R(X, with, none)                        \
+  R(X, brought_forward, none)             \
+  R(X, carried_forward, none)             \
   R(X, pee_ee, none)                      \
   R(X, plus_or_minus, none)               \
   R(X, by, after_number)                  \
   R(X, degrees_fahrenheit, after_number)  \
   R(X, degrees_celsius, after_number)     \
   R(X, degrees, after_number)             \
+  R(X, micrometers, after_number)         \
+  R(X, micrograms, after_number)          \
+  R(X, square_m, after_number)            \
+  R(X, square_km, after_number)           \
+  R(X, square_cm, after_number)           \
+  R(X, cubic_m, after_number)             \
+  R(X, cubic_cm, after_number)            \
+  R(X, per_month, after_number)           \
+  R(X, per_year, after_number)            \
+  R(X, per_week, after_number)            \
   R(X, it_is, word_start)                 \
   R(X, it_was, word_start)                \
   R(X, because, word_start)               \

@@ -128,8 +128,30 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Press Ctrl+C, then Cmd+Q.", "press control plus see then command plus cue"},
       // A range before the units of a product sheet is read as one.
       {"Input 220-240 V, 50-60 Hz and 16-32 GB.",
-       "input two hundred and twenty to two hundred and forty vee fifty to sixty hertz and sixteen to thirty two "
+       "input two hundred and twenty to two hundred and forty volts fifty to sixty hertz and sixteen to thirty two "
        "gigabytes"},
+      {"It takes 220 V and 65 W, or 1 V.",
+       "it takes two hundred and twenty volts and sixty five watts or one volt"},
+      {"In chapter V, Henry V wrote V and W.", "in chapter five henry the fifth wrote vee and double you"},
+      {"A 5 \xb5m filter, 1 \xb5m and 300 ppi.",
+       "a five micrometres filter one micrometre and three hundred pixels per inch"},
+      {"The first km and the last hr.", "the first kilometre and the last hour"},
+      {"A 150 m2 flat and 3 km2.", "a one hundred and fifty square metres flat and three square kilometres"},
+      {"The 2024/25 tax year.", "the twenty twenty four to twenty five tax year"},
+      {"Apply with 3+ yrs now.", "apply with three plus years now"},
+      {"Rent is \xa3" "900 per mo., balance b/f \xa3" "12.",
+       "rent is nine hundred pounds per month balance brought forward twelve pounds"},
+      {"See you on Sat 9 Jan.", "see you on saturday january the ninth"},
+      {"Kick-off Sat 3 pm, Sun 10:30.", "kick off saturday three pee em sunday ten thirty"},
+      {"Open Mon-Fri 9am-5pm, Sat-Sun 10:00-16:00.",
+       "open monday to friday nine ay em to five pee em saturday to sunday ten o clock to sixteen hundred hours"},
+      {"Qty 3 @ $19.99 ea., avail. 1 June.",
+       "quantity three at nineteen dollars and ninety nine cents each available june the first"},
+      {"Take 1-2 tablets, paid 03 Oct, \xa3" "950/month.",
+       "take one to two tablets paid october the third nine hundred and fifty pounds per month"},
+      {"Add 1 c. flour and 2 c. milk c. 1850.", "add one cup flour and two cups milk circa eighteen fifty"},
+      {"Build #4512 failed in 2024-25.",
+       "build number four thousand five hundred and twelve failed in twenty twenty four to twenty five"},
       {"It took 20 min. Then we left.", "it took twenty minutes then"},
   };
   for (const auto& c : cases) {

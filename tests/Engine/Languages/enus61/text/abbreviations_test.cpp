@@ -116,8 +116,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Smith et al. found it.", "smith et al found it"},
       {"We saw al. and left.", "we saw al"},
       {"It was on Mon. and Tue.", "it was on monday and tuesday"},
-      // Sat and Sun, words too, are days where they close a range of days.
-      {"Open Mon-Sat and Fri-Sun but we sat.", "open monday saturday and friday sunday but we sat"},
+      // Sat and Sun, words too, are days where they close a range of days,
+      // whose hyphen reads as its word.
+      {"Open Mon-Sat and Fri-Sun but we sat.", "open monday to saturday and friday to sunday but we sat"},
       // A month abbreviated after its day is read with the day, never by
       // the abbreviation reader: its period is still the abbreviation's
       // where no sentence ends, and the sentence's end where one does.
@@ -296,7 +297,48 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "it is nine point eight one meters per second squared and one point oh one kilograms"},
       // A range before the units of a product sheet is read as one.
       {"Input 220-240 V, 50-60 Hz and 16-32 GB.",
-       "input two hundred twenty to two hundred forty vee fifty to sixty hertz and sixteen to thirty two gigabytes"},
+       "input two hundred twenty to two hundred forty volts fifty to sixty hertz and sixteen to thirty two gigabytes"},
+      // V and W after a number are the volt and the watt; elsewhere the
+      // numeral or the letter, and W before a house number's street the
+      // letter still.
+      {"It takes 220 V and 65 W, or 1 V.", "it takes two hundred twenty volts and sixty five watts or one volt"},
+      {"In chapter V, Henry V wrote V and W.", "in chapter five henry the fifth wrote vee and double you"},
+      {"He lives at 350 W 57th St.", "he lives at three hundred fifty double you fifty seventh street"},
+      {"A 1920 px screen at 300 ppi and 29.92 inHg.",
+       "a nineteen twenty pixels screen at three hundred pixels per inch and twenty nine point nine two inches of "
+       "mercury"},
+      // c after a number is a recipe's cup; before a year circa, after an
+      // ordinal the century.
+      {"Add 1 c. flour and 2 c. milk.", "add one cup flour and two cups milk"},
+      {"Built c. 1850 in the 19th c. by him.", "built circa eighteen fifty in the nineteenth century by him"},
+      // A day before its day number of one digit, as of two.
+      {"See you on Sat 9 Jan or Sun 19 June.", "see you on saturday january ninth or sunday june nineteenth"},
+      {"I sat 9 hours.", "i sat nine hours"},
+      // Before a clock time too; before a count it is the word.
+      {"Open house Sat 10am-2pm and Sun 10:30.", "open house saturday ten ay em to two pee em and sunday ten thirty"},
+      {"Sat 3 a day.", "sat three a day"},
+      // Ranges of days, of clock times and of hours with their meridiem,
+      // of doses; a day written with its leading zero.
+      {"Open Mon-Fri 9am-5pm, Sat-Sun 10:00-16:00.",
+       "open monday to friday nine ay em to five pee em saturday to sunday ten o clock to sixteen hundred hours"},
+      {"Mon-Sat 4-7 p.m. only.", "monday to saturday four to seven pee em only"},
+      {"Take 1-2 tablets, paid 03 Oct.", "take one to two tablets paid october third"},
+      // A span of time written out after an amount and a slash is per it.
+      {"Rent $950/month, $50/person, $3,200/year.",
+       "rent nine hundred fifty dollars per month fifty dollars per person three thousand two hundred dollars per "
+       "year"},
+      {"Enter the month/year.", "enter the month slash year"},
+      // Words of invoices and listings written short keep their sentence.
+      {"Qty 3 @ $19.99 ea., avail. 1 June.",
+       "quantity three at nineteen dollars and ninety nine cents each available june first"},
+      // After an ordinal word a unit is the one unit it names.
+      {"The first km and the last hr, every mi.", "the first kilometer and the last hour every mile"},
+      {"Rent is $2,100 per mo., sold per kg.", "rent is two thousand one hundred dollars per month sold per kilogram"},
+      {"Ages 12+ yrs, a plus km.", "ages twelve plus years a plus kay em"},
+      // A statement's balance brought and carried forward.
+      {"Balance b/f $1,204 and c/f $987.",
+       "balance brought forward one thousand two hundred four dollars and carried forward nine hundred eighty seven "
+       "dollars"},
       {"It took 20 min. Then we left.", "it took twenty minutes"},
   };
   for (const Case& c : cases) {

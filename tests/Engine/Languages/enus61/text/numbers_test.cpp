@@ -159,6 +159,13 @@ TEST_F(Numbers, WrittenFormsAndTheWordsTheyBecome) {
       // Units of measure and counting words, and the unit abbreviations.
       {"Add 2-3 cups, 10-20 kg and 3-4 items.", "Add <2> to <3> cups ten to twenty kilograms and <3> to <4> items"},
       {"Rows 3-5 are torn.", "Rows <3> hyphen <5> are torn"},
+      // A year and the last two digits of a later one are a span of years;
+      // a month after its year begins with a zero and keeps the hyphen.
+      {"In 2024-25 we grew.", "In twenty twenty <4> to twenty <5> we grew"},
+      {"In 1914-18 we grew.", "In nineteen fourteen to eighteen we grew"},
+      {"In 2024-05 we grew.", "In twenty twenty <4> hyphen zero <5> we grew"},
+      {"In 2025/26 we grew.", "In twenty twenty <5> to twenty <6> we grew"},
+      {"In 2024/05 we grew.", "In twenty twenty <4> slash zero <5> we grew"},
       // A word joined on by the hyphen makes a compound, and the hyphen
       // says nothing; with no word after it, it is still named.
       {"A 5-year-old came.", "A <5> year old came"},
@@ -175,6 +182,9 @@ TEST_F(Numbers, WrittenFormsAndTheWordsTheyBecome) {
       {"On 4-Jan-2020 we met.", "On <4> january <4> th twenty twenty we met"},
       {"On 5/6/07 we met.", "On <5> <6> oh <7> we met"},
       {"In 2024 we left.", "In twenty twenty <4> we left"},
+      // After the number sign, or the word number, four digits are a count.
+      {"Build #4512 failed.", "Build number <4> thousand <5> hundred twelve failed"},
+      {"Room number 1999 is free.", "Room number <1> thousand <9> hundred ninety <9> is free"},
       {"In 1905 we left.", "In nineteen o <5> we left"},
       {"In 1900 we left.", "In nineteen hundred we left"},
       {"In 2000 we left.", "In <2> thousand 000 we left"},
