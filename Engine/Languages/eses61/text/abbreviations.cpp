@@ -46,7 +46,11 @@ using Text = rvm::use::Text;
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
   R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, mah) R(X, kwh)
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare) R(X, tonne) \
-  R(X, volt) R(X, watt)
+  R(X, volt) R(X, watt) R(X, rec)
+// The compass points in capitals, read so only after del or al (viento del
+// NO); S is the second's and the century's entry, and takes its point there.
+#define ABBR_COMPASS(R, X) R(X, north) R(X, east) R(X, west) R(X, northwest) R(X, northeast) R(X, southeast) \
+  R(X, southwest)
 // Currency codes after an amount the money reader left (0,500 USD): the
 // unit's word, whose capitals were the code's and make no name of it.
 #define ABBR_CURRENCY_CODE(R, X) R(X, usd) R(X, eur) R(X, mxn)
@@ -69,6 +73,11 @@ using Text = rvm::use::Text;
   X(Set, one_unit_before, "abbr.one_unit_before")       \
   X(Set, fraction_words, "abbr.fraction_words")         \
   X(Set, of, "abbr.of")                                 \
+  X(Set, feminine_before, "abbr.feminine_before")       \
+  X(Set, dwelling, "abbr.dwelling")                     \
+  X(Set, compass_before, "abbr.compass_before")         \
+  X(Text, e_room, "abbr.room") X(Text, e_rooms, "abbr.rooms") X(Text, e_south, "abbr.south") \
+  X(Text, e_maxima, "abbr.maxima") X(Text, e_minima, "abbr.minima")             \
   X(Value, upper, "inp.letcase=upper")                  \
   X(Short, last_token_type, "last_token_type")          \
   X(Short, number_token, "tt_number")                   \
@@ -89,7 +98,7 @@ using Text = rvm::use::Text;
   X(Rule, before_number, "precedes_number")             \
   ABBR_BEFORE_NUMBER(ABBR_ROW, X)                       \
   ABBR_PLAIN(ABBR_ROW, X) ABBR_TITLE(ABBR_ROW, X) ABBR_DOTTED_TITLE(ABBR_ROW, X) ABBR_PLURAL(ABBR_ROW, X)   \
-  ABBR_AFTER_NUMBER(ABBR_ROW, X) ABBR_CURRENCY_CODE(ABBR_ROW, X) ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) \
+  ABBR_AFTER_NUMBER(ABBR_ROW, X) ABBR_COMPASS(ABBR_ROW, X) ABBR_CURRENCY_CODE(ABBR_ROW, X) ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) \
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")                              \
   X(Value, letter, "inp.character_type=letter")                                                          \
   X(Action, a_pta, "abbreviations:pta") X(Text, e_door, "abbr.door")                                     \
@@ -234,6 +243,24 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // 35 °C); elsewhere a league's season (la temp. 2022-23).
     if (action == u.a_temp && ::lang_common::text::word_after_period(r, u, right, u.extremes) != 0)
       expansion = &u.e_temperature;
+    // In a listing that names the dwelling before them, hab. are its
+    // rooms (piso de 3 hab.); a town's hab. are its people (10.000 hab.).
+    if (action == u.a_hab && ::lang_common::text::word_earlier_in(r, u, left.get(), u.dwelling, 12)) {
+      expansion = after_number && !r.call(u.singular, left) ? &u.e_rooms : &u.e_room;
+      ending = Ending::plain;
+    }
+    // máx. and mín. agree with the feminine noun or article before them
+    // (temperatura máxima, la mínima); máximo elsewhere.
+    if ((action == u.a_maximo || action == u.a_minimo) &&
+        ::lang_common::text::word_before_in(r, u, left.get(), u.feminine_before))
+      expansion = action == u.a_maximo ? &u.e_maxima : &u.e_minima;
+    if (r.token_is(first, u.upper) && ::lang_common::text::word_before_in(r, u, left.get(), u.compass_before)) {
+      ABBR_COMPASS(ABBR_CASE, X)
+      if (action == u.a_second && !after_number && !unit_slash) {
+        expansion = &u.e_south;
+        ending = Ending::plain;
+      }
+    }
     if (unit_slash) {
       ABBR_AFTER_SLASH(ABBR_CASE, X)
     } else if (action == u.a_second && ::lang_common::text::before_century_numeral(r, u, right.get())) {
@@ -398,7 +425,7 @@ bool three_letter_extension(rvm::Rule& r, const ExtensionUses& u, PtrVar left, P
 
 RVM_SHARED_LOCALS(abbreviation, 6);
 RVM_SHARED_LOCALS(three_letter_extension, 2);
-RVM_SHARED_LOCALS(span_abbr, 10);
+RVM_SHARED_LOCALS(span_abbr, 14);
 RVM_SHARED(abbr);
 
 }  // namespace eses61::text

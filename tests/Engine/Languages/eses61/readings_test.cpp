@@ -270,7 +270,13 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   /* c/ against a number is cada; before a blank it is still calle. */     \
   {"Toma 1 comp. c/8 h y otro c/12h.",                                                          \
    "[toma un comprimido cada ocho horas y otro cada doce horas]"},                               \
-  {"C/8 h en la c/ Mayor.", "[cada ocho horas en la calle mayor]"}
+  {"C/8 h en la c/ Mayor.", "[cada ocho horas en la calle mayor]"},                             \
+  /* hab. counts the rooms of a dwelling named before it, a town's */     \
+  /* people elsewhere; rec. after a number is a bedroom. */               \
+  {"Piso de 3 hab. y casa con 1 hab. al lado.",                                                  \
+   "[piso de tres habitaciones y casa con una habitaci\xf3n al lado]"},                          \
+  {"La villa tiene 3000 hab. y un r\xedo.", "[la villa tiene tres mil habitantes y un r\xedo]"},  \
+  {"Casa de 2 rec. y 1 rec. libre.", "[casa de dos rec\xe1maras y una rec\xe1mara libre]"}
 
 TEST_F(TextRoad, CastilianReadsUnitsAfterANumber) { expect_sentences({UNIT_READINGS}); }
 
@@ -292,9 +298,10 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Pide exp. de 3 a\xf1os y la ref. 45.", "[pide experiencia de tres a\xf1os y la referencia cuarenta y cinco]"}, \
   {"Usa 230 V y 60 W.", "[usa doscientos treinta voltios y sesenta vatios]"},                        \
   /* temp. before m\xe1x. is the temperature, a season elsewhere; m\xe1x. */  \
-  /* keeps its one form, knowing no noun's gender. */                        \
+  /* and m\xedn. agree with a feminine noun or article before them. */       \
   {"Temp. m\xe1x. 35 hoy en la temp. 2022.",                                                         \
-   "[temperatura m\xe1ximo treinta y cinco hoy en la temporada dos mil veintid\xf3s]"}
+   "[temperatura m\xe1xima treinta y cinco hoy en la temporada dos mil veintid\xf3s]"},               \
+  {"La m\xedn. ser\xe1 de 3 y el m\xe1x. de 9.", "[la m\xednima ser\xe1 de tres y el m\xe1ximo de nueve]"}
 
 // After a whole number pts is the money reader's peseta (2 pts.); the
 // poll's points follow a decimal.
@@ -383,7 +390,11 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[cobran diez millones de euros al a\xf1o y un mill\xf3n de euros al mes]"},                           \
   {"Gan\xf3 500 mdp y debe 1 MDD.", "[gan\xf3 quinientos millones de pesos y debe un mill\xf3n de d\xf3lares]"}, \
   {"Sube 25 p.b. en el C.P. 06600.",                                                                      \
-   "[sube veinticinco puntos b\xe1sicos en el c\xf3" "digo postal seis mil seiscientos]"}
+   "[sube veinticinco puntos b\xe1sicos en el c\xf3" "digo postal seis mil seiscientos]"},                \
+  /* The compass points in capitals after del or al; NO is the word */                                    \
+  /* elsewhere, and S. before a Roman numeral the century. */                                              \
+  {"Viento del NO y del N, al SE y del S; NO del S. XX.",                                                  \
+   "[viento del noroeste y del norte al sureste y del sur][no del siglo veinte]"}
 
 TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
 
