@@ -583,7 +583,59 @@ bool bracket(rvm::Rule& r, const BracketUses& u, rvm::PtrVar start, rvm::PtrVar 
   return true;
 }
 
+#define QUOTE_MARK_USES(X)                        \
+  X(Stream, inp, "inp")                           \
+  X(Text, double_quote, "in_quotes.double")       \
+  X(Text, space, "punct.space")                   \
+  X(Text, inch, "punct.inch")                     \
+  X(Short, last_token_type, "last_token_type")    \
+  X(Short, number_token, "tt_number")             \
+  X(Rule, plural, "add_span_plural")              \
+  X(Short, kind, "token_kind")                    \
+  X(Short, named_kind, "tk_single_char")          \
+  X(Rule, insert_space, "insert_space")           \
+  X(Rule, unspoken, "unspoken_quote_mark")
+RVM_USES(QuoteMarkUses, QUOTE_MARK_USES);
+
+// The double quote at the mark stands against the number read just before
+// it (the inch, no quotation's mark).
+bool inch_mark(rvm::Rule& r, const QuoteMarkUses& u, uint32_t at) {
+  const uint32_t first = r.next_token(at, u.inp);
+  if (first == 0 || !r.token_named(first, u.double_quote)) return false;
+  if (u.last_token_type.get(r) != u.number_token.get(r)) return false;
+  const uint32_t t = r.token_before(at, u.inp);
+  return t != 0 && !r.token_named(t, u.space) && quotes_paired_before(r, u.inp, u.double_quote, at);
+}
+
+// A double quote against a number is the inch, counted as a unit is (una
+// pantalla de 6,1": seis coma uno pulgadas); any other quotation mark is
+// never spoken.
+bool quote_mark(rvm::Rule& r, const QuoteMarkUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
+  if (!inch_mark(r, u, tok.get())) return r.call(u.unspoken, tok, next);
+  const rvm::PtrVar end = r.ptr_local(rvm::tok_right(r.next_token(tok.get(), u.inp)));
+  if (!r.insert(u.inch, tok, end)) return false;
+  r.call(u.plural, tok, end);
+  r.call(u.insert_space, tok);
+  // Built into words as a character's name is.
+  u.kind.set(r, u.named_kind.get(r));
+  next.set(r, end.get());
+  return true;
+}
+
 }  // namespace
+
+// More characters than a sentence holds before a quotation mark.
+constexpr int kMaxQuoteReach = 4096;
+
+bool quotes_paired_before(const rvm::Rule& r, int32_t inp, const rvm::use::Text& quote, uint32_t at) {
+  bool open = false;
+  uint32_t t = r.token_before(at, inp);
+  for (int k = 0; k < kMaxQuoteReach && t != 0; ++k) {
+    if (r.token_named(t, quote)) open = !open;
+    t = r.token_before(rvm::tok_left(t), inp);
+  }
+  return !open;
+}
 
 RVM_SHARED(punctuation);
 RVM_SHARED(span_inverted_punct);
@@ -592,6 +644,7 @@ RVM_SHARED(hyphen);
 RVM_SHARED_AS(longdash, longdash<LongdashUses>);
 RVM_SHARED(shortdash);
 RVM_SHARED(parenthesis);
+RVM_SHARED(quote_mark);
 RVM_SHARED_LOCALS(bracket, 4);
 RVM_SHARED_LOCALS(process_final_parenthetical, 6);
 

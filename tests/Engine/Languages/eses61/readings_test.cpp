@@ -326,14 +326,20 @@ TEST_F(MexicanRoad, MexicanReadsTheUnitsAndAbbreviationsOfProductSheets) {
   {"Anda 1km hoy.", "[anda un kil\xf3metro hoy]"},                                               \
   {"Anda 21km y 31km.", "[anda veintiun kil\xf3metros y treinta y un kil\xf3metros]"},            \
   {"Tarda 1h y pesa 1kg.", "[tarda una hora y pesa un kilo]"},                                   \
-  {"Anda 1 km hoy.", "[anda un kil\xf3metro hoy]"}
+  {"Anda 1 km hoy.", "[anda un kil\xf3metro hoy]"},                                               \
+  /* The inch's quotation mark against its number; a quotation's closing */ \
+  /* mark after a number says nothing. */                                  \
+  {"Mide 1\" y 27\" y dijo \"tengo 1\" ayer.",                                                   \
+   "[mide una pulgada y veintisiete pulgadas y dijo tengo uno ayer]"}
 
 TEST_F(TextRoad, CastilianUnitsWrittenAgainstTheNumberAgree) {
-  expect_sentences({GLUED_UNIT_READINGS, {"Anda 1,5km hoy.", "[anda uno coma cinco kil\xf3metros hoy]"}});
+  expect_sentences({GLUED_UNIT_READINGS, {"Anda 1,5km hoy.", "[anda uno coma cinco kil\xf3metros hoy]"},
+                    {"Es de 6,1\".", "[es de seis coma uno pulgadas]"}});
 }
 
 TEST_F(MexicanRoad, MexicanUnitsWrittenAgainstTheNumberAgree) {
-  expect_sentences({GLUED_UNIT_READINGS, {"Anda 1.5km hoy.", "[anda uno punto cinco kil\xf3metros hoy]"}});
+  expect_sentences({GLUED_UNIT_READINGS, {"Anda 1.5km hoy.", "[anda uno punto cinco kil\xf3metros hoy]"},
+                    {"Es de 6.1\".", "[es de seis punto uno pulgadas]"}});
 }
 
 // The hour's sign after a clock time says nothing, the time having said
