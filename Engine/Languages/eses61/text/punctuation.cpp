@@ -9,6 +9,7 @@
 #include "Engine/Languages/elgr61/elgr61_hooks.h"
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/number_chart.h"
 
 namespace eses61::text {
 namespace {
@@ -246,6 +247,10 @@ bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar start, rv
   return true;
 }
 
+// The time-zone codes as their letters are read (UTC, GMT): a hyphen
+// after one before a number is the offset's minus (UTC-6).
+#define ZONE_CODE_USES(X) X(Texts, zone_codes, "punct.zone_utc punct.zone_gmt")
+
 #define HYPHEN_USES(X)                          \
   X(Stream, inp, "inp")                         \
   X(Value, letter, "inp.character_type=letter") \
@@ -259,16 +264,20 @@ bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar start, rv
   X(Rule, end_of_word, "end_of_word")           \
   X(Rule, shortdash, "shortdash")               \
   X(Rule, longdash, "longdash")                 \
-  SIGN_NAME_USES(X)
+  SIGN_NAME_USES(X) ZONE_CODE_USES(X)
 RVM_USES(HyphenUses, HYPHEN_USES);
 
 // The dash at the mark at is the minus of the number it starts when a
 // digit follows it and no letter or digit stands before it (-5 grados),
-// or only the name of a sign read alone (&-5: y menos cinco).
+// or only the name of a sign read alone (&-5: y menos cinco) or a
+// time-zone code (UTC-6: menos seis).
 template <class U>
 bool starts_number(rvm::Rule& r, const U& u, uint32_t at, uint32_t before, uint32_t next) {
+  bool zone = false;
+  for (const rvm::use::Text& code : u.zone_codes)
+    zone = zone || lang_common::text::numbers::spells_before(r, u.inp, at, code);
   const bool joined = before != 0 && (r.token_is(before, u.letter) || r.token_is(before, u.digit)) &&
-                      !lang_common::text::sign_name_ends_at(r, u, at);
+                      !lang_common::text::sign_name_ends_at(r, u, at) && !zone;
   return !joined && next != 0 && r.token_is(next, u.digit);
 }
 
@@ -377,7 +386,7 @@ constexpr char kOpeningSigns[] =
   X(Ptr, input_end, "input_end")                          \
   X(Rule, in_quotes, "in_quotes")                         \
   X(Rule, single_chars, "single_chars")                   \
-  SIGN_NAME_USES(X)
+  SIGN_NAME_USES(X) ZONE_CODE_USES(X)
 RVM_USES(ShortdashUses, SHORTDASH_USES);
 
 constexpr int16_t kDashNumber = 6;

@@ -57,8 +57,9 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       {"Lea el cap. 3.", "[lea el cap\xedtulo tres]"},
       {"V\xe9" "anse las p\xe1gs. 10 y 11.", "[v\xe9" "anse las p\xe1ginas diez y once]"},
       {"Abre el vie. 3 de oct. de 2024.", "[abre el viernes tres de octubre de dos mil veinticuatro]"},
-      // A minus before a number is said.
+      // A minus before a number is said, after a time-zone code too.
       {"Hace -5 grados.", "[hace menos cinco grados]"},
+      {"Es UTC-6 y GMT-3.", "[es u te ce menos seis y ge eme te menos tres]"},
       // After an ordinal the next number is a cardinal again.
       {"El 1.\xba de mayo llegaron 1.500 personas.", "[el primero de mayo llegaron mil quinientas personas]"},
   });
@@ -94,6 +95,8 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
       // The article the text gives a clock time is its only one.
       {"Llega a la 1:45.", "[llega a la una y cuarenta y cinco]"},
       {"Hace -5 grados.", "[hace menos cinco grados]"},
+      // A time-zone code's offset keeps its minus (it was guion).
+      {"Es UTC-6 y GMT-3.", "[es u te ce menos seis y ge eme te menos tres]"},
       {"El 1.\xba de mayo llegaron 1.500 personas.", "[el primero de mayo llegaron mil quinientas personas]"},
   });
 }
