@@ -62,6 +62,7 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       {"Es UTC-6 y GMT-3.", "[es u te ce menos seis y ge eme te menos tres]"},
       // After an ordinal the next number is a cardinal again.
       {"El 1.\xba de mayo llegaron 1.500 personas.", "[el primero de mayo llegaron mil quinientas personas]"},
+      {"Vive en el 3.\xba, a 5 min.", "[vive en el tercero a cinco minutos]"},
   });
 }
 
@@ -98,6 +99,7 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
       // A time-zone code's offset keeps its minus (it was guion).
       {"Es UTC-6 y GMT-3.", "[es u te ce menos seis y ge eme te menos tres]"},
       {"El 1.\xba de mayo llegaron 1.500 personas.", "[el primero de mayo llegaron mil quinientas personas]"},
+      {"Vive en el 3.\xba, a 5 min.", "[vive en el tercero a cinco minutos]"},
   });
 }
 
@@ -337,12 +339,17 @@ TEST_F(MexicanRoad, MexicanReadsTheUnitsAndAbbreviationsOfProductSheets) {
 
 TEST_F(TextRoad, CastilianUnitsWrittenAgainstTheNumberAgree) {
   expect_sentences({GLUED_UNIT_READINGS, {"Anda 1,5km hoy.", "[anda uno coma cinco kil\xf3metros hoy]"},
-                    {"Es de 6,1\".", "[es de seis coma uno pulgadas]"}});
+                    {"Es de 6,1\".", "[es de seis coma uno pulgadas]"},
+                    // The hundreds before decimals agree with the noun after them.
+                    {"Pesa 200,5 g o 2.500,00 toneladas.",
+                     "[pesa doscientos coma cinco gramos o dos mil quinientas coma cero cero toneladas]"}});
 }
 
 TEST_F(MexicanRoad, MexicanUnitsWrittenAgainstTheNumberAgree) {
   expect_sentences({GLUED_UNIT_READINGS, {"Anda 1.5km hoy.", "[anda uno punto cinco kil\xf3metros hoy]"},
-                    {"Es de 6.1\".", "[es de seis punto uno pulgadas]"}});
+                    {"Es de 6.1\".", "[es de seis punto uno pulgadas]"},
+                    {"Pesa 200.5 g o 200.5 toneladas.",
+                     "[pesa doscientos punto cinco gramos o doscientas punto cinco toneladas]"}});
 }
 
 // The hour's sign after a clock time says nothing, the time having said
