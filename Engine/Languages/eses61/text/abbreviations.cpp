@@ -98,7 +98,8 @@ using Text = rvm::use::Text;
   X(Rule, before_number, "precedes_number")             \
   ABBR_BEFORE_NUMBER(ABBR_ROW, X)                       \
   ABBR_PLAIN(ABBR_ROW, X) ABBR_TITLE(ABBR_ROW, X) ABBR_DOTTED_TITLE(ABBR_ROW, X) ABBR_PLURAL(ABBR_ROW, X)   \
-  ABBR_AFTER_NUMBER(ABBR_ROW, X) ABBR_COMPASS(ABBR_ROW, X) ABBR_CURRENCY_CODE(ABBR_ROW, X) ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) \
+  ABBR_AFTER_NUMBER(ABBR_ROW, X) ABBR_COMPASS(ABBR_ROW, X) ABBR_CURRENCY_CODE(ABBR_ROW, X)               \
+      ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X)                                \
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")                              \
   X(Value, letter, "inp.character_type=letter")                                                          \
   X(Action, a_pta, "abbreviations:pta") X(Text, e_door, "abbr.door")                                     \
@@ -186,7 +187,11 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // first of them.
     const bool unit_slash = u.after_measure_slash.get(r) == 1;
     const bool after_number = u.last_token_type.get(r) == u.number_token.get(r);
-    if (unit_slash || after_number) {
+    // With its power sign after por or an article it is one unit too (por
+    // m², el m²: metro cuadrado).
+    const bool one_power = power_at(r, u, right.get()) >= 0 &&
+                           ::lang_common::text::word_before_in(r, u, left.get(), u.one_unit_before);
+    if (unit_slash || after_number || one_power) {
       ABBR_AFTER_NUMBER(ABBR_CASE, X)
     }
     // s is the second after a number set apart from it (tarda 5 s); written

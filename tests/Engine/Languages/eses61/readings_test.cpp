@@ -306,7 +306,12 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   /* and m\xedn. agree with a feminine noun or article before them. */       \
   {"Temp. m\xe1x. 35 hoy en la temp. 2022.",                                                         \
    "[temperatura m\xe1xima treinta y cinco hoy en la temporada dos mil veintid\xf3s]"},               \
-  {"La m\xedn. ser\xe1 de 3 y el m\xe1x. de 9.", "[la m\xednima ser\xe1 de tres y el m\xe1ximo de nueve]"}
+  {"La m\xedn. ser\xe1 de 3 y el m\xe1x. de 9.", "[la m\xednima ser\xe1 de tres y el m\xe1ximo de nueve]"},    \
+  {"Pide exp. m\xedn. de 2 a\xf1os.", "[pide experiencia m\xednima de dos a\xf1os]"},                      \
+  /* A listing's m2 is m\xb2; with its power the unit letter after por or */   \
+  /* an article is one unit. */                                              \
+  {"Jard\xedn de 120 m2, a 5 \x80 el m2 y 9 \x80 por m\xb2.",                                          \
+   "[jard\xedn de ciento veinte metros cuadrados a cinco euros el metro cuadrado y nueve euros por metro cuadrado]"}
 
 // After a whole number pts is the money reader's peseta (2 pts.); the
 // poll's points follow a decimal.
@@ -410,7 +415,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* The compass points in capitals after del or al; NO is the word */                                    \
   /* elsewhere, and S. before a Roman numeral the century. */                                              \
   {"Viento del NO y del N, al SE y del S; NO del S. XX.",                                                  \
-   "[viento del noroeste y del norte al sureste y del sur][no del siglo veinte]"}
+   "[viento del noroeste y del norte al sureste y del sur][no del siglo veinte]"},                           \
+  {"Abre L-V seg\xfan el R.D. 5/2020.", "[abre de lunes a viernes seg\xfan el real decreto cinco barra dos mil veinte]"}
 
 TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
 
