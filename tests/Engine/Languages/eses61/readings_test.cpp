@@ -416,7 +416,11 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* elsewhere, and S. before a Roman numeral the century. */                                              \
   {"Viento del NO y del N, al SE y del S; NO del S. XX.",                                                  \
    "[viento del noroeste y del norte al sureste y del sur][no del siglo veinte]"},                           \
-  {"Abre L-V seg\xfan el R.D. 5/2020.", "[abre de lunes a viernes seg\xfan el real decreto cinco barra dos mil veinte]"}
+  {"Abre L-V seg\xfan el R.D. 5/2020.",                                                                   \
+   "[abre de lunes a viernes seg\xfan el real decreto cinco barra dos mil veinte]"},                        \
+  /* The point of a numbered part's numbering. */                                                         \
+  {"Vea el art. 5.2 y el apdo. 2.3.4.",                                                                     \
+   "[vea el art\xed" "culo cinco punto dos y el apartado dos punto tres punto cuatro]"}
 
 TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
 
