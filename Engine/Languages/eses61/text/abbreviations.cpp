@@ -16,6 +16,7 @@
 #include "Engine/Languages/common/text/before_numeral.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Languages/eses61/numbers/plural.h"
 
 namespace eses61::text {
 namespace {
@@ -76,6 +77,8 @@ using Text = rvm::use::Text;
   X(Set, feminine_before, "abbr.feminine_before")       \
   X(Set, dwelling, "abbr.dwelling")                     \
   X(Set, compass_before, "abbr.compass_before")         \
+  X(Set, participles, "abbr.participles")               \
+  X(Texts, participle_endings, "abbr.participle_ado abbr.participle_ido abbr.participle_ido_accent") \
   X(Text, e_room, "abbr.room") X(Text, e_rooms, "abbr.rooms") X(Text, e_south, "abbr.south") \
   X(Text, e_maxima, "abbr.maxima") X(Text, e_minima, "abbr.minima")             \
   X(Value, upper, "inp.letcase=upper")                  \
@@ -139,6 +142,28 @@ bool glued_to_number(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
   return t != 0 && t != r.next_token(at, u.inp);
 }
 
+// A participle after the letters, past the blanks (45 ha llegado, ha
+// sido, ha hecho): the word ends as the regular ones do or is one of the
+// irregular ones.
+bool participle_after(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
+  uint32_t t = r.next_token(at, u.inp);
+  int blanks = 0;
+  for (; blanks < 64 && t != 0 && r.token_named(t, u.blank); ++blanks) {
+    at = rvm::tok_right(t);
+    t = r.next_token(at, u.inp);
+  }
+  const uint32_t start = at;
+  for (int k = 0; k < 64 && t != 0 && r.token_is(t, u.letter); ++k) {
+    at = rvm::tok_right(t);
+    t = r.next_token(at, u.inp);
+  }
+  if (blanks == 0 || at == start) return false;
+  for (const Text& ending : u.participle_endings)
+    if (numbers::ends_with(r, u.inp, start, at, ending) != 0) return true;
+  const PtrVar a = r.ptr_local(start), b = r.ptr_local(at);
+  return r.in_set(u.participles, u.inp, a, b);
+}
+
 // The power sign (² or ³) right after a mark: its index, or -1.
 template <class U>
 int power_at(rvm::Rule& r, const U& u, uint32_t at) {
@@ -193,6 +218,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
                            ::lang_common::text::word_before_in(r, u, left.get(), u.one_unit_before);
     if (unit_slash || after_number || one_power) {
       ABBR_AFTER_NUMBER(ABBR_CASE, X)
+      if (action == u.a_hectare && participle_after(r, u, right.get())) expansion = nullptr;
     }
     // s is the second after a number set apart from it (tarda 5 s); written
     // against the number it is a decade's plural (los 80s).
@@ -430,7 +456,7 @@ bool three_letter_extension(rvm::Rule& r, const ExtensionUses& u, PtrVar left, P
 
 RVM_SHARED_LOCALS(abbreviation, 6);
 RVM_SHARED_LOCALS(three_letter_extension, 2);
-RVM_SHARED_LOCALS(span_abbr, 14);
+RVM_SHARED_LOCALS(span_abbr, 16);
 RVM_SHARED(abbr);
 
 }  // namespace eses61::text

@@ -404,6 +404,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"Etc., etc.", "[etc\xe9tera etc\xe9tera]"},                                                               \
   {"Son 5 cl, 3 kW y 2 ha.", "[son cinco centilitros tres kilovatios y dos hect\xe1reas]"},                  \
   {"Ella ha dicho que no.", "[ella ha dicho que no]"},                                                      \
+  /* Before a participle ha after a number is the verb. */                                                  \
+  {"El lote 5 ha llegado y el 3 ha hecho 20 ha.",                                                           \
+   "[el lote cinco ha llegado y el tres ha hecho veinte hect\xe1reas]"},                                    \
   {"Es Pemex S.A. de C.V. y S.L. o i.e. nada.",                                                              \
    "[es pemex sociedad an\xf3nima de capital variable y sociedad limitada o esto es nada]"},                 \
   {"Bimbo, S.A.B. de C.V. gana.", "[bimbo sociedad an\xf3nima burs\xe1til de capital variable gana]"},         \
