@@ -508,7 +508,9 @@ TEST_F(MexicanRoad, MexicanPeriodBeforeCommaKeepsTheSentence) { expect_sentences
   {"Ida/vuelta.", "[ida barra vuelta]"},                                                      \
   {"La h es muda y la l no.", "[la hache es muda y la ele no]"},                              \
   {"Los 80s.", "[los ochenta ese]"},                                                          \
-  {"Tarda 1 s o 5 s.", "[tarda un segundo o cinco segundos]"}
+  {"Tarda 1 s o 5 s.", "[tarda un segundo o cinco segundos]"},                                 \
+  /* A job ad's week. */                                                                        \
+  {"Son 20 h/sem. y 3 sem. libres.", "[son veinte horas por semana y tres semanas libres]"}
 
 TEST_F(TextRoad, CastilianReadsASlashBeforeAUnitAsPor) { expect_sentences({MEASURE_SLASH_READINGS}); }
 
