@@ -206,7 +206,9 @@ TEST_F(MexicanRoad, MexicanAnAmountAfterASignReadsThousandsPartedTheOtherWay) {
 // itself; another word after the unit stays.
 #define NAMED_CURRENCY_READINGS                                                                \
   {"Son 5 \x80 euros y US$ 3 d\xf3lares.", "[son cinco euros y tres d\xf3lares]"},               \
-  {"Son 2.000.000 \x80 de euros.", "[son dos millones de euros]"}
+  {"Son 2.000.000 \x80 de euros.", "[son dos millones de euros]"},                               \
+  /* Its code too. */                                                                            \
+  {"Son 100 \x80 EUR y 5 \x80.", "[son cien euros y cinco euros]"}
 
 TEST_F(TextRoad, CastilianSaysACurrencyTheTextNamesOnce) { expect_sentences({NAMED_CURRENCY_READINGS}); }
 
@@ -215,6 +217,8 @@ TEST_F(MexicanRoad, MexicanSaysACurrencyTheTextNamesOnce) {
       NAMED_CURRENCY_READINGS,
       {"Cerr\xf3 en $17.25 pesos.", "[cerr\xf3 en diecisiete pesos con veinticinco centavos]"},
       {"Son $1 peso y $1,000,000 de pesos.", "[son un peso y un mill\xf3n de pesos]"},
+      {"Su saldo es de $15,320.45 MXN.",
+       "[su saldo es de quince mil trescientos veinte pesos con cuarenta y cinco centavos]"},
       {"Son $5 pesos mexicanos.", "[son cinco pesos mexicanos]"},
   });
 }
