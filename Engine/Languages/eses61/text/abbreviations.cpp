@@ -45,7 +45,7 @@ using Text = rvm::use::Text;
 #define ABBR_DOTTED_TITLE(R, X) R(X, col)
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
-  R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, mah) R(X, kwh) R(X, sem)
+  R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, mah) R(X, kwh) R(X, sem) R(X, dorm)
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare) R(X, tonne) \
   R(X, volt) R(X, watt) R(X, rec)
 // The compass points in capitals, read so only after del or al (viento del
@@ -276,9 +276,16 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       expansion = &u.e_temperature;
     // In a listing that names the dwelling before them, hab. are its
     // rooms (piso de 3 hab.); a town's hab. are its people (10.000 hab.).
-    if (action == u.a_hab && ::lang_common::text::word_earlier_in(r, u, left.get(), u.dwelling, 12)) {
-      expansion = after_number && !r.call(u.singular, left) ? &u.e_rooms : &u.e_room;
-      ending = Ending::plain;
+    // With no number before it, or one, it is one room (hab. doble,
+    // reserva 1 hab.): no count of people is one; but a scale word's de
+    // counts people (3,5 millones de hab.).
+    if (action == u.a_hab) {
+      const bool one = after_number ? r.call(u.singular, left)
+                                    : !::lang_common::text::word_before_in(r, u, left.get(), u.of);
+      if (one || ::lang_common::text::word_earlier_in(r, u, left.get(), u.dwelling, 12)) {
+        expansion = one ? &u.e_room : &u.e_rooms;
+        ending = Ending::plain;
+      }
     }
     // máx. and mín. agree with the feminine noun or article before them
     // (temperatura máxima, la mínima); máximo elsewhere.

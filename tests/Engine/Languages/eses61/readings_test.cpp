@@ -285,6 +285,10 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"Piso de 3 hab. y casa con 1 hab. al lado.",                                                  \
    "[piso de tres habitaciones y casa con una habitaci\xf3n al lado]"},                          \
   {"La villa tiene 3000 hab. y un r\xedo.", "[la villa tiene tres mil habitantes y un r\xedo]"},  \
+  /* With no number, or one, a room; after a scale word's de, people. */  \
+  {"Hab. doble o 1 hab. para 2 millones de hab.",                                               \
+   "[habitaci\xf3n doble o una habitaci\xf3n para dos millones de habitantes]"},                 \
+  {"Casa con 3 habs. y 3 dorm.", "[casa con tres habitaciones y tres dormitorios]"},             \
   {"Casa de 2 rec. y 1 rec. libre.", "[casa de dos rec\xe1maras y una rec\xe1mara libre]"}
 
 TEST_F(TextRoad, CastilianReadsUnitsAfterANumber) { expect_sentences({UNIT_READINGS}); }
