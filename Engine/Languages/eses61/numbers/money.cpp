@@ -380,6 +380,14 @@ bool convert_span_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar a, PtrVa
     found = rest_of_shape(r, u, s, cur, word_end);
   }
   if (!found) return false;
+  // The dollar's code after an amount whose $ the peso's sign was taken
+  // for names the dollar ($5 USD in Mexico: cinco dólares, not cinco pesos
+  // dólares), and is then said once as any currency's code is.
+  if (const uint32_t code_end = s.currency == u.peso.get(r) ? past_text(r, u.inp, s.end, u.dollar_code) : 0;
+      code_end != 0) {
+    const PtrVar at = r.ptr_local(code_end);
+    if (r.call(u.end_of_word, at)) s.currency = u.dollar.get(r);
+  }
 
   const PtrVar end = r.ptr_local(s.end);
   const bool cents_said = s.cents != 0 && !(cents_flag.get(r) == 1 && all_digits(r, u, s.cents, s.end, 0));
@@ -561,7 +569,7 @@ RVM_USES(LetterHookUses, LETTER_HOOK_USES);
 RVM_SHARED(assign_gender_to_currency);
 RVM_SHARED(add_span_currency_units);
 RVM_SHARED(add_span_subunits);
-RVM_SHARED_LOCALS(convert_span_monetary_exp, 22);
+RVM_SHARED_LOCALS(convert_span_monetary_exp, 24);
 RVM_SHARED(convert_monetary_exp);
 RVM_SHARED_LOCALS(span_monetary_exp, 30);
 RVM_SHARED_AS(monetary_exp, (frame::spanish_test_hook<LetterHookUses>));

@@ -219,6 +219,8 @@ TEST_F(MexicanRoad, MexicanSaysACurrencyTheTextNamesOnce) {
       {"Son $1 peso y $1,000,000 de pesos.", "[son un peso y un mill\xf3n de pesos]"},
       {"Su saldo es de $15,320.45 MXN.",
        "[su saldo es de quince mil trescientos veinte pesos con cuarenta y cinco centavos]"},
+      // The dollar's code after the $ names the dollar.
+      {"Cuesta $1.50 USD o $3 USD.", "[cuesta un d\xf3lar con cincuenta centavos o tres d\xf3lares]"},
       {"Son $5 pesos mexicanos.", "[son cinco pesos mexicanos]"},
   });
 }
