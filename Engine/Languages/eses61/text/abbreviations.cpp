@@ -75,6 +75,8 @@ using Text = rvm::use::Text;
   X(Set, fraction_words, "abbr.fraction_words")         \
   X(Set, of, "abbr.of")                                 \
   X(Set, feminine_before, "abbr.feminine_before")       \
+  X(Set, feminine_article, "abbr.feminine_article")     \
+  X(Set, and_or, "abbr.and_or")                         \
   X(Set, dwelling, "abbr.dwelling")                     \
   X(Set, compass_before, "abbr.compass_before")         \
   X(Set, participles, "abbr.participles")               \
@@ -288,9 +290,13 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       }
     }
     // máx. and mín. agree with the feminine noun or article before them
-    // (temperatura máxima, la mínima); máximo elsewhere.
+    // (temperatura máxima, la mínima), and after y or o with the noun a
+    // few words before (temp. mín. 12 °C y máx. 28 °C); máximo elsewhere.
     if ((action == u.a_maximo || action == u.a_minimo) &&
-        ::lang_common::text::word_before_in(r, u, left.get(), u.feminine_before))
+        (::lang_common::text::word_before_in(r, u, left.get(), u.feminine_before) ||
+         ::lang_common::text::word_before_in(r, u, left.get(), u.feminine_article) ||
+         (::lang_common::text::word_before_in(r, u, left.get(), u.and_or) &&
+          ::lang_common::text::word_earlier_in(r, u, left.get(), u.feminine_before, 8))))
       expansion = action == u.a_maximo ? &u.e_maxima : &u.e_minima;
     if (r.token_is(first, u.upper) && ::lang_common::text::word_before_in(r, u, left.get(), u.compass_before)) {
       ABBR_COMPASS(ABBR_CASE, X)
