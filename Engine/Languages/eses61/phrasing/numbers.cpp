@@ -24,6 +24,8 @@ using rvm::PtrVar;
     "phrasing.between_numbers char.hyphen_range char.hyphen phrasing.numbers_or phrasing.numbers_or_before_o " \
     "plural.decimal_comma plural.decimal_point")                                     \
   X(Set, ordinal_stems, "adjectives.ordinal_stems")                          \
+  X(Texts, digit_names,                                                           \
+    "char.zero char.two char.three char.four char.five char.six char.seven char.eight char.nine") \
   X(Texts, ordinal_endings, "disambiguation.ending_o disambiguation.ending_a") \
   X(Text, plural_ending, "disambiguation.ending_s")                          \
   X(Rule, gender, "assign_gender_to_number")    \
@@ -57,7 +59,13 @@ bool adjust_numbers(rvm::Rule& r, const AdjustNumbersUses& u, PtrVar start, PtrV
   auto number_itself = [&](std::size_t k) {
     const std::vector<uint32_t> letters = letters_of(r, u.inp, words[k]);
     if (r.token_is(words[k], u.gendr) && ordinal(letters)) return false;
-    return r.token_is_any(words[k], u.num, u.ord) || ends_in(r, letters, u.one) || ends_in(r, letters, u.hundreds);
+    if (r.token_is_any(words[k], u.num, u.ord) || ends_in(r, letters, u.one) || ends_in(r, letters, u.hundreds))
+      return true;
+    // A decimal read digit by digit (2.500,00: coma cero cero) is the
+    // number's too.
+    for (const rvm::use::Text& d : u.digit_names)
+      if (spelled(r, letters, d)) return true;
+    return false;
   };
   // The y between number words is one of them (treinta y una casas), and
   // so is the hyphen's name between the two numbers of a range, which

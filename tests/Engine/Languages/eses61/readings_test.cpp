@@ -359,14 +359,16 @@ TEST_F(TextRoad, CastilianUnitsWrittenAgainstTheNumberAgree) {
                     {"Es de 6,1\".", "[es de seis coma uno pulgadas]"},
                     // The hundreds before decimals agree with the noun after them.
                     {"Pesa 200,5 g o 2.500,00 toneladas.",
-                     "[pesa doscientos coma cinco gramos o dos mil quinientas coma cero cero toneladas]"}});
+                     "[pesa doscientos coma cinco gramos o dos mil quinientas coma cero cero toneladas]"},
+                    {"Son 2.500,00 EUR.", "[son dos mil quinientos coma cero cero euros]"}});
 }
 
 TEST_F(MexicanRoad, MexicanUnitsWrittenAgainstTheNumberAgree) {
   expect_sentences({GLUED_UNIT_READINGS, {"Anda 1.5km hoy.", "[anda uno punto cinco kil\xf3metros hoy]"},
                     {"Es de 6.1\".", "[es de seis punto uno pulgadas]"},
                     {"Pesa 200.5 g o 200.5 toneladas.",
-                     "[pesa doscientos punto cinco gramos o doscientas punto cinco toneladas]"}});
+                     "[pesa doscientos punto cinco gramos o doscientas punto cinco toneladas]"},
+                    {"Son 2,500.00 toneladas.", "[son dos mil quinientas punto cero cero toneladas]"}});
 }
 
 // The hour's sign after a clock time says nothing, the time having said
