@@ -40,14 +40,14 @@ using Text = rvm::use::Text;
   R(X, avda) R(X, ee) R(X, vs) R(X, sres) R(X, sras) R(X, dres) R(X, excmo) R(X, excma) R(X, ilmo) R(X, ilma)   \
   R(X, gral) R(X, pdte) R(X, mtro) R(X, mtra) R(X, arq) R(X, profa) R(X, ldo) R(X, lda) R(X, pza) R(X, calz)     \
   R(X, ntra) R(X, ntro) R(X, cnel) R(X, tte) R(X, sgto) R(X, mons) R(X, incl) R(X, excl) R(X, trad) R(X, coord)  \
-  R(X, fdo)
+  R(X, fdo) R(X, pto_port)
 // Titles that are words too (la col): expanded only with their period.
 #define ABBR_DOTTED_TITLE(R, X) R(X, col)
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
   R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, mah) R(X, kwh) R(X, sem) R(X, dorm)
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare) R(X, tonne) \
-  R(X, volt) R(X, watt) R(X, rec)
+  R(X, volt) R(X, watt) R(X, rec) R(X, pto)
 // The compass points in capitals, read so only after del or al (viento del
 // NO); S is the second's and the century's entry, and takes its point there.
 #define ABBR_COMPASS(R, X) R(X, north) R(X, east) R(X, west) R(X, northwest) R(X, northeast) R(X, southeast) \

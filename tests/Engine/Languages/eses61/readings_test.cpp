@@ -417,6 +417,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[vino el ilustr\xedsimo se\xf1or rector con la ilustr\xedsima se\xf1ora ruiz]"},                       \
   {"Etc., etc.", "[etc\xe9tera etc\xe9tera]"},                                                               \
   {"Son 5 cl, 3 kW y 2 ha.", "[son cinco centilitros tres kilovatios y dos hect\xe1reas]"},                  \
+  /* A league's points, and a port's name. */                                                             \
+  {"Suma 1 pto. y 58 ptos. en el Pto. de Sagunto.",                                                        \
+   "[suma un punto y cincuenta y ocho puntos en el puerto de sagunto]"},                                     \
   {"Ella ha dicho que no.", "[ella ha dicho que no]"},                                                      \
   /* Before a participle ha after a number is the verb. */                                                  \
   {"El lote 5 ha llegado y el 3 ha hecho 20 ha.",                                                           \
