@@ -77,6 +77,7 @@ using Text = rvm::use::Text;
   X(Set, feminine_before, "abbr.feminine_before")       \
   X(Set, feminine_article, "abbr.feminine_article")     \
   X(Set, and_or, "abbr.and_or")                         \
+  X(Text, comma, "abbr.comma")                          \
   X(Set, dwelling, "abbr.dwelling")                     \
   X(Set, compass_before, "abbr.compass_before")         \
   X(Set, participles, "abbr.participles")               \
@@ -164,6 +165,13 @@ bool participle_after(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
     if (numbers::ends_with(r, u.inp, start, at, ending) != 0) return true;
   const PtrVar a = r.ptr_local(start), b = r.ptr_local(at);
   return r.in_set(u.participles, u.inp, a, b);
+}
+
+// A comma stands before the mark, past the blanks.
+bool after_comma(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
+  uint32_t t = r.token_before(at, u.inp);
+  for (int k = 0; k < 64 && t != 0 && r.token_named(t, u.blank); ++k) t = r.token_before(rvm::tok_left(t), u.inp);
+  return t != 0 && r.token_named(t, u.comma);
 }
 
 // The power sign (² or ³) right after a mark: its index, or -1.
@@ -290,12 +298,13 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       }
     }
     // máx. and mín. agree with the feminine noun or article before them
-    // (temperatura máxima, la mínima), and after y or o with the noun a
-    // few words before (temp. mín. 12 °C y máx. 28 °C); máximo elsewhere.
+    // (temperatura máxima, la mínima), and after y, o or a comma with the
+    // noun a few words before (temp. mín. 12 °C y máx. 28 °C); máximo
+    // elsewhere.
     if ((action == u.a_maximo || action == u.a_minimo) &&
         (::lang_common::text::word_before_in(r, u, left.get(), u.feminine_before) ||
          ::lang_common::text::word_before_in(r, u, left.get(), u.feminine_article) ||
-         (::lang_common::text::word_before_in(r, u, left.get(), u.and_or) &&
+         ((::lang_common::text::word_before_in(r, u, left.get(), u.and_or) || after_comma(r, u, left.get())) &&
           ::lang_common::text::word_earlier_in(r, u, left.get(), u.feminine_before, 8))))
       expansion = action == u.a_maximo ? &u.e_maxima : &u.e_minima;
     if (r.token_is(first, u.upper) && ::lang_common::text::word_before_in(r, u, left.get(), u.compass_before)) {

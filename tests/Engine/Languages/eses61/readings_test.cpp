@@ -318,8 +318,8 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
    "[temperatura m\xe1xima treinta y cinco hoy en la temporada dos mil veintid\xf3s]"},               \
   {"La m\xedn. ser\xe1 de 3 y el m\xe1x. de 9.", "[la m\xednima ser\xe1 de tres y el m\xe1ximo de nueve]"},    \
   {"Pide exp. m\xedn. de 2 a\xf1os.", "[pide experiencia m\xednima de dos a\xf1os]"},                      \
-  {"Temp. m\xedn. 12 y m\xe1x. 28; la casa y m\xe1x. 3.",                                                  \
-   "[temperatura m\xednima doce y m\xe1xima veintiocho][la casa y m\xe1ximo tres]"},                          \
+  {"Temp. m\xedn. 12 y m\xe1x. 28, m\xedn. 9; compra la casa y m\xe1x. 3.",                                   \
+   "[temperatura m\xednima doce y m\xe1xima veintiocho m\xednima nueve][compra la casa y m\xe1ximo tres]"},     \
   /* A listing's m2 is m\xb2; with its power the unit letter after por or */   \
   /* an article is one unit. */                                              \
   {"Jard\xedn de 120 m2, a 5 \x80 el m2 y 9 \x80 por m\xb2.",                                          \
