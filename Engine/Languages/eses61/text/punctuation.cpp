@@ -6,10 +6,14 @@
 // comma 1; a question or exclamation inside the sentence 3 or 4.
 #include "Engine/Languages/eses61/text/punctuation.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Engine/Languages/elgr61/elgr61_hooks.h"
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Languages/eses61/numbers/plural.h"
 
 namespace eses61::text {
 namespace {
@@ -496,14 +500,53 @@ constexpr char kEndings[] =
 
 #define FINAL_PARENTHETICAL_USES(X)          \
   X(Stream, inp, "inp")                      \
+  X(Value, letter, "inp.character_type=letter") \
   X(Text, open, "punct.open_paren")          \
   X(Text, close, "punct.close_paren")        \
   X(Texts, endings, kEndings)                \
+  X(Text, ending_a, "punct.ending_a")        \
+  X(Text, ending_as, "punct.ending_as")      \
+  X(Text, ending_o, "punct.ending_o")        \
+  X(Text, ending_os, "punct.ending_os")      \
+  X(Text, alternative, "punct.alternative")  \
+  X(Text, alternative_u, "punct.alternative_u") \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(FinalParentheticalUses, FINAL_PARENTHETICAL_USES);
 
-// A parenthesised ending glued to a word (amigo(a), niño(s)) loses its
-// parentheses and is read as part of the word.
+// More letters than a word offered in two forms holds.
+constexpr int kMaxFormLetters = 64;
+
+// The word in -o or -os that ends at end, offered with its feminine in
+// parentheses (cajero(a), amigos(as)): the parentheses and the ending give
+// way to o and the feminine form, read after the word (cajero o cajera).
+// Joined to the word, the ending made one (cajeroa). False when the word
+// does not end so.
+bool feminine_alternative(rvm::Rule& r, const FinalParentheticalUses& u, const rvm::PtrVar& end,
+                          const rvm::use::Text& ending, const rvm::PtrVar& open, const rvm::PtrVar& after) {
+  auto same = [](const rvm::use::Text& a, const rvm::use::Text& b) {
+    return a.count == b.count && std::equal(a.data(), a.data() + a.count, b.data());
+  };
+  const rvm::use::Text* masculine = same(ending, u.ending_a)    ? &u.ending_o
+                                    : same(ending, u.ending_as) ? &u.ending_os
+                                                                : nullptr;
+  if (masculine == nullptr || numbers::ends_with(r, u.inp, 0, end.get(), *masculine) == 0) return false;
+  std::vector<uint8_t> names;
+  uint32_t at = end.get();
+  for (uint32_t t; names.size() < kMaxFormLetters && (t = r.token_before(at, u.inp)) != 0 && r.token_is(t, u.letter);
+       at = rvm::tok_left(t))
+    names.insert(names.begin(), static_cast<uint8_t>(r.token_name(t, u.inp)));
+  if (names.size() <= static_cast<std::size_t>(masculine->count)) return false;
+  // The o of the ending becomes the a (cajero: cajera, amigos: amigas).
+  names[names.size() - static_cast<std::size_t>(masculine->count)] = static_cast<uint8_t>(ending.data()[0]);
+  const bool before_o = names.front() == static_cast<uint8_t>(u.ending_o.data()[0]);
+  if (!r.insert(u.inp, static_cast<int>(names.size()), names.data(), open, after)) return false;
+  r.insert_before(before_o ? u.alternative_u : u.alternative, open);
+  return true;
+}
+
+// A parenthesised ending glued to a word (niño(s)) loses its parentheses
+// and is read as part of the word; a feminine one after -o offers the
+// other form (cajero(a): cajero o cajera).
 bool process_final_parenthetical(rvm::Rule& r, const FinalParentheticalUses& u, rvm::PtrVar end) {
   const uint32_t open = r.next_token(end.get(), u.inp);
   if (open == 0 || !r.token_named(open, u.open)) return false;
@@ -515,6 +558,8 @@ bool process_final_parenthetical(rvm::Rule& r, const FinalParentheticalUses& u, 
     if (close == 0 || !r.token_named(close, u.close)) continue;
     after.set(r, rvm::tok_right(close));
     if (!r.call(u.end_of_word, after)) continue;
+    to.set(r, rvm::tok_left(open));
+    if (feminine_alternative(r, u, end, ending, to, after)) return true;
     from.set(r, rvm::tok_left(close));
     r.erase(u.inp, from, after);
     to.set(r, rvm::tok_right(open));
