@@ -142,6 +142,7 @@
   X(shared, parenthesis, ::eses61::text::parenthesis_rule) \
   X(shared, process_final_parenthetical, ::eses61::text::process_final_parenthetical_rule) \
   X(shared, punctuation, ::eses61::text::punctuation_rule) \
+  X(shared, quote_mark, ::eses61::text::quote_mark_rule) \
   X(shared, read_punct_by_name, ::eses61::text::read_punct_by_name_rule) \
   X(shared, shortdash, ::eses61::text::shortdash_rule) \
   X(shared, hyphen, ::eses61::text::hyphen_rule) \
@@ -732,7 +733,7 @@
   X(shared, print_between_word_chars, ::lang_common::text::print_between_word_chars_rule) \
   X(shared, printouts, ::lang_common::text::printouts_rule) \
   X(shared, process_input, ::lang_common::text::process_input_rule) \
-  X(shared, quote_mark, ::lang_common::text::quote_mark_rule) \
+  X(shared, unspoken_quote_mark, ::lang_common::text::quote_mark_rule) \
   X(shared, slash, ::lang_common::text::slash_rule) \
   X(shared, slash_before_measure, ::lang_common::text::slash_before_measure_rule) \
   X(shared, mark_word_str_annot, ::lang_common::text::mark_word_str_annot_rule) \

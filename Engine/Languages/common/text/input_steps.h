@@ -60,6 +60,23 @@ bool words_before_in(rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Set&
   return r.in_set(first, u.inp, a, b);
 }
 
+// One of the words already built before the position at, the nearest
+// first and at most `reach` of them, is one of the set's (piso de 3 hab.:
+// the dwelling the rooms are counted for). The view is word_before_in's.
+template <class U>
+bool word_earlier_in(rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Set& set, int reach) {
+  const uint32_t word_at = r.context(at, u.word, rvm::leftwards);
+  uint32_t word = word_at == 0 ? 0 : r.token_before(word_at, u.word);
+  const rvm::PtrVar a = r.ptr_local(), b = r.ptr_local();
+  for (int k = 0; k < reach && word != 0; ++k) {
+    a.set(r, rvm::tok_left(word));
+    b.set(r, rvm::tok_right(word));
+    if (r.in_set(set, u.inp, a, b)) return true;
+    word = r.token_before(rvm::tok_left(word), u.word);
+  }
+  return false;
+}
+
 // One of the forms, as a word of its own, past an abbreviation's period
 // and the blanks after it (p. ex., c. de chá): the position after the
 // period, else 0. The view names the input stream inp, the period (Text

@@ -1,8 +1,10 @@
-// The digits after a decimal separator: the separator read as its word,
-// then two decimals as a group, three as hundreds, and any other run (one
-// decimal, four or more, or one that begins with the null digit) digit by
-// digit.
+// The digits after a decimal separator: the separator read as its word (a
+// point after the word of a numbered part as its point), then two decimals
+// as a group, three as hundreds, and any other run (one decimal, four or
+// more, or one that begins with the null digit) digit by digit.
 #include "Engine/Languages/eses61/numbers/readers.h"
+
+#include "Engine/Languages/common/text/input_steps.h"
 
 namespace eses61::numbers {
 namespace {
@@ -18,6 +20,10 @@ using rvm::PtrVar;
   X(Text, decimal, "numbers.decimal_separator")                 \
   X(Text, other_decimal, "numbers.other_decimal_separator")     \
   X(Text, point_word, "numbers.point_word")                     \
+  X(Stream, word, "word")                                       \
+  X(Text, section_point, "numbers.section_point")               \
+  X(Text, section_point_word, "numbers.section_point_word")     \
+  X(Set, section_words, "numbers.section_words")                \
   X(Rule, two, "convert_span_double")                           \
   X(Rule, hundreds, "convert_span_hundreds")                    \
   X(Rule, spell, "single_chars")
@@ -37,7 +43,10 @@ bool add_span_point_digits(rvm::Rule& r, const DecimalsUses& u, PtrVar a, PtrVar
   }
   if (digits == 0) return false;
   u.num_type.set(r, kDecimal);
-  if (!r.insert(u.point_word, a, c)) return false;
+  // After the word of a numbered part the point is its numbering's.
+  const bool section = r.token_named(sep, u.section_point) &&
+                       ::lang_common::text::word_before_in(r, u, a.get(), u.section_words);
+  if (!r.insert(section ? u.section_point_word : u.point_word, a, c)) return false;
   const bool leads_null = digit_value(r, u.digits, r.next_token(c.get(), u.inp)) == 0;
   if (!all_null && !leads_null && digits == 2) r.call(u.two, c, end);
   else if (!all_null && !leads_null && digits == 3) r.call(u.hundreds, c, end);
@@ -48,6 +57,6 @@ bool add_span_point_digits(rvm::Rule& r, const DecimalsUses& u, PtrVar a, PtrVar
 
 }  // namespace
 
-RVM_SHARED_LOCALS(add_span_point_digits, 2);
+RVM_SHARED_LOCALS(add_span_point_digits, 4);
 
 }  // namespace eses61::numbers

@@ -107,6 +107,9 @@ bool add_span_subunits(rvm::Rule& r, const UnitsUses& u, PtrVar x, ShortVar curr
 
 #define MONEY_USES(X)                                   \
   CURRENCY_USES(X)                                      \
+  X(Text, peso_code, "money.code_peso")                 \
+  X(Text, euro_code, "money.code_euro")                 \
+  X(Text, dollar_code, "money.code_dollar")             \
   X(Short, dollar_sign, "dollar_sign_kind")             \
   SUBUNIT_USES(X)                                       \
   X(Stream, inp, "inp")                                 \
@@ -283,6 +286,19 @@ bool all_digits(const rvm::Rule& r, const MoneyUses& u, uint32_t from, uint32_t 
 void drop_written_unit(rvm::Rule& r, const MoneyUses& u, const PtrVar& end, int16_t currency) {
   const Text* word = unit_word(r, u, currency);
   if (word == nullptr) return;
+  // So does the currency's code ($100 MXN: cien pesos).
+  const Text* code = currency == u.peso.get(r)     ? &u.peso_code
+                     : currency == u.euro.get(r)   ? &u.euro_code
+                     : currency == u.dollar.get(r) ? &u.dollar_code
+                                                   : nullptr;
+  if (const uint32_t after = code == nullptr ? 0 : past_text(r, u.inp, end.get(), *code); after != 0) {
+    const PtrVar at = r.ptr_local(after);
+    if (r.call(u.end_of_word, at)) {
+      const PtrVar drop_start = r.ptr_local(end.get());
+      r.erase(u.inp, drop_start, at);
+      return;
+    }
+  }
   const Text& plural = currency == u.dollar.get(r) ? u.dollar_plural : u.plural;
   uint32_t from = end.get();
   uint32_t said = ends_with(r, u.inp, 0, from, plural);
@@ -364,6 +380,14 @@ bool convert_span_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar a, PtrVa
     found = rest_of_shape(r, u, s, cur, word_end);
   }
   if (!found) return false;
+  // The dollar's code after an amount whose $ the peso's sign was taken
+  // for names the dollar ($5 USD in Mexico: cinco dólares, not cinco pesos
+  // dólares), and is then said once as any currency's code is.
+  if (const uint32_t code_end = s.currency == u.peso.get(r) ? past_text(r, u.inp, s.end, u.dollar_code) : 0;
+      code_end != 0) {
+    const PtrVar at = r.ptr_local(code_end);
+    if (r.call(u.end_of_word, at)) s.currency = u.dollar.get(r);
+  }
 
   const PtrVar end = r.ptr_local(s.end);
   const bool cents_said = s.cents != 0 && !(cents_flag.get(r) == 1 && all_digits(r, u, s.cents, s.end, 0));
@@ -545,7 +569,7 @@ RVM_USES(LetterHookUses, LETTER_HOOK_USES);
 RVM_SHARED(assign_gender_to_currency);
 RVM_SHARED(add_span_currency_units);
 RVM_SHARED(add_span_subunits);
-RVM_SHARED_LOCALS(convert_span_monetary_exp, 20);
+RVM_SHARED_LOCALS(convert_span_monetary_exp, 24);
 RVM_SHARED(convert_monetary_exp);
 RVM_SHARED_LOCALS(span_monetary_exp, 30);
 RVM_SHARED_AS(monetary_exp, (frame::spanish_test_hook<LetterHookUses>));

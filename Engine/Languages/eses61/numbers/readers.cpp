@@ -7,6 +7,7 @@
 #include "Engine/Languages/elgr61/elgr61_hooks.h"
 #include "Engine/Languages/eses61/frame/hooks.h"
 #include "Engine/Languages/eses61/numbers/plural.h"
+#include "Engine/Languages/eses61/text/punctuation.h"
 
 namespace eses61::numbers {
 namespace {
@@ -37,6 +38,7 @@ using Text = rvm::use::Text;
   X(Texts, tens, "numbers.tens3..numbers.tens9")           \
   X(Text, blank, "blank")                                  \
   X(Text, counted_sign, "numbers.counted_sign")            \
+  X(Text, inch_sign, "in_quotes.double")                   \
   X(Text, group, "numbers.group_separator")                \
   X(Text, colon, "numbers.colon")                          \
   X(Text, slash, "numbers.slash")                          \
@@ -200,6 +202,9 @@ READER(span_1, PtrVar start, PtrVar end) {
     // A sign whose name is the noun it counts (1°) waits for that noun as
     // the word after a gap does.
     if (r.token_named(next, u.counted_sign)) return u.reproc.set(r, u.gendr.value);
+    // So does the inch's quotation mark (1": una pulgada).
+    if (r.token_named(next, u.inch_sign) && text::quotes_paired_before(r, u.inp, u.inch_sign, rvm::tok_left(next)))
+      return u.reproc.set(r, u.gendr.value);
     // A unit written against the number counts as the word after a gap
     // does (1km: un kilómetro, 1h: una hora; it was uno kilómetro).
     if (r.token_is(next, u.letter) && u.last_token.get(r) != u.slash_token.get(r) &&

@@ -21,8 +21,11 @@ using rvm::PtrVar;
   X(Text, one, "phrasing.agree_un")             \
   X(Text, hundreds, "phrasing.agree_hundreds")  \
   X(Texts, joiners,                                                                 \
-    "phrasing.between_numbers char.hyphen_range char.hyphen phrasing.numbers_or phrasing.numbers_or_before_o") \
+    "phrasing.between_numbers char.hyphen_range char.hyphen phrasing.numbers_or phrasing.numbers_or_before_o " \
+    "plural.decimal_comma plural.decimal_point")                                     \
   X(Set, ordinal_stems, "adjectives.ordinal_stems")                          \
+  X(Texts, digit_names,                                                           \
+    "char.zero char.two char.three char.four char.five char.six char.seven char.eight char.nine") \
   X(Texts, ordinal_endings, "disambiguation.ending_o disambiguation.ending_a") \
   X(Text, plural_ending, "disambiguation.ending_s")                          \
   X(Rule, gender, "assign_gender_to_number")    \
@@ -56,7 +59,13 @@ bool adjust_numbers(rvm::Rule& r, const AdjustNumbersUses& u, PtrVar start, PtrV
   auto number_itself = [&](std::size_t k) {
     const std::vector<uint32_t> letters = letters_of(r, u.inp, words[k]);
     if (r.token_is(words[k], u.gendr) && ordinal(letters)) return false;
-    return r.token_is_any(words[k], u.num, u.ord) || ends_in(r, letters, u.one) || ends_in(r, letters, u.hundreds);
+    if (r.token_is_any(words[k], u.num, u.ord) || ends_in(r, letters, u.one) || ends_in(r, letters, u.hundreds))
+      return true;
+    // A decimal read digit by digit (2.500,00: coma cero cero) is the
+    // number's too.
+    for (const rvm::use::Text& d : u.digit_names)
+      if (spelled(r, letters, d)) return true;
+    return false;
   };
   // The y between number words is one of them (treinta y una casas), and
   // so is the hyphen's name between the two numbers of a range, which
@@ -65,8 +74,14 @@ bool adjust_numbers(rvm::Rule& r, const AdjustNumbersUses& u, PtrVar start, PtrV
   // doscientos a, or doscientas guion before kilos); a y after a number
   // before other words is not (el 1 y el 2: the run took the y, and the
   // article after it gave the number its gender, el un). An o or u
-  // between two numbers joins them as the y does (200 o 300 personas).
-  auto number_word = [&](std::size_t k) {
+  // between two numbers joins them as the y does (200 o 300 personas), and
+  // the decimal comma or point joins a number's decimals, so that the noun
+  // after them is the one it agrees with (it agreed with the comma's own
+  // word: doscientas coma cinco gramos). An ordinal's run holds ordinal
+  // words only: a number read after it (la 2.ª con 7 pts.) keeps the state
+  // it took from the word before, and was made plural (sietes).
+  auto number_word = [&](std::size_t k, const rvm::use::Value* kind) {
+    if (kind == &u.numbr) return ordinal(letters_of(r, u.inp, words[k]));
     if (number_itself(k)) return true;
     const std::vector<uint32_t> letters = letters_of(r, u.inp, words[k]);
     bool joiner = false;
@@ -82,12 +97,12 @@ bool adjust_numbers(rvm::Rule& r, const AdjustNumbersUses& u, PtrVar start, PtrV
       ++i;
       continue;
     }
-    if (!number_word(i)) {
+    if (!number_word(i, kind)) {
       ++i;
       continue;
     }
     std::size_t j = i;
-    while (j + 1 < words.size() && r.token_is(words[j + 1], *kind) && number_word(j + 1)) ++j;
+    while (j + 1 < words.size() && r.token_is(words[j + 1], *kind) && number_word(j + 1, kind)) ++j;
     a.set(r, rvm::tok_left(words[i]));
     b.set(r, rvm::tok_right(words[j]));
     if (kind == &u.gendr) r.call(u.gender, a, b);

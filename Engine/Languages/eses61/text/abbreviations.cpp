@@ -16,6 +16,7 @@
 #include "Engine/Languages/common/text/before_numeral.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Languages/eses61/numbers/plural.h"
 
 namespace eses61::text {
 namespace {
@@ -39,14 +40,18 @@ using Text = rvm::use::Text;
   R(X, avda) R(X, ee) R(X, vs) R(X, sres) R(X, sras) R(X, dres) R(X, excmo) R(X, excma) R(X, ilmo) R(X, ilma)   \
   R(X, gral) R(X, pdte) R(X, mtro) R(X, mtra) R(X, arq) R(X, profa) R(X, ldo) R(X, lda) R(X, pza) R(X, calz)     \
   R(X, ntra) R(X, ntro) R(X, cnel) R(X, tte) R(X, sgto) R(X, mons) R(X, incl) R(X, excl) R(X, trad) R(X, coord)  \
-  R(X, fdo)
+  R(X, fdo) R(X, pto_port)
 // Titles that are words too (la col): expanded only with their period.
 #define ABBR_DOTTED_TITLE(R, X) R(X, col)
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
-  R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, mah) R(X, kwh)
+  R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, mah) R(X, kwh) R(X, sem) R(X, dorm)
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare) R(X, tonne) \
-  R(X, volt) R(X, watt)
+  R(X, volt) R(X, watt) R(X, rec) R(X, pto)
+// The compass points in capitals, read so only after del or al (viento del
+// NO); S is the second's and the century's entry, and takes its point there.
+#define ABBR_COMPASS(R, X) R(X, north) R(X, east) R(X, west) R(X, northwest) R(X, northeast) R(X, southeast) \
+  R(X, southwest)
 // Currency codes after an amount the money reader left (0,500 USD): the
 // unit's word, whose capitals were the code's and make no name of it.
 #define ABBR_CURRENCY_CODE(R, X) R(X, usd) R(X, eur) R(X, mxn)
@@ -69,6 +74,16 @@ using Text = rvm::use::Text;
   X(Set, one_unit_before, "abbr.one_unit_before")       \
   X(Set, fraction_words, "abbr.fraction_words")         \
   X(Set, of, "abbr.of")                                 \
+  X(Set, feminine_before, "abbr.feminine_before")       \
+  X(Set, feminine_article, "abbr.feminine_article")     \
+  X(Set, and_or, "abbr.and_or")                         \
+  X(Text, comma, "abbr.comma")                          \
+  X(Set, dwelling, "abbr.dwelling")                     \
+  X(Set, compass_before, "abbr.compass_before")         \
+  X(Set, participles, "abbr.participles")               \
+  X(Texts, participle_endings, "abbr.participle_ado abbr.participle_ido abbr.participle_ido_accent") \
+  X(Text, e_room, "abbr.room") X(Text, e_rooms, "abbr.rooms") X(Text, e_south, "abbr.south") \
+  X(Text, e_maxima, "abbr.maxima") X(Text, e_minima, "abbr.minima")             \
   X(Value, upper, "inp.letcase=upper")                  \
   X(Short, last_token_type, "last_token_type")          \
   X(Short, number_token, "tt_number")                   \
@@ -89,7 +104,8 @@ using Text = rvm::use::Text;
   X(Rule, before_number, "precedes_number")             \
   ABBR_BEFORE_NUMBER(ABBR_ROW, X)                       \
   ABBR_PLAIN(ABBR_ROW, X) ABBR_TITLE(ABBR_ROW, X) ABBR_DOTTED_TITLE(ABBR_ROW, X) ABBR_PLURAL(ABBR_ROW, X)   \
-  ABBR_AFTER_NUMBER(ABBR_ROW, X) ABBR_CURRENCY_CODE(ABBR_ROW, X) ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) \
+  ABBR_AFTER_NUMBER(ABBR_ROW, X) ABBR_COMPASS(ABBR_ROW, X) ABBR_CURRENCY_CODE(ABBR_ROW, X)               \
+      ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X)                                \
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")                              \
   X(Value, letter, "inp.character_type=letter")                                                          \
   X(Action, a_pta, "abbreviations:pta") X(Text, e_door, "abbr.door")                                     \
@@ -127,6 +143,35 @@ bool glued_to_number(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
   uint32_t t = token == 0 ? 0 : r.next_token(token, u.inp);
   for (int k = 0; k < 64 && r.token_named(t, u.blank); ++k) t = r.next_token(rvm::tok_right(t), u.inp);
   return t != 0 && t != r.next_token(at, u.inp);
+}
+
+// A participle after the letters, past the blanks (45 ha llegado, ha
+// sido, ha hecho): the word ends as the regular ones do or is one of the
+// irregular ones.
+bool participle_after(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
+  uint32_t t = r.next_token(at, u.inp);
+  int blanks = 0;
+  for (; blanks < 64 && t != 0 && r.token_named(t, u.blank); ++blanks) {
+    at = rvm::tok_right(t);
+    t = r.next_token(at, u.inp);
+  }
+  const uint32_t start = at;
+  for (int k = 0; k < 64 && t != 0 && r.token_is(t, u.letter); ++k) {
+    at = rvm::tok_right(t);
+    t = r.next_token(at, u.inp);
+  }
+  if (blanks == 0 || at == start) return false;
+  for (const Text& ending : u.participle_endings)
+    if (numbers::ends_with(r, u.inp, start, at, ending) != 0) return true;
+  const PtrVar a = r.ptr_local(start), b = r.ptr_local(at);
+  return r.in_set(u.participles, u.inp, a, b);
+}
+
+// A comma stands before the mark, past the blanks.
+bool after_comma(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
+  uint32_t t = r.token_before(at, u.inp);
+  for (int k = 0; k < 64 && t != 0 && r.token_named(t, u.blank); ++k) t = r.token_before(rvm::tok_left(t), u.inp);
+  return t != 0 && r.token_named(t, u.comma);
 }
 
 // The power sign (² or ³) right after a mark: its index, or -1.
@@ -177,8 +222,13 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // first of them.
     const bool unit_slash = u.after_measure_slash.get(r) == 1;
     const bool after_number = u.last_token_type.get(r) == u.number_token.get(r);
-    if (unit_slash || after_number) {
+    // With its power sign after por or an article it is one unit too (por
+    // m², el m²: metro cuadrado).
+    const bool one_power = power_at(r, u, right.get()) >= 0 &&
+                           ::lang_common::text::word_before_in(r, u, left.get(), u.one_unit_before);
+    if (unit_slash || after_number || one_power) {
       ABBR_AFTER_NUMBER(ABBR_CASE, X)
+      if (action == u.a_hectare && participle_after(r, u, right.get())) expansion = nullptr;
     }
     // s is the second after a number set apart from it (tarda 5 s); written
     // against the number it is a decade's plural (los 80s).
@@ -234,6 +284,36 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // 35 °C); elsewhere a league's season (la temp. 2022-23).
     if (action == u.a_temp && ::lang_common::text::word_after_period(r, u, right, u.extremes) != 0)
       expansion = &u.e_temperature;
+    // In a listing that names the dwelling before them, hab. are its
+    // rooms (piso de 3 hab.); a town's hab. are its people (10.000 hab.).
+    // With no number before it, or one, it is one room (hab. doble,
+    // reserva 1 hab.): no count of people is one; but a scale word's de
+    // counts people (3,5 millones de hab.).
+    if (action == u.a_hab) {
+      const bool one = after_number ? r.call(u.singular, left)
+                                    : !::lang_common::text::word_before_in(r, u, left.get(), u.of);
+      if (one || ::lang_common::text::word_earlier_in(r, u, left.get(), u.dwelling, 12)) {
+        expansion = one ? &u.e_room : &u.e_rooms;
+        ending = Ending::plain;
+      }
+    }
+    // máx. and mín. agree with the feminine noun or article before them
+    // (temperatura máxima, la mínima), and after y, o or a comma with the
+    // noun a few words before (temp. mín. 12 °C y máx. 28 °C); máximo
+    // elsewhere.
+    if ((action == u.a_maximo || action == u.a_minimo) &&
+        (::lang_common::text::word_before_in(r, u, left.get(), u.feminine_before) ||
+         ::lang_common::text::word_before_in(r, u, left.get(), u.feminine_article) ||
+         ((::lang_common::text::word_before_in(r, u, left.get(), u.and_or) || after_comma(r, u, left.get())) &&
+          ::lang_common::text::word_earlier_in(r, u, left.get(), u.feminine_before, 8))))
+      expansion = action == u.a_maximo ? &u.e_maxima : &u.e_minima;
+    if (r.token_is(first, u.upper) && ::lang_common::text::word_before_in(r, u, left.get(), u.compass_before)) {
+      ABBR_COMPASS(ABBR_CASE, X)
+      if (action == u.a_second && !after_number && !unit_slash) {
+        expansion = &u.e_south;
+        ending = Ending::plain;
+      }
+    }
     if (unit_slash) {
       ABBR_AFTER_SLASH(ABBR_CASE, X)
     } else if (action == u.a_second && ::lang_common::text::before_century_numeral(r, u, right.get())) {
@@ -398,7 +478,7 @@ bool three_letter_extension(rvm::Rule& r, const ExtensionUses& u, PtrVar left, P
 
 RVM_SHARED_LOCALS(abbreviation, 6);
 RVM_SHARED_LOCALS(three_letter_extension, 2);
-RVM_SHARED_LOCALS(span_abbr, 10);
+RVM_SHARED_LOCALS(span_abbr, 16);
 RVM_SHARED(abbr);
 
 }  // namespace eses61::text

@@ -6,9 +6,14 @@
 // comma 1; a question or exclamation inside the sentence 3 or 4.
 #include "Engine/Languages/eses61/text/punctuation.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Engine/Languages/elgr61/elgr61_hooks.h"
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Languages/eses61/numbers/plural.h"
 
 namespace eses61::text {
 namespace {
@@ -246,6 +251,10 @@ bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar start, rv
   return true;
 }
 
+// The time-zone codes as their letters are read (UTC, GMT): a hyphen
+// after one before a number is the offset's minus (UTC-6).
+#define ZONE_CODE_USES(X) X(Texts, zone_codes, "punct.zone_utc punct.zone_gmt")
+
 #define HYPHEN_USES(X)                          \
   X(Stream, inp, "inp")                         \
   X(Value, letter, "inp.character_type=letter") \
@@ -259,16 +268,20 @@ bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar start, rv
   X(Rule, end_of_word, "end_of_word")           \
   X(Rule, shortdash, "shortdash")               \
   X(Rule, longdash, "longdash")                 \
-  SIGN_NAME_USES(X)
+  SIGN_NAME_USES(X) ZONE_CODE_USES(X)
 RVM_USES(HyphenUses, HYPHEN_USES);
 
 // The dash at the mark at is the minus of the number it starts when a
 // digit follows it and no letter or digit stands before it (-5 grados),
-// or only the name of a sign read alone (&-5: y menos cinco).
+// or only the name of a sign read alone (&-5: y menos cinco) or a
+// time-zone code (UTC-6: menos seis).
 template <class U>
 bool starts_number(rvm::Rule& r, const U& u, uint32_t at, uint32_t before, uint32_t next) {
+  bool zone = false;
+  for (const rvm::use::Text& code : u.zone_codes)
+    zone = zone || lang_common::text::numbers::spells_before(r, u.inp, at, code);
   const bool joined = before != 0 && (r.token_is(before, u.letter) || r.token_is(before, u.digit)) &&
-                      !lang_common::text::sign_name_ends_at(r, u, at);
+                      !lang_common::text::sign_name_ends_at(r, u, at) && !zone;
   return !joined && next != 0 && r.token_is(next, u.digit);
 }
 
@@ -377,7 +390,7 @@ constexpr char kOpeningSigns[] =
   X(Ptr, input_end, "input_end")                          \
   X(Rule, in_quotes, "in_quotes")                         \
   X(Rule, single_chars, "single_chars")                   \
-  SIGN_NAME_USES(X)
+  SIGN_NAME_USES(X) ZONE_CODE_USES(X)
 RVM_USES(ShortdashUses, SHORTDASH_USES);
 
 constexpr int16_t kDashNumber = 6;
@@ -487,14 +500,53 @@ constexpr char kEndings[] =
 
 #define FINAL_PARENTHETICAL_USES(X)          \
   X(Stream, inp, "inp")                      \
+  X(Value, letter, "inp.character_type=letter") \
   X(Text, open, "punct.open_paren")          \
   X(Text, close, "punct.close_paren")        \
   X(Texts, endings, kEndings)                \
+  X(Text, ending_a, "punct.ending_a")        \
+  X(Text, ending_as, "punct.ending_as")      \
+  X(Text, ending_o, "punct.ending_o")        \
+  X(Text, ending_os, "punct.ending_os")      \
+  X(Text, alternative, "punct.alternative")  \
+  X(Text, alternative_u, "punct.alternative_u") \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(FinalParentheticalUses, FINAL_PARENTHETICAL_USES);
 
-// A parenthesised ending glued to a word (amigo(a), niño(s)) loses its
-// parentheses and is read as part of the word.
+// More letters than a word offered in two forms holds.
+constexpr int kMaxFormLetters = 64;
+
+// The word in -o or -os that ends at end, offered with its feminine in
+// parentheses (cajero(a), amigos(as)): the parentheses and the ending give
+// way to o and the feminine form, read after the word (cajero o cajera).
+// Joined to the word, the ending made one (cajeroa). False when the word
+// does not end so.
+bool feminine_alternative(rvm::Rule& r, const FinalParentheticalUses& u, const rvm::PtrVar& end,
+                          const rvm::use::Text& ending, const rvm::PtrVar& open, const rvm::PtrVar& after) {
+  auto same = [](const rvm::use::Text& a, const rvm::use::Text& b) {
+    return a.count == b.count && std::equal(a.data(), a.data() + a.count, b.data());
+  };
+  const rvm::use::Text* masculine = same(ending, u.ending_a)    ? &u.ending_o
+                                    : same(ending, u.ending_as) ? &u.ending_os
+                                                                : nullptr;
+  if (masculine == nullptr || numbers::ends_with(r, u.inp, 0, end.get(), *masculine) == 0) return false;
+  std::vector<uint8_t> names;
+  uint32_t at = end.get();
+  for (uint32_t t; names.size() < kMaxFormLetters && (t = r.token_before(at, u.inp)) != 0 && r.token_is(t, u.letter);
+       at = rvm::tok_left(t))
+    names.insert(names.begin(), static_cast<uint8_t>(r.token_name(t, u.inp)));
+  if (names.size() <= static_cast<std::size_t>(masculine->count)) return false;
+  // The o of the ending becomes the a (cajero: cajera, amigos: amigas).
+  names[names.size() - static_cast<std::size_t>(masculine->count)] = static_cast<uint8_t>(ending.data()[0]);
+  const bool before_o = names.front() == static_cast<uint8_t>(u.ending_o.data()[0]);
+  if (!r.insert(u.inp, static_cast<int>(names.size()), names.data(), open, after)) return false;
+  r.insert_before(before_o ? u.alternative_u : u.alternative, open);
+  return true;
+}
+
+// A parenthesised ending glued to a word (niño(s)) loses its parentheses
+// and is read as part of the word; a feminine one after -o offers the
+// other form (cajero(a): cajero o cajera).
 bool process_final_parenthetical(rvm::Rule& r, const FinalParentheticalUses& u, rvm::PtrVar end) {
   const uint32_t open = r.next_token(end.get(), u.inp);
   if (open == 0 || !r.token_named(open, u.open)) return false;
@@ -506,6 +558,8 @@ bool process_final_parenthetical(rvm::Rule& r, const FinalParentheticalUses& u, 
     if (close == 0 || !r.token_named(close, u.close)) continue;
     after.set(r, rvm::tok_right(close));
     if (!r.call(u.end_of_word, after)) continue;
+    to.set(r, rvm::tok_left(open));
+    if (feminine_alternative(r, u, end, ending, to, after)) return true;
     from.set(r, rvm::tok_left(close));
     r.erase(u.inp, from, after);
     to.set(r, rvm::tok_right(open));
@@ -583,7 +637,59 @@ bool bracket(rvm::Rule& r, const BracketUses& u, rvm::PtrVar start, rvm::PtrVar 
   return true;
 }
 
+#define QUOTE_MARK_USES(X)                        \
+  X(Stream, inp, "inp")                           \
+  X(Text, double_quote, "in_quotes.double")       \
+  X(Text, space, "punct.space")                   \
+  X(Text, inch, "punct.inch")                     \
+  X(Short, last_token_type, "last_token_type")    \
+  X(Short, number_token, "tt_number")             \
+  X(Rule, plural, "add_span_plural")              \
+  X(Short, kind, "token_kind")                    \
+  X(Short, named_kind, "tk_single_char")          \
+  X(Rule, insert_space, "insert_space")           \
+  X(Rule, unspoken, "unspoken_quote_mark")
+RVM_USES(QuoteMarkUses, QUOTE_MARK_USES);
+
+// The double quote at the mark stands against the number read just before
+// it (the inch, no quotation's mark).
+bool inch_mark(rvm::Rule& r, const QuoteMarkUses& u, uint32_t at) {
+  const uint32_t first = r.next_token(at, u.inp);
+  if (first == 0 || !r.token_named(first, u.double_quote)) return false;
+  if (u.last_token_type.get(r) != u.number_token.get(r)) return false;
+  const uint32_t t = r.token_before(at, u.inp);
+  return t != 0 && !r.token_named(t, u.space) && quotes_paired_before(r, u.inp, u.double_quote, at);
+}
+
+// A double quote against a number is the inch, counted as a unit is (una
+// pantalla de 6,1": seis coma uno pulgadas); any other quotation mark is
+// never spoken.
+bool quote_mark(rvm::Rule& r, const QuoteMarkUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
+  if (!inch_mark(r, u, tok.get())) return r.call(u.unspoken, tok, next);
+  const rvm::PtrVar end = r.ptr_local(rvm::tok_right(r.next_token(tok.get(), u.inp)));
+  if (!r.insert(u.inch, tok, end)) return false;
+  r.call(u.plural, tok, end);
+  r.call(u.insert_space, tok);
+  // Built into words as a character's name is.
+  u.kind.set(r, u.named_kind.get(r));
+  next.set(r, end.get());
+  return true;
+}
+
 }  // namespace
+
+// More characters than a sentence holds before a quotation mark.
+constexpr int kMaxQuoteReach = 4096;
+
+bool quotes_paired_before(const rvm::Rule& r, int32_t inp, const rvm::use::Text& quote, uint32_t at) {
+  bool open = false;
+  uint32_t t = r.token_before(at, inp);
+  for (int k = 0; k < kMaxQuoteReach && t != 0; ++k) {
+    if (r.token_named(t, quote)) open = !open;
+    t = r.token_before(rvm::tok_left(t), inp);
+  }
+  return !open;
+}
 
 RVM_SHARED(punctuation);
 RVM_SHARED(span_inverted_punct);
@@ -592,6 +698,7 @@ RVM_SHARED(hyphen);
 RVM_SHARED_AS(longdash, longdash<LongdashUses>);
 RVM_SHARED(shortdash);
 RVM_SHARED(parenthesis);
+RVM_SHARED(quote_mark);
 RVM_SHARED_LOCALS(bracket, 4);
 RVM_SHARED_LOCALS(process_final_parenthetical, 6);
 

@@ -1,6 +1,6 @@
 // Punctuation: the phrase or sentence end a mark makes, the inverted marks
 // that open a Castilian question or exclamation, dashes, parentheses, brackets
-// and a parenthesised ending glued to a word.
+// a parenthesised ending glued to a word, and the inch's quotation mark.
 #pragma once
 
 #include "Engine/Runtime/program/rvm_form.h"
@@ -10,7 +10,12 @@ namespace eses61::text {
 extern const rvm::SharedRule punctuation_rule;
 extern const rvm::SharedRule span_inverted_punct_rule;
 extern const rvm::SharedRule read_punct_by_name_rule, hyphen_rule, longdash_rule, shortdash_rule, parenthesis_rule,
-    process_final_parenthetical_rule, bracket_rule;
+    process_final_parenthetical_rule, bracket_rule, quote_mark_rule;
+
+// No quotation is open at the mark: the double quotes before it on the
+// input are paired, so one there opens none and closes none (una pantalla
+// de 6,1", but dijo "tengo 5").
+bool quotes_paired_before(const rvm::Rule& r, int32_t inp, const rvm::use::Text& quote, uint32_t at);
 
 }  // namespace eses61::text
 

@@ -27,6 +27,8 @@ TEST_F(Acronyms, PronounceableStringsAreReadAndTheOthersSpelled) {
       {"PSOE", false},    {"IES", true},
       // A forecast's index and a time zone, which read as uf and cet.
       {"UV", true},       {"CET", true},
+      // A law's initials, seven letters that no word could be.
+      {"LOPDGDD", true},
       // A legal onset of two (tr, ch), an illegal one (ps), and x alone.
       {"TRA", false},     {"CHE", false},    {"PSE", true},     {"XA", true},     {"MA", false},
       // Two consonants at the end, and a consonant no word ends in.

@@ -57,10 +57,12 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       {"Lea el cap. 3.", "[lea el cap\xedtulo tres]"},
       {"V\xe9" "anse las p\xe1gs. 10 y 11.", "[v\xe9" "anse las p\xe1ginas diez y once]"},
       {"Abre el vie. 3 de oct. de 2024.", "[abre el viernes tres de octubre de dos mil veinticuatro]"},
-      // A minus before a number is said.
+      // A minus before a number is said, after a time-zone code too.
       {"Hace -5 grados.", "[hace menos cinco grados]"},
+      {"Es UTC-6 y GMT-3.", "[es u te ce menos seis y ge eme te menos tres]"},
       // After an ordinal the next number is a cardinal again.
       {"El 1.\xba de mayo llegaron 1.500 personas.", "[el primero de mayo llegaron mil quinientas personas]"},
+      {"Vive en el 3.\xba, a 5 min.", "[vive en el tercero a cinco minutos]"},
   });
 }
 
@@ -94,7 +96,10 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
       // The article the text gives a clock time is its only one.
       {"Llega a la 1:45.", "[llega a la una y cuarenta y cinco]"},
       {"Hace -5 grados.", "[hace menos cinco grados]"},
+      // A time-zone code's offset keeps its minus (it was guion).
+      {"Es UTC-6 y GMT-3.", "[es u te ce menos seis y ge eme te menos tres]"},
       {"El 1.\xba de mayo llegaron 1.500 personas.", "[el primero de mayo llegaron mil quinientas personas]"},
+      {"Vive en el 3.\xba, a 5 min.", "[vive en el tercero a cinco minutos]"},
   });
 }
 
@@ -220,7 +225,9 @@ TEST_F(MexicanRoad, MexicanAnAmountAfterASignReadsThousandsPartedTheOtherWay) {
 // itself; another word after the unit stays.
 #define NAMED_CURRENCY_READINGS                                                                \
   {"Son 5 \x80 euros y US$ 3 d\xf3lares.", "[son cinco euros y tres d\xf3lares]"},               \
-  {"Son 2.000.000 \x80 de euros.", "[son dos millones de euros]"}
+  {"Son 2.000.000 \x80 de euros.", "[son dos millones de euros]"},                               \
+  /* Its code too. */                                                                            \
+  {"Son 100 \x80 EUR y 5 \x80.", "[son cien euros y cinco euros]"}
 
 TEST_F(TextRoad, CastilianSaysACurrencyTheTextNamesOnce) { expect_sentences({NAMED_CURRENCY_READINGS}); }
 
@@ -229,6 +236,10 @@ TEST_F(MexicanRoad, MexicanSaysACurrencyTheTextNamesOnce) {
       NAMED_CURRENCY_READINGS,
       {"Cerr\xf3 en $17.25 pesos.", "[cerr\xf3 en diecisiete pesos con veinticinco centavos]"},
       {"Son $1 peso y $1,000,000 de pesos.", "[son un peso y un mill\xf3n de pesos]"},
+      {"Su saldo es de $15,320.45 MXN.",
+       "[su saldo es de quince mil trescientos veinte pesos con cuarenta y cinco centavos]"},
+      // The dollar's code after the $ names the dollar.
+      {"Cuesta $1.50 USD o $3 USD.", "[cuesta un d\xf3lar con cincuenta centavos o tres d\xf3lares]"},
       {"Son $5 pesos mexicanos.", "[son cinco pesos mexicanos]"},
   });
 }
@@ -289,7 +300,17 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   /* c/ against a number is cada; before a blank it is still calle. */     \
   {"Toma 1 comp. c/8 h y otro c/12h.",                                                          \
    "[toma un comprimido cada ocho horas y otro cada doce horas]"},                               \
-  {"C/8 h en la c/ Mayor.", "[cada ocho horas en la calle mayor]"}
+  {"C/8 h en la c/ Mayor.", "[cada ocho horas en la calle mayor]"},                             \
+  /* hab. counts the rooms of a dwelling named before it, a town's */     \
+  /* people elsewhere; rec. after a number is a bedroom. */               \
+  {"Piso de 3 hab. y casa con 1 hab. al lado.",                                                  \
+   "[piso de tres habitaciones y casa con una habitaci\xf3n al lado]"},                          \
+  {"La villa tiene 3000 hab. y un r\xedo.", "[la villa tiene tres mil habitantes y un r\xedo]"},  \
+  /* With no number, or one, a room; after a scale word's de, people. */  \
+  {"Hab. doble o 1 hab. para 2 millones de hab.",                                               \
+   "[habitaci\xf3n doble o una habitaci\xf3n para dos millones de habitantes]"},                 \
+  {"Casa con 3 habs. y 3 dorm.", "[casa con tres habitaciones y tres dormitorios]"},             \
+  {"Casa de 2 rec. y 1 rec. libre.", "[casa de dos rec\xe1maras y una rec\xe1mara libre]"}
 
 TEST_F(TextRoad, CastilianReadsUnitsAfterANumber) { expect_sentences({UNIT_READINGS}); }
 
@@ -311,9 +332,17 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Pide exp. de 3 a\xf1os y la ref. 45.", "[pide experiencia de tres a\xf1os y la referencia cuarenta y cinco]"}, \
   {"Usa 230 V y 60 W.", "[usa doscientos treinta voltios y sesenta vatios]"},                        \
   /* temp. before m\xe1x. is the temperature, a season elsewhere; m\xe1x. */  \
-  /* keeps its one form, knowing no noun's gender. */                        \
+  /* and m\xedn. agree with a feminine noun or article before them. */       \
   {"Temp. m\xe1x. 35 hoy en la temp. 2022.",                                                         \
-   "[temperatura m\xe1ximo treinta y cinco hoy en la temporada dos mil veintid\xf3s]"}
+   "[temperatura m\xe1xima treinta y cinco hoy en la temporada dos mil veintid\xf3s]"},               \
+  {"La m\xedn. ser\xe1 de 3 y el m\xe1x. de 9.", "[la m\xednima ser\xe1 de tres y el m\xe1ximo de nueve]"},    \
+  {"Pide exp. m\xedn. de 2 a\xf1os.", "[pide experiencia m\xednima de dos a\xf1os]"},                      \
+  {"Temp. m\xedn. 12 y m\xe1x. 28, m\xedn. 9; compra la casa y m\xe1x. 3.",                                   \
+   "[temperatura m\xednima doce y m\xe1xima veintiocho m\xednima nueve][compra la casa y m\xe1ximo tres]"},     \
+  /* A listing's m2 is m\xb2; with its power the unit letter after por or */   \
+  /* an article is one unit. */                                              \
+  {"Jard\xedn de 120 m2, a 5 \x80 el m2 y 9 \x80 por m\xb2.",                                          \
+   "[jard\xedn de ciento veinte metros cuadrados a cinco euros el metro cuadrado y nueve euros por metro cuadrado]"}
 
 // After a whole number pts is the money reader's peseta (2 pts.); the
 // poll's points follow a decimal.
@@ -338,14 +367,27 @@ TEST_F(MexicanRoad, MexicanReadsTheUnitsAndAbbreviationsOfProductSheets) {
   {"Anda 1km hoy.", "[anda un kil\xf3metro hoy]"},                                               \
   {"Anda 21km y 31km.", "[anda veintiun kil\xf3metros y treinta y un kil\xf3metros]"},            \
   {"Tarda 1h y pesa 1kg.", "[tarda una hora y pesa un kilo]"},                                   \
-  {"Anda 1 km hoy.", "[anda un kil\xf3metro hoy]"}
+  {"Anda 1 km hoy.", "[anda un kil\xf3metro hoy]"},                                               \
+  /* The inch's quotation mark against its number; a quotation's closing */ \
+  /* mark after a number says nothing. */                                  \
+  {"Mide 1\" y 27\" y dijo \"tengo 1\" ayer.",                                                   \
+   "[mide una pulgada y veintisiete pulgadas y dijo tengo uno ayer]"}
 
 TEST_F(TextRoad, CastilianUnitsWrittenAgainstTheNumberAgree) {
-  expect_sentences({GLUED_UNIT_READINGS, {"Anda 1,5km hoy.", "[anda uno coma cinco kil\xf3metros hoy]"}});
+  expect_sentences({GLUED_UNIT_READINGS, {"Anda 1,5km hoy.", "[anda uno coma cinco kil\xf3metros hoy]"},
+                    {"Es de 6,1\".", "[es de seis coma uno pulgadas]"},
+                    // The hundreds before decimals agree with the noun after them.
+                    {"Pesa 200,5 g o 2.500,00 toneladas.",
+                     "[pesa doscientos coma cinco gramos o dos mil quinientas coma cero cero toneladas]"},
+                    {"Son 2.500,00 EUR.", "[son dos mil quinientos coma cero cero euros]"}});
 }
 
 TEST_F(MexicanRoad, MexicanUnitsWrittenAgainstTheNumberAgree) {
-  expect_sentences({GLUED_UNIT_READINGS, {"Anda 1.5km hoy.", "[anda uno punto cinco kil\xf3metros hoy]"}});
+  expect_sentences({GLUED_UNIT_READINGS, {"Anda 1.5km hoy.", "[anda uno punto cinco kil\xf3metros hoy]"},
+                    {"Es de 6.1\".", "[es de seis punto uno pulgadas]"},
+                    {"Pesa 200.5 g o 200.5 toneladas.",
+                     "[pesa doscientos punto cinco gramos o doscientas punto cinco toneladas]"},
+                    {"Son 2,500.00 toneladas.", "[son dos mil quinientas punto cero cero toneladas]"}});
 }
 
 // The hour's sign after a clock time says nothing, the time having said
@@ -394,7 +436,13 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[vino el ilustr\xedsimo se\xf1or rector con la ilustr\xedsima se\xf1ora ruiz]"},                       \
   {"Etc., etc.", "[etc\xe9tera etc\xe9tera]"},                                                               \
   {"Son 5 cl, 3 kW y 2 ha.", "[son cinco centilitros tres kilovatios y dos hect\xe1reas]"},                  \
+  /* A league's points, and a port's name. */                                                             \
+  {"Suma 1 pto. y 58 ptos. en el Pto. de Sagunto.",                                                        \
+   "[suma un punto y cincuenta y ocho puntos en el puerto de sagunto]"},                                     \
   {"Ella ha dicho que no.", "[ella ha dicho que no]"},                                                      \
+  /* Before a participle ha after a number is the verb. */                                                  \
+  {"El lote 5 ha llegado y el 3 ha hecho 20 ha.",                                                           \
+   "[el lote cinco ha llegado y el tres ha hecho veinte hect\xe1reas]"},                                    \
   {"Es Pemex S.A. de C.V. y S.L. o i.e. nada.",                                                              \
    "[es pemex sociedad an\xf3nima de capital variable y sociedad limitada o esto es nada]"},                 \
   {"Bimbo, S.A.B. de C.V. gana.", "[bimbo sociedad an\xf3nima burs\xe1til de capital variable gana]"},         \
@@ -402,7 +450,16 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[cobran diez millones de euros al a\xf1o y un mill\xf3n de euros al mes]"},                           \
   {"Gan\xf3 500 mdp y debe 1 MDD.", "[gan\xf3 quinientos millones de pesos y debe un mill\xf3n de d\xf3lares]"}, \
   {"Sube 25 p.b. en el C.P. 06600.",                                                                      \
-   "[sube veinticinco puntos b\xe1sicos en el c\xf3" "digo postal seis mil seiscientos]"}
+   "[sube veinticinco puntos b\xe1sicos en el c\xf3" "digo postal seis mil seiscientos]"},                \
+  /* The compass points in capitals after del or al; NO is the word */                                    \
+  /* elsewhere, and S. before a Roman numeral the century. */                                              \
+  {"Viento del NO y del N, al SE y del S; NO del S. XX.",                                                  \
+   "[viento del noroeste y del norte al sureste y del sur][no del siglo veinte]"},                           \
+  {"Abre L-V seg\xfan el R.D. 5/2020.",                                                                   \
+   "[abre de lunes a viernes seg\xfan el real decreto cinco barra dos mil veinte]"},                        \
+  /* The point of a numbered part's numbering. */                                                         \
+  {"Vea el art. 5.2 y el apdo. 2.3.4.",                                                                     \
+   "[vea el art\xed" "culo cinco punto dos y el apartado dos punto tres punto cuatro]"}
 
 TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
 
@@ -487,7 +544,9 @@ TEST_F(MexicanRoad, MexicanPeriodBeforeCommaKeepsTheSentence) { expect_sentences
   {"Ida/vuelta.", "[ida barra vuelta]"},                                                      \
   {"La h es muda y la l no.", "[la hache es muda y la ele no]"},                              \
   {"Los 80s.", "[los ochenta ese]"},                                                          \
-  {"Tarda 1 s o 5 s.", "[tarda un segundo o cinco segundos]"}
+  {"Tarda 1 s o 5 s.", "[tarda un segundo o cinco segundos]"},                                 \
+  /* A job ad's week. */                                                                        \
+  {"Son 20 h/sem. y 3 sem. libres.", "[son veinte horas por semana y tres semanas libres]"}
 
 TEST_F(TextRoad, CastilianReadsASlashBeforeAUnitAsPor) { expect_sentences({MEASURE_SLASH_READINGS}); }
 

@@ -109,7 +109,9 @@ TEST_F(TextRoad, DashesParenthesesAndBracketsPauseOrJoin) {
       {"La f\xf3rmula H(2)O.", "la f\xf3rmula hache abre par\xe9ntesis dos cierra par\xe9ntesis o",
        "la f\xf3rmula hache abre par\xe9ntesis dos cierra par\xe9ntesis o|."},
       {"Un texto hispano-\xe1rabe.", "un texto hispano \xe1rabe", "un texto hispano-\xe1rabe|."},
-      {"Los ni\xf1o(s) y amigo(a).", "los ni\xf1os y amigoa", "los ni\xf1os y amigoa|."},
+      // A feminine ending after -o offers the other form (it was amigoa).
+      {"Los ni\xf1o(s) y amigo(a).", "los ni\xf1os y amigo o amiga", "los ni\xf1os y amigo o amiga|."},
+      {"Los obreros(as).", "los obreros u obreras", "los obreros u obreras|."},
       {"Las palabra[s].", "las palabra s", "las palabra s|."},
       {"Las palabra [s].", "las palabra abre corchete ese cierra corchete",
        "las palabra abre corchete ese cierra corchete|."},
