@@ -84,13 +84,21 @@ constexpr int kMaxRun = 1000;
 // the program's globals holds it, since only the reader sets and reads it.
 constexpr int16_t kMode3 = 3;
 
+// Moves p over the blanks after it, at most a run's worth: how many.
+template <class U>
+int skip_gaps(rvm::Rule& r, const U& u, const rvm::PtrVar& p) {
+  int blanks = 0;
+  for (; blanks < kMaxRun && r.consume(u.gap, p); ++blanks) {
+  }
+  return blanks;
+}
+
 // Four digits after the blanks that follow the abbreviation (c. 1850).
 template <class U>
 bool before_year(rvm::Rule& r, const U& u, const rvm::PtrVar& after) {
   const rvm::PtrVar p = r.ptr_local();
   p.set(r, after.get());
-  for (int n = 0; n < kMaxRun && r.consume(u.gap, p); ++n) {
-  }
+  skip_gaps(r, u, p);
   if (!r.scan(p, u.inp, rvm::rightwards)) return false;
   for (int n = 0; n < 4; ++n)
     if (!(r.token_next(u.inp) && r.is(u.digit) && r.over_token())) return false;
@@ -174,10 +182,7 @@ template <class U>
 bool word_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
   const rvm::PtrVar p = r.ptr_local();
   p.set(r, end.get());
-  int blanks = 0;
-  for (; blanks < kMaxRun && r.consume(u.gap, p); ++blanks) {
-  }
-  if (blanks == 0) return false;
+  if (skip_gaps(r, u, p) == 0) return false;
   if (next_is(r, u.inp, p, u.digit)) return true;
   if (next_is(r, u.inp, p, u.dollar) || next_is(r, u.inp, p, u.pound) || next_is(r, u.inp, p, u.euro) ||
       next_is(r, u.inp, p, u.yen) || next_is(r, u.inp, p, u.hash)) {
@@ -198,10 +203,7 @@ template <class U>
 bool address_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
   const rvm::PtrVar p = r.ptr_local();
   p.set(r, end.get());
-  int blanks = 0;
-  for (; blanks < kMaxRun && r.consume(u.gap, p); ++blanks) {
-  }
-  if (blanks == 0) return false;
+  if (skip_gaps(r, u, p) == 0) return false;
   if (next_is(r, u.inp, p, u.digit)) return true;
   if (!next_is(r, u.inp, p, u.upper)) return false;
   const rvm::PtrVar q = r.ptr_local();
@@ -216,11 +218,7 @@ template <class U>
 bool roman_numeral_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
   const rvm::PtrVar p = r.ptr_local();
   p.set(r, end.get());
-  if (!r.consume(u.period, p)) return false;
-  int blanks = 0;
-  for (; blanks < kMaxRun && r.consume(u.gap, p); ++blanks) {
-  }
-  if (blanks == 0 || !r.scan(p, u.inp, rvm::rightwards)) return false;
+  if (!r.consume(u.period, p) || skip_gaps(r, u, p) == 0 || !r.scan(p, u.inp, rvm::rightwards)) return false;
   int letters = 0;
   bool only_i = true;
   while (letters < kMaxRun && r.token_next(u.inp) && (r.is(u.roman_i) || r.is(u.roman_v) || r.is(u.roman_x))) {
