@@ -331,6 +331,8 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il gagne 12K $.", "il gagne douze mille dollars"},
       {"Un " SENTENCE_TEST_E_ACUTE "cran 4K.", "un " SENTENCE_TEST_E_ACUTE "cran quatre ka"},
       {"Il court 5 k.", "il court cinq ka"},
+      {"Le F 4K ici.", "le effe quatre ka ici"},
+      {"Il a 12K US$.", "il a douze mille dollars am" SENTENCE_TEST_E_ACUTE "ricains"},
       {"Il court 5km.", "il court cinq kilom" SENTENCE_TEST_E_GRAVE "tres"},
       // An amount written without its thousands blank counts its unit as
       // the grouped one does (trois mille cinq cents euro was read).
