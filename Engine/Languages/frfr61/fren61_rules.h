@@ -244,7 +244,8 @@
   X(shared, proclitic, ::frfr61::text::words::proclitic_rule) /* text: dispatch */ \
   X(shared, in_quotes, ::lang_common::text::in_quotes_rule) /* text: dispatch (bound from US English) */ \
   X(shared, tok_dict_entry, ::lang_common::text::tok_dict_entry_rule) /* text: dispatch (bound from US English) */ \
-  X(shared, tok_lookup, ::lang_common::text::tok_lookup_rule) /* text: dispatch (bound from US English) */ \
+  X(shared, tok_lookup, ::lang_common::text::thousand_form::tok_lookup_rule) /* text: dispatch */ \
+  X(shared, thousand_k, ::lang_common::text::thousand_k_rule) /* text: a thousand's k */ \
   X(shared, misc_chars, ::lang_common::text::misc_chars_rule) /* text: dispatch (bound from US English) */ \
   X(shared, ellipsis, ::lang_common::text::ellipsis_rule) /* text: dispatch (bound from US English) */ \
   X(shared, interpret_single_char_modes, ::lang_common::text::interpret_single_char_modes_rule) /* text: dispatch (bound from US English) */ \

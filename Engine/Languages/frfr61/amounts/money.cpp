@@ -148,16 +148,32 @@ struct Amount {
 };
 
 constexpr int kMaxGroups = 64;
+constexpr int kPlainDigits = 12;
 
 // The integer part at x: one to three digits, then groups of three each
-// after the same separator. The ends it may stop at, shortest first, so
-// that the caller can back off group by group.
+// after the same separator, or a plain run of digits. The ends it may
+// stop at, shortest first, so that the caller can back off group by group.
 int integer_ends(const InputChars& in, const MoneyUses& u, uint32_t x, uint32_t (&ends)[kMaxGroups]) {
   int n = 0;
   for (int lead = 1; lead <= 3 && n < kMaxGroups; ++lead) {
     const uint32_t y = after_digits(in, u.digit, x, lead);
     if (y == 0) break;
     if (lead < 3 && in.next_is(y, u.digit)) continue;
+    if (in.next_is(y, u.digit)) {
+      // A plain run of more than three digits (3500 €, 35000€) is the
+      // integer whole, up to the twelve digits the number reader says as a
+      // cardinal; one that begins with a zero is a code, not an amount. Cut
+      // after three, no amount was found and the sign was read by its name.
+      uint32_t probe = x;
+      if (in.take(probe, u.zero)) break;
+      for (int more = lead + 1; more <= kPlainDigits; ++more) {
+        const uint32_t e = after_run(in, u.digit, x, more);
+        if (e == 0) continue;
+        ends[n++] = e;
+        break;
+      }
+      break;
+    }
     ends[n++] = y;
     const Text* separator = nullptr;
     for (uint32_t at = y; n < kMaxGroups;) {
@@ -307,23 +323,22 @@ void agree_feminine(rvm::Rule& r, const MoneyUses& u, const PtrVar& end) {
 
 // The integer part is a whole number of millions or more: its leading
 // group, then at least two groups that are all zeros (1 000 000,
-// 2.000.000.000; not 1 500 000).
+// 2.000.000.000, 1000000; not 1 500 000). The groups are counted by their
+// digits, so that a plain run is judged as its grouped form is.
 bool whole_millions(const rvm::Rule& r, const MoneyUses& u, const InputChars& in, const Amount& a) {
   uint32_t x = a.integer_start;
-  int groups = 1;
-  bool lead = true;
+  int digits = 0, lead_digits = 0;
   for (int k = 0; k < kMaxGroups * 4 && x != a.integer_end; ++k) {
     const uint32_t c = in.after(x);
     if (c == 0) return false;
-    if (!in.is(c, u.digit)) {
-      ++groups;
-      lead = false;
-    } else if (!lead && !r.token_named(c, u.zero)) {
-      return false;
+    if (in.is(c, u.digit)) {
+      ++digits;
+      if (!r.token_named(c, u.zero)) lead_digits = digits;
     }
     x = rvm::tok_right(c);
   }
-  return x == a.integer_end && groups >= 3;
+  if (x != a.integer_end || digits < 7) return false;
+  return lead_digits <= (digits - 1) % 3 + 1;
 }
 
 bool convert_fren_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar start, PtrVar end, ShortVar currency,

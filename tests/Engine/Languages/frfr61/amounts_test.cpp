@@ -240,7 +240,16 @@ TEST_F(FrenchAmounts, MoneyAfterTheAmountGivesTheUnitAndTheSubUnit) {
       {"25", kRefused, -1, ""},  // no currency, no amount
       {"25 " AMOUNTS_TEST_EURO "s", kRefused, -1, ""},
       {"25 FFF", kRefused, -1, ""},
-      {"1234 " AMOUNTS_TEST_EURO, kRefused, -1, ""},  // four digits and no group separator
+      // A plain run of more than three digits is the amount whole, a round
+      // million too (its sign was read by name, in the singular); a run
+      // that begins with a zero, or longer than a cardinal, is no amount.
+      {"1234 " AMOUNTS_TEST_EURO, kRead, 6, "euros"},
+      {"35000" AMOUNTS_TEST_EURO, kRead, 6, "euros"},
+      {"12000 $", kRead, 7, "dollars"},
+      {"1000000 " AMOUNTS_TEST_EURO, kRead, 9, "million d' euros"},
+      {"1500000 " AMOUNTS_TEST_EURO, kRead, 9, "mille euros"},
+      {"0500 " AMOUNTS_TEST_EURO, kRefused, -1, ""},
+      {"1234567890123 " AMOUNTS_TEST_EURO, kRefused, -1, ""},
       {"25 00 " AMOUNTS_TEST_EURO, kRefused, -1, ""},
       // No mark of ours is the Canadian dollar's code, nor a multiplier
       // before the sign; a lone decimal is no sub-unit.

@@ -323,6 +323,22 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // A salary's thousands of euros, joined or not (ka euro was read).
       {"Il gagne 45 k" SENTENCE_TEST_EURO " par an.", "il gagne quarante cinq mille euros par an"},
       {"Il gagne 28k" SENTENCE_TEST_EURO ".", "il gagne vingt huit mille euros"},
+      // A thousand's k against its number is its zeros, before a sign or
+      // not, capital beside a sign (trente cinq ka was said); a screen's 4K,
+      // a k apart and a unit keep their readings.
+      {"Il gagne 35k par an.", "il gagne trente cinq mille par an"},
+      {"Il gagne 35k" SENTENCE_TEST_EURO ".", "il gagne trente cinq mille euros"},
+      {"Il gagne 12K $.", "il gagne douze mille dollars"},
+      {"Un " SENTENCE_TEST_E_ACUTE "cran 4K.", "un " SENTENCE_TEST_E_ACUTE "cran quatre ka"},
+      {"Il court 5 k.", "il court cinq ka"},
+      {"Le F 4K ici.", "le effe quatre ka ici"},
+      {"Il a 12K US$.", "il a douze mille dollars am" SENTENCE_TEST_E_ACUTE "ricains"},
+      {"Il court 5km.", "il court cinq kilom" SENTENCE_TEST_E_GRAVE "tres"},
+      // An amount written without its thousands blank counts its unit as
+      // the grouped one does (trois mille cinq cents euro was read).
+      {"Il a 3500 " SENTENCE_TEST_EURO ".", "il a trois mille cinq cents euros"},
+      {"Il a 35000" SENTENCE_TEST_EURO ".", "il a trente cinq mille euros"},
+      {"Il a 12000 $.", "il a douze mille dollars"},
       // Elsewhere a capital alone is the letter.
       {"Il voit V et W.", "il voit v" SENTENCE_TEST_E_ACUTE " et double v" SENTENCE_TEST_E_ACUTE},
       // A range before a unit or a count written short is read as one, its
