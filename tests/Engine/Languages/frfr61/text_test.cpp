@@ -348,7 +348,8 @@ TEST_F(FrenchText, ADiskWordBeforeALetter) {
 // Whether the punctuation after a position ends the sentence: a question
 // or exclamation mark before a capital, the end or a closing sign; a
 // period before a blank and a capital, or the period the text ends with,
-// unless the token before was spelled. The blank the input step doubles
+// unless the token being read was spelled (the one before says nothing
+// of this period: "Il a sept. Il part."). The blank the input step doubles
 // after a lone letter's period (an initial's) keeps the capital in the
 // sentence, unless the period is marked as a unit's.
 TEST_F(FrenchText, TheSentenceEndsBeforeACapitalTheEndOrAClosingSign) {
@@ -361,14 +362,15 @@ TEST_F(FrenchText, TheSentenceEndsBeforeACapitalTheEndOrAClosingSign) {
       {"fin? Elle", 3, {}, true},   {"fin? elle", 3, {}, false}, {"fin?", 3, {}, true},
       {"fin?» Elle", 3, {}, true},  {"fin?) elle", 3, {}, false}, {"fin!…", 3, {}, true},
       {"fin. Elle", 3, {}, true},   {"fin. elle", 3, {}, false},  {"fin. «Elle", 3, {}, true},
-      {"fin. Elle", 3, {{"prev_token_kind", "kind_single_chars"}}, false},
+      {"fin. Elle", 3, {{"token_kind", "kind_single_chars"}}, false},
+      {"fin. Elle", 3, {{"prev_token_kind", "kind_single_chars"}}, true},
       {"fin. Elle", 3, {{"abbr_sent_flag", "1"}}, false},
-      {"fin.", 3, {}, true},        {"fin.", 3, {{"prev_token_kind", "kind_single_chars"}}, false},
+      {"fin.", 3, {}, true},        {"fin.", 3, {{"token_kind", "kind_single_chars"}}, false},
       {"fin. ", 3, {}, false},
       {"fin.   Elle", 3, {}, false},
       {"fin.   Elle", 3, {{"abbr_sent_flag", "abbr_flag_unit"}}, true},
       {"fin.   elle", 3, {{"abbr_sent_flag", "abbr_flag_unit"}}, false},
-      {"fin.   Elle", 3, {{"abbr_sent_flag", "abbr_flag_unit"}, {"prev_token_kind", "kind_single_chars"}}, false},
+      {"fin.   Elle", 3, {{"abbr_sent_flag", "abbr_flag_unit"}, {"token_kind", "kind_single_chars"}}, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(at("end_of_sentence", c.text, c.k, c.state), c.ends ? 0 : pvv::kRuleFailed) << c.text;
