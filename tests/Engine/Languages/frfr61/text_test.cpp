@@ -167,8 +167,10 @@ TEST_F(FrenchText, AWordEndsBeforePunctuationTheEndOrAClosingGuillemet) {
 
 // A one-letter ending in brackets joins its word where the word ends
 // after it, or after the plural's s that follows a bracketed feminine;
-// the end pointer moves past it (and a closing apostrophe). Any other
-// letter after the brackets leaves them.
+// the end pointer moves past it (and a closing apostrophe). The feminine
+// that doubles the word's last consonant joins it too, only after that
+// consonant (technicien(ne) was read technicien ne). Any other letter
+// after the brackets leaves them.
 TEST_F(FrenchText, ABracketedEndingJoinsItsWord) {
   const struct {
     const char* text;
@@ -185,6 +187,10 @@ TEST_F(FrenchText, ABracketedEndingJoinsItsWord) {
       {"ami(e)x", 3, 0, "ami(e)x", 3},
       {"ami(e)se", 3, 0, "ami(e)se", 3},
       {"ami(s)s", 3, 0, "ami(s)s", 3},
+      {"technicien(ne)", 10, 0, "technicienne", 12},
+      {"professionnel(le)s ", 13, 0, "professionnelles ", 16},
+      {"muet(te)", 4, 0, "muette", 6},
+      {"chien(le)", 5, pvv::kRuleFailed, "chien(le)", 5},
       {"ami(x)", 3, pvv::kRuleFailed, "ami(x)", 3},
       {"ami(e", 3, pvv::kRuleFailed, "ami(e", 3},
   };
