@@ -320,6 +320,8 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il tient 5000 mAh.", "il tient cinq mille milliamp" SENTENCE_TEST_E_GRAVE "res heures"},
       {"Il boit 100 mL.", "il boit cent millilitres"},
       {"Il lit 1013 hPa.", "il lit mille treize hectopascals"},
+      {"Sa moto fait 125 cc.", "sa moto fait cent vingt cinq centim" SENTENCE_TEST_E_GRAVE "tres cubes"},
+      {"Il injecte 1 cc.", "il injecte un centim" SENTENCE_TEST_E_GRAVE "tre cube"},
       // A salary's thousands of euros, joined or not (ka euro was read).
       {"Il gagne 45 k" SENTENCE_TEST_EURO " par an.", "il gagne quarante cinq mille euros par an"},
       {"Il gagne 28k" SENTENCE_TEST_EURO ".", "il gagne vingt huit mille euros"},
