@@ -50,10 +50,14 @@ RVM_USES(EndOfSentenceUses, END_OF_SENTENCE_USES);
 // nothing of the period after this one (vi o mar.).
 #define PORTUGUESE_END_OF_SENTENCE_USES(X) END_OF_SENTENCE_USES_OF(X, "token_type")
 RVM_USES(PortugueseEndOfSentenceUses, PORTUGUESE_END_OF_SENTENCE_USES);
-// The French programs mark the period of a unit read after a number
-// ("5 s.", "5 m."): the input step doubles the blank after a lone letter's
-// period, taking it for an initial's, and a unit's period is none.
-#define FRENCH_END_OF_SENTENCE_USES(X) END_OF_SENTENCE_USES(X) X(Short, unit_period, "abbr_flag_unit")
+// The French programs, as the Portuguese, name the token being read
+// token_type (after a one-letter word, "Il a sept. Il part." ran on as one
+// sentence and read September). They also mark the period of a unit read
+// after a number ("5 s.", "5 m."): the input step doubles the blank after
+// a lone letter's period, taking it for an initial's, and a unit's period
+// is none.
+#define FRENCH_END_OF_SENTENCE_USES(X) \
+  END_OF_SENTENCE_USES_OF(X, "token_type") X(Short, unit_period, "abbr_flag_unit")
 RVM_USES(FrenchEndOfSentenceUses, FRENCH_END_OF_SENTENCE_USES);
 
 // The tests read the characters after the position one literal at a

@@ -21,6 +21,7 @@ using Text = rvm::use::Text;
   X(Short, number_kind, "number_kind")                  \
   X(Short, num_hours, "num_hours")                      \
   X(Short, num_minutes, "num_minutes")                  \
+  X(Short, singular, "number_singular")                 \
   X(Texts, digits, AMOUNTS_DIGITS)                      \
   X(Text, double_zero, "amounts.digit.00")              \
   X(Text, fifteen, "times.minutes.15")                  \
@@ -136,6 +137,10 @@ bool convert_fren_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
     } else if (minutes_are(u.thirty, after)) {
       r.insert(u.half, minutes_start, minutes_end);
     } else if (minutes_are(u.digits[0], after)) {
+      // A unit after one minute is in the singular (2 h 01 min: une
+      // minute, not une minutes).
+      uint32_t one_end = after;
+      if (in.take(one_end, u.digits[1]) || in.take(one_end, u.digits[0])) u.singular.set(r, int16_t{1});
       probe.set(r, after);
       r.insert(u.blank, minutes_start, probe);
       r.call(u.single, probe, read_end);

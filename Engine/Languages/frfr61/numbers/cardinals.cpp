@@ -83,7 +83,9 @@ RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
   X(Rule, sequences, "separate_number_sequences")       \
   X(Short, count, "digit_count")                        \
   X(Short, singular, "number_singular")                 \
-  X(Short, after_ordinal, "number_after_ordinal")
+  X(Short, after_ordinal, "number_after_ordinal")      \
+  X(Short, token_type, "token_type")                    \
+  X(Short, tt_number, "tt_number")
 RVM_USES(FrenDigitsUses, FREN_DIGITS_USES);
 
 bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar end) {
@@ -104,11 +106,23 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
   const int lead = digit_at(r, u, start.get());
   bool below_two = false;
   if (lead == 0) {
-    // A leading zero: the digits are read one by one (007).
+    // A leading zero: the digits are read one by one (007). They are
+    // still a number to what counts after them: spelled, they left the
+    // unit after them unread ("01 min." minimum, "09 s" the letter).
+    // Their value is below two when zeros lead to a last zero or one
+    // (01 min: une minute).
     uint32_t x = start.get();
-    below_two = digit_run(r, u, x, &x) == 1;
+    const int digits = digit_run(r, u, x, &x);
+    uint32_t last = start.get();
+    int zeros = 0;
+    while (zeros < digits - 1 && digit_at(r, u, last) == 0) {
+      last = past(char_after(r, u.inp, last));
+      ++zeros;
+    }
+    below_two = zeros == digits - 1 && digit_at(r, u, last) <= 1;
     end.set(r, x);
     r.call(u.single_chars, start, end);
+    u.token_type.set(r, u.tt_number.get(r));
   } else {
     r.call(u.cardinal, start, end);
     below_two = lead == 1 && u.count.get(r) == 1;

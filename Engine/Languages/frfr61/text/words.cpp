@@ -55,7 +55,7 @@ bool beg_of_word(rvm::Rule& r, const BegOfWordUses& u, PtrVar p) {
   return r.token_named(t, u.blank);
 }
 
-constexpr char kLetters[] = "words.feminine_e words.plural_s";
+constexpr char kLetters[] = "words.feminine_e words.feminine_ne words.feminine_le words.feminine_te words.plural_s";
 
 // What the body reads of every program that binds it: the language in
 // force, the deletions and the word's end.
@@ -95,7 +95,11 @@ bool process_final_parenthetical(rvm::Rule& r, const U& u, PtrVar end) {
   if (!r.consume(u.open, a)) return false;
   const std::vector<rvm::use::Text>& letters = u.letters.member;
   std::size_t letter = letters.size();
+  // An ending of more than one letter doubles the consonant the word ends
+  // in (technicien(ne)); after any other letter it is no ending.
+  const uint32_t last = r.token_before(end.get(), u.inp);
   for (std::size_t k = 0; k < letters.size(); ++k) {
+    if (letters[k].count > 1 && (last == 0 || r.token_name(last, u.inp) != letters[k].data()[0])) continue;
     b.set(r, a.get());
     if (r.consume(letters[k], b)) {
       letter = k;

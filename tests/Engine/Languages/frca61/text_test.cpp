@@ -516,6 +516,25 @@ TEST_F(CanadianText, ATitleBeforeANameKeepsItInTheSentence) {
       true);
 }
 
+// A word that can be an abbreviation after a one-letter word is judged by
+// the token being read, not the one before: "a" and a lone letter are
+// said by name, and the sentence test took "sept." after them for a
+// spelled token's period, so it read September and ran on into the next
+// sentence. A lone letter's own period still keeps an initial's name in
+// its sentence.
+TEST_F(CanadianText, AnAbbreviationAfterAOneLetterWordEndsItsSentence) {
+  both_read(
+      {
+      {"Il a sept. Il part.", "il a sept"},
+      {"Il a art. Il part.", "il a art"},
+      {"Le b sept. Il part.", "le bé sept"},
+      {"Il y a la mer. Il part.", "il y a la mer"},
+      {"Il voit J. Dupont.", "il voit ji dupont"},
+      {"Le 3 sept. il part.", "le trois septembre il part"},
+      },
+      false);
+}
+
 // A unit read by the number before it ends its sentence with its period
 // before a capital, in both programs, the text handed over as the
 // engine's input step leaves it: that step doubles the blank after a lone

@@ -320,6 +320,8 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il tient 5000 mAh.", "il tient cinq mille milliamp" SENTENCE_TEST_E_GRAVE "res heures"},
       {"Il boit 100 mL.", "il boit cent millilitres"},
       {"Il lit 1013 hPa.", "il lit mille treize hectopascals"},
+      {"Sa moto fait 125 cc.", "sa moto fait cent vingt cinq centim" SENTENCE_TEST_E_GRAVE "tres cubes"},
+      {"Il injecte 1 cc.", "il injecte un centim" SENTENCE_TEST_E_GRAVE "tre cube"},
       // A salary's thousands of euros, joined or not (ka euro was read).
       {"Il gagne 45 k" SENTENCE_TEST_EURO " par an.", "il gagne quarante cinq mille euros par an"},
       {"Il gagne 28k" SENTENCE_TEST_EURO ".", "il gagne vingt huit mille euros"},
@@ -357,6 +359,13 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // kilometre's number behind.
       {"Apr" SENTENCE_TEST_E_GRAVE "s 1 km et 3 h 10 min.",
        "apr" SENTENCE_TEST_E_GRAVE "s un kilom" SENTENCE_TEST_E_GRAVE "tre et trois heures dix minutes"},
+      // A number with a leading zero, spelled, is still a number to the
+      // unit after it (minimum and the letter esse were said), and one
+      // minute after the hours is in the singular.
+      {"Il faut 01 min.", "il faut z" SENTENCE_TEST_E_ACUTE "ro une minute"},
+      {"Il faut 09 s de plus.", "il faut z" SENTENCE_TEST_E_ACUTE "ro neuf secondes de plus"},
+      {"Il a mis 2 h 01 min.", "il a mis deux heures une minute"},
+      {"Il a mis 2 h 05 min.", "il a mis deux heures cinq minutes"},
   };
   for (const auto& row : rows) EXPECT_EQ(words_of(row.text), row.words) << row.text << "\n" << said_;
 }

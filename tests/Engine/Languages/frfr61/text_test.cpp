@@ -167,8 +167,10 @@ TEST_F(FrenchText, AWordEndsBeforePunctuationTheEndOrAClosingGuillemet) {
 
 // A one-letter ending in brackets joins its word where the word ends
 // after it, or after the plural's s that follows a bracketed feminine;
-// the end pointer moves past it (and a closing apostrophe). Any other
-// letter after the brackets leaves them.
+// the end pointer moves past it (and a closing apostrophe). The feminine
+// that doubles the word's last consonant joins it too, only after that
+// consonant (technicien(ne) was read technicien ne). Any other letter
+// after the brackets leaves them.
 TEST_F(FrenchText, ABracketedEndingJoinsItsWord) {
   const struct {
     const char* text;
@@ -185,6 +187,10 @@ TEST_F(FrenchText, ABracketedEndingJoinsItsWord) {
       {"ami(e)x", 3, 0, "ami(e)x", 3},
       {"ami(e)se", 3, 0, "ami(e)se", 3},
       {"ami(s)s", 3, 0, "ami(s)s", 3},
+      {"technicien(ne)", 10, 0, "technicienne", 12},
+      {"professionnel(le)s ", 13, 0, "professionnelles ", 16},
+      {"muet(te)", 4, 0, "muette", 6},
+      {"chien(le)", 5, pvv::kRuleFailed, "chien(le)", 5},
       {"ami(x)", 3, pvv::kRuleFailed, "ami(x)", 3},
       {"ami(e", 3, pvv::kRuleFailed, "ami(e", 3},
   };
@@ -348,7 +354,8 @@ TEST_F(FrenchText, ADiskWordBeforeALetter) {
 // Whether the punctuation after a position ends the sentence: a question
 // or exclamation mark before a capital, the end or a closing sign; a
 // period before a blank and a capital, or the period the text ends with,
-// unless the token before was spelled. The blank the input step doubles
+// unless the token being read was spelled (the one before says nothing
+// of this period: "Il a sept. Il part."). The blank the input step doubles
 // after a lone letter's period (an initial's) keeps the capital in the
 // sentence, unless the period is marked as a unit's.
 TEST_F(FrenchText, TheSentenceEndsBeforeACapitalTheEndOrAClosingSign) {
@@ -361,14 +368,15 @@ TEST_F(FrenchText, TheSentenceEndsBeforeACapitalTheEndOrAClosingSign) {
       {"fin? Elle", 3, {}, true},   {"fin? elle", 3, {}, false}, {"fin?", 3, {}, true},
       {"fin?» Elle", 3, {}, true},  {"fin?) elle", 3, {}, false}, {"fin!…", 3, {}, true},
       {"fin. Elle", 3, {}, true},   {"fin. elle", 3, {}, false},  {"fin. «Elle", 3, {}, true},
-      {"fin. Elle", 3, {{"prev_token_kind", "kind_single_chars"}}, false},
+      {"fin. Elle", 3, {{"token_kind", "kind_single_chars"}}, false},
+      {"fin. Elle", 3, {{"prev_token_kind", "kind_single_chars"}}, true},
       {"fin. Elle", 3, {{"abbr_sent_flag", "1"}}, false},
-      {"fin.", 3, {}, true},        {"fin.", 3, {{"prev_token_kind", "kind_single_chars"}}, false},
+      {"fin.", 3, {}, true},        {"fin.", 3, {{"token_kind", "kind_single_chars"}}, false},
       {"fin. ", 3, {}, false},
       {"fin.   Elle", 3, {}, false},
       {"fin.   Elle", 3, {{"abbr_sent_flag", "abbr_flag_unit"}}, true},
       {"fin.   elle", 3, {{"abbr_sent_flag", "abbr_flag_unit"}}, false},
-      {"fin.   Elle", 3, {{"abbr_sent_flag", "abbr_flag_unit"}, {"prev_token_kind", "kind_single_chars"}}, false},
+      {"fin.   Elle", 3, {{"abbr_sent_flag", "abbr_flag_unit"}, {"token_kind", "kind_single_chars"}}, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(at("end_of_sentence", c.text, c.k, c.state), c.ends ? 0 : pvv::kRuleFailed) << c.text;
