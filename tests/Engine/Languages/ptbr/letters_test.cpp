@@ -570,6 +570,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "temperatura m\xednima de doze graus celsius e m\xe1xima de vinte e cinco graus celsius e press\xf5" "es "
        "m\xednimas de dois m\xe1ximas de cinco"},
       {"Valor m\xedn. de 2 e m\xe1x. de 5.", "valor m\xednimo de dois e m\xe1ximo de cinco"},
+      // A forecast's and a road sign's short nouns (they were read temp and
+      // vel, and their period cut the sentence).
+      {"Temp. m\xedn. 12 \xb0" "C e m\xe1x. 28 \xb0" "C e Vel. m\xe1x. 80 km/h.",
+       "temperatura m\xednima doze graus celsius e m\xe1xima vinte e oito graus celsius e velocidade m\xe1xima "
+       "oitenta quil\xf4metros por hora"},
       {"Vou ter tudo e o dom de cantar e a letra s.", "vou ter tudo e o dom de cantar e a letra esse"},
       // The tonne and the hectare after a number, in the number's gender
       // (cinco t\xea was read); alone a letter and a word.
