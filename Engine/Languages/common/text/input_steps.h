@@ -60,21 +60,40 @@ bool words_before_in(rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Set&
   return r.in_set(first, u.inp, a, b);
 }
 
-// One of the words already built before the position at, the nearest
-// first and at most `reach` of them, is one of the set's (piso de 3 hab.:
-// the dwelling the rooms are counted for). The view is word_before_in's.
+// The nearest of the words already built before the position at, at most
+// `reach` of them, that is one of the set's: its word token, else 0 (temp.
+// mín. 12 °C e máx.: the mín. the máx. takes its gender from). The view is
+// word_before_in's.
 template <class U>
-bool word_earlier_in(rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Set& set, int reach) {
+uint32_t word_earlier_at(rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Set& set, int reach) {
   const uint32_t word_at = r.context(at, u.word, rvm::leftwards);
   uint32_t word = word_at == 0 ? 0 : r.token_before(word_at, u.word);
   const rvm::PtrVar a = r.ptr_local(), b = r.ptr_local();
   for (int k = 0; k < reach && word != 0; ++k) {
     a.set(r, rvm::tok_left(word));
     b.set(r, rvm::tok_right(word));
-    if (r.in_set(set, u.inp, a, b)) return true;
+    if (r.in_set(set, u.inp, a, b)) return word;
     word = r.token_before(rvm::tok_left(word), u.word);
   }
-  return false;
+  return 0;
+}
+
+// One of the words already built before the position at, the nearest
+// first and at most `reach` of them, is one of the set's (piso de 3 hab.:
+// the dwelling the rooms are counted for). The view is word_before_in's.
+template <class U>
+bool word_earlier_in(rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Set& set, int reach) {
+  return word_earlier_at(r, u, at, set, reach) != 0;
+}
+
+// A comma stands before the position at, past the blanks (temp. mín. 12
+// °C, máx. 28 °C). The view names the input stream inp, the blank (Text
+// blank) and the comma (Text comma).
+template <class U>
+bool after_comma(rvm::Rule& r, const U& u, uint32_t at) {
+  uint32_t t = r.token_before(at, u.inp);
+  for (int k = 0; k < 64 && t != 0 && r.token_named(t, u.blank); ++k) t = r.token_before(rvm::tok_left(t), u.inp);
+  return t != 0 && r.token_named(t, u.comma);
 }
 
 // One of the forms, as a word of its own, past an abbreviation's period

@@ -167,13 +167,6 @@ bool participle_after(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
   return r.in_set(u.participles, u.inp, a, b);
 }
 
-// A comma stands before the mark, past the blanks.
-bool after_comma(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
-  uint32_t t = r.token_before(at, u.inp);
-  for (int k = 0; k < 64 && t != 0 && r.token_named(t, u.blank); ++k) t = r.token_before(rvm::tok_left(t), u.inp);
-  return t != 0 && r.token_named(t, u.comma);
-}
-
 // The power sign (² or ³) right after a mark: its index, or -1.
 template <class U>
 int power_at(rvm::Rule& r, const U& u, uint32_t at) {
@@ -304,7 +297,8 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     if ((action == u.a_maximo || action == u.a_minimo) &&
         (::lang_common::text::word_before_in(r, u, left.get(), u.feminine_before) ||
          ::lang_common::text::word_before_in(r, u, left.get(), u.feminine_article) ||
-         ((::lang_common::text::word_before_in(r, u, left.get(), u.and_or) || after_comma(r, u, left.get())) &&
+         ((::lang_common::text::word_before_in(r, u, left.get(), u.and_or) ||
+           ::lang_common::text::after_comma(r, u, left.get())) &&
           ::lang_common::text::word_earlier_in(r, u, left.get(), u.feminine_before, 8))))
       expansion = action == u.a_maximo ? &u.e_maxima : &u.e_minima;
     if (r.token_is(first, u.upper) && ::lang_common::text::word_before_in(r, u, left.get(), u.compass_before)) {

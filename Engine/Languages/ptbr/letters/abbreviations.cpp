@@ -33,7 +33,7 @@ using rvm::use::Text;
   R(X, quinta_feira) R(X, sexta_feira) R(X, sabado) R(X, atenciosamente)         \
   R(X, assinatura) R(X, centimetro_cubico) R(X, quilometro_quadrado) R(X, tabela) R(X, celular)              \
   R(X, inclusive) R(X, exclusive) R(X, quantidade) R(X, documento) R(X, processo) R(X, registro)              \
-  R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz)
+  R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz) R(X, temperatura) R(X, velocidade)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
   R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \
@@ -114,8 +114,7 @@ using rvm::use::Text;
   X(Text, e_edificio, "abbr.edificio")                                \
   X(Action, a_referencia, "abbreviations:referencia")                 \
   X(Text, e_referencia, "abbr.referencia")                            \
-  X(Text, ref_left_1, "abbr.referencia_left_1")                       \
-  X(Text, ref_left_2, "abbr.referencia_left_2")                       \
+  X(Text, ref_left, "abbr.referencia_left")                           \
   X(Text, ref_colon, "abbr.referencia_colon")                         \
   X(Text, e_estadual, "abbr.estadual")                                \
   X(Action, a_municipal, "abbreviations:municipal")                   \
@@ -136,6 +135,9 @@ using rvm::use::Text;
   X(Set, every_day_joint, "abbr.every_day_joint")                     \
   X(Set, one_day, "abbr.one_day")                                     \
   X(Set, one_day_joint, "abbr.one_day_joint")                         \
+  X(Set, extremes_joint, "abbr.extremes_joint")                       \
+  X(Set, extremes_read, "abbr.extremes_read")                         \
+  X(Text, comma, "abbr.comma")                                        \
   X(Short, feminine, "gender_feminine")                               \
   X(Short, plural_number, "number_pl")                                \
   X(Rule, gender_number, "get_gender_number")                         \
@@ -165,19 +167,20 @@ using rvm::use::Text;
   POR_ABBR_WEEKDAYS(POR_ABBR_WEEKDAY_ROW, X) POR_ABBR_AGREEING(POR_ABBR_AGREEING_ROW, X)
 RVM_USES(PorAbbrUses, POR_ABBR_USES);
 
-// The two literals stand right before the abbreviation, and a word
-// stands before them.
+// The two literals stand right before the abbreviation, as a word of
+// their own: no letter before them, though the sentence may begin with
+// them (Com ref. ao pedido).
 bool left_context(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
-  const uint32_t word_at = r.context(start.get(), u.word, rvm::leftwards);
-  if (word_at == 0 || r.token_before(word_at, u.word) == 0) return false;
   uint32_t at = start.get();
-  for (int k = 0; k < u.ref_left_1.count + u.ref_left_2.count; ++k) {
+  for (int k = 0; k < u.ref_left.count; ++k) {
     const uint32_t t = r.token_before(at, u.inp);
     if (t == 0) return false;
     at = rvm::tok_left(t);
   }
+  const uint32_t before = r.token_before(at, u.inp);
+  if (before != 0 && r.token_is(before, u.letter)) return false;
   const PtrVar p = r.ptr_local(at);
-  return r.consume(u.ref_left_1, p) && r.consume(u.ref_left_2, p) && r.only_marks_between(p.get(), start.get(), u.inp);
+  return r.consume(u.ref_left, p) && r.only_marks_between(p.get(), start.get(), u.inp);
 }
 
 // A number follows the abbreviation, after blanks (km 45).
@@ -306,10 +309,17 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // máx. and mín. after their noun agree with it (temperatura mín.,
   // pressões máx.); after an article or a contraction they are the
   // adverb's (no mín. 75%: no mínimo), and with no word before, the
-  // masculine (Máx. 3 pessoas).
+  // masculine (Máx. 3 pessoas). After e, ou or a comma they take the
+  // form of the máx. or mín. a few words before, which named the noun
+  // (temperatura mín. de 12 °C e máx. de 25 °C: máxima).
   const bool agreeing = action == u.a_maximo || action == u.a_minimo;
   const uint32_t word_at = agreeing ? r.context(start.get(), u.word, rvm::leftwards) : 0;
-  const uint32_t noun = word_at == 0 ? 0 : r.token_before(word_at, u.word);
+  uint32_t noun = word_at == 0 ? 0 : r.token_before(word_at, u.word);
+  if (noun != 0 && (lang_common::text::word_before_in(r, u, start.get(), u.extremes_joint) ||
+                    lang_common::text::after_comma(r, u, start.get()))) {
+    const uint32_t earlier = lang_common::text::word_earlier_at(r, u, start.get(), u.extremes_read, 8);
+    if (earlier != 0) noun = earlier;
+  }
   if (noun != 0 && !lang_common::text::word_before_in(r, u, start.get(), u.one_unit_before)) {
     const rvm::IntVar gender = r.int_local(), number = r.int_local();
     const PtrVar a = r.ptr_local(rvm::tok_left(noun)), b = r.ptr_local(rvm::tok_right(noun));
@@ -343,16 +353,22 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     ending = Ending::title;
   }
   // "Ref." after "com" (com ref. ao pedido), heading a line before its
-  // colon (Ref.: pedido 12), or before the number it refers to (a ref. 5),
-  // whose period ends no sentence, as a series word's does not.
+  // colon (Ref.: pedido 12), or before the number it refers to (a ref. 5)
+  // or a word in small letters (ref. conta de luz), whose period ends no
+  // sentence, as a series word's does not.
   if (action == u.a_referencia) {
     const PtrVar after = r.ptr_local(end.get());
     const bool period = r.consume(u.period, after);
     const bool numbered = period && number_after(r, u, after);
     const bool heading = period && r.consume(u.ref_colon, after);
-    if (!heading && !numbered && !left_context(r, u, start)) return false;
+    bool small_after = false;
+    if (period && !heading && lang_common::text::pass_all(r, u.blank, after) > 0) {
+      const uint32_t next = r.next_token(after.get(), u.inp);
+      small_after = next != 0 && r.token_is(next, u.letter) && !r.token_is(next, u.upper);
+    }
+    if (!heading && !numbered && !small_after && !left_context(r, u, start)) return false;
     expansion = &u.e_referencia;
-    if (numbered) ending = Ending::title;
+    if (numbered || small_after) ending = Ending::title;
   }
   // "cat." and "Ag." only before what they name, a letter or a number
   // (cat. B, Ag. 1234); elsewhere the letters (o cat.).

@@ -159,7 +159,8 @@ bool complete_one_or_two(rvm::Rule& r, const U& u, const std::vector<uint32_t>& 
   X(Value, coord, "word.category=coord")          \
   X(Set, new_phrase, "phrase_stress.article_contractions") \
   X(Set, other_head, "phrase_stress.other_heads") \
-  X(Set, sign_name, "phrase_stress.sign_names")
+  X(Set, sign_name, "phrase_stress.sign_names")  \
+  X(Set, naming, "phrase_stress.naming_words")
 RVM_USES(PorGenderUses, POR_GENDER_USES);
 
 // The gender of the first noun or adjective after the run, within the
@@ -173,14 +174,19 @@ RVM_USES(PorGenderUses, POR_GENDER_USES);
 // atmosfera: dois), as does a word that heads a phrase of its own (1
 // antes de sexta: um), and so does a coordinator before anything but a
 // number or a half (o número 92 e massa 238: noventa e dois; uma e meia
-// xícara).
+// xícara). A number after a word it names counts nothing, and so keeps
+// the masculine (Ag. 1234 C/C: agência mil duzentos, not the account's
+// duzentas).
 bool assign_gender_to_por_number(rvm::Rule& r, const PorGenderUses& u, PtrVar start, PtrVar end) {
   const int32_t fence = u.fence.data()[0];
   const IntVar gender = r.int_local(u.masculine.get(r)), number = r.int_local(0);
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   lang_common::phrasing::phrase_words::Reader in{r, u.inp, u.word, r.ptr_local(), r.ptr_local()};
   auto walk = r.walk();
-  for (uint32_t x = word_after(r, u.word, end.get(), fence); x != 0; x = word_after(r, u.word, end_of(x), fence)) {
+  const uint32_t named = word_before(r, u.word, start.get(), fence);
+  const bool naming = named != 0 && in.word_in(u.naming, named);
+  for (uint32_t x = naming ? 0 : word_after(r, u.word, end.get(), fence); x != 0;
+       x = word_after(r, u.word, end_of(x), fence)) {
     walk.step();
     if (r.token_is_any(x, u.verb, u.aux) || in.word_in(u.new_phrase, x) || in.word_in(u.other_head, x)) break;
     if (r.token_is(x, u.coord)) {

@@ -745,6 +745,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"O c\xf3" "digo 200/5 vale 1 barra de chocolate.",
        "o c\xf3" "digo duzentos barra cinco vale uma barra de chocolate"},
       {"Erro 500 \xe0s 3h.", "erro quinhentos \xe0s tr\xeas horas"},
+      // A number after the word it names counts no noun after it (the
+      // account's conta made the branch's hundreds feminine).
+      {"Ag. 1234 C/C 5.", "ag\xeancia mil duzentos e trinta e quatro conta corrente cinco"},
+      {"Veja o art. 200 das leis e 200 leis.", "veja o artigo duzentos das leis e duzentas leis"},
       {"S\xe3o 2 das 5 casas.", "s\xe3o duas das cinco casas"},
       // A coordinator ends the search too, but before another number or a
       // half.

@@ -266,8 +266,9 @@ TEST_F(PortugueseLetters, ATokenThatDoesNotStartWithALetterIsNoLetterSequence) {
   }
 }
 
-// "ref" after "com" and a word before it; "Ed" at the sentence's start is
-// the name unless its period stands inside the sentence.
+// "ref" after "com" as a word of its own, opening the text too (it was cut
+// there); "Ed" at the sentence's start is the name unless its period
+// stands inside the sentence.
 TEST_F(PortugueseLetters, SomeAbbreviationsAskWhatStandsBeforeThem) {
   lay("ok com ref ");
   insert_word(after(0), after(2));
@@ -279,7 +280,10 @@ TEST_F(PortugueseLetters, SomeAbbreviationsAskWhatStandsBeforeThem) {
   EXPECT_EQ(on_span("por_abbr", 7, 10), kFailed);
   fresh();
   lay("com ref ");
-  EXPECT_EQ(on_span("por_abbr", 4, 7), kFailed) << "no word before";
+  EXPECT_EQ(on_span("por_abbr", 4, 7), 0) << "no word before";
+  fresh();
+  lay("telecom ref ");
+  EXPECT_EQ(on_span("por_abbr", 8, 11), kFailed) << "com ends a word";
   fresh();
   lay(". Ed Motta ");
   set_ptr("sentence_origin", after(2));
@@ -560,6 +564,17 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Temperatura m\xedn.", "temperatura m\xednima"},
       {"Press\xf5" "es m\xe1x. e valor m\xedn. e no m\xe1x. 2.",
        "press\xf5" "es m\xe1ximas e valor m\xednimo e no m\xe1ximo dois"},
+      // After e, ou or a comma, the form of the one before (the second was
+      // m\xe1ximo): the noun it names stands further back.
+      {"Temperatura m\xedn. de 12 \xb0" "C e m\xe1x. de 25 \xb0" "C e press\xf5" "es m\xedn. de 2, m\xe1x. de 5.",
+       "temperatura m\xednima de doze graus celsius e m\xe1xima de vinte e cinco graus celsius e press\xf5" "es "
+       "m\xednimas de dois m\xe1ximas de cinco"},
+      {"Valor m\xedn. de 2 e m\xe1x. de 5.", "valor m\xednimo de dois e m\xe1ximo de cinco"},
+      // A forecast's and a road sign's short nouns (they were read temp and
+      // vel, and their period cut the sentence).
+      {"Temp. m\xedn. 12 \xb0" "C e m\xe1x. 28 \xb0" "C e Vel. m\xe1x. 80 km/h.",
+       "temperatura m\xednima doze graus celsius e m\xe1xima vinte e oito graus celsius e velocidade m\xe1xima "
+       "oitenta quil\xf4metros por hora"},
       {"Vou ter tudo e o dom de cantar e a letra s.", "vou ter tudo e o dom de cantar e a letra esse"},
       // The tonne and the hectare after a number, in the number's gender
       // (cinco t\xea was read); alone a letter and a word.
@@ -585,6 +600,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // An invoice's heading and registrations (Ref.: and Insc. Est. were
       // spelled and cut); Est. elsewhere is the road.
       {"Ref.: pedido.", "refer\xeancia pedido"},
+      // After com, opening the sentence too, and before a word in small
+      // letters (a bill's ref. conta): the period had cut the sentence.
+      {"Com ref. ao pedido.", "com refer\xeancia ao pedido"},
+      {"Pago ref. conta de luz.", "pago refer\xeancia conta de luz"},
+      {"Veja a ref. Depois volte.", "veja a ref depois"},
       // A bank's branch and a licence's category before what they name (Ag.
       // and cat. were spelled and cut); alone the letters.
       {"Para Ag. 12 e CNH cat. B e o cat.", "para ag\xeancia doze e c\xea ene ag\xe1 categoria b\xea e o cat"},
