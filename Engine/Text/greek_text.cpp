@@ -2269,8 +2269,15 @@ class Front {
       if (const int read = number_reading(pos, end, value, end); read != 0) return read < 0 ? -1 : 0;
     }
     const std::size_t from = out_.length();
+    // Decimals that open with a zero say their zeros: as one number 2,05
+    // lost its zero and was read as 2,5 (δύο κόμμα πέντε).
+    std::size_t zeros = 0;
+    if (pos >= 2 && byte(pos - 1) == ',' && ascii_digit(byte(pos - 2)))
+      while (zeros + 1 < digits.size() && digits[zeros] == '0') ++zeros;
+    for (std::size_t z = 0; z < zeros; ++z)
+      if (cardinal(out_, 0) != 0) return -1;
     if (fits) {
-      if (agreeing(out_, value, gender_after(pos, end)) != 0) return -1;
+      if ((zeros == 0 || value != 0) && agreeing(out_, value, gender_after(pos, end)) != 0) return -1;
     } else {
       // Too long to be one number: every digit on its own.
       for (char c : digits)

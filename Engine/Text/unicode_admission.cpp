@@ -6,10 +6,12 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Text/character_readings.h"
 #include "Engine/Text/cp1252.h"
 #include "Engine/Text/greek_text.h"
+#include "Engine/Text/text_blob.h"
 #include "Engine/Text/text_output.h"
 #include "Engine/Text/text_tables.h"
 #include "Engine/Text/unicode_names.h"
@@ -98,6 +100,52 @@ uint32_t letter_of_sign(uint32_t cp) {
     case 0x212B: return 0xC5;
     default: return cp;
   }
+}
+
+PV_TEXT_BLOB(pv_sign_names, "sign_names.txt")
+
+struct SignName {
+  std::string language;
+  uint32_t cp;
+  std::string words;
+};
+
+// The comparison signs' words (sign_names.txt): rows of language, code
+// point and words, read once.
+const std::vector<SignName>& sign_rows() {
+  static const std::vector<SignName> rows = [] {
+    std::vector<SignName> out;
+    std::string_view data(pv_sign_names_begin, static_cast<std::size_t>(pv_sign_names_end - pv_sign_names_begin));
+    while (!data.empty()) {
+      const std::size_t eol = data.find('\n');
+      const std::string_view line = data.substr(0, eol);
+      data = eol == std::string_view::npos ? std::string_view() : data.substr(eol + 1);
+      if (line.empty() || line[0] == '#') continue;
+      const std::size_t t1 = line.find('\t');
+      const std::size_t t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
+      if (t2 == std::string_view::npos) continue;
+      const std::string code(line.substr(t1 + 1, t2 - t1 - 1));
+      out.push_back({std::string(line.substr(0, t1)), static_cast<uint32_t>(std::strtoul(code.c_str(), nullptr, 16)),
+                     std::string(line.substr(t2 + 1))});
+    }
+    return out;
+  }();
+  return rows;
+}
+
+// The words of a comparison sign in the language of the admission mode
+// and locale (mode 0 German, mode 1 US English; locale 255 UK English), or
+// null.
+const char* sign_words(uint32_t cp, int mode, int locale) {
+  static constexpr const char* kLocaleLanguage[] = {"es", "fr", "it", "", "pt", "", "fi", "", "el"};
+  const std::string_view language = mode == 0                   ? "de"
+                                    : mode == 1 || locale == 255  ? "en"
+                                    : locale >= 0 && locale < 9 ? kLocaleLanguage[locale]
+                                                                : "";
+  if (language.empty()) return nullptr;
+  for (const SignName& row : sign_rows())
+    if (row.cp == cp && row.language == language) return row.words.c_str();
+  return nullptr;
 }
 
 class Admission {
@@ -367,6 +415,7 @@ class Admission {
     if (named_in_text(cp)) {
       if (const char* n = cldr_name(utf8(cp), english)) return out_.say(n);
     }
+    if (const char* n = sign_words(cp, mode_, locale_)) return out_.say(n);
     if (const CompatRow* c = find_cp(t.compat, cp)) return out_.add(t.str(c->text));
     return out_.add(" ");
   }
@@ -458,6 +507,9 @@ class Admission {
     else if (dropped_format(cp)) ok = true;
     else if (const char* n = named_in_text(cp) ? language_label(utf8(cp), locale_) : nullptr) ok = out_.say(n);
     else if (cp == '`' && !annotations_) ok = out_.add(" ` ");
+    // A comparison sign (≥ ≤ ≠ ≈) has no byte in any voice, and the Greek
+    // front blanks it: said by its words, where it was lost from "x ≥ 5".
+    else if (const char* w = owned ? nullptr : sign_words(cp, mode_, locale_)) ok = out_.say(w);
     // The modifier letter apostrophe as the apostrophe, in the voices of
     // one byte a character: a blank in its place parted an elided word from
     // its host (l'amico written so was read as the letter l and amico).

@@ -360,6 +360,22 @@ TEST(GreekText, ThousandsPartedByBlanksAreOneNumber) {
   for (const auto& c : cases) EXPECT_EQ(unblanked(front(c.text).text), unblanked(front(c.words).text)) << c.text;
 }
 
+// Decimals that open with a zero say their zeros (2,05 was read as 2,5,
+// δύο κόμμα πέντε); other decimals, and a whole number's zeros, as before.
+TEST(GreekText, DecimalsThatOpenWithAZeroSayTheirZeros) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"2,05", "δύο κόμμα μηδέν πέντε"},
+      {"2,005 χλμ.", "δύο κόμμα μηδέν μηδέν πέντε χιλιόμετρα."},
+      {"2,00", "δύο κόμμα μηδέν"},
+      {"2,50", "δύο κόμμα πενήντα"},
+      {"007", "επτά"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(unblanked(front(c.text).text), unblanked(front(c.words).text)) << c.text;
+}
+
 // A thousand's k against the number is the number times a thousand, in
 // the gender of the word after it (25k was είκοσι πέντε and the English k's
 // name); one or two decimals move into the thousands. A capital K away from

@@ -211,6 +211,16 @@ TEST(UnicodeAdmission, OrdinaryTextPerVoice) {
       {"\xEF\xAC\x81sh H\xE2\x82\x82O", kSpanish, "fish H2O"},
       {"\xEF\xAC\x81", kMandarin, "\xEF\xAC\x81"},
       {"\xCE\xAC\xE4\xB8\x80", kGreek, "\xCE\xAC\xE4\xB8\x80"},  // its own letter; an ideograph as before
+      // The comparison signs, by their words in the voice's language (the
+      // Greek front would blank the sign itself); none where a language
+      // has no words for them.
+      {"x\xE2\x89\xA5" "5", kUsEnglish, "x greater than or equal to 5"},
+      {"x\xE2\x89\xA0" "5", kUkEnglish, "x not equal to 5"},
+      {"x\xE2\x89\xA4" "5", kGerman, "x kleiner gleich 5"},
+      {"x\xE2\x89\x88" "5", kSpanish, "x aproximadamente 5"},
+      {"x\xE2\x89\xA5" "5", kFinnish, "x suurempi tai yht\xC3\xA4 suuri kuin 5"},
+      {"x\xE2\x89\x88" "5", kGreek, "x \xCF\x80\xCE\xB5\xCF\x81\xCE\xAF\xCF\x80\xCE\xBF\xCF\x85 5"},
+      {"x\xE2\x89\xA5" "5", kMandarin, "x\xE2\x89\xA5" "5"},
   };
   for (const auto& c : cases) {
     Admitted a = admit(c.in, c.dialect);

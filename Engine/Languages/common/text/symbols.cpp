@@ -61,8 +61,6 @@ bool beg_of_word(rvm::Rule& r, const BegOfWordUses& u, rvm::PtrVar p) {
   X(Value, letter, "inp.character_type=letter") \
   X(Value, digit, "inp.character_type=digit")   \
   X(Ptr, rvm_start, "rvm_start")                \
-  X(Short, prev_kind, "prev_token_kind")        \
-  X(Short, number, "tk_number")                 \
   X(Rule, by_name, "single_chars")              \
   X(Rule, delete_left, "delete_inp_from_left")
 RVM_USES(BracketUses, BRACKET_USES);
@@ -81,7 +79,8 @@ bool bracket(rvm::Rule& r, const BracketUses& u, rvm::PtrVar tok, rvm::PtrVar ne
     return past_one(r, u, tok, next);
   if (next_is(r, u, tok, u.less)) {
     past_one(r, u, tok, next);
-    if (u.prev_kind.get(r) == u.number.get(r) && next_is(r, u, next, u.digit)) return r.call(u.by_name, tok, next);
+    // No tag opens with a digit: "<10" is the comparison, as "< 10" is.
+    if (next_is(r, u, next, u.digit)) return r.call(u.by_name, tok, next);
     if (over_run(r, u, next, u.less) > 0) return true;
     // A tag: "<" then tokens without a blank and a ">", the last ">" of the
     // run; that ">" goes and the tokens between are read as they are.
@@ -98,7 +97,7 @@ bool bracket(rvm::Rule& r, const BracketUses& u, rvm::PtrVar tok, rvm::PtrVar ne
       r.call(u.delete_left, b, a);
       return true;
     }
-    if (next_is(r, u, next, u.letter) || next_is(r, u, next, u.digit)) return true;
+    if (next_is(r, u, next, u.letter)) return true;
     return r.call(u.by_name, tok, next);
   }
   if (next_is(r, u, tok, u.greater)) {

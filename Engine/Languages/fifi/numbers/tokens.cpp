@@ -253,8 +253,9 @@ RVM_USES(PointDigitsUses, POINT_DIGITS_USES);
 
 // The decimals: the comma's word in the comma's place, then two decimals
 // as one number (kolme pilkku viisitoista) and any others digit by digit
-// (00 too). A one whose decimals are all zeros stays a lone one for the
-// word after it (1,00 euro).
+// (00 too, and a pair that opens with a zero: as a number 2,05 lost its
+// zero and was read as 2,5, kaksi pilkku viisi). A one whose decimals are
+// all zeros stays a lone one for the word after it (1,00 euro).
 bool add_fin_point_digits(rvm::Rule& r, const PointDigitsUses& u, PtrVar at) {
   uint32_t first = 0, last = 0;
   if (!spells(r, u.inp, at.get(), u.decimal_separator, &first)) return false;
@@ -269,7 +270,7 @@ bool add_fin_point_digits(rvm::Rule& r, const PointDigitsUses& u, PtrVar at) {
   }
   const PtrVar from = r.ptr_local(at.get()), digits = r.ptr_local(first), end = r.ptr_local(last);
   r.insert(u.point_word, from, digits);
-  if (n == 2 && !spells(r, u.inp, digits.get(), u.pair, nullptr)) {
+  if (n == 2 && !spells(r, u.inp, digits.get(), u.pair, nullptr) && digit_at(r, u, first) != 0) {
     r.call(u.pair_reader, digits, end);
   } else {
     // Decimals read one by one part their words by blanks, the last digit's

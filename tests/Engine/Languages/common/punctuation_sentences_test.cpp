@@ -514,4 +514,58 @@ TEST(PunctuationSentences, TheSuperscriptMinusIsSaid) {
   EXPECT_GE(read, 11);
 }
 
+// The comparison signs in each dialect: ≥ ≤ ≠ ≈ have no byte in any voice,
+// and admission made each a blank ("x ≥ 5" read "x 5"); they are said as
+// the voice's words for them. A "<" before a digit is the comparison, not
+// the start of a tag ("<10" was read "10").
+TEST(PunctuationSentences, TheComparisonSignsAreReadAsTheirWords) {
+  const struct {
+    int32_t dialect;
+    std::string greater_equal, less_equal, not_equal, approximately, less;
+  } cases[] = {
+      {0x10000, "greater than or equal to", "less than or equal to", "not equal to", "approximately", "less than"},
+      {0x10001, "greater than or equal to", "less than or equal to", "not equal to", "approximately", "less than"},
+      {0x20000, "mayor o igual que", "menor o igual que", "distinto de", "aproximadamente", "menor que"},
+      {0x20001, "mayor o igual que", "menor o igual que", "distinto de", "aproximadamente", "menor que"},
+      {0x30000,
+       "sup\xc3\xa9rieur ou \xc3\xa9gal \xc3\xa0",
+       "inf\xc3\xa9rieur ou \xc3\xa9gal \xc3\xa0",
+       "diff\xc3\xa9rent de",
+       "environ",
+       "inf\xc3\xa9rieur \xc3\xa0"},
+      {0x30001,
+       "sup\xc3\xa9rieur ou \xc3\xa9gal \xc3\xa0",
+       "inf\xc3\xa9rieur ou \xc3\xa9gal \xc3\xa0",
+       "diff\xc3\xa9rent de",
+       "environ",
+       "inf\xc3\xa9rieur \xc3\xa0"},
+      {0x40000, "gr\xc3\xb6\xc3\x9f" "er gleich", "kleiner gleich", "ungleich", "ungef\xc3\xa4hr", "kleiner als"},
+      {0x50000, "maggiore o uguale a", "minore o uguale a", "diverso da", "circa", "minore"},
+      {0x70000, "maior ou igual a", "menor ou igual a", "diferente de", "aproximadamente", "menor que"},
+      {0x90000,
+       "suurempi tai yht\xc3\xa4 suuri kuin",
+       "pienempi tai yht\xc3\xa4 suuri kuin",
+       "eri suuri kuin",
+       "noin",
+       "pienempi kuin"},
+      {0x120000,
+       "\xce\xbc\xce\xb5\xce\xb3\xce\xb1\xce\xbb\xcf\x8d\xcf\x84\xce\xb5\xcf\x81\xce\xbf "
+       "\xce\xae \xce\xaf\xcf\x83\xce\xbf",
+       "\xce\xbc\xce\xb9\xce\xba\xcf\x81\xcf\x8c\xcf\x84\xce\xb5\xcf\x81\xce\xbf \xce\xae \xce\xaf\xcf\x83\xce\xbf",
+       "\xce\xb4\xce\xb9\xce\xac\xcf\x86\xce\xbf\xcf\x81\xce\xbf",
+       "\xcf\x80\xce\xb5\xcf\x81\xce\xaf\xcf\x80\xce\xbf\xcf\x85",
+       "\xce\xbc\xce\xb9\xce\xba\xcf\x81\xcf\x8c\xcf\x84\xce\xb5\xcf\x81\xce\xbf \xce\xb1\xcf\x80\xcf\x8c"},
+  };
+  int read = 0;
+  for (const auto& c : cases) {
+    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    expect_read_as("x \xe2\x89\xa5 5, y \xe2\x89\xa4 3, a \xe2\x89\xa0 b, z \xe2\x89\x88 2, <10 b.",
+                   "x " + c.greater_equal + " 5, y " + c.less_equal + " 3, a " + c.not_equal + " b, z " +
+                       c.approximately + " 2, " + c.less + " 10 b.",
+                   c.dialect);
+  }
+  EXPECT_GE(read, 11);
+}
+
 }  // namespace

@@ -366,7 +366,7 @@ TEST_F(FinnishNumbers, SequenceEnds) {
 }
 
 // The number token's continuations: two decimals read as one number
-// unless they are two zeros, one or three digit by digit; a joined second
+// unless they open with a zero, one or three digit by digit; a joined second
 // number in the case of the first, the hyphen read as a word, after
 // decimals of either reading.
 TEST_F(FinnishNumbers, DecimalsAndJoinedNumbers) {
@@ -377,7 +377,7 @@ TEST_F(FinnishNumbers, DecimalsAndJoinedNumbers) {
       {"3,25", "kolme pilkku kaksikymmentäviisi"},
       {"3,5", "kolme pilkku viisi"},
       {"3,00", "kolme pilkku nolla nolla"},
-      {"3,05", "kolme pilkku viisi"},
+      {"3,05", "kolme pilkku nolla viisi"},  // its zero kept: not read as 3,5
       {"3,1255", "kolme pilkku yksi kaksi viisi viisi"},
       {"5-10", "viisi viiva kymmenen"},
       // Decimals read one by one before a joined number: the hyphen is

@@ -348,10 +348,14 @@ TEST_F(Symbols, BracketsAreDroppedNamedOrJoined) {
     EXPECT_EQ(letters(), c.named);
     EXPECT_EQ(global("token_kind"), 2) << c.text;
   }
-  chart("3 <4");
-  set_global("prev_token_kind", 3);
-  run_at("bracket", 2);
-  EXPECT_EQ(global("token_kind"), 2);
+  // A "<" before a digit is the comparison, after a number or not: no tag
+  // opens with a digit.
+  for (const char* text : {"3 <4", "x <10 b", "<10"}) {
+    chart(text);
+    set_global("token_kind", 0);
+    run_at("bracket", static_cast<int>(std::string(text).find('<')));
+    EXPECT_EQ(global("token_kind"), 2) << text;
+  }
   chart("a b");
   int32_t rc = 0;
   EXPECT_EQ(run_at("bracket", 0, &rc), -1);
