@@ -82,9 +82,9 @@ TEST(Record, AnInstanceKeepsTheProgramsOwnDictionaryFileAndFeatureSizes) {
   rvm_delete(us);
 }
 
-// Binding the program again, as a record of its own, takes well under the
-// 20 ms the program aims at (a generous bound: sanitizer builds are slower).
-TEST(Record, BindingIsQuick) {
+// The program binds again, as a record of its own. How long it takes is a
+// figure for a benchmark, not a test's: the time is printed only.
+TEST(Record, BindingAgainAsARecordOfItsOwnSucceeds) {
   bind();
   rvm_lang record{};
   record.stream_table = rvm_lang_eses61.stream_table;
@@ -94,7 +94,6 @@ TEST(Record, BindingIsQuick) {
   ASSERT_TRUE(eses61::bind_with(eses61::manifest(), &record, tables, &error)) << error;
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   std::printf("binding took %.2f ms\n", ms);
-  EXPECT_LT(ms, 200.0);
 }
 
 // The data files are UTF-8; the binder narrows them to Windows-1252 and

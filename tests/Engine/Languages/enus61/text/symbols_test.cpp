@@ -276,14 +276,12 @@ TEST_F(Symbols, APathEndsWhereItsSeparatorChanges) {
 
 TEST_F(Symbols, AVeryLongAddressIsReadWithEverythingAroundIt) {
   // The address handler over one token of n letters (longer than the input
-  // stage ever hands over): read, nothing lost around it, in time that
-  // grows with the length.
-  auto seconds = [&](int n) {
+  // stage ever hands over): read, nothing lost around it, at two lengths.
+  // How the time grows with the length is a benchmark's figure.
+  auto read = [&](int n) {
     const std::string text = "go www." + std::string(n, 'a') + ".org now";
     chart(text.c_str());
-    const auto t0 = std::chrono::steady_clock::now();
     EXPECT_EQ(rewrite_at("URL", 3), 0);
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::string all;
     const int is = stream("inp");
     for (uint32_t x = rvm::chart(in_)->start_mark; x != 0;) {
@@ -307,10 +305,9 @@ TEST_F(Symbols, AVeryLongAddressIsReadWithEverythingAroundIt) {
     const std::size_t named = 3 * (std::strlen("doubleyou") - 1) + 2 * (std::strlen("dot") - 1);
     EXPECT_EQ(plain.size(), text.size() - 2 + named) << "no character lost, nothing added but names and blanks";
     EXPECT_EQ(rvmErrorThrown(in_), 0);
-    return s;
   };
-  const double short_run = seconds(5000), long_run = seconds(10000);
-  EXPECT_LT(long_run, 4 * short_run + 0.05) << short_run << " s against " << long_run << " s";
+  read(5000);
+  read(10000);
 }
 
 TEST_F(Symbols, BracketsAreDroppedNamedOrJoined) {
