@@ -48,8 +48,11 @@ using rvm::PtrVar;
 #define GER_LETTER_SEQUENCE_USES(X) LETTER_SEQUENCE_CORE_USES(X) X(Rule, hyphenated, "hyphenated_compound")
 // German alone also reads a run whose capitals stand among small letters
 // (EuGH, ChatGPT), and keeps as words the ones its set lists (BAföG).
+// Capitals each written with its period (U.S.A., J.R.R. Tolkien) are read
+// as Castilian reads them.
 #define GER_ONLY_LETTER_SEQUENCE_USES(X)                 \
   GER_LETTER_SEQUENCE_USES(X)                            \
+  X(Rule, initials, "dotted_initials")                   \
   X(Value, lower, "inp.letcase=lower")                   \
   X(Short, spelled, "letter_reading_spelled")            \
   X(Set, mixed_words, "acronyms_read")

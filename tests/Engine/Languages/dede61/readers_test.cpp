@@ -460,6 +460,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // to be looked up too (the second was spelled, and its stop ended the
       // sentence).
       {"Es gilt z.B. hier und z.B. dort", "es gilt zum beispiel hier und zum beispiel dort"},
+      // Capitals each with its period are spelled without them (the first
+      // was spelled, the next period read by its name and the last cut the
+      // sentence); before a name or a noun the sentence goes on, before a
+      // word that opens sentences it ends.
+      {"Von J.R.R. Tolkien und A.B. M\xfcller", "von jott err err tolkien und ah beh m\xfcller"},
+      {"Er kam aus den U.S.A. nach Hause", "er kam aus den uh ess ah nach hause"},
+      {"Er wohnt in den U.S.A. Dort ist es warm", "er wohnt in den uh ess ah"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
