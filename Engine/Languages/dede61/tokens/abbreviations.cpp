@@ -51,7 +51,8 @@ using rvm::use::Text;
 // read by place in that shape).
 #define ABBR_MULTI(R, X)                                                                                   \
   R(X, z, "abbr.alternative abbr.z abbr.z.1 abbr.z.1.word abbr.alternative abbr.z abbr.z.2 abbr.z.2.word") \
-  R(X, d, "abbr.alternative abbr.d abbr.d.1 abbr.d.1.word")                                                \
+  R(X, d, "abbr.alternative abbr.d abbr.d.1 abbr.d.1.word abbr.alternative abbr.d.this abbr.d.2 abbr.d.2.word "  \
+          "abbr.alternative abbr.d.this abbr.d.3 abbr.d.3.word")                                             \
   R(X, u, "abbr.alternative abbr.u abbr.u.1 abbr.u.1.word abbr.alternative abbr.u abbr.u.2 abbr.u.2.word "  \
           "abbr.alternative abbr.u.and abbr.u.3 abbr.u.3.word abbr.u.4 abbr.u.4.word "                      \
           "abbr.alternative abbr.u.and abbr.u.5 abbr.u.5.word abbr.u.6 abbr.u.6.word")                      \

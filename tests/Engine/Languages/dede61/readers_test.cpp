@@ -467,6 +467,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Von J.R.R. Tolkien und A.B. M\xfcller", "von jott err err tolkien und ah beh m\xfcller"},
       {"Er kam aus den U.S.A. nach Hause", "er kam aus den uh ess ah nach hause"},
       {"Er wohnt in den U.S.A. Dort ist es warm", "er wohnt in den uh ess ah"},
+      // This month and this year after a date, spaced or closed (d. M. was
+      // spelled and cut the sentence).
+      {"Am 5. d. M. und im Mai d.J. kommt er", "am f\xfcnften dieses monats und im mai dieses jahres kommt er"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
