@@ -77,6 +77,8 @@ using rvm::use::Text;
   X(Text, period, "period")                                \
   X(Text, separator, "abbr.part_separator")                \
   X(Text, alternative, "abbr.alternative")                 \
+  X(Text, small_only, "abbr.d.this")                       \
+  X(Value, lower, "inp.letcase=lower")                     \
   X(Rule, plural, "is_plural_abbr")                        \
   X(Set, feminine, "abbr.feminine")                        \
   GER_ONE_AGREEMENT_USES(X)                                \
@@ -120,7 +122,9 @@ bool multi_part(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, const r
     const Text& first = m[i + 1];
     std::size_t k = i + 2;
     int parts = 0;
-    bool matched = true;
+    // Dieses (d. M.) is written small: a capital there is a name's
+    // initial (D. M.).
+    bool matched = first.symbol != u.small_only.symbol || r.token_is(r.next_token(start.get(), u.inp.number), u.lower);
     at.set(r, u.action_end.get(r));
     if (!r.consume(u.period, at)) return false;
     after_first.set(r, at.get());

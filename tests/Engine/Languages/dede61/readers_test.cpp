@@ -470,6 +470,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // This month and this year after a date, spaced or closed (d. M. was
       // spelled and cut the sentence).
       {"Am 5. d. M. und im Mai d.J. kommt er", "am f\xfcnften dieses monats und im mai dieses jahres kommt er"},
+      // A bank code and an account's number are said digit by digit (they
+      // were millions); other numbers keep their cardinal.
+      {"BLZ 10020030 und Kto. 4711 von 10020030 Leuten", "beh ell zett eins null null zwei null null drei null und "
+                                                         "konto vier sieben eins eins von zehn millionen "
+                                                         "zwanzigtausend drei\xdfig leuten"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
