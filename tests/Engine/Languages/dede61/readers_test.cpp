@@ -470,6 +470,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // This month and this year after a date, spaced or closed (d. M. was
       // spelled and cut the sentence).
       {"Am 5. d. M. und im Mai d.J. kommt er", "am f\xfcnften dieses monats und im mai dieses jahres kommt er"},
+      // The other form's ending written on after a slash is read with its
+      // word (the slash was named and the ending read alone); a unit and
+      // a word of its own keep the slash's reading.
+      {"Sachbearbeiter/in und eine/n Kolleg/innen", "sachbearbeiterin und einen kolleginnen"},
+      {"Mit 5 km/h und/oder zu Fu\xdf", "mit f\xfcnf kilometer pro stunde und schr\xe4gstrich oder zu fu\xdf"},
       // A bank code and an account's number are said digit by digit (they
       // were millions); other numbers keep their cardinal.
       {"BLZ 10020030 und Kto. 4711 von 10020030 Leuten", "beh ell zett eins null null zwei null null drei null und "
