@@ -475,6 +475,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // a word of its own keep the slash's reading.
       {"Sachbearbeiter/in und eine/n Kolleg/innen", "sachbearbeiterin und einen kolleginnen"},
       {"Mit 5 km/h und/oder zu Fu\xdf", "mit f\xfcnf kilometer pro stunde und schr\xe4gstrich oder zu fu\xdf"},
+      // Grades, classes and levels are places in a series: a hyphen between
+      // them spans them (it was named).
+      {"Die Noten 1-6 und die Klassen 5-10", "die noten eins bis sechs und die klassen f\xfcnf bis zehn"},
       // A bank code and an account's number are said digit by digit (they
       // were millions); other numbers keep their cardinal.
       {"BLZ 10020030 und Kto. 4711 von 10020030 Leuten", "beh ell zett eins null null zwei null null drei null und "
