@@ -269,17 +269,23 @@ bool english_rewrite(Builder& b, const char* t, std::size_t pos, const match& m)
 // maps to the end.
 bool duration_rewrite(Builder& b, std::size_t pos, const match& m) {
   char buffer[32];
+  // No hours (0:45 Std.) leave the minutes alone; nothing at all is 0 hours.
+  const bool hours = m.hours_value != 0 || (m.minutes_value == 0 && m.seconds_value == 0);
   b.map_range(pos, m.hours_end);
-  std::snprintf(buffer, sizeof buffer, "%u %s", m.hours_value, m.hours_value == 1 ? "Stunde" : "Stunden");
-  if (!b.put(buffer)) return false;
+  if (hours) {
+    std::snprintf(buffer, sizeof buffer, "%u %s", m.hours_value, m.hours_value == 1 ? "Stunde" : "Stunden");
+    if (!b.put(buffer)) return false;
+  }
   b.map_range(m.hours_end, m.minutes_end);
   if (m.minutes_value != 0) {
-    std::snprintf(buffer, sizeof buffer, " %u %s", m.minutes_value, m.minutes_value == 1 ? "Minute" : "Minuten");
+    std::snprintf(buffer, sizeof buffer, "%s%u %s", hours ? " " : "", m.minutes_value,
+                  m.minutes_value == 1 ? "Minute" : "Minuten");
     if (!b.put(buffer)) return false;
   }
   b.map_range(m.minutes_end, m.seconds_end);
   if (m.seconds_end > m.seconds && m.seconds_value != 0) {
-    std::snprintf(buffer, sizeof buffer, " %u %s", m.seconds_value, m.seconds_value == 1 ? "Sekunde" : "Sekunden");
+    std::snprintf(buffer, sizeof buffer, "%s%u %s", hours || m.minutes_value != 0 ? " " : "", m.seconds_value,
+                  m.seconds_value == 1 ? "Sekunde" : "Sekunden");
     if (!b.put(buffer)) return false;
   }
   b.map_range(m.seconds_end, m.end);

@@ -59,7 +59,8 @@ using rvm::PtrVar;
   X(Text, slash, "fractions.slash")                      \
   X(Rule, end_of_word, "end_of_word")                    \
   X(Texts, inclusive_endings, INCLUSIVE_ENDINGS)
-#define INCLUSIVE_ENDINGS "letters.inclusive.1 letters.inclusive.2 letters.inclusive.3 letters.inclusive.4"
+#define INCLUSIVE_ENDINGS \
+  "letters.inclusive.1 letters.inclusive.2 letters.inclusive.3 letters.inclusive.4 letters.inclusive.5"
 RVM_USES(GerLetterSequenceUses, GER_ONLY_LETTER_SEQUENCE_USES);
 #define ROMAN_LETTER_SEQUENCE_USES(X) LETTER_SEQUENCE_CORE_USES(X) X(Rule, roman, "convert_roman_num")
 RVM_USES(RomanLetterSequenceUses, ROMAN_LETTER_SEQUENCE_USES);
@@ -184,7 +185,7 @@ void read_letters(rvm::Rule& r, const U& u, const PtrVar& start, const PtrVar& e
 constexpr int kShortestInclusiveStem = 3;
 
 // A word with the other form's ending written on after a slash
-// (Sachbearbeiter/in, Kolleg/innen, eine/n) is read as one word with it,
+// (Sachbearbeiter/in, Kolleg/innen, eine/n, ein/e) is read as one word with it,
 // as German reads such forms aloud; the slash was named between them.
 // Only the endings listed, and only where they end the word (km/h, und/oder
 // keep their slash). End moves past the ending.

@@ -102,6 +102,7 @@ TEST(ClockText, German) {
       {"2:05 Std. und 2:08:45 Std. mehr", kDE, 0, "2 Stunden 5 Minuten und 2 Stunden 8 Minuten 45 Sekunden mehr"},
       {"in 1:01:01 h.", kDE, 0, "in 1 Stunde 1 Minute 1 Sekunde."},
       {"3:00 Stunden. Dann", kDE, 0, "3 Stunden. Dann"},
+      {"0:45 h und 0:00:30 h", kDE, 0, "45 Minuten und 30 Sekunden"},
       {"2:05 Stundenlohn", kDE, 0, "2 Uhr 5 Stundenlohn"},
       // Grouped digits.
       {"1 000 000 Euro", kDE, 0, "1.000.000 Euro"},

@@ -474,6 +474,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // word (the slash was named and the ending read alone); a unit and
       // a word of its own keep the slash's reading.
       {"Sachbearbeiter/in und eine/n Kolleg/innen", "sachbearbeiterin und einen kolleginnen"},
+      {"Ein/e Sch\xfcler/in oder jede/r", "eine sch\xfclerin oder jeder"},
       {"Mit 5 km/h und/oder zu Fu\xdf", "mit f\xfcnf kilometer pro stunde und schr\xe4gstrich oder zu fu\xdf"},
       // Grades, classes and levels are places in a series: a hyphen between
       // them spans them (it was named).
