@@ -48,6 +48,16 @@ bool is_uhr(const char* t, std::size_t n, std::size_t i) {
          !word_byte(at(t, n, i + 3));
 }
 
+// A word of hours after a German clock-shaped number: "Std", "Stunden" or
+// "h", ending a word (a period may follow). The byte after it, or 0.
+std::size_t hours_word_end(const char* t, std::size_t n, std::size_t i) {
+  for (const char* w : {"Stunden", "Std", "h"}) {
+    const std::size_t len = std::strlen(w);
+    if (i + len <= n && std::strncmp(t + i, w, len) == 0 && !word_byte(at(t, n, i + len))) return i + len;
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::size_t tag_at(const char* text, std::size_t length, std::size_t pos, bool annotated, int32_t& dialect,
@@ -125,6 +135,22 @@ bool german_clock_at(const char* t, std::size_t n, std::size_t pos, match& m) {
     m.uhr = i;
     m.end = k + 3;
     return !m.point || m.minutes_end - m.minutes == 2;
+  }
+  // Hours and minutes before a word of hours are a duration (2:05 Std.,
+  // 2:08:45 h), read in hours, minutes and seconds, not a time of day.
+  if (const std::size_t hours_end = hours_word_end(t, n, k); !m.point && k > i && hours_end != 0) {
+    m.duration = true;
+    m.uhr = i;
+    m.end = hours_end;
+    // The abbreviation's period goes with it where the sentence goes on
+    // after it: the units read in its place are whole words, whose period
+    // would end the sentence.
+    std::size_t next = hours_end + 1;
+    while (next < n && blank(at(t, n, next))) ++next;
+    const unsigned char c = at(t, n, next);
+    if (at(t, n, hours_end) == '.' && next > hours_end + 1 && ((c >= 'a' && c <= 'z') || digit(c) || c == ','))
+      m.end = hours_end + 1;
+    return true;
   }
   if (m.point) return false;
   if (i < n && word_byte(after)) return false;
@@ -238,7 +264,36 @@ bool english_rewrite(Builder& b, const char* t, std::size_t pos, const match& m)
   return b.put(whole_one ? " second" : " seconds");
 }
 
+// A duration: its hours, its minutes and seconds where they are not 0,
+// each with its unit ("2 Stunden 5 Minuten"); the word of hours after it
+// maps to the end.
+bool duration_rewrite(Builder& b, std::size_t pos, const match& m) {
+  char buffer[32];
+  // No hours (0:45 Std.) leave the minutes alone; nothing at all is 0 hours.
+  const bool hours = m.hours_value != 0 || (m.minutes_value == 0 && m.seconds_value == 0);
+  b.map_range(pos, m.hours_end);
+  if (hours) {
+    std::snprintf(buffer, sizeof buffer, "%u %s", m.hours_value, m.hours_value == 1 ? "Stunde" : "Stunden");
+    if (!b.put(buffer)) return false;
+  }
+  b.map_range(m.hours_end, m.minutes_end);
+  if (m.minutes_value != 0) {
+    std::snprintf(buffer, sizeof buffer, "%s%u %s", hours ? " " : "", m.minutes_value,
+                  m.minutes_value == 1 ? "Minute" : "Minuten");
+    if (!b.put(buffer)) return false;
+  }
+  b.map_range(m.minutes_end, m.seconds_end);
+  if (m.seconds_end > m.seconds && m.seconds_value != 0) {
+    std::snprintf(buffer, sizeof buffer, "%s%u %s", hours || m.minutes_value != 0 ? " " : "", m.seconds_value,
+                  m.seconds_value == 1 ? "Sekunde" : "Sekunden");
+    if (!b.put(buffer)) return false;
+  }
+  b.map_range(m.seconds_end, m.end);
+  return true;
+}
+
 bool german_rewrite(Builder& b, std::size_t pos, const match& m, bool annotated) {
+  if (m.duration) return duration_rewrite(b, pos, m);
   char buffer[32];
   b.map_range(pos, m.hours_end);
   if (annotated && m.hours_value == 1 && m.minutes_value != 0) {

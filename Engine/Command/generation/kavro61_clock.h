@@ -39,6 +39,7 @@ struct match {
   std::size_t uhr;                   // German: start of the blanks before Uhr, == end for none
   unsigned hours_value, minutes_value, seconds_value;
   bool point;                        // German: "." separator
+  bool duration;                     // German: hours and minutes before a word of hours (2:05 Std.)
 };
 
 // The length of the annotation at pos (0 none), read only when annotated;

@@ -34,6 +34,7 @@
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Languages/dede61/words/words.h"
 #include "Engine/Languages/engb61/engb61_frame.h"
+#include "Engine/Languages/eses61/text/initials.h"
 #include "Engine/Languages/enus61/enus61_rows.h"
 #include "Engine/Runtime/kernels/rvm_kernel_entries.h"
 

@@ -152,7 +152,10 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Text, hex_mark, "numbers.hex_mark")                  \
   X(Texts, hex_letters, HEX_LETTER_NAMES)                \
   X(Rule, end_of_word, "end_of_word")                    \
-  X(Rule, spell_alnum, "spell_out_alphanum")
+  X(Rule, spell_alnum, "spell_out_alphanum")             \
+  X(Rule, previous_word, "find_previous_word")           \
+  X(Set, account_words, "numbers.account_words")         \
+  X(Texts, bank_code_letters, "numbers.bank_code.1 numbers.bank_code.2 numbers.bank_code.3")
 #define HEX_LETTER_NAMES                                                                                   \
   "numbers.hex.a numbers.hex.b numbers.hex.c numbers.hex.d numbers.hex.e numbers.hex.f numbers.hex.A " \
   "numbers.hex.B numbers.hex.C numbers.hex.D numbers.hex.E numbers.hex.F"
@@ -249,6 +252,46 @@ void telephone_groups(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in
   }
 }
 
+// The number of an account or a bank's code, which is said digit by digit
+// like a telephone number's (BLZ 10020030 was ten million and more): the
+// word before the digits names one (Konto, Kontonummer, Kto. as its
+// reader left it), or it is the bank code's capitals, which reach the
+// digits spelled, each letter's name a word of its own (the last first).
+bool account_digits(rvm::Rule& r, const GerDigitsUses& u, const PtrVar& start) {
+  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(start.get());
+  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  if (r.in_set(u.account_words, u.inp.number, word_start, word_end)) return true;
+  for (const rvm::use::Text& t : u.bank_code_letters) {
+    const PtrVar at = r.ptr_local(word_start.get());
+    if (!r.consume(t, at) || !r.same(at, word_end)) return false;
+    if (&t == &u.bank_code_letters.member.back()) return true;
+    from.set(r, word_start.get());
+    if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  }
+  return false;
+}
+
+// Fewer digits after such a word are a count or a short code (Kto. 12)
+// and keep their cardinal.
+constexpr int kShortestAccount = 4;
+
+// The digits from start when they end a word: end moves past them. Digits
+// that a separator joins to more (100.200, 100 200 as the thousands are
+// written) are left to the other readers.
+bool digits_to_word_end(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start,
+                        const PtrVar& end) {
+  uint32_t x = start.get();
+  int n = 0;
+  for (; n < InputChars::kMaxRun && in.next_is(x, u.digit); ++n) x = rvm::tok_right(in.after(x));
+  if (n < kShortestAccount) return false;
+  const uint32_t mark = in.after(x);
+  if (mark != 0 && in.next_is(rvm::tok_right(mark), u.digit)) return false;
+  const PtrVar at = r.ptr_local(x);
+  if (!r.call(u.end_of_word, at)) return false;
+  end.set(r, x);
+  return true;
+}
+
 // The form an ordinal already made leaves (the teens' ordinal ending).
 constexpr int16_t kOrdinalMade = 5;
 
@@ -293,6 +336,10 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
     r.call(zero_led ? u.single_chars : u.single_digit, start, end);
     cardinal_read = true;
     if (area_code) telephone_groups(r, u, in, end);
+  } else if (account_digits(r, u, start) && digits_to_word_end(r, u, in, start, end)) {
+    r.call(u.single_chars, start, end);
+    telephone_groups(r, u, in, end);
+    return true;
   } else if (r.call(u.year, start, end)) {
     cardinal_read = true;
   } else if (r.call(u.fraction, start, end)) {

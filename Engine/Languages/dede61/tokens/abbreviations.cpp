@@ -51,7 +51,8 @@ using rvm::use::Text;
 // read by place in that shape).
 #define ABBR_MULTI(R, X)                                                                                   \
   R(X, z, "abbr.alternative abbr.z abbr.z.1 abbr.z.1.word abbr.alternative abbr.z abbr.z.2 abbr.z.2.word") \
-  R(X, d, "abbr.alternative abbr.d abbr.d.1 abbr.d.1.word")                                                \
+  R(X, d, "abbr.alternative abbr.d abbr.d.1 abbr.d.1.word abbr.alternative abbr.d.this abbr.d.2 abbr.d.2.word "  \
+          "abbr.alternative abbr.d.this abbr.d.3 abbr.d.3.word")                                             \
   R(X, u, "abbr.alternative abbr.u abbr.u.1 abbr.u.1.word abbr.alternative abbr.u abbr.u.2 abbr.u.2.word "  \
           "abbr.alternative abbr.u.and abbr.u.3 abbr.u.3.word abbr.u.4 abbr.u.4.word "                      \
           "abbr.alternative abbr.u.and abbr.u.5 abbr.u.5.word abbr.u.6 abbr.u.6.word")                      \
@@ -76,6 +77,8 @@ using rvm::use::Text;
   X(Text, period, "period")                                \
   X(Text, separator, "abbr.part_separator")                \
   X(Text, alternative, "abbr.alternative")                 \
+  X(Text, small_only, "abbr.d.this")                       \
+  X(Value, lower, "inp.letcase=lower")                     \
   X(Rule, plural, "is_plural_abbr")                        \
   X(Set, feminine, "abbr.feminine")                        \
   GER_ONE_AGREEMENT_USES(X)                                \
@@ -119,7 +122,9 @@ bool multi_part(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, const r
     const Text& first = m[i + 1];
     std::size_t k = i + 2;
     int parts = 0;
-    bool matched = true;
+    // Dieses (d. M.) is written small: a capital there is a name's
+    // initial (D. M.).
+    bool matched = first.symbol != u.small_only.symbol || r.token_is(r.next_token(start.get(), u.inp.number), u.lower);
     at.set(r, u.action_end.get(r));
     if (!r.consume(u.period, at)) return false;
     after_first.set(r, at.get());

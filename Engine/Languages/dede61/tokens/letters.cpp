@@ -48,11 +48,19 @@ using rvm::PtrVar;
 #define GER_LETTER_SEQUENCE_USES(X) LETTER_SEQUENCE_CORE_USES(X) X(Rule, hyphenated, "hyphenated_compound")
 // German alone also reads a run whose capitals stand among small letters
 // (EuGH, ChatGPT), and keeps as words the ones its set lists (BAföG).
+// Capitals each written with its period (U.S.A., J.R.R. Tolkien) are read
+// as Castilian reads them.
 #define GER_ONLY_LETTER_SEQUENCE_USES(X)                 \
   GER_LETTER_SEQUENCE_USES(X)                            \
+  X(Rule, initials, "dotted_initials")                   \
   X(Value, lower, "inp.letcase=lower")                   \
   X(Short, spelled, "letter_reading_spelled")            \
-  X(Set, mixed_words, "acronyms_read")
+  X(Set, mixed_words, "acronyms_read")                   \
+  X(Text, slash, "fractions.slash")                      \
+  X(Rule, end_of_word, "end_of_word")                    \
+  X(Texts, inclusive_endings, INCLUSIVE_ENDINGS)
+#define INCLUSIVE_ENDINGS \
+  "letters.inclusive.1 letters.inclusive.2 letters.inclusive.3 letters.inclusive.4 letters.inclusive.5"
 RVM_USES(GerLetterSequenceUses, GER_ONLY_LETTER_SEQUENCE_USES);
 #define ROMAN_LETTER_SEQUENCE_USES(X) LETTER_SEQUENCE_CORE_USES(X) X(Rule, roman, "convert_roman_num")
 RVM_USES(RomanLetterSequenceUses, ROMAN_LETTER_SEQUENCE_USES);
@@ -173,13 +181,39 @@ void read_letters(rvm::Rule& r, const U& u, const PtrVar& start, const PtrVar& e
   r.call(u.normalize, start, end);
 }
 
+// The shortest word a written-on ending joins.
+constexpr int kShortestInclusiveStem = 3;
+
+// A word with the other form's ending written on after a slash
+// (Sachbearbeiter/in, Kolleg/innen, eine/n, ein/e) is read as one word with it,
+// as German reads such forms aloud; the slash was named between them.
+// Only the endings listed, and only where they end the word (km/h, und/oder
+// keep their slash). End moves past the ending.
+template <class U>
+void join_inclusive_ending(rvm::Rule& r, const U& u, const PtrVar& end, int letters) {
+  if (letters < kShortestInclusiveStem) return;
+  const PtrVar at = r.ptr_local(end.get());
+  if (!r.consume(u.slash, at)) return;
+  const PtrVar after = r.ptr_local();
+  for (const rvm::use::Text& t : u.inclusive_endings) {
+    after.set(r, at.get());
+    if (!r.consume(t, after) || !r.call(u.end_of_word, after)) continue;
+    const PtrVar from = r.ptr_local(end.get());
+    r.erase(u.inp, from, at);
+    end.set(r, after.get());
+    return;
+  }
+}
+
 template <class U>
 bool letter_sequence(rvm::Rule& r, const U& u, PtrVar start, PtrVar end) {
   if (!next_on(r, u.inp, start, u.letter)) return false;
   r.scan(start, u.inp, rvm::rightwards);
-  for (int steps = 0; steps < kMaxLetterRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token(); ++steps) {
+  int steps = 0;
+  for (; steps < kMaxLetterRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token(); ++steps) {
   }
   r.keep_scan(end);
+  if constexpr (requires { u.inclusive_endings; }) join_inclusive_ending(r, u, end, steps);
   u.kind.set(r, u.letters_kind.get(r));
   bool finnish = false;
   if constexpr (requires { u.case_ending; }) {
@@ -386,7 +420,7 @@ bool normalize_letters(rvm::Rule& r, const GerNormalizeLettersUses& u, PtrVar st
 
 RVM_SHARED_DECL(letter_sequence);
 constexpr ::rvm::SharedRule letter_sequence_rule =
-    ::rvm::shared_rule<letter_sequence<GerLetterSequenceUses>, 6>("letter_sequence");
+    ::rvm::shared_rule<letter_sequence<GerLetterSequenceUses>, 9>("letter_sequence");
 // The same readings with the Roman numeral before the acronym, which the
 // French programs bind.
 RVM_SHARED_DECL(letter_sequence_with_roman);

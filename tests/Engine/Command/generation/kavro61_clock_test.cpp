@@ -97,6 +97,13 @@ TEST(ClockText, German) {
       {"9:5 Uhr", kDE, 0, "9 Uhr 5"},
       {"3:1", kDE, 0, nullptr},
       {"ein 2:0-Sieg", kDE, 0, nullptr},
+      // Before a word of hours the numbers are a duration (they were a
+      // time of day); the period of Std. goes where the sentence goes on.
+      {"2:05 Std. und 2:08:45 Std. mehr", kDE, 0, "2 Stunden 5 Minuten und 2 Stunden 8 Minuten 45 Sekunden mehr"},
+      {"in 1:01:01 h.", kDE, 0, "in 1 Stunde 1 Minute 1 Sekunde."},
+      {"3:00 Stunden. Dann", kDE, 0, "3 Stunden. Dann"},
+      {"0:45 h und 0:00:30 h", kDE, 0, "45 Minuten und 30 Sekunden"},
+      {"2:05 Stundenlohn", kDE, 0, "2 Uhr 5 Stundenlohn"},
       // Grouped digits.
       {"1 000 000 Euro", kDE, 0, "1.000.000 Euro"},
       {"12\t345\xA0" "678", kDE, 0, "12.345.678"},

@@ -460,6 +460,30 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // to be looked up too (the second was spelled, and its stop ended the
       // sentence).
       {"Es gilt z.B. hier und z.B. dort", "es gilt zum beispiel hier und zum beispiel dort"},
+      // Capitals each with its period are spelled without them (the first
+      // was spelled, the next period read by its name and the last cut the
+      // sentence); before a name or a noun the sentence goes on, before a
+      // word that opens sentences it ends.
+      {"Von J.R.R. Tolkien und A.B. M\xfcller", "von jott err err tolkien und ah beh m\xfcller"},
+      {"Er kam aus den U.S.A. nach Hause", "er kam aus den uh ess ah nach hause"},
+      {"Er wohnt in den U.S.A. Dort ist es warm", "er wohnt in den uh ess ah"},
+      // This month and this year after a date, spaced or closed (d. M. was
+      // spelled and cut the sentence).
+      {"Am 5. d. M. und im Mai d.J. kommt er", "am f\xfcnften dieses monats und im mai dieses jahres kommt er"},
+      // The other form's ending written on after a slash is read with its
+      // word (the slash was named and the ending read alone); a unit and
+      // a word of its own keep the slash's reading.
+      {"Sachbearbeiter/in und eine/n Kolleg/innen", "sachbearbeiterin und einen kolleginnen"},
+      {"Ein/e Sch\xfcler/in oder jede/r", "eine sch\xfclerin oder jeder"},
+      {"Mit 5 km/h und/oder zu Fu\xdf", "mit f\xfcnf kilometer pro stunde und schr\xe4gstrich oder zu fu\xdf"},
+      // Grades, classes and levels are places in a series: a hyphen between
+      // them spans them (it was named).
+      {"Die Noten 1-6 und die Klassen 5-10", "die noten eins bis sechs und die klassen f\xfcnf bis zehn"},
+      // A bank code and an account's number are said digit by digit (they
+      // were millions); other numbers keep their cardinal.
+      {"BLZ 10020030 und Kto. 4711 von 10020030 Leuten", "beh ell zett eins null null zwei null null drei null und "
+                                                         "konto vier sieben eins eins von zehn millionen "
+                                                         "zwanzigtausend drei\xdfig leuten"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
