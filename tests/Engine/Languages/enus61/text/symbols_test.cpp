@@ -1,7 +1,6 @@
 // US English symbols, addresses, paths and the token dictionary: the words
 // a written form becomes, what the handlers leave on the input stream,
 // and the edits they make there.
-#include <chrono>
 #include <regex>
 #include <string>
 #include <vector>
