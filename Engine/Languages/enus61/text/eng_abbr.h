@@ -557,13 +557,22 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
     u.span_end.set(r, extension.get());
   }
   if (firm_form_follows) u.abbr_kind.set(r, u.title_abbr.get(r));
-  // Before a code (Rm. B104) the period is the abbreviation's as well: told
-  // as a title's, it ends the sentence only before a word that opens
-  // sentences, and a code's capital is none.
-  if ((entry->kind == Kind::before_number || entry->kind == Kind::before_number_period) &&
-      code_follows(r, u, end, true, false))
-    u.abbr_kind.set(r, u.title_abbr.get(r));
+  // Before a code (Rm. B104) the period of a word that numbers, or of a
+  // plain abbreviation, is the abbreviation's as well: told as a title's,
+  // it ends the sentence only before a word that opens sentences, and a
+  // code's capital is none. Before a word that numbers (Ref. No. 5, Acct.
+  // No. 1234) it goes: that word opens sentences too (No, I left).
+  const bool numbered = entry->kind == Kind::before_number || entry->kind == Kind::before_number_period ||
+                        entry->kind == Kind::plain;
+  const bool code_after = numbered && code_follows(r, u, end, true, false);
+  const bool numbering_word = numbered && !code_after && code_follows(r, u, end, true, true);
+  if (code_after) u.abbr_kind.set(r, u.title_abbr.get(r));
   end.set(r, u.span_end.get(r));
+  if (numbering_word) {
+    const rvm::PtrVar dot_end = r.ptr_local();
+    dot_end.set(r, end.get());
+    if (r.consume(u.period, dot_end)) r.erase(u.inp, end, dot_end);
+  }
   return true;
 }
 

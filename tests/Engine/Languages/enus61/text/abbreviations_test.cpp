@@ -141,6 +141,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Ref. no. JD-2291 is open.", "reference number jay dee twenty two ninety one is open"},
       {"Go to Rm. B104 now.", "go to room bee one hundred four now"},
       {"We need ref. No one came.", "we need ref"},
+      {"Ref. No. 5 and Acct. No. 1234 are due.", "reference number five and account number one thousand two hundred "
+       "thirty four are due"},
       {"Two items req. for entry.", "two items required for entry"},
       // Initialisms spelled (a plural s joins the last name), a word of
       // capitals read as a word, an enclitic kept after the letters.
