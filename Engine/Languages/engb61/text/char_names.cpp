@@ -4,6 +4,7 @@
 // names), with a space before the name. Every test that can refuse a name
 // runs before anything is written, so a refusal leaves the input as it was.
 #include "Engine/Languages/engb61/text/char_names.inc"
+#include "Engine/Languages/english/text/mark_after_word.h"
 #include "Engine/Languages/engb61/text/text_rules.h"
 #include "Engine/Languages/common/text/initials.h"
 #include "Engine/Languages/common/text/number_chart.h"
@@ -204,6 +205,9 @@ bool eng_char_name(rvm::Rule& r, const CharNameUses& u, rvm::PtrVar from, rvm::P
     name = letter_i(r, u, from, to);
   }
   if (name == nullptr) return false;
+  if ((action == u.a_copyright || action == u.a_registered || action == u.a_trade_mark) &&
+      english_text::mark_after_its_word(r, u, from, *name))
+    return true;
   if (!r.insert(*name, from, to)) return false;
   if (spaced) r.call(u.space, from);
   return true;

@@ -390,8 +390,16 @@ bool convert_eng_day_of_month(rvm::Rule& r, const DateUses& u, rvm::PtrVar start
     end.set(r, e.get());
     return true;
   }
-  // The month after the day.
-  const uint32_t sp = char_after(r, u.inp, e.get());
+  // The month after the day, or after a range of days (23-24 Nov), which
+  // reads as the range after the month does: both days after it, joined
+  // by the range's word.
+  const rvm::PtrVar ds2 = r.ptr_local(), de2 = r.ptr_local();
+  bool range = false;
+  if (token_is(r, e.get(), u.inp, u.hyphen)) {
+    ds2.set(r, advance(r, u.inp, e.get(), 1));
+    range = is_digit_at(r, u, ds2.get()) && r.call(u.valid_date, ds2, de2);
+  }
+  const uint32_t sp = char_after(r, u.inp, range ? de2.get() : e.get());
   if (sp == 0 || !r.token_is(sp, u.blank)) return false;
   const uint32_t month_start = past(sp);
   uint32_t p = month_start;
@@ -414,6 +422,13 @@ bool convert_eng_day_of_month(rvm::Rule& r, const DateUses& u, rvm::PtrVar start
   const rvm::PtrVar copy = r.ptr_local();
   r.call(u.copy_token, start, e, copy, me);
   r.call(u.to_day, copy, mark, me);
+  if (range) {
+    r.insert_before(u.range_word, me);
+    const rvm::PtrVar copy2 = r.ptr_local();
+    r.call(u.copy_token, ds2, de2, copy2, me);
+    r.call(u.to_day, copy2, mark, me);
+    e.set(r, de2.get());
+  }
   // The period of a month abbreviated after its day (5 Jan. 2020, 30 Sept.
   // and later) is the abbreviation's when no sentence ends there. Read
   // here, the month never reaches the abbreviation reader, which takes

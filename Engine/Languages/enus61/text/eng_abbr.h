@@ -210,6 +210,34 @@ bool address_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
   return r.scan(p, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(q) && next_is(r, u.inp, q, u.lower);
 }
 
+// The period (when it must be there) and blanks after the span, then a
+// code that numbers something: one to four capitals, the code's hyphen or
+// none, and a digit (Rm. B104, No. JD-2291). Or, when a word may stand
+// between, a word that numbers with its period (Ref. No. 5, Ref. no.
+// JD-2291): the text read may end at that period, so what follows it is
+// that word's own test.
+template <class U>
+bool code_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end, bool period_needed, bool word_between) {
+  const rvm::PtrVar p = r.ptr_local(), q = r.ptr_local();
+  p.set(r, end.get());
+  if (!r.consume(u.period, p) && period_needed) return false;
+  int blanks = 0;
+  for (; blanks < kMaxRun && r.consume(u.gap, p); ++blanks) {
+  }
+  if (blanks == 0 || !r.scan(p, u.inp, rvm::rightwards)) return false;
+  int capitals = 0;
+  while (capitals < 5 && r.token_next(u.inp) && r.is(u.upper) && r.over_token()) ++capitals;
+  if (capitals >= 1 && capitals <= 4 && r.keep_scan(q)) {
+    r.consume(u.veto, q);
+    if (next_is(r, u.inp, q, u.digit)) return true;
+  }
+  if (!word_between || !r.scan(p, u.inp, rvm::rightwards)) return false;
+  int letters = 0;
+  while (letters < kMaxRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token()) ++letters;
+  if (letters == 0 || !r.keep_scan(q) || !r.in_set(u.numbering_words, u.inp, p, q)) return false;
+  return r.consume(u.period, q);
+}
+
 // The period and blanks after the span, then a Roman numeral the
 // dictionary reads after a word that numbers parts (Vol. II, Ch. XIV): a
 // run of the capitals I, V and X up to a non-letter, other than the lone
@@ -268,11 +296,13 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       return r.call(u.ambiguous, end) ? nullptr : e.first;
     case Kind::before_number: {
       const rvm::PtrVar out = r.ptr_local();
-      return r.call(u.precedes_number, end, out) || roman_numeral_follows(r, u, end) ? e.first : nullptr;
+      const bool numbered = r.call(u.precedes_number, end, out) || roman_numeral_follows(r, u, end) ||
+                            code_follows(r, u, end, false, false);
+      return numbered ? e.first : nullptr;
     }
     case Kind::before_number_period:
       // No. 5, but not "no 5 people".
-      return r.call(u.before_num, end) ? e.first : nullptr;
+      return r.call(u.before_num, end) || code_follows(r, u, end, true, true) ? e.first : nullptr;
     case Kind::unit_or_previous_word:
       // After a number the unit the letter names (220 V: volts); elsewhere
       // the numeral by the word before it (chapter V, Henry V).
@@ -525,7 +555,22 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
     u.span_end.set(r, extension.get());
   }
   if (firm_form_follows) u.abbr_kind.set(r, u.title_abbr.get(r));
+  // Before a code (Rm. B104) the period of a word that numbers, or of a
+  // plain abbreviation, is the abbreviation's as well: told as a title's,
+  // it ends the sentence only before a word that opens sentences, and a
+  // code's capital is none. Before a word that numbers (Ref. No. 5, Acct.
+  // No. 1234) it goes: that word opens sentences too (No, I left).
+  const bool numbered = entry->kind == Kind::before_number || entry->kind == Kind::before_number_period ||
+                        entry->kind == Kind::plain;
+  const bool code_after = numbered && code_follows(r, u, end, true, false);
+  const bool numbering_word = numbered && !code_after && code_follows(r, u, end, true, true);
+  if (code_after) u.abbr_kind.set(r, u.title_abbr.get(r));
   end.set(r, u.span_end.get(r));
+  if (numbering_word) {
+    const rvm::PtrVar dot_end = r.ptr_local();
+    dot_end.set(r, end.get());
+    if (r.consume(u.period, dot_end)) r.erase(u.inp, end, dot_end);
+  }
   return true;
 }
 
@@ -586,6 +631,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, period, "period")                        \
   X(Set, openers, "sentence_openers")              \
   X(Set, firm_forms, "firm_forms")                 \
+  X(Set, numbering_words, "numbering_words")       \
   X(Set, unit_makers, "words_before_unit")         \
   X(Set, unit_ordinals, "ordinals_before_unit")    \
   X(Set, cardinal_words, "cardinal_words")         \

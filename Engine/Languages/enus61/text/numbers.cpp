@@ -212,13 +212,19 @@ bool common_suffix_at(const rvm::Rule& r, const NumberUses& u, uint32_t pos) {
 // The entry and the order of readings.
 
 // A year, a slash and the last two digits of the next (the 2025/26 academic
-// year, the 2024/25 tax year): a span of years, the slash read as its word
-// and the two digits as a number of their own. Left to the slash reader it
-// said "slash"; a month after its year (2024/05) begins with a zero.
-void year_span_after_slash(rvm::Rule& r, const NumberUses& u, rvm::PtrVar& end) {
+// year, the 2024/25 tax year), or the next year in full (1999/2000): a span
+// of years, the slash read as its word and the digits as a number of their
+// own. Left to the slash reader it said "slash"; a month after its year
+// (2024/05) begins with a zero. year is the first year's value, read
+// before its digits were rewritten.
+void year_span_after_slash(rvm::Rule& r, const NumberUses& u, rvm::PtrVar& end, int year) {
   uint32_t after_slash = 0, digits_end = 0;
   if (!spells(r, u.inp, end.get(), u.year_slash, &after_slash)) return;
-  if (digit_run(r, u, after_slash, &digits_end, 3) != 2 || digit_at(r, u, after_slash) == 0) return;
+  const int n = digit_run(r, u, after_slash, &digits_end, 5);
+  int next = 0;
+  for (uint32_t p = after_slash; n == 4 && p != digits_end; p = advance(r, u.inp, p, 1))
+    next = next * 10 + digit_at(r, u, p);
+  if (!(n == 2 && digit_at(r, u, after_slash) != 0) && !(n == 4 && year >= 0 && next == year + 1)) return;
   const rvm::PtrVar after = at(r, after_slash), digits = at(r, digits_end);
   if (!r.call(u.end_of_word, digits) || !r.insert(u.year_span, end, after)) return;
   r.insert_before(u.token_separator, after);
@@ -227,6 +233,10 @@ void year_span_after_slash(rvm::Rule& r, const NumberUses& u, rvm::PtrVar& end) 
 
 bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const rvm::ShortVar kind = r.short_local(), dollar = r.short_local();
+  uint32_t digits_end = 0;
+  int year = digit_run(r, u, start.get(), &digits_end, 5) == 4 ? 0 : -1;
+  for (uint32_t p = start.get(); year >= 0 && p != digits_end; p = advance(r, u.inp, p, 1))
+    year = year * 10 + digit_at(r, u, p);
   if (r.call(u.date, start, end) || r.call(u.day_of_month, start, end) || r.call(u.time, start, end) ||
       r.call(u.money, start, end, kind, dollar) || r.call(u.phone, start, end) ||
       (u.dialect.get(r) == u.dialect_default.get(r) && r.call(u.ssn, start, end)))
@@ -244,7 +254,7 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
   if (u.number_kind.get(r) == u.suffixed.get(r)) return true;
   if (r.call(u.trailing_suffix, end, end)) return true;
   if (u.number_kind.get(r) == u.year_number.get(r)) {
-    year_span_after_slash(r, u, end);
+    year_span_after_slash(r, u, end, year);
     return true;
   }
   if (r.call(u.point_digits, end, end)) return true;
@@ -286,7 +296,17 @@ bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar numb
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;
   }
-  if (r.call(u.next_word, run_end, ws, we) && r.in_set(u.after_range, u.inp, ws, we))
+  if (r.call(u.next_word, run_end, ws, we) && r.in_set(u.after_range, u.inp, ws, we)) {
+    u.hyphen_reading.set(r, u.hyphen_range.get(r));
+    return true;
+  }
+  // Or such a word written against the second number (4-7pm, 2-3hrs).
+  uint32_t p = run_end.get();
+  for (uint32_t c; (c = char_after(r, u.inp, p)) != 0 && r.token_is(c, u.letter_type);) p = past(c);
+  if (p == run_end.get()) return true;
+  ws.set(r, run_end.get());
+  we.set(r, p);
+  if (r.call(u.end_of_word, we) && r.in_set(u.after_range, u.inp, ws, we))
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
   return true;
 }

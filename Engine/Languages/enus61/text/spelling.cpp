@@ -5,6 +5,7 @@
 // (common/text/spelling.cpp).
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/text/char_names.inc"
+#include "Engine/Languages/english/text/mark_after_word.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
@@ -162,6 +163,9 @@ bool name_characters(rvm::Rule& r, const CharNameUses& u, const rvm::PtrVar& sta
   bool spaced = true;
   const rvm::use::Text* name = choose_name(r, u, action, start, end, spaced);
   if (name == nullptr) return true;
+  if ((action == u.a_copyright || action == u.a_registered || action == u.a_trademark) &&
+      english_text::mark_after_its_word(r, u, start, *name))
+    return true;
   if (!r.insert(*name, start, end)) return false;
   if (spaced) r.call(u.space, start);
   return true;

@@ -136,6 +136,14 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // number, and its period goes on with the sentence.
       {"See Vol. II of the set and Ch. XIV.", "see volume two of the set and chapter fourteen"},
       {"Turn onto Rt. 66 and Rte 1 now.", "turn onto route sixty six and route one now"},
+      // Before a code (capitals and digits) as before a number, and before a
+      // word that numbers with its period; no such word, no reading.
+      {"Ref. no. JD-2291 is open.", "reference number jay dee twenty two ninety one is open"},
+      {"Go to Rm. B104 now.", "go to room bee one hundred four now"},
+      {"We need ref. No one came.", "we need ref"},
+      {"Ref. No. 5 and Acct. No. 1234 are due.", "reference number five and account number one thousand two hundred "
+       "thirty four are due"},
+      {"Two items req. for entry.", "two items required for entry"},
       // Initialisms spelled (a plural s joins the last name), a word of
       // capitals read as a word, an enclitic kept after the letters.
       {"FBI and NASA sold CDs to IBM's staff.", "ef bee eye and nasa sold see dees to eye bee em's staff"},
@@ -322,6 +330,15 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Open Mon-Fri 9am-5pm, Sat-Sun 10:00-16:00.",
        "open monday to friday nine ay em to five pee em saturday to sunday ten o clock to sixteen hundred hours"},
       {"Mon-Sat 4-7 p.m. only.", "monday to saturday four to seven pee em only"},
+      // A range of days before its month reads as after it; a range of
+      // hours whose meridiem is written against the second.
+      {"Open 23-24 Nov, 4-7pm only.", "open november twenty third to twenty fourth four to seven pee em only"},
+      // A pair of years in full is a span as its short form is; a mark
+      // after the word that names it says nothing more.
+      {"In 1999/2000 and 1999/2001 rights.", "in nineteen ninety nine to two thousand and nineteen ninety nine slash "
+       "two thousand one rights"},
+      {"Copyright \xa9 2024 Acme\xae and Registered \xae.",
+       "copyright twenty twenty four acme registered and registered"},
       {"Take 1-2 tablets, paid 03 Oct.", "take one to two tablets paid october third"},
       // A span of time written out after an amount and a slash is per it.
       {"Rent $950/month, $50/person, $3,200/year.",
