@@ -481,7 +481,12 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERY
   /* A noun after a comma is counted by none (a house number before the */                   \
   /* colonia was mil doscientas in Mexico). */                                                \
   {"Vive en Insurgentes 1234, colonia Roma; hay 200 casas.",                                  \
-   "[vive en insurgentes mil doscientos treinta y cuatro colonia roma][hay doscientas casas]"}
+   "[vive en insurgentes mil doscientos treinta y cuatro colonia roma][hay doscientas casas]"}, \
+  /* Nor does a code's capital written against the number (it agreed */                       \
+  /* with zeta: trescientas). */                                                              \
+  {"DNI 12345678Z y 200 personas.",                                                           \
+   "[de ene i doce millones trescientos cuarenta y cinco mil seiscientos setenta y ocho zeta " \
+   "y doscientas personas]"}
 
 TEST_F(TextRoad, CastilianRangeNumbersAgreeWithTheirNoun) { expect_sentences({RANGE_READINGS}); }
 
