@@ -64,6 +64,10 @@ using rvm::PtrVar;
   X(Text, slash, "tokens.slash")                      \
   X(Action, a_cada, "token_dictionary:cada")          \
   X(Text, t_cada, "tokens.cada")                      \
+  X(Action, a_star, "token_dictionary:star")          \
+  X(Action, a_stars, "token_dictionary:stars")        \
+  X(Text, t_star, "tokens.star")                      \
+  X(Text, t_stars, "tokens.stars")                    \
   TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_LEADING(LEADING_ROW, X) \
   TOKEN_MILLIONS(MILLIONS_ROW, X)
 RVM_USES(SpanTokDictUses, SPAN_TOK_DICT_USES);
@@ -128,6 +132,17 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
   if (action == u.a_cada) {
     if (!::lang_common::text::slash_before_digit(r, u, end, slash_end)) return false;
     reading = &u.t_cada;
+  }
+  // A hotel's class written with the asterisk against its digit (4*): the
+  // asterisk gives way to the stars it stands for, and the number is read
+  // again before them, agreeing (cuatro estrellas, una estrella). Followed
+  // by more of the word (4*5), it is no class.
+  if (action == u.a_star || action == u.a_stars) {
+    if (!r.call(u.end_of_word, end)) return false;
+    const uint32_t star = r.token_before(end.get(), u.inp);
+    if (star == 0) return false;
+    const PtrVar from = r.ptr_local(rvm::tok_left(star));
+    return r.insert(action == u.a_star ? u.t_star : u.t_stars, from, end);
   }
   if (reading == nullptr) return false;
   if (needs_blank) {

@@ -492,6 +492,17 @@ TEST_F(TextRoad, CastilianRangeNumbersAgreeWithTheirNoun) { expect_sentences({RA
 
 TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({RANGE_READINGS}); }
 
+// A hotel's class in asterisks against its digit is its stars, the number
+// agreeing with them; an asterisk between numbers or after a longer one
+// keeps its name.
+#define STAR_READINGS                                                                          \
+  {"Hotel de 4* y hostal 1*.", "[hotel de cuatro estrellas y hostal una estrella]"},          \
+  {"Calcula 4*5 o 14*.", "[calcula cuatro asterisco cinco o catorce asterisco]"}
+
+TEST_F(TextRoad, CastilianReadsAHotelsStars) { expect_sentences({STAR_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanReadsAHotelsStars) { expect_sentences({STAR_READINGS}); }
+
 // Capitals written with their periods: an initialism is spelled, its
 // periods no words and its I no numeral; a name's initials keep the
 // sentence open; a lone capital before a word that opens sentences, at
