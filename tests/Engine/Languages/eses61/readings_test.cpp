@@ -503,6 +503,19 @@ TEST_F(TextRoad, CastilianReadsAHotelsStars) { expect_sentences({STAR_READINGS})
 
 TEST_F(MexicanRoad, MexicanReadsAHotelsStars) { expect_sentences({STAR_READINGS}); }
 
+// A match's minute mark against its number (it was dropped): the minute
+// of the match after el, al or del, the minutes counted elsewhere, and a
+// quotation's closing quote no mark.
+#define MINUTE_READINGS                                                                          \
+  {"Gol en el 90' y otro al 23'.", "[gol en el minuto noventa y otro al minuto veintitr\xe9s]"}, \
+  {"En el minuto 45' marc\xf3.", "[en el minuto cuarenta y cinco marc\xf3]"},                    \
+  {"Jug\xf3 90' y 1'.", "[jug\xf3 noventa minutos y un minuto]"},                                \
+  {"Dijo 'hola 5'.", "[dijo hola cinco]"}
+
+TEST_F(TextRoad, CastilianReadsAMatchsMinute) { expect_sentences({MINUTE_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanReadsAMatchsMinute) { expect_sentences({MINUTE_READINGS}); }
+
 // Capitals written with their periods: an initialism is spelled, its
 // periods no words and its I no numeral; a name's initials keep the
 // sentence open; a lone capital before a word that opens sentences, at
