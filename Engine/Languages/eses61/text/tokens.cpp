@@ -10,6 +10,7 @@
 #include "Engine/Languages/eses61/text/tokens.h"
 
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/eses61/numbers/readers.h"
 #include "Engine/Languages/eses61/text/punctuation.h"
 
 namespace eses61::text {
@@ -75,6 +76,7 @@ using rvm::PtrVar;
   X(Text, minutes_after, "tokens.minutes_after")      \
   X(Text, minute_after, "tokens.minute_after")        \
   X(Text, one, "tokens.one")                          \
+  X(Texts, digits, "numbers.digit0..numbers.digit9")  \
   X(Texts, match_words, "tokens.match_el tokens.match_al tokens.match_del")   \
   X(Text, match_minuto, "tokens.match_minuto")        \
   TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_LEADING(LEADING_ROW, X) \
@@ -138,8 +140,39 @@ bool minute_mark(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
   return r.insert(one ? u.minute_after : u.minutes_after, mark, after);
 }
 
+// The value of the run of digits from the token t (at most four), the
+// token after it in *next; -1 when it is no such run.
+int run_value(const rvm::Rule& r, const SpanTokDictUses& u, uint32_t t, uint32_t* next, int* count) {
+  int value = 0;
+  *count = 0;
+  for (int d; t != 0 && (d = numbers::digit_value(r, u.digits, t)) >= 0; t = r.next_token(rvm::tok_right(t), u.inp)) {
+    if (++*count > 4) return -1;
+    value = value * 10 + d;
+  }
+  *next = t;
+  return *count == 0 ? -1 : value;
+}
+
+// A school or sports year written as its two years, the second after the
+// first (2025/26, 2024/2025): the slash gives way to a blank, and the two
+// are read as the year they name is said (dos mil veinticinco
+// veintiséis). Any other numbers keep the slash's name (ley 3/2018).
+bool year_span(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
+  uint32_t slash = 0, next = 0;
+  int first_digits = 0, second_digits = 0;
+  const int first = run_value(r, u, r.next_token(start.get(), u.inp), &slash, &first_digits);
+  if (first < 0 || first_digits != 4 || slash == 0 || !r.token_named(slash, u.slash)) return false;
+  const int second = run_value(r, u, r.next_token(rvm::tok_right(slash), u.inp), &next, &second_digits);
+  if (second < 0 || !(second_digits == 4 ? second == first + 1 : second_digits == 2 && second == (first + 1) % 100))
+    return false;
+  const PtrVar from = r.ptr_local(rvm::tok_left(slash)), to = r.ptr_local(rvm::tok_right(slash));
+  const PtrVar after = r.ptr_local(next == 0 ? 0 : rvm::tok_left(next));
+  if (next != 0 && !r.call(u.end_of_word, after)) return false;
+  return r.insert(u.blank, from, to);
+}
+
 bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar end) {
-  if (minute_mark(r, u, start)) return true;
+  if (minute_mark(r, u, start) || year_span(r, u, start)) return true;
   const int32_t action = r.lookup(u.table, start, end);
   if (action < 0) return false;
   const uint32_t first = r.next_token(start.get(), u.inp);

@@ -516,6 +516,18 @@ TEST_F(TextRoad, CastilianReadsAMatchsMinute) { expect_sentences({MINUTE_READING
 
 TEST_F(MexicanRoad, MexicanReadsAMatchsMinute) { expect_sentences({MINUTE_READINGS}); }
 
+// A school year written as its two years, the second after the first, is
+// said as the two years; other numbers keep the slash's name.
+#define YEAR_SPAN_READINGS                                                                       \
+  {"El curso 2025/26 y la temporada 2024/2025.",                                                  \
+   "[el curso dos mil veinticinco veintis\xe9is y la temporada dos mil veinticuatro dos mil veinticinco]"}, \
+  {"La Ley 3/2018 y el 2025/27.",                                                                 \
+   "[la ley tres barra dos mil dieciocho y el dos mil veinticinco barra veintisiete]"}
+
+TEST_F(TextRoad, CastilianReadsASchoolYear) { expect_sentences({YEAR_SPAN_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanReadsASchoolYear) { expect_sentences({YEAR_SPAN_READINGS}); }
+
 // Capitals written with their periods: an initialism is spelled, its
 // periods no words and its I no numeral; a name's initials keep the
 // sentence open; a lone capital before a word that opens sentences, at
