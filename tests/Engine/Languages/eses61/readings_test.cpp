@@ -459,7 +459,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[abre de lunes a viernes seg\xfan el real decreto cinco barra dos mil veinte]"},                        \
   /* The point of a numbered part's numbering. */                                                         \
   {"Vea el art. 5.2 y el apdo. 2.3.4.",                                                                     \
-   "[vea el art\xed" "culo cinco punto dos y el apartado dos punto tres punto cuatro]"}
+   "[vea el art\xed" "culo cinco punto dos y el apartado dos punto tres punto cuatro]"},                   \
+  /* A prescription's c.b.p. (it was spelled ce punto be punto pe). */                                     \
+  {"Agua c.b.p. 100 ml.", "[agua cuanto baste para cien mililitros]"}
 
 TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
 
