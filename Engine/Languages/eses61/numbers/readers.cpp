@@ -282,14 +282,24 @@ bool insert_hundreds_ending(rvm::Rule& r, const HundredsEndingUses& u, PtrVar un
 // cannot tell them from the lower six digits.
 bool counts_millions(const rvm::Rule& r, const ReadersUses& u, uint32_t end) { return digits_follow(r, u, end, 6); }
 
+// Capitals written against the end of the number that a mark is in
+// (12345678Z, 345B): a code's letters, spelled after it, and no noun the
+// number counts. Agreeing with the letter's name (zeta) made it feminine.
+bool code_letters_against(const rvm::Rule& r, const ReadersUses& u, uint32_t mark) {
+  uint32_t t = token_after(r, u, mark);
+  while (t != 0 && (value_of(r, u, t) >= 0 || r.token_named(t, u.group))) t = following(r, u, t);
+  return t != 0 && r.token_is(t, u.letter) && r.token_is(t, u.upper);
+}
+
 // A hundreds word's ending: the gender of money, the masculine of a date,
-// a clock, a large number (the millions: their noun is masculine) or a
-// slash reading; else the agreement pass decides it.
+// a clock, a large number (the millions: their noun is masculine), a
+// slash reading or a code's number; else the agreement pass decides it.
 READER(add_gender_to_hundreds, PtrVar units, PtrVar end, rvm::ShortVar gender) {
   if (u.num_type.get(r) == kMoney) return r.call(u.ending, units, gender), true;
   const uint32_t at_end = token_after(r, u, end.get());
   if (u.count.get(r) > 6 || counts_millions(r, u, end.get()) || u.num_type.get(r) == kDate || r.token_named(at_end, u.colon) ||
-      r.token_named(at_end, u.slash) || u.last_token.get(r) == u.slash_token.get(r)) {
+      r.token_named(at_end, u.slash) || u.last_token.get(r) == u.slash_token.get(r) ||
+      code_letters_against(r, u, end.get())) {
     const rvm::ShortVar masc = r.short_local(u.masc.get(r));
     r.call(u.ending, units, masc);
     return true;

@@ -503,11 +503,13 @@ constexpr char kEndings[] =
   X(Value, letter, "inp.character_type=letter") \
   X(Text, open, "punct.open_paren")          \
   X(Text, close, "punct.close_paren")        \
+  X(Text, slash, "punct.slash")              \
   X(Texts, endings, kEndings)                \
   X(Text, ending_a, "punct.ending_a")        \
   X(Text, ending_as, "punct.ending_as")      \
   X(Text, ending_o, "punct.ending_o")        \
   X(Text, ending_os, "punct.ending_os")      \
+  X(Text, capital_o, "punct.capital_o")      \
   X(Text, alternative, "punct.alternative")  \
   X(Text, alternative_u, "punct.alternative_u") \
   X(Rule, end_of_word, "end_of_word")
@@ -538,7 +540,8 @@ bool feminine_alternative(rvm::Rule& r, const FinalParentheticalUses& u, const r
   if (names.size() <= static_cast<std::size_t>(masculine->count)) return false;
   // The o of the ending becomes the a (cajero: cajera, amigos: amigas).
   names[names.size() - static_cast<std::size_t>(masculine->count)] = static_cast<uint8_t>(ending.data()[0]);
-  const bool before_o = names.front() == static_cast<uint8_t>(u.ending_o.data()[0]);
+  const bool before_o = names.front() == static_cast<uint8_t>(u.ending_o.data()[0]) ||
+                        names.front() == static_cast<uint8_t>(u.capital_o.data()[0]);
   if (!r.insert(u.inp, static_cast<int>(names.size()), names.data(), open, after)) return false;
   r.insert_before(before_o ? u.alternative_u : u.alternative, open);
   return true;
@@ -546,11 +549,24 @@ bool feminine_alternative(rvm::Rule& r, const FinalParentheticalUses& u, const r
 
 // A parenthesised ending glued to a word (niño(s)) loses its parentheses
 // and is read as part of the word; a feminine one after -o offers the
-// other form (cajero(a): cajero o cajera).
+// other form (cajero(a): cajero o cajera), as it does after a slash
+// (camarero/a, alumnos/as), which would otherwise be read by its name.
 bool process_final_parenthetical(rvm::Rule& r, const FinalParentheticalUses& u, rvm::PtrVar end) {
   const uint32_t open = r.next_token(end.get(), u.inp);
-  if (open == 0 || !r.token_named(open, u.open)) return false;
+  if (open == 0) return false;
   const rvm::PtrVar at = r.ptr_local(), after = r.ptr_local(), from = r.ptr_local(), to = r.ptr_local();
+  if (r.token_named(open, u.slash)) {
+    for (const rvm::use::Text* ending : {&u.ending_as, &u.ending_a}) {
+      at.set(r, rvm::tok_right(open));
+      if (!(r.scan(at, u.inp, rvm::rightwards) && r.text(*ending) && r.keep_scan(at)) || !r.call(u.end_of_word, at))
+        continue;
+      to.set(r, rvm::tok_left(open));
+      after.set(r, at.get());
+      if (feminine_alternative(r, u, end, *ending, to, after)) return true;
+    }
+    return false;
+  }
+  if (!r.token_named(open, u.open)) return false;
   for (const rvm::use::Text& ending : u.endings) {
     at.set(r, rvm::tok_right(open));
     if (!(r.scan(at, u.inp, rvm::rightwards) && r.text(ending) && r.keep_scan(at))) continue;

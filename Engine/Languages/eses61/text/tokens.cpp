@@ -10,6 +10,8 @@
 #include "Engine/Languages/eses61/text/tokens.h"
 
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/eses61/numbers/readers.h"
+#include "Engine/Languages/eses61/text/punctuation.h"
 
 namespace eses61::text {
 namespace {
@@ -22,7 +24,7 @@ using rvm::PtrVar;
       R(X, veinticuatro_siete) R(X, a_a) R(X, celsius) R(X, am) R(X, pm) R(X, p_ej_joined) \
       R(X, a_c_joined) R(X, d_c_joined) R(X, sociedad_anonima) R(X, sociedad_limitada) R(X, capital_variable) \
       R(X, esto_es) R(X, sociedad_anonima_bursatil) R(X, puntos_basicos) R(X, codigo_postal) R(X, square) \
-      R(X, cubic) R(X, real_decreto) R(X, lunes_a_viernes)
+      R(X, cubic) R(X, real_decreto) R(X, lunes_a_viernes) R(X, cuanto_baste_para)
 // Readings that stand for a word before a name: only before a blank.
 #define TOKEN_BEFORE_BLANK(R, X) R(X, calle) R(X, cuenta)
 #define TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
@@ -64,6 +66,20 @@ using rvm::PtrVar;
   X(Text, slash, "tokens.slash")                      \
   X(Action, a_cada, "token_dictionary:cada")          \
   X(Text, t_cada, "tokens.cada")                      \
+  X(Action, a_star, "token_dictionary:star")          \
+  X(Action, a_stars, "token_dictionary:stars")        \
+  X(Text, t_star, "tokens.star")                      \
+  X(Text, t_stars, "tokens.stars")                    \
+  X(Texts, star_math, "tokens.star_math1..tokens.star_math6") \
+  X(Value, letter, "inp.character_type=letter")       \
+  X(Text, minute_mark, "tokens.minute_mark")          \
+  X(Text, minute_before, "tokens.minute_before")      \
+  X(Text, minutes_after, "tokens.minutes_after")      \
+  X(Text, minute_after, "tokens.minute_after")        \
+  X(Text, one, "tokens.one")                          \
+  X(Texts, digits, "numbers.digit0..numbers.digit9")  \
+  X(Texts, match_words, "tokens.match_el tokens.match_al tokens.match_del")   \
+  X(Text, match_minuto, "tokens.match_minuto")        \
   TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_LEADING(LEADING_ROW, X) \
   TOKEN_MILLIONS(MILLIONS_ROW, X)
 RVM_USES(SpanTokDictUses, SPAN_TOK_DICT_USES);
@@ -83,7 +99,81 @@ bool past_period_and_blanks(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar
   return true;
 }
 
+// More digits than a match's minute has.
+constexpr int kMaxMinuteDigits = 3;
+
+// A match's minute: one to three digits at start, the minute mark against
+// them and the word's end (gol en el 90'). After el, al, del or minuto it
+// is the minute of the match, minuto noventa; elsewhere a count of
+// minutes (jugó 90': noventa minutos; an angle's minutes alike, 40° 25').
+// Dropped, the mark left the number alone. The reading is put in its place and read again.
+bool minute_mark(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
+  const uint32_t first = r.next_token(start.get(), u.inp);
+  uint32_t t = first;
+  int digits = 0;
+  for (; t != 0 && r.token_is(t, u.digit) && digits <= kMaxMinuteDigits; t = r.next_token(rvm::tok_right(t), u.inp))
+    ++digits;
+  if (digits == 0 || digits > kMaxMinuteDigits || t == 0 || !r.token_named(t, u.minute_mark)) return false;
+  const PtrVar mark = r.ptr_local(rvm::tok_left(t)), after = r.ptr_local(rvm::tok_right(t));
+  // A quotation's closing quote ('hola 5') is no mark.
+  if (!r.call(u.end_of_word, after) || !quotes_paired_before(r, u.inp, u.minute_mark, mark.get())) return false;
+  // The word before the number, after its blank.
+  const uint32_t gap = r.token_before(start.get(), u.inp);
+  uint32_t word = 0;
+  if (gap != 0 && r.token_named(gap, u.blank))
+    for (uint32_t l = r.token_before(rvm::tok_left(gap), u.inp); l != 0 && r.token_is(l, u.letter);
+         l = r.token_before(rvm::tok_left(l), u.inp))
+      word = l;
+  const PtrVar at = r.ptr_local(), word_end = r.ptr_local(gap == 0 ? 0 : rvm::tok_left(gap));
+  auto before_is = [&](const rvm::use::Text& w) {
+    if (word == 0) return false;
+    at.set(r, rvm::tok_left(word));
+    return r.consume(w, at) && r.same(at, word_end);
+  };
+  if (before_is(u.match_minuto)) return r.erase(u.inp, mark, after);
+  for (const rvm::use::Text& w : u.match_words) {
+    if (!before_is(w)) continue;
+    if (!r.erase(u.inp, mark, after)) return false;
+    r.insert_after(u.minute_before, start);
+    return true;
+  }
+  const bool one = digits == 1 && r.token_named(first, u.one);
+  return r.insert(one ? u.minute_after : u.minutes_after, mark, after);
+}
+
+// The value of the run of digits from the token t (at most four), the
+// token after it in *next; -1 when it is no such run.
+int run_value(const rvm::Rule& r, const SpanTokDictUses& u, uint32_t t, uint32_t* next, int* count) {
+  int value = 0;
+  *count = 0;
+  for (int d; t != 0 && (d = numbers::digit_value(r, u.digits, t)) >= 0; t = r.next_token(rvm::tok_right(t), u.inp)) {
+    if (++*count > 4) return -1;
+    value = value * 10 + d;
+  }
+  *next = t;
+  return *count == 0 ? -1 : value;
+}
+
+// A school or sports year written as its two years, the second after the
+// first (2025/26, 2024/2025): the slash gives way to a blank, and the two
+// are read as the year they name is said (dos mil veinticinco
+// veintiséis). Any other numbers keep the slash's name (ley 3/2018).
+bool year_span(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
+  uint32_t slash = 0, next = 0;
+  int first_digits = 0, second_digits = 0;
+  const int first = run_value(r, u, r.next_token(start.get(), u.inp), &slash, &first_digits);
+  if (first < 0 || first_digits != 4 || slash == 0 || !r.token_named(slash, u.slash)) return false;
+  const int second = run_value(r, u, r.next_token(rvm::tok_right(slash), u.inp), &next, &second_digits);
+  if (second < 0 || !(second_digits == 4 ? second == first + 1 : second_digits == 2 && second == (first + 1) % 100))
+    return false;
+  const PtrVar from = r.ptr_local(rvm::tok_left(slash)), to = r.ptr_local(rvm::tok_right(slash));
+  const PtrVar after = r.ptr_local(next == 0 ? 0 : rvm::tok_left(next));
+  if (next != 0 && !r.call(u.end_of_word, after)) return false;
+  return r.insert(u.blank, from, to);
+}
+
 bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar end) {
+  if (minute_mark(r, u, start) || year_span(r, u, start)) return true;
   const int32_t action = r.lookup(u.table, start, end);
   if (action < 0) return false;
   const uint32_t first = r.next_token(start.get(), u.inp);
@@ -128,6 +218,21 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
   if (action == u.a_cada) {
     if (!::lang_common::text::slash_before_digit(r, u, end, slash_end)) return false;
     reading = &u.t_cada;
+  }
+  // A hotel's class written with the asterisk against its digit (4*): the
+  // asterisk gives way to the stars it stands for, and the number is read
+  // again before them, agreeing (cuatro estrellas, una estrella). Followed
+  // by more of the word or by a sum's sign (4*5, 3*-5), it is no class.
+  if (action == u.a_star || action == u.a_stars) {
+    if (!r.call(u.end_of_word, end)) return false;
+    const uint32_t next = r.next_token(end.get(), u.inp);
+    if (next != 0 && r.token_is(next, u.digit)) return false;
+    for (const rvm::use::Text& sign : u.star_math)
+      if (next != 0 && r.token_named(next, sign)) return false;
+    const uint32_t star = r.token_before(end.get(), u.inp);
+    if (star == 0) return false;
+    const PtrVar from = r.ptr_local(rvm::tok_left(star));
+    return r.insert(action == u.a_star ? u.t_star : u.t_stars, from, end);
   }
   if (reading == nullptr) return false;
   if (needs_blank) {

@@ -459,7 +459,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[abre de lunes a viernes seg\xfan el real decreto cinco barra dos mil veinte]"},                        \
   /* The point of a numbered part's numbering. */                                                         \
   {"Vea el art. 5.2 y el apdo. 2.3.4.",                                                                     \
-   "[vea el art\xed" "culo cinco punto dos y el apartado dos punto tres punto cuatro]"}
+   "[vea el art\xed" "culo cinco punto dos y el apartado dos punto tres punto cuatro]"},                   \
+  /* A prescription's c.b.p. (it was spelled ce punto be punto pe). */                                     \
+  {"Agua c.b.p. 100 ml.", "[agua cuanto baste para cien mililitros]"}
 
 TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
 
@@ -481,11 +483,52 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERY
   /* A noun after a comma is counted by none (a house number before the */                   \
   /* colonia was mil doscientas in Mexico). */                                                \
   {"Vive en Insurgentes 1234, colonia Roma; hay 200 casas.",                                  \
-   "[vive en insurgentes mil doscientos treinta y cuatro colonia roma][hay doscientas casas]"}
+   "[vive en insurgentes mil doscientos treinta y cuatro colonia roma][hay doscientas casas]"}, \
+  /* Nor does a code's capital written against the number (it agreed */                       \
+  /* with zeta: trescientas). */                                                              \
+  {"DNI 12345678Z y 200 personas.",                                                           \
+   "[de ene i doce millones trescientos cuarenta y cinco mil seiscientos setenta y ocho zeta " \
+   "y doscientas personas]"}
 
 TEST_F(TextRoad, CastilianRangeNumbersAgreeWithTheirNoun) { expect_sentences({RANGE_READINGS}); }
 
 TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({RANGE_READINGS}); }
+
+// A hotel's class in asterisks against its digit is its stars, the number
+// agreeing with them; an asterisk between numbers or after a longer one
+// keeps its name.
+#define STAR_READINGS                                                                          \
+  {"Hotel de 4* y hostal 1*.", "[hotel de cuatro estrellas y hostal una estrella]"},          \
+  {"Calcula 4*5 o 14*.", "[calcula cuatro asterisco cinco o catorce asterisco]"}
+
+TEST_F(TextRoad, CastilianReadsAHotelsStars) { expect_sentences({STAR_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanReadsAHotelsStars) { expect_sentences({STAR_READINGS}); }
+
+// A match's minute mark against its number (it was dropped): the minute
+// of the match after el, al or del, the minutes counted elsewhere, and a
+// quotation's closing quote no mark.
+#define MINUTE_READINGS                                                                          \
+  {"Gol en el 90' y otro al 23'.", "[gol en el minuto noventa y otro al minuto veintitr\xe9s]"}, \
+  {"En el minuto 45' marc\xf3.", "[en el minuto cuarenta y cinco marc\xf3]"},                    \
+  {"Jug\xf3 90' y 1'.", "[jug\xf3 noventa minutos y un minuto]"},                                \
+  {"Dijo 'hola 5'.", "[dijo hola cinco]"}
+
+TEST_F(TextRoad, CastilianReadsAMatchsMinute) { expect_sentences({MINUTE_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanReadsAMatchsMinute) { expect_sentences({MINUTE_READINGS}); }
+
+// A school year written as its two years, the second after the first, is
+// said as the two years; other numbers keep the slash's name.
+#define YEAR_SPAN_READINGS                                                                       \
+  {"El curso 2025/26 y la temporada 2024/2025.",                                                  \
+   "[el curso dos mil veinticinco veintis\xe9is y la temporada dos mil veinticuatro dos mil veinticinco]"}, \
+  {"La Ley 3/2018 y el 2025/27.",                                                                 \
+   "[la ley tres barra dos mil dieciocho y el dos mil veinticinco barra veintisiete]"}
+
+TEST_F(TextRoad, CastilianReadsASchoolYear) { expect_sentences({YEAR_SPAN_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanReadsASchoolYear) { expect_sentences({YEAR_SPAN_READINGS}); }
 
 // Capitals written with their periods: an initialism is spelled, its
 // periods no words and its I no numeral; a name's initials keep the

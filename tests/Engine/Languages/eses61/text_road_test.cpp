@@ -112,6 +112,10 @@ TEST_F(TextRoad, DashesParenthesesAndBracketsPauseOrJoin) {
       // A feminine ending after -o offers the other form (it was amigoa).
       {"Los ni\xf1o(s) y amigo(a).", "los ni\xf1os y amigo o amiga", "los ni\xf1os y amigo o amiga|."},
       {"Los obreros(as).", "los obreros u obreras", "los obreros u obreras|."},
+      // So does one after a slash (it read barra a); other slashes keep their name.
+      {"Camarero/a y alumnos/as.", "camarero o camarera y alumnos o alumnas",
+       "camarero o camarera|   |y alumnos o alumnas|."},
+      {"Obreros/as, ida/vuelta.", "obreros u obreras ida barra vuelta", "obreros u obreras|, |ida barra vuelta|."},
       {"Las palabra[s].", "las palabra s", "las palabra s|."},
       {"Las palabra [s].", "las palabra abre corchete ese cierra corchete",
        "las palabra abre corchete ese cierra corchete|."},
