@@ -442,8 +442,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Es dauert 1.000-2.000 Tage", "es dauert eintausend bis zweitausend tage"},
       // Before the people, pieces and currencies a span counts, and before
       // a scale word's abbreviation (the hyphen had its plain name).
-      {"Es kamen 3-4.000 Leute und 10-15 Kinder", "es kamen drei bis viertausend leute und zehn bis f\xfcnfzehn kinder"},
-      {"Es kostet 5-10 Dollar oder 3-4 Mio. Euro", "es kostet f\xfcnf bis zehn dollar oder drei bis vier millionen euro"},
+      {"Es kamen 3-4.000 Leute und 10-15 Kinder",
+       "es kamen drei bis viertausend leute und zehn bis f\xfcnfzehn kinder"},
+      {"Es kostet 5-10 Dollar oder 3-4 Mio. Euro",
+       "es kostet f\xfcnf bis zehn dollar oder drei bis vier millionen euro"},
       // An advert's rooms, living space, salary in thousands and the
       // genders in their usual order; a keyboard's control key; a poll's
       // points of a percentage (the thousands' k was spelled, Zi. ended
