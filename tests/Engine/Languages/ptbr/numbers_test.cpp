@@ -568,6 +568,24 @@ TEST_F(PortugueseNumbers, ThousandsSetApartByABlankAreOneNumber) {
   });
 }
 
+// A number to dial is read digit by digit, group by group: after a
+// telephone's word, after an area code in brackets, from a code with its
+// zero and groups after it, and as a mobile's five and four digits. A
+// range, an amount and a lone short group after a zero keep their reading.
+TEST_F(PortugueseNumbers, DialledNumbersAreReadDigitByDigit) {
+  NUMBERS_TEST_NEEDS("por_char_name", "adjust_numbers", "get_gender_number");
+  if (handle("sentence_complete") == -1) GTEST_SKIP() << "waits for the sentence loop";
+  expect_heard_through_the_word_road({
+      {"Ligue 0800 123 4567.", "ligue zero oito zero zero um dois tr\xc3\xaas quatro cinco seis sete"},
+      {"(11) 98765-4321", "um um nove oito sete seis cinco quatro tr\xc3\xaas dois um"},
+      {"Tel. 3333-4444", "telefone tr\xc3\xaas tr\xc3\xaas tr\xc3\xaas tr\xc3\xaas quatro quatro quatro quatro"},
+      {"Celular 99999-8888.", "celular nove nove nove nove nove oito oito oito oito"},
+      {"Chame 98765-4321.", "chame nove oito sete seis cinco quatro tr\xc3\xaas dois um"},
+      {"De 1990-2000.", "de mil novecentos e noventa a dois mil"},
+      {"Itens 10) 25 casas.", "itens dez vinte e cinco casas"},
+  });
+}
+
 // A half takes the gender of the noun it counts wherever it is read: on
 // the copy after the noun (2 ½ horas), before it, or at the end; 1/2
 // keeps its masculine um meio; a quarter and three quarters are the noun
