@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/ptbr/numbers/numbers.h"
@@ -127,21 +128,6 @@ void link_counted_noun(rvm::Rule& r, const DigitsUses& u, uint32_t last) {
   r.insert_before(u.connector, at);
 }
 
-// The position past the blanks at pos.
-uint32_t past_blanks(const rvm::Rule& r, const DigitsUses& u, uint32_t pos) {
-  uint32_t e = 0;
-  for (int n = 0; n < ::lang_common::text::kMaxInputRun && spells(r, u.inp, pos, u.blank, &e); ++n) pos = e;
-  return pos;
-}
-
-// The first digit of the group after a dialled number's group ending at
-// pos, past a hyphen or blanks (3333-4444, 98765 4321); 0 where none.
-uint32_t next_dialled_group(const rvm::Rule& r, const DigitsUses& u, uint32_t pos) {
-  uint32_t e = 0;
-  const uint32_t at = spells(r, u.inp, pos, u.hyphen, &e) ? e : past_blanks(r, u, pos);
-  return at != pos && is_digit_at(r, u, at) ? at : 0;
-}
-
 // The shortest area code and the longest, in brackets or with its zero.
 constexpr int kShortestAreaCode = 2;
 constexpr int kLongestAreaCode = 4;
@@ -162,17 +148,17 @@ bool mobile_shape(const rvm::Rule& r, const DigitsUses& u, int run, uint32_t run
 // groups (0800 123 4567); a lone shorter group (código 012 345) is left
 // to the number readers.
 bool groups_after_code(const rvm::Rule& r, const DigitsUses& u, uint32_t code_end) {
-  const uint32_t group = next_dialled_group(r, u, code_end);
+  const uint32_t group = next_digit_group(r, u, code_end);
   uint32_t group_end = 0;
   if (group == 0) return false;
-  return digit_run(r, u, group, &group_end) >= kShortestDialledGroup || next_dialled_group(r, u, group_end) != 0;
+  return digit_run(r, u, group, &group_end) >= kShortestDialledGroup || next_digit_group(r, u, group_end) != 0;
 }
 
 // A number to dial: after a telephone's word (Tel.: 3333-4444, celular
 // 99999-8888), after an area code in brackets ((11) 98765-4321), or from
 // a code with its zero and groups after it (0800 123 4567). Each digit is
 // read by its name, group by group: the groups were thousands, and a
-// hyphen between them a range. last comes back after the last group.
+// hyphen between them a range.
 bool read_dialled_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const PtrVar& last) {
   uint32_t run_end = 0, code_end = 0;
   const int run = digit_run(r, u, first.get(), &run_end);
@@ -181,24 +167,14 @@ bool read_dialled_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first,
   if (code_length && spells(r, u.inp, run_end, u.close_paren, &code_end)) {
     // The opening bracket is gone by now; the group after the code, of
     // four digits or more, tells it from a list's number (10) 25 casas).
-    next = past_blanks(r, u, code_end);
+    next = past_blank_run(r, u, code_end);
     if (next == code_end || digit_run(r, u, next, nullptr) < kShortestDialledGroup) return false;
   } else if (!lang_common::text::word_before_in(r, u, first.get(), u.phone_words) &&
              !mobile_shape(r, u, run, run_end) &&
              !(code_length && digit_at(r, u, first.get()) == 0 && groups_after_code(r, u, run_end))) {
     return false;
   }
-  const PtrVar from = r.ptr_local(first.get()), to = r.ptr_local();
-  for (int n = 0; n < ::lang_common::text::kMaxInputRun; ++n) {
-    uint32_t x = 0;
-    if (digit_run(r, u, from.get(), &x) == 0) break;
-    to.set(r, x);
-    r.call(u.single_chars, from, to);
-    last.set(r, to.get());
-    const uint32_t after = n == 0 && next != 0 ? next : next_dialled_group(r, u, to.get());
-    if (after == 0) break;
-    from.set(r, after);
-  }
+  spell_digit_groups(r, u, u.single_chars, first, last, next);
   u.is_one.set(r, int16_t{0});
   return true;
 }

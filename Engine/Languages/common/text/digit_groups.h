@@ -1,0 +1,52 @@
+// Digit groups said one digit at a time: a number to dial or an account's
+// groups, which the number readers would take for thousands (3333 4444)
+// or a range (3333-4444). The groups are runs of digits parted by blanks
+// or by one hyphen. The view names the input stream inp, its digit type
+// (Value digit_type), the blank (Text blank) and the hyphen (Text hyphen).
+#pragma once
+
+#include <cstdint>
+
+#include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/number_chart.h"
+
+namespace lang_common::text::numbers {
+
+// The position past the blanks at pos.
+template <class U>
+uint32_t past_blank_run(const rvm::Rule& r, const U& u, uint32_t pos) {
+  uint32_t e = 0;
+  for (int n = 0; n < kMaxInputRun && spells(r, u.inp, pos, u.blank, &e); ++n) pos = e;
+  return pos;
+}
+
+// The first digit of the group after a group ending at pos, past a hyphen
+// or blanks (3333-4444, 98765 4321); 0 where none follows.
+template <class U>
+uint32_t next_digit_group(const rvm::Rule& r, const U& u, uint32_t pos) {
+  uint32_t e = 0;
+  const uint32_t at = spells(r, u.inp, pos, u.hyphen, &e) ? e : past_blank_run(r, u, pos);
+  return at != pos && is_digit_at(r, u, at) ? at : 0;
+}
+
+// Each group from first on is spelled by the program's character rule
+// (spell), digit by digit; the second group starts at second when given
+// (past an area code's bracket), else right after the first. last comes
+// back after the last group.
+template <class U>
+void spell_digit_groups(rvm::Rule& r, const U& u, const rvm::use::Rule& spell, const rvm::PtrVar& first,
+                        const rvm::PtrVar& last, uint32_t second = 0) {
+  const rvm::PtrVar from = r.ptr_local(first.get()), to = r.ptr_local();
+  for (int n = 0; n < kMaxInputRun; ++n) {
+    uint32_t x = 0;
+    if (digit_run(r, u, from.get(), &x) == 0) break;
+    to.set(r, x);
+    r.call(spell, from, to);
+    last.set(r, to.get());
+    const uint32_t after = n == 0 && second != 0 ? second : next_digit_group(r, u, to.get());
+    if (after == 0) break;
+    from.set(r, after);
+  }
+}
+
+}  // namespace lang_common::text::numbers
