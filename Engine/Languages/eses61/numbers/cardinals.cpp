@@ -1,6 +1,8 @@
 // The cardinal numbers' hooks, the digit counter and the number driver.
 #include "Engine/Languages/eses61/numbers/cardinals.h"
 
+#include "Engine/Languages/common/text/digit_groups.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/eses61/frame/hooks.h"
 #include "Engine/Languages/eses61/numbers/plural.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
@@ -117,8 +119,18 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Rule, spell, "single_chars")                       \
   X(Rule, digits, "convert_digits")                    \
   X(Rule, decimals, "add_span_point_digits")           \
-  X(Rule, fraction, "process_span_fraction")
+  X(Rule, fraction, "process_span_fraction")          \
+  X(Stream, word, "word")                              \
+  X(Value, digit_type, "inp.character_type=digit")     \
+  X(Text, blank, "blank")                              \
+  X(Text, hyphen, "punct.hyphen")                      \
+  X(Set, account_words, "numbers.account_words")
 RVM_USES(DigitTokenUses, DIGIT_TOKEN_USES);
+
+// The words an account's number follows, a country's letters and check
+// digits between (IBAN ES12 3456 7890): its groups are said digit by digit,
+// as the bank writes them, not as thousands.
+constexpr int kAccountWordReach = 4;
 
 // A number whose reading ends in a million's word counts the noun after
 // it through "de" (un millón de habitantes, dos millones de personas); one
@@ -146,6 +158,10 @@ void link_counted_noun(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& numb
 // spelled one by one, or a number; then its decimals or a fraction after
 // it.
 bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar start, PtrVar end) {
+  if (lang_common::text::word_earlier_in(r, u, start.get(), u.account_words, kAccountWordReach)) {
+    lang_common::text::numbers::spell_digit_groups(r, u, u.spell, start, end);
+    return true;
+  }
   const rvm::ShortVar currency = r.short_local(0), cents_flag = r.short_local(0);
   if (r.call(u.money, start, end, currency, cents_flag) || r.call(u.ordinal, start, end) ||
       r.call(u.date, start, end) || r.call(u.time, start, end))
@@ -181,7 +197,7 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
 
 }  // namespace
 
-RVM_SHARED_LOCALS(convert_span_digits_to_words, 4);
+RVM_SHARED_LOCALS(convert_span_digits_to_words, 8);
 RVM_SHARED_AS(convert_lang_digits_to_words, (frame::spanish_hook<LangDigitsUses>));
 RVM_SHARED_AS(convert_single_digit, (frame::spanish_hook<SingleDigitUses>));
 RVM_SHARED_AS(convert_hundreds, (frame::spanish_hook<HundredsUses>));

@@ -488,11 +488,25 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERY
   /* with zeta: trescientas). */                                                              \
   {"DNI 12345678Z y 200 personas.",                                                           \
    "[de ene i doce millones trescientos cuarenta y cinco mil seiscientos setenta y ocho zeta " \
-   "y doscientas personas]"}
+   "y doscientas personas]"},                                                                 \
+  /* Nor after a hyphen, written with its thousands' points. */                               \
+  {"DNI 12.345.678-Z y 200 personas.",                                                        \
+   "[de ene i doce millones trescientos cuarenta y cinco mil seiscientos setenta y ocho guion " \
+   "zeta y doscientas personas]"}
 
 TEST_F(TextRoad, CastilianRangeNumbersAgreeWithTheirNoun) { expect_sentences({RANGE_READINGS}); }
 
 TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({RANGE_READINGS}); }
+
+// An account's groups after its word are said digit by digit, the number
+// after them as a number again.
+#define ACCOUNT_READINGS                                                                      \
+  {"IBAN ES12 3456 7890 y 20 casas.",                                                         \
+   "[iban e ese uno dos tres cuatro cinco seis siete ocho nueve cero y veinte casas]"}
+
+TEST_F(TextRoad, CastilianSaysAnAccountsGroupsDigitByDigit) { expect_sentences({ACCOUNT_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanSaysAnAccountsGroupsDigitByDigit) { expect_sentences({ACCOUNT_READINGS}); }
 
 // A hotel's class in asterisks against its digit is its stars, the number
 // agreeing with them; an asterisk between numbers or after a longer one
