@@ -79,7 +79,8 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Rule, same_inp, "same_inp")                     \
   X(Set, phone_words, "numbers.phone_words")         \
   X(Text, hyphen, "dash.dash_1")                     \
-  X(Text, close_paren, "sentence_end.close_paren")
+  X(Text, close_paren, "sentence_end.close_paren")   \
+  X(Text, group_point, "numbers.group_separator")
 RVM_USES(DigitsUses, DIGITS_USES);
 
 // A dose's or a shift's interval, "de 8/8 h" (de oito em oito horas):
@@ -132,6 +133,8 @@ void link_counted_noun(rvm::Rule& r, const DigitsUses& u, uint32_t last) {
 constexpr int kShortestAreaCode = 2;
 constexpr int kLongestAreaCode = 4;
 constexpr int kShortestDialledGroup = 4;
+// The digits between two thousands' points.
+constexpr int kDigitsOfAGroup = 3;
 // A mobile number's groups: five digits, a hyphen, four (98765-4321).
 constexpr int kMobileHead = 5;
 constexpr int kMobileTail = 4;
@@ -195,11 +198,23 @@ bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first
   }
   r.call(u.join_groups, first);
   if (digit_at(r, u, first.get()) == 0) {
-    // A leading zero: the whole run of digits one by one (007).
+    // A leading zero: the whole run of digits one by one (007), and so
+    // the groups of three after its points (nº 000.123.456, a document's
+    // number): no amount is written with a zero before its thousands.
     uint32_t run_end = 0;
     digit_run(r, u, first.get(), &run_end);
     last.set(r, run_end);
     r.call(u.single_chars, first, last);
+    const PtrVar group = r.ptr_local();
+    for (int n = 0; n < ::lang_common::text::kMaxInputRun; ++n) {
+      uint32_t group_start = 0, group_end = 0;
+      if (!spells(r, u.inp, last.get(), u.group_point, &group_start) ||
+          digit_run(r, u, group_start, &group_end) != kDigitsOfAGroup)
+        break;
+      group.set(r, group_start);
+      last.set(r, group_end);
+      r.call(u.single_chars, group, last);
+    }
   } else {
     r.call(u.cardinal, first, last);
   }

@@ -570,9 +570,10 @@ TEST_F(PortugueseNumbers, ThousandsSetApartByABlankAreOneNumber) {
 
 // A number to dial is read digit by digit, group by group: after a
 // telephone's word, after an area code in brackets, from a code with its
-// zero and groups after it, and as a mobile's five and four digits. A
-// range, an amount and a lone short group after a zero keep their reading.
-TEST_F(PortugueseNumbers, DialledNumbersAreReadDigitByDigit) {
+// zero and groups after it, and as a mobile's five and four digits; so is
+// a document's number with its zero and thousands' points. A range, an
+// amount and a lone short group after a zero keep their reading.
+TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
   NUMBERS_TEST_NEEDS("por_char_name", "adjust_numbers", "get_gender_number");
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "waits for the sentence loop";
   expect_heard_through_the_word_road({
@@ -583,6 +584,9 @@ TEST_F(PortugueseNumbers, DialledNumbersAreReadDigitByDigit) {
       {"Chame 98765-4321.", "chame nove oito sete seis cinco quatro tr\xc3\xaas dois um"},
       {"De 1990-2000.", "de mil novecentos e noventa a dois mil"},
       {"Itens 10) 25 casas.", "itens dez vinte e cinco casas"},
+      {"Nota n\xc2\xba 000.123.456 emitida.",
+       "nota n\xc3\xbamero zero zero zero um dois tr\xc3\xaas quatro cinco seis emitida"},
+      {"Custa 1.500 reais.", "custa mil e quinhentos reais"},
   });
 }
 
