@@ -2287,6 +2287,16 @@ class Front {
       if (value > (std::numeric_limits<uint64_t>::max() - d) / 10) fits = false;
       else value = value * 10 + d;
     }
+    // A telephone number is said digit by digit, each group as written
+    // (Τηλ. 210 1234567): read as amounts, its groups ran together into
+    // millions.
+    if (phone_number_at(pos)) {
+      const std::size_t from = out_.length();
+      for (char c : digits)
+        if (cardinal(out_, static_cast<uint64_t>(c - '0')) != 0) return -1;
+      out_.trim_since(from);
+      return 0;
+    }
     if (fits) {
       if (const int read = number_reading(pos, end, value, end); read != 0) return read < 0 ? -1 : 0;
     }
@@ -2315,6 +2325,29 @@ class Front {
       return add(",") ? 0 : -1;
     }
     return 0;
+  }
+
+  // The digits at pos, and the groups of digits before them parted by
+  // blanks, follow a telephone's word (τηλ., κινητό), its period or colon
+  // perhaps between.
+  bool phone_number_at(std::size_t pos) const {
+    std::size_t p = pos;
+    for (int groups = 0; groups < 8; ++groups) {
+      std::size_t b = p;
+      while (b > 0 && blank_at(b - 1)) --b;
+      if (b == p || b == 0 || !ascii_digit(byte(b - 1))) break;
+      while (b > 0 && ascii_digit(byte(b - 1))) --b;
+      p = b;
+    }
+    while (p > 0 && blank_at(p - 1)) --p;
+    if (p > 0 && byte(p - 1) == ':') --p;
+    if (p > 0 && byte(p - 1) == '.') --p;
+    const std::string_view token = previous_token(p);
+    if (token.empty() || ascii_digit(static_cast<unsigned char>(token[0]))) return false;
+    const std::string word = bases(token);
+    for (const std::vector<std::string>& row : reading_rows("phone_before"))
+      if (!row.empty() && bases(row[0]) == word) return true;
+    return false;
   }
 
   // A numbered list's item number ("1. ΠΑΟΚ 40, 2. ΑΕΚ 38"): its period is

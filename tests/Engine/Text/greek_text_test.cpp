@@ -378,6 +378,21 @@ TEST(GreekText, DecimalsThatOpenWithAZeroSayTheirZeros) {
   for (const auto& c : cases) EXPECT_EQ(unblanked(front(c.text).text), unblanked(front(c.words).text)) << c.text;
 }
 
+// After a telephone's word the digits are said one by one, group by group
+// (its groups were read as millions); elsewhere the groups stay a number.
+TEST(GreekText, ATelephoneNumberIsSaidDigitByDigit) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"Τηλ. 210 1234567", "τηλέφωνο δύο ένα μηδέν ένα δύο τρία τέσσερα πέντε έξι επτά"},
+      {"Τηλ.: 210 555 12", "τηλέφωνο: δύο ένα μηδέν πέντε πέντε πέντε ένα δύο"},
+      {"κινητό 6912", "κινητό έξι εννέα ένα δύο"},
+      {"τηλέφωνο και 25 000 ευρώ", "τηλέφωνο και είκοσι πέντε χιλιάδες ευρώ"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(unblanked(front(c.text).text), unblanked(front(c.words).text)) << c.text;
+}
+
 // A thousand's k against the number is the number times a thousand, in
 // the gender of the word after it (25k was είκοσι πέντε and the English k's
 // name); one or two decimals move into the thousands. A capital K away from
