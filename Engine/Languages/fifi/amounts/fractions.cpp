@@ -1,5 +1,5 @@
 // Finnish fractions: a written fraction (3/4: kolme neljäsosaa) and the
-// three fraction characters (½ puoli, ¼ yksi neljäsosa, ¾ kolme
+// three fraction characters (½ yksi toisosa, ¼ yksi neljäsosa, ¾ kolme
 // neljäsosaa). The numerator is a cardinal, the denominator an ordinal
 // joined to the part word osa; a case ending written after the fraction
 // (3/4:lla) or the case of the word after it gives the part word its
@@ -154,8 +154,6 @@ bool is_fin_fraction(rvm::Rule& r, const WrittenFractionUses& u, PtrVar start, P
   X(Text, digit_d, "numbers.digit3")                   \
   X(Text, digit_e, "numbers.digit4")                   \
   X(Text, half, "amounts.fraction_half")                \
-  X(Text, half_word, "name.one_half")                   \
-  X(Text, case_mark, "ending.separator")                 \
   X(Text, quarter, "amounts.fraction_quarter")          \
   X(Text, three_quarters, "amounts.fraction_three_quarters") \
   X(Text, joint, "numbers.joint")              \
@@ -163,8 +161,8 @@ bool is_fin_fraction(rvm::Rule& r, const WrittenFractionUses& u, PtrVar start, P
   X(Rule, fraction, "convert_fin_fraction")
 RVM_USES(FractionCharUses, FIN_FRACTION_CHAR_USES);
 
-// ¼ and ¾ (and ½ with a case ending) are written out as 1/4, 3/4 and 1/2
-// in their place and read as written fractions.
+// ½, ¼ and ¾ are written out as 1/2, 1/4 and 3/4 in their place and read
+// as written fractions.
 bool convert_fin_fraction_char(rvm::Rule& r, const FractionCharUses& u, PtrVar start, PtrVar end) {
   const uint32_t c = char_after(r, u.inp, start.get());
   if (c == 0 || !r.token_is(c, u.fraction_type)) return false;
@@ -179,14 +177,6 @@ bool convert_fin_fraction_char(rvm::Rule& r, const FractionCharUses& u, PtrVar s
   else
     return false;
   const PtrVar from = r.ptr_local(start.get()), to = r.ptr_local(past(c));
-  // A half is said puoli (2½: kaksi ja puoli), as it is spoken; yksi
-  // kahdesosa is the written 1/2's. With a case ending after it (½:lla) it
-  // is read as 1/2, which the ending inflects.
-  if (r.token_named(c, u.half) && !spells(r, u.inp, past(c), u.case_mark, nullptr)) {
-    r.insert(u.half_word, from, to);
-    end.set(r, to.get());
-    return true;
-  }
   r.insert(*numerator, from, to);
   // The rest goes in just left of the character's end, in reading order,
   // so that whatever ends there (at the end of the text: the text read)

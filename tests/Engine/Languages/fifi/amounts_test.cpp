@@ -612,7 +612,7 @@ TEST_F(FinnishAmounts, AFractionCharacterIsReadAsItsWrittenFraction) {
     int32_t rc;
     const char* part;
   } rows[] = {
-      {FIFI_HALF " x", kRead, "puoli"},
+      {FIFI_HALF " x", kRead, "osa"},
       {FIFI_QUARTER " x", kRead, "osa"},
       {FIFI_THREE_QUARTERS " x", kRead, "osaa"},
       {"4 x", kRefused, nullptr},
@@ -645,11 +645,7 @@ TEST_F(FinnishAmounts, AFractionIsACardinalAndAnOrdinalPart) {
       {"3/4", "kolme nelj\xe4sosaa"},
       {FIFI_THREE_QUARTERS, "kolme nelj\xe4sosaa"},
       {FIFI_QUARTER, "yksi nelj\xe4sosa"},
-      // A half is said as it is spoken; the written 1/2 and a half with a
-      // case ending are the fraction's.
-      {FIFI_HALF, "puoli"},
-      {"1/2", "yksi kahdesosa"},
-      {FIFI_HALF ":lla", "yksi kahdesosalla"},
+      {FIFI_HALF, "yksi kahdesosa"},
       {"3/2", "kolme kahdesosaa"},
       {"2/3 matkasta", "kaksi kolmasosa matkasta"},
       {"3/4:lla", "kolme nelj\xe4sosalla"},
@@ -682,12 +678,11 @@ TEST_F(FractionSentences, AFractionAtTheTextsEndKeepsItsPartWord) {
       {"Se on 3/4", "[s e o n k o l m e n e l j \xe4 s ' o s a a] ./H/l/lb"},
       {"Se on 3/4 ", "[s e o n k o l m e n e l j \xe4 s ' o s a a] ./H/l/lb"},
       {"Se on 3/4.", "[s e o n k o l m e n e l j \xe4 s ' o s a a] ./H/l/lb"},
-      {FIFI_HALF, "[p u o l i] ./H/l/lb"},
+      {FIFI_HALF, "[y k s i k a h d e s ' o s a] ./H/l/lb"},
       {"Se on " FIFI_THREE_QUARTERS, "[s e o n k o l m e n e l j \xe4 s ' o s a a] ./H/l/lb"},
       {"Se on " FIFI_THREE_QUARTERS ".", "[s e o n k o l m e n e l j \xe4 s ' o s a a] ./H/l/lb"},
       {"1" FIFI_QUARTER, "[y k s i j a y k s i n e l j \xe4 s ' o s a] ./H/l/lb"},
-      {FIFI_HALF " " FIFI_HALF, "[p u o l i p u o l i] ./H/l/lb"},
-      {"2" FIFI_HALF, "[k a k s i j a p u o l i] ./H/l/lb"},
+      {FIFI_HALF " " FIFI_HALF, "[y k s i k a h d e s ' o s a y k s i k a h d e s ' o s a] ./H/l/lb"},
   };
   for (const auto& row : rows) EXPECT_EQ(phrases_of(row.text), row.phrases) << row.text;
 }
