@@ -1527,13 +1527,20 @@ class Front {
   // two numbers (a range, 12-19).
   int sign(uint32_t cp, std::size_t pos, std::size_t& end) {
     if (const std::vector<std::string>* row = form_at("sign", pos); row != nullptr) {
+      // After the genitive article and its number the degrees are in the
+      // genitive too (κάτω των 25 °C: των είκοσι πέντε βαθμών Κελσίου).
+      if (const std::vector<std::string>* genitive = form_at("sign_genitive", pos);
+          genitive != nullptr && counted_in_genitive(pos))
+        row = genitive;
       std::size_t after = pos + (*row)[0].size(), number_at = after;
       while (number_at < n_ && byte(number_at) == ' ') ++number_at;
       if (cp == 0x20AC && number_at < n_ && ascii_digit(byte(number_at))) {
         if (number(number_at, after) != 0) return -1;
         // The cents after a decimal comma are the amount's too: €5,50 is
         // said as 5,50 € is, the euro last (it came between the two).
-        if (byte(after) == ',' && ascii_digit(byte(after + 1))) {
+        if (const std::size_t z = zero_cents(after); z != 0) {
+          after = z;
+        } else if (byte(after) == ',' && ascii_digit(byte(after + 1))) {
           if (say(character_name(','), after + 1) < 0) return -1;
           if (number(after + 1, after) != 0) return -1;
         }
@@ -1559,6 +1566,13 @@ class Front {
     // 3:1, 1.50): the name's words, converted here with the words around
     // them as a Greek word of the text is.
     const bool between_numbers = (cp == ',' || cp == '.' || cp == ':') && ascii_digit(before(pos)) && end < n_ && ascii_digit(byte(end));
+    // No cents (124,00 €) is a whole amount, read as one is: εκατόν είκοσι
+    // τέσσερα ευρώ, not κόμμα μηδέν.
+    if (const std::size_t z = cp == ',' && between_numbers ? zero_cents(pos) : 0;
+        z != 0 && (currency_at(z, false) != 0 || currency_at(z, true) != 0)) {
+      end = z;
+      return 1;
+    }
     if (between_numbers || named_sign(cp)) {
       if (const char* name = character_name(cp); name != nullptr) return say(name, end);
     }
@@ -1711,6 +1725,14 @@ class Front {
     for (const std::vector<std::string>& row : reading_rows("day_part"))
       if (!row.empty() && form_written(pos, row[0])) return true;
     return false;
+  }
+
+  // The decimal comma at pos and one or two zeros after it that end the
+  // number: the position after them, or 0.
+  std::size_t zero_cents(std::size_t pos) const {
+    if (byte(pos) != ',' || byte(pos + 1) != '0') return 0;
+    const std::size_t z = byte(pos + 2) == '0' ? pos + 3 : pos + 2;
+    return ascii_digit(byte(z)) ? 0 : z;
   }
 
   // A currency sign at pos (the euro, the dollar, the pound), a blank
@@ -2265,14 +2287,28 @@ class Front {
       if (value > (std::numeric_limits<uint64_t>::max() - d) / 10) fits = false;
       else value = value * 10 + d;
     }
+    // A telephone number is said digit by digit, each group as written
+    // (Τηλ. 210 1234567): read as amounts, its groups ran together into
+    // millions.
+    if (phone_number_at(pos)) {
+      const std::size_t from = out_.length();
+      for (char c : digits)
+        if (cardinal(out_, static_cast<uint64_t>(c - '0')) != 0) return -1;
+      out_.trim_since(from);
+      return 0;
+    }
     if (fits) {
       if (const int read = number_reading(pos, end, value, end); read != 0) return read < 0 ? -1 : 0;
     }
     const std::size_t from = out_.length();
     // Decimals that open with a zero say their zeros: as one number 2,05
-    // lost its zero and was read as 2,5 (δύο κόμμα πέντε).
+    // lost its zero and was read as 2,5 (δύο κόμμα πέντε). So does a whole
+    // number written with a leading zero, a code or a line's (γραμμή 040:
+    // μηδέν σαράντα), whose zero is part of what is written; zeros alone
+    // (0000) stay one μηδέν.
     std::size_t zeros = 0;
-    if (pos >= 2 && byte(pos - 1) == ',' && ascii_digit(byte(pos - 2)))
+    if ((pos >= 2 && byte(pos - 1) == ',' && ascii_digit(byte(pos - 2))) ||
+        (fits && value != 0 && digits[0] == '0'))
       while (zeros + 1 < digits.size() && digits[zeros] == '0') ++zeros;
     for (std::size_t z = 0; z < zeros; ++z)
       if (cardinal(out_, 0) != 0) return -1;
@@ -2289,6 +2325,29 @@ class Front {
       return add(",") ? 0 : -1;
     }
     return 0;
+  }
+
+  // The digits at pos, and the groups of digits before them parted by
+  // blanks, follow a telephone's word (τηλ., κινητό), its period or colon
+  // perhaps between.
+  bool phone_number_at(std::size_t pos) const {
+    std::size_t p = pos;
+    for (int groups = 0; groups < 8; ++groups) {
+      std::size_t b = p;
+      while (b > 0 && blank_at(b - 1)) --b;
+      if (b == p || b == 0 || !ascii_digit(byte(b - 1))) break;
+      while (b > 0 && ascii_digit(byte(b - 1))) --b;
+      p = b;
+    }
+    while (p > 0 && blank_at(p - 1)) --p;
+    if (p > 0 && byte(p - 1) == ':') --p;
+    if (p > 0 && byte(p - 1) == '.') --p;
+    const std::string_view token = previous_token(p);
+    if (token.empty() || ascii_digit(static_cast<unsigned char>(token[0]))) return false;
+    const std::string word = bases(token);
+    for (const std::vector<std::string>& row : reading_rows("phone_before"))
+      if (!row.empty() && bases(row[0]) == word) return true;
+    return false;
   }
 
   // A numbered list's item number ("1. ΠΑΟΚ 40, 2. ΑΕΚ 38"): its period is
@@ -2359,6 +2418,15 @@ class Front {
     return masculine_case(pos);
   }
 
+  // The whole number just before the sign at pos stands after the
+  // genitive article (των 25 °C), as the number reader finds it there.
+  bool counted_in_genitive(std::size_t pos) const {
+    const std::string_view token = previous_token(pos);
+    if (token.empty() || !ascii_digit(static_cast<unsigned char>(token[0]))) return false;
+    const std::size_t start = static_cast<std::size_t>(token.data() - t_);
+    return before(start) != ',' && genitive_article_before(start);
+  }
+
   bool genitive_article_before(std::size_t pos) const {
     const std::string word = folded(previous_token(pos));
     for (const std::vector<std::string>& row : reading_rows("genitive_before"))
@@ -2374,7 +2442,7 @@ class Front {
     const std::size_t word_at = counted_word_at(end);
     int n = 0;
     const uint32_t cp = at(word_at, n);
-    if (n > 0 && cp == 0x20AC) return true;
+    if (n > 0 && (cp == 0x20AC || form_at("sign_genitive", word_at) != nullptr)) return true;
     return is_greek(cp) && n > 0 && form_at("unit", word_at) == nullptr && form_at("abbr", word_at) == nullptr;
   }
 

@@ -361,7 +361,8 @@ TEST(GreekText, ThousandsPartedByBlanksAreOneNumber) {
 }
 
 // Decimals that open with a zero say their zeros (2,05 was read as 2,5,
-// δύο κόμμα πέντε); other decimals, and a whole number's zeros, as before.
+// δύο κόμμα πέντε), and so does a whole number a zero leads (a line's or a
+// code's 007 was read επτά); other decimals, and zeros alone, as before.
 TEST(GreekText, DecimalsThatOpenWithAZeroSayTheirZeros) {
   const struct {
     const char* text;
@@ -371,7 +372,23 @@ TEST(GreekText, DecimalsThatOpenWithAZeroSayTheirZeros) {
       {"2,005 χλμ.", "δύο κόμμα μηδέν μηδέν πέντε χιλιόμετρα."},
       {"2,00", "δύο κόμμα μηδέν"},
       {"2,50", "δύο κόμμα πενήντα"},
-      {"007", "επτά"},
+      {"007", "μηδέν μηδέν επτά"},
+      {"0000", "μηδέν"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(unblanked(front(c.text).text), unblanked(front(c.words).text)) << c.text;
+}
+
+// After a telephone's word the digits are said one by one, group by group
+// (its groups were read as millions); elsewhere the groups stay a number.
+TEST(GreekText, ATelephoneNumberIsSaidDigitByDigit) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"Τηλ. 210 1234567", "τηλέφωνο δύο ένα μηδέν ένα δύο τρία τέσσερα πέντε έξι επτά"},
+      {"Τηλ.: 210 555 12", "τηλέφωνο: δύο ένα μηδέν πέντε πέντε πέντε ένα δύο"},
+      {"κινητό 6912", "κινητό έξι εννέα ένα δύο"},
+      {"τηλέφωνο και 25 000 ευρώ", "τηλέφωνο και είκοσι πέντε χιλιάδες ευρώ"},
   };
   for (const auto& c : cases) EXPECT_EQ(unblanked(front(c.text).text), unblanked(front(c.words).text)) << c.text;
 }

@@ -133,9 +133,26 @@ bool is_fin_date(rvm::Rule& r, const DateShapeUses& u, PtrVar start, PtrVar day_
 #define FIN_DATE_USES(X)                           \
   X(Stream, inp, "inp")                            \
   X(Text, joining, "numbers.joining")         \
+  X(Text, blank, "number_case.blank")              \
+  X(Value, letter_type, "inp.character_type=letter") \
+  X(Set, since_words, "number_case.since_words")   \
   X(Rule, is_date, "is_fin_date")                  \
   X(Rule, one_date, "convert_date")
 RVM_USES(DateUses, FIN_DATE_USES);
+
+// The word after the date at pos, past its blanks, is one a span begins
+// with (1.1.2027 alkaen): the date is where it begins from, as a range's
+// first date is.
+bool since_follows(rvm::Rule& r, const DateUses& u, uint32_t pos) {
+  uint32_t a = pos, after = 0;
+  int blanks = 0;
+  for (; spells(r, u.inp, a, u.blank, &after); a = after) ++blanks;
+  uint32_t b = a;
+  for (uint32_t t; (t = char_after(r, u.inp, b)) != 0 && r.token_is(t, u.letter_type);) b = past(t);
+  if (blanks == 0 || same_place(r, u.inp, a, b)) return false;
+  const PtrVar ws = r.ptr_local(a), we = r.ptr_local(b);
+  return r.in_set(u.since_words, u.inp, ws, we);
+}
 
 // One date, or two joined by the hyphen: a range.
 bool convert_fin_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end) {
@@ -149,7 +166,7 @@ bool convert_fin_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end)
   const PtrVar second_start = r.ptr_local(second);
   const bool two = range && r.call(u.is_date, second_start, day_end_2, month_start_2, month_end_2, year_start_2,
                                    year_middle_2, year_end_2);
-  const ShortVar position = r.short_local(two ? 1 : 0);
+  const ShortVar position = r.short_local(two || since_follows(r, u, year_end.get()) ? 1 : 0);
   r.call(u.one_date, start, day_end, month_start, month_end, year_start, year_middle, year_end, position);
   if (two) {
     position.set(r, int16_t{2});

@@ -136,6 +136,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Κοστίζει 5 € και €7.", "Κοστίζει πέντε ευρώ και επτά ευρώ."},
       {"Κοστίζει €5,50 και 5,50 €.", "Κοστίζει πέντε κόμμα πενήντα ευρώ και πέντε κόμμα πενήντα ευρώ."},
       {"Κοστίζει €1.500,25.", "Κοστίζει χίλια πεντακόσια κόμμα είκοσι πέντε ευρώ."},
+      // No cents is a whole amount, on either side of the number; other
+      // decimals keep their comma.
+      {"Κοστίζει 124,00 €, €7,0 και 2,00 μέτρα.",
+       "Κοστίζει εκατόν είκοσι τέσσερα ευρώ, επτά ευρώ και δύο κόμμα μηδέν μέτρα."},
+      // A leading zero is written, so it is said.
+      {"Πάρτε τη γραμμή 040 ή τη 007.", "Πάρτε τη γραμμή μηδέν σαράντα ή τη μηδέν μηδέν επτά."},
       {"Ο Δρ. Παπάς ήρθε.", "Ο δόκτωρ Παπάς ήρθε."},
       {"Ο κ. Παπάς και του κ. Παπά.", "Ο κύριος Παπάς και του κυρίου Παπά."},
       {"Ζώα, π.χ. σκύλοι.", "Ζώα, παραδείγματος χάριν σκύλοι."},
@@ -301,6 +307,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Των 2.304 μαθητών, των 1.000.000 κατοίκων, των 3 ευρώ, των 3 €, των 3 km, 3 των 5 παικτών.",
        "Των δύο χιλιάδων τριακοσίων τεσσάρων μαθητών, των ενός εκατομμυρίου κατοίκων, των τριών ευρώ, "
        "των τριών ευρώ, των τρία χιλιόμετρα, τρία των πέντε παικτών."},
+      // The degrees after των and their number are in the genitive as well.
+      {"Κάτω των 25 °C, των 300 °F, στους 25 °C.",
+       "Κάτω των είκοσι πέντε βαθμών Κελσίου, των τριακοσίων βαθμών Φαρενάιτ, στους είκοσι πέντε βαθμούς Κελσίου."},
       // A number written against a compound's second part makes one word
       // with it; a number with no combining form stays apart. Months and
       // hours written without an accent are stressed on the number.

@@ -568,6 +568,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        {"convert_fin_date", "get_case"}},
       {"Kurssi 1.-5.3.2027 oli.", "kurssi ensimmäisestä viidenteen kolmatta kaksituhattakaksikymmentäseitsemän oli",
        {"convert_fin_date", "get_case"}},
+      // A date a span begins from (alkaen, lähtien) is read as a range's
+      // first, its day in the elative (ensimmäinen alkaen was read).
+      {"Voimassa 1.1.2027 alkaen ja 15.3. lähtien.",
+       "voimassa ensimmäisestä ensimmäistä kaksituhattakaksikymmentäseitsemän alkaen ja viidennestätoista kolmatta "
+       "lähtien",
+       {"convert_fin_date", "get_case"}},
       // Two years joined by a hyphen (the engine brings a dash between
       // digits as one) are a range like any other two numbers, the hyphen
       // read between them; a year before a word after the hyphen stays a
