@@ -504,6 +504,9 @@ bool convert_fren_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, Pt
   X(Text, plural, "numbers.plural_letter")               \
   X(Set, feminine_nouns, "numbers.feminine_nouns")       \
   X(Set, same_in_plural, "numbers.same_in_plural")       \
+  X(Set, feminine_signs, "numbers.feminine_signs")       \
+  X(Short, dialect, "dialect")                           \
+  X(Short, canada, "dialect_canada")                     \
   X(Short, count, "digit_count")                         \
   X(Text, seconds_letter, "numbers.seconds_letter")      \
   X(Rule, end_of_word, "end_of_word")
@@ -526,6 +529,14 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
     ends[n++] = p;
   }
   const PtrVar word_start = r.ptr_local(w1), word_end = r.ptr_local(), stem_end = r.ptr_local();
+  // A sign Canada reads as a feminine noun after its number (1 ¢, une
+  // cenne); France's cent is masculine.
+  if (n == 0 && u.dialect.get(r) == u.canada.get(r)) {
+    const uint32_t sign = char_after(r, u.inp, w1);
+    word_end.set(r, sign == 0 ? w1 : past(sign));
+    if (sign != 0 && r.in_set(u.feminine_signs, u.inp, word_start, word_end))
+      return u.gender.set(r, u.feminine.get(r));
+  }
   for (int k = n - 1; k >= 0; --k) {
     word_end.set(r, ends[k]);
     if (!r.call(u.end_of_word, word_end)) continue;

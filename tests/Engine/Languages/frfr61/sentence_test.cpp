@@ -139,6 +139,10 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "le t" SENTENCE_TEST_E_ACUTE " g" SENTENCE_TEST_E_ACUTE " v" SENTENCE_TEST_E_ACUTE
        " six mille deux cent un part " SENTENCE_TEST_A_GRAVE " huit heures"},
       {"Il reste 1 part et 21 pages.", "il reste une part et vingt et une pages"},
+      // After a noun it labels the number is un, whatever follows it (une
+      // part was read): a line's, a page's.
+      {"Ligne 1 part " SENTENCE_TEST_A_GRAVE " 8 h.", "ligne un part " SENTENCE_TEST_A_GRAVE " huit heures"},
+      {"Voir page 1 ligne 3.", "voir page un ligne trois"},
       {"Il le fait 21 fois.", "il le fait vingt et une fois"},
       {"Pour 1 \xa3, 101 \xa3 ou 21 000 \xa3.",
        "pour une livre sterling cent une livres sterling ou vingt et un mille livres sterling"},
