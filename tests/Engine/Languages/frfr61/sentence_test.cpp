@@ -163,6 +163,14 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // it join the word; no bracket is named.
       {"Cher(e)s ami(e)s, venez.", "cheres amies venez"},
       {"Les " SENTENCE_TEST_E_ACUTE "tudiant(e)s partent.", "les " SENTENCE_TEST_E_ACUTE "tudiantes partent"},
+      // A longer feminine in brackets is said as both forms (its letters
+      // were read as a word of their own); a capitalised word in brackets
+      // is no ending.
+      {"Un acteur(trice) sportif(ve) et heureux(se).",
+       "un acteur ou actrice sportif ou sportive et heureux ou heureuse"},
+      {"Le premier(" SENTENCE_TEST_E_GRAVE "re) inscrit(es).",
+       "le premier ou premi" SENTENCE_TEST_E_GRAVE "re inscrit ou inscrites"},
+      {"Paris(France) vote.", "paris france vote"},
       {"M. Dupont paie.", "monsieur dupont paie"},
       // The boulevard's period stays in the address, as the avenue's.
       {"Il habite 12 bd. Saint-Michel.", "il habite douze boulevard saint michel"},
