@@ -143,6 +143,13 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // part was read): a line's, a page's.
       {"Ligne 1 part " SENTENCE_TEST_A_GRAVE " 8 h.", "ligne un part " SENTENCE_TEST_A_GRAVE " huit heures"},
       {"Voir page 1 ligne 3.", "voir page un ligne trois"},
+      // A postcode before its town opening the text or after the street's
+      // comma: the department's number, then digit by digit (soixante-quinze
+      // mille deux was read); a count before a capitalised noun stays one.
+      {"75002 Paris.", "soixante quinze z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE "ro deux paris"},
+      {"Au 12 rue Lepic, 75018 Paris.",
+       "au douze rue lepic soixante quinze z" SENTENCE_TEST_E_ACUTE "ro un huit paris"},
+      {"Il a vu 10000 Parisiens.", "il a vu dix mille parisiens"},
       {"Il le fait 21 fois.", "il le fait vingt et une fois"},
       {"Pour 1 \xa3, 101 \xa3 ou 21 000 \xa3.",
        "pour une livre sterling cent une livres sterling ou vingt et un mille livres sterling"},
