@@ -85,8 +85,36 @@ RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
   X(Short, singular, "number_singular")                 \
   X(Short, after_ordinal, "number_after_ordinal")      \
   X(Short, token_type, "token_type")                    \
-  X(Short, tt_number, "tt_number")
+  X(Short, tt_number, "tt_number")                      \
+  X(Text, blank, "blank")                               \
+  X(Text, address_comma, "numbers.address_comma")       \
+  X(Value, upper, "inp.letcase=upper")
 RVM_USES(FrenDigitsUses, FREN_DIGITS_USES);
+
+// A postcode: five digits that open the text or follow an address's
+// comma, then a blank and a capital, the town's name (75002 Paris; 12 rue
+// X, 75002 Paris); a count before a capitalised noun follows a word (il y
+// avait 10000 Parisiens). It is said as its department's number, then
+// digit by digit (soixante-quinze zéro zéro deux), not as seventy-five
+// thousand.
+bool read_postcode(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar end) {
+  uint32_t stop = 0, town = 0;
+  const uint32_t before = r.token_before(start.get(), u.inp);
+  const uint32_t two_before = before == 0 ? 0 : r.token_before(rvm::tok_left(before), u.inp);
+  if ((before != 0 && (!r.token_named(before, u.blank) || (two_before != 0 && !r.token_named(two_before,
+                                                                                              u.address_comma)))) ||
+      digit_run(r, u, start.get(), &stop, 6) != 5 ||
+      !spells(r, u.inp, stop, u.blank, &town))
+    return false;
+  const uint32_t first = r.next_token(town, u.inp);
+  if (first == 0 || !r.token_is(first, u.upper)) return false;
+  const PtrVar mid = r.ptr_local(advance(r, u.inp, start.get(), 2)), rest_end = r.ptr_local(stop);
+  r.call(u.single_chars, mid, rest_end);
+  r.call(u.cardinal, start, mid);
+  end.set(r, rest_end.get());
+  u.token_type.set(r, u.tt_number.get(r));
+  return true;
+}
 
 bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar end) {
   // A unit after the number reads this mark: whatever read the digits
@@ -94,7 +122,7 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
   u.singular.set(r, int16_t{0});
   const rvm::IntVar currency = r.int_local(0), qualifier = r.int_local(0);
   if (r.call(u.money, start, end, currency, qualifier) || r.call(u.date, start, end) || r.call(u.time, start, end) ||
-      r.call(u.phone, start, end))
+      r.call(u.phone, start, end) || read_postcode(r, u, start, end))
     return true;
   // Thousands set apart by a no-break space (25 000 as French typography
   // writes it) are one number to the readers after money, dates, times and
@@ -504,6 +532,9 @@ bool convert_fren_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, Pt
   X(Text, plural, "numbers.plural_letter")               \
   X(Set, feminine_nouns, "numbers.feminine_nouns")       \
   X(Set, same_in_plural, "numbers.same_in_plural")       \
+  X(Set, feminine_signs, "numbers.feminine_signs")       \
+  X(Short, dialect, "dialect")                           \
+  X(Short, canada, "dialect_canada")                     \
   X(Short, count, "digit_count")                         \
   X(Text, seconds_letter, "numbers.seconds_letter")      \
   X(Rule, end_of_word, "end_of_word")
@@ -526,6 +557,14 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
     ends[n++] = p;
   }
   const PtrVar word_start = r.ptr_local(w1), word_end = r.ptr_local(), stem_end = r.ptr_local();
+  // A sign Canada reads as a feminine noun after its number (1 ¢, une
+  // cenne); France's cent is masculine.
+  if (n == 0 && u.dialect.get(r) == u.canada.get(r)) {
+    const uint32_t sign = char_after(r, u.inp, w1);
+    word_end.set(r, sign == 0 ? w1 : past(sign));
+    if (sign != 0 && r.in_set(u.feminine_signs, u.inp, word_start, word_end))
+      return u.gender.set(r, u.feminine.get(r));
+  }
   for (int k = n - 1; k >= 0; --k) {
     word_end.set(r, ends[k]);
     if (!r.call(u.end_of_word, word_end)) continue;

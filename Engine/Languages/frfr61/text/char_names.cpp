@@ -6,6 +6,7 @@
 // t) are named only where they cannot be the word. A capital's name is
 // marked upper case, and a name is kept apart from what stands before it.
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
 
 namespace frfr61::text::char_names {
@@ -102,6 +103,7 @@ using rvm::use::Text;
   X(Set, months, "char.months")                                  \
   X(Short, digit_count, "digit_count")                           \
   X(Text, feminine_ending, "char.feminine_ending")               \
+  X(Set, label_nouns, "char.label_nouns")                         \
   X(Action, a_a, "char_names:a")                                 \
   X(Text, a, "char.a")                                           \
   X(Action, a_a_grave, "char_names:a_grave")                     \
@@ -252,10 +254,11 @@ bool fren_char_name(rvm::Rule& r, const FrenCharNameUses& u, PtrVar left, PtrVar
   if (action == u.a_unsaid) return true;
   const Text* name = choose_name(r, u, action, left, right, first);
   if (name == nullptr || !r.insert(*name, left, right)) return false;
-  if (action == u.a_one && name == &u.one) {
-    // un becomes une before a feminine noun. The ending goes inside the
-    // name's span, so that a reader which replaces what follows the
-    // number (the hour word of a clock time) keeps it.
+  if (action == u.a_one && name == &u.one && !lang_common::text::word_before_in(r, u, left.get(), u.label_nouns)) {
+    // un becomes une before a feminine noun, but after a noun the number
+    // labels (ligne 1 part). The ending goes inside the name's span, so
+    // that a reader which replaces what follows the number (the hour word
+    // of a clock time) keeps it.
     r.call(u.gender, right);
     if (u.number_gender.get(r) == u.feminine.get(r)) r.insert_before(u.feminine_ending, right);
   }

@@ -43,7 +43,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // after its amount (850 € CC, 650 € HC), spelled before.
 #define FREN_TOKENS_AFTER_NUMBER(R, X)                                                                        \
   R(X, millions) R(X, points) R(X, point) R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) \
-  R(X, milliards_dollars) R(X, milliers_euros) R(X, charges_comprises) R(X, hors_charges)                   \
+  R(X, milliards_dollars) R(X, milliers_euros) R(X, charges_comprises) R(X, hors_charges) R(X, cents)       \
   FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
 // Of those, the units: written with their period, they are the
 // abbreviation dictionary's, whose units' periods end no sentence ("5 m.
@@ -89,7 +89,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres) R(X, kilometres_carres)         \
   R(X, centimetres_carres) R(X, metres_cubes) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, millions)    \
   R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) R(X, milliards_dollars) R(X, metres)     \
-  R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) FREN_TOKENS_SPANS(R, X) FREN_TOKENS_SHEET_UNITS(R, X)
+  R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, cents) FREN_TOKENS_SPANS(R, X)                 \
+      FREN_TOKENS_SHEET_UNITS(R, X)
 #define FREN_TOKEN_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 
 #define FREN_TOK_DICT_USES(X)                            \

@@ -1,9 +1,14 @@
 // Where a word begins, and a one-letter ending in brackets glued to a
 // word (ami(e), client(s)), whose brackets go so that the letter joins the
-// word. Both read the input characters around a position only. And the
+// word, or a longer feminine in brackets (acteur(trice)), said as both
+// forms. Both read the input characters around a position only. And the
 // token walk's way to the French proclitic rule.
+#include <algorithm>
+#include <vector>
+
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
 
 namespace frfr61::text::words {
@@ -71,7 +76,11 @@ constexpr char kLetters[] = "words.feminine_e words.feminine_ne words.feminine_l
   X(Text, open, "words.open_paren")             \
   X(Texts, letters, kLetters)                   \
   X(Text, close, "words.close_paren")           \
-  X(Text, trailing, "words.quote")
+  X(Text, trailing, "words.quote")              \
+  X(Value, letter, "inp.character_type=letter") \
+  X(Value, lower, "inp.letcase=lower")          \
+  X(Text, alternative, "words.alternative")     \
+  X(Text, e_forms, "words.e_forms")
 RVM_USES(FinalParentheticalUses, FINAL_PARENTHETICAL_USES);
 // Brazilian Portuguese keeps one bracketed letter, the plural's
 // (aluno(s)), under its own literals.
@@ -84,6 +93,60 @@ constexpr char kPorLetters[] = "letters.parenthetical_kept";
   X(Text, close, "letters.parenthetical_close")    \
   X(Text, trailing, "letters.parenthetical_trailing")
 RVM_USES(PorFinalParentheticalUses, POR_FINAL_PARENTHETICAL_USES);
+
+// The longest word the written alternative reads, and its longest
+// ending (trice): a longer or capitalised word in brackets is no ending
+// (Paris(France)).
+constexpr std::size_t kMaxAlternativeLetters = 40;
+constexpr std::size_t kMaxEndingLetters = 5;
+
+// A feminine of several letters in brackets that closes the word
+// (acteur(trice), sportif(ve), heureux(se), premier(ère)) is said as
+// French readers say it, both forms: the brackets give way to "ou" and
+// the feminine, whose ending takes the place of the word's own from its
+// last letter the ending begins with (an e for any e with an accent), or
+// of the last letter where the ending's does not occur; an ending that
+// begins with the e no letter of the word matches follows the whole
+// word (inscrit(es): inscrites). Nothing changes
+// where no such ending closes the word.
+template <class U>
+bool read_bracketed_alternative(rvm::Rule& r, const U& u, PtrVar end) {
+  std::vector<uint8_t> word, ending;
+  for (uint32_t t = r.token_before(end.get(), u.inp); t != 0 && r.token_is(t, u.letter) &&
+                                                       word.size() < kMaxAlternativeLetters;
+       t = r.token_before(rvm::tok_left(t), u.inp))
+    word.insert(word.begin(), static_cast<uint8_t>(r.token_name(t, u.inp)));
+  uint32_t at = 0;
+  if (word.size() < 2 || !lang_common::text::numbers::spells(r, u.inp, end.get(), u.open, &at)) return false;
+  uint32_t t = r.next_token(at, u.inp);
+  for (; t != 0 && r.token_is(t, u.letter) && r.token_is(t, u.lower) && ending.size() <= kMaxEndingLetters;
+       t = r.next_token(rvm::tok_right(t), u.inp))
+    ending.push_back(static_cast<uint8_t>(r.token_name(t, u.inp)));
+  if (ending.size() < 2 || ending.size() > kMaxEndingLetters || t == 0 || !r.token_named(t, u.close)) return false;
+  // The joining endings after another letter than theirs are no ending
+  // (chien(le)).
+  for (const rvm::use::Text& l : u.letters.member)
+    if (ending.size() == static_cast<std::size_t>(l.count) && std::equal(ending.begin(), ending.end(), l.data()))
+      return false;
+  const PtrVar close_end = r.ptr_local(rvm::tok_right(t));
+  if (!r.call(u.end_of_word, close_end)) return false;
+  auto folded = [&](uint8_t c) -> uint8_t {
+    for (int k = 1; k < u.e_forms.count; ++k)
+      if (c == u.e_forms.data()[k]) return u.e_forms.data()[0];
+    return c;
+  };
+  std::size_t cut = folded(ending[0]) == u.e_forms.data()[0] ? word.size() : word.size() - 1;
+  for (std::size_t k = word.size(); k-- > 1;)
+    if (folded(word[k]) == folded(ending[0])) {
+      cut = k;
+      break;
+    }
+  std::vector<uint8_t> said(u.alternative.data(), u.alternative.data() + u.alternative.count);
+  said.insert(said.end(), word.begin(), word.begin() + static_cast<std::ptrdiff_t>(cut));
+  said.insert(said.end(), ending.begin(), ending.end());
+  const PtrVar from = r.ptr_local(end.get());
+  return r.insert(u.inp, static_cast<int32_t>(said.size()), said.data(), from, close_end);
+}
 
 // The caller passes its end pointer alone: the letter token's start plays
 // no part. In another language than the program's own nothing is joined.
@@ -107,7 +170,10 @@ bool process_final_parenthetical(rvm::Rule& r, const U& u, PtrVar end) {
     }
   }
   c.set(r, b.get());
-  if (letter == letters.size() || !r.consume(u.close, c)) return false;
+  if (letter == letters.size() || !r.consume(u.close, c)) {
+    if constexpr (requires { u.alternative; }) return read_bracketed_alternative(r, u, end);
+    return false;
+  }
   // The plural written after a bracketed feminine (ami(e)s, étudiant(e)s)
   // ends the word as the bracketed letter alone would: the brackets go and
   // the word is read whole. The plural's letter is the list's last.
@@ -134,7 +200,7 @@ RVM_USES(ProcliticUses, PROCLITIC_USES);
 
 RVM_SHARED(beg_of_word);
 constexpr ::rvm::SharedRule process_final_parenthetical_rule =
-    ::rvm::shared_rule<process_final_parenthetical<FinalParentheticalUses>, 5>("process_final_parenthetical");
+    ::rvm::shared_rule<process_final_parenthetical<FinalParentheticalUses>, 7>("process_final_parenthetical");
 constexpr ::rvm::SharedRule process_final_parenthetical_portuguese_rule =
     ::rvm::shared_rule<process_final_parenthetical<PorFinalParentheticalUses>, 5>("process_final_parenthetical");
 RVM_SHARED_AS(proclitic, (lang_common::frame::language_making_rule_hook<ProcliticUses, PtrVar, PtrVar>));

@@ -252,7 +252,10 @@ TEST_F(CanadianText, TheDollarsHundredthIsSaidAsTheCoinAndNotAsAHundred) {
       // One cent is counted once, and the cenne is feminine.
       {"Il paie 0,01 $.", "il paie %s", "un cent", "une cenne"},
       {"Il paie 0,21 $.", "il paie %s", "vingt et un cents", "vingt et une cennes"},
-      {"Il paie 25 ¢ ici.", "il paie vingt cinq %s ici", "cent", "cenne"},
+      // The sign after its amount counts cennes as the amount does: plural
+      // from two, une after one.
+      {"Il paie 25 ¢ ici.", "il paie vingt cinq %s ici", "cent", "cennes"},
+      {"Il paie 1 ¢ ici.", "il paie %s ici", "un cent", "une cenne"},
       {"Il paie 5,50 $.", "il paie cinq dollars cinquante", "", ""},
   };
   // The word as the printout says it: the number's s a~, the coin's s E n.

@@ -139,6 +139,17 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "le t" SENTENCE_TEST_E_ACUTE " g" SENTENCE_TEST_E_ACUTE " v" SENTENCE_TEST_E_ACUTE
        " six mille deux cent un part " SENTENCE_TEST_A_GRAVE " huit heures"},
       {"Il reste 1 part et 21 pages.", "il reste une part et vingt et une pages"},
+      // After a noun it labels the number is un, whatever follows it (une
+      // part was read): a line's, a page's.
+      {"Ligne 1 part " SENTENCE_TEST_A_GRAVE " 8 h.", "ligne un part " SENTENCE_TEST_A_GRAVE " huit heures"},
+      {"Voir page 1 ligne 3.", "voir page un ligne trois"},
+      // A postcode before its town opening the text or after the street's
+      // comma: the department's number, then digit by digit (soixante-quinze
+      // mille deux was read); a count before a capitalised noun stays one.
+      {"75002 Paris.", "soixante quinze z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE "ro deux paris"},
+      {"Au 12 rue Lepic, 75018 Paris.",
+       "au douze rue lepic soixante quinze z" SENTENCE_TEST_E_ACUTE "ro un huit paris"},
+      {"Il a vu 10000 Parisiens.", "il a vu dix mille parisiens"},
       {"Il le fait 21 fois.", "il le fait vingt et une fois"},
       {"Pour 1 \xa3, 101 \xa3 ou 21 000 \xa3.",
        "pour une livre sterling cent une livres sterling ou vingt et un mille livres sterling"},
@@ -159,6 +170,14 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // it join the word; no bracket is named.
       {"Cher(e)s ami(e)s, venez.", "cheres amies venez"},
       {"Les " SENTENCE_TEST_E_ACUTE "tudiant(e)s partent.", "les " SENTENCE_TEST_E_ACUTE "tudiantes partent"},
+      // A longer feminine in brackets is said as both forms (its letters
+      // were read as a word of their own); a capitalised word in brackets
+      // is no ending.
+      {"Un acteur(trice) sportif(ve) et heureux(se).",
+       "un acteur ou actrice sportif ou sportive et heureux ou heureuse"},
+      {"Le premier(" SENTENCE_TEST_E_GRAVE "re) inscrit(es).",
+       "le premier ou premi" SENTENCE_TEST_E_GRAVE "re inscrit ou inscrites"},
+      {"Paris(France) vote.", "paris france vote"},
       {"M. Dupont paie.", "monsieur dupont paie"},
       // The boulevard's period stays in the address, as the avenue's.
       {"Il habite 12 bd. Saint-Michel.", "il habite douze boulevard saint michel"},

@@ -191,6 +191,10 @@ TEST_F(FrenchText, ABracketedEndingJoinsItsWord) {
       {"professionnel(le)s ", 13, 0, "professionnelles ", 16},
       {"muet(te)", 4, 0, "muette", 6},
       {"chien(le)", 5, pvv::kRuleFailed, "chien(le)", 5},
+      // A longer feminine: both forms, the word's end where it was.
+      {"acteur(trice) ", 6, 0, "acteur ou actrice ", 6},
+      {"heureux(se)", 7, 0, "heureux ou heureuse", 7},
+      {"Paris(France)", 5, pvv::kRuleFailed, "Paris(France)", 5},
       {"ami(x)", 3, pvv::kRuleFailed, "ami(x)", 3},
       {"ami(e", 3, pvv::kRuleFailed, "ami(e", 3},
   };
