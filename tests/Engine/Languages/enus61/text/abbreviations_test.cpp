@@ -312,6 +312,12 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"It takes 220 V and 65 W, or 1 V.", "it takes two hundred twenty volts and sixty five watts or one volt"},
       {"In chapter V, Henry V wrote V and W.", "in chapter five henry the fifth wrote vee and double you"},
       {"He lives at 350 W 57th St.", "he lives at three hundred fifty double you fifty seventh street"},
+      // A V in brackets marks a dish after its price, no unit; in
+      // brackets with its number it is the volt still.
+      {"Soup \xa3" "4.95 (V), or 3 (V) and (220 V) only.",
+       "soup four pounds and ninety five pence vee or three vee and two hundred twenty volts only"},
+      // Mgr before a name is the title, after a word the job.
+      {"Jane Smith, Sales Mgr., and Mgr Smith met.", "jane smith sales manager and monsignor smith met"},
       {"A 1920 px screen at 300 ppi and 29.92 inHg.",
        "a nineteen twenty pixels screen at three hundred pixels per inch and twenty nine point nine two inches of "
        "mercury"},
