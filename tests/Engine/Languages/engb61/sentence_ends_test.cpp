@@ -136,6 +136,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Soup \xa3" "4.95 (V), or (220 V) only.",
        "soup four pounds and ninety five pence vee or two hundred and twenty volts only"},
       {"Jane Smith, Sales Mgr., and Mgr Smith met.", "jane smith sales manager and monsignor smith met"},
+      {"Attn Ann, Encl. 2, Amt \xa3" "5, Flt 12, Arr. 7:55, 1 kcal and 2 pkt.",
+       "attention ann enclosure two amount five pounds flight twelve arrival seven fifty five one kilocalorie and "
+       "two packets"},
       {"A 5 \xb5m filter, 1 \xb5m and 300 ppi.",
        "a five micrometres filter one micrometre and three hundred pixels per inch"},
       {"The first km and the last hr.", "the first kilometre and the last hour"},

@@ -318,6 +318,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "soup four pounds and ninety five pence vee or three vee and two hundred twenty volts only"},
       // Mgr before a name is the title, after a word the job.
       {"Jane Smith, Sales Mgr., and Mgr Smith met.", "jane smith sales manager and monsignor smith met"},
+      // Letters, bills, menus and boarding passes.
+      {"Attn Ann, Encl. 2, Amt $5, Flt 12, Arr. 7:55.",
+       "attention ann enclosure two amount five dollars flight twelve arrival seven fifty five"},
+      {"A 450 kcal bun, 1 kcal, 1 pkt and 2 pkt yeast.",
+       "a four hundred fifty kilocalorys bun one kilocalorie one packet and two packets yeast"},
       {"A 1920 px screen at 300 ppi and 29.92 inHg.",
        "a nineteen twenty pixels screen at three hundred pixels per inch and twenty nine point nine two inches of "
        "mercury"},
