@@ -136,6 +136,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Soup \xa3" "4.95 (V), or (220 V) only.",
        "soup four pounds and ninety five pence vee or two hundred and twenty volts only"},
       {"Jane Smith, Sales Mgr., and Mgr Smith met.", "jane smith sales manager and monsignor smith met"},
+      {"United won 2-1 on Sat. He sat.", "united won two dash one on saturday he"},
       {"Attn Ann, Encl. 2, Amt \xa3" "5, Flt 12, Arr. 7:55, 1 kcal and 2 pkt.",
        "attention ann enclosure two amount five pounds flight twelve arrival seven fifty five one kilocalorie and "
        "two packets"},

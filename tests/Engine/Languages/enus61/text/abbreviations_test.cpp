@@ -333,6 +333,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A day before its day number of one digit, as of two.
       {"See you on Sat 9 Jan or Sun 19 June.", "see you on saturday january ninth or sunday june nineteenth"},
       {"I sat 9 hours.", "i sat nine hours"},
+      // At a sentence's end Sat is the day after a word that names one.
+      {"We play on Sat. He sat.", "we play on saturday"},
+      {"He sat. We left.", "he sat"},
       // Before a clock time too; before a count it is the word.
       {"Open house Sat 10am-2pm and Sun 10:30.", "open house saturday ten ay em to two pee em and sunday ten thirty"},
       {"Sat 3 a day.", "sat three a day"},
