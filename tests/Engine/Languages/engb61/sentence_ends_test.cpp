@@ -137,6 +137,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "soup four pounds and ninety five pence vee or two hundred and twenty volts only"},
       {"Jane Smith, Sales Mgr., and Mgr Smith met.", "jane smith sales manager and monsignor smith met"},
       {"United won 2-1 on Sat. He sat.", "united won two dash one on saturday he"},
+      {"Tues 5th March or Sat 1st June, not Sat 5th place.",
+       "tuesday fifth march or saturday first june not sat fifth place"},
       {"Attn Ann, Encl. 2, Amt \xa3" "5, Flt 12, Arr. 7:55, 1 kcal and 2 pkt.",
        "attention ann enclosure two amount five pounds flight twelve arrival seven fifty five one kilocalorie and "
        "two packets"},

@@ -333,6 +333,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A day before its day number of one digit, as of two.
       {"See you on Sat 9 Jan or Sun 19 June.", "see you on saturday january ninth or sunday june nineteenth"},
       {"I sat 9 hours.", "i sat nine hours"},
+      // A day number written as an ordinal confirms the day too.
+      {"Tues 5th March or Sat 1st June, not Sat 5th place.",
+       "tuesday fifth march or saturday first june not sat fifth place"},
       // At a sentence's end Sat is the day after a word that names one.
       {"We play on Sat. He sat.", "we play on saturday"},
       {"He sat. We left.", "he sat"},
