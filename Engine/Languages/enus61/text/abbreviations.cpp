@@ -197,6 +197,9 @@ bool eng_abbr(rvm::Rule& r, const EngAbbrUses& u, rvm::PtrVar start, rvm::PtrVar
 constexpr char kTimeMarks[] =
     "abbr.time_colon abbr.time_am abbr.time_pm abbr.time_AM abbr.time_PM abbr.time_a.m abbr.time_p.m";
 
+// The endings of a number written as an ordinal (Tues 5th March, 57th St).
+constexpr char kOrdinalEndings[] = "abbr.direction.st abbr.direction.nd abbr.direction.rd abbr.direction.th";
+
 constexpr char kWeekdayNames[] =
     "abbr.monday abbr.tuesday abbr.wednesday abbr.thursday abbr.friday abbr.saturday abbr.sunday";
 
@@ -214,6 +217,7 @@ constexpr char kWeekdayNames[] =
   X(Text, hyphen, "abbr.hyphen")                  \
   X(Text, range_word, "abbr.day_range_word")      \
   X(Texts, time_marks, kTimeMarks)                \
+  X(Texts, ordinal_endings, kOrdinalEndings)      \
   X(Set, days_from, "day_range_from")             \
   X(Set, days_to, "day_range_to")                 \
   X(Set, before_day, "day_confirm_before")        \
@@ -282,7 +286,8 @@ bool is_day_of_week_abbr(rvm::Rule& r, const DayUses& u, rvm::PtrVar start, rvm:
     const uint32_t after_gap = p.get();
     // Past a day number (Mon. 12 June, Mon. 12-June) first, then without.
     // A day of one digit is as good as one of two (Sat 9 Jan): taking only
-    // two left the first nine days of a month with the word (sat).
+    // two left the first nine days of a month with the word (sat). The
+    // number may carry its ordinal ending (Tues 5th March).
     for (int form = 0; form < 2; ++form) {
       p.set(r, after_gap);
       if (form == 0) {
@@ -290,6 +295,8 @@ bool is_day_of_week_abbr(rvm::Rule& r, const DayUses& u, rvm::PtrVar start, rvm:
               r.keep_scan(p)))
           continue;
         if (next_on(r, u.inp, p, u.digit) && r.scan(p, u.inp, rvm::rightwards) && r.over_token()) r.keep_scan(p);
+        for (const rvm::use::Text& ending : u.ordinal_endings)
+          if (r.scan(p, u.inp, rvm::rightwards) && r.text(ending) && r.keep_scan(p)) break;
         if (!(r.consume(u.gap, p) || r.consume(u.hyphen, p))) continue;
       }
       std::vector<uint32_t> ends;
@@ -424,8 +431,6 @@ bool is_title_abbr(rvm::Rule& r, const TitleUses& u, rvm::PtrVar end) {
   u.abbr_kind.set(r, u.title_abbr.get(r));
   return true;
 }
-
-constexpr char kOrdinalEndings[] = "abbr.direction.st abbr.direction.nd abbr.direction.rd abbr.direction.th";
 
 #define DIRECTION_USES(X)                    \
   X(Stream, inp, "inp")                      \

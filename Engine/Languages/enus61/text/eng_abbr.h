@@ -109,6 +109,18 @@ inline bool next_is(rvm::Rule& r, int32_t inp, const rvm::PtrVar& at, const rvm:
   return r.scan(at, inp, rvm::rightwards) && r.token_next(inp) && r.is(v);
 }
 
+// An opening bracket before the span, with nothing but blanks and the
+// marks the bracket's phrase end left between: no letter or digit.
+template <class U>
+bool bracket_before(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
+  if (!r.scan(start, u.inp, rvm::leftwards)) return false;
+  for (int n = 0; n < kMaxRun && r.token_next(u.inp); ++n) {
+    if (r.is(u.open_paren)) return true;
+    if (r.is(u.letter) || r.is(u.digit) || !r.over_token()) return false;
+  }
+  return false;
+}
+
 // The span follows an ordinal the number reader wrote (the 19th c., the
 // 89th min., the 3rd fl.): the number's last word is first, second or
 // third, or ends in th, which no cardinal does. A word written out
@@ -308,6 +320,9 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // the numeral by the word before it (chapter V, Henry V).
       if (u.token_kind.get(r) != u.number_kind.get(r) && u.prev_token_kind.get(r) != u.number_kind.get(r))
         return previous_word(r, u, e, start);
+      // A letter in brackets after a price marks the dish (Soup £4.95 (V):
+      // vegetarian), no unit the price is counted in.
+      if (bracket_before(r, u, start)) return previous_word(r, u, e, start);
       if (address_follows(r, u, end)) return nullptr;
       plural = true;
       return e.unit;
@@ -625,6 +640,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Value, euro, "inp.name=\x80")                  \
   X(Value, yen, "inp.name=\xa5")                   \
   X(Value, hash, "inp.name=#")                     \
+  X(Value, open_paren, "inp.name=(")               \
   X(Value, roman_i, "inp.name=I")                  \
   X(Value, roman_v, "inp.name=V")                  \
   X(Value, roman_x, "inp.name=X")                  \

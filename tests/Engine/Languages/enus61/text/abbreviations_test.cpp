@@ -312,6 +312,17 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"It takes 220 V and 65 W, or 1 V.", "it takes two hundred twenty volts and sixty five watts or one volt"},
       {"In chapter V, Henry V wrote V and W.", "in chapter five henry the fifth wrote vee and double you"},
       {"He lives at 350 W 57th St.", "he lives at three hundred fifty double you fifty seventh street"},
+      // A V in brackets marks a dish after its price, no unit; in
+      // brackets with its number it is the volt still.
+      {"Soup \xa3" "4.95 (V), or 3 (V) and (220 V) only.",
+       "soup four pounds and ninety five pence vee or three vee and two hundred twenty volts only"},
+      // Mgr before a name is the title, after a word the job.
+      {"Jane Smith, Sales Mgr., and Mgr Smith met.", "jane smith sales manager and monsignor smith met"},
+      // Letters, bills, menus and boarding passes.
+      {"Attn Ann, Encl. 2, Amt $5, Flt 12, Arr. 7:55.",
+       "attention ann enclosure two amount five dollars flight twelve arrival seven fifty five"},
+      {"A 450 kcal bun, 1 kcal, 1 pkt and 2 pkt yeast.",
+       "a four hundred fifty kilocalorys bun one kilocalorie one packet and two packets yeast"},
       {"A 1920 px screen at 300 ppi and 29.92 inHg.",
        "a nineteen twenty pixels screen at three hundred pixels per inch and twenty nine point nine two inches of "
        "mercury"},
@@ -322,6 +333,12 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A day before its day number of one digit, as of two.
       {"See you on Sat 9 Jan or Sun 19 June.", "see you on saturday january ninth or sunday june nineteenth"},
       {"I sat 9 hours.", "i sat nine hours"},
+      // A day number written as an ordinal confirms the day too.
+      {"Tues 5th March or Sat 1st June, not Sat 5th place.",
+       "tuesday fifth march or saturday first june not sat fifth place"},
+      // At a sentence's end Sat is the day after a word that names one.
+      {"We play on Sat. He sat.", "we play on saturday"},
+      {"He sat. We left.", "he sat"},
       // Before a clock time too; before a count it is the word.
       {"Open house Sat 10am-2pm and Sun 10:30.", "open house saturday ten ay em to two pee em and sunday ten thirty"},
       {"Sat 3 a day.", "sat three a day"},
