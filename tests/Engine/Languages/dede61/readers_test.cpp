@@ -499,6 +499,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"BLZ 10020030 und Kto. 4711 von 10020030 Leuten", "beh ell zett eins null null zwei null null drei null und "
                                                          "konto vier sieben eins eins von zehn millionen "
                                                          "zwanzigtausend drei\xdfig leuten"},
+      // Written in groups after such a word, every group is said so (the
+      // groups were cardinals); too few digits in all stay a count.
+      {"Konto 1234 5678 90 und BLZ 100 200 30", "konto eins zwei drei vier f\xfcnf sechs sieben acht neun null und "
+                                               "beh ell zett eins null null zwei null null drei null"},
+      {"Konto 12 3 und mehr", "konto zw\xf6lf drei und mehr"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
