@@ -97,6 +97,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Rule, end_of_sentence, "end_of_sentence")        \
   X(Text, year, "tokens.jahr")                       \
   X(Text, years, "tokens.jahr.plural")               \
+  X(Texts, age_words, "tokens.age.ab tokens.age.unter tokens.age.ueber") \
+  X(Rule, previous_word, "find_previous_word")       \
   X(Value, digit, "inp.character_type=digit")        \
   X(Text, thousands, "money.thousands")              \
   X(Text, decimal_comma, "money.decimal_comma")      \
@@ -143,6 +145,20 @@ bool euro_amount_next(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x) {
   return in.take_any(x, {&u.euro_sign, &u.euro_code});
 }
 
+// The word before the number before left is one that opens an age (ab 6,
+// unter 12, über 18).
+bool after_age_word(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left) {
+  const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(left.get());
+  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  from.set(r, word_start.get());
+  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  for (const rvm::use::Text& t : u.age_words) {
+    const rvm::PtrVar at = r.ptr_local(word_start.get());
+    if (r.consume(t, at) && r.same(at, word_end)) return true;
+  }
+  return false;
+}
+
 bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::PtrVar right) {
   r.clear_fence();
   const int32_t action = r.lookup(u.table, left, right);
@@ -187,8 +203,12 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   // A J after a number with a full stop of its own is the years of an age
   // (Kinder ab 6 J.), as in a leaflet; the joule is written without one.
   const rvm::PtrVar past_period = r.ptr_local();
-  const bool years =
-      action == u.a_joule && lang_common::text::period_is_words_own(r, u, right, past_period);
+  // At a sentence's end its full stop may be the sentence's as well: after
+  // an age's opening word the years are meant there too (Kinder ab 6 J.).
+  const rvm::PtrVar stop = r.ptr_local(right.get());
+  const bool years = action == u.a_joule && (lang_common::text::period_is_words_own(r, u, right, past_period) ||
+                                             (u.previous_kind.get(r) == u.number_kind.get(r) &&
+                                              r.consume(u.period, stop) && after_age_word(r, u, left)));
   if (years) reading = &u.year;
   const bool after_number = u.previous_kind.get(r) == u.number_kind.get(r);
   const rvm::PtrVar from = r.ptr_local(u.action_start.get(r)), to = r.ptr_local(u.action_end.get(r));
@@ -231,7 +251,7 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
 }  // namespace
 
 RVM_SHARED(tok_dict);
-RVM_SHARED_LOCALS(ger_tok_dict, 12);
+RVM_SHARED_LOCALS(ger_tok_dict, 20);
 
 int32_t input_next(void* instance, uint32_t& position) {
   if (instance == nullptr || position == 0 || !rvm::in_stream(instance, position, kInp)) return -1;

@@ -336,6 +336,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A J with a full stop of its own after a number is years, the
       // joule written without one.
       {"Ab 6 J. oder ab 1 J. mit 5 J", "ab sechs jahre oder ab ein jahr mit f\xfcnf joule"},
+      // At a sentence's end after an age's opening word too (joule); other
+      // numbers there keep the joule.
+      {"Kinder unter 12 J.", "kinder unter zw\xf6lf jahre"},
+      {"Es sind 10 J.", "es sind zehn joule"},
       {"Unter 30 ml/min oder 5 min lang", "unter drei\xdfig milliliter pro minute oder f\xfcnf minuten lang"},
       {"Auf der A1 Richtung Bremen", "auf der ah eins richtung bremen"},
       {"F\xfcr 4 Pers. 2 EL Zucker und 1 TL Salz",
