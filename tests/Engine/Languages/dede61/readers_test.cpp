@@ -468,7 +468,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                 "und kaltmiete neunhundert euro"},
       {"WM 1.100 EUR und KP 250.000 \x80", "warmmiete eintausend einhundert euro und kaufpreis zweihundert "
                                           "f\xfcnfzigtausend euro"},
-      {"Die WM 2026, KM 12 und die ZKB", "die weh emm zweitausend sechsundzwanzig kah emm zw\xf6lf und die zett kah beh"},
+      {"Die WM 2026, KM 12 und die ZKB",
+       "die weh emm zweitausend sechsundzwanzig kah emm zw\xf6lf und die zett kah beh"},
       {"Eine Kraft (m/w/d) f\xfcr 45k brutto", "eine kraft m\xe4nnlich weiblich divers f\xfcr f\xfcnfundvierzig "
                                             "tausend brutto"},
       {"Mit Strg+C und 0,8 Pp. und 1 Pp. mehr", "mit steuerung plus zeh und null komma acht prozentpunkte und ein "
