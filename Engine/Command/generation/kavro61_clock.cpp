@@ -162,12 +162,29 @@ bool german_clock_at(const char* t, std::size_t n, std::size_t pos, match& m) {
   return true;
 }
 
+// The word before pos (past its blanks) names a bank account or a bank's
+// code, whose groups of digits are said one digit at a time: joined they
+// read as one number (BLZ 100 200 30).
+bool after_account_word(const char* t, std::size_t n, std::size_t pos) {
+  static constexpr const char* kWords[] = {"BLZ", "Bankleitzahl", "IBAN", "Konto", "Kontonummer", "Kto."};
+  std::size_t e = pos;
+  while (e > 0 && blank(at(t, n, e - 1))) --e;
+  if (e == pos) return false;
+  for (const char* w : kWords) {
+    const std::size_t len = std::strlen(w);
+    if (e < len || std::memcmp(t + (e - len), w, len) != 0) continue;
+    if (e == len || !word_byte(at(t, n, e - len - 1))) return true;
+  }
+  return false;
+}
+
 bool grouped_number_at(const char* t, std::size_t n, std::size_t pos, std::size_t& end) {
   if (!digit(at(t, n, pos))) return false;
   if (pos > 0) {
     const unsigned char before = at(t, n, pos - 1);
     if (word_byte(before) || before == '.' || before == '/' || before == ':') return false;
   }
+  if (after_account_word(t, n, pos)) return false;
   // A number led by a zero, and digits after another number and blanks,
   // are groups of a telephone number (030 123 456, 0800 123 456), which
   // joined would read as one number.

@@ -292,6 +292,40 @@ bool digits_to_word_end(rvm::Rule& r, const GerDigitsUses& u, const InputChars& 
   return true;
 }
 
+// The digits of an account or a bank's code written in groups after a
+// blank each (Konto 1234 5678 90, BLZ 100 200 30), at least as many in all
+// as an account's: every group is said digit by digit (the groups were
+// cardinals). end moves past the last group.
+bool account_groups(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start,
+                    const PtrVar& end) {
+  constexpr int kMostGroups = 8;
+  uint32_t x = start.get();
+  int total = 0;
+  for (int g = 0; g < kMostGroups; ++g) {
+    uint32_t y = x;
+    if (g > 0 && !(in.take(y, u.blank) && in.next_is(y, u.digit))) break;
+    for (; total < InputChars::kMaxRun && in.next_is(y, u.digit); ++total) y = rvm::tok_right(in.after(y));
+    x = y;
+  }
+  if (total < kShortestAccount) return false;
+  const uint32_t mark = in.after(x);
+  if (mark != 0 && in.next_is(rvm::tok_right(mark), u.digit)) return false;
+  const PtrVar last = r.ptr_local(x);
+  if (!r.call(u.end_of_word, last)) return false;
+  const PtrVar group = r.ptr_local(start.get()), group_end = r.ptr_local();
+  for (int g = 0; g < kMostGroups; ++g) {
+    uint32_t y = group.get();
+    if (g > 0 && !(in.take(y, u.blank) && in.next_is(y, u.digit))) break;
+    group.set(r, y);
+    for (int n = 0; n < InputChars::kMaxRun && in.next_is(y, u.digit); ++n) y = rvm::tok_right(in.after(y));
+    group_end.set(r, y);
+    r.call(u.single_chars, group, group_end);
+    end.set(r, group_end.get());
+    group.set(r, group_end.get());
+  }
+  return true;
+}
+
 // The form an ordinal already made leaves (the teens' ordinal ending).
 constexpr int16_t kOrdinalMade = 5;
 
@@ -336,7 +370,11 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
     r.call(zero_led ? u.single_chars : u.single_digit, start, end);
     cardinal_read = true;
     if (area_code) telephone_groups(r, u, in, end);
-  } else if (account_digits(r, u, start) && digits_to_word_end(r, u, in, start, end)) {
+  } else if (bool whole = false; account_digits(r, u, start) &&
+             ((whole = digits_to_word_end(r, u, in, start, end)) || account_groups(r, u, in, start, end))) {
+    // The groups' reader has said every group; a run written whole may
+    // go on in a telephone number's groups.
+    if (!whole) return true;
     r.call(u.single_chars, start, end);
     telephone_groups(r, u, in, end);
     return true;
@@ -748,7 +786,7 @@ bool process_trailing_letters(rvm::Rule& r, const GerTrailingLettersUses& u, Ptr
 
 RVM_SHARED_LOCALS(convert_digits_to_words, 4);
 RVM_SHARED(convert_lang_digits_to_words);
-RVM_SHARED_LOCALS(convert_ger_digits_to_words, 12);
+RVM_SHARED_LOCALS(convert_ger_digits_to_words, 20);
 RVM_SHARED(convert_numbers);
 RVM_SHARED(convert_single_digit);
 RVM_SHARED(convert_double);

@@ -12,6 +12,7 @@
 #include "Engine/Languages/dede61/dede61_program.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/dede61/numbers/one_agreement.h"
+#include "Engine/Languages/dede61/text/chars.h"
 #include "Engine/Languages/dede61/text/text.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 
@@ -46,7 +47,10 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, obergeschoss)                                                                                          \
       R(X, intravenoes) R(X, intramuskulaer) R(X, subkutan) R(X, nach_verlaengerung)              \
       R(X, nach_elfmeterschiessen) R(X, sommersemester) R(X, wintersemester) R(X, msc) R(X, bsc)  \
-      R(X, ma) R(X, ba) R(X, nach_christus) R(X, vor_christus) R(X, mal) R(X, zu_je) R(X, nacl)
+      R(X, ma) R(X, ba) R(X, nach_christus) R(X, vor_christus) R(X, mal) R(X, zu_je) R(X, nacl)        \
+      R(X, zimmer_kueche_bad) GER_LISTING_COST_TOKENS(R, X)
+// A listing's costs and price, read only before an amount in euros.
+#define GER_LISTING_COST_TOKENS(R, X) R(X, nebenkosten) R(X, kaltmiete) R(X, warmmiete) R(X, kaufpreis)
 // The units written in small letters, nouns after a number like any other:
 // the stand-alone one before them is "ein" (ein Kilogramm), as before a
 // capitalised word, where the digit's reader had only small letters to go
@@ -93,6 +97,13 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Rule, end_of_sentence, "end_of_sentence")        \
   X(Text, year, "tokens.jahr")                       \
   X(Text, years, "tokens.jahr.plural")               \
+  X(Texts, age_words, "tokens.age.ab tokens.age.unter tokens.age.ueber") \
+  X(Rule, previous_word, "find_previous_word")       \
+  X(Value, digit, "inp.character_type=digit")        \
+  X(Text, thousands, "money.thousands")              \
+  X(Text, decimal_comma, "money.decimal_comma")      \
+  X(Text, euro_sign, "money.sign")                   \
+  X(Text, euro_code, "tokens.euro_code")             \
   GER_ONE_AGREEMENT_USES(X)                          \
   GER_LETTER_UNIT_PLURAL_TOKENS(GER_UNIT_PLURAL_ROW, X) \
   GER_TOKENS(GER_TOKEN_ROW, X)
@@ -110,6 +121,42 @@ bool letter_unit_context(rvm::Rule& r, const GerTokDictUses& u, int32_t action, 
     return !(action == u.a_sekunde && u.year_shaped.get(r) == 1);
   }
   return previous == u.slash_kind.get(r) && r.in_set(u.measure_units, u.inp.number, left, right);
+}
+
+// An amount in euros follows the token: its digits, with the points of
+// its thousands and its decimal comma, then the sign or the code, a blank
+// before either (NK 200 €, WM 1.100,50 EUR).
+bool euro_amount_next(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x) {
+  const InputChars in(r, u.inp.number, 0);
+  while (in.take(x, u.blank)) {
+  }
+  int digits = 0;
+  for (int n = 0; n < InputChars::kMaxRun; ++n) {
+    if (in.next_is(x, u.digit)) {
+      x = rvm::tok_right(in.after(x));
+      ++digits;
+    } else if (digits == 0 || !in.take_any(x, {&u.thousands, &u.decimal_comma}) || !in.next_is(x, u.digit)) {
+      break;
+    }
+  }
+  if (digits == 0) return false;
+  while (in.take(x, u.blank)) {
+  }
+  return in.take_any(x, {&u.euro_sign, &u.euro_code});
+}
+
+// The word before the number before left is one that opens an age (ab 6,
+// unter 12, über 18).
+bool after_age_word(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left) {
+  const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(left.get());
+  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  from.set(r, word_start.get());
+  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  for (const rvm::use::Text& t : u.age_words) {
+    const rvm::PtrVar at = r.ptr_local(word_start.get());
+    if (r.consume(t, at) && r.same(at, word_end)) return true;
+  }
+  return false;
 }
 
 bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::PtrVar right) {
@@ -144,11 +191,24 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     const rvm::PtrVar number = r.ptr_local();
     if (!r.call(u.before_number, right, number)) return false;
   }
+  // A listing's rooms follow their number; a cost or a price stands before
+  // its amount. Elsewhere the capitals are another name's, which the
+  // letters spell.
+  if (action == u.a_zimmer_kueche_bad && u.previous_kind.get(r) != u.number_kind.get(r)) return false;
+  bool listing_cost = false;
+#define GER_LISTING_COST_CASE(X, n) listing_cost = listing_cost || action == u.a_##n;
+  GER_LISTING_COST_TOKENS(GER_LISTING_COST_CASE, X)
+#undef GER_LISTING_COST_CASE
+  if (listing_cost && !euro_amount_next(r, u, right.get())) return false;
   // A J after a number with a full stop of its own is the years of an age
   // (Kinder ab 6 J.), as in a leaflet; the joule is written without one.
   const rvm::PtrVar past_period = r.ptr_local();
-  const bool years =
-      action == u.a_joule && lang_common::text::period_is_words_own(r, u, right, past_period);
+  // At a sentence's end its full stop may be the sentence's as well: after
+  // an age's opening word the years are meant there too (Kinder ab 6 J.).
+  const rvm::PtrVar stop = r.ptr_local(right.get());
+  const bool years = action == u.a_joule && (lang_common::text::period_is_words_own(r, u, right, past_period) ||
+                                             (u.previous_kind.get(r) == u.number_kind.get(r) &&
+                                              r.consume(u.period, stop) && after_age_word(r, u, left)));
   if (years) reading = &u.year;
   const bool after_number = u.previous_kind.get(r) == u.number_kind.get(r);
   const rvm::PtrVar from = r.ptr_local(u.action_start.get(r)), to = r.ptr_local(u.action_end.get(r));
@@ -191,7 +251,7 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
 }  // namespace
 
 RVM_SHARED(tok_dict);
-RVM_SHARED_LOCALS(ger_tok_dict, 12);
+RVM_SHARED_LOCALS(ger_tok_dict, 20);
 
 int32_t input_next(void* instance, uint32_t& position) {
   if (instance == nullptr || position == 0 || !rvm::in_stream(instance, position, kInp)) return -1;

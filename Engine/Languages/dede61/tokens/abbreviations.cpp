@@ -90,6 +90,9 @@ using rvm::use::Text;
   X(Text, blank, "abbr.part_separator")                    \
   X(Texts, day_before, "abbr.fr.after_am abbr.fr.after_ab abbr.fr.after_bis") \
   X(Texts, per_words, "abbr.per.pro abbr.per.je")         \
+  X(Texts, track_before, "abbr.gl.after_auf abbr.gl.after_von abbr.gl.after_ab abbr.gl.after_an") \
+  X(Action, a_gl, "abbreviations:gl")                      \
+  X(Text, n_gl, "abbr.gl")                                 \
   X(Action, a_fr, "abbreviations:fr")                      \
   X(Text, n_fr, "abbr.fr")                                 \
   X(Text, n_fr_day, "abbr.fr.day")                         \
@@ -206,6 +209,11 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   ABBR_PLURAL(ABBR_PLURAL_CASE, X)
 #undef ABBR_PLURAL_CASE
   if (action == u.a_max_capital) name = before_amount() ? &u.n_max : nullptr;
+  // Gl. is a station's track before its number after auf, von, ab or an
+  // (auf Gl. 4); elsewhere it may be an equation's and stays spelled.
+  if (action == u.a_gl)
+    name = r.call(u.before_number, u.action_end, number) && after_word_of(r, u, start, u.track_before) ? &u.n_gl
+                                                                                                      : nullptr;
 #define ABBR_NUMBER_CASE(X, n) \
   if (action == u.a_##n) name = r.call(u.before_number, u.action_end, number) ? &u.n_##n : nullptr;
   ABBR_NUMBER(ABBR_NUMBER_CASE, X)

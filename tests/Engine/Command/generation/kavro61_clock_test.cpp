@@ -117,6 +117,11 @@ TEST(ClockText, German) {
       // Groups after another number are a telephone number's.
       {"Tel. 0800 123 456", kDE, 0, nullptr},
       {"030 123 456 und 30 000 Euro", kDE, 0, "030 123 456 und 30.000 Euro"},
+      // After the word for a bank's code or an account the groups are its
+      // digits; elsewhere, and after a longer word, they are thousands.
+      {"BLZ 100 200 30 und Konto 123 456", kDE, 0, nullptr},
+      {"Kto.  100 200", kDE, 0, nullptr},
+      {"XBLZ 100 200 und Kontos 100 200", kDE, 0, "XBLZ 100.200 und Kontos 100.200"},
       {"13:45 Uhr", kUS, 0, nullptr},
       {"`l1.0 13:45 Uhr `l4.0 13:45 Uhr", kDE, 1, "`l1.0 13:45 Uhr `l4.0 13 `00 Uhr 45"},
   };

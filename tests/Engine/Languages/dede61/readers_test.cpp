@@ -64,7 +64,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Es sind 98 \xb0" "F heute", "es sind achtundneunzig grad fahrenheit heute"},
       {"Die U.S.A. sind gro\xdf", "die uh ess ah sind gro\xdf"},
       {"Euro/Tag", "euro pro tag"},
-      {"und/oder", "und schr\xe4gstrich oder"},
+      {"und/oder", "und oder"},
       // The hyphen between numbers: a span of years, a range after its
       // opening word or after a word that names a place (written out or
       // abbreviated), and alone or after any other word its plain name.
@@ -336,6 +336,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A J with a full stop of its own after a number is years, the
       // joule written without one.
       {"Ab 6 J. oder ab 1 J. mit 5 J", "ab sechs jahre oder ab ein jahr mit f\xfcnf joule"},
+      // At a sentence's end after an age's opening word too (joule); other
+      // numbers there keep the joule.
+      {"Kinder unter 12 J.", "kinder unter zw\xf6lf jahre"},
+      {"Es sind 10 J.", "es sind zehn joule"},
       {"Unter 30 ml/min oder 5 min lang", "unter drei\xdfig milliliter pro minute oder f\xfcnf minuten lang"},
       {"Auf der A1 Richtung Bremen", "auf der ah eins richtung bremen"},
       {"F\xfcr 4 Pers. 2 EL Zucker und 1 TL Salz",
@@ -361,6 +365,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Im EG gilt die PO, dann f\xe4hrt ein SEV", "im eh geh gilt die peh oh dann f\xe4hrt ein ess eh fau"},
       {"Frau Dr. rer. nat. Lange an der TU Berlin", "frau doktor rerum naturalium lange an der teh uh berlin"},
       {"Ab Bstg. 4 fahren", "ab bahnsteig vier fahren"},
+      // A track after the word a train leaves or comes in by, before its
+      // number (spelled, its full stop cutting the sentence); elsewhere it
+      // may be an equation's and stays spelled.
+      {"Der Zug f\xe4hrt auf Gl. 4 ab", "der zug f\xe4hrt auf gleis vier ab"},
+      {"Von Gl. 2 und nach Gl. 3", "von gleis zwei und nach geh ell"},
       // Written closed in contracts, job adverts and lecture lists (spelled
       // and cutting the sentence; i.V.m. read in Vertretung and an m).
       {"Es gilt i.d.R. und i.d.F. vom Mai", "es gilt in der regel und in der fassung vom mai"},
@@ -452,6 +461,15 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // the sentence).
       {"Mit 3 Zi. und 78 m\xb2 Wfl. ab sofort", "mit drei zimmer und achtundsiebzig quadratmeter wohnfl\xe4" "che ab "
                                               "sofort"},
+      // A listing's rooms after their number and its costs and price before
+      // an amount in euros (all spelled); the same capitals elsewhere, and
+      // the fitted kitchen, stay spelled.
+      {"3 ZKB, EBK, NK 200 \x80 und KM 900 \x80", "drei zimmer k\xfc" "che bad eh beh kah nebenkosten zweihundert euro "
+                                                "und kaltmiete neunhundert euro"},
+      {"WM 1.100 EUR und KP 250.000 \x80", "warmmiete eintausend einhundert euro und kaufpreis zweihundert "
+                                          "f\xfcnfzigtausend euro"},
+      {"Die WM 2026, KM 12 und die ZKB",
+       "die weh emm zweitausend sechsundzwanzig kah emm zw\xf6lf und die zett kah beh"},
       {"Eine Kraft (m/w/d) f\xfcr 45k brutto", "eine kraft m\xe4nnlich weiblich divers f\xfcr f\xfcnfundvierzig "
                                             "tausend brutto"},
       {"Mit Strg+C und 0,8 Pp. und 1 Pp. mehr", "mit steuerung plus zeh und null komma acht prozentpunkte und ein "
@@ -477,7 +495,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // a word of its own keep the slash's reading.
       {"Sachbearbeiter/in und eine/n Kolleg/innen", "sachbearbeiterin und einen kolleginnen"},
       {"Ein/e Sch\xfcler/in oder jede/r", "eine sch\xfclerin oder jeder"},
-      {"Mit 5 km/h und/oder zu Fu\xdf", "mit f\xfcnf kilometer pro stunde und schr\xe4gstrich oder zu fu\xdf"},
+      {"Mit 5 km/h und/oder zu Fu\xdf", "mit f\xfcnf kilometer pro stunde und oder zu fu\xdf"},
       // Grades, classes and levels are places in a series: a hyphen between
       // them spans them (it was named).
       {"Die Noten 1-6 und die Klassen 5-10", "die noten eins bis sechs und die klassen f\xfcnf bis zehn"},
@@ -486,6 +504,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"BLZ 10020030 und Kto. 4711 von 10020030 Leuten", "beh ell zett eins null null zwei null null drei null und "
                                                          "konto vier sieben eins eins von zehn millionen "
                                                          "zwanzigtausend drei\xdfig leuten"},
+      // Written in groups after such a word, every group is said so (the
+      // groups were cardinals); too few digits in all stay a count.
+      {"Konto 1234 5678 90 und BLZ 100 200 30", "konto eins zwei drei vier f\xfcnf sechs sieben acht neun null und "
+                                               "beh ell zett eins null null zwei null null drei null"},
+      {"Konto 12 3 und mehr", "konto zw\xf6lf drei und mehr"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
@@ -499,7 +522,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
 // high stress, and the one after keeps its own (a conjunction's, from the
 // category dictionary) until the phrase stress makes it the nucleus.
 TEST_F(GermanReaders, TheWordBeforeASlashIsStressed) {
-  ASSERT_EQ(words("und/oder"), "und schr\xe4gstrich oder");
+  ASSERT_EQ(words("oder/und"), "oder schr\xe4gstrich und");
   const auto tokens = chart_tokens("word");
   ASSERT_EQ(tokens.size(), 3u);
   const int f = rvm::field_number(manifest(), "word", "stress_level");
