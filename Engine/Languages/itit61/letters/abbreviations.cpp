@@ -123,9 +123,12 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // ("art. 5, c. 3"). Without the period they are the word min, the
 // conjunction ed and the letter c. Unread, the minimum's and the
 // edition's periods ended the sentence and the clause was spelled. The
-// edition and the clause expand to the literals of ediz. and co.
-#define ITAL_ABBR_WITH_PERIOD(X) \
-  ITAL_ABBR_ROW(X, minut) X(Action, a_ed, "abbreviations:ed") X(Action, a_c, "abbreviations:c")
+// edition and the clause expand to the literals of ediz. and co. The
+// small v with its period is the see-also ("v. art. 7", "v. sopra"): it
+// was the letter's name and its period ended the sentence.
+#define ITAL_ABBR_WITH_PERIOD(X)                                                                 \
+  ITAL_ABBR_ROW(X, minut) X(Action, a_ed, "abbreviations:ed") X(Action, a_c, "abbreviations:c") \
+  X(Action, a_v, "abbreviations:v")
 // Units and counts whose plural is no ending on a stem, after a number
 // only: the singular after one, the plural else ("1 h", un'ora; "5 h",
 // cinque ore; "2 mln", due milioni), the currency codes ("5 EUR",
@@ -153,6 +156,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Dictionary, abbreviations, "abbreviations")                                           \
   X(Value, upper, "inp.letcase=upper")                                                    \
   X(Value, letter, "inp.character_type=letter")                                           \
+  X(Value, digit, "inp.character_type=digit")                                             \
   X(Ptr, actd_beg, "actd_beg")                                                            \
   X(Ptr, actd_end, "actd_end")                                                            \
   X(Short, mark, "abbr_mark")                                                             \
@@ -241,6 +245,16 @@ bool before_subject(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
     ++letters;
   }
   return letters > 0 && r.in_set(u.subjects, u.inp, from, to);
+}
+
+// A small word or a number after the letters' period and blanks (v. art.
+// 7, v. sopra): the period is inside the sentence. Before a capital or at
+// the end it may close one (la lettera v. Poi).
+bool before_small_word(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
+  const PtrVar at = r.ptr_local(end);
+  if (!r.consume(u.period, at) || pass_all(r, u.blank, at) == 0) return false;
+  const uint32_t t = r.next_token(at.get(), u.inp);
+  return r.token_is(t, u.letter) ? !r.token_is(t, u.upper) : r.token_is(t, u.digit);
 }
 
 // A building's letter after the letters' period and blanks (ed. B): a
@@ -339,6 +353,13 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_SAME_CASE, X)
 #undef ITAL_ABBR_SAME_CASE
+  // Only with its period before a small word or a number: "la lettera v."
+  // is the letter.
+  if (action == u.a_v) {
+    if (!before_small_word(r, u, end.get())) return false;
+    expansion = &u.e_vedi;
+    marked = true;
+  }
   if (action == u.a_minut || action == u.a_ed || action == u.a_c) {
     const bool minute = action == u.a_minut && u.prev_tok_type.get(r) == u.number.get(r);
     if (!minute && !r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
