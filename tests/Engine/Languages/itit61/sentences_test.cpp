@@ -73,7 +73,7 @@ TEST_F(SentenceReadings, NumberWordsAgreeWithTheNounAfterThem) {
       {"Dura 0,5 h e 1,5 h.", "dura zero virgola cinque ore e uno virgola cinque ore"},
       // Decimals read digit by digit (a pair opening with zero) too (acca,
       // eur were read).
-      {"Dura 2,05 h e costa 3,00 EUR.", "dura due virgola zero cinque ore e costa tre virgola zero zero euro"},
+      {"Dura 2,05 h e costa 3,00 EUR.", "dura due virgola zero cinque ore e costa tre euro"},
       {"Misura 0,5 m.", "misura zero virgola cinque metri"},
       // A number whose last decimal is one counts many (due virgola un
       // chilogrammo was read), and that one is the digit, whatever the
@@ -206,6 +206,7 @@ TEST_F(SentenceReadings, ACurrencyLetterOrCodeAfterTheAmountIsItsUnit) {
       {"Costa 5 L, grazie.", "costa cinque lire grazie"},
       {"Costa 5.000 L.", "costa cinquemila lire"},
       {"Costa 5 EUR, grazie.", "costa cinque euro grazie"},
+      {"Costa 12,50 EUR, grazie.", "costa dodici euro e cinquanta centesimi grazie"},
       {"Costa 1 EUR e 12 USD.", "costa un euro e dodici dollari"},
       {"Costa 1 USD.", "costa un dollaro"},
       {"L'EUR e il USD.", "leur e il u esse di"},
