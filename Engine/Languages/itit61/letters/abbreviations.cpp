@@ -198,6 +198,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, e_educazione, "abbr.educazione")                                                \
   X(Text, e_edificio, "abbr.edificio")                                                    \
   X(Set, subjects, "abbr.ed.subjects")                                                    \
+  X(Set, plural_before, "abbr.plural_before")                                             \
+  X(Text, e_paragrafi, "abbr.paragrafi")                                                  \
   ITAL_ABBR_ROW(X, mila)                                                                  \
   ITAL_ABBR_WITH_PERIOD(X)                                                                \
   ITAL_ABBR_AFTER_NUMBER_PAIRED(ITAL_ABBR_PAIRED_ROW, X)                                  \
@@ -231,6 +233,13 @@ bool after_half(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& at) {
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   if (!r.call(u.previous, w_beg, w_end, at)) return false;
   return itit61::amounts::spells_half(itit61::amounts::spelling(r, u.inp, w_beg.get(), w_end.get()), u.halves);
+}
+
+// The word before the letters is a plural's articled preposition (ai par.
+// 4.1-4.3): the paragraph read in the singular there was wrong.
+bool after_plural(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& at) {
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  return r.call(u.previous, w_beg, w_end, at) && r.in_set(u.plural_before, u.inp, w_beg, w_end);
 }
 
 // A school subject after the letters' period and blanks (ed. fisica):
@@ -388,6 +397,7 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_BEFORE_CASE, X)
 #undef ITAL_ABBR_BEFORE_CASE
+  if (action == u.a_paragrafo && after_plural(r, u, actd_beg)) expansion = &u.e_paragrafi;
 #define ITAL_ABBR_MONTH_CASE(X, n)                                                                      \
   if (action == u.a_##n) {                                                                              \
     const PtrVar digit = r.ptr_local();                                                                 \

@@ -412,6 +412,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // mezzo chilogrammi).
       {"Servono mezzo l di latte e mezzo kg di farina.", "servono mezzo litro di latte e mezzo chilogrammo di farina"},
       {"Vedi il par. 3, all. 2, tot. 5 e il co. 4.", "vedi il paragrafo tre allegato due totale cinque e il comma quattro"},
+      {"Come nei par. 2 e 3.", "come nei paragrafi due e tre"},  // after a plural's preposition
+      {"(v. art. 7)", "vedi articolo sette"},
       {"La par condicio vale un tot.", "la par condicio vale un tot"},
       {"Il 5 lug. 2027 e il 3 sett. 2027.", "il cinque luglio duemila ventisette e il tre settembre duemila ventisette"},
       // The hour, the tonne, the quintal and the million after a number,
