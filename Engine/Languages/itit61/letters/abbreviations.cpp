@@ -200,6 +200,11 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Set, subjects, "abbr.ed.subjects")                                                    \
   X(Set, plural_before, "abbr.plural_before")                                             \
   X(Text, e_paragrafi, "abbr.paragrafi")                                                  \
+  X(Set, fem_sing_before, "abbr.feminine_singular_before")                                \
+  X(Set, fem_plur_before, "abbr.feminine_plural_before")                                  \
+  X(Set, masc_plur_before, "abbr.masculine_plural_before")                                \
+  X(Texts, e_vostro_forms, "abbr.vostra abbr.vostre abbr.vostri")                         \
+  X(Texts, e_nostro_forms, "abbr.nostra abbr.nostre abbr.nostri")                         \
   ITAL_ABBR_ROW(X, mila)                                                                  \
   ITAL_ABBR_WITH_PERIOD(X)                                                                \
   ITAL_ABBR_AFTER_NUMBER_PAIRED(ITAL_ABBR_PAIRED_ROW, X)                                  \
@@ -235,11 +240,13 @@ bool after_half(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& at) {
   return itit61::amounts::spells_half(itit61::amounts::spelling(r, u.inp, w_beg.get(), w_end.get()), u.halves);
 }
 
-// The word before the letters is a plural's articled preposition (ai par.
-// 4.1-4.3): the paragraph read in the singular there was wrong.
-bool after_plural(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& at) {
+// The word before the letters is in the set: a plural's articled
+// preposition (ai par. 4.1-4.3), where the paragraph read in the singular
+// was wrong, or an article that tells the owned noun's gender and number
+// (la Vs. offerta).
+bool after_word_in(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& at, const rvm::use::Set& set) {
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-  return r.call(u.previous, w_beg, w_end, at) && r.in_set(u.plural_before, u.inp, w_beg, w_end);
+  return r.call(u.previous, w_beg, w_end, at) && r.in_set(set, u.inp, w_beg, w_end);
 }
 
 // A school subject after the letters' period and blanks (ed. fisica):
@@ -317,6 +324,17 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     }
   }
   const PtrVar actd_beg = r.ptr_local(start.get()), actd_end = r.ptr_local(end.get());
+  // Yours and ours agree with what they own, which the article before
+  // them tells (la Vs. offerta, i ns. uffici): vostro was read before any.
+  if (action == u.a_vostro || action == u.a_nostro) {
+    const auto& forms = action == u.a_vostro ? u.e_vostro_forms : u.e_nostro_forms;
+    const rvm::use::Set* sets[] = {&u.fem_sing_before, &u.fem_plur_before, &u.masc_plur_before};
+    for (int k = 0; k < 3; ++k)
+      if (after_word_in(r, u, actd_beg, *sets[k])) {
+        expansion = &forms[k];
+        break;
+      }
+  }
   // "V.le" only as written with its capital: a street name.
   if (action == u.a_capital_viale) {
     if (!r.token_is(r.next_token(start.get(), u.inp), u.upper)) return false;
@@ -397,7 +415,7 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_BEFORE_CASE, X)
 #undef ITAL_ABBR_BEFORE_CASE
-  if (action == u.a_paragrafo && after_plural(r, u, actd_beg)) expansion = &u.e_paragrafi;
+  if (action == u.a_paragrafo && after_word_in(r, u, actd_beg, u.plural_before)) expansion = &u.e_paragrafi;
 #define ITAL_ABBR_MONTH_CASE(X, n)                                                                      \
   if (action == u.a_##n) {                                                                              \
     const PtrVar digit = r.ptr_local();                                                                 \

@@ -484,6 +484,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Vs. rif. del 12/11, ns. prot. n. 345, P.IVA 123, Juve vs Milan.",
        "vostro riferimento del dodici barra obliqua undici nostro protocollo numero trecentoquarantacinque partita iva "
        "centoventitr\xc3\xa9 juve contro milan"},
+      // They agree with the article before them.
+      {"La Vs. offerta, le ns. richieste e i Vs. uffici.", "la vostra offerta le nostre richieste e i vostri uffici"},
       // The prime after a number is the minutes' (it was passed over);
       // after an articled preposition the match's minute is said bare.
       {"Con 20' di ritardo, dopo 1', al 90' e 10'000.",
