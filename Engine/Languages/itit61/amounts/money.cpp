@@ -78,6 +78,7 @@ bool add_ital_subunits(rvm::Rule& r, const SubunitsUses& u, PtrVar pos, ShortVar
   X(Text, euro_sign, "money.euro_sign")                            \
   X(Text, dollar_sign, "money.dollar_sign")                        \
   X(Text, euro_word, "money.euro_word")                            \
+  X(Text, euro_code, "money.euro_code")                            \
   X(Text, none_pair, "money.pair.00")                              \
   X(Text, one_pair, "money.pair.01")                               \
   X(Text, un, "money.one.un")                                      \
@@ -196,8 +197,9 @@ int decimal_forms(const rvm::Rule& r, const MoneyUses& u, uint32_t pos, int16_t 
 }
 
 // The currency after the amount (currency 0 from the caller): a lira
-// letter or sign, the euro sign or the dollar sign ending the word, or
-// the euro written out after a gap, then without cents.
+// letter or sign, the euro sign or the dollar sign ending the word, the
+// euro's code after a gap, or the euro written out after a gap, then
+// without cents.
 bool currency_after(rvm::Rule& r, const MoneyUses& u, const PtrVar& probe, Amount& a) {
   const uint32_t amount_end = a.dec_end != 0 ? a.dec_end : a.int_end;
   const uint32_t x = after_gaps(r, u, amount_end);
@@ -207,6 +209,13 @@ bool currency_after(rvm::Rule& r, const MoneyUses& u, const PtrVar& probe, Amoun
   if ((lira || dollar || r.token_named(c, u.euro_sign)) && word_ends(r, u, probe, past(c))) {
     a.currency = lira ? u.currency_5.get(r) : dollar ? u.currency_1.get(r) : u.currency_7.get(r);
     a.mark_beg = x, a.mark_end = past(c), a.end = past(c);
+    return true;
+  }
+  // The euro's code after a gap (12,50 EUR) is its sign: the cents are
+  // the euro's, where they were read as decimals before the code.
+  if (uint32_t w = 0; x != amount_end && at_text(r, u, x, u.euro_code, &w) && word_ends(r, u, probe, w)) {
+    a.currency = u.currency_7.get(r);
+    a.mark_beg = x, a.mark_end = w, a.end = w;
     return true;
   }
   int gaps = 0;

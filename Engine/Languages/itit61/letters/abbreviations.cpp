@@ -123,9 +123,12 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // ("art. 5, c. 3"). Without the period they are the word min, the
 // conjunction ed and the letter c. Unread, the minimum's and the
 // edition's periods ended the sentence and the clause was spelled. The
-// edition and the clause expand to the literals of ediz. and co.
-#define ITAL_ABBR_WITH_PERIOD(X) \
-  ITAL_ABBR_ROW(X, minut) X(Action, a_ed, "abbreviations:ed") X(Action, a_c, "abbreviations:c")
+// edition and the clause expand to the literals of ediz. and co. The
+// small v with its period is the see-also ("v. art. 7", "v. sopra"): it
+// was the letter's name and its period ended the sentence.
+#define ITAL_ABBR_WITH_PERIOD(X)                                                                 \
+  ITAL_ABBR_ROW(X, minut) X(Action, a_ed, "abbreviations:ed") X(Action, a_c, "abbreviations:c") \
+  X(Action, a_v, "abbreviations:v")
 // Units and counts whose plural is no ending on a stem, after a number
 // only: the singular after one, the plural else ("1 h", un'ora; "5 h",
 // cinque ore; "2 mln", due milioni), the currency codes ("5 EUR",
@@ -153,6 +156,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Dictionary, abbreviations, "abbreviations")                                           \
   X(Value, upper, "inp.letcase=upper")                                                    \
   X(Value, letter, "inp.character_type=letter")                                           \
+  X(Value, digit, "inp.character_type=digit")                                             \
   X(Ptr, actd_beg, "actd_beg")                                                            \
   X(Ptr, actd_end, "actd_end")                                                            \
   X(Short, mark, "abbr_mark")                                                             \
@@ -194,6 +198,13 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, e_educazione, "abbr.educazione")                                                \
   X(Text, e_edificio, "abbr.edificio")                                                    \
   X(Set, subjects, "abbr.ed.subjects")                                                    \
+  X(Set, plural_before, "abbr.plural_before")                                             \
+  X(Text, e_paragrafi, "abbr.paragrafi")                                                  \
+  X(Set, fem_sing_before, "abbr.feminine_singular_before")                                \
+  X(Set, fem_plur_before, "abbr.feminine_plural_before")                                  \
+  X(Set, masc_plur_before, "abbr.masculine_plural_before")                                \
+  X(Texts, e_vostro_forms, "abbr.vostra abbr.vostre abbr.vostri")                         \
+  X(Texts, e_nostro_forms, "abbr.nostra abbr.nostre abbr.nostri")                         \
   ITAL_ABBR_ROW(X, mila)                                                                  \
   ITAL_ABBR_WITH_PERIOD(X)                                                                \
   ITAL_ABBR_AFTER_NUMBER_PAIRED(ITAL_ABBR_PAIRED_ROW, X)                                  \
@@ -229,6 +240,15 @@ bool after_half(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& at) {
   return itit61::amounts::spells_half(itit61::amounts::spelling(r, u.inp, w_beg.get(), w_end.get()), u.halves);
 }
 
+// The word before the letters is in the set: a plural's articled
+// preposition (ai par. 4.1-4.3), where the paragraph read in the singular
+// was wrong, or an article that tells the owned noun's gender and number
+// (la Vs. offerta).
+bool after_word_in(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& at, const rvm::use::Set& set) {
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  return r.call(u.previous, w_beg, w_end, at) && r.in_set(set, u.inp, w_beg, w_end);
+}
+
 // A school subject after the letters' period and blanks (ed. fisica):
 // ed. is its education there, not the edition.
 bool before_subject(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
@@ -241,6 +261,16 @@ bool before_subject(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
     ++letters;
   }
   return letters > 0 && r.in_set(u.subjects, u.inp, from, to);
+}
+
+// A small word or a number after the letters' period and blanks (v. art.
+// 7, v. sopra): the period is inside the sentence. Before a capital or at
+// the end it may close one (la lettera v. Poi).
+bool before_small_word(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
+  const PtrVar at = r.ptr_local(end);
+  if (!r.consume(u.period, at) || pass_all(r, u.blank, at) == 0) return false;
+  const uint32_t t = r.next_token(at.get(), u.inp);
+  return r.token_is(t, u.letter) ? !r.token_is(t, u.upper) : r.token_is(t, u.digit);
 }
 
 // A building's letter after the letters' period and blanks (ed. B): a
@@ -294,6 +324,17 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     }
   }
   const PtrVar actd_beg = r.ptr_local(start.get()), actd_end = r.ptr_local(end.get());
+  // Yours and ours agree with what they own, which the article before
+  // them tells (la Vs. offerta, i ns. uffici): vostro was read before any.
+  if (action == u.a_vostro || action == u.a_nostro) {
+    const auto& forms = action == u.a_vostro ? u.e_vostro_forms : u.e_nostro_forms;
+    const rvm::use::Set* sets[] = {&u.fem_sing_before, &u.fem_plur_before, &u.masc_plur_before};
+    for (int k = 0; k < 3; ++k)
+      if (after_word_in(r, u, actd_beg, *sets[k])) {
+        expansion = &forms[k];
+        break;
+      }
+  }
   // "V.le" only as written with its capital: a street name.
   if (action == u.a_capital_viale) {
     if (!r.token_is(r.next_token(start.get(), u.inp), u.upper)) return false;
@@ -339,6 +380,13 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_SAME_CASE, X)
 #undef ITAL_ABBR_SAME_CASE
+  // Only with its period before a small word or a number: "la lettera v."
+  // is the letter.
+  if (action == u.a_v) {
+    if (!before_small_word(r, u, end.get())) return false;
+    expansion = &u.e_vedi;
+    marked = true;
+  }
   if (action == u.a_minut || action == u.a_ed || action == u.a_c) {
     const bool minute = action == u.a_minut && u.prev_tok_type.get(r) == u.number.get(r);
     if (!minute && !r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
@@ -367,6 +415,7 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_BEFORE_CASE, X)
 #undef ITAL_ABBR_BEFORE_CASE
+  if (action == u.a_paragrafo && after_word_in(r, u, actd_beg, u.plural_before)) expansion = &u.e_paragrafi;
 #define ITAL_ABBR_MONTH_CASE(X, n)                                                                      \
   if (action == u.a_##n) {                                                                              \
     const PtrVar digit = r.ptr_local();                                                                 \

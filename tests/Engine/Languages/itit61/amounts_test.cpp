@@ -405,6 +405,8 @@ TEST_F(ItalianAmounts, AmountsWithTheCurrencyAfterThem) {
       {"0,50 " AMOUNTS_TEST_EURO, kRead, 6, "centesimi"},
       {"0,00 " AMOUNTS_TEST_EURO, kRead, 6, "zero euro"},
       {"5.000 L", kRead, 7, "lire"},
+      {"12,50 EUR", kRead, 9, "euro e centesimi"},  // the code as the sign: its cents are the euro's
+      {"1,01 EUR", kRead, 8, "un euro e un centesimo"},
       // Di after a million, past the zeros no reader replaced.
       {"1.000.000 " AMOUNTS_TEST_EURO, kRead, 11, "milione di euro"},
       {"2000000 " AMOUNTS_TEST_EURO, kRead, 9, "milioni di euro"},

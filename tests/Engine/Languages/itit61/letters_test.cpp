@@ -241,6 +241,10 @@ TEST_F(ItalianLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
       {"c. 3 ", 0, 1, 0, "comma. 3 ", 0},            // the clause before its number
       {"c 3 ", 0, 1, 0, nullptr, 0},
       {"c. Rossi ", 0, 1, 0, nullptr, 0},
+      {"v. sopra ", 0, 1, 0, "vedi. sopra ", 1},     // the see-also, its period in the sentence
+      {"v. 12 ", 0, 1, 0, "vedi. 12 ", 1},
+      {"v. Poi ", 0, 1, 0, nullptr, 0},              // before a capital: the letter, whose period may close
+      {"v sopra ", 0, 1, 0, nullptr, 0},
   };
   for (const auto& c : cases) {
     fresh();

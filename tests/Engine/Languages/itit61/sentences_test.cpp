@@ -73,7 +73,7 @@ TEST_F(SentenceReadings, NumberWordsAgreeWithTheNounAfterThem) {
       {"Dura 0,5 h e 1,5 h.", "dura zero virgola cinque ore e uno virgola cinque ore"},
       // Decimals read digit by digit (a pair opening with zero) too (acca,
       // eur were read).
-      {"Dura 2,05 h e costa 3,00 EUR.", "dura due virgola zero cinque ore e costa tre virgola zero zero euro"},
+      {"Dura 2,05 h e costa 3,00 EUR.", "dura due virgola zero cinque ore e costa tre euro"},
       {"Misura 0,5 m.", "misura zero virgola cinque metri"},
       // A number whose last decimal is one counts many (due virgola un
       // chilogrammo was read), and that one is the digit, whatever the
@@ -206,6 +206,7 @@ TEST_F(SentenceReadings, ACurrencyLetterOrCodeAfterTheAmountIsItsUnit) {
       {"Costa 5 L, grazie.", "costa cinque lire grazie"},
       {"Costa 5.000 L.", "costa cinquemila lire"},
       {"Costa 5 EUR, grazie.", "costa cinque euro grazie"},
+      {"Costa 12,50 EUR, grazie.", "costa dodici euro e cinquanta centesimi grazie"},
       {"Costa 1 EUR e 12 USD.", "costa un euro e dodici dollari"},
       {"Costa 1 USD.", "costa un dollaro"},
       {"L'EUR e il USD.", "leur e il u esse di"},
@@ -411,6 +412,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // mezzo chilogrammi).
       {"Servono mezzo l di latte e mezzo kg di farina.", "servono mezzo litro di latte e mezzo chilogrammo di farina"},
       {"Vedi il par. 3, all. 2, tot. 5 e il co. 4.", "vedi il paragrafo tre allegato due totale cinque e il comma quattro"},
+      {"Come nei par. 2 e 3.", "come nei paragrafi due e tre"},  // after a plural's preposition
+      {"(v. art. 7)", "vedi articolo sette"},
       {"La par condicio vale un tot.", "la par condicio vale un tot"},
       {"Il 5 lug. 2027 e il 3 sett. 2027.", "il cinque luglio duemila ventisette e il tre settembre duemila ventisette"},
       // The hour, the tonne, the quintal and the million after a number,
@@ -481,6 +484,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Vs. rif. del 12/11, ns. prot. n. 345, P.IVA 123, Juve vs Milan.",
        "vostro riferimento del dodici barra obliqua undici nostro protocollo numero trecentoquarantacinque partita iva "
        "centoventitr\xc3\xa9 juve contro milan"},
+      // They agree with the article before them.
+      {"La Vs. offerta, le ns. richieste e i Vs. uffici.", "la vostra offerta le nostre richieste e i vostri uffici"},
       // The prime after a number is the minutes' (it was passed over);
       // after an articled preposition the match's minute is said bare.
       {"Con 20' di ritardo, dopo 1', al 90' e 10'000.",
