@@ -218,10 +218,8 @@ constexpr int kShortestPhoneGroup = 3;
 // A zero-led run of at least that many digits begins at start: an area
 // code (030, 0171, 0800), read digit by digit for its zero.
 bool area_code_digits(const InputChars& in, const GerDigitsUses& u, uint32_t start) {
-  int code = 0;
-  for (uint32_t x = start; code < kShortestPhoneGroup && in.next_is(x, u.digit); ++code)
-    x = rvm::tok_right(in.after(x));
-  return code == kShortestPhoneGroup;
+  uint32_t x = start;
+  return in.take_values(x, u.digit, kShortestPhoneGroup) == kShortestPhoneGroup;
 }
 
 // After an area code, the groups of the telephone number after a blank, a
@@ -235,8 +233,7 @@ void telephone_groups(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in
     const bool blank = in.take(x, u.blank);
     if (!blank && !in.take_any(x, {&u.slash, &u.phone_hyphen})) return;
     const uint32_t first = x;
-    int digits = 0;
-    for (; digits < InputChars::kMaxRun && in.next_is(x, u.digit); ++digits) x = rvm::tok_right(in.after(x));
+    const int digits = in.take_values(x, u.digit);
     group_end.set(r, x);
     if (digits < kShortestPhoneGroup || !r.call(u.end_of_word, group_end)) return;
     // A blank stays; a slash or a hyphen is named as the group's joint.
@@ -281,9 +278,7 @@ constexpr int kShortestAccount = 4;
 bool digits_to_word_end(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start,
                         const PtrVar& end) {
   uint32_t x = start.get();
-  int n = 0;
-  for (; n < InputChars::kMaxRun && in.next_is(x, u.digit); ++n) x = rvm::tok_right(in.after(x));
-  if (n < kShortestAccount) return false;
+  if (in.take_values(x, u.digit) < kShortestAccount) return false;
   const uint32_t mark = in.after(x);
   if (mark != 0 && in.next_is(rvm::tok_right(mark), u.digit)) return false;
   const PtrVar at = r.ptr_local(x);
@@ -304,7 +299,7 @@ bool account_groups(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, 
   for (int g = 0; g < kMostGroups; ++g) {
     uint32_t y = x;
     if (g > 0 && !(in.take(y, u.blank) && in.next_is(y, u.digit))) break;
-    for (; total < InputChars::kMaxRun && in.next_is(y, u.digit); ++total) y = rvm::tok_right(in.after(y));
+    total += in.take_values(y, u.digit, InputChars::kMaxRun - total);
     x = y;
   }
   if (total < kShortestAccount) return false;
@@ -317,7 +312,7 @@ bool account_groups(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, 
     uint32_t y = group.get();
     if (g > 0 && !(in.take(y, u.blank) && in.next_is(y, u.digit))) break;
     group.set(r, y);
-    for (int n = 0; n < InputChars::kMaxRun && in.next_is(y, u.digit); ++n) y = rvm::tok_right(in.after(y));
+    in.take_values(y, u.digit);
     group_end.set(r, y);
     r.call(u.single_chars, group, group_end);
     end.set(r, group_end.get());

@@ -91,8 +91,7 @@ struct Amount {
 // The integer part: one to three digits, then groups of three after a
 // blank each, or after the thousands literal or nothing; 0 when no digit.
 uint32_t integer_part(const InputChars& in, const MoneyUses& u, uint32_t x) {
-  int lead = 0;
-  for (; lead < 3 && in.next_is(x, u.digit); ++lead) x = rvm::tok_right(in.after(x));
+  const int lead = in.take_values(x, u.digit, 3);
   if (lead == 0) return 0;
   auto three = [&](uint32_t y) {
     for (int k = 0; k < 3; ++k) {

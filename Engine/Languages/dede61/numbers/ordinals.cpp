@@ -240,8 +240,7 @@ bool add_ger_point_digits(rvm::Rule& r, const PointDigitsUses& u, PtrVar start, 
   uint32_t x = start.get();
   if (!in.take(x, u.point) && !in.take(x, u.comma)) return false;
   const PtrVar digits_start = r.ptr_local(x);
-  int digits = 0;
-  for (; digits < InputChars::kMaxRun && in.next_is(x, u.digit); ++digits) x = rvm::tok_right(in.after(x));
+  const int digits = in.take_values(x, u.digit);
   if (digits == 0) return false;
   end.set(r, x);
   u.ordinal_form.set(r, kDecimalForm);

@@ -39,8 +39,7 @@ bool hyphen_between_nums(rvm::Rule& r, const HyphenBetweenUses& u, PtrVar first_
   uint32_t x = position.get();
   if (!in.take(x, u.hyphen)) return false;
   const uint32_t second = x;
-  int digits = 0;
-  for (; digits < InputChars::kMaxRun && in.next_is(x, u.digit); ++digits) x = rvm::tok_right(in.after(x));
+  const int digits = in.take_values(x, u.digit);
   if (digits == 0) return false;
   const PtrVar hyphen_start = r.ptr_local(position.get()), second_start = r.ptr_local(second);
   const PtrVar second_end = r.ptr_local(x);
@@ -115,8 +114,7 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
   for (int groups = 0; groups < InputChars::kMaxRun; ++groups) {
     uint32_t y = x;
     if (!in.take(y, u.thousands)) break;
-    int digits = 0;
-    for (; digits < 3 && in.next_is(y, u.digit); ++digits) y = rvm::tok_right(in.after(y));
+    const int digits = in.take_values(y, u.digit, 3);
     if (digits != 3 || in.next_is(y, u.digit)) break;
     x = y;
   }

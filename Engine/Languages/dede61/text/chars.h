@@ -95,6 +95,13 @@ class InputChars {
   }
   // The character right of x has the value.
   bool next_is(uint32_t x, const rvm::use::Value& v) const { return r_.token_is(after(x), v); }
+  // The run of characters of the value after x, at most `most` of them: x
+  // moves past it; how many.
+  int take_values(uint32_t& x, const rvm::use::Value& v, int most = kMaxRun) const {
+    int n = 0;
+    for (; n < most && next_is(x, v); ++n) x = rvm::tok_right(after(x));
+    return n;
+  }
 
   static constexpr int kMaxRun = 100000;
 
