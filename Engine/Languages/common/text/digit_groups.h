@@ -2,7 +2,8 @@
 // groups, which the number readers would take for thousands (3333 4444)
 // or a range (3333-4444). The groups are runs of digits parted by blanks
 // or by one hyphen. The view names the input stream inp, its digit type
-// (Value digit_type), the blank (Text blank) and the hyphen (Text hyphen).
+// (Value digit_type), the blank (Text or Value blank) and the hyphen (Text
+// hyphen).
 #pragma once
 
 #include <cstdint>
@@ -12,11 +13,23 @@
 
 namespace lang_common::text::numbers {
 
+// The character is the view's blank, named by its one character (Text)
+// or by its value (Value).
+inline bool is_blank_char(const rvm::Rule& r, uint32_t c, const rvm::use::Text& blank) {
+  return r.token_named(c, blank);
+}
+inline bool is_blank_char(const rvm::Rule& r, uint32_t c, const rvm::use::Value& blank) {
+  return r.token_is(c, blank);
+}
+
 // The position past the blanks at pos.
 template <class U>
 uint32_t past_blank_run(const rvm::Rule& r, const U& u, uint32_t pos) {
-  uint32_t e = 0;
-  for (int n = 0; n < kMaxInputRun && spells(r, u.inp, pos, u.blank, &e); ++n) pos = e;
+  for (int n = 0; n < kMaxInputRun; ++n) {
+    const uint32_t c = char_after(r, u.inp, pos);
+    if (c == 0 || !is_blank_char(r, c, u.blank)) break;
+    pos = past(c);
+  }
   return pos;
 }
 

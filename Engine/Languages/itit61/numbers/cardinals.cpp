@@ -10,6 +10,7 @@
 
 #include "Engine/Languages/common/annotations/annotations.h"
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/itit61/numbers/numbers.h"
@@ -228,13 +229,6 @@ void mark_opening_unit(rvm::Rule& r, const ItalDigitsUses& u, uint32_t start) {
   }
 }
 
-// The position after the blanks at pos.
-uint32_t past_blanks(const rvm::Rule& r, const ItalDigitsUses& u, uint32_t pos) {
-  for (uint32_t c = char_after(r, u.inp, pos); c != 0 && r.token_is(c, u.blank); c = char_after(r, u.inp, pos))
-    pos = past(c);
-  return pos;
-}
-
 // After a telephone's word (tel. 02 1234567, cell. 333 1234567), or where
 // an area code (two to four digits, the first a zero) has a group of four
 // digits or more set apart after it (al n. 02 8765432), the digits are a
@@ -245,7 +239,7 @@ uint32_t past_blanks(const rvm::Rule& r, const ItalDigitsUses& u, uint32_t pos) 
 bool read_phone_number(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, const PtrVar& end) {
   uint32_t prefix_end = 0;
   const int prefix = digit_at(r, u, start.get()) == 0 ? digit_run(r, u, start.get(), &prefix_end) : 0;
-  const uint32_t group = prefix >= 2 && prefix <= 4 ? past_blanks(r, u, prefix_end) : 0;
+  const uint32_t group = prefix >= 2 && prefix <= 4 ? past_blank_run(r, u, prefix_end) : 0;
   const bool dialled = group != 0 && group != prefix_end && digit_run(r, u, group, nullptr) >= 4;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   if (!dialled && (!r.call(u.previous, w_beg, w_end, start) || !r.in_set(u.phone_words, u.inp, w_beg, w_end)))
@@ -258,7 +252,7 @@ bool read_phone_number(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
     to.set(r, x);
     r.call(u.single_chars, from, to);
     end.set(r, to.get());
-    const uint32_t next = past_blanks(r, u, to.get());
+    const uint32_t next = past_blank_run(r, u, to.get());
     if (!is_digit_at(r, u, next)) break;
     from.set(r, next);
   }
