@@ -69,11 +69,9 @@ RVM_USES(FinTokDictUses, FIN_TOK_DICT_USES);
 // a code that is no space's among them too.
 bool room_layout(rvm::Rule& r, const FinTokDictUses& u, PtrVar start, PtrVar end) {
   namespace nc = lang_common::text::numbers;
-  uint32_t p = start.get();
-  int digits = 0;
-  for (uint32_t t; digits < 3 && (t = nc::char_after(r, u.inp, p)) != 0 && r.token_is(t, u.digit_type); ++digits)
-    p = nc::past(t);
-  const uint32_t digits_end = p;
+  uint32_t digits_end = 0;
+  const int digits = nc::digit_run(r, u, start.get(), &digits_end, 3);
+  uint32_t p = digits_end;
   if (digits == 0 || !nc::spells_any_case(r, u.inp, p, u.rooms, &p)) return false;
   // The spaces after the rooms, each the longest code written there that a
   // plus sign or the token's end follows.
