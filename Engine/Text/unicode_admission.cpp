@@ -228,27 +228,58 @@ class Admission {
     if (digits > 0 && value <= 2) spell_ = static_cast<int>(value);
   }
 
-  bool digit_before(std::size_t pos) const {
+  // The nearest character before pos that is not a blank, or 0.
+  uint32_t before_blanks(std::size_t pos) const {
     std::size_t p = pos;
     while (p > 0) {
       std::size_t start = p - 1;
       while (start > 0 && (static_cast<unsigned char>(text_[start]) & 0xC0) == 0x80) --start;
       uint32_t cp = 0;
-      if (decode(text_, length_, start, cp) == 0) return false;
-      if (!admission_space(cp)) return cp >= '0' && cp <= '9';
+      if (decode(text_, length_, start, cp) == 0) return 0;
+      if (!admission_space(cp)) return cp;
       p = start;
     }
-    return false;
+    return 0;
+  }
+
+  // The position of the nearest character at or after pos that is not a
+  // blank, with that character in cp (0 at the end of the text).
+  std::size_t after_blanks(std::size_t pos, uint32_t& cp) const {
+    std::size_t n;
+    while ((n = decode(text_, length_, pos, cp)) != 0 && admission_space(cp)) pos += n;
+    if (n == 0) cp = 0;
+    return pos;
+  }
+
+  bool digit_before(std::size_t pos) const {
+    const uint32_t cp = before_blanks(pos);
+    return cp >= '0' && cp <= '9';
   }
 
   bool digit_after(std::size_t pos) const {
     uint32_t cp = 0;
-    std::size_t n;
-    while ((n = decode(text_, length_, pos, cp)) != 0 && admission_space(cp)) pos += n;
-    if (n == 0) return false;
+    pos = after_blanks(pos, cp);
     if (cp >= '0' && cp <= '9') return true;
     if ((cp == '-' || cp == '+') && pos + 1 < length_) return text_[pos + 1] >= '0' && text_[pos + 1] <= '9';
     return false;
+  }
+
+  // A comparison written in two ASCII characters (x >= 5, a != b, c == d)
+  // between words or numbers, which the voices would read sign by sign:
+  // "greater than equals", and "a equals b" for a != b, the "!" being
+  // dropped. The sign it stands for (U+2265, U+2264, U+2260, or "=" for
+  // "=="), or 0 where the two characters at pos are no such comparison.
+  uint32_t ascii_comparison(uint32_t cp, std::size_t pos, std::size_t end) const {
+    if (end >= length_ || text_[end] != '=' || !(cp == '>' || cp == '<' || cp == '!' || cp == '=')) return 0;
+    if (sign_words(0x2260, mode_, locale_) == nullptr) return 0;
+    auto operand = [](uint32_t c) {
+      return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0;
+    };
+    const uint32_t left = before_blanks(pos);
+    uint32_t right = 0;
+    after_blanks(end + 1, right);
+    if (!(operand(left) || left == ')') || !(operand(right) || right == '(' || digit_after(end + 1))) return 0;
+    return cp == '>' ? 0x2265 : cp == '<' ? 0x2264 : cp == '!' ? 0x2260 : '=';
   }
 
   // Emoji and symbol sequences, longest named one first. Returns 1 when a
@@ -555,6 +586,14 @@ class Admission {
       if (composite == 0) break;
       cp = composite;
       end += k;
+    }
+
+    // Said as the one sign, from the same words as the sign itself; "=="
+    // as the "=" each voice names.
+    if (const uint32_t sign = m == 0 && spell_ == 0 ? ascii_comparison(cp, pos, end) : 0) {
+      if (!close_run()) return -2;
+      ++end;
+      return (sign == '=' ? out_.add(" = ") : out_.say(sign_words(sign, mode_, locale_))) ? 0 : -2;
     }
 
     if (mode_ == 1 && m == 0 && spell_ == 0 && (cp == 0x2013 || cp == 0x2014) && digit_before(pos) &&

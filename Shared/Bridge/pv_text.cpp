@@ -238,13 +238,21 @@ void character_pass(const char* text, int32_t dialect, std::string& out, std::ve
     // names.
     const uint32_t after = i < n ? utf8_at(s, n, i).cp : 0;
     std::string plain;  // the character's byte, when the test below finds one
-    if (c.cp != kLogo &&
-        (sequence_start(c.cp, after) || (!utf8 && c.cp >= 0x100 && !put_cp1252(plain, c.cp, german)))) {
+    // A comparison in two ASCII characters (x >= 5, a != b), which
+    // admission says as the one sign it stands for where it stands between
+    // words or numbers; the voices of one byte a character would read it
+    // sign by sign ("a equals b" for a != b). A UTF-8 voice's own
+    // admission reads it.
+    const bool comparison = !utf8 && after == '=' && (c.cp == '>' || c.cp == '<' || c.cp == '!' || c.cp == '=');
+    if (c.cp != kLogo && (comparison || sequence_start(c.cp, after) ||
+                          (!utf8 && c.cp >= 0x100 && !put_cp1252(plain, c.cp, german)))) {
       std::string said;
       const std::size_t end = pv::text::admit_unit(text, n, start, dialect, said);
       // Where admission has only a blank to say (a keycap a language has no
-      // name for), the character goes on as before.
-      if (end > start && !(utf8 && end == i) && said.find_first_not_of(' ') != std::string::npos) {
+      // name for), the character goes on as before; so does a comparison
+      // sign admission leaves as itself.
+      if (end > start && !(utf8 && end == i) && !(comparison && end == i) &&
+          said.find_first_not_of(' ') != std::string::npos) {
         if (utf8) {
           out.append(text + start, end - start);
         } else {

@@ -221,6 +221,15 @@ TEST(UnicodeAdmission, OrdinaryTextPerVoice) {
       {"x\xE2\x89\xA5" "5", kFinnish, "x suurempi tai yht\xC3\xA4 suuri kuin 5"},
       {"x\xE2\x89\x88" "5", kGreek, "x \xCF\x80\xCE\xB5\xCF\x81\xCE\xAF\xCF\x80\xCE\xBF\xCF\x85 5"},
       {"x\xE2\x89\xA5" "5", kMandarin, "x\xE2\x89\xA5" "5"},
+      // The same comparisons written in two ASCII characters, between words
+      // or numbers; "==" as the "=" the voice names. Elsewhere (an arrow, a
+      // sign with nothing after it, a language with no words) as they are.
+      {"x>=5", kUsEnglish, "x greater than or equal to 5"},
+      {"a!=b", kGerman, "a ungleich b"},
+      {"(a)<=(b)", kFrench, "(a) inf\xC3\xA9rieur ou \xC3\xA9gal \xC3\xA0 (b)"},
+      {"c==-1", kSpanish, "c = -1"},
+      {"a<=>b a!=. x==", kUsEnglish, "a<=>b a!=. x=="},
+      {"x>=5", kMandarin, "x>=5"},
   };
   for (const auto& c : cases) {
     Admitted a = admit(c.in, c.dialect);

@@ -564,6 +564,10 @@ TEST(PunctuationSentences, TheComparisonSignsAreReadAsTheirWords) {
                    "x " + c.greater_equal + " 5, y " + c.less_equal + " 3, a " + c.not_equal + " b, z " +
                        c.approximately + " 2, " + c.less + " 10 b.",
                    c.dialect);
+    // Written in two ASCII characters, each was read sign by sign: "greater
+    // than equals", and a != b as "a equals b", the "!" being dropped.
+    expect_read_as("x >= 5, y<=3, a != b, c == d.",
+                   "x " + c.greater_equal + " 5, y " + c.less_equal + " 3, a " + c.not_equal + " b, c = d.", c.dialect);
   }
   EXPECT_GE(read, 11);
 }
