@@ -82,14 +82,19 @@ bool bracket(rvm::Rule& r, const BracketUses& u, rvm::PtrVar tok, rvm::PtrVar ne
     // No tag opens with a digit: "<10" is the comparison, as "< 10" is.
     if (next_is(r, u, next, u.digit)) return r.call(u.by_name, tok, next);
     if (over_run(r, u, next, u.less) > 0) return true;
-    // A tag: "<" then tokens without a blank and a ">", the last ">" of the
-    // run; that ">" goes and the tokens between are read as they are.
+    // A tag: "<" then tokens without a blank and a ">", the first ">"
+    // after them; that ">" goes and the tokens between are read as they
+    // are. A later one closes a tag of its own: taking the last one of
+    // "<b>Bold</b>" left the first to be read "greater than" and the "<"
+    // of "</b>", its closer gone, "less than".
     a.set(r, next.get());
     b.set(r, 0u);
     for (int n = 0; n < kMaxInputRun; ++n) {
       if (!r.scan(a, u.inp, rvm::rightwards) || !r.token_next(u.inp) || r.is(u.blank)) break;
-      const bool closes = r.is(u.greater) && n > 0;
-      if (closes) b.set(r, a.get());
+      if (r.is(u.greater) && n > 0) {
+        b.set(r, a.get());
+        break;
+      }
       if (!past_one(r, u, a, a)) break;
     }
     if (b.get() != 0) {

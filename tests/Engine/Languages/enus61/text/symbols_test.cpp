@@ -321,6 +321,7 @@ TEST_F(Symbols, BracketsAreDroppedNamedOrJoined) {
       {"{ x", 0, 1, "{ x "},
       {"a << b", 2, 4, "a << b "},     // a run of openers is dropped
       {"<i>word x", 0, 1, "<iword x "},  // a tag's closer goes
+      {"<b>x</b> y", 0, 1, "<bx</b> y "},  // its own closer, not a later tag's
       {"<a x", 0, 1, "<a x "},
       {"a >> b", 2, 4, "a >> b "},
   };
