@@ -489,10 +489,16 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERY
   {"DNI 12345678Z y 200 personas.",                                                           \
    "[de ene i doce millones trescientos cuarenta y cinco mil seiscientos setenta y ocho zeta " \
    "y doscientas personas]"},                                                                 \
-  /* Nor after a hyphen, written with its thousands' points. */                               \
+  /* Nor after a hyphen, written with its thousands' points: the hyphen */                    \
+  /* unsaid (it read guion zeta), an NIE's opening X no Roman ten. */                          \
   {"DNI 12.345.678-Z y 200 personas.",                                                        \
-   "[de ene i doce millones trescientos cuarenta y cinco mil seiscientos setenta y ocho guion " \
-   "zeta y doscientas personas]"}
+   "[de ene i doce millones trescientos cuarenta y cinco mil seiscientos setenta y ocho " \
+   "zeta y doscientas personas]"},                                                            \
+  {"NIE X-1234567-L y 200 personas.",                                                         \
+   "[nie equis un mill\xf3n doscientos treinta y cuatro mil quinientos sesenta y siete ele " \
+   "y doscientas personas]"},                                                                 \
+  /* A shorter number keeps its hyphen's name. */                                             \
+  {"Ref 123-A.", "[referencia ciento veintitr\xe9s guion a]"}
 
 TEST_F(TextRoad, CastilianRangeNumbersAgreeWithTheirNoun) { expect_sentences({RANGE_READINGS}); }
 
@@ -538,7 +544,9 @@ TEST_F(MexicanRoad, MexicanReadsAMatchsMinute) { expect_sentences({MINUTE_READIN
   {"El curso 2025/26 y la temporada 2024/2025.",                                                  \
    "[el curso dos mil veinticinco veintis\xe9is y la temporada dos mil veinticuatro dos mil veinticinco]"}, \
   {"La Ley 3/2018 y el 2025/27.",                                                                 \
-   "[la ley tres barra dos mil dieciocho y el dos mil veinticinco barra veintisiete]"}
+   "[la ley tres barra dos mil dieciocho y el dos mil veinticinco barra veintisiete]"},            \
+  /* Across a century's turn the second year is said whole (its 00 read cero). */                 \
+  {"La temporada 1999/00.", "[la temporada mil novecientos noventa y nueve dos mil]"}
 
 TEST_F(TextRoad, CastilianReadsASchoolYear) { expect_sentences({YEAR_SPAN_READINGS}); }
 
