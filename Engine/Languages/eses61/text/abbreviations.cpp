@@ -112,7 +112,10 @@ using Text = rvm::use::Text;
   X(Action, a_ui, "abbreviations:ui") X(Text, e_ui, "abbr.ui") X(Text, e_ui_one, "abbr.ui_one")          \
   X(Action, a_spoon, "abbreviations:spoon") X(Text, e_spoon, "abbr.spoon") X(Texts, spoon_of, "abbr.spoon_of") \
   X(Text, e_temperature, "abbr.temperature") X(Texts, extremes, "abbr.extreme_max abbr.extreme_min")         \
-  X(Rule, singular, "preceding_span_sing")
+  X(Rule, singular, "preceding_span_sing")                                                               \
+  X(Action, a_mar, "abbreviations:mar") X(Text, e_marzo, "abbr.marzo") X(Text, e_martes, "abbr.martes")     \
+  X(Action, a_sup, "abbreviations:sup") X(Text, e_sup, "abbr.sup") X(Set, stars, "abbr.stars")            \
+  X(Set, in_unit, "abbr.in_unit")
 RVM_USES(SpanAbbrUses, SPAN_ABBR_USES);
 
 enum class Ending { none, plain, title, plural };
@@ -219,7 +222,10 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // m², el m²: metro cuadrado).
     const bool one_power = power_at(r, u, right.get()) >= 0 &&
                            ::lang_common::text::word_before_in(r, u, left.get(), u.one_unit_before);
-    if (unit_slash || after_number || one_power) {
+    // A measure named after en (en g o ml) is its units, as ml already is.
+    const bool in_unit = (action == u.a_gram || action == u.a_litre || action == u.a_metre) &&
+                         ::lang_common::text::word_before_in(r, u, left.get(), u.in_unit);
+    if (unit_slash || after_number || one_power || in_unit) {
       ABBR_AFTER_NUMBER(ABBR_CASE, X)
       if (action == u.a_hectare && participle_after(r, u, right.get())) expansion = nullptr;
     }
@@ -272,6 +278,22 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     if (action == u.a_spoon && after_number && ::lang_common::text::word_after_period(r, u, right, u.spoon_of) != 0) {
       expansion = &u.e_spoon;
       ending = Ending::plural;
+    }
+    // mar. with its period is a month after a day's number (el 5 mar.:
+    // marzo) and a day before one (mar. 12: martes); elsewhere the word it
+    // spells (el mar.).
+    if (action == u.a_mar && r.token_named(r.next_token(right.get(), u.inp), u.period)) {
+      const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
+      if (after_number)
+        expansion = &u.e_marzo;
+      else if (r.call(u.before_number, at, number))
+        expansion = &u.e_martes;
+      ending = Ending::plain;
+    }
+    // sup. after a hotel's stars is its class (3 estrellas sup.: superior).
+    if (action == u.a_sup && ::lang_common::text::word_before_in(r, u, left.get(), u.stars)) {
+      expansion = &u.e_sup;
+      ending = Ending::plain;
     }
     // temp. before a forecast's máx. or mín. is the temperature (Temp. máx.
     // 35 °C); elsewhere a league's season (la temp. 2022-23).

@@ -71,6 +71,8 @@ using rvm::PtrVar;
   X(Action, a_stars, "token_dictionary:stars")        \
   X(Text, t_star, "tokens.star")                      \
   X(Text, t_stars, "tokens.stars")                    \
+  X(Action, a_stars_superior, "token_dictionary:stars_superior") \
+  X(Text, t_stars_superior, "tokens.stars_superior")  \
   X(Texts, star_math, "tokens.star_math1..tokens.star_math6") \
   X(Value, letter, "inp.character_type=letter")       \
   X(Text, minute_mark, "tokens.minute_mark")          \
@@ -280,16 +282,19 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
   // asterisk gives way to the stars it stands for, and the number is read
   // again before them, agreeing (cuatro estrellas, una estrella). Followed
   // by more of the word or by a sum's sign (4*5, 3*-5), it is no class.
-  if (action == u.a_star || action == u.a_stars) {
+  if (action == u.a_star || action == u.a_stars || action == u.a_stars_superior) {
     if (!r.call(u.end_of_word, end)) return false;
     const uint32_t next = r.next_token(end.get(), u.inp);
     if (next != 0 && r.token_is(next, u.digit)) return false;
     for (const rvm::use::Text& sign : u.star_math)
       if (next != 0 && r.token_named(next, sign)) return false;
-    const uint32_t star = r.token_before(end.get(), u.inp);
+    // The asterisk, and the class's S after it (4*S: superior).
+    uint32_t star = r.token_before(end.get(), u.inp);
+    if (star != 0 && action == u.a_stars_superior) star = r.token_before(rvm::tok_left(star), u.inp);
     if (star == 0) return false;
     const PtrVar from = r.ptr_local(rvm::tok_left(star));
-    return r.insert(action == u.a_star ? u.t_star : u.t_stars, from, end);
+    const rvm::use::Text& stars = action == u.a_star ? u.t_star : action == u.a_stars ? u.t_stars : u.t_stars_superior;
+    return r.insert(stars, from, end);
   }
   if (reading == nullptr) return false;
   if (needs_blank) {

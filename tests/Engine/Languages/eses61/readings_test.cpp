@@ -310,7 +310,16 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"Hab. doble o 1 hab. para 2 millones de hab.",                                               \
    "[habitaci\xf3n doble o una habitaci\xf3n para dos millones de habitantes]"},                 \
   {"Casa con 3 habs. y 3 dorm.", "[casa con tres habitaciones y tres dormitorios]"},             \
-  {"Casa de 2 rec. y 1 rec. libre.", "[casa de dos rec\xe1maras y una rec\xe1mara libre]"}
+  {"Casa de 2 rec. y 1 rec. libre.", "[casa de dos rec\xe1maras y una rec\xe1mara libre]"},    \
+  /* A measure's letter after en names its units (it spelled ge). */      \
+  {"Dosis en g o ml; la g es letra.", "[dosis en gramos o mililitros][la ge es letra]"},         \
+  /* mar. is marzo after a day's number, martes before one, and the */    \
+  /* sea with neither. */                                                 \
+  {"El mar. 12 abre y el 5 mar. cierra.", "[el martes doce abre y el cinco marzo cierra]"},     \
+  {"Vi el mar. Luego fui.", "[vi el mar][luego fui]"},                                            \
+  /* A hotel's class above its stars. */                                  \
+  {"Hotel 4*S o de 3 estrellas sup. en C\xe1" "diz.",                                             \
+   "[hotel cuatro estrellas superior o de tres estrellas superior en c\xe1" "diz]"}
 
 TEST_F(TextRoad, CastilianReadsUnitsAfterANumber) { expect_sentences({UNIT_READINGS}); }
 
