@@ -31,7 +31,7 @@ using Text = rvm::use::Text;
   R(X, art) R(X, vol) R(X, ltda) R(X, apdo) R(X, hnos) R(X, cfr) R(X, num) R(X, fig) R(X, tab) R(X, atte)  \
   R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed) R(X, cda) R(X, cdas)    \
   R(X, cdta) R(X, cdtas) R(X, comp) R(X, temp) R(X, mbps) R(X, rpm) R(X, ppm) R(X, exp) R(X, ref) R(X, pts)        \
-  R(X, ctrl)
+  R(X, ctrl) R(X, xq)
 // An abbreviation that is also a word (No, the negation): expanded only
 // with its period and a number after it (No. 5).
 #define ABBR_BEFORE_NUMBER(R, X) R(X, no_number)
@@ -47,7 +47,7 @@ using Text = rvm::use::Text;
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
   R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, mah) R(X, kwh) R(X, sem) R(X, dorm)
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare) R(X, tonne) \
-  R(X, volt) R(X, watt) R(X, rec) R(X, pto)
+  R(X, volt) R(X, watt) R(X, rec) R(X, pto) R(X, kilobyte) R(X, megabyte) R(X, gigabyte) R(X, terabyte)
 // The compass points in capitals, read so only after del or al (viento del
 // NO); S is the second's and the century's entry, and takes its point there.
 #define ABBR_COMPASS(R, X) R(X, north) R(X, east) R(X, west) R(X, northwest) R(X, northeast) R(X, southeast) \
@@ -115,7 +115,8 @@ using Text = rvm::use::Text;
   X(Rule, singular, "preceding_span_sing")                                                               \
   X(Action, a_mar, "abbreviations:mar") X(Text, e_marzo, "abbr.marzo") X(Text, e_martes, "abbr.martes")     \
   X(Action, a_sup, "abbreviations:sup") X(Text, e_sup, "abbr.sup") X(Set, stars, "abbr.stars")            \
-  X(Set, in_unit, "abbr.in_unit")
+  X(Set, in_unit, "abbr.in_unit")                                                                        \
+  X(Action, a_times, "abbreviations:times") X(Text, e_times, "abbr.times")
 RVM_USES(SpanAbbrUses, SPAN_ABBR_USES);
 
 enum class Ending { none, plain, title, plural };
@@ -289,6 +290,15 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       else if (r.call(u.before_number, at, number))
         expansion = &u.e_martes;
       ending = Ending::plain;
+    }
+    // An x set apart between two numbers is the por of a size or a count
+    // (45 x 30 cm, as 45x30 is); elsewhere the letter.
+    if (action == u.a_times && after_number) {
+      const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
+      if (r.call(u.before_number, at, number)) {
+        expansion = &u.e_times;
+        ending = Ending::plain;
+      }
     }
     // sup. after a hotel's stars is its class (3 estrellas sup.: superior).
     if (action == u.a_sup && ::lang_common::text::word_before_in(r, u, left.get(), u.stars)) {

@@ -317,6 +317,11 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   /* sea with neither. */                                                 \
   {"El mar. 12 abre y el 5 mar. cierra.", "[el martes doce abre y el cinco marzo cierra]"},     \
   {"Vi el mar. Luego fui.", "[vi el mar][luego fui]"},                                            \
+  /* An x set apart between numbers is por, the letter elsewhere; a */   \
+  /* size's bytes after a number, the letters elsewhere. */               \
+  {"Mide 45 x 30 x 20 cm; pon una x.", "[mide cuarenta y cinco por treinta por veinte cent\xedmetros][pon una equis]"}, \
+  {"Usa 2 GB de RAM o 1 TB y va a GB.", "[usa dos gigabytes de ram o un terabyte y va a ge be]"}, \
+  {"No voy xq llueve.", "[no voy porque llueve]"},                                                \
   /* A hotel's class above its stars. */                                  \
   {"Hotel 4*S o de 3 estrellas sup. en C\xe1" "diz.",                                             \
    "[hotel cuatro estrellas superior o de tres estrellas superior en c\xe1" "diz]"}
