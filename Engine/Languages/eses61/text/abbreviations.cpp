@@ -31,7 +31,7 @@ using Text = rvm::use::Text;
   R(X, art) R(X, vol) R(X, ltda) R(X, apdo) R(X, hnos) R(X, cfr) R(X, num) R(X, fig) R(X, tab) R(X, atte)  \
   R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed) R(X, cda) R(X, cdas)    \
   R(X, cdta) R(X, cdtas) R(X, comp) R(X, temp) R(X, mbps) R(X, rpm) R(X, ppm) R(X, exp) R(X, ref) R(X, pts)        \
-  R(X, ctrl)
+  R(X, ctrl) R(X, xq)
 // An abbreviation that is also a word (No, the negation): expanded only
 // with its period and a number after it (No. 5).
 #define ABBR_BEFORE_NUMBER(R, X) R(X, no_number)
@@ -47,7 +47,7 @@ using Text = rvm::use::Text;
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
   R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, mah) R(X, kwh) R(X, sem) R(X, dorm)
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare) R(X, tonne) \
-  R(X, volt) R(X, watt) R(X, rec) R(X, pto)
+  R(X, volt) R(X, watt) R(X, rec) R(X, pto) R(X, kilobyte) R(X, megabyte) R(X, gigabyte) R(X, terabyte)
 // The compass points in capitals, read so only after del or al (viento del
 // NO); S is the second's and the century's entry, and takes its point there.
 #define ABBR_COMPASS(R, X) R(X, north) R(X, east) R(X, west) R(X, northwest) R(X, northeast) R(X, southeast) \
@@ -112,7 +112,11 @@ using Text = rvm::use::Text;
   X(Action, a_ui, "abbreviations:ui") X(Text, e_ui, "abbr.ui") X(Text, e_ui_one, "abbr.ui_one")          \
   X(Action, a_spoon, "abbreviations:spoon") X(Text, e_spoon, "abbr.spoon") X(Texts, spoon_of, "abbr.spoon_of") \
   X(Text, e_temperature, "abbr.temperature") X(Texts, extremes, "abbr.extreme_max abbr.extreme_min")         \
-  X(Rule, singular, "preceding_span_sing")
+  X(Rule, singular, "preceding_span_sing")                                                               \
+  X(Action, a_mar, "abbreviations:mar") X(Text, e_marzo, "abbr.marzo") X(Text, e_martes, "abbr.martes")     \
+  X(Action, a_sup, "abbreviations:sup") X(Text, e_sup, "abbr.sup") X(Set, stars, "abbr.stars")            \
+  X(Set, in_unit, "abbr.in_unit")                                                                        \
+  X(Action, a_times, "abbreviations:times") X(Text, e_times, "abbr.times")
 RVM_USES(SpanAbbrUses, SPAN_ABBR_USES);
 
 enum class Ending { none, plain, title, plural };
@@ -219,7 +223,10 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // m², el m²: metro cuadrado).
     const bool one_power = power_at(r, u, right.get()) >= 0 &&
                            ::lang_common::text::word_before_in(r, u, left.get(), u.one_unit_before);
-    if (unit_slash || after_number || one_power) {
+    // A measure named after en (en g o ml) is its units, as ml already is.
+    const bool in_unit = (action == u.a_gram || action == u.a_litre || action == u.a_metre) &&
+                         ::lang_common::text::word_before_in(r, u, left.get(), u.in_unit);
+    if (unit_slash || after_number || one_power || in_unit) {
       ABBR_AFTER_NUMBER(ABBR_CASE, X)
       if (action == u.a_hectare && participle_after(r, u, right.get())) expansion = nullptr;
     }
@@ -272,6 +279,31 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     if (action == u.a_spoon && after_number && ::lang_common::text::word_after_period(r, u, right, u.spoon_of) != 0) {
       expansion = &u.e_spoon;
       ending = Ending::plural;
+    }
+    // mar. with its period is a month after a day's number (el 5 mar.:
+    // marzo) and a day before one (mar. 12: martes); elsewhere the word it
+    // spells (el mar.).
+    if (action == u.a_mar && r.token_named(r.next_token(right.get(), u.inp), u.period)) {
+      const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
+      if (after_number)
+        expansion = &u.e_marzo;
+      else if (r.call(u.before_number, at, number))
+        expansion = &u.e_martes;
+      ending = Ending::plain;
+    }
+    // An x set apart between two numbers is the por of a size or a count
+    // (45 x 30 cm, as 45x30 is); elsewhere the letter.
+    if (action == u.a_times && after_number) {
+      const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
+      if (r.call(u.before_number, at, number)) {
+        expansion = &u.e_times;
+        ending = Ending::plain;
+      }
+    }
+    // sup. after a hotel's stars is its class (3 estrellas sup.: superior).
+    if (action == u.a_sup && ::lang_common::text::word_before_in(r, u, left.get(), u.stars)) {
+      expansion = &u.e_sup;
+      ending = Ending::plain;
     }
     // temp. before a forecast's máx. or mín. is the temperature (Temp. máx.
     // 35 °C); elsewhere a league's season (la temp. 2022-23).

@@ -64,12 +64,15 @@ using rvm::PtrVar;
   X(Rule, singular, "preceding_span_sing")            \
   X(Value, digit, "inp.character_type=digit")         \
   X(Text, slash, "tokens.slash")                      \
+  X(Text, hyphen, "punct.hyphen")                     \
   X(Action, a_cada, "token_dictionary:cada")          \
   X(Text, t_cada, "tokens.cada")                      \
   X(Action, a_star, "token_dictionary:star")          \
   X(Action, a_stars, "token_dictionary:stars")        \
   X(Text, t_star, "tokens.star")                      \
   X(Text, t_stars, "tokens.stars")                    \
+  X(Action, a_stars_superior, "token_dictionary:stars_superior") \
+  X(Text, t_stars_superior, "tokens.stars_superior")  \
   X(Texts, star_math, "tokens.star_math1..tokens.star_math6") \
   X(Value, letter, "inp.character_type=letter")       \
   X(Text, minute_mark, "tokens.minute_mark")          \
@@ -169,11 +172,67 @@ bool year_span(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
   const PtrVar from = r.ptr_local(rvm::tok_left(slash)), to = r.ptr_local(rvm::tok_right(slash));
   const PtrVar after = r.ptr_local(next == 0 ? 0 : rvm::tok_left(next));
   if (next != 0 && !r.call(u.end_of_word, after)) return false;
-  return r.insert(u.blank, from, to);
+  if (second_digits == 4 || second != 0) return r.insert(u.blank, from, to);
+  // A season across a century's turn (1999/00): its second year is the
+  // century's first, said whole (dos mil); the 00 alone read "cero".
+  const int century = (first + 1) / 100;
+  const uint8_t names[] = {u.blank.data()[0], u.digits[century / 10 % 10].data()[0], u.digits[century % 10].data()[0]};
+  return r.insert(u.inp, 3, names, from, to);
+}
+
+// The digits of an identity number, seven (an NIE's) or eight (a DNI's).
+constexpr int kFewestIdDigits = 7, kMostIdDigits = 8;
+
+// The digits from the character t on, a point between two of them
+// stepped over (12.345.678); *past is the character after them.
+int id_digits(const rvm::Rule& r, const SpanTokDictUses& u, uint32_t t, uint32_t* past) {
+  int n = 0;
+  for (; t != 0 && n <= kMostIdDigits; t = r.next_token(rvm::tok_right(t), u.inp)) {
+    if (r.token_is(t, u.digit)) {
+      ++n;
+      continue;
+    }
+    const uint32_t beyond = n == 0 ? 0 : r.next_token(rvm::tok_right(t), u.inp);
+    if (!r.token_named(t, u.period) || beyond == 0 || !r.token_is(beyond, u.digit)) break;
+  }
+  *past = t;
+  return n;
+}
+
+// The character t is a hyphen and a capital letter after it ends the
+// word; *letter is that letter.
+bool hyphen_capital(const rvm::Rule& r, const SpanTokDictUses& u, uint32_t t, uint32_t* letter) {
+  if (t == 0 || !r.token_named(t, u.hyphen)) return false;
+  *letter = r.next_token(rvm::tok_right(t), u.inp);
+  if (*letter == 0 || !r.token_is(*letter, u.upper)) return false;
+  const uint32_t after = r.next_token(rvm::tok_right(*letter), u.inp);
+  return after == 0 || !r.token_is(after, u.letter);
+}
+
+// An identity document's number with its letters parted from it by
+// hyphens: a DNI's eight digits and its control letter (12.345.678-Z),
+// an NIE's opening letter, seven digits and its control letter
+// (X-1234567-L). The hyphens go, and the number and its letters are read
+// as written together (12345678Z); named, they read "guion zeta", and the
+// X a Roman ten.
+bool id_number(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
+  uint32_t t = r.next_token(start.get(), u.inp), opening = 0, letter = 0, past = 0;
+  if (t != 0 && r.token_is(t, u.upper) && hyphen_capital(r, u, t, &letter)) return false;
+  if (t != 0 && r.token_is(t, u.upper)) {
+    opening = r.next_token(rvm::tok_right(t), u.inp);
+    if (opening == 0 || !r.token_named(opening, u.hyphen)) return false;
+    t = r.next_token(rvm::tok_right(opening), u.inp);
+  }
+  const int n = id_digits(r, u, t, &past);
+  if (n < (opening != 0 ? kFewestIdDigits : kMostIdDigits) || n > kMostIdDigits || !hyphen_capital(r, u, past, &letter))
+    return false;
+  if (!r.erase_between_marks(u.inp, rvm::tok_left(past), rvm::tok_right(past))) return false;
+  if (opening != 0) r.erase_between_marks(u.inp, rvm::tok_left(opening), rvm::tok_right(opening));
+  return true;
 }
 
 bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar end) {
-  if (minute_mark(r, u, start) || year_span(r, u, start)) return true;
+  if (id_number(r, u, start) || minute_mark(r, u, start) || year_span(r, u, start)) return true;
   const int32_t action = r.lookup(u.table, start, end);
   if (action < 0) return false;
   const uint32_t first = r.next_token(start.get(), u.inp);
@@ -223,16 +282,19 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
   // asterisk gives way to the stars it stands for, and the number is read
   // again before them, agreeing (cuatro estrellas, una estrella). Followed
   // by more of the word or by a sum's sign (4*5, 3*-5), it is no class.
-  if (action == u.a_star || action == u.a_stars) {
+  if (action == u.a_star || action == u.a_stars || action == u.a_stars_superior) {
     if (!r.call(u.end_of_word, end)) return false;
     const uint32_t next = r.next_token(end.get(), u.inp);
     if (next != 0 && r.token_is(next, u.digit)) return false;
     for (const rvm::use::Text& sign : u.star_math)
       if (next != 0 && r.token_named(next, sign)) return false;
-    const uint32_t star = r.token_before(end.get(), u.inp);
+    // The asterisk, and the class's S after it (4*S: superior).
+    uint32_t star = r.token_before(end.get(), u.inp);
+    if (star != 0 && action == u.a_stars_superior) star = r.token_before(rvm::tok_left(star), u.inp);
     if (star == 0) return false;
     const PtrVar from = r.ptr_local(rvm::tok_left(star));
-    return r.insert(action == u.a_star ? u.t_star : u.t_stars, from, end);
+    const rvm::use::Text& stars = action == u.a_star ? u.t_star : action == u.a_stars ? u.t_stars : u.t_stars_superior;
+    return r.insert(stars, from, end);
   }
   if (reading == nullptr) return false;
   if (needs_blank) {

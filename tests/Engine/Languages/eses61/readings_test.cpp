@@ -310,7 +310,21 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"Hab. doble o 1 hab. para 2 millones de hab.",                                               \
    "[habitaci\xf3n doble o una habitaci\xf3n para dos millones de habitantes]"},                 \
   {"Casa con 3 habs. y 3 dorm.", "[casa con tres habitaciones y tres dormitorios]"},             \
-  {"Casa de 2 rec. y 1 rec. libre.", "[casa de dos rec\xe1maras y una rec\xe1mara libre]"}
+  {"Casa de 2 rec. y 1 rec. libre.", "[casa de dos rec\xe1maras y una rec\xe1mara libre]"},    \
+  /* A measure's letter after en names its units (it spelled ge). */      \
+  {"Dosis en g o ml; la g es letra.", "[dosis en gramos o mililitros][la ge es letra]"},         \
+  /* mar. is marzo after a day's number, martes before one, and the */    \
+  /* sea with neither. */                                                 \
+  {"El mar. 12 abre y el 5 mar. cierra.", "[el martes doce abre y el cinco marzo cierra]"},     \
+  {"Vi el mar. Luego fui.", "[vi el mar][luego fui]"},                                            \
+  /* An x set apart between numbers is por, the letter elsewhere; a */   \
+  /* size's bytes after a number, the letters elsewhere. */               \
+  {"Mide 45 x 30 x 20 cm; pon una x.", "[mide cuarenta y cinco por treinta por veinte cent\xedmetros][pon una equis]"}, \
+  {"Usa 2 GB de RAM o 1 TB y va a GB.", "[usa dos gigabytes de ram o un terabyte y va a ge be]"}, \
+  {"No voy xq llueve.", "[no voy porque llueve]"},                                                \
+  /* A hotel's class above its stars. */                                  \
+  {"Hotel 4*S o de 3 estrellas sup. en C\xe1" "diz.",                                             \
+   "[hotel cuatro estrellas superior o de tres estrellas superior en c\xe1" "diz]"}
 
 TEST_F(TextRoad, CastilianReadsUnitsAfterANumber) { expect_sentences({UNIT_READINGS}); }
 
@@ -489,10 +503,16 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERY
   {"DNI 12345678Z y 200 personas.",                                                           \
    "[de ene i doce millones trescientos cuarenta y cinco mil seiscientos setenta y ocho zeta " \
    "y doscientas personas]"},                                                                 \
-  /* Nor after a hyphen, written with its thousands' points. */                               \
+  /* Nor after a hyphen, written with its thousands' points: the hyphen */                    \
+  /* unsaid (it read guion zeta), an NIE's opening X no Roman ten. */                          \
   {"DNI 12.345.678-Z y 200 personas.",                                                        \
-   "[de ene i doce millones trescientos cuarenta y cinco mil seiscientos setenta y ocho guion " \
-   "zeta y doscientas personas]"}
+   "[de ene i doce millones trescientos cuarenta y cinco mil seiscientos setenta y ocho " \
+   "zeta y doscientas personas]"},                                                            \
+  {"NIE X-1234567-L y 200 personas.",                                                         \
+   "[nie equis un mill\xf3n doscientos treinta y cuatro mil quinientos sesenta y siete ele " \
+   "y doscientas personas]"},                                                                 \
+  /* A shorter number keeps its hyphen's name. */                                             \
+  {"Ref 123-A.", "[referencia ciento veintitr\xe9s guion a]"}
 
 TEST_F(TextRoad, CastilianRangeNumbersAgreeWithTheirNoun) { expect_sentences({RANGE_READINGS}); }
 
@@ -538,7 +558,9 @@ TEST_F(MexicanRoad, MexicanReadsAMatchsMinute) { expect_sentences({MINUTE_READIN
   {"El curso 2025/26 y la temporada 2024/2025.",                                                  \
    "[el curso dos mil veinticinco veintis\xe9is y la temporada dos mil veinticuatro dos mil veinticinco]"}, \
   {"La Ley 3/2018 y el 2025/27.",                                                                 \
-   "[la ley tres barra dos mil dieciocho y el dos mil veinticinco barra veintisiete]"}
+   "[la ley tres barra dos mil dieciocho y el dos mil veinticinco barra veintisiete]"},            \
+  /* Across a century's turn the second year is said whole (its 00 read cero). */                 \
+  {"La temporada 1999/00.", "[la temporada mil novecientos noventa y nueve dos mil]"}
 
 TEST_F(TextRoad, CastilianReadsASchoolYear) { expect_sentences({YEAR_SPAN_READINGS}); }
 
