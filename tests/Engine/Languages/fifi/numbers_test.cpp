@@ -622,9 +622,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // it (kolmessa viiva yhdessä was read); a range still does.
       {"Voitti 3-1 Töölössä, 2-2 kotona ja 3-5 talossa.",
        "voitti kolme viiva yksi töölössä kaksi viiva kaksi kotona ja kolmessa viiva viidessä talossa", {"get_case"}},
-      // A day from 25 on is no hour: the date may end the sentence (two
-      // numbers were read); 7.05. and 24.12. there stay as they were.
+      // A day from 25 on is no hour, nor is 24 but at midnight: the date
+      // may end the sentence (two numbers were read); 7.05. and 24.00.
+      // there stay clock times.
       {"Joulupäivä on 25.12.", "joulupäivä on kahdeskymmenesviides kahdettatoista", {"convert_fin_date"}},
+      {"Aatto on 24.12.", "aatto on kahdeskymmenesneljäs kahdettatoista", {"convert_fin_date"}},
+      {"Kello on 24.00.", "kello on kaksikymmentäneljä nolla nolla", {"convert_fin_date", "convert_fin_time"}},
       {"Kello on 7.05.", "kello on seitsemän viisi", {"convert_fin_date", "convert_fin_time"}},
       // A person, counted (hlö was read as a word).
       {"Mökki 6 hlö:lle, 20 \x80 tai 1 hlö.", "mökki kuudelle henkilölle kaksikymmentä euroa tai yksi henkilö",
