@@ -1583,6 +1583,13 @@ class Front {
     }
     const bool dash = cp == '-' || cp == 0x2010 || cp == 0x2011 || cp == 0x2013 || cp == 0x2212;
     if (!dash) return 0;
+    // Opening hours written with blanks round the dash (09:00 - 21:00) are
+    // a range as 9:00-17:00 is: the dash between them was dropped.
+    if (cp != 0x2212 && clock_ends_before(pos)) {
+      std::size_t next = end;
+      while (next < n_ && blank_at(next)) ++next;
+      if (next > end && ascii_digit(byte(next))) return say(reading_word("range"), end);
+    }
     // The minus sign is a minus wherever a number follows it (5 − 3).
     std::size_t number_at = end;
     if (cp == 0x2212) while (number_at < n_ && byte(number_at) == ' ') ++number_at;
@@ -1612,6 +1619,14 @@ class Front {
       if (word_char(before_sign) || named_sign(before_sign)) return 0;
     }
     return say(reading_word("minus"), end);
+  }
+
+  // A clock time (9:00, 21:30) ends before the blanks before pos.
+  bool clock_ends_before(std::size_t pos) const {
+    std::size_t b = pos;
+    while (b > 0 && blank_at(b - 1)) --b;
+    return b != pos && b >= 4 && ascii_digit(byte(b - 1)) && ascii_digit(byte(b - 2)) && byte(b - 3) == ':' &&
+           ascii_digit(byte(b - 4));
   }
 
   // A match's score, its goals from a to pos and from end to b: two small

@@ -343,6 +343,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Έχασε με 0-2, κέρδισε με 6-4, 3-6, 7-5 και για 2-3, 4-5 άτομα.",
        "Έχασε με μηδέν δύο, κέρδισε με έξι τέσσερα, τρία έξι, επτά πέντε και για δύο έως τρία, "
        "τέσσερα έως πέντε άτομα."},
+      // Opening hours with blanks round the dash are a range too; a dash
+      // written against a number after a clock time stays its minus.
+      {"Ανοιχτά 09:00 - 21:00 και 10:00 – 18:00, στις 10:00 -5 βαθμοί.",
+       "Ανοιχτά εννέα έως είκοσι μία και δέκα έως δεκαοκτώ, στις δέκα μείον πέντε βαθμοί."},
       // A match's minute after the singular article is its ordinal.
       {"Σκόραρε στο 45΄ και από το 60′, κάθε 10΄.",
        "Σκόραρε στο τεσσαρακοστό πέμπτο λεπτό και από το εξηκοστό λεπτό, κάθε δέκα λεπτά."},
