@@ -347,6 +347,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // written against a number after a clock time stays its minus.
       {"Ανοιχτά 09:00 - 21:00 και 10:00 – 18:00, στις 10:00 -5 βαθμοί.",
        "Ανοιχτά εννέα έως είκοσι μία και δέκα έως δεκαοκτώ, στις δέκα μείον πέντε βαθμοί."},
+      // A flat's floor after its ordinal, the police's short name and the
+      // wind's force (spelled; ΕΛ. ended the sentence).
+      {"Στον 1ο όρ. ή τον 3ο όρ., η ΕΛ.ΑΣ. και 4-5 Bf.",
+       "Στον πρώτο όροφο ή τον τρίτο όροφο, η ελάς και τέσσερα έως πέντε μποφόρ."},
       // A match's minute after the singular article is its ordinal.
       {"Σκόραρε στο 45΄ και από το 60′, κάθε 10΄.",
        "Σκόραρε στο τεσσαρακοστό πέμπτο λεπτό και από το εξηκοστό λεπτό, κάθε δέκα λεπτά."},
