@@ -1583,6 +1583,13 @@ class Front {
     }
     const bool dash = cp == '-' || cp == 0x2010 || cp == 0x2011 || cp == 0x2013 || cp == 0x2212;
     if (!dash) return 0;
+    // Opening hours written with blanks round the dash (09:00 - 21:00) are
+    // a range as 9:00-17:00 is: the dash between them was dropped.
+    if (cp != 0x2212 && clock_ends_before(pos)) {
+      std::size_t next = end;
+      while (next < n_ && blank_at(next)) ++next;
+      if (next > end && ascii_digit(byte(next))) return say(reading_word("range"), end);
+    }
     // The minus sign is a minus wherever a number follows it (5 − 3).
     std::size_t number_at = end;
     if (cp == 0x2212) while (number_at < n_ && byte(number_at) == ' ') ++number_at;
@@ -1614,22 +1621,48 @@ class Front {
     return say(reading_word("minus"), end);
   }
 
+  // A clock time (9:00, 21:30) ends before the blanks before pos.
+  bool clock_ends_before(std::size_t pos) const {
+    std::size_t b = pos;
+    while (b > 0 && blank_at(b - 1)) --b;
+    return b != pos && b >= 4 && ascii_digit(byte(b - 1)) && ascii_digit(byte(b - 2)) && byte(b - 3) == ':' &&
+           ascii_digit(byte(b - 4));
+  }
+
   // A match's score, its goals from a to pos and from end to b: two small
   // numbers, the second not above the first (3-1, 85-78, 2-2: no range
   // runs down), or any two after a word that tells a result (έληξε 0-2).
   // It is said as its two numbers, which έως made a range. Opening hours
   // run down too (9-5, 10-2), so a pair of such hours is a score only
   // after such a word.
+  // The result word may stand before με (έχασε με 0-2), and a match's sets
+  // are listed after its first score (6-4, 3-6, 7-5): a pair after a comma
+  // and a score is a score too, whichever way it runs.
   bool score(std::size_t a, std::size_t pos, std::size_t end, std::size_t b) const {
-    if (pos - a > 2 || b - end > 2) return false;
-    uint64_t first = 0, second = 0;
-    for (std::size_t i = a; i < pos; ++i) first = first * 10 + (byte(i) - '0');
-    for (std::size_t i = end; i < b; ++i) second = second * 10 + (byte(i) - '0');
-    const bool hours = first >= 7 && first <= 12 && second >= 1 && second < first;
-    if (second <= first && !hours) return true;
-    const std::string word = bases(previous_token(a));
-    for (const std::vector<std::string>& row : reading_rows("score_before"))
-      if (!row.empty() && bases(row[0]) == word) return true;
+    while (pos - a <= 2 && b - end <= 2) {
+      uint64_t first = 0, second = 0;
+      for (std::size_t i = a; i < pos; ++i) first = first * 10 + (byte(i) - '0');
+      for (std::size_t i = end; i < b; ++i) second = second * 10 + (byte(i) - '0');
+      const bool hours = first >= 7 && first <= 12 && second >= 1 && second < first;
+      if (second <= first && !hours) return true;
+      std::string_view token = previous_token(a);
+      if (bases(token) == bases("με")) token = previous_token(static_cast<std::size_t>(token.data() - t_));
+      const std::string word = bases(token);
+      for (const std::vector<std::string>& row : reading_rows("score_before"))
+        if (!row.empty() && bases(row[0]) == word) return true;
+      // The pair before, written digits, a hyphen and digits before a comma.
+      std::size_t comma = a;
+      while (comma > 0 && byte(comma - 1) == ' ') --comma;
+      if (comma == 0 || byte(comma - 1) != ',') return false;
+      b = comma - 1;
+      end = b;
+      while (end > 0 && ascii_digit(byte(end - 1))) --end;
+      if (end == b || end == 0 || byte(end - 1) != '-') return false;
+      pos = end - 1;
+      a = pos;
+      while (a > 0 && ascii_digit(byte(a - 1))) --a;
+      if (a == pos || (a > 0 && byte(a - 1) == '-')) return false;
+    }
     return false;
   }
 
@@ -1873,6 +1906,16 @@ class Front {
     if (count == 1 && value == 1 && month_follows(run_end)) {
       end = run_end;
       return say(day_words(value), end);
+    }
+    // A match's minute after the singular article (στο 45΄, από το 60΄) is
+    // the ordinal 45ο λεπτό is said as: the count λεπτά there is no Greek.
+    for (const std::vector<std::string>& row : reading_rows("minute_ordinal")) {
+      if (row.size() < 3 || count > 3 || !form_ends_word(run_end, row[0]) || !word_before_is(pos, row[2])) continue;
+      std::string words = ordinal_words(value, "ο", "ό");
+      if (words.empty()) break;
+      join(words, row[1]);
+      end = run_end + row[0].size();
+      return say(words, end);
     }
     std::size_t letters = run_end;
     for (int n = 0;; letters += static_cast<std::size_t>(n)) {
@@ -2339,6 +2382,7 @@ class Front {
       while (b > 0 && ascii_digit(byte(b - 1))) --b;
       p = b;
     }
+    if (account_number_at(p)) return true;
     while (p > 0 && blank_at(p - 1)) --p;
     if (p > 0 && byte(p - 1) == ':') --p;
     if (p > 0 && byte(p - 1) == '.') --p;
@@ -2348,6 +2392,19 @@ class Front {
     for (const std::vector<std::string>& row : reading_rows("phone_before"))
       if (!row.empty() && bases(row[0]) == word) return true;
     return false;
+  }
+
+  // An account number after its country's two capitals (GR16 0110 1250…,
+  // or GR16011012…): the two check digits written against them and the
+  // groups after, or one long run. Its groups are said digit by digit, as a
+  // telephone number's are; read as amounts they were thousands.
+  bool account_number_at(std::size_t p) const {
+    if (p < 2 || !(byte(p - 1) >= 'A' && byte(p - 1) <= 'Z') || !(byte(p - 2) >= 'A' && byte(p - 2) <= 'Z')) return false;
+    if (p > 2 && word_char(before(p - 2))) return false;
+    std::size_t d = p;
+    while (ascii_digit(byte(d))) ++d;
+    if (d - p == 2) return blank_at(d) && ascii_digit(byte(d + 1));
+    return d - p >= 12;
   }
 
   // A numbered list's item number ("1. ΠΑΟΚ 40, 2. ΑΕΚ 38"): its period is
@@ -2423,7 +2480,12 @@ class Front {
   bool counted_in_genitive(std::size_t pos) const {
     const std::string_view token = previous_token(pos);
     if (token.empty() || !ascii_digit(static_cast<unsigned char>(token[0]))) return false;
-    const std::size_t start = static_cast<std::size_t>(token.data() - t_);
+    std::size_t start = static_cast<std::size_t>(token.data() - t_);
+    // The second number of a range is counted with the first (των 3-5 °C).
+    if (start > 1 && byte(start - 1) == '-' && ascii_digit(byte(start - 2))) {
+      start -= 1;
+      while (start > 0 && ascii_digit(byte(start - 1))) --start;
+    }
     return before(start) != ',' && genitive_article_before(start);
   }
 

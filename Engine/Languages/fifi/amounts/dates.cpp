@@ -72,7 +72,8 @@ RVM_USES(DateShapeUses, FIN_DATE_SHAPE_USES);
 // minutes; one of two digits (24.12.) may be a clock time that ends the
 // sentence (kello on 7.05.), so it is a date only when the sentence goes on
 // after its point, with a word in lower case or a number, or when its day
-// is no hour, from 25 on (Joulupäivä on 25.12.: read as two numbers).
+// is no hour, from 25 on, or 24 before a month (Joulupäivä on 25.12.:
+// read as two numbers).
 template <class U>
 bool yearless_date(const rvm::Rule& r, const U& u, uint32_t day_from, uint32_t month_from, uint32_t month_end,
                    uint32_t after) {
@@ -81,8 +82,12 @@ bool yearless_date(const rvm::Rule& r, const U& u, uint32_t day_from, uint32_t m
   if (units != 0 && is_digit_at(r, u, units)) {
     if (char_is(r, u.inp, day_from, u.digit_d)) return true;
     bool hour = !char_is(r, u.inp, day_from, u.digit_c);
-    for (const Text* d : {&u.digit_a, &u.digit_b, &u.digit_c, &u.digit_d, &u.digit_e})
+    for (const Text* d : {&u.digit_a, &u.digit_b, &u.digit_c, &u.digit_d})
       hour = hour || char_is(r, u.inp, units, *d);
+    // Twenty-four is an hour only at midnight (24.00): before a month
+    // (24.12., 24.05.) it is the day.
+    hour = hour || (char_is(r, u.inp, units, u.digit_e) && char_is(r, u.inp, month_from, u.digit_a) &&
+                    char_is(r, u.inp, past(char_after(r, u.inp, month_from)), u.digit_a));
     if (!hour) return true;
   }
   uint32_t at = after;

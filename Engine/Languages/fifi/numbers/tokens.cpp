@@ -44,6 +44,7 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Value, digit_type, "inp.character_type=digit")     \
   X(Texts, digit, "numbers.digit0..numbers.digit9")    \
   X(Text, decimal_separator, "numbers.decimal_separator") \
+  X(Text, group_blank, "numbers.group_blank")           \
   X(Rule, money, "convert_fin_monetary_exp")           \
   X(Rule, date, "convert_fin_date")                    \
   X(Rule, time, "convert_fin_time")                    \
@@ -72,8 +73,19 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
   const bool zero_point = digit_at(r, u, start.get()) == 0 && digit_run(r, u, start.get(), &run_end) == 1 &&
                           spells(r, u.inp, run_end, u.decimal_separator, &decimals) && is_digit_at(r, u, decimals);
   if (digit_at(r, u, start.get()) == 0 && !zero_point) {
+    const bool code = digit_run(r, u, start.get(), &run_end) >= 2;
     end.set(r, run_end);
     r.call(u.single_chars, start, end);
+    // A code of two digits or more opening with zero, with groups of
+    // digits after it set apart by blanks, is a telephone number (040 123
+    // 4567): its groups are said digit by digit as the code is, where the
+    // later ones were read as amounts (miljoona...).
+    for (uint32_t next = 0, group_end = 0; code && spells(r, u.inp, end.get(), u.group_blank, &next) &&
+                                           digit_run(r, u, next, &group_end) >= 2;) {
+      const PtrVar group = r.ptr_local(next);
+      end.set(r, group_end);
+      r.call(u.single_chars, group, end);
+    }
     return true;
   }
   if (r.call(u.fraction, start, end)) return true;

@@ -310,6 +310,7 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // The degrees after των and their number are in the genitive as well.
       {"Κάτω των 25 °C, των 300 °F, στους 25 °C.",
        "Κάτω των είκοσι πέντε βαθμών Κελσίου, των τριακοσίων βαθμών Φαρενάιτ, στους είκοσι πέντε βαθμούς Κελσίου."},
+      {"Των 3-5 °C.", "Των τριών έως πέντε βαθμών Κελσίου."},
       // A number written against a compound's second part makes one word
       // with it; a number with no combining form stays apart. Months and
       // hours written without an accent are stressed on the number.
@@ -337,6 +338,26 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Έληξε τρία ένα, μετά δύο δύο και ήττα μηδέν δύο, για δύο έως τρία άτομα."},
       {"Κέρδισε 85-78, ανοιχτά 9-5 και σκορ 10-7.",
        "Κέρδισε ογδόντα πέντε εβδομήντα οκτώ, ανοιχτά εννέα έως πέντε και σκορ δέκα επτά."},
+      // The result word may stand before με, and a match's sets follow its
+      // first score after commas, whichever way they run.
+      {"Έχασε με 0-2, κέρδισε με 6-4, 3-6, 7-5 και για 2-3, 4-5 άτομα.",
+       "Έχασε με μηδέν δύο, κέρδισε με έξι τέσσερα, τρία έξι, επτά πέντε και για δύο έως τρία, "
+       "τέσσερα έως πέντε άτομα."},
+      // Opening hours with blanks round the dash are a range too; a dash
+      // written against a number after a clock time stays its minus.
+      {"Ανοιχτά 09:00 - 21:00 και 10:00 – 18:00, στις 10:00 -5 βαθμοί.",
+       "Ανοιχτά εννέα έως είκοσι μία και δέκα έως δεκαοκτώ, στις δέκα μείον πέντε βαθμοί."},
+      // A flat's floor after its ordinal, the police's short name and the
+      // wind's force (spelled; ΕΛ. ended the sentence).
+      {"Στον 1ο όρ. ή τον 3ο όρ., η ΕΛ.ΑΣ. και 4-5 Bf.",
+       "Στον πρώτο όροφο ή τον τρίτο όροφο, η ελάς και τέσσερα έως πέντε μποφόρ."},
+      // A match's minute after the singular article is its ordinal.
+      {"Σκόραρε στο 45΄ και από το 60′, κάθε 10΄.",
+       "Σκόραρε στο τεσσαρακοστό πέμπτο λεπτό και από το εξηκοστό λεπτό, κάθε δέκα λεπτά."},
+      // An account number after its country's capitals, digit by digit.
+      {"Λογαριασμός GR16 0110 1250 και GR1601101250000, όχι GR16.",
+       "Λογαριασμός GR ένα έξι μηδέν ένα ένα μηδέν ένα δύο πέντε μηδέν και GR ένα έξι μηδέν ένα ένα "
+       "μηδέν ένα δύο πέντε μηδέν μηδέν μηδέν μηδέν, όχι GR δεκαέξι."},
       // Letters Greek says by their names, a key's name, and a price or a
       // concentration per a unit or a span, where the slash was named.
       {"Ο ΦΠΑ και ο ΑΦΜ, πατήστε Ctrl.", "Ο φι πι α και ο α φι μι, πατήστε κοντρόλ."},

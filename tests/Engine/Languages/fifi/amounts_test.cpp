@@ -390,12 +390,15 @@ TEST_F(FinnishAmounts, TheShapeOfADate) {
       {"1.5.2024x", kRefused, {}},
       // No year: the word ends at the second point, which is the date's.
       // A month of two digits might be a clock's minutes at the sentence's
-      // end (kello on 7.05.): a date when the sentence goes on after it.
+      // end (kello on 7.05.): a date when the sentence goes on after it,
+      // or when its day is no hour (24 is one only at midnight).
       {"1.5. x", kRead, {1, 2, 3, 4, 4, 4}},
       {"1.5.", kRead, {1, 2, 3, 4, 4, 4}},
       {"24.12. x", kRead, {2, 3, 5, 6, 6, 6}},
       {"24.12. 2", kRead, {2, 3, 5, 6, 6, 6}},
-      {"24.12.", kRefused, {}},
+      {"24.12.", kRead, {2, 3, 5, 6, 6, 6}},
+      {"23.12.", kRefused, {}},
+      {"24.00.", kRefused, {}},
       {"7.05. Nyt", kRefused, {}},
       {"1.5.x", kRefused, {}},
       {"1.5 x", kRefused, {}},

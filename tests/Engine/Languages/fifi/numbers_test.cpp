@@ -614,6 +614,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Se painaa 1kg ja 1,5kg.", "se painaa yksi kilogramma ja yksi pilkku viisi kilogrammaa",
        {"get_case", "fin_abbr"}},
       {"Koodi 007 ja 05.", "koodi nolla nolla seitsemän ja nolla viisi", {"get_case"}},
+      // The groups after a code that opens with zero are a telephone
+      // number's, said digit by digit (the later ones were read as amounts).
+      {"Puh. 040 123 4567 tai 09 1234567, ei 0 500.",
+       "puhelin nolla neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän tai nolla yhdeksän yksi kaksi "
+       "kolme neljä viisi kuusi seitsemän ei nolla viisisataa", {"get_case"}},
       // After a hyphen, too, a leading zero makes a code (2027-0045 read
       // nollatuhatta neljäkymmentäviisi).
       {"Lasku 2027-0045 ja koodi 12-007.", "lasku kaksituhattakaksikymmentäseitsemän viiva nolla nolla neljä viisi "
@@ -622,9 +627,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // it (kolmessa viiva yhdessä was read); a range still does.
       {"Voitti 3-1 Töölössä, 2-2 kotona ja 3-5 talossa.",
        "voitti kolme viiva yksi töölössä kaksi viiva kaksi kotona ja kolmessa viiva viidessä talossa", {"get_case"}},
-      // A day from 25 on is no hour: the date may end the sentence (two
-      // numbers were read); 7.05. and 24.12. there stay as they were.
+      // A day from 25 on is no hour, nor is 24 but at midnight: the date
+      // may end the sentence (two numbers were read); 7.05. and 24.00.
+      // there stay clock times.
       {"Joulupäivä on 25.12.", "joulupäivä on kahdeskymmenesviides kahdettatoista", {"convert_fin_date"}},
+      {"Aatto on 24.12.", "aatto on kahdeskymmenesneljäs kahdettatoista", {"convert_fin_date"}},
+      {"Kello on 24.00.", "kello on kaksikymmentäneljä nolla nolla", {"convert_fin_date", "convert_fin_time"}},
       {"Kello on 7.05.", "kello on seitsemän viisi", {"convert_fin_date", "convert_fin_time"}},
       // A person, counted (hlö was read as a word).
       {"Mökki 6 hlö:lle, 20 \x80 tai 1 hlö.", "mökki kuudelle henkilölle kaksikymmentä euroa tai yksi henkilö",
@@ -691,7 +699,9 @@ TEST_F(FinnishNumbers, ThousandsSetApartByABlankAreOneNumber) {
       {"Asuu 1\xc2\xa0" "000\xc2\xa0" "000 ihmistä.", "asuu miljoona ihmistä"},
       {"Luvut 3 4 ja 12 3456.", "luvut kolme neljä ja kaksitoista kolmetuhatta neljäsataaviisikymmentäkuusi"},
       {"Vuonna 1998 3 kirjaa.", "vuonna tuhat yhdeksänsataayhdeksänkymmentäkahdeksan kolme kirjaa"},
-      {"Koodi 012 345.", "koodi nolla yksi kaksi kolmesataaneljäkymmentäviisi"},
+      // A code opening with zero joins no group: the groups after it are
+      // said digit by digit as it is.
+      {"Koodi 012 345.", "koodi nolla yksi kaksi kolme neljä viisi"},
       // Two ways of grouping in one number: left as it stands.
       {"Luku 1 000.000 tuli.", "luku yksi nolla nolla nolla piste nolla nolla nolla tuli"},
       {"Hinta on 12 500 \x80.", "hinta on kaksitoistatuhatta viisisataa euroa"},
