@@ -665,6 +665,12 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Subiu 1 " PTBR_AMOUNTS_DEGREE ".", "subiu um grau"},
       {"Chegou \xe0s 10:30.", "chegou \xe0s dez e meia"},
       {"Chegou \xe0s 10h45min.", "chegou \xe0s dez e quarenta e cinco"},
+      // How long something took, after em, durante, a cada: its hours
+      // named, and its minutes where their mark is written.
+      {"Chegou em 2h30.", "chegou em duas horas e trinta"},
+      {"Chegou em 2h30min.", "chegou em duas horas e trinta minutos"},
+      {"Durou 1h01min e a cada 8h.", "durou uma hora e um minuto e a cada oito horas"},
+      {"Chegou \xe0s 14h30 ou em 14:30.", "chegou \xe0s catorze e meia ou em catorze e meia"},
       // The hour's sign written apart after the time says nothing more.
       {"Joga \xe0s 16:00 h de domingo.", "joga \xe0s dezesseis horas de domingo"},
       {"Chega \xe0s 9:30 hs e sai.", "chega \xe0s nove e meia e sai"},
