@@ -156,6 +156,9 @@ using rvm::use::Text;
   X(Text, e_ui_one, "abbr.ui_one")                                    \
   X(Action, a_mil, "abbreviations:mil_after_number")                  \
   X(Text, e_mil, "abbr.mil_after_number")                             \
+  X(Action, a_vezes, "abbreviations:vezes")                           \
+  X(Text, e_vezes, "abbr.vezes")                                      \
+  X(Text, e_vez, "abbr.vez")                                          \
   X(Short, read_singular, "read_singular")                            \
   X(Short, read_ordinal, "read_ordinal")                              \
   X(Short, flag_no, "flag_no")                                        \
@@ -253,6 +256,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_mil) {
     if (!after_number) return false;
     expansion = &u.e_mil;
+  }
+  // x after a number is how many times (em 10x sem juros, zoom de 3x:
+  // dez vezes); with a number after it (2 x 1, 10 x 20) it is a score's
+  // or a size's, and stays the letter.
+  if (action == u.a_vezes) {
+    if (!after_number || number_after(r, u, end)) return false;
+    expansion = many ? &u.e_vezes : &u.e_vez;
   }
   const bool after_slash = u.prev_token_kind.get(r) == u.slash_kind.get(r);
   const auto unit = [&](const Text& counted, const Text* alone, bool alone_after_slash_only) {

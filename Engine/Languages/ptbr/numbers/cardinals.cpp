@@ -625,8 +625,9 @@ bool por_1_and_2(rvm::Rule& r, const OneTwoUses& u, PtrVar first, PtrVar last, S
   const bool year_like = digit_count == 4 && !spells(r, u.inp, last.get(), u.group_separator, nullptr) &&
                          (before_first == 0 || !r.token_is(before_first, u.digit_type));
   const uint32_t next = before_mil(digit_count) ? char_after_number(r, u, last.get()) : char_after(r, u.inp, last.get());
-  const bool noun_may_follow =
-      next != 0 && (r.token_named(next, u.noun_after) || r.token_is(next, u.fraction_type));
+  // A unit written against the number (2t, 2x) is its noun as well.
+  const bool noun_may_follow = next != 0 && (r.token_named(next, u.noun_after) || r.token_is(next, u.fraction_type) ||
+                                             r.token_is(next, u.letter_type));
   if (mode == u.mode_date.get(r) || digit_count > 6 || lone_one_before_mil || year_like ||
       mode == u.mode_fraction.get(r) ||
       !noun_may_follow ||

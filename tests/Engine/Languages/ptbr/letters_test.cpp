@@ -829,6 +829,12 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Tome 1000 UI de vitamina.", "tome mil unidades internacionais de vitamina"},
       {"Tome 1 UI ao dia.", "tome uma unidade internacional ao dia"},
       {"A UI do sistema.", "a u i do sistema"},
+      // x after a number is how many times; a number after it makes it a
+      // size's letter. A unit against its number gives it
+      // its gender, as one written apart does.
+      {"Em 10x sem juros, 1x ao dia ou 2x ao m\xeas.", "em dez vezes sem juros uma vez ao dia ou duas vezes ao m\xeas"},
+      {"Um 4x4 e uma sala de 10 x 20 m.", "um quatro xis quatro e uma sala de dez xis vinte metros"},
+      {"Pesa 2t e tem 2h.", "pesa duas toneladas e tem duas horas"},
       // Before the number it marks, the unit is the milestone's.
       {"Fica na BR-116, km 45.", "fica na b\xea erre cento e dezesseis quil\xf4metro quarenta e cinco"},
   });
