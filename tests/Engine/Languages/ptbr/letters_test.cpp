@@ -651,6 +651,7 @@ TEST_F(PortugueseLetterSentences, AShortFormsPeriodAfterAOneLetterWordIsJudgedAs
       {"Comprei p\xe3o e etc. Depois sa\xed.", "comprei p\xe3o e et cetera depois"},
       {"Etc. e tal.", "et cetera e tal"},  // the capital too (it read etc, then a sentence)
       {"Rende 12% a.a. hoje.", "rende doze por cento ao ano hoje"},  // a rate's year (it read a a)
+      {"Vc vem hj e eu vou.", "voc\xea vem hoje e eu vou"},  // a chat's today (it read ag\xe1 jota)
       {"Vi o mar. depois sa\xed.", "vi o mar\xe7o depois sa\xed"},  // a small letter after it: the month's
   });
 }
