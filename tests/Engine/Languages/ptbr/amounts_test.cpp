@@ -670,6 +670,7 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Chegou em 2h30.", "chegou em duas horas e trinta"},
       {"Chegou em 2h30min.", "chegou em duas horas e trinta minutos"},
       {"Durou 1h01min e a cada 8h.", "durou uma hora e um minuto e a cada oito horas"},
+      {"Venceu com 2h05min de prova.", "venceu com duas horas e cinco minutos de prova"},
       {"Chegou \xe0s 14h30 ou em 14:30.", "chegou \xe0s catorze e meia ou em catorze e meia"},
       // The hour's sign written apart after the time says nothing more.
       {"Joga \xe0s 16:00 h de domingo.", "joga \xe0s dezesseis horas de domingo"},
