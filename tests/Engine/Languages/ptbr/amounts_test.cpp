@@ -703,6 +703,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Deve US$ 2 tri.", "deve dois trilh\xf5" "es de d\xf3lares"},
       {"Custa R$ 3 bis.", "custa tr\xeas reais bis"},
       {"De 3-5 anos.", "de tr\xeas a cinco anos"},
+      // A clock time before the hyphen opens a span of hours (the hyphen
+      // was named); a later number's hyphen is not the time's.
+      {"Abre das 9h-18h e 8:30-12:00.", "abre das nove horas a dezoito horas e oito e meia a doze horas"},
+      {"\xc0s 9h a casa 12-14 abre.", "\xe0s nove horas a casa doze h\xed" "fen catorze abre"},
       // A dose's interval: the same number on both sides of the slash
       // after de; other numbers (read as a fraction standing alone) and a
       // date's second slash keep theirs.
