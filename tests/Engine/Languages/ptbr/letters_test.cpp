@@ -557,6 +557,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // Joined to another day or closing a span of them, dom. is the day too.
       {"Abre s\xe1" "b. e dom.", "abre s\xe1" "bado e domingo"},
       {"Abre de seg. a dom.", "abre de segunda feira a domingo"},
+      // Two days joined by a hyphen are a span (the hyphen said nothing).
+      {"Abre seg-sex e s\xe1" "b-dom cedo.", "abre segunda feira a sexta feira e s\xe1" "bado a domingo cedo"},
       {"Fecha \xe0s seg. e nas sex. cedo e dom. e seg.",
        "fecha \xe0s segundas feiras e nas sextas feiras cedo e domingo e segunda feira"},
       // m\xe1x. and m\xedn. after their noun agree with it (temperatura m\xedn.
