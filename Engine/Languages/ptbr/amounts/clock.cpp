@@ -40,7 +40,10 @@ using namespace ::lang_common::text::numbers;
   X(Rule, trailing_period, "process_trailing_period")     \
   X(Rule, one_or_two, "convert_1_or_2_digits")            \
   X(Rule, pair, "convert_por_double")                     \
-  X(Rule, delete_from_left, "delete_inp_from_left")
+  X(Rule, delete_from_left, "delete_inp_from_left")    \
+  X(Stream, word, "word")                                 \
+  X(Set, duration_before, "amounts.duration_before")      \
+  X(Text, minutes_word, "amounts.duration_minutes")
 RVM_USES(TimeUses, TIME_USES);
 
 // Where a time's parts lie: after the hour, the minutes (0: none) and
@@ -109,6 +112,28 @@ bool convert_por_time(rvm::Rule& r, const TimeUses& u, PtrVar first, PtrVar last
                            (second != t.hour_end && digit_at(r, u, first.get()) == 0 && digit_at(r, u, second) == 1);
   u.number_kind.set(r, u.hours.get(r));
   r.call(u.one_or_two, first, a);
+  // How long something lasts (em 2h30, durante 1h05min) names its hours
+  // and, where their mark is written, its minutes: the clock's "meia"
+  // and the hour left unsaid are a time of day.
+  const bool hour_mark_form = t.minutes_beg == 0 || !spells(r, u.inp, t.hour_end, u.separator, nullptr);
+  if (hour_mark_form && t.minutes_beg != 0 &&
+      ::lang_common::text::word_before_in(r, u, first.get(), u.duration_before)) {
+    u.number_kind.set(r, u.minutes.get(r));
+    const PtrVar b = r.ptr_local(t.minutes_beg), c = r.ptr_local(t.minutes_end);
+    const uint32_t second_minute = past(char_after(r, u.inp, t.minutes_beg));
+    const bool minute_is_one = digit_at(r, u, t.minutes_beg) == 0 && digit_at(r, u, second_minute) == 1;
+    const bool marked = c.get() != p2.get();
+    r.call(u.pair, b, c);
+    r.insert_before(u.hours_word, a);
+    if (!hour_is_one) r.insert_before(u.plural, a);
+    r.insert(u.conjunction, a, b);
+    if (marked) {
+      r.insert(u.minutes_word, c, p2);
+      if (!minute_is_one) r.insert_before(u.plural, p2);
+    }
+    last.set(r, p2.get());
+    return true;
+  }
   if (t.minutes_beg == 0 || span_is(r, u.inp, t.minutes_beg, t.minutes_end, u.no_minutes)) {
     r.insert(u.hours_word, a, p2);
     // One hour is said in the singular (uma hora), every other in the

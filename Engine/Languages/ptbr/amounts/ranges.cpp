@@ -24,10 +24,20 @@ RVM_USES(HyphenHookUses, HYPHEN_HOOK_USES);
   X(Set, after_1, "amounts.range_after_1")                \
   X(Set, after_2, "amounts.range_after_2")                \
   X(Rule, previous, "find_previous_word")                 \
-  X(Rule, next, "find_next_word")
+  X(Rule, next, "find_next_word")                         \
+  X(Short, number_kind, "number_kind")                    \
+  X(Short, hours, "number_mode_hours")                    \
+  X(Short, minutes, "number_mode_minutes")
 RVM_USES(PorHyphenUses, POR_HYPHEN_USES);
 
 bool por_hyphen_between_nums(rvm::Rule& r, const PorHyphenUses& u, PtrVar first, PtrVar, PtrVar, PtrVar last) {
+  // A clock time before the hyphen opens a span of hours (9h-18h,
+  // 9:00-18:00: nove horas a dezoito horas); no time names a hyphen.
+  const int16_t kind = u.number_kind.get(r);
+  if (kind == u.hours.get(r) || kind == u.minutes.get(r)) {
+    u.hyphen_reading.set(r, u.range.get(r));
+    return true;
+  }
   const PtrVar ps = r.ptr_local(), pe = r.ptr_local(), ns = r.ptr_local(), ne = r.ptr_local();
   if (r.call(u.previous, ps, pe, first)) {
     const uint32_t from = r.context(ps.get(), u.inp), to = r.context(pe.get(), u.inp, rvm::Dir::left);

@@ -26,7 +26,7 @@ using rvm::use::Text;
 #define POR_ABBR_PLAIN(R, X)                                                                                     \
   R(X, etcetera) R(X, por_exemplo) R(X, telefone) R(X, pagina) R(X, paginas) R(X, folha) R(X, folhas) \
   R(X, observacao) R(X, apartamento) R(X, departamento) R(X, figura) R(X, maximo)    \
-  R(X, minimo) R(X, aproximadamente) R(X, tambem) R(X, voce) R(X, voces) R(X, quando) \
+  R(X, minimo) R(X, aproximadamente) R(X, tambem) R(X, voce) R(X, voces) R(X, hoje) R(X, quando) \
   R(X, edicao) R(X, companhia) R(X, limitada)            \
   R(X, sociedade_anonima) R(X, janeiro) R(X, fevereiro) R(X, abril) R(X, junho) R(X, julho) R(X, agosto)      \
   R(X, outubro) R(X, novembro) R(X, segunda_feira) R(X, quarta_feira)         \
@@ -156,6 +156,11 @@ using rvm::use::Text;
   X(Text, e_ui_one, "abbr.ui_one")                                    \
   X(Action, a_mil, "abbreviations:mil_after_number")                  \
   X(Text, e_mil, "abbr.mil_after_number")                             \
+  X(Text, day_hyphen, "dash.dash_1")                                  \
+  X(Text, day_span, "abbr.day_span")                                  \
+  X(Action, a_vezes, "abbreviations:vezes")                           \
+  X(Text, e_vezes, "abbr.vezes")                                      \
+  X(Text, e_vez, "abbr.vez")                                          \
   X(Short, read_singular, "read_singular")                            \
   X(Short, read_ordinal, "read_ordinal")                              \
   X(Short, flag_no, "flag_no")                                        \
@@ -253,6 +258,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_mil) {
     if (!after_number) return false;
     expansion = &u.e_mil;
+  }
+  // x after a number is how many times (em 10x sem juros, zoom de 3x:
+  // dez vezes); with a number after it (2 x 1, 10 x 20) it is a score's
+  // or a size's, and stays the letter.
+  if (action == u.a_vezes) {
+    if (!after_number || number_after(r, u, end)) return false;
+    expansion = many ? &u.e_vezes : &u.e_vez;
   }
   const bool after_slash = u.prev_token_kind.get(r) == u.slash_kind.get(r);
   const auto unit = [&](const Text& counted, const Text* alone, bool alone_after_slash_only) {
@@ -413,6 +425,24 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     r.erase(u.inp, to, period_end);
   }
   if (ending == Ending::title || before_amount) u.period_flag.set(r, int16_t{1});
+  // Two weekdays joined by a hyphen are a span of days (seg-sex: segunda
+  // a sexta); the hyphen said nothing.
+  if (weekday && !every_day) {
+    const PtrVar from = r.ptr_local(to.get()), next = r.ptr_local(), next_end = r.ptr_local();
+    if (r.consume(u.day_hyphen, from)) {
+      next.set(r, from.get());
+      next_end.set(r, from.get());
+      for (uint32_t c; (c = r.next_token(next_end.get(), u.inp)) != 0 && r.token_is(c, u.letter);)
+        next_end.set(r, rvm::tok_right(c));
+      const int32_t next_action = next_end.get() == next.get() ? -1 : r.lookup(u.abbreviations, next, next_end);
+      bool next_weekday = next_action == u.a_segundo;
+#define POR_ABBR_NEXT_WEEKDAY(X, n) next_weekday = next_weekday || next_action == u.a_##n;
+      POR_ABBR_WEEKDAYS(POR_ABBR_NEXT_WEEKDAY, X)
+#undef POR_ABBR_NEXT_WEEKDAY
+      const PtrVar hyphen_at = r.ptr_local(to.get());
+      if (next_weekday) r.insert(u.day_span, hyphen_at, next);
+    }
+  }
   // A unit after a slash counts nothing: it is the one unit the amount
   // before is reckoned by (R$ 3,99/kg: por quilograma, not quilogramas).
   // Nor does one after an article or "por" (R$ 4 o kg, 3 reais por km),

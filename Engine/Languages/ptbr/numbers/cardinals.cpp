@@ -135,16 +135,20 @@ constexpr int kLongestAreaCode = 4;
 constexpr int kShortestDialledGroup = 4;
 // The digits between two thousands' points.
 constexpr int kDigitsOfAGroup = 3;
-// A mobile number's groups: five digits, a hyphen, four (98765-4321).
+// A mobile number's groups: five digits, a hyphen, four (98765-4321); a
+// postal code's: five, a hyphen, three (01310-100).
 constexpr int kMobileHead = 5;
 constexpr int kMobileTail = 4;
+constexpr int kPostalTail = 3;
 
 // The run of digits ending at run_end, of run digits, is a mobile
-// number's head, which no range or amount is written as.
+// number's or a postal code's head, which no range or amount is written
+// as: both are read digit by digit.
 bool mobile_shape(const rvm::Rule& r, const DigitsUses& u, int run, uint32_t run_end) {
   uint32_t tail = 0, tail_end = 0;
-  return run == kMobileHead && spells(r, u.inp, run_end, u.hyphen, &tail) &&
-         digit_run(r, u, tail, &tail_end) == kMobileTail && !is_digit_at(r, u, tail_end);
+  if (run != kMobileHead || !spells(r, u.inp, run_end, u.hyphen, &tail)) return false;
+  const int tail_run = digit_run(r, u, tail, &tail_end);
+  return (tail_run == kMobileTail || tail_run == kPostalTail) && !is_digit_at(r, u, tail_end);
 }
 
 // After a code with its zero, a group of four digits or more, or two
@@ -159,7 +163,8 @@ bool groups_after_code(const rvm::Rule& r, const DigitsUses& u, uint32_t code_en
 
 // A number to dial: after a telephone's word (Tel.: 3333-4444, celular
 // 99999-8888), after an area code in brackets ((11) 98765-4321), or from
-// a code with its zero and groups after it (0800 123 4567). Each digit is
+// a code with its zero and groups after it (0800 123 4567); and a postal
+// code (CEP 01310-100), read the same way. Each digit is
 // read by its name, group by group: the groups were thousands, and a
 // hyphen between them a range.
 bool read_dialled_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const PtrVar& last) {
@@ -620,8 +625,9 @@ bool por_1_and_2(rvm::Rule& r, const OneTwoUses& u, PtrVar first, PtrVar last, S
   const bool year_like = digit_count == 4 && !spells(r, u.inp, last.get(), u.group_separator, nullptr) &&
                          (before_first == 0 || !r.token_is(before_first, u.digit_type));
   const uint32_t next = before_mil(digit_count) ? char_after_number(r, u, last.get()) : char_after(r, u.inp, last.get());
-  const bool noun_may_follow =
-      next != 0 && (r.token_named(next, u.noun_after) || r.token_is(next, u.fraction_type));
+  // A unit written against the number (2t, 2x) is its noun as well.
+  const bool noun_may_follow = next != 0 && (r.token_named(next, u.noun_after) || r.token_is(next, u.fraction_type) ||
+                                             r.token_is(next, u.letter_type));
   if (mode == u.mode_date.get(r) || digit_count > 6 || lone_one_before_mil || year_like ||
       mode == u.mode_fraction.get(r) ||
       !noun_may_follow ||

@@ -665,6 +665,13 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Subiu 1 " PTBR_AMOUNTS_DEGREE ".", "subiu um grau"},
       {"Chegou \xe0s 10:30.", "chegou \xe0s dez e meia"},
       {"Chegou \xe0s 10h45min.", "chegou \xe0s dez e quarenta e cinco"},
+      // How long something took, after em, durante, a cada: its hours
+      // named, and its minutes where their mark is written.
+      {"Chegou em 2h30.", "chegou em duas horas e trinta"},
+      {"Chegou em 2h30min.", "chegou em duas horas e trinta minutos"},
+      {"Durou 1h01min e a cada 8h.", "durou uma hora e um minuto e a cada oito horas"},
+      {"Venceu com 2h05min de prova.", "venceu com duas horas e cinco minutos de prova"},
+      {"Chegou \xe0s 14h30 ou em 14:30.", "chegou \xe0s catorze e meia ou em catorze e meia"},
       // The hour's sign written apart after the time says nothing more.
       {"Joga \xe0s 16:00 h de domingo.", "joga \xe0s dezesseis horas de domingo"},
       {"Chega \xe0s 9:30 hs e sai.", "chega \xe0s nove e meia e sai"},
@@ -696,6 +703,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Deve US$ 2 tri.", "deve dois trilh\xf5" "es de d\xf3lares"},
       {"Custa R$ 3 bis.", "custa tr\xeas reais bis"},
       {"De 3-5 anos.", "de tr\xeas a cinco anos"},
+      // A clock time before the hyphen opens a span of hours (the hyphen
+      // was named); a later number's hyphen is not the time's.
+      {"Abre das 9h-18h e 8:30-12:00.", "abre das nove horas a dezoito horas e oito e meia a doze horas"},
+      {"\xc0s 9h a casa 12-14 abre.", "\xe0s nove horas a casa doze h\xed" "fen catorze abre"},
       // A dose's interval: the same number on both sides of the slash
       // after de; other numbers (read as a fraction standing alone) and a
       // date's second slash keep theirs.

@@ -557,6 +557,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // Joined to another day or closing a span of them, dom. is the day too.
       {"Abre s\xe1" "b. e dom.", "abre s\xe1" "bado e domingo"},
       {"Abre de seg. a dom.", "abre de segunda feira a domingo"},
+      // Two days joined by a hyphen are a span (the hyphen said nothing).
+      {"Abre seg-sex e s\xe1" "b-dom cedo.", "abre segunda feira a sexta feira e s\xe1" "bado a domingo cedo"},
       {"Fecha \xe0s seg. e nas sex. cedo e dom. e seg.",
        "fecha \xe0s segundas feiras e nas sextas feiras cedo e domingo e segunda feira"},
       // m\xe1x. and m\xedn. after their noun agree with it (temperatura m\xedn.
@@ -651,6 +653,7 @@ TEST_F(PortugueseLetterSentences, AShortFormsPeriodAfterAOneLetterWordIsJudgedAs
       {"Comprei p\xe3o e etc. Depois sa\xed.", "comprei p\xe3o e et cetera depois"},
       {"Etc. e tal.", "et cetera e tal"},  // the capital too (it read etc, then a sentence)
       {"Rende 12% a.a. hoje.", "rende doze por cento ao ano hoje"},  // a rate's year (it read a a)
+      {"Vc vem hj e eu vou.", "voc\xea vem hoje e eu vou"},  // a chat's today (it read ag\xe1 jota)
       {"Vi o mar. depois sa\xed.", "vi o mar\xe7o depois sa\xed"},  // a small letter after it: the month's
   });
 }
@@ -829,6 +832,12 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Tome 1000 UI de vitamina.", "tome mil unidades internacionais de vitamina"},
       {"Tome 1 UI ao dia.", "tome uma unidade internacional ao dia"},
       {"A UI do sistema.", "a u i do sistema"},
+      // x after a number is how many times; a number after it makes it a
+      // size's letter. A unit against its number gives it
+      // its gender, as one written apart does.
+      {"Em 10x sem juros, 1x ao dia ou 2x ao m\xeas.", "em dez vezes sem juros uma vez ao dia ou duas vezes ao m\xeas"},
+      {"Um 4x4 e uma sala de 10 x 20 m.", "um quatro xis quatro e uma sala de dez xis vinte metros"},
+      {"Pesa 2t e tem 2h.", "pesa duas toneladas e tem duas horas"},
       // Before the number it marks, the unit is the milestone's.
       {"Fica na BR-116, km 45.", "fica na b\xea erre cento e dezesseis quil\xf4metro quarenta e cinco"},
   });

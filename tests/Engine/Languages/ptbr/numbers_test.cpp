@@ -570,8 +570,9 @@ TEST_F(PortugueseNumbers, ThousandsSetApartByABlankAreOneNumber) {
 
 // A number to dial is read digit by digit, group by group: after a
 // telephone's word, after an area code in brackets, from a code with its
-// zero and groups after it, and as a mobile's five and four digits; so is
-// a document's number with its zero and thousands' points. A range, an
+// zero and groups after it, and as a mobile's five and four digits; so
+// is a postal code (after its word, or as five digits and three), and a
+// document's number with its zero and thousands' points. A range, an
 // amount and a lone short group after a zero keep their reading.
 TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
   NUMBERS_TEST_NEEDS("por_char_name", "adjust_numbers", "get_gender_number");
@@ -582,6 +583,9 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
       {"Tel. 3333-4444", "telefone tr\xc3\xaas tr\xc3\xaas tr\xc3\xaas tr\xc3\xaas quatro quatro quatro quatro"},
       {"Celular 99999-8888.", "celular nove nove nove nove nove oito oito oito oito"},
       {"Chame 98765-4321.", "chame nove oito sete seis cinco quatro tr\xc3\xaas dois um"},
+      // A postal code, after its word or as its five and three digits.
+      {"CEP 01310-100 em S\xc3\xa3o Paulo.", "cep zero um tr\xc3\xaas um zero um zero zero em s\xc3\xa3o paulo"},
+      {"Paulo, 20040-020.", "paulo dois zero zero quatro zero zero dois zero"},
       {"De 1990-2000.", "de mil novecentos e noventa a dois mil"},
       {"Itens 10) 25 casas.", "itens dez vinte e cinco casas"},
       {"Nota n\xc2\xba 000.123.456 emitida.",

@@ -252,7 +252,10 @@ TEST_F(PortugueseText, ABlockIsReadWholeOrRefusedWhole) {
     const std::string name = streams()[stream("phone")].fields[0].value_names[v];
     if (name != "#") made += (made.empty() ? "" : " ") + name;
   }
-  EXPECT_EQ(made, "m a a~ u~ k a ly a") << said << "|" << letters() << "|" << phone_text();
+  // The refused block's "1x" is a count with its unit against it, whose
+  // gender waits for the phrase's agreement pass: no phone of it is made
+  // before that pass, only the two blocks' phones.
+  EXPECT_EQ(made, "m a a~ k a ly a") << said << "|" << letters() << "|" << phone_text();
   EXPECT_NE(letters().find(" crase abre colchete eme "), std::string::npos) << letters();
 }
 
