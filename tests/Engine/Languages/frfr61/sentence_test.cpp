@@ -150,6 +150,17 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Au 12 rue Lepic, 75018 Paris.",
        "au douze rue lepic soixante quinze z" SENTENCE_TEST_E_ACUTE "ro un huit paris"},
       {"Il a vu 10000 Parisiens.", "il a vu dix mille parisiens"},
+      // A company's register number is said digit by digit, group by group
+      // (millions were read); a count after the register's word stays one.
+      {"RCS Paris 123 456 789.",
+       "erre c" SENTENCE_TEST_E_ACUTE " esse paris un deux trois quatre cinq six sept huit neuf"},
+      {"RCS Lyon B 123 456 789.", "erre c" SENTENCE_TEST_E_ACUTE " esse lyon b" SENTENCE_TEST_E_ACUTE
+       " un deux trois quatre cinq six sept huit neuf"},
+      {"SIRET 123 456 789 00012.", "siret un deux trois quatre cinq six sept huit neuf z" SENTENCE_TEST_E_ACUTE
+       "ro z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE "ro un deux"},
+      {"Le RCS compte 123 456 789 entreprises.",
+       "le erre c" SENTENCE_TEST_E_ACUTE " esse compte cent vingt trois millions quatre cent cinquante six mille sept "
+       "cent quatre vingt neuf entreprises"},
       {"Il le fait 21 fois.", "il le fait vingt et une fois"},
       {"Pour 1 \xa3, 101 \xa3 ou 21 000 \xa3.",
        "pour une livre sterling cent une livres sterling ou vingt et un mille livres sterling"},
