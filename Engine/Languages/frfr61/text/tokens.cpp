@@ -40,11 +40,13 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // The millions and thousand millions of euros and dollars as finance
 // writes them (850 M€, 3,2 Md€, 1,8 G$), and a salary's thousands of
 // euros (45 k€), spelled before. A rent's charges included or not
-// after its amount (850 € CC, 650 € HC), spelled before.
+// after its amount (850 € CC, 650 € HC), spelled before. The degree sign
+// after its number counts degrees (25 °: degré was said whatever the
+// count).
 #define FREN_TOKENS_AFTER_NUMBER(R, X)                                                                        \
   R(X, millions) R(X, points) R(X, point) R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) \
   R(X, milliards_dollars) R(X, milliers_euros) R(X, charges_comprises) R(X, hors_charges) R(X, cents)       \
-  FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
+  R(X, degres) FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
 // Of those, the units: written with their period, they are the
 // abbreviation dictionary's, whose units' periods end no sentence ("5 m.
 // de long").
@@ -89,7 +91,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres) R(X, kilometres_carres)         \
   R(X, centimetres_carres) R(X, metres_cubes) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, millions)    \
   R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) R(X, milliards_dollars) R(X, metres)     \
-  R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, cents) FREN_TOKENS_SPANS(R, X)                 \
+  R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, cents) R(X, degres) FREN_TOKENS_SPANS(R, X)    \
       FREN_TOKENS_SHEET_UNITS(R, X)
 #define FREN_TOKEN_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 

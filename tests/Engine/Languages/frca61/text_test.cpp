@@ -246,6 +246,7 @@ TEST_F(CanadianText, TheDollarsHundredthIsSaidAsTheCoinAndNotAsAHundred) {
     const char* words;  // a cent word is France's, then Canada's
     const char* france;
     const char* canada;
+    const char* france_said = nullptr;  // France's printout where its word is not the number's
   } cases[] = {
       {"Il paie 0,05 $ ici.", "il paie cinq %s ici", "cents", "cennes"},
       {"Il paie 0,99 $.", "il paie quatre vingt dix neuf %s", "cents", "cennes"},
@@ -253,9 +254,10 @@ TEST_F(CanadianText, TheDollarsHundredthIsSaidAsTheCoinAndNotAsAHundred) {
       {"Il paie 0,01 $.", "il paie %s", "un cent", "une cenne"},
       {"Il paie 0,21 $.", "il paie %s", "vingt et un cents", "vingt et une cennes"},
       // The sign after its amount counts cennes as the amount does: plural
-      // from two, une after one.
-      {"Il paie 25 ¢ ici.", "il paie vingt cinq %s ici", "cent", "cennes"},
-      {"Il paie 1 ¢ ici.", "il paie %s ici", "un cent", "une cenne"},
+      // from two, une after one; France counts centimes (its name, cent,
+      // made 25 ¢ two thousand five hundred).
+      {"Il paie 25 ¢ ici.", "il paie vingt cinq %s ici", "centimes", "cennes", "`[s0'a~'Nt1im]"},
+      {"Il paie 1 ¢ ici.", "il paie %s ici", "un centime", "une cenne", "`[s0'a~'Nt1im]"},
       {"Il paie 5,50 $.", "il paie cinq dollars cinquante", "", ""},
   };
   // The word as the printout says it: the number's s a~, the coin's s E n.
@@ -272,7 +274,8 @@ TEST_F(CanadianText, TheDollarsHundredthIsSaidAsTheCoinAndNotAsAHundred) {
                                                                       << "\n" << said;
       const std::string printed = printout();
       if (*c.canada == 0) continue;
-      EXPECT_NE(printed.find(said_as[canada ? 1 : 0]), std::string::npos) << c.text << ": " << printed;
+      const char* const form = canada || c.france_said == nullptr ? said_as[canada ? 1 : 0] : c.france_said;
+      EXPECT_NE(printed.find(form), std::string::npos) << c.text << ": " << printed;
       EXPECT_EQ(printed.find(said_as[canada ? 0 : 1]), std::string::npos) << c.text << ": " << printed;
     }
 }

@@ -307,6 +307,13 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il p" SENTENCE_TEST_E_GRAVE "se 2,5 kg.", "il p" SENTENCE_TEST_E_GRAVE "se deux virgule cinq kilogrammes"},
       {"Il boit 1 l d'eau.", "il boit un litre d' eau"},
       {"Il fait 1 " SENTENCE_TEST_DEGREE "C.", "il fait un degr" SENTENCE_TEST_E_ACUTE " celsius"},
+      // The degree sign alone after its number counts (degr\xe9 was said
+      // whatever the count).
+      {"Il fait 25 " SENTENCE_TEST_DEGREE ".", "il fait vingt cinq degr" SENTENCE_TEST_E_ACUTE "s"},
+      {"Un angle de 90" SENTENCE_TEST_DEGREE " ici.",
+       "un angle de quatre vingt dix degr" SENTENCE_TEST_E_ACUTE "s ici"},
+      {"Il fait 1 " SENTENCE_TEST_DEGREE ".", "il fait un degr" SENTENCE_TEST_E_ACUTE},
+      {"Le signe " SENTENCE_TEST_DEGREE " ici.", "le signe degr" SENTENCE_TEST_E_ACUTE " ici"},
       {"Au 2e km il tombe.", "au deuxi" SENTENCE_TEST_E_GRAVE "me kilom" SENTENCE_TEST_E_GRAVE "tre il tombe"},
       {"Il perd 1 M" SENTENCE_TEST_EURO ".", "il perd un million d' euros"},
       // A currency's sign after a scale word written out is counted
