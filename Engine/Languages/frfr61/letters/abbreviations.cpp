@@ -145,6 +145,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   // "no. 5" is the number, "op. cit." the work cited; else the letters.
   if (action == u.a_no || action == u.a_th || action == u.a_exp) {
     expansion = abbr_context::numbered(r, u, action, end.get());
+    if (expansion == nullptr) expansion = abbr_context::experience_after_word(r, u, action, start.get());
     if (expansion == nullptr) return false;
   }
   if (action == u.a_work) {
@@ -160,9 +161,15 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     if (expansion == nullptr) return false;
     flag = true;
   }
+  // A listing's count after its number (4 ch., 6 p., 2 voit.).
+  const Text* const listed = abbr_context::listing_count(r, u, action, end.get());
+  if (listed != nullptr) {
+    expansion = listed;
+    unit = true;
+  }
   // "p. ex." is par exemple, "p. 3" the page; the letter is left to the
   // letter readers.
-  if (action == u.a_for_example) {
+  if (action == u.a_for_example && listed == nullptr) {
     expansion = abbr_context::for_example_or_page(r, u, end.get());
     if (expansion == nullptr) return false;
   }

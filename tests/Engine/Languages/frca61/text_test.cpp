@@ -648,6 +648,13 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A job ad's experience before its years (its period ended the
       // sentence), and a chat's appointment (spelled).
       {"Poste à Lyon, exp. 5 ans min.", "poste à lyon expérience cinq ans minimum"},
+      // A listing's bedrooms, rooms and cars after their number (spelled,
+      // or the Canadian chemin); p. before a number stays the page.
+      {"Maison 4 ch., 6 p., 2 voit., selon exp.",
+       "maison quatre chambres six pièces deux voitures selon expérience"},
+      {"Studio 1 p., 1 ch. et 1 voit.", "studio une pièce une chambre et une voiture"},
+      {"Villa 21 ch. Libre.", "villa vingt et une chambres"},
+      {"Sans exp. ni diplôme.", "sans expérience ni diplôme"},
       {"Rdv à 18 h devant le ciné.", "rendez vous à dix huit heures devant le ciné"},
       {"Un train toutes les 10 min le soir.", "un train toutes les dix minutes le soir"},
       {"Le min est bas.", "le min est bas"},

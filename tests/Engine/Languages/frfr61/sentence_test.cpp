@@ -224,6 +224,9 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Au 3e \xe9t. sans asc., 120 m\xb2 hab. et sdb.",
        "au troisi" SENTENCE_TEST_E_GRAVE "me " SENTENCE_TEST_E_ACUTE "tage sans ascenseur cent vingt m"
        SENTENCE_TEST_E_GRAVE "tres carr" SENTENCE_TEST_E_ACUTE "s habitables et salle de bains"},
+      {"F3 de 3 p. au 2e \xe9t.", "effe trois de trois pi" SENTENCE_TEST_E_GRAVE "ces au deuxi" SENTENCE_TEST_E_GRAVE
+       "me " SENTENCE_TEST_E_ACUTE "tage"},
+      {"Il a 4 ch. Puis il part.", "il a quatre chambres"},
       {"Loyer 850 " SENTENCE_TEST_EURO " CC ou 650 " SENTENCE_TEST_EURO " HC.",
        "loyer huit cent cinquante euros charges comprises ou six cent cinquante euros hors charges"},
       {"Le CC de la ville a 2 000 hab.", "le c" SENTENCE_TEST_E_ACUTE " c" SENTENCE_TEST_E_ACUTE
