@@ -527,7 +527,8 @@ TEST_F(CanadianText, ATitleBeforeANameKeepsItInTheSentence) {
 // said by name, and the sentence test took "sept." after them for a
 // spelled token's period, so it read September and ran on into the next
 // sentence. A lone letter's own period still keeps an initial's name in
-// its sentence.
+// its sentence, but not where a word names the letter before it, nor
+// before a word that begins no name.
 TEST_F(CanadianText, AnAbbreviationAfterAOneLetterWordEndsItsSentence) {
   both_read(
       {
@@ -536,6 +537,11 @@ TEST_F(CanadianText, AnAbbreviationAfterAOneLetterWordEndsItsSentence) {
       {"Le b sept. Il part.", "le bé sept"},
       {"Il y a la mer. Il part.", "il y a la mer"},
       {"Il voit J. Dupont.", "il voit ji dupont"},
+      {"Il voit J. Le Pen.", "il voit ji le pen"},
+      {"Voir M. Le Maire.", "voir monsieur le maire"},
+      {"La lettre A. Le reste.", "la lettre a"},
+      {"Le plan B. Puis rien.", "le plan bé"},
+      {"Il voit un A. Il part.", "il voit un a"},
       {"Le 3 sept. il part.", "le trois septembre il part"},
       },
       false);
