@@ -32,7 +32,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, millimetres) R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres)          \
   R(X, kilometres_carres) R(X, centimetres_carres) R(X, metres_cubes)                                   \
   R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, rendez_vous) R(X, quatre_quatre) \
-  R(X, salle_de_bains)
+  R(X, salle_de_bains) R(X, salut) R(X, bonjour) R(X, desole) R(X, s_il_te_plait) R(X, tres_bon_etat)
 // The readings of a sign only after a number: M, a million in amounts
 // (20M, 1,5 M), is a letter or monsieur's initial anywhere else; so are
 // the units written as one letter (100 m, 0,3 l).
@@ -57,11 +57,12 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // (5 s, 3 m/s, 35 h/sem, 80 €/j, 50 €/pers); the hours where the clock
 // reader has not taken them, after a decimal (37,5 h: ache was said).
 #define FREN_TOKENS_SPANS(R, X) R(X, secondes) R(X, semaines) R(X, jours) R(X, personnes) R(X, heures)
-// The units of product sheets and computers (4,7 Go, 1,5 kW, 230 V, 125 cc).
+// The units of product sheets and computers (4,7 Go, 1,5 kW, 230 V, 125 cc),
+// and the hectares of land (200 ha).
 #define FREN_TOKENS_SHEET_UNITS(R, X)                                                                         \
   R(X, octets) R(X, kilooctets) R(X, megaoctets) R(X, gigaoctets) R(X, teraoctets) R(X, hertz)              \
   R(X, kilohertz) R(X, megahertz) R(X, gigahertz) R(X, watts) R(X, kilowatts) R(X, kilowattheures)          \
-  R(X, volts) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals) R(X, centimetres_cubes)
+  R(X, volts) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals) R(X, centimetres_cubes) R(X, hectares)
 // The titles, and versus between two names: read here where no period
 // closes them (Mme Dupont, Paris vs Lyon); with it, they are the
 // abbreviation dictionary's, whose period ends no sentence (Paris vs.
@@ -99,6 +100,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Stream, inp, "inp")                                  \
   X(Stream, word, "word")                                \
   X(Set, scale_words, "tokens.scale_words")              \
+  X(Set, rent_spans, "tokens.rent_spans")                \
   X(Dictionary, table, "token_dictionary")               \
   X(Dictionary, abbreviations, "abbreviations")          \
   X(Value, upper, "inp.letcase=upper")                   \
@@ -204,7 +206,11 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     // A unit follows its number or the slash of what it is shared out
     // over (10 €/Go, 3 m/s: par esse was said).
     const int16_t before = u.prev_token_type.get(r);
-    const bool placed = before == u.number.get(r) || (unit && before == u.slash.get(r));
+    // A rent's charges follow its amount or the month it is paid by (950
+    // €/mois HC: ache cé was said).
+    const bool charges = after_number == &u.t_charges_comprises || after_number == &u.t_hors_charges;
+    const bool placed = before == u.number.get(r) || (unit && before == u.slash.get(r)) ||
+                        (charges && lang_common::text::word_before_in(r, u, left.get(), u.rent_spans));
     return placed && (points || !before_title_name(r, u, right)) &&
            !(unit && abbreviation_reads(r, u, left, right)) && r.insert(counted(r, u, *after_number), left, right);
   }

@@ -661,6 +661,14 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Studio 1 p., 1 ch. et 1 voit.", "studio une pièce une chambre et une voiture"},
       {"Villa 21 ch. Libre.", "villa vingt et une chambres"},
       {"Sans exp. ni diplôme.", "sans expérience ni diplôme"},
+      // A classified ad's condition and price, a rent's charges after its
+      // month, land in hectares, two days' short forms joined by a hyphen
+      // (the sentence was cut after lun), a chat's short greetings.
+      {"Vélo TBE, 120 € à déb.", "vélo très bon état cent vingt euros à débattre"},
+      {"Loue T3, 950 €/mois HC.", "loue té trois neuf cent cinquante euros par mois hors charges"},
+      {"Un feu a brûlé 200 ha et 1 ha.", "un feu a brûlé deux cents hectares et un hectare"},
+      {"Ouvert lun.-ven. 9 h-18 h.", "ouvert lundi vendredi neuve heures à dix huit heures"},
+      {"Bjr, dsl pour hier, slt.", "bonjour désolé pour hier salut"},
       {"Rdv à 18 h devant le ciné.", "rendez vous à dix huit heures devant le ciné"},
       {"Un train toutes les 10 min le soir.", "un train toutes les dix minutes le soir"},
       {"Le min est bas.", "le min est bas"},
