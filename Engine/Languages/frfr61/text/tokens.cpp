@@ -80,6 +80,10 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // milliards $): the unit counted through de (deux millions euro was
 // read); anywhere else the sign is named.
 #define FREN_TOKENS_AFTER_SCALE(R, X) R(X, scale_euros) R(X, scale_dollars)
+// The compass points written in capitals after the wind or a flat's
+// aspect (vent de NO, exposé SO): read as words (no, so were said); any
+// other NO or SE is left to the letter readers.
+#define FREN_TOKENS_COMPASS(R, X) R(X, nord_ouest) R(X, nord_est) R(X, sud_ouest) R(X, sud_est)
 // The x between two numbers or after a count (30 x 40 cm, 1024x768, 3 x
 // par jour, 2x par semaine): fois, as the sign × is read (ixe was said).
 #define FREN_TOKENS_TIMES(R, X) R(X, fois)
@@ -119,6 +123,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   FREN_TOKENS_COUNTED(FREN_TOKEN_ONE_ROW, X)             \
   FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_ROW, X)            \
   FREN_TOKENS_AFTER_SCALE(FREN_TOKEN_ROW, X)             \
+  FREN_TOKENS_COMPASS(FREN_TOKEN_ROW, X)                 \
+  X(Set, aspect_words, "tokens.aspect_words")            \
   FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
   X(Value, digit, "inp.character_type=digit")            \
   FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
@@ -184,6 +190,9 @@ const rvm::use::Text& counted(const rvm::Rule& r, const FrenTokDictUses& u, cons
   return reading;
 }
 
+// The wind's or the aspect's word stands at most a de before the point.
+constexpr int kAspectReach = 2;
+
 bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   const int32_t action = r.lookup(u.table, left, right);
   if (action < 0) return false;
@@ -193,6 +202,10 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   FREN_TOKENS_AFTER_SCALE(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
     return lang_common::text::word_before_in(r, u, left.get(), u.scale_words) && r.insert(*reading, left, right);
+  FREN_TOKENS_COMPASS(FREN_TOKEN_CASE, X)
+  if (reading != nullptr)
+    return lang_common::text::word_earlier_in(r, u, left.get(), u.aspect_words, kAspectReach) &&
+           r.insert(*reading, left, right);
   if (action == u.a_fois) return times_after_number(r, u, right) && r.insert(u.t_fois, left, right);
   FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {

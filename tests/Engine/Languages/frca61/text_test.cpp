@@ -669,6 +669,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Un feu a brûlé 200 ha et 1 ha.", "un feu a brûlé deux cents hectares et un hectare"},
       {"Ouvert lun.-ven. 9 h-18 h.", "ouvert lundi vendredi neuve heures à dix huit heures"},
       {"Bjr, dsl pour hier, slt.", "bonjour désolé pour hier salut"},
+      // A compass point in capitals after the wind or an aspect.
+      {"Vent de NO, puis vent de S-E.", "vent de nord ouest puis vent de sud est"},
+      {"Appartement exposé SO.", "appartement exposé sud ouest"},
       {"Rdv à 18 h devant le ciné.", "rendez vous à dix huit heures devant le ciné"},
       {"Un train toutes les 10 min le soir.", "un train toutes les dix minutes le soir"},
       {"Le min est bas.", "le min est bas"},
