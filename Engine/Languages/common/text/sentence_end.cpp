@@ -4,6 +4,7 @@
 // text, a closing sign or two blanks mean it ends. A spelled token, or an
 // abbreviation that keeps the sentence open, ends it only where one of
 // those tests already decided. It changes nothing on the chart.
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/text_rules.h"
 
 namespace lang_common::text {
@@ -56,8 +57,13 @@ RVM_USES(PortugueseEndOfSentenceUses, PORTUGUESE_END_OF_SENTENCE_USES);
 // after a number ("5 s.", "5 m."): the input step doubles the blank after
 // a lone letter's period, taking it for an initial's, and a unit's period
 // is none.
-#define FRENCH_END_OF_SENTENCE_USES(X) \
-  END_OF_SENTENCE_USES_OF(X, "token_type") X(Short, unit_period, "abbr_flag_unit")
+// And they know the words that open a sentence after a letter's period,
+// and the words that name a letter (La lettre A. Le reste.).
+#define FRENCH_END_OF_SENTENCE_USES(X)                                                \
+  END_OF_SENTENCE_USES_OF(X, "token_type") X(Short, unit_period, "abbr_flag_unit") \
+  X(Set, openers, "sentence_end.openers_after_letter")                            \
+  X(Set, letter_labels, "sentence_end.letter_labels")                             \
+  X(Stream, word, "word")
 RVM_USES(FrenchEndOfSentenceUses, FRENCH_END_OF_SENTENCE_USES);
 
 // The tests read the characters after the position one literal at a
@@ -88,6 +94,19 @@ class After {
     return r_.scan(at_, u_.inp, rvm::rightwards) && r_.token_next(u_.inp) && r_.is(v);
   }
   bool any_next() { return r_.scan(at_, u_.inp, rvm::rightwards) && r_.token_next(u_.inp); }
+  // Past the letters after the run (a word); false when none follows.
+  bool take_letters(const rvm::PtrVar& word_end) {
+    word_end.set(r_, at_.get());
+    int n = 0;
+    for (; n < kMaxRun && r_.scan(word_end, u_.inp, rvm::rightwards) && r_.token_next(u_.inp) &&
+           (r_.is(u_.lower) || r_.is(u_.upper)) && r_.over_token();
+         ++n)
+      r_.keep_scan(word_end);
+    if (n == 0) return false;
+    at_.set(r_, word_end.get());
+    return true;
+  }
+  rvm::PtrVar& here() { return at_; }
   // The closing sign, or a run of the sentence-final marks.
   bool closing_or_final() { return take(u_.closing) || take_run({&u_.final}) > 0; }
 
@@ -97,6 +116,26 @@ class After {
   rvm::PtrVar at_;
   rvm::PtrVar from_;
 };
+
+// After a lone letter's period or a spelled token's, a capital opens the
+// next sentence where the letter is named by the word before it (La
+// lettre A. Le reste., le plan B. Puis), and so does a word that never
+// begins a name (Il, Puis: the group B. Il part.); the two ran on, the
+// period taken for an initial's. Any other capital may be a name's (J.
+// Le Pen), and the words after it are not read yet.
+template <class U>
+bool opener_after_letter(rvm::Rule& r, const U& u, After<U>& m, const rvm::PtrVar& p) {
+  m.restart();
+  if (!m.take(u.period_blank)) return false;
+  for (int n = 0; n < kMaxRun && m.take(u.blank); ++n) {
+  }
+  if (word_before_in(r, u, p.get(), u.letter_labels)) {
+    m.take_one({&u.opening_quotes, &u.opening_brackets});
+    return m.next_is(u.upper);
+  }
+  const rvm::PtrVar word_start = r.ptr_local(m.here().get()), word_end = r.ptr_local();
+  return m.take_letters(word_end) && r.in_set(u.openers, u.inp, word_start, word_end) && m.take(u.blank);
+}
 
 template <class U>
 bool end_of_sentence(rvm::Rule& r, const U& u, rvm::PtrVar p) {
@@ -152,6 +191,9 @@ bool end_of_sentence(rvm::Rule& r, const U& u, rvm::PtrVar p) {
   // an initial's name in its sentence ("J. Dupont"); after a unit's
   // period the blanks are passed, and its capital starts the next
   // sentence ("Il a 5 s. Puis il part.").
+  if constexpr (requires { u.openers; }) {
+    if (u.open_abbr.get(r) != 1 && opener_after_letter(r, u, m, p)) return true;
+  }
   if (u.token_kind.get(r) == u.spelled.get(r) || u.open_abbr.get(r) == 1) return false;
   m.restart();
   if (m.take(u.period) && m.at_end()) return true;

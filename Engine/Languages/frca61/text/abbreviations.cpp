@@ -77,6 +77,11 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
   const int16_t before = u.prev_token_type.get(r);
   const bool after_number = before == u.number.get(r);
   const bool after_slash = before == u.slash.get(r);
+  // A listing's count comes before ch. the road (4 ch. the bedrooms).
+  if (const Text* listed = context::listing_count(r, u, action, end.get()); listed != nullptr) {
+    *period = context::Period::unit;
+    return listed;
+  }
 #define FRCA_ABBR_WHEN(X, n) \
   if (action == u.a_##n) return &u.e_##n;
   FRCA_ABBR_ANYWHERE(FRCA_ABBR_WHEN, X)
@@ -140,6 +145,7 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     return &u.before_else;
   }
   // "no. 5" is the number, "op. cit." the work cited; else the letters.
+  if (const Text* e = context::experience_after_word(r, u, action, start.get()); e != nullptr) return e;
   if (action == u.a_no || action == u.a_th || action == u.a_exp) return context::numbered(r, u, action, end.get());
   if (action == u.a_work) {
     *period = context::Period::inside;

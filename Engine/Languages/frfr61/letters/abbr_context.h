@@ -29,7 +29,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 #define FREN_ABBR_EVERYDAY(R, X)                                                                          \
   R(X, paragr) R(X, ann) R(X, tab) R(X, suiv) R(X, ibid) R(X, dir) R(X, adj) R(X, soc) R(X, pl)   \
   R(X, coll) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets) R(X, cit)   \
-  R(X, trim) R(X, educ) R(X, etage) R(X, asc)
+  R(X, trim) R(X, educ) R(X, etage) R(X, asc) R(X, deb)
 // Counts both dictionaries read only after their number, as recipes and
 // leaflets write them (4 pers., 2 cp.): alone they are letters.
 #define FREN_ABBR_COUNTS(R, X) R(X, pers) R(X, comp) R(X, j)
@@ -111,7 +111,16 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Action, a_spoon, "abbreviations:c")                                      \
   X(Text, spoon, "abbr.c")                                                   \
   X(Text, spoon_next, "abbr.c.before")                                       \
+  X(Action, a_bedrooms, "abbreviations:ch")                                  \
+  X(Action, a_cars, "abbreviations:voit")                                    \
+  X(Texts, listed, ::frfr61::letters::abbr_context::kListed)                 \
+  X(Set, experience_after, "abbr.exp.after_words")                           \
   X(Rule, ambiguous, "ambig_abbr")
+
+// What a listing counts after a number (4 ch., 6 p., 2 voit.), the plural
+// then the singular of each: bedrooms, rooms, cars.
+constexpr char kListed[] =
+    "abbr.listed.bedrooms abbr.listed.bedroom abbr.listed.rooms abbr.listed.room abbr.listed.cars abbr.listed.car";
 
 // What an expansion's period is: any period, judged by what follows it;
 // one that ends no sentence (a title's, an avenue's, one before the era's
@@ -323,6 +332,28 @@ const rvm::use::Text* month_after_day(const rvm::Rule& r, const U& u, int32_t ac
 template <class U>
 const rvm::use::Text* habitable_after_area(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
   return action == u.a_hab && lang_common::text::word_before_in(r, u, start, u.area_words) ? &u.habitable : nullptr;
+}
+
+// A flat's or a house's listing counts its bedrooms, its rooms and its
+// cars after their number (4 ch., 6 p., 2 voit.: each was spelled, or
+// read as the Canadian chemin); "p." before a number stays the page and
+// "p. ex." par exemple. Null for any other entry or context.
+template <class U>
+const rvm::use::Text* listing_count(const rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
+  if (u.prev_token_type.get(r) != u.number.get(r)) return nullptr;
+  int kind = -1;
+  if (action == u.a_bedrooms) kind = 0;
+  if (action == u.a_for_example && !before_for_example(r, u, end, u.for_example_next)) kind = 1;
+  if (action == u.a_cars) kind = 2;
+  if (kind < 0) return nullptr;
+  return &u.listed[2 * kind + (counted_once(r, u) ? 1 : 0)];
+}
+
+// A job ad's "exp." after selon, sans or avec is the experience (selon
+// exp.: the letters were read); before its years numbered() reads it.
+template <class U>
+const rvm::use::Text* experience_after_word(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
+  return action == u.a_exp && lang_common::text::word_before_in(r, u, start, u.experience_after) ? &u.e_exp : nullptr;
 }
 
 // "min." after a number is the minutes (3 min.), with neither a number

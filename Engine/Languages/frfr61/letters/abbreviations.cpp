@@ -145,6 +145,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   // "no. 5" is the number, "op. cit." the work cited; else the letters.
   if (action == u.a_no || action == u.a_th || action == u.a_exp) {
     expansion = abbr_context::numbered(r, u, action, end.get());
+    if (expansion == nullptr) expansion = abbr_context::experience_after_word(r, u, action, start.get());
     if (expansion == nullptr) return false;
   }
   if (action == u.a_work) {
@@ -160,9 +161,15 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     if (expansion == nullptr) return false;
     flag = true;
   }
+  // A listing's count after its number (4 ch., 6 p., 2 voit.).
+  const Text* const listed = abbr_context::listing_count(r, u, action, end.get());
+  if (listed != nullptr) {
+    expansion = listed;
+    unit = true;
+  }
   // "p. ex." is par exemple, "p. 3" the page; the letter is left to the
   // letter readers.
-  if (action == u.a_for_example) {
+  if (action == u.a_for_example && listed == nullptr) {
     expansion = abbr_context::for_example_or_page(r, u, end.get());
     if (expansion == nullptr) return false;
   }
@@ -242,6 +249,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   if (u.reproc_mode.get(r) == u.reproc_name.get(r)) return false;
   r.call(u.count_chars, start, end, u.char_count);
   const PtrVar at = r.ptr_local(start.get()), letters_end = r.ptr_local(), after = r.ptr_local();
+  uint32_t first_end = 0, first_after = 0;
   for (int groups = 0; groups < kMaxLetterRun; ++groups) {
     int letters = 0;
     if (r.scan(at, u.inp, rvm::rightwards))
@@ -253,13 +261,25 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
       // The longest shape that ends in a period is the one taken.
       letters_end.set(r, group_end);
       after.set(r, at.get());
+      if (groups == 0) {
+        first_end = group_end;
+        first_after = at.get();
+      }
     }
     r.consume(u.joiner, at);
     if (!next_on(r, u.inp, at, u.letter)) break;
   }
   if (after.get() == 0 || !r.call(u.end_of_word, after)) return false;
   end.set(r, letters_end.get());
-  if (!lang_common::text::look_up_abbreviation(r, u, start, end, after, third)) return false;
+  if (!lang_common::text::look_up_abbreviation(r, u, start, end, after, third)) {
+    // Two abbreviations joined by a hyphen (lun.-ven.), which no entry
+    // holds whole: the first is read on its own, its period no sentence's
+    // end (the days' range was cut after lun).
+    if (first_after == 0 || first_after == after.get()) return false;
+    end.set(r, first_end);
+    after.set(r, first_after);
+    if (!lang_common::text::look_up_abbreviation(r, u, start, end, after, third)) return false;
+  }
   u.letter_tok_type.set(r, u.abbrev.get(r));
   return true;
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/frfr61/letters/abbr_context.h"
 #include "Engine/Languages/frfr61/numbers/numbers.h"
@@ -88,8 +89,37 @@ RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
   X(Short, tt_number, "tt_number")                      \
   X(Text, blank, "blank")                               \
   X(Text, address_comma, "numbers.address_comma")       \
+  X(Text, hyphen, "number.hyphen")                      \
+  X(Stream, word, "word")                               \
+  X(Set, register_words, "numbers.register_words")      \
+  X(Text, register_spelled, "numbers.register_spelled") \
   X(Value, upper, "inp.letcase=upper")
 RVM_USES(FrenDigitsUses, FREN_DIGITS_USES);
+
+// A company's register number (RCS Paris 123 456 789, SIRET 123 456 789
+// 00012) is an identifier, not an amount: its groups are said digit by
+// digit, as a number to dial is, where joined they read as millions. The
+// register's word may stand a town and a letter away (RCS Lyon B 123...).
+constexpr int kRegisterWordReach = 3;
+
+// RCS is spelled before its number is read, so its words are the letters'
+// names by then: the register's word is one of the set's, or the names.
+// Only the town and the letter, capitalised, stand between: in "le RCS
+// compte 123 456 789 entreprises" the number is a count.
+bool after_register_word(rvm::Rule& r, const FrenDigitsUses& u, uint32_t start) {
+  const uint32_t word_at = r.context(start, u.word, rvm::leftwards);
+  uint32_t word = word_at == 0 ? 0 : r.token_before(word_at, u.word);
+  const PtrVar a = r.ptr_local(), b = r.ptr_local();
+  for (int k = 0; k < kRegisterWordReach && word != 0; ++k) {
+    a.set(r, rvm::tok_left(word));
+    b.set(r, rvm::tok_right(word));
+    if (r.in_set(u.register_words, u.inp, a, b) || spells_before(r, u.inp, b.get(), u.register_spelled)) return true;
+    const uint32_t first = char_after(r, u.inp, a.get());
+    if (first == 0 || !r.token_is(first, u.upper)) return false;
+    word = r.token_before(a.get(), u.word);
+  }
+  return false;
+}
 
 // A postcode: five digits that open the text or follow an address's
 // comma, then a blank and a capital, the town's name (75002 Paris; 12 rue
@@ -120,6 +150,11 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
   // A unit after the number reads this mark: whatever read the digits
   // before (1 km and then 3 h 10 min) must not make this one's singular.
   u.singular.set(r, int16_t{0});
+  if (after_register_word(r, u, start.get())) {
+    spell_digit_groups(r, u, u.single_chars, start, end);
+    u.token_type.set(r, u.tt_number.get(r));
+    return true;
+  }
   const rvm::IntVar currency = r.int_local(0), qualifier = r.int_local(0);
   if (r.call(u.money, start, end, currency, qualifier) || r.call(u.date, start, end) || r.call(u.time, start, end) ||
       r.call(u.phone, start, end) || read_postcode(r, u, start, end))

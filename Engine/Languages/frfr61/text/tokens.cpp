@@ -32,7 +32,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, millimetres) R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres)          \
   R(X, kilometres_carres) R(X, centimetres_carres) R(X, metres_cubes)                                   \
   R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, rendez_vous) R(X, quatre_quatre) \
-  R(X, salle_de_bains)
+  R(X, salle_de_bains) R(X, salut) R(X, bonjour) R(X, desole) R(X, s_il_te_plait) R(X, tres_bon_etat)
 // The readings of a sign only after a number: M, a million in amounts
 // (20M, 1,5 M), is a letter or monsieur's initial anywhere else; so are
 // the units written as one letter (100 m, 0,3 l).
@@ -40,11 +40,13 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // The millions and thousand millions of euros and dollars as finance
 // writes them (850 M€, 3,2 Md€, 1,8 G$), and a salary's thousands of
 // euros (45 k€), spelled before. A rent's charges included or not
-// after its amount (850 € CC, 650 € HC), spelled before.
+// after its amount (850 € CC, 650 € HC), spelled before. The degree sign
+// after its number counts degrees (25 °: degré was said whatever the
+// count).
 #define FREN_TOKENS_AFTER_NUMBER(R, X)                                                                        \
   R(X, millions) R(X, points) R(X, point) R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) \
   R(X, milliards_dollars) R(X, milliers_euros) R(X, charges_comprises) R(X, hors_charges) R(X, cents)       \
-  FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
+  R(X, degres) FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
 // Of those, the units: written with their period, they are the
 // abbreviation dictionary's, whose units' periods end no sentence ("5 m.
 // de long").
@@ -55,11 +57,12 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // (5 s, 3 m/s, 35 h/sem, 80 €/j, 50 €/pers); the hours where the clock
 // reader has not taken them, after a decimal (37,5 h: ache was said).
 #define FREN_TOKENS_SPANS(R, X) R(X, secondes) R(X, semaines) R(X, jours) R(X, personnes) R(X, heures)
-// The units of product sheets and computers (4,7 Go, 1,5 kW, 230 V, 125 cc).
+// The units of product sheets and computers (4,7 Go, 1,5 kW, 230 V, 125 cc),
+// and the hectares of land (200 ha).
 #define FREN_TOKENS_SHEET_UNITS(R, X)                                                                         \
   R(X, octets) R(X, kilooctets) R(X, megaoctets) R(X, gigaoctets) R(X, teraoctets) R(X, hertz)              \
   R(X, kilohertz) R(X, megahertz) R(X, gigahertz) R(X, watts) R(X, kilowatts) R(X, kilowattheures)          \
-  R(X, volts) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals) R(X, centimetres_cubes)
+  R(X, volts) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals) R(X, centimetres_cubes) R(X, hectares)
 // The titles, and versus between two names: read here where no period
 // closes them (Mme Dupont, Paris vs Lyon); with it, they are the
 // abbreviation dictionary's, whose period ends no sentence (Paris vs.
@@ -77,6 +80,10 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // milliards $): the unit counted through de (deux millions euro was
 // read); anywhere else the sign is named.
 #define FREN_TOKENS_AFTER_SCALE(R, X) R(X, scale_euros) R(X, scale_dollars)
+// The compass points written in capitals after the wind or a flat's
+// aspect (vent de NO, exposé SO): read as words (no, so were said); any
+// other NO or SE is left to the letter readers.
+#define FREN_TOKENS_COMPASS(R, X) R(X, nord_ouest) R(X, nord_est) R(X, sud_ouest) R(X, sud_est)
 // The x between two numbers or after a count (30 x 40 cm, 1024x768, 3 x
 // par jour, 2x par semaine): fois, as the sign × is read (ixe was said).
 #define FREN_TOKENS_TIMES(R, X) R(X, fois)
@@ -89,7 +96,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres) R(X, kilometres_carres)         \
   R(X, centimetres_carres) R(X, metres_cubes) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, millions)    \
   R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) R(X, milliards_dollars) R(X, metres)     \
-  R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, cents) FREN_TOKENS_SPANS(R, X)                 \
+  R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, cents) R(X, degres) FREN_TOKENS_SPANS(R, X)    \
       FREN_TOKENS_SHEET_UNITS(R, X)
 #define FREN_TOKEN_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 
@@ -97,6 +104,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Stream, inp, "inp")                                  \
   X(Stream, word, "word")                                \
   X(Set, scale_words, "tokens.scale_words")              \
+  X(Set, rent_spans, "tokens.rent_spans")                \
   X(Dictionary, table, "token_dictionary")               \
   X(Dictionary, abbreviations, "abbreviations")          \
   X(Value, upper, "inp.letcase=upper")                   \
@@ -115,6 +123,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   FREN_TOKENS_COUNTED(FREN_TOKEN_ONE_ROW, X)             \
   FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_ROW, X)            \
   FREN_TOKENS_AFTER_SCALE(FREN_TOKEN_ROW, X)             \
+  FREN_TOKENS_COMPASS(FREN_TOKEN_ROW, X)                 \
+  X(Set, aspect_words, "tokens.aspect_words")            \
   FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
   X(Value, digit, "inp.character_type=digit")            \
   FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
@@ -180,6 +190,9 @@ const rvm::use::Text& counted(const rvm::Rule& r, const FrenTokDictUses& u, cons
   return reading;
 }
 
+// The wind's or the aspect's word stands at most a de before the point.
+constexpr int kAspectReach = 2;
+
 bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   const int32_t action = r.lookup(u.table, left, right);
   if (action < 0) return false;
@@ -189,6 +202,10 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   FREN_TOKENS_AFTER_SCALE(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
     return lang_common::text::word_before_in(r, u, left.get(), u.scale_words) && r.insert(*reading, left, right);
+  FREN_TOKENS_COMPASS(FREN_TOKEN_CASE, X)
+  if (reading != nullptr)
+    return lang_common::text::word_earlier_in(r, u, left.get(), u.aspect_words, kAspectReach) &&
+           r.insert(*reading, left, right);
   if (action == u.a_fois) return times_after_number(r, u, right) && r.insert(u.t_fois, left, right);
   FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {
@@ -202,7 +219,11 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     // A unit follows its number or the slash of what it is shared out
     // over (10 €/Go, 3 m/s: par esse was said).
     const int16_t before = u.prev_token_type.get(r);
-    const bool placed = before == u.number.get(r) || (unit && before == u.slash.get(r));
+    // A rent's charges follow its amount or the month it is paid by (950
+    // €/mois HC: ache cé was said).
+    const bool charges = after_number == &u.t_charges_comprises || after_number == &u.t_hors_charges;
+    const bool placed = before == u.number.get(r) || (unit && before == u.slash.get(r)) ||
+                        (charges && lang_common::text::word_before_in(r, u, left.get(), u.rent_spans));
     return placed && (points || !before_title_name(r, u, right)) &&
            !(unit && abbreviation_reads(r, u, left, right)) && r.insert(counted(r, u, *after_number), left, right);
   }

@@ -246,6 +246,7 @@ TEST_F(CanadianText, TheDollarsHundredthIsSaidAsTheCoinAndNotAsAHundred) {
     const char* words;  // a cent word is France's, then Canada's
     const char* france;
     const char* canada;
+    const char* france_said = nullptr;  // France's printout where its word is not the number's
   } cases[] = {
       {"Il paie 0,05 $ ici.", "il paie cinq %s ici", "cents", "cennes"},
       {"Il paie 0,99 $.", "il paie quatre vingt dix neuf %s", "cents", "cennes"},
@@ -253,9 +254,10 @@ TEST_F(CanadianText, TheDollarsHundredthIsSaidAsTheCoinAndNotAsAHundred) {
       {"Il paie 0,01 $.", "il paie %s", "un cent", "une cenne"},
       {"Il paie 0,21 $.", "il paie %s", "vingt et un cents", "vingt et une cennes"},
       // The sign after its amount counts cennes as the amount does: plural
-      // from two, une after one.
-      {"Il paie 25 ¢ ici.", "il paie vingt cinq %s ici", "cent", "cennes"},
-      {"Il paie 1 ¢ ici.", "il paie %s ici", "un cent", "une cenne"},
+      // from two, une after one; France counts centimes (its name, cent,
+      // made 25 ¢ two thousand five hundred).
+      {"Il paie 25 ¢ ici.", "il paie vingt cinq %s ici", "centimes", "cennes", "`[s0'a~'Nt1im]"},
+      {"Il paie 1 ¢ ici.", "il paie %s ici", "un centime", "une cenne", "`[s0'a~'Nt1im]"},
       {"Il paie 5,50 $.", "il paie cinq dollars cinquante", "", ""},
   };
   // The word as the printout says it: the number's s a~, the coin's s E n.
@@ -272,7 +274,8 @@ TEST_F(CanadianText, TheDollarsHundredthIsSaidAsTheCoinAndNotAsAHundred) {
                                                                       << "\n" << said;
       const std::string printed = printout();
       if (*c.canada == 0) continue;
-      EXPECT_NE(printed.find(said_as[canada ? 1 : 0]), std::string::npos) << c.text << ": " << printed;
+      const char* const form = canada || c.france_said == nullptr ? said_as[canada ? 1 : 0] : c.france_said;
+      EXPECT_NE(printed.find(form), std::string::npos) << c.text << ": " << printed;
       EXPECT_EQ(printed.find(said_as[canada ? 0 : 1]), std::string::npos) << c.text << ": " << printed;
     }
 }
@@ -524,7 +527,8 @@ TEST_F(CanadianText, ATitleBeforeANameKeepsItInTheSentence) {
 // said by name, and the sentence test took "sept." after them for a
 // spelled token's period, so it read September and ran on into the next
 // sentence. A lone letter's own period still keeps an initial's name in
-// its sentence.
+// its sentence, but not where a word names the letter before it, nor
+// before a word that begins no name.
 TEST_F(CanadianText, AnAbbreviationAfterAOneLetterWordEndsItsSentence) {
   both_read(
       {
@@ -533,6 +537,11 @@ TEST_F(CanadianText, AnAbbreviationAfterAOneLetterWordEndsItsSentence) {
       {"Le b sept. Il part.", "le bé sept"},
       {"Il y a la mer. Il part.", "il y a la mer"},
       {"Il voit J. Dupont.", "il voit ji dupont"},
+      {"Il voit J. Le Pen.", "il voit ji le pen"},
+      {"Voir M. Le Maire.", "voir monsieur le maire"},
+      {"La lettre A. Le reste.", "la lettre a"},
+      {"Le plan B. Puis rien.", "le plan bé"},
+      {"Il voit un A. Il part.", "il voit un a"},
       {"Le 3 sept. il part.", "le trois septembre il part"},
       },
       false);
@@ -645,6 +654,24 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A job ad's experience before its years (its period ended the
       // sentence), and a chat's appointment (spelled).
       {"Poste à Lyon, exp. 5 ans min.", "poste à lyon expérience cinq ans minimum"},
+      // A listing's bedrooms, rooms and cars after their number (spelled,
+      // or the Canadian chemin); p. before a number stays the page.
+      {"Maison 4 ch., 6 p., 2 voit., selon exp.",
+       "maison quatre chambres six pièces deux voitures selon expérience"},
+      {"Studio 1 p., 1 ch. et 1 voit.", "studio une pièce une chambre et une voiture"},
+      {"Villa 21 ch. Libre.", "villa vingt et une chambres"},
+      {"Sans exp. ni diplôme.", "sans expérience ni diplôme"},
+      // A classified ad's condition and price, a rent's charges after its
+      // month, land in hectares, two days' short forms joined by a hyphen
+      // (the sentence was cut after lun), a chat's short greetings.
+      {"Vélo TBE, 120 € à déb.", "vélo très bon état cent vingt euros à débattre"},
+      {"Loue T3, 950 €/mois HC.", "loue té trois neuf cent cinquante euros par mois hors charges"},
+      {"Un feu a brûlé 200 ha et 1 ha.", "un feu a brûlé deux cents hectares et un hectare"},
+      {"Ouvert lun.-ven. 9 h-18 h.", "ouvert lundi vendredi neuve heures à dix huit heures"},
+      {"Bjr, dsl pour hier, slt.", "bonjour désolé pour hier salut"},
+      // A compass point in capitals after the wind or an aspect.
+      {"Vent de NO, puis vent de S-E.", "vent de nord ouest puis vent de sud est"},
+      {"Appartement exposé SO.", "appartement exposé sud ouest"},
       {"Rdv à 18 h devant le ciné.", "rendez vous à dix huit heures devant le ciné"},
       {"Un train toutes les 10 min le soir.", "un train toutes les dix minutes le soir"},
       {"Le min est bas.", "le min est bas"},

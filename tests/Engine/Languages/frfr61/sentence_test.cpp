@@ -150,6 +150,17 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Au 12 rue Lepic, 75018 Paris.",
        "au douze rue lepic soixante quinze z" SENTENCE_TEST_E_ACUTE "ro un huit paris"},
       {"Il a vu 10000 Parisiens.", "il a vu dix mille parisiens"},
+      // A company's register number is said digit by digit, group by group
+      // (millions were read); a count after the register's word stays one.
+      {"RCS Paris 123 456 789.",
+       "erre c" SENTENCE_TEST_E_ACUTE " esse paris un deux trois quatre cinq six sept huit neuf"},
+      {"RCS Lyon B 123 456 789.", "erre c" SENTENCE_TEST_E_ACUTE " esse lyon b" SENTENCE_TEST_E_ACUTE
+       " un deux trois quatre cinq six sept huit neuf"},
+      {"SIRET 123 456 789 00012.", "siret un deux trois quatre cinq six sept huit neuf z" SENTENCE_TEST_E_ACUTE
+       "ro z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE "ro un deux"},
+      {"Le RCS compte 123 456 789 entreprises.",
+       "le erre c" SENTENCE_TEST_E_ACUTE " esse compte cent vingt trois millions quatre cent cinquante six mille sept "
+       "cent quatre vingt neuf entreprises"},
       {"Il le fait 21 fois.", "il le fait vingt et une fois"},
       {"Pour 1 \xa3, 101 \xa3 ou 21 000 \xa3.",
        "pour une livre sterling cent une livres sterling ou vingt et un mille livres sterling"},
@@ -213,6 +224,9 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Au 3e \xe9t. sans asc., 120 m\xb2 hab. et sdb.",
        "au troisi" SENTENCE_TEST_E_GRAVE "me " SENTENCE_TEST_E_ACUTE "tage sans ascenseur cent vingt m"
        SENTENCE_TEST_E_GRAVE "tres carr" SENTENCE_TEST_E_ACUTE "s habitables et salle de bains"},
+      {"F3 de 3 p. au 2e \xe9t.", "effe trois de trois pi" SENTENCE_TEST_E_GRAVE "ces au deuxi" SENTENCE_TEST_E_GRAVE
+       "me " SENTENCE_TEST_E_ACUTE "tage"},
+      {"Il a 4 ch. Puis il part.", "il a quatre chambres"},
       {"Loyer 850 " SENTENCE_TEST_EURO " CC ou 650 " SENTENCE_TEST_EURO " HC.",
        "loyer huit cent cinquante euros charges comprises ou six cent cinquante euros hors charges"},
       {"Le CC de la ville a 2 000 hab.", "le c" SENTENCE_TEST_E_ACUTE " c" SENTENCE_TEST_E_ACUTE
@@ -296,6 +310,13 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il p" SENTENCE_TEST_E_GRAVE "se 2,5 kg.", "il p" SENTENCE_TEST_E_GRAVE "se deux virgule cinq kilogrammes"},
       {"Il boit 1 l d'eau.", "il boit un litre d' eau"},
       {"Il fait 1 " SENTENCE_TEST_DEGREE "C.", "il fait un degr" SENTENCE_TEST_E_ACUTE " celsius"},
+      // The degree sign alone after its number counts (degr\xe9 was said
+      // whatever the count).
+      {"Il fait 25 " SENTENCE_TEST_DEGREE ".", "il fait vingt cinq degr" SENTENCE_TEST_E_ACUTE "s"},
+      {"Un angle de 90" SENTENCE_TEST_DEGREE " ici.",
+       "un angle de quatre vingt dix degr" SENTENCE_TEST_E_ACUTE "s ici"},
+      {"Il fait 1 " SENTENCE_TEST_DEGREE ".", "il fait un degr" SENTENCE_TEST_E_ACUTE},
+      {"Le signe " SENTENCE_TEST_DEGREE " ici.", "le signe degr" SENTENCE_TEST_E_ACUTE " ici"},
       {"Au 2e km il tombe.", "au deuxi" SENTENCE_TEST_E_GRAVE "me kilom" SENTENCE_TEST_E_GRAVE "tre il tombe"},
       {"Il perd 1 M" SENTENCE_TEST_EURO ".", "il perd un million d' euros"},
       // A currency's sign after a scale word written out is counted

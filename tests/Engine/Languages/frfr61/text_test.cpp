@@ -361,7 +361,8 @@ TEST_F(FrenchText, ADiskWordBeforeALetter) {
 // unless the token being read was spelled (the one before says nothing
 // of this period: "Il a sept. Il part."). The blank the input step doubles
 // after a lone letter's period (an initial's) keeps the capital in the
-// sentence, unless the period is marked as a unit's.
+// sentence, unless the period is marked as a unit's. A word that begins
+// no name (Elle) ends it after either.
 TEST_F(FrenchText, TheSentenceEndsBeforeACapitalTheEndOrAClosingSign) {
   const struct {
     const char* text;
@@ -372,15 +373,17 @@ TEST_F(FrenchText, TheSentenceEndsBeforeACapitalTheEndOrAClosingSign) {
       {"fin? Elle", 3, {}, true},   {"fin? elle", 3, {}, false}, {"fin?", 3, {}, true},
       {"fin?» Elle", 3, {}, true},  {"fin?) elle", 3, {}, false}, {"fin!…", 3, {}, true},
       {"fin. Elle", 3, {}, true},   {"fin. elle", 3, {}, false},  {"fin. «Elle", 3, {}, true},
-      {"fin. Elle", 3, {{"token_kind", "kind_single_chars"}}, false},
+      {"fin. Dupont", 3, {{"token_kind", "kind_single_chars"}}, false},
+      {"fin. Elle", 3, {{"token_kind", "kind_single_chars"}}, true},
       {"fin. Elle", 3, {{"prev_token_kind", "kind_single_chars"}}, true},
       {"fin. Elle", 3, {{"abbr_sent_flag", "1"}}, false},
       {"fin.", 3, {}, true},        {"fin.", 3, {{"token_kind", "kind_single_chars"}}, false},
       {"fin. ", 3, {}, false},
-      {"fin.   Elle", 3, {}, false},
-      {"fin.   Elle", 3, {{"abbr_sent_flag", "abbr_flag_unit"}}, true},
+      {"fin.   Dupont", 3, {}, false},
+      {"fin.   Elle", 3, {}, true},
+      {"fin.   Dupont", 3, {{"abbr_sent_flag", "abbr_flag_unit"}}, true},
       {"fin.   elle", 3, {{"abbr_sent_flag", "abbr_flag_unit"}}, false},
-      {"fin.   Elle", 3, {{"abbr_sent_flag", "abbr_flag_unit"}, {"token_kind", "kind_single_chars"}}, false},
+      {"fin.   Dupont", 3, {{"abbr_sent_flag", "abbr_flag_unit"}, {"token_kind", "kind_single_chars"}}, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(at("end_of_sentence", c.text, c.k, c.state), c.ends ? 0 : pvv::kRuleFailed) << c.text;
