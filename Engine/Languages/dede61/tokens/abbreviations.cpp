@@ -103,8 +103,15 @@ using rvm::use::Text;
   X(Short, slash_kind, "token_kind_slash")                 \
   X(Text, n_v_day, "abbr.v.before_day")                    \
   X(Text, n_v_count, "abbr.v.before_number")               \
+  X(Text, n_siehe, "abbr.siehe")                           \
+  X(Texts, siehe_refs, SIEHE_REFS)                         \
   ABBR_PLAIN(ABBR_ROW, X) ABBR_PLURAL(ABBR_PLURAL_ROW, X) ABBR_NUMBER(ABBR_ROW, X) ABBR_AMBIGUOUS(ABBR_ROW, X) \
   ABBR_MULTI(ABBR_MULTI_ROW, X)
+#define SIEHE_REFS                                                                                          \
+  "abbr.siehe.ref.1 abbr.siehe.ref.2 abbr.siehe.ref.3 abbr.siehe.ref.4 abbr.siehe.ref.5 abbr.siehe.ref.6 "      \
+  "abbr.siehe.ref.7 abbr.siehe.ref.8 abbr.siehe.ref.9 abbr.siehe.ref.10 abbr.siehe.ref.11 abbr.siehe.ref.12 "   \
+  "abbr.siehe.ref.13 abbr.siehe.ref.14 abbr.siehe.ref.15 abbr.siehe.ref.16 abbr.siehe.ref.17 abbr.siehe.ref.18 " \
+  "abbr.siehe.ref.19"
 RVM_USES(GerAbbrUses, GER_ABBR_USES);
 
 // The further parts of one reading after the first: each after the
@@ -244,8 +251,18 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     const PtrVar digits_end = r.ptr_local(x);
     name = r.consume(u.period, digits_end) ? &u.n_v_day : &u.n_v_count;
   }
+  // s. alone is siehe before what it points to (s. S. 12, s. Anlage 3).
+  if (action == u.a_siehe) {
+    if (multi_part(r, u, start, u.parts_siehe)) {
+      end.set(r, u.action_end.get(r));
+      return true;
+    }
+    const PtrVar after = r.ptr_local(u.action_end.get(r));
+    if (lang_common::text::word_after_period(r, u, after, u.siehe_refs) == 0) return false;
+    name = &u.n_siehe;
+  }
 #define ABBR_MULTI_CASE(X, n, parts)                   \
-  if (action == u.a_##n && action != u.a_v) {          \
+  if (action == u.a_##n && action != u.a_v && action != u.a_siehe) { \
     if (!multi_part(r, u, start, u.parts_##n)) return false; \
     end.set(r, u.action_end.get(r));                   \
     return true;                                       \
@@ -452,6 +469,6 @@ RVM_SHARED_AS(abbr, (lang_common::frame::language_test_hook<AbbrHookUses, rvm::P
 RVM_SHARED_LOCALS(is_plural_abbr, 4);
 RVM_SHARED(ger_compound_abbr);
 RVM_SHARED_LOCALS(ger_compound_abbrev, 3);
-RVM_SHARED_LOCALS(ger_abbr, 12);
+RVM_SHARED_LOCALS(ger_abbr, 16);
 
 }  // namespace dede61::tokens

@@ -496,6 +496,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Sachbearbeiter/in und eine/n Kolleg/innen", "sachbearbeiterin und einen kolleginnen"},
       {"Ein/e Sch\xfcler/in oder jede/r", "eine sch\xfclerin oder jeder"},
       {"Mit 5 km/h und/oder zu Fu\xdf", "mit f\xfcnf kilometer pro stunde und oder zu fu\xdf"},
+      // The feminine endings join a noun only: after a verb in is the
+      // preposition (it read binin).
+      {"Ich bin/in Berlin und die Lehrer/in", "ich bin schr\xe4gstrich in berlin und die lehrerin"},
+      // s. before what it points to is siehe (it was spelled).
+      {"Das steht s. S. 12 ff. und s. \xa7 5, s. Anlage 3", "das steht siehe seite zw\xf6lf folgende und siehe "
+                                                        "paragraf f\xfcnf siehe anlage drei"},
       // Grades, classes and levels are places in a series: a hyphen between
       // them spans them (it was named).
       {"Die Noten 1-6 und die Klassen 5-10", "die noten eins bis sechs und die klassen f\xfcnf bis zehn"},

@@ -333,6 +333,10 @@ TEST_F(Chars, AnAbbreviationExpandsByItsKindAndContext) {
       {"s. o.", 0, 1, "siehe oben.", 10},           // the small s is siehe, the capital Seite
       {"s. u.", 0, 1, "siehe unten.", 11},
       {"s. x.", 0, 1, nullptr, 0},
+      {"s. S. 12", 0, 1, "siehe. S. 12", 5},      // alone before what it points to
+      {"s. Anlage 3", 0, 1, "siehe. Anlage 3", 5},
+      {"s. Anlagen", 0, 1, nullptr, 0},           // only the whole word
+      {"s. Meier", 0, 1, nullptr, 0},
       {"e. V.", 0, 1, "eingetragener Verein.", 20},
       {"p. a.", 0, 1, "pro Jahr.", 8},             // a year's sum
       {"p. x.", 0, 1, nullptr, 0},
