@@ -499,6 +499,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // The feminine endings join a noun only: after a verb in is the
       // preposition (it read binin).
       {"Ich bin/in Berlin und die Lehrer/in", "ich bin schr\xe4gstrich in berlin und die lehrerin"},
+      // A match report's rebounds (Reb. was spelled and cut the sentence).
+      {"Er hatte 8 Reb. und 12 Pkt.", "er hatte acht ribaunds und zw\xf6lf punkte"},
       // s. before what it points to is siehe (it was spelled).
       {"Das steht s. S. 12 ff. und s. \xa7 5, s. Anlage 3", "das steht siehe seite zw\xf6lf folgende und siehe "
                                                         "paragraf f\xfcnf siehe anlage drei"},

@@ -386,7 +386,8 @@ TEST_F(Chars, ThePluralEndingFollowsTheWordBefore) {
                {"ein Mio.", 4, 3, "eine Million."},      {"vier Mrd.", 5, 3, "vier Milliarden."},
                {"ein Jh.", 4, 2, "ein Jahrhundert."},    {"drei Jh.", 5, 2, "drei Jahrhunderte."},
                {"eine Min.", 5, 3, "eine Minute."},      {"zehn Min.", 5, 3, "zehn Minuten."},
-               {"eine Sek.", 5, 3, "eine Sekunde."},     {"drei Jhdt.", 5, 4, "drei Jahrhunderte."}};
+               {"eine Sek.", 5, 3, "eine Sekunde."},     {"drei Jhdt.", 5, 4, "drei Jahrhunderte."},
+               {"acht Reb.", 5, 3, "acht Ribaunds."},     {"ein Reb.", 4, 3, "ein Ribaund."}};
   for (const auto& c : cases) {
     fresh();
     lay(c.text);
