@@ -26,8 +26,8 @@ using rvm::use::Text;
 // after "abbr.".
 #define ABBR_PLAIN(R, X)                                                                                        \
   R(X, dr) R(X, prof) R(X, str) R(X, bzw) R(X, usw) R(X, ca) R(X, vgl) R(X, evtl) R(X, ggf) R(X, inkl) R(X, zzgl) \
-  R(X, bspw) R(X, tel) R(X, abt) R(X, hr) R(X, fa) R(X, etc) R(X, geb) R(X, gest) R(X, dt) R(X, allg) R(X, sog)   \
-  R(X, ehem) R(X, bzgl) R(X, ua) R(X, uvm) R(X, km) R(X, kg) R(X, cm) R(X, mm) \
+  R(X, bspw) R(X, tel) R(X, abt) R(X, hr) R(X, fa) R(X, etc) R(X, geb) R(X, gest) R(X, bzgl) R(X, ua) R(X, uvm)     \
+  R(X, km) R(X, kg) R(X, cm) R(X, mm) \
   R(X, feb) R(X, maer) R(X, apr) R(X, jun) R(X, jul) R(X, aug) R(X, sep) R(X, okt) R(X, nov) R(X, dez) R(X, mo) R(X, di) \
   R(X, sa) R(X, hbf) R(X, mo_fr) R(X, mo_do) R(X, mo_sa) R(X, mo_so) R(X, di_fr) R(X, di_sa) \
   R(X, di_so) R(X, sa_so) R(X, mwst) R(X, insb) R(X, bes) R(X, einschl) R(X, exkl) R(X, zzt) R(X, hrsg) \
@@ -36,6 +36,10 @@ using rvm::use::Text;
   R(X, whg) R(X, abschn) R(X, ff) R(X, dipl_ing) R(X, dr_ing) R(X, dipl_kfm) R(X, nr) R(X, urt) R(X, az) \
   R(X, vj) R(X, tgl) R(X, pck) R(X, sem) R(X, em) R(X, med) R(X, phil) R(X, jur) R(X, rer) R(X, nat) R(X, pol)   \
   R(X, habil) R(X, bstg) R(X, co) R(X, zi) R(X, wfl) R(X, bft) R(X, lit) R(X, kto) R(X, schriftl) R(X, muendl)
+// Adjectives: before a capitalised word, their noun, with the weak e that
+// the case rule completes (die dt. Regierung, der sog. Experten); bare
+// before any other word (dt. und engl.).
+#define ABBR_ADJECTIVE(R, X) R(X, dt) R(X, engl) R(X, allg) R(X, sog) R(X, ehem)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) R(X, kps) R(X, reb)
@@ -67,6 +71,7 @@ using rvm::use::Text;
 
 #define ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, n_##n, "abbr." #n)
 #define ABBR_PLURAL_ROW(X, n) ABBR_ROW(X, n) X(Text, plural_##n, "abbr." #n ".plural")
+#define ABBR_ADJECTIVE_ROW(X, n) ABBR_ROW(X, n) X(Text, noun_##n, "abbr." #n ".before_noun")
 #define ABBR_MULTI_ROW(X, n, parts) X(Action, a_##n, "abbreviations:" #n) X(Texts, parts_##n, parts)
 
 #define GER_ABBR_USES(X)                                   \
@@ -104,8 +109,11 @@ using rvm::use::Text;
   X(Text, n_v_day, "abbr.v.before_day")                    \
   X(Text, n_v_count, "abbr.v.before_number")               \
   X(Text, n_siehe, "abbr.siehe")                           \
+  X(TokenField, template_reproc, "word_template.reproc")   \
+  X(Value, reproc_case, "word.reproc=case")                \
   X(Texts, siehe_refs, SIEHE_REFS)                         \
   ABBR_PLAIN(ABBR_ROW, X) ABBR_PLURAL(ABBR_PLURAL_ROW, X) ABBR_NUMBER(ABBR_ROW, X) ABBR_AMBIGUOUS(ABBR_ROW, X) \
+  ABBR_ADJECTIVE(ABBR_ADJECTIVE_ROW, X) \
   ABBR_MULTI(ABBR_MULTI_ROW, X)
 #define SIEHE_REFS                                                                                          \
   "abbr.siehe.ref.1 abbr.siehe.ref.2 abbr.siehe.ref.3 abbr.siehe.ref.4 abbr.siehe.ref.5 abbr.siehe.ref.6 "      \
@@ -269,8 +277,23 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ABBR_MULTI(ABBR_MULTI_CASE, X)
 #undef ABBR_MULTI_CASE
+  // An adjective before its noun takes the case ending an ordinal takes
+  // there (die dt. Regierung: deutsche; der dt. Regierung: deutschen).
+  bool before_noun = false;
+  const auto noun_next = [&] {
+    const PtrVar at = r.ptr_local(u.action_end.get(r));
+    return r.consume(u.period, at) && pass_all(r, u.blank, at) > 0 && next_on(r, u.inp.number, at, u.upper);
+  };
+#define ABBR_ADJECTIVE_CASE(X, n)          \
+  if (action == u.a_##n) {                 \
+    before_noun = noun_next();             \
+    name = before_noun ? &u.noun_##n : &u.n_##n; \
+  }
+  ABBR_ADJECTIVE(ABBR_ADJECTIVE_CASE, X)
+#undef ABBR_ADJECTIVE_CASE
   if (name == nullptr || !r.insert(*name, start, u.action_end)) return false;
   end.set(r, u.action_end.get(r));
+  if (before_noun) u.template_reproc.set(r, u.reproc_case.value);
   return true;
 }
 

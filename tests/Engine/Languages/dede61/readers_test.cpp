@@ -499,6 +499,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // The feminine endings join a noun only: after a verb in is the
       // preposition (it read binin).
       {"Ich bin/in Berlin und die Lehrer/in", "ich bin schr\xe4gstrich in berlin und die lehrerin"},
+      // dt. takes the ending its article and noun ask for, as an ordinal
+      // does (it read deutsch before every noun).
+      {"Die dt. Regierung, der dt. Regierung und ein dt. Unternehmen", "die deutsche regierung der deutschen "
+                                                                       "regierung und ein deutsches unternehmen"},
+      {"Dt. Bank und dt. und engl. Texte", "deutsche bank und deutsch und englische texte"},
+      {"Der ehem. Pr\xe4sident und die sog. Experten", "der ehemalige pr\xe4sident und die sogenannten experten"},
       // A match report's rebounds (Reb. was spelled and cut the sentence).
       {"Er hatte 8 Reb. und 12 Pkt.", "er hatte acht ribaunds und zw\xf6lf punkte"},
       // s. before what it points to is siehe (it was spelled).

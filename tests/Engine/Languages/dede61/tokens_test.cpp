@@ -334,6 +334,11 @@ TEST_F(Chars, AnAbbreviationExpandsByItsKindAndContext) {
       {"s. u.", 0, 1, "siehe unten.", 11},
       {"s. x.", 0, 1, nullptr, 0},
       {"s. S. 12", 0, 1, "siehe. S. 12", 5},      // alone before what it points to
+      {"dt. Recht", 0, 2, "deutsche. Recht", 8},  // an adjective: before a noun the weak e
+      {"dt. und", 0, 2, "deutsch. und", 7},
+      {"Dt. Bahn", 0, 2, "deutsche. Bahn", 8},
+      {"sog. Experten", 0, 3, "sogenannte. Experten", 10},
+      {"allg. bekannt", 0, 4, "allgemein. bekannt", 9},
       {"s. Anlage 3", 0, 1, "siehe. Anlage 3", 5},
       {"s. Anlagen", 0, 1, nullptr, 0},           // only the whole word
       {"s. Meier", 0, 1, nullptr, 0},
