@@ -50,7 +50,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, ma) R(X, ba) R(X, nach_christus) R(X, vor_christus) R(X, mal) R(X, zu_je) R(X, nacl)        \
       R(X, zimmer_kueche_bad) GER_LISTING_COST_TOKENS(R, X)
 // A listing's costs and price, read only before an amount in euros.
-#define GER_LISTING_COST_TOKENS(R, X) R(X, nebenkosten) R(X, kaltmiete) R(X, warmmiete) R(X, kaufpreis)
+#define GER_LISTING_COST_TOKENS(R, X) R(X, nebenkosten) R(X, kaltmiete) R(X, warmmiete) R(X, kaufpreis) \
+  R(X, verhandlungsbasis)
 // The units written in small letters, nouns after a number like any other:
 // the stand-alone one before them is "ein" (ein Kilogramm), as before a
 // capitalised word, where the digit's reader had only small letters to go

@@ -34,7 +34,8 @@ using rvm::use::Text;
   R(X, tsd) R(X, stk) R(X, bhf) R(X, gem) R(X, lt) R(X, ggue) R(X, dipl) R(X, ing) R(X, ugs) R(X, max) \
   R(X, mind) R(X, jg) R(X, zw) R(X, anm) R(X, abb) R(X, bd) R(X, ziff) R(X, bsp) R(X, aufl) R(X, ausg) \
   R(X, whg) R(X, abschn) R(X, ff) R(X, dipl_ing) R(X, dr_ing) R(X, dipl_kfm) R(X, nr) R(X, urt) R(X, az) \
-  R(X, vj) R(X, tgl) R(X, pck) R(X, sem) R(X, em) R(X, med) R(X, phil) R(X, jur) R(X, rer) R(X, nat) R(X, pol)   \
+  R(X, vj) R(X, tgl) R(X, mtl) R(X, jaehrl) R(X, woechentl) \
+  R(X, pck) R(X, sem) R(X, em) R(X, med) R(X, phil) R(X, jur) R(X, rer) R(X, nat) R(X, pol)   \
   R(X, habil) R(X, bstg) R(X, co) R(X, zi) R(X, wfl) R(X, bft) R(X, lit) R(X, kto) R(X, schriftl) R(X, muendl)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
@@ -65,7 +66,7 @@ using rvm::use::Text;
   R(X, siehe, "abbr.alternative abbr.siehe abbr.siehe.1 abbr.siehe.1.word abbr.alternative abbr.siehe "      \
               "abbr.siehe.2 abbr.siehe.2.word") \
   R(X, e, "abbr.alternative abbr.e abbr.e.1 abbr.e.1.word")                                                \
-  R(X, p, "abbr.alternative abbr.p abbr.p.1 abbr.p.1.word")                                                \
+  R(X, p, "abbr.alternative abbr.p abbr.p.1 abbr.p.1.word abbr.alternative abbr.p abbr.p.2 abbr.p.2.word")  \
   R(X, n, "abbr.alternative abbr.n abbr.n.1 abbr.n.1.word abbr.alternative abbr.n abbr.n.2 abbr.n.2.word "  \
           "abbr.alternative abbr.n abbr.n.3 abbr.n.3.word")
 

@@ -466,6 +466,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // the fitted kitchen, stay spelled.
       {"3 ZKB, EBK, NK 200 \x80 und KM 900 \x80", "drei zimmer k\xfc" "che bad eh beh kah nebenkosten zweihundert euro "
                                                 "und kaltmiete neunhundert euro"},
+      // A classified ad's price open to haggling (VB was spelled); only
+      // before an amount.
+      {"Kinderwagen, VB 150 \x80, das VB", "kinderwagen verhandlungsbasis einhundert f\xfcnfzig euro das fau beh"},
       {"WM 1.100 EUR und KP 250.000 \x80", "warmmiete eintausend einhundert euro und kaufpreis zweihundert "
                                           "f\xfcnfzigtausend euro"},
       {"Die WM 2026, KM 12 und die ZKB",
@@ -505,6 +508,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                                        "regierung und ein deutsches unternehmen"},
       {"Dt. Bank und dt. und engl. Texte", "deutsche bank und deutsch und englische texte"},
       {"Der ehem. Pr\xe4sident und die sog. Experten", "der ehemalige pr\xe4sident und die sogenannten experten"},
+      // A payment's period, gem. at a sentence's start and a price for
+      // each person (each was spelled, and Gem. cut the sentence).
+      {"Gem. \xa7 3 zahlen Sie 45 \x80 mtl. und 89 \x80 p. P. mehr", "gem\xe4\xdf paragraf drei zahlen sie "
+                                                                    "f\xfcnfundvierzig euro monatlich und "
+                                                                    "neunundachtzig euro pro person mehr"},
       // A match report's rebounds (Reb. was spelled and cut the sentence).
       {"Er hatte 8 Reb. und 12 Pkt.", "er hatte acht ribaunds und zw\xf6lf punkte"},
       // s. before what it points to is siehe (it was spelled).

@@ -345,6 +345,8 @@ TEST_F(Chars, AnAbbreviationExpandsByItsKindAndContext) {
       {"e. V.", 0, 1, "eingetragener Verein.", 20},
       {"p. a.", 0, 1, "pro Jahr.", 8},             // a year's sum
       {"p. x.", 0, 1, nullptr, 0},
+      {"p. P.", 0, 1, "pro Person.", 10},          // a price for each person
+      {"mtl.", 0, 3, "monatlich.", 9},
       {"Dez.", 0, 3, "Dezember.", 8},      // a month
       {"Jan. um", 0, 3, "Januar. um", 6},  // a name as well: only inside a sentence
       {"Jan.", 0, 3, nullptr, 0},
