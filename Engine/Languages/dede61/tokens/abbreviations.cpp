@@ -28,7 +28,8 @@ using rvm::use::Text;
   R(X, dr) R(X, prof) R(X, str) R(X, bzw) R(X, usw) R(X, ca) R(X, vgl) R(X, evtl) R(X, ggf) R(X, inkl) R(X, zzgl) \
   R(X, bspw) R(X, tel) R(X, abt) R(X, hr) R(X, fa) R(X, etc) R(X, geb) R(X, gest) R(X, bzgl) R(X, ua) R(X, uvm)     \
   R(X, km) R(X, kg) R(X, cm) R(X, mm) \
-  R(X, feb) R(X, maer) R(X, apr) R(X, jun) R(X, jul) R(X, aug) R(X, sep) R(X, okt) R(X, nov) R(X, dez) R(X, mo) R(X, di) \
+  R(X, feb) R(X, maer) R(X, apr) R(X, jun) R(X, jul) R(X, aug) R(X, sep) R(X, okt) R(X, nov) R(X, dez) \
+  R(X, mo) R(X, di) \
   R(X, sa) R(X, hbf) R(X, mo_fr) R(X, mo_do) R(X, mo_sa) R(X, mo_so) R(X, di_fr) R(X, di_sa) \
   R(X, di_so) R(X, sa_so) R(X, mwst) R(X, insb) R(X, bes) R(X, einschl) R(X, exkl) R(X, zzt) R(X, hrsg) \
   R(X, tsd) R(X, stk) R(X, bhf) R(X, gem) R(X, lt) R(X, ggue) R(X, dipl) R(X, ing) R(X, ugs) R(X, max) \
@@ -62,7 +63,7 @@ using rvm::use::Text;
           "abbr.alternative abbr.u.and abbr.u.3 abbr.u.3.word abbr.u.4 abbr.u.4.word "                      \
           "abbr.alternative abbr.u.and abbr.u.5 abbr.u.5.word abbr.u.6 abbr.u.6.word")                      \
   R(X, v, "abbr.alternative abbr.v abbr.v.1 abbr.v.1.word abbr.alternative abbr.v abbr.v.2 abbr.v.2.word") \
-  R(X, o, "abbr.alternative abbr.o abbr.o.1 abbr.o.1.word")                                                \
+  R(X, o, "abbr.alternative abbr.o abbr.o.1 abbr.o.1.word abbr.alternative abbr.o.above abbr.o.2 abbr.o.2.word")  \
   R(X, siehe, "abbr.alternative abbr.siehe abbr.siehe.1 abbr.siehe.1.word abbr.alternative abbr.siehe "      \
               "abbr.siehe.2 abbr.siehe.2.word") \
   R(X, e, "abbr.alternative abbr.e abbr.e.1 abbr.e.1.word")                                                \
@@ -110,6 +111,7 @@ using rvm::use::Text;
   X(Text, n_v_day, "abbr.v.before_day")                    \
   X(Text, n_v_count, "abbr.v.before_number")               \
   X(Text, n_siehe, "abbr.siehe")                           \
+  X(Text, n_o_above, "abbr.o.above")                       \
   X(TokenField, template_reproc, "word_template.reproc")   \
   X(Value, reproc_case, "word.reproc=case")                \
   X(Texts, siehe_refs, SIEHE_REFS)                         \
@@ -274,10 +276,17 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_##n && action != u.a_v && action != u.a_siehe) { \
     if (!multi_part(r, u, start, u.parts_##n)) return false; \
     end.set(r, u.action_end.get(r));                   \
-    return true;                                       \
+    read_parts = true;                                  \
   }
+  bool read_parts = false;
   ABBR_MULTI(ABBR_MULTI_CASE, X)
 #undef ABBR_MULTI_CASE
+  if (read_parts) {
+    // o. g. takes the case ending its article and noun ask for.
+    const PtrVar at = r.ptr_local(start.get());
+    if (action == u.a_o && r.consume(u.n_o_above, at)) u.template_reproc.set(r, u.reproc_case.value);
+    return true;
+  }
   // An adjective before its noun takes the case ending an ordinal takes
   // there (die dt. Regierung: deutsche; der dt. Regierung: deutschen).
   bool before_noun = false;

@@ -346,6 +346,8 @@ TEST_F(Chars, AnAbbreviationExpandsByItsKindAndContext) {
       {"p. a.", 0, 1, "pro Jahr.", 8},             // a year's sum
       {"p. x.", 0, 1, nullptr, 0},
       {"p. P.", 0, 1, "pro Person.", 10},          // a price for each person
+      {"o. g.", 0, 1, "oben genannte.", 13},        // the first part's word is the reading's own
+      {"o. \xc4.", 0, 1, "oder \xc4hnliches.", 14},
       {"mtl.", 0, 3, "monatlich.", 9},
       {"Dez.", 0, 3, "Dezember.", 8},      // a month
       {"Jan. um", 0, 3, "Januar. um", 6},  // a name as well: only inside a sentence
