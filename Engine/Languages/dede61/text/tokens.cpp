@@ -181,10 +181,14 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   if (letter_unit && !letter_unit_context(r, u, action, left, right)) return false;
   // The x of a count is mal only apart from the number before it; the x
   // written against the number is the compounds' to read (3x täglich) or
-  // the letter (3x + 2), and elsewhere the letter is meant.
+  // the letter (3x + 2). Between two measures it is mal as well, with a
+  // unit before it and a number after (2,20 m x 0,90 m); elsewhere the
+  // letter is meant.
   if (action == u.a_mal) {
     const uint32_t before = r.token_before(left.get(), u.inp.number);
-    if (u.previous_kind.get(r) != u.number_kind.get(r) || before == 0 || !r.token_named(before, u.blank)) return false;
+    if (before == 0 || !r.token_named(before, u.blank)) return false;
+    const rvm::PtrVar number = r.ptr_local();
+    if (u.previous_kind.get(r) != u.number_kind.get(r) && !r.call(u.before_number, right, number)) return false;
   }
   // The à of a price each stands before its number; elsewhere it is the
   // French word (à la carte), which the letters read.

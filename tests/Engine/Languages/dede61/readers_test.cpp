@@ -392,6 +392,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Nehmen Sie 3x t\xe4glich 2 Tabletten", "nehmen sie dreimal t\xe4glich zwei tabletten"},
       {"Es ist 3x4 gro\xdf", "es ist dreimal vier gro\xdf"},
       {"Ein Raum von 3 x 4 m", "ein raum von drei mal vier meter"},
+      // Between two measures, after the first one's unit (it was the
+      // letter); the letter elsewhere.
+      {"Ma\xdf" "e 2 m x 90 cm, die Achse x", "ma\xdf" "e zwei meter mal neunzig zentimeter die achse ix"},
       {"Bei 1024 x 768 und 3 x t\xe4glich", "bei eintausend vierundzwanzig mal siebenhundert achtundsechzig und "
                                             "drei mal t\xe4glich"},
       {"Wenn 3x + 2 und x gleich sind", "wenn drei ix plus zwei und ix gleich sind"},
