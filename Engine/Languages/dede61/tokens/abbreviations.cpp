@@ -67,6 +67,12 @@ using rvm::use::Text;
   R(X, siehe, "abbr.alternative abbr.siehe abbr.siehe.1 abbr.siehe.1.word abbr.alternative abbr.siehe "      \
               "abbr.siehe.2 abbr.siehe.2.word") \
   R(X, e, "abbr.alternative abbr.e abbr.e.1 abbr.e.1.word")                                                \
+  R(X, i, "abbr.alternative abbr.i.in abbr.i.2 abbr.i.3.word abbr.i.4 abbr.i.4.word "                         \
+          "abbr.alternative abbr.i.im abbr.i.1 abbr.i.1.word abbr.alternative abbr.i.in abbr.i.2 abbr.i.2.word "  \
+          "abbr.alternative abbr.i.in abbr.i.5 abbr.i.5.word abbr.i.6 abbr.i.6.word "                        \
+          "abbr.alternative abbr.i.in abbr.i.7 abbr.i.7.word abbr.i.8 abbr.i.8.word "                        \
+          "abbr.alternative abbr.i.im abbr.i.9 abbr.i.9.word abbr.i.5 abbr.i.10.word "                       \
+          "abbr.alternative abbr.i.im abbr.i.9 abbr.i.9.word abbr.i.8 abbr.i.8.word")                        \
   R(X, p, "abbr.alternative abbr.p abbr.p.1 abbr.p.1.word abbr.alternative abbr.p abbr.p.2 abbr.p.2.word")  \
   R(X, n, "abbr.alternative abbr.n abbr.n.1 abbr.n.1.word abbr.alternative abbr.n abbr.n.2 abbr.n.2.word "  \
           "abbr.alternative abbr.n abbr.n.3 abbr.n.3.word")

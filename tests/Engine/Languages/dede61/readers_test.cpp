@@ -512,6 +512,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Dt. Bank und dt. und engl. Texte", "deutsche bank und deutsch und englische texte"},
       {"Der ehem. Pr\xe4sident und die sog. Experten", "der ehemalige pr\xe4sident und die sogenannten experten"},
       {"Auf das o. g. Konto den o. g. Betrag", "auf das oben genannte konto den oben genannten betrag"},
+      // The spaced forms of a letter's signature (i. A. was spelled and cut
+      // the sentence).
+      {"Gru\xdf i. A. Maria M\xfcller und i. V. Hans Meier", "gru\xdf im auftrag maria m\xfcller und in vertretung "
+                                                          "hans meier"},
       // A payment's period, gem. at a sentence's start and a price for
       // each person (each was spelled, and Gem. cut the sentence).
       {"Gem. \xa7 3 zahlen Sie 45 \x80 mtl. und 89 \x80 p. P. mehr", "gem\xe4\xdf paragraf drei zahlen sie "

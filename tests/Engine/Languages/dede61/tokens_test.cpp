@@ -347,6 +347,11 @@ TEST_F(Chars, AnAbbreviationExpandsByItsKindAndContext) {
       {"p. x.", 0, 1, nullptr, 0},
       {"p. P.", 0, 1, "pro Person.", 10},          // a price for each person
       {"o. g.", 0, 1, "oben genannte.", 13},        // the first part's word is the reading's own
+      {"i. A.", 0, 1, "im Auftrag.", 10},           // a letter's signature, spaced
+      {"i. V.", 0, 1, "in Vertretung.", 13},
+      {"i. V. m.", 0, 1, "in Verbindung mit.", 17},  // the longer reading first
+      {"i. S. d.", 0, 1, "im Sinne des.", 12},
+      {"i. x.", 0, 1, nullptr, 0},
       {"o. \xc4.", 0, 1, "oder \xc4hnliches.", 14},
       {"mtl.", 0, 3, "monatlich.", 9},
       {"Dez.", 0, 3, "Dezember.", 8},      // a month
