@@ -181,6 +181,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // The working week of opening hours read whole, in one sentence (its
       // groups were no abbreviation, and Mo was read as a word).
       {"Ge\xf6" "ffnet Mo.-Fr. von 8 bis 12", "ge\xf6" "ffnet montag bis freitag von acht bis zw\xf6lf"},
+      // Without the days' periods, as timetables write them (it was spelled).
+      {"Mo-Fr alle 20 Min., Sa-So st\xfc" "ndlich", "montag bis freitag alle zwanzig minuten samstag bis sonntag "
+                                               "st\xfc" "ndlich"},
       // ... and the other spans of days opening hours give, also at the
       // sentence's end (the sentence was cut after the first day).
       {"Di.-Fr. ab 9 Uhr", "dienstag bis freitag ab neun uhr"},
