@@ -532,6 +532,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // Grades, classes and levels are places in a series: a hyphen between
       // them spans them (it was named).
       {"Die Noten 1-6 und die Klassen 5-10", "die noten eins bis sechs und die klassen f\xfcnf bis zehn"},
+      // A forecast's wind force is counted too (the hyphen was named).
+      {"Wind 6-7 Bft., in B\xf6" "en 9", "wind sechs bis sieben bofor in b\xf6" "en neun"},
       // A bank code and an account's number are said digit by digit (they
       // were millions); other numbers keep their cardinal.
       {"BLZ 10020030 und Kto. 4711 von 10020030 Leuten", "beh ell zett eins null null zwei null null drei null und "
