@@ -515,6 +515,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Dt. Bank und dt. und engl. Texte", "deutsche bank und deutsch und englische texte"},
       {"Der ehem. Pr\xe4sident und die sog. Experten", "der ehemalige pr\xe4sident und die sogenannten experten"},
       {"Auf das o. g. Konto den o. g. Betrag", "auf das oben genannte konto den oben genannten betrag"},
+      {"Am Mi. trifft sie den frz. Pr\xe4sidenten", "am mittwoch trifft sie den franz\xf6sischen pr\xe4sidenten"},
+      // A classified ad's price open to haggling, after the amount too.
+      {"Verkaufe Rad, 450 \x80 VHB", "verkaufe rad vierhundert f\xfcnfzig euro verhandlungsbasis"},
       // The spaced forms of a letter's signature (i. A. was spelled and cut
       // the sentence).
       {"Gru\xdf i. A. Maria M\xfcller und i. V. Hans Meier", "gru\xdf im auftrag maria m\xfcller und in vertretung "

@@ -332,6 +332,7 @@ TEST_F(Chars, AnAbbreviationExpandsByItsKindAndContext) {
       {"u. v. x.", 0, 1, nullptr, 0},                // a reading cut short
       {"s. o.", 0, 1, "siehe oben.", 10},           // the small s is siehe, the capital Seite
       {"s. u.", 0, 1, "siehe unten.", 11},
+      {"s. t.", 0, 1, "sine tempore.", 12},         // a reading with a first word of its own
       {"s. x.", 0, 1, nullptr, 0},
       {"s. S. 12", 0, 1, "siehe. S. 12", 5},      // alone before what it points to
       {"dt. Recht", 0, 2, "deutsche. Recht", 8},  // an adjective: before a noun the weak e
