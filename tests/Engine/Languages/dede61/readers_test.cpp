@@ -535,6 +535,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // Grades, classes and levels are places in a series: a hyphen between
       // them spans them (it was named).
       {"Die Noten 1-6 und die Klassen 5-10", "die noten eins bis sechs und die klassen f\xfcnf bis zehn"},
+      // A zero-led second number is a part of one number, no place (it was
+      // read bis).
+      {"Vertrag Nr. 4711-0815 und Nr. 3-5", "vertrag nummer viertausend siebenhundert elf bindestrich null acht "
+                                           "eins f\xfcnf und nummer drei bis f\xfcnf"},
       // A forecast's wind force is counted too (the hyphen was named).
       {"Wind 6-7 Bft., in B\xf6" "en 9", "wind sechs bis sieben bofor in b\xf6" "en neun"},
       // A bank code and an account's number are said digit by digit (they
