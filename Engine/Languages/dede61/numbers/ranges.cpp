@@ -84,6 +84,7 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar a, P
   X(Text, euro_sign, "money.sign")                        \
   X(Text, thousands, "money.thousands")                   \
   X(Value, digit, "inp.character_type=digit")             \
+  X(Value, zero, "inp.name=0")                            \
   X(Text, blank, "money.blank")                           \
   X(Set, place_words, "one.place_words")                  \
   X(Rule, previous_word, "find_previous_word")            \
@@ -98,9 +99,14 @@ bool word_is(const InputChars& in, uint32_t from, uint32_t to, const rvm::use::T
 // After "von" or "circa" the numbers are a range, and so they are after a
 // word that names a place in a numbered series (Seite 1-2, S. 10-12,
 // Nr. 3-5: the places from one to the other); so they are before "Euro"
-// or a word counted in order.
-bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_start, PtrVar, PtrVar, PtrVar second_end) {
+// or a word counted in order. A second number of several digits that
+// begins with a zero is no place and no count: the two are the parts of one
+// number (Vertrag Nr. 4711-0815).
+bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_start, PtrVar, PtrVar second_start,
+                             PtrVar second_end) {
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
+  uint32_t z = second_start.get();
+  if (in.next_is(z, u.zero) && in.take_values(z, u.digit) > 1) return true;
   const PtrVar start = r.ptr_local(), end = r.ptr_local();
   if (r.call(u.previous_word, start, end, first_start) &&
       (word_is(in, start.get(), end.get(), u.opening_short) || word_is(in, start.get(), end.get(), u.opening_long) ||

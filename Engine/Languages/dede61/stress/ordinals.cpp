@@ -292,11 +292,13 @@ bool add_case_to_ger_ordinal(rvm::Rule& r, const OrdCaseUses& u, PtrVar ord_left
   }
   const Letters before = letters_of(w1);
   if (before.spells(u.l3)) {
-    // die before a plural: die dritten Klassen.
+    // die before a plural: die dritten Klassen. A noun in -en after die
+    // is one too (die dritten Experten, die sog. Geschäftsbedingungen): no
+    // feminine's singular ends so, and no other gender's takes die.
     const uint32_t a = word_after(r, word, ord_right.get(), phrase);
     if (a == 0) return true;
     const Noun n = read_noun(a);
-    return n.upper && stem_in(n, u.plurals) ? append(u.e2) : true;
+    return n.upper && (stem_in(n, u.plurals) || n.x.ends_in({{&u.l6}}, false) >= 0) ? append(u.e2) : true;
   }
   for (const Text* t : {&u.l4, &u.l10, &u.l11, &u.l12, &u.l13})
     if (before.spells(*t)) return append(u.e2);

@@ -48,9 +48,11 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, intravenoes) R(X, intramuskulaer) R(X, subkutan) R(X, nach_verlaengerung)              \
       R(X, nach_elfmeterschiessen) R(X, sommersemester) R(X, wintersemester) R(X, msc) R(X, bsc)  \
       R(X, ma) R(X, ba) R(X, nach_christus) R(X, vor_christus) R(X, mal) R(X, zu_je) R(X, nacl)        \
-      R(X, zimmer_kueche_bad) GER_LISTING_COST_TOKENS(R, X)
+      R(X, zimmer_kueche_bad) GER_LISTING_COST_TOKENS(R, X) R(X, vhb) R(X, mo_fr) R(X, mo_do) R(X, mo_sa) R(X, mo_so) \
+      R(X, di_fr) R(X, di_sa) R(X, di_so) R(X, sa_so)
 // A listing's costs and price, read only before an amount in euros.
-#define GER_LISTING_COST_TOKENS(R, X) R(X, nebenkosten) R(X, kaltmiete) R(X, warmmiete) R(X, kaufpreis)
+#define GER_LISTING_COST_TOKENS(R, X) R(X, nebenkosten) R(X, kaltmiete) R(X, warmmiete) R(X, kaufpreis) \
+  R(X, verhandlungsbasis)
 // The units written in small letters, nouns after a number like any other:
 // the stand-alone one before them is "ein" (ein Kilogramm), as before a
 // capitalised word, where the digit's reader had only small letters to go
@@ -180,10 +182,14 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   if (letter_unit && !letter_unit_context(r, u, action, left, right)) return false;
   // The x of a count is mal only apart from the number before it; the x
   // written against the number is the compounds' to read (3x täglich) or
-  // the letter (3x + 2), and elsewhere the letter is meant.
+  // the letter (3x + 2). Between two measures it is mal as well, with a
+  // unit before it and a number after (2,20 m x 0,90 m); elsewhere the
+  // letter is meant.
   if (action == u.a_mal) {
     const uint32_t before = r.token_before(left.get(), u.inp.number);
-    if (u.previous_kind.get(r) != u.number_kind.get(r) || before == 0 || !r.token_named(before, u.blank)) return false;
+    if (before == 0 || !r.token_named(before, u.blank)) return false;
+    const rvm::PtrVar number = r.ptr_local();
+    if (u.previous_kind.get(r) != u.number_kind.get(r) && !r.call(u.before_number, right, number)) return false;
   }
   // The à of a price each stands before its number; elsewhere it is the
   // French word (à la carte), which the letters read.

@@ -26,19 +26,25 @@ using rvm::use::Text;
 // after "abbr.".
 #define ABBR_PLAIN(R, X)                                                                                        \
   R(X, dr) R(X, prof) R(X, str) R(X, bzw) R(X, usw) R(X, ca) R(X, vgl) R(X, evtl) R(X, ggf) R(X, inkl) R(X, zzgl) \
-  R(X, bspw) R(X, tel) R(X, abt) R(X, hr) R(X, fa) R(X, etc) R(X, geb) R(X, gest) R(X, dt) R(X, allg) R(X, sog)   \
-  R(X, ehem) R(X, bzgl) R(X, ua) R(X, uvm) R(X, km) R(X, kg) R(X, cm) R(X, mm) \
-  R(X, feb) R(X, maer) R(X, apr) R(X, jun) R(X, jul) R(X, aug) R(X, sep) R(X, okt) R(X, nov) R(X, dez) R(X, mo) R(X, di) \
+  R(X, bspw) R(X, tel) R(X, abt) R(X, hr) R(X, fa) R(X, etc) R(X, geb) R(X, gest) R(X, bzgl) R(X, ua) R(X, uvm)     \
+  R(X, km) R(X, kg) R(X, cm) R(X, mm) \
+  R(X, feb) R(X, maer) R(X, apr) R(X, jun) R(X, jul) R(X, aug) R(X, sep) R(X, okt) R(X, nov) R(X, dez) \
+  R(X, mo) R(X, di) \
   R(X, sa) R(X, hbf) R(X, mo_fr) R(X, mo_do) R(X, mo_sa) R(X, mo_so) R(X, di_fr) R(X, di_sa) \
   R(X, di_so) R(X, sa_so) R(X, mwst) R(X, insb) R(X, bes) R(X, einschl) R(X, exkl) R(X, zzt) R(X, hrsg) \
   R(X, tsd) R(X, stk) R(X, bhf) R(X, gem) R(X, lt) R(X, ggue) R(X, dipl) R(X, ing) R(X, ugs) R(X, max) \
   R(X, mind) R(X, jg) R(X, zw) R(X, anm) R(X, abb) R(X, bd) R(X, ziff) R(X, bsp) R(X, aufl) R(X, ausg) \
   R(X, whg) R(X, abschn) R(X, ff) R(X, dipl_ing) R(X, dr_ing) R(X, dipl_kfm) R(X, nr) R(X, urt) R(X, az) \
-  R(X, vj) R(X, tgl) R(X, pck) R(X, sem) R(X, em) R(X, med) R(X, phil) R(X, jur) R(X, rer) R(X, nat) R(X, pol)   \
+  R(X, vj) R(X, tgl) R(X, mtl) R(X, jaehrl) R(X, woechentl) \
+  R(X, pck) R(X, sem) R(X, em) R(X, med) R(X, phil) R(X, jur) R(X, rer) R(X, nat) R(X, pol)   \
   R(X, habil) R(X, bstg) R(X, co) R(X, zi) R(X, wfl) R(X, bft) R(X, lit) R(X, kto) R(X, schriftl) R(X, muendl)
+// Adjectives: before a capitalised word, their noun, with the weak e that
+// the case rule completes (die dt. Regierung, der sog. Experten); bare
+// before any other word (dt. und engl.).
+#define ABBR_ADJECTIVE(R, X) R(X, dt) R(X, engl) R(X, frz) R(X, allg) R(X, sog) R(X, ehem)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
-  R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) R(X, kps)
+  R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) R(X, kps) R(X, reb)
 // Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
 // "Tab" are also words).
 #define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab) R(X, kl)
@@ -57,16 +63,23 @@ using rvm::use::Text;
           "abbr.alternative abbr.u.and abbr.u.3 abbr.u.3.word abbr.u.4 abbr.u.4.word "                      \
           "abbr.alternative abbr.u.and abbr.u.5 abbr.u.5.word abbr.u.6 abbr.u.6.word")                      \
   R(X, v, "abbr.alternative abbr.v abbr.v.1 abbr.v.1.word abbr.alternative abbr.v abbr.v.2 abbr.v.2.word") \
-  R(X, o, "abbr.alternative abbr.o abbr.o.1 abbr.o.1.word")                                                \
+  R(X, o, "abbr.alternative abbr.o abbr.o.1 abbr.o.1.word abbr.alternative abbr.o.above abbr.o.2 abbr.o.2.word")  \
   R(X, siehe, "abbr.alternative abbr.siehe abbr.siehe.1 abbr.siehe.1.word abbr.alternative abbr.siehe "      \
-              "abbr.siehe.2 abbr.siehe.2.word") \
+              "abbr.siehe.2 abbr.siehe.2.word abbr.alternative abbr.siehe.sine abbr.siehe.3 abbr.siehe.3.word") \
   R(X, e, "abbr.alternative abbr.e abbr.e.1 abbr.e.1.word")                                                \
-  R(X, p, "abbr.alternative abbr.p abbr.p.1 abbr.p.1.word")                                                \
+  R(X, i, "abbr.alternative abbr.i.in abbr.i.2 abbr.i.3.word abbr.i.4 abbr.i.4.word "                         \
+          "abbr.alternative abbr.i.im abbr.i.1 abbr.i.1.word abbr.alternative abbr.i.in abbr.i.2 abbr.i.2.word "  \
+          "abbr.alternative abbr.i.in abbr.i.5 abbr.i.5.word abbr.i.6 abbr.i.6.word "                        \
+          "abbr.alternative abbr.i.in abbr.i.7 abbr.i.7.word abbr.i.8 abbr.i.8.word "                        \
+          "abbr.alternative abbr.i.im abbr.i.9 abbr.i.9.word abbr.i.5 abbr.i.10.word "                       \
+          "abbr.alternative abbr.i.im abbr.i.9 abbr.i.9.word abbr.i.8 abbr.i.8.word")                        \
+  R(X, p, "abbr.alternative abbr.p abbr.p.1 abbr.p.1.word abbr.alternative abbr.p abbr.p.2 abbr.p.2.word")  \
   R(X, n, "abbr.alternative abbr.n abbr.n.1 abbr.n.1.word abbr.alternative abbr.n abbr.n.2 abbr.n.2.word "  \
           "abbr.alternative abbr.n abbr.n.3 abbr.n.3.word")
 
 #define ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, n_##n, "abbr." #n)
 #define ABBR_PLURAL_ROW(X, n) ABBR_ROW(X, n) X(Text, plural_##n, "abbr." #n ".plural")
+#define ABBR_ADJECTIVE_ROW(X, n) ABBR_ROW(X, n) X(Text, noun_##n, "abbr." #n ".before_noun")
 #define ABBR_MULTI_ROW(X, n, parts) X(Action, a_##n, "abbreviations:" #n) X(Texts, parts_##n, parts)
 
 #define GER_ABBR_USES(X)                                   \
@@ -103,8 +116,19 @@ using rvm::use::Text;
   X(Short, slash_kind, "token_kind_slash")                 \
   X(Text, n_v_day, "abbr.v.before_day")                    \
   X(Text, n_v_count, "abbr.v.before_number")               \
+  X(Text, n_siehe, "abbr.siehe")                           \
+  X(Text, n_o_above, "abbr.o.above")                       \
+  X(TokenField, template_reproc, "word_template.reproc")   \
+  X(Value, reproc_case, "word.reproc=case")                \
+  X(Texts, siehe_refs, SIEHE_REFS)                         \
   ABBR_PLAIN(ABBR_ROW, X) ABBR_PLURAL(ABBR_PLURAL_ROW, X) ABBR_NUMBER(ABBR_ROW, X) ABBR_AMBIGUOUS(ABBR_ROW, X) \
+  ABBR_ADJECTIVE(ABBR_ADJECTIVE_ROW, X) \
   ABBR_MULTI(ABBR_MULTI_ROW, X)
+#define SIEHE_REFS                                                                                          \
+  "abbr.siehe.ref.1 abbr.siehe.ref.2 abbr.siehe.ref.3 abbr.siehe.ref.4 abbr.siehe.ref.5 abbr.siehe.ref.6 "      \
+  "abbr.siehe.ref.7 abbr.siehe.ref.8 abbr.siehe.ref.9 abbr.siehe.ref.10 abbr.siehe.ref.11 abbr.siehe.ref.12 "   \
+  "abbr.siehe.ref.13 abbr.siehe.ref.14 abbr.siehe.ref.15 abbr.siehe.ref.16 abbr.siehe.ref.17 abbr.siehe.ref.18 " \
+  "abbr.siehe.ref.19"
 RVM_USES(GerAbbrUses, GER_ABBR_USES);
 
 // The further parts of one reading after the first: each after the
@@ -244,16 +268,48 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     const PtrVar digits_end = r.ptr_local(x);
     name = r.consume(u.period, digits_end) ? &u.n_v_day : &u.n_v_count;
   }
+  // s. alone is siehe before what it points to (s. S. 12, s. Anlage 3).
+  if (action == u.a_siehe) {
+    if (multi_part(r, u, start, u.parts_siehe)) {
+      end.set(r, u.action_end.get(r));
+      return true;
+    }
+    const PtrVar after = r.ptr_local(u.action_end.get(r));
+    if (lang_common::text::word_after_period(r, u, after, u.siehe_refs) == 0) return false;
+    name = &u.n_siehe;
+  }
 #define ABBR_MULTI_CASE(X, n, parts)                   \
-  if (action == u.a_##n && action != u.a_v) {          \
+  if (action == u.a_##n && action != u.a_v && action != u.a_siehe) { \
     if (!multi_part(r, u, start, u.parts_##n)) return false; \
     end.set(r, u.action_end.get(r));                   \
-    return true;                                       \
+    read_parts = true;                                  \
   }
+  bool read_parts = false;
   ABBR_MULTI(ABBR_MULTI_CASE, X)
 #undef ABBR_MULTI_CASE
+  if (read_parts) {
+    // o. g. takes the case ending its article and noun ask for.
+    const PtrVar at = r.ptr_local(start.get());
+    if (action == u.a_o && r.consume(u.n_o_above, at)) u.template_reproc.set(r, u.reproc_case.value);
+    return true;
+  }
+  // An adjective before its noun takes the case ending an ordinal takes
+  // there (die dt. Regierung: deutsche; der dt. Regierung: deutschen).
+  bool before_noun = false;
+  const auto noun_next = [&] {
+    const PtrVar at = r.ptr_local(u.action_end.get(r));
+    return r.consume(u.period, at) && pass_all(r, u.blank, at) > 0 && next_on(r, u.inp.number, at, u.upper);
+  };
+#define ABBR_ADJECTIVE_CASE(X, n)          \
+  if (action == u.a_##n) {                 \
+    before_noun = noun_next();             \
+    name = before_noun ? &u.noun_##n : &u.n_##n; \
+  }
+  ABBR_ADJECTIVE(ABBR_ADJECTIVE_CASE, X)
+#undef ABBR_ADJECTIVE_CASE
   if (name == nullptr || !r.insert(*name, start, u.action_end)) return false;
   end.set(r, u.action_end.get(r));
+  if (before_noun) u.template_reproc.set(r, u.reproc_case.value);
   return true;
 }
 
@@ -452,6 +508,6 @@ RVM_SHARED_AS(abbr, (lang_common::frame::language_test_hook<AbbrHookUses, rvm::P
 RVM_SHARED_LOCALS(is_plural_abbr, 4);
 RVM_SHARED(ger_compound_abbr);
 RVM_SHARED_LOCALS(ger_compound_abbrev, 3);
-RVM_SHARED_LOCALS(ger_abbr, 12);
+RVM_SHARED_LOCALS(ger_abbr, 16);
 
 }  // namespace dede61::tokens

@@ -188,14 +188,21 @@ constexpr int kShortestInclusiveStem = 3;
 // (Sachbearbeiter/in, Kolleg/innen, eine/n, ein/e) is read as one word with it,
 // as German reads such forms aloud; the slash was named between them.
 // Only the endings listed, and only where they end the word (km/h, und/oder
-// keep their slash). End moves past the ending.
+// keep their slash). The feminine endings, the list's first two, join only
+// a capitalised word, a noun (Lehrer/in): after a verb or another small
+// word they are the preposition in (bin/in Berlin). End moves past the
+// ending.
+constexpr std::size_t kFeminineInclusiveEndings = 2;
+
 template <class U>
-void join_inclusive_ending(rvm::Rule& r, const U& u, const PtrVar& end, int letters) {
+void join_inclusive_ending(rvm::Rule& r, const U& u, const PtrVar& start, const PtrVar& end, int letters) {
   if (letters < kShortestInclusiveStem) return;
+  const bool noun = next_on(r, u.inp, start, u.upper);
   const PtrVar at = r.ptr_local(end.get());
   if (!r.consume(u.slash, at)) return;
   const PtrVar after = r.ptr_local();
-  for (const rvm::use::Text& t : u.inclusive_endings) {
+  for (std::size_t k = noun ? 0 : kFeminineInclusiveEndings; k < u.inclusive_endings.member.size(); ++k) {
+    const rvm::use::Text& t = u.inclusive_endings.member[k];
     after.set(r, at.get());
     if (!r.consume(t, after) || !r.call(u.end_of_word, after)) continue;
     const PtrVar from = r.ptr_local(end.get());
@@ -213,7 +220,7 @@ bool letter_sequence(rvm::Rule& r, const U& u, PtrVar start, PtrVar end) {
   for (; steps < kMaxLetterRun && r.token_next(u.inp) && r.is(u.letter) && r.over_token(); ++steps) {
   }
   r.keep_scan(end);
-  if constexpr (requires { u.inclusive_endings; }) join_inclusive_ending(r, u, end, steps);
+  if constexpr (requires { u.inclusive_endings; }) join_inclusive_ending(r, u, start, end, steps);
   u.kind.set(r, u.letters_kind.get(r));
   bool finnish = false;
   if constexpr (requires { u.case_ending; }) {

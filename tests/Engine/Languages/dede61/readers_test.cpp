@@ -181,6 +181,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // The working week of opening hours read whole, in one sentence (its
       // groups were no abbreviation, and Mo was read as a word).
       {"Ge\xf6" "ffnet Mo.-Fr. von 8 bis 12", "ge\xf6" "ffnet montag bis freitag von acht bis zw\xf6lf"},
+      // Without the days' periods, as timetables write them (it was spelled).
+      {"Mo-Fr alle 20 Min., Sa-So st\xfc" "ndlich", "montag bis freitag alle zwanzig minuten samstag bis sonntag "
+                                               "st\xfc" "ndlich"},
       // ... and the other spans of days opening hours give, also at the
       // sentence's end (the sentence was cut after the first day).
       {"Di.-Fr. ab 9 Uhr", "dienstag bis freitag ab neun uhr"},
@@ -392,6 +395,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Nehmen Sie 3x t\xe4glich 2 Tabletten", "nehmen sie dreimal t\xe4glich zwei tabletten"},
       {"Es ist 3x4 gro\xdf", "es ist dreimal vier gro\xdf"},
       {"Ein Raum von 3 x 4 m", "ein raum von drei mal vier meter"},
+      // Between two measures, after the first one's unit (it was the
+      // letter); the letter elsewhere.
+      {"Ma\xdf" "e 2 m x 90 cm, die Achse x", "ma\xdf" "e zwei meter mal neunzig zentimeter die achse ix"},
       {"Bei 1024 x 768 und 3 x t\xe4glich", "bei eintausend vierundzwanzig mal siebenhundert achtundsechzig und "
                                             "drei mal t\xe4glich"},
       {"Wenn 3x + 2 und x gleich sind", "wenn drei ix plus zwei und ix gleich sind"},
@@ -466,6 +472,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // the fitted kitchen, stay spelled.
       {"3 ZKB, EBK, NK 200 \x80 und KM 900 \x80", "drei zimmer k\xfc" "che bad eh beh kah nebenkosten zweihundert euro "
                                                 "und kaltmiete neunhundert euro"},
+      // A classified ad's price open to haggling (VB was spelled); only
+      // before an amount.
+      {"Kinderwagen, VB 150 \x80, das VB", "kinderwagen verhandlungsbasis einhundert f\xfcnfzig euro das fau beh"},
       {"WM 1.100 EUR und KP 250.000 \x80", "warmmiete eintausend einhundert euro und kaufpreis zweihundert "
                                           "f\xfcnfzigtausend euro"},
       {"Die WM 2026, KM 12 und die ZKB",
@@ -496,9 +505,42 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Sachbearbeiter/in und eine/n Kolleg/innen", "sachbearbeiterin und einen kolleginnen"},
       {"Ein/e Sch\xfcler/in oder jede/r", "eine sch\xfclerin oder jeder"},
       {"Mit 5 km/h und/oder zu Fu\xdf", "mit f\xfcnf kilometer pro stunde und oder zu fu\xdf"},
+      // The feminine endings join a noun only: after a verb in is the
+      // preposition (it read binin).
+      {"Ich bin/in Berlin und die Lehrer/in", "ich bin schr\xe4gstrich in berlin und die lehrerin"},
+      // dt. takes the ending its article and noun ask for, as an ordinal
+      // does (it read deutsch before every noun).
+      {"Die dt. Regierung, der dt. Regierung und ein dt. Unternehmen", "die deutsche regierung der deutschen "
+                                                                       "regierung und ein deutsches unternehmen"},
+      {"Dt. Bank und dt. und engl. Texte", "deutsche bank und deutsch und englische texte"},
+      {"Der ehem. Pr\xe4sident und die sog. Experten", "der ehemalige pr\xe4sident und die sogenannten experten"},
+      {"Auf das o. g. Konto den o. g. Betrag", "auf das oben genannte konto den oben genannten betrag"},
+      {"Am Mi. trifft sie den frz. Pr\xe4sidenten", "am mittwoch trifft sie den franz\xf6sischen pr\xe4sidenten"},
+      // A classified ad's price open to haggling, after the amount too.
+      {"Verkaufe Rad, 450 \x80 VHB", "verkaufe rad vierhundert f\xfcnfzig euro verhandlungsbasis"},
+      // The spaced forms of a letter's signature (i. A. was spelled and cut
+      // the sentence).
+      {"Gru\xdf i. A. Maria M\xfcller und i. V. Hans Meier", "gru\xdf im auftrag maria m\xfcller und in vertretung "
+                                                          "hans meier"},
+      // A payment's period, gem. at a sentence's start and a price for
+      // each person (each was spelled, and Gem. cut the sentence).
+      {"Gem. \xa7 3 zahlen Sie 45 \x80 mtl. und 89 \x80 p. P. mehr", "gem\xe4\xdf paragraf drei zahlen sie "
+                                                                    "f\xfcnfundvierzig euro monatlich und "
+                                                                    "neunundachtzig euro pro person mehr"},
+      // A match report's rebounds (Reb. was spelled and cut the sentence).
+      {"Er hatte 8 Reb. und 12 Pkt.", "er hatte acht ribaunds und zw\xf6lf punkte"},
+      // s. before what it points to is siehe (it was spelled).
+      {"Das steht s. S. 12 ff. und s. \xa7 5, s. Anlage 3", "das steht siehe seite zw\xf6lf folgende und siehe "
+                                                        "paragraf f\xfcnf siehe anlage drei"},
       // Grades, classes and levels are places in a series: a hyphen between
       // them spans them (it was named).
       {"Die Noten 1-6 und die Klassen 5-10", "die noten eins bis sechs und die klassen f\xfcnf bis zehn"},
+      // A zero-led second number is a part of one number, no place (it was
+      // read bis).
+      {"Vertrag Nr. 4711-0815 und Nr. 3-5", "vertrag nummer viertausend siebenhundert elf bindestrich null acht "
+                                           "eins f\xfcnf und nummer drei bis f\xfcnf"},
+      // A forecast's wind force is counted too (the hyphen was named).
+      {"Wind 6-7 Bft., in B\xf6" "en 9", "wind sechs bis sieben bofor in b\xf6" "en neun"},
       // A bank code and an account's number are said digit by digit (they
       // were millions); other numbers keep their cardinal.
       {"BLZ 10020030 und Kto. 4711 von 10020030 Leuten", "beh ell zett eins null null zwei null null drei null und "

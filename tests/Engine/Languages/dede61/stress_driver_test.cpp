@@ -335,6 +335,8 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
       // After die a plural takes -en, a singular none.
       {"Die 2. Gruppen kamen.", "die zweiten gruppen kamen"},
       {"Die 2. Gruppe kam.", "die zweite gruppe kam"},
+      // A noun in -en after die is a plural, listed or not.
+      {"Die 3. Experten und die 2. Bedingungen kamen.", "die dritten experten und die zweiten bedingungen kamen"},
       // A der-word in -es is a neuter's nominative or accusative, a
       // genitive before a noun in -s.
       {"Jedes 4. Haus brennt.", "jedes vierte haus brennt"},

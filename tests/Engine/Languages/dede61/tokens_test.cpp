@@ -332,10 +332,29 @@ TEST_F(Chars, AnAbbreviationExpandsByItsKindAndContext) {
       {"u. v. x.", 0, 1, nullptr, 0},                // a reading cut short
       {"s. o.", 0, 1, "siehe oben.", 10},           // the small s is siehe, the capital Seite
       {"s. u.", 0, 1, "siehe unten.", 11},
+      {"s. t.", 0, 1, "sine tempore.", 12},         // a reading with a first word of its own
       {"s. x.", 0, 1, nullptr, 0},
+      {"s. S. 12", 0, 1, "siehe. S. 12", 5},      // alone before what it points to
+      {"dt. Recht", 0, 2, "deutsche. Recht", 8},  // an adjective: before a noun the weak e
+      {"dt. und", 0, 2, "deutsch. und", 7},
+      {"Dt. Bahn", 0, 2, "deutsche. Bahn", 8},
+      {"sog. Experten", 0, 3, "sogenannte. Experten", 10},
+      {"allg. bekannt", 0, 4, "allgemein. bekannt", 9},
+      {"s. Anlage 3", 0, 1, "siehe. Anlage 3", 5},
+      {"s. Anlagen", 0, 1, nullptr, 0},           // only the whole word
+      {"s. Meier", 0, 1, nullptr, 0},
       {"e. V.", 0, 1, "eingetragener Verein.", 20},
       {"p. a.", 0, 1, "pro Jahr.", 8},             // a year's sum
       {"p. x.", 0, 1, nullptr, 0},
+      {"p. P.", 0, 1, "pro Person.", 10},          // a price for each person
+      {"o. g.", 0, 1, "oben genannte.", 13},        // the first part's word is the reading's own
+      {"i. A.", 0, 1, "im Auftrag.", 10},           // a letter's signature, spaced
+      {"i. V.", 0, 1, "in Vertretung.", 13},
+      {"i. V. m.", 0, 1, "in Verbindung mit.", 17},  // the longer reading first
+      {"i. S. d.", 0, 1, "im Sinne des.", 12},
+      {"i. x.", 0, 1, nullptr, 0},
+      {"o. \xc4.", 0, 1, "oder \xc4hnliches.", 14},
+      {"mtl.", 0, 3, "monatlich.", 9},
       {"Dez.", 0, 3, "Dezember.", 8},      // a month
       {"Jan. um", 0, 3, "Januar. um", 6},  // a name as well: only inside a sentence
       {"Jan.", 0, 3, nullptr, 0},
@@ -382,7 +401,8 @@ TEST_F(Chars, ThePluralEndingFollowsTheWordBefore) {
                {"ein Mio.", 4, 3, "eine Million."},      {"vier Mrd.", 5, 3, "vier Milliarden."},
                {"ein Jh.", 4, 2, "ein Jahrhundert."},    {"drei Jh.", 5, 2, "drei Jahrhunderte."},
                {"eine Min.", 5, 3, "eine Minute."},      {"zehn Min.", 5, 3, "zehn Minuten."},
-               {"eine Sek.", 5, 3, "eine Sekunde."},     {"drei Jhdt.", 5, 4, "drei Jahrhunderte."}};
+               {"eine Sek.", 5, 3, "eine Sekunde."},     {"drei Jhdt.", 5, 4, "drei Jahrhunderte."},
+               {"acht Reb.", 5, 3, "acht Ribaunds."},     {"ein Reb.", 4, 3, "ein Ribaund."}};
   for (const auto& c : cases) {
     fresh();
     lay(c.text);
