@@ -108,8 +108,10 @@ bool find_fren_obligatory_phrase(rvm::Rule& r, const ObligatoryUses& u, PtrVar s
     return brk();
   if (all.is(wp, u.hav2) && in.right(start.get(), u.after_avoir)) return brk();
   if (in.left(start.get(), u.before_avoir) && all.is(all.before_mark(in.at.get()), u.hav2)) return brk();
-  // "des pommes, des poires et des cerises": the coordinator that ends a
-  // series of like words.
+  // "pommes, poires et cerises", "chantent, dansent et rient": the
+  // coordinator that ends a series of like single words, each after a
+  // comma (with an article before the member, "des poires et des
+  // cerises", the word after the coordinator is no like word).
   if (!((in.right(start.get(), u.et) || in.right(start.get(), u.ou)) && in.at_word_boundary())) return false;
   auto series = [&](uint32_t like) {
     return in.left(start_of(wp), u.series_comma) && like != 0;
