@@ -12,6 +12,7 @@
 #include "Engine/Languages/common/text/abbreviation_lookup.h"
 #include "Engine/Languages/common/text/before_numeral.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/name_after_period.h"
 #include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/letters/letters.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -191,6 +192,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Rule, inflect, "add_ital_num_infl")                                                   \
   X(Rule, end_of_word, "end_of_word")                                                     \
   X(Text, period, "period")                                                               \
+  X(Value, name_blank, "inp.name= ")                                                      \
+  X(Set, openers, "initials.openers")                                                     \
   X(Text, blank, "abbr.next_separator")                                                   \
   X(Texts, century_numerals, "abbr.century.I abbr.century.V abbr.century.X")              \
   X(Text, e_secolo, "abbr.secolo")                                                        \
@@ -350,9 +353,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
       return false;
     expansion = &u.e_massimo;
   }
-  // "prof" without its period is the word itself.
+  // "prof" without its period is the word itself, and so it is where its
+  // period may end the sentence, unless a name follows it (il prof.
+  // Bianchi): the title's period then goes with it.
   if (action == u.a_professor_in_sentence) {
-    if (r.call(u.ambiguous, actd_end)) return false;
+    if (r.call(u.ambiguous, actd_end) && !::lang_common::text::period_before_name(r, u, end.get())) return false;
     expansion = &u.e_professor;
     marked = true;
   }
