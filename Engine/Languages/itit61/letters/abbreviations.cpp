@@ -429,6 +429,19 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_MONTHS(ITAL_ABBR_MONTH_CASE, X)
 #undef ITAL_ABBR_MONTH_CASE
+  // "mar." before a day's number, with none before it, is Tuesday (mar. 5
+  // feb.); after its day or before a year it stays March (il 5 mar., mar.
+  // 2027).
+  if (action == u.a_marzo && u.prev_tok_type.get(r) != u.number.get(r)) {
+    const PtrVar digit = r.ptr_local();
+    const struct {
+      const rvm::use::Stream& inp;
+      const rvm::use::Value& digit_type;
+    } digits{u.inp, u.digit};
+    if (r.call(u.before_number, actd_end, digit) &&
+        lang_common::text::numbers::digit_run(r, digits, digit.get(), nullptr, 3) <= 2)
+      expansion = &u.e_martedi;
+  }
   // "gen." is the month after its day or before its year ("il 4 gen.",
   // "gen. 2027") and the general's title anywhere else ("il gen.
   // Bianchi"). After the day with no year it was read as the general.

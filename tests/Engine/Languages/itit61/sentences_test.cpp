@@ -373,6 +373,11 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"Arriva il 4 gen. Poi riparte.", "arriva il quattro gennaio / poi riparte"},
       {"Giov. 7 mar. alle 18 e il 9 dic. piove.", "gioved\xc3\xac sette marzo alle diciotto e il nove dicembre piove"},
       {"Vado al mar. Poi torno.", "vado al mar / poi torno"},
+      // Before a day's number mar. is Tuesday; after it, or before a year,
+      // March.
+      {"Mar. 5 feb. e mar. 2027 riunione.", "marted\xc3\xac cinque febbraio e marzo duemila ventisette riunione"},
+      // A title's period before a name ends no sentence; before an opener it may.
+      {"Il prof. Bianchi parla col prof. Poi esce.", "il professor bianchi parla col prof / poi esce"},
       // A reference's numeral after vol. and the legislative decree keep
       // the sentence (D.Lgs. was spelled, its period ending it).
       {"Vedi vol. II e cap. III del D.Lgs. 50/2016.",
