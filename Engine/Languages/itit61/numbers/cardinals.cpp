@@ -13,6 +13,7 @@
 #include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/numbers/numbers.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Runtime/rules/rvm_backtrack.h"
@@ -91,7 +92,15 @@ constexpr char kUnitWords[] =
   X(Text, clock_joiner, "numbers.clock_joiner")               \
   X(Text, colon_name, "char.colon")                           \
   X(Text, minute, "numbers.minute")                           \
-  X(Rule, previous, "find_previous_word")
+  X(Rule, previous, "find_previous_word")                     \
+  X(Text, mil, "money.magnitude.mil")                         \
+  X(Text, ion, "money.magnitude.ion")                         \
+  X(Text, iard, "money.magnitude.iard")                       \
+  X(Text, e, "money.magnitude.e")                             \
+  X(Text, o, "money.magnitude.o")                             \
+  X(Text, i, "money.magnitude.i")                             \
+  X(Text, of, "money.of")                                     \
+  X(Set, uncounted, "numbers.uncounted_after_magnitude")
 RVM_USES(ItalDigitsUses, ITAL_DIGITS_USES);
 
 // A degree sign right after the digits that is the temperature's, not
@@ -260,6 +269,22 @@ bool read_phone_number(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   return true;
 }
 
+// A round million or billion counts the noun after it through di (un
+// milione di gradi, due miliardi di persone), which the readers left out
+// (un milione gradi). A word that is counted by no number (e, di, per,
+// circa) takes none, nor does a number that goes on (un milione
+// duecentomila abitanti).
+void of_after_magnitude(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& end) {
+  if (!itit61::amounts::ends_in_magnitude(r, u, end.get())) return;
+  uint32_t next = end.get(), blanks = 0;
+  for (uint32_t c = char_after(r, u.inp, next); c != 0 && r.token_is(c, u.blank); c = char_after(r, u.inp, next))
+    next = past(c), ++blanks;
+  const uint32_t follower = char_after(r, u.inp, next);
+  if (blanks == 0 || follower == 0 || !r.token_is(follower, u.letter) || letters_in_set(r, u, u.uncounted, next))
+    return;
+  r.insert_before(u.of, end);
+}
+
 bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar start, PtrVar end) {
   if (read_phone_number(r, u, start, end)) return true;
   const rvm::IntVar currency = r.int_local(0), option = r.int_local(0);
@@ -286,6 +311,7 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
     u.tok_type.set(r, kind);
   } else {
     r.call(u.cardinal, start, end);
+    of_after_magnitude(r, u, end);
   }
   if (u.num_kind.get(r) != u.kind_ordinal.get(r) && !r.call(u.ordinal, end, end) &&
       !r.call(u.point_digits, end, end))

@@ -82,6 +82,11 @@ TEST_F(SentenceReadings, NumberWordsAgreeWithTheNounAfterThem) {
       {"Pesa 2,1 kg o 0,01 kg.", "pesa due virgola uno chilogrammi o zero virgola zero uno chilogrammi"},
       {"Da 6,1 pollici, 3,1 volte, 10,1 anni.",
        "da sei virgola uno pollici tre virgola uno volte dieci virgola uno anni"},
+      // A round million or billion counts its noun through di; a number
+      // that goes on, or a word it counts none of, takes none.
+      {"Fino a 1.000.000 gradi e 3.000.000.000 persone.", "fino a un milione di gradi e tre miliardi di persone"},
+      {"1.500.000 abitanti, 1.000.000 e mezzo, 2.000.000 di voti.",
+       "un milione cinquecentomila abitanti un milione e mezzo due milioni di voti"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
