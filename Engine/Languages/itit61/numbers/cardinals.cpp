@@ -100,7 +100,11 @@ constexpr char kUnitWords[] =
   X(Text, o, "money.magnitude.o")                             \
   X(Text, i, "money.magnitude.i")                             \
   X(Text, of, "money.of")                                     \
-  X(Set, uncounted, "numbers.uncounted_after_magnitude")
+  X(Set, uncounted, "numbers.uncounted_after_magnitude")     \
+  X(Value, double_prime, "inp.name=\"")                     \
+  X(Text, seconds_and, "numbers.seconds_and")                 \
+  X(Text, hundredths, "numbers.hundredths")                   \
+  X(Text, thousandths, "numbers.thousandths")
 RVM_USES(ItalDigitsUses, ITAL_DIGITS_USES);
 
 // A degree sign right after the digits that is the temperature's, not
@@ -204,18 +208,49 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
 // passed over unsaid. Before a letter or a digit it is no prime (10'000,
 // an elision), and after an article or articled preposition the number is
 // the match's minute, said bare (al 90').
+// Before the seconds of a race's time (1'37"95) it is the minutes' too.
+bool seconds_after(const rvm::Rule& r, const ItalDigitsUses& u, uint32_t pos) {
+  uint32_t seconds_end = 0;
+  const int seconds = digit_run(r, u, pos, &seconds_end, 3);
+  const uint32_t mark = char_after(r, u.inp, seconds_end);
+  return seconds > 0 && seconds <= 2 && mark != 0 && r.token_is(mark, u.double_prime);
+}
+
 void read_minute_prime(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t digits_end = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end);
   const uint32_t mark = char_after(r, u.inp, digits_end);
   if (digits == 0 || mark == 0 || !r.token_is(mark, u.apostrophe)) return;
   const uint32_t next = char_after(r, u.inp, past(mark));
-  if (next != 0 && (r.token_is(next, u.letter) || r.token_is(next, u.digit_type))) return;
+  if (next != 0 && (r.token_is(next, u.letter) || r.token_is(next, u.digit_type)) &&
+      !seconds_after(r, u, past(mark)))
+    return;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   if (r.call(u.previous, w_beg, w_end, start) && r.in_set(u.ordinal_askers, u.inp, w_beg, w_end)) return;
   const bool one = digits == 1 && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
   r.insert(one ? u.minute : u.minutes, a, b);
+}
+
+// The double prime between the seconds and their hundredths in a race's
+// time (37"95, 1'37"95) is read as secondi e, and the hundredths after
+// it as centesimi (a lap's thousandths, 1'29"345, millesimi): the mark
+// was passed over unsaid, and the two numbers ran together (trentasette
+// novantacinque). Only one or two digits of seconds and two or three
+// after the mark make that time; an inch (6") is left as it is.
+void read_race_seconds(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t digits_end = 0, hundredths_end = 0;
+  const int digits = digit_run(r, u, start.get(), &digits_end, 3);
+  const uint32_t mark = char_after(r, u.inp, digits_end);
+  if (digits == 0 || digits > 2 || mark == 0 || !r.token_is(mark, u.double_prime)) return;
+  const int fraction = digit_run(r, u, past(mark), &hundredths_end, 4);
+  if (fraction != 2 && fraction != 3) return;
+  const uint32_t after = char_after(r, u.inp, hundredths_end);
+  if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return;
+  const PtrVar end = r.ptr_local(hundredths_end);
+  r.insert_before(fraction == 2 ? u.hundredths : u.thousandths, end);
+  const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
+  r.insert(u.seconds_and, a, b);
 }
 
 // A unit word the reading opens with is a number whatever it spells: the
@@ -298,6 +333,7 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   read_clock_time(r, u, start);
   read_degree_sign(r, u, start);
   read_minute_prime(r, u, start);
+  read_race_seconds(r, u, start);
   const uint32_t first = char_after(r, u.inp, start.get());
   if (first != 0 && digit_value(r, u, first) == 0) {
     // A leading zero: the digits are read one by one (007). The token

@@ -500,6 +500,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // after an articled preposition the match's minute is said bare.
       {"Con 20' di ritardo, dopo 1', al 90' e 10'000.",
        "con venti minuti di ritardo dopo un minuto al novanta e dieci zero zero zero"},
+      // A race's seconds and hundredths (or a lap's thousandths) about the
+      // double prime: the mark was unsaid, the numbers ran together.
+      {"In 37\"95, Bolt in 9\"58, pole in 1'29\"345, un 6\" e 9\"5812.",
+       "in trentasette secondi e novantacinque centesimi bolt in nove secondi e cinquantotto centesimi pole in un "
+       "minuto ventinove secondi e trecentoquarantacinque millesimi un sei e nove cinquemila ottocento dodici"},
       // An hour and its minutes after a colon are a time of day, a span of
       // them read as the spans of time are (the colon was named: quindici
       // due punti trenta); a race's time, a ratio, a score and what is no
