@@ -102,6 +102,8 @@ constexpr char kUnitWords[] =
   X(Text, of, "money.of")                                     \
   X(Set, uncounted, "numbers.uncounted_after_magnitude")     \
   X(Value, double_prime, "inp.name=\"")                     \
+  X(Value, upper, "inp.letcase=upper")                        \
+  X(Streams, char_count_only, "numbers.char_count_stream")    \
   X(Text, seconds_and, "numbers.seconds_and")                 \
   X(Text, hundredths, "numbers.hundredths")                   \
   X(Text, thousandths, "numbers.thousandths")
@@ -320,6 +322,36 @@ void of_after_magnitude(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& end
   r.insert_before(u.of, end);
 }
 
+// Digits written between letters, a capital after them, are a code's (a
+// tax code, RSSMRA85T10A562S; a number plate, AB123CD): each is read by
+// its name, as the letters around them are, where they read as amounts
+// (cinquecentosessantadue). The letters before were split from the digits
+// by a blank of the tokenizer's, which the input's count never marked
+// (a blank the writer put there is marked: ho 12GB); a number with no
+// capital after it (RAI3, F35) is left to the readers.
+bool between_letters(rvm::Rule& r, const ItalDigitsUses& u, uint32_t start) {
+  const uint32_t blank = char_before(r, u.inp, start);
+  uint32_t digits_end = 0;
+  if (blank == 0 || !r.token_is(blank, u.blank) || digit_run(r, u, start, &digits_end) == 0) return false;
+  const uint32_t letter = char_before(r, u.inp, before(blank)), after = char_after(r, u.inp, digits_end);
+  if (letter == 0 || !r.token_is(letter, u.letter) || after == 0 || !r.token_is(after, u.letter) ||
+      !r.token_is(after, u.upper))
+    return false;
+  const auto split_by_tokenizer = [&](uint32_t b) {
+    const PtrVar split = r.ptr_local(before(b));
+    return b != 0 && r.token_is(b, u.blank) && !r.synced(split, u.char_count_only);
+  };
+  if (!split_by_tokenizer(blank)) return false;
+  // The letters before were split from what was written before them too:
+  // from more letters spelled by their names (AB, a bi) or from digits
+  // (T10A). A model's one letter after a blank (X200S) keeps its number.
+  uint32_t p = before(blank);
+  for (uint32_t c = char_before(r, u.inp, p), n = 0; c != 0 && r.token_is(c, u.letter) && n < 64;
+       c = char_before(r, u.inp, p), ++n)
+    p = before(c);
+  return split_by_tokenizer(char_before(r, u.inp, p));
+}
+
 bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar start, PtrVar end) {
   if (read_phone_number(r, u, start, end)) return true;
   const rvm::IntVar currency = r.int_local(0), option = r.int_local(0);
@@ -335,7 +367,7 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   read_minute_prime(r, u, start);
   read_race_seconds(r, u, start);
   const uint32_t first = char_after(r, u.inp, start.get());
-  if (first != 0 && digit_value(r, u, first) == 0) {
+  if (first != 0 && (digit_value(r, u, first) == 0 || between_letters(r, u, start.get()))) {
     // A leading zero: the digits are read one by one (007). The token
     // stays a number, which a unit after it counts: 0,5 h is zero
     // virgola cinque ore (the h was read as its letter's name).

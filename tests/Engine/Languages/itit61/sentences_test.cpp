@@ -496,6 +496,13 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "centoventitr\xc3\xa9 juve contro milan"},
       // They agree with the article before them.
       {"La Vs. offerta, le ns. richieste e i Vs. uffici.", "la vostra offerta le nostre richieste e i vostri uffici"},
+      // Digits written between letters, a capital after them, are a code's,
+      // each by its name (a tax code's groups read as amounts); a model's
+      // one letter, a number after a written blank or before no capital
+      // keep their numbers.
+      {"CF RSSMRA85T10A562S, targa AB123CD, modello X200S, 12GB e l'F35.",
+       "ci effe erre esse esse emme erre a otto cinque ti uno zero a cinque sei due esse targa a bi uno due tre ci "
+       "di modello ics duecento esse dodici gigabyte e leffe trentacinque"},
       // The prime after a number is the minutes' (it was passed over);
       // after an articled preposition the match's minute is said bare.
       {"Con 20' di ritardo, dopo 1', al 90' e 10'000.",
