@@ -103,6 +103,7 @@ constexpr char kUnitWords[] =
   X(Set, uncounted, "numbers.uncounted_after_magnitude")     \
   X(Value, double_prime, "inp.name=\"")                     \
   X(Value, upper, "inp.letcase=upper")                        \
+  X(Set, hour_askers, "numbers.hour_askers")                  \
   X(Streams, char_count_only, "numbers.char_count_stream")    \
   X(Text, seconds_and, "numbers.seconds_and")                 \
   X(Text, hundredths, "numbers.hundredths")                   \
@@ -170,7 +171,10 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
 // trenta, ore nove, sette e cinque); the colon's name was read between
 // them (quindici due punti trenta). Only an hour of 0 to 23 and minutes
 // of two digits, 00 to 59, with no colon before or after them (a race's
-// 2:05:30, a ratio's 1:100, a score's 2:1 are left as they are).
+// 2:05:30, a ratio's 1:100, a score's 2:1 are left as they are). After
+// a word that asks for an hour (ore, alle, dalle, entro le) the period
+// joins them as the colon does (ore 9.30, dalle 14.05: the period was read
+// as punto), and midnight may be 24.00.
 void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t hour_end = 0, colon_end = 0, minutes_end = 0, after = 0;
   // A colon before the hour, or its name read already (the 05:30 of
@@ -184,13 +188,23 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
       spells_before(r, u.inp, before_blanks, u.colon_name))
     return;
   const int hour_digits = digit_run(r, u, start.get(), &hour_end, 3);
-  if (hour_digits < 1 || hour_digits > 2 || !spells(r, u.inp, hour_end, u.clock_colon, &colon_end)) return;
+  if (hour_digits < 1 || hour_digits > 2) return;
+  bool period = false;
+  if (!spells(r, u.inp, hour_end, u.clock_colon, &colon_end)) {
+    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+    if (!spells(r, u.inp, hour_end, u.group, &colon_end) || !r.call(u.previous, w_beg, w_end, start) ||
+        !r.in_set(u.hour_askers, u.inp, w_beg, w_end))
+      return;
+    period = true;
+  }
   const int first = digit_at(r, u, start.get());
-  if (hour_digits == 2 && first * 10 + digit_at(r, u, advance(r, u.inp, start.get(), 1)) > 23) return;
-  if (digit_run(r, u, colon_end, &minutes_end, 3) != 2 || spells(r, u.inp, minutes_end, u.clock_colon, &after)) return;
+  const int hour = hour_digits == 2 ? first * 10 + digit_at(r, u, advance(r, u.inp, start.get(), 1)) : first;
+  if (digit_run(r, u, colon_end, &minutes_end, 3) != 2 || spells(r, u.inp, minutes_end, u.clock_colon, &after) ||
+      (period && spells(r, u.inp, minutes_end, u.group, &after) && is_digit_at(r, u, after)))
+    return;
   const uint32_t second_minute = advance(r, u.inp, colon_end, 1);
   const int tens = digit_at(r, u, colon_end), units = digit_at(r, u, second_minute);
-  if (tens > 5) return;
+  if (tens > 5 || hour > 24 || (hour == 24 && (tens != 0 || units != 0))) return;
   // The later characters first, so that the earlier positions hold.
   if (tens == 0 && units == 0) {
     const PtrVar a = r.ptr_local(hour_end), b = r.ptr_local(minutes_end);

@@ -518,6 +518,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // hour keep the colon's name.
       {"Alle 15:30, ore 9:00, alle 09:05 e 9:00-13:00.",
        "alle quindici e trenta ore nove alle nove e cinque e nove tredici"},
+      // After a word that asks for an hour the period joins hour and
+      // minutes too (it was read as punto); elsewhere it groups thousands.
+      {"Ore 9.30, alle 8.05, dalle ore 24.00, entro le 18.00, le 1.000 copie e alle 25.00.",
+       "ore nove e trenta alle otto e cinque dalle ore ventiquattro entro le diciotto le mille copie e alle "
+       "venticinque punto zero zero"},
       {"In 2:05:30, scala 1:100, 2:1, alle 25:00.",
        "in due due punti zero cinque due punti trenta scala uno due punti cento due due punti uno alle "
        "venticinque due punti zero zero"},
