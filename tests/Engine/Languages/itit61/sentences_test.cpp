@@ -486,6 +486,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Il Reg. UE 2016/679, gli artt. 1341 e 1342 c.c. e l'art. 575 c.p. valgono.",
        "il regolamento u e duemila sedici barra obliqua seicentosettantanove gli articoli mille trecentoquarantuno e "
        "mille trecentoquarantadue codice civile e larticolo cinquecentosettantacinque codice penale valgono"},
+      // A form's model, a clinic, an ad's price and a spread's basis points
+      // (spelled, or their periods ended the sentence).
+      {"Il mod. F24 all'amb. 4, bici 350 € tratt. e spread a 180 p.b. oggi.",
+       "il modello effe ventiquattro allambulatorio quattro bici trecentocinquanta euro trattabili e spread a "
+       "centoottanta punti base oggi"},
       // Horsepower after a number only: alone CV is the curriculum, spelled.
       {"Ha 115 CV e 1 CV, e il CV va inviato.", "ha cento quindici cavalli e un cavallo e il ci vu va inviato"},
       // A business letter's yours and ours (Vs. was versus, ns. spelled
