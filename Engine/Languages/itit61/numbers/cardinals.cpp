@@ -104,6 +104,8 @@ constexpr char kUnitWords[] =
   X(Value, double_prime, "inp.name=\"")                     \
   X(Value, upper, "inp.letcase=upper")                        \
   X(Set, hour_askers, "numbers.hour_askers")                  \
+  X(Set, ranking_places, "numbers.ranking_places")            \
+  X(Text, comma, "numbers.comma")                             \
   X(Streams, char_count_only, "numbers.char_count_stream")    \
   X(Text, seconds_and, "numbers.seconds_and")                 \
   X(Text, hundredths, "numbers.hundredths")                   \
@@ -117,6 +119,56 @@ RVM_USES(ItalDigitsUses, ITAL_DIGITS_USES);
 // apart (5° C) the blanks go, and the sign and the letter are read as
 // one, as in 5°C. The minus before the number was named by then: the word
 // before the number is its meno.
+// A place in a ranking after the name it belongs to (Bagnaia 1°, Martin
+// 2°): a name's capital, one or two digits and the sign, where the list
+// opens at 1° with a name's 2° after the comma, or where the place before
+// the name was read as an ordinal (primo, Bagnaia 1°, then Martin 2°). A
+// forecast's list of towns has the same shape (Roma 30°, Milano 25°), so
+// only a list that counts from one is a ranking.
+bool ranking_place(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, uint32_t mark, uint32_t name_start) {
+  const uint32_t name = char_after(r, u.inp, name_start);
+  if (name == 0 || !r.token_is(name, u.upper)) return false;
+  uint32_t digits_end = 0;
+  const int digits = digit_run(r, u, start.get(), &digits_end, 3);
+  const int value = digits == 1 ? digit_at(r, u, start.get())
+                                : digit_at(r, u, start.get()) * 10 + digit_at(r, u, advance(r, u.inp, start.get(), 1));
+  if (digits == 0 || digits > 2 || value == 0) return false;
+  const auto blanks_from = [&](uint32_t p) {
+    for (uint32_t c = char_after(r, u.inp, p); c != 0 && r.token_is(c, u.blank); c = char_after(r, u.inp, p)) p = past(c);
+    return p;
+  };
+  if (value == 1) {
+    uint32_t p = blanks_from(past(mark)), comma_end = 0;
+    if (!spells(r, u.inp, p, u.comma, &comma_end)) return false;
+    p = blanks_from(comma_end);
+    const uint32_t capital = char_after(r, u.inp, p);
+    if (capital == 0 || !r.token_is(capital, u.letter) || !r.token_is(capital, u.upper)) return false;
+    for (uint32_t c = capital; c != 0 && r.token_is(c, u.letter); c = char_after(r, u.inp, p)) p = past(c);
+    p = blanks_from(p);
+    uint32_t two_end = 0;
+    return digit_run(r, u, p, &two_end, 2) == 1 && digit_at(r, u, p) == 2 &&
+           r.token_named(char_after(r, u.inp, two_end), u.degree_sign);
+  }
+  // Back from the name over the blanks and the comma to the place before.
+  uint32_t p = name_start;
+  const auto blanks_back = [&] {
+    for (uint32_t c = char_before(r, u.inp, p); c != 0 && r.token_is(c, u.blank); c = char_before(r, u.inp, p))
+      p = before(c);
+  };
+  blanks_back();
+  const uint32_t comma = char_before(r, u.inp, p);
+  if (comma == 0 || !r.token_named(comma, u.comma)) return false;
+  p = before(comma);
+  blanks_back();
+  const uint32_t place_end = p;
+  for (uint32_t c = char_before(r, u.inp, p), n = 0; c != 0 && r.token_is(c, u.letter) && n < 64;
+       c = char_before(r, u.inp, p), ++n)
+    p = before(c);
+  if (p == place_end) return false;
+  const PtrVar w_beg = r.ptr_local(p), w_end = r.ptr_local(place_end);
+  return r.in_set(u.ranking_places, u.inp, w_beg, w_end);
+}
+
 void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t digits_end = 0, after_point = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end);
@@ -158,6 +210,7 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
     const uint32_t c = char_before(r, u.inp, start.get());
     if (c != 0 && r.token_is(c, u.apostrophe)) return;
     if (before && r.in_set(u.ordinal_askers, u.inp, w_beg, w_end)) return;
+    if (before && ranking_place(r, u, start, mark, w_beg.get())) return;
     if (word_follows && !letters_in_set(r, u, u.degree_followers, next)) return;
   }
   const bool one = digits == 1 && !decimals && !grouped && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;

@@ -140,6 +140,10 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
       // More finishers' verbs: the place reached.
       {"Ha chiuso 3°, arrivò 2° e si è qualificato 4°.",
        "ha chiuso terzo arriv\xf2 secondo e si \xe8 qualificato quarto"},
+      // A ranking's places after names, a list that counts from one; a
+      // forecast's towns keep their degrees.
+      {"Bagnaia 1°, Martin 2°, Marquez 3°.", "bagnaia primo martin secondo marquez terzo"},
+      {"Roma 30°, Milano 25° e Bari 1°.", "roma trenta gradi milano venticinque gradi e bari un grado"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
