@@ -88,7 +88,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, quadrimestre) R(X, trimestre) R(X, quanto_basta) R(X, scadenza)                              \
   R(X, giovedi) R(X, venerdi) R(X, sabato) R(X, domenica) R(X, centrale) R(X, anno_accademico)                 \
   R(X, data_fattura_fine_mese) R(X, codice_civile) R(X, codice_penale) R(X, protocollo) R(X, partita_iva) \
-  R(X, trattabili) R(X, punti_base)
+  R(X, trattabili) R(X, punti_base) R(X, documento) R(X, signoria_vostra)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -371,6 +371,15 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_AFTER_CASE, X)
 #undef ITAL_ABBR_AFTER_CASE
+  // Before a clock's hour, with or without its period, h is ore (h 15,
+  // alle h. 18.30: its letter's name was read); after a number the unit.
+  if (action == u.a_ora && u.prev_tok_type.get(r) != u.number.get(r) && !after_half(r, u, actd_beg)) {
+    const PtrVar digit = r.ptr_local();
+    if (!r.call(u.before_number, actd_end, digit)) return false;
+    if (!r.insert(u.p_ora, actd_beg, actd_end)) return false;
+    u.mark.set(r, int16_t{1});
+    return true;
+  }
   // After a half too, in the singular the half asks for (mezza t, mezza
   // tonnellata: the letter was read alone).
 #define ITAL_ABBR_PAIRED_CASE(X, n)                                                             \

@@ -495,6 +495,12 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Il mod. F24 all'amb. 4, bici 350 € tratt. e spread a 180 p.b. oggi.",
        "il modello effe ventiquattro allambulatorio quattro bici trecentocinquanta euro trattabili e spread a "
        "centoottanta punti base oggi"},
+      // h before a clock's hour is ore (its letter's name was read); the
+      // identity document and the formal addressee (the period of doc.
+      // ended the sentence, S.V. was spelled).
+      {"Il 3 aprile h 15, alle h. 18.30, per 5 h, il doc. d'identit\xc3\xa0 della S.V. oggi.",
+       "il tre aprile ore quindici alle ore diciotto e trenta per cinque ore il documento didentit\xc3\xa0 della "
+       "signoria vostra oggi"},
       // Horsepower after a number only: alone CV is the curriculum, spelled.
       {"Ha 115 CV e 1 CV, e il CV va inviato.", "ha cento quindici cavalli e un cavallo e il ci vu va inviato"},
       // A business letter's yours and ours (Vs. was versus, ns. spelled
