@@ -134,7 +134,8 @@ bool ranking_place(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, u
                                 : digit_at(r, u, start.get()) * 10 + digit_at(r, u, advance(r, u.inp, start.get(), 1));
   if (digits == 0 || digits > 2 || value == 0) return false;
   const auto blanks_from = [&](uint32_t p) {
-    for (uint32_t c = char_after(r, u.inp, p); c != 0 && r.token_is(c, u.blank); c = char_after(r, u.inp, p)) p = past(c);
+    for (uint32_t c = char_after(r, u.inp, p); c != 0 && r.token_is(c, u.blank); c = char_after(r, u.inp, p))
+      p = past(c);
     return p;
   };
   if (value == 1) {
