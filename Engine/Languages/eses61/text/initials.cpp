@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Languages/common/text/name_after_period.h"
+
 namespace eses61::text {
 namespace {
 
@@ -19,54 +21,26 @@ using rvm::PtrVar;
 
 constexpr int kMaxInitials = 64;
 
-#define NAME_AFTER_USES(X)                          \
-  X(Stream, inp, "inp")                             \
-  X(Value, letter, "inp.character_type=letter")     \
-  X(Value, upper, "inp.letcase=upper")              \
-  X(Value, blank, "inp.name= ")                     \
-  X(Text, period, "period")                         \
-  X(Set, openers, "initials.openers")               \
-  X(Rule, end_of_word, "end_of_word")
-
 #define DOTTED_INITIALS_USES(X)                     \
-  NAME_AFTER_USES(X)                                \
+  NAME_AFTER_PERIOD_USES(X)                         \
   X(Rule, lowercase, "convert_to_lowercase")        \
   X(Rule, spell_out, "spell_out_sequence")          \
   X(Rule, trailing_period, "process_trailing_period")
 RVM_USES(DottedInitialsUses, DOTTED_INITIALS_USES);
-RVM_USES(InitialPeriodUses, NAME_AFTER_USES);
+RVM_USES(InitialPeriodUses, NAME_AFTER_PERIOD_USES);
 
 template <class U>
 bool is_capital(const rvm::Rule& r, const U& u, uint32_t t) {
   return r.token_is(t, u.letter) && r.token_is(t, u.upper);
 }
 
-// The period after the initials at the mark, blanks and a capital: the
-// period is the initials' and goes, unless the word there opens
-// sentences. Whether it went.
+// The period after the initials at the mark, when a name follows it: the
+// period is the initials' and goes. Whether it went.
 template <class U>
 bool drop_period_before_name(rvm::Rule& r, const U& u, uint32_t at_period) {
-  const uint32_t p = r.next_token(at_period, u.inp);
-  if (!r.token_named(p, u.period)) return false;
-  uint32_t at = rvm::tok_right(p);
-  int blanks = 0;
-  for (uint32_t t = r.next_token(at, u.inp); blanks < kMaxInitials && r.token_is(t, u.blank);
-       t = r.next_token(at, u.inp)) {
-    at = rvm::tok_right(t);
-    ++blanks;
-  }
-  const uint32_t capital = r.next_token(at, u.inp);
-  if (blanks == 0 || !is_capital(r, u, capital)) return false;
-  // The word there: the capital and the letters after it, to its end.
-  uint32_t end = rvm::tok_right(capital);
-  for (int n = 0; n < kMaxInitials; ++n) {
-    const uint32_t t = r.next_token(end, u.inp);
-    if (!r.token_is(t, u.letter)) break;
-    end = rvm::tok_right(t);
-  }
-  const PtrVar word_start = r.ptr_local(at), word_end = r.ptr_local(end);
-  if (r.call(u.end_of_word, word_end) && r.in_set(u.openers, u.inp, word_start, word_end)) return false;
-  const PtrVar from = r.ptr_local(at_period), to = r.ptr_local(rvm::tok_right(p));
+  uint32_t past = 0;
+  if (!::lang_common::text::period_before_name(r, u, at_period, &past)) return false;
+  const PtrVar from = r.ptr_local(at_period), to = r.ptr_local(past);
   return r.erase(u.inp, from, to);
 }
 

@@ -96,4 +96,24 @@ RVM_SHARED_DECL(ital_monetary_exp);
 RVM_SHARED_DECL(add_ital_currency_units);
 RVM_SHARED_DECL(add_ital_subunits);
 
+// A number's words end in milione, milioni, miliardo or miliardi, in
+// either case (the counted word after an amount is as it was written);
+// the literals are those words' pieces (mil, ion, iard, e, o, i). The
+// zeros no reader replaced stand after them: the test reads the last
+// letters before the end.
+template <class U>
+bool ends_in_magnitude(const rvm::Rule& r, const U& u, uint32_t end) {
+  using namespace ::lang_common::text::numbers;
+  uint32_t p = end;
+  for (uint32_t c; (c = char_before(r, u.inp, p)) != 0 && !r.token_is(c, u.letter);) p = before(c);
+  auto ends = [&](std::initializer_list<const rvm::use::Text*> parts) {
+    uint32_t q = p;
+    for (auto it = std::rbegin(parts); it != std::rend(parts); ++it)
+      if (!spells_before_any_case(r, u.inp, q, **it, &q)) return false;
+    return true;
+  };
+  return ends({&u.mil, &u.ion, &u.e}) || ends({&u.mil, &u.ion, &u.i}) || ends({&u.mil, &u.iard, &u.o}) ||
+         ends({&u.mil, &u.iard, &u.i});
+}
+
 }  // namespace itit61::amounts

@@ -297,23 +297,6 @@ bool recognise(rvm::Rule& r, const MoneyUses& u, const PtrVar& probe, uint32_t s
   return false;
 }
 
-// The integer part's words end in milione, milioni, miliardo or
-// miliardi, in either case (the counted word after the amount is as it
-// was written). The zeros no reader replaced stand after them: the test
-// reads the last letters before the end.
-bool ends_in_magnitude(const rvm::Rule& r, const MoneyUses& u, uint32_t end) {
-  uint32_t p = end;
-  for (uint32_t c; (c = char_before(r, u.inp, p)) != 0 && !r.token_is(c, u.letter);) p = before(c);
-  auto ends = [&](std::initializer_list<const Text*> parts) {
-    uint32_t q = p;
-    for (auto it = std::rbegin(parts); it != std::rend(parts); ++it)
-      if (!spells_before_any_case(r, u.inp, q, **it, &q)) return false;
-    return true;
-  };
-  return ends({&u.mil, &u.ion, &u.e}) || ends({&u.mil, &u.ion, &u.i}) || ends({&u.mil, &u.iard, &u.o}) ||
-         ends({&u.mil, &u.iard, &u.i});
-}
-
 // Every digit of the span is a zero.
 bool all_zeros(const rvm::Rule& r, const MoneyUses& u, uint32_t from, uint32_t to) {
   int digits = 0;

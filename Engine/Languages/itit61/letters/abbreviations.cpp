@@ -12,6 +12,7 @@
 #include "Engine/Languages/common/text/abbreviation_lookup.h"
 #include "Engine/Languages/common/text/before_numeral.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/name_after_period.h"
 #include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/letters/letters.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -86,7 +87,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, martedi) R(X, mercoledi)                                                                               \
   R(X, quadrimestre) R(X, trimestre) R(X, quanto_basta) R(X, scadenza)                              \
   R(X, giovedi) R(X, venerdi) R(X, sabato) R(X, domenica) R(X, centrale) R(X, anno_accademico)                 \
-  R(X, data_fattura_fine_mese) R(X, codice_civile) R(X, codice_penale) R(X, protocollo) R(X, partita_iva)
+  R(X, data_fattura_fine_mese) R(X, codice_civile) R(X, codice_penale) R(X, protocollo) R(X, partita_iva) \
+  R(X, trattabili) R(X, punti_base) R(X, documento) R(X, signoria_vostra)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -99,7 +101,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, geometra) R(X, presidente) R(X, senatore) R(X, cavalier) R(X, maggiore)                               \
   R(X, professoressa) R(X, signorina) R(X, ragionier) R(X, egregio) R(X, gentilissimo) R(X, gentilissima) \
   R(X, piazza) R(X, largo) R(X, strada) R(X, frazione) R(X, localita) R(X, societa) R(X, secoli)      \
-  R(X, incluso) R(X, escluso) R(X, decreto_legislativo) R(X, regolamento) R(X, vostro) R(X, nostro)
+  R(X, incluso) R(X, escluso) R(X, decreto_legislativo) R(X, regolamento) R(X, vostro) R(X, nostro) \
+  R(X, modello)
 // Units: the stem, its ending by the number before it.
 #define ITAL_ABBR_COUNTED(R, X)                                                                              \
   R(X, chilogramm) R(X, milligramm) R(X, centigramm) R(X, chilometr) R(X, centimetr) R(X, millimetr)       \
@@ -142,7 +145,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // Only before a number ("n. 5", "p. 12").
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
   R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, pagine) R(X, numeri) R(X, paragrafo) R(X, totale) \
-  R(X, allegato) R(X, interno) R(X, comma) R(X, articoli)
+  R(X, allegato) R(X, interno) R(X, comma) R(X, articoli) R(X, ambulatorio)
 // The months, before their year or after their day ("mar. 2027", "il 7
 // mar."); elsewhere the letters or a word (mar, the sea). After the day
 // with no year they were letters, and their period ended the sentence.
@@ -191,6 +194,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Rule, inflect, "add_ital_num_infl")                                                   \
   X(Rule, end_of_word, "end_of_word")                                                     \
   X(Text, period, "period")                                                               \
+  X(Value, name_blank, "inp.name= ")                                                      \
+  X(Set, openers, "initials.openers")                                                     \
   X(Text, blank, "abbr.next_separator")                                                   \
   X(Texts, century_numerals, "abbr.century.I abbr.century.V abbr.century.X")              \
   X(Text, e_secolo, "abbr.secolo")                                                        \
@@ -350,9 +355,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
       return false;
     expansion = &u.e_massimo;
   }
-  // "prof" without its period is the word itself.
+  // "prof" without its period is the word itself, and so it is where its
+  // period may end the sentence, unless a name follows it (il prof.
+  // Bianchi): the title's period then goes with it.
   if (action == u.a_professor_in_sentence) {
-    if (r.call(u.ambiguous, actd_end)) return false;
+    if (r.call(u.ambiguous, actd_end) && !::lang_common::text::period_before_name(r, u, end.get())) return false;
     expansion = &u.e_professor;
     marked = true;
   }
@@ -364,6 +371,15 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_AFTER_CASE, X)
 #undef ITAL_ABBR_AFTER_CASE
+  // Before a clock's hour, with or without its period, h is ore (h 15,
+  // alle h. 18.30: its letter's name was read); after a number the unit.
+  if (action == u.a_ora && u.prev_tok_type.get(r) != u.number.get(r) && !after_half(r, u, actd_beg)) {
+    const PtrVar digit = r.ptr_local();
+    if (!r.call(u.before_number, actd_end, digit)) return false;
+    if (!r.insert(u.p_ora, actd_beg, actd_end)) return false;
+    u.mark.set(r, int16_t{1});
+    return true;
+  }
   // After a half too, in the singular the half asks for (mezza t, mezza
   // tonnellata: the letter was read alone).
 #define ITAL_ABBR_PAIRED_CASE(X, n)                                                             \
@@ -424,6 +440,19 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_MONTHS(ITAL_ABBR_MONTH_CASE, X)
 #undef ITAL_ABBR_MONTH_CASE
+  // "mar." before a day's number, with none before it, is Tuesday (mar. 5
+  // feb.); after its day or before a year it stays March (il 5 mar., mar.
+  // 2027).
+  if (action == u.a_marzo && u.prev_tok_type.get(r) != u.number.get(r)) {
+    const PtrVar digit = r.ptr_local();
+    const struct {
+      const rvm::use::Stream& inp;
+      const rvm::use::Value& digit_type;
+    } digits{u.inp, u.digit};
+    if (r.call(u.before_number, actd_end, digit) &&
+        lang_common::text::numbers::digit_run(r, digits, digit.get(), nullptr, 3) <= 2)
+      expansion = &u.e_martedi;
+  }
   // "gen." is the month after its day or before its year ("il 4 gen.",
   // "gen. 2027") and the general's title anywhere else ("il gen.
   // Bianchi"). After the day with no year it was read as the general.

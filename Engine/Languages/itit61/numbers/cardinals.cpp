@@ -13,6 +13,7 @@
 #include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/numbers/numbers.h"
 #include "Engine/Runtime/memory/pvv_frames.h"
 #include "Engine/Runtime/rules/rvm_backtrack.h"
@@ -91,7 +92,24 @@ constexpr char kUnitWords[] =
   X(Text, clock_joiner, "numbers.clock_joiner")               \
   X(Text, colon_name, "char.colon")                           \
   X(Text, minute, "numbers.minute")                           \
-  X(Rule, previous, "find_previous_word")
+  X(Rule, previous, "find_previous_word")                     \
+  X(Text, mil, "money.magnitude.mil")                         \
+  X(Text, ion, "money.magnitude.ion")                         \
+  X(Text, iard, "money.magnitude.iard")                       \
+  X(Text, e, "money.magnitude.e")                             \
+  X(Text, o, "money.magnitude.o")                             \
+  X(Text, i, "money.magnitude.i")                             \
+  X(Text, of, "money.of")                                     \
+  X(Set, uncounted, "numbers.uncounted_after_magnitude")     \
+  X(Value, double_prime, "inp.name=\"")                     \
+  X(Value, upper, "inp.letcase=upper")                        \
+  X(Set, hour_askers, "numbers.hour_askers")                  \
+  X(Set, ranking_places, "numbers.ranking_places")            \
+  X(Text, comma, "numbers.comma")                             \
+  X(Streams, char_count_only, "numbers.char_count_stream")    \
+  X(Text, seconds_and, "numbers.seconds_and")                 \
+  X(Text, hundredths, "numbers.hundredths")                   \
+  X(Text, thousandths, "numbers.thousandths")
 RVM_USES(ItalDigitsUses, ITAL_DIGITS_USES);
 
 // A degree sign right after the digits that is the temperature's, not
@@ -101,6 +119,57 @@ RVM_USES(ItalDigitsUses, ITAL_DIGITS_USES);
 // apart (5° C) the blanks go, and the sign and the letter are read as
 // one, as in 5°C. The minus before the number was named by then: the word
 // before the number is its meno.
+// A place in a ranking after the name it belongs to (Bagnaia 1°, Martin
+// 2°): a name's capital, one or two digits and the sign, where the list
+// opens at 1° with a name's 2° after the comma, or where the place before
+// the name was read as an ordinal (primo, Bagnaia 1°, then Martin 2°). A
+// forecast's list of towns has the same shape (Roma 30°, Milano 25°), so
+// only a list that counts from one is a ranking.
+bool ranking_place(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, uint32_t mark, uint32_t name_start) {
+  const uint32_t name = char_after(r, u.inp, name_start);
+  if (name == 0 || !r.token_is(name, u.upper)) return false;
+  uint32_t digits_end = 0;
+  const int digits = digit_run(r, u, start.get(), &digits_end, 3);
+  const int value = digits == 1 ? digit_at(r, u, start.get())
+                                : digit_at(r, u, start.get()) * 10 + digit_at(r, u, advance(r, u.inp, start.get(), 1));
+  if (digits == 0 || digits > 2 || value == 0) return false;
+  const auto blanks_from = [&](uint32_t p) {
+    for (uint32_t c = char_after(r, u.inp, p); c != 0 && r.token_is(c, u.blank); c = char_after(r, u.inp, p))
+      p = past(c);
+    return p;
+  };
+  if (value == 1) {
+    uint32_t p = blanks_from(past(mark)), comma_end = 0;
+    if (!spells(r, u.inp, p, u.comma, &comma_end)) return false;
+    p = blanks_from(comma_end);
+    const uint32_t capital = char_after(r, u.inp, p);
+    if (capital == 0 || !r.token_is(capital, u.letter) || !r.token_is(capital, u.upper)) return false;
+    for (uint32_t c = capital; c != 0 && r.token_is(c, u.letter); c = char_after(r, u.inp, p)) p = past(c);
+    p = blanks_from(p);
+    uint32_t two_end = 0;
+    return digit_run(r, u, p, &two_end, 2) == 1 && digit_at(r, u, p) == 2 &&
+           r.token_named(char_after(r, u.inp, two_end), u.degree_sign);
+  }
+  // Back from the name over the blanks and the comma to the place before.
+  uint32_t p = name_start;
+  const auto blanks_back = [&] {
+    for (uint32_t c = char_before(r, u.inp, p); c != 0 && r.token_is(c, u.blank); c = char_before(r, u.inp, p))
+      p = before(c);
+  };
+  blanks_back();
+  const uint32_t comma = char_before(r, u.inp, p);
+  if (comma == 0 || !r.token_named(comma, u.comma)) return false;
+  p = before(comma);
+  blanks_back();
+  const uint32_t place_end = p;
+  for (uint32_t c = char_before(r, u.inp, p), n = 0; c != 0 && r.token_is(c, u.letter) && n < 64;
+       c = char_before(r, u.inp, p), ++n)
+    p = before(c);
+  if (p == place_end) return false;
+  const PtrVar w_beg = r.ptr_local(p), w_end = r.ptr_local(place_end);
+  return r.in_set(u.ranking_places, u.inp, w_beg, w_end);
+}
+
 void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t digits_end = 0, after_point = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end);
@@ -142,6 +211,7 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
     const uint32_t c = char_before(r, u.inp, start.get());
     if (c != 0 && r.token_is(c, u.apostrophe)) return;
     if (before && r.in_set(u.ordinal_askers, u.inp, w_beg, w_end)) return;
+    if (before && ranking_place(r, u, start, mark, w_beg.get())) return;
     if (word_follows && !letters_in_set(r, u, u.degree_followers, next)) return;
   }
   const bool one = digits == 1 && !decimals && !grouped && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;
@@ -155,7 +225,10 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
 // trenta, ore nove, sette e cinque); the colon's name was read between
 // them (quindici due punti trenta). Only an hour of 0 to 23 and minutes
 // of two digits, 00 to 59, with no colon before or after them (a race's
-// 2:05:30, a ratio's 1:100, a score's 2:1 are left as they are).
+// 2:05:30, a ratio's 1:100, a score's 2:1 are left as they are). After
+// a word that asks for an hour (ore, alle, dalle, entro le) the period
+// joins them as the colon does (ore 9.30, dalle 14.05: the period was read
+// as punto), and midnight may be 24.00.
 void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t hour_end = 0, colon_end = 0, minutes_end = 0, after = 0;
   // A colon before the hour, or its name read already (the 05:30 of
@@ -169,13 +242,23 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
       spells_before(r, u.inp, before_blanks, u.colon_name))
     return;
   const int hour_digits = digit_run(r, u, start.get(), &hour_end, 3);
-  if (hour_digits < 1 || hour_digits > 2 || !spells(r, u.inp, hour_end, u.clock_colon, &colon_end)) return;
+  if (hour_digits < 1 || hour_digits > 2) return;
+  bool period = false;
+  if (!spells(r, u.inp, hour_end, u.clock_colon, &colon_end)) {
+    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+    if (!spells(r, u.inp, hour_end, u.group, &colon_end) || !r.call(u.previous, w_beg, w_end, start) ||
+        !r.in_set(u.hour_askers, u.inp, w_beg, w_end))
+      return;
+    period = true;
+  }
   const int first = digit_at(r, u, start.get());
-  if (hour_digits == 2 && first * 10 + digit_at(r, u, advance(r, u.inp, start.get(), 1)) > 23) return;
-  if (digit_run(r, u, colon_end, &minutes_end, 3) != 2 || spells(r, u.inp, minutes_end, u.clock_colon, &after)) return;
+  const int hour = hour_digits == 2 ? first * 10 + digit_at(r, u, advance(r, u.inp, start.get(), 1)) : first;
+  if (digit_run(r, u, colon_end, &minutes_end, 3) != 2 || spells(r, u.inp, minutes_end, u.clock_colon, &after) ||
+      (period && spells(r, u.inp, minutes_end, u.group, &after) && is_digit_at(r, u, after)))
+    return;
   const uint32_t second_minute = advance(r, u.inp, colon_end, 1);
   const int tens = digit_at(r, u, colon_end), units = digit_at(r, u, second_minute);
-  if (tens > 5) return;
+  if (tens > 5 || hour > 24 || (hour == 24 && (tens != 0 || units != 0))) return;
   // The later characters first, so that the earlier positions hold.
   if (tens == 0 && units == 0) {
     const PtrVar a = r.ptr_local(hour_end), b = r.ptr_local(minutes_end);
@@ -195,18 +278,49 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
 // passed over unsaid. Before a letter or a digit it is no prime (10'000,
 // an elision), and after an article or articled preposition the number is
 // the match's minute, said bare (al 90').
+// Before the seconds of a race's time (1'37"95) it is the minutes' too.
+bool seconds_after(const rvm::Rule& r, const ItalDigitsUses& u, uint32_t pos) {
+  uint32_t seconds_end = 0;
+  const int seconds = digit_run(r, u, pos, &seconds_end, 3);
+  const uint32_t mark = char_after(r, u.inp, seconds_end);
+  return seconds > 0 && seconds <= 2 && mark != 0 && r.token_is(mark, u.double_prime);
+}
+
 void read_minute_prime(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t digits_end = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end);
   const uint32_t mark = char_after(r, u.inp, digits_end);
   if (digits == 0 || mark == 0 || !r.token_is(mark, u.apostrophe)) return;
   const uint32_t next = char_after(r, u.inp, past(mark));
-  if (next != 0 && (r.token_is(next, u.letter) || r.token_is(next, u.digit_type))) return;
+  if (next != 0 && (r.token_is(next, u.letter) || r.token_is(next, u.digit_type)) &&
+      !seconds_after(r, u, past(mark)))
+    return;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   if (r.call(u.previous, w_beg, w_end, start) && r.in_set(u.ordinal_askers, u.inp, w_beg, w_end)) return;
   const bool one = digits == 1 && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
   r.insert(one ? u.minute : u.minutes, a, b);
+}
+
+// The double prime between the seconds and their hundredths in a race's
+// time (37"95, 1'37"95) is read as secondi e, and the hundredths after
+// it as centesimi (a lap's thousandths, 1'29"345, millesimi): the mark
+// was passed over unsaid, and the two numbers ran together (trentasette
+// novantacinque). Only one or two digits of seconds and two or three
+// after the mark make that time; an inch (6") is left as it is.
+void read_race_seconds(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t digits_end = 0, hundredths_end = 0;
+  const int digits = digit_run(r, u, start.get(), &digits_end, 3);
+  const uint32_t mark = char_after(r, u.inp, digits_end);
+  if (digits == 0 || digits > 2 || mark == 0 || !r.token_is(mark, u.double_prime)) return;
+  const int fraction = digit_run(r, u, past(mark), &hundredths_end, 4);
+  if (fraction != 2 && fraction != 3) return;
+  const uint32_t after = char_after(r, u.inp, hundredths_end);
+  if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return;
+  const PtrVar end = r.ptr_local(hundredths_end);
+  r.insert_before(fraction == 2 ? u.hundredths : u.thousandths, end);
+  const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
+  r.insert(u.seconds_and, a, b);
 }
 
 // A unit word the reading opens with is a number whatever it spells: the
@@ -260,6 +374,52 @@ bool read_phone_number(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   return true;
 }
 
+// A round million or billion counts the noun after it through di (un
+// milione di gradi, due miliardi di persone), which the readers left out
+// (un milione gradi). A word that is counted by no number (e, di, per,
+// circa) takes none, nor does a number that goes on (un milione
+// duecentomila abitanti).
+void of_after_magnitude(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& end) {
+  if (!itit61::amounts::ends_in_magnitude(r, u, end.get())) return;
+  uint32_t next = end.get(), blanks = 0;
+  for (uint32_t c = char_after(r, u.inp, next); c != 0 && r.token_is(c, u.blank); c = char_after(r, u.inp, next))
+    next = past(c), ++blanks;
+  const uint32_t follower = char_after(r, u.inp, next);
+  if (blanks == 0 || follower == 0 || !r.token_is(follower, u.letter) || letters_in_set(r, u, u.uncounted, next))
+    return;
+  r.insert_before(u.of, end);
+}
+
+// Digits written between letters, a capital after them, are a code's (a
+// tax code, RSSMRA85T10A562S; a number plate, AB123CD): each is read by
+// its name, as the letters around them are, where they read as amounts
+// (cinquecentosessantadue). The letters before were split from the digits
+// by a blank of the tokenizer's, which the input's count never marked
+// (a blank the writer put there is marked: ho 12GB); a number with no
+// capital after it (RAI3, F35) is left to the readers.
+bool between_letters(rvm::Rule& r, const ItalDigitsUses& u, uint32_t start) {
+  const uint32_t blank = char_before(r, u.inp, start);
+  uint32_t digits_end = 0;
+  if (blank == 0 || !r.token_is(blank, u.blank) || digit_run(r, u, start, &digits_end) == 0) return false;
+  const uint32_t letter = char_before(r, u.inp, before(blank)), after = char_after(r, u.inp, digits_end);
+  if (letter == 0 || !r.token_is(letter, u.letter) || after == 0 || !r.token_is(after, u.letter) ||
+      !r.token_is(after, u.upper))
+    return false;
+  const auto split_by_tokenizer = [&](uint32_t b) {
+    const PtrVar split = r.ptr_local(before(b));
+    return b != 0 && r.token_is(b, u.blank) && !r.synced(split, u.char_count_only);
+  };
+  if (!split_by_tokenizer(blank)) return false;
+  // The letters before were split from what was written before them too:
+  // from more letters spelled by their names (AB, a bi) or from digits
+  // (T10A). A model's one letter after a blank (X200S) keeps its number.
+  uint32_t p = before(blank);
+  for (uint32_t c = char_before(r, u.inp, p), n = 0; c != 0 && r.token_is(c, u.letter) && n < 64;
+       c = char_before(r, u.inp, p), ++n)
+    p = before(c);
+  return split_by_tokenizer(char_before(r, u.inp, p));
+}
+
 bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar start, PtrVar end) {
   if (read_phone_number(r, u, start, end)) return true;
   const rvm::IntVar currency = r.int_local(0), option = r.int_local(0);
@@ -273,8 +433,9 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   read_clock_time(r, u, start);
   read_degree_sign(r, u, start);
   read_minute_prime(r, u, start);
+  read_race_seconds(r, u, start);
   const uint32_t first = char_after(r, u.inp, start.get());
-  if (first != 0 && digit_value(r, u, first) == 0) {
+  if (first != 0 && (digit_value(r, u, first) == 0 || between_letters(r, u, start.get()))) {
     // A leading zero: the digits are read one by one (007). The token
     // stays a number, which a unit after it counts: 0,5 h is zero
     // virgola cinque ore (the h was read as its letter's name).
@@ -286,6 +447,7 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
     u.tok_type.set(r, kind);
   } else {
     r.call(u.cardinal, start, end);
+    of_after_magnitude(r, u, end);
   }
   if (u.num_kind.get(r) != u.kind_ordinal.get(r) && !r.call(u.ordinal, end, end) &&
       !r.call(u.point_digits, end, end))

@@ -288,6 +288,7 @@ TEST_F(ItalianLetters, AnAbbreviationTakesItsPeriodInsideASentenceOnly) {
       {"prof. di storia", 4, "professor. di storia", 10},  // the word "prof" with its period inside a sentence
       {"prof di storia", 4, nullptr, 0},                    // without it, the word
       {"prof. Poi", 4, nullptr, 0},                         // at the sentence's end, the word
+      {"prof. Bianchi", 4, "professor. Bianchi", 10},       // before a name, the title
       {"sen. Rossi", 3, "senatore. Rossi", 9},              // an office's title: its period ends no sentence
       {"magg. Verdi", 4, "maggiore. Verdi", 9},
       {"gen. Poi", 3, "generale. Poi", 9},                  // a title's period, whatever capital follows
@@ -408,6 +409,7 @@ TEST_F(ItalianLetters, WrittenLettersReadAsTheUserHearsThem) {
       {"La NATO e la CGIL.", "la nato e la ci gi i elle"},
       {"L'amico e l'ONU.", "l'amico e l'onu"},
       {"Il prof. di storia.", "il professor di storia"},
+      {"Il prof. Bianchi ha parlato.", "il professor bianchi ha parlato"},  // a name after the title
       // A title's period before the name is no sentence end.
       {"L'ing. Bianchi arriva.", "l'ingegner bianchi arriva"},
       {"L'avv. Rossi e l'arch. Verdi.", "l'avvocato rossi e l'architetto verdi"},

@@ -82,6 +82,11 @@ TEST_F(SentenceReadings, NumberWordsAgreeWithTheNounAfterThem) {
       {"Pesa 2,1 kg o 0,01 kg.", "pesa due virgola uno chilogrammi o zero virgola zero uno chilogrammi"},
       {"Da 6,1 pollici, 3,1 volte, 10,1 anni.",
        "da sei virgola uno pollici tre virgola uno volte dieci virgola uno anni"},
+      // A round million or billion counts its noun through di; a number
+      // that goes on, or a word it counts none of, takes none.
+      {"Fino a 1.000.000 gradi e 3.000.000.000 persone.", "fino a un milione di gradi e tre miliardi di persone"},
+      {"1.500.000 abitanti, 1.000.000 e mezzo, 2.000.000 di voti.",
+       "un milione cinquecentomila abitanti un milione e mezzo due milioni di voti"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
@@ -135,6 +140,10 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
       // More finishers' verbs: the place reached.
       {"Ha chiuso 3°, arrivò 2° e si è qualificato 4°.",
        "ha chiuso terzo arriv\xf2 secondo e si \xe8 qualificato quarto"},
+      // A ranking's places after names, a list that counts from one; a
+      // forecast's towns keep their degrees.
+      {"Bagnaia 1°, Martin 2°, Marquez 3°.", "bagnaia primo martin secondo marquez terzo"},
+      {"Roma 30°, Milano 25° e Bari 1°.", "roma trenta gradi milano venticinque gradi e bari un grado"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
@@ -373,6 +382,11 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"Arriva il 4 gen. Poi riparte.", "arriva il quattro gennaio / poi riparte"},
       {"Giov. 7 mar. alle 18 e il 9 dic. piove.", "gioved\xc3\xac sette marzo alle diciotto e il nove dicembre piove"},
       {"Vado al mar. Poi torno.", "vado al mar / poi torno"},
+      // Before a day's number mar. is Tuesday; after it, or before a year,
+      // March.
+      {"Mar. 5 feb. e mar. 2027 riunione.", "marted\xc3\xac cinque febbraio e marzo duemila ventisette riunione"},
+      // A title's period before a name ends no sentence; before an opener it may.
+      {"Il prof. Bianchi parla col prof. Poi esce.", "il professor bianchi parla col prof / poi esce"},
       // A reference's numeral after vol. and the legislative decree keep
       // the sentence (D.Lgs. was spelled, its period ending it).
       {"Vedi vol. II e cap. III del D.Lgs. 50/2016.",
@@ -476,6 +490,17 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Il Reg. UE 2016/679, gli artt. 1341 e 1342 c.c. e l'art. 575 c.p. valgono.",
        "il regolamento u e duemila sedici barra obliqua seicentosettantanove gli articoli mille trecentoquarantuno e "
        "mille trecentoquarantadue codice civile e larticolo cinquecentosettantacinque codice penale valgono"},
+      // A form's model, a clinic, an ad's price and a spread's basis points
+      // (spelled, or their periods ended the sentence).
+      {"Il mod. F24 all'amb. 4, bici 350 € tratt. e spread a 180 p.b. oggi.",
+       "il modello effe ventiquattro allambulatorio quattro bici trecentocinquanta euro trattabili e spread a "
+       "centoottanta punti base oggi"},
+      // h before a clock's hour is ore (its letter's name was read); the
+      // identity document and the formal addressee (the period of doc.
+      // ended the sentence, S.V. was spelled).
+      {"Il 3 aprile h 15, alle h. 18.30, per 5 h, il doc. d'identit\xc3\xa0 della S.V. oggi.",
+       "il tre aprile ore quindici alle ore diciotto e trenta per cinque ore il documento didentit\xc3\xa0 della "
+       "signoria vostra oggi"},
       // Horsepower after a number only: alone CV is the curriculum, spelled.
       {"Ha 115 CV e 1 CV, e il CV va inviato.", "ha cento quindici cavalli e un cavallo e il ci vu va inviato"},
       // A business letter's yours and ours (Vs. was versus, ns. spelled
@@ -486,16 +511,33 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "centoventitr\xc3\xa9 juve contro milan"},
       // They agree with the article before them.
       {"La Vs. offerta, le ns. richieste e i Vs. uffici.", "la vostra offerta le nostre richieste e i vostri uffici"},
+      // Digits written between letters, a capital after them, are a code's,
+      // each by its name (a tax code's groups read as amounts); a model's
+      // one letter, a number after a written blank or before no capital
+      // keep their numbers.
+      {"CF RSSMRA85T10A562S, targa AB123CD, modello X200S, 12GB e l'F35.",
+       "ci effe erre esse esse emme erre a otto cinque ti uno zero a cinque sei due esse targa a bi uno due tre ci "
+       "di modello ics duecento esse dodici gigabyte e leffe trentacinque"},
       // The prime after a number is the minutes' (it was passed over);
       // after an articled preposition the match's minute is said bare.
       {"Con 20' di ritardo, dopo 1', al 90' e 10'000.",
        "con venti minuti di ritardo dopo un minuto al novanta e dieci zero zero zero"},
+      // A race's seconds and hundredths (or a lap's thousandths) about the
+      // double prime: the mark was unsaid, the numbers ran together.
+      {"In 37\"95, Bolt in 9\"58, pole in 1'29\"345, un 6\" e 9\"5812.",
+       "in trentasette secondi e novantacinque centesimi bolt in nove secondi e cinquantotto centesimi pole in un "
+       "minuto ventinove secondi e trecentoquarantacinque millesimi un sei e nove cinquemila ottocento dodici"},
       // An hour and its minutes after a colon are a time of day, a span of
       // them read as the spans of time are (the colon was named: quindici
       // due punti trenta); a race's time, a ratio, a score and what is no
       // hour keep the colon's name.
       {"Alle 15:30, ore 9:00, alle 09:05 e 9:00-13:00.",
        "alle quindici e trenta ore nove alle nove e cinque e nove tredici"},
+      // After a word that asks for an hour the period joins hour and
+      // minutes too (it was read as punto); elsewhere it groups thousands.
+      {"Ore 9.30, alle 8.05, dalle ore 24.00, entro le 18.00, le 1.000 copie e alle 25.00.",
+       "ore nove e trenta alle otto e cinque dalle ore ventiquattro entro le diciotto le mille copie e alle "
+       "venticinque punto zero zero"},
       {"In 2:05:30, scala 1:100, 2:1, alle 25:00.",
        "in due due punti zero cinque due punti trenta scala uno due punti cento due due punti uno alle "
        "venticinque due punti zero zero"},
