@@ -62,7 +62,8 @@ enum class Kind {
   between_names,
   unit_or_previous_word,
   measure_unless_address,
-  circa_century_or_unit
+  circa_century_or_unit,
+  part_or_per_count
 };
 
 struct Entry {
@@ -306,6 +307,12 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       return r.call(u.is_title, ext_end) ? e.first : nullptr;
     case Kind::not_ambiguous:
       return r.call(u.ambiguous, end) ? nullptr : e.first;
+    case Kind::part_or_per_count:
+      // After an amount the count it is for (£45 pp: per person);
+      // before a number, as below, the part it names (pp. 12-15).
+      if (u.token_kind.get(r) == u.number_kind.get(r) || u.prev_token_kind.get(r) == u.number_kind.get(r))
+        return e.second;
+      [[fallthrough]];
     case Kind::before_number: {
       const rvm::PtrVar out = r.ptr_local();
       const bool numbered = r.call(u.precedes_number, end, out) || roman_numeral_follows(r, u, end) ||

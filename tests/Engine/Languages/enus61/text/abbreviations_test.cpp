@@ -374,6 +374,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "balance brought forward one thousand two hundred four dollars and carried forward nine hundred eighty seven "
        "dollars"},
       {"It took 20 min. Then we left.", "it took twenty minutes"},
+      // pp after an amount is the count it is for; before a number the pages.
+      {"Dinner is $30 p.p. or \xa3" "45 pp, see pp. 12-15.",
+       "dinner is thirty dollars per person or forty five pounds per person see pages twelve to fifteen"},
   };
   for (const Case& c : cases) {
     SetUp();
