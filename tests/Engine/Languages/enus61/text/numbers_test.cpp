@@ -163,6 +163,7 @@ TEST_F(Numbers, WrittenFormsAndTheWordsTheyBecome) {
       {"Pages 3-5 are torn.", "Pages <3> to <5> are torn"},
       {"Read from 3-5 now.", "Read from <3> to <5> now"},
       {"It took 3-5 days.", "It took <3> to <5> days"},
+      {"Winds of 15-20 knots.", "Winds of fifteen to twenty knots"},
       // Units of measure and counting words, and the unit abbreviations.
       {"Add 2-3 cups, 10-20 kg and 3-4 items.", "Add <2> to <3> cups ten to twenty kilograms and <3> to <4> items"},
       {"Rows 3-5 are torn.", "Rows <3> hyphen <5> are torn"},
