@@ -62,7 +62,8 @@ enum class Kind {
   between_names,
   unit_or_previous_word,
   measure_unless_address,
-  circa_century_or_unit
+  circa_century_or_unit,
+  part_or_per_count
 };
 
 struct Entry {
@@ -288,6 +289,16 @@ bool word_of_set_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end, const
   return letters > 0 && r.keep_scan(q) && r.in_set(set, u.inp, p, q);
 }
 
+// A colon, blanks and a digit after the span: a form's label before its
+// number (Tel: 0123 456789, Mob: 07700 900123).
+template <class U>
+bool colon_before_number(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
+  const rvm::PtrVar p = r.ptr_local();
+  p.set(r, end.get());
+  return r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.colon) && r.over_token() &&
+         r.keep_scan(p) && skip_gaps(r, u, p) > 0 && next_is(r, u.inp, p, u.digit);
+}
+
 // The expansion the entry's test allows at this place, or null when the
 // test refuses it. The tests that mark the abbreviation's kind do so
 // themselves; extension receives how far a test read past the span.
@@ -306,10 +317,16 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       return r.call(u.is_title, ext_end) ? e.first : nullptr;
     case Kind::not_ambiguous:
       return r.call(u.ambiguous, end) ? nullptr : e.first;
+    case Kind::part_or_per_count:
+      // After an amount the count it is for (£45 pp: per person);
+      // before a number, as below, the part it names (pp. 12-15).
+      if (u.token_kind.get(r) == u.number_kind.get(r) || u.prev_token_kind.get(r) == u.number_kind.get(r))
+        return e.second;
+      [[fallthrough]];
     case Kind::before_number: {
       const rvm::PtrVar out = r.ptr_local();
       const bool numbered = r.call(u.precedes_number, end, out) || roman_numeral_follows(r, u, end) ||
-                            code_follows(r, u, end, false, false);
+                            code_follows(r, u, end, false, false) || colon_before_number(r, u, end);
       return numbered ? e.first : nullptr;
     }
     case Kind::before_number_period:
@@ -640,6 +657,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Value, euro, "inp.name=\x80")                  \
   X(Value, yen, "inp.name=\xa5")                   \
   X(Value, hash, "inp.name=#")                     \
+  X(Value, colon, "inp.name=:")                    \
   X(Value, open_paren, "inp.name=(")               \
   X(Value, roman_i, "inp.name=I")                  \
   X(Value, roman_v, "inp.name=V")                  \

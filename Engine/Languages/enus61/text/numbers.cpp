@@ -8,6 +8,7 @@
 // and the readers programs of other number words bind too are the common
 // folder's (common/text/numbers.cpp).
 #include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -108,6 +109,9 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Text, the, "ordinal.the")                             \
   X(Text, token_separator, "token_separator")             \
   X(Text, hyphen, "number.hyphen")                        \
+  X(Value, blank, "inp.name= ")                           \
+  X(Text, country_plus, "number.country_plus")            \
+  X(Text, code_close, "number.code_close")                \
   X(Text, year_slash, "number.year_slash")                \
   X(Text, year_span, "number.year_span")                  \
   X(Text, letter_joint, "number.letter_joint")            \
@@ -231,6 +235,41 @@ void year_span_after_slash(rvm::Rule& r, const NumberUses& u, rvm::PtrVar& end, 
   end.set(r, after.get());
 }
 
+// A number to dial, where the number readers would take its groups for
+// thousands (07700 900123 was hundreds of thousands): a dialling code of
+// three to five digits that opens with a zero, or a country code of one to
+// three digits after its plus, with a group of three digits or more after
+// it (after the country code's area code), past blanks or a hyphen (0800 123 4567, +44 20 7946 0958), or a
+// zero-led code in brackets ((020) 7946 0958; second comes back at the
+// group after the bracket). A shorter zero-led run (05 10) is no code.
+constexpr int kShortestDiallingCode = 3;
+constexpr int kLongestDiallingCode = 5;
+constexpr int kLongestCountryCode = 3;
+constexpr int kShortestDialledGroup = 3;
+bool dialling_code(const rvm::Rule& r, const NumberUses& u, uint32_t start, uint32_t* second) {
+  uint32_t run_end = 0, code_end = 0;
+  const int run = digit_run(r, u, start, &run_end);
+  uint32_t group = 0;
+  if (digit_at(r, u, start) == 0 && run >= kShortestDiallingCode && run <= kLongestDiallingCode) {
+    if (spells(r, u.inp, run_end, u.code_close, &code_end)) {
+      group = past_blank_run(r, u, code_end);
+      if (group == code_end || !is_digit_at(r, u, group)) return false;
+      *second = group;
+    } else {
+      group = next_digit_group(r, u, run_end);
+    }
+  } else if (run >= 1 && run <= kLongestCountryCode && spells_before(r, u.inp, start, u.country_plus)) {
+    // Two groups after it at least, the first of them perhaps a short area
+    // code (+44 20 7946 0958): a sum's plus (2 + 3 200) has one.
+    const uint32_t area = next_digit_group(r, u, run_end);
+    uint32_t area_end = 0;
+    if (area == 0) return false;
+    digit_run(r, u, area, &area_end);
+    group = next_digit_group(r, u, area_end);
+  }
+  return group != 0 && digit_run(r, u, group, nullptr) >= kShortestDialledGroup;
+}
+
 bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const rvm::ShortVar kind = r.short_local(), dollar = r.short_local();
   uint32_t digits_end = 0;
@@ -241,7 +280,11 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
       r.call(u.money, start, end, kind, dollar) || r.call(u.phone, start, end) ||
       (u.dialect.get(r) == u.dialect_default.get(r) && r.call(u.ssn, start, end)))
     return true;
-  if (digit_at(r, u, start.get()) == 0) {
+  uint32_t second = 0;
+  if (dialling_code(r, u, start.get(), &second)) {
+    spell_digit_groups(r, u, u.single_chars, start, end, second);
+    u.kind.set(r, u.tk_number.get(r));
+  } else if (digit_at(r, u, start.get()) == 0) {
     // A leading zero: the whole run digit by digit, however long.
     uint32_t run_end = 0;
     digit_run(r, u, start.get(), &run_end);
@@ -709,7 +752,7 @@ RVM_SHARED_AS(convert_hundreds, switch_2<ConvertHundredsUses>);
 RVM_SHARED_AS(convert_single_digit, switch_2<ConvertSingleUses>);
 RVM_SHARED_AS(insert_lang_large_number, switch_2<InsertLargeUses>);
 RVM_SHARED_AS(add_point_digits, switch_2<AddPointUses>);
-RVM_SHARED_LOCALS(convert_eng_digits_to_words, 6);
+RVM_SHARED_LOCALS(convert_eng_digits_to_words, 8);
 RVM_SHARED_LOCALS(eng_hyphen_between_nums, 4);
 RVM_SHARED_LOCALS(trailing_suffix, 4);
 RVM_SHARED(count_digits);

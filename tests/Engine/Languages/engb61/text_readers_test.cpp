@@ -208,6 +208,9 @@ TEST_F(Readers, DigitStringsReadTheBritishWay) {
       // Decimals digit by digit; a leading zero spells the digits out.
       {"3.14", "three point one four"},
       {"007", "zero zero seven"},
+      // A zero-led code and the groups after it are a number to dial.
+      {"07700 900123", "zero seven seven zero zero nine zero zero one two three"},
+      {"0800 123-4567", "zero eight zero zero one two three four five six seven"},
       // Clock times: a whole hour from 13 on takes its 24-hour word.
       {"14:00", "fourteen hundred hours"},
       {"9:30", "nine thirty"},

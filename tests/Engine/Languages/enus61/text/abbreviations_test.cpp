@@ -374,6 +374,16 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "balance brought forward one thousand two hundred four dollars and carried forward nine hundred eighty seven "
        "dollars"},
       {"It took 20 min. Then we left.", "it took twenty minutes"},
+      // Labels of timetables and letters capitalised at a line's start.
+      {"Dep. 08:45, arr. 11:20, Appt. at 10am.", "departure eight forty five arrival eleven twenty appointment at ten ay em"},
+      // A form's label before a colon and its number (the colon's pause
+      // ends the words read here); the word mob elsewhere.
+      {"Tel: 555-1234.", "telephone"},
+      {"Mob: 555-9876.", "mobile"},
+      {"The mob: 5 men.", "the mob"},
+      // pp after an amount is the count it is for; before a number the pages.
+      {"Dinner is $30 p.p. or \xa3" "45 pp, see pp. 12-15.",
+       "dinner is thirty dollars per person or forty five pounds per person see pages twelve to fifteen"},
   };
   for (const Case& c : cases) {
     SetUp();

@@ -140,6 +140,8 @@ TEST_F(LetterSequence, WhichLetterSequencesAreSpelled) {
       {"USA", true},      {"HMM", false},      {"FBI", true},  {"NASA", false},
       // Initialisms whose letters could be said as a word are listed.
       {"CIA", true},      {"XYZ", true},       {"SUV", true},  {"LOL", false},
+      // Airports said by their letters, in capitals only: ord is a word.
+      {"SFO", true},      {"LAX", true},       {"ORD", true},  {"ord", false},
   };
   for (const Case& c : cases) {
     chart(c.text);

@@ -119,6 +119,13 @@ TEST_F(Numbers, WrittenFormsAndTheWordsTheyBecome) {
       {"Use 3/4 now.", "Use <3> slash <4> now"},
       // A leading zero: digit by digit.
       {"Agent 007 is here.", "Agent <0> <0> <7> is here"},
+      // A zero-led code with groups after it, or a country code after its
+      // plus with two groups after it, is a number to dial: no thousands.
+      {"Call 0800 123 4567 now.", "Call <0> <8> <0> <0> <1> <2> <3> <4> <5> <6> <7> now"},
+      {"Call 07700 900123 now.", "Call <0> <7> <7> <0> <0> <9> <0> <0> <1> <2> <3> now"},
+      {"Call +44 20 7946 0958.", "Call plus <4> <4> <2> <0> <7> <9> <4> <6> <0> <9> <5> <8>"},
+      {"It was 05 10 then.", "It was <0> <5> ten then"},
+      {"Add 2 + 3 200 now.", "Add <2> plus <3> <2> hundred 00 now"},
       // Money: units, then cents; one is singular; pounds, euros, codes.
       // Zeros that no reader replaces, and a currency recognised after the
       // amount, stay on the input as characters that are no letters (the
@@ -156,6 +163,7 @@ TEST_F(Numbers, WrittenFormsAndTheWordsTheyBecome) {
       {"Pages 3-5 are torn.", "Pages <3> to <5> are torn"},
       {"Read from 3-5 now.", "Read from <3> to <5> now"},
       {"It took 3-5 days.", "It took <3> to <5> days"},
+      {"Winds of 15-20 knots.", "Winds of fifteen to twenty knots"},
       // Units of measure and counting words, and the unit abbreviations.
       {"Add 2-3 cups, 10-20 kg and 3-4 items.", "Add <2> to <3> cups ten to twenty kilograms and <3> to <4> items"},
       {"Rows 3-5 are torn.", "Rows <3> hyphen <5> are torn"},
