@@ -183,6 +183,32 @@ TEST_F(FrenchPhrases, PunctuationQuestionsAndCommasGiveEachPhraseItsTypeAndTones
   for (const auto& row : rows) EXPECT_EQ((phrases(row.text)), row.phrases) << row.text;
 }
 
+// The phrase builder's nuclear tone is read by the phrase stress before
+// the accents clear it: a tag or a vocative (noneZero) loses the stress
+// its words have as a phrase of their own (a function word stays below
+// it), a reporting clause (none) keeps it.
+TEST_F(FrenchPhrases, TheBuildersToneSteersPhraseStressBeforeTheAccentsClearIt) {
+  const struct {
+    const char* text;
+    const char* levels;  // stress_level of each word of the last phrase
+  } rows[] = {
+      {"Il est l\xe0, tu crois ?", "-1 0"},
+      {"Tu crois ?", "-1 1"},
+      {"Viens ici, Pierre.", "0"},
+      {"Pierre.", "1"},
+      {"Je viendrai, promit-il.", "1 1"},
+  };
+  for (const auto& row : rows) {
+    build(row.text);
+    const std::vector<uint32_t> phrase_tokens = chart_tokens("inton_phr");
+    ASSERT_FALSE(phrase_tokens.empty()) << row.text;
+    std::string levels;
+    for (uint32_t w : tokens_over(phrase_tokens.back(), "word"))
+      levels += (levels.empty() ? "" : " ") + std::to_string(token_field(w, "word", "stress_level"));
+    EXPECT_EQ(levels, row.levels) << row.text;
+  }
+}
+
 TEST_F(FrenchPhrases, PausesBreakIndexWindowAndNumbering) {
   // A comma's pause is 150 ms, the sentence end's 400 with break index 2;
   // the phrases are numbered from 1. A semicolon closes a sentence with
