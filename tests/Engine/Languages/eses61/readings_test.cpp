@@ -63,6 +63,10 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       // After an ordinal the next number is a cardinal again.
       {"El 1.\xba de mayo llegaron 1.500 personas.", "[el primero de mayo llegaron mil quinientas personas]"},
       {"Vive en el 3.\xba, a 5 min.", "[vive en el tercero a cinco minutos]"},
+      // A share keeps its decimals before the percent sign; a weight its thousands.
+      {"Sac\xf3 el 3,679% y el 2,5 %; pesa 3,679 kg.",
+       "[sac\xf3 el tres coma seiscientos setenta y nueve por ciento y el dos coma cinco por ciento]"
+       "[pesa tres mil seiscientos setenta y nueve kilos]"},
   });
 }
 
@@ -87,6 +91,10 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
       // Two decimals after the point are no clock time, which Mexico
       // writes with the colon; a blank parts thousands too.
       {"Mide 1.75 m y sube 2.45 %.", "[mide uno punto setenta y cinco metros y sube dos punto cuarenta y cinco por ciento]"},
+      // Its point before three digits and the percent sign too; the comma still parts thousands.
+      {"Sac\xf3 el 3.679% y 3,679 %.",
+       "[sac\xf3 el tres punto seiscientos setenta y nueve por ciento y tres mil seiscientos setenta y nueve "
+       "por ciento]"},
       {"Son 3 000 pesos.", "[son tres mil pesos]"},
       // The $ of a dollar's code is no peso.
       {"Cuesta US$ 100 o USD 90.", "[cuesta cien d\xf3lares o noventa d\xf3lares]"},
@@ -188,7 +196,8 @@ TEST_F(MexicanRoad, MexicanReadsAThousandsKAsTheAmount) {
   {"Hay 1000000 de personas.", "[hay un mill\xf3n de personas]"},                              \
   {"Tiene 1.000.000 en el banco.", "[tiene un mill\xf3n en el banco]"},                        \
   {"Gan\xf3 1.000.000.", "[gan\xf3 un mill\xf3n]"},                                          \
-  {"Subi\xf3 1.000.000% hoy.", "[subi\xf3 un mill\xf3n por ciento hoy]"}
+  {"Subi\xf3 1.000.000% hoy.", "[subi\xf3 un mill\xf3n por ciento hoy]"},                   \
+  {"Subi\xf3 1,000,000% hoy.", "[subi\xf3 un mill\xf3n por ciento hoy]"}
 
 TEST_F(TextRoad, CastilianARoundMillionCountsItsNounThroughDe) { expect_sentences({ROUND_MILLION_READINGS}); }
 
