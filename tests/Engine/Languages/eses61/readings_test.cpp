@@ -473,7 +473,7 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[cobran diez millones de euros al a\xf1o y un mill\xf3n de euros al mes]"},                           \
   {"Gan\xf3 500 mdp y debe 1 MDD.", "[gan\xf3 quinientos millones de pesos y debe un mill\xf3n de d\xf3lares]"}, \
   {"Sube 25 p.b. en el C.P. 06600.",                                                                      \
-   "[sube veinticinco puntos b\xe1sicos en el c\xf3" "digo postal seis mil seiscientos]"},                \
+   "[sube veinticinco puntos b\xe1sicos en el c\xf3" "digo postal cero seis seis cero cero]"},          \
   /* The compass points in capitals after del or al; NO is the word */                                    \
   /* elsewhere, and S. before a Roman numeral the century. */                                              \
   {"Viento del NO y del N, al SE y del S; NO del S. XX.",                                                  \
