@@ -199,14 +199,19 @@ int id_digits(const rvm::Rule& r, const SpanTokDictUses& u, uint32_t t, uint32_t
   return n;
 }
 
+// The character t is a capital letter that ends the word.
+bool capital_ends_word(const rvm::Rule& r, const SpanTokDictUses& u, uint32_t t) {
+  if (t == 0 || !r.token_is(t, u.upper)) return false;
+  const uint32_t after = r.next_token(rvm::tok_right(t), u.inp);
+  return after == 0 || !r.token_is(after, u.letter);
+}
+
 // The character t is a hyphen and a capital letter after it ends the
 // word; *letter is that letter.
 bool hyphen_capital(const rvm::Rule& r, const SpanTokDictUses& u, uint32_t t, uint32_t* letter) {
   if (t == 0 || !r.token_named(t, u.hyphen)) return false;
   *letter = r.next_token(rvm::tok_right(t), u.inp);
-  if (*letter == 0 || !r.token_is(*letter, u.upper)) return false;
-  const uint32_t after = r.next_token(rvm::tok_right(*letter), u.inp);
-  return after == 0 || !r.token_is(after, u.letter);
+  return capital_ends_word(r, u, *letter);
 }
 
 // An identity document's number with its letters parted from it by
@@ -224,9 +229,12 @@ bool id_number(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
     t = r.next_token(rvm::tok_right(opening), u.inp);
   }
   const int n = id_digits(r, u, t, &past);
-  if (n < (opening != 0 ? kFewestIdDigits : kMostIdDigits) || n > kMostIdDigits || !hyphen_capital(r, u, past, &letter))
-    return false;
-  if (!r.erase_between_marks(u.inp, rvm::tok_left(past), rvm::tok_right(past))) return false;
+  if (n < (opening != 0 ? kFewestIdDigits : kMostIdDigits) || n > kMostIdDigits) return false;
+  const bool hyphened = hyphen_capital(r, u, past, &letter);
+  // An NIE's control letter may follow its digits with no hyphen
+  // (Y-1234567L); the opening hyphen still goes, or the Y read as the word y.
+  if (!hyphened && (opening == 0 || !capital_ends_word(r, u, past))) return false;
+  if (hyphened && !r.erase_between_marks(u.inp, rvm::tok_left(past), rvm::tok_right(past))) return false;
   if (opening != 0) r.erase_between_marks(u.inp, rvm::tok_left(opening), rvm::tok_right(opening));
   return true;
 }

@@ -67,6 +67,8 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       {"Sac\xf3 el 3,679% y el 2,5 %; pesa 3,679 kg.",
        "[sac\xf3 el tres coma seiscientos setenta y nueve por ciento y el dos coma cinco por ciento]"
        "[pesa tres mil seiscientos setenta y nueve kilos]"},
+      // An NIE's control letter against its digits: its opening Y is the letter, not the word y.
+      {"NIE Y-1234567L.", "[nie i griega un mill\xf3n doscientos treinta y cuatro mil quinientos sesenta y siete ele]"},
   });
 }
 
@@ -95,6 +97,7 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
       {"Sac\xf3 el 3.679% y 3,679 %.",
        "[sac\xf3 el tres punto seiscientos setenta y nueve por ciento y tres mil seiscientos setenta y nueve "
        "por ciento]"},
+      {"NIE Y-1234567L.", "[nie ye un mill\xf3n doscientos treinta y cuatro mil quinientos sesenta y siete ele]"},
       {"Son 3 000 pesos.", "[son tres mil pesos]"},
       // The $ of a dollar's code is no peso.
       {"Cuesta US$ 100 o USD 90.", "[cuesta cien d\xf3lares o noventa d\xf3lares]"},
