@@ -632,6 +632,8 @@ TEST_F(MexicanRoad, MexicanPeriodBeforeCommaKeepsTheSentence) { expect_sentences
   {"Gana 1.500 \x80/mes y 20 \x80/d\xed" "a.", "[gana mil quinientos euros por mes y veinte euros por d\xed" "a]"}, \
   {"Com\xed 1/2.", "[com\xed un medio]"},                                                    \
   {"Ven y/o llama.", "[ven y o llama]"},                                                      \
+  /* A form's date field names its parts (it read de de por mil\xedmetro). */                \
+  {"Fecha (dd/mm/aaaa) o (DD/MM/AA).", "[fecha d\xed" "a mes a\xf1o o d\xed" "a mes a\xf1o]"},  \
   {"Ida/vuelta.", "[ida barra vuelta]"},                                                      \
   {"La h es muda y la l no.", "[la hache es muda y la ele no]"},                              \
   {"Los 80s.", "[los ochenta ese]"},                                                          \
