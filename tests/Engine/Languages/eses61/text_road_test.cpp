@@ -170,6 +170,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Hotel 1/1/2001.", "[hotel el primero de enero de dos mil uno]"},
       // Nor after the words that hold it.
       {"Antes del 31/12/1999.", "[antes del treinta y uno de diciembre de mil novecientos noventa y nueve]"},
+      // Nor after the day's own word (it read el d\xeda el doce); mediod\xeda is no such word.
+      {"Cita el d\xed" "a 12/02/2027 y D\xed" "a 1/1/2020 al mediod\xed" "a 5/3/2021.",
+       "[cita el d\xed" "a doce de febrero de dos mil veintisiete y d\xed" "a primero de enero de dos mil veinte al "
+       "mediod\xed" "a el cinco de marzo de dos mil veintiuno]"},
       {"Llega a las 10:30.", "[llega a las diez y media]"},
       // Castilian parts a clock time's hours with the point as well.
       {"Sale a las 22.15.", "[sale a las veintid\xf3s y quince]"},
