@@ -335,6 +335,7 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"Usa 2 GB de RAM o 1 TB y va a GB.", "[usa dos gigabytes de ram o un terabyte y va a ge be]"}, \
   {"No voy xq llueve.", "[no voy porque llueve]"},                                                \
   {"Tb voy yo, tmb ma\xf1" "ana; y 2 Tb.", "[tambi\xe9n voy yo tambi\xe9n ma\xf1" "ana][y dos te be]"},         \
+  {"Dice q s\xed; la q y una q.", "[dice que s\xed][la cu y una cu]"},                                  \
   /* A hotel's class above its stars. */                                  \
   {"Hotel 4*S o de 3 estrellas sup. en C\xe1" "diz.",                                             \
    "[hotel cuatro estrellas superior o de tres estrellas superior en c\xe1" "diz]"}
