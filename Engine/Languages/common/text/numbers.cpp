@@ -318,12 +318,15 @@ RVM_USES(CountLoneZeroUses, COUNT_LONE_ZERO_USES);
 RVM_USES(CountLoneOneUses, COUNT_LONE_ONE_USES);
 // The form that also takes the blanks a number's thousands may be parted
 // with (3 000, 1 234 567, with a space or a no-break space), as the
-// Spanish style guides write them.
+// Spanish style guides write them, and keeps a decimal separator before
+// three digits and a percent sign a decimal (3,679 %: a share of
+// thousands of percent is hardly ever meant).
 #define COUNT_BLANK_GROUPS_USES(X)                     \
   COUNT_USES(X)                                        \
   X(Short, prev_kind, "prev_token_kind")               \
   X(Short, number_kind, "tk_number")                   \
   X(Value, digit_type, "inp.character_type=digit")     \
+  X(Value, percent, "inp.name=%")                      \
   X(Text, zero, "numbers.digit0")                      \
   X(Texts, blanks, "numbers.group_blank numbers.group_no_break")
 RVM_USES(CountBlankGroupsUses, COUNT_BLANK_GROUPS_USES);
@@ -446,7 +449,17 @@ bool count_digits(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) 
   const rvm::PtrVar at = r.ptr_local(start.get()), after = r.ptr_local();
   auto digit = [&](uint32_t t) { return t != 0 && r.token_is(t, u.digit); };
   auto next = [&](uint32_t t) { return t == 0 ? 0u : r.next_token(rvm::tok_right(t), u.inp); };
+  // The percent sign right after a number or a blank away from it.
+  [[maybe_unused]] auto percent_at = [&](uint32_t t) {
+    if constexpr (requires { u.percent; }) {
+      if (t != 0 && r.token_is(t, u.percent)) return true;
+      for (const rvm::use::Text& blank : u.blanks)
+        if (t != 0 && r.token_named(t, blank) && next(t) != 0 && r.token_is(next(t), u.percent)) return true;
+    }
+    return false;
+  };
   bool group_seen = false;
+  [[maybe_unused]] bool parted = false;
   for (int guard = 0; guard < 4096; ++guard) {
     const uint32_t t = r.next_token(at.get(), u.inp);
     if (t == 0) break;
@@ -460,12 +473,18 @@ bool count_digits(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) 
           spells(r, u.inp, start.get(), u.zero, nullptr))
         break;
     }
+    // Only a number's first separator: after others like it
+    // (1.000.000% where the point is the decimal mark) it parts thousands too.
+    if constexpr (requires { u.percent; }) {
+      if (three && !parted && r.token_named(t, u.decimal) && percent_at(d4)) break;
+    }
     if (three && r.token_named(t, u.group)) {
       group_seen = true;
       if constexpr (requires { u.grouped; }) u.grouped.set(r, int16_t{1});
     } else if (three && r.token_named(t, u.decimal) &&
                (r.only_marks_between(rvm::tok_right(d3), limit, u.inp) || !(r.token_named(d4, u.group) && digit(next(d4))))) {
       if (group_seen) break;
+      parted = true;
       after.set(r, rvm::tok_right(t));
       r.insert(u.group, at, after);
       if constexpr (requires { u.changed; }) u.changed.set(r, int16_t{1});

@@ -175,17 +175,23 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
   u.num_gender.set(r, gender);
   const uint32_t first = r.next_token(start.get(), u.inp);
   // Digits that are all zeros (000, a PIN's 0000) are a code, which the
-  // groups' readers would say nothing of: they are spelled one by one.
+  // groups' readers would say nothing of: they are spelled one by one. So
+  // are three digits or more led by a zero (a train's 02071, a postal
+  // code's 08001, 007): no amount is written so, and read as a number the
+  // zero was lost (dos mil setenta y uno).
   uint32_t zeros_end = start.get();
-  int zeros = 0;
-  for (uint32_t t; (t = r.next_token(zeros_end, u.inp)) != 0 && r.token_is(t, u.digit); zeros_end = rvm::tok_right(t))
+  int zeros = 0, run = 0;
+  bool zero_led = false;
+  for (uint32_t t; (t = r.next_token(zeros_end, u.inp)) != 0 && r.token_is(t, u.digit); zeros_end = rvm::tok_right(t)) {
+    if (run++ == 0) zero_led = r.token_named(t, u.zero);
     zeros = r.token_named(t, u.zero) && zeros >= 0 ? zeros + 1 : -1;
+  }
   if (first != 0 && r.token_named(first, u.marker)) {
     uint32_t at = rvm::tok_right(first);
     for (uint32_t t; (t = r.next_token(at, u.inp)) != 0 && r.token_is(t, u.digit);) at = rvm::tok_right(t);
     end.set(r, at);
     r.call(u.spell, start, end);
-  } else if (zeros >= 3) {
+  } else if (zeros >= 3 || (zero_led && run >= 3)) {
     end.set(r, zeros_end);
     r.call(u.spell, start, end);
   } else {

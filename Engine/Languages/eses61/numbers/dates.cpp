@@ -15,7 +15,8 @@ namespace {
 
 using rvm::PtrVar;
 
-constexpr char kArticlesBefore[] = "dates.article_before dates.article_in_del dates.article_in_al";
+constexpr char kArticlesBefore[] =
+    "dates.article_before dates.article_in_del dates.article_in_al dates.article_day dates.article_day_capital";
 
 #define DATE_USES(X)                                  \
   X(Stream, inp, "inp")                               \

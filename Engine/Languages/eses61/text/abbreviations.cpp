@@ -31,7 +31,7 @@ using Text = rvm::use::Text;
   R(X, art) R(X, vol) R(X, ltda) R(X, apdo) R(X, hnos) R(X, cfr) R(X, num) R(X, fig) R(X, tab) R(X, atte)  \
   R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed) R(X, cda) R(X, cdas)    \
   R(X, cdta) R(X, cdtas) R(X, comp) R(X, temp) R(X, mbps) R(X, rpm) R(X, ppm) R(X, exp) R(X, ref) R(X, pts)        \
-  R(X, ctrl) R(X, xq)
+  R(X, ctrl) R(X, xq) R(X, tb) R(X, q)
 // An abbreviation that is also a word (No, the negation): expanded only
 // with its period and a number after it (No. 5).
 #define ABBR_BEFORE_NUMBER(R, X) R(X, no_number)
@@ -116,6 +116,7 @@ using Text = rvm::use::Text;
   X(Action, a_mar, "abbreviations:mar") X(Text, e_marzo, "abbr.marzo") X(Text, e_martes, "abbr.martes")     \
   X(Action, a_sup, "abbreviations:sup") X(Text, e_sup, "abbr.sup") X(Set, stars, "abbr.stars")            \
   X(Set, in_unit, "abbr.in_unit")                                                                        \
+  X(Set, letter_before, "abbr.letter_before")                                                            \
   X(Action, a_times, "abbreviations:times") X(Text, e_times, "abbr.times")
 RVM_USES(SpanAbbrUses, SPAN_ABBR_USES);
 
@@ -249,7 +250,11 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     kind = Ending::plain;
     if (after_number) {
       ABBR_AFTER_NUMBER_PLAIN(ABBR_CASE, X)
+      // After a number tb is a size's terabits, no chat's también; q a
+      // quantity's letter, no chat's que.
+      if (action == u.a_tb || action == u.a_q) expansion = nullptr;
     }
+    if (action == u.a_q && ::lang_common::text::word_before_in(r, u, left.get(), u.letter_before)) expansion = nullptr;
 #define UNIT_OR_YOU_CASE(X, n, you)                   \
   if (action == u.a_##n) {                            \
     expansion = after_number ? &u.e_unit : &u.e_##you; \

@@ -24,7 +24,8 @@ using rvm::PtrVar;
       R(X, veinticuatro_siete) R(X, a_a) R(X, celsius) R(X, am) R(X, pm) R(X, p_ej_joined) \
       R(X, a_c_joined) R(X, d_c_joined) R(X, sociedad_anonima) R(X, sociedad_limitada) R(X, capital_variable) \
       R(X, esto_es) R(X, sociedad_anonima_bursatil) R(X, puntos_basicos) R(X, codigo_postal) R(X, square) \
-      R(X, cubic) R(X, real_decreto) R(X, lunes_a_viernes) R(X, cuanto_baste_para)
+      R(X, cubic) R(X, real_decreto) R(X, lunes_a_viernes) R(X, cuanto_baste_para) \
+      R(X, dia_mes_ano)
 // Readings that stand for a word before a name: only before a blank.
 #define TOKEN_BEFORE_BLANK(R, X) R(X, calle) R(X, cuenta)
 #define TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
@@ -199,14 +200,19 @@ int id_digits(const rvm::Rule& r, const SpanTokDictUses& u, uint32_t t, uint32_t
   return n;
 }
 
+// The character t is a capital letter that ends the word.
+bool capital_ends_word(const rvm::Rule& r, const SpanTokDictUses& u, uint32_t t) {
+  if (t == 0 || !r.token_is(t, u.upper)) return false;
+  const uint32_t after = r.next_token(rvm::tok_right(t), u.inp);
+  return after == 0 || !r.token_is(after, u.letter);
+}
+
 // The character t is a hyphen and a capital letter after it ends the
 // word; *letter is that letter.
 bool hyphen_capital(const rvm::Rule& r, const SpanTokDictUses& u, uint32_t t, uint32_t* letter) {
   if (t == 0 || !r.token_named(t, u.hyphen)) return false;
   *letter = r.next_token(rvm::tok_right(t), u.inp);
-  if (*letter == 0 || !r.token_is(*letter, u.upper)) return false;
-  const uint32_t after = r.next_token(rvm::tok_right(*letter), u.inp);
-  return after == 0 || !r.token_is(after, u.letter);
+  return capital_ends_word(r, u, *letter);
 }
 
 // An identity document's number with its letters parted from it by
@@ -224,9 +230,12 @@ bool id_number(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
     t = r.next_token(rvm::tok_right(opening), u.inp);
   }
   const int n = id_digits(r, u, t, &past);
-  if (n < (opening != 0 ? kFewestIdDigits : kMostIdDigits) || n > kMostIdDigits || !hyphen_capital(r, u, past, &letter))
-    return false;
-  if (!r.erase_between_marks(u.inp, rvm::tok_left(past), rvm::tok_right(past))) return false;
+  if (n < (opening != 0 ? kFewestIdDigits : kMostIdDigits) || n > kMostIdDigits) return false;
+  const bool hyphened = hyphen_capital(r, u, past, &letter);
+  // An NIE's control letter may follow its digits with no hyphen
+  // (Y-1234567L); the opening hyphen still goes, or the Y read as the word y.
+  if (!hyphened && (opening == 0 || !capital_ends_word(r, u, past))) return false;
+  if (hyphened && !r.erase_between_marks(u.inp, rvm::tok_left(past), rvm::tok_right(past))) return false;
   if (opening != 0) r.erase_between_marks(u.inp, rvm::tok_left(opening), rvm::tok_right(opening));
   return true;
 }

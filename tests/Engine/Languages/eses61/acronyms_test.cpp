@@ -29,6 +29,8 @@ TEST_F(Acronyms, PronounceableStringsAreReadAndTheOthersSpelled) {
       {"UV", true},       {"CET", true},
       // A law's initials, seven letters that no word could be.
       {"LOPDGDD", true},
+      // A switch's OFF, said as its English word (it was spelled o efe efe).
+      {"OFF", false},
       // A legal onset of two (tr, ch), an illegal one (ps), and x alone.
       {"TRA", false},     {"CHE", false},    {"PSE", true},     {"XA", true},     {"MA", false},
       // Two consonants at the end, and a consonant no word ends in.

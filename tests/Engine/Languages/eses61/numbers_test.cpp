@@ -52,6 +52,12 @@ TEST_F(Numbers, TheCounterSkipsGroupSeparatorsAndStopsAtTheDecimals) {
       {"0,125", 1, 1, "0,125"},
       {"0.125", 1, 1, "0.125"},
       {"10,500", 5, 6, "10.500"},
+      // Before a percent sign, right after or a blank away, the comma
+      // still begins the decimals: a share is hardly ever thousands of
+      // percent. A kilo's weight keeps its thousands.
+      {"3,679%", 1, 1, "3,679%"},
+      {"3,679 %", 1, 1, "3,679 %"},
+      {"3,679 kg", 4, 5, "3.679 kg"},
       {"1,0000", 1, 1, "1,0000"},
       {"1.00", 1, 1, "1.00"},
       {"25 euros", 2, 2, "25 euros"},

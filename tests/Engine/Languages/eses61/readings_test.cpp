@@ -63,6 +63,12 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       // After an ordinal the next number is a cardinal again.
       {"El 1.\xba de mayo llegaron 1.500 personas.", "[el primero de mayo llegaron mil quinientas personas]"},
       {"Vive en el 3.\xba, a 5 min.", "[vive en el tercero a cinco minutos]"},
+      // A share keeps its decimals before the percent sign; a weight its thousands.
+      {"Sac\xf3 el 3,679% y el 2,5 %; pesa 3,679 kg.",
+       "[sac\xf3 el tres coma seiscientos setenta y nueve por ciento y el dos coma cinco por ciento]"
+       "[pesa tres mil seiscientos setenta y nueve kilos]"},
+      // An NIE's control letter against its digits: its opening Y is the letter, not the word y.
+      {"NIE Y-1234567L.", "[nie i griega un mill\xf3n doscientos treinta y cuatro mil quinientos sesenta y siete ele]"},
   });
 }
 
@@ -87,6 +93,11 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
       // Two decimals after the point are no clock time, which Mexico
       // writes with the colon; a blank parts thousands too.
       {"Mide 1.75 m y sube 2.45 %.", "[mide uno punto setenta y cinco metros y sube dos punto cuarenta y cinco por ciento]"},
+      // Its point before three digits and the percent sign too; the comma still parts thousands.
+      {"Sac\xf3 el 3.679% y 3,679 %.",
+       "[sac\xf3 el tres punto seiscientos setenta y nueve por ciento y tres mil seiscientos setenta y nueve "
+       "por ciento]"},
+      {"NIE Y-1234567L.", "[nie ye un mill\xf3n doscientos treinta y cuatro mil quinientos sesenta y siete ele]"},
       {"Son 3 000 pesos.", "[son tres mil pesos]"},
       // The $ of a dollar's code is no peso.
       {"Cuesta US$ 100 o USD 90.", "[cuesta cien d\xf3lares o noventa d\xf3lares]"},
@@ -188,7 +199,8 @@ TEST_F(MexicanRoad, MexicanReadsAThousandsKAsTheAmount) {
   {"Hay 1000000 de personas.", "[hay un mill\xf3n de personas]"},                              \
   {"Tiene 1.000.000 en el banco.", "[tiene un mill\xf3n en el banco]"},                        \
   {"Gan\xf3 1.000.000.", "[gan\xf3 un mill\xf3n]"},                                          \
-  {"Subi\xf3 1.000.000% hoy.", "[subi\xf3 un mill\xf3n por ciento hoy]"}
+  {"Subi\xf3 1.000.000% hoy.", "[subi\xf3 un mill\xf3n por ciento hoy]"},                   \
+  {"Subi\xf3 1,000,000% hoy.", "[subi\xf3 un mill\xf3n por ciento hoy]"}
 
 TEST_F(TextRoad, CastilianARoundMillionCountsItsNounThroughDe) { expect_sentences({ROUND_MILLION_READINGS}); }
 
@@ -322,6 +334,8 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"Mide 45 x 30 x 20 cm; pon una x.", "[mide cuarenta y cinco por treinta por veinte cent\xedmetros][pon una equis]"}, \
   {"Usa 2 GB de RAM o 1 TB y va a GB.", "[usa dos gigabytes de ram o un terabyte y va a ge be]"}, \
   {"No voy xq llueve.", "[no voy porque llueve]"},                                                \
+  {"Tb voy yo, tmb ma\xf1" "ana; y 2 Tb.", "[tambi\xe9n voy yo tambi\xe9n ma\xf1" "ana][y dos te be]"},         \
+  {"Dice q s\xed; la q y una q.", "[dice que s\xed][la cu y una cu]"},                                  \
   /* A hotel's class above its stars. */                                  \
   {"Hotel 4*S o de 3 estrellas sup. en C\xe1" "diz.",                                             \
    "[hotel cuatro estrellas superior o de tres estrellas superior en c\xe1" "diz]"}
@@ -464,7 +478,7 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[cobran diez millones de euros al a\xf1o y un mill\xf3n de euros al mes]"},                           \
   {"Gan\xf3 500 mdp y debe 1 MDD.", "[gan\xf3 quinientos millones de pesos y debe un mill\xf3n de d\xf3lares]"}, \
   {"Sube 25 p.b. en el C.P. 06600.",                                                                      \
-   "[sube veinticinco puntos b\xe1sicos en el c\xf3" "digo postal seis mil seiscientos]"},                \
+   "[sube veinticinco puntos b\xe1sicos en el c\xf3" "digo postal cero seis seis cero cero]"},          \
   /* The compass points in capitals after del or al; NO is the word */                                    \
   /* elsewhere, and S. before a Roman numeral the century. */                                              \
   {"Viento del NO y del N, al SE y del S; NO del S. XX.",                                                  \
@@ -620,6 +634,8 @@ TEST_F(MexicanRoad, MexicanPeriodBeforeCommaKeepsTheSentence) { expect_sentences
   {"Gana 1.500 \x80/mes y 20 \x80/d\xed" "a.", "[gana mil quinientos euros por mes y veinte euros por d\xed" "a]"}, \
   {"Com\xed 1/2.", "[com\xed un medio]"},                                                    \
   {"Ven y/o llama.", "[ven y o llama]"},                                                      \
+  /* A form's date field names its parts (it read de de por mil\xedmetro). */                \
+  {"Fecha (dd/mm/aaaa) o (DD/MM/AA).", "[fecha d\xed" "a mes a\xf1o o d\xed" "a mes a\xf1o]"},  \
   {"Ida/vuelta.", "[ida barra vuelta]"},                                                      \
   {"La h es muda y la l no.", "[la hache es muda y la ele no]"},                              \
   {"Los 80s.", "[los ochenta ese]"},                                                          \

@@ -139,8 +139,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Pi es 3,14.", "[pi es tres coma catorce]"},
       // A zero before three decimals is no thousand ("cero mil ciento...").
       {"Pesa 0,125 kg o 0,001 t.", "[pesa cero coma ciento veinticinco kilos o cero coma cero cero uno toneladas]"},
-      // Nor null digits before the last three of a number ("cero mil").
-      {"Marca 0123 o 00123 o 0012.", "[marca ciento veintitr\xe9s o ciento veintitr\xe9s o doce]"},
+      // Nor null digits before the last three of a number ("cero mil"):
+      // a number led by a zero is a code, its digits said one by one.
+      {"Marca 0123 o 00123 o 0012.",
+       "[marca cero uno dos tres o cero cero uno dos tres o cero cero uno dos]"},
       // Nor in an amount, whose decimals were lost ("cero euros").
       {"Cuesta 0,500 \x80 o 0.250 \x80.", "[cuesta cero coma quinientos euros o cero coma doscientos cincuenta euros]"},
       // A fraction standing alone is one, not two numbers.
@@ -168,6 +170,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Hotel 1/1/2001.", "[hotel el primero de enero de dos mil uno]"},
       // Nor after the words that hold it.
       {"Antes del 31/12/1999.", "[antes del treinta y uno de diciembre de mil novecientos noventa y nueve]"},
+      // Nor after the day's own word (it read el d\xeda el doce); mediod\xeda is no such word.
+      {"Cita el d\xed" "a 12/02/2027 y D\xed" "a 1/1/2020 al mediod\xed" "a 5/3/2021.",
+       "[cita el d\xed" "a doce de febrero de dos mil veintisiete y d\xed" "a primero de enero de dos mil veinte al "
+       "mediod\xed" "a el cinco de marzo de dos mil veintiuno]"},
       {"Llega a las 10:30.", "[llega a las diez y media]"},
       // Castilian parts a clock time's hours with the point as well.
       {"Sale a las 22.15.", "[sale a las veintid\xf3s y quince]"},
@@ -187,6 +193,11 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // Zeros alone are a code, spelled: the groups' readers said nothing
       // of three.
       {"El PIN es 0000 y el c\xf3" "digo 000.", "[el pin es cero cero cero cero y el c\xf3" "digo cero cero cero]"},
+      // So are three digits or more a zero leads (the zero was lost); two
+      // (a day's or an hour's 05) and a lone zero before decimals stay numbers.
+      {"Tren AVE 02071 al CP 08001, el 05 a las 08 h con 0,125 kg.",
+       "[tren ave cero dos cero siete uno al ce pe cero ocho cero cero uno el cinco a las ocho horas con "
+       "cero coma ciento veinticinco kilos]"},
       // A currency's code before the amount is read by the letters' money
       // reading.
       {"Son USD 5,25 hoy.", "[son cinco d\xf3lares con veinticinco centavos hoy]"},
