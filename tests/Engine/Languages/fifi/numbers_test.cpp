@@ -532,6 +532,14 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Liput 10-15 \x80 ovella.", "liput kymmenen viiva viisitoista euroa ovella", {"get_case", "char_name"}},
       {"Se maksaa 5\x80.", "se maksaa viisi euroa", {"get_case", "char_name"}},
       {"\x80 on raha.", "euro on raha", {"char_name"}},
+      // A rate's period or person after the slash, in its case (kauttaviiva
+      // kuukautta was read); ja/tai keeps the slash's name.
+      {"Vuokra 25 \x80/kk, 99 \x80/hl\xf6, 10 \x80/h ja 3 \x80/kpl.",
+       "vuokra kaksikymmentäviisi euroa kuukaudessa yhdeksänkymmentäyhdeksän euroa henkilöltä kymmenen euroa tunnissa "
+       "ja kolme euroa kappaleelta",
+       {"get_case", "char_name", "slash"}},
+      {"Salille 2 kertaa/vk tai 1/pv ja/tai.", "salille kaksi kertaa viikossa tai yksi päivässä ja kauttaviiva tai",
+       {"slash"}},
       // A case ending written after the sign joins its name, and the number
       // takes its case ("euroa kaksoispiste än" was read for 5 €:n).
       {"Sain 5 \x80:n alennuksen.", "sain viiden euron alennuksen", {"get_case", "char_name", "has_case_ending"}},
