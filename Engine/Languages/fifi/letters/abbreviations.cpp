@@ -119,7 +119,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, jalkeen_kristuksen) R(X, kappaletta) R(X, ennen_ajanlaskun_alkua) R(X, yhteensa) R(X, kerros)           \
   R(X, aamupaivalla) R(X, iltapaivalla) R(X, arvonlisavero) R(X, ja_muuta_sellaista) R(X, tai_jotain_sellaista) \
   R(X, arkisin) R(X, puheenjohtaja) R(X, tata_kuuta) FIN_ABBR_WEEKDAYS(R, X) FIN_ABBR_MONTHS(R, X)          \
-  R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana)
+  R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana) R(X, tuhatta_kilometria)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
 // Virtanen"): their period keeps the sentence open.
@@ -161,10 +161,12 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // By the number before them: with a period inside the sentence the
 // first expansion, which leads into the words after it, else after a
 // number the second, a measure word whose vowels are back (v. 1999
-// vuonna, 5 v vuotta; ml. mukaan lukien, 5 ml millilitraa). With no
+// vuonna, 5 v vuotta; ml. mukaan lukien, 5 ml millilitraa; an ad's hp.
+// hintapyyntö, 150 hp hevosvoimaa). With no
 // number before them only the first reading is left, so its period
 // before a capital is inside the sentence ("ml. Matti").
-#define FIN_ABBR_BY_NUMBER(R, X) R(X, vuonna, vuotta) R(X, mukaan_lukien, millilitra)
+#define FIN_ABBR_BY_NUMBER(R, X) \
+  R(X, vuonna, vuotta) R(X, mukaan_lukien, millilitra) R(X, hintapyynto, hevosvoima)
 #define FIN_ABBR_PAIR_ROW(X, n, p) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n) X(Text, e_##p, "abbr." #p)
 #define FIN_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 
@@ -196,6 +198,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Action, a_sivu, "abbreviations:sivu")                                  \
   X(Text, e_sivu, "abbr.sivu")                                             \
   X(Action, a_millimetri, "abbreviations:millimetri")                      \
+  X(Action, a_telephone_p, "abbreviations:puhelin_p")                      \
+  X(Text, zero, "abbr.zero")                                               \
   X(Text, e_millimetri, "abbr.millimetri")                                 \
   X(Text, e_muun_muassa, "abbr.muun_muassa")                               \
   X(Rule, ambiguous, "ambig_abbr")                                         \
@@ -412,6 +416,17 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   }
   if (is_weekday(u, action) && capital.get(r) == 1 && !capital_weekday_stands(r, u, start, end, number_follows))
     return false;
+  // An ad's p. is the telephone before a number that opens with zero (p.
+  // 040 123 4567), a letter or an initial elsewhere.
+  if (action == u.a_telephone_p) {
+    const PtrVar at = r.ptr_local(end.get());
+    r.consume(u.period, at);
+    if (!(lang_common::text::pass_all(r, u.before_number, at) > 0 && r.consume(u.zero, at) &&
+          next_on(r, u.inp, at, u.digit)))
+      return false;
+    m.expansion = &u.e_puhelin;
+    m.open = true;
+  }
   if (action == u.a_sivu) {
     // Before a number a page. After one, with none after it, the symbol of
     // the second, which takes no period of its own (5 s, a sentence's
