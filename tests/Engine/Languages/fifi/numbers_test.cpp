@@ -530,6 +530,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // no blank before the sign) counts it in the partitive; with no number
       // before it, it is its name.
       {"Liput 10-15 \x80 ovella.", "liput kymmenen viiva viisitoista euroa ovella", {"get_case", "char_name"}},
+      // The second end of a range with its sign (tavuviiva plus kaksi was
+      // read).
+      {"Sää -3-+2 °C, yöllä -5-+1 ja -5--1.",
+       "sää miinus kolme viiva plus kaksi celsiusastetta yöllä miinus viisi viiva plus yksi ja miinus viisi viiva "
+       "miinus yksi",
+       {"get_case"}},
       {"Se maksaa 5\x80.", "se maksaa viisi euroa", {"get_case", "char_name"}},
       {"\x80 on raha.", "euro on raha", {"char_name"}},
       // A rate's period or person after the slash, in its case (kauttaviiva
