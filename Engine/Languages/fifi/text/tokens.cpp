@@ -22,6 +22,7 @@ using rvm::PtrVar;
   X(Action, unit_pair, "token_dictionary:unit_pair") \
   X(Action, word_a, "token_dictionary:word_a")       \
   X(Action, per_second, "token_dictionary:per_second") \
+  X(Action, kilogram_per_metre, "token_dictionary:kilogram_per_metre") \
   X(Action, square_metre, "token_dictionary:square_metre") \
   X(Action, cubic_metre, "token_dictionary:cubic_metre") \
   X(Action, square_kilometre, "token_dictionary:square_kilometre") \
@@ -38,6 +39,8 @@ using rvm::PtrVar;
   X(Text, unit_first, "fin_tokens.unit_first")       \
   X(Text, unit_second, "fin_tokens.unit_second")     \
   X(Text, second_of_speed, "fin_tokens.per_second")  \
+  X(Text, gram, "fin_tokens.gram")                   \
+  X(Text, per_metre, "fin_tokens.per_metre")         \
   X(Text, word_a_text, "fin_tokens.word_a")          \
   X(Value, digit_type, "inp.character_type=digit")   \
   X(Text, one, "fin_layout.one")                     \
@@ -52,6 +55,7 @@ using rvm::PtrVar;
   X(Ptr, match_left, "dict_match_left")              \
   X(Ptr, match_right, "dict_match_right")            \
   X(Short, harmony_1, "harmony_class_1")             \
+  X(Short, harmony_2, "harmony_class_2")             \
   X(Short, nominative, "nominative_case")            \
   X(Short, singular, "singular_number")              \
   X(Rule, measure, "add_case_to_measure_abbr")       \
@@ -119,8 +123,11 @@ bool fin_tok_dict(rvm::Rule& r, const FinTokDictUses& u, PtrVar start, PtrVar en
   // is bits a second, its head before bitti (Mbit/s: megabittiä
   // sekunnissa; it was spelled).
   const bool per_second = action == u.per_second;
+  // A weight a metre (5 kg/m: kilogrammaa metriltä; it was read with the
+  // slash's name), its last part gramma, whose vowels are back.
+  const bool weight = action == u.kilogram_per_metre;
   const bool rate = action == u.kilobit_rate || action == u.megabit_rate || action == u.gigabit_rate;
-  const rvm::use::Text* head = action == u.unit_pair || action == u.kilobit_rate ? &u.unit_head
+  const rvm::use::Text* head = action == u.unit_pair || action == u.kilobit_rate || weight ? &u.unit_head
                                : action == u.megabit_rate                         ? &u.mega_head
                                : action == u.gigabit_rate                         ? &u.giga_head
                                : action == u.square_metre                         ? &u.square_head
@@ -130,6 +137,7 @@ bool fin_tok_dict(rvm::Rule& r, const FinTokDictUses& u, PtrVar start, PtrVar en
   if (head == nullptr && !per_second) return false;
   const rvm::use::Text* second = per_second || rate    ? &u.second_of_speed
                                  : action == u.unit_pair ? &u.unit_second
+                                 : weight                ? &u.per_metre
                                                          : nullptr;
   // The unit's first word in the token's place, with the case ending the
   // number before it asks for, then the second word after it (the ending
@@ -141,7 +149,7 @@ bool fin_tok_dict(rvm::Rule& r, const FinTokDictUses& u, PtrVar start, PtrVar en
   const PtrVar last_part = r.ptr_local(start.get());
   if (!per_second) {
     r.new_mark_before(u.inp, end, last_part);
-    r.insert_before(rate ? u.bit : u.unit_first, end);
+    r.insert_before(rate ? u.bit : weight ? u.gram : u.unit_first, end);
   }
   // A case ending written after the unit ("50 km/h:n nopeus") is the
   // first word's: kilometrin tunnissa, not tunnissan.
@@ -161,7 +169,7 @@ bool fin_tok_dict(rvm::Rule& r, const FinTokDictUses& u, PtrVar start, PtrVar en
     end.set(r, ending_end.get());
     return true;
   }
-  harmony.set(r, u.harmony_1.get(r));
+  harmony.set(r, weight ? u.harmony_2.get(r) : u.harmony_1.get(r));
   split.set(r, end.get());
   r.call(u.measure, split, harmony);
   if (second != nullptr) r.insert_before(*second, end);

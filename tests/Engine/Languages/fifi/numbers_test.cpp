@@ -482,6 +482,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        {"get_case", "tok_dict", "has_case_ending"}},
       {"Ajoin 50 km/h:ssa.", "ajoin viidessä kymmenessä kilometrissä tunnissa",
        {"get_case", "tok_dict", "has_case_ending"}},
+      // A weight a metre, its ending in gramma's harmony (kilogrammaa
+      // kauttaviiva ämän was read).
+      {"Paino 5 kg/m ja 5 kg/m:n, 20 kg/m:llä.",
+       "paino viisi kilogrammaa metriltä ja viiden kilogramman metriltä kahdella kymmenellä kilogrammalla metriltä",
+       {"get_case", "tok_dict", "has_case_ending"}},
       // An area or a volume is one measure word (m\xb2 was read äm
       // yläindeksi kaksi).
       {"Kaksio 54 m\xb2, 1 m\xb2 ja 3 m\xb3.",
