@@ -526,6 +526,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Myydään 2h+k+s ja 1h+kk, ei 3h+x.",
        "myydään kaksi huonetta keittiö ja sauna ja yksi huone ja keittokomero ei kolme tuntia plus äks",
        {"get_case", "tok_dict", "fin_abbr"}},
+      // With blanks round the plus signs the layout runs on past its first
+      // token; hours and a plus before a number keep their reading.
+      {"Asunto 2h + k + s, 3h + kk + kph ja 2h + 5 min.",
+       "asunto kaksi huonetta keittiö ja sauna kolme huonetta keittokomero ja kylpyhuone ja kaksi tuntia plus viisi "
+       "minuuttia",
+       {"get_case", "tok_dict", "fin_abbr"}},
       {"Ala 338 000 km\xb2.", "ala kolmesataakolmekymmentäkahdeksan tuhatta neliökilometriä", {"get_case", "tok_dict"}},
       // The token read again ends where its ending did: the tokens after
       // it are still looked up (n:o was read än oo).
