@@ -131,7 +131,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, ylimaarainen) R(X, toimittaja) R(X, paatoimittaja) R(X, johtaja) R(X, sihteeri) R(X, katu)           \
   R(X, vuosisata) R(X, kirjoittanut) R(X, suomeksi) R(X, saksaksi) R(X, ranskaksi) R(X, virkaa_tekeva)     \
   R(X, nykyaan) R(X, syntynyt) R(X, diplomi_insinoori) R(X, pois_lukien) R(X, maksimi) R(X, minimi)  \
-  R(X, viimeistaan)
+  R(X, viimeistaan) R(X, vuosimalli)
 // Measure words whose vowels are back (their vowel a) or front (ä).
 #define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
   R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, markka)                           \
@@ -157,7 +157,9 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // An abbreviation only with a period inside a sentence: noin, which leads
 // into the amount or time after it, so that a capital after its period is
 // of the same sentence ("n. Kahdeksalta").
-#define FIN_ABBR_WITH_PERIOD_OPEN(R, X) R(X, noin)
+// An election result's Kok. is the party before its share (Kok. 20,8 %);
+// without its period it is a name.
+#define FIN_ABBR_WITH_PERIOD_OPEN(R, X) R(X, noin) R(X, kokoomus)
 // By the number before them: with a period inside the sentence the
 // first expansion, which leads into the words after it, else after a
 // number the second, a measure word whose vowels are back (v. 1999

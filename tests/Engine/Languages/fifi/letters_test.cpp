@@ -607,6 +607,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
        "hintapyyntö neljä tuhatta viisi sataa euroa sataviisi kymmentä hevosvoimaa ajettu sataviisi kymmentä tuhatta "
        "kilometriä puhelin nolla neljä nolla yksi kaksi kolme neljä"},
       {"P. Virtanen ja p. 5.", "pee virtanen ja pee viisi"},
+      // A model year and an election result's party (vm. was spelled and
+      // ended the sentence); Kok without its period is a name.
+      {"Auto vm. 2015, Kok. 20,8 % ja Kok on.",
+       "auto vuosimalli kaksi tuhatta viisi toista kokoomus kaksi kymmentä pilkku kahdeksan prosenttia ja kok on"},
       {"Ks. ss. 5-6 ja vv. 1900-1910.",
        "katso sivut viisi viiva kuusi ja vuosina tuhat yhdeksän sataa viiva tuhat yhdeksän sataakymmenen"},
       {"Toim. Virtanen, suom. Nieminen ja dipl.ins. Mäki.",
