@@ -357,6 +357,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Στον πρώτο όροφο ή τον τρίτο όροφο, η ελάς και τέσσερα έως πέντε μποφόρ."},
       // The floor without its ordinal, by the article or as a label.
       {"Μένει στον όρ. του, του 2ου όρ., όρ. 3.", "Μένει στον όροφο του, του δεύτερου ορόφου, όροφος τρία."},
+      // An ad's model year (spelled, and its period ended the sentence).
+      {"Πωλείται, μοντ. 2015, 4.500 €.", "Πωλείται, μοντέλο δύο χιλιάδες δεκαπέντε, τέσσερις χιλιάδες πεντακόσια ευρώ."},
       // A match's minute after the singular article is its ordinal.
       {"Σκόραρε στο 45΄ και από το 60′, κάθε 10΄.",
        "Σκόραρε στο τεσσαρακοστό πέμπτο λεπτό και από το εξηκοστό λεπτό, κάθε δέκα λεπτά."},
