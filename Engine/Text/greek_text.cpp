@@ -1590,6 +1590,27 @@ class Front {
       while (next < n_ && blank_at(next)) ++next;
       if (next > end && ascii_digit(byte(next))) return say(reading_word("range"), end);
     }
+    // Two years with blanks round the dash (2026 - 2027, 1990 – 2000) are
+    // a range as 2026-2027 is: the dash between them was dropped. Other
+    // numbers so written may be a sum (5 - 3, 2026 - 2000 = 26), and keep
+    // their reading.
+    if (cp != 0x2212) {
+      const auto year_at = [&](std::size_t at) {
+        return at + 4 <= n_ && (byte(at) == '1' || byte(at) == '2') && (byte(at + 1) == '9' || byte(at + 1) == '0') &&
+               (byte(at) == '1') == (byte(at + 1) == '9') && ascii_digit(byte(at + 2)) && ascii_digit(byte(at + 3)) &&
+               !(at + 4 < n_ && ascii_digit(byte(at + 4))) &&
+               !(at + 5 < n_ && (byte(at + 4) == ',' || byte(at + 4) == '.') && ascii_digit(byte(at + 5)));
+      };
+      std::size_t first = pos, next = end;
+      while (first > 0 && blank_at(first - 1)) --first;
+      while (next < n_ && blank_at(next)) ++next;
+      std::size_t after = next + 4;
+      while (after < n_ && blank_at(after)) ++after;
+      if (first < pos && next > end && first >= 4 && year_at(first - 4) &&
+          !(first > 4 && (ascii_digit(byte(first - 5)) || byte(first - 5) == '.' || byte(first - 5) == ',')) &&
+          year_at(next) && !(after < n_ && byte(after) == '='))
+        return say(reading_word("range"), end);
+    }
     // The minus sign is a minus wherever a number follows it (5 − 3).
     std::size_t number_at = end;
     if (cp == 0x2212) while (number_at < n_ && byte(number_at) == ' ') ++number_at;
@@ -1910,7 +1931,23 @@ class Front {
     // A match's minute after the singular article (στο 45΄, από το 60΄) is
     // the ordinal 45ο λεπτό is said as: the count λεπτά there is no Greek.
     for (const std::vector<std::string>& row : reading_rows("minute_ordinal")) {
-      if (row.size() < 3 || count > 3 || !form_ends_word(run_end, row[0]) || !word_before_is(pos, row[2])) continue;
+      if (row.size() < 3 || count > 3 || !form_ends_word(run_end, row[0])) continue;
+      // The added time after the match's minute (στο 90+2΄) is said as the
+      // commentators say it, ενενήντα συν δύο: the sign after the article
+      // is the whole minute's, and λεπτά after it agreed with nothing.
+      std::size_t minute = pos;
+      if (pos >= 2 && byte(pos - 1) == '+' && ascii_digit(byte(pos - 2))) {
+        minute = pos - 1;
+        while (minute > 0 && ascii_digit(byte(minute - 1)) && pos - minute < 5) --minute;
+        if (word_before_is(minute, row[2])) {
+          std::string words;
+          cardinal_words(words, value);
+          end = run_end + row[0].size();
+          return say(words, end);
+        }
+        continue;
+      }
+      if (!word_before_is(pos, row[2])) continue;
       std::string words = ordinal_words(value, "ο", "ό");
       if (words.empty()) break;
       join(words, row[1]);

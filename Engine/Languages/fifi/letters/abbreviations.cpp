@@ -119,7 +119,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, jalkeen_kristuksen) R(X, kappaletta) R(X, ennen_ajanlaskun_alkua) R(X, yhteensa) R(X, kerros)           \
   R(X, aamupaivalla) R(X, iltapaivalla) R(X, arvonlisavero) R(X, ja_muuta_sellaista) R(X, tai_jotain_sellaista) \
   R(X, arkisin) R(X, puheenjohtaja) R(X, tata_kuuta) FIN_ABBR_WEEKDAYS(R, X) FIN_ABBR_MONTHS(R, X)          \
-  R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana)
+  R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana) R(X, tuhatta_kilometria)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
 // Virtanen"): their period keeps the sentence open.
@@ -131,7 +131,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, ylimaarainen) R(X, toimittaja) R(X, paatoimittaja) R(X, johtaja) R(X, sihteeri) R(X, katu)           \
   R(X, vuosisata) R(X, kirjoittanut) R(X, suomeksi) R(X, saksaksi) R(X, ranskaksi) R(X, virkaa_tekeva)     \
   R(X, nykyaan) R(X, syntynyt) R(X, diplomi_insinoori) R(X, pois_lukien) R(X, maksimi) R(X, minimi)  \
-  R(X, viimeistaan)
+  R(X, viimeistaan) R(X, vuosimalli)
 // Measure words whose vowels are back (their vowel a) or front (ä).
 #define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
   R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, markka)                           \
@@ -157,14 +157,18 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // An abbreviation only with a period inside a sentence: noin, which leads
 // into the amount or time after it, so that a capital after its period is
 // of the same sentence ("n. Kahdeksalta").
-#define FIN_ABBR_WITH_PERIOD_OPEN(R, X) R(X, noin)
+// An election result's Kok. is the party before its share (Kok. 20,8 %);
+// without its period it is a name.
+#define FIN_ABBR_WITH_PERIOD_OPEN(R, X) R(X, noin) R(X, kokoomus)
 // By the number before them: with a period inside the sentence the
 // first expansion, which leads into the words after it, else after a
 // number the second, a measure word whose vowels are back (v. 1999
-// vuonna, 5 v vuotta; ml. mukaan lukien, 5 ml millilitraa). With no
+// vuonna, 5 v vuotta; ml. mukaan lukien, 5 ml millilitraa; an ad's hp.
+// hintapyyntö, 150 hp hevosvoimaa). With no
 // number before them only the first reading is left, so its period
 // before a capital is inside the sentence ("ml. Matti").
-#define FIN_ABBR_BY_NUMBER(R, X) R(X, vuonna, vuotta) R(X, mukaan_lukien, millilitra)
+#define FIN_ABBR_BY_NUMBER(R, X) \
+  R(X, vuonna, vuotta) R(X, mukaan_lukien, millilitra) R(X, hintapyynto, hevosvoima)
 #define FIN_ABBR_PAIR_ROW(X, n, p) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n) X(Text, e_##p, "abbr." #p)
 #define FIN_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 
@@ -196,6 +200,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Action, a_sivu, "abbreviations:sivu")                                  \
   X(Text, e_sivu, "abbr.sivu")                                             \
   X(Action, a_millimetri, "abbreviations:millimetri")                      \
+  X(Action, a_telephone_p, "abbreviations:puhelin_p")                      \
+  X(Text, zero, "abbr.zero")                                               \
   X(Text, e_millimetri, "abbr.millimetri")                                 \
   X(Text, e_muun_muassa, "abbr.muun_muassa")                               \
   X(Rule, ambiguous, "ambig_abbr")                                         \
@@ -412,6 +418,17 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   }
   if (is_weekday(u, action) && capital.get(r) == 1 && !capital_weekday_stands(r, u, start, end, number_follows))
     return false;
+  // An ad's p. is the telephone before a number that opens with zero (p.
+  // 040 123 4567), a letter or an initial elsewhere.
+  if (action == u.a_telephone_p) {
+    const PtrVar at = r.ptr_local(end.get());
+    r.consume(u.period, at);
+    if (!(lang_common::text::pass_all(r, u.before_number, at) > 0 && r.consume(u.zero, at) &&
+          next_on(r, u.inp, at, u.digit)))
+      return false;
+    m.expansion = &u.e_puhelin;
+    m.open = true;
+  }
   if (action == u.a_sivu) {
     // Before a number a page. After one, with none after it, the symbol of
     // the second, which takes no period of its own (5 s, a sentence's

@@ -101,6 +101,8 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
   X(Text, range_word, "number_case.range_word")             \
   X(Text, group_separator, "numbers.group_separator")       \
   X(Text, joining, "numbers.joining")                       \
+  X(Texts, signs, "numbers.range_plus numbers.joining")     \
+  X(Texts, signed_range, "numbers.range_to_plus numbers.range_to_minus") \
   X(Ptr, sequence_end, "number_sequence_end")               \
   X(Short, second_case, "second_number_case")               \
   X(Short, number_type, "number_type")                      \
@@ -141,6 +143,22 @@ bool convert_fin_digits(rvm::Rule& r, const FinDigitsUses& u, PtrVar start, PtrV
     } else if (r.call(u.point_digits, end)) {
     } else if (spells(r, u.inp, end.get(), u.joining, &after)) {
       next_start.set(r, after);
+      // A range whose second end brings its sign (-3–+2 °C, -5–-1 °C): the
+      // range's word and the sign's word in the place of the hyphen and
+      // the sign, which cut the range in two (tavuviiva plus kaksi).
+      int sign = -1;
+      uint32_t digits_at = after;
+      for (int i = 0; i < 2 && sign < 0; ++i)
+        if (spells(r, u.inp, after, u.signs.member[static_cast<std::size_t>(i)], &digits_at)) sign = i;
+      if (sign >= 0) {
+        const PtrVar from = r.ptr_local(end.get());
+        next_start.set(r, digits_at);
+        r.insert(u.signed_range.member[static_cast<std::size_t>(sign)], from, next_start);
+        r.call(u.reset, next_start);
+        r.call(u.join_groups, next_start);
+        r.call(u.self, next_start, end);
+        continue;
+      }
       // A range of days whose second day carries the month (1.–5.3.,
       // 24.–26.12.): the second is a date, read whole in the range's
       // case. Read as a number, its month was left to the point before
@@ -187,6 +205,7 @@ bool convert_fin_digits(rvm::Rule& r, const FinDigitsUses& u, PtrVar start, PtrV
   X(Texts, digit, "numbers.digit0..numbers.digit9")         \
   X(Text, decimal_separator, "numbers.decimal_separator")   \
   X(Text, joining, "numbers.joining")                       \
+  X(Texts, signs, "numbers.range_plus numbers.joining")     \
   X(Text, fraction_slash, "numbers.fraction_slash")         \
   X(Text, gap, "numbers.gap")                               \
   X(Ptr, sequence_end, "number_sequence_end")               \
@@ -213,7 +232,15 @@ bool find_end_of_num_sequence(rvm::Rule& r, const SequenceUses& u, PtrVar start,
       u.sequence_end.set(r, digits_end);
       continue;
     }
-    if (spells(r, u.inp, at, u.joining, &after) && digit_run(r, u, after, &digits_end) > 0) {
+    // The second end of a range may bring its sign (-3–+2).
+    const bool joins = spells(r, u.inp, at, u.joining, &after);
+    if (joins)
+      for (const rvm::use::Text& sign : u.signs.member)
+        if (spells(r, u.inp, after, sign, &next) && is_digit_at(r, u, next)) {
+          after = next;
+          break;
+        }
+    if (joins && digit_run(r, u, after, &digits_end) > 0) {
       const bool third = (spells(r, u.inp, digits_end, u.joining, &next) || spells(r, u.inp, digits_end, u.fraction_slash, &next)) &&
                          is_digit_at(r, u, next);
       const bool joined_itself = spells_before(r, u.inp, start.get(), u.joining);

@@ -29,10 +29,13 @@ using rvm::ShortVar;
   X(Value, letter, "inp.character_type=letter") \
   X(Text, slash, "slash.slash")                 \
   X(Text, before_word, "slash.before_word")     \
+  X(Texts, per_forms, "slash.per_form1..slash.per_form9") \
+  X(Texts, per_words, "slash.per_word1..slash.per_word9") \
   X(Short, token_context, "token_context")      \
   X(Short, path_context, "path_context")        \
   X(Short, token_kind, "token_kind")            \
   X(Short, slash_kind, "slash_token_kind")      \
+  X(Short, letter_sequence_kind, "letter_sequence_kind") \
   X(Short, stress_1, "stress_value_1")          \
   X(Rule, end_of_word, "end_of_word")           \
   X(Rule, char_name, "char_name")               \
@@ -48,6 +51,18 @@ RVM_USES(FinSlashUses, FIN_SLASH_USES);
 bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
   if (!(r.scan(before, u.inp, rvm::rightwards) && r.text(u.slash) && r.keep_scan(end))) return false;
   if (u.token_context.get(r) != u.path_context.get(r)) {
+    // A rate's period or person (25 €/kk: euroa kuukaudessa) takes the
+    // slash's place in its own case; the slash is not named.
+    const PtrVar form_end = r.ptr_local();
+    for (std::size_t i = 0; i < u.per_forms.member.size(); ++i) {
+      form_end.set(r, end.get());
+      if (!r.consume(u.per_forms.member[i], form_end) || !r.call(u.end_of_word, form_end)) continue;
+      if (!r.insert(u.per_words.member[i], before, form_end)) break;
+      end.set(r, form_end.get());
+      u.token_kind.set(r, u.letter_sequence_kind.get(r));
+      r.call(u.separate, end);
+      return true;
+    }
     // The letters after the slash, the longest run first.
     std::vector<uint32_t> ends;
     const PtrVar x = r.ptr_local();

@@ -22,6 +22,7 @@ using rvm::PtrVar;
   X(Action, unit_pair, "token_dictionary:unit_pair") \
   X(Action, word_a, "token_dictionary:word_a")       \
   X(Action, per_second, "token_dictionary:per_second") \
+  X(Action, kilogram_per_metre, "token_dictionary:kilogram_per_metre") \
   X(Action, square_metre, "token_dictionary:square_metre") \
   X(Action, cubic_metre, "token_dictionary:cubic_metre") \
   X(Action, square_kilometre, "token_dictionary:square_kilometre") \
@@ -38,11 +39,15 @@ using rvm::PtrVar;
   X(Text, unit_first, "fin_tokens.unit_first")       \
   X(Text, unit_second, "fin_tokens.unit_second")     \
   X(Text, second_of_speed, "fin_tokens.per_second")  \
+  X(Text, gram, "fin_tokens.gram")                   \
+  X(Text, per_metre, "fin_tokens.per_metre")         \
   X(Text, word_a_text, "fin_tokens.word_a")          \
   X(Value, digit_type, "inp.character_type=digit")   \
+  X(Value, letter, "inp.character_type=letter")      \
   X(Text, one, "fin_layout.one")                     \
   X(Text, rooms, "fin_layout.rooms")                 \
   X(Text, plus, "fin_layout.plus")                   \
+  X(Text, blank, "blank")                            \
   X(Text, room, "fin_layout.room")                   \
   X(Text, room_count, "fin_layout.room_count")       \
   X(Text, list_joint, "fin_layout.list_joint")       \
@@ -52,6 +57,7 @@ using rvm::PtrVar;
   X(Ptr, match_left, "dict_match_left")              \
   X(Ptr, match_right, "dict_match_right")            \
   X(Short, harmony_1, "harmony_class_1")             \
+  X(Short, harmony_2, "harmony_class_2")             \
   X(Short, nominative, "nominative_case")            \
   X(Short, singular, "singular_number")              \
   X(Rule, measure, "add_case_to_measure_abbr")       \
@@ -66,26 +72,45 @@ RVM_USES(FinTokDictUses, FIN_TOK_DICT_USES);
 // spaces listed after them, ja before the last (kaksi huonetta, keittiö
 // ja sauna; yksi huone ja keittiö). The number is left in place for the
 // number reader, which counts the rooms' word. False for any other token,
-// a code that is no space's among them too.
+// a code that is no space's among them too. Ads write the plus signs with
+// blanks round them as well (2h + k + s): the layout then runs on past the
+// rooms' token, over the blanks, signs and codes after it, and is read
+// whole (the rooms were read as hours, the codes spelled).
 bool room_layout(rvm::Rule& r, const FinTokDictUses& u, PtrVar start, PtrVar end) {
   namespace nc = lang_common::text::numbers;
   uint32_t digits_end = 0;
   const int digits = nc::digit_run(r, u, start.get(), &digits_end, 3);
   uint32_t p = digits_end;
   if (digits == 0 || !nc::spells_any_case(r, u.inp, p, u.rooms, &p)) return false;
+  // A plus sign at q, blanks round it or none; *after is past it and the
+  // blanks after it.
+  const auto joint = [&](uint32_t q, uint32_t* after) {
+    int blanks = 0;
+    for (uint32_t b = 0; blanks < 3 && nc::spells(r, u.inp, q, u.blank, &b); ++blanks) q = b;
+    if (!nc::spells(r, u.inp, q, u.plus, &q)) return false;
+    for (uint32_t b = 0; blanks < 6 && nc::spells(r, u.inp, q, u.blank, &b); ++blanks) q = b;
+    *after = q;
+    return true;
+  };
   // The spaces after the rooms, each the longest code written there that a
   // plus sign or the token's end follows.
+  const bool spaced = nc::same_place(r, u.inp, p, end.get()) && !nc::spells(r, u.inp, p, u.plus, nullptr);
   int spaces[8];
   int count = 0;
-  while (!nc::same_place(r, u.inp, p, end.get())) {
-    if (count == 8 || !nc::spells(r, u.inp, p, u.plus, &p)) return false;
+  uint32_t next = 0;
+  while (spaced ? joint(p, &next) : !nc::same_place(r, u.inp, p, end.get())) {
+    if (count == 8 || !(spaced || nc::spells(r, u.inp, p, u.plus, &next))) return false;
+    p = next;
     int best = -1;
     uint32_t best_end = 0;
     for (int i = 0; i < static_cast<int>(u.codes.member.size()); ++i) {
       const rvm::use::Text& code = u.codes.member[static_cast<std::size_t>(i)];
       uint32_t e = 0;
       if (!nc::spells_any_case(r, u.inp, p, code, &e)) continue;
-      if (!nc::same_place(r, u.inp, e, end.get()) && !nc::spells(r, u.inp, e, u.plus, nullptr)) continue;
+      const uint32_t after = nc::char_after(r, u.inp, e);
+      const bool closed = spaced ? after == 0 || !r.token_is(after, u.letter)
+                                 : nc::same_place(r, u.inp, e, end.get()) || nc::spells(r, u.inp, e, u.plus, nullptr);
+      if (!closed) continue;
       if (best < 0 || code.count > u.codes.member[static_cast<std::size_t>(best)].count) best = i, best_end = e;
     }
     if (best < 0) return false;
@@ -93,6 +118,7 @@ bool room_layout(rvm::Rule& r, const FinTokDictUses& u, PtrVar start, PtrVar end
     p = best_end;
   }
   if (count == 0) return false;
+  if (spaced) end.set(r, p);
   const bool one = digits == 1 && nc::spells(r, u.inp, start.get(), u.one, nullptr);
   const PtrVar from = r.ptr_local(digits_end);
   if (!r.insert(one ? u.room : u.room_count, from, end)) return false;
@@ -119,8 +145,11 @@ bool fin_tok_dict(rvm::Rule& r, const FinTokDictUses& u, PtrVar start, PtrVar en
   // is bits a second, its head before bitti (Mbit/s: megabittiä
   // sekunnissa; it was spelled).
   const bool per_second = action == u.per_second;
+  // A weight a metre (5 kg/m: kilogrammaa metriltä; it was read with the
+  // slash's name), its last part gramma, whose vowels are back.
+  const bool weight = action == u.kilogram_per_metre;
   const bool rate = action == u.kilobit_rate || action == u.megabit_rate || action == u.gigabit_rate;
-  const rvm::use::Text* head = action == u.unit_pair || action == u.kilobit_rate ? &u.unit_head
+  const rvm::use::Text* head = action == u.unit_pair || action == u.kilobit_rate || weight ? &u.unit_head
                                : action == u.megabit_rate                         ? &u.mega_head
                                : action == u.gigabit_rate                         ? &u.giga_head
                                : action == u.square_metre                         ? &u.square_head
@@ -130,6 +159,7 @@ bool fin_tok_dict(rvm::Rule& r, const FinTokDictUses& u, PtrVar start, PtrVar en
   if (head == nullptr && !per_second) return false;
   const rvm::use::Text* second = per_second || rate    ? &u.second_of_speed
                                  : action == u.unit_pair ? &u.unit_second
+                                 : weight                ? &u.per_metre
                                                          : nullptr;
   // The unit's first word in the token's place, with the case ending the
   // number before it asks for, then the second word after it (the ending
@@ -141,7 +171,7 @@ bool fin_tok_dict(rvm::Rule& r, const FinTokDictUses& u, PtrVar start, PtrVar en
   const PtrVar last_part = r.ptr_local(start.get());
   if (!per_second) {
     r.new_mark_before(u.inp, end, last_part);
-    r.insert_before(rate ? u.bit : u.unit_first, end);
+    r.insert_before(rate ? u.bit : weight ? u.gram : u.unit_first, end);
   }
   // A case ending written after the unit ("50 km/h:n nopeus") is the
   // first word's: kilometrin tunnissa, not tunnissan.
@@ -161,7 +191,7 @@ bool fin_tok_dict(rvm::Rule& r, const FinTokDictUses& u, PtrVar start, PtrVar en
     end.set(r, ending_end.get());
     return true;
   }
-  harmony.set(r, u.harmony_1.get(r));
+  harmony.set(r, weight ? u.harmony_2.get(r) : u.harmony_1.get(r));
   split.set(r, end.get());
   r.call(u.measure, split, harmony);
   if (second != nullptr) r.insert_before(*second, end);

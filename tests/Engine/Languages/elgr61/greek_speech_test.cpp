@@ -347,13 +347,24 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // written against a number after a clock time stays its minus.
       {"Ανοιχτά 09:00 - 21:00 και 10:00 – 18:00, στις 10:00 -5 βαθμοί.",
        "Ανοιχτά εννέα έως είκοσι μία και δέκα έως δεκαοκτώ, στις δέκα μείον πέντε βαθμοί."},
+      // So are two years (the dash was dropped).
+      {"Η σεζόν 2026 - 2027 και 1990 – 2000.",
+       "Η σεζόν δύο χιλιάδες είκοσι έξι έως δύο χιλιάδες είκοσι επτά και χίλια εννιακόσια ενενήντα έως δύο "
+       "χιλιάδες."},
       // A flat's floor after its ordinal, the police's short name and the
       // wind's force (spelled; ΕΛ. ended the sentence).
       {"Στον 1ο όρ. ή τον 3ο όρ., η ΕΛ.ΑΣ. και 4-5 Bf.",
        "Στον πρώτο όροφο ή τον τρίτο όροφο, η ελάς και τέσσερα έως πέντε μποφόρ."},
+      // The floor without its ordinal, by the article or as a label.
+      {"Μένει στον όρ. του, του 2ου όρ., όρ. 3.", "Μένει στον όροφο του, του δεύτερου ορόφου, όροφος τρία."},
+      // An ad's model year (spelled, and its period ended the sentence).
+      {"Πωλείται, μοντ. 2015, 4.500 €.", "Πωλείται, μοντέλο δύο χιλιάδες δεκαπέντε, τέσσερις χιλιάδες πεντακόσια ευρώ."},
       // A match's minute after the singular article is its ordinal.
       {"Σκόραρε στο 45΄ και από το 60′, κάθε 10΄.",
        "Σκόραρε στο τεσσαρακοστό πέμπτο λεπτό και από το εξηκοστό λεπτό, κάθε δέκα λεπτά."},
+      // The added time after it is said with συν and no λεπτά after it.
+      {"Σκόραρε στο 90+2΄ και στο 45+1′, 5+2΄ αργότερα.",
+       "Σκόραρε στο ενενήντα συν δύο και στο σαράντα πέντε συν ένα, πέντε συν δύο λεπτά αργότερα."},
       // An account number after its country's capitals, digit by digit.
       {"Λογαριασμός GR16 0110 1250 και GR1601101250000, όχι GR16.",
        "Λογαριασμός GR ένα έξι μηδέν ένα ένα μηδέν ένα δύο πέντε μηδέν και GR ένα έξι μηδέν ένα ένα "

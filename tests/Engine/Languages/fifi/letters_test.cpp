@@ -600,6 +600,17 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
   } cases[] = {
       {"Soita tel. 5 tai Tel. 6.", "soita puhelin viisi tai puhelin kuusi"},
       {"Se kesti 5 kk ja 3 vrk.", "se kesti viisi kuukautta ja kolme vuorokautta"},
+      // A classified ad's asking price, horsepower, kilometres in thousands
+      // and telephone (spelled: hoo pee, tee koo äm, pee); p. before no
+      // zero-led number stays the letter.
+      {"Hp. 4500 €, 150 hp, ajettu 150 tkm, p. 040 1234.",
+       "hintapyyntö neljä tuhatta viisi sataa euroa sataviisi kymmentä hevosvoimaa ajettu sataviisi kymmentä tuhatta "
+       "kilometriä puhelin nolla neljä nolla yksi kaksi kolme neljä"},
+      {"P. Virtanen ja p. 5.", "pee virtanen ja pee viisi"},
+      // A model year and an election result's party (vm. was spelled and
+      // ended the sentence); Kok without its period is a name.
+      {"Auto vm. 2015, Kok. 20,8 % ja Kok on.",
+       "auto vuosimalli kaksi tuhatta viisi toista kokoomus kaksi kymmentä pilkku kahdeksan prosenttia ja kok on"},
       {"Ks. ss. 5-6 ja vv. 1900-1910.",
        "katso sivut viisi viiva kuusi ja vuosina tuhat yhdeksän sataa viiva tuhat yhdeksän sataakymmenen"},
       {"Toim. Virtanen, suom. Nieminen ja dipl.ins. Mäki.",

@@ -482,6 +482,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        {"get_case", "tok_dict", "has_case_ending"}},
       {"Ajoin 50 km/h:ssa.", "ajoin viidessä kymmenessä kilometrissä tunnissa",
        {"get_case", "tok_dict", "has_case_ending"}},
+      // A weight a metre, its ending in gramma's harmony (kilogrammaa
+      // kauttaviiva ämän was read).
+      {"Paino 5 kg/m ja 5 kg/m:n, 20 kg/m:llä.",
+       "paino viisi kilogrammaa metriltä ja viiden kilogramman metriltä kahdella kymmenellä kilogrammalla metriltä",
+       {"get_case", "tok_dict", "has_case_ending"}},
       // An area or a volume is one measure word (m\xb2 was read äm
       // yläindeksi kaksi).
       {"Kaksio 54 m\xb2, 1 m\xb2 ja 3 m\xb3.",
@@ -521,6 +526,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Myydään 2h+k+s ja 1h+kk, ei 3h+x.",
        "myydään kaksi huonetta keittiö ja sauna ja yksi huone ja keittokomero ei kolme tuntia plus äks",
        {"get_case", "tok_dict", "fin_abbr"}},
+      // With blanks round the plus signs the layout runs on past its first
+      // token; hours and a plus before a number keep their reading.
+      {"Asunto 2h + k + s, 3h + kk + kph ja 2h + 5 min.",
+       "asunto kaksi huonetta keittiö ja sauna kolme huonetta keittokomero ja kylpyhuone ja kaksi tuntia plus viisi "
+       "minuuttia",
+       {"get_case", "tok_dict", "fin_abbr"}},
       {"Ala 338 000 km\xb2.", "ala kolmesataakolmekymmentäkahdeksan tuhatta neliökilometriä", {"get_case", "tok_dict"}},
       // The token read again ends where its ending did: the tokens after
       // it are still looked up (n:o was read än oo).
@@ -530,8 +541,25 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // no blank before the sign) counts it in the partitive; with no number
       // before it, it is its name.
       {"Liput 10-15 \x80 ovella.", "liput kymmenen viiva viisitoista euroa ovella", {"get_case", "char_name"}},
+      // The second end of a range with its sign (tavuviiva plus kaksi was
+      // read).
+      {"Sää -3-+2 °C, yöllä -5-+1 ja -5--1.",
+       "sää miinus kolme viiva plus kaksi celsiusastetta yöllä miinus viisi viiva plus yksi ja miinus viisi viiva "
+       "miinus yksi",
+       {"get_case"}},
       {"Se maksaa 5\x80.", "se maksaa viisi euroa", {"get_case", "char_name"}},
       {"\x80 on raha.", "euro on raha", {"char_name"}},
+      // A rate's period or person after the slash, in its case (kauttaviiva
+      // kuukautta was read); ja/tai keeps the slash's name.
+      {"Vuokra 25 \x80/kk, 99 \x80/hl\xf6, 10 \x80/h ja 3 \x80/kpl.",
+       "vuokra kaksikymmentäviisi euroa kuukaudessa yhdeksänkymmentäyhdeksän euroa henkilöltä kymmenen euroa tunnissa "
+       "ja kolme euroa kappaleelta",
+       {"get_case", "char_name", "slash"}},
+      {"Salille 2 kertaa/vk tai 1/pv ja/tai.", "salille kaksi kertaa viikossa tai yksi päivässä ja kauttaviiva tai",
+       {"slash"}},
+      {"Maksu 312 \x80/v.", "maksu kolmesataakaksitoista euroa vuodessa", {"slash"}},
+      // viimeistään gives the number before it no case (viiteen was read).
+      {"Palauta lomake 5 viimeist\xe4\xe4n.", "palauta lomake viisi viimeistään", {"get_case"}},
       // A case ending written after the sign joins its name, and the number
       // takes its case ("euroa kaksoispiste än" was read for 5 €:n).
       {"Sain 5 \x80:n alennuksen.", "sain viiden euron alennuksen", {"get_case", "char_name", "has_case_ending"}},
