@@ -187,8 +187,49 @@ bool read_dialled_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first,
   return true;
 }
 
+// A document's number (CPF 123.456.789-09, CNPJ 12.345.678/0001-90,
+// apólice 123.456-7): groups of three after points, a branch of four
+// after a slash, and a check of one or two digits after a hyphen. No
+// amount ends in a hyphen and a check, so the points are no thousands
+// and the hyphen no range: each group is read digit by digit.
+constexpr int kBranchDigits = 4;
+constexpr int kLongestCheck = 2;
+
+// The first digit after a point, a slash or a hyphen at pos; 0 for none.
+uint32_t past_document_mark(const rvm::Rule& r, const DigitsUses& u, uint32_t pos) {
+  uint32_t at = 0;
+  if (!spells(r, u.inp, pos, u.group_point, &at) && !spells(r, u.inp, pos, u.slash, &at) &&
+      !spells(r, u.inp, pos, u.hyphen, &at))
+    return 0;
+  return is_digit_at(r, u, at) ? at : 0;
+}
+
+bool document_shape(const rvm::Rule& r, const DigitsUses& u, uint32_t first) {
+  uint32_t end = 0, at = 0, group_end = 0;
+  const int head = digit_run(r, u, first, &end);
+  if (head == 0 || head > kDigitsOfAGroup) return false;
+  int groups = 0;
+  for (; groups < ::lang_common::text::kMaxInputRun; ++groups) {
+    if (!spells(r, u.inp, end, u.group_point, &at) || digit_run(r, u, at, &group_end) != kDigitsOfAGroup) break;
+    end = group_end;
+  }
+  if (groups == 0) return false;
+  if (spells(r, u.inp, end, u.slash, &at) && digit_run(r, u, at, &group_end) == kBranchDigits) end = group_end;
+  if (!spells(r, u.inp, end, u.hyphen, &at)) return false;
+  const int check = digit_run(r, u, at, &group_end);
+  return check >= 1 && check <= kLongestCheck && past_document_mark(r, u, group_end) == 0;
+}
+
+bool read_document_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const PtrVar& last) {
+  if (!document_shape(r, u, first.get())) return false;
+  spell_digit_groups_by(r, u, u.single_chars, first, last, 0,
+                        [&](uint32_t pos) { return past_document_mark(r, u, pos); });
+  u.is_one.set(r, int16_t{0});
+  return true;
+}
+
 bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first, PtrVar last) {
-  if (read_dialled_number(r, u, first, last)) return true;
+  if (read_dialled_number(r, u, first, last) || read_document_number(r, u, first, last)) return true;
   interval_slash(r, u, first.get());
   if (r.call(u.time, first, last) || r.call(u.date, first, last)) return true;
   // Thousands set apart by a blank (650 000) are one number to the

@@ -591,6 +591,13 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
       {"Nota n\xc2\xba 000.123.456 emitida.",
        "nota n\xc3\xbamero zero zero zero um dois tr\xc3\xaas quatro cinco seis emitida"},
       {"Custa 1.500 reais.", "custa mil e quinhentos reais"},
+      // A document's groups with a check after a hyphen (a CNPJ's branch
+      // after a slash is in the amounts' rows): never millions.
+      {"CPF 123.456.789-09.",
+       "c\xc3\xaa p\xc3\xaa efe um dois tr\xc3\xaas quatro cinco seis sete oito nove zero nove"},
+      {"Ap\xc3\xb3lice n\xc2\xba 123.456-7.",
+       "ap\xc3\xb3lice n\xc3\xbamero um dois tr\xc3\xaas quatro cinco seis sete"},
+      {"De 1.000-2.000 pessoas.", "de mil a duas mil pessoas"},
   });
 }
 
