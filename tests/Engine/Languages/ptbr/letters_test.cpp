@@ -621,6 +621,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // the amount; a screen's 4K stays.
       {"Custa R$ 4k, R$4K, 1k ou 2,5k e uma TV 4K.",
        "custa quatro mil reais quatro mil reais mil ou dois mil e quinhentos e uma tev\xea quatro c\xe1"},
+      // The thousands leave the gender to the noun, as 2.000 does (two
+      // thousand was dois mil casas, read as a year).
+      {"Tem 2k casas e 200k pessoas e 2k.", "tem duas mil casas e duzentas mil pessoas e dois mil"},
   });
 }
 
