@@ -156,6 +156,13 @@ using rvm::use::Text;
   X(Text, e_ui_one, "abbr.ui_one")                                    \
   X(Action, a_mil, "abbreviations:mil_after_number")                  \
   X(Text, e_mil, "abbr.mil_after_number")                             \
+  X(Action, a_milhoes, "abbreviations:milhoes_after_number")          \
+  X(Text, e_milhoes, "abbr.milhoes")                                  \
+  X(Text, e_milhao, "abbr.milhao")                                    \
+  X(Action, a_bilhoes, "abbreviations:bilhoes_after_number")          \
+  X(Text, e_bilhoes, "abbr.bilhoes")                                  \
+  X(Text, e_bilhao, "abbr.bilhao")                                    \
+  X(Text, e_counted_of, "abbr.counted_of")                            \
   X(Text, day_hyphen, "dash.dash_1")                                  \
   X(Text, day_span, "abbr.day_span")                                  \
   X(Action, a_vezes, "abbreviations:vezes")                           \
@@ -194,6 +201,15 @@ bool number_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
   lang_common::text::pass_all(r, u.blank, p);
   const uint32_t next = r.next_token(p.get(), u.inp);
   return next != 0 && r.token_is(next, u.digit);
+}
+
+// The form follows the abbreviation after blanks, as a word of its own
+// (10 mi de downloads).
+bool word_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end, const Text& form) {
+  const PtrVar p = r.ptr_local(end.get());
+  if (lang_common::text::pass_all(r, u.blank, p) == 0 || !r.consume(form, p)) return false;
+  const uint32_t next = r.next_token(p.get(), u.inp);
+  return next == 0 || !r.token_is(next, u.letter);
 }
 
 enum class Ending { plain, plural, title };
@@ -258,6 +274,15 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_mil) {
     if (!after_number) return false;
     expansion = &u.e_mil;
+  }
+  // The news's short million and billion after a number, before the de
+  // of what they count (10 mi de downloads, 1,5 bi de pessoas): the
+  // words, one after one; elsewhere mi and bi stay as they are (a nota mi).
+  if (action == u.a_milhoes || action == u.a_bilhoes) {
+    if (!after_number || !word_after(r, u, end, u.e_counted_of)) return false;
+    const bool million = action == u.a_milhoes;
+    const bool one = u.read_singular.get(r) != u.flag_no.get(r);
+    expansion = million ? (one ? &u.e_milhao : &u.e_milhoes) : (one ? &u.e_bilhao : &u.e_bilhoes);
   }
   // x after a number is how many times (em 10x sem juros, zoom de 3x:
   // dez vezes); with a number after it (2 x 1, 10 x 20) it is a score's

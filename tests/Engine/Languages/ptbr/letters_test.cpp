@@ -624,6 +624,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // The thousands leave the gender to the noun, as 2.000 does (two
       // thousand was dois mil casas, read as a year).
       {"Tem 2k casas e 200k pessoas e 2k.", "tem duas mil casas e duzentas mil pessoas e dois mil"},
+      // The news's short million and billion after a number before de;
+      // the note mi elsewhere.
+      {"Foram 10 mi de downloads, 1 mi de f\xe3s e 2 bi de views na nota mi.",
+       "foram dez milh\xf5" "es de downloads um milh\xe3o de f\xe3s e dois bilh\xf5" "es de views na nota mi"},
   });
 }
 
