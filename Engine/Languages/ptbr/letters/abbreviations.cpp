@@ -33,7 +33,7 @@ using rvm::use::Text;
   R(X, quinta_feira) R(X, sexta_feira) R(X, sabado) R(X, atenciosamente)         \
   R(X, assinatura) R(X, centimetro_cubico) R(X, quilometro_quadrado) R(X, tabela) R(X, celular)              \
   R(X, inclusive) R(X, exclusive) R(X, quantidade) R(X, documento) R(X, processo) R(X, registro)              \
-  R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz) R(X, temperatura) R(X, velocidade)
+  R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz) R(X, temperatura) R(X, velocidade) R(X, proximo)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
   R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \
@@ -137,6 +137,12 @@ using rvm::use::Text;
   X(Set, one_day_joint, "abbr.one_day_joint")                         \
   X(Set, extremes_joint, "abbr.extremes_joint")                       \
   X(Set, extremes_read, "abbr.extremes_read")                         \
+  X(Set, feminine_before, "abbr.feminine_before")                     \
+  X(Set, feminine_plural_before, "abbr.feminine_plural_before")       \
+  X(Set, masculine_plural_before, "abbr.masculine_plural_before")     \
+  X(Text, e_proxima, "abbr.proxima")                                  \
+  X(Text, e_proximos, "abbr.proximos")                                \
+  X(Text, e_proximas, "abbr.proximas")                                \
   X(Text, comma, "abbr.comma")                                        \
   X(Short, feminine, "gender_feminine")                               \
   X(Short, plural_number, "number_pl")                                \
@@ -372,6 +378,14 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     POR_ABBR_AGREEING(POR_ABBR_AGREEING_CASE, X)
 #undef POR_ABBR_AGREEING_CASE
   }
+  // próx. comes before its noun, which is not read yet: the article or
+  // the determiner before it tells the gender and number (na próx.
+  // estação: próxima, os próx. dias: próximos); without one, próximo.
+  if (action == u.a_proximo) {
+    if (lang_common::text::word_before_in(r, u, start.get(), u.feminine_before)) expansion = &u.e_proxima;
+    if (lang_common::text::word_before_in(r, u, start.get(), u.feminine_plural_before)) expansion = &u.e_proximas;
+    if (lang_common::text::word_before_in(r, u, start.get(), u.masculine_plural_before)) expansion = &u.e_proximos;
+  }
   // A name at the sentence's start ("Ed"), the abbreviation elsewhere and
   // where nothing stands left of it.
   if (action == u.a_edificio) {
@@ -450,10 +464,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     r.erase(u.inp, to, period_end);
   }
   if (ending == Ending::title || before_amount) u.period_flag.set(r, int16_t{1});
-  // Two weekdays joined by a hyphen are a span of days (seg-sex: segunda
-  // a sexta); the hyphen said nothing.
+  // Two weekdays joined by a hyphen are a span of days (seg-sex, seg.-sex.:
+  // segunda a sexta); the hyphen said nothing. The first day's period goes
+  // with the hyphen.
   if (weekday && !every_day) {
     const PtrVar from = r.ptr_local(to.get()), next = r.ptr_local(), next_end = r.ptr_local();
+    r.consume(u.period, from);
     if (r.consume(u.day_hyphen, from)) {
       next.set(r, from.get());
       next_end.set(r, from.get());
