@@ -511,6 +511,11 @@ TEST_F(PortugueseNumbers, GroupsBeforeMilAgreeWithTheNoun) {
       // longer number they agree.
       {"Em 2022 chegaram.", "em dois mil e vinte e dois chegaram"},
       {"Vi 12022 casas.", "vi doze mil e vinte e duas casas"},
+      // A singular noun counts no hundreds: the verb after a flight's
+      // number (parte) was its noun; a chat's 2 pizza still agrees.
+      {"Voo G3 1234 parte \xc3\xa0s 10h.",
+       "voo g\xc3\xaa tr\xc3\xaas mil duzentos e trinta e quatro parte \xc3\xa0s dez horas"},
+      {"Comprei 2 pizza e 200 casas.", "comprei duas pizza e duzentas casas"},
   });
 }
 
