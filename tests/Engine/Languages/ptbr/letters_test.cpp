@@ -844,6 +844,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // its gender, as one written apart does.
       {"Em 10x sem juros, 1x ao dia ou 2x ao m\xeas.", "em dez vezes sem juros uma vez ao dia ou duas vezes ao m\xeas"},
       {"Um 4x4 e uma sala de 10 x 20 m.", "um quatro xis quatro e uma sala de dez xis vinte metros"},
+      // One digit on each side of a blank x is a score, its goals in the
+      // masculine whatever team follows (duas xis uma argentina).
+      {"Brasil 2 x 1 Argentina e 3 X 0 e de 2 a 3 casas.",
+       "brasil dois a um argentina e tr\xeas a zero e de duas a tr\xeas casas"},
       {"Pesa 2t e tem 2h.", "pesa duas toneladas e tem duas horas"},
       // Before the number it marks, the unit is the milestone's.
       {"Fica na BR-116, km 45.", "fica na b\xea erre cento e dezesseis quil\xf4metro quarenta e cinco"},
