@@ -33,7 +33,8 @@ using rvm::use::Text;
   R(X, quinta_feira) R(X, sexta_feira) R(X, sabado) R(X, atenciosamente)         \
   R(X, assinatura) R(X, centimetro_cubico) R(X, quilometro_quadrado) R(X, tabela) R(X, celular)              \
   R(X, inclusive) R(X, exclusive) R(X, quantidade) R(X, documento) R(X, processo) R(X, registro)              \
-  R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz) R(X, temperatura) R(X, velocidade) R(X, proximo)
+  R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz) R(X, temperatura) R(X, velocidade) R(X, proximo) \
+  R(X, tudo) R(X, valeu) R(X, taxa)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
   R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \

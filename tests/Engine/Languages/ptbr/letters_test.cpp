@@ -661,6 +661,9 @@ TEST_F(PortugueseLetterSentences, AShortFormsPeriodAfterAOneLetterWordIsJudgedAs
       {"Etc. e tal.", "et cetera e tal"},  // the capital too (it read etc, then a sentence)
       {"Rende 12% a.a. hoje.", "rende doze por cento ao ano hoje"},  // a rate's year (it read a a)
       {"Vc vem hj e eu vou.", "voc\xea vem hoje e eu vou"},  // a chat's today (it read ag\xe1 jota)
+      // A chat's tudo and valeu, a bill's taxa (spelled, and Tx. cut the sentence).
+      {"Td bem, vlw.", "tudo bem valeu"},
+      {"Veja a Tx. de entrega e a tx de juros.", "veja a taxa de entrega e a taxa de juros"},
       {"Vi o mar. depois sa\xed.", "vi o mar\xe7o depois sa\xed"},  // a small letter after it: the month's
   });
 }
