@@ -170,6 +170,8 @@ using rvm::use::Text;
   X(Text, e_bilhoes, "abbr.bilhoes")                                  \
   X(Text, e_bilhao, "abbr.bilhao")                                    \
   X(Text, e_counted_of, "abbr.counted_of")                            \
+  X(Action, a_trimestre, "abbreviations:trimestre_after_ordinal")     \
+  X(Text, e_trimestre, "abbr.trimestre")                              \
   X(Text, day_hyphen, "dash.dash_1")                                  \
   X(Text, day_span, "abbr.day_span")                                  \
   X(Action, a_vezes, "abbreviations:vezes")                           \
@@ -290,6 +292,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     const bool million = action == u.a_milhoes;
     const bool one = u.read_singular.get(r) != u.flag_no.get(r);
     expansion = million ? (one ? &u.e_milhao : &u.e_milhoes) : (one ? &u.e_bilhao : &u.e_bilhoes);
+  }
+  // A quarter's tri and trim. after its ordinal (lucro no 2º tri:
+  // segundo trimestre); elsewhere tri stays (tri campeão).
+  if (action == u.a_trimestre) {
+    if (!after_number || u.read_ordinal.get(r) == u.flag_no.get(r)) return false;
+    expansion = &u.e_trimestre;
   }
   // x after a number is how many times (em 10x sem juros, zoom de 3x:
   // dez vezes); with a number after it (2 x 1, 10 x 20) it is a score's

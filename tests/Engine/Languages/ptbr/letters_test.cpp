@@ -628,6 +628,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // the note mi elsewhere.
       {"Foram 10 mi de downloads, 1 mi de f\xe3s e 2 bi de views na nota mi.",
        "foram dez milh\xf5" "es de downloads um milh\xe3o de f\xe3s e dois bilh\xf5" "es de views na nota mi"},
+      // A quarter after its ordinal; tri elsewhere stays.
+      {"Lucrou no 2\xba tri e no 3\xba trim. e foi tri campe\xe3o.",
+       "lucrou no segundo trimestre e no terceiro trimestre e foi tri campe\xe3o"},
   });
 }
 
