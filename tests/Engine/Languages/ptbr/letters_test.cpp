@@ -547,6 +547,7 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Veja a tab. 2, inc. o doc. 3 e a qtde. certa.", "veja a tabela dois inclusive o documento tr\xeas e a quantidade certa"},
       {"Compre 5 un. e 2 cx. e 1 cx. hoje.", "compre cinco unidades e duas caixas e uma caixa hoje"},
       {"Fica no Bl. 3, cj. 5, n\xfam. 2.", "fica no bloco tr\xeas conjunto cinco n\xfamero dois"},
+      {"Fica na Qd. 12, Lt. 3, Goi\xe2nia.", "fica na quadra doze lote tr\xeas goi\xe2nia"},
       {"Espere 5 seg. e 1 seg. e 10 s agora.", "espere cinco segundos e um segundo e dez segundos agora"},
       {"Abre seg. e qua. e ter. e dom. cedo.", "abre segunda feira e quarta feira e ter\xe7\x61 feira e domingo cedo"},
       {"Veja o num. 6 num lugar.", "veja o n\xfamero seis num lugar"},
