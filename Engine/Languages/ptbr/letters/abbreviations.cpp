@@ -61,6 +61,9 @@ using rvm::use::Text;
 #define POR_ABBR_AMBIGUOUS(R, X) R(X, marco) R(X, dezembro) R(X, setembro) R(X, exemplo) R(X, numero_ambiguous) \
   R(X, terca_feira) R(X, domingo)
 #define POR_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
+// The months, whose year may follow after a slash (jan/2027).
+#define POR_ABBR_MONTHS(R, X) R(X, janeiro) R(X, fevereiro) R(X, marco) R(X, abril) R(X, maio) R(X, junho) \
+  R(X, julho) R(X, agosto) R(X, setembro) R(X, outubro) R(X, novembro) R(X, dezembro)
 // The weekdays, whose plural names every such day (aos dom.: aos domingos).
 #define POR_ABBR_WEEKDAYS(R, X) R(X, segunda_feira) R(X, terca_feira) R(X, quarta_feira) R(X, quinta_feira) \
   R(X, sexta_feira) R(X, sabado) R(X, domingo)
@@ -171,6 +174,8 @@ using rvm::use::Text;
   X(Text, e_bilhao, "abbr.bilhao")                                    \
   X(Text, e_counted_of, "abbr.counted_of")                            \
   X(Action, a_trimestre, "abbreviations:trimestre_after_ordinal")     \
+  X(Text, month_slash, "abbr.month_slash")                            \
+  X(Text, month_year_joint, "abbr.month_year_joint")                  \
   X(Text, e_trimestre, "abbr.trimestre")                              \
   X(Text, day_hyphen, "dash.dash_1")                                  \
   X(Text, day_span, "abbr.day_span")                                  \
@@ -345,9 +350,18 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
                   lang_common::text::words_before_in(r, u, start.get(), u.every_day_plural, u.every_day_joint));
   const bool day_joined =
       weekday && lang_common::text::words_before_in(r, u, start.get(), u.one_day, u.one_day_joint);
+  // A month and its year after a slash (jan/2027, set/26) are the month
+  // of that year, the word mar, set or dez before a slash no word: the
+  // slash reads de, where it was named.
+  bool month = false;
+#define POR_ABBR_MONTH_ACTION(X, n) month = month || action == u.a_##n;
+  POR_ABBR_MONTHS(POR_ABBR_MONTH_ACTION, X)
+#undef POR_ABBR_MONTH_ACTION
+  const PtrVar month_slash_end = r.ptr_local();
+  const bool year_after = month && lang_common::text::mark_before_digit(r, u, u.month_slash, end, month_slash_end);
 #define POR_ABBR_AMBIGUOUS_CASE(X, n)                                                  \
   if (action == u.a_##n) {                                                             \
-    if (!every_day && !day_joined && r.call(u.ambiguous, end)) return false;           \
+    if (!every_day && !day_joined && !year_after && r.call(u.ambiguous, end)) return false; \
     expansion = &u.e_##n;                                                              \
   }
   POR_ABBR_AMBIGUOUS(POR_ABBR_AMBIGUOUS_CASE, X)
@@ -492,6 +506,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       const PtrVar hyphen_at = r.ptr_local(to.get());
       if (next_weekday) r.insert(u.day_span, hyphen_at, next);
     }
+  }
+  // A month and its year after a slash (jan/2027, set/26) are the month
+  // of that year: the slash reads de, where it was named.
+  if (year_after) {
+    const PtrVar slash_at = r.ptr_local(to.get());
+    r.insert(u.month_year_joint, slash_at, month_slash_end);
   }
   // A unit after a slash counts nothing: it is the one unit the amount
   // before is reckoned by (R$ 3,99/kg: por quilograma, not quilogramas).
