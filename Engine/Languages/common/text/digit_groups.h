@@ -44,11 +44,12 @@ uint32_t next_digit_group(const rvm::Rule& r, const U& u, uint32_t pos) {
 
 // Each group from first on is spelled by the program's character rule
 // (spell), digit by digit; the second group starts at second when given
-// (past an area code's bracket), else right after the first. last comes
+// (past an area code's bracket), else where next (the first digit of the
+// group after one ending at a position, 0 for none) finds it. last comes
 // back after the last group.
-template <class U>
-void spell_digit_groups(rvm::Rule& r, const U& u, const rvm::use::Rule& spell, const rvm::PtrVar& first,
-                        const rvm::PtrVar& last, uint32_t second = 0) {
+template <class U, class Next>
+void spell_digit_groups_by(rvm::Rule& r, const U& u, const rvm::use::Rule& spell, const rvm::PtrVar& first,
+                           const rvm::PtrVar& last, uint32_t second, Next next) {
   const rvm::PtrVar from = r.ptr_local(first.get()), to = r.ptr_local();
   for (int n = 0; n < kMaxInputRun; ++n) {
     uint32_t x = 0;
@@ -56,10 +57,18 @@ void spell_digit_groups(rvm::Rule& r, const U& u, const rvm::use::Rule& spell, c
     to.set(r, x);
     r.call(spell, from, to);
     last.set(r, to.get());
-    const uint32_t after = n == 0 && second != 0 ? second : next_digit_group(r, u, to.get());
+    const uint32_t after = n == 0 && second != 0 ? second : next(to.get());
     if (after == 0) break;
     from.set(r, after);
   }
+}
+
+// The groups parted by blanks or one hyphen (a number to dial).
+template <class U>
+void spell_digit_groups(rvm::Rule& r, const U& u, const rvm::use::Rule& spell, const rvm::PtrVar& first,
+                        const rvm::PtrVar& last, uint32_t second = 0) {
+  spell_digit_groups_by(r, u, spell, first, last, second,
+                        [&](uint32_t pos) { return next_digit_group(r, u, pos); });
 }
 
 }  // namespace lang_common::text::numbers

@@ -33,7 +33,8 @@ using rvm::use::Text;
   R(X, quinta_feira) R(X, sexta_feira) R(X, sabado) R(X, atenciosamente)         \
   R(X, assinatura) R(X, centimetro_cubico) R(X, quilometro_quadrado) R(X, tabela) R(X, celular)              \
   R(X, inclusive) R(X, exclusive) R(X, quantidade) R(X, documento) R(X, processo) R(X, registro)              \
-  R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz) R(X, temperatura) R(X, velocidade)
+  R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz) R(X, temperatura) R(X, velocidade) R(X, proximo) \
+  R(X, tudo) R(X, valeu) R(X, taxa)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
   R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \
@@ -50,7 +51,7 @@ using rvm::use::Text;
 // The words of a series before its number (séc. XX, cap. IV): their
 // period ends no sentence, though the Roman numeral after it is capitals.
 #define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, artigo) R(X, bloco) R(X, conjunto) \
-  R(X, numero) R(X, inscricao) R(X, agencia) R(X, categoria)
+  R(X, numero) R(X, inscricao) R(X, agencia) R(X, categoria) R(X, quadra) R(X, lote)
 // Street and place words before a name: their period ends no sentence
 // either (na Av. Brasil).
 #define POR_ABBR_PLACE(R, X) R(X, avenida) R(X, praca) R(X, rodovia) R(X, travessa) R(X, largo) \
@@ -60,6 +61,9 @@ using rvm::use::Text;
 #define POR_ABBR_AMBIGUOUS(R, X) R(X, marco) R(X, dezembro) R(X, setembro) R(X, exemplo) R(X, numero_ambiguous) \
   R(X, terca_feira) R(X, domingo)
 #define POR_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
+// The months, whose year may follow after a slash (jan/2027).
+#define POR_ABBR_MONTHS(R, X) R(X, janeiro) R(X, fevereiro) R(X, marco) R(X, abril) R(X, maio) R(X, junho) \
+  R(X, julho) R(X, agosto) R(X, setembro) R(X, outubro) R(X, novembro) R(X, dezembro)
 // The weekdays, whose plural names every such day (aos dom.: aos domingos).
 #define POR_ABBR_WEEKDAYS(R, X) R(X, segunda_feira) R(X, terca_feira) R(X, quarta_feira) R(X, quinta_feira) \
   R(X, sexta_feira) R(X, sabado) R(X, domingo)
@@ -137,6 +141,12 @@ using rvm::use::Text;
   X(Set, one_day_joint, "abbr.one_day_joint")                         \
   X(Set, extremes_joint, "abbr.extremes_joint")                       \
   X(Set, extremes_read, "abbr.extremes_read")                         \
+  X(Set, feminine_before, "abbr.feminine_before")                     \
+  X(Set, feminine_plural_before, "abbr.feminine_plural_before")       \
+  X(Set, masculine_plural_before, "abbr.masculine_plural_before")     \
+  X(Text, e_proxima, "abbr.proxima")                                  \
+  X(Text, e_proximos, "abbr.proximos")                                \
+  X(Text, e_proximas, "abbr.proximas")                                \
   X(Text, comma, "abbr.comma")                                        \
   X(Short, feminine, "gender_feminine")                               \
   X(Short, plural_number, "number_pl")                                \
@@ -156,6 +166,17 @@ using rvm::use::Text;
   X(Text, e_ui_one, "abbr.ui_one")                                    \
   X(Action, a_mil, "abbreviations:mil_after_number")                  \
   X(Text, e_mil, "abbr.mil_after_number")                             \
+  X(Action, a_milhoes, "abbreviations:milhoes_after_number")          \
+  X(Text, e_milhoes, "abbr.milhoes")                                  \
+  X(Text, e_milhao, "abbr.milhao")                                    \
+  X(Action, a_bilhoes, "abbreviations:bilhoes_after_number")          \
+  X(Text, e_bilhoes, "abbr.bilhoes")                                  \
+  X(Text, e_bilhao, "abbr.bilhao")                                    \
+  X(Text, e_counted_of, "abbr.counted_of")                            \
+  X(Action, a_trimestre, "abbreviations:trimestre_after_ordinal")     \
+  X(Text, month_slash, "abbr.month_slash")                            \
+  X(Text, month_year_joint, "abbr.month_year_joint")                  \
+  X(Text, e_trimestre, "abbr.trimestre")                              \
   X(Text, day_hyphen, "dash.dash_1")                                  \
   X(Text, day_span, "abbr.day_span")                                  \
   X(Action, a_vezes, "abbreviations:vezes")                           \
@@ -194,6 +215,15 @@ bool number_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
   lang_common::text::pass_all(r, u.blank, p);
   const uint32_t next = r.next_token(p.get(), u.inp);
   return next != 0 && r.token_is(next, u.digit);
+}
+
+// The form follows the abbreviation after blanks, as a word of its own
+// (10 mi de downloads).
+bool word_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end, const Text& form) {
+  const PtrVar p = r.ptr_local(end.get());
+  if (lang_common::text::pass_all(r, u.blank, p) == 0 || !r.consume(form, p)) return false;
+  const uint32_t next = r.next_token(p.get(), u.inp);
+  return next == 0 || !r.token_is(next, u.letter);
 }
 
 enum class Ending { plain, plural, title };
@@ -259,6 +289,21 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (!after_number) return false;
     expansion = &u.e_mil;
   }
+  // The news's short million and billion after a number, before the de
+  // of what they count (10 mi de downloads, 1,5 bi de pessoas): the
+  // words, one after one; elsewhere mi and bi stay as they are (a nota mi).
+  if (action == u.a_milhoes || action == u.a_bilhoes) {
+    if (!after_number || !word_after(r, u, end, u.e_counted_of)) return false;
+    const bool million = action == u.a_milhoes;
+    const bool one = u.read_singular.get(r) != u.flag_no.get(r);
+    expansion = million ? (one ? &u.e_milhao : &u.e_milhoes) : (one ? &u.e_bilhao : &u.e_bilhoes);
+  }
+  // A quarter's tri and trim. after its ordinal (lucro no 2º tri:
+  // segundo trimestre); elsewhere tri stays (tri campeão).
+  if (action == u.a_trimestre) {
+    if (!after_number || u.read_ordinal.get(r) == u.flag_no.get(r)) return false;
+    expansion = &u.e_trimestre;
+  }
   // x after a number is how many times (em 10x sem juros, zoom de 3x:
   // dez vezes); with a number after it (2 x 1, 10 x 20) it is a score's
   // or a size's, and stays the letter.
@@ -305,9 +350,18 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
                   lang_common::text::words_before_in(r, u, start.get(), u.every_day_plural, u.every_day_joint));
   const bool day_joined =
       weekday && lang_common::text::words_before_in(r, u, start.get(), u.one_day, u.one_day_joint);
+  // A month and its year after a slash (jan/2027, set/26) are the month
+  // of that year, the word mar, set or dez before a slash no word: the
+  // slash reads de, where it was named.
+  bool month = false;
+#define POR_ABBR_MONTH_ACTION(X, n) month = month || action == u.a_##n;
+  POR_ABBR_MONTHS(POR_ABBR_MONTH_ACTION, X)
+#undef POR_ABBR_MONTH_ACTION
+  const PtrVar month_slash_end = r.ptr_local();
+  const bool year_after = month && lang_common::text::mark_before_digit(r, u, u.month_slash, end, month_slash_end);
 #define POR_ABBR_AMBIGUOUS_CASE(X, n)                                                  \
   if (action == u.a_##n) {                                                             \
-    if (!every_day && !day_joined && r.call(u.ambiguous, end)) return false;           \
+    if (!every_day && !day_joined && !year_after && r.call(u.ambiguous, end)) return false; \
     expansion = &u.e_##n;                                                              \
   }
   POR_ABBR_AMBIGUOUS(POR_ABBR_AMBIGUOUS_CASE, X)
@@ -346,6 +400,14 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     }
     POR_ABBR_AGREEING(POR_ABBR_AGREEING_CASE, X)
 #undef POR_ABBR_AGREEING_CASE
+  }
+  // próx. comes before its noun, which is not read yet: the article or
+  // the determiner before it tells the gender and number (na próx.
+  // estação: próxima, os próx. dias: próximos); without one, próximo.
+  if (action == u.a_proximo) {
+    if (lang_common::text::word_before_in(r, u, start.get(), u.feminine_before)) expansion = &u.e_proxima;
+    if (lang_common::text::word_before_in(r, u, start.get(), u.feminine_plural_before)) expansion = &u.e_proximas;
+    if (lang_common::text::word_before_in(r, u, start.get(), u.masculine_plural_before)) expansion = &u.e_proximos;
   }
   // A name at the sentence's start ("Ed"), the abbreviation elsewhere and
   // where nothing stands left of it.
@@ -425,10 +487,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     r.erase(u.inp, to, period_end);
   }
   if (ending == Ending::title || before_amount) u.period_flag.set(r, int16_t{1});
-  // Two weekdays joined by a hyphen are a span of days (seg-sex: segunda
-  // a sexta); the hyphen said nothing.
+  // Two weekdays joined by a hyphen are a span of days (seg-sex, seg.-sex.:
+  // segunda a sexta); the hyphen said nothing. The first day's period goes
+  // with the hyphen.
   if (weekday && !every_day) {
     const PtrVar from = r.ptr_local(to.get()), next = r.ptr_local(), next_end = r.ptr_local();
+    r.consume(u.period, from);
     if (r.consume(u.day_hyphen, from)) {
       next.set(r, from.get());
       next_end.set(r, from.get());
@@ -442,6 +506,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       const PtrVar hyphen_at = r.ptr_local(to.get());
       if (next_weekday) r.insert(u.day_span, hyphen_at, next);
     }
+  }
+  // A month and its year after a slash (jan/2027, set/26) are the month
+  // of that year: the slash reads de, where it was named.
+  if (year_after) {
+    const PtrVar slash_at = r.ptr_local(to.get());
+    r.insert(u.month_year_joint, slash_at, month_slash_end);
   }
   // A unit after a slash counts nothing: it is the one unit the amount
   // before is reckoned by (R$ 3,99/kg: por quilograma, not quilogramas).

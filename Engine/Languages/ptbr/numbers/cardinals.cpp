@@ -57,6 +57,7 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Short, kind, "number_kind")                      \
   X(Short, kind_ordinal, "num_ordinal")              \
   X(Short, kind_money, "num_money")                  \
+  X(Short, kind_minutes, "num_minutes")              \
   X(Short, is_one, "number_is_one")                  \
   X(Value, letter, "inp.character_type=letter")      \
   X(Text, blank, "blank")                            \
@@ -80,7 +81,10 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Set, phone_words, "numbers.phone_words")         \
   X(Text, hyphen, "dash.dash_1")                     \
   X(Text, close_paren, "sentence_end.close_paren")   \
-  X(Text, group_point, "numbers.group_separator")
+  X(Text, group_point, "numbers.group_separator")    \
+  X(Texts, score_marks, "numbers.score_mark1 numbers.score_mark2") \
+  X(Text, score_joint, "numbers.score_joint")         \
+  X(Text, decimal_comma, "numbers.decimal_separator")
 RVM_USES(DigitsUses, DIGITS_USES);
 
 // A dose's or a shift's interval, "de 8/8 h" (de oito em oito horas):
@@ -187,8 +191,80 @@ bool read_dialled_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first,
   return true;
 }
 
+// A document's number (CPF 123.456.789-09, CNPJ 12.345.678/0001-90,
+// apólice 123.456-7): groups of three after points, a branch of four
+// after a slash, and a check of one or two digits after a hyphen. No
+// amount ends in a hyphen and a check, so the points are no thousands
+// and the hyphen no range: each group is read digit by digit.
+constexpr int kBranchDigits = 4;
+constexpr int kLongestCheck = 2;
+
+// The first digit after a point, a slash or a hyphen at pos; 0 for none.
+uint32_t past_document_mark(const rvm::Rule& r, const DigitsUses& u, uint32_t pos) {
+  uint32_t at = 0;
+  if (!spells(r, u.inp, pos, u.group_point, &at) && !spells(r, u.inp, pos, u.slash, &at) &&
+      !spells(r, u.inp, pos, u.hyphen, &at))
+    return 0;
+  return is_digit_at(r, u, at) ? at : 0;
+}
+
+bool document_shape(const rvm::Rule& r, const DigitsUses& u, uint32_t first) {
+  uint32_t end = 0, at = 0, group_end = 0;
+  const int head = digit_run(r, u, first, &end);
+  if (head == 0 || head > kDigitsOfAGroup) return false;
+  int groups = 0;
+  for (; groups < ::lang_common::text::kMaxInputRun; ++groups) {
+    if (!spells(r, u.inp, end, u.group_point, &at) || digit_run(r, u, at, &group_end) != kDigitsOfAGroup) break;
+    end = group_end;
+  }
+  if (groups == 0) return false;
+  if (spells(r, u.inp, end, u.slash, &at) && digit_run(r, u, at, &group_end) == kBranchDigits) end = group_end;
+  if (!spells(r, u.inp, end, u.hyphen, &at)) return false;
+  const int check = digit_run(r, u, at, &group_end);
+  return check >= 1 && check <= kLongestCheck && past_document_mark(r, u, group_end) == 0;
+}
+
+bool read_document_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const PtrVar& last) {
+  if (!document_shape(r, u, first.get())) return false;
+  spell_digit_groups_by(r, u, u.single_chars, first, last, 0,
+                        [&](uint32_t pos) { return past_document_mark(r, u, pos); });
+  u.is_one.set(r, int16_t{0});
+  return true;
+}
+
+// A match's score: one digit, a blank x, one digit, and no letter or
+// decimals after it (Brasil 2 x 1 Argentina: dois a um). Sizes and
+// products have more digits or a unit against them (10 x 20 cm, 2 x 4cm).
+// The goals count no noun: the team after them gave them its gender.
+bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const PtrVar& last) {
+  uint32_t first_end = 0, second = 0, second_end = 0, after = 0;
+  if (digit_run(r, u, first.get(), &first_end) != 1) return false;
+  bool marked = false;
+  for (const rvm::use::Text& mark : u.score_marks) marked = marked || spells(r, u.inp, first_end, mark, &second);
+  if (!marked || digit_run(r, u, second, &second_end) != 1) return false;
+  const uint32_t next = char_after(r, u.inp, second_end);
+  if (next != 0 && r.token_is(next, u.letter)) return false;
+  if (spells(r, u.inp, second_end, u.decimal_comma, &after) && is_digit_at(r, u, after)) return false;
+  // The goals are read as the minutes are, in the masculine there and
+  // then, and the number's kind is given back.
+  const int16_t kind = u.kind.get(r);
+  u.kind.set(r, u.kind_minutes.get(r));
+  const PtrVar from = r.ptr_local(first.get()), to = r.ptr_local(first_end);
+  r.call(u.single_chars, from, to);
+  const PtrVar mark_from = r.ptr_local(to.get()), mark_to = r.ptr_local(second);
+  const bool joined = r.insert(u.score_joint, mark_from, mark_to);
+  const PtrVar goals = r.ptr_local(second);
+  last.set(r, second_end);
+  if (joined) r.call(u.single_chars, goals, last);
+  u.kind.set(r, kind);
+  u.is_one.set(r, int16_t{0});
+  return joined;
+}
+
 bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first, PtrVar last) {
-  if (read_dialled_number(r, u, first, last)) return true;
+  if (read_dialled_number(r, u, first, last) || read_document_number(r, u, first, last) ||
+      read_score(r, u, first, last))
+    return true;
   interval_slash(r, u, first.get());
   if (r.call(u.time, first, last) || r.call(u.date, first, last)) return true;
   // Thousands set apart by a blank (650 000) are one number to the

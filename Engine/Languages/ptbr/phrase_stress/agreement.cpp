@@ -160,8 +160,22 @@ bool complete_one_or_two(rvm::Rule& r, const U& u, const std::vector<uint32_t>& 
   X(Set, new_phrase, "phrase_stress.article_contractions") \
   X(Set, other_head, "phrase_stress.other_heads") \
   X(Set, sign_name, "phrase_stress.sign_names")  \
-  X(Set, naming, "phrase_stress.naming_words")
+  X(Set, naming, "phrase_stress.naming_words")    \
+  X(Short, singular_code, "number_sg")
 RVM_USES(PorGenderUses, POR_GENDER_USES);
+
+// The run holds a word of the hundreds from two hundred and does not end
+// in one: a number a singular noun cannot count (duzentas e uma pessoa
+// may be written; a chat's 2 pizza still says duas).
+bool counts_hundreds(rvm::Rule& r, const PorGenderUses& u, uint32_t start, uint32_t end) {
+  bool hundreds = false, ends_in_one = false;
+  for (uint32_t x : words_in(r, u.word, start, end)) {
+    const std::vector<uint32_t> letters = letters_of(r, u.inp, x);
+    hundreds = hundreds || ends_in(r, letters, u.hundreds_end);
+    ends_in_one = begins_with(r, letters, u.one);
+  }
+  return hundreds && !ends_in_one;
+}
 
 // The gender of the first noun or adjective after the run, within the
 // fence (masculine when there is none), given to the run's open words.
@@ -200,6 +214,11 @@ bool assign_gender_to_por_number(rvm::Rule& r, const PorGenderUses& u, PtrVar st
     a.set(r, start_of(x));
     b.set(r, end_of(x));
     r.call(u.gender_number, a, b, gender, number);
+    // A noun in the singular counts no number of hundreds: it is a word
+    // of its own (Voo G3 1234 parte às 10h: the verb parte), and the
+    // number keeps the masculine.
+    if (number.get() == u.singular_code.get(r) && counts_hundreds(r, u, start.get(), end.get()))
+      gender.set(r, u.masculine.get(r));
     break;
   }
   const ShortVar g = r.short_local(static_cast<int16_t>(gender.get())), n = r.short_local(1);

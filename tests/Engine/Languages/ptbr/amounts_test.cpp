@@ -748,11 +748,11 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // sexta was ponto uma); a partitive still counts the noun after it.
       {"Saiu a v2.3.1 antes de sexta.", "saiu a v\xea dois ponto tr\xeas ponto um antes de sexta"},
       {"Foram 2 sem casas e 1 em cada 3 mulheres.", "foram dois sem casas e uma em cada tr\xeas mulheres"},
-      // A sign's name between two numbers is no noun (a CNPJ's barra made
-      // its hundreds feminine); before another word it still counts.
+      // A sign's name between two numbers is no noun (a code's barra made
+      // its hundreds feminine); before another word it still counts. A
+      // CNPJ is no amount: its groups are read digit by digit.
       {"CNPJ 12.345.678/0001-90.",
-       "c\xea ene p\xea jota doze milh\xf5" "es trezentos e quarenta e cinco mil seiscentos e setenta e oito barra "
-       "zero zero zero um h\xed" "fen noventa"},
+       "c\xea ene p\xea jota um dois tr\xeas quatro cinco seis sete oito zero zero zero um nove zero"},
       {"O c\xf3" "digo 200/5 vale 1 barra de chocolate.",
        "o c\xf3" "digo duzentos barra cinco vale uma barra de chocolate"},
       {"Erro 500 \xe0s 3h.", "erro quinhentos \xe0s tr\xeas horas"},

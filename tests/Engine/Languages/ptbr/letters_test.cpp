@@ -547,6 +547,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Veja a tab. 2, inc. o doc. 3 e a qtde. certa.", "veja a tabela dois inclusive o documento tr\xeas e a quantidade certa"},
       {"Compre 5 un. e 2 cx. e 1 cx. hoje.", "compre cinco unidades e duas caixas e uma caixa hoje"},
       {"Fica no Bl. 3, cj. 5, n\xfam. 2.", "fica no bloco tr\xeas conjunto cinco n\xfamero dois"},
+      {"Fica na Qd. 12, Lt. 3, Goi\xe2nia.", "fica na quadra doze lote tr\xeas goi\xe2nia"},
+      // A month and its year after a slash: the slash reads de.
+      {"De jan/2027 a dez/27 e em set/26.",
+       "de janeiro de dois mil e vinte e sete a dezembro de vinte e sete e em setembro de vinte e seis"},
       {"Espere 5 seg. e 1 seg. e 10 s agora.", "espere cinco segundos e um segundo e dez segundos agora"},
       {"Abre seg. e qua. e ter. e dom. cedo.", "abre segunda feira e quarta feira e ter\xe7\x61 feira e domingo cedo"},
       {"Veja o num. 6 num lugar.", "veja o n\xfamero seis num lugar"},
@@ -621,6 +625,16 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // the amount; a screen's 4K stays.
       {"Custa R$ 4k, R$4K, 1k ou 2,5k e uma TV 4K.",
        "custa quatro mil reais quatro mil reais mil ou dois mil e quinhentos e uma tev\xea quatro c\xe1"},
+      // The thousands leave the gender to the noun, as 2.000 does (two
+      // thousand was dois mil casas, read as a year).
+      {"Tem 2k casas e 200k pessoas e 2k.", "tem duas mil casas e duzentas mil pessoas e dois mil"},
+      // The news's short million and billion after a number before de;
+      // the note mi elsewhere.
+      {"Foram 10 mi de downloads, 1 mi de f\xe3s e 2 bi de views na nota mi.",
+       "foram dez milh\xf5" "es de downloads um milh\xe3o de f\xe3s e dois bilh\xf5" "es de views na nota mi"},
+      // A quarter after its ordinal; tri elsewhere stays.
+      {"Lucrou no 2\xba tri e no 3\xba trim. e foi tri campe\xe3o.",
+       "lucrou no segundo trimestre e no terceiro trimestre e foi tri campe\xe3o"},
   });
 }
 
@@ -654,6 +668,9 @@ TEST_F(PortugueseLetterSentences, AShortFormsPeriodAfterAOneLetterWordIsJudgedAs
       {"Etc. e tal.", "et cetera e tal"},  // the capital too (it read etc, then a sentence)
       {"Rende 12% a.a. hoje.", "rende doze por cento ao ano hoje"},  // a rate's year (it read a a)
       {"Vc vem hj e eu vou.", "voc\xea vem hoje e eu vou"},  // a chat's today (it read ag\xe1 jota)
+      // A chat's tudo and valeu, a bill's taxa (spelled, and Tx. cut the sentence).
+      {"Td bem, vlw.", "tudo bem valeu"},
+      {"Veja a Tx. de entrega e a tx de juros.", "veja a taxa de entrega e a taxa de juros"},
       {"Vi o mar. depois sa\xed.", "vi o mar\xe7o depois sa\xed"},  // a small letter after it: the month's
   });
 }
@@ -837,6 +854,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // its gender, as one written apart does.
       {"Em 10x sem juros, 1x ao dia ou 2x ao m\xeas.", "em dez vezes sem juros uma vez ao dia ou duas vezes ao m\xeas"},
       {"Um 4x4 e uma sala de 10 x 20 m.", "um quatro xis quatro e uma sala de dez xis vinte metros"},
+      // One digit on each side of a blank x is a score, its goals in the
+      // masculine whatever team follows (duas xis uma argentina).
+      {"Brasil 2 x 1 Argentina e 3 X 0 e de 2 a 3 casas.",
+       "brasil dois a um argentina e tr\xeas a zero e de duas a tr\xeas casas"},
       {"Pesa 2t e tem 2h.", "pesa duas toneladas e tem duas horas"},
       // Before the number it marks, the unit is the milestone's.
       {"Fica na BR-116, km 45.", "fica na b\xea erre cento e dezesseis quil\xf4metro quarenta e cinco"},

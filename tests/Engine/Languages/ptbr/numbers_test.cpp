@@ -511,6 +511,11 @@ TEST_F(PortugueseNumbers, GroupsBeforeMilAgreeWithTheNoun) {
       // longer number they agree.
       {"Em 2022 chegaram.", "em dois mil e vinte e dois chegaram"},
       {"Vi 12022 casas.", "vi doze mil e vinte e duas casas"},
+      // A singular noun counts no hundreds: the verb after a flight's
+      // number (parte) was its noun; a chat's 2 pizza still agrees.
+      {"Voo G3 1234 parte \xc3\xa0s 10h.",
+       "voo g\xc3\xaa tr\xc3\xaas mil duzentos e trinta e quatro parte \xc3\xa0s dez horas"},
+      {"Comprei 2 pizza e 200 casas.", "comprei duas pizza e duzentas casas"},
   });
 }
 
@@ -591,6 +596,13 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
       {"Nota n\xc2\xba 000.123.456 emitida.",
        "nota n\xc3\xbamero zero zero zero um dois tr\xc3\xaas quatro cinco seis emitida"},
       {"Custa 1.500 reais.", "custa mil e quinhentos reais"},
+      // A document's groups with a check after a hyphen (a CNPJ's branch
+      // after a slash is in the amounts' rows): never millions.
+      {"CPF 123.456.789-09.",
+       "c\xc3\xaa p\xc3\xaa efe um dois tr\xc3\xaas quatro cinco seis sete oito nove zero nove"},
+      {"Ap\xc3\xb3lice n\xc2\xba 123.456-7.",
+       "ap\xc3\xb3lice n\xc3\xbamero um dois tr\xc3\xaas quatro cinco seis sete"},
+      {"De 1.000-2.000 pessoas.", "de mil a duas mil pessoas"},
   });
 }
 

@@ -297,6 +297,8 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
       // A rate's basis points (50 p.b. was pê bê).
       {"p.b", other, "pontos-base"},           {"p.b", one, "ponto-base"},
       {"a.m", other, "ao mês"},
+      // A rate's percentage points (0,5 p.p. was pê pê).
+      {"p.p", other, "pontos percentuais"},   {"p.p", one, "ponto percentual"},
       // A battery's charge (5000 mAh was read as the word mah).
       {"mAh", other, "miliamperes-hora"},      {"mAh", one, "miliampere-hora"},
   };
