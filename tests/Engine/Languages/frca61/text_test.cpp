@@ -672,6 +672,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // An ad's verb written short, a hospital's initials read as words.
       {"Vds vélo TBE.", "vends vélo très bon état"},
       {"Rdv au CHU, service ORL.", "rendez vous au cé ache u service o erre elle"},
+      // The alternating current's tilde against the volts, after a number only.
+      {"Alimentation 230 V~ 50 Hz, 1 V~.",
+       "alimentation deux cent trente volts alternatifs cinquante hertz un volt alternatif"},
+      {"Le V~ seul.", "le vé tilde seul"},
       // A compass point in capitals after the wind or an aspect.
       {"Vent de NO, puis vent de S-E.", "vent de nord ouest puis vent de sud est"},
       {"Appartement exposé SO.", "appartement exposé sud ouest"},
