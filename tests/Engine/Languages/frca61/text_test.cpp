@@ -673,6 +673,7 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Vds vélo TBE.", "vends vélo très bon état"},
       {"Rdv au CHU, service ORL.", "rendez vous au cé ache u service o erre elle"},
       {"Le TER part du 12 ter.", "le té e erre part du douze ter"},
+      {"La SAQ ouvre à 10 h.", "la esse a qu ouvre à dix heures"},
       // The alternating current's tilde against the volts, after a number only.
       {"Alimentation 230 V~ 50 Hz, 1 V~.",
        "alimentation deux cent trente volts alternatifs cinquante hertz un volt alternatif"},
