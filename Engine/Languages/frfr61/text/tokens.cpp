@@ -32,7 +32,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, millimetres) R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres)          \
   R(X, kilometres_carres) R(X, centimetres_carres) R(X, metres_cubes)                                   \
   R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, rendez_vous) R(X, quatre_quatre) \
-  R(X, salle_de_bains) R(X, salut) R(X, bonjour) R(X, desole) R(X, s_il_te_plait) R(X, tres_bon_etat)
+  R(X, salle_de_bains) R(X, salut) R(X, bonjour) R(X, desole) R(X, s_il_te_plait) R(X, tres_bon_etat) \
+  R(X, vends)
 // The readings of a sign only after a number: M, a million in amounts
 // (20M, 1,5 M), is a letter or monsieur's initial anywhere else; so are
 // the units written as one letter (100 m, 0,3 l).
@@ -57,12 +58,13 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // (5 s, 3 m/s, 35 h/sem, 80 €/j, 50 €/pers); the hours where the clock
 // reader has not taken them, after a decimal (37,5 h: ache was said).
 #define FREN_TOKENS_SPANS(R, X) R(X, secondes) R(X, semaines) R(X, jours) R(X, personnes) R(X, heures)
-// The units of product sheets and computers (4,7 Go, 1,5 kW, 230 V, 125 cc),
+// The units of product sheets and computers (4,7 Go, 1,5 kW, 230 V, 230 V~, 125 cc),
 // and the hectares of land (200 ha).
 #define FREN_TOKENS_SHEET_UNITS(R, X)                                                                         \
   R(X, octets) R(X, kilooctets) R(X, megaoctets) R(X, gigaoctets) R(X, teraoctets) R(X, hertz)              \
   R(X, kilohertz) R(X, megahertz) R(X, gigahertz) R(X, watts) R(X, kilowatts) R(X, kilowattheures)          \
-  R(X, volts) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals) R(X, centimetres_cubes) R(X, hectares)
+  R(X, volts) R(X, volts_alternatifs) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals)            \
+  R(X, centimetres_cubes) R(X, hectares)
 // The titles, and versus between two names: read here where no period
 // closes them (Mme Dupont, Paris vs Lyon); with it, they are the
 // abbreviation dictionary's, whose period ends no sentence (Paris vs.

@@ -669,6 +669,15 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Un feu a brûlé 200 ha et 1 ha.", "un feu a brûlé deux cents hectares et un hectare"},
       {"Ouvert lun.-ven. 9 h-18 h.", "ouvert lundi vendredi neuve heures à dix huit heures"},
       {"Bjr, dsl pour hier, slt.", "bonjour désolé pour hier salut"},
+      // An ad's verb written short, a hospital's initials read as words.
+      {"Vds vélo TBE.", "vends vélo très bon état"},
+      {"Rdv au CHU, service ORL.", "rendez vous au cé ache u service o erre elle"},
+      {"Le TER part du 12 ter.", "le té e erre part du douze ter"},
+      {"La SAQ ouvre à 10 h.", "la esse a qu ouvre à dix heures"},
+      // The alternating current's tilde against the volts, after a number only.
+      {"Alimentation 230 V~ 50 Hz, 1 V~.",
+       "alimentation deux cent trente volts alternatifs cinquante hertz un volt alternatif"},
+      {"Le V~ seul.", "le vé tilde seul"},
       // A compass point in capitals after the wind or an aspect.
       {"Vent de NO, puis vent de S-E.", "vent de nord ouest puis vent de sud est"},
       {"Appartement exposé SO.", "appartement exposé sud ouest"},

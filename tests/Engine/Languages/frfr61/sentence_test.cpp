@@ -248,6 +248,8 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "le t" SENTENCE_TEST_E_ACUTE " a e g" SENTENCE_TEST_E_ACUTE " de la esse a esse le vol a effe douze et l' o "
        SENTENCE_TEST_E_GRAVE "me"},
       {"Le RER B.", "le erre e erre b" SENTENCE_TEST_E_ACUTE},
+      // A battery's size, two vowels the test would read as one word.
+      {"Deux piles AA.", "deux piles a a"},
       // Short forms opening a line with their capital (read as letters,
       // their period ending the sentence).
       {"R" SENTENCE_TEST_E_ACUTE "f. client et Env. 20 min.",
