@@ -496,6 +496,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Von J.R.R. Tolkien und A.B. M\xfcller", "von jott err err tolkien und ah beh m\xfcller"},
       {"Er kam aus den U.S.A. nach Hause", "er kam aus den uh ess ah nach hause"},
       {"Er wohnt in den U.S.A. Dort ist es warm", "er wohnt in den uh ess ah"},
+      // Spaced abbreviations a few words apart are no run of them (the
+      // second cut the sentence before its amount).
+      {"Das gilt u. v. m. f\xfcr alle und u. v. m. 50 \x80.", "das gilt und vieles mehr f\xfcr alle und und vieles mehr "
+                                                          "f\xfcnfzig euro"},
+      {"Das gilt i. d. R. f\xfcr alle i. H. v. 50 \x80.", "das gilt in der regel f\xfcr alle in h\xf6he von f\xfcnfzig euro"},
       // This month and this year after a date, spaced or closed (d. M. was
       // spelled and cut the sentence).
       {"Am 5. d. M. und im Mai d.J. kommt er", "am f\xfcnften dieses monats und im mai dieses jahres kommt er"},
