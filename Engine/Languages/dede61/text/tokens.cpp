@@ -43,7 +43,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, in_hoehe_von) R(X, im_sinne_des) R(X, im_sinne_von) R(X, pro_jahr) R(X, cum_tempore)                  \
       R(X, sine_tempore) GER_UNIT_TOKENS(R, X) GER_LETTER_UNIT_TOKENS(R, X) R(X, euro) R(X, us_dollar) \
       R(X, franken) R(X, email) \
-      R(X, usa) R(X, grad_celsius) R(X, grad_fahrenheit) R(X, paragrafen) R(X, hauptbahnhof) R(X, mez) R(X, mesz) \
+      R(X, usa) R(X, cdu_csu) R(X, mdax) R(X, sdax) R(X, tecdax) R(X, ueber_normalnull) \
+      R(X, grad_celsius) R(X, grad_fahrenheit) R(X, paragrafen) R(X, hauptbahnhof) R(X, mez) R(X, mesz) \
       R(X, obergeschoss)                                                                                          \
       R(X, intravenoes) R(X, intramuskulaer) R(X, subkutan) R(X, nach_verlaengerung)              \
       R(X, nach_elfmeterschiessen) R(X, sommersemester) R(X, wintersemester) R(X, msc) R(X, bsc)  \
@@ -67,7 +68,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
 // a plural ending have it after any number but one (fünf Stunden, eine
 // Stunde); after "pro" one is meant (Meter pro Sekunde).
 #define GER_LETTER_UNIT_TOKENS(R, X)                                                                     \
-  R(X, meter) R(X, gramm) R(X, liter) R(X, volt) R(X, watt) R(X, ampere) R(X, kelvin) R(X, newton) R(X, joule) \
+  R(X, meter) R(X, gramm) R(X, liter) R(X, volt) R(X, volt_wechselspannung) R(X, watt) \
+      R(X, ampere) R(X, kelvin) R(X, newton) R(X, joule) \
       R(X, kilowatt) R(X, gigabyte) R(X, megabyte) R(X, terabyte) R(X, kilobyte) R(X, megabit) R(X, gigahertz)    \
       R(X, megahertz) R(X, hektopascal) R(X, dezibel) R(X, quadratzentimeter) R(X, kubikzentimeter)                 \
       R(X, quadratmillimeter) R(X, quadratsekunde) R(X, tausend)                                                     \

@@ -523,6 +523,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Am Mi. trifft sie den frz. Pr\xe4sidenten", "am mittwoch trifft sie den franz\xf6sischen pr\xe4sidenten"},
       // A classified ad's price open to haggling, after the amount too.
       {"Verkaufe Rad, 450 \x80 VHB", "verkaufe rad vierhundert f\xfcnfzig euro verhandlungsbasis"},
+      // A joint party group named without its slash, share indexes with a
+      // spelled first letter, a height above sea level and an alternating
+      // voltage's sign, which was named.
+      {"Die CDU/CSU und der MDAX, SDAX und TecDAX", "die zeh deh uh zeh ess uh und der emm dax ess dax und tec dax"},
+      {"Er liegt 300 m \xfc.NN und braucht 230 V~ Strom", "er liegt dreihundert meter \xfc" "ber normalnull und braucht "
+                                                         "zweihundert drei\xdfig volt wechselspannung strom"},
       // The spaced forms of a letter's signature (i. A. was spelled and cut
       // the sentence).
       {"Gru\xdf i. A. Maria M\xfcller und i. V. Hans Meier", "gru\xdf im auftrag maria m\xfcller und in vertretung "
