@@ -562,6 +562,14 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Konto 1234 5678 90 und BLZ 100 200 30", "konto eins zwei drei vier f\xfcnf sechs sieben acht neun null und "
                                                "beh ell zett eins null null zwei null null drei null"},
       {"Konto 12 3 und mehr", "konto zw\xf6lf drei und mehr"},
+      // A tax number and a number after an ID, which reaches the reader
+      // spelled, are said so too (they were billions).
+      {"Steuernummer 12345678901 und Steuer-ID 12345678901 von 12345678 Leuten",
+       "steuernummer eins zwei drei vier f\xfcnf sechs sieben acht neun null eins und steuer ih deh eins zwei drei "
+       "vier f\xfcnf sechs sieben acht neun null eins von zw\xf6lf millionen dreihundert f\xfcnfundvierzigtausend "
+       "sechshundert achtundsiebzig leuten"},
+      {"Die ID 42 und Kundennummer 12345 678 901", "die ih deh zweiundvierzig und kundennummer eins zwei drei vier "
+                                                   "f\xfcnf sechs sieben acht neun null eins"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
