@@ -570,6 +570,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "sechshundert achtundsiebzig leuten"},
       {"Die ID 42 und Kundennummer 12345 678 901", "die ih deh zweiundvierzig und kundennummer eins zwei drei vier "
                                                    "f\xfcnf sechs sieben acht neun null eins"},
+      {"Steuer-ID 12 345 678 901", "steuer ih deh eins zwei drei vier f\xfcnf sechs sieben acht neun null eins"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
