@@ -571,6 +571,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Die ID 42 und Kundennummer 12345 678 901", "die ih deh zweiundvierzig und kundennummer eins zwei drei vier "
                                                    "f\xfcnf sechs sieben acht neun null eins"},
       {"Steuer-ID 12 345 678 901", "steuer ih deh eins zwei drei vier f\xfcnf sechs sieben acht neun null eins"},
+      // A weather report's local hail (the stop cut the sentence).
+      {"B\xf6" "en bis 90 km/h, \xf6rtl. Hagel", "b\xf6" "en bis neunzig kilometer pro stunde \xf6rtlich hagel"},
+      {"\xd6rtl. Schauer", "\xf6rtlich schauer"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
