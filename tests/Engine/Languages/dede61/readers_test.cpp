@@ -523,6 +523,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Am Mi. trifft sie den frz. Pr\xe4sidenten", "am mittwoch trifft sie den franz\xf6sischen pr\xe4sidenten"},
       // A classified ad's price open to haggling, after the amount too.
       {"Verkaufe Rad, 450 \x80 VHB", "verkaufe rad vierhundert f\xfcnfzig euro verhandlungsbasis"},
+      // Its short form after the amount too (it was spelled); elsewhere VB
+      // stays spelled.
+      {"Rad, 450 \x80 VB, und 3 EUR VB, die VB", "rad vierhundert f\xfcnfzig euro verhandlungsbasis und drei euro "
+                                                "verhandlungsbasis die fau beh"},
       // A joint party group named without its slash, share indexes with a
       // spelled first letter, a height above sea level and an alternating
       // voltage's sign, which was named.
