@@ -163,10 +163,14 @@ bool german_clock_at(const char* t, std::size_t n, std::size_t pos, match& m) {
 }
 
 // The word before pos (past its blanks) names a bank account or a bank's
-// code, whose groups of digits are said one digit at a time: joined they
-// read as one number (BLZ 100 200 30).
+// code, or a tax, insurance, customer or contract number or an ID (the
+// German voice's account words), whose groups of digits are said one digit
+// at a time: joined they read as one number (BLZ 100 200 30, Steuer-ID 12
+// 345 678 901).
 bool after_account_word(const char* t, std::size_t n, std::size_t pos) {
-  static constexpr const char* kWords[] = {"BLZ", "Bankleitzahl", "IBAN", "Konto", "Kontonummer", "Kto."};
+  static constexpr const char* kWords[] = {
+      "BLZ", "Bankleitzahl", "IBAN", "Konto", "Kontonummer", "Kto.", "ID", "Steuernummer", "Identifikationsnummer",
+      "Steueridentifikationsnummer", "Versicherungsnummer", "Kundennummer", "Vertragsnummer"};
   std::size_t e = pos;
   while (e > 0 && blank(at(t, n, e - 1))) --e;
   if (e == pos) return false;

@@ -155,7 +155,8 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Rule, spell_alnum, "spell_out_alphanum")             \
   X(Rule, previous_word, "find_previous_word")           \
   X(Set, account_words, "numbers.account_words")         \
-  X(Texts, bank_code_letters, "numbers.bank_code.1 numbers.bank_code.2 numbers.bank_code.3")
+  X(Texts, bank_code_letters, "numbers.bank_code.1 numbers.bank_code.2 numbers.bank_code.3") \
+  X(Texts, id_letters, "numbers.id_code.1 numbers.id_code.2")
 #define HEX_LETTER_NAMES                                                                                   \
   "numbers.hex.a numbers.hex.b numbers.hex.c numbers.hex.d numbers.hex.e numbers.hex.f numbers.hex.A " \
   "numbers.hex.B numbers.hex.C numbers.hex.D numbers.hex.E numbers.hex.F"
@@ -252,20 +253,29 @@ void telephone_groups(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in
 // The number of an account or a bank's code, which is said digit by digit
 // like a telephone number's (BLZ 10020030 was ten million and more): the
 // word before the digits names one (Konto, Kontonummer, Kto. as its
-// reader left it), or it is the bank code's capitals, which reach the
-// digits spelled, each letter's name a word of its own (the last first).
+// reader left it, or a tax or customer number), or it is the bank code's
+// or an ID's capitals, which reach the digits spelled, each letter's name
+// a word of its own (the last first).
 bool account_digits(rvm::Rule& r, const GerDigitsUses& u, const PtrVar& start) {
   const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(start.get());
   if (!r.call(u.previous_word, word_start, word_end, from)) return false;
   if (r.in_set(u.account_words, u.inp.number, word_start, word_end)) return true;
-  for (const rvm::use::Text& t : u.bank_code_letters) {
-    const PtrVar at = r.ptr_local(word_start.get());
-    if (!r.consume(t, at) || !r.same(at, word_end)) return false;
-    if (&t == &u.bank_code_letters.member.back()) return true;
-    from.set(r, word_start.get());
-    if (!r.call(u.previous_word, word_start, word_end, from)) return false;
-  }
-  return false;
+  const uint32_t last_start = word_start.get(), last_end = word_end.get();
+  const auto spelled = [&](const rvm::use::Texts& letters) {
+    word_start.set(r, last_start);
+    word_end.set(r, last_end);
+    for (const rvm::use::Text& t : letters) {
+      const PtrVar at = r.ptr_local(word_start.get());
+      if (!r.consume(t, at) || !r.same(at, word_end)) return false;
+      if (&t == &letters.member.back()) return true;
+      from.set(r, word_start.get());
+      if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+    }
+    return false;
+  };
+  // An identity number's ID (Steuer-ID 12 345 678 901) reaches the digits
+  // spelled as the bank code does.
+  return spelled(u.bank_code_letters) || spelled(u.id_letters);
 }
 
 // Fewer digits after such a word are a count or a short code (Kto. 12)

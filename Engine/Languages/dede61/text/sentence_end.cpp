@@ -1,7 +1,8 @@
 // Where German input may be cut into sentences and whether punctuation
 // ends one. A full stop is the hard case: after an abbreviation the
 // sentence usually goes on, so a stop that ends a run of letters is no cut
-// point until four such tokens have been refused in a row; and a stop
+// point until four such tokens have been refused in a row (a word or a
+// number between them starts the count again); and a stop
 // followed by one blank and a capital ends the sentence only before a
 // word that opens sentences (set 1), since every German noun is written
 // with a capital.
@@ -109,6 +110,7 @@ bool end_of_sentence(rvm::Rule& r, const GerEndOfSentenceUses& u, rvm::PtrVar p)
 
 #define POTENTIAL_SENT_END_USES(X)                     \
   SENTENCE_CHAR_USES(X)                                \
+  X(Value, digit, "inp.character_type=digit")        \
   X(Text, cut_block, "sentence.cut_block")             \
   X(Short, refused, "potential_sentence_end_state")    \
   X(Ptr, cut, "sentence_cut")
@@ -135,7 +137,15 @@ bool potential_sent_end(rvm::Rule& r, const GerPotentialSentEndUses& u, rvm::Ptr
   in.take_run_left(x, {&u.close_a, &u.close_b, &u.quote_a, &u.quote_b, &u.quote_close});
   // 3. The four marks cut.
   if (in.take_left_any(x, {&u.mark_c, &u.mark_d, &u.mark_b, &u.mark_a})) return cut();
-  if (!in.take_left(x, u.stop)) return false;
+  if (!in.take_left(x, u.stop)) {
+    // A word or a number between two abbreviations ends their run: the
+    // refusals count only abbreviations in a row, so that two spaced ones
+    // a few words apart ("u. v. m. für alle und u. v. m. 50 €") are not
+    // taken for one long run and cut in the middle of the second.
+    const uint32_t last = in.before(p.get());
+    if (in.is(last, u.letter) || in.is(last, u.digit)) u.refused.set(r, int16_t{0});
+    return false;
+  }
   // 4. A full stop: after a letter, a token of letters and that stop (an
   // abbreviation, most often) is refused four times in a row.
   const uint32_t before = in.before(x);

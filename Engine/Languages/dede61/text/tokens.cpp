@@ -43,7 +43,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, in_hoehe_von) R(X, im_sinne_des) R(X, im_sinne_von) R(X, pro_jahr) R(X, cum_tempore)                  \
       R(X, sine_tempore) GER_UNIT_TOKENS(R, X) GER_LETTER_UNIT_TOKENS(R, X) R(X, euro) R(X, us_dollar) \
       R(X, franken) R(X, email) \
-      R(X, usa) R(X, grad_celsius) R(X, grad_fahrenheit) R(X, paragrafen) R(X, hauptbahnhof) R(X, mez) R(X, mesz) \
+      R(X, usa) R(X, cdu_csu) R(X, mdax) R(X, sdax) R(X, tecdax) R(X, ueber_normalnull) \
+      R(X, grad_celsius) R(X, grad_fahrenheit) R(X, paragrafen) R(X, hauptbahnhof) R(X, mez) R(X, mesz) \
       R(X, obergeschoss)                                                                                          \
       R(X, intravenoes) R(X, intramuskulaer) R(X, subkutan) R(X, nach_verlaengerung)              \
       R(X, nach_elfmeterschiessen) R(X, sommersemester) R(X, wintersemester) R(X, msc) R(X, bsc)  \
@@ -67,7 +68,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
 // a plural ending have it after any number but one (fünf Stunden, eine
 // Stunde); after "pro" one is meant (Meter pro Sekunde).
 #define GER_LETTER_UNIT_TOKENS(R, X)                                                                     \
-  R(X, meter) R(X, gramm) R(X, liter) R(X, volt) R(X, watt) R(X, ampere) R(X, kelvin) R(X, newton) R(X, joule) \
+  R(X, meter) R(X, gramm) R(X, liter) R(X, volt) R(X, volt_wechselspannung) R(X, watt) \
+      R(X, ampere) R(X, kelvin) R(X, newton) R(X, joule) \
       R(X, kilowatt) R(X, gigabyte) R(X, megabyte) R(X, terabyte) R(X, kilobyte) R(X, megabit) R(X, gigahertz)    \
       R(X, megahertz) R(X, hektopascal) R(X, dezibel) R(X, quadratzentimeter) R(X, kubikzentimeter)                 \
       R(X, quadratmillimeter) R(X, quadratsekunde) R(X, tausend)                                                     \
@@ -106,6 +108,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, decimal_comma, "money.decimal_comma")      \
   X(Text, euro_sign, "money.sign")                   \
   X(Text, euro_code, "tokens.euro_code")             \
+  X(Text, euro_word, "tokens.euro_word")             \
   GER_ONE_AGREEMENT_USES(X)                          \
   GER_LETTER_UNIT_PLURAL_TOKENS(GER_UNIT_PLURAL_ROW, X) \
   GER_TOKENS(GER_TOKEN_ROW, X)
@@ -161,6 +164,16 @@ bool after_age_word(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& le
   return false;
 }
 
+// The word before left is the euro an amount's reader has left there (450
+// € VB), in the small letters a word read before is kept in: a price's
+// haggling basis written after its amount.
+bool after_euro_word(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left) {
+  const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(left.get());
+  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  const rvm::PtrVar at = r.ptr_local(word_start.get());
+  return r.consume(u.euro_word, at) && r.same(at, word_end);
+}
+
 bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::PtrVar right) {
   r.clear_fence();
   const int32_t action = r.lookup(u.table, left, right);
@@ -205,7 +218,9 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
 #define GER_LISTING_COST_CASE(X, n) listing_cost = listing_cost || action == u.a_##n;
   GER_LISTING_COST_TOKENS(GER_LISTING_COST_CASE, X)
 #undef GER_LISTING_COST_CASE
-  if (listing_cost && !euro_amount_next(r, u, right.get())) return false;
+  if (listing_cost && !euro_amount_next(r, u, right.get()) &&
+      !(action == u.a_verhandlungsbasis && after_euro_word(r, u, left)))
+    return false;
   // A J after a number with a full stop of its own is the years of an age
   // (Kinder ab 6 J.), as in a leaflet; the joule is written without one.
   const rvm::PtrVar past_period = r.ptr_local();

@@ -122,6 +122,10 @@ TEST(ClockText, German) {
       {"BLZ 100 200 30 und Konto 123 456", kDE, 0, nullptr},
       {"Kto.  100 200", kDE, 0, nullptr},
       {"XBLZ 100 200 und Kontos 100 200", kDE, 0, "XBLZ 100.200 und Kontos 100.200"},
+      // A tax, insurance, customer or contract number's and an ID's the same.
+      {"Steuer-ID 12 345 678 901 und Kundennummer 123 456", kDE, 0, nullptr},
+      {"Steueridentifikationsnummer 12 345 678 901", kDE, 0, nullptr},
+      {"IDs 100 200", kDE, 0, "IDs 100.200"},
       {"13:45 Uhr", kUS, 0, nullptr},
       {"`l1.0 13:45 Uhr `l4.0 13:45 Uhr", kDE, 1, "`l1.0 13:45 Uhr `l4.0 13 `00 Uhr 45"},
   };

@@ -496,6 +496,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Von J.R.R. Tolkien und A.B. M\xfcller", "von jott err err tolkien und ah beh m\xfcller"},
       {"Er kam aus den U.S.A. nach Hause", "er kam aus den uh ess ah nach hause"},
       {"Er wohnt in den U.S.A. Dort ist es warm", "er wohnt in den uh ess ah"},
+      // Spaced abbreviations a few words apart are no run of them (the
+      // second cut the sentence before its amount).
+      {"Das gilt u. v. m. f\xfcr alle und u. v. m. 50 \x80.", "das gilt und vieles mehr f\xfcr alle und und vieles mehr "
+                                                          "f\xfcnfzig euro"},
+      {"Das gilt i. d. R. f\xfcr alle i. H. v. 50 \x80.", "das gilt in der regel f\xfcr alle in h\xf6he von f\xfcnfzig euro"},
       // This month and this year after a date, spaced or closed (d. M. was
       // spelled and cut the sentence).
       {"Am 5. d. M. und im Mai d.J. kommt er", "am f\xfcnften dieses monats und im mai dieses jahres kommt er"},
@@ -518,6 +523,16 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Am Mi. trifft sie den frz. Pr\xe4sidenten", "am mittwoch trifft sie den franz\xf6sischen pr\xe4sidenten"},
       // A classified ad's price open to haggling, after the amount too.
       {"Verkaufe Rad, 450 \x80 VHB", "verkaufe rad vierhundert f\xfcnfzig euro verhandlungsbasis"},
+      // Its short form after the amount too (it was spelled); elsewhere VB
+      // stays spelled.
+      {"Rad, 450 \x80 VB, und 3 EUR VB, die VB", "rad vierhundert f\xfcnfzig euro verhandlungsbasis und drei euro "
+                                                "verhandlungsbasis die fau beh"},
+      // A joint party group named without its slash, share indexes with a
+      // spelled first letter, a height above sea level and an alternating
+      // voltage's sign, which was named.
+      {"Die CDU/CSU und der MDAX, SDAX und TecDAX", "die zeh deh uh zeh ess uh und der emm dax ess dax und tec dax"},
+      {"Er liegt 300 m \xfc.NN und braucht 230 V~ Strom", "er liegt dreihundert meter \xfc" "ber normalnull und braucht "
+                                                         "zweihundert drei\xdfig volt wechselspannung strom"},
       // The spaced forms of a letter's signature (i. A. was spelled and cut
       // the sentence).
       {"Gru\xdf i. A. Maria M\xfcller und i. V. Hans Meier", "gru\xdf im auftrag maria m\xfcller und in vertretung "
@@ -551,6 +566,18 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Konto 1234 5678 90 und BLZ 100 200 30", "konto eins zwei drei vier f\xfcnf sechs sieben acht neun null und "
                                                "beh ell zett eins null null zwei null null drei null"},
       {"Konto 12 3 und mehr", "konto zw\xf6lf drei und mehr"},
+      // A tax number and a number after an ID, which reaches the reader
+      // spelled, are said so too (they were billions).
+      {"Steuernummer 12345678901 und Steuer-ID 12345678901 von 12345678 Leuten",
+       "steuernummer eins zwei drei vier f\xfcnf sechs sieben acht neun null eins und steuer ih deh eins zwei drei "
+       "vier f\xfcnf sechs sieben acht neun null eins von zw\xf6lf millionen dreihundert f\xfcnfundvierzigtausend "
+       "sechshundert achtundsiebzig leuten"},
+      {"Die ID 42 und Kundennummer 12345 678 901", "die ih deh zweiundvierzig und kundennummer eins zwei drei vier "
+                                                   "f\xfcnf sechs sieben acht neun null eins"},
+      {"Steuer-ID 12 345 678 901", "steuer ih deh eins zwei drei vier f\xfcnf sechs sieben acht neun null eins"},
+      // A weather report's local hail (the stop cut the sentence).
+      {"B\xf6" "en bis 90 km/h, \xf6rtl. Hagel", "b\xf6" "en bis neunzig kilometer pro stunde \xf6rtlich hagel"},
+      {"\xd6rtl. Schauer", "\xf6rtlich schauer"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,20 @@ TEST_F(GermanText, AFullStopAfterLettersIsRefusedAsACutFourTimesInARow) {
   EXPECT_EQ(run1("potential_sent_end", 4), kOk);
   EXPECT_EQ(global("potential_sentence_end_state"), 0);
   EXPECT_EQ(ptr("sentence_cut"), at(4));
+}
+
+TEST_F(GermanText, AWordOrANumberBetweenAbbreviationsStartsTheirCountAgain) {
+  for (const char* between : {" Haus", " 50"}) {
+    lay(between);
+    set_global("potential_sentence_end_state", 3);
+    EXPECT_EQ(run1("potential_sent_end", static_cast<int>(std::strlen(between))), kFail) << between;
+    EXPECT_EQ(global("potential_sentence_end_state"), 0) << between;
+  }
+  // A token that ends in a comma is no word or number: the run goes on.
+  lay(" so,");
+  set_global("potential_sentence_end_state", 3);
+  EXPECT_EQ(run1("potential_sent_end", 4), kFail);
+  EXPECT_EQ(global("potential_sentence_end_state"), 3);
 }
 
 TEST_F(GermanText, WhereTheInputMayBeCut) {
@@ -375,8 +390,10 @@ TEST_F(GermanText, TheInputIsReadUpToTheFirstCutPoint) {
       {"Wie bitte? sagte sie.", "Wie bitte?"},
       // Letters and a stop after an opening bracket are refused as well.
       {"Er zahlt (v. a. man dafür). Dann nicht.", "Er zahlt (v. a. man dafür)."},
-      // Four tokens of letters and a stop are refused, the fifth is cut.
-      {"Er kam. Sie ging. Es war. So ist. Er lief. Dann nicht.", "Er kam. Sie ging. Es war. So ist. Er lief."},
+      // Four tokens of letters and a stop in a row are refused, the fifth
+      // is cut; a word between them starts the count again.
+      {"Es gilt u. a. z. B. d. h. nicht.", "Es gilt u. a. z. B. d."},
+      {"Er kam. Sie ging. Es war. So ist. Er lief. Dann nicht.", "Er kam. Sie ging. Es war. So ist. Er lief. Dann nicht."},
   };
   for (const auto& c : cases) {
     TearDown();
