@@ -181,6 +181,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // text; before another capitalised word it stays the title.
       {"Main St NE and Elm St. SW meet St Paul.", "main street northeast and elm street southwest meet saint paul"},
       {"He went SW yesterday.", "he went ess double you yesterday"},
+      // After a forecast's wind word, the quarter it blows from.
+      {"Wind NW 15-20 knots, winds SE later.", "wind northwest fifteen to twenty knots winds southeast later"},
       // A Roman numeral is a number after a word that numbers parts, an
       // ordinal after a ruler's name, and no numeral after other words.
       {"Read chapter IV of Henry VIII and World War II.",
