@@ -145,6 +145,7 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
        "flat one thousand two hundred dollars per calendar month or near offer terms and conditions apply see you "
        "tomorrow"},
       {"An onomatopoeia.", "an onomatopoeia"},
+      {"Cant make it 2nite, c u l8r.", "cant make it tonight see you later"},
       // The degree sign after a number, with the scale it carries: the
       // unit in the number's singular or plural, then the scale.
       {"It fell to -5\xb0" "F, 1\xb0" "C and 350 \xb0" "F, turned 90\xb0.",
