@@ -36,6 +36,12 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, c_sharp, none)                     \
   R(X, f_sharp, none)                     \
   R(X, okay, none)                        \
+  R(X, per_calendar_month, none)          \
+  R(X, or_near_offer, none)               \
+  R(X, terms_and_conditions, none)        \
+  R(X, tomorrow, none)                    \
+  R(X, tonight, none)                     \
+  R(X, later, none)                       \
   R(X, control, none)                     \
   R(X, command, none)                     \
   R(X, without, none)                     \

@@ -181,6 +181,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // text; before another capitalised word it stays the title.
       {"Main St NE and Elm St. SW meet St Paul.", "main street northeast and elm street southwest meet saint paul"},
       {"He went SW yesterday.", "he went ess double you yesterday"},
+      // After a forecast's wind word, the quarter it blows from.
+      {"Wind NW 15-20 knots, winds SE later.", "wind northwest fifteen to twenty knots winds southeast later"},
       // A Roman numeral is a number after a word that numbers parts, an
       // ordinal after a ruler's name, and no numeral after other words.
       {"Read chapter IV of Henry VIII and World War II.",
@@ -376,6 +378,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"It took 20 min. Then we left.", "it took twenty minutes"},
       // Labels of timetables and letters capitalised at a line's start.
       {"Dep. 08:45, arr. 11:20, Appt. at 10am.", "departure eight forty five arrival eleven twenty appointment at ten ay em"},
+      // A platform written small before its number; the plat of a map elsewhere.
+      {"It leaves from plat. 4, see the plat of the town.", "it leaves from platform four see the plat of the town"},
       // A form's label before a colon and its number (the colon's pause
       // ends the words read here); the word mob elsewhere.
       {"Tel: 555-1234.", "telephone"},

@@ -140,6 +140,12 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       {"On 9/11/2001 we met.", "on nine eleven two thousand one we met"},
       {"Bring it w/ cheese.", "bring it with cheese"},
       {"'Twas night.", "it was night"},
+      // Short forms of ads and messages; ono inside a word stays the word's.
+      {"Flat $1,200 pcm ono, T&Cs apply, see you tmrw.",
+       "flat one thousand two hundred dollars per calendar month or near offer terms and conditions apply see you "
+       "tomorrow"},
+      {"An onomatopoeia.", "an onomatopoeia"},
+      {"Cant make it 2nite, c u l8r.", "cant make it tonight see you later"},
       // The degree sign after a number, with the scale it carries: the
       // unit in the number's singular or plural, then the scale.
       {"It fell to -5\xb0" "F, 1\xb0" "C and 350 \xb0" "F, turned 90\xb0.",
