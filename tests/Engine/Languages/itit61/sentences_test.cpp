@@ -216,6 +216,7 @@ TEST_F(SentenceReadings, ACurrencyLetterOrCodeAfterTheAmountIsItsUnit) {
       {"Costa 5.000 L.", "costa cinquemila lire"},
       {"Costa 5 EUR, grazie.", "costa cinque euro grazie"},
       {"Costa 12,50 EUR, grazie.", "costa dodici euro e cinquanta centesimi grazie"},
+      {"Costa 1.250,00 euro e 12,50 Euro.", "costa mille duecentocinquanta euro e dodici euro e cinquanta centesimi"},
       {"Costa 1 EUR e 12 USD.", "costa un euro e dodici dollari"},
       {"Costa 1 USD.", "costa un dollaro"},
       {"L'EUR e il USD.", "leur e il u esse di"},
