@@ -616,6 +616,9 @@ TEST_F(SentenceReadings, AForecastsLeastAndMostBeforeATemperatureAreFeminine) {
       {"Il min. 3 e 5 \xc2\xb0" "C.", "il minimo tre e cinque gradi celsius"},
       {"Velocit\xc3\xa0 max. 50 km/h.", "velocit\xc3\xa0 massimo cinquanta chilometri orari"},
       {"Dura 10 min. e poi 3 \xc2\xb0" "C.", "dura dieci minuti e poi tre gradi celsius"},
+      // min without its period is the least as well; alone it stays as written.
+      {"Oggi min -2 \xc2\xb0" "C, min 3 \xc2\xb0" "C, il min e basta.",
+       "oggi minima meno due gradi celsius minima tre gradi celsius il min e basta"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
