@@ -38,6 +38,9 @@ using rvm::use::Text;
   X(Short, reading, "tok_reading")                            \
   X(Short, as_abbreviation, "letter_reading_abbreviation")    \
   X(Text, separator, "abbr.separator")                        \
+  X(Text, volt_letter, "abbr.volt_letter")                    \
+  X(Text, alternating, "abbr.alternating")                    \
+  X(Value, digit, "inp.character_type=digit")                 \
   X(Rule, count_chars, "count_chars")                         \
   X(Rule, end_of_word, "end_of_word")                         \
   X(Rule, user, "user_abbr_dict")                             \
@@ -67,9 +70,23 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
     after.set(r, at.get());
     break;
   }
-  if (letters_end.get() == 0 || !r.call(u.end_of_word, after)) return false;
+  if (letters_end.get() == 0) return false;
+  // A rating plate's alternating current (230 V~, 230 V~50 Hz): the sign
+  // after the volt's letter is no word of its own, and the letter still
+  // ends its word there. Named, the sign was "tilde" and kept the letter
+  // from being read as the unit.
+  const PtrVar sign_end = r.ptr_local(after.get());
+  bool alternating = false;
+  if (!r.call(u.end_of_word, after)) {
+    const PtrVar v = r.ptr_local(start.get());
+    alternating = r.consume(u.volt_letter, v) && v.get() == letters_end.get() && after.get() == letters_end.get() &&
+                  r.consume(u.alternating, sign_end) &&
+                  (r.call(u.end_of_word, sign_end) || next_on(r, u.inp, sign_end, u.digit));
+    if (!alternating) return false;
+  }
   end.set(r, letters_end.get());
   if (!lang_common::text::look_up_abbreviation(r, u, start, end, after, period)) return false;
+  if (alternating) r.erase(u.inp, after, sign_end);
   u.reading.set(r, u.as_abbreviation.get(r));
   return true;
 }

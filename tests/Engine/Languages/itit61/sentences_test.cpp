@@ -558,6 +558,8 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
     const char* sentences;
   } cases[] = {
       {"Potenza 65 W e 1 W, tensione 3 V.", "potenza sessantacinque watt e un watt tensione tre volt"},
+      // The alternating current's sign after the volt is unsaid (it was vu tilde); alone it keeps its name.
+      {"Ingresso 230 V~50 Hz, 12V~ e la V~.", "ingresso duecentotrenta volt cinquanta hertz dodici volt e la vu tilde"},
       {"A 3,2 GHz, 50 Hz, 1013 hPa, 5000 mAh e 3 kWh.",
        "a tre virgola due gigahertz cinquanta hertz mille tredici ettopascal cinquemila milliampereora e tre "
        "chilowattora"},
