@@ -220,6 +220,9 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, e_educazione, "abbr.educazione")                                                \
   X(Text, e_edificio, "abbr.edificio")                                                    \
   X(Set, subjects, "abbr.ed.subjects")                                                    \
+  X(Set, tuesday_before, "abbr.tuesday.before")                                           \
+  X(Set, tuesday_after, "abbr.tuesday.after")                                             \
+  X(Set, tuesday_joins, "abbr.tuesday.joins")                                             \
   X(Set, plural_before, "abbr.plural_before")                                             \
   X(Text, e_paragrafi, "abbr.paragrafi")                                                  \
   X(Set, fem_sing_before, "abbr.feminine_singular_before")                                \
@@ -271,9 +274,10 @@ bool after_word_in(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& at, const 
   return r.call(u.previous, w_beg, w_end, at) && r.in_set(set, u.inp, w_beg, w_end);
 }
 
-// A school subject after the letters' period and blanks (ed. fisica):
-// ed. is its education there, not the edition.
-bool before_subject(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
+// A word of the set after the letters' period and blanks: a school
+// subject (ed. fisica), where ed. is its education, not the edition; an
+// hour or a day's part after a weekday (mar. alle 9).
+bool before_word_in(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end, const rvm::use::Set& set) {
   const PtrVar from = r.ptr_local(end), to = r.ptr_local();
   if (!r.consume(u.period, from) || pass_all(r, u.blank, from) == 0) return false;
   to.set(r, from.get());
@@ -282,7 +286,18 @@ bool before_subject(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
     to.set(r, rvm::tok_right(r.next_token(to.get(), u.inp)));
     ++letters;
   }
-  return letters > 0 && r.in_set(u.subjects, u.inp, from, to);
+  return letters > 0 && r.in_set(set, u.inp, from, to);
+}
+
+// "mar." with no number beside it, after another weekday and e, o or a
+// (lun. e mar., da lun. a mar.) or before an hour or a part of the day
+// (mar. alle 9, mar. sera), is Tuesday: left as written its period cut
+// the sentence.
+bool tuesday_without_number(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const PtrVar& end) {
+  if (after_word_in(r, u, beg, u.tuesday_before) || before_word_in(r, u, end.get(), u.tuesday_after)) return true;
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  return r.call(u.previous, w_beg, w_end, beg) && r.in_set(u.tuesday_joins, u.inp, w_beg, w_end) &&
+         after_word_in(r, u, w_beg, u.tuesday_before);
 }
 
 // A small word or a number after the letters' period and blanks (v. art.
@@ -429,7 +444,7 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     counted = minute;
     // Before the publisher's name the edition's period ends no sentence.
     marked = action == u.a_ed;
-    if (action == u.a_ed && before_subject(r, u, end.get())) expansion = &u.e_educazione;
+    if (action == u.a_ed && before_word_in(r, u, end.get(), u.subjects)) expansion = &u.e_educazione;
     if (action == u.a_ed && before_building_letter(r, u, end.get())) expansion = &u.e_edificio;
   }
   // A salary's thousands after their number (RAL 35k, trentacinque
@@ -452,8 +467,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
 #define ITAL_ABBR_MONTH_CASE(X, n)                                                                      \
   if (action == u.a_##n) {                                                                              \
     const PtrVar digit = r.ptr_local();                                                                 \
-    if (u.prev_tok_type.get(r) != u.number.get(r) && !r.call(u.before_number, actd_end, digit)) return false; \
-    expansion = &u.e_##n;                                                                               \
+    if (u.prev_tok_type.get(r) != u.number.get(r) && !r.call(u.before_number, actd_end, digit)) {       \
+      if (action != u.a_marzo || !tuesday_without_number(r, u, actd_beg, actd_end)) return false;       \
+      expansion = &u.e_martedi;                                                                         \
+    } else {                                                                                            \
+      expansion = &u.e_##n;                                                                             \
+    }                                                                                                   \
   }
   ITAL_ABBR_MONTHS(ITAL_ABBR_MONTH_CASE, X)
 #undef ITAL_ABBR_MONTH_CASE
@@ -497,7 +516,9 @@ RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
 }  // namespace abbreviations
 
 RVM_SHARED_AS(abbreviation, abbreviations::abbreviation);
-RVM_SHARED_AS(ital_abbr, abbreviations::ital_abbr);
+// The Tuesday and school-subject tests' words take cells beyond the eight.
+RVM_SHARED_DECL(ital_abbr);
+constexpr ::rvm::SharedRule ital_abbr_rule = ::rvm::shared_rule<abbreviations::ital_abbr, 16>("ital_abbr");
 // The hooks answer the Italian rule while Italian is in force and succeed
 // having done nothing in another language; the abbreviation's third
 // pointer is passed over.

@@ -386,6 +386,10 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       // Before a day's number mar. is Tuesday; after it, or before a year,
       // March.
       {"Mar. 5 feb. e mar. 2027 riunione.", "marted\xc3\xac cinque febbraio e marzo duemila ventisette riunione"},
+      // With no number, after another weekday or before an hour or a part of the day, Tuesday too (its period cut
+      // the sentence); the sea keeps its letters.
+      {"Vieni mar. alle 9, lun. e mar. o da gio. a mar. sera, non al mar.",
+       "vieni marted\xc3\xac alle nove luned\xc3\xac e marted\xc3\xac o da gioved\xc3\xac a marted\xc3\xac sera non al mar"},
       // A title's period before a name ends no sentence; before an opener it may.
       {"Il prof. Bianchi parla col prof. Poi esce.", "il professor bianchi parla col prof / poi esce"},
       // A reference's numeral after vol. and the legislative decree keep
