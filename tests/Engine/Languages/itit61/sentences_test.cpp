@@ -119,6 +119,7 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
        "ha trentasette virgola cinque gradi di febbre fuori meno zero virgola cinque gradi"},
       {"Il 3° posto.", "il terzo posto"},
       {"Al 2° piano.", "al secondo piano"},
+      {"Stanza 3, piano 2°.", "stanza tre piano secondo"},  // a floor after its noun (it was due gradi)
       {"3° classificato", "terzo classificato"},
       // After a finisher's verb it is the place reached.
       {"Rossi è arrivato 2°, Bianchi si è classificato 5°.",
@@ -500,6 +501,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Il mod. F24 all'amb. 4, bici 350 € tratt. e spread a 180 p.b. oggi.",
        "il modello effe ventiquattro allambulatorio quattro bici trecentocinquanta euro trattabili e spread a "
        "centoottanta punti base oggi"},
+      // Basis points without their periods after a number, and a bank account (spelled, c/c its slash's name).
+      {"Spread a 145 pb, il pb, e accredito sul c/c.",
+       "spread a centoquarantacinque punti base il pi bi e accredito sul conto corrente"},
       // h before a clock's hour is ore (its letter's name was read); the
       // identity document and the formal addressee (the period of doc.
       // ended the sentence, S.V. was spelled).
