@@ -119,7 +119,7 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
        "ha trentasette virgola cinque gradi di febbre fuori meno zero virgola cinque gradi"},
       {"Il 3° posto.", "il terzo posto"},
       {"Al 2° piano.", "al secondo piano"},
-      {"Stanza 3, piano 2°.", "stanza tre piano secondo"},  // a floor after its noun (it was due gradi)
+      {"Amb. 3, piano 2°.", "ambulatorio tre piano secondo"},  // the clinic opening a line, too  // a floor after its noun (it was due gradi)
       {"3° classificato", "terzo classificato"},
       // After a finisher's verb it is the place reached.
       {"Rossi è arrivato 2°, Bianchi si è classificato 5°.",
