@@ -38,22 +38,28 @@ using rvm::use::Text;
   X(Short, reading, "tok_reading")                            \
   X(Short, as_abbreviation, "letter_reading_abbreviation")    \
   X(Text, separator, "abbr.separator")                        \
-  X(Text, volt_letter, "abbr.volt_letter")                    \
-  X(Text, alternating, "abbr.alternating")                    \
-  X(Value, digit, "inp.character_type=digit")                 \
   X(Rule, count_chars, "count_chars")                         \
   X(Rule, end_of_word, "end_of_word")                         \
   X(Rule, user, "user_abbr_dict")                             \
   X(Rule, dictionary, "abbr")                                 \
   X(Rule, trailing_period, "process_trailing_period")
 RVM_USES(AbbreviationUses, ABBREVIATION_USES);
+// Italian's own form also reads the alternating current's sign after the
+// volt's letter (the Portuguese program binds the plain form).
+#define ITAL_ABBREVIATION_USES(X)                             \
+  ABBREVIATION_USES(X)                                        \
+  X(Text, volt_letter, "abbr.volt_letter")                    \
+  X(Text, alternating, "abbr.alternating")                    \
+  X(Value, digit, "inp.character_type=digit")
+RVM_USES(ItalAbbreviationUses, ITAL_ABBREVIATION_USES);
 
 // Groups of letters, each but the last followed by one period (those
 // before the last may be empty), the last closed by a period or not, at
 // the word's end: the user's abbreviations without the period and then
 // with it, then the program's dictionary; a period it leaves outside
 // belongs to the abbreviation unless it ends the sentence.
-bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar end, PtrVar period) {
+template <class U>
+bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar period) {
   if (u.enabled.get(r) == 0 || u.reading_source.get(r) == u.path_reading.get(r)) return false;
   r.call(u.count_chars, start, end, u.char_count);
   const PtrVar at = r.ptr_local(start.get()), letters_end = r.ptr_local(), after = r.ptr_local();
@@ -78,10 +84,12 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   const PtrVar sign_end = r.ptr_local(after.get());
   bool alternating = false;
   if (!r.call(u.end_of_word, after)) {
-    const PtrVar v = r.ptr_local(start.get());
-    alternating = r.consume(u.volt_letter, v) && v.get() == letters_end.get() && after.get() == letters_end.get() &&
-                  r.consume(u.alternating, sign_end) &&
-                  (r.call(u.end_of_word, sign_end) || next_on(r, u.inp, sign_end, u.digit));
+    if constexpr (requires { u.alternating; }) {
+      const PtrVar v = r.ptr_local(start.get());
+      alternating = r.consume(u.volt_letter, v) && v.get() == letters_end.get() && after.get() == letters_end.get() &&
+                    r.consume(u.alternating, sign_end) &&
+                    (r.call(u.end_of_word, sign_end) || next_on(r, u.inp, sign_end, u.digit));
+    }
     if (!alternating) return false;
   }
   end.set(r, letters_end.get());
@@ -515,7 +523,10 @@ RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
 }  // namespace
 }  // namespace abbreviations
 
-RVM_SHARED_AS(abbreviation, abbreviations::abbreviation);
+RVM_SHARED_AS(abbreviation, abbreviations::abbreviation<abbreviations::AbbreviationUses>);
+RVM_SHARED_DECL(ital_abbreviation);
+constexpr ::rvm::SharedRule ital_abbreviation_rule =
+    ::rvm::shared_rule<abbreviations::abbreviation<abbreviations::ItalAbbreviationUses>>("abbreviation");
 // The Tuesday and school-subject tests' words take cells beyond the eight.
 RVM_SHARED_DECL(ital_abbr);
 constexpr ::rvm::SharedRule ital_abbr_rule = ::rvm::shared_rule<abbreviations::ital_abbr, 16>("ital_abbr");
