@@ -361,7 +361,7 @@
   X(shared, letter_sequence, ::dede61::tokens::letter_sequence_with_proclitic_rule) /* letters (bound from German) */ \
   X(shared, process_proclitic, ::itit61::letters::process_proclitic_rule) /* letters */ \
   X(shared, normalize_ital_letters, ::itit61::letters::normalize_ital_letters_rule) /* letters */ \
-  X(shared, abbreviation, ::itit61::letters::abbreviation_rule) /* letters */ \
+  X(shared, abbreviation, ::itit61::letters::ital_abbreviation_rule) /* letters */ \
   X(shared, ital_abbr, ::itit61::letters::ital_abbr_rule) /* letters */ \
   X(shared, ital_acrotest, ::itit61::letters::ital_acrotest_rule) /* letters */ \
   X(shared, ital_legal_initial_cons, ::itit61::letters::ital_legal_initial_cons_rule) /* letters */ \

@@ -212,15 +212,18 @@ bool currency_after(rvm::Rule& r, const MoneyUses& u, const PtrVar& probe, Amoun
     return true;
   }
   // The euro's code after a gap (12,50 EUR) is its sign: the cents are
-  // the euro's, where they were read as decimals before the code.
-  if (uint32_t w = 0; x != amount_end && at_text(r, u, x, u.euro_code, &w) && word_ends(r, u, probe, w)) {
+  // the euro's, where they were read as decimals before the code. The word
+  // after cents (1.250,00 euro, 12,50 Euro) is read as the code is: its
+  // cents were decimals, "virgola zero zero euro", which no one says of money.
+  uint32_t w = 0;
+  const bool word_after_cents = a.dec_beg != 0 && spells_any_case(r, u.inp, x, u.euro_word, &w);
+  if (x != amount_end && (word_after_cents || at_text(r, u, x, u.euro_code, &w)) && word_ends(r, u, probe, w)) {
     a.currency = u.currency_7.get(r);
     a.mark_beg = x, a.mark_end = w, a.end = w;
     return true;
   }
   int gaps = 0;
   const uint32_t y = after_gaps(r, u, a.int_end, &gaps);
-  uint32_t w = 0;
   if (a.dec_beg == 0 && gaps > 0 && at_text(r, u, y, u.euro_word, &w)) {
     a.euro_word = true;
     a.end = a.int_end;

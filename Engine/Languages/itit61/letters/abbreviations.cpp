@@ -44,13 +44,22 @@ using rvm::use::Text;
   X(Rule, dictionary, "abbr")                                 \
   X(Rule, trailing_period, "process_trailing_period")
 RVM_USES(AbbreviationUses, ABBREVIATION_USES);
+// Italian's own form also reads the alternating current's sign after the
+// volt's letter (the Portuguese program binds the plain form).
+#define ITAL_ABBREVIATION_USES(X)                             \
+  ABBREVIATION_USES(X)                                        \
+  X(Text, volt_letter, "abbr.volt_letter")                    \
+  X(Text, alternating, "abbr.alternating")                    \
+  X(Value, digit, "inp.character_type=digit")
+RVM_USES(ItalAbbreviationUses, ITAL_ABBREVIATION_USES);
 
 // Groups of letters, each but the last followed by one period (those
 // before the last may be empty), the last closed by a period or not, at
 // the word's end: the user's abbreviations without the period and then
 // with it, then the program's dictionary; a period it leaves outside
 // belongs to the abbreviation unless it ends the sentence.
-bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar end, PtrVar period) {
+template <class U>
+bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar period) {
   if (u.enabled.get(r) == 0 || u.reading_source.get(r) == u.path_reading.get(r)) return false;
   r.call(u.count_chars, start, end, u.char_count);
   const PtrVar at = r.ptr_local(start.get()), letters_end = r.ptr_local(), after = r.ptr_local();
@@ -67,9 +76,25 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
     after.set(r, at.get());
     break;
   }
-  if (letters_end.get() == 0 || !r.call(u.end_of_word, after)) return false;
+  if (letters_end.get() == 0) return false;
+  // A rating plate's alternating current (230 V~, 230 V~50 Hz): the sign
+  // after the volt's letter is no word of its own, and the letter still
+  // ends its word there. Named, the sign was "tilde" and kept the letter
+  // from being read as the unit.
+  const PtrVar sign_end = r.ptr_local(after.get());
+  bool alternating = false;
+  if (!r.call(u.end_of_word, after)) {
+    if constexpr (requires { u.alternating; }) {
+      const PtrVar v = r.ptr_local(start.get());
+      alternating = r.consume(u.volt_letter, v) && v.get() == letters_end.get() && after.get() == letters_end.get() &&
+                    r.consume(u.alternating, sign_end) &&
+                    (r.call(u.end_of_word, sign_end) || next_on(r, u.inp, sign_end, u.digit));
+    }
+    if (!alternating) return false;
+  }
   end.set(r, letters_end.get());
   if (!lang_common::text::look_up_abbreviation(r, u, start, end, after, period)) return false;
+  if (alternating) r.erase(u.inp, after, sign_end);
   u.reading.set(r, u.as_abbreviation.get(r));
   return true;
 }
@@ -118,7 +143,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, watt) R(X, volt) R(X, hertz) R(X, chilohertz) R(X, megahertz) R(X, gigahertz) R(X, ettopascal)      \
   R(X, milliampereora) R(X, chilowattora) R(X, decibel) R(X, amperora) R(X, megabit_al_secondo)            \
   R(X, gigabit_al_secondo) R(X, kilobit_al_secondo) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)            \
-  R(X, terabyte)
+  R(X, terabyte) R(X, punti_base_after_number)
 // Read only as written with their period: the minute, which after a
 // number is the minute with or without it ("10 min", "10 min."), else the
 // least ("min. -3 °C", "il min. indispensabile");
@@ -203,6 +228,9 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, e_educazione, "abbr.educazione")                                                \
   X(Text, e_edificio, "abbr.edificio")                                                    \
   X(Set, subjects, "abbr.ed.subjects")                                                    \
+  X(Set, tuesday_before, "abbr.tuesday.before")                                           \
+  X(Set, tuesday_after, "abbr.tuesday.after")                                             \
+  X(Set, tuesday_joins, "abbr.tuesday.joins")                                             \
   X(Set, plural_before, "abbr.plural_before")                                             \
   X(Text, e_paragrafi, "abbr.paragrafi")                                                  \
   X(Set, fem_sing_before, "abbr.feminine_singular_before")                                \
@@ -254,9 +282,10 @@ bool after_word_in(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& at, const 
   return r.call(u.previous, w_beg, w_end, at) && r.in_set(set, u.inp, w_beg, w_end);
 }
 
-// A school subject after the letters' period and blanks (ed. fisica):
-// ed. is its education there, not the edition.
-bool before_subject(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
+// A word of the set after the letters' period and blanks: a school
+// subject (ed. fisica), where ed. is its education, not the edition; an
+// hour or a day's part after a weekday (mar. alle 9).
+bool before_word_in(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end, const rvm::use::Set& set) {
   const PtrVar from = r.ptr_local(end), to = r.ptr_local();
   if (!r.consume(u.period, from) || pass_all(r, u.blank, from) == 0) return false;
   to.set(r, from.get());
@@ -265,7 +294,18 @@ bool before_subject(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
     to.set(r, rvm::tok_right(r.next_token(to.get(), u.inp)));
     ++letters;
   }
-  return letters > 0 && r.in_set(u.subjects, u.inp, from, to);
+  return letters > 0 && r.in_set(set, u.inp, from, to);
+}
+
+// "mar." with no number beside it, after another weekday and e, o or a
+// (lun. e mar., da lun. a mar.) or before an hour or a part of the day
+// (mar. alle 9, mar. sera), is Tuesday: left as written its period cut
+// the sentence.
+bool tuesday_without_number(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const PtrVar& end) {
+  if (after_word_in(r, u, beg, u.tuesday_before) || before_word_in(r, u, end.get(), u.tuesday_after)) return true;
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  return r.call(u.previous, w_beg, w_end, beg) && r.in_set(u.tuesday_joins, u.inp, w_beg, w_end) &&
+         after_word_in(r, u, w_beg, u.tuesday_before);
 }
 
 // A small word or a number after the letters' period and blanks (v. art.
@@ -412,7 +452,7 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     counted = minute;
     // Before the publisher's name the edition's period ends no sentence.
     marked = action == u.a_ed;
-    if (action == u.a_ed && before_subject(r, u, end.get())) expansion = &u.e_educazione;
+    if (action == u.a_ed && before_word_in(r, u, end.get(), u.subjects)) expansion = &u.e_educazione;
     if (action == u.a_ed && before_building_letter(r, u, end.get())) expansion = &u.e_edificio;
   }
   // A salary's thousands after their number (RAL 35k, trentacinque
@@ -435,8 +475,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
 #define ITAL_ABBR_MONTH_CASE(X, n)                                                                      \
   if (action == u.a_##n) {                                                                              \
     const PtrVar digit = r.ptr_local();                                                                 \
-    if (u.prev_tok_type.get(r) != u.number.get(r) && !r.call(u.before_number, actd_end, digit)) return false; \
-    expansion = &u.e_##n;                                                                               \
+    if (u.prev_tok_type.get(r) != u.number.get(r) && !r.call(u.before_number, actd_end, digit)) {       \
+      if (action != u.a_marzo || !tuesday_without_number(r, u, actd_beg, actd_end)) return false;       \
+      expansion = &u.e_martedi;                                                                         \
+    } else {                                                                                            \
+      expansion = &u.e_##n;                                                                             \
+    }                                                                                                   \
   }
   ITAL_ABBR_MONTHS(ITAL_ABBR_MONTH_CASE, X)
 #undef ITAL_ABBR_MONTH_CASE
@@ -479,8 +523,13 @@ RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
 }  // namespace
 }  // namespace abbreviations
 
-RVM_SHARED_AS(abbreviation, abbreviations::abbreviation);
-RVM_SHARED_AS(ital_abbr, abbreviations::ital_abbr);
+RVM_SHARED_AS(abbreviation, abbreviations::abbreviation<abbreviations::AbbreviationUses>);
+RVM_SHARED_DECL(ital_abbreviation);
+constexpr ::rvm::SharedRule ital_abbreviation_rule =
+    ::rvm::shared_rule<abbreviations::abbreviation<abbreviations::ItalAbbreviationUses>>("abbreviation");
+// The Tuesday and school-subject tests' words take cells beyond the eight.
+RVM_SHARED_DECL(ital_abbr);
+constexpr ::rvm::SharedRule ital_abbr_rule = ::rvm::shared_rule<abbreviations::ital_abbr, 16>("ital_abbr");
 // The hooks answer the Italian rule while Italian is in force and succeed
 // having done nothing in another language; the abbreviation's third
 // pointer is passed over.

@@ -15,6 +15,7 @@ RVM_SHARED_DECL(normalize_letters);
 
 // Abbreviations (abbreviations.cpp).
 RVM_SHARED_DECL(abbreviation);
+RVM_SHARED_DECL(ital_abbreviation);
 RVM_SHARED_DECL(ital_abbr);
 RVM_SHARED_DECL(abbr);
 

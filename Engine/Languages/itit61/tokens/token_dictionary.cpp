@@ -71,7 +71,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
 #define ITAL_TOKENS(R, X)                                                                                       \
   ITAL_UNIT_TOKENS(R, X) R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus) R(X, numero) R(X, spa) R(X, srl)  \
   R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok) R(X, avanti_cristo)        \
-  R(X, ore_su_ore) R(X, dopo_cristo) R(X, contro) R(X, fdi) R(X, pdl) R(X, cda) R(X, cdm) R(X, nacl)
+  R(X, ore_su_ore) R(X, dopo_cristo) R(X, contro) R(X, fdi) R(X, pdl) R(X, cda) R(X, cdm) R(X, nacl)    \
+  R(X, conto_corrente)
 #define ITAL_TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define ITAL_UNIT_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 
@@ -90,6 +91,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Text, blank, "abbr.next_separator")                                                                 \
   X(Texts, extremes, "tokens.temperature.minimo tokens.temperature.massimo")                            \
   X(Texts, temperature_extremes, "tokens.temperature.minima tokens.temperature.massima")                \
+  X(Text, least_unwritten, "tokens.temperature.min")                                                   \
   X(Value, digit, "inp.character_type=digit")                                                           \
   X(Set, number_words, "morphs.number_words")                                                           \
   X(Set, temperature_words, "tokens.temperature.words")                                                 \
@@ -155,6 +157,15 @@ void temperature_extreme(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& b
         w_end.set(r, r.context(w_end.get(), u.inp));
         r.insert(u.temperature_extremes.member[k], w_beg, w_end);
       }
+      return;
+    }
+    // A forecast's min without its period (min 3 °C), which the
+    // abbreviations leave as written: no word is written so, so it is the
+    // least of the temperature too.
+    if (words > 0 && spells_exactly(spelling(r, u.inp, w_beg.get(), w_end.get()), {&u.least_unwritten})) {
+      w_beg.set(r, r.context(w_beg.get(), u.inp));
+      w_end.set(r, r.context(w_end.get(), u.inp));
+      r.insert(u.temperature_extremes.member[0], w_beg, w_end);
       return;
     }
     if (!number_word(r, u, w_beg, w_end, gap, at)) return;

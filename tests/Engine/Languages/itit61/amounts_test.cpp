@@ -424,7 +424,10 @@ TEST_F(ItalianAmounts, AmountsWithTheCurrencyAfterThem) {
       {"1.50 " AMOUNTS_TEST_EURO, kRefused, -1, ""},  // the euro's cents after a comma only
       {"1.5000 " AMOUNTS_TEST_EURO, kRefused, -1, ""},
       {"25 kg", kRefused, -1, ""},
-      {"25,50 euro", kRefused, -1, ""},
+      // The word after cents is read as the code: the cents are the euro's.
+      {"25,50 euro", kRead, 10, "euro e centesimi"},
+      {"1.250,00 euro", kRead, 13, "euro"},
+      {"25,50 eurozona", kRefused, -1, ""},
   };
   check("convert_ital_monetary_exp", cases, -1, {0, 0});
 }

@@ -119,6 +119,7 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
        "ha trentasette virgola cinque gradi di febbre fuori meno zero virgola cinque gradi"},
       {"Il 3° posto.", "il terzo posto"},
       {"Al 2° piano.", "al secondo piano"},
+      {"Amb. 3, piano 2°.", "ambulatorio tre piano secondo"},  // the clinic opening a line, too  // a floor after its noun (it was due gradi)
       {"3° classificato", "terzo classificato"},
       // After a finisher's verb it is the place reached.
       {"Rossi è arrivato 2°, Bianchi si è classificato 5°.",
@@ -216,6 +217,7 @@ TEST_F(SentenceReadings, ACurrencyLetterOrCodeAfterTheAmountIsItsUnit) {
       {"Costa 5.000 L.", "costa cinquemila lire"},
       {"Costa 5 EUR, grazie.", "costa cinque euro grazie"},
       {"Costa 12,50 EUR, grazie.", "costa dodici euro e cinquanta centesimi grazie"},
+      {"Costa 1.250,00 euro e 12,50 Euro.", "costa mille duecentocinquanta euro e dodici euro e cinquanta centesimi"},
       {"Costa 1 EUR e 12 USD.", "costa un euro e dodici dollari"},
       {"Costa 1 USD.", "costa un dollaro"},
       {"L'EUR e il USD.", "leur e il u esse di"},
@@ -385,6 +387,10 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       // Before a day's number mar. is Tuesday; after it, or before a year,
       // March.
       {"Mar. 5 feb. e mar. 2027 riunione.", "marted\xc3\xac cinque febbraio e marzo duemila ventisette riunione"},
+      // With no number, after another weekday or before an hour or a part of the day, Tuesday too (its period cut
+      // the sentence); the sea keeps its letters.
+      {"Vieni mar. alle 9, lun. e mar. o da gio. a mar. sera, non al mar.",
+       "vieni marted\xc3\xac alle nove luned\xc3\xac e marted\xc3\xac o da gioved\xc3\xac a marted\xc3\xac sera non al mar"},
       // A title's period before a name ends no sentence; before an opener it may.
       {"Il prof. Bianchi parla col prof. Poi esce.", "il professor bianchi parla col prof / poi esce"},
       // A reference's numeral after vol. and the legislative decree keep
@@ -495,6 +501,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Il mod. F24 all'amb. 4, bici 350 € tratt. e spread a 180 p.b. oggi.",
        "il modello effe ventiquattro allambulatorio quattro bici trecentocinquanta euro trattabili e spread a "
        "centoottanta punti base oggi"},
+      // Basis points without their periods after a number, and a bank account (spelled, c/c its slash's name).
+      {"Spread a 145 pb, il pb, e accredito sul c/c.",
+       "spread a centoquarantacinque punti base il pi bi e accredito sul conto corrente"},
       // h before a clock's hour is ore (its letter's name was read); the
       // identity document and the formal addressee (the period of doc.
       // ended the sentence, S.V. was spelled).
@@ -557,6 +566,8 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
     const char* sentences;
   } cases[] = {
       {"Potenza 65 W e 1 W, tensione 3 V.", "potenza sessantacinque watt e un watt tensione tre volt"},
+      // The alternating current's sign after the volt is unsaid (it was vu tilde); alone it keeps its name.
+      {"Ingresso 230 V~50 Hz, 12V~ e la V~.", "ingresso duecentotrenta volt cinquanta hertz dodici volt e la vu tilde"},
       {"A 3,2 GHz, 50 Hz, 1013 hPa, 5000 mAh e 3 kWh.",
        "a tre virgola due gigahertz cinquanta hertz mille tredici ettopascal cinquemila milliampereora e tre "
        "chilowattora"},
@@ -615,6 +626,9 @@ TEST_F(SentenceReadings, AForecastsLeastAndMostBeforeATemperatureAreFeminine) {
       {"Il min. 3 e 5 \xc2\xb0" "C.", "il minimo tre e cinque gradi celsius"},
       {"Velocit\xc3\xa0 max. 50 km/h.", "velocit\xc3\xa0 massimo cinquanta chilometri orari"},
       {"Dura 10 min. e poi 3 \xc2\xb0" "C.", "dura dieci minuti e poi tre gradi celsius"},
+      // min without its period is the least as well; alone it stays as written.
+      {"Oggi min -2 \xc2\xb0" "C, min 3 \xc2\xb0" "C, il min e basta.",
+       "oggi minima meno due gradi celsius minima tre gradi celsius il min e basta"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
