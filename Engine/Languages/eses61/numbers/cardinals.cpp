@@ -3,6 +3,7 @@
 
 #include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/eses61/frame/hooks.h"
 #include "Engine/Languages/eses61/numbers/plural.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
@@ -124,13 +125,29 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Value, digit_type, "inp.character_type=digit")     \
   X(Text, blank, "blank")                              \
   X(Text, hyphen, "punct.hyphen")                      \
-  X(Set, account_words, "numbers.account_words")
+  X(Set, account_words, "numbers.account_words")      \
+  X(Text, account_spelled, "numbers.account_spelled")
 RVM_USES(DigitTokenUses, DIGIT_TOKEN_USES);
 
 // The words an account's number follows, a country's letters and check
 // digits between (IBAN ES12 3456 7890): its groups are said digit by digit,
 // as the bank writes them, not as thousands.
 constexpr int kAccountWordReach = 4;
+
+// An account's word spelled before its number is read (CCC, the old
+// customer account code) stands as its letters' names by then (ce ce ce),
+// which no word of the set is: the words before the number are asked for
+// those names too.
+bool after_account_word(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
+  if (lang_common::text::word_earlier_in(r, u, at, u.account_words, kAccountWordReach)) return true;
+  const uint32_t word_at = r.context(at, u.word, rvm::leftwards);
+  uint32_t word = word_at == 0 ? 0 : r.token_before(word_at, u.word);
+  for (int k = 0; k < kAccountWordReach && word != 0; ++k) {
+    if (lang_common::text::numbers::spells_before(r, u.inp, rvm::tok_right(word), u.account_spelled)) return true;
+    word = r.token_before(rvm::tok_left(word), u.word);
+  }
+  return false;
+}
 
 // A number whose reading ends in a million's word counts the noun after
 // it through "de" (un millón de habitantes, dos millones de personas); one
@@ -158,7 +175,7 @@ void link_counted_noun(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& numb
 // spelled one by one, or a number; then its decimals or a fraction after
 // it.
 bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar start, PtrVar end) {
-  if (lang_common::text::word_earlier_in(r, u, start.get(), u.account_words, kAccountWordReach)) {
+  if (after_account_word(r, u, start.get())) {
     lang_common::text::numbers::spell_digit_groups(r, u, u.spell, start, end);
     return true;
   }

@@ -263,6 +263,8 @@ bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar start, rv
   X(Text, dash, "punct.dash")                   \
   X(Text, en_dash, "punct.en_dash")             \
   X(Text, space, "punct.space")                 \
+  X(Text, underscore, "punct.underscore")       \
+  X(Text, menu_step, "punct.menu_step")         \
   X(Short, dialect, "cur_dialect")              \
   X(Short, mexican, "mexican_dialect")          \
   X(Rule, end_of_word, "end_of_word")           \
@@ -283,6 +285,55 @@ bool starts_number(rvm::Rule& r, const U& u, uint32_t at, uint32_t before, uint3
   const bool joined = before != 0 && (r.token_is(before, u.letter) || r.token_is(before, u.digit)) &&
                       !lang_common::text::sign_name_ends_at(r, u, at) && !zone;
   return !joined && next != 0 && r.token_is(next, u.digit);
+}
+
+// The fewest underscores a blank to fill in is written with: one or two
+// join the parts of a name (mi_archivo, __init__) and keep their names.
+constexpr int kMinBlankRun = 3;
+// The fewest letters of the words either side of a menu path's sign: a
+// single letter is a comparison's (x > y).
+constexpr int kMinStepLetters = 2;
+
+// The count of letters from the character at on, in the direction given
+// (at most limit).
+int letters_from(const rvm::Rule& r, const HyphenUses& u, uint32_t at, rvm::Dir dir, int limit) {
+  int n = 0;
+  for (uint32_t t = at; n < limit && t != 0 && r.token_is(t, u.letter); ++n)
+    t = dir == rvm::leftwards ? r.token_before(rvm::tok_left(t), u.inp) : r.next_token(rvm::tok_right(t), u.inp);
+  return n;
+}
+
+// A run of underscores a form leaves to be filled in (Firma: ______) and
+// the sign between two steps of a menu's path, a blank on each side and a
+// word on each (Ajustes > General > Pantalla), are a pause; named, the run
+// said guion bajo once for each underscore and the path mayor que between
+// its steps. The sign before a number or between single letters (5 > 3,
+// x > y) is a comparison's and keeps its name. Sets end past the run or
+// the sign.
+bool separator_pause(rvm::Rule& r, const HyphenUses& u, const rvm::PtrVar& start, const rvm::PtrVar& end) {
+  uint32_t x = start.get();
+  int run = 0;
+  for (; run < kMaxRun; ++run) {
+    const uint32_t t = r.next_token(x, u.inp);
+    if (t == 0 || !r.token_named(t, u.underscore)) break;
+    x = rvm::tok_right(t);
+  }
+  if (run > 0) {
+    if (run < kMinBlankRun) return false;
+    end.set(r, x);
+    return true;
+  }
+  const uint32_t sign = r.next_token(start.get(), u.inp);
+  if (sign == 0 || !r.token_named(sign, u.menu_step)) return false;
+  const auto [before, next] = around(r, u.inp, start.get(), rvm::tok_right(sign));
+  if (before == 0 || next == 0 || !r.token_named(before, u.space) || !r.token_named(next, u.space)) return false;
+  const uint32_t word_before = r.token_before(rvm::tok_left(before), u.inp);
+  const uint32_t word_after = r.next_token(rvm::tok_right(next), u.inp);
+  if (letters_from(r, u, word_before, rvm::leftwards, kMinStepLetters) < kMinStepLetters ||
+      letters_from(r, u, word_after, rvm::rightwards, kMinStepLetters) < kMinStepLetters)
+    return false;
+  end.set(r, rvm::tok_right(sign));
+  return true;
 }
 
 // Mexican Spanish: a run of dashes (the hyphen, the en dash, the dash) is
@@ -316,6 +367,7 @@ bool mexican_hyphen(rvm::Rule& r, const HyphenUses& u, rvm::PtrVar start, rvm::P
 // starts: the short dash's rules decide; any other dash (a run of them, a
 // spaced dash, one ending the text) is a pause.
 bool hyphen(rvm::Rule& r, const HyphenUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  if (separator_pause(r, u, start, end)) return r.call(u.longdash, start, end);
   if (u.dialect.get(r) == u.mexican.get(r)) return mexican_hyphen(r, u, start, end);
   // Greek words (phonetic blocks) next to the mark count as words.
   const elgr61::PunctuationScope greek(r.instance(), start.get());

@@ -25,7 +25,7 @@ using rvm::PtrVar;
       R(X, a_c_joined) R(X, d_c_joined) R(X, sociedad_anonima) R(X, sociedad_limitada) R(X, capital_variable) \
       R(X, esto_es) R(X, sociedad_anonima_bursatil) R(X, puntos_basicos) R(X, codigo_postal) R(X, square) \
       R(X, cubic) R(X, real_decreto) R(X, lunes_a_viernes) R(X, cuanto_baste_para) \
-      R(X, dia_mes_ano)
+      R(X, dia_mes_ano) R(X, volt_alternating)
 // Readings that stand for a word before a name: only before a blank.
 #define TOKEN_BEFORE_BLANK(R, X) R(X, calle) R(X, cuenta)
 #define TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
@@ -67,6 +67,7 @@ using rvm::PtrVar;
   X(Text, slash, "tokens.slash")                      \
   X(Text, hyphen, "punct.hyphen")                     \
   X(Action, a_cada, "token_dictionary:cada")          \
+  X(Action, a_codigo_postal_bare, "token_dictionary:codigo_postal_bare") \
   X(Text, t_cada, "tokens.cada")                      \
   X(Action, a_star, "token_dictionary:star")          \
   X(Action, a_stars, "token_dictionary:stars")        \
@@ -304,6 +305,15 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
     const PtrVar from = r.ptr_local(rvm::tok_left(star));
     const rvm::use::Text& stars = action == u.a_star ? u.t_star : action == u.a_stars ? u.t_stars : u.t_stars_superior;
     return r.insert(stars, from, end);
+  }
+  // A postcode's capitals without their points (CP 28013) are código
+  // postal as C.P. is, but only before its number: elsewhere they are the
+  // letters (el CP de la tabla).
+  if (action == u.a_codigo_postal_bare) {
+    const uint32_t blank = r.next_token(end.get(), u.inp);
+    const uint32_t digit = blank == 0 ? 0 : r.next_token(rvm::tok_right(blank), u.inp);
+    if (blank == 0 || !r.token_named(blank, u.blank) || digit == 0 || !r.token_is(digit, u.digit)) return false;
+    reading = &u.t_codigo_postal;
   }
   if (reading == nullptr) return false;
   if (needs_blank) {

@@ -542,6 +542,26 @@ TEST_F(TextRoad, CastilianSaysAnAccountsGroupsDigitByDigit) { expect_sentences({
 
 TEST_F(MexicanRoad, MexicanSaysAnAccountsGroupsDigitByDigit) { expect_sentences({ACCOUNT_READINGS}); }
 
+// A form's blanks and a menu's path are pauses (each underscore was named
+// guion bajo, the path's sign mayor que); one or two underscores join a
+// name, and the sign of a comparison keeps its name. A postcode's bare
+// capitals before its number are código postal, an account's CCC reaches
+// the account's test though spelled, and a supply's V~ is its volts.
+#define FORM_READINGS                                                                          \
+  {"Firma ______ y fecha ____.", "[firma y fecha]"},                                           \
+  {"Abre Ajustes > General > Pantalla.", "[abre ajustes general pantalla]"},                   \
+  {"Sale 5 > 3 y x > y.", "[sale cinco mayor que tres y equis mayor que y]"},                  \
+  {"Abre mi_archivo.", "[abre mi guion bajo archivo]"},                                        \
+  {"CP 28013, Madrid.", "[c\xf3" "digo postal veintiocho mil trece madrid]"},                  \
+  {"El CP de hoy.", "[el ce pe de hoy]"},                                                      \
+  {"CCC 1234 5678.", "[ce ce ce uno dos tres cuatro cinco seis siete ocho]"},                  \
+  {"Usa 220-240 V~ y 230V~.",                                                                 \
+   "[usa doscientos veinte guion doscientos cuarenta voltios y doscientos treinta voltios]"}
+
+TEST_F(TextRoad, CastilianReadsFormBlanksMenuPathsAndCodes) { expect_sentences({FORM_READINGS}); }
+
+TEST_F(MexicanRoad, MexicanReadsFormBlanksMenuPathsAndCodes) { expect_sentences({FORM_READINGS}); }
+
 // A hotel's class in asterisks against its digit is its stars, the number
 // agreeing with them; an asterisk between numbers or after a longer one
 // keeps its name.

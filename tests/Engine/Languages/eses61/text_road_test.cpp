@@ -196,7 +196,7 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // So are three digits or more a zero leads (the zero was lost); two
       // (a day's or an hour's 05) and a lone zero before decimals stay numbers.
       {"Tren AVE 02071 al CP 08001, el 05 a las 08 h con 0,125 kg.",
-       "[tren ave cero dos cero siete uno al ce pe cero ocho cero cero uno el cinco a las ocho horas con "
+       "[tren ave cero dos cero siete uno al c\xf3" "digo postal cero ocho cero cero uno el cinco a las ocho horas con "
        "cero coma ciento veinticinco kilos]"},
       // A currency's code before the amount is read by the letters' money
       // reading.
