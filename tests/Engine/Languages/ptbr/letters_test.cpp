@@ -688,6 +688,18 @@ TEST_F(PortugueseLetterSentences, TwoApostrophesForAQuoteLeaveTheQuotedWordsWord
   });
 }
 
+// A match's minute, its mark against the number: minutes counted after
+// aos and elsewhere (the mark left the number alone), the minute of the
+// match after no and minuto; a quotation's closing apostrophe is no mark.
+TEST_F(PortugueseLetterSentences, AMatchsMinuteMarkIsReadAsItsMinutes) {
+  expect_first_sentences({
+      {"Gol aos 12' e aos 45'.", "gol aos doze minutos e aos quarenta e cinco minutos"},
+      {"Gol aos 1' e no 45' e no minuto 90'.",
+       "gol aos um minuto e no minuto quarenta e cinco e no minuto noventa"},
+      {"Ele disse 'tenho 5' ontem.", "ele disse tenho cinco ontem"},
+  });
+}
+
 // The street and place words written before a name keep the sentence
 // open as a title does, whether the name is capitalised or not.
 TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
