@@ -632,6 +632,14 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // the note mi elsewhere.
       {"Foram 10 mi de downloads, 1 mi de f\xe3s e 2 bi de views na nota mi.",
        "foram dez milh\xf5" "es de downloads um milh\xe3o de f\xe3s e dois bilh\xf5" "es de views na nota mi"},
+      // One with decimals says its million in the singular, as the
+      // amounts do (R$ 1,5 bi); a number ending in um after e counts many.
+      {"S\xe3o 1,5 bi de pessoas e 21,5 bi de views.",
+       "s\xe3o um v\xedrgula cinco bilh\xe3o de pessoas e vinte e um v\xedrgula cinco bilh\xf5" "es de views"},
+      // The million word is the masculine noun the number counts: the noun
+      // after its de gives the number no gender (duas milh\xf5es).
+      {"Tem 2 milh\xf5" "es de pessoas, 1 bi de casas e 200 mil pessoas.",
+       "tem dois milh\xf5" "es de pessoas um bilh\xe3o de casas e duzentas mil pessoas"},
       // A quarter after its ordinal; tri elsewhere stays.
       {"Lucrou no 2\xba tri e no 3\xba trim. e foi tri campe\xe3o.",
        "lucrou no segundo trimestre e no terceiro trimestre e foi tri campe\xe3o"},
