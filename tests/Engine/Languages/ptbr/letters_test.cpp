@@ -708,6 +708,21 @@ TEST_F(PortugueseLetterSentences, AMatchsMinuteMarkIsReadAsItsMinutes) {
   });
 }
 
+// A hyphen between amounts with thousands' points is a range by the
+// word after the second amount, as without points (it was named when
+// no de came before); the equals sign between two operands says igual a,
+// alone its name.
+TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
+  expect_first_sentences({
+      {"Custa 1.500-2.000 reais.", "custa mil e quinhentos a dois mil reais"},
+      {"S\xe3o 1.500-2.000 pessoas e 10-20 d\xf3lares.",
+       "s\xe3o mil e quinhentas a duas mil pessoas e dez a vinte d\xf3lares"},
+      {"Ligue 3.500-2.000 hoje.", "ligue tr\xeas mil e quinhentos h\xed" "fen dois mil hoje"},
+      {"Se 2 + 2 = 4 e x = y, sim.", "se dois mais dois igual a quatro e xis igual a \xedpsilon sim"},
+      {"Aperte a tecla =, depois saia.", "aperte a tecla igual depois saia"},
+  });
+}
+
 // The street and place words written before a name keep the sentence
 // open as a title does, whether the name is capitalised or not.
 TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
