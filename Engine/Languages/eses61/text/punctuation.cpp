@@ -746,19 +746,6 @@ bool quote_mark(rvm::Rule& r, const QuoteMarkUses& u, rvm::PtrVar tok, rvm::PtrV
 
 }  // namespace
 
-// More characters than a sentence holds before a quotation mark.
-constexpr int kMaxQuoteReach = 4096;
-
-bool quotes_paired_before(const rvm::Rule& r, int32_t inp, const rvm::use::Text& quote, uint32_t at) {
-  bool open = false;
-  uint32_t t = r.token_before(at, inp);
-  for (int k = 0; k < kMaxQuoteReach && t != 0; ++k) {
-    if (r.token_named(t, quote)) open = !open;
-    t = r.token_before(rvm::tok_left(t), inp);
-  }
-  return !open;
-}
-
 RVM_SHARED(punctuation);
 RVM_SHARED(span_inverted_punct);
 RVM_SHARED(read_punct_by_name);

@@ -3,6 +3,7 @@
 // a parenthesised ending glued to a word, and the inch's quotation mark.
 #pragma once
 
+#include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace eses61::text {
@@ -12,10 +13,9 @@ extern const rvm::SharedRule span_inverted_punct_rule;
 extern const rvm::SharedRule read_punct_by_name_rule, hyphen_rule, longdash_rule, shortdash_rule, parenthesis_rule,
     process_final_parenthetical_rule, bracket_rule, quote_mark_rule;
 
-// No quotation is open at the mark: the double quotes before it on the
-// input are paired, so one there opens none and closes none (una pantalla
-// de 6,1", but dijo "tengo 5").
-bool quotes_paired_before(const rvm::Rule& r, int32_t inp, const rvm::use::Text& quote, uint32_t at);
+// No quotation is open at the mark (una pantalla de 6,1", but dijo
+// "tengo 5"): the check the minute's mark shares.
+using lang_common::text::quotes_paired_before;
 
 }  // namespace eses61::text
 

@@ -10,6 +10,7 @@
 #include "Engine/Languages/eses61/text/tokens.h"
 
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
 #include "Engine/Languages/eses61/text/punctuation.h"
 
@@ -104,46 +105,10 @@ bool past_period_and_blanks(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar
   return true;
 }
 
-// More digits than a match's minute has.
-constexpr int kMaxMinuteDigits = 3;
-
-// A match's minute: one to three digits at start, the minute mark against
-// them and the word's end (gol en el 90'). After el, al, del or minuto it
-// is the minute of the match, minuto noventa; elsewhere a count of
-// minutes (jugó 90': noventa minutos; an angle's minutes alike, 40° 25').
-// Dropped, the mark left the number alone. The reading is put in its place and read again.
+// A match's minute (gol en el 90'), read by the body the Portuguese
+// program binds too.
 bool minute_mark(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
-  const uint32_t first = r.next_token(start.get(), u.inp);
-  uint32_t t = first;
-  int digits = 0;
-  for (; t != 0 && r.token_is(t, u.digit) && digits <= kMaxMinuteDigits; t = r.next_token(rvm::tok_right(t), u.inp))
-    ++digits;
-  if (digits == 0 || digits > kMaxMinuteDigits || t == 0 || !r.token_named(t, u.minute_mark)) return false;
-  const PtrVar mark = r.ptr_local(rvm::tok_left(t)), after = r.ptr_local(rvm::tok_right(t));
-  // A quotation's closing quote ('hola 5') is no mark.
-  if (!r.call(u.end_of_word, after) || !quotes_paired_before(r, u.inp, u.minute_mark, mark.get())) return false;
-  // The word before the number, after its blank.
-  const uint32_t gap = r.token_before(start.get(), u.inp);
-  uint32_t word = 0;
-  if (gap != 0 && r.token_named(gap, u.blank))
-    for (uint32_t l = r.token_before(rvm::tok_left(gap), u.inp); l != 0 && r.token_is(l, u.letter);
-         l = r.token_before(rvm::tok_left(l), u.inp))
-      word = l;
-  const PtrVar at = r.ptr_local(), word_end = r.ptr_local(gap == 0 ? 0 : rvm::tok_left(gap));
-  auto before_is = [&](const rvm::use::Text& w) {
-    if (word == 0) return false;
-    at.set(r, rvm::tok_left(word));
-    return r.consume(w, at) && r.same(at, word_end);
-  };
-  if (before_is(u.match_minuto)) return r.erase(u.inp, mark, after);
-  for (const rvm::use::Text& w : u.match_words) {
-    if (!before_is(w)) continue;
-    if (!r.erase(u.inp, mark, after)) return false;
-    r.insert_after(u.minute_before, start);
-    return true;
-  }
-  const bool one = digits == 1 && r.token_named(first, u.one);
-  return r.insert(one ? u.minute_after : u.minutes_after, mark, after);
+  return lang_common::text::minute_mark(r, u, start);
 }
 
 // The value of the run of digits from the token t (at most four), the

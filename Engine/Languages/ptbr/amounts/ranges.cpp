@@ -27,8 +27,24 @@ RVM_USES(HyphenHookUses, HYPHEN_HOOK_USES);
   X(Rule, next, "find_next_word")                         \
   X(Short, number_kind, "number_kind")                    \
   X(Short, hours, "number_mode_hours")                    \
-  X(Short, minutes, "number_mode_minutes")
+  X(Short, minutes, "number_mode_minutes")               \
+  X(Value, digit_type, "inp.character_type=digit")        \
+  X(Text, group_point, "numbers.group_separator")
 RVM_USES(PorHyphenUses, POR_HYPHEN_USES);
+
+// Digits in a group of thousands.
+constexpr int kDigitsOfAGroup = 3;
+
+// The end of the number after the hyphen: its own digits and the groups
+// of thousands after their points (1.500-2.000 reais), so that the word
+// after it is the one the range's sets are asked about; past the first
+// group's digits alone that was the point, and the hyphen was named.
+uint32_t past_thousands(const rvm::Rule& r, const PorHyphenUses& u, uint32_t pos) {
+  for (uint32_t at = 0, end = 0; spells(r, u.inp, pos, u.group_point, &at) &&
+                                 digit_run(r, u, at, &end, kDigitsOfAGroup + 1) == kDigitsOfAGroup;)
+    pos = end;
+  return pos;
+}
 
 bool por_hyphen_between_nums(rvm::Rule& r, const PorHyphenUses& u, PtrVar first, PtrVar, PtrVar, PtrVar last) {
   // A clock time before the hyphen opens a span of hours (9h-18h,
@@ -46,7 +62,8 @@ bool por_hyphen_between_nums(rvm::Rule& r, const PorHyphenUses& u, PtrVar first,
       return true;
     }
   }
-  if (r.call(u.next, last, ns, ne) &&
+  const PtrVar number_end = r.ptr_local(past_thousands(r, u, last.get()));
+  if (r.call(u.next, number_end, ns, ne) &&
       (r.in_set(u.after_1, u.inp, ns, ne) || r.in_set(u.after_2, u.inp, ns, ne)))
     u.hyphen_reading.set(r, u.range.get(r));
   return true;
@@ -58,6 +75,6 @@ RVM_SHARED_AS(lang_hyphen_between_nums,
               (::lang_common::frame::language_hook<ranges::HyphenHookUses, rvm::PtrVar, rvm::PtrVar, rvm::PtrVar,
                                                     rvm::PtrVar>));
 using ranges::por_hyphen_between_nums;
-RVM_SHARED_LOCALS(por_hyphen_between_nums, 4);
+RVM_SHARED_LOCALS(por_hyphen_between_nums, 5);
 
 }  // namespace ptbr::amounts

@@ -10,6 +10,7 @@
 
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/ptbr/letters/letters.h"
 #include "Engine/Languages/ptbr/text/text.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -173,6 +174,9 @@ using rvm::use::Text;
   X(Text, e_bilhoes, "abbr.bilhoes")                                  \
   X(Text, e_bilhao, "abbr.bilhao")                                    \
   X(Text, e_counted_of, "abbr.counted_of")                            \
+  X(Text, decimal_word, "numbers.decimal_word")                       \
+  X(Text, one_word, "text.one_masc")                                  \
+  X(Text, number_joint, "numbers.conjunction")                        \
   X(Action, a_trimestre, "abbreviations:trimestre_after_ordinal")     \
   X(Text, month_slash, "abbr.month_slash")                            \
   X(Text, month_year_joint, "abbr.month_year_joint")                  \
@@ -224,6 +228,30 @@ bool word_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end, const Tex
   if (lang_common::text::pass_all(r, u.blank, p) == 0 || !r.consume(form, p)) return false;
   const uint32_t next = r.next_token(p.get(), u.inp);
   return next == 0 || !r.token_is(next, u.letter);
+}
+
+// More characters than the words of a number's decimals hold.
+constexpr int kMaxDecimalsReach = 128;
+
+// The number before the abbreviation is one with decimals (1,5 bi): its
+// whole part is the one the amount's readers write the scale word after
+// in the singular (R$ 1,5 bi: um vírgula cinco bilhão). The number is
+// read by then: its decimals' words, the comma's word and a whole um no
+// other number word joins (vinte e um vírgula cinco counts many). The
+// one alone the number readers flag themselves.
+bool one_with_decimals_before(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
+  namespace nc = lang_common::text::numbers;
+  uint32_t at = start.get();
+  bool comma = false;
+  for (int k = 0; k < kMaxDecimalsReach && !comma; ++k) {
+    const uint32_t c = nc::char_before(r, u.inp, at);
+    if (c == 0 || !(r.token_is(c, u.letter) || r.token_named(c, u.blank))) return false;
+    comma = nc::spells_before(r, u.inp, at, u.decimal_word, &at);
+    if (!comma) at = nc::before(c);
+  }
+  if (!comma || !nc::spells_before(r, u.inp, at, u.one_word, &at)) return false;
+  const uint32_t c = nc::char_before(r, u.inp, at);
+  return c == 0 || (!r.token_is(c, u.letter) && !nc::spells_before(r, u.inp, at, u.number_joint));
 }
 
 enum class Ending { plain, plural, title };
@@ -291,11 +319,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // The news's short million and billion after a number, before the de
   // of what they count (10 mi de downloads, 1,5 bi de pessoas): the
-  // words, one after one; elsewhere mi and bi stay as they are (a nota mi).
+  // words, one after one or after one with decimals, as the amounts say
+  // them (1,5 bilhão); elsewhere mi and bi stay as they are (a nota mi).
   if (action == u.a_milhoes || action == u.a_bilhoes) {
     if (!after_number || !word_after(r, u, end, u.e_counted_of)) return false;
     const bool million = action == u.a_milhoes;
-    const bool one = u.read_singular.get(r) != u.flag_no.get(r);
+    const bool one = u.read_singular.get(r) != u.flag_no.get(r) || one_with_decimals_before(r, u, start);
     expansion = million ? (one ? &u.e_milhao : &u.e_milhoes) : (one ? &u.e_bilhao : &u.e_bilhoes);
   }
   // A quarter's tri and trim. after its ordinal (lucro no 2º tri:

@@ -95,6 +95,8 @@ using rvm::use::Text;
   X(Action, a_hyphen, "char_names:hyphen")                     \
   X(Text, n_hyphen, "char.hyphen")                             \
   X(Text, n_range, "char.range")                               \
+  X(Text, n_equals_to, "char.equals_to")                       \
+  X(Text, blank, "blank")                                      \
   X(Action, a_apostrophe, "char_names:apostrophe")             \
   X(Text, n_apostrophe, "char.apostrophe")                     \
   X(Text, n_acute_mark, "char.acute_mark")                     \
@@ -161,6 +163,18 @@ bool before_address_title(rvm::Rule& r, const PorCharNameUses& u, uint32_t to) {
   return false;
 }
 
+// More blanks than stand between a sign and what it joins.
+constexpr int kMaxBlanksBeside = 64;
+
+// A word or a number stands beside the sign, past the blanks between them:
+// before it when left, after it otherwise.
+bool operand_beside(rvm::Rule& r, const PorCharNameUses& u, uint32_t pos, bool left) {
+  uint32_t t = left ? r.token_before(pos, u.inp) : r.next_token(pos, u.inp);
+  for (int k = 0; k < kMaxBlanksBeside && t != 0 && r.token_named(t, u.blank); ++k)
+    t = left ? r.token_before(rvm::tok_left(t), u.inp) : r.next_token(rvm::tok_right(t), u.inp);
+  return t != 0 && (r.token_is(t, u.letter) || r.token_is(t, u.digit));
+}
+
 bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.names, start, end);
   if (action < 0) return false;
@@ -208,6 +222,11 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
     name = &u.n_initial_o;
   }
   if (action == u.a_en_dash) name = after_minus ? &u.n_minus : &u.n_en_dash;
+  // Between two numbers or words the sign says what the one is equal to
+  // (2 + 2 = 4: igual a quatro); alone (a key, pressione =) its name.
+  if (action == u.a_equals && !spelling && operand_beside(r, u, at.get(), true) &&
+      operand_beside(r, u, to.get(), false))
+    name = &u.n_equals_to;
   // A slash before a unit or a span of time is a rate's (R$ 2.500/mês, 3
   // g/dia): por; before any other word (e/ou, São Paulo/SP), its name.
   if (action == u.a_slash && u.slash_measure.get(r) == 1) name = &u.n_slash_per;

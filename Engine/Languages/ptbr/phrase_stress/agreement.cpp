@@ -161,7 +161,9 @@ bool complete_one_or_two(rvm::Rule& r, const U& u, const std::vector<uint32_t>& 
   X(Set, other_head, "phrase_stress.other_heads") \
   X(Set, sign_name, "phrase_stress.sign_names")  \
   X(Set, naming, "phrase_stress.naming_words")    \
-  X(Short, singular_code, "number_sg")
+  X(Short, singular_code, "number_sg")               \
+  X(Text, million_end_sg, "amounts.million_end_sg")   \
+  X(Text, million_end_pl, "amounts.million_end_pl")
 RVM_USES(PorGenderUses, POR_GENDER_USES);
 
 // The run holds a word of the hundreds from two hundred and does not end
@@ -190,7 +192,8 @@ bool counts_hundreds(rvm::Rule& r, const PorGenderUses& u, uint32_t start, uint3
 // number or a half (o número 92 e massa 238: noventa e dois; uma e meia
 // xícara). A number after a word it names counts nothing, and so keeps
 // the masculine (Ag. 1234 C/C: agência mil duzentos, not the account's
-// duzentas).
+// duzentas), and a million word after it ends the search in the
+// masculine it is.
 bool assign_gender_to_por_number(rvm::Rule& r, const PorGenderUses& u, PtrVar start, PtrVar end) {
   const int32_t fence = u.fence.data()[0];
   const IntVar gender = r.int_local(u.masculine.get(r)), number = r.int_local(0);
@@ -210,6 +213,13 @@ bool assign_gender_to_por_number(rvm::Rule& r, const PorGenderUses& u, PtrVar st
     // A sign's name between two numbers joins them (CNPJ 12.345.678/0001:
     // barra was the noun, and the hundreds feminine).
     if (in.word_in(u.sign_name, x) && in.is(word_after(r, u.word, end_of(x), fence), u.number_word)) continue;
+    // A million word after the number is the noun it counts, and a
+    // masculine one (2 milhões de pessoas: dois; 1 bi de pessoas: um); the
+    // noun after its de was taken for the number's (duas milhões).
+    if (r.token_is(x, u.number_word)) {
+      const std::vector<uint32_t> letters = letters_of(r, u.inp, x);
+      if (ends_in(r, letters, u.million_end_sg) || ends_in(r, letters, u.million_end_pl)) break;
+    }
     if (!r.token_is_any(x, u.nounadj, u.noun_verb) || r.token_is(x, u.number_word)) continue;
     a.set(r, start_of(x));
     b.set(r, end_of(x));

@@ -5,6 +5,7 @@
 // with it: "1 km²" is one square kilometre, "3 km²" three of them.
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/ptbr/letters/letters.h"
 #include "Engine/Languages/ptbr/text/text.h"
 
@@ -53,6 +54,15 @@ using rvm::PtrVar;
   X(Action, a_zone, "token_dictionary:zone")                 \
   X(Text, zone_dash, "tokens.zone_dash")                     \
   X(Text, zone_minus, "tokens.zone_minus")                   \
+  X(Rule, end_of_word, "end_of_word")                        \
+  X(Value, letter, "inp.character_type=letter")              \
+  X(Text, minute_mark, "tokens.minute_mark")                 \
+  X(Text, minute_before, "tokens.minute_before")             \
+  X(Text, minutes_after, "tokens.minutes_after")             \
+  X(Text, minute_after, "tokens.minute_after")               \
+  X(Text, one, "tokens.one")                                 \
+  X(Texts, match_words, "tokens.match_no")                   \
+  X(Text, match_minuto, "tokens.match_minuto")               \
   POR_SLASH_LETTERS(POR_SLASH_LETTER_ROW, X)                 \
   POR_TOKENS(POR_TOKEN_ROW, X)                               \
   POR_AGREEING_TOKENS(POR_AGREEING_ROW, X)
@@ -62,6 +72,8 @@ RVM_USES(PorTokDictUses, POR_TOK_DICT_USES);
 // its reading; false for a token the dictionary lacks, or when the
 // reading cannot be put in its place.
 bool por_tok_dict(rvm::Rule& r, const PorTokDictUses& u, PtrVar start, PtrVar end) {
+  // A match's minute (gol aos 12'): the mark read as its minutes.
+  if (lang_common::text::minute_mark(r, u, start)) return true;
   const int32_t action = r.lookup(u.table, start, end);
   if (action < 0) return false;
   // The S.A of U.S.A. is no firm's.

@@ -632,6 +632,14 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // the note mi elsewhere.
       {"Foram 10 mi de downloads, 1 mi de f\xe3s e 2 bi de views na nota mi.",
        "foram dez milh\xf5" "es de downloads um milh\xe3o de f\xe3s e dois bilh\xf5" "es de views na nota mi"},
+      // One with decimals says its million in the singular, as the
+      // amounts do (R$ 1,5 bi); a number ending in um after e counts many.
+      {"S\xe3o 1,5 bi de pessoas e 21,5 bi de views.",
+       "s\xe3o um v\xedrgula cinco bilh\xe3o de pessoas e vinte e um v\xedrgula cinco bilh\xf5" "es de views"},
+      // The million word is the masculine noun the number counts: the noun
+      // after its de gives the number no gender (duas milh\xf5es).
+      {"Tem 2 milh\xf5" "es de pessoas, 1 bi de casas e 200 mil pessoas.",
+       "tem dois milh\xf5" "es de pessoas um bilh\xe3o de casas e duzentas mil pessoas"},
       // A quarter after its ordinal; tri elsewhere stays.
       {"Lucrou no 2\xba tri e no 3\xba trim. e foi tri campe\xe3o.",
        "lucrou no segundo trimestre e no terceiro trimestre e foi tri campe\xe3o"},
@@ -685,6 +693,33 @@ TEST_F(PortugueseLetterSentences, TwoApostrophesForAQuoteLeaveTheQuotedWordsWord
       {"''Casa'' \xe9 bom.", "casa \xe9 bom"},
       {"Mora aqui.'' Sim, mora.", "mora aqui sim"},
       {"Abra o arquivo foto.pdf agora.", "abra o arquivo foto ponto p\xea d\xea efe agora"},
+  });
+}
+
+// A match's minute, its mark against the number: minutes counted after
+// aos and elsewhere (the mark left the number alone), the minute of the
+// match after no and minuto; a quotation's closing apostrophe is no mark.
+TEST_F(PortugueseLetterSentences, AMatchsMinuteMarkIsReadAsItsMinutes) {
+  expect_first_sentences({
+      {"Gol aos 12' e aos 45'.", "gol aos doze minutos e aos quarenta e cinco minutos"},
+      {"Gol aos 1' e no 45' e no minuto 90'.",
+       "gol aos um minuto e no minuto quarenta e cinco e no minuto noventa"},
+      {"Ele disse 'tenho 5' ontem.", "ele disse tenho cinco ontem"},
+  });
+}
+
+// A hyphen between amounts with thousands' points is a range by the
+// word after the second amount, as without points (it was named when
+// no de came before); the equals sign between two operands says igual a,
+// alone its name.
+TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
+  expect_first_sentences({
+      {"Custa 1.500-2.000 reais.", "custa mil e quinhentos a dois mil reais"},
+      {"S\xe3o 1.500-2.000 pessoas e 10-20 d\xf3lares.",
+       "s\xe3o mil e quinhentas a duas mil pessoas e dez a vinte d\xf3lares"},
+      {"Ligue 3.500-2.000 hoje.", "ligue tr\xeas mil e quinhentos h\xed" "fen dois mil hoje"},
+      {"Se 2 + 2 = 4 e x = y, sim.", "se dois mais dois igual a quatro e xis igual a \xedpsilon sim"},
+      {"Aperte a tecla =, depois saia.", "aperte a tecla igual depois saia"},
   });
 }
 

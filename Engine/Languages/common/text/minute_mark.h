@@ -1,0 +1,79 @@
+// A match's minute written with its mark against the number (gol en el
+// 90', gol aos 12'), read by the token dictionaries of the programs that
+// write it so. A handler's view names the input stream inp, the mark
+// (minute_mark), the blank before a word, the digit and letter values,
+// the one of a single minute, the readings put in the mark's place
+// (minutes_after, minute_after, minute_before), the words after which the
+// number is the minute of the match (match_words, match_minuto) and the
+// end_of_word rule.
+#pragma once
+
+#include <cstdint>
+
+#include "Engine/Runtime/program/rvm_form.h"
+
+namespace lang_common::text {
+
+// More characters than a sentence holds before a quotation mark.
+inline constexpr int kMaxQuoteReach = 4096;
+
+// No quotation is open at the mark: the quotes before it on the input are
+// paired, so one there opens none and closes none (una pantalla de 6,1",
+// but dijo "tengo 5").
+inline bool quotes_paired_before(const rvm::Rule& r, int32_t inp, const rvm::use::Text& quote, uint32_t at) {
+  bool open = false;
+  uint32_t t = r.token_before(at, inp);
+  for (int k = 0; k < kMaxQuoteReach && t != 0; ++k) {
+    if (r.token_named(t, quote)) open = !open;
+    t = r.token_before(rvm::tok_left(t), inp);
+  }
+  return !open;
+}
+
+// More digits than a match's minute has.
+inline constexpr int kMaxMinuteDigits = 3;
+
+// A match's minute: one to three digits at start, the minute mark against
+// them and the word's end. After one of the match words the number is the
+// minute of the match, the minute's word put before it (al 90': minuto
+// noventa; no 45': no minuto quarenta e cinco); after the minute's own
+// word the mark alone goes; elsewhere it is a count of minutes (jugó 90':
+// noventa minutos; aos 12': aos doze minutos; an angle's minutes alike,
+// 40° 25'). Dropped, the mark left the number alone. The reading is put
+// in its place and read again.
+template <class U>
+bool minute_mark(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
+  const uint32_t first = r.next_token(start.get(), u.inp);
+  uint32_t t = first;
+  int digits = 0;
+  for (; t != 0 && r.token_is(t, u.digit) && digits <= kMaxMinuteDigits; t = r.next_token(rvm::tok_right(t), u.inp))
+    ++digits;
+  if (digits == 0 || digits > kMaxMinuteDigits || t == 0 || !r.token_named(t, u.minute_mark)) return false;
+  const rvm::PtrVar mark = r.ptr_local(rvm::tok_left(t)), after = r.ptr_local(rvm::tok_right(t));
+  // A quotation's closing quote ('hola 5') is no mark.
+  if (!r.call(u.end_of_word, after) || !quotes_paired_before(r, u.inp, u.minute_mark, mark.get())) return false;
+  // The word before the number, after its blank.
+  const uint32_t gap = r.token_before(start.get(), u.inp);
+  uint32_t word = 0;
+  if (gap != 0 && r.token_named(gap, u.blank))
+    for (uint32_t l = r.token_before(rvm::tok_left(gap), u.inp); l != 0 && r.token_is(l, u.letter);
+         l = r.token_before(rvm::tok_left(l), u.inp))
+      word = l;
+  const rvm::PtrVar at = r.ptr_local(), word_end = r.ptr_local(gap == 0 ? 0 : rvm::tok_left(gap));
+  auto before_is = [&](const rvm::use::Text& w) {
+    if (word == 0) return false;
+    at.set(r, rvm::tok_left(word));
+    return r.consume(w, at) && r.same(at, word_end);
+  };
+  if (before_is(u.match_minuto)) return r.erase(u.inp, mark, after);
+  for (const rvm::use::Text& w : u.match_words) {
+    if (!before_is(w)) continue;
+    if (!r.erase(u.inp, mark, after)) return false;
+    r.insert_after(u.minute_before, start);
+    return true;
+  }
+  const bool one = digits == 1 && r.token_named(first, u.one);
+  return r.insert(one ? u.minute_after : u.minutes_after, mark, after);
+}
+
+}  // namespace lang_common::text
