@@ -210,6 +210,7 @@ bool convert_fin_digits(rvm::Rule& r, const FinDigitsUses& u, PtrVar start, PtrV
   X(Text, gap, "numbers.gap")                               \
   X(Text, range_dots, "numbers.range_dots")                 \
   X(Text, dot, "numbers.group_separator")                   \
+  X(Text, phrase_mark, "phrase_end_mark")                   \
   X(Ptr, sequence_end, "number_sequence_end")               \
   X(Rule, ordinal, "identify_fin_ordinal")
 RVM_USES(SequenceUses, SEQUENCE_USES);
@@ -254,8 +255,11 @@ bool find_end_of_num_sequence(rvm::Rule& r, const SequenceUses& u, PtrVar start,
                           spells(r, u.inp, digits_end, u.range_dots, &next) ||
                           spells(r, u.inp, digits_end, u.fraction_slash, &next)) &&
                          is_digit_at(r, u, next);
-      const bool joined_itself =
-          spells_before(r, u.inp, start.get(), u.joining) || spells_before(r, u.inp, start.get(), u.range_dots);
+      // After an ellipsis (1...2...3) a number is the list's, as after a
+      // hyphen: the ellipsis reader leaves its mark behind the periods.
+      const bool joined_itself = spells_before(r, u.inp, start.get(), u.joining) ||
+                                 (dots && (spells_before(r, u.inp, start.get(), u.dot) ||
+                                           spells_before(r, u.inp, start.get(), u.phrase_mark)));
       if (!third && !joined_itself) {
         if (dots) {
           const PtrVar from = r.ptr_local(at), to = r.ptr_local(dots_end);

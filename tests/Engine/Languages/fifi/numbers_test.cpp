@@ -552,6 +552,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Sää -3...+2 °C, päivällä 3...5 °C.",
        "sää miinus kolme viiva plus kaksi celsiusastetta päivällä kolme viiva viisi celsiusastetta",
        {"get_case"}},
+      // Three numbers so joined are a list, read as it was, its ellipses
+      // the phrase's ends.
+      {"Luvut 1...2...3 on.", "luvut yksi § kaksi § kolme on", {"get_case"}},
       {"Se maksaa 5\x80.", "se maksaa viisi euroa", {"get_case", "char_name"}},
       {"\x80 on raha.", "euro on raha", {"char_name"}},
       // A rate's period or person after the slash, in its case (kauttaviiva
