@@ -1611,6 +1611,17 @@ class Front {
           year_at(next) && !(after < n_ && byte(after) == '='))
         return say(reading_word("range"), end);
     }
+    // A difference in an equation written with blanks round the dash (5 -
+    // 3 = 2, 10 - 4 - 1 = 5) is said with πλην: the dash with blanks was
+    // read as a pause, and the minus was lost. Two numbers so written with
+    // no equation may be a score (έληξε 2 - 1), and keep their reading.
+    if (cp == '-' || cp == 0x2013) {
+      std::size_t first = pos, next = end;
+      while (first > 0 && blank_at(first - 1)) --first;
+      while (next < n_ && blank_at(next)) ++next;
+      if (first < pos && next > end && first > 0 && ascii_digit(byte(first - 1)) && equation_from(next))
+        return say(reading_word("subtract"), end);
+    }
     // The minus sign is a minus wherever a number follows it (5 − 3).
     std::size_t number_at = end;
     if (cp == 0x2212) while (number_at < n_ && byte(number_at) == ' ') ++number_at;
@@ -1640,6 +1651,30 @@ class Front {
       if (word_char(before_sign) || named_sign(before_sign)) return 0;
     }
     return say(reading_word("minus"), end);
+  }
+
+  // From pos, plain numbers joined by signs of arithmetic with blanks round
+  // them up to an equals sign (3 = 2, 4 - 1 = 3, 2,5 + 1 = 3,5).
+  bool equation_from(std::size_t pos) const {
+    for (int terms = 0; terms < 16; ++terms) {
+      if (pos >= n_ || !ascii_digit(byte(pos))) return false;
+      while (pos < n_ && (ascii_digit(byte(pos)) || ((byte(pos) == ',' || byte(pos) == '.') &&
+                                                     ascii_digit(byte(pos + 1)) && ascii_digit(byte(pos - 1)))))
+        ++pos;
+      const std::size_t number_end = pos;
+      while (pos < n_ && blank_at(pos)) ++pos;
+      if (pos == number_end || pos >= n_) return false;
+      if (byte(pos) == '=') return true;
+      int n = 0;
+      const uint32_t op = at(pos, n);
+      if (n <= 0 || !(op == '-' || op == '+' || op == '*' || op == '/' || op == 0x2013 || op == 0x2212 ||
+                      op == 0x00D7 || op == 0x00F7))
+        return false;
+      pos += static_cast<std::size_t>(n);
+      if (pos >= n_ || !blank_at(pos)) return false;
+      while (pos < n_ && blank_at(pos)) ++pos;
+    }
+    return false;
   }
 
   // A clock time (9:00, 21:30) ends before the blanks before pos.

@@ -250,6 +250,9 @@ bool convert_date(rvm::Rule& r, const OneDateUses& u, PtrVar day_start, PtrVar d
   X(Value, name_9, "inp.name=9")                           \
   FIN_AMOUNTS_DIGITS(X)                                    \
   X(Text, separator, "amounts.clock_separator")            \
+  X(Text, colon, "amounts.clock_colon")                    \
+  X(Texts, digit, "numbers.digit0..numbers.digit9")        \
+  X(Text, colon_name, "name.colon")                        \
   X(Text, decimal_separator, "numbers.decimal_separator")  \
   X(Text, pair, "numbers.pair")                            \
   X(Text, clock_word, "amounts.clock_word")                \
@@ -274,7 +277,9 @@ RVM_USES(TimeUses, FIN_TIME_USES);
 bool convert_fin_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end) {
   const uint32_t hours = leading_number(r, u, start.get(), {&u.digit_a, &u.digit_b, &u.digit_c});
   uint32_t minutes = 0, last = 0;
-  if (hours == 0 || !spells(r, u.inp, hours, u.separator, &minutes)) return false;
+  if (hours == 0) return false;
+  const bool colon = !spells(r, u.inp, hours, u.separator, &minutes);
+  if (colon && !spells(r, u.inp, hours, u.colon, &minutes)) return false;
   const uint32_t tens = char_after(r, u.inp, minutes);
   if (digit_run(r, u, minutes, &last, 2) != 2 || r.token_is_any(tens, u.name_6, u.name_7, u.name_8, u.name_9))
     return false;
@@ -284,6 +289,27 @@ bool convert_fin_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end)
   const PtrVar probe = r.ptr_local();
   if (!word_ends(r, u, probe, last)) return false;
   const PtrVar hours_start = r.ptr_local(start.get()), hours_end = r.ptr_local(hours);
+  // The colon is the clock's too (klo 14:25, 07:45), but a race's or a
+  // score's as well: it is a clock only for an hour of the day, written
+  // with two digits or after kello, and in a time with no colon group
+  // before or after it (2:05:30 is a result, its 05:30 no clock).
+  if (colon) {
+    const bool two_digits = chars_between(r, u.inp, start.get(), hours, 2) == 2;
+    const int first = digit_at(r, u, start.get());
+    const int hour = two_digits ? first * 10 + digit_at(r, u, past(char_after(r, u.inp, start.get()))) : first;
+    if (hour > 23) return false;
+    if (uint32_t d = 0; spells(r, u.inp, last, u.colon, &d) && is_digit_at(r, u, d)) return false;
+    if (uint32_t b = 0; spells_before(r, u.inp, start.get(), u.colon, &b) &&
+                        r.token_is(char_before(r, u.inp, b), u.digit_type))
+      return false;
+    const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+    const bool previous = r.call(u.previous_word, word_start, word_end, hours_start);
+    // The colon before it is said by its name by the time the group after
+    // it is read.
+    if (previous && span_is(r, u.inp, word_start.get(), word_end.get(), u.colon_name)) return false;
+    const bool after_clock_word = previous && span_is(r, u.inp, word_start.get(), word_end.get(), u.clock_word);
+    if (!two_digits && !after_clock_word) return false;
+  }
   const PtrVar minutes_start = r.ptr_local(minutes), minutes_end = r.ptr_local(last);
   // Midnight's hours 00 are nolla: read as a pair they said nothing, and
   // klo 00.00 lost its whole time.
@@ -383,7 +409,7 @@ using dates::is_fin_date;
 RVM_SHARED_LOCALS(is_fin_date, 2);
 RVM_SHARED_LOCALS(convert_fin_date, 16);
 RVM_SHARED_LOCALS(convert_date, 2);
-RVM_SHARED_LOCALS(convert_fin_time, 10);
+RVM_SHARED_LOCALS(convert_fin_time, 14);
 RVM_SHARED_LOCALS(convert_fin_sports_time, 4);
 
 }  // namespace fifi::amounts

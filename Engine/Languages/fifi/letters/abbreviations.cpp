@@ -204,6 +204,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, zero, "abbr.zero")                                               \
   X(Text, e_millimetri, "abbr.millimetri")                                 \
   X(Text, e_muun_muassa, "abbr.muun_muassa")                               \
+  X(Text, e_terveisin, "abbr.terveisin")                                   \
   X(Rule, ambiguous, "ambig_abbr")                                         \
   X(Rule, sentence_end, "end_of_sentence")                                 \
   X(Rule, uppercase, "mark_uppercase")                                     \
@@ -349,9 +350,19 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     FIN_ABBR_GRADED(FIN_ABBR_CASE, X)
   }
 #undef FIN_ABBR_CASE
+  // A message's small t. before a name, no number before it, is its
+  // greeting (t. Liisa: terveisin Liisa); read as the ton, tonnia was said.
+  if (action == u.a_tonni && !after_number && period_follows && capital.get(r) == 0) {
+    const PtrVar at = r.ptr_local(end.get());
+    r.consume(u.period, at);
+    if (lang_common::text::pass_all(r, u.before_number, at) > 0 && next_on(r, u.inp, at, u.upper)) {
+      m.expansion = &u.e_terveisin;
+      m.open = true;
+    }
+  }
   // After a number, or where the period after them ends no sentence.
 #define FIN_ABBR_COUNTED_CASE(X, n)                                     \
-  if (action == u.a_##n) {                                              \
+  if (action == u.a_##n && m.expansion == nullptr) {                    \
     if (!after_number && (unit || r.call(u.ambiguous, u.match_right))) return false; \
     m.expansion = &u.e_##n;                                             \
     m.harmony = harmony;                                                \

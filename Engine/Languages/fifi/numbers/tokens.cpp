@@ -208,6 +208,9 @@ bool convert_fin_digits(rvm::Rule& r, const FinDigitsUses& u, PtrVar start, PtrV
   X(Texts, signs, "numbers.range_plus numbers.joining")     \
   X(Text, fraction_slash, "numbers.fraction_slash")         \
   X(Text, gap, "numbers.gap")                               \
+  X(Text, range_dots, "numbers.range_dots")                 \
+  X(Text, dot, "numbers.group_separator")                   \
+  X(Text, phrase_mark, "phrase_end_mark")                   \
   X(Ptr, sequence_end, "number_sequence_end")               \
   X(Rule, ordinal, "identify_fin_ordinal")
 RVM_USES(SequenceUses, SEQUENCE_USES);
@@ -232,8 +235,15 @@ bool find_end_of_num_sequence(rvm::Rule& r, const SequenceUses& u, PtrVar start,
       u.sequence_end.set(r, digits_end);
       continue;
     }
+    // A range may be written with three periods (3...5 °C, -3...+2 °C),
+    // a forecast's way: they stand for the hyphen, and are made one, so
+    // the range is read as one written with it is. Left, they were an
+    // ellipsis that cut the range in two and said nothing.
+    uint32_t dots_end = 0;
+    const bool dots = spells(r, u.inp, at, u.range_dots, &dots_end) && !spells(r, u.inp, dots_end, u.dot, nullptr);
     // The second end of a range may bring its sign (-3–+2).
-    const bool joins = spells(r, u.inp, at, u.joining, &after);
+    const bool joins = dots || spells(r, u.inp, at, u.joining, &after);
+    if (dots) after = dots_end;
     if (joins)
       for (const rvm::use::Text& sign : u.signs.member)
         if (spells(r, u.inp, after, sign, &next) && is_digit_at(r, u, next)) {
@@ -241,10 +251,20 @@ bool find_end_of_num_sequence(rvm::Rule& r, const SequenceUses& u, PtrVar start,
           break;
         }
     if (joins && digit_run(r, u, after, &digits_end) > 0) {
-      const bool third = (spells(r, u.inp, digits_end, u.joining, &next) || spells(r, u.inp, digits_end, u.fraction_slash, &next)) &&
+      const bool third = (spells(r, u.inp, digits_end, u.joining, &next) ||
+                          spells(r, u.inp, digits_end, u.range_dots, &next) ||
+                          spells(r, u.inp, digits_end, u.fraction_slash, &next)) &&
                          is_digit_at(r, u, next);
-      const bool joined_itself = spells_before(r, u.inp, start.get(), u.joining);
+      // After an ellipsis (1...2...3) a number is the list's, as after a
+      // hyphen: the ellipsis reader leaves its mark behind the periods.
+      const bool joined_itself = spells_before(r, u.inp, start.get(), u.joining) ||
+                                 (dots && (spells_before(r, u.inp, start.get(), u.dot) ||
+                                           spells_before(r, u.inp, start.get(), u.phrase_mark)));
       if (!third && !joined_itself) {
+        if (dots) {
+          const PtrVar from = r.ptr_local(at), to = r.ptr_local(dots_end);
+          r.insert(u.joining, from, to);
+        }
         u.sequence_end.set(r, digits_end);
         continue;
       }

@@ -351,6 +351,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Η σεζόν 2026 - 2027 και 1990 – 2000.",
        "Η σεζόν δύο χιλιάδες είκοσι έξι έως δύο χιλιάδες είκοσι επτά και χίλια εννιακόσια ενενήντα έως δύο "
        "χιλιάδες."},
+      // A difference in an equation with blanks round the dash says πλην
+      // (its minus was a pause); two numbers so written with no equation
+      // may be a match's score, said as its two numbers.
+      {"Λύση: 5 - 3 = 2 και 10 – 4 - 1 = 5, έληξε 2 - 1.",
+       "Λύση: πέντε πλην τρία ίσον δύο και δέκα πλην τέσσερα πλην ένα ίσον πέντε, έληξε δύο - ένα."},
       // A flat's floor after its ordinal, the police's short name and the
       // wind's force (spelled; ΕΛ. ended the sentence).
       {"Στον 1ο όρ. ή τον 3ο όρ., η ΕΛ.ΑΣ. και 4-5 Bf.",

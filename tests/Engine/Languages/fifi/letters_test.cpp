@@ -607,6 +607,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
        "hintapyyntö neljä tuhatta viisi sataa euroa sataviisi kymmentä hevosvoimaa ajettu sataviisi kymmentä tuhatta "
        "kilometriä puhelin nolla neljä nolla yksi kaksi kolme neljä"},
       {"P. Virtanen ja p. 5.", "pee virtanen ja pee viisi"},
+      // A message's t. before a name is its greeting (tonnia was read);
+      // after a number the ton, and a capital T. an initial.
+      {"Kiitos! t. Liisa", "kiitos terveisin liisa"},
+      {"Kuorma 5 t. ja T. Virtanen.", "kuorma viisi tonnia ja tee virtanen"},
       // A model year and an election result's party (vm. was spelled and
       // ended the sentence); Kok without its period is a name.
       {"Auto vm. 2015, Kok. 20,8 % ja Kok on.",

@@ -547,6 +547,14 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "sää miinus kolme viiva plus kaksi celsiusastetta yöllä miinus viisi viiva plus yksi ja miinus viisi viiva "
        "miinus yksi",
        {"get_case"}},
+      // Three periods for the hyphen: the range is read whole, where the
+      // periods were an ellipsis that cut it in two.
+      {"Sää -3...+2 °C, päivällä 3...5 °C.",
+       "sää miinus kolme viiva plus kaksi celsiusastetta päivällä kolme viiva viisi celsiusastetta",
+       {"get_case"}},
+      // Three numbers so joined are a list, read as it was, its ellipses
+      // the phrase's ends.
+      {"Luvut 1...2...3 on.", "luvut yksi § kaksi § kolme on", {"get_case"}},
       {"Se maksaa 5\x80.", "se maksaa viisi euroa", {"get_case", "char_name"}},
       {"\x80 on raha.", "euro on raha", {"char_name"}},
       // A rate's period or person after the slash, in its case (kauttaviiva
@@ -618,6 +626,18 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"klo 9.00-11.30 auki.", "kello yhdeksän viiva yksitoista kolmekymmentä auki",
        {"convert_fin_time", "tok_dict", "get_case"}},
       {"9.15-10.45 auki.", "yhdeksän viisitoista viiva kymmenen neljäkymmentäviisi auki", {"convert_fin_time", "get_case"}},
+      // A clock written with a colon, for an hour of the day with two digits
+      // or after kello (the colon was named). A race's time with two colons
+      // and an hour past the day's stay digits and colons: their groups are
+      // no clock.
+      {"klo 14:25 ja 07:45, klo 9:00-11:30 auki.",
+       "kello neljätoista kaksikymmentäviisi ja seitsemän neljäkymmentäviisi kello yhdeksän viiva yksitoista "
+       "kolmekymmentä auki",
+       {"convert_fin_time", "tok_dict", "get_case"}},
+      {"Aika 2:05:30, 25:30 ja 9:30.",
+       "aika kaksi kaksoispiste nolla viisi kaksoispiste kolmekymmentä kaksikymmentäviisi kaksoispiste "
+       "kolmekymmentä ja yhdeksän kaksoispiste kolmekymmentä",
+       {"convert_fin_time", "char_name", "get_case"}},
       // Midnight's hours are nolla (klo 00.00 said nothing after kello, and
       // 00.30 only its minutes).
       {"klo 00.00 ja klo 00.30 auki.", "kello nolla ja kello nolla kolmekymmentä auki",
