@@ -37,7 +37,8 @@ using rvm::use::Text;
   R(X, whg) R(X, abschn) R(X, ff) R(X, dipl_ing) R(X, dr_ing) R(X, dipl_kfm) R(X, nr) R(X, urt) R(X, az) \
   R(X, vj) R(X, tgl) R(X, mtl) R(X, jaehrl) R(X, woechentl) \
   R(X, pck) R(X, sem) R(X, em) R(X, med) R(X, phil) R(X, jur) R(X, rer) R(X, nat) R(X, pol)   \
-  R(X, habil) R(X, bstg) R(X, co) R(X, zi) R(X, wfl) R(X, bft) R(X, lit) R(X, kto) R(X, schriftl) R(X, muendl)
+  R(X, habil) R(X, bstg) R(X, co) R(X, zi) R(X, wfl) R(X, bft) R(X, lit) R(X, kto) R(X, schriftl) R(X, muendl) \
+  R(X, geb_first) R(X, str_first)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
@@ -462,6 +463,10 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   const PtrVar at = r.ptr_local(start.get()), letters_end = r.ptr_local(), period_end = r.ptr_local(),
                rest = r.ptr_local();
   bool group = false;
+  // The first group's letters and period, and whether a hyphen after that
+  // period joins more groups to it (Tel.-Nr., Zi.-Whg.).
+  const PtrVar first_letters = r.ptr_local(), first_period = r.ptr_local();
+  bool joined = false;
   for (int n = 0; n < kMaxLetterRun; ++n) {
     int letters = 0;
     if (r.scan(at, u.inp, rvm::rightwards))
@@ -479,19 +484,58 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
     }
     if (group) letters_end.set(r, rest.get());
     period_end.set(r, at.get());
+    if (!group) {
+      first_letters.set(r, letters_end.get());
+      first_period.set(r, at.get());
+    }
+    const bool first = !group;
     group = true;
-    if (!next_on(r, u.inp, at, u.letter)) r.consume(u.inner_separator, at);
+    if (!next_on(r, u.inp, at, u.letter) && r.consume(u.inner_separator, at) && first &&
+        next_on(r, u.inp, at, u.letter))
+      joined = true;
     if (!next_on(r, u.inp, at, u.letter)) break;
   }
-  if (!group || !r.call(u.end_of_word, period_end)) return false;
-  end.set(r, letters_end.get());
-  if (!r.call(u.user, start, end)) {
-    const bool with_period = r.call(u.user, start, period_end);
-    if (with_period) {
-      end.set(r, period_end.get());
-    } else if (!r.call(u.dictionary, start, end, period_end)) {
-      return false;
+  if (!group) return false;
+  // The user's reading without the final period, then with it, then the
+  // dictionary's; true when one of them read the span up to end.
+  const auto read_span = [&](const PtrVar& stop) {
+    if (r.call(u.user, start, end)) return true;
+    if (r.call(u.user, start, stop)) {
+      end.set(r, stop.get());
+      return true;
     }
+    return r.call(u.dictionary, start, end, stop);
+  };
+  end.set(r, letters_end.get());
+  if (!r.call(u.end_of_word, period_end) || !read_span(period_end)) {
+    // Abbreviations joined by a hyphen that the dictionary does not hold
+    // as one (Tel.-Nr., Geb.-Datum): the first is read on its own, in the
+    // form a compound's first part takes where the dictionary has one
+    // with its hyphen (Geb.- is Geburts-), and the hyphenated word after
+    // it is read as the compound's second part.
+    if (!joined) return false;
+    const PtrVar hyphen_end = r.ptr_local(first_period.get());
+    r.consume(u.inner_separator, hyphen_end);
+    end.set(r, hyphen_end.get());
+    if (r.call(u.dictionary, start, end, hyphen_end)) {
+      // The reading ends in the hyphen, which the compound reader takes.
+      const uint32_t hyphen = r.token_before(end.get(), u.inp);
+      if (hyphen != 0) end.set(r, rvm::tok_left(hyphen));
+      r.call(u.lowercase, start, end);
+      u.reading.set(r, u.as_abbreviation.get(r));
+      return true;
+    }
+    end.set(r, first_letters.get());
+    if (!read_span(first_period)) return false;
+  }
+  if (joined && end.get() == first_letters.get()) {
+    // A period before a hyphen ends no sentence: it goes with the first
+    // part. Left in, the punctuation cut the sentence at it.
+    r.call(u.lowercase, start, end);
+    const PtrVar stop = r.ptr_local(end.get());
+    if (r.consume(u.period, stop)) r.erase(u.inp, end, stop);
+    u.reading.set(r, u.as_abbreviation.get(r));
+    return true;
   }
   r.call(u.lowercase, start, end);
   r.call(u.trailing_period, start, end, third);
@@ -501,7 +545,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 
 }  // namespace
 
-RVM_SHARED_LOCALS(abbreviation, 4);
+RVM_SHARED_LOCALS(abbreviation, 9);
 // The program's hook for the dictionary: the German one while German is
 // in force (its third pointer is the caller's, passed over).
 RVM_SHARED_AS(abbr, (lang_common::frame::language_test_hook<AbbrHookUses, rvm::PtrVar>));

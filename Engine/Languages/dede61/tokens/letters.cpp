@@ -58,6 +58,11 @@ using rvm::PtrVar;
   X(Set, mixed_words, "acronyms_read")                   \
   X(Text, slash, "fractions.slash")                      \
   X(Rule, end_of_word, "end_of_word")                    \
+  X(Text, period, "period")                              \
+  X(Text, compound_hyphen, "compound.hyphen")            \
+  X(Text, version_small, "letters.version.small")        \
+  X(Text, version_capital, "letters.version.capital")    \
+  X(Text, version_word, "letters.version.word")          \
   X(Texts, inclusive_endings, INCLUSIVE_ENDINGS)
 #define INCLUSIVE_ENDINGS \
   "letters.inclusive.1 letters.inclusive.2 letters.inclusive.3 letters.inclusive.4 letters.inclusive.5"
@@ -134,11 +139,32 @@ bool mixed_capitals(rvm::Rule& r, const U& u, const PtrVar& start, const PtrVar&
   return true;
 }
 
+// A lone v written against a number with a point in it is a version's
+// (v3.2, V2.0.1), read as the word; the letter was named (fau drei punkt
+// zwei). The number after it is read on its own.
+template <class U>
+bool version_mark(rvm::Rule& r, const U& u, const PtrVar& start, const PtrVar& end) {
+  const PtrVar at = r.ptr_local(start.get());
+  if (!(r.consume(u.version_small, at) || r.consume(u.version_capital, at)) || !r.same(at, end)) return false;
+  uint32_t x = end.get();
+  int digits = 0;
+  for (; digits < kMaxLetterRun && r.token_is(r.next_token(x, u.inp), u.digit); ++digits)
+    x = rvm::tok_right(r.next_token(x, u.inp));
+  const PtrVar point = r.ptr_local(x);
+  if (digits == 0 || !r.consume(u.period, point) || !next_on(r, u.inp, point, u.digit)) return false;
+  if (!r.insert(u.version_word, start, end)) return false;
+  u.reading.set(r, u.read_as_word.get(r));
+  return true;
+}
+
 // The readings after money, tried in their order; the word reading at the
 // end always applies.
 template <class U>
 void read_letters(rvm::Rule& r, const U& u, const PtrVar& start, const PtrVar& end) {
   const PtrVar walk = r.ptr_local();
+  if constexpr (requires { u.version_word; }) {
+    if (version_mark(r, u, start, end)) return;
+  }
   // Capitals right before a digit are a code: letters and digits, spelled.
   // A run whose capitals stop before its end is no code, and no shorter
   // run is tried.
@@ -212,6 +238,17 @@ void join_inclusive_ending(rvm::Rule& r, const U& u, const PtrVar& start, const 
   }
 }
 
+// A period between the letters and a hyphen that joins a word to them
+// (Geb.-Datum, Xyz.-Angabe) is the shortened first part's and goes: left
+// in, the punctuation ended the sentence at it.
+template <class U>
+void drop_period_before_hyphen(rvm::Rule& r, const U& u, const PtrVar& end) {
+  const PtrVar at = r.ptr_local(end.get());
+  if (!r.consume(u.period, at)) return;
+  const PtrVar hyphen = r.ptr_local(at.get());
+  if (r.consume(u.compound_hyphen, hyphen) && next_on(r, u.inp, hyphen, u.letter)) r.erase(u.inp, end, at);
+}
+
 template <class U>
 bool letter_sequence(rvm::Rule& r, const U& u, PtrVar start, PtrVar end) {
   if (!next_on(r, u.inp, start, u.letter)) return false;
@@ -239,6 +276,7 @@ bool letter_sequence(rvm::Rule& r, const U& u, PtrVar start, PtrVar end) {
     read = r.call(u.money, start, end);
   if constexpr (requires { u.read_number; }) read = read || u.reading.get(r) == u.read_number.get(r);
   if (!read) read_letters(r, u, start, end);
+  if constexpr (requires { u.compound_hyphen; }) drop_period_before_hyphen(r, u, end);
   if constexpr (requires { u.hyphenated; }) r.call(u.hyphenated, end);
   if constexpr (requires { u.proclitic_back; }) r.call(u.proclitic_back, proclitic, start);
   if constexpr (requires { u.adjust_ending; })
@@ -427,7 +465,7 @@ bool normalize_letters(rvm::Rule& r, const GerNormalizeLettersUses& u, PtrVar st
 
 RVM_SHARED_DECL(letter_sequence);
 constexpr ::rvm::SharedRule letter_sequence_rule =
-    ::rvm::shared_rule<letter_sequence<GerLetterSequenceUses>, 9>("letter_sequence");
+    ::rvm::shared_rule<letter_sequence<GerLetterSequenceUses>, 13>("letter_sequence");
 // The same readings with the Roman numeral before the acronym, which the
 // French programs bind.
 RVM_SHARED_DECL(letter_sequence_with_roman);

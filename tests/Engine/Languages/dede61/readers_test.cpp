@@ -578,6 +578,14 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A weather report's local hail (the stop cut the sentence).
       {"B\xf6" "en bis 90 km/h, \xf6rtl. Hagel", "b\xf6" "en bis neunzig kilometer pro stunde \xf6rtlich hagel"},
       {"\xd6rtl. Schauer", "\xf6rtlich schauer"},
+      // A period before a hyphen ends no sentence, and abbreviations joined
+      // by one are read into one compound (each stop cut the sentence).
+      {"Bitte Tel.-Nr. und Geb.-Datum angeben", "bitte telefonnummer und geburtsdatum angeben"},
+      {"Die 2-Zi.-Whg. in K\xf6ln, Str.-Nr. 5", "die zwei zimmerwohnung in k\xf6ln stra\xdf" "ennummer f\xfcnf"},
+      // A v against a number with a point in it is a version's (the letter
+      // was named); before a plain number it stays the letter.
+      {"Update auf v3.2 und V2.0.1, Typ v3", "update auf version drei punkt zwei und version zwei punkt null punkt "
+                                            "eins typ fau drei"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;

@@ -515,4 +515,32 @@ TEST_F(Chars, AStretchInQuotes) {
   }
 }
 
+// A period before a hyphen that joins a word to the letters ends no
+// sentence: it goes, and abbreviations the dictionary does not hold as one
+// are read part by part into one compound, a first part in its compound
+// form where the dictionary has one (Geb.-), an unknown one as letters.
+TEST_F(Chars, APeriodBeforeAJoiningHyphenGoesWithTheFirstPart) {
+  const struct {
+    const char* text;
+    const char* letters;
+  } cases[] = {
+      {"Tel.-Nr.", "telefonnummer. "},
+      {"Tel.-Nummer.", "telefonnummer. "},
+      {"Tel.-Nummer ist", "telefonnummer ist "},
+      {"Zi.-Whg.", "zimmerwohnung. "},
+      {"Geb.-Datum.", "geburtsdatum. "},
+      {"Str.-Nr.", "stra\xdf" "ennummer. "},
+      {"Xyz.-Angabe.", "xyzangabe. "},
+      // Held as one, or with no word after the hyphen: as before.
+      {"Dipl.-Ing.", "diplomingenieur. "},
+      {"Tel.- und", "telefon.- und "},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    lay(c.text);
+    EXPECT_EQ(run_quietly("letter_sequence", ptr_cell(0, after(0)), ptr_cell(1, after(0))), 0) << c.text;
+    EXPECT_EQ(letters(), c.letters) << c.text;
+  }
+}
+
 }  // namespace
