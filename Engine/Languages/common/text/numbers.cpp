@@ -43,10 +43,14 @@ RVM_USES(DigitsToWordsEntryUses, DIGITS_TO_WORDS_ENTRY_USES);
   X(Text, joiner_words, "number.joiner_words")
 RVM_USES(JoiningDigitsToWordsUses, JOINING_DIGITS_TO_WORDS_USES);
 // English writes the dimension's x in capitals too (9X13, 4X4); a program
-// that binds this form gives the capital joiner.
-#define ENGLISH_DIGITS_TO_WORDS_USES(X) \
-  DIGITS_TO_WORDS_USES(X)               \
-  X(Text, joiner_capital, "number.joiner_capital")
+// that binds this form gives the capital joiner, and the screen's lines
+// whose letter is no unit after them (1080p, 720p: no pence).
+#define ENGLISH_DIGITS_TO_WORDS_USES(X)              \
+  DIGITS_TO_WORDS_USES(X)                            \
+  X(Text, joiner_capital, "number.joiner_capital")   \
+  X(Set, line_letters, "letters_after_lines")        \
+  X(Set, video_lines, "video_lines")                 \
+  X(Rule, end_of_word, "end_of_word")
 RVM_USES(EnglishDigitsToWordsUses, ENGLISH_DIGITS_TO_WORDS_USES);
 
 // The joiner right after the position, with a digit after it, becomes its
@@ -78,10 +82,21 @@ bool digits_to_words(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar en
     const rvm::PtrVar from = at(r, before(period)), to = at(r, past(period));
     r.insert(u.list_pause, from, to);
   }
+  // A screen's lines before their letter (1080p): the letter is left to be
+  // read on its own, where after another number it may be an amount (5p).
+  bool lines = false;
+  if constexpr (requires { u.video_lines; }) {
+    const uint32_t c = char_after(r, u.inp, digits_end);
+    if (c != 0) {
+      const rvm::PtrVar digits = at(r, start.get()), letter = at(r, digits_end), after = at(r, past(c));
+      lines = r.in_set(u.video_lines, u.inp, digits, letter) && r.in_set(u.line_letters, u.inp, letter, after) &&
+              r.call(u.end_of_word, after);
+    }
+  }
   r.call(u.lang_digits, start, end);
   if (r.call(u.hyphen_between, start, end)) return true;
   if constexpr (requires { u.trailing_letters; }) {
-    if (r.call(u.trailing_letters, start, end, end)) return true;
+    if (!lines && r.call(u.trailing_letters, start, end, end)) return true;
   }
   // Two numbers joined by the x alone (9x13) are a dimension, read as
   // after a unit's letters (3mx4); split off, the x would be a letter.
@@ -203,8 +218,15 @@ bool romance_hyphen_between_nums(rvm::Rule& r, const RomanceHyphenUses& u, rvm::
   X(Rule, abbr, "abbr")                                  \
   X(Rule, trailing_period, "process_trailing_period")
 RVM_USES(TrailingLettersUses, TRAILING_LETTERS_USES);
+// The English form: a capital of its set is a unit's letter the
+// abbreviations may read (the scale's C of a temperature, 24C), not spelled.
+#define ENGLISH_TRAILING_LETTERS_USES(X) \
+  TRAILING_LETTERS_USES(X)               \
+  X(Set, unit_capitals, "capitals_after_number")
+RVM_USES(EnglishTrailingLettersUses, ENGLISH_TRAILING_LETTERS_USES);
 
-bool process_trailing_letters(rvm::Rule& r, const TrailingLettersUses& u, rvm::PtrVar number_start, rvm::PtrVar number_end,
+template <class U>
+bool process_trailing_letters(rvm::Rule& r, const U& u, rvm::PtrVar number_start, rvm::PtrVar number_end,
                               rvm::PtrVar end) {
   // The letters after the number (no apostrophe among them), longest run
   // first, that end the word.
@@ -228,6 +250,9 @@ bool process_trailing_letters(rvm::Rule& r, const TrailingLettersUses& u, rvm::P
     const uint32_t c = char_after(r, u.inp, p);
     if (!r.token_is(c, u.upper)) all_upper = false;
     p = past(c);
+  }
+  if constexpr (requires { u.unit_capitals; }) {
+    if (all_upper && r.in_set(u.unit_capitals, u.inp, number_end, stop)) all_upper = false;
   }
   if (all_upper) {
     r.call(u.spell_sequence, number_end, stop);
@@ -511,7 +536,7 @@ constexpr ::rvm::SharedRule convert_digits_to_words_rule =
 namespace english_form {
 RVM_SHARED_DECL(convert_digits_to_words);
 constexpr ::rvm::SharedRule convert_digits_to_words_rule =
-    ::rvm::shared_rule<digits_to_words<EnglishDigitsToWordsUses>, 4>("convert_digits_to_words");
+    ::rvm::shared_rule<digits_to_words<EnglishDigitsToWordsUses>, 7>("convert_digits_to_words");
 }  // namespace english_form
 RVM_SHARED_DECL(convert_digits_to_words_entry);
 constexpr ::rvm::SharedRule convert_digits_to_words_entry_rule =
@@ -521,7 +546,14 @@ constexpr ::rvm::SharedRule convert_digits_to_words_joining_rule =
     ::rvm::shared_rule<digits_to_words<JoiningDigitsToWordsUses>, 4>("convert_digits_to_words");
 RVM_SHARED_LOCALS(hyphen_between_nums, 6);
 RVM_SHARED_LOCALS(romance_hyphen_between_nums, 6);
-RVM_SHARED_LOCALS(process_trailing_letters, 6);
+RVM_SHARED_DECL(process_trailing_letters);
+constexpr ::rvm::SharedRule process_trailing_letters_rule =
+    ::rvm::shared_rule<process_trailing_letters<TrailingLettersUses>, 6>("process_trailing_letters");
+namespace english_form {
+RVM_SHARED_DECL(process_trailing_letters);
+constexpr ::rvm::SharedRule process_trailing_letters_rule =
+    ::rvm::shared_rule<process_trailing_letters<EnglishTrailingLettersUses>, 6>("process_trailing_letters");
+}  // namespace english_form
 RVM_SHARED(convert_digits);
 RVM_SHARED(get_number_info);
 RVM_SHARED(reset_enum_ptr);

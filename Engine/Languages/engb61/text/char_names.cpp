@@ -4,6 +4,7 @@
 // names), with a space before the name. Every test that can refuse a name
 // runs before anything is written, so a refusal leaves the input as it was.
 #include "Engine/Languages/engb61/text/char_names.inc"
+#include "Engine/Languages/english/text/approximate_sign.h"
 #include "Engine/Languages/english/text/mark_after_word.h"
 #include "Engine/Languages/engb61/text/text_rules.h"
 #include "Engine/Languages/common/text/initials.h"
@@ -54,6 +55,7 @@ using namespace ::lang_common::text::numbers;
   X(Text, back_quote, "char_name.back_quote")               \
   X(Text, initial_end, "char_name.initial_end")             \
   X(Text, initial_point, "char_name.initial_point")         \
+  X(Text, about, "char.tilde.about")                        \
   X(Rule, space, "insert_space")                            \
   X(Rule, previous, "find_previous_word")                   \
   X(Rule, extension, "three_letter_extension")              \
@@ -168,6 +170,7 @@ bool eng_char_name(rvm::Rule& r, const CharNameUses& u, rvm::PtrVar from, rvm::P
   if (action == u.a_##n) name = doubled(r, u, from, to, u.n_##n, u.n2_##n);
   UK_CHAR_NAME_DOUBLED(UK_CN_DOUBLED_CASE, X)
 #undef UK_CN_DOUBLED_CASE
+  if (action == u.a_tilde && english_text::sign_before_number(r, u, to)) name = &u.about;
   if (action == u.a_hash) {
     // Before a digit (over one separator) or after a word that counts
     // things: number; otherwise joined to what it follows.

@@ -464,6 +464,9 @@ bool is_direction_abbr(rvm::Rule& r, const DirectionUses& u, rvm::PtrVar start, 
     }
     const rvm::PtrVar w1 = r.ptr_local(), w2 = r.ptr_local();
     if (from.get() == end.get() && r.call(u.next_word, ne, w1, w2) && r.in_set(u.after, u.inp, w1, w2)) return true;
+    // The street or wind word may follow the quarter itself (NE Street, NE winds): the token after the
+    // quarter confirms it as the word after a street's name does.
+    if (from.get() == end.get() && r.call(u.next_word, from, w1, w2) && r.in_set(u.after, u.inp, w1, w2)) return true;
     if (next_on(r, u.inp, ns, u.upper) && !r.in_set(u.openers, u.inp, ns, ne)) return false;
   }
   const rvm::PtrVar p1 = r.ptr_local(), p2 = r.ptr_local();

@@ -63,7 +63,9 @@ enum class Kind {
   unit_or_previous_word,
   measure_unless_address,
   circa_century_or_unit,
-  part_or_per_count
+  part_or_per_count,
+  temperature,
+  part_or_amount
 };
 
 struct Entry {
@@ -299,6 +301,35 @@ bool colon_before_number(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
          r.keep_scan(p) && skip_gaps(r, u, p) > 0 && next_is(r, u.inp, p, u.digit);
 }
 
+// A scale's letter after a number names degrees (highs of 12-14C, lows
+// -3C, +5C) only where the number is a temperature: its sign, a range, or
+// a word that speaks of the weather before it (highs, temp), with of between
+// them or not. After anything else (Room 5C, grade 5C) it stays the letter.
+// The number reader has written the number as words by now: they are
+// passed leftwards to what stands before them.
+constexpr int kMaxNumberWords = 40;
+template <class U>
+bool temperature_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
+  const int16_t number_kind = u.number_kind.get(r);
+  if (u.token_kind.get(r) != number_kind && u.prev_token_kind.get(r) != number_kind) return false;
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), at = r.ptr_local();
+  auto word_is = [&](const rvm::use::Text& t) { return r.scan(s, u.inp, rvm::rightwards) && r.text(t) && r.at(e); };
+  auto number_word = [&] { return r.in_set(u.cardinal_words, u.inp, s, e) || word_is(u.temperature_point); };
+  at.set(r, start.get());
+  int words = 0;
+  for (; words < kMaxNumberWords && r.call(u.previous, s, e, at) && number_word(); ++words) at.set(r, s.get());
+  if (words == 0 || !r.call(u.previous, s, e, at)) return false;
+  if (r.in_set(u.temperature_words, u.inp, s, e)) return true;
+  // A range (12-14C: twelve to fourteen) has a number before its to.
+  if (word_is(u.temperature_to)) {
+    at.set(r, s.get());
+    return r.call(u.previous, s, e, at) && number_word();
+  }
+  if (!word_is(u.temperature_of)) return false;
+  at.set(r, s.get());
+  return r.call(u.previous, s, e, at) && r.in_set(u.temperature_words, u.inp, s, e);
+}
+
 // The expansion the entry's test allows at this place, or null when the
 // test refuses it. The tests that mark the abbreviation's kind do so
 // themselves; extension receives how far a test read past the span.
@@ -329,6 +360,11 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
                             code_follows(r, u, end, false, false) || colon_before_number(r, u, end);
       return numbered ? e.first : nullptr;
     }
+    case Kind::part_or_amount:
+      // Written against a number, the money it counts (5p: pence); before
+      // a number, as below, the part it names (p. 12).
+      if (u.token_kind.get(r) == u.number_kind.get(r)) return e.second;
+      [[fallthrough]];
     case Kind::before_number_period:
       // No. 5, but not "no 5 people".
       return r.call(u.before_num, end) || code_follows(r, u, end, true, true) ? e.first : nullptr;
@@ -432,6 +468,9 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       return nullptr;
     case Kind::after_ordinal:
       return after_ordinal(r, u, start) ? e.first : nullptr;
+    case Kind::temperature:
+      if (!temperature_number(r, u, start)) return nullptr;
+      return r.call(u.singular, start) ? e.first : e.second;
     case Kind::between_names: {
       // Between two capitalised names, with its period or without (Smith
       // v. Jones, Miller v Jackson); elsewhere the letter. The name after it goes
@@ -669,6 +708,10 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, unit_makers, "words_before_unit")         \
   X(Set, unit_ordinals, "ordinals_before_unit")    \
   X(Set, cardinal_words, "cardinal_words")         \
+  X(Set, temperature_words, "temperature_words")   \
+  X(Text, temperature_to, "abbr.temperature.to")   \
+  X(Text, temperature_of, "abbr.temperature.of")   \
+  X(Text, temperature_point, "abbr.temperature.point") \
   X(Text, plus_word, "char.plus")                  \
   X(Set, counted, "range_after")                   \
   X(Ptr, span_start, "dict_match_start")           \

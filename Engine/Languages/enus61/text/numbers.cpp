@@ -121,6 +121,7 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Text, range_between, "range.between")                 \
   X(Set, after_range, "range_after")                      \
   X(Set, before_range, "month_names")                    \
+  X(Set, score_before, "range_before_score")             \
   X(Text, point, "number.point")                          \
   X(Text, point_word, "number.point_word")                \
   X(Text, gap, "number.gap")                              \
@@ -335,7 +336,7 @@ bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar numb
   const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
   if (r.call(u.previous_word, ws, we, number_start) &&
       (word_is(r, u, ws.get(), we.get(), u.range_from) || word_is(r, u, ws.get(), we.get(), u.range_between) ||
-       r.in_set(u.before_range, u.inp, ws, we))) {
+       r.in_set(u.before_range, u.inp, ws, we) || r.in_set(u.score_before, u.inp, ws, we))) {
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;
   }

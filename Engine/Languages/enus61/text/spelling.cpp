@@ -5,6 +5,7 @@
 // (common/text/spelling.cpp).
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/text/char_names.inc"
+#include "Engine/Languages/english/text/approximate_sign.h"
 #include "Engine/Languages/english/text/mark_after_word.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
@@ -92,6 +93,7 @@ bool process_final_parenthetical(rvm::Rule& r, const FinalParentheticalUses& u, 
   X(Short, reproc_address, "reproc_address")         \
   X(Set, counted, "number_sign_words")               \
   X(Text, gap, "char_name.number_gap")               \
+  X(Text, about, "char.tilde.about")                 \
   X(Rule, space, "insert_space")                     \
   X(Rule, previous, "find_previous_word")            \
   X(Rule, extension, "three_letter_extension")       \
@@ -111,6 +113,7 @@ RVM_USES(CharNameUses, CHAR_NAME_USES);
 const rvm::use::Text* choose_name(rvm::Rule& r, const CharNameUses& u, int32_t action, const rvm::PtrVar& start,
                                   const rvm::PtrVar& end, bool& spaced) {
   const int16_t mode = u.spell_mode.get(r);
+  if (action == u.a_tilde && english_text::sign_before_number(r, u, end)) return &u.about;
 #define CN_PLAIN_CASE(X, n) \
   if (action == u.a_##n) return &u.n_##n;
   CHAR_NAME_PLAIN(CN_PLAIN_CASE, X)

@@ -183,6 +183,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"He went SW yesterday.", "he went ess double you yesterday"},
       // After a forecast's wind word, the quarter it blows from.
       {"Wind NW 15-20 knots, winds SE later.", "wind northwest fifteen to twenty knots winds southeast later"},
+      // The street or wind word right after the quarter confirms it too.
+      {"NE winds, then turn onto SW Street.", "northeast winds then turn onto southwest street"},
       // A Roman numeral is a number after a word that numbers parts, an
       // ordinal after a ruler's name, and no numeral after other words.
       {"Read chapter IV of Henry VIII and World War II.",
@@ -359,6 +361,14 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Copyright \xa9 2024 Acme\xae and Registered \xae.",
        "copyright twenty twenty four acme registered and registered"},
       {"Take 1-2 tablets, paid 03 Oct.", "take one to two tablets paid october third"},
+      // The scale's C after a temperature (its sign, a range, a weather
+      // word before it) is degrees; after other numbers the letter.
+      {"Highs of 12-14C, lows -3C, +5C, temp 2.5C, 1C.",
+       "highs of twelve to fourteen degrees celsius lows minus three degrees celsius plus five degrees celsius temp "
+       "two point five degrees celsius one see"},
+      {"Room 5C, go to 5C.", "room five see go to five see"},
+      // A vote's or a match's result is read with to.
+      {"They voted 52-48 and won 3-1.", "they voted fifty two to forty eight and won three to one"},
       // A span of time written out after an amount and a slash is per it.
       {"Rent $950/month, $50/person, $3,200/year.",
        "rent nine hundred fifty dollars per month fifty dollars per person three thousand two hundred dollars per "
