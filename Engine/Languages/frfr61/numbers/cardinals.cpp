@@ -149,13 +149,13 @@ bool read_postcode(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar e
   return true;
 }
 
-// After numéro (n° is read so), six digits or more, or digits run into
-// letters as long, are a reference, not an amount (Contrat n° 123456789,
-// colis n° 6A12345678901, dossier n° 2027-004512): said one character at
-// a time, as a reference is dictated to be copied, where the digits read
-// as millions and the letters cut them apart; an odd count leaves no
-// pair to say in tens. A hyphen between its parts is named. Anything
-// shorter stays a number (n° 12, n° 345, n° 12B).
+// Right after numéro (n° is read so) or a file's word, six digits or
+// more, or digits run into letters as long, are a reference, not an amount
+// (Contrat n° 123456789, colis 6A12345678901, dossier 2027-004512): said
+// one character at a time, as a reference is dictated to be copied, where
+// the digits read as millions and the letters cut them apart; an odd
+// count leaves no pair to say in tens. A hyphen between its parts is
+// named. Anything shorter stays a number (n° 12, n° 345, n° 12B).
 constexpr int kCodeLength = 6;
 
 bool read_code_after_number_word(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar end) {

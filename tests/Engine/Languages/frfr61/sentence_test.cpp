@@ -171,6 +171,9 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Dossier n" SENTENCE_TEST_DEGREE " 2027-004512.", "dossier num" SENTENCE_TEST_E_ACUTE
        "ro deux z" SENTENCE_TEST_E_ACUTE "ro deux sept tiret z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE
        "ro quatre cinq un deux"},
+      {"Le dossier 123456 est clos.", "le dossier un deux trois quatre cinq six est clos"},
+      {"Le dossier de 2027 et 150000 colis.",
+       "le dossier de deux mille vingt sept et cent cinquante mille colis"},
       {"Salle n" SENTENCE_TEST_DEGREE " 345 et n" SENTENCE_TEST_DEGREE " 12B.",
        "salle num" SENTENCE_TEST_E_ACUTE "ro trois cent quarante cinq et num" SENTENCE_TEST_E_ACUTE "ro douze b"
        SENTENCE_TEST_E_ACUTE},
