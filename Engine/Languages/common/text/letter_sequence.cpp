@@ -4,6 +4,7 @@
 // rules expect: small letters, ligatures as letter pairs, a consonantal u.
 
 #include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/text/capital_code.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_edit.h"
@@ -47,6 +48,7 @@ namespace {
   X(Rule, lowercase, "convert_to_lowercase")            \
   X(Rule, enclitic, "find_enclitic_to_left")            \
   X(Rule, acronym, "acronym")                           \
+  X(Rule, acrotest, "acrotest")                         \
   X(Rule, hyphenated, "eng_hyphenated_word")            \
   X(Rule, single_letter, "single_letter")               \
   X(Rule, spell_out, "spell_out_sequence")              \
@@ -79,11 +81,12 @@ bool letter_sequence(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar en
 
   const rvm::PtrVar encl_start = r.ptr_local(), encl_end = r.ptr_local(), walk = r.ptr_local();
   auto word_readings = [&] {
-    // A run of capitals right before a digit is a code: letters and digits.
+    // A run of capitals right before a digit is a code: letters and digits,
+    // but for a word before its number (NOEL25).
     if (r.scan(start, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.upper)) {
       for (int steps = 0; steps < kMaxLetterRun && r.token_next(u.inp) && r.is(u.upper) && r.over_token(); ++steps) {
       }
-      if (r.token_next(u.inp) && r.is(u.digit)) {
+      if (r.token_next(u.inp) && r.is(u.digit) && !capitals_said_before_number<false>(r, u, start, end)) {
         r.call(u.alphanum, start, end);
         return;
       }

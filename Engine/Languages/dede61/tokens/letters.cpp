@@ -5,6 +5,7 @@
 // own; and the test that tells a run of capitals to spell from one to
 // read as a word.
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/capital_code.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -38,6 +39,7 @@ using rvm::PtrVar;
   X(Rule, reset_end, "reset_endptr")                    \
   X(Rule, lowercase, "convert_to_lowercase")            \
   X(Rule, acronym, "acronym")                           \
+  X(Rule, acrotest, "acrotest")                         \
   X(Rule, single_letter, "single_letter")               \
   X(Rule, spell_out, "spell_out_sequence")              \
   X(Rule, normalize, "normalize_letters")               \
@@ -165,10 +167,11 @@ void read_letters(rvm::Rule& r, const U& u, const PtrVar& start, const PtrVar& e
   if constexpr (requires { u.version_word; }) {
     if (version_mark(r, u, start, end)) return;
   }
-  // Capitals right before a digit are a code: letters and digits, spelled.
-  // A run whose capitals stop before its end is no code, and no shorter
-  // run is tried.
-  if (each_char(r, u.inp, start, end, walk, [&] { return r.is(u.upper); }) && next_on(r, u.inp, end, u.digit)) {
+  // Capitals right before a digit are a code: letters and digits, spelled,
+  // but for a word before its number (NOEL25). A run whose capitals stop
+  // before its end is no code, and no shorter run is tried.
+  if (each_char(r, u.inp, start, end, walk, [&] { return r.is(u.upper); }) && next_on(r, u.inp, end, u.digit) &&
+      !lang_common::text::capitals_said_before_number<true>(r, u, start, end)) {
     r.call(u.alphanum, start, end);
     return;
   }
@@ -465,22 +468,22 @@ bool normalize_letters(rvm::Rule& r, const GerNormalizeLettersUses& u, PtrVar st
 
 RVM_SHARED_DECL(letter_sequence);
 constexpr ::rvm::SharedRule letter_sequence_rule =
-    ::rvm::shared_rule<letter_sequence<GerLetterSequenceUses>, 13>("letter_sequence");
+    ::rvm::shared_rule<letter_sequence<GerLetterSequenceUses>, 16>("letter_sequence");
 // The same readings with the Roman numeral before the acronym, which the
 // French programs bind.
 RVM_SHARED_DECL(letter_sequence_with_roman);
 constexpr ::rvm::SharedRule letter_sequence_with_roman_rule =
-    ::rvm::shared_rule<letter_sequence<RomanLetterSequenceUses>, 4>("letter_sequence");
+    ::rvm::shared_rule<letter_sequence<RomanLetterSequenceUses>, 7>("letter_sequence");
 // The same with the elided proclitic set apart first, which the Italian
 // program binds.
 RVM_SHARED_DECL(letter_sequence_with_proclitic);
 constexpr ::rvm::SharedRule letter_sequence_with_proclitic_rule =
-    ::rvm::shared_rule<letter_sequence<ProcliticLetterSequenceUses>, 4>("letter_sequence");
+    ::rvm::shared_rule<letter_sequence<ProcliticLetterSequenceUses>, 7>("letter_sequence");
 // The German readings with the Finnish written case ending, which the
 // Finnish program binds.
 RVM_SHARED_DECL(letter_sequence_with_case_ending);
 constexpr ::rvm::SharedRule letter_sequence_with_case_ending_rule =
-    ::rvm::shared_rule<letter_sequence<FinnishLetterSequenceUses>, 4>("letter_sequence");
+    ::rvm::shared_rule<letter_sequence<FinnishLetterSequenceUses>, 7>("letter_sequence");
 RVM_SHARED_DECL(hyphenated_compound);
 constexpr ::rvm::SharedRule hyphenated_compound_rule =
     ::rvm::shared_rule<hyphenated_compound<HyphenatedUses>, 2>("hyphenated_compound");

@@ -93,6 +93,9 @@ RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
   X(Stream, word, "word")                               \
   X(Set, register_words, "numbers.register_words")      \
   X(Text, register_spelled, "numbers.register_spelled") \
+  X(Set, code_words, "numbers.code_words")              \
+  X(Rule, alphanum, "spell_out_alphanum")               \
+  X(Value, letter, "inp.character_type=letter")         \
   X(Value, upper, "inp.letcase=upper")
 RVM_USES(FrenDigitsUses, FREN_DIGITS_USES);
 
@@ -146,6 +149,53 @@ bool read_postcode(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar e
   return true;
 }
 
+// Right after numéro (n° is read so) or a file's word, six digits or
+// more, or digits run into letters as long, are a reference, not an amount
+// (Contrat n° 123456789, colis 6A12345678901, dossier 2027-004512): said
+// one character at a time, as a reference is dictated to be copied, where
+// the digits read as millions and the letters cut them apart; an odd
+// count leaves no pair to say in tens. A hyphen between its parts is
+// named. Anything shorter stays a number (n° 12, n° 345, n° 12B).
+constexpr int kCodeLength = 6;
+
+bool read_code_after_number_word(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar end) {
+  if (!lang_common::text::word_before_in(r, u, start.get(), u.code_words)) return false;
+  uint32_t pos = start.get();
+  int length = 0;
+  for (int n = 0; n < lang_common::text::kMaxInputRun; ++n) {
+    const uint32_t c = char_after(r, u.inp, pos);
+    if (c == 0) break;
+    if (r.token_is(c, u.digit_type) || r.token_is(c, u.letter)) {
+      ++length;
+    } else {
+      const uint32_t next = r.token_named(c, u.hyphen) ? char_after(r, u.inp, past(c)) : 0;
+      if (next == 0 || !(r.token_is(next, u.digit_type) || r.token_is(next, u.letter))) break;
+    }
+    pos = past(c);
+  }
+  if (length < kCodeLength) return false;
+  // Part by part, each hyphen named between them (deux zéro deux sept
+  // tiret zéro zéro...): spelled with its parts, it said nothing.
+  const PtrVar from = r.ptr_local(start.get()), to = r.ptr_local(), after = r.ptr_local();
+  for (int n = 0; n < lang_common::text::kMaxInputRun; ++n) {
+    uint32_t x = from.get();
+    for (uint32_t c = char_after(r, u.inp, x); c != 0 && (r.token_is(c, u.digit_type) || r.token_is(c, u.letter));
+         c = char_after(r, u.inp, x))
+      x = past(c);
+    to.set(r, x);
+    r.call(u.alphanum, from, to);
+    end.set(r, to.get());
+    const uint32_t c = char_after(r, u.inp, to.get());
+    const uint32_t next = c != 0 && r.token_named(c, u.hyphen) ? char_after(r, u.inp, past(c)) : 0;
+    if (next == 0 || !(r.token_is(next, u.digit_type) || r.token_is(next, u.letter))) break;
+    after.set(r, past(c));
+    r.call(u.single_chars, to, after);
+    from.set(r, after.get());
+  }
+  u.token_type.set(r, u.tt_number.get(r));
+  return true;
+}
+
 bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar end) {
   // A unit after the number reads this mark: whatever read the digits
   // before (1 km and then 3 h 10 min) must not make this one's singular.
@@ -157,7 +207,7 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
   }
   const rvm::IntVar currency = r.int_local(0), qualifier = r.int_local(0);
   if (r.call(u.money, start, end, currency, qualifier) || r.call(u.date, start, end) || r.call(u.time, start, end) ||
-      r.call(u.phone, start, end) || read_postcode(r, u, start, end))
+      r.call(u.phone, start, end) || read_code_after_number_word(r, u, start, end) || read_postcode(r, u, start, end))
     return true;
   // Thousands set apart by a no-break space (25 000 as French typography
   // writes it) are one number to the readers after money, dates, times and
@@ -735,7 +785,7 @@ RVM_SHARED_AS(convert_millions, (::lang_common::frame::language_hook<MillionsHoo
 RVM_SHARED_AS(convert_billions, (::lang_common::frame::language_hook<BillionsHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(add_point_digits, (::lang_common::frame::language_hook<PointDigitsHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(lang_hyphen_between_nums, (::lang_common::frame::language_hook<LangHyphenHookUses, PtrVar, PtrVar, PtrVar, PtrVar>));
-RVM_SHARED(convert_fren_digits_to_words);
+RVM_SHARED_LOCALS(convert_fren_digits_to_words, 12);
 RVM_SHARED(convert_fren_single_digit);
 RVM_SHARED(convert_fren_teens);
 RVM_SHARED(convert_fren_double);

@@ -86,6 +86,11 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // aspect (vent de NO, exposé SO): read as words (no, so were said); any
 // other NO or SE is left to the letter readers.
 #define FREN_TOKENS_COMPASS(R, X) R(X, nord_ouest) R(X, nord_est) R(X, sud_ouest) R(X, sud_est)
+// A cardinal point's one capital where the wind or the swell comes from
+// (vent d'O, houle de N): the point's word (the letter was named). After
+// a sector or a flat's aspect a lone capital may be a label (secteur E),
+// so only the wind's words take it.
+#define FREN_TOKENS_WIND_POINT(R, X) R(X, nord) R(X, sud) R(X, est) R(X, ouest)
 // The x between two numbers or after a count (30 x 40 cm, 1024x768, 3 x
 // par jour, 2x par semaine): fois, as the sign × is read (ixe was said).
 #define FREN_TOKENS_TIMES(R, X) R(X, fois)
@@ -127,6 +132,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   FREN_TOKENS_AFTER_SCALE(FREN_TOKEN_ROW, X)             \
   FREN_TOKENS_COMPASS(FREN_TOKEN_ROW, X)                 \
   X(Set, aspect_words, "tokens.aspect_words")            \
+  FREN_TOKENS_WIND_POINT(FREN_TOKEN_ROW, X)              \
+  X(Set, wind_words, "tokens.wind_words")                \
   FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
   X(Value, digit, "inp.character_type=digit")            \
   FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
@@ -207,6 +214,10 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   FREN_TOKENS_COMPASS(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
     return lang_common::text::word_earlier_in(r, u, left.get(), u.aspect_words, kAspectReach) &&
+           r.insert(*reading, left, right);
+  FREN_TOKENS_WIND_POINT(FREN_TOKEN_CASE, X)
+  if (reading != nullptr)
+    return lang_common::text::word_earlier_in(r, u, left.get(), u.wind_words, kAspectReach) &&
            r.insert(*reading, left, right);
   if (action == u.a_fois) return times_after_number(r, u, right) && r.insert(u.t_fois, left, right);
   FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_CASE, X)

@@ -681,6 +681,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A compass point in capitals after the wind or an aspect.
       {"Vent de NO, puis vent de S-E.", "vent de nord ouest puis vent de sud est"},
       {"Appartement exposé SO.", "appartement exposé sud ouest"},
+      // One capital is a point only where the wind or the swell comes
+      // from; after a sector it may be a label.
+      {"Vent d'O, houle de N.", "vent d' ouest houle de nord"},
+      {"Parking secteur E.", "parking secteur e"},
       {"Rdv à 18 h devant le ciné.", "rendez vous à dix huit heures devant le ciné"},
       {"Un train toutes les 10 min le soir.", "un train toutes les dix minutes le soir"},
       {"Le min est bas.", "le min est bas"},

@@ -161,6 +161,22 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Le RCS compte 123 456 789 entreprises.",
        "le erre c" SENTENCE_TEST_E_ACUTE " esse compte cent vingt trois millions quatre cent cinquante six mille sept "
        "cent quatre vingt neuf entreprises"},
+      // A long reference after n° is said one character at a time, its
+      // hyphens named (millions were read, the letter cut the digits); a
+      // short one stays a number.
+      {"Contrat n" SENTENCE_TEST_DEGREE " 123456789.",
+       "contrat num" SENTENCE_TEST_E_ACUTE "ro un deux trois quatre cinq six sept huit neuf"},
+      {"Colis n" SENTENCE_TEST_DEGREE " 6A1234567.",
+       "colis num" SENTENCE_TEST_E_ACUTE "ro six a un deux trois quatre cinq six sept"},
+      {"Dossier n" SENTENCE_TEST_DEGREE " 2027-004512.", "dossier num" SENTENCE_TEST_E_ACUTE
+       "ro deux z" SENTENCE_TEST_E_ACUTE "ro deux sept tiret z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE
+       "ro quatre cinq un deux"},
+      {"Le dossier 123456 est clos.", "le dossier un deux trois quatre cinq six est clos"},
+      {"Le dossier de 2027 et 150000 colis.",
+       "le dossier de deux mille vingt sept et cent cinquante mille colis"},
+      {"Salle n" SENTENCE_TEST_DEGREE " 345 et n" SENTENCE_TEST_DEGREE " 12B.",
+       "salle num" SENTENCE_TEST_E_ACUTE "ro trois cent quarante cinq et num" SENTENCE_TEST_E_ACUTE "ro douze b"
+       SENTENCE_TEST_E_ACUTE},
       {"Il le fait 21 fois.", "il le fait vingt et une fois"},
       {"Pour 1 \xa3, 101 \xa3 ou 21 000 \xa3.",
        "pour une livre sterling cent une livres sterling ou vingt et un mille livres sterling"},
