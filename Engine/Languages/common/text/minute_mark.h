@@ -12,6 +12,17 @@
 
 #include "Engine/Runtime/program/rvm_form.h"
 
+// The texts the minute reader reads, by name, the same in every program
+// that binds it; a handler's view lists these among its own, with its
+// match words (match_words), which differ from language to language.
+#define MINUTE_MARK_USES(X)                        \
+  X(Text, minute_mark, "tokens.minute_mark")       \
+  X(Text, minute_before, "tokens.minute_before")   \
+  X(Text, minutes_after, "tokens.minutes_after")   \
+  X(Text, minute_after, "tokens.minute_after")     \
+  X(Text, one, "tokens.one")                       \
+  X(Text, match_minuto, "tokens.match_minuto")
+
 namespace lang_common::text {
 
 // More characters than a sentence holds before a quotation mark.

@@ -78,14 +78,9 @@ using rvm::PtrVar;
   X(Text, t_stars_superior, "tokens.stars_superior")  \
   X(Texts, star_math, "tokens.star_math1..tokens.star_math6") \
   X(Value, letter, "inp.character_type=letter")       \
-  X(Text, minute_mark, "tokens.minute_mark")          \
-  X(Text, minute_before, "tokens.minute_before")      \
-  X(Text, minutes_after, "tokens.minutes_after")      \
-  X(Text, minute_after, "tokens.minute_after")        \
-  X(Text, one, "tokens.one")                          \
+  MINUTE_MARK_USES(X)                                 \
   X(Texts, digits, "numbers.digit0..numbers.digit9")  \
   X(Texts, match_words, "tokens.match_el tokens.match_al tokens.match_del")   \
-  X(Text, match_minuto, "tokens.match_minuto")        \
   TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_LEADING(LEADING_ROW, X) \
   TOKEN_MILLIONS(MILLIONS_ROW, X)
 RVM_USES(SpanTokDictUses, SPAN_TOK_DICT_USES);

@@ -96,6 +96,17 @@ RVM_SHARED_DECL(ital_monetary_exp);
 RVM_SHARED_DECL(add_ital_currency_units);
 RVM_SHARED_DECL(add_ital_subunits);
 
+// The pieces of the magnitude words ends_in_magnitude reads (and the of
+// after them), which a view that calls it lists among its own.
+#define ITAL_MAGNITUDE_USES(X)           \
+  X(Text, mil, "money.magnitude.mil")    \
+  X(Text, ion, "money.magnitude.ion")    \
+  X(Text, iard, "money.magnitude.iard")  \
+  X(Text, e, "money.magnitude.e")        \
+  X(Text, o, "money.magnitude.o")        \
+  X(Text, i, "money.magnitude.i")        \
+  X(Text, of, "money.of")
+
 // A number's words end in milione, milioni, miliardo or miliardi, in
 // either case (the counted word after an amount is as it was written);
 // the literals are those words' pieces (mil, ion, iard, e, o, i). The

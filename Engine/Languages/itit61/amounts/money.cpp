@@ -86,13 +86,7 @@ bool add_ital_subunits(rvm::Rule& r, const SubunitsUses& u, PtrVar pos, ShortVar
   X(Text, zero, "money.zero")                                      \
   X(Text, pad, "money.pad")                                        \
   X(Text, joining, "money.and")                                    \
-  X(Text, of, "money.of")                                          \
-  X(Text, mil, "money.magnitude.mil")                              \
-  X(Text, ion, "money.magnitude.ion")                              \
-  X(Text, iard, "money.magnitude.iard")                            \
-  X(Text, e, "money.magnitude.e")                                  \
-  X(Text, o, "money.magnitude.o")                                  \
-  X(Text, i, "money.magnitude.i")                                  \
+  ITAL_MAGNITUDE_USES(X)                                           \
   X(Texts, magnitude_word, "money.magnitude_word0..money.magnitude_word4")              \
   X(Ptr, null_ptr, "null_ptr")                                     \
   X(Rule, end_of_word, "end_of_word")                              \

@@ -93,13 +93,7 @@ constexpr char kUnitWords[] =
   X(Text, colon_name, "char.colon")                           \
   X(Text, minute, "numbers.minute")                           \
   X(Rule, previous, "find_previous_word")                     \
-  X(Text, mil, "money.magnitude.mil")                         \
-  X(Text, ion, "money.magnitude.ion")                         \
-  X(Text, iard, "money.magnitude.iard")                       \
-  X(Text, e, "money.magnitude.e")                             \
-  X(Text, o, "money.magnitude.o")                             \
-  X(Text, i, "money.magnitude.i")                             \
-  X(Text, of, "money.of")                                     \
+  ITAL_MAGNITUDE_USES(X)                                      \
   X(Set, uncounted, "numbers.uncounted_after_magnitude")     \
   X(Value, double_prime, "inp.name=\"")                     \
   X(Value, upper, "inp.letcase=upper")                        \

@@ -56,13 +56,8 @@ using rvm::PtrVar;
   X(Text, zone_minus, "tokens.zone_minus")                   \
   X(Rule, end_of_word, "end_of_word")                        \
   X(Value, letter, "inp.character_type=letter")              \
-  X(Text, minute_mark, "tokens.minute_mark")                 \
-  X(Text, minute_before, "tokens.minute_before")             \
-  X(Text, minutes_after, "tokens.minutes_after")             \
-  X(Text, minute_after, "tokens.minute_after")               \
-  X(Text, one, "tokens.one")                                 \
+  MINUTE_MARK_USES(X)                                        \
   X(Texts, match_words, "tokens.match_no")                   \
-  X(Text, match_minuto, "tokens.match_minuto")               \
   POR_SLASH_LETTERS(POR_SLASH_LETTER_ROW, X)                 \
   POR_TOKENS(POR_TOKEN_ROW, X)                               \
   POR_AGREEING_TOKENS(POR_AGREEING_ROW, X)
