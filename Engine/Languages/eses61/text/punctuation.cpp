@@ -287,9 +287,6 @@ bool starts_number(rvm::Rule& r, const U& u, uint32_t at, uint32_t before, uint3
   return !joined && next != 0 && r.token_is(next, u.digit);
 }
 
-// The fewest underscores a blank to fill in is written with: one or two
-// join the parts of a name (mi_archivo, __init__) and keep their names.
-constexpr int kMinBlankRun = 3;
 // The fewest letters of the words either side of a menu path's sign: a
 // single letter is a comparison's (x > y).
 constexpr int kMinStepLetters = 2;
@@ -319,7 +316,7 @@ bool separator_pause(rvm::Rule& r, const HyphenUses& u, const rvm::PtrVar& start
     x = rvm::tok_right(t);
   }
   if (run > 0) {
-    if (run < kMinBlankRun) return false;
+    if (run < lang_common::text::kMinBlankRun) return false;
     end.set(r, x);
     return true;
   }
