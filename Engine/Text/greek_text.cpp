@@ -1117,6 +1117,9 @@ namespace {
 
 constexpr std::string_view kTag[3] = {" `ts0 ", " `ts1 ", " `ts2 "};
 
+// The fewest underscores a form's blank to fill in is written with.
+constexpr std::size_t kMinBlankRun = 3;
+
 bool ascii_letter(uint32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool ascii_digit(uint32_t c) { return c >= '0' && c <= '9'; }
 
@@ -1572,6 +1575,18 @@ class Front {
         z != 0 && (currency_at(z, false) != 0 || currency_at(z, true) != 0)) {
       end = z;
       return 1;
+    }
+    // A form's blank to fill in (Όνομα: ______) goes to the program as it
+    // stands, which makes it a pause as it does a run of dashes: named, it
+    // said κάτω παύλα once for each underscore. One or two join the parts
+    // of a name (my_file) and keep their names.
+    if (cp == '_') {
+      std::size_t run_end = pos;
+      while (run_end < n_ && byte(run_end) == '_') ++run_end;
+      if (run_end - pos >= kMinBlankRun) {
+        end = run_end;
+        return add(std::string_view(t_ + pos, run_end - pos)) ? 1 : -1;
+      }
     }
     if (between_numbers || named_sign(cp)) {
       if (const char* name = character_name(cp); name != nullptr) return say(name, end);

@@ -13,6 +13,9 @@ namespace lang_common::text {
 // More characters than any token the input stage hands over: a run that
 // does not end by then is a fault of the chart, and the walk stops there.
 inline constexpr int kMaxInputRun = 100000;
+// The fewest underscores a form's blank to fill in is written with: one or
+// two join the parts of a name (my_file, __init__) and keep their names.
+inline constexpr int kMinBlankRun = 3;
 
 // The token right of p is v.
 template <class U, class P>
@@ -231,6 +234,18 @@ int over_run(rvm::Rule& r, const U& u, const rvm::PtrVar& p, const rvm::use::Val
   int n = 0;
   while (n < kMaxInputRun && next_is(r, u, p, v) && past_one(r, u, p, p)) ++n;
   return n;
+}
+
+// A run of underscores a form leaves to be filled in (Name: ______) is a
+// pause, as a run of dashes is: named, it said the underscore's name once
+// for each of them. True, with p moved past the run, when one stands right
+// of p; else p stays.
+template <class U>
+bool over_blank_to_fill(rvm::Rule& r, const U& u, const rvm::PtrVar& p) {
+  const uint32_t from = p.get();
+  if (over_run(r, u, p, u.underscore) >= kMinBlankRun) return true;
+  p.set(r, from);
+  return false;
 }
 
 // What the character reader leaves for a dash after a sign it named

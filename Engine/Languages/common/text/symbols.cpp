@@ -224,6 +224,7 @@ bool parenthesis(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
   X(Value, em_dash, "inp.name=\x97")         \
   X(Value, en_dash, "inp.name=\x96")         \
   X(Value, soft_hyphen, "inp.name=\xad")     \
+  X(Value, underscore, "inp.name=_")         \
   X(Rule, longdash, "longdash")              \
   X(Rule, shortdash, "shortdash")
 RVM_USES(HyphenUses, HYPHEN_USES);
@@ -231,6 +232,11 @@ RVM_USES(HyphenUses, HYPHEN_USES);
 bool hyphen(rvm::Rule& r, const HyphenUses& u, rvm::PtrVar tok, rvm::PtrVar next) {
   const rvm::PtrVar p = r.ptr_local();
   p.set(r, tok.get());
+  if (over_blank_to_fill(r, u, p)) {
+    next.set(r, p.get());
+    r.call(u.longdash, tok, next);
+    return true;
+  }
   int length = 0;
   bool em = false;
   for (; length < kMaxInputRun; ++length) {

@@ -59,6 +59,8 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, brought_forward, none)             \
   R(X, carried_forward, none)             \
   R(X, pee_ee, none)                      \
+  R(X, day_month_year, none)              \
+  R(X, month_day_year, none)              \
   R(X, plus_or_minus, none)               \
   R(X, by, after_number)                  \
   R(X, degrees_fahrenheit, after_number)  \

@@ -263,7 +263,7 @@ bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar start, rv
   X(Text, dash, "punct.dash")                   \
   X(Text, en_dash, "punct.en_dash")             \
   X(Text, space, "punct.space")                 \
-  X(Text, underscore, "punct.underscore")       \
+  X(Value, underscore, "inp.name=_")            \
   X(Text, menu_step, "punct.menu_step")         \
   X(Short, dialect, "cur_dialect")              \
   X(Short, mexican, "mexican_dialect")          \
@@ -287,9 +287,6 @@ bool starts_number(rvm::Rule& r, const U& u, uint32_t at, uint32_t before, uint3
   return !joined && next != 0 && r.token_is(next, u.digit);
 }
 
-// The fewest underscores a blank to fill in is written with: one or two
-// join the parts of a name (mi_archivo, __init__) and keep their names.
-constexpr int kMinBlankRun = 3;
 // The fewest letters of the words either side of a menu path's sign: a
 // single letter is a comparison's (x > y).
 constexpr int kMinStepLetters = 2;
@@ -311,16 +308,8 @@ int letters_from(const rvm::Rule& r, const HyphenUses& u, uint32_t at, rvm::Dir 
 // x > y) is a comparison's and keeps its name. Sets end past the run or
 // the sign.
 bool separator_pause(rvm::Rule& r, const HyphenUses& u, const rvm::PtrVar& start, const rvm::PtrVar& end) {
-  uint32_t x = start.get();
-  int run = 0;
-  for (; run < kMaxRun; ++run) {
-    const uint32_t t = r.next_token(x, u.inp);
-    if (t == 0 || !r.token_named(t, u.underscore)) break;
-    x = rvm::tok_right(t);
-  }
-  if (run > 0) {
-    if (run < kMinBlankRun) return false;
-    end.set(r, x);
+  if (const rvm::PtrVar blank = r.ptr_local(start.get()); lang_common::text::over_blank_to_fill(r, u, blank)) {
+    end.set(r, blank.get());
     return true;
   }
   const uint32_t sign = r.next_token(start.get(), u.inp);

@@ -21,6 +21,7 @@ using rvm::PtrVar;
   X(Dictionary, table, "token_dictionary")           \
   X(Action, unit_pair, "token_dictionary:unit_pair") \
   X(Action, word_a, "token_dictionary:word_a")       \
+  X(Action, date_fields, "token_dictionary:date_fields") \
   X(Action, per_second, "token_dictionary:per_second") \
   X(Action, kilogram_per_metre, "token_dictionary:kilogram_per_metre") \
   X(Action, square_metre, "token_dictionary:square_metre") \
@@ -42,6 +43,7 @@ using rvm::PtrVar;
   X(Text, gram, "fin_tokens.gram")                   \
   X(Text, per_metre, "fin_tokens.per_metre")         \
   X(Text, word_a_text, "fin_tokens.word_a")          \
+  X(Text, date_fields_text, "fin_tokens.date_fields") \
   X(Value, digit_type, "inp.character_type=digit")   \
   X(Value, letter, "inp.character_type=letter")      \
   X(Text, one, "fin_layout.one")                     \
@@ -140,6 +142,7 @@ bool fin_tok_dict(rvm::Rule& r, const FinTokDictUses& u, PtrVar start, PtrVar en
   u.match_left.set(r, start.get());
   u.match_right.set(r, end.get());
   if (action == u.word_a) return r.insert(u.word_a_text, start, end);
+  if (action == u.date_fields) return r.insert(u.date_fields_text, start, end);
   // Metres a second, as wind is given, have no head before metri; an
   // area or a volume has its own head and no second word. A data rate
   // is bits a second, its head before bitti (Mbit/s: megabittiä

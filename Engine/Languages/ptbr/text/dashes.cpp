@@ -26,6 +26,7 @@ constexpr int kLongDash = 1;
   X(Text, dash_follow, "dash.dash_follow")  \
   X(Short, synth_mode, "synth_mode")        \
   X(Short, mode_7, "MODE_7")                \
+  X(Value, underscore, "inp.name=_")        \
   X(Rule, longdash, "longdash")             \
   X(Rule, shortdash, "shortdash")
 RVM_USES(HyphenUses, HYPHEN_USES);
@@ -35,6 +36,11 @@ RVM_USES(HyphenUses, HYPHEN_USES);
 // lengthens a single dash), whatever the reading answers.
 bool hyphen(rvm::Rule& r, const HyphenUses& u, PtrVar start, PtrVar end) {
   const PtrVar p = r.ptr_local(start.get()), q = r.ptr_local();
+  if (lang_common::text::over_blank_to_fill(r, u, p)) {
+    end.set(r, p.get());
+    r.call(u.longdash, start, end);
+    return true;
+  }
   int length = 0;
   bool long_dash = false;
   for (; length < kMaxInputRun; ++length) {

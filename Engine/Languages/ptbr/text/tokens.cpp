@@ -21,7 +21,8 @@ using rvm::PtrVar;
   R(X, antes_de_cristo) R(X, depois_de_cristo) R(X, versus) R(X, tv) R(X, ok) R(X, vinte_e_quatro_horas) \
   R(X, todo_dia) R(X, com) R(X, sem) R(X, sem_numero) R(X, conta_corrente) R(X, para) R(X, aos_cuidados)  \
   R(X, isto_e) R(X, ph)                                                                                    \
-  R(X, senhora) R(X, dona) R(X, excelencia) R(X, senhoria) R(X, doutora) R(X, professora) R(X, ao_ano) R(X, ao_mes)
+  R(X, senhora) R(X, dona) R(X, excelencia) R(X, senhoria) R(X, doutora) R(X, professora) R(X, ao_ano) R(X, ao_mes) \
+  R(X, dia_mes_ano)
 // The units, whose readings agree with the number before them: the
 // singular tokens.<action>.one after the number one or an ordinal (o 1º
 // km², which counts nothing), the plural tokens.<action> after any other

@@ -572,4 +572,53 @@ TEST(PunctuationSentences, TheComparisonSignsAreReadAsTheirWords) {
   EXPECT_GE(read, 11);
 }
 
+// A form's blank to fill in, a run of underscores, is a pause read as
+// nothing: every voice but the Spanish ones named it once per underscore.
+// One underscore still joins the parts of a name and keeps its name. The
+// form's date field is read as the day, the month and the year its letters
+// stand for, with four digits of year or two.
+TEST(PunctuationSentences, AFormsBlanksArePausesAndItsDateFieldIsRead) {
+  const struct {
+    int32_t dialect;
+    std::string text, written_out;
+  } cases[] = {
+      {0x10000, "Name: ______ Date: DD/MM/YYYY or dd/mm/yy, my_file.",
+       "Name: Date: day month year or day month year, my underscore file."},
+      {0x10001, "Name: ______ Date: DD/MM/YYYY or dd/mm/yy, my_file.",
+       "Name: Date: day month year or day month year, my underscore file."},
+      {0x20000, "Nombre: ______ Fecha: dd/mm/aaaa o dd/mm/aa, mi_archivo.",
+       "Nombre: Fecha: d\xc3\xad" "a mes a\xc3\xb1o o d\xc3\xad" "a mes a\xc3\xb1o, mi guion bajo archivo."},
+      {0x20001, "Nombre: ______ Fecha: dd/mm/aaaa o dd/mm/aa, mi_archivo.",
+       "Nombre: Fecha: d\xc3\xad" "a mes a\xc3\xb1o o d\xc3\xad" "a mes a\xc3\xb1o, mi guion bajo archivo."},
+      {0x30000, "Nom : ______ Date : JJ/MM/AAAA ou jj/mm/aa, mon_fichier.",
+       "Nom : Date : jour mois ann\xc3\xa9" "e ou jour mois ann\xc3\xa9" "e, mon trait de soulignement fichier."},
+      {0x30001, "Nom : ______ Date : JJ/MM/AAAA ou jj/mm/aa, mon_fichier.",
+       "Nom : Date : jour mois ann\xc3\xa9" "e ou jour mois ann\xc3\xa9" "e, mon trait de soulignement fichier."},
+      {0x40000, "Name: ______ Datum: TT.MM.JJJJ oder TT.MM.JJ, meine_datei.",
+       "Name: Datum: Tag Monat Jahr oder Tag Monat Jahr, meine Unterstrich datei."},
+      {0x50000, "Nome: ______ Data: gg/mm/aaaa o gg/mm/aa, mio_file.",
+       "Nome: Data: giorno mese anno o giorno mese anno, mio trattino basso file."},
+      {0x70000, "Nome: ______ Data: dd/mm/aaaa ou dd/mm/aa, meu_arquivo.",
+       "Nome: Data: dia m\xc3\xaas ano ou dia m\xc3\xaas ano, meu tra\xc3\xa7o baixo arquivo."},
+      {0x90000, "Nimi: ______ P\xc3\xa4iv\xc3\xa4ys: pp.kk.vvvv tai pp.kk.vv, oma_tiedosto.",
+       "Nimi: P\xc3\xa4iv\xc3\xa4ys: p\xc3\xa4iv\xc3\xa4 kuukausi vuosi tai p\xc3\xa4iv\xc3\xa4 kuukausi vuosi, "
+       "oma alaviiva tiedosto."},
+      {0x120000,
+       "\xce\x8c\xce\xbd\xce\xbf\xce\xbc\xce\xb1: ______ \xce\xb7\xce\xb7/\xce\xbc\xce\xbc/"
+       "\xce\xb5\xce\xb5\xce\xb5\xce\xb5 \xce\xae \xce\xb7\xce\xb7/\xce\xbc\xce\xbc/\xce\xb5\xce\xb5, my_file.",
+       "\xce\x8c\xce\xbd\xce\xbf\xce\xbc\xce\xb1: \xce\xb7\xce\xbc\xce\xad\xcf\x81\xce\xb1 "
+       "\xce\xbc\xce\xae\xce\xbd\xce\xb1\xcf\x82 \xce\xad\xcf\x84\xce\xbf\xcf\x82 \xce\xae "
+       "\xce\xb7\xce\xbc\xce\xad\xcf\x81\xce\xb1 \xce\xbc\xce\xae\xce\xbd\xce\xb1\xcf\x82 "
+       "\xce\xad\xcf\x84\xce\xbf\xcf\x82, my \xce\xba\xce\xac\xcf\x84\xcf\x89 "
+       "\xcf\x80\xce\xb1\xcf\x8d\xce\xbb\xce\xb1 file."},
+  };
+  int read = 0;
+  for (const auto& c : cases) {
+    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    expect_read_as(c.text, c.written_out, c.dialect);
+  }
+  EXPECT_GE(read, 11);
+}
+
 }  // namespace
