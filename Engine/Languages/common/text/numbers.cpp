@@ -198,6 +198,7 @@ bool romance_hyphen_between_nums(rvm::Rule& r, const RomanceHyphenUses& u, rvm::
   X(Text, letter_joint, "number.letter_joint")           \
   X(Text, joiner, "number.joiner")                       \
   X(Text, joiner_words, "number.joiner_words")           \
+  X(Set, capital_units, "number.capital_units")          \
   X(Rule, end_of_word, "end_of_word")                    \
   X(Rule, spell_sequence, "spell_out_sequence")          \
   X(Rule, abbr, "abbr")                                  \
@@ -229,7 +230,9 @@ bool process_trailing_letters(rvm::Rule& r, const TrailingLettersUses& u, rvm::P
     if (!r.token_is(c, u.upper)) all_upper = false;
     p = past(c);
   }
-  if (all_upper) {
+  // A unit written in capitals against its number (4GB, 240V) is read as
+  // the unit, as with a blank between: spelled, 4GB was four gee bee.
+  if (all_upper && !r.in_set(u.capital_units, u.inp, number_end, stop)) {
     r.call(u.spell_sequence, number_end, stop);
     end.set(r, stop.get());
     return true;
