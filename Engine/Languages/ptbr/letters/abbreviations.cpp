@@ -96,6 +96,14 @@ using rvm::use::Text;
   X(Text, e_volt, "abbr.volt")                                        \
   X(Action, a_watt, "abbreviations:watt")                             \
   X(Text, e_watt, "abbr.watt")                                        \
+  X(Action, a_quilobyte, "abbreviations:quilobyte")                   \
+  X(Text, e_quilobyte, "abbr.quilobyte")                              \
+  X(Action, a_megabyte, "abbreviations:megabyte")                     \
+  X(Text, e_megabyte, "abbr.megabyte")                                \
+  X(Action, a_gigabyte, "abbreviations:gigabyte")                     \
+  X(Text, e_gigabyte, "abbr.gigabyte")                                \
+  X(Action, a_terabyte, "abbreviations:terabyte")                     \
+  X(Text, e_terabyte, "abbr.terabyte")                                \
   X(Action, a_milissegundo, "abbreviations:milissegundo")             \
   X(Text, e_milissegundo, "abbr.milissegundo")                        \
   X(Action, a_ponto, "abbreviations:ponto")                           \
@@ -325,6 +333,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_tonelada) unit(u.e_tonelada, nullptr, false);
   if (action == u.a_volt) unit(u.e_volt, nullptr, false);
   if (action == u.a_watt) unit(u.e_watt, nullptr, false);
+  // A memory's bytes (4 GB, 1 TB); alone the letters (GB, MB).
+  if (action == u.a_quilobyte) unit(u.e_quilobyte, nullptr, false);
+  if (action == u.a_megabyte) unit(u.e_megabyte, nullptr, false);
+  if (action == u.a_gigabyte) unit(u.e_gigabyte, nullptr, false);
+  if (action == u.a_terabyte) unit(u.e_terabyte, nullptr, false);
   if (action == u.a_milissegundo) unit(u.e_milissegundo, nullptr, false);
   if (action == u.a_ponto) unit(u.e_ponto, nullptr, false);
   if (action == u.a_comprimido) unit(u.e_comprimido, nullptr, false);
