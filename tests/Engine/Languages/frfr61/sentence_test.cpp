@@ -352,6 +352,8 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // The units of product sheets and computers after their number,
       // said by name (gé ache zède, ka double vé, go were read).
       {"Il reste 4,7 Go.", "il reste quatre virgule sept gigaoctets"},
+      {"Il a 4GB et 1 TB, pas 4WD.", "il a quatre gigaoctets et un t" SENTENCE_TEST_E_ACUTE "raoctet pas quatre double v"
+       SENTENCE_TEST_E_ACUTE " d" SENTENCE_TEST_E_ACUTE},
       {"Il fait 350 Mo et 2 To.",
        "il fait trois cent cinquante m" SENTENCE_TEST_E_ACUTE "gaoctets et deux t" SENTENCE_TEST_E_ACUTE "raoctets"},
       {"Il tourne " SENTENCE_TEST_A_GRAVE " 3,6 GHz.",
