@@ -433,6 +433,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // capitals there are spelled.
       {"Mit 4GB und 2TB bei 240V, 4WD",
        "mit vier gigabait und zwei terabait bei zweihundert vierzig volt vier weh deh"},
+      {"Mit 3MW, 5 kHz und 20 mA", "mit drei megawatt f\xfcnf kilohertz und zwanzig milliampere"},
       // An abbreviation with a plural ending after a slash read as pro is
       // one (it took the number before the slash); a wind's force and a
       // square kilometre are named (spelled).
