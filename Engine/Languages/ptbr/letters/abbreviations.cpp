@@ -33,7 +33,8 @@ using rvm::use::Text;
   R(X, quinta_feira) R(X, sexta_feira) R(X, sabado) R(X, atenciosamente)         \
   R(X, assinatura) R(X, centimetro_cubico) R(X, quilometro_quadrado) R(X, tabela) R(X, celular)              \
   R(X, inclusive) R(X, exclusive) R(X, quantidade) R(X, documento) R(X, processo) R(X, registro)              \
-  R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz) R(X, temperatura) R(X, velocidade) R(X, proximo) \
+  R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz) R(X, quilohertz) R(X, megahertz) R(X, gigahertz)     \
+  R(X, temperatura) R(X, velocidade) R(X, proximo)                                                            \
   R(X, tudo) R(X, valeu) R(X, taxa)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
@@ -104,6 +105,8 @@ using rvm::use::Text;
   X(Text, e_gigabyte, "abbr.gigabyte")                                \
   X(Action, a_terabyte, "abbreviations:terabyte")                     \
   X(Text, e_terabyte, "abbr.terabyte")                                \
+  X(Action, a_megawatt, "abbreviations:megawatt")                     \
+  X(Text, e_megawatt, "abbr.megawatt")                                \
   X(Action, a_milissegundo, "abbreviations:milissegundo")             \
   X(Text, e_milissegundo, "abbr.milissegundo")                        \
   X(Action, a_ponto, "abbreviations:ponto")                           \
@@ -338,6 +341,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_megabyte) unit(u.e_megabyte, nullptr, false);
   if (action == u.a_gigabyte) unit(u.e_gigabyte, nullptr, false);
   if (action == u.a_terabyte) unit(u.e_terabyte, nullptr, false);
+  if (action == u.a_megawatt) unit(u.e_megawatt, nullptr, false);
   if (action == u.a_milissegundo) unit(u.e_milissegundo, nullptr, false);
   if (action == u.a_ponto) unit(u.e_ponto, nullptr, false);
   if (action == u.a_comprimido) unit(u.e_comprimido, nullptr, false);
