@@ -293,6 +293,7 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "power one point five kilowatts at fifty hertz one hundred twenty kilowatt hours per year and one decibel"},
       {"A 5000 mAh cell at 96 kPa, 2 GHz and 4 TB.",
        "a five thousand milliamp hours cell at ninety six kilopascals two gigahertz and four terabytes"},
+      {"A 20 mA load and 1 mA.", "a twenty milliamps load and one milliamp"},
       {"The kW is a unit.", "the kay double you is a unit"},
       // min. before a number is the least, max. the most, with a capital
       // too and before a minus; after a number min is the minute.
