@@ -336,6 +336,7 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   /* Written against the number too; other capitals there are spelled. */ \
   {"Con 4GB, 2TB, 60W y 240V, no 3D.",                                    \
    "[con cuatro gigabytes dos terabytes sesenta vatios y doscientos cuarenta voltios no tres de]"}, \
+  {"Con 1GB y 1V, es 1D.", "[con un gigabyte y un voltio es uno de]"},                           \
   {"Con 3MW a 5 GHz y 1 kHz, 20 mA.",                                     \
    "[con tres megavatios a cinco gigahercios y un kilohercio veinte miliamperios]"},                 \
   {"No voy xq llueve.", "[no voy porque llueve]"},                                                \
