@@ -213,17 +213,12 @@ bool romance_hyphen_between_nums(rvm::Rule& r, const RomanceHyphenUses& u, rvm::
   X(Text, letter_joint, "number.letter_joint")           \
   X(Text, joiner, "number.joiner")                       \
   X(Text, joiner_words, "number.joiner_words")           \
+  X(Set, capital_units, "number.capital_units")          \
   X(Rule, end_of_word, "end_of_word")                    \
   X(Rule, spell_sequence, "spell_out_sequence")          \
   X(Rule, abbr, "abbr")                                  \
   X(Rule, trailing_period, "process_trailing_period")
 RVM_USES(TrailingLettersUses, TRAILING_LETTERS_USES);
-// The English form: a capital of its set is a unit's letter the
-// abbreviations may read (the scale's C of a temperature, 24C), not spelled.
-#define ENGLISH_TRAILING_LETTERS_USES(X) \
-  TRAILING_LETTERS_USES(X)               \
-  X(Set, unit_capitals, "capitals_after_number")
-RVM_USES(EnglishTrailingLettersUses, ENGLISH_TRAILING_LETTERS_USES);
 
 template <class U>
 bool process_trailing_letters(rvm::Rule& r, const U& u, rvm::PtrVar number_start, rvm::PtrVar number_end,
@@ -251,10 +246,10 @@ bool process_trailing_letters(rvm::Rule& r, const U& u, rvm::PtrVar number_start
     if (!r.token_is(c, u.upper)) all_upper = false;
     p = past(c);
   }
-  if constexpr (requires { u.unit_capitals; }) {
-    if (all_upper && r.in_set(u.unit_capitals, u.inp, number_end, stop)) all_upper = false;
-  }
-  if (all_upper) {
+  // A unit written in capitals against its number (4GB, 240V, the scale's
+  // C of a temperature, 24C) is read as the unit, as with a blank between:
+  // spelled, 4GB was four gee bee.
+  if (all_upper && !r.in_set(u.capital_units, u.inp, number_end, stop)) {
     r.call(u.spell_sequence, number_end, stop);
     end.set(r, stop.get());
     return true;
@@ -549,11 +544,6 @@ RVM_SHARED_LOCALS(romance_hyphen_between_nums, 6);
 RVM_SHARED_DECL(process_trailing_letters);
 constexpr ::rvm::SharedRule process_trailing_letters_rule =
     ::rvm::shared_rule<process_trailing_letters<TrailingLettersUses>, 6>("process_trailing_letters");
-namespace english_form {
-RVM_SHARED_DECL(process_trailing_letters);
-constexpr ::rvm::SharedRule process_trailing_letters_rule =
-    ::rvm::shared_rule<process_trailing_letters<EnglishTrailingLettersUses>, 6>("process_trailing_letters");
-}  // namespace english_form
 RVM_SHARED(convert_digits);
 RVM_SHARED(get_number_info);
 RVM_SHARED(reset_enum_ptr);

@@ -752,12 +752,14 @@ bool fix_eins(rvm::Rule& r, const FixEinsUses& u, PtrVar position) {
   X(Value, apostrophe, "inp.name='")                    \
   X(Ptr, sentinel, "input_sentinel")                    \
   X(Text, separator, "numbers.letter_separator")        \
+  X(Set, capital_units, "numbers.capital_units")        \
   X(Rule, end_of_word, "end_of_word")                   \
   X(Rule, spell_sequence, "spell_out_sequence")
 RVM_USES(GerTrailingLettersUses, GER_TRAILING_LETTERS_USES);
 
-// 4GB: capitals after the digits are spelled; 3fach: the letters stay,
-// set apart from the number.
+// 4WD: capitals after the digits are spelled; 3fach: the letters stay,
+// set apart from the number, and so does a unit in capitals (4GB, 230V),
+// read as with a blank between.
 bool process_trailing_letters(rvm::Rule& r, const GerTrailingLettersUses& u, PtrVar, PtrVar digits_end, PtrVar end) {
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   uint32_t x = digits_end.get();
@@ -777,7 +779,7 @@ bool process_trailing_letters(rvm::Rule& r, const GerTrailingLettersUses& u, Ptr
     stop.set(r, rvm::tok_right(c));
     all_upper = all_upper && in.is(c, u.upper);
   }
-  if (all_upper) {
+  if (all_upper && !r.in_set(u.capital_units, u.inp.number, digits_end, stop)) {
     r.call(u.spell_sequence, digits_end, stop);
     end.set(r, stop.get());
     return true;

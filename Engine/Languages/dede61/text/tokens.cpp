@@ -71,7 +71,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   R(X, meter) R(X, gramm) R(X, liter) R(X, volt) R(X, volt_wechselspannung) R(X, watt) \
       R(X, ampere) R(X, kelvin) R(X, newton) R(X, joule) \
       R(X, kilowatt) R(X, gigabyte) R(X, megabyte) R(X, terabyte) R(X, kilobyte) R(X, megabit) R(X, gigahertz)    \
-      R(X, megahertz) R(X, hektopascal) R(X, dezibel) R(X, quadratzentimeter) R(X, kubikzentimeter)                 \
+      R(X, megahertz) R(X, kilohertz) R(X, megawatt) R(X, milliampere) R(X, hektopascal) R(X, dezibel)             \
+      R(X, quadratzentimeter) R(X, kubikzentimeter)                                                                  \
       R(X, quadratmillimeter) R(X, quadratsekunde) R(X, tausend)                                                     \
       GER_LETTER_UNIT_PLURAL_TOKENS(R, X)
 #define GER_LETTER_UNIT_PLURAL_TOKENS(R, X) \

@@ -21,6 +21,7 @@ using Text = rvm::use::Text;
   X(Value, fraction, "inp.character_type=fraction")        \
   X(Value, letter, "inp.character_type=letter")            \
   X(Value, upper, "inp.letcase=upper")                     \
+  X(Set, capital_units, "number.capital_units")            \
   X(Dictionary, abbreviations, "abbreviations")            \
   X(Rule, end_of_word, "end_of_word")                      \
   X(Value, gendr, "word.reproc=gendr")                     \
@@ -169,8 +170,10 @@ bool abbreviation_against(rvm::Rule& r, const ReadersUses& u, uint32_t end) {
     last = t;
     all_upper = all_upper && r.token_is(t, u.upper);
   }
-  if (last == 0 || all_upper) return false;
+  if (last == 0) return false;
   const PtrVar a = r.ptr_local(end), b = r.ptr_local(rvm::tok_right(last));
+  // Capitals are spelled, but for a unit's (1GB: un gigabyte).
+  if (all_upper && !r.in_set(u.capital_units, u.inp, a, b)) return false;
   return r.call(u.end_of_word, b) && r.lookup(u.abbreviations, a, b) >= 0;
 }
 

@@ -34,13 +34,14 @@ using rvm::use::Text;
   R(X, quinta_feira) R(X, sexta_feira) R(X, sabado) R(X, atenciosamente)         \
   R(X, assinatura) R(X, centimetro_cubico) R(X, quilometro_quadrado) R(X, tabela) R(X, celular)              \
   R(X, inclusive) R(X, exclusive) R(X, quantidade) R(X, documento) R(X, processo) R(X, registro)              \
-  R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz) R(X, temperatura) R(X, velocidade) R(X, proximo) \
+  R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz) R(X, quilohertz) R(X, megahertz) R(X, gigahertz)     \
+  R(X, temperatura) R(X, velocidade) R(X, proximo)                                                            \
   R(X, tudo) R(X, valeu) R(X, taxa)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
   R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \
   R(X, minuto) R(X, habitante) R(X, polegada) R(X, duzia) R(X, libra) R(X, unidade) R(X, pacote) R(X, caixa) \
-  R(X, xicara) R(X, dormitorio) R(X, quilowatt) R(X, quarto) R(X, banheiro) R(X, quilopascal)
+  R(X, xicara) R(X, dormitorio) R(X, quilowatt) R(X, quarto) R(X, banheiro) R(X, quilopascal) R(X, miliampere)
 // Titles: the period after them ends no sentence.
 #define POR_ABBR_TITLE(R, X)                                                                                      \
   R(X, senhor) R(X, senhora) R(X, senhorita) R(X, doutor) R(X, doutora) R(X, professor) R(X, professora)         \
@@ -97,6 +98,16 @@ using rvm::use::Text;
   X(Text, e_volt, "abbr.volt")                                        \
   X(Action, a_watt, "abbreviations:watt")                             \
   X(Text, e_watt, "abbr.watt")                                        \
+  X(Action, a_quilobyte, "abbreviations:quilobyte")                   \
+  X(Text, e_quilobyte, "abbr.quilobyte")                              \
+  X(Action, a_megabyte, "abbreviations:megabyte")                     \
+  X(Text, e_megabyte, "abbr.megabyte")                                \
+  X(Action, a_gigabyte, "abbreviations:gigabyte")                     \
+  X(Text, e_gigabyte, "abbr.gigabyte")                                \
+  X(Action, a_terabyte, "abbreviations:terabyte")                     \
+  X(Text, e_terabyte, "abbr.terabyte")                                \
+  X(Action, a_megawatt, "abbreviations:megawatt")                     \
+  X(Text, e_megawatt, "abbr.megawatt")                                \
   X(Action, a_milissegundo, "abbreviations:milissegundo")             \
   X(Text, e_milissegundo, "abbr.milissegundo")                        \
   X(Action, a_ponto, "abbreviations:ponto")                           \
@@ -354,6 +365,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_tonelada) unit(u.e_tonelada, nullptr, false);
   if (action == u.a_volt) unit(u.e_volt, nullptr, false);
   if (action == u.a_watt) unit(u.e_watt, nullptr, false);
+  // A memory's bytes (4 GB, 1 TB); alone the letters (GB, MB).
+  if (action == u.a_quilobyte) unit(u.e_quilobyte, nullptr, false);
+  if (action == u.a_megabyte) unit(u.e_megabyte, nullptr, false);
+  if (action == u.a_gigabyte) unit(u.e_gigabyte, nullptr, false);
+  if (action == u.a_terabyte) unit(u.e_terabyte, nullptr, false);
+  if (action == u.a_megawatt) unit(u.e_megawatt, nullptr, false);
   if (action == u.a_milissegundo) unit(u.e_milissegundo, nullptr, false);
   if (action == u.a_ponto) unit(u.e_ponto, nullptr, false);
   if (action == u.a_comprimido) unit(u.e_comprimido, nullptr, false);

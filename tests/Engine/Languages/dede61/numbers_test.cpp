@@ -116,13 +116,15 @@ TEST_F(GermanNumbers, AMillionsGroupOfOneIsEineMillion) {
 TEST_F(GermanNumbers, LongNumbersLeadingZerosAndCapitalsAfterTheDigitsAreSpelled) {
   // Thirteen digits and more are spelled, ten to twelve read nothing for
   // language 2; a leading zero makes the digits spelled, capitals after
-  // the digits are spelled, other letters set apart.
+  // the digits are spelled, other letters and a unit in capitals set apart
+  // (the token readers name the unit).
   EXPECT_EQ(read("1234567890123", 13),
             "eins zwei drei vier f\xfcnf sechs sieben acht neun null eins zwei drei");
   EXPECT_EQ(read("1234567890", 10, 2), "");
   EXPECT_EQ(read("007", 3), "null null sieben");
   EXPECT_EQ(read("0", 1), "null");
-  EXPECT_EQ(read("4GB", 3), "vier geh beh");
+  EXPECT_EQ(read("4WD", 3), "vier weh deh");
+  EXPECT_EQ(read("4GB", 3), "vier GB");
   // Not a digit: no number.
   TearDown();
   SetUp();

@@ -429,6 +429,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Es sind 8 cm\xb3 und 4 cm\xb2 mit 100 Mbit/s", "es sind acht kubikzentimeter und vier quadratzentimeter "
                                                      "mit einhundert megabit pro sekunde"},
       {"In GB und das MB", "in geh beh und das emm beh"},
+      // Written against the number a unit in capitals is named too; other
+      // capitals there are spelled.
+      {"Mit 4GB und 2TB bei 240V, 4WD",
+       "mit vier gigabait und zwei terabait bei zweihundert vierzig volt vier weh deh"},
+      {"Mit 3MW, 5 kHz und 20 mA", "mit drei megawatt f\xfcnf kilohertz und zwanzig milliampere"},
       // An abbreviation with a plural ending after a slash read as pro is
       // one (it took the number before the slash); a wind's force and a
       // square kilometre are named (spelled).

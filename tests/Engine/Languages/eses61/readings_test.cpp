@@ -333,6 +333,12 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   /* size's bytes after a number, the letters elsewhere. */               \
   {"Mide 45 x 30 x 20 cm; pon una x.", "[mide cuarenta y cinco por treinta por veinte cent\xedmetros][pon una equis]"}, \
   {"Usa 2 GB de RAM o 1 TB y va a GB.", "[usa dos gigabytes de ram o un terabyte y va a ge be]"}, \
+  /* Written against the number too; other capitals there are spelled. */ \
+  {"Con 4GB, 2TB, 60W y 240V, no 3D.",                                    \
+   "[con cuatro gigabytes dos terabytes sesenta vatios y doscientos cuarenta voltios no tres de]"}, \
+  {"Con 1GB y 1V, es 1D.", "[con un gigabyte y un voltio es uno de]"},                           \
+  {"Con 3MW a 5 GHz y 1 kHz, 20 mA.",                                     \
+   "[con tres megavatios a cinco gigahercios y un kilohercio veinte miliamperios]"},                 \
   {"No voy xq llueve.", "[no voy porque llueve]"},                                                \
   {"Tb voy yo, tmb ma\xf1" "ana; y 2 Tb.", "[tambi\xe9n voy yo tambi\xe9n ma\xf1" "ana][y dos te be]"},         \
   {"Dice q s\xed; la q y una q.", "[dice que s\xed][la cu y una cu]"},                                  \

@@ -263,14 +263,16 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
   });
 }
 
-// Letters written against a number: capitals spelled by their names, an
+// Letters written against a number: capitals spelled by their names, a
+// unit in capitals read as the unit, an
 // abbreviation read as its word, other letters read as a token of their
 // own; the x between two numbers is the dimension's por (3x4, 2x4x6);
 // capitals before digits are a code, spelled too.
 TEST_F(TextRoad, LettersAgainstANumberAreReadAfterIt) {
   expect_sentences({
       {"Son 5km hoy.", "[son cinco kil\xf3metros hoy]"},
-      {"Pesa 5KB hoy.", "[pesa cinco ka be hoy]"},
+      {"Pesa 5KB hoy.", "[pesa cinco kilobytes hoy]"},
+      {"Es 3D y 4WD.", "[es tres de y cuatro uve doble de]"},
       {"Mide 3x4 metros.", "[mide tres por cuatro metros]"},
       {"Una caja de 2x4x6 cm.", "[una caja de dos por cuatro por seis cent\xedmetros]"},
       {"Es el 3b.", "[es el tres be]"},

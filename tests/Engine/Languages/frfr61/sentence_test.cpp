@@ -368,6 +368,11 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // The units of product sheets and computers after their number,
       // said by name (gé ache zède, ka double vé, go were read).
       {"Il reste 4,7 Go.", "il reste quatre virgule sept gigaoctets"},
+      {"Il fait 3 MW, 1 MW et 20 mA, le MW.", "il fait trois m" SENTENCE_TEST_E_ACUTE "gawatts un m"
+       SENTENCE_TEST_E_ACUTE "gawatt et vingt milliamp" SENTENCE_TEST_E_GRAVE "res le " SENTENCE_TEST_E_GRAVE
+       "me double v" SENTENCE_TEST_E_ACUTE},
+      {"Il a 4GB et 1 TB, pas 4WD.", "il a quatre gigaoctets et un t" SENTENCE_TEST_E_ACUTE "raoctet pas quatre double v"
+       SENTENCE_TEST_E_ACUTE " d" SENTENCE_TEST_E_ACUTE},
       {"Il fait 350 Mo et 2 To.",
        "il fait trois cent cinquante m" SENTENCE_TEST_E_ACUTE "gaoctets et deux t" SENTENCE_TEST_E_ACUTE "raoctets"},
       {"Il tourne " SENTENCE_TEST_A_GRAVE " 3,6 GHz.",

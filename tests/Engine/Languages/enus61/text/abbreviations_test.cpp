@@ -295,6 +295,7 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "power one point five kilowatts at fifty hertz one hundred twenty kilowatt hours per year and one decibel"},
       {"A 5000 mAh cell at 96 kPa, 2 GHz and 4 TB.",
        "a five thousand milliamp hours cell at ninety six kilopascals two gigahertz and four terabytes"},
+      {"A 20 mA load and 1 mA.", "a twenty milliamps load and one milliamp"},
       {"The kW is a unit.", "the kay double you is a unit"},
       // min. before a number is the least, max. the most, with a capital
       // too and before a minus; after a number min is the minute.
@@ -314,6 +315,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // numeral or the letter, and W before a house number's street the
       // letter still.
       {"It takes 220 V and 65 W, or 1 V.", "it takes two hundred twenty volts and sixty five watts or one volt"},
+      // Written against the number, a unit in capitals is the unit still;
+      // other capitals there are spelled.
+      {"It has 4GB RAM, 2TB, 240V, 1KB and 3MW, not 4WD or 3D.",
+       "it has four gigabytes ram two terabytes two hundred forty volts one kilobyte and three megawatts not four "
+       "double you dee or three dee"},
       {"In chapter V, Henry V wrote V and W.", "in chapter five henry the fifth wrote vee and double you"},
       {"He lives at 350 W 57th St.", "he lives at three hundred fifty double you fifty seventh street"},
       // A V in brackets marks a dish after its price, no unit; in
