@@ -2486,7 +2486,9 @@ class Front {
   // groups after, or one long run. Its groups are said digit by digit, as a
   // telephone number's are; read as amounts they were thousands.
   bool account_number_at(std::size_t p) const {
-    if (p < 2 || !(byte(p - 1) >= 'A' && byte(p - 1) <= 'Z') || !(byte(p - 2) >= 'A' && byte(p - 2) <= 'Z')) return false;
+    if (p < 2 || !(byte(p - 1) >= 'A' && byte(p - 1) <= 'Z') ||
+        !(byte(p - 2) >= 'A' && byte(p - 2) <= 'Z'))
+      return false;
     if (p > 2 && word_char(before(p - 2))) return false;
     std::size_t d = p;
     while (ascii_digit(byte(d))) ++d;

@@ -503,9 +503,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Er wohnt in den U.S.A. Dort ist es warm", "er wohnt in den uh ess ah"},
       // Spaced abbreviations a few words apart are no run of them (the
       // second cut the sentence before its amount).
-      {"Das gilt u. v. m. f\xfcr alle und u. v. m. 50 \x80.", "das gilt und vieles mehr f\xfcr alle und und vieles mehr "
+      {"Das gilt u. v. m. f\xfcr alle und u. v. m. 50 \x80.",
+       "das gilt und vieles mehr f\xfcr alle und und vieles mehr "
                                                           "f\xfcnfzig euro"},
-      {"Das gilt i. d. R. f\xfcr alle i. H. v. 50 \x80.", "das gilt in der regel f\xfcr alle in h\xf6he von f\xfcnfzig euro"},
+      {"Das gilt i. d. R. f\xfcr alle i. H. v. 50 \x80.",
+       "das gilt in der regel f\xfcr alle in h\xf6he von f\xfcnfzig euro"},
       // This month and this year after a date, spaced or closed (d. M. was
       // spelled and cut the sentence).
       {"Am 5. d. M. und im Mai d.J. kommt er", "am f\xfcnften dieses monats und im mai dieses jahres kommt er"},
@@ -536,7 +538,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // spelled first letter, a height above sea level and an alternating
       // voltage's sign, which was named.
       {"Die CDU/CSU und der MDAX, SDAX und TecDAX", "die zeh deh uh zeh ess uh und der emm dax ess dax und tec dax"},
-      {"Er liegt 300 m \xfc.NN und braucht 230 V~ Strom", "er liegt dreihundert meter \xfc" "ber normalnull und braucht "
+      {"Er liegt 300 m \xfc.NN und braucht 230 V~ Strom",
+       "er liegt dreihundert meter \xfc" "ber normalnull und braucht "
                                                          "zweihundert drei\xdfig volt wechselspannung strom"},
       // The spaced forms of a letter's signature (i. A. was spelled and cut
       // the sentence).

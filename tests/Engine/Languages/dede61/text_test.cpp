@@ -393,7 +393,8 @@ TEST_F(GermanText, TheInputIsReadUpToTheFirstCutPoint) {
       // Four tokens of letters and a stop in a row are refused, the fifth
       // is cut; a word between them starts the count again.
       {"Es gilt u. a. z. B. d. h. nicht.", "Es gilt u. a. z. B. d."},
-      {"Er kam. Sie ging. Es war. So ist. Er lief. Dann nicht.", "Er kam. Sie ging. Es war. So ist. Er lief. Dann nicht."},
+      {"Er kam. Sie ging. Es war. So ist. Er lief. Dann nicht.",
+       "Er kam. Sie ging. Es war. So ist. Er lief. Dann nicht."},
   };
   for (const auto& c : cases) {
     TearDown();

@@ -92,7 +92,8 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
       {"Cuesta $3.75 hoy.", "[cuesta tres pesos con setenta y cinco centavos hoy]"},
       // Two decimals after the point are no clock time, which Mexico
       // writes with the colon; a blank parts thousands too.
-      {"Mide 1.75 m y sube 2.45 %.", "[mide uno punto setenta y cinco metros y sube dos punto cuarenta y cinco por ciento]"},
+      {"Mide 1.75 m y sube 2.45 %.",
+       "[mide uno punto setenta y cinco metros y sube dos punto cuarenta y cinco por ciento]"},
       // Its point before three digits and the percent sign too; the comma still parts thousands.
       {"Sac\xf3 el 3.679% y 3,679 %.",
        "[sac\xf3 el tres punto seiscientos setenta y nueve por ciento y tres mil seiscientos setenta y nueve "
@@ -331,7 +332,8 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"Vi el mar. Luego fui.", "[vi el mar][luego fui]"},                                            \
   /* An x set apart between numbers is por, the letter elsewhere; a */   \
   /* size's bytes after a number, the letters elsewhere. */               \
-  {"Mide 45 x 30 x 20 cm; pon una x.", "[mide cuarenta y cinco por treinta por veinte cent\xedmetros][pon una equis]"}, \
+  {"Mide 45 x 30 x 20 cm; pon una x.", \
+   "[mide cuarenta y cinco por treinta por veinte cent\xedmetros][pon una equis]"}, \
   {"Usa 2 GB de RAM o 1 TB y va a GB.", "[usa dos gigabytes de ram o un terabyte y va a ge be]"}, \
   /* Written against the number too; other capitals there are spelled. */ \
   {"Con 4GB, 2TB, 60W y 240V, no 3D.",                                    \
@@ -460,7 +462,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
 #define EVERYDAY_ABBREVIATION_READINGS                                                                       \
   {"Ver fig. 3, tab. 2, p\xe1rr. 4 y pp. 5-6.",                                                              \
    "[ver figura tres tabla dos p\xe1rrafo cuatro y p\xe1ginas cinco guion seis]"},                           \
-  {"El doc. 3, cf. 4, ed. 2 y la calle ppal.", "[el documento tres comp\xe1rese cuatro edici\xf3n dos y la calle principal]"}, \
+  {"El doc. 3, cf. 4, ed. 2 y la calle ppal.", \
+   "[el documento tres comp\xe1rese cuatro edici\xf3n dos y la calle principal]"}, \
   {"Cuesta 5 euros incl. IVA, fdo. Luis.", "[cuesta cinco euros incluido iva firmado luis]"},               \
   {"Reza a Ntra. Sra. con el Cnel. Ruiz.", "[reza a nuestra se\xf1ora con el coronel ruiz]"},               \
   {"Vive en la Calz. de Tlalpan.", "[vive en la calzada de tlalpan]"},                                      \

@@ -256,7 +256,8 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // The period before the era's name ends no sentence.
       {"Rome date de 753 av. J.-C. selon lui.",
        "rome date de sept cent cinquante trois avant j" SENTENCE_TEST_E_ACUTE "sus christ selon lui"},
-      {"En 52 apr. J.-C. il part.", "en cinquante deux apr" SENTENCE_TEST_E_GRAVE "s j" SENTENCE_TEST_E_ACUTE "sus christ il part"},
+      {"En 52 apr. J.-C. il part.",
+       "en cinquante deux apr" SENTENCE_TEST_E_GRAVE "s j" SENTENCE_TEST_E_ACUTE "sus christ il part"},
       {"La SNCF.", "la esse " SENTENCE_TEST_E_GRAVE "ne c" SENTENCE_TEST_E_ACUTE " effe"},
       {"L'OTAN.", "l' otan"},
       // Runs the letter tests would read as words (taeg, sas, af, om, rer).
@@ -371,7 +372,8 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il fait 3 MW, 1 MW et 20 mA, le MW.", "il fait trois m" SENTENCE_TEST_E_ACUTE "gawatts un m"
        SENTENCE_TEST_E_ACUTE "gawatt et vingt milliamp" SENTENCE_TEST_E_GRAVE "res le " SENTENCE_TEST_E_GRAVE
        "me double v" SENTENCE_TEST_E_ACUTE},
-      {"Il a 4GB et 1 TB, pas 4WD.", "il a quatre gigaoctets et un t" SENTENCE_TEST_E_ACUTE "raoctet pas quatre double v"
+      {"Il a 4GB et 1 TB, pas 4WD.",
+       "il a quatre gigaoctets et un t" SENTENCE_TEST_E_ACUTE "raoctet pas quatre double v"
        SENTENCE_TEST_E_ACUTE " d" SENTENCE_TEST_E_ACUTE},
       {"Il fait 350 Mo et 2 To.",
        "il fait trois cent cinquante m" SENTENCE_TEST_E_ACUTE "gaoctets et deux t" SENTENCE_TEST_E_ACUTE "raoctets"},

@@ -119,7 +119,7 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
        "ha trentasette virgola cinque gradi di febbre fuori meno zero virgola cinque gradi"},
       {"Il 3° posto.", "il terzo posto"},
       {"Al 2° piano.", "al secondo piano"},
-      {"Amb. 3, piano 2°.", "ambulatorio tre piano secondo"},  // the clinic opening a line, too  // a floor after its noun (it was due gradi)
+      {"Amb. 3, piano 2°.", "ambulatorio tre piano secondo"},  // a floor after its noun (it was due gradi)
       {"3° classificato", "terzo classificato"},
       // After a finisher's verb it is the place reached.
       {"Rossi è arrivato 2°, Bianchi si è classificato 5°.",
@@ -390,7 +390,8 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       // With no number, after another weekday or before an hour or a part of the day, Tuesday too (its period cut
       // the sentence); the sea keeps its letters.
       {"Vieni mar. alle 9, lun. e mar. o da gio. a mar. sera, non al mar.",
-       "vieni marted\xc3\xac alle nove luned\xc3\xac e marted\xc3\xac o da gioved\xc3\xac a marted\xc3\xac sera non al mar"},
+       "vieni marted\xc3\xac alle nove luned\xc3\xac e marted\xc3\xac o da gioved\xc3\xac a marted\xc3\xac "
+       "sera non al mar"},
       // A title's period before a name ends no sentence; before an opener it may.
       {"Il prof. Bianchi parla col prof. Poi esce.", "il professor bianchi parla col prof / poi esce"},
       // A reference's numeral after vol. and the legislative decree keep
@@ -421,9 +422,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
   } cases[] = {
       {"Rif. p.v. mese, vedi pp. 5 sgg. e N.d.R. qui.",
        "riferimento prossimo venturo mese vedi pagine cinque seguenti e nota del redattore qui"},
-      {"Lun. e ven. sono liberi, costa 5 euro cad.", "luned\xc3\xac e venerd\xc3\xac sono liberi costa cinque euro cadauno"},
+      {"Lun. e ven. sono liberi, costa 5 euro cad.",
+       "luned\xc3\xac e venerd\xc3\xac sono liberi costa cinque euro cadauno"},
       {"Abito in P.za Garibaldi, fraz. Rossi. Poi parto.", "abito in piazza garibaldi frazione rossi / poi parto"},
-      {"Nei secc. XIX e XX la Soc. Bianchi cresce.", "nei secoli diciannovesimo e ventesimo la societ\xc3\xa0 bianchi cresce"},
+      {"Nei secc. XIX e XX la Soc. Bianchi cresce.",
+       "nei secoli diciannovesimo e ventesimo la societ\xc3\xa0 bianchi cresce"},
       {"Dura 5 gg. e pesa 3 dl e 5 mld.", "dura cinque giorni e pesa tre decilitri e cinque miliardi"},
       {"Aspetta 10 min. e 1 min. e 5 g e 1 l.", "aspetta dieci minuti e un minuto e cinque grammi e un litro"},
       {"La lettera g e la l, il min e il tot.", "la lettera gi e la elle il min e il tot"},
@@ -431,11 +434,13 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // units there too, and all take the singular (it was mezzo elle,
       // mezzo chilogrammi).
       {"Servono mezzo l di latte e mezzo kg di farina.", "servono mezzo litro di latte e mezzo chilogrammo di farina"},
-      {"Vedi il par. 3, all. 2, tot. 5 e il co. 4.", "vedi il paragrafo tre allegato due totale cinque e il comma quattro"},
+      {"Vedi il par. 3, all. 2, tot. 5 e il co. 4.",
+       "vedi il paragrafo tre allegato due totale cinque e il comma quattro"},
       {"Come nei par. 2 e 3.", "come nei paragrafi due e tre"},  // after a plural's preposition
       {"(v. art. 7)", "vedi articolo sette"},
       {"La par condicio vale un tot.", "la par condicio vale un tot"},
-      {"Il 5 lug. 2027 e il 3 sett. 2027.", "il cinque luglio duemila ventisette e il tre settembre duemila ventisette"},
+      {"Il 5 lug. 2027 e il 3 sett. 2027.",
+       "il cinque luglio duemila ventisette e il tre settembre duemila ventisette"},
       // The hour, the tonne, the quintal and the million after a number,
       // singular after one; alone the letters.
       {"Dura 5 h e 1 h, pesa 3 t e 10 q.", "dura cinque ore e un ora pesa tre tonnellate e dieci quintali"},

@@ -393,7 +393,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "dollars"},
       {"It took 20 min. Then we left.", "it took twenty minutes"},
       // Labels of timetables and letters capitalised at a line's start.
-      {"Dep. 08:45, arr. 11:20, Appt. at 10am.", "departure eight forty five arrival eleven twenty appointment at ten ay em"},
+      {"Dep. 08:45, arr. 11:20, Appt. at 10am.",
+       "departure eight forty five arrival eleven twenty appointment at ten ay em"},
       // A platform written small before its number; the plat of a map elsewhere.
       {"It leaves from plat. 4, see the plat of the town.", "it leaves from platform four see the plat of the town"},
       // A form's label before a colon and its number (the colon's pause
