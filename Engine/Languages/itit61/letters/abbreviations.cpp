@@ -15,6 +15,7 @@
 #include "Engine/Languages/common/text/name_after_period.h"
 #include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/letters/letters.h"
+#include "Engine/Languages/itit61/numbers/numbers.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace itit61::letters {
@@ -232,6 +233,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, tuesday_after, "abbr.tuesday.after")                                             \
   X(Set, tuesday_joins, "abbr.tuesday.joins")                                             \
   X(Set, plural_before, "abbr.plural_before")                                             \
+  X(Set, marker_before, "abbr.marker_before")                                             \
+  X(Text, ending_singular, "numbers.agreement_a")                                         \
   X(Text, e_paragrafi, "abbr.paragrafi")                                                  \
   X(Set, fem_sing_before, "abbr.feminine_singular_before")                                \
   X(Set, fem_plur_before, "abbr.feminine_plural_before")                                  \
@@ -513,7 +516,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   if (expansion == nullptr || !r.insert(*expansion, actd_beg, actd_end)) return false;
   if (marked) u.mark.set(r, int16_t{1});
-  if (counted) r.call(u.inflect, actd_beg, actd_end);
+  if (!counted) return true;
+  // With no number before it, a unit after a singular article or
+  // articled preposition is one: a road's marker (al km 345: al
+  // chilometro) or a rate's unit (0,20 euro al km). The plural's ending was
+  // given there.
+  if (u.prev_tok_type.get(r) != u.number.get(r) && after_word_in(r, u, actd_beg, u.marker_before))
+    return itit61::numbers::insert_at(r, u.ending_singular, actd_end);
+  r.call(u.inflect, actd_beg, actd_end);
   return true;
 }
 
