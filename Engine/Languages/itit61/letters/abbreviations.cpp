@@ -173,8 +173,11 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, pagine) R(X, numeri) R(X, paragrafo) R(X, totale) \
   R(X, allegato) R(X, interno) R(X, comma) R(X, articoli) R(X, ambulatorio)
 // The months, before their year or after their day ("mar. 2027", "il 7
-// mar."); elsewhere the letters or a word (mar, the sea). After the day
-// with no year they were letters, and their period ended the sentence.
+// mar."), and before e, o or a (tra feb. e mar. 2027), where the month
+// after the joining word is not read yet; elsewhere the letters or a
+// word (mar, the sea; ago, the needle, which are no month before e
+// either). After the day with no year they were letters, and their
+// period ended the sentence.
 #define ITAL_ABBR_MONTHS(R, X)                                                                       \
   R(X, febbraio) R(X, marzo) R(X, aprile) R(X, agosto) R(X, ottobre) R(X, novembre) R(X, dicembre) \
   R(X, maggio) R(X, giugno) R(X, luglio) R(X, settembre) R(X, genn)
@@ -479,8 +482,13 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_##n) {                                                                              \
     const PtrVar digit = r.ptr_local();                                                                 \
     if (u.prev_tok_type.get(r) != u.number.get(r) && !r.call(u.before_number, actd_end, digit)) {       \
-      if (action != u.a_marzo || !tuesday_without_number(r, u, actd_beg, actd_end)) return false;       \
-      expansion = &u.e_martedi;                                                                         \
+      if (action == u.a_marzo && tuesday_without_number(r, u, actd_beg, actd_end))                      \
+        expansion = &u.e_martedi;                                                                       \
+      else if (action != u.a_marzo && action != u.a_agosto &&                                          \
+               before_word_in(r, u, actd_end.get(), u.tuesday_joins))                                   \
+        expansion = &u.e_##n;                                                                           \
+      else                                                                                              \
+        return false;                                                                                   \
     } else {                                                                                            \
       expansion = &u.e_##n;                                                                             \
     }                                                                                                   \

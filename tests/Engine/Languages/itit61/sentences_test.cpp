@@ -389,6 +389,11 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"Mar. 5 feb. e mar. 2027 riunione.", "marted\xc3\xac cinque febbraio e marzo duemila ventisette riunione"},
       // With no number, after another weekday or before an hour or a part of the day, Tuesday too (its period cut
       // the sentence); the sea keeps its letters.
+      // A month with no number before e, o or a is the month still (its period cut the sentence); the sea and
+      // the needle keep their letters.
+      {"Tra feb. e mar. 2027 o da ott. a nov. 2028 si vota.",
+       "tra febbraio e marzo duemila ventisette o da ottobre a novembre duemila ventotto si vota"},
+      {"Vado al mar. e poi torno.", "vado al mar / e poi torno"},
       {"Vieni mar. alle 9, lun. e mar. o da gio. a mar. sera, non al mar.",
        "vieni marted\xc3\xac alle nove luned\xc3\xac e marted\xc3\xac o da gioved\xc3\xac a marted\xc3\xac sera non al mar"},
       // A title's period before a name ends no sentence; before an opener it may.
