@@ -235,6 +235,10 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, tuesday_before, "abbr.tuesday.before")                                           \
   X(Set, tuesday_after, "abbr.tuesday.after")                                             \
   X(Set, tuesday_joins, "abbr.tuesday.joins")                                             \
+  X(Text, degree_sign, "ordinal.mark_degree")                                             \
+  X(Text, e_massima, "tokens.temperature.massima")                                        \
+  X(Text, e_minima, "tokens.temperature.minima")                                          \
+  X(Text, minus, "money.minus")                                                           \
   X(Set, plural_before, "abbr.plural_before")                                             \
   X(Set, marker_before, "abbr.marker_before")                                             \
   X(Text, ending_singular, "numbers.agreement_a")                                         \
@@ -463,6 +467,24 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // A salary's thousands after their number (RAL 35k, trentacinque
   // mila); after one the letter stays, as un mille is no reading.
+  // The least and the most before a number of degrees (max 28°, min. -3°)
+  // are the temperature's, minima and massima; before a number of
+  // anything else minimo and massimo.
+  if (expansion == &u.e_massimo || expansion == &u.e_minimo) {
+    const PtrVar digit = r.ptr_local(actd_end.get());
+    const struct {
+      const rvm::use::Stream& inp;
+      const rvm::use::Value& digit_type;
+    } digits{u.inp, u.digit};
+    uint32_t digits_end = 0;
+    r.consume(u.period, digit);
+    const bool blanks = pass_all(r, u.blank, digit) > 0;
+    if (blanks) r.consume(u.minus, digit);
+    if (blanks && next_on(r, u.inp, digit, u.digit) &&
+        lang_common::text::numbers::digit_run(r, digits, digit.get(), &digits_end, 4) > 0 &&
+        r.token_named(lang_common::text::numbers::char_after(r, u.inp, digits_end), u.degree_sign))
+      expansion = expansion == &u.e_massimo ? &u.e_massima : &u.e_minima;
+  }
   if (action == u.a_mila) {
     if (u.prev_tok_type.get(r) != u.number.get(r) || r.call(u.singular, actd_beg)) return false;
     expansion = &u.e_mila;

@@ -105,7 +105,7 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
     const char* words;
   } cases[] = {
       {"-5°", "meno cinque gradi"},
-      {"Min. -3°, max. 15°.", "minimo meno tre gradi massimo quindici gradi"},
+      {"Min. -3°, max. 15°.", "minima meno tre gradi massima quindici gradi"},
       {"Temperatura 20°, minima 3°.", "temperatura venti gradi minima tre gradi"},
       {"30° all'ombra", "trenta gradi allombra"},
       {"90°", "novanta gradi"},
@@ -627,6 +627,9 @@ TEST_F(SentenceReadings, AForecastsLeastAndMostBeforeATemperatureAreFeminine) {
   } cases[] = {
       {"Oggi min. -10,5 \xc2\xb0" "C e max. 20\xc2\xb0" "C.", "oggi minima meno dieci virgola cinque gradi celsius e massima venti gradi celsius"},
       {"Domani max. 1 \xc2\xb0" "F.", "domani massima un grado fahrenheit"},
+      // Before a number with the degree sign alone as well.
+      {"Oggi max 28\xc2\xb0, min. 8\xc2\xb0 e max. 14\xc2\xb0.",
+       "oggi massima ventotto gradi minima otto gradi e massima quattordici gradi"},
       {"Il minimo di 3 \xc2\xb0" "C.", "il minimo di tre gradi celsius"},
       {"Il min. 3 e 5 \xc2\xb0" "C.", "il minimo tre e cinque gradi celsius"},
       {"Velocit\xc3\xa0 max. 50 km/h.", "velocit\xc3\xa0 massimo cinquanta chilometri orari"},
