@@ -641,6 +641,22 @@ TEST_F(SentenceReadings, AForecastsLeastAndMostBeforeATemperatureAreFeminine) {
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
 
+// Six digits or more after the word for a number are a code, said digit by
+// digit (a count of millions was read); a shorter number, or a long one
+// after another word, is counted.
+TEST_F(SentenceReadings, ALongNumberAfterNumeroIsACodeSaidDigitByDigit) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"Polizza n. 123456789, n. 12.", "polizza numero uno due tre quattro cinque sei sette otto nove numero dodici"},
+      {"Il numero 1234567 e 1234567 persone.",
+       "il numero uno due tre quattro cinque sei sette e un milione duecentotrentaquattromila "
+       "cinquecentosessantasette persone"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
+}
+
 // Dati is the noun, not da with the enclitic ti read as an unstressed
 // preposition.
 TEST_F(SentenceReadings, ANounThatEndsLikeAnEncliticIsNoPreposition) {
