@@ -15,6 +15,7 @@
 #include "Engine/Languages/common/text/name_after_period.h"
 #include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/letters/letters.h"
+#include "Engine/Languages/itit61/numbers/numbers.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace itit61::letters {
@@ -172,8 +173,11 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, pagine) R(X, numeri) R(X, paragrafo) R(X, totale) \
   R(X, allegato) R(X, interno) R(X, comma) R(X, articoli) R(X, ambulatorio)
 // The months, before their year or after their day ("mar. 2027", "il 7
-// mar."); elsewhere the letters or a word (mar, the sea). After the day
-// with no year they were letters, and their period ended the sentence.
+// mar."), and before e, o or a (tra feb. e mar. 2027), where the month
+// after the joining word is not read yet; elsewhere the letters or a
+// word (mar, the sea; ago, the needle, which are no month before e
+// either). After the day with no year they were letters, and their
+// period ended the sentence.
 #define ITAL_ABBR_MONTHS(R, X)                                                                       \
   R(X, febbraio) R(X, marzo) R(X, aprile) R(X, agosto) R(X, ottobre) R(X, novembre) R(X, dicembre) \
   R(X, maggio) R(X, giugno) R(X, luglio) R(X, settembre) R(X, genn)
@@ -231,7 +235,13 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, tuesday_before, "abbr.tuesday.before")                                           \
   X(Set, tuesday_after, "abbr.tuesday.after")                                             \
   X(Set, tuesday_joins, "abbr.tuesday.joins")                                             \
+  X(Text, degree_sign, "ordinal.mark_degree")                                             \
+  X(Text, e_massima, "tokens.temperature.massima")                                        \
+  X(Text, e_minima, "tokens.temperature.minima")                                          \
+  X(Text, minus, "money.minus")                                                           \
   X(Set, plural_before, "abbr.plural_before")                                             \
+  X(Set, marker_before, "abbr.marker_before")                                             \
+  X(Text, ending_singular, "numbers.agreement_a")                                         \
   X(Text, e_paragrafi, "abbr.paragrafi")                                                  \
   X(Set, fem_sing_before, "abbr.feminine_singular_before")                                \
   X(Set, fem_plur_before, "abbr.feminine_plural_before")                                  \
@@ -457,6 +467,24 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // A salary's thousands after their number (RAL 35k, trentacinque
   // mila); after one the letter stays, as un mille is no reading.
+  // The least and the most before a number of degrees (max 28°, min. -3°)
+  // are the temperature's, minima and massima; before a number of
+  // anything else minimo and massimo.
+  if (expansion == &u.e_massimo || expansion == &u.e_minimo) {
+    const PtrVar digit = r.ptr_local(actd_end.get());
+    const struct {
+      const rvm::use::Stream& inp;
+      const rvm::use::Value& digit_type;
+    } digits{u.inp, u.digit};
+    uint32_t digits_end = 0;
+    r.consume(u.period, digit);
+    const bool blanks = pass_all(r, u.blank, digit) > 0;
+    if (blanks) r.consume(u.minus, digit);
+    if (blanks && next_on(r, u.inp, digit, u.digit) &&
+        lang_common::text::numbers::digit_run(r, digits, digit.get(), &digits_end, 4) > 0 &&
+        r.token_named(lang_common::text::numbers::char_after(r, u.inp, digits_end), u.degree_sign))
+      expansion = expansion == &u.e_massimo ? &u.e_massima : &u.e_minima;
+  }
   if (action == u.a_mila) {
     if (u.prev_tok_type.get(r) != u.number.get(r) || r.call(u.singular, actd_beg)) return false;
     expansion = &u.e_mila;
@@ -476,8 +504,13 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_##n) {                                                                              \
     const PtrVar digit = r.ptr_local();                                                                 \
     if (u.prev_tok_type.get(r) != u.number.get(r) && !r.call(u.before_number, actd_end, digit)) {       \
-      if (action != u.a_marzo || !tuesday_without_number(r, u, actd_beg, actd_end)) return false;       \
-      expansion = &u.e_martedi;                                                                         \
+      if (action == u.a_marzo && tuesday_without_number(r, u, actd_beg, actd_end))                      \
+        expansion = &u.e_martedi;                                                                       \
+      else if (action != u.a_marzo && action != u.a_agosto &&                                          \
+               before_word_in(r, u, actd_end.get(), u.tuesday_joins))                                   \
+        expansion = &u.e_##n;                                                                           \
+      else                                                                                              \
+        return false;                                                                                   \
     } else {                                                                                            \
       expansion = &u.e_##n;                                                                             \
     }                                                                                                   \
@@ -513,7 +546,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   if (expansion == nullptr || !r.insert(*expansion, actd_beg, actd_end)) return false;
   if (marked) u.mark.set(r, int16_t{1});
-  if (counted) r.call(u.inflect, actd_beg, actd_end);
+  if (!counted) return true;
+  // With no number before it, a unit after a singular article or
+  // articled preposition is one: a road's marker (al km 345: al
+  // chilometro) or a rate's unit (0,20 euro al km). The plural's ending was
+  // given there.
+  if (u.prev_tok_type.get(r) != u.number.get(r) && after_word_in(r, u, actd_beg, u.marker_before))
+    return itit61::numbers::insert_at(r, u.ending_singular, actd_end);
+  r.call(u.inflect, actd_beg, actd_end);
   return true;
 }
 

@@ -85,6 +85,7 @@ constexpr char kUnitWords[] =
   X(Set, degree_followers, "numbers.degree_followers")        \
   X(Set, degree_scales, "numbers.degree_scales")              \
   X(Set, phone_words, "numbers.phone_words")                  \
+  X(Set, code_markers, "numbers.code_markers")                \
   X(Text, degrees, "numbers.degrees")                         \
   X(Text, degree, "numbers.degree")                           \
   X(Text, minutes, "numbers.minutes")                         \
@@ -414,6 +415,19 @@ bool between_letters(rvm::Rule& r, const ItalDigitsUses& u, uint32_t start) {
   return split_by_tokenizer(char_before(r, u.inp, p));
 }
 
+// Six digits or more after the word for a number (polizza n. 123456789,
+// numero 004512) are a code, which is said digit by digit, as it is
+// dictated to be written down: read as an amount it was a count of
+// millions. Shorter numbers (n. 12) are counted.
+constexpr int kCodeDigits = 6;
+
+bool code_after_marker(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t digits_end = 0;
+  if (digit_run(r, u, start.get(), &digits_end, kCodeDigits + 24) < kCodeDigits) return false;
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  return r.call(u.previous, w_beg, w_end, start) && r.in_set(u.code_markers, u.inp, w_beg, w_end);
+}
+
 bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar start, PtrVar end) {
   if (read_phone_number(r, u, start, end)) return true;
   const rvm::IntVar currency = r.int_local(0), option = r.int_local(0);
@@ -429,7 +443,8 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   read_minute_prime(r, u, start);
   read_race_seconds(r, u, start);
   const uint32_t first = char_after(r, u.inp, start.get());
-  if (first != 0 && (digit_value(r, u, first) == 0 || between_letters(r, u, start.get()))) {
+  if (first != 0 &&
+      (digit_value(r, u, first) == 0 || between_letters(r, u, start.get()) || code_after_marker(r, u, start))) {
     // A leading zero: the digits are read one by one (007). The token
     // stays a number, which a unit after it counts: 0,5 h is zero
     // virgola cinque ore (the h was read as its letter's name).

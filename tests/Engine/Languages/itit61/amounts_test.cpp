@@ -714,6 +714,12 @@ TEST_F(ItalianAmounts, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Il 2\xba kg di farina.", "il secondo chilogrammo di farina"},
       {"Il 1\xba classificato ha fatto 3 km.", "il primo classificato ha fatto tre chilometri"},
       {"Il 1\xba e 2 km.", "il primo e due chilometri"},
+      // With no number before it, after a singular article or articled
+      // preposition, the unit counts one: a road's marker or a rate's unit.
+      {"Incidente al km 345, dal km 12 al km 13 e il km 5, poi 5 km.",
+       "incidente al chilometro trecentoquarantacinque dal chilometro dodici al chilometro tredici e il chilometro "
+       "cinque poi cinque chilometri"},
+      {"Costa 2 euro al km, come i km percorsi.", "costa due euro al chilometro come i chilometri percorsi"},
       {"La 1\xaa volta.", "la prima volta"},
       {"Il 1\xba.", "il primo"},
   };

@@ -105,7 +105,7 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
     const char* words;
   } cases[] = {
       {"-5°", "meno cinque gradi"},
-      {"Min. -3°, max. 15°.", "minimo meno tre gradi massimo quindici gradi"},
+      {"Min. -3°, max. 15°.", "minima meno tre gradi massima quindici gradi"},
       {"Temperatura 20°, minima 3°.", "temperatura venti gradi minima tre gradi"},
       {"30° all'ombra", "trenta gradi allombra"},
       {"90°", "novanta gradi"},
@@ -389,6 +389,11 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"Mar. 5 feb. e mar. 2027 riunione.", "marted\xc3\xac cinque febbraio e marzo duemila ventisette riunione"},
       // With no number, after another weekday or before an hour or a part of the day, Tuesday too (its period cut
       // the sentence); the sea keeps its letters.
+      // A month with no number before e, o or a is the month still (its period cut the sentence); the sea and
+      // the needle keep their letters.
+      {"Tra feb. e mar. 2027 o da ott. a nov. 2028 si vota.",
+       "tra febbraio e marzo duemila ventisette o da ottobre a novembre duemila ventotto si vota"},
+      {"Vado al mar. e poi torno.", "vado al mar / e poi torno"},
       {"Vieni mar. alle 9, lun. e mar. o da gio. a mar. sera, non al mar.",
        "vieni marted\xc3\xac alle nove luned\xc3\xac e marted\xc3\xac o da gioved\xc3\xac a marted\xc3\xac "
        "sera non al mar"},
@@ -628,6 +633,9 @@ TEST_F(SentenceReadings, AForecastsLeastAndMostBeforeATemperatureAreFeminine) {
   } cases[] = {
       {"Oggi min. -10,5 \xc2\xb0" "C e max. 20\xc2\xb0" "C.", "oggi minima meno dieci virgola cinque gradi celsius e massima venti gradi celsius"},
       {"Domani max. 1 \xc2\xb0" "F.", "domani massima un grado fahrenheit"},
+      // Before a number with the degree sign alone as well.
+      {"Oggi max 28\xc2\xb0, min. 8\xc2\xb0 e max. 14\xc2\xb0.",
+       "oggi massima ventotto gradi minima otto gradi e massima quattordici gradi"},
       {"Il minimo di 3 \xc2\xb0" "C.", "il minimo di tre gradi celsius"},
       {"Il min. 3 e 5 \xc2\xb0" "C.", "il minimo tre e cinque gradi celsius"},
       {"Velocit\xc3\xa0 max. 50 km/h.", "velocit\xc3\xa0 massimo cinquanta chilometri orari"},
@@ -637,6 +645,22 @@ TEST_F(SentenceReadings, AForecastsLeastAndMostBeforeATemperatureAreFeminine) {
        "oggi minima meno due gradi celsius minima tre gradi celsius il min e basta"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
+}
+
+// Six digits or more after the word for a number are a code, said digit by
+// digit (a count of millions was read); a shorter number, or a long one
+// after another word, is counted.
+TEST_F(SentenceReadings, ALongNumberAfterNumeroIsACodeSaidDigitByDigit) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"Polizza n. 123456789, n. 12.", "polizza numero uno due tre quattro cinque sei sette otto nove numero dodici"},
+      {"Il numero 1234567 e 1234567 persone.",
+       "il numero uno due tre quattro cinque sei sette e un milione duecentotrentaquattromila "
+       "cinquecentosessantasette persone"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
 
 // Dati is the noun, not da with the enclitic ti read as an unstressed
