@@ -270,7 +270,7 @@ class Admission {
   // dropped. The sign it stands for (U+2265, U+2264, U+2260, or "=" for
   // "=="), or 0 where the two characters at pos are no such comparison.
   uint32_t ascii_comparison(uint32_t cp, std::size_t pos, std::size_t end) const {
-    if (end >= length_ || text_[end] != '=' || !(cp == '>' || cp == '<' || cp == '!' || cp == '=')) return 0;
+    if (end >= length_ || !comparison_start(cp, static_cast<unsigned char>(text_[end]))) return 0;
     if (sign_words(0x2260, mode_, locale_) == nullptr) return 0;
     auto operand = [](uint32_t c) {
       return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0;
@@ -603,11 +603,8 @@ class Admission {
     }
 
     uint32_t following = 0;
-    bool sequence_start = cp == 0xA9 || cp == 0xAE || (cp >= 0x203C && cp <= 0x3299) ||
-                          (cp >= 0x1F000 && cp <= 0x1FAFF);
-    if (keycap_base(cp) && next(end, m, following) != 0 && (following == 0xFE0F || following == 0x20E3))
-      sequence_start = true;
-    if (sequence_start) {
+    if (keycap_base(cp)) next(end, m, following);
+    if (sequence_start(cp, following)) {
       std::size_t consumed = end;
       int rc = emoji(cp, end, m, consumed);
       if (rc < 0) return rc;

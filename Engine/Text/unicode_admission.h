@@ -37,6 +37,22 @@ inline bool dropped_format(uint32_t cp) {
   return cp == 0xFE0E || cp == 0xFE0F || cp == 0xFEFF || (cp >= 0x200B && cp <= 0x200D) || cp == 0x2060;
 }
 
+// Whether admission may read a sequence at the character cp, followed by
+// next, as one named unit: an emoji or a symbol sequence, a keycap (a
+// digit, # or * before U+FE0F or U+20E3).
+inline bool sequence_start(uint32_t cp, uint32_t next) {
+  if (cp == 0xA9 || cp == 0xAE || (cp >= 0x203C && cp <= 0x3299) || (cp >= 0x1F000 && cp <= 0x1FAFF)) return true;
+  const bool keycap = cp == '#' || cp == '*' || (cp >= '0' && cp <= '9');
+  return keycap && (next == 0xFE0F || next == 0x20E3);
+}
+
+// Whether cp and next may write a comparison in two ASCII characters
+// (>=, <=, !=, ==), which admission says as the one sign where it stands
+// between words or numbers.
+inline bool comparison_start(uint32_t cp, uint32_t next) {
+  return next == '=' && (cp == '>' || cp == '<' || cp == '!' || cp == '=');
+}
+
 // What admission makes of the unit of ordinary text at pos for a voice's
 // dialect id: the character with the marks it composes with, or the emoji
 // or symbol sequence that starts there (named in the voice's language).

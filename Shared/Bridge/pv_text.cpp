@@ -165,14 +165,6 @@ bool put_cp1252(std::string& out, uint32_t cp, bool plain_low_quotes) {
   return false;
 }
 
-// Whether admission may read a sequence at the character cp, followed by
-// next, as one named unit: an emoji or a symbol sequence, a keycap.
-bool sequence_start(uint32_t cp, uint32_t next) {
-  if (cp == 0xA9 || cp == 0xAE || (cp >= 0x203C && cp <= 0x3299) || (cp >= 0x1F000 && cp <= 0x1FAFF)) return true;
-  const bool keycap = cp == '#' || cp == '*' || (cp >= '0' && cp <= '9');
-  return keycap && (next == 0xFE0F || next == 0x20E3);
-}
-
 // The character that starts at start (decoded as c), composed with the
 // combining marks after it: a letter written as its base and a mark
 // ("e" and U+0301) becomes the precomposed letter, which is what the
@@ -243,8 +235,8 @@ void character_pass(const char* text, int32_t dialect, std::string& out, std::ve
     // words or numbers; the voices of one byte a character would read it
     // sign by sign ("a equals b" for a != b). A UTF-8 voice's own
     // admission reads it.
-    const bool comparison = !utf8 && after == '=' && (c.cp == '>' || c.cp == '<' || c.cp == '!' || c.cp == '=');
-    if (c.cp != kLogo && (comparison || sequence_start(c.cp, after) ||
+    const bool comparison = !utf8 && pv::text::comparison_start(c.cp, after);
+    if (c.cp != kLogo && (comparison || pv::text::sequence_start(c.cp, after) ||
                           (!utf8 && c.cp >= 0x100 && !put_cp1252(plain, c.cp, german)))) {
       std::string said;
       const std::size_t end = pv::text::admit_unit(text, n, start, dialect, said);
