@@ -283,6 +283,15 @@ bool after_half(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& at) {
   return itit61::amounts::spells_half(itit61::amounts::spelling(r, u.inp, w_beg.get(), w_end.get()), u.halves);
 }
 
+// The digits from pos on, at most limit of them; their end in *end.
+int digits_from(const rvm::Rule& r, const ItalAbbrUses& u, uint32_t pos, uint32_t* end, int limit) {
+  const struct {
+    const rvm::use::Stream& inp;
+    const rvm::use::Value& digit_type;
+  } digits{u.inp, u.digit};
+  return lang_common::text::numbers::digit_run(r, digits, pos, end, limit);
+}
+
 // The word before the letters is in the set: a plural's articled
 // preposition (ai par. 4.1-4.3), where the paragraph read in the singular
 // was wrong, or an article that tells the owned noun's gender and number
@@ -465,26 +474,22 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     if (action == u.a_ed && before_word_in(r, u, end.get(), u.subjects)) expansion = &u.e_educazione;
     if (action == u.a_ed && before_building_letter(r, u, end.get())) expansion = &u.e_edificio;
   }
-  // A salary's thousands after their number (RAL 35k, trentacinque
-  // mila); after one the letter stays, as un mille is no reading.
   // The least and the most before a number of degrees (max 28°, min. -3°)
   // are the temperature's, minima and massima; before a number of
   // anything else minimo and massimo.
   if (expansion == &u.e_massimo || expansion == &u.e_minimo) {
     const PtrVar digit = r.ptr_local(actd_end.get());
-    const struct {
-      const rvm::use::Stream& inp;
-      const rvm::use::Value& digit_type;
-    } digits{u.inp, u.digit};
     uint32_t digits_end = 0;
     r.consume(u.period, digit);
     const bool blanks = pass_all(r, u.blank, digit) > 0;
     if (blanks) r.consume(u.minus, digit);
     if (blanks && next_on(r, u.inp, digit, u.digit) &&
-        lang_common::text::numbers::digit_run(r, digits, digit.get(), &digits_end, 4) > 0 &&
+        digits_from(r, u, digit.get(), &digits_end, 4) > 0 &&
         r.token_named(lang_common::text::numbers::char_after(r, u.inp, digits_end), u.degree_sign))
       expansion = expansion == &u.e_massimo ? &u.e_massima : &u.e_minima;
   }
+  // A salary's thousands after their number (RAL 35k, trentacinque
+  // mila); after one the letter stays, as un mille is no reading.
   if (action == u.a_mila) {
     if (u.prev_tok_type.get(r) != u.number.get(r) || r.call(u.singular, actd_beg)) return false;
     expansion = &u.e_mila;
@@ -522,12 +527,8 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // 2027).
   if (action == u.a_marzo && u.prev_tok_type.get(r) != u.number.get(r)) {
     const PtrVar digit = r.ptr_local();
-    const struct {
-      const rvm::use::Stream& inp;
-      const rvm::use::Value& digit_type;
-    } digits{u.inp, u.digit};
     if (r.call(u.before_number, actd_end, digit) &&
-        lang_common::text::numbers::digit_run(r, digits, digit.get(), nullptr, 3) <= 2)
+        digits_from(r, u, digit.get(), nullptr, 3) <= 2)
       expansion = &u.e_martedi;
   }
   // "gen." is the month after its day or before its year ("il 4 gen.",
