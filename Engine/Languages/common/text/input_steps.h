@@ -64,21 +64,30 @@ bool words_before_in(rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Set&
 }
 
 // The nearest of the words already built before the position at, at most
-// `reach` of them, that is one of the set's: its word token, else 0 (temp.
-// mín. 12 °C e máx.: the mín. the máx. takes its gender from). The view is
-// word_before_in's.
-template <class U>
-uint32_t word_earlier_at(rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Set& set, int reach) {
+// `reach` of them, for which test(start, end) holds: its word token, else
+// 0. The view is word_before_in's.
+template <class U, class Test>
+uint32_t word_earlier_where(rvm::Rule& r, const U& u, uint32_t at, int reach, Test test) {
   const uint32_t word_at = r.context(at, u.word, rvm::leftwards);
   uint32_t word = word_at == 0 ? 0 : r.token_before(word_at, u.word);
   const rvm::PtrVar a = r.ptr_local(), b = r.ptr_local();
   for (int k = 0; k < reach && word != 0; ++k) {
     a.set(r, rvm::tok_left(word));
     b.set(r, rvm::tok_right(word));
-    if (r.in_set(set, u.inp, a, b)) return word;
+    if (test(a, b)) return word;
     word = r.token_before(rvm::tok_left(word), u.word);
   }
   return 0;
+}
+
+// The nearest of the words already built before the position at, at most
+// `reach` of them, that is one of the set's: its word token, else 0 (temp.
+// mín. 12 °C e máx.: the mín. the máx. takes its gender from). The view is
+// word_before_in's.
+template <class U>
+uint32_t word_earlier_at(rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Set& set, int reach) {
+  return word_earlier_where(r, u, at, reach,
+                            [&](const rvm::PtrVar& a, const rvm::PtrVar& b) { return r.in_set(set, u.inp, a, b); });
 }
 
 // One of the words already built before the position at, the nearest

@@ -139,14 +139,10 @@ constexpr int kAccountWordReach = 4;
 // which no word of the set is: the words before the number are asked for
 // those names too.
 bool after_account_word(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
-  if (lang_common::text::word_earlier_in(r, u, at, u.account_words, kAccountWordReach)) return true;
-  const uint32_t word_at = r.context(at, u.word, rvm::leftwards);
-  uint32_t word = word_at == 0 ? 0 : r.token_before(word_at, u.word);
-  for (int k = 0; k < kAccountWordReach && word != 0; ++k) {
-    if (lang_common::text::numbers::spells_before(r, u.inp, rvm::tok_right(word), u.account_spelled)) return true;
-    word = r.token_before(rvm::tok_left(word), u.word);
-  }
-  return false;
+  return lang_common::text::word_earlier_where(r, u, at, kAccountWordReach, [&](const PtrVar& a, const PtrVar& b) {
+           return r.in_set(u.account_words, u.inp, a, b) ||
+                  lang_common::text::numbers::spells_before(r, u.inp, b.get(), u.account_spelled);
+         }) != 0;
 }
 
 // A number whose reading ends in a million's word counts the noun after
