@@ -1598,30 +1598,30 @@ class Front {
     }
     const bool dash = cp == '-' || cp == 0x2010 || cp == 0x2011 || cp == 0x2013 || cp == 0x2212;
     if (!dash) return 0;
+    // The dash with blanks round it: first is where the blanks before it
+    // begin, next the character after the blanks after it.
+    std::size_t first = pos, next = end;
+    while (first > 0 && blank_at(first - 1)) --first;
+    while (next < n_ && blank_at(next)) ++next;
+    const bool spaced = first < pos && next > end;
     // Opening hours written with blanks round the dash (09:00 - 21:00) are
     // a range as 9:00-17:00 is: the dash between them was dropped.
-    if (cp != 0x2212 && clock_ends_before(pos)) {
-      std::size_t next = end;
-      while (next < n_ && blank_at(next)) ++next;
-      if (next > end && ascii_digit(byte(next))) return say(reading_word("range"), end);
-    }
+    if (cp != 0x2212 && spaced && clock_ends_at(first) && ascii_digit(byte(next)))
+      return say(reading_word("range"), end);
     // Two years with blanks round the dash (2026 - 2027, 1990 – 2000) are
     // a range as 2026-2027 is: the dash between them was dropped. Other
     // numbers so written may be a sum (5 - 3, 2026 - 2000 = 26), and keep
     // their reading.
-    if (cp != 0x2212) {
+    if (cp != 0x2212 && spaced) {
       const auto year_at = [&](std::size_t at) {
         return at + 4 <= n_ && (byte(at) == '1' || byte(at) == '2') && (byte(at + 1) == '9' || byte(at + 1) == '0') &&
                (byte(at) == '1') == (byte(at + 1) == '9') && ascii_digit(byte(at + 2)) && ascii_digit(byte(at + 3)) &&
                !(at + 4 < n_ && ascii_digit(byte(at + 4))) &&
                !(at + 5 < n_ && (byte(at + 4) == ',' || byte(at + 4) == '.') && ascii_digit(byte(at + 5)));
       };
-      std::size_t first = pos, next = end;
-      while (first > 0 && blank_at(first - 1)) --first;
-      while (next < n_ && blank_at(next)) ++next;
       std::size_t after = next + 4;
       while (after < n_ && blank_at(after)) ++after;
-      if (first < pos && next > end && first >= 4 && year_at(first - 4) &&
+      if (first >= 4 && year_at(first - 4) &&
           !(first > 4 && (ascii_digit(byte(first - 5)) || byte(first - 5) == '.' || byte(first - 5) == ',')) &&
           year_at(next) && !(after < n_ && byte(after) == '='))
         return say(reading_word("range"), end);
@@ -1630,13 +1630,8 @@ class Front {
     // 3 = 2, 10 - 4 - 1 = 5) is said with πλην: the dash with blanks was
     // read as a pause, and the minus was lost. Two numbers so written with
     // no equation may be a score (έληξε 2 - 1), and keep their reading.
-    if (cp == '-' || cp == 0x2013) {
-      std::size_t first = pos, next = end;
-      while (first > 0 && blank_at(first - 1)) --first;
-      while (next < n_ && blank_at(next)) ++next;
-      if (first < pos && next > end && first > 0 && ascii_digit(byte(first - 1)) && equation_from(next))
-        return say(reading_word("subtract"), end);
-    }
+    if ((cp == '-' || cp == 0x2013) && spaced && first > 0 && ascii_digit(byte(first - 1)) && equation_from(next))
+      return say(reading_word("subtract"), end);
     // The minus sign is a minus wherever a number follows it (5 − 3).
     std::size_t number_at = end;
     if (cp == 0x2212) while (number_at < n_ && byte(number_at) == ' ') ++number_at;
@@ -1692,11 +1687,9 @@ class Front {
     return false;
   }
 
-  // A clock time (9:00, 21:30) ends before the blanks before pos.
-  bool clock_ends_before(std::size_t pos) const {
-    std::size_t b = pos;
-    while (b > 0 && blank_at(b - 1)) --b;
-    return b != pos && b >= 4 && ascii_digit(byte(b - 1)) && ascii_digit(byte(b - 2)) && byte(b - 3) == ':' &&
+  // A clock time (9:00, 21:30) ends at b.
+  bool clock_ends_at(std::size_t b) const {
+    return b >= 4 && ascii_digit(byte(b - 1)) && ascii_digit(byte(b - 2)) && byte(b - 3) == ':' &&
            ascii_digit(byte(b - 4));
   }
 
