@@ -160,17 +160,20 @@ constexpr int kCodeLength = 6;
 
 bool read_code_after_number_word(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar end) {
   if (!lang_common::text::word_before_in(r, u, start.get(), u.code_words)) return false;
+  auto part_char = [&](uint32_t c) { return c != 0 && (r.token_is(c, u.digit_type) || r.token_is(c, u.letter)); };
+  // A hyphen at c joins one more part.
+  auto joins_part = [&](uint32_t c) {
+    return c != 0 && r.token_named(c, u.hyphen) && part_char(char_after(r, u.inp, past(c)));
+  };
   uint32_t pos = start.get();
   int length = 0;
   for (int n = 0; n < lang_common::text::kMaxInputRun; ++n) {
     const uint32_t c = char_after(r, u.inp, pos);
     if (c == 0) break;
-    if (r.token_is(c, u.digit_type) || r.token_is(c, u.letter)) {
+    if (part_char(c))
       ++length;
-    } else {
-      const uint32_t next = r.token_named(c, u.hyphen) ? char_after(r, u.inp, past(c)) : 0;
-      if (next == 0 || !(r.token_is(next, u.digit_type) || r.token_is(next, u.letter))) break;
-    }
+    else if (!joins_part(c))
+      break;
     pos = past(c);
   }
   if (length < kCodeLength) return false;
@@ -179,15 +182,12 @@ bool read_code_after_number_word(rvm::Rule& r, const FrenDigitsUses& u, PtrVar s
   const PtrVar from = r.ptr_local(start.get()), to = r.ptr_local(), after = r.ptr_local();
   for (int n = 0; n < lang_common::text::kMaxInputRun; ++n) {
     uint32_t x = from.get();
-    for (uint32_t c = char_after(r, u.inp, x); c != 0 && (r.token_is(c, u.digit_type) || r.token_is(c, u.letter));
-         c = char_after(r, u.inp, x))
-      x = past(c);
+    for (uint32_t c = char_after(r, u.inp, x); part_char(c); c = char_after(r, u.inp, x)) x = past(c);
     to.set(r, x);
     r.call(u.alphanum, from, to);
     end.set(r, to.get());
     const uint32_t c = char_after(r, u.inp, to.get());
-    const uint32_t next = c != 0 && r.token_named(c, u.hyphen) ? char_after(r, u.inp, past(c)) : 0;
-    if (next == 0 || !(r.token_is(next, u.digit_type) || r.token_is(next, u.letter))) break;
+    if (!joins_part(c)) break;
     after.set(r, past(c));
     r.call(u.single_chars, to, after);
     from.set(r, after.get());
