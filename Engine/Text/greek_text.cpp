@@ -1579,11 +1579,20 @@ class Front {
     // A form's blank to fill in (Όνομα: ______) goes to the program as it
     // stands, which makes it a pause as it does a run of dashes: named, it
     // said κάτω παύλα once for each underscore. One or two join the parts
-    // of a name (my_file) and keep their names.
+    // of a name (my_file) and keep their names, and so does a longer run
+    // with a letter or a digit on both sides, or one on one side and an
+    // address's mark on the other (my___file.txt, a___b@example.com).
     if (cp == '_') {
       std::size_t run_end = pos;
       while (run_end < n_ && byte(run_end) == '_') ++run_end;
-      if (run_end - pos >= kMinBlankRun) {
+      const auto name_char = [](uint32_t c) { return is_greek(c) || ascii_letter(c) || ascii_digit(c); };
+      const auto address_mark = [](uint32_t c) { return c == '.' || c == '/' || c == '\\' || c == '@' || c == '-'; };
+      int n = 0;
+      const uint32_t left = before(pos), right = run_end < n_ ? at(run_end, n) : 0;
+      // An underscore before: the rest of a run already found inside a name.
+      const bool in_a_name = left == '_' || (name_char(left) && name_char(right)) ||
+                             (name_char(left) && address_mark(right)) || (address_mark(left) && name_char(right));
+      if (run_end - pos >= kMinBlankRun && !in_a_name) {
         end = run_end;
         return add(std::string_view(t_ + pos, run_end - pos)) ? 1 : -1;
       }

@@ -245,14 +245,48 @@ int over_run(rvm::Rule& r, const U& u, const rvm::PtrVar& p, const rvm::use::Val
   return n;
 }
 
+// What tells a form's blank from underscores inside a name: the letter,
+// the digit and the marks that join the parts of an address or a file's
+// name (www.example.com/my___file, a___b@example.com, my___file.txt).
+#define BLANK_TO_FILL_USES(X)                           \
+  X(Value, blank_letter, "inp.character_type=letter")   \
+  X(Value, blank_digit, "inp.character_type=digit")     \
+  X(Value, blank_dot, "inp.name=.")                     \
+  X(Value, blank_slash, "inp.name=/")                   \
+  X(Value, blank_backslash, "inp.name=\\")              \
+  X(Value, blank_at, "inp.name=@")                      \
+  X(Value, blank_hyphen, "inp.name=-")
+
+// The token t (0: none, a line's edge) is a letter or a digit.
+template <class U>
+bool joins_a_name(const rvm::Rule& r, const U& u, uint32_t t) {
+  return r.token_is_any(t, u.blank_letter, u.blank_digit);
+}
+// The token t is a mark between the parts of an address or a file's name.
+template <class U>
+bool address_mark(const rvm::Rule& r, const U& u, uint32_t t) {
+  return r.token_is_any(t, u.blank_dot, u.blank_slash, u.blank_backslash, u.blank_at, u.blank_hyphen);
+}
+
 // A run of underscores a form leaves to be filled in (Name: ______) is a
 // pause, as a run of dashes is: named, it said the underscore's name once
-// for each of them. True, with p moved past the run, when one stands right
-// of p; else p stays.
+// for each of them. The blank stands free, between blanks, at a line's
+// edge or next to punctuation; a run with a letter or a digit on both
+// sides, or with one on one side and an address's mark on the other, is
+// part of a name and keeps its underscores' names. True, with p moved
+// past the run, when a blank stands right of p; else p stays. The view
+// names the input stream inp, the underscore and BLANK_TO_FILL_USES.
 template <class U>
 bool over_blank_to_fill(rvm::Rule& r, const U& u, const rvm::PtrVar& p) {
   const uint32_t from = p.get();
-  if (over_run(r, u, p, u.underscore) >= kMinBlankRun) return true;
+  if (over_run(r, u, p, u.underscore) >= kMinBlankRun) {
+    const uint32_t before = r.token_before(from, u.inp), after = r.next_token(p.get(), u.inp);
+    const bool word_before = joins_a_name(r, u, before), word_after = joins_a_name(r, u, after);
+    // An underscore before: the rest of a run already found inside a name.
+    const bool in_a_name = r.token_is(before, u.underscore) || (word_before && word_after) ||
+                           (word_before && address_mark(r, u, after)) || (address_mark(r, u, before) && word_after);
+    if (!in_a_name) return true;
+  }
   p.set(r, from);
   return false;
 }

@@ -224,7 +224,7 @@ bool parenthesis(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
   X(Value, em_dash, "inp.name=\x97")         \
   X(Value, en_dash, "inp.name=\x96")         \
   X(Value, soft_hyphen, "inp.name=\xad")     \
-  X(Value, underscore, "inp.name=_")         \
+  BLANK_TO_FILL_USES(X) X(Value, underscore, "inp.name=_")         \
   X(Rule, longdash, "longdash")              \
   X(Rule, shortdash, "shortdash")
 RVM_USES(HyphenUses, HYPHEN_USES);

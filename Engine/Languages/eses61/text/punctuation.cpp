@@ -263,7 +263,7 @@ bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar start, rv
   X(Text, dash, "punct.dash")                   \
   X(Text, en_dash, "punct.en_dash")             \
   X(Text, space, "punct.space")                 \
-  X(Value, underscore, "inp.name=_")            \
+  BLANK_TO_FILL_USES(X) X(Value, underscore, "inp.name=_")            \
   X(Text, menu_step, "punct.menu_step")         \
   X(Short, dialect, "cur_dialect")              \
   X(Short, mexican, "mexican_dialect")          \

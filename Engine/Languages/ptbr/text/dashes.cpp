@@ -26,7 +26,7 @@ constexpr int kLongDash = 1;
   X(Text, dash_follow, "dash.dash_follow")  \
   X(Short, synth_mode, "synth_mode")        \
   X(Short, mode_7, "MODE_7")                \
-  X(Value, underscore, "inp.name=_")        \
+  BLANK_TO_FILL_USES(X) X(Value, underscore, "inp.name=_")        \
   X(Rule, longdash, "longdash")             \
   X(Rule, shortdash, "shortdash")
 RVM_USES(HyphenUses, HYPHEN_USES);

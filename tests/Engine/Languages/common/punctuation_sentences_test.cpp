@@ -621,4 +621,40 @@ TEST(PunctuationSentences, AFormsBlanksArePausesAndItsDateFieldIsRead) {
   EXPECT_GE(read, 11);
 }
 
+// Only a run that stands free is a blank to fill in: between blanks, at a
+// line's edge or next to a mark such as a colon. Inside a name, a letter
+// or a digit on both sides (x___1), or one on one side and a mark of an
+// address or a file's name on the other (my___file.txt, a___b@example.com),
+// the underscores are named as they were before a run became a pause;
+// taken for a blank, they were a pause in the middle of the address.
+TEST(PunctuationSentences, UnderscoresInsideANameAreNamedNotABlank) {
+  const struct {
+    int32_t dialect;
+    std::string underscore;
+  } cases[] = {
+      {0x10000, "underscore"},
+      {0x10001, "underscore"},
+      {0x20000, "guion bajo"},
+      {0x20001, "guion bajo"},
+      {0x30000, "trait de soulignement"},
+      {0x30001, "trait de soulignement"},
+      {0x40000, "Unterstrich"},
+      {0x50000, "trattino basso"},
+      {0x70000, "tra\xc3\xa7o baixo"},
+      {0x90000, "alaviiva"},
+      {0x120000, "\xce\xba\xce\xac\xcf\x84\xcf\x89 \xcf\x80\xce\xb1\xcf\x8d\xce\xbb\xce\xb1"},
+  };
+  int read = 0;
+  for (const auto& c : cases) {
+    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    const std::string run = " " + c.underscore + " " + c.underscore + " " + c.underscore + " ";
+    expect_read_as("my___file.txt, a___b@example.com, www.example.com/my___file, x___1 and Name:______ here.",
+                   "my" + run + "file.txt, a" + run + "b@example.com, www.example.com/my" + run + "file, x" + run +
+                       "1 and Name: here.",
+                   c.dialect);
+  }
+  EXPECT_GE(read, 11);
+}
+
 }  // namespace
