@@ -361,9 +361,10 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       return numbered ? e.first : nullptr;
     }
     case Kind::part_or_amount:
-      // Written against a number, the money it counts (5p: pence); before
-      // a number, as below, the part it names (p. 12).
-      if (u.token_kind.get(r) == u.number_kind.get(r)) return e.second;
+      // Written against a number, the money it counts (5p: pence), but one
+      // is said by its letter (1p: one pee), "one pence" being no reading a
+      // listener expects; before a number, as below, the part it names (p. 12).
+      if (u.token_kind.get(r) == u.number_kind.get(r)) return r.call(u.singular, start) ? nullptr : e.second;
       [[fallthrough]];
     case Kind::before_number_period:
       // No. 5, but not "no 5 people".
