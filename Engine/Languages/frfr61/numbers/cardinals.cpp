@@ -96,7 +96,11 @@ RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
   X(Set, code_words, "numbers.code_words")              \
   X(Rule, alphanum, "spell_out_alphanum")               \
   X(Value, letter, "inp.character_type=letter")         \
-  X(Value, upper, "inp.letcase=upper")
+  X(Value, upper, "inp.letcase=upper")                  \
+  X(Value, vowel, "inp.letter_type=vow")                \
+  X(Set, capitals_read, "numbers.capitals_read_after_number") \
+  X(Rule, end_of_word, "end_of_word")                   \
+  X(Rule, spell_sequence, "spell_out_sequence")
 RVM_USES(FrenDigitsUses, FREN_DIGITS_USES);
 
 // A company's register number (RCS Paris 123 456 789, SIRET 123 456 789
@@ -196,6 +200,29 @@ bool read_code_after_number_word(rvm::Rule& r, const FrenDigitsUses& u, PtrVar s
   return true;
 }
 
+// Two or three capitals written against the number's last digit, a vowel
+// among them, close the word: a room's or a model's code (7UF, 12AB), its
+// letters named one by one, where the acronym test heard a word in them
+// (sept uf). The units and ordinal endings a text in capitals writes so
+// (4GO, 1ER) are the set's, and stay with their readers.
+constexpr int kMaxCodeCapitals = 3;
+
+void spell_code_capitals(rvm::Rule& r, const FrenDigitsUses& u, PtrVar end) {
+  uint32_t pos = end.get();
+  int capitals = 0;
+  bool vowel = false;
+  for (uint32_t c = char_after(r, u.inp, pos); c != 0 && r.token_is(c, u.letter); c = char_after(r, u.inp, pos)) {
+    if (!r.token_is(c, u.upper) || ++capitals > kMaxCodeCapitals) return;
+    vowel = vowel || r.token_is(c, u.vowel);
+    pos = past(c);
+  }
+  if (capitals < 2 || !vowel) return;
+  const PtrVar stop = r.ptr_local(pos);
+  if (!r.call(u.end_of_word, stop) || r.in_set(u.capitals_read, u.inp, end, stop)) return;
+  r.call(u.spell_sequence, end, stop);
+  end.set(r, stop.get());
+}
+
 bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar end) {
   // A unit after the number reads this mark: whatever read the digits
   // before (1 km and then 3 h 10 min) must not make this one's singular.
@@ -247,6 +274,7 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
   }
   if (!r.call(u.point_digits, end, end)) r.call(u.fraction, end, end);
   r.call(u.sequences, end);
+  spell_code_capitals(r, u, end);
   return true;
 }
 

@@ -678,6 +678,16 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Alimentation 230 V~ 50 Hz, 1 V~.",
        "alimentation deux cent trente volts alternatifs cinquante hertz un volt alternatif"},
       {"Le V~ seul.", "le vé tilde seul"},
+      // Set apart from the volts, the sign is still the current's kind.
+      {"Alimentation 230 V ~ 50 Hz, 1 V ~.",
+       "alimentation deux cent trente volts alternatifs cinquante hertz un volt alternatif"},
+      {"Le signe ~ seul.", "le signe tilde seul"},
+      // A form's edition after its star; a star elsewhere is named.
+      {"Cerfa n° 12345*03 rempli.", "cerfa numéro douze mille trois cent quarante cinq étoile zéro trois rempli"},
+      {"Tapez *12*3 puis 3*4.", "tapez astérisque douze astérisque trois puis trois astérisque quatre"},
+      // A room's or a model's capitals against its number are its code's
+      // letters (sept uf was read); one capital stays the letter.
+      {"La salle 7UF, porte 12AB, bus 12A.", "la salle sept u effe porte douze a bé bus douze a"},
       // A compass point in capitals after the wind or an aspect.
       {"Vent de NO, puis vent de S-E.", "vent de nord ouest puis vent de sud est"},
       {"Appartement exposé SO.", "appartement exposé sud ouest"},
