@@ -688,6 +688,22 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A room's or a model's capitals against its number are its code's
       // letters (sept uf was read); one capital stays the letter.
       {"La salle 7UF, porte 12AB, bus 12A.", "la salle sept u effe porte douze a bé bus douze a"},
+      // A museum label's inventory and a guide's episode before their
+      // numbers (each period ended the sentence); ép. alone is left.
+      {"Huile sur toile (inv. RF 1937-12).",
+       "huile sur toile inventaire erre effe mille neuf cent trente sept tiret douze"},
+      {"Saison 3, ép. 4 ce soir.", "saison trois épisode quatre ce soir"},
+      {"Marie Dupont ép. Martin.", "marie dupont ép"},
+      // A car's and a meter's units after their number (spelled), a
+      // meeting's AG (read as a word), a book's pages from a hundred, a
+      // product of two lengths (ixe).
+      {"Moteur 130 ch (96 kW), 230 Nm à 1750 tr/min, 6 kVA.",
+       "moteur cent trente chevaux quatre vingt seize kilowatts deux cent trente newtons mètres à mille sept cent "
+       "cinquante tours par minute six kilovoltampères"},
+      {"Le PV de l'AG est lu.", "le pé vé de l' a gé est lu"},
+      {"Paris, 2015, 320 p., et 6 p.", "paris deux mille quinze trois cent vingt pages et six pièces"},
+      {"Il mesure 1,20 m x 0,80 m et le mètre x.",
+       "il mesure un virgule vingt mètre fois zéro virgule quatre vingts mètre et le mètre ixe"},
       // A compass point in capitals after the wind or an aspect.
       {"Vent de NO, puis vent de S-E.", "vent de nord ouest puis vent de sud est"},
       {"Appartement exposé SO.", "appartement exposé sud ouest"},
