@@ -704,6 +704,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Paris, 2015, 320 p., et 6 p.", "paris deux mille quinze trois cent vingt pages et six pièces"},
       {"Il mesure 1,20 m x 0,80 m et le mètre x.",
        "il mesure un virgule vingt mètre fois zéro virgule quatre vingts mètre et le mètre ixe"},
+      // February's short form and a guide's capitalised days (each period
+      // ended the sentence).
+      {"Le 6 fév. 2027, Mar. 21 h 05 et Lun. 20 h.",
+       "le six février deux mille vingt sept mardi vingt et une heures cinq et lundi vingt heures"},
       // A compass point in capitals after the wind or an aspect.
       {"Vent de NO, puis vent de S-E.", "vent de nord ouest puis vent de sud est"},
       {"Appartement exposé SO.", "appartement exposé sud ouest"},
