@@ -715,6 +715,7 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // from; after a sector it may be a label.
       {"Vent d'O, houle de N.", "vent d' ouest houle de nord"},
       {"Parking secteur E.", "parking secteur e"},
+      {"Le vent E souffle sur la lettre E.", "le vent est souffle sur la lettre e"},
       {"Rdv à 18 h devant le ciné.", "rendez vous à dix huit heures devant le ciné"},
       {"Un train toutes les 10 min le soir.", "un train toutes les dix minutes le soir"},
       {"Le min est bas.", "le min est bas"},
