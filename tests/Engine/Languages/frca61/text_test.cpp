@@ -688,6 +688,7 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A room's or a model's capitals against its number are its code's
       // letters (sept uf was read); one capital stays the letter.
       {"La salle 7UF, porte 12AB, bus 12A.", "la salle sept u effe porte douze a bé bus douze a"},
+      {"DISQUE 2 TO ET 4GO, 1 MO.", "disque deux téraoctets et quatre gigaoctets un mégaoctet"},
       // A museum label's inventory and a guide's episode before their
       // numbers (each period ended the sentence); ép. alone is left.
       {"Huile sur toile (inv. RF 1937-12).",
