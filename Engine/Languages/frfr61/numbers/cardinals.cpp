@@ -128,6 +128,31 @@ bool after_register_word(rvm::Rule& r, const FrenDigitsUses& u, uint32_t start) 
   return false;
 }
 
+// Groups of four digits, three or more in a row, are an account's or a
+// card's number (FR76 3000 4000 0500 0012 3456 789, 4970 1012 3456
+// 7890): French sets an amount's thousands apart by threes, so they are no
+// amount, and were read as thousands and millions. They are said digit by
+// digit, group by group, as a register's number is. Years a table or a
+// list sets side by side (2024 2025 2026) stay years: one group at least
+// must be none, opening with 0 or 3 to 9.
+constexpr int kAccountGroupDigits = 4;
+constexpr int kAccountGroupsAtLeast = 3;
+
+bool account_groups(const rvm::Rule& r, const FrenDigitsUses& u, uint32_t start) {
+  uint32_t pos = start;
+  bool no_year = false;
+  for (int k = 0; k < lang_common::text::kMaxInputRun; ++k) {
+    uint32_t group_end = 0;
+    if (digit_run(r, u, pos, &group_end) != kAccountGroupDigits) return k >= kAccountGroupsAtLeast && no_year;
+    const int lead = digit_at(r, u, pos);
+    no_year = no_year || lead == 0 || lead > 2;
+    const uint32_t next = past_blank_run(r, u, group_end);
+    if (next == group_end || !is_digit_at(r, u, next)) return k + 1 >= kAccountGroupsAtLeast && no_year;
+    pos = next;
+  }
+  return false;
+}
+
 // A postcode: five digits that open the text or follow an address's
 // comma, then a blank and a capital, the town's name (75002 Paris; 12 rue
 // X, 75002 Paris); a count before a capitalised noun follows a word (il y
@@ -227,7 +252,7 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
   // A unit after the number reads this mark: whatever read the digits
   // before (1 km and then 3 h 10 min) must not make this one's singular.
   u.singular.set(r, int16_t{0});
-  if (after_register_word(r, u, start.get())) {
+  if (after_register_word(r, u, start.get()) || account_groups(r, u, start.get())) {
     spell_digit_groups(r, u, u.single_chars, start, end);
     u.token_type.set(r, u.tt_number.get(r));
     return true;

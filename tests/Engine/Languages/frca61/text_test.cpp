@@ -689,6 +689,15 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // letters (sept uf was read); one capital stays the letter.
       {"La salle 7UF, porte 12AB, bus 12A.", "la salle sept u effe porte douze a bé bus douze a"},
       {"DISQUE 2 TO ET 4GO, 1 MO.", "disque deux téraoctets et quatre gigaoctets un mégaoctet"},
+      // An account's or a card's groups of four digit by digit (thousands
+      // and millions were read); years side by side and two groups stay
+      // numbers.
+      {"Compte FR76 3000 4000 0500 0012 3456 789 ici.",
+       "compte effe erre soixante seize trois zéro zéro zéro quatre zéro zéro zéro zéro cinq zéro zéro zéro zéro un "
+       "deux trois quatre cinq six sept huit neuf ici"},
+      {"Carte 4970 1012 3456 7890.", "carte quatre neuf sept zéro un zéro un deux trois quatre cinq six sept huit neuf zéro"},
+      {"Les années 1990 2000 2010 et 3000 4000 km.",
+       "les années mille neuf cent quatre vingt dix deux mille deux mille dix et trois mille quatre mille kilomètres"},
       // A museum label's inventory and a guide's episode before their
       // numbers (each period ended the sentence); ép. alone is left.
       {"Huile sur toile (inv. RF 1937-12).",
