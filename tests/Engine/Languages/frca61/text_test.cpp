@@ -695,7 +695,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Compte FR76 3000 4000 0500 0012 3456 789 ici.",
        "compte effe erre soixante seize trois zéro zéro zéro quatre zéro zéro zéro zéro cinq zéro zéro zéro zéro un "
        "deux trois quatre cinq six sept huit neuf ici"},
-      {"Carte 4970 1012 3456 7890.", "carte quatre neuf sept zéro un zéro un deux trois quatre cinq six sept huit neuf zéro"},
+      {"Carte 4970 1012 3456 7890.",
+       "carte quatre neuf sept zéro un zéro un deux trois quatre cinq six sept huit neuf zéro"},
       {"Les années 1990 2000 2010 et 3000 4000 km.",
        "les années mille neuf cent quatre vingt dix deux mille deux mille dix et trois mille quatre mille kilomètres"},
       // A museum label's inventory and a guide's episode before their
