@@ -712,6 +712,7 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "moteur cent trente chevaux quatre vingt seize kilowatts deux cent trente newtons mètres à mille sept cent "
        "cinquante tours par minute six kilovoltampères"},
       {"Le PV de l'AG est lu.", "le pé vé de l' a gé est lu"},
+      {"Pouls à 190 bpm, le bpm.", "pouls à cent quatre vingt dix battements par minute le bé pé ème"},
       {"Paris, 2015, 320 p., et 6 p.", "paris deux mille quinze trois cent vingt pages et six pièces"},
       {"Il mesure 1,20 m x 0,80 m et le mètre x.",
        "il mesure un virgule vingt mètre fois zéro virgule quatre vingts mètre et le mètre ixe"},
