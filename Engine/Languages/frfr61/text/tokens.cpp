@@ -61,14 +61,15 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // The units of product sheets and computers (4,7 Go, 1,5 kW, 230 V, 230 V~, 125 cc),
 // the hectares of land (200 ha), and a car's horsepower, torque and engine
 // speed, a meter's power and a heart's rate (100 ch, 230 Nm, 1750
-// tr/min, 6 kVA, 190 bpm), which were spelled.
+// tr/min, 6 kVA, 190 bpm), which were spelled, and a car's consumption
+// (4,8 L/100 km: the slash was named).
 #define FREN_TOKENS_SHEET_UNITS(R, X)                                                                         \
   R(X, octets) R(X, kilooctets) R(X, megaoctets) R(X, gigaoctets) R(X, teraoctets) R(X, hertz)              \
   R(X, kilohertz) R(X, megahertz) R(X, gigahertz) R(X, watts) R(X, kilowatts) R(X, kilowattheures)          \
   R(X, megawatts) R(X, milliamperes)                                                                        \
   R(X, volts) R(X, volts_alternatifs) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals)            \
   R(X, centimetres_cubes) R(X, hectares) R(X, chevaux) R(X, newtons_metres) R(X, tours_minute)             \
-  R(X, kilovoltamperes) R(X, battements_minute)
+  R(X, kilovoltamperes) R(X, battements_minute) R(X, litres_aux_cent)
 // The titles, and versus between two names: read here where no period
 // closes them (Mme Dupont, Paris vs Lyon); with it, they are the
 // abbreviation dictionary's, whose period ends no sentence (Paris vs.
