@@ -689,6 +689,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // letters (sept uf was read); one capital stays the letter.
       {"La salle 7UF, porte 12AB, bus 12A.", "la salle sept u effe porte douze a bé bus douze a"},
       {"DISQUE 2 TO ET 4GO, 1 MO.", "disque deux téraoctets et quatre gigaoctets un mégaoctet"},
+      // An ordinal's ending in capitals (un er was read), its plural mark
+      // written small.
+      {"LE 1ER MAI, LA 1RE FOIS, LES 2EMES ET PARIS 12E.",
+       "le premier mai la première fois les deuxièmes et paris douzième"},
       // An account's or a card's groups of four digit by digit (thousands
       // and millions were read); years side by side and two groups stay
       // numbers.
