@@ -35,11 +35,12 @@ namespace context = frfr61::letters::abbr_context;
   FREN_ABBR_EVERYDAY(R, X)
 // Titles, and the boulevard before its name as the avenue and the post
 // office before its name, versus between two names, confer before what
-// it points to (cf. Dupont) and the edition before its publisher (éd.
-// Gallimard): the period after them ends no sentence.
+// it points to (cf. Dupont), the edition before its publisher (éd.
+// Gallimard) and a museum label's inventory before its number (inv. RF
+// 1937-12): the period after them ends no sentence.
 #define FRCA_ABBR_TITLE(R, X)                                                                                 \
   R(X, m) R(X, mm) R(X, mme) R(X, mmes) R(X, mlle) R(X, mlles) R(X, dr) R(X, drs) R(X, dre) R(X, dres) R(X, pr) \
-    R(X, mgr) R(X, st) R(X, ste) R(X, bd) R(X, succ) R(X, vs) R(X, cf) R(X, ed)
+    R(X, mgr) R(X, st) R(X, ste) R(X, bd) R(X, succ) R(X, vs) R(X, cf) R(X, ed) R(X, inv)
 // Units and counts after a number ("3 pi.", "6 po.").
 #define FRCA_ABBR_NUMBER(R, X) \
   R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem) R(X, pi) R(X, po) R(X, lb) FREN_ABBR_COUNTS(R, X)
@@ -146,7 +147,8 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
   }
   // "no. 5" is the number, "op. cit." the work cited; else the letters.
   if (const Text* e = context::experience_after_word(r, u, action, start.get()); e != nullptr) return e;
-  if (action == u.a_no || action == u.a_th || action == u.a_exp) return context::numbered(r, u, action, end.get());
+  if (action == u.a_no || action == u.a_th || action == u.a_exp || action == u.a_ep)
+    return context::numbered(r, u, action, end.get());
   if (action == u.a_work) {
     *period = context::Period::inside;
     return context::work_cited(r, u, end.get());

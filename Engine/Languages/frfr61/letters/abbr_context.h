@@ -34,10 +34,12 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // leaflets write them (4 pers., 2 cp.): alone they are letters.
 #define FREN_ABBR_COUNTS(R, X) R(X, pers) R(X, comp) R(X, j)
 // The number's abbreviation, an oven's thermostat (th. 6) and a job
-// ad's experience (exp. 5 ans), only before its number ("no. 5"): the
+// ad's experience (exp. 5 ans), a television guide's episode (ép. 4;
+// alone, a notice's épouse or a sheet's épaisseur), only before its
+// number ("no. 5"): the
 // input step closes the text with a period, so a last "no" of a text
 // came as "no." and was read numéro.
-#define FREN_ABBR_BEFORE_NUMBER(R, X) R(X, no) R(X, th) R(X, exp)
+#define FREN_ABBR_BEFORE_NUMBER(R, X) R(X, no) R(X, th) R(X, exp) R(X, ep)
 // The article before its number ("art. 5") is the word art where its
 // period ends the sentence ("l'art. Il").
 #define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam) R(X, art)
@@ -68,6 +70,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Value, letter_value, "inp.character_type=letter")                        \
   X(Short, prev_token_type, "prev_token_type")                               \
   X(Short, number, "tt_number")                                              \
+  X(Short, counted_digits, "last_digit_count")                               \
   X(Short, slash, "tt_slash")                                                \
   X(Short, number_singular, "number_singular")                               \
   X(Short, after_ordinal, "number_after_ordinal")                            \
@@ -338,12 +341,18 @@ const rvm::use::Text* habitable_after_area(rvm::Rule& r, const U& u, int32_t act
 // cars after their number (4 ch., 6 p., 2 voit.: each was spelled, or
 // read as the Canadian chemin); "p." before a number stays the page and
 // "p. ex." par exemple. Null for any other entry or context.
+// The digits of the fewest pages no dwelling counts as rooms.
+inline constexpr int kPageCountDigits = 3;
+
 template <class U>
 const rvm::use::Text* listing_count(const rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
   if (u.prev_token_type.get(r) != u.number.get(r)) return nullptr;
   int kind = -1;
   if (action == u.a_bedrooms) kind = 0;
   if (action == u.a_for_example && !before_for_example(r, u, end, u.for_example_next)) kind = 1;
+  // A hundred or more are a book's pages, as a bibliography counts them
+  // (2015, 320 p.), no dwelling's rooms.
+  if (kind == 1 && u.counted_digits.get(r) >= kPageCountDigits) return &u.pages;
   if (action == u.a_cars) kind = 2;
   if (kind < 0) return nullptr;
   return &u.listed[2 * kind + (counted_once(r, u) ? 1 : 0)];

@@ -35,12 +35,13 @@ using rvm::use::Text;
 // Saint-Michel": its period split the address into two sentences), and
 // versus between its two names ("Paris vs. Lyon"), and confer before
 // what it points to ("Cf. Dupont", which ended its sentence at cf.), and
-// the edition before its publisher ("éd. Gallimard" ended there too): the
+// the edition before its publisher ("éd. Gallimard" ended there too), and
+// a museum label's inventory before its number (inv. RF 1937-12): the
 // period after them ends no sentence (the edition's may before a subject
 // pronoun).
 #define FREN_ABBR_TITLE(R, X) \
   R(X, m) R(X, mm) R(X, mme) R(X, mmes) R(X, mlle) R(X, mlles) R(X, dr) R(X, drs) R(X, pr) R(X, mgr) R(X, st) R(X, ste) \
-  R(X, bd) R(X, vs) R(X, cf) R(X, ed)
+  R(X, bd) R(X, vs) R(X, cf) R(X, ed) R(X, inv)
 // Units and counts, only after a number ("3 min.", "2 000 hab.").
 #define FREN_ABBR_AFTER_NUMBER(R, X) \
   R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem) FREN_ABBR_COUNTS(R, X)
@@ -143,7 +144,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     flag = period == abbr_context::Period::inside;
   }
   // "no. 5" is the number, "op. cit." the work cited; else the letters.
-  if (action == u.a_no || action == u.a_th || action == u.a_exp) {
+  if (action == u.a_no || action == u.a_th || action == u.a_exp || action == u.a_ep) {
     expansion = abbr_context::numbered(r, u, action, end.get());
     if (expansion == nullptr) expansion = abbr_context::experience_after_word(r, u, action, start.get());
     if (expansion == nullptr) return false;

@@ -96,7 +96,11 @@ RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
   X(Set, code_words, "numbers.code_words")              \
   X(Rule, alphanum, "spell_out_alphanum")               \
   X(Value, letter, "inp.character_type=letter")         \
-  X(Value, upper, "inp.letcase=upper")
+  X(Value, upper, "inp.letcase=upper")                  \
+  X(Value, vowel, "inp.letter_type=vow")                \
+  X(Set, capitals_read, "numbers.capitals_read_after_number") \
+  X(Rule, end_of_word, "end_of_word")                   \
+  X(Rule, spell_sequence, "spell_out_sequence")
 RVM_USES(FrenDigitsUses, FREN_DIGITS_USES);
 
 // A company's register number (RCS Paris 123 456 789, SIRET 123 456 789
@@ -120,6 +124,31 @@ bool after_register_word(rvm::Rule& r, const FrenDigitsUses& u, uint32_t start) 
     const uint32_t first = char_after(r, u.inp, a.get());
     if (first == 0 || !r.token_is(first, u.upper)) return false;
     word = r.token_before(a.get(), u.word);
+  }
+  return false;
+}
+
+// Groups of four digits, three or more in a row, are an account's or a
+// card's number (FR76 3000 4000 0500 0012 3456 789, 4970 1012 3456
+// 7890): French sets an amount's thousands apart by threes, so they are no
+// amount, and were read as thousands and millions. They are said digit by
+// digit, group by group, as a register's number is. Years a table or a
+// list sets side by side (2024 2025 2026) stay years: one group at least
+// must be none, opening with 0 or 3 to 9.
+constexpr int kAccountGroupDigits = 4;
+constexpr int kAccountGroupsAtLeast = 3;
+
+bool account_groups(const rvm::Rule& r, const FrenDigitsUses& u, uint32_t start) {
+  uint32_t pos = start;
+  bool no_year = false;
+  for (int k = 0; k < lang_common::text::kMaxInputRun; ++k) {
+    uint32_t group_end = 0;
+    if (digit_run(r, u, pos, &group_end) != kAccountGroupDigits) return k >= kAccountGroupsAtLeast && no_year;
+    const int lead = digit_at(r, u, pos);
+    no_year = no_year || lead == 0 || lead > 2;
+    const uint32_t next = past_blank_run(r, u, group_end);
+    if (next == group_end || !is_digit_at(r, u, next)) return k + 1 >= kAccountGroupsAtLeast && no_year;
+    pos = next;
   }
   return false;
 }
@@ -196,11 +225,34 @@ bool read_code_after_number_word(rvm::Rule& r, const FrenDigitsUses& u, PtrVar s
   return true;
 }
 
+// Two or three capitals written against the number's last digit, a vowel
+// among them, close the word: a room's or a model's code (7UF, 12AB), its
+// letters named one by one, where the acronym test heard a word in them
+// (sept uf). The units and ordinal endings a text in capitals writes so
+// (4GO, 1ER) are the set's, and stay with their readers.
+constexpr int kMaxCodeCapitals = 3;
+
+void spell_code_capitals(rvm::Rule& r, const FrenDigitsUses& u, PtrVar end) {
+  uint32_t pos = end.get();
+  int capitals = 0;
+  bool vowel = false;
+  for (uint32_t c = char_after(r, u.inp, pos); c != 0 && r.token_is(c, u.letter); c = char_after(r, u.inp, pos)) {
+    if (!r.token_is(c, u.upper) || ++capitals > kMaxCodeCapitals) return;
+    vowel = vowel || r.token_is(c, u.vowel);
+    pos = past(c);
+  }
+  if (capitals < 2 || !vowel) return;
+  const PtrVar stop = r.ptr_local(pos);
+  if (!r.call(u.end_of_word, stop) || r.in_set(u.capitals_read, u.inp, end, stop)) return;
+  r.call(u.spell_sequence, end, stop);
+  end.set(r, stop.get());
+}
+
 bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar end) {
   // A unit after the number reads this mark: whatever read the digits
   // before (1 km and then 3 h 10 min) must not make this one's singular.
   u.singular.set(r, int16_t{0});
-  if (after_register_word(r, u, start.get())) {
+  if (after_register_word(r, u, start.get()) || account_groups(r, u, start.get())) {
     spell_digit_groups(r, u, u.single_chars, start, end);
     u.token_type.set(r, u.tt_number.get(r));
     return true;
@@ -247,6 +299,7 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
   }
   if (!r.call(u.point_digits, end, end)) r.call(u.fraction, end, end);
   r.call(u.sequences, end);
+  spell_code_capitals(r, u, end);
   return true;
 }
 

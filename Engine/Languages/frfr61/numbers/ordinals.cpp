@@ -26,10 +26,11 @@ constexpr char kWritten[] =
     "ordinals.written.ere ordinals.written.eme ordinals.written.eme";
 
 // The typed ending at pos (its place in the list), or -1; *end after it.
+// A text in capitals types it so too (LE 1ER MAI: un er was read).
 int typed_ending(const rvm::Rule& r, int32_t inp, const rvm::use::Texts& typed, uint32_t pos, uint32_t* end) {
   int k = 0;
   for (const Text& t : typed) {
-    if (spells(r, inp, pos, t, end)) return k;
+    if (spells_any_case(r, inp, pos, t, end)) return k;
     ++k;
   }
   return -1;
@@ -52,9 +53,12 @@ bool test_for_fren_ordinal(rvm::Rule& r, const OrdinalTestUses& u, PtrVar pos, P
   uint32_t after = 0, marked = 0;
   const int k = typed_ending(r, u.inp, u.typed, pos.get(), &after);
   if (k < 0) return false;
-  if (!spells(r, u.inp, after, u.plural_mark, &marked)) marked = after;
+  if (!spells_any_case(r, u.inp, after, u.plural_mark, &marked)) marked = after;
   const PtrVar from = r.ptr_local(pos.get()), to = r.ptr_local(after), word_end = r.ptr_local(marked);
   if (!r.call(u.end_of_word, word_end)) return false;
+  // A capital mark (1ERS) is written small, as the ending is: the word's
+  // letters read a capital S as a sound of its own.
+  if (marked != after && !spells(r, u.inp, after, u.plural_mark, nullptr)) r.insert(u.plural_mark, to, word_end);
   r.insert(u.written[k], from, to);
   u.number_kind.set(r, u.num_ordinal.get(r));
   out.set(r, word_end.get());

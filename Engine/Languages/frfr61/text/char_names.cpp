@@ -29,7 +29,7 @@ using rvm::use::Text;
   R(X, bar) R(X, hash) R(X, dollar) R(X, percent) R(X, per_mille)                                             \
   R(X, dagger) R(X, double_dagger) R(X, ampersand) R(X, plus) R(X, equals)                                    \
   R(X, less)                                                                                                       \
-  R(X, greater) R(X, tilde) R(X, circumflex) R(X, grave) R(X, euro) R(X, pound) R(X, cent) R(X, yen)               \
+  R(X, greater) R(X, circumflex) R(X, grave) R(X, euro) R(X, pound) R(X, cent) R(X, yen)               \
   R(X, section) R(X, paragraph) R(X, copyright) R(X, registered) R(X, trade_mark) R(X, degree) R(X, plus_minus)    \
   R(X, times) R(X, divided) R(X, squared) R(X, cubed) R(X, half) R(X, quarter) R(X, three_quarters)               \
   R(X, micro) R(X, middle_dot) R(X, bullet) R(X, ellipsis) R(X, en_dash) R(X, em_dash)            \
@@ -86,6 +86,13 @@ using rvm::use::Text;
   X(Action, a_asterisk, "char_names:asterisk")                   \
   X(Text, wildcard, "char.wildcard")                             \
   X(Text, asterisk, "char.asterisk")                             \
+  X(Set, form_words, "char.form_words")                          \
+  X(Action, a_tilde, "char_names:tilde")                         \
+  X(Text, tilde, "char.tilde")                                   \
+  X(Set, volts, "char.volts")                                    \
+  X(Set, volt, "char.volt")                                      \
+  X(Text, alternating, "char.alternating")                       \
+  X(Text, alternating_one, "char.alternating_one")               \
   X(Action, a_hyphen, "char_names:hyphen")                       \
   X(Text, before_next_word, "char.hyphen_next_word")             \
   X(Text, minus, "char.minus")                                   \
@@ -128,6 +135,10 @@ bool next_named(const rvm::Rule& r, const FrenCharNameUses& u, uint32_t at, cons
   return n != 0 && r.token_named(n, t);
 }
 
+// The words a form's number may take after its form's word: numéro and
+// the number's words (cerfa numéro quatre-vingt-dix-sept mille...).
+constexpr int kFormWordReach = 14;
+
 // The longest word the next-word test reads.
 constexpr int kMaxWordLetters = 8;
 
@@ -153,8 +164,22 @@ const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action,
   FREN_PLAIN_NAMES(FREN_PLAIN_NAME_CASE, X)
 #undef FREN_PLAIN_NAME_CASE
   if (action == u.a_at) return u.email_reading.get(r) == u.addr_part.get(r) ? &u.at_address : &u.at;
-  // Before an extension (*.txt) the star is the wildcard.
-  if (action == u.a_asterisk) return r.call(u.extension, right) ? &u.wildcard : &u.asterisk;
+  // Before an extension (*.txt) the star is the wildcard. Between a
+  // form's number and its edition (Cerfa n° 12345*03) it is said étoile,
+  // as the forms are read out.
+  if (action == u.a_asterisk) {
+    if (r.call(u.extension, right)) return &u.wildcard;
+    const uint32_t next = r.next_token(right.get(), u.inp);
+    const bool edition = next != 0 && r.token_is(next, u.digit) &&
+                         lang_common::text::word_earlier_in(r, u, left.get(), u.form_words, kFormWordReach);
+    return edition ? &u.wildcard : &u.asterisk;
+  }
+  // The alternating current's sign set apart from the volts (230 V ~),
+  // as written against them (230 V~): tilde was said.
+  if (action == u.a_tilde) {
+    if (lang_common::text::word_before_in(r, u, left.get(), u.volts)) return &u.alternating;
+    return lang_common::text::word_before_in(r, u, left.get(), u.volt) ? &u.alternating_one : &u.tilde;
+  }
   if (action == u.a_hyphen) {
     const int16_t reading = u.hyphen_reading.get(r);
     if (reading == u.hyphen_prev_word.get(r)) return &u.at;

@@ -59,13 +59,17 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // reader has not taken them, after a decimal (37,5 h: ache was said).
 #define FREN_TOKENS_SPANS(R, X) R(X, secondes) R(X, semaines) R(X, jours) R(X, personnes) R(X, heures)
 // The units of product sheets and computers (4,7 Go, 1,5 kW, 230 V, 230 V~, 125 cc),
-// and the hectares of land (200 ha).
+// the hectares of land (200 ha), and a car's horsepower, torque and engine
+// speed, a meter's power and a heart's rate (100 ch, 230 Nm, 1750
+// tr/min, 6 kVA, 190 bpm), which were spelled, and a car's consumption
+// (4,8 L/100 km: the slash was named).
 #define FREN_TOKENS_SHEET_UNITS(R, X)                                                                         \
   R(X, octets) R(X, kilooctets) R(X, megaoctets) R(X, gigaoctets) R(X, teraoctets) R(X, hertz)              \
   R(X, kilohertz) R(X, megahertz) R(X, gigahertz) R(X, watts) R(X, kilowatts) R(X, kilowattheures)          \
   R(X, megawatts) R(X, milliamperes)                                                                        \
   R(X, volts) R(X, volts_alternatifs) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals)            \
-  R(X, centimetres_cubes) R(X, hectares)
+  R(X, centimetres_cubes) R(X, hectares) R(X, chevaux) R(X, newtons_metres) R(X, tours_minute)             \
+  R(X, kilovoltamperes) R(X, battements_minute) R(X, litres_aux_cent)
 // The titles, and versus between two names: read here where no period
 // closes them (Mme Dupont, Paris vs Lyon); with it, they are the
 // abbreviation dictionary's, whose period ends no sentence (Paris vs.
@@ -135,6 +139,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, aspect_words, "tokens.aspect_words")            \
   FREN_TOKENS_WIND_POINT(FREN_TOKEN_ROW, X)              \
   X(Set, wind_words, "tokens.wind_words")                \
+  X(Set, length_units, "tokens.length_units")            \
   FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
   X(Value, digit, "inp.character_type=digit")            \
   FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
@@ -178,11 +183,17 @@ bool before_title_name(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar righ
 
 // The x after a number is a count's or a product's where a number
 // follows it, or a blank and a word (3 x par jour); before a sign or at
-// the end (3x + 2, 3x = 6) it is the letter.
-bool times_after_number(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar right) {
-  if (u.prev_token_type.get(r) != u.number.get(r)) return false;
+// the end (3x + 2, 3x = 6) it is the letter. Between two lengths, each
+// with its unit (1,20 m x 0,80 m), it is the product's too (ixe was
+// said).
+bool times_after_number(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   const uint32_t next = r.next_token(right.get(), u.inp);
   if (next == 0) return false;
+  if (u.prev_token_type.get(r) != u.number.get(r)) {
+    const uint32_t number = r.token_named(next, u.blank) ? r.next_token(rvm::tok_right(next), u.inp) : 0;
+    return number != 0 && r.token_is(number, u.digit) &&
+           lang_common::text::word_before_in(r, u, left.get(), u.length_units);
+  }
   if (r.token_is(next, u.digit)) return true;
   if (!r.token_named(next, u.blank)) return false;
   const uint32_t word = r.next_token(rvm::tok_right(next), u.inp);
@@ -220,7 +231,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   if (reading != nullptr)
     return lang_common::text::word_earlier_in(r, u, left.get(), u.wind_words, kAspectReach) &&
            r.insert(*reading, left, right);
-  if (action == u.a_fois) return times_after_number(r, u, right) && r.insert(u.t_fois, left, right);
+  if (action == u.a_fois) return times_after_number(r, u, left, right) && r.insert(u.t_fois, left, right);
   FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {
     const rvm::use::Text* const after_number = reading;

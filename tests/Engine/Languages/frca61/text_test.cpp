@@ -678,6 +678,54 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Alimentation 230 V~ 50 Hz, 1 V~.",
        "alimentation deux cent trente volts alternatifs cinquante hertz un volt alternatif"},
       {"Le V~ seul.", "le vé tilde seul"},
+      // Set apart from the volts, the sign is still the current's kind.
+      {"Alimentation 230 V ~ 50 Hz, 1 V ~.",
+       "alimentation deux cent trente volts alternatifs cinquante hertz un volt alternatif"},
+      {"Le signe ~ seul.", "le signe tilde seul"},
+      // A form's edition after its star; a star elsewhere is named.
+      {"Cerfa n° 12345*03 rempli.", "cerfa numéro douze mille trois cent quarante cinq étoile zéro trois rempli"},
+      {"Tapez *12*3 puis 3*4.", "tapez astérisque douze astérisque trois puis trois astérisque quatre"},
+      // A room's or a model's capitals against its number are its code's
+      // letters (sept uf was read); one capital stays the letter.
+      {"La salle 7UF, porte 12AB, bus 12A.", "la salle sept u effe porte douze a bé bus douze a"},
+      {"DISQUE 2 TO ET 4GO, 1 MO.", "disque deux téraoctets et quatre gigaoctets un mégaoctet"},
+      // An ordinal's ending in capitals (un er was read), its plural mark
+      // written small.
+      {"LE 1ER MAI, LA 1RE FOIS, LES 2EMES ET PARIS 12E.",
+       "le premier mai la première fois les deuxièmes et paris douzième"},
+      // An account's or a card's groups of four digit by digit (thousands
+      // and millions were read); years side by side and two groups stay
+      // numbers.
+      {"Compte FR76 3000 4000 0500 0012 3456 789 ici.",
+       "compte effe erre soixante seize trois zéro zéro zéro quatre zéro zéro zéro zéro cinq zéro zéro zéro zéro un "
+       "deux trois quatre cinq six sept huit neuf ici"},
+      {"Carte 4970 1012 3456 7890.",
+       "carte quatre neuf sept zéro un zéro un deux trois quatre cinq six sept huit neuf zéro"},
+      {"Les années 1990 2000 2010 et 3000 4000 km.",
+       "les années mille neuf cent quatre vingt dix deux mille deux mille dix et trois mille quatre mille kilomètres"},
+      // A museum label's inventory and a guide's episode before their
+      // numbers (each period ended the sentence); ép. alone is left.
+      {"Huile sur toile (inv. RF 1937-12).",
+       "huile sur toile inventaire erre effe mille neuf cent trente sept tiret douze"},
+      {"Saison 3, ép. 4 ce soir.", "saison trois épisode quatre ce soir"},
+      {"Marie Dupont ép. Martin.", "marie dupont ép"},
+      // A car's and a meter's units after their number (spelled), a
+      // meeting's AG (read as a word), a book's pages from a hundred, a
+      // product of two lengths (ixe).
+      {"Moteur 130 ch (96 kW), 230 Nm à 1750 tr/min, 6 kVA.",
+       "moteur cent trente chevaux quatre vingt seize kilowatts deux cent trente newtons mètres à mille sept cent "
+       "cinquante tours par minute six kilovoltampères"},
+      {"Le PV de l'AG est lu.", "le pé vé de l' a gé est lu"},
+      {"Pouls à 190 bpm, le bpm.", "pouls à cent quatre vingt dix battements par minute le bé pé ème"},
+      {"Il consomme 6 l/100 km et 1,5 L/100 km.",
+       "il consomme six litres aux cent kilomètres et un virgule cinq litre aux cent kilomètres"},
+      {"Paris, 2015, 320 p., et 6 p.", "paris deux mille quinze trois cent vingt pages et six pièces"},
+      {"Il mesure 1,20 m x 0,80 m et le mètre x.",
+       "il mesure un virgule vingt mètre fois zéro virgule quatre vingts mètre et le mètre ixe"},
+      // February's short form and a guide's capitalised days (each period
+      // ended the sentence).
+      {"Le 6 fév. 2027, Mar. 21 h 05 et Lun. 20 h.",
+       "le six février deux mille vingt sept mardi vingt et une heures cinq et lundi vingt heures"},
       // A compass point in capitals after the wind or an aspect.
       {"Vent de NO, puis vent de S-E.", "vent de nord ouest puis vent de sud est"},
       {"Appartement exposé SO.", "appartement exposé sud ouest"},
@@ -685,6 +733,7 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // from; after a sector it may be a label.
       {"Vent d'O, houle de N.", "vent d' ouest houle de nord"},
       {"Parking secteur E.", "parking secteur e"},
+      {"Le vent E souffle sur la lettre E.", "le vent est souffle sur la lettre e"},
       {"Rdv à 18 h devant le ciné.", "rendez vous à dix huit heures devant le ciné"},
       {"Un train toutes les 10 min le soir.", "un train toutes les dix minutes le soir"},
       {"Le min est bas.", "le min est bas"},
