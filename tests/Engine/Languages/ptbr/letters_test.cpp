@@ -459,6 +459,7 @@ TEST_F(PortugueseLetters, TheAcronymTestSpellsWhatNoPortugueseWordCouldBe) {
       {"usp", false},     {"uerj", false},      // always a word
       {"ao", false},      {"aí", false},        // and so the words of vowels alone
       {"ibge", true},     {"uti", true},        // always spelled
+      {"ipca", true},
   };
   for (const auto& c : cases) {
     fresh();
