@@ -53,7 +53,7 @@ using rvm::use::Text;
 // The words of a series before its number (séc. XX, cap. IV): their
 // period ends no sentence, though the Roman numeral after it is capitals.
 #define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, artigo) R(X, bloco) R(X, conjunto) \
-  R(X, numero) R(X, inscricao) R(X, agencia) R(X, categoria) R(X, quadra) R(X, lote)
+  R(X, numero) R(X, inscricao) R(X, agencia) R(X, categoria) R(X, quadra) R(X, lote) R(X, altura)
 // Street and place words before a name: their period ends no sentence
 // either (na Av. Brasil).
 #define POR_ABBR_PLACE(R, X) R(X, avenida) R(X, praca) R(X, rodovia) R(X, travessa) R(X, largo) \
@@ -112,6 +112,8 @@ using rvm::use::Text;
   X(Text, e_milissegundo, "abbr.milissegundo")                        \
   X(Action, a_ponto, "abbreviations:ponto")                           \
   X(Text, e_ponto, "abbr.ponto")                                      \
+  X(Action, a_cavalo, "abbreviations:cavalo")                         \
+  X(Text, e_cavalo, "abbr.cavalo")                                    \
   X(Action, a_comprimido, "abbreviations:comprimido")                 \
   X(Text, e_comprimido, "abbr.comprimido")                            \
   X(Action, a_hectare, "abbreviations:hectare")                       \
@@ -373,6 +375,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_megawatt) unit(u.e_megawatt, nullptr, false);
   if (action == u.a_milissegundo) unit(u.e_milissegundo, nullptr, false);
   if (action == u.a_ponto) unit(u.e_ponto, nullptr, false);
+  if (action == u.a_cavalo) unit(u.e_cavalo, nullptr, false);
   if (action == u.a_comprimido) unit(u.e_comprimido, nullptr, false);
   if (action == u.a_hectare) unit(u.e_hectare, nullptr, false);
   if (action == u.a_hora_any) unit(u.e_hora, &u.e_hora_alone, false);
@@ -491,12 +494,15 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (numbered || small_after) ending = Ending::title;
   }
   // "cat." and "Ag." only before what they name, a letter or a number
-  // (cat. B, Ag. 1234); elsewhere the letters (o cat.).
-  if (action == u.a_categoria || action == u.a_agencia) {
+  // (cat. B, Ag. 1234); elsewhere the letters (o cat.). "alt." only before
+  // its measure (alt. 1,20 m): the keyboard's Alt stays as written.
+  const bool height = action == u.a_altura;
+  if (action == u.a_categoria || action == u.a_agencia || height) {
     const PtrVar after = r.ptr_local(end.get());
     if (!r.consume(u.period, after)) return false;
     lang_common::text::pass_all(r, u.blank, after);
-    if (!number_after(r, u, after) && !lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter, after.get()))
+    if (!number_after(r, u, after) &&
+        (height || !lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter, after.get())))
       return false;
   }
   // After "Insc." Est. and Mun. name the registration's kind (Insc. Est.:

@@ -457,6 +457,7 @@ TEST_F(PortugueseLetters, TheAcronymTestSpellsWhatNoPortugueseWordCouldBe) {
       {"abcdefg", false}, {"bcdefga", false},   // seven letters and more: a word
       {"onu", false},     {"ama", false},       // a vowel at both ends
       {"usp", false},     {"uerj", false},      // always a word
+      {"masp", false},
       {"ao", false},      {"aí", false},        // and so the words of vowels alone
       {"ibge", true},     {"uti", true},        // always spelled
       {"ipca", true},
@@ -607,6 +608,12 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A score's points after a number (45 pts. was p\xea t\xea esse); alone the
       // letters.
       {"Tem 45 pts. e 1 pt. e o pt.", "tem quarenta e cinco pontos e um ponto e o p\xea t\xea"},
+      // An engine's horsepower after a number (155 cv was c\xea v\xea), and a
+      // label's height before its measure (alt. cut the sentence); alone the
+      // letters, and the Alt key stays.
+      {"Motor de 155 cv e 200 CV e o CV.",
+       "motor de cento e cinquenta e cinco cavalos e duzentos cavalos e o c\xea v\xea"},
+      {"Bronze, alt. 1,20 m, e a tecla Alt.", "bronze altura um v\xedrgula vinte metros e a tecla alt"},
       // An invoice's heading and registrations (Ref.: and Insc. Est. were
       // spelled and cut); Est. elsewhere is the road.
       {"Ref.: pedido.", "refer\xeancia pedido"},
