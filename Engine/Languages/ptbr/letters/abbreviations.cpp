@@ -199,6 +199,9 @@ using rvm::use::Text;
   X(Action, a_vezes, "abbreviations:vezes")                           \
   X(Text, e_vezes, "abbr.vezes")                                      \
   X(Text, e_vez, "abbr.vez")                                          \
+  X(Set, size_units, "numbers.size_units")                            \
+  X(Text, size_comma, "numbers.decimal_separator")                    \
+  X(Text, e_size_by, "abbr.size_by")                                  \
   X(Short, read_singular, "read_singular")                            \
   X(Short, read_ordinal, "read_ordinal")                              \
   X(Short, flag_no, "flag_no")                                        \
@@ -232,6 +235,32 @@ bool number_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
   lang_common::text::pass_all(r, u.blank, p);
   const uint32_t next = r.next_token(p.get(), u.inp);
   return next != 0 && r.token_is(next, u.digit);
+}
+
+// The longest run of digits or unit letters a size's end is looked for in.
+constexpr int kLongestSizePart = 16;
+
+// A size's second number and its unit follow x (65 x 81 cm, 2 x 3,5 m,
+// 2 x 4cm): past the blanks, the digits with their decimals, the blanks
+// if any, then a unit of the set.
+bool size_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
+  const PtrVar p = r.ptr_local(end.get());
+  lang_common::text::pass_all(r, u.blank, p);
+  const auto pass_digits = [&] {
+    int n = 0;
+    for (uint32_t t; n < kLongestSizePart && (t = r.next_token(p.get(), u.inp)) != 0 && r.token_is(t, u.digit); ++n)
+      p.set(r, rvm::tok_right(t));
+    return n;
+  };
+  if (pass_digits() == 0) return false;
+  if (r.consume(u.size_comma, p) && pass_digits() == 0) return false;
+  lang_common::text::pass_all(r, u.blank, p);
+  const PtrVar unit_end = r.ptr_local(p.get());
+  int n = 0;
+  for (uint32_t t; n < kLongestSizePart && (t = r.next_token(unit_end.get(), u.inp)) != 0 && r.token_is(t, u.letter);
+       ++n)
+    unit_end.set(r, rvm::tok_right(t));
+  return n > 0 && r.in_set(u.size_units, u.inp, p, unit_end);
 }
 
 // The form follows the abbreviation after blanks, as a word of its own
@@ -347,11 +376,17 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_trimestre;
   }
   // x after a number is how many times (em 10x sem juros, zoom de 3x:
-  // dez vezes); with a number after it (2 x 1, 10 x 20) it is a score's
-  // or a size's, and stays the letter.
+  // dez vezes); between a size's numbers before its unit it is "por" (65
+  // x 81 cm); with a number and no unit after it (2 x 1, 10 x 20) it is a
+  // score's or a product's, and stays the letter.
   if (action == u.a_vezes) {
-    if (!after_number || number_after(r, u, end)) return false;
-    expansion = many ? &u.e_vezes : &u.e_vez;
+    if (!after_number) return false;
+    if (size_after(r, u, end)) {
+      expansion = &u.e_size_by;
+    } else {
+      if (number_after(r, u, end)) return false;
+      expansion = many ? &u.e_vezes : &u.e_vez;
+    }
   }
   const bool after_slash = u.prev_token_kind.get(r) == u.slash_kind.get(r);
   const auto unit = [&](const Text& counted, const Text* alone, bool alone_after_slash_only) {

@@ -896,10 +896,14 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Tome 1 UI ao dia.", "tome uma unidade internacional ao dia"},
       {"A UI do sistema.", "a u i do sistema"},
       // x after a number is how many times; a number after it makes it a
-      // size's letter. A unit against its number gives it
-      // its gender, as one written apart does.
+      // product's letter, and a size's "por" where a unit ends the size
+      // (2 x 3 m was a score, dois a tr\xeas eme). A unit against its number
+      // gives it its gender, as one written apart does.
       {"Em 10x sem juros, 1x ao dia ou 2x ao m\xeas.", "em dez vezes sem juros uma vez ao dia ou duas vezes ao m\xeas"},
-      {"Um 4x4 e uma sala de 10 x 20 m.", "um quatro xis quatro e uma sala de dez xis vinte metros"},
+      {"Um 4x4 e uma sala de 10 x 20 m.", "um quatro xis quatro e uma sala de dez por vinte metros"},
+      {"Tela 65 x 81 cm, 2 x 3 m e 1,5 x 2,5 m e 98 x 87.",
+       "tela sessenta e cinco por oitenta e um cent\xedmetros dois por tr\xeas metros e um v\xedrgula cinco por dois "
+       "v\xedrgula cinco metros e noventa e oito xis oitenta e sete"},
       // One digit on each side of a blank x is a score, its goals in the
       // masculine whatever team follows (duas xis uma argentina).
       {"Brasil 2 x 1 Argentina e 3 X 0 e de 2 a 3 casas.",
