@@ -169,6 +169,8 @@ using rvm::use::Text;
   X(Value, letter, "inp.character_type=letter")                       \
   X(Texts, firm_forms, "abbr.firm_sa abbr.firm_ltda abbr.firm_ltda_small") \
   X(Action, a_por_before_ex, "abbreviations:por_before_ex")           \
+  X(Action, a_page_or_por, "abbreviations:page_or_por")               \
+  X(Text, page_hyphen, "dash.dash_1")                                 \
   X(Text, e_por_before_ex, "abbr.por_before_ex")                      \
   X(Texts, example, "abbr.example_after_p")                           \
   X(Action, a_colher, "abbreviations:colher")                         \
@@ -330,9 +332,33 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       action == u.a_companhia ? lang_common::text::word_after_period(r, u, end, u.firm_forms) : 0;
   // "p." is "por" only before "ex." (p. ex.: por exemplo); elsewhere the
   // letter.
-  if (action == u.a_por_before_ex) {
-    if (lang_common::text::word_after_period(r, u, end, u.example) == 0) return false;
+  // A small p. is "por" before ex. too; before a page's number it is
+  // the page (p. 45), the pages before a range of them (p. 45-67: páginas
+  // quarenta e cinco a sessenta e sete), and after a number the count of
+  // pages (320 p.), as references and bibliographies write it.
+  const bool page = action == u.a_page_or_por && lang_common::text::word_after_period(r, u, end, u.example) == 0;
+  if (action == u.a_por_before_ex || action == u.a_page_or_por) {
+    if (!page && lang_common::text::word_after_period(r, u, end, u.example) == 0) return false;
     expansion = &u.e_por_before_ex;
+  }
+  if (page) {
+    const PtrVar after = r.ptr_local(end.get());
+    const bool period = r.consume(u.period, after);
+    if (period && number_after(r, u, after)) {
+      lang_common::text::pass_all(r, u.blank, after);
+      int digits = 0;
+      for (uint32_t t; digits < kLongestSizePart && (t = r.next_token(after.get(), u.inp)) != 0 &&
+                       r.token_is(t, u.digit);
+           ++digits)
+        after.set(r, rvm::tok_right(t));
+      expansion = r.consume(u.page_hyphen, after) && number_after(r, u, after) ? &u.e_paginas : &u.e_pagina;
+      ending = Ending::title;
+    } else if (period && u.prev_token_kind.get(r) == u.number_kind.get(r)) {
+      expansion = &u.e_pagina;
+      ending = Ending::plural;
+    } else {
+      return false;
+    }
   }
   // A unit letter after a number counts; alone it is a unit only after a
   // slash (km/h), or, for some, not at all.

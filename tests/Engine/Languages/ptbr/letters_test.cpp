@@ -526,7 +526,8 @@ TEST_F(PortugueseLetterSentences, APeriodAfterATokenReadingEndsNoSentenceThatGoe
 // A word that is an abbreviation too (mar., dez., ex.) is expanded where
 // its period leaves the sentence open, and is the word without a period
 // or where its period ends the sentence. "p. ex." is two tokens: the
-// letter is "por" before "ex." and the letter anywhere else.
+// letter is "por" before "ex.", a page's before or after its number (p.
+// 45-67 was p\xea and a hyphen) and the letter anywhere else.
 TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereItsPeriodEndsNoSentence) {
   expect_first_sentences({
       {"Frutas, ex. ma\xe7\xe3s e peras.", "frutas exemplo ma\xe7\xe3s e peras"},
@@ -534,6 +535,9 @@ TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereIts
       {"P. ex. ma\xe7\xe3s.", "por exemplo ma\xe7\xe3s"},
       {"A letra p. Ex. ma\xe7\xe3s.", "a letra p\xea ex"},
       {"A letra p e o ex. Saiu.", "a letra p\xea e o ex saiu"},
+      {"Veja p. 12, p. 45-67 e 320 p. no total.",
+       "veja p\xe1gina doze p\xe1ginas quarenta e cinco a sessenta e sete e trezentas e vinte p\xe1ginas no total"},
+      {"Livro de 1 p. e o P. 5.", "livro de uma p\xe1gina e o p\xea cinco"},
       {"Meu ex chegou.", "meu ex chegou"},
       {"Ele \xe9 meu ex. Saiu.", "ele \xe9 meu ex saiu"},
       {"Veio em dez. de 2020.", "veio em dezembro de dois mil e vinte"},
