@@ -174,6 +174,7 @@ using rvm::use::Text;
   X(Text, e_por_before_ex, "abbr.por_before_ex")                      \
   X(Texts, example, "abbr.example_after_p")                           \
   X(Action, a_colher, "abbreviations:colher")                         \
+  X(Text, e_circa, "abbr.circa")                                      \
   X(Texts, spoon_of, "abbr.spoon_of")                                 \
   X(Text, e_colher, "abbr.colher")                                    \
   X(Text, e_colheres, "abbr.colheres")                                \
@@ -263,6 +264,24 @@ bool size_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
        ++n)
     unit_end.set(r, rvm::tok_right(t));
   return n > 0 && r.in_set(u.size_units, u.inp, p, unit_end);
+}
+
+// The digits of a year a label dates a work by.
+constexpr int kYearDigits = 4;
+
+// The abbreviation's period, blanks and a year of four digits that no
+// digit, decimals or letter continues follow (c. 1925).
+bool year_after_period(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
+  const PtrVar p = r.ptr_local(end.get());
+  if (!r.consume(u.period, p) || lang_common::text::pass_all(r, u.blank, p) == 0) return false;
+  int digits = 0;
+  uint32_t t = 0;
+  for (; digits <= kYearDigits && (t = r.next_token(p.get(), u.inp)) != 0 && r.token_is(t, u.digit); ++digits)
+    p.set(r, rvm::tok_right(t));
+  if (digits != kYearDigits || (t != 0 && r.token_is(t, u.letter))) return false;
+  if (!r.consume(u.size_comma, p)) return true;
+  t = r.next_token(p.get(), u.inp);
+  return t == 0 || !r.token_is(t, u.digit);
 }
 
 // The form follows the abbreviation after blanks, as a word of its own
@@ -370,7 +389,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // "c." counted by a number before the "de" of what kind it is, is a
   // recipe's or a dose's spoon (1 c. de chá, 2 c. de sopa); elsewhere the
   // letter. The kind itself is not read in yet when the period is judged.
-  if (action == u.a_colher) {
+  // Before a year of four digits and after no number, it is a label's or
+  // a reference's circa (óleo sobre tela, c. 1925: cerca de).
+  const bool circa = action == u.a_colher && !after_number && year_after_period(r, u, end);
+  if (circa) {
+    expansion = &u.e_circa;
+    ending = Ending::title;
+  } else if (action == u.a_colher) {
     if (!after_number || lang_common::text::word_after_period(r, u, end, u.spoon_of) == 0) return false;
     expansion = many ? &u.e_colheres : &u.e_colher;
   }

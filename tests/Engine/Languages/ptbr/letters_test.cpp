@@ -618,6 +618,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Motor de 155 cv e 200 CV e o CV.",
        "motor de cento e cinquenta e cinco cavalos e duzentos cavalos e o c\xea v\xea"},
       {"Bronze, alt. 1,20 m, e a tecla Alt.", "bronze altura um v\xedrgula vinte metros e a tecla alt"},
+      // A label's c. before a year is circa (c. 1925 read c\xea); after a number
+      // the spoon stays, and before any other number the letter.
+      {"\xd3leo sobre tela, c. 1925, e 2 c. de ch\xe1 e c. 12.",
+       "\xf3leo sobre tela cerca de mil novecentos e vinte e cinco e duas colheres de ch\xe1 e c\xea doze"},
       // An invoice's heading and registrations (Ref.: and Insc. Est. were
       // spelled and cut); Est. elsewhere is the road.
       {"Ref.: pedido.", "refer\xeancia pedido"},
