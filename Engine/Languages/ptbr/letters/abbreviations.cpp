@@ -494,6 +494,10 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
 #undef POR_ABBR_MONTH_ACTION
   const PtrVar month_slash_end = r.ptr_local();
   const bool year_after = month && lang_common::text::mark_before_digit(r, u, u.month_slash, end, month_slash_end);
+  // A reference's date with the month abbreviated between its day and its
+  // year (acesso em 12 mar. 2023) has "de" on each side of the month, as
+  // it is said; it read "doze março dois mil".
+  const bool dated = month && after_number && year_after_period(r, u, end);
 #define POR_ABBR_AMBIGUOUS_CASE(X, n)                                                  \
   if (action == u.a_##n) {                                                             \
     if (!every_day && !day_joined && !year_after && r.call(u.ambiguous, end)) return false; \
@@ -644,6 +648,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       const PtrVar hyphen_at = r.ptr_local(to.get());
       if (next_weekday) r.insert(u.day_span, hyphen_at, next);
     }
+  }
+  if (dated) {
+    r.insert_after(u.month_year_joint, at);
+    r.insert_before(u.month_year_joint, to);
+    ending = Ending::title;
   }
   // A month and its year after a slash (jan/2027, set/26) are the month
   // of that year: the slash reads de, where it was named.

@@ -541,6 +541,11 @@ TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereIts
       {"Meu ex chegou.", "meu ex chegou"},
       {"Ele \xe9 meu ex. Saiu.", "ele \xe9 meu ex saiu"},
       {"Veio em dez. de 2020.", "veio em dezembro de dois mil e vinte"},
+      // Between a day and a year, as references date an access, the month
+      // has de on each side (it read doze mar\xe7o dois mil).
+      {"Acesso em 12 mar. 2023 e 5 jan. 2024 \xe0s 10h.",
+       "acesso em doze de mar\xe7o de dois mil e vinte e tr\xeas e cinco de janeiro de dois mil e vinte e quatro \xe0s "
+       "dez horas"},
   });
 }
 
