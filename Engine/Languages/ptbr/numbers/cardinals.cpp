@@ -79,6 +79,7 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Set, interval_after, "numbers.interval_after")   \
   X(Rule, same_inp, "same_inp")                     \
   X(Set, phone_words, "numbers.phone_words")         \
+  X(Text, isbn_spelled, "numbers.isbn_spelled")      \
   X(Text, hyphen, "dash.dash_1")                     \
   X(Text, close_paren, "sentence_end.close_paren")   \
   X(Text, group_point, "numbers.group_separator")    \
@@ -166,6 +167,15 @@ bool groups_after_code(const rvm::Rule& r, const DigitsUses& u, uint32_t code_en
   return digit_run(r, u, group, &group_end) >= kShortestDialledGroup || next_digit_group(r, u, group_end) != 0;
 }
 
+// A book's ISBN stands as its letters' names before its number by then
+// (i esse bê ene), which the nearest word ends: its groups are a code
+// read digit by digit, where they were thousands and hyphens.
+bool after_isbn(rvm::Rule& r, const DigitsUses& u, uint32_t at) {
+  return lang_common::text::word_earlier_where(r, u, at, 1, [&](const PtrVar&, const PtrVar& b) {
+           return spells_before(r, u.inp, b.get(), u.isbn_spelled);
+         }) != 0;
+}
+
 // A number to dial: after a telephone's word (Tel.: 3333-4444, celular
 // 99999-8888), after an area code in brackets ((11) 98765-4321), or from
 // a code with its zero and groups after it (0800 123 4567); and a postal
@@ -183,6 +193,7 @@ bool read_dialled_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first,
     next = past_blank_run(r, u, code_end);
     if (next == code_end || digit_run(r, u, next, nullptr) < kShortestDialledGroup) return false;
   } else if (!lang_common::text::word_before_in(r, u, first.get(), u.phone_words) &&
+             !after_isbn(r, u, first.get()) &&
              !mobile_shape(r, u, run, run_end) &&
              !(code_length && digit_at(r, u, first.get()) == 0 && groups_after_code(r, u, run_end))) {
     return false;
