@@ -205,6 +205,8 @@ using rvm::use::Text;
   X(Set, size_units, "numbers.size_units")                            \
   X(Text, size_comma, "numbers.decimal_separator")                    \
   X(Text, e_size_by, "abbr.size_by")                                  \
+  X(Text, air_before, "abbr.air_before")                              \
+  X(Text, e_condicionado, "abbr.condicionado")                        \
   X(Texts, size_marks, "abbr.size_mark_small abbr.size_mark_capital") \
   X(Short, read_singular, "read_singular")                            \
   X(Short, read_ordinal, "read_ordinal")                              \
@@ -361,6 +363,15 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     POR_ABBR_PLACE(POR_ABBR_CASE, X)
   }
 #undef POR_ABBR_CASE
+  // "cond." joined to "ar" is the air conditioning of a car's or a flat's
+  // ad (ar-cond.: ar condicionado), where it read condomínio.
+  if (action == u.a_condominio) {
+    uint32_t air = 0;
+    if (lang_common::text::numbers::spells_before(r, u.inp, start.get(), u.air_before, &air)) {
+      const uint32_t c = lang_common::text::numbers::char_before(r, u.inp, air);
+      if (c == 0 || !r.token_is(c, u.letter)) expansion = &u.e_condicionado;
+    }
+  }
   // A firm's legal form after "Cia." (Souza & Cia. Ltda., & Cia. S.A.):
   // the period is the abbreviation's, not the sentence's, though the
   // form begins with a capital.

@@ -623,6 +623,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Motor de 155 cv e 200 CV e o CV.",
        "motor de cento e cinquenta e cinco cavalos e duzentos cavalos e o c\xea v\xea"},
       {"Bronze, alt. 1,20 m, e a tecla Alt.", "bronze altura um v\xedrgula vinte metros e a tecla alt"},
+      // A car ad's ar-cond. is the air conditioning (it read condom\xednio);
+      // cond. alone and joined to another word stays the condominium.
+      {"Gol com ar-cond., cond. R$ 800 e bar-cond. hoje.",
+       "gol com ar condicionado condom\xednio oitocentos reais e bar condom\xednio hoje"},
       // A label's c. before a year is circa (c. 1925 read c\xea); after a number
       // the spoon stays, and before any other number the letter.
       {"\xd3leo sobre tela, c. 1925, e 2 c. de ch\xe1 e c. 12.",
