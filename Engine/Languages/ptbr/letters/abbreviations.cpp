@@ -36,7 +36,7 @@ using rvm::use::Text;
   R(X, inclusive) R(X, exclusive) R(X, quantidade) R(X, documento) R(X, processo) R(X, registro)              \
   R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz) R(X, quilohertz) R(X, megahertz) R(X, gigahertz)     \
   R(X, temperatura) R(X, velocidade) R(X, proximo)                                                            \
-  R(X, tudo) R(X, valeu) R(X, taxa)
+  R(X, tudo) R(X, valeu) R(X, taxa) R(X, hidraulica)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
   R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \
@@ -206,6 +206,9 @@ using rvm::use::Text;
   X(Text, size_comma, "numbers.decimal_separator")                    \
   X(Text, e_size_by, "abbr.size_by")                                  \
   X(Text, air_before, "abbr.air_before")                              \
+  X(Action, a_direcao, "abbreviations:direcao_before_hidr")           \
+  X(Text, e_direcao, "abbr.direcao")                                  \
+  X(Texts, steering_kind, "abbr.hidr_after_dir")                      \
   X(Text, e_condicionado, "abbr.condicionado")                        \
   X(Texts, size_marks, "abbr.size_mark_small abbr.size_mark_capital") \
   X(Short, read_singular, "read_singular")                            \
@@ -363,6 +366,14 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     POR_ABBR_PLACE(POR_ABBR_CASE, X)
   }
 #undef POR_ABBR_CASE
+  // "dir." before "hidr." is a car ad's power steering (dir. hidr.:
+  // direção hidráulica; dir. cut the sentence); elsewhere (direita,
+  // diretor, direito) it stays as written.
+  if (action == u.a_direcao) {
+    if (lang_common::text::word_after_period(r, u, end, u.steering_kind) == 0) return false;
+    expansion = &u.e_direcao;
+    ending = Ending::title;
+  }
   // "cond." joined to "ar" is the air conditioning of a car's or a flat's
   // ad (ar-cond.: ar condicionado), where it read condomínio.
   if (action == u.a_condominio) {

@@ -627,6 +627,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // cond. alone and joined to another word stays the condominium.
       {"Gol com ar-cond., cond. R$ 800 e bar-cond. hoje.",
        "gol com ar condicionado condom\xednio oitocentos reais e bar condom\xednio hoje"},
+      // Its power steering (dir. cut the sentence); dir. elsewhere as before.
+      {"Gol com dir. hidr. e trava.", "gol com dire\xe7\xe3o hidr\xe1ulica e trava"},
+      {"Vire \xe0 dir. agora.", "vire \xe0 dir agora"},
       // A label's c. before a year is circa (c. 1925 read c\xea); after a number
       // the spoon stays, and before any other number the letter.
       {"\xd3leo sobre tela, c. 1925, e 2 c. de ch\xe1 e c. 12.",
