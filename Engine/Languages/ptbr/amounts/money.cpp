@@ -203,8 +203,11 @@ bool add_por_subunits(rvm::Rule& r, const SubunitsUses& u, PtrVar at, ShortVar c
   X(Rule, single, "convert_por_single_digit")                 \
   X(Rule, point_digits, "add_por_point_digits")               \
   X(Rule, cardinal, "convert_digits")                         \
+  X(Text, range_hyphen, "amounts.range_hyphen")               \
+  X(Text, range_word, "amounts.range_word")                   \
   X(Rule, units, "add_por_currency_units")                    \
-  X(Rule, subunits, "add_por_subunits")
+  X(Rule, subunits, "add_por_subunits")                       \
+  X(Rule, amount, "convert_por_monetary_exp")
 RVM_USES(AmountUses, AMOUNT_USES);
 
 // The characters from pos spell the literal; *end after them.
@@ -482,6 +485,20 @@ bool convert_por_monetary_exp(rvm::Rule& r, const AmountUses& u, PtrVar start, P
     read_long(r, u, l, currency);
   end.set(r, scaled ? s.end : l.end);
   drop_written_unit(r, u, probe, end.get(), currency.get());
+  // One sign before a range of amounts (R$ 1.500-2.000) names the
+  // currency of both: the second is read in it and the hyphen between is
+  // the range's "a", where the hyphen after the unit word went unsaid and
+  // the second amount had no currency.
+  uint32_t second = 0;
+  if (at_text(r, u, end.get(), u.range_hyphen, &second) && is_digit_at(r, u, second)) {
+    const PtrVar second_start = r.ptr_local(second), second_end = r.ptr_local(second);
+    const ShortVar spare = r.short_local(0);
+    if (r.call(u.amount, second_start, second_end, currency, spare)) {
+      const PtrVar hyphen_start = r.ptr_local(end.get());
+      r.insert(u.range_word, hyphen_start, second_start);
+      end.set(r, second_end.get());
+    }
+  }
   u.token_type.set(r, u.tok_number.get(r));
   u.gender.set(r, int16_t{0});
   return true;
@@ -499,6 +516,6 @@ RVM_SHARED_LOCALS(por_monetary_exp, 4);
 RVM_SHARED(assign_gender_to_currency);
 RVM_SHARED(add_por_currency_units);
 RVM_SHARED(add_por_subunits);
-RVM_SHARED_LOCALS(convert_por_monetary_exp, 24);
+RVM_SHARED_LOCALS(convert_por_monetary_exp, 28);
 
 }  // namespace ptbr::amounts

@@ -36,7 +36,7 @@ using rvm::use::Text;
   R(X, inclusive) R(X, exclusive) R(X, quantidade) R(X, documento) R(X, processo) R(X, registro)              \
   R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz) R(X, quilohertz) R(X, megahertz) R(X, gigahertz)     \
   R(X, temperatura) R(X, velocidade) R(X, proximo)                                                            \
-  R(X, tudo) R(X, valeu) R(X, taxa)
+  R(X, tudo) R(X, valeu) R(X, taxa) R(X, hidraulica)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
   R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \
@@ -53,7 +53,7 @@ using rvm::use::Text;
 // The words of a series before its number (séc. XX, cap. IV): their
 // period ends no sentence, though the Roman numeral after it is capitals.
 #define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, artigo) R(X, bloco) R(X, conjunto) \
-  R(X, numero) R(X, inscricao) R(X, agencia) R(X, categoria) R(X, quadra) R(X, lote)
+  R(X, numero) R(X, inscricao) R(X, agencia) R(X, categoria) R(X, quadra) R(X, lote) R(X, altura)
 // Street and place words before a name: their period ends no sentence
 // either (na Av. Brasil).
 #define POR_ABBR_PLACE(R, X) R(X, avenida) R(X, praca) R(X, rodovia) R(X, travessa) R(X, largo) \
@@ -112,6 +112,8 @@ using rvm::use::Text;
   X(Text, e_milissegundo, "abbr.milissegundo")                        \
   X(Action, a_ponto, "abbreviations:ponto")                           \
   X(Text, e_ponto, "abbr.ponto")                                      \
+  X(Action, a_cavalo, "abbreviations:cavalo")                         \
+  X(Text, e_cavalo, "abbr.cavalo")                                    \
   X(Action, a_comprimido, "abbreviations:comprimido")                 \
   X(Text, e_comprimido, "abbr.comprimido")                            \
   X(Action, a_hectare, "abbreviations:hectare")                       \
@@ -167,9 +169,12 @@ using rvm::use::Text;
   X(Value, letter, "inp.character_type=letter")                       \
   X(Texts, firm_forms, "abbr.firm_sa abbr.firm_ltda abbr.firm_ltda_small") \
   X(Action, a_por_before_ex, "abbreviations:por_before_ex")           \
+  X(Action, a_page_or_por, "abbreviations:page_or_por")               \
+  X(Text, page_hyphen, "dash.dash_1")                                 \
   X(Text, e_por_before_ex, "abbr.por_before_ex")                      \
   X(Texts, example, "abbr.example_after_p")                           \
   X(Action, a_colher, "abbreviations:colher")                         \
+  X(Text, e_circa, "abbr.circa")                                      \
   X(Texts, spoon_of, "abbr.spoon_of")                                 \
   X(Text, e_colher, "abbr.colher")                                    \
   X(Text, e_colheres, "abbr.colheres")                                \
@@ -197,6 +202,15 @@ using rvm::use::Text;
   X(Action, a_vezes, "abbreviations:vezes")                           \
   X(Text, e_vezes, "abbr.vezes")                                      \
   X(Text, e_vez, "abbr.vez")                                          \
+  X(Set, size_units, "numbers.size_units")                            \
+  X(Text, size_comma, "numbers.decimal_separator")                    \
+  X(Text, e_size_by, "abbr.size_by")                                  \
+  X(Text, air_before, "abbr.air_before")                              \
+  X(Action, a_direcao, "abbreviations:direcao_before_hidr")           \
+  X(Text, e_direcao, "abbr.direcao")                                  \
+  X(Texts, steering_kind, "abbr.hidr_after_dir")                      \
+  X(Text, e_condicionado, "abbr.condicionado")                        \
+  X(Texts, size_marks, "abbr.size_mark_small abbr.size_mark_capital") \
   X(Short, read_singular, "read_singular")                            \
   X(Short, read_ordinal, "read_ordinal")                              \
   X(Short, flag_no, "flag_no")                                        \
@@ -230,6 +244,66 @@ bool number_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
   lang_common::text::pass_all(r, u.blank, p);
   const uint32_t next = r.next_token(p.get(), u.inp);
   return next != 0 && r.token_is(next, u.digit);
+}
+
+// The longest run of digits or unit letters a size's end is looked for in.
+constexpr int kLongestSizePart = 16;
+
+// The most numbers after the first x a size is written with (its width
+// and depth).
+constexpr int kMostSizeDimensions = 2;
+
+// A size's second number and its unit follow x (65 x 81 cm, 2 x 3,5 m,
+// 2 x 4cm, 2,10 x 0,80 x 0,60 m): past the blanks, the digits with their
+// decimals and any third number after its x, the blanks if any, then a
+// unit of the set.
+bool size_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
+  const PtrVar p = r.ptr_local(end.get());
+  lang_common::text::pass_all(r, u.blank, p);
+  const auto pass_digits = [&] {
+    int n = 0;
+    for (uint32_t t; n < kLongestSizePart && (t = r.next_token(p.get(), u.inp)) != 0 && r.token_is(t, u.digit); ++n)
+      p.set(r, rvm::tok_right(t));
+    return n;
+  };
+  // Each number of the size, and the x and blanks before the next (2,10 x
+  // 0,80 x 0,60 m).
+  for (int dimension = 0;; ++dimension) {
+    if (pass_digits() == 0) return false;
+    if (r.consume(u.size_comma, p) && pass_digits() == 0) return false;
+    const int blanks = lang_common::text::pass_all(r, u.blank, p);
+    const PtrVar mark_end = r.ptr_local(p.get());
+    bool marked = false;
+    for (const Text& mark : u.size_marks) marked = marked || r.consume(mark, mark_end);
+    if (dimension == kMostSizeDimensions || blanks == 0 || !marked ||
+        lang_common::text::pass_all(r, u.blank, mark_end) == 0)
+      break;
+    p.set(r, mark_end.get());
+  }
+  const PtrVar unit_end = r.ptr_local(p.get());
+  int n = 0;
+  for (uint32_t t; n < kLongestSizePart && (t = r.next_token(unit_end.get(), u.inp)) != 0 && r.token_is(t, u.letter);
+       ++n)
+    unit_end.set(r, rvm::tok_right(t));
+  return n > 0 && r.in_set(u.size_units, u.inp, p, unit_end);
+}
+
+// The digits of a year a label dates a work by.
+constexpr int kYearDigits = 4;
+
+// The abbreviation's period, blanks and a year of four digits that no
+// digit, decimals or letter continues follow (c. 1925).
+bool year_after_period(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
+  const PtrVar p = r.ptr_local(end.get());
+  if (!r.consume(u.period, p) || lang_common::text::pass_all(r, u.blank, p) == 0) return false;
+  int digits = 0;
+  uint32_t t = 0;
+  for (; digits <= kYearDigits && (t = r.next_token(p.get(), u.inp)) != 0 && r.token_is(t, u.digit); ++digits)
+    p.set(r, rvm::tok_right(t));
+  if (digits != kYearDigits || (t != 0 && r.token_is(t, u.letter))) return false;
+  if (!r.consume(u.size_comma, p)) return true;
+  t = r.next_token(p.get(), u.inp);
+  return t == 0 || !r.token_is(t, u.digit);
 }
 
 // The form follows the abbreviation after blanks, as a word of its own
@@ -292,6 +366,23 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     POR_ABBR_PLACE(POR_ABBR_CASE, X)
   }
 #undef POR_ABBR_CASE
+  // "dir." before "hidr." is a car ad's power steering (dir. hidr.:
+  // direção hidráulica; dir. cut the sentence); elsewhere (direita,
+  // diretor, direito) it stays as written.
+  if (action == u.a_direcao) {
+    if (lang_common::text::word_after_period(r, u, end, u.steering_kind) == 0) return false;
+    expansion = &u.e_direcao;
+    ending = Ending::title;
+  }
+  // "cond." joined to "ar" is the air conditioning of a car's or a flat's
+  // ad (ar-cond.: ar condicionado), where it read condomínio.
+  if (action == u.a_condominio) {
+    uint32_t air = 0;
+    if (lang_common::text::numbers::spells_before(r, u.inp, start.get(), u.air_before, &air)) {
+      const uint32_t c = lang_common::text::numbers::char_before(r, u.inp, air);
+      if (c == 0 || !r.token_is(c, u.letter)) expansion = &u.e_condicionado;
+    }
+  }
   // A firm's legal form after "Cia." (Souza & Cia. Ltda., & Cia. S.A.):
   // the period is the abbreviation's, not the sentence's, though the
   // form begins with a capital.
@@ -299,9 +390,33 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       action == u.a_companhia ? lang_common::text::word_after_period(r, u, end, u.firm_forms) : 0;
   // "p." is "por" only before "ex." (p. ex.: por exemplo); elsewhere the
   // letter.
-  if (action == u.a_por_before_ex) {
-    if (lang_common::text::word_after_period(r, u, end, u.example) == 0) return false;
+  // A small p. is "por" before ex. too; before a page's number it is
+  // the page (p. 45), the pages before a range of them (p. 45-67: páginas
+  // quarenta e cinco a sessenta e sete), and after a number the count of
+  // pages (320 p.), as references and bibliographies write it.
+  const bool page = action == u.a_page_or_por && lang_common::text::word_after_period(r, u, end, u.example) == 0;
+  if (action == u.a_por_before_ex || action == u.a_page_or_por) {
+    if (!page && lang_common::text::word_after_period(r, u, end, u.example) == 0) return false;
     expansion = &u.e_por_before_ex;
+  }
+  if (page) {
+    const PtrVar after = r.ptr_local(end.get());
+    const bool period = r.consume(u.period, after);
+    if (period && number_after(r, u, after)) {
+      lang_common::text::pass_all(r, u.blank, after);
+      int digits = 0;
+      for (uint32_t t; digits < kLongestSizePart && (t = r.next_token(after.get(), u.inp)) != 0 &&
+                       r.token_is(t, u.digit);
+           ++digits)
+        after.set(r, rvm::tok_right(t));
+      expansion = r.consume(u.page_hyphen, after) && number_after(r, u, after) ? &u.e_paginas : &u.e_pagina;
+      ending = Ending::title;
+    } else if (period && u.prev_token_kind.get(r) == u.number_kind.get(r)) {
+      expansion = &u.e_pagina;
+      ending = Ending::plural;
+    } else {
+      return false;
+    }
   }
   // A unit letter after a number counts; alone it is a unit only after a
   // slash (km/h), or, for some, not at all.
@@ -313,7 +428,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // "c." counted by a number before the "de" of what kind it is, is a
   // recipe's or a dose's spoon (1 c. de chá, 2 c. de sopa); elsewhere the
   // letter. The kind itself is not read in yet when the period is judged.
-  if (action == u.a_colher) {
+  // Before a year of four digits and after no number, it is a label's or
+  // a reference's circa (óleo sobre tela, c. 1925: cerca de).
+  const bool circa = action == u.a_colher && !after_number && year_after_period(r, u, end);
+  if (circa) {
+    expansion = &u.e_circa;
+    ending = Ending::title;
+  } else if (action == u.a_colher) {
     if (!after_number || lang_common::text::word_after_period(r, u, end, u.spoon_of) == 0) return false;
     expansion = many ? &u.e_colheres : &u.e_colher;
   }
@@ -345,11 +466,17 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_trimestre;
   }
   // x after a number is how many times (em 10x sem juros, zoom de 3x:
-  // dez vezes); with a number after it (2 x 1, 10 x 20) it is a score's
-  // or a size's, and stays the letter.
+  // dez vezes); between a size's numbers before its unit it is "por" (65
+  // x 81 cm); with a number and no unit after it (2 x 1, 10 x 20) it is a
+  // score's or a product's, and stays the letter.
   if (action == u.a_vezes) {
-    if (!after_number || number_after(r, u, end)) return false;
-    expansion = many ? &u.e_vezes : &u.e_vez;
+    if (!after_number) return false;
+    if (size_after(r, u, end)) {
+      expansion = &u.e_size_by;
+    } else {
+      if (number_after(r, u, end)) return false;
+      expansion = many ? &u.e_vezes : &u.e_vez;
+    }
   }
   const bool after_slash = u.prev_token_kind.get(r) == u.slash_kind.get(r);
   const auto unit = [&](const Text& counted, const Text* alone, bool alone_after_slash_only) {
@@ -373,6 +500,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_megawatt) unit(u.e_megawatt, nullptr, false);
   if (action == u.a_milissegundo) unit(u.e_milissegundo, nullptr, false);
   if (action == u.a_ponto) unit(u.e_ponto, nullptr, false);
+  if (action == u.a_cavalo) unit(u.e_cavalo, nullptr, false);
   if (action == u.a_comprimido) unit(u.e_comprimido, nullptr, false);
   if (action == u.a_hectare) unit(u.e_hectare, nullptr, false);
   if (action == u.a_hora_any) unit(u.e_hora, &u.e_hora_alone, false);
@@ -405,6 +533,10 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
 #undef POR_ABBR_MONTH_ACTION
   const PtrVar month_slash_end = r.ptr_local();
   const bool year_after = month && lang_common::text::mark_before_digit(r, u, u.month_slash, end, month_slash_end);
+  // A reference's date with the month abbreviated between its day and its
+  // year (acesso em 12 mar. 2023) has "de" on each side of the month, as
+  // it is said; it read "doze março dois mil".
+  const bool dated = month && after_number && year_after_period(r, u, end);
 #define POR_ABBR_AMBIGUOUS_CASE(X, n)                                                  \
   if (action == u.a_##n) {                                                             \
     if (!every_day && !day_joined && !year_after && r.call(u.ambiguous, end)) return false; \
@@ -491,12 +623,15 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (numbered || small_after) ending = Ending::title;
   }
   // "cat." and "Ag." only before what they name, a letter or a number
-  // (cat. B, Ag. 1234); elsewhere the letters (o cat.).
-  if (action == u.a_categoria || action == u.a_agencia) {
+  // (cat. B, Ag. 1234); elsewhere the letters (o cat.). "alt." only before
+  // its measure (alt. 1,20 m): the keyboard's Alt stays as written.
+  const bool height = action == u.a_altura;
+  if (action == u.a_categoria || action == u.a_agencia || height) {
     const PtrVar after = r.ptr_local(end.get());
     if (!r.consume(u.period, after)) return false;
     lang_common::text::pass_all(r, u.blank, after);
-    if (!number_after(r, u, after) && !lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter, after.get()))
+    if (!number_after(r, u, after) &&
+        (height || !lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter, after.get())))
       return false;
   }
   // After "Insc." Est. and Mun. name the registration's kind (Insc. Est.:
@@ -552,6 +687,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       const PtrVar hyphen_at = r.ptr_local(to.get());
       if (next_weekday) r.insert(u.day_span, hyphen_at, next);
     }
+  }
+  if (dated) {
+    r.insert_after(u.month_year_joint, at);
+    r.insert_before(u.month_year_joint, to);
+    ending = Ending::title;
   }
   // A month and its year after a slash (jan/2027, set/26) are the month
   // of that year: the slash reads de, where it was named.

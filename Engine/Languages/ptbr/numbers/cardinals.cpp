@@ -79,11 +79,13 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Set, interval_after, "numbers.interval_after")   \
   X(Rule, same_inp, "same_inp")                     \
   X(Set, phone_words, "numbers.phone_words")         \
+  X(Text, isbn_spelled, "numbers.isbn_spelled")      \
   X(Text, hyphen, "dash.dash_1")                     \
   X(Text, close_paren, "sentence_end.close_paren")   \
   X(Text, group_point, "numbers.group_separator")    \
   X(Texts, score_marks, "numbers.score_mark1 numbers.score_mark2") \
   X(Text, score_joint, "numbers.score_joint")         \
+  X(Set, size_units, "numbers.size_units")           \
   X(Text, decimal_comma, "numbers.decimal_separator")
 RVM_USES(DigitsUses, DIGITS_USES);
 
@@ -165,6 +167,15 @@ bool groups_after_code(const rvm::Rule& r, const DigitsUses& u, uint32_t code_en
   return digit_run(r, u, group, &group_end) >= kShortestDialledGroup || next_digit_group(r, u, group_end) != 0;
 }
 
+// A book's ISBN stands as its letters' names before its number by then
+// (i esse bê ene), which the nearest word ends: its groups are a code
+// read digit by digit, where they were thousands and hyphens.
+bool after_isbn(rvm::Rule& r, const DigitsUses& u, uint32_t at) {
+  return lang_common::text::word_earlier_where(r, u, at, 1, [&](const PtrVar&, const PtrVar& b) {
+           return spells_before(r, u.inp, b.get(), u.isbn_spelled);
+         }) != 0;
+}
+
 // A number to dial: after a telephone's word (Tel.: 3333-4444, celular
 // 99999-8888), after an area code in brackets ((11) 98765-4321), or from
 // a code with its zero and groups after it (0800 123 4567); and a postal
@@ -182,6 +193,7 @@ bool read_dialled_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first,
     next = past_blank_run(r, u, code_end);
     if (next == code_end || digit_run(r, u, next, nullptr) < kShortestDialledGroup) return false;
   } else if (!lang_common::text::word_before_in(r, u, first.get(), u.phone_words) &&
+             !after_isbn(r, u, first.get()) &&
              !mobile_shape(r, u, run, run_end) &&
              !(code_length && digit_at(r, u, first.get()) == 0 && groups_after_code(r, u, run_end))) {
     return false;
@@ -232,9 +244,27 @@ bool read_document_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first
   return true;
 }
 
+// The longest unit a size is written with after its number.
+constexpr int kLongestSizeUnit = 16;
+
+// A size's unit after the blanks at pos (2 x 3 m): no score ends in one.
+bool size_unit_at(rvm::Rule& r, const DigitsUses& u, uint32_t pos) {
+  const uint32_t start = past_blank_run(r, u, pos);
+  if (start == pos) return false;
+  uint32_t end = start;
+  for (int k = 0; k < kLongestSizeUnit; ++k) {
+    const uint32_t c = char_after(r, u.inp, end);
+    if (c == 0 || !r.token_is(c, u.letter)) break;
+    end = past(c);
+  }
+  const PtrVar a = r.ptr_local(start), b = r.ptr_local(end);
+  return end != start && r.in_set(u.size_units, u.inp, a, b);
+}
+
 // A match's score: one digit, a blank x, one digit, and no letter or
 // decimals after it (Brasil 2 x 1 Argentina: dois a um). Sizes and
-// products have more digits or a unit against them (10 x 20 cm, 2 x 4cm).
+// products have more digits or a unit against them or after a blank (10 x
+// 20 cm, 2 x 4cm, 2 x 3 m).
 // The goals count no noun: the team after them gave them its gender.
 bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const PtrVar& last) {
   uint32_t first_end = 0, second = 0, second_end = 0, after = 0;
@@ -245,6 +275,7 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
   const uint32_t next = char_after(r, u.inp, second_end);
   if (next != 0 && r.token_is(next, u.letter)) return false;
   if (spells(r, u.inp, second_end, u.decimal_comma, &after) && is_digit_at(r, u, after)) return false;
+  if (size_unit_at(r, u, second_end)) return false;
   // The goals are read as the minutes are, in the masculine there and
   // then, and the number's kind is given back.
   const int16_t kind = u.kind.get(r);

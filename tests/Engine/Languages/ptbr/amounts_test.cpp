@@ -683,6 +683,14 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Custa R$ 1.000,00.", "custa mil reais"},
       {"Custa R$ 1.001,50.", "custa mil e um reais e cinquenta centavos"},
       {"Custa R$ 1500.", "custa mil e quinhentos reais"},
+      // One sign before a range of amounts names the currency of both, and
+      // its hyphen is the range's a (the hyphen went unsaid and the second
+      // amount had no unit); letters after the hyphen are no amount.
+      {"Fica entre R$ 1.500-2.000 por m\xeas.", "fica entre mil e quinhentos reais a dois mil reais por m\xeas"},
+      {"Custa US$ 10-20 d\xf3lares.", "custa dez d\xf3lares a vinte d\xf3lares"},
+      {"Custa R$ 1,50-2,50 cada.", "custa um real e cinquenta centavos a dois reais e cinquenta centavos cada"},
+      {"Custa R$ 3 mil-5 mil.", "custa tr\xeas mil reais a cinco mil reais"},
+      {"Custa R$ 10-abc.", "custa dez reais abc"},
       // A minus before the money sign is the amount's (a statement's -R$
       // 89,90 lost it); a dash before a sign no amount follows is named.
       {"D\xe9" "bito de -R$ 89,90 e -US$ 3 hoje.", "d\xe9" "bito de menos oitenta e nove reais e noventa centavos e "

@@ -457,8 +457,10 @@ TEST_F(PortugueseLetters, TheAcronymTestSpellsWhatNoPortugueseWordCouldBe) {
       {"abcdefg", false}, {"bcdefga", false},   // seven letters and more: a word
       {"onu", false},     {"ama", false},       // a vowel at both ends
       {"usp", false},     {"uerj", false},      // always a word
+      {"masp", false},
       {"ao", false},      {"aí", false},        // and so the words of vowels alone
       {"ibge", true},     {"uti", true},        // always spelled
+      {"ipca", true},
   };
   for (const auto& c : cases) {
     fresh();
@@ -524,7 +526,8 @@ TEST_F(PortugueseLetterSentences, APeriodAfterATokenReadingEndsNoSentenceThatGoe
 // A word that is an abbreviation too (mar., dez., ex.) is expanded where
 // its period leaves the sentence open, and is the word without a period
 // or where its period ends the sentence. "p. ex." is two tokens: the
-// letter is "por" before "ex." and the letter anywhere else.
+// letter is "por" before "ex.", a page's before or after its number (p.
+// 45-67 was p\xea and a hyphen) and the letter anywhere else.
 TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereItsPeriodEndsNoSentence) {
   expect_first_sentences({
       {"Frutas, ex. ma\xe7\xe3s e peras.", "frutas exemplo ma\xe7\xe3s e peras"},
@@ -532,9 +535,17 @@ TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereIts
       {"P. ex. ma\xe7\xe3s.", "por exemplo ma\xe7\xe3s"},
       {"A letra p. Ex. ma\xe7\xe3s.", "a letra p\xea ex"},
       {"A letra p e o ex. Saiu.", "a letra p\xea e o ex saiu"},
+      {"Veja p. 12, p. 45-67 e 320 p. no total.",
+       "veja p\xe1gina doze p\xe1ginas quarenta e cinco a sessenta e sete e trezentas e vinte p\xe1ginas no total"},
+      {"Livro de 1 p. e o P. 5.", "livro de uma p\xe1gina e o p\xea cinco"},
       {"Meu ex chegou.", "meu ex chegou"},
       {"Ele \xe9 meu ex. Saiu.", "ele \xe9 meu ex saiu"},
       {"Veio em dez. de 2020.", "veio em dezembro de dois mil e vinte"},
+      // Between a day and a year, as references date an access, the month
+      // has de on each side (it read doze mar\xe7o dois mil).
+      {"Acesso em 12 mar. 2023 e 5 jan. 2024 \xe0s 10h.",
+       "acesso em doze de mar\xe7o de dois mil e vinte e tr\xeas e cinco de janeiro de dois mil e vinte e quatro \xe0s "
+       "dez horas"},
   });
 }
 
@@ -606,6 +617,23 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A score's points after a number (45 pts. was p\xea t\xea esse); alone the
       // letters.
       {"Tem 45 pts. e 1 pt. e o pt.", "tem quarenta e cinco pontos e um ponto e o p\xea t\xea"},
+      // An engine's horsepower after a number (155 cv was c\xea v\xea), and a
+      // label's height before its measure (alt. cut the sentence); alone the
+      // letters, and the Alt key stays.
+      {"Motor de 155 cv e 200 CV e o CV.",
+       "motor de cento e cinquenta e cinco cavalos e duzentos cavalos e o c\xea v\xea"},
+      {"Bronze, alt. 1,20 m, e a tecla Alt.", "bronze altura um v\xedrgula vinte metros e a tecla alt"},
+      // A car ad's ar-cond. is the air conditioning (it read condom\xednio);
+      // cond. alone and joined to another word stays the condominium.
+      {"Gol com ar-cond., cond. R$ 800 e bar-cond. hoje.",
+       "gol com ar condicionado condom\xednio oitocentos reais e bar condom\xednio hoje"},
+      // Its power steering (dir. cut the sentence); dir. elsewhere as before.
+      {"Gol com dir. hidr. e trava.", "gol com dire\xe7\xe3o hidr\xe1ulica e trava"},
+      {"Vire \xe0 dir. agora.", "vire \xe0 dir agora"},
+      // A label's c. before a year is circa (c. 1925 read c\xea); after a number
+      // the spoon stays, and before any other number the letter.
+      {"\xd3leo sobre tela, c. 1925, e 2 c. de ch\xe1 e c. 12.",
+       "\xf3leo sobre tela cerca de mil novecentos e vinte e cinco e duas colheres de ch\xe1 e c\xea doze"},
       // An invoice's heading and registrations (Ref.: and Insc. Est. were
       // spelled and cut); Est. elsewhere is the road.
       {"Ref.: pedido.", "refer\xeancia pedido"},
@@ -888,10 +916,16 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Tome 1 UI ao dia.", "tome uma unidade internacional ao dia"},
       {"A UI do sistema.", "a u i do sistema"},
       // x after a number is how many times; a number after it makes it a
-      // size's letter. A unit against its number gives it
-      // its gender, as one written apart does.
+      // product's letter, and a size's "por" where a unit ends the size
+      // (2 x 3 m was a score, dois a tr\xeas eme). A unit against its number
+      // gives it its gender, as one written apart does.
       {"Em 10x sem juros, 1x ao dia ou 2x ao m\xeas.", "em dez vezes sem juros uma vez ao dia ou duas vezes ao m\xeas"},
-      {"Um 4x4 e uma sala de 10 x 20 m.", "um quatro xis quatro e uma sala de dez xis vinte metros"},
+      {"Um 4x4 e uma sala de 10 x 20 m.", "um quatro xis quatro e uma sala de dez por vinte metros"},
+      {"Pe\xe7" "a de 2,10 x 0,80 x 0,60 m.",
+       "pe\xe7" "a de dois v\xedrgula dez por zero v\xedrgula oitenta por zero v\xedrgula sessenta metros"},
+      {"Tela 65 x 81 cm, 2 x 3 m e 1,5 x 2,5 m e 98 x 87.",
+       "tela sessenta e cinco por oitenta e um cent\xedmetros dois por tr\xeas metros e um v\xedrgula cinco por dois "
+       "v\xedrgula cinco metros e noventa e oito xis oitenta e sete"},
       // One digit on each side of a blank x is a score, its goals in the
       // masculine whatever team follows (duas xis uma argentina).
       {"Brasil 2 x 1 Argentina e 3 X 0 e de 2 a 3 casas.",

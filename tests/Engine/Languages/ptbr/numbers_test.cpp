@@ -591,6 +591,11 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
       // A postal code, after its word or as its five and three digits.
       {"CEP 01310-100 em S\xc3\xa3o Paulo.", "cep zero um tr\xc3\xaas um zero um zero zero em s\xc3\xa3o paulo"},
       {"Paulo, 20040-020.", "paulo dois zero zero quatro zero zero dois zero"},
+      // A book's ISBN, spelled before its number: its groups digit by digit
+      // (they were thousands and hyphens); a letter's name alone is no ISBN.
+      {"ISBN 978-85-359-0277-8.",
+       "i esse b\xc3\xaa ene nove sete oito oito cinco tr\xc3\xaas cinco nove zero dois sete sete oito"},
+      {"Ene 1500 casas.", "ene mil e quinhentas casas"},
       {"De 1990-2000.", "de mil novecentos e noventa a dois mil"},
       {"Itens 10) 25 casas.", "itens dez vinte e cinco casas"},
       {"Nota n\xc2\xba 000.123.456 emitida.",
