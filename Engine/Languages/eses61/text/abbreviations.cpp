@@ -55,7 +55,7 @@ using Text = rvm::use::Text;
 #define ABBR_COMPASS(R, X) R(X, north) R(X, east) R(X, west) R(X, northwest) R(X, northeast) R(X, southeast) \
   R(X, southwest)
 // Currency codes after an amount the money reader left (0,500 USD): the
-// unit's word, whose capitals were the code's and make no name of it.
+// unit's word.
 #define ABBR_CURRENCY_CODE(R, X) R(X, usd) R(X, eur) R(X, mxn)
 #define ABBR_AFTER_SLASH(R, X) R(X, second)
 #define ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
@@ -241,13 +241,10 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     }
     if (after_number) {
       ABBR_CURRENCY_CODE(ABBR_CASE, X)
-      if (ending == Ending::plural && expansion != nullptr && r.token_is(first, u.upper)) {
-        bool code = false;
-#define CODE_CASE(X, n) code = code || action == u.a_##n;
-        ABBR_CURRENCY_CODE(CODE_CASE, X)
-#undef CODE_CASE
-        if (code) capital.set(r, int16_t{0});
-      }
+      // A unit or a code the number counts (1 GB, 5 W, 0,500 USD) is
+      // written in capitals as its symbol is: they make no name of its
+      // word, nor a sentence's first (1 GB. read uno, as before a name).
+      if (ending == Ending::plural && expansion != nullptr) capital.set(r, int16_t{0});
     }
     kind = Ending::plain;
     if (after_number) {

@@ -339,6 +339,8 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"Con 4GB, 2TB, 60W y 240V, no 3D.",                                    \
    "[con cuatro gigabytes dos terabytes sesenta vatios y doscientos cuarenta voltios no tres de]"}, \
   {"Con 1GB y 1V, es 1D.", "[con un gigabyte y un voltio es uno de]"},                           \
+  /* Opening the text too: a unit's capitals make no name of it. */       \
+  {"1 GB de RAM y 1 W.", "[un gigabyte de ram y un vatio]"},                                      \
   {"Con 3MW a 5 GHz y 1 kHz, 20 mA.",                                     \
    "[con tres megavatios a cinco gigahercios y un kilohercio veinte miliamperios]"},                 \
   {"No voy xq llueve.", "[no voy porque llueve]"},                                                \
