@@ -561,6 +561,9 @@ TEST_F(MexicanRoad, MexicanSaysAnAccountsGroupsDigitByDigit) { expect_sentences(
 #define FORM_READINGS                                                                          \
   {"Firma ______ y fecha ____.", "[firma y fecha]"},                                           \
   {"Abre Ajustes > General > Pantalla.", "[abre ajustes general pantalla]"},                   \
+  /* However many blanks, or none between capitalised steps. */            \
+  {"Abre Inicio>Ajustes  >  General.", "[abre inicio ajustes general]"},                       \
+  {"Si precio>coste, gana.", "[si precio mayor que coste gana]"},                              \
   {"Sale 5 > 3 y x > y.", "[sale cinco mayor que tres y equis mayor que y]"},                  \
   {"Abre mi_archivo.", "[abre mi guion bajo archivo]"},                                        \
   {"CP 28013, Madrid.", "[c\xf3" "digo postal veintiocho mil trece madrid]"},                  \
