@@ -383,17 +383,20 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
    "[jard\xedn de ciento veinte metros cuadrados a cinco euros el metro cuadrado y nueve euros por metro cuadrado]"}
 
 // After a whole number pts is the money reader's peseta (2 pts.); the
-// poll's points follow a decimal.
+// poll's points follow a decimal. V~ with no number before it is the
+// letter, no numeral.
 TEST_F(TextRoad, CastilianReadsTheUnitsAndAbbreviationsOfProductSheets) {
   expect_sentences({SHEET_READINGS,
                     {"Baja 1,5 pts. hoy.", "[baja uno coma cinco puntos hoy]"},
-                    {"Pulse Ctrl+V y lea el cap. V.", "[pulse control m\xe1s uve y lea el cap\xedtulo quinto]"}});
+                    {"Pulse Ctrl+V y lea el cap. V.", "[pulse control m\xe1s uve y lea el cap\xedtulo quinto]"},
+                    {"La toma V~ de 230V~.", "[la toma uve de doscientos treinta voltios]"}});
 }
 
 TEST_F(MexicanRoad, MexicanReadsTheUnitsAndAbbreviationsOfProductSheets) {
   expect_sentences({SHEET_READINGS,
                     {"Baja 1.5 pts. hoy.", "[baja uno punto cinco puntos hoy]"},
-                    {"Pulse Ctrl+V y lea el cap. V.", "[pulse control m\xe1s ve chica y lea el cap\xedtulo quinto]"}});
+                    {"Pulse Ctrl+V y lea el cap. V.", "[pulse control m\xe1s ve chica y lea el cap\xedtulo quinto]"},
+                    {"La toma V~ de 230V~.", "[la toma ve chica de doscientos treinta voltios]"}});
 }
 
 // A unit written against its number (5km) agrees with it as one after a
