@@ -502,6 +502,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* The point of a numbered part's numbering. */                                                         \
   {"Vea el art. 5.2 y el apdo. 2.3.4.",                                                                     \
    "[vea el art\xed" "culo cinco punto dos y el apartado dos punto tres punto cuatro]"},                   \
+  /* So is a version's after its system's name, and neither is a clock. */ \
+  {"Tiene Android 8.0 y ve el art. 3.12.",                                                                  \
+   "[tiene android ocho punto cero y ve el art\xed" "culo tres punto doce]"},                                \
   /* A prescription's c.b.p. (it was spelled ce punto be punto pe). */                                     \
   {"Agua c.b.p. 100 ml.", "[agua cuanto baste para cien mililitros]"}
 
