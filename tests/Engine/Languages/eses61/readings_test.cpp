@@ -341,6 +341,10 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"Con 1GB y 1V, es 1D.", "[con un gigabyte y un voltio es uno de]"},                           \
   /* Opening the text too: a unit's capitals make no name of it. */       \
   {"1 GB de RAM y 1 W.", "[un gigabyte de ram y un vatio]"},                                      \
+  /* An engine's horsepower, a gearbox's speeds, astronomical units. */     \
+  {"Motor de 190CV y 1 CV, cambio de 7 vel.",                              \
+   "[motor de ciento noventa caballos y un caballo cambio de siete velocidades]"},                  \
+  {"A 5 UA y luego a 1 UA.", "[a cinco unidades astron\xf3micas y luego a una unidad astron\xf3mica]"},     \
   {"Con 3MW a 5 GHz y 1 kHz, 20 mA.",                                     \
    "[con tres megavatios a cinco gigahercios y un kilohercio veinte miliamperios]"},                 \
   {"No voy xq llueve.", "[no voy porque llueve]"},                                                \
@@ -505,6 +509,10 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* So is a version's after its system's name, and neither is a clock. */ \
   {"Tiene Android 8.0 y ve el art. 3.12.",                                                                  \
    "[tiene android ocho punto cero y ve el art\xed" "culo tres punto doce]"},                                \
+  {"Parche 1.4.2 y la p. 112; la p. sola.",                                                                \
+   "[parche uno punto cuatro punto dos y la p\xe1gina ciento doce][la pe sola]"},                         \
+  /* A director's title, an obituary's D.E.P. */                                                          \
+  {"El Sr. Dtor. Gral. habla. D.E.P.", "[el se\xf1or director general habla][descanse en paz]"},          \
   /* A prescription's c.b.p. (it was spelled ce punto be punto pe). */                                     \
   {"Agua c.b.p. 100 ml.", "[agua cuanto baste para cien mililitros]"}
 
