@@ -118,6 +118,7 @@ using Text = rvm::use::Text;
   X(Rule, singular, "preceding_span_sing")                                                               \
   X(Action, a_mar, "abbreviations:mar") X(Text, e_marzo, "abbr.marzo") X(Text, e_martes, "abbr.martes")     \
   X(Action, a_sup, "abbreviations:sup") X(Text, e_sup, "abbr.sup") X(Set, stars, "abbr.stars")            \
+  X(Action, a_don, "abbreviations:don") X(Text, e_don, "abbr.don") X(Set, don_after, "abbr.don_after")      \
   X(Set, in_unit, "abbr.in_unit")                                                                        \
   X(Set, letter_before, "abbr.letter_before")                                                            \
   X(Action, a_times, "abbreviations:times") X(Text, e_times, "abbr.times")
@@ -309,6 +310,12 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       }
     }
     // sup. after a hotel's stars is its class (3 estrellas sup.: superior).
+    // D. after señor is don (Sr. D. Antonio López); elsewhere the initial.
+    if (action == u.a_don && r.token_named(r.next_token(right.get(), u.inp), u.period) &&
+        ::lang_common::text::word_before_in(r, u, left.get(), u.don_after)) {
+      expansion = &u.e_don;
+      ending = Ending::title;
+    }
     if (action == u.a_sup && ::lang_common::text::word_before_in(r, u, left.get(), u.stars)) {
       expansion = &u.e_sup;
       ending = Ending::plain;

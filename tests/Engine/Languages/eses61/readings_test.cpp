@@ -511,8 +511,10 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[tiene android ocho punto cero y ve el art\xed" "culo tres punto doce]"},                                \
   {"Parche 1.4.2 y la p. 112; la p. sola.",                                                                \
    "[parche uno punto cuatro punto dos y la p\xe1gina ciento doce][la pe sola]"},                         \
-  /* A director's title, an obituary's D.E.P. */                                                          \
-  {"El Sr. Dtor. Gral. habla. D.E.P.", "[el se\xf1or director general habla][descanse en paz]"},          \
+  /* A director's title, don after se\xf1or (an initial elsewhere), an */                                 \
+  /* obituary's D.E.P. */                                                                                 \
+  {"El Sr. D. Luis, Dtor. Gral., y J. D. Ruiz. D.E.P.",                                                    \
+   "[el se\xf1or don luis director general y jota de ruiz][descanse en paz]"},                              \
   /* A prescription's c.b.p. (it was spelled ce punto be punto pe). */                                     \
   {"Agua c.b.p. 100 ml.", "[agua cuanto baste para cien mililitros]"}
 
