@@ -113,6 +113,7 @@ using Text = rvm::use::Text;
   X(Action, a_pta, "abbreviations:pta") X(Text, e_door, "abbr.door")                                     \
   X(Action, a_ui, "abbreviations:ui") X(Text, e_ui, "abbr.ui") X(Text, e_ui_one, "abbr.ui_one")          \
   X(Action, a_ua, "abbreviations:ua") X(Text, e_ua, "abbr.ua") X(Text, e_ua_one, "abbr.ua_one")          \
+  X(Action, a_rep, "abbreviations:rep") X(Text, e_rep, "abbr.rep") X(Text, e_rep_one, "abbr.rep_one")      \
   X(Action, a_spoon, "abbreviations:spoon") X(Text, e_spoon, "abbr.spoon") X(Texts, spoon_of, "abbr.spoon_of") \
   X(Text, e_temperature, "abbr.temperature") X(Texts, extremes, "abbr.extreme_max abbr.extreme_min")         \
   X(Rule, singular, "preceding_span_sing")                                                               \
@@ -274,11 +275,13 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       ending = Ending::title;
     }
     // UI counts international units after a number (1000 UI), UA
-    // astronomical ones (0,3 UA); elsewhere they are the letters (la UI
-    // del programa), and their capitals are no name's.
-    if ((action == u.a_ui || action == u.a_ua) && after_number) {
+    // astronomical ones (0,3 UA), rep. a workout's repetitions; elsewhere
+    // they are the letters (la UI del programa), and capitals are no name's.
+    if ((action == u.a_ui || action == u.a_ua || action == u.a_rep) && after_number) {
       const bool one = r.call(u.singular, left);
-      expansion = action == u.a_ui ? (one ? &u.e_ui_one : &u.e_ui) : (one ? &u.e_ua_one : &u.e_ua);
+      expansion = action == u.a_ui   ? (one ? &u.e_ui_one : &u.e_ui)
+                  : action == u.a_ua ? (one ? &u.e_ua_one : &u.e_ua)
+                                     : (one ? &u.e_rep_one : &u.e_rep);
       ending = Ending::plain;
       capital.set(r, int16_t{0});
     }

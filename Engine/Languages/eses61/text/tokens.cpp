@@ -26,6 +26,7 @@ using rvm::PtrVar;
       R(X, a_c_joined) R(X, d_c_joined) R(X, sociedad_anonima) R(X, sociedad_limitada) R(X, capital_variable) \
       R(X, esto_es) R(X, sociedad_anonima_bursatil) R(X, puntos_basicos) R(X, codigo_postal) R(X, square) \
       R(X, cubic) R(X, real_decreto) R(X, lunes_a_viernes) R(X, cuanto_baste_para) \
+      R(X, lunes_a_sabado) R(X, lunes_a_domingo) \
       R(X, dia_mes_ano) R(X, volt_alternating) R(X, descanse_en_paz)
 // Readings that stand for a word before a name: only before a blank.
 #define TOKEN_BEFORE_BLANK(R, X) R(X, calle) R(X, cuenta)

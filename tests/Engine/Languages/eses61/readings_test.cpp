@@ -503,6 +503,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[viento del noroeste y del norte al sureste y del sur][no del siglo veinte]"},                           \
   {"Abre L-V seg\xfan el R.D. 5/2020.",                                                                   \
    "[abre de lunes a viernes seg\xfan el real decreto cinco barra dos mil veinte]"},                        \
+  {"Abre L-S y L-D; haz 3 series de 15 rep. y 1 rep. lenta.",                                              \
+   "[abre de lunes a s\xe1" "bado y de lunes a domingo]"                                                     \
+   "[haz tres series de quince repeticiones y una repetici\xf3n lenta]"},                                      \
   /* The point of a numbered part's numbering. */                                                         \
   {"Vea el art. 5.2 y el apdo. 2.3.4.",                                                                     \
    "[vea el art\xed" "culo cinco punto dos y el apartado dos punto tres punto cuatro]"},                   \
