@@ -126,7 +126,8 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Text, blank, "blank")                              \
   X(Text, hyphen, "punct.hyphen")                      \
   X(Set, account_words, "numbers.account_words")      \
-  X(Text, account_spelled, "numbers.account_spelled")
+  X(Text, account_spelled, "numbers.account_spelled") \
+  X(Short, prev_token_type, "prev_token_type")
 RVM_USES(DigitTokenUses, DIGIT_TOKEN_USES);
 
 // The words an account's number follows, a country's letters and check
@@ -206,7 +207,13 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
     r.call(u.spell, start, end);
   } else if (zeros >= 3 || (zero_led && run >= 3)) {
     end.set(r, zeros_end);
+    // Said one by one as decimals are, a one among them is the digit's
+    // uno, whatever follows (04321 kg: it was un kilo); and the names are
+    // still a number to the unit after them (a meter's 04567 m³: metros
+    // cúbicos, it was eme al cubo).
+    u.num_type.set(r, kDecimal);
     r.call(u.spell, start, end);
+    u.prev_token_type.set(r, kNumberToken);
   } else {
     r.call(u.digits, start, end);
   }

@@ -588,6 +588,9 @@ TEST_F(MexicanRoad, MexicanSaysAnAccountsGroupsDigitByDigit) { expect_sentences(
   {"CP 28013, Madrid.", "[c\xf3" "digo postal veintiocho mil trece madrid]"},                  \
   {"El CP de hoy.", "[el ce pe de hoy]"},                                                      \
   {"CCC 1234 5678.", "[ce ce ce uno dos tres cuatro cinco seis siete ocho]"},                  \
+  /* A meter's reading, spelled, still counts its unit; its one is uno. */ \
+  {"Lectura 04321 m\xb3 y 0111 kg.",                                                           \
+   "[lectura cero cuatro tres dos uno metros c\xfa" "bicos y cero uno uno uno kilos]"},        \
   {"Usa 220-240 V~ y 230V~.",                                                                 \
    "[usa doscientos veinte guion doscientos cuarenta voltios y doscientos treinta voltios]"}
 
