@@ -126,7 +126,7 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Text, blank, "blank")                              \
   X(Text, hyphen, "punct.hyphen")                      \
   X(Set, account_words, "numbers.account_words")      \
-  X(Text, account_spelled, "numbers.account_spelled") \
+  X(Texts, account_spelled, "numbers.account_spelled numbers.isbn_spelled numbers.issn_spelled") \
   X(Short, prev_token_type, "prev_token_type")
 RVM_USES(DigitTokenUses, DIGIT_TOKEN_USES);
 
@@ -135,14 +135,17 @@ RVM_USES(DigitTokenUses, DIGIT_TOKEN_USES);
 // as the bank writes them, not as thousands.
 constexpr int kAccountWordReach = 4;
 
-// An account's word spelled before its number is read (CCC, the old
-// customer account code) stands as its letters' names by then (ce ce ce),
+// An account's or a book's word spelled before its number is read (CCC,
+// the old customer account code; ISBN) stands as its letters' names by
+// then (ce ce ce),
 // which no word of the set is: the words before the number are asked for
 // those names too.
 bool after_account_word(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
   return lang_common::text::word_earlier_where(r, u, at, kAccountWordReach, [&](const PtrVar& a, const PtrVar& b) {
-           return r.in_set(u.account_words, u.inp, a, b) ||
-                  lang_common::text::numbers::spells_before(r, u.inp, b.get(), u.account_spelled);
+           if (r.in_set(u.account_words, u.inp, a, b)) return true;
+           for (const rvm::use::Text& spelled : u.account_spelled)
+             if (lang_common::text::numbers::spells_before(r, u.inp, b.get(), spelled)) return true;
+           return false;
          }) != 0;
 }
 

@@ -503,6 +503,7 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[viento del noroeste y del norte al sureste y del sur][no del siglo veinte]"},                           \
   {"Abre L-V seg\xfan el R.D. 5/2020.",                                                                   \
    "[abre de lunes a viernes seg\xfan el real decreto cinco barra dos mil veinte]"},                        \
+  {"L\xf3pez (eds.), 2.\xaa ed.; emite el mi\xe9r.", "[l\xf3pez editores][segunda edici\xf3n][emite el mi\xe9rcoles]"}, \
   {"Abre L-S y L-D; haz 3 series de 15 rep. y 1 rep. lenta.",                                              \
    "[abre de lunes a s\xe1" "bado y de lunes a domingo]"                                                     \
    "[haz tres series de quince repeticiones y una repetici\xf3n lenta]"},                                      \
@@ -566,7 +567,10 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
 // after them as a number again.
 #define ACCOUNT_READINGS                                                                      \
   {"IBAN ES12 3456 7890 y 20 casas.",                                                         \
-   "[iban e ese uno dos tres cuatro cinco seis siete ocho nueve cero y veinte casas]"}
+   "[iban e ese uno dos tres cuatro cinco seis siete ocho nueve cero y veinte casas]"},        \
+  /* So are a book's, spelled before its number is read. */                                 \
+  {"ISBN 978-84-206-1 y 20 casas.",                                                          \
+   "[i ese be ene nueve siete ocho ocho cuatro dos cero seis uno y veinte casas]"}
 
 TEST_F(TextRoad, CastilianSaysAnAccountsGroupsDigitByDigit) { expect_sentences({ACCOUNT_READINGS}); }
 
