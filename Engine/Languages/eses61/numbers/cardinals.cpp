@@ -40,12 +40,12 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar firs
 #define SPAN_HYPHEN_USES(X)                                            \
   X(Stream, inp, "inp")                                                \
   X(Short, range_hyphen, "num_range_hyphen")                           \
-  X(Texts, range_words, "numbers.range_de numbers.range_del numbers.range_desde") \
+  X(Texts, range_words, "numbers.range_de numbers.range_del numbers.range_desde numbers.range_cada") \
   X(Rule, previous_word, "find_previous_word")
 RVM_USES(SpanHyphenUses, SPAN_HYPHEN_USES);
 
-// "de 1-5", "desde 1990-2000": after a word that opens a range the
-// hyphen is read as its end (a).
+// "de 1-5", "desde 1990-2000", "cada 2-3 días": after a word that opens
+// a range the hyphen is read as its end (a).
 bool span_hyphen_between_nums(rvm::Rule& r, const SpanHyphenUses& u, PtrVar first, PtrVar, PtrVar, PtrVar) {
   const PtrVar ws = r.ptr_local(), we = r.ptr_local();
   if (!r.call(u.previous_word, ws, we, first)) return true;

@@ -534,6 +534,7 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERY
   {"Vinieron 200-300 personas.", "[vinieron doscientas guion trescientas personas]"},          \
   {"Pesa 200-300 kilos.", "[pesa doscientos guion trescientos kilos]"},                      \
   {"Son de 1 a 5 casas.", "[son de una a cinco casas]"},                                        \
+  {"Riegue cada 2-3 d\xed" "as.", "[riegue cada dos a tres d\xed" "as]"},                          \
   /* So do two numbers parted by o or u. */                                                   \
   {"Vinieron 200 o 300 personas y 700 u 800 mujeres.",                                        \
    "[vinieron doscientas o trescientas personas y setecientas u ochocientas mujeres]"},        \
