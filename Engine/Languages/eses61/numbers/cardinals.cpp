@@ -40,12 +40,12 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar firs
 #define SPAN_HYPHEN_USES(X)                                            \
   X(Stream, inp, "inp")                                                \
   X(Short, range_hyphen, "num_range_hyphen")                           \
-  X(Texts, range_words, "numbers.range_de numbers.range_del numbers.range_desde") \
+  X(Texts, range_words, "numbers.range_de numbers.range_del numbers.range_desde numbers.range_cada") \
   X(Rule, previous_word, "find_previous_word")
 RVM_USES(SpanHyphenUses, SPAN_HYPHEN_USES);
 
-// "de 1-5", "desde 1990-2000": after a word that opens a range the
-// hyphen is read as its end (a).
+// "de 1-5", "desde 1990-2000", "cada 2-3 días": after a word that opens
+// a range the hyphen is read as its end (a).
 bool span_hyphen_between_nums(rvm::Rule& r, const SpanHyphenUses& u, PtrVar first, PtrVar, PtrVar, PtrVar) {
   const PtrVar ws = r.ptr_local(), we = r.ptr_local();
   if (!r.call(u.previous_word, ws, we, first)) return true;
@@ -126,7 +126,8 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Text, blank, "blank")                              \
   X(Text, hyphen, "punct.hyphen")                      \
   X(Set, account_words, "numbers.account_words")      \
-  X(Text, account_spelled, "numbers.account_spelled")
+  X(Texts, account_spelled, "numbers.account_spelled numbers.isbn_spelled numbers.issn_spelled") \
+  X(Short, prev_token_type, "prev_token_type")
 RVM_USES(DigitTokenUses, DIGIT_TOKEN_USES);
 
 // The words an account's number follows, a country's letters and check
@@ -134,14 +135,17 @@ RVM_USES(DigitTokenUses, DIGIT_TOKEN_USES);
 // as the bank writes them, not as thousands.
 constexpr int kAccountWordReach = 4;
 
-// An account's word spelled before its number is read (CCC, the old
-// customer account code) stands as its letters' names by then (ce ce ce),
+// An account's or a book's word spelled before its number is read (CCC,
+// the old customer account code; ISBN) stands as its letters' names by
+// then (ce ce ce),
 // which no word of the set is: the words before the number are asked for
 // those names too.
 bool after_account_word(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
   return lang_common::text::word_earlier_where(r, u, at, kAccountWordReach, [&](const PtrVar& a, const PtrVar& b) {
-           return r.in_set(u.account_words, u.inp, a, b) ||
-                  lang_common::text::numbers::spells_before(r, u.inp, b.get(), u.account_spelled);
+           if (r.in_set(u.account_words, u.inp, a, b)) return true;
+           for (const rvm::use::Text& spelled : u.account_spelled)
+             if (lang_common::text::numbers::spells_before(r, u.inp, b.get(), spelled)) return true;
+           return false;
          }) != 0;
 }
 
@@ -206,7 +210,13 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
     r.call(u.spell, start, end);
   } else if (zeros >= 3 || (zero_led && run >= 3)) {
     end.set(r, zeros_end);
+    // Said one by one as decimals are, a one among them is the digit's
+    // uno, whatever follows (04321 kg: it was un kilo); and the names are
+    // still a number to the unit after them (a meter's 04567 m³: metros
+    // cúbicos, it was eme al cubo).
+    u.num_type.set(r, kDecimal);
     r.call(u.spell, start, end);
+    u.prev_token_type.set(r, kNumberToken);
   } else {
     r.call(u.digits, start, end);
   }

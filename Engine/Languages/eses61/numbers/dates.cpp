@@ -160,7 +160,9 @@ constexpr char kTimeArticlesBefore[] = "times.article_before times.article_one_b
   X(Text, colon, "numbers.colon")                   \
   X(Text, blank, "blank")                           \
   X(Value, letter, "inp.character_type=letter")     \
+  X(Stream, word, "word")                           \
   X(Set, amount_words, "times.amount_words")        \
+  X(Set, section_words, "numbers.section_words")    \
   X(Text, zero_hour, "times.zero_hour")             \
   X(Text, article_one, "times.article_one")         \
   X(Text, article, "times.article")                 \
@@ -233,6 +235,10 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
   const bool zeros = hour == 2 && h == 0 && val(0) == 0;
   const int minutes = 10 * val(hour + 1) + val(hour + 2);
   if (!tokens.named(hour, u.colon) && counts_an_amount(r, u, start.get(), rvm::tok_right(t[hour + 2]))) return false;
+  // After the word of a numbered part or a version the point numbers it
+  // (art. 3.12, Python 3.12: tres punto doce).
+  if (!tokens.named(hour, u.colon) && ::lang_common::text::word_before_in(r, u, start.get(), u.section_words))
+    return false;
   const PtrVar hour_end = r.ptr_local(rvm::tok_right(t[hour - 1])), minute_start = r.ptr_local(rvm::tok_right(t[hour]));
   end.set(r, rvm::tok_right(t[hour + 2]));
   u.num_type.set(r, kTime);

@@ -1,8 +1,9 @@
 // Plural agreement after numbers. A word expanded after a number (a unit,
 // a character's name) is plural unless the word before it reads a
 // singular number: un or uno after nothing that makes it part of a
-// larger number (ciento un, mil uno, treinta y un count many) or the last
-// of its decimals (dos coma uno, cero coma cero uno).
+// larger number (ciento un, mil uno, treinta y un count many), the last
+// of its decimals (dos coma uno, cero coma cero uno) or of a code's
+// digits (cero cuatro tres dos uno).
 #include "Engine/Languages/eses61/numbers/plural.h"
 
 namespace eses61::numbers {
@@ -13,6 +14,10 @@ using rvm::PtrVar;
 constexpr char kStems[] = "plural.tens_stem3 plural.tens_stem4 plural.tens_stem5 plural.tens_stem6 "
                           "plural.tens_stem7 plural.tens_stem8 plural.tens_stem9";
 
+constexpr char kBlocking[] = "plural.hundred plural.thousand plural.decimal_comma plural.decimal_point plural.zero "
+                             "plural.one_digit char.two char.three char.four char.five char.six char.seven "
+                             "char.eight char.nine";
+
 #define SING_USES(X)                                  \
   X(Stream, inp, "inp")                               \
   X(Stream, word, "word")                             \
@@ -21,7 +26,7 @@ constexpr char kStems[] = "plural.tens_stem3 plural.tens_stem4 plural.tens_stem5
   X(Texts, singular, "plural.one plural.one_capital") \
   X(Texts, one_stem, "plural.one plural.one_capital") \
   X(Text, one_final, "plural.one_final")              \
-  X(Texts, blocking, "plural.hundred plural.thousand plural.decimal_comma plural.decimal_point plural.zero") \
+  X(Texts, blocking, kBlocking)                       \
   X(Text, link, "plural.link")                        \
   X(Texts, tens_stem, kStems)                         \
   X(Text, tens_ending, "plural.tens_ending")          \

@@ -31,31 +31,31 @@ using Text = rvm::use::Text;
   R(X, art) R(X, vol) R(X, ltda) R(X, apdo) R(X, hnos) R(X, cfr) R(X, num) R(X, fig) R(X, tab) R(X, atte)  \
   R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed) R(X, cda) R(X, cdas)    \
   R(X, cdta) R(X, cdtas) R(X, comp) R(X, temp) R(X, mbps) R(X, rpm) R(X, ppm) R(X, exp) R(X, ref) R(X, pts)        \
-  R(X, ctrl) R(X, xq) R(X, tb) R(X, q)
+  R(X, ctrl) R(X, xq) R(X, tb) R(X, q) R(X, eds)
 // An abbreviation that is also a word (No, the negation): expanded only
 // with its period and a number after it (No. 5).
-#define ABBR_BEFORE_NUMBER(R, X) R(X, no_number)
+#define ABBR_BEFORE_NUMBER(R, X) R(X, no_number) R(X, page)
 #define ABBR_TITLE(R, X)                                                                                        \
   R(X, sr) R(X, sra) R(X, srta) R(X, dr) R(X, dra) R(X, dona) R(X, lic) R(X, ing) R(X, prof) R(X, sto) R(X, sta) \
   R(X, avda) R(X, ee) R(X, vs) R(X, sres) R(X, sras) R(X, dres) R(X, excmo) R(X, excma) R(X, ilmo) R(X, ilma)   \
   R(X, gral) R(X, pdte) R(X, mtro) R(X, mtra) R(X, arq) R(X, profa) R(X, ldo) R(X, lda) R(X, pza) R(X, calz)     \
   R(X, ntra) R(X, ntro) R(X, cnel) R(X, tte) R(X, sgto) R(X, mons) R(X, incl) R(X, excl) R(X, trad) R(X, coord)  \
-  R(X, fdo) R(X, pto_port)
+  R(X, fdo) R(X, pto_port) R(X, dtor) R(X, dtora)
 // Titles that are words too (la col): expanded only with their period.
 #define ABBR_DOTTED_TITLE(R, X) R(X, col)
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
   R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, khz) R(X, mhz) R(X, ghz) R(X, ma) R(X, mah) \
-  R(X, kwh) R(X, sem) R(X, dorm)
+  R(X, kwh) R(X, sem) R(X, dorm) R(X, vel)
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare) R(X, tonne) \
   R(X, volt) R(X, watt) R(X, megawatt) R(X, rec) R(X, pto) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)        \
-  R(X, terabyte)
+  R(X, terabyte) R(X, cv)
 // The compass points in capitals, read so only after del or al (viento del
 // NO); S is the second's and the century's entry, and takes its point there.
 #define ABBR_COMPASS(R, X) R(X, north) R(X, east) R(X, west) R(X, northwest) R(X, northeast) R(X, southeast) \
   R(X, southwest)
 // Currency codes after an amount the money reader left (0,500 USD): the
-// unit's word, whose capitals were the code's and make no name of it.
+// unit's word.
 #define ABBR_CURRENCY_CODE(R, X) R(X, usd) R(X, eur) R(X, mxn)
 #define ABBR_AFTER_SLASH(R, X) R(X, second)
 #define ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
@@ -112,11 +112,14 @@ using Text = rvm::use::Text;
   X(Value, letter, "inp.character_type=letter")                                                          \
   X(Action, a_pta, "abbreviations:pta") X(Text, e_door, "abbr.door")                                     \
   X(Action, a_ui, "abbreviations:ui") X(Text, e_ui, "abbr.ui") X(Text, e_ui_one, "abbr.ui_one")          \
+  X(Action, a_ua, "abbreviations:ua") X(Text, e_ua, "abbr.ua") X(Text, e_ua_one, "abbr.ua_one")          \
+  X(Action, a_rep, "abbreviations:rep") X(Text, e_rep, "abbr.rep") X(Text, e_rep_one, "abbr.rep_one")      \
   X(Action, a_spoon, "abbreviations:spoon") X(Text, e_spoon, "abbr.spoon") X(Texts, spoon_of, "abbr.spoon_of") \
   X(Text, e_temperature, "abbr.temperature") X(Texts, extremes, "abbr.extreme_max abbr.extreme_min")         \
   X(Rule, singular, "preceding_span_sing")                                                               \
   X(Action, a_mar, "abbreviations:mar") X(Text, e_marzo, "abbr.marzo") X(Text, e_martes, "abbr.martes")     \
   X(Action, a_sup, "abbreviations:sup") X(Text, e_sup, "abbr.sup") X(Set, stars, "abbr.stars")            \
+  X(Action, a_don, "abbreviations:don") X(Text, e_don, "abbr.don") X(Set, don_after, "abbr.don_after")      \
   X(Set, in_unit, "abbr.in_unit")                                                                        \
   X(Set, letter_before, "abbr.letter_before")                                                            \
   X(Action, a_times, "abbreviations:times") X(Text, e_times, "abbr.times")
@@ -241,13 +244,10 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     }
     if (after_number) {
       ABBR_CURRENCY_CODE(ABBR_CASE, X)
-      if (ending == Ending::plural && expansion != nullptr && r.token_is(first, u.upper)) {
-        bool code = false;
-#define CODE_CASE(X, n) code = code || action == u.a_##n;
-        ABBR_CURRENCY_CODE(CODE_CASE, X)
-#undef CODE_CASE
-        if (code) capital.set(r, int16_t{0});
-      }
+      // A unit or a code the number counts (1 GB, 5 W, 0,500 USD) is
+      // written in capitals as its symbol is: they make no name of its
+      // word, nor a sentence's first (1 GB. read uno, as before a name).
+      if (ending == Ending::plural && expansion != nullptr) capital.set(r, int16_t{0});
     }
     kind = Ending::plain;
     if (after_number) {
@@ -274,11 +274,16 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       expansion = &u.e_door;
       ending = Ending::title;
     }
-    // UI counts international units after a number (1000 UI); elsewhere
-    // it is the letters (la UI del programa).
-    if (action == u.a_ui && after_number) {
-      expansion = r.call(u.singular, left) ? &u.e_ui_one : &u.e_ui;
+    // UI counts international units after a number (1000 UI), UA
+    // astronomical ones (0,3 UA), rep. a workout's repetitions; elsewhere
+    // they are the letters (la UI del programa), and capitals are no name's.
+    if ((action == u.a_ui || action == u.a_ua || action == u.a_rep) && after_number) {
+      const bool one = r.call(u.singular, left);
+      expansion = action == u.a_ui   ? (one ? &u.e_ui_one : &u.e_ui)
+                  : action == u.a_ua ? (one ? &u.e_ua_one : &u.e_ua)
+                                     : (one ? &u.e_rep_one : &u.e_rep);
       ending = Ending::plain;
+      capital.set(r, int16_t{0});
     }
     // c. counted by a number before the de of its kind is a spoon (1 c. de
     // sopa, 2 c. de postre); the kind is not read in yet when the period
@@ -308,6 +313,12 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       }
     }
     // sup. after a hotel's stars is its class (3 estrellas sup.: superior).
+    // D. after señor is don (Sr. D. Antonio López); elsewhere the initial.
+    if (action == u.a_don && r.token_named(r.next_token(right.get(), u.inp), u.period) &&
+        ::lang_common::text::word_before_in(r, u, left.get(), u.don_after)) {
+      expansion = &u.e_don;
+      ending = Ending::title;
+    }
     if (action == u.a_sup && ::lang_common::text::word_before_in(r, u, left.get(), u.stars)) {
       expansion = &u.e_sup;
       ending = Ending::plain;

@@ -259,6 +259,7 @@ bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar start, rv
   X(Stream, inp, "inp")                         \
   X(Value, letter, "inp.character_type=letter") \
   X(Value, digit, "inp.character_type=digit")   \
+  X(Value, upper, "inp.letcase=upper")          \
   X(Text, hyphen, "punct.hyphen")               \
   X(Text, dash, "punct.dash")                   \
   X(Text, en_dash, "punct.en_dash")             \
@@ -291,22 +292,35 @@ bool starts_number(rvm::Rule& r, const U& u, uint32_t at, uint32_t before, uint3
 // single letter is a comparison's (x > y).
 constexpr int kMinStepLetters = 2;
 
-// The count of letters from the character at on, in the direction given
-// (at most limit).
-int letters_from(const rvm::Rule& r, const HyphenUses& u, uint32_t at, rvm::Dir dir, int limit) {
-  int n = 0;
-  for (uint32_t t = at; n < limit && t != 0 && r.token_is(t, u.letter); ++n)
-    t = dir == rvm::leftwards ? r.token_before(rvm::tok_left(t), u.inp) : r.next_token(rvm::tok_right(t), u.inp);
-  return n;
+// The character after t in the direction given.
+uint32_t step_from(const rvm::Rule& r, const HyphenUses& u, uint32_t t, rvm::Dir dir) {
+  return dir == rvm::leftwards ? r.token_before(rvm::tok_left(t), u.inp) : r.next_token(rvm::tok_right(t), u.inp);
+}
+
+// The run of letters, or of blanks, from the character at on in the
+// direction given: its count (at most limit) and its last character.
+struct Run {
+  int count;
+  uint32_t last;
+};
+Run run_from(const rvm::Rule& r, const HyphenUses& u, uint32_t at, rvm::Dir dir, int limit, bool blanks) {
+  Run run{0, 0};
+  for (uint32_t t = at; run.count < limit && t != 0; t = step_from(r, u, t, dir)) {
+    if (blanks ? !r.token_named(t, u.space) : !r.token_is(t, u.letter)) break;
+    ++run.count;
+    run.last = t;
+  }
+  return run;
 }
 
 // A run of underscores a form leaves to be filled in (Firma: ______) and
-// the sign between two steps of a menu's path, a blank on each side and a
-// word on each (Ajustes > General > Pantalla), are a pause; named, the run
+// the sign between two steps of a menu's path, a word on each side with
+// blanks on each (Ajustes > General > Pantalla, however many), or against
+// two capitalised words (Ajustes>General), are a pause; named, the run
 // said guion bajo once for each underscore and the path mayor que between
 // its steps. The sign before a number or between single letters (5 > 3,
-// x > y) is a comparison's and keeps its name. Sets end past the run or
-// the sign.
+// x > y), or glued to a word in small letters, is a comparison's and keeps
+// its name. Sets end past the run or the sign.
 bool separator_pause(rvm::Rule& r, const HyphenUses& u, const rvm::PtrVar& start, const rvm::PtrVar& end) {
   if (const rvm::PtrVar blank = r.ptr_local(start.get()); lang_common::text::over_blank_to_fill(r, u, blank)) {
     end.set(r, blank.get());
@@ -315,12 +329,19 @@ bool separator_pause(rvm::Rule& r, const HyphenUses& u, const rvm::PtrVar& start
   const uint32_t sign = r.next_token(start.get(), u.inp);
   if (sign == 0 || !r.token_named(sign, u.menu_step)) return false;
   const auto [before, next] = around(r, u.inp, start.get(), rvm::tok_right(sign));
-  if (before == 0 || next == 0 || !r.token_named(before, u.space) || !r.token_named(next, u.space)) return false;
-  const uint32_t word_before = r.token_before(rvm::tok_left(before), u.inp);
-  const uint32_t word_after = r.next_token(rvm::tok_right(next), u.inp);
-  if (letters_from(r, u, word_before, rvm::leftwards, kMinStepLetters) < kMinStepLetters ||
-      letters_from(r, u, word_after, rvm::rightwards, kMinStepLetters) < kMinStepLetters)
+  if (before == 0 || next == 0) return false;
+  const Run blanks_before = run_from(r, u, before, rvm::leftwards, kMaxRun, true);
+  const Run blanks_after = run_from(r, u, next, rvm::rightwards, kMaxRun, true);
+  const uint32_t word_before = blanks_before.count == 0 ? before : step_from(r, u, blanks_before.last, rvm::leftwards);
+  const uint32_t word_after = blanks_after.count == 0 ? next : step_from(r, u, blanks_after.last, rvm::rightwards);
+  const Run letters_before = run_from(r, u, word_before, rvm::leftwards, kMaxRun, false);
+  if (letters_before.count < kMinStepLetters ||
+      run_from(r, u, word_after, rvm::rightwards, kMinStepLetters, false).count < kMinStepLetters)
     return false;
+  const bool apart = blanks_before.count > 0 && blanks_after.count > 0;
+  const bool glued = blanks_before.count == 0 && blanks_after.count == 0 && r.token_is(word_after, u.upper) &&
+                     r.token_is(letters_before.last, u.upper);
+  if (!apart && !glued) return false;
   end.set(r, rvm::tok_right(sign));
   return true;
 }

@@ -26,7 +26,8 @@ using rvm::PtrVar;
       R(X, a_c_joined) R(X, d_c_joined) R(X, sociedad_anonima) R(X, sociedad_limitada) R(X, capital_variable) \
       R(X, esto_es) R(X, sociedad_anonima_bursatil) R(X, puntos_basicos) R(X, codigo_postal) R(X, square) \
       R(X, cubic) R(X, real_decreto) R(X, lunes_a_viernes) R(X, cuanto_baste_para) \
-      R(X, dia_mes_ano) R(X, volt_alternating)
+      R(X, lunes_a_sabado) R(X, lunes_a_domingo) \
+      R(X, dia_mes_ano) R(X, volt_alternating) R(X, descanse_en_paz)
 // Readings that stand for a word before a name: only before a blank.
 #define TOKEN_BEFORE_BLANK(R, X) R(X, calle) R(X, cuenta)
 #define TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
@@ -69,6 +70,9 @@ using rvm::PtrVar;
   X(Text, hyphen, "punct.hyphen")                     \
   X(Action, a_cada, "token_dictionary:cada")          \
   X(Action, a_codigo_postal_bare, "token_dictionary:codigo_postal_bare") \
+  X(Short, last_token_type, "last_token_type")       \
+  X(Short, number_token, "tt_number")                 \
+  X(Text, letter_v, "char.v")                         \
   X(Text, t_cada, "tokens.cada")                      \
   X(Action, a_star, "token_dictionary:star")          \
   X(Action, a_stars, "token_dictionary:stars")        \
@@ -275,6 +279,10 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
     if (blank == 0 || !r.token_named(blank, u.blank) || digit == 0 || !r.token_is(digit, u.digit)) return false;
     reading = &u.t_codigo_postal;
   }
+  // The tilde marks the volts of alternating current only where a number
+  // counts them (230V~, 220-240 V~); elsewhere the V is the letter (la
+  // V~), which read alone is a Roman numeral (quinto).
+  if (action == u.a_volt_alternating && u.last_token_type.get(r) != u.number_token.get(r)) reading = &u.letter_v;
   if (reading == nullptr) return false;
   if (needs_blank) {
     const uint32_t next = r.next_token(end.get(), u.inp);

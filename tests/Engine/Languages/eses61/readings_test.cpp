@@ -339,6 +339,12 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"Con 4GB, 2TB, 60W y 240V, no 3D.",                                    \
    "[con cuatro gigabytes dos terabytes sesenta vatios y doscientos cuarenta voltios no tres de]"}, \
   {"Con 1GB y 1V, es 1D.", "[con un gigabyte y un voltio es uno de]"},                           \
+  /* Opening the text too: a unit's capitals make no name of it. */       \
+  {"1 GB de RAM y 1 W.", "[un gigabyte de ram y un vatio]"},                                      \
+  /* An engine's horsepower, a gearbox's speeds, astronomical units. */     \
+  {"Motor de 190CV y 1 CV, cambio de 7 vel.",                              \
+   "[motor de ciento noventa caballos y un caballo cambio de siete velocidades]"},                  \
+  {"A 5 UA y luego a 1 UA.", "[a cinco unidades astron\xf3micas y luego a una unidad astron\xf3mica]"},     \
   {"Con 3MW a 5 GHz y 1 kHz, 20 mA.",                                     \
    "[con tres megavatios a cinco gigahercios y un kilohercio veinte miliamperios]"},                 \
   {"No voy xq llueve.", "[no voy porque llueve]"},                                                \
@@ -381,17 +387,20 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
    "[jard\xedn de ciento veinte metros cuadrados a cinco euros el metro cuadrado y nueve euros por metro cuadrado]"}
 
 // After a whole number pts is the money reader's peseta (2 pts.); the
-// poll's points follow a decimal.
+// poll's points follow a decimal. V~ with no number before it is the
+// letter, no numeral.
 TEST_F(TextRoad, CastilianReadsTheUnitsAndAbbreviationsOfProductSheets) {
   expect_sentences({SHEET_READINGS,
                     {"Baja 1,5 pts. hoy.", "[baja uno coma cinco puntos hoy]"},
-                    {"Pulse Ctrl+V y lea el cap. V.", "[pulse control m\xe1s uve y lea el cap\xedtulo quinto]"}});
+                    {"Pulse Ctrl+V y lea el cap. V.", "[pulse control m\xe1s uve y lea el cap\xedtulo quinto]"},
+                    {"La toma V~ de 230V~.", "[la toma uve de doscientos treinta voltios]"}});
 }
 
 TEST_F(MexicanRoad, MexicanReadsTheUnitsAndAbbreviationsOfProductSheets) {
   expect_sentences({SHEET_READINGS,
                     {"Baja 1.5 pts. hoy.", "[baja uno punto cinco puntos hoy]"},
-                    {"Pulse Ctrl+V y lea el cap. V.", "[pulse control m\xe1s ve chica y lea el cap\xedtulo quinto]"}});
+                    {"Pulse Ctrl+V y lea el cap. V.", "[pulse control m\xe1s ve chica y lea el cap\xedtulo quinto]"},
+                    {"La toma V~ de 230V~.", "[la toma ve chica de doscientos treinta voltios]"}});
 }
 
 // A unit written against its number (5km) agrees with it as one after a
@@ -494,9 +503,22 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[viento del noroeste y del norte al sureste y del sur][no del siglo veinte]"},                           \
   {"Abre L-V seg\xfan el R.D. 5/2020.",                                                                   \
    "[abre de lunes a viernes seg\xfan el real decreto cinco barra dos mil veinte]"},                        \
+  {"L\xf3pez (eds.), 2.\xaa ed.; emite el mi\xe9r.", "[l\xf3pez editores][segunda edici\xf3n][emite el mi\xe9rcoles]"}, \
+  {"Abre L-S y L-D; haz 3 series de 15 rep. y 1 rep. lenta.",                                              \
+   "[abre de lunes a s\xe1" "bado y de lunes a domingo]"                                                     \
+   "[haz tres series de quince repeticiones y una repetici\xf3n lenta]"},                                      \
   /* The point of a numbered part's numbering. */                                                         \
   {"Vea el art. 5.2 y el apdo. 2.3.4.",                                                                     \
    "[vea el art\xed" "culo cinco punto dos y el apartado dos punto tres punto cuatro]"},                   \
+  /* So is a version's after its system's name, and neither is a clock. */ \
+  {"Tiene Android 8.0 y ve el art. 3.12.",                                                                  \
+   "[tiene android ocho punto cero y ve el art\xed" "culo tres punto doce]"},                                \
+  {"Parche 1.4.2 y la p. 112; la p. sola.",                                                                \
+   "[parche uno punto cuatro punto dos y la p\xe1gina ciento doce][la pe sola]"},                         \
+  /* A director's title, don after se\xf1or (an initial elsewhere), an */                                 \
+  /* obituary's D.E.P. */                                                                                 \
+  {"El Sr. D. Luis, Dtor. Gral., y J. D. Ruiz. D.E.P.",                                                    \
+   "[el se\xf1or don luis director general y jota de ruiz][descanse en paz]"},                              \
   /* A prescription's c.b.p. (it was spelled ce punto be punto pe). */                                     \
   {"Agua c.b.p. 100 ml.", "[agua cuanto baste para cien mililitros]"}
 
@@ -512,6 +534,7 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERY
   {"Vinieron 200-300 personas.", "[vinieron doscientas guion trescientas personas]"},          \
   {"Pesa 200-300 kilos.", "[pesa doscientos guion trescientos kilos]"},                      \
   {"Son de 1 a 5 casas.", "[son de una a cinco casas]"},                                        \
+  {"Riegue cada 2-3 d\xed" "as.", "[riegue cada dos a tres d\xed" "as]"},                          \
   /* So do two numbers parted by o or u. */                                                   \
   {"Vinieron 200 o 300 personas y 700 u 800 mujeres.",                                        \
    "[vinieron doscientas o trescientas personas y setecientas u ochocientas mujeres]"},        \
@@ -545,7 +568,10 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
 // after them as a number again.
 #define ACCOUNT_READINGS                                                                      \
   {"IBAN ES12 3456 7890 y 20 casas.",                                                         \
-   "[iban e ese uno dos tres cuatro cinco seis siete ocho nueve cero y veinte casas]"}
+   "[iban e ese uno dos tres cuatro cinco seis siete ocho nueve cero y veinte casas]"},        \
+  /* So are a book's, spelled before its number is read. */                                 \
+  {"ISBN 978-84-206-1 y 20 casas.",                                                          \
+   "[i ese be ene nueve siete ocho ocho cuatro dos cero seis uno y veinte casas]"}
 
 TEST_F(TextRoad, CastilianSaysAnAccountsGroupsDigitByDigit) { expect_sentences({ACCOUNT_READINGS}); }
 
@@ -559,11 +585,17 @@ TEST_F(MexicanRoad, MexicanSaysAnAccountsGroupsDigitByDigit) { expect_sentences(
 #define FORM_READINGS                                                                          \
   {"Firma ______ y fecha ____.", "[firma y fecha]"},                                           \
   {"Abre Ajustes > General > Pantalla.", "[abre ajustes general pantalla]"},                   \
+  /* However many blanks, or none between capitalised steps. */            \
+  {"Abre Inicio>Ajustes  >  General.", "[abre inicio ajustes general]"},                       \
+  {"Si precio>coste, gana.", "[si precio mayor que coste gana]"},                              \
   {"Sale 5 > 3 y x > y.", "[sale cinco mayor que tres y equis mayor que y]"},                  \
   {"Abre mi_archivo.", "[abre mi guion bajo archivo]"},                                        \
   {"CP 28013, Madrid.", "[c\xf3" "digo postal veintiocho mil trece madrid]"},                  \
   {"El CP de hoy.", "[el ce pe de hoy]"},                                                      \
   {"CCC 1234 5678.", "[ce ce ce uno dos tres cuatro cinco seis siete ocho]"},                  \
+  /* A meter's reading, spelled, still counts its unit; its one is uno. */ \
+  {"Lectura 04321 m\xb3 y 0111 kg.",                                                           \
+   "[lectura cero cuatro tres dos uno metros c\xfa" "bicos y cero uno uno uno kilos]"},        \
   {"Usa 220-240 V~ y 230V~.",                                                                 \
    "[usa doscientos veinte guion doscientos cuarenta voltios y doscientos treinta voltios]"}
 
