@@ -43,7 +43,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, in_hoehe_von) R(X, im_sinne_des) R(X, im_sinne_von) R(X, pro_jahr) R(X, cum_tempore)                  \
       R(X, sine_tempore) GER_UNIT_TOKENS(R, X) GER_LETTER_UNIT_TOKENS(R, X) R(X, euro) R(X, us_dollar) \
       R(X, franken) R(X, email) \
-      R(X, usa) R(X, cdu_csu) R(X, mdax) R(X, sdax) R(X, tecdax) R(X, ueber_normalnull) \
+      R(X, usa) R(X, cdu_csu) R(X, mdax) R(X, sdax) R(X, tecdax) R(X, ueber_normalnull) R(X, liebe_gruesse) \
       R(X, grad_celsius) R(X, grad_fahrenheit) R(X, paragrafen) R(X, hauptbahnhof) R(X, mez) R(X, mesz) \
       R(X, obergeschoss)                                                                                          \
       R(X, intravenoes) R(X, intramuskulaer) R(X, subkutan) R(X, nach_verlaengerung)              \
@@ -210,6 +210,11 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   if (action == u.a_zu_je) {
     const rvm::PtrVar number = r.ptr_local();
     if (!r.call(u.before_number, right, number)) return false;
+  }
+  // lg before a number is the logarithm (lg 100), whose letters are named.
+  if (action == u.a_liebe_gruesse) {
+    const rvm::PtrVar number = r.ptr_local();
+    if (r.call(u.before_number, right, number)) return false;
   }
   // A listing's rooms follow their number; a cost or a price stands before
   // its amount. Elsewhere the capitals are another name's, which the

@@ -527,6 +527,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Dt. Bank und dt. und engl. Texte", "deutsche bank und deutsch und englische texte"},
       {"Der ehem. Pr\xe4sident und die sog. Experten", "der ehemalige pr\xe4sident und die sogenannten experten"},
       {"Auf das o. g. Konto den o. g. Betrag", "auf das oben genannte konto den oben genannten betrag"},
+      // Before an inflected adjective and its noun too (sog. was bare), and
+      // a listed plural after die takes -en (genannte Punkte).
+      {"Die o. g. Punkte und die sog. gr\xfcne Welle der sog. neuen Regel",
+       "die oben genannten punkte und die sogenannte gr\xfcne welle der sogenannten neuen regel"},
       {"Am Mi. trifft sie den frz. Pr\xe4sidenten", "am mittwoch trifft sie den franz\xf6sischen pr\xe4sidenten"},
       // A classified ad's price open to haggling, after the amount too.
       {"Verkaufe Rad, 450 \x80 VHB", "verkaufe rad vierhundert f\xfcnfzig euro verhandlungsbasis"},
@@ -538,6 +542,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // spelled first letter, a height above sea level and an alternating
       // voltage's sign, which was named.
       {"Die CDU/CSU und der MDAX, SDAX und TecDAX", "die zeh deh uh zeh ess uh und der emm dax ess dax und tec dax"},
+      // Spaced, before NN only (it was spelled); the letter alone stays.
+      {"Er liegt 300 m \xfc. NN und das \xfc. bleibt", "er liegt dreihundert meter \xfc" "ber normalnull und das "
+                                                     "\xfch bleibt"},
+      // A chat's closing greeting; before a number the logarithm's letters.
+      {"Bis morgen, lg", "bis morgen liebe gr\xfc\xdf" "e"},
+      {"Es gilt lg 100 und lg Anna", "es gilt ell geh einhundert und liebe gr\xfc\xdf" "e anna"},
       {"Er liegt 300 m \xfc.NN und braucht 230 V~ Strom",
        "er liegt dreihundert meter \xfc" "ber normalnull und braucht "
                                                          "zweihundert drei\xdfig volt wechselspannung strom"},
@@ -589,6 +599,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A period before a hyphen ends no sentence, and abbreviations joined
       // by one are read into one compound (each stop cut the sentence).
       {"Bitte Tel.-Nr. und Geb.-Datum angeben", "bitte telefonnummer und geburtsdatum angeben"},
+      // An abbreviation the dictionary also holds alone takes its compound
+      // form before the hyphen (it lost the linking s: abteilungleiter).
+      {"Der Abt.-Leiter und die Abt. Vertrieb", "der abteilungsleiter und die abteilung vertrieb"},
       {"Die 2-Zi.-Whg. in K\xf6ln, Str.-Nr. 5", "die zwei zimmerwohnung in k\xf6ln stra\xdf" "ennummer f\xfcnf"},
       // A v against a number with a point in it is a version's (the letter
       // was named); before a plain number it stays the letter.
