@@ -38,17 +38,19 @@ using rvm::use::Text;
   R(X, vj) R(X, tgl) R(X, mtl) R(X, jaehrl) R(X, woechentl) \
   R(X, pck) R(X, sem) R(X, em) R(X, med) R(X, phil) R(X, jur) R(X, rer) R(X, nat) R(X, pol)   \
   R(X, habil) R(X, bstg) R(X, co) R(X, zi) R(X, wfl) R(X, bft) R(X, lit) R(X, kto) R(X, schriftl) R(X, muendl) \
-  R(X, geb_first) R(X, str_first) R(X, abt_first)
+  R(X, geb_first) R(X, str_first) R(X, abt_first) R(X, inv_first) R(X, st_first) R(X, vors) R(X, prot) \
+  R(X, ebd) R(X, wdh)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
-#define ABBR_ADJECTIVE(R, X) R(X, dt) R(X, engl) R(X, frz) R(X, allg) R(X, sog) R(X, ehem)
+#define ABBR_ADJECTIVE(R, X) R(X, dt) R(X, engl) R(X, frz) R(X, allg) R(X, sog) R(X, ehem) R(X, staatl)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
-  R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) R(X, kps) R(X, reb)
+  R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) R(X, kps) R(X, reb) \
+  R(X, lj) R(X, enth)
 // Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
 // "Tab" are also words).
-#define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab) R(X, kl)
+#define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab) R(X, kl) R(X, heft)
 // Also ordinary words: expanded only where the period does not end the
 // sentence ("So. 12 Uhr", but "... und so."; "Jan." may end a name).
 #define ABBR_AMBIGUOUS(R, X) R(X, so) R(X, do_) R(X, mi) R(X, jan)
@@ -120,6 +122,8 @@ using rvm::use::Text;
   X(Text, n_siehe, "abbr.siehe")                           \
   X(Text, n_o_above, "abbr.o.above")                       \
   X(Action, a_ue, "abbreviations:ue")                      \
+  X(Action, a_f_after, "abbreviations:f_after")            \
+  X(Text, n_f_after, "abbr.f_after")                       \
   X(Text, n_ue, "abbr.ue")                                 \
   X(Text, ue_nn, "abbr.ue.nn")                             \
   X(Text, ue_nn_word, "abbr.ue.nn.word")                   \
@@ -240,6 +244,9 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   ABBR_PLURAL(ABBR_PLURAL_CASE, X)
 #undef ABBR_PLURAL_CASE
   if (action == u.a_max_capital) name = before_amount() ? &u.n_max : nullptr;
+  // f. is the page after the one a number names (S. 12 f.); elsewhere the
+  // letter stays.
+  if (action == u.a_f_after) name = u.previous_kind.get(r) == u.number_kind.get(r) ? &u.n_f_after : nullptr;
   // Gl. is a station's track before its number after auf, von, ab or an
   // (auf Gl. 4); elsewhere it may be an equation's and stays spelled.
   if (action == u.a_gl)

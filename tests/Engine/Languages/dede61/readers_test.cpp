@@ -603,6 +603,27 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // form before the hyphen (it lost the linking s: abteilungleiter).
       {"Der Abt.-Leiter und die Abt. Vertrieb", "der abteilungsleiter und die abteilung vertrieb"},
       {"Die 2-Zi.-Whg. in K\xf6ln, Str.-Nr. 5", "die zwei zimmerwohnung in k\xf6ln stra\xdf" "ennummer f\xfcnf"},
+      // A museum's inventory number, a saint's church and a state's
+      // collections (Inv. was read invnummer, St. spelled, Staatl. cut the
+      // sentence).
+      {"Inv.-Nr. 2034 der Staatl. Kunstsammlungen in der St.-Marien-Kirche",
+       "inventarnummer zweitausend vierunddrei\xdfig der staatlichen kunstsammlungen in der sanktmarienkirche"},
+      // Minutes and citations: abstentions agree with their number, the
+      // chair, the minutes, the same place, an issue and the page after
+      // one (each was spelled, most cut the sentence); f. alone stays.
+      {"Mit 7 Ja, 1 Enth. und 3 Enth. (Vors.), Hr. Kurz (Prot.) und das f. hier",
+       "mit sieben ja eine enthaltung und drei enthaltungen vorsitz herr kurz protokoll und das eff hier"},
+      {"Vgl. H. 3, S. 12 f. und ebd. S. 30", "vergleiche heft drei seite zw\xf6lf folgende und ebenda seite drei\xdfig"},
+      // Light years, a TV guide's repeat and a tariff's cents.
+      {"Etwa 40 Lj. und 1 Lj. weit, Tatort (Wdh.) zu 32,45 ct/kWh",
+       "etwa vierzig lichtjahre und ein lichtjahr weit tatort wiederholung zu zweiunddrei\xdfig komma vier "
+       "f\xfcnf cent pro kilowattstunde"},
+      // A range before a temperature's degree sign, spaced or not (the
+      // hyphen was named).
+      {"Bei 18-20 \xb0" "C und 2-5\xb0" "C", "bei achtzehn bis zwanzig grad celsius und zwei bis f\xfcnf grad celsius"},
+      // A clock's minutes before a sentence's last period are no ordinal
+      // (fünfundvierzigste, and the sentence ran on).
+      {"Sie endet um 20:45 Uhr. N\xe4" "chste Sitzung", "sie endet um zwanzig uhr f\xfcnfundvierzig"},
       // A v against a number with a point in it is a version's (the letter
       // was named); before a plain number it stays the letter.
       {"Update auf v3.2 und V2.0.1, Typ v3", "update auf version drei punkt zwei und version zwei punkt null punkt "
