@@ -621,6 +621,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A range before a temperature's degree sign, spaced or not (the
       // hyphen was named).
       {"Bei 18-20 \xb0" "C und 2-5\xb0" "C", "bei achtzehn bis zwanzig grad celsius und zwei bis f\xfcnf grad celsius"},
+      // A family notice's star and cross before a date (they were named);
+      // the star between numbers keeps its name.
+      {"Lena, * 3.1.2027, Hans (*1938 \x86 28.12.2026) und 3 * 4",
+       "lena geboren dritten januar zweitausend siebenundzwanzig hans geboren neunzehnhundert achtunddrei\xdfig "
+       "gestorben achtundzwanzigsten dezember zweitausend sechsundzwanzig und drei sternchen vier"},
       // A clock's minutes before a sentence's last period are no ordinal
       // (fünfundvierzigste, and the sentence ran on).
       {"Sie endet um 20:45 Uhr. N\xe4" "chste Sitzung", "sie endet um zwanzig uhr f\xfcnfundvierzig"},
