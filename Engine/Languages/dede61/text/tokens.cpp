@@ -43,7 +43,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, in_hoehe_von) R(X, im_sinne_des) R(X, im_sinne_von) R(X, pro_jahr) R(X, cum_tempore)                  \
       R(X, sine_tempore) GER_UNIT_TOKENS(R, X) GER_LETTER_UNIT_TOKENS(R, X) R(X, euro) R(X, us_dollar) \
       R(X, franken) R(X, email) \
-      R(X, usa) R(X, cdu_csu) R(X, mdax) R(X, sdax) R(X, tecdax) R(X, ueber_normalnull) R(X, liebe_gruesse) \
+      R(X, usa) R(X, cdu_csu) R(X, mdax) R(X, sdax) R(X, tecdax) R(X, ueber_normalnull) R(X, liebe_gruesse) R(X, tagesordnungspunkt) R(X, erstzulassung) \
       R(X, grad_celsius) R(X, grad_fahrenheit) R(X, paragrafen) R(X, hauptbahnhof) R(X, mez) R(X, mesz) \
       R(X, obergeschoss)                                                                                          \
       R(X, intravenoes) R(X, intramuskulaer) R(X, subkutan) R(X, nach_verlaengerung)              \
@@ -206,8 +206,10 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     if (u.previous_kind.get(r) != u.number_kind.get(r) && !r.call(u.before_number, right, number)) return false;
   }
   // The à of a price each stands before its number; elsewhere it is the
-  // French word (à la carte), which the letters read.
-  if (action == u.a_zu_je) {
+  // French word (à la carte), which the letters read. So do the item of an
+  // agenda and a car's first registration (TOP 3, EZ 03/2021); elsewhere
+  // their capitals are another word's.
+  if (action == u.a_zu_je || action == u.a_tagesordnungspunkt || action == u.a_erstzulassung) {
     const rvm::PtrVar number = r.ptr_local();
     if (!r.call(u.before_number, right, number)) return false;
   }
