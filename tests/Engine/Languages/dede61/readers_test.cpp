@@ -626,12 +626,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Lena, * 3.1.2027, Hans (*1938 \x86 28.12.2026) und 3 * 4",
        "lena geboren dritten januar zweitausend siebenundzwanzig hans geboren neunzehnhundert achtunddrei\xdfig "
        "gestorben achtundzwanzigsten dezember zweitausend sechsundzwanzig und drei sternchen vier"},
-      // A range before a unit of measure (the hyphen was named), an
-      // agenda's item and a car's first registration before their number;
-      // elsewhere the capitals are spelled or a word.
-      {"Pause 60-90 s, 3-4 h, TOP 3 und EZ 2021, das ist TOP, die EZ",
-       "pause sechzig bis neunzig sekunden drei bis vier stunden tagesordnungspunkt drei und erstzulassung "
-       "zweitausend einundzwanzig das ist top die ez"},
+      // A range before a unit of measure (the hyphen was named), a car's
+      // first registration before its year or month and an agenda's item
+      // before its number and colon; elsewhere the capitals are spelled or
+      // a word.
+      {"Pause 60-90 s, 3-4 h, EZ 2021, die TOP 10 Filme, die EZ und TOP 3:",
+       "pause sechzig bis neunzig sekunden drei bis vier stunden erstzulassung zweitausend einundzwanzig die top "
+       "zehn filme die ez und tagesordnungspunkt drei"},
       // A clock's minutes before a sentence's last period are no ordinal
       // (fünfundvierzigste, and the sentence ran on).
       {"Sie endet um 20:45 Uhr. N\xe4" "chste Sitzung", "sie endet um zwanzig uhr f\xfcnfundvierzig"},
