@@ -27,6 +27,7 @@ using text::InputChars;
   X(Ptr, sentinel, "input_sentinel")                   \
   X(Short, ordinal_form, "ordinal_form")               \
   X(Text, period, "ordinals.period")                   \
+  X(Text, clock_word, "ordinals.clock_word")           \
   X(Set, before, "ordinal_words")                      \
   X(Set, day_before, "ordinals.day_before_end")        \
   X(Rule, next_token, "find_next_token")               \
@@ -66,6 +67,12 @@ bool test_for_ger_ordinal(rvm::Rule& r, const OrdinalTestUses& u, PtrVar start, 
   if (!ordinal) {
     // A phrase already ends at the word before the number.
     if (in.phrase_ends_before(start.get(), u.word.number, u.phrase.number)) return false;
+    // The minutes of a clock the command layer wrote out after its Uhr are
+    // minutes as well (um 20 Uhr 45. Nächste Sitzung: fünfundvierzig).
+    const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+    if (r.call(u.previous_word, word_start, word_end, start) && r.consume(u.clock_word, word_start) &&
+        r.same(word_start, word_end))
+      return false;
     // A period that ends the sentence is a day's too after the words only
     // a day stands after there (Heute ist der 3. Wir treffen uns am 15.).
     // It stays the sentence's end as well: handed back as the place after
@@ -73,7 +80,6 @@ bool test_for_ger_ordinal(rvm::Rule& r, const OrdinalTestUses& u, PtrVar start, 
     // read on as part of this one (der dritte wir gehen). The ordinal ends
     // before it instead.
     if (r.call(u.end_of_sentence, end)) {
-      const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
       if (!r.call(u.previous_word, word_start, word_end, start) ||
           !r.in_set(u.day_before, u.inp.number, word_start, word_end))
         return false;

@@ -81,7 +81,9 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar a, P
   X(Text, opening_long, "ranges.opening.long")            \
   X(Text, closing, "ranges.closing")                      \
   X(Set, after_words, "ordinal_words")                    \
+  X(Set, units, "measure_units")                          \
   X(Text, euro_sign, "money.sign")                        \
+  X(Text, degree_sign, "ranges.degree_sign")              \
   X(Text, thousands, "money.thousands")                   \
   X(Value, digit, "inp.character_type=digit")             \
   X(Value, zero, "inp.name=0")                            \
@@ -125,14 +127,19 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
     x = y;
   }
   const PtrVar number_end = r.ptr_local(x);
+  // So is a unit of measure after them (60-90 s, 3-4 h).
   if (r.call(u.next_word, number_end, start, end) &&
-      (word_is(in, start.get(), end.get(), u.closing) || r.in_set(u.after_words, u.inp.number, start, end))) {
+      (word_is(in, start.get(), end.get(), u.closing) || r.in_set(u.after_words, u.inp.number, start, end) ||
+       r.in_set(u.units, u.inp.number, start, end))) {
     u.range.set(r, int16_t{1});
     return true;
   }
   // The euro written out reaches this rule as its sign, which the money
-  // reader names after the second number (5-10 Euro, 5-10 €).
-  if (in.take(x, u.blank) && in.take(x, u.euro_sign)) u.range.set(r, int16_t{1});
+  // reader names after the second number (5-10 Euro, 5-10 €); so does a
+  // temperature's degree sign, spaced or written against it (18-20 °C,
+  // 18-20°C).
+  in.take(x, u.blank);
+  if (in.take_any(x, {&u.euro_sign, &u.degree_sign})) u.range.set(r, int16_t{1});
   return true;
 }
 

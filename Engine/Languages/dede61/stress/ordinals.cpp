@@ -39,6 +39,7 @@ using rvm::use::Text;
   X(Value, det, "word.category=det")                           \
   X(Value, undef, "word.category=undef")                       \
   X(Value, adj, "word.category=adj")                           \
+  X(Value, adj_verb, "word.category=adj_verb")                 \
   X(Value, upper, "inp.letcase=upper")                         \
   X(Value, lower, "inp.letcase=lower")                         \
   X(Value, con, "inp.letter_type=con")                         \
@@ -271,8 +272,11 @@ bool add_case_to_ger_ordinal(rvm::Rule& r, const OrdCaseUses& u, PtrVar ord_left
     return append(u.e2);
   };
   // An adjective after the ordinal has the ending the ordinal takes (ein
-  // zweiter großer Sieg, der zweite große Preis).
-  auto adjective_after = [&](uint32_t a) { return a != 0 && r.token_is(a, u.adj) && letters_of(a).first_is(u.lower); };
+  // zweiter großer Sieg, der zweite große Preis), also one the dictionary
+  // leaves open between adjective and verb (der sog. neuen Regel).
+  auto adjective_after = [&](uint32_t a) {
+    return a != 0 && (r.token_is(a, u.adj) || r.token_is(a, u.adj_verb)) && letters_of(a).first_is(u.lower);
+  };
   auto like_adjective = [&](const Letters& x) {
     for (const Text* t : {&u.l8, &u.l5, &u.l14, &u.l6})
       if (x.ends_in({{t}}, true) >= 0) return by_ending(x, true);

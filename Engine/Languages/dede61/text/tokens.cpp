@@ -43,7 +43,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, in_hoehe_von) R(X, im_sinne_des) R(X, im_sinne_von) R(X, pro_jahr) R(X, cum_tempore)                  \
       R(X, sine_tempore) GER_UNIT_TOKENS(R, X) GER_LETTER_UNIT_TOKENS(R, X) R(X, euro) R(X, us_dollar) \
       R(X, franken) R(X, email) \
-      R(X, usa) R(X, cdu_csu) R(X, mdax) R(X, sdax) R(X, tecdax) R(X, ueber_normalnull) \
+      R(X, usa) R(X, cdu_csu) R(X, mdax) R(X, sdax) R(X, tecdax) R(X, ueber_normalnull) R(X, liebe_gruesse) R(X, tagesordnungspunkt) R(X, erstzulassung) \
       R(X, grad_celsius) R(X, grad_fahrenheit) R(X, paragrafen) R(X, hauptbahnhof) R(X, mez) R(X, mesz) \
       R(X, obergeschoss)                                                                                          \
       R(X, intravenoes) R(X, intramuskulaer) R(X, subkutan) R(X, nach_verlaengerung)              \
@@ -61,7 +61,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
 #define GER_UNIT_TOKENS(R, X)                                                                     \
   R(X, kilogramm) R(X, kilometer) R(X, zentimeter) R(X, millimeter) R(X, milliliter) R(X, quadratmeter) \
       R(X, kubikmeter) R(X, kilometer_pro_stunde) R(X, hertz) R(X, milligramm) R(X, essloeffel) R(X, teeloeffel) \
-      R(X, mikrogramm) R(X, quadratkilometer)
+      R(X, mikrogramm) R(X, quadratkilometer) R(X, cent)
 // The units a single letter writes: alone, or after a word, the letter is
 // most often meant ("Vitamin A", "Typ A"); after a number, or after a
 // slash read as "pro" before them (m/s), the unit. Those whose name takes
@@ -110,6 +110,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, euro_sign, "money.sign")                   \
   X(Text, euro_code, "tokens.euro_code")             \
   X(Text, euro_word, "tokens.euro_word")             \
+  X(Text, item_colon, "tokens.item_colon")           \
+  X(Text, month_slash, "tokens.month_slash")         \
   GER_ONE_AGREEMENT_USES(X)                          \
   GER_LETTER_UNIT_PLURAL_TOKENS(GER_UNIT_PLURAL_ROW, X) \
   GER_TOKENS(GER_TOKEN_ROW, X)
@@ -149,6 +151,19 @@ bool euro_amount_next(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x) {
   while (in.take(x, u.blank)) {
   }
   return in.take_any(x, {&u.euro_sign, &u.euro_code});
+}
+
+// An agenda's item stands before its number and a colon (TOP 3: Haushalt;
+// TOP 10 Filme is a chart's); a first registration before a month and its
+// year or a year alone (EZ 03/2021, EZ 2019).
+bool item_or_registration_next(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x, bool item) {
+  const InputChars in(r, u.inp.number, 0);
+  while (in.take(x, u.blank)) {
+  }
+  const int digits = in.take_values(x, u.digit);
+  if (digits == 0) return false;
+  if (item) return in.take(x, u.item_colon);
+  return in.take(x, u.month_slash) || (digits == 4 && !in.next_is(x, u.digit));
 }
 
 // The word before the number before left is one that opens an age (ab 6,
@@ -210,6 +225,16 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   if (action == u.a_zu_je) {
     const rvm::PtrVar number = r.ptr_local();
     if (!r.call(u.before_number, right, number)) return false;
+  }
+  // Elsewhere the capitals of an agenda's item and a registration are
+  // another word's (die TOP 10, die EZ).
+  if ((action == u.a_tagesordnungspunkt || action == u.a_erstzulassung) &&
+      !item_or_registration_next(r, u, right.get(), action == u.a_tagesordnungspunkt))
+    return false;
+  // lg before a number is the logarithm (lg 100), whose letters are named.
+  if (action == u.a_liebe_gruesse) {
+    const rvm::PtrVar number = r.ptr_local();
+    if (r.call(u.before_number, right, number)) return false;
   }
   // A listing's rooms follow their number; a cost or a price stands before
   // its amount. Elsewhere the capitals are another name's, which the

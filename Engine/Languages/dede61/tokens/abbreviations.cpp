@@ -38,17 +38,19 @@ using rvm::use::Text;
   R(X, vj) R(X, tgl) R(X, mtl) R(X, jaehrl) R(X, woechentl) \
   R(X, pck) R(X, sem) R(X, em) R(X, med) R(X, phil) R(X, jur) R(X, rer) R(X, nat) R(X, pol)   \
   R(X, habil) R(X, bstg) R(X, co) R(X, zi) R(X, wfl) R(X, bft) R(X, lit) R(X, kto) R(X, schriftl) R(X, muendl) \
-  R(X, geb_first) R(X, str_first)
+  R(X, geb_first) R(X, str_first) R(X, abt_first) R(X, inv_first) R(X, st_first) R(X, vors) R(X, prot) \
+  R(X, ebd) R(X, wdh)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
-#define ABBR_ADJECTIVE(R, X) R(X, dt) R(X, engl) R(X, frz) R(X, allg) R(X, sog) R(X, ehem)
+#define ABBR_ADJECTIVE(R, X) R(X, dt) R(X, engl) R(X, frz) R(X, allg) R(X, sog) R(X, ehem) R(X, staatl)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
-  R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) R(X, kps) R(X, reb)
+  R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) R(X, kps) R(X, reb) \
+  R(X, lj) R(X, enth)
 // Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
 // "Tab" are also words).
-#define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab) R(X, kl)
+#define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab) R(X, kl) R(X, heft)
 // Also ordinary words: expanded only where the period does not end the
 // sentence ("So. 12 Uhr", but "... und so."; "Jan." may end a name).
 #define ABBR_AMBIGUOUS(R, X) R(X, so) R(X, do_) R(X, mi) R(X, jan)
@@ -119,6 +121,14 @@ using rvm::use::Text;
   X(Text, n_v_count, "abbr.v.before_number")               \
   X(Text, n_siehe, "abbr.siehe")                           \
   X(Text, n_o_above, "abbr.o.above")                       \
+  X(Action, a_ue, "abbreviations:ue")                      \
+  X(Action, a_f_after, "abbreviations:f_after")            \
+  X(Text, n_f_after, "abbr.f_after")                       \
+  X(Text, n_ue, "abbr.ue")                                 \
+  X(Text, ue_nn, "abbr.ue.nn")                             \
+  X(Text, ue_nn_word, "abbr.ue.nn.word")                   \
+  X(Texts, adjective_endings, "abbr.adjective.e abbr.adjective.en abbr.adjective.er abbr.adjective.es " \
+                              "abbr.adjective.em")         \
   X(TokenField, template_reproc, "word_template.reproc")   \
   X(Value, reproc_case, "word.reproc=case")                \
   X(Texts, siehe_refs, SIEHE_REFS)                         \
@@ -234,6 +244,9 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   ABBR_PLURAL(ABBR_PLURAL_CASE, X)
 #undef ABBR_PLURAL_CASE
   if (action == u.a_max_capital) name = before_amount() ? &u.n_max : nullptr;
+  // f. is the page after the one a number names (S. 12 f.); elsewhere the
+  // letter stays.
+  if (action == u.a_f_after) name = u.previous_kind.get(r) == u.number_kind.get(r) ? &u.n_f_after : nullptr;
   // Gl. is a station's track before its number after auf, von, ab or an
   // (auf Gl. 4); elsewhere it may be an equation's and stays spelled.
   if (action == u.a_gl)
@@ -279,6 +292,20 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     if (lang_common::text::word_after_period(r, u, after, u.siehe_refs) == 0) return false;
     name = &u.n_siehe;
   }
+  // ü. is über only before NN, a height above sea level written spaced
+  // (300 m ü. NN); NN has no period of its own. Elsewhere the letter stays.
+  if (action == u.a_ue) {
+    const PtrVar at = r.ptr_local(u.action_end.get(r)), after_period = r.ptr_local(), nn_start = r.ptr_local();
+    if (!r.consume(u.period, at)) return false;
+    after_period.set(r, at.get());
+    if (pass_all(r, u.separator, at) == 0) return false;
+    nn_start.set(r, at.get());
+    if (!r.consume(u.ue_nn, at) || next_on(r, u.inp.number, at, u.letter)) return false;
+    if (!r.insert(u.ue_nn_word, nn_start, at) || !r.insert(u.n_ue, start, after_period)) return false;
+    u.action_end.set(r, at.get());
+    end.set(r, at.get());
+    return true;
+  }
 #define ABBR_MULTI_CASE(X, n, parts)                   \
   if (action == u.a_##n && action != u.a_v && action != u.a_siehe) { \
     if (!multi_part(r, u, start, u.parts_##n)) return false; \
@@ -295,11 +322,31 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     return true;
   }
   // An adjective before its noun takes the case ending an ordinal takes
-  // there (die dt. Regierung: deutsche; der dt. Regierung: deutschen).
+  // there (die dt. Regierung: deutsche; der dt. Regierung: deutschen), and
+  // so it does before an inflected adjective and its noun (die sog. grüne
+  // Welle), whose ending the case rule then reads.
   bool before_noun = false;
+  const auto inflected_then_noun = [&](const PtrVar& at) {
+    std::vector<uint32_t> ends{at.get()};
+    for (int n = 0; n < kMaxLetterRun; ++n) {
+      const uint32_t t = r.next_token(ends.back(), u.inp.number);
+      if (t == 0 || !r.token_is(t, u.letter) || !r.token_is(t, u.lower)) break;
+      ends.push_back(rvm::tok_right(t));
+    }
+    bool inflected = false;
+    const PtrVar p = r.ptr_local();
+    for (const Text& e : u.adjective_endings) {
+      if (inflected || ends.size() <= static_cast<std::size_t>(e.count) + 1) continue;
+      p.set(r, ends[ends.size() - 1 - static_cast<std::size_t>(e.count)]);
+      inflected = r.consume(e, p) && p.get() == ends.back();
+    }
+    p.set(r, ends.back());
+    return inflected && pass_all(r, u.blank, p) > 0 && next_on(r, u.inp.number, p, u.upper);
+  };
   const auto noun_next = [&] {
     const PtrVar at = r.ptr_local(u.action_end.get(r));
-    return r.consume(u.period, at) && pass_all(r, u.blank, at) > 0 && next_on(r, u.inp.number, at, u.upper);
+    if (!r.consume(u.period, at) || pass_all(r, u.blank, at) == 0) return false;
+    return next_on(r, u.inp.number, at, u.upper) || inflected_then_noun(at);
   };
 #define ABBR_ADJECTIVE_CASE(X, n)          \
   if (action == u.a_##n) {                 \
@@ -506,25 +553,33 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
     }
     return r.call(u.dictionary, start, end, stop);
   };
-  end.set(r, letters_end.get());
-  if (!r.call(u.end_of_word, period_end) || !read_span(period_end)) {
-    // Abbreviations joined by a hyphen that the dictionary does not hold
-    // as one (Tel.-Nr., Geb.-Datum): the first is read on its own, in the
-    // form a compound's first part takes where the dictionary has one
-    // with its hyphen (Geb.- is Geburts-), and the hyphenated word after
-    // it is read as the compound's second part.
-    if (!joined) return false;
-    const PtrVar hyphen_end = r.ptr_local(first_period.get());
+  // Abbreviations joined by a hyphen that the dictionary does not hold as
+  // one (Tel.-Nr., Geb.-Datum): the first is read on its own, in the form
+  // a compound's first part takes where the dictionary has one with its
+  // hyphen (Geb.- is Geburts-), and the hyphenated word after it is read
+  // as the compound's second part.
+  const PtrVar hyphen_end = r.ptr_local();
+  const auto compound_form = [&] {
+    hyphen_end.set(r, first_period.get());
     r.consume(u.inner_separator, hyphen_end);
     end.set(r, hyphen_end.get());
-    if (r.call(u.dictionary, start, end, hyphen_end)) {
-      // The reading ends in the hyphen, which the compound reader takes.
-      const uint32_t hyphen = r.token_before(end.get(), u.inp);
-      if (hyphen != 0) end.set(r, rvm::tok_left(hyphen));
-      r.call(u.lowercase, start, end);
-      u.reading.set(r, u.as_abbreviation.get(r));
-      return true;
-    }
+    if (!r.call(u.dictionary, start, end, hyphen_end)) return false;
+    // The reading ends in the hyphen, which the compound reader takes.
+    const uint32_t hyphen = r.token_before(end.get(), u.inp);
+    if (hyphen != 0) end.set(r, rvm::tok_left(hyphen));
+    r.call(u.lowercase, start, end);
+    u.reading.set(r, u.as_abbreviation.get(r));
+    return true;
+  };
+  // A word without a period after the hyphen leaves the first abbreviation
+  // the only group, which the dictionary may also hold alone (Abt.): its
+  // compound form, with the linking s, goes first (Abt.-Leiter).
+  const bool first_only = joined && letters_end.get() == first_letters.get();
+  if (first_only && compound_form()) return true;
+  end.set(r, letters_end.get());
+  if (!r.call(u.end_of_word, period_end) || !read_span(period_end)) {
+    if (!joined) return false;
+    if (!first_only && compound_form()) return true;
     end.set(r, first_letters.get());
     if (!read_span(first_period)) return false;
   }
@@ -545,13 +600,13 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 
 }  // namespace
 
-RVM_SHARED_LOCALS(abbreviation, 9);
+RVM_SHARED_LOCALS(abbreviation, 10);
 // The program's hook for the dictionary: the German one while German is
 // in force (its third pointer is the caller's, passed over).
 RVM_SHARED_AS(abbr, (lang_common::frame::language_test_hook<AbbrHookUses, rvm::PtrVar>));
 RVM_SHARED_LOCALS(is_plural_abbr, 4);
 RVM_SHARED(ger_compound_abbr);
 RVM_SHARED_LOCALS(ger_compound_abbrev, 3);
-RVM_SHARED_LOCALS(ger_abbr, 16);
+RVM_SHARED_LOCALS(ger_abbr, 18);
 
 }  // namespace dede61::tokens

@@ -69,6 +69,10 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Ptr, action_start, "action_start_ptr")                          \
   X(Ptr, action_end, "action_end_ptr")                              \
   X(Text, blank, "blank")                                           \
+  X(Short, previous_kind, "previous_token_kind")                    \
+  X(Short, number_kind, "token_kind_number")                        \
+  X(Text, born, "char.asterisk_born")                               \
+  X(Text, died, "char.dagger_died")                                 \
   X(Text, period_mark, "period")                               \
   X(Text, range_hyphen, "ranges.hyphen")                            \
   X(Text, clock_word, "period.clock_word")                          \
@@ -179,6 +183,18 @@ int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const 
   return kOneDefault;
 }
 
+// The star and the cross before a date are a birth's and a death's (*
+// 3.1.2027, † 28.12.2026): a family notice's or a life's dates. The star
+// after a number is another sign (3 * 4); the cross follows the birth's
+// date there.
+bool before_date(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end, bool after_number_too) {
+  if (!after_number_too && u.previous_kind.get(r) == u.number_kind.get(r)) return false;
+  if (!r.scan(end, u.inp, rvm::rightwards)) return false;
+  for (int n = 0; n < 8 && r.text(u.blank); ++n) {
+  }
+  return r.is(u.digit);
+}
+
 bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.names, start, end);
   if (action < 0) return false;
@@ -212,6 +228,8 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
     r.call(u.space, u.action_start);
     return true;
   }
+  else if ((action == u.a_asterisk || action == u.a_dagger) && before_date(r, u, end, action == u.a_dagger))
+    name = action == u.a_asterisk ? &u.born : &u.died;
   else name = plain_name(u, action);
   if (name == nullptr || !r.insert(*name, start, u.action_end)) return false;
   r.call(u.lowercase, u.action_start, u.action_end);

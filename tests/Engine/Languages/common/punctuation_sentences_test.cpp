@@ -390,7 +390,8 @@ TEST(PunctuationSentences, TheDaggersAreReadByTheirNames) {
       {0x20001, "cruz", "doble cruz"},
       {0x30000, "croix", "double croix"},
       {0x30001, "croix", "double croix"},
-      {0x40000, "Kreuz", "Doppelkreuz"},
+      // German says the cross before a date as the death it marks.
+      {0x40000, "gestorben", "Doppelkreuz"},
       {0x50000, "croce", "doppia croce"},
       {0x70000, "cruz", "cruz dupla"},
       {0x90000, "risti", "kaksoisristi"},

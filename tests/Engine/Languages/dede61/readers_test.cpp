@@ -527,6 +527,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Dt. Bank und dt. und engl. Texte", "deutsche bank und deutsch und englische texte"},
       {"Der ehem. Pr\xe4sident und die sog. Experten", "der ehemalige pr\xe4sident und die sogenannten experten"},
       {"Auf das o. g. Konto den o. g. Betrag", "auf das oben genannte konto den oben genannten betrag"},
+      // Before an inflected adjective and its noun too (sog. was bare), and
+      // a listed plural after die takes -en (genannte Punkte).
+      {"Die o. g. Punkte und die sog. gr\xfcne Welle der sog. neuen Regel",
+       "die oben genannten punkte und die sogenannte gr\xfcne welle der sogenannten neuen regel"},
       {"Am Mi. trifft sie den frz. Pr\xe4sidenten", "am mittwoch trifft sie den franz\xf6sischen pr\xe4sidenten"},
       // A classified ad's price open to haggling, after the amount too.
       {"Verkaufe Rad, 450 \x80 VHB", "verkaufe rad vierhundert f\xfcnfzig euro verhandlungsbasis"},
@@ -538,6 +542,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // spelled first letter, a height above sea level and an alternating
       // voltage's sign, which was named.
       {"Die CDU/CSU und der MDAX, SDAX und TecDAX", "die zeh deh uh zeh ess uh und der emm dax ess dax und tec dax"},
+      // Spaced, before NN only (it was spelled); the letter alone stays.
+      {"Er liegt 300 m \xfc. NN und das \xfc. bleibt", "er liegt dreihundert meter \xfc" "ber normalnull und das "
+                                                     "\xfch bleibt"},
+      // A chat's closing greeting; before a number the logarithm's letters.
+      {"Bis morgen, lg", "bis morgen liebe gr\xfc\xdf" "e"},
+      {"Es gilt lg 100 und lg Anna", "es gilt ell geh einhundert und liebe gr\xfc\xdf" "e anna"},
       {"Er liegt 300 m \xfc.NN und braucht 230 V~ Strom",
        "er liegt dreihundert meter \xfc" "ber normalnull und braucht "
                                                          "zweihundert drei\xdfig volt wechselspannung strom"},
@@ -589,7 +599,43 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A period before a hyphen ends no sentence, and abbreviations joined
       // by one are read into one compound (each stop cut the sentence).
       {"Bitte Tel.-Nr. und Geb.-Datum angeben", "bitte telefonnummer und geburtsdatum angeben"},
+      // An abbreviation the dictionary also holds alone takes its compound
+      // form before the hyphen (it lost the linking s: abteilungleiter).
+      {"Der Abt.-Leiter und die Abt. Vertrieb", "der abteilungsleiter und die abteilung vertrieb"},
       {"Die 2-Zi.-Whg. in K\xf6ln, Str.-Nr. 5", "die zwei zimmerwohnung in k\xf6ln stra\xdf" "ennummer f\xfcnf"},
+      // A museum's inventory number, a saint's church and a state's
+      // collections (Inv. was read invnummer, St. spelled, Staatl. cut the
+      // sentence).
+      {"Inv.-Nr. 2034 der Staatl. Kunstsammlungen in der St.-Marien-Kirche",
+       "inventarnummer zweitausend vierunddrei\xdfig der staatlichen kunstsammlungen in der sanktmarienkirche"},
+      // Minutes and citations: abstentions agree with their number, the
+      // chair, the minutes, the same place, an issue and the page after
+      // one (each was spelled, most cut the sentence); f. alone stays.
+      {"Mit 7 Ja, 1 Enth. und 3 Enth. (Vors.), Hr. Kurz (Prot.) und das f. hier",
+       "mit sieben ja eine enthaltung und drei enthaltungen vorsitz herr kurz protokoll und das eff hier"},
+      {"Vgl. H. 3, S. 12 f. und ebd. S. 30", "vergleiche heft drei seite zw\xf6lf folgende und ebenda seite drei\xdfig"},
+      // Light years, a TV guide's repeat and a tariff's cents.
+      {"Etwa 40 Lj. und 1 Lj. weit, Tatort (Wdh.) zu 32,45 ct/kWh",
+       "etwa vierzig lichtjahre und ein lichtjahr weit tatort wiederholung zu zweiunddrei\xdfig komma vier "
+       "f\xfcnf cent pro kilowattstunde"},
+      // A range before a temperature's degree sign, spaced or not (the
+      // hyphen was named).
+      {"Bei 18-20 \xb0" "C und 2-5\xb0" "C", "bei achtzehn bis zwanzig grad celsius und zwei bis f\xfcnf grad celsius"},
+      // A family notice's star and cross before a date (they were named);
+      // the star between numbers keeps its name.
+      {"Lena, * 3.1.2027, Hans (*1938 \x86 28.12.2026) und 3 * 4",
+       "lena geboren dritten januar zweitausend siebenundzwanzig hans geboren neunzehnhundert achtunddrei\xdfig "
+       "gestorben achtundzwanzigsten dezember zweitausend sechsundzwanzig und drei sternchen vier"},
+      // A range before a unit of measure (the hyphen was named), a car's
+      // first registration before its year or month and an agenda's item
+      // before its number and colon; elsewhere the capitals are spelled or
+      // a word.
+      {"Pause 60-90 s, 3-4 h, EZ 2021, die TOP 10 Filme, die EZ und TOP 3:",
+       "pause sechzig bis neunzig sekunden drei bis vier stunden erstzulassung zweitausend einundzwanzig die top "
+       "zehn filme die ez und tagesordnungspunkt drei"},
+      // A clock's minutes before a sentence's last period are no ordinal
+      // (fünfundvierzigste, and the sentence ran on).
+      {"Sie endet um 20:45 Uhr. N\xe4" "chste Sitzung", "sie endet um zwanzig uhr f\xfcnfundvierzig"},
       // A v against a number with a point in it is a version's (the letter
       // was named); before a plain number it stays the letter.
       {"Update auf v3.2 und V2.0.1, Typ v3", "update auf version drei punkt zwei und version zwei punkt null punkt "

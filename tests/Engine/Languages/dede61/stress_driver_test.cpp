@@ -412,6 +412,10 @@ TEST_F(StressDriver, OrdinalsTakeTheirCaseEnding) {
        "mit gro\xdf" "em dritten kleine Hand"},
       {"in/prep/-/-1 der/det/def/-1 dritte/noun_adj/num/1/-/case kleinen/adj/-/1 Gasse/noun/-/1",
        "in der dritten kleinen Gasse"},
+      // An adjective the dictionary leaves open between adjective and verb
+      // counts as one (the ordinal had no ending after der).
+      {"in/prep/-/-1 der/det/def/-1 dritte/noun_adj/num/1/-/case neuen/adj_verb/-/1 Gasse/noun/-/1",
+       "in der dritten neuen Gasse"},
       {"wegen/prep/-/-1 dritte/noun_adj/num/1/-/case kleinen/adj/-/1 Fehlers/noun/-/1",
        "wegen dritten kleinen Fehlers"},
   };
