@@ -235,6 +235,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, tuesday_before, "abbr.tuesday.before")                                           \
   X(Set, tuesday_after, "abbr.tuesday.after")                                             \
   X(Set, tuesday_joins, "abbr.tuesday.joins")                                             \
+  X(Set, months_before, "abbr.months.before")                                             \
+  X(Rule, previous_past_comma, "find_prev_word_optional_comma")                           \
   X(Text, degree_sign, "ordinal.mark_degree")                                             \
   X(Text, e_massima, "tokens.temperature.massima")                                        \
   X(Text, e_minima, "tokens.temperature.minima")                                          \
@@ -301,6 +303,13 @@ bool after_word_in(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& at, const 
   return r.call(u.previous, w_beg, w_end, at) && r.in_set(set, u.inp, w_beg, w_end);
 }
 
+// The same past a list's comma (lun., mar. e mer.), where the comma's
+// boundary hid the word before.
+bool after_listed_word_in(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& at, const rvm::use::Set& set) {
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  return r.call(u.previous_past_comma, w_beg, w_end, at) && r.in_set(set, u.inp, w_beg, w_end);
+}
+
 // A word of the set after the letters' period and blanks: a school
 // subject (ed. fisica), where ed. is its education, not the edition; an
 // hour or a day's part after a weekday (mar. alle 9).
@@ -316,15 +325,25 @@ bool before_word_in(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end, const rvm
   return letters > 0 && r.in_set(set, u.inp, from, to);
 }
 
+// e, o or a before the letters, and a month before it, written out or
+// short (da ott. a dic., da ottobre a dic. chiuso): the month still,
+// where its period cut the sentence before the small word after it.
+bool after_joined_month(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg) {
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  return r.call(u.previous, w_beg, w_end, beg) && r.in_set(u.tuesday_joins, u.inp, w_beg, w_end) &&
+         after_word_in(r, u, w_beg, u.months_before);
+}
+
 // "mar." with no number beside it, after another weekday and e, o or a
 // (lun. e mar., da lun. a mar.) or before an hour or a part of the day
 // (mar. alle 9, mar. sera), is Tuesday: left as written its period cut
 // the sentence.
 bool tuesday_without_number(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const PtrVar& end) {
-  if (after_word_in(r, u, beg, u.tuesday_before) || before_word_in(r, u, end.get(), u.tuesday_after)) return true;
+  if (after_listed_word_in(r, u, beg, u.tuesday_before) || before_word_in(r, u, end.get(), u.tuesday_after))
+    return true;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   return r.call(u.previous, w_beg, w_end, beg) && r.in_set(u.tuesday_joins, u.inp, w_beg, w_end) &&
-         after_word_in(r, u, w_beg, u.tuesday_before);
+         after_listed_word_in(r, u, w_beg, u.tuesday_before);
 }
 
 // A small word or a number after the letters' period and blanks (v. art.
@@ -483,9 +502,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     r.consume(u.period, digit);
     const bool blanks = pass_all(r, u.blank, digit) > 0;
     if (blanks) r.consume(u.minus, digit);
-    if (blanks && next_on(r, u.inp, digit, u.digit) &&
-        digits_from(r, u, digit.get(), &digits_end, 4) > 0 &&
-        r.token_named(lang_common::text::numbers::char_after(r, u.inp, digits_end), u.degree_sign))
+    // The sign may stand a blank apart (max 28 °C).
+    const PtrVar sign = r.ptr_local();
+    if (blanks && next_on(r, u.inp, digit, u.digit) && digits_from(r, u, digit.get(), &digits_end, 4) > 0 &&
+        (sign.set(r, digits_end), pass_all(r, u.blank, sign) <= 1) &&
+        r.token_named(lang_common::text::numbers::char_after(r, u.inp, sign.get()), u.degree_sign))
       expansion = expansion == &u.e_massimo ? &u.e_massima : &u.e_minima;
   }
   // A salary's thousands after their number (RAL 35k, trentacinque
@@ -509,10 +530,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_##n) {                                                                              \
     const PtrVar digit = r.ptr_local();                                                                 \
     if (u.prev_tok_type.get(r) != u.number.get(r) && !r.call(u.before_number, actd_end, digit)) {       \
-      if (action == u.a_marzo && tuesday_without_number(r, u, actd_beg, actd_end))                      \
+      const bool joined = after_joined_month(r, u, actd_beg);                                           \
+      if (action == u.a_marzo && !joined && tuesday_without_number(r, u, actd_beg, actd_end))           \
         expansion = &u.e_martedi;                                                                       \
-      else if (action != u.a_marzo && action != u.a_agosto &&                                          \
-               before_word_in(r, u, actd_end.get(), u.tuesday_joins))                                   \
+      else if (joined || (action != u.a_marzo && action != u.a_agosto &&                               \
+                          before_word_in(r, u, actd_end.get(), u.tuesday_joins)))                       \
         expansion = &u.e_##n;                                                                           \
       else                                                                                              \
         return false;                                                                                   \
@@ -570,7 +592,7 @@ constexpr ::rvm::SharedRule ital_abbreviation_rule =
     ::rvm::shared_rule<abbreviations::abbreviation<abbreviations::ItalAbbreviationUses>>("abbreviation");
 // The Tuesday and school-subject tests' words take cells beyond the eight.
 RVM_SHARED_DECL(ital_abbr);
-constexpr ::rvm::SharedRule ital_abbr_rule = ::rvm::shared_rule<abbreviations::ital_abbr, 16>("ital_abbr");
+constexpr ::rvm::SharedRule ital_abbr_rule = ::rvm::shared_rule<abbreviations::ital_abbr, 32>("ital_abbr");
 // The hooks answer the Italian rule while Italian is in force and succeed
 // having done nothing in another language; the abbreviation's third
 // pointer is passed over.

@@ -394,6 +394,12 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"Tra feb. e mar. 2027 o da ott. a nov. 2028 si vota.",
        "tra febbraio e marzo duemila ventisette o da ottobre a novembre duemila ventotto si vota"},
       {"Vado al mar. e poi torno.", "vado al mar / e poi torno"},
+      // After e, o or a and another month, written out or short, a month is the month still (da ott. a dic.
+      // chiuso: its period cut the sentence), mar. too, where chiuso after it asked for Tuesday; a weekday's
+      // comma before mar. hid the weekday (lun., mar. e mer.).
+      {"Aperto lun., mar. e mer., da ott. a dic. chiuso, da ottobre a feb. e da feb. a mar. chiuso.",
+       "aperto luned\xc3\xac marted\xc3\xac e mercoled\xc3\xac da ottobre a dicembre chiuso da ottobre a febbraio "
+       "e da febbraio a marzo chiuso"},
       {"Vieni mar. alle 9, lun. e mar. o da gio. a mar. sera, non al mar.",
        "vieni marted\xc3\xac alle nove luned\xc3\xac e marted\xc3\xac o da gioved\xc3\xac a marted\xc3\xac "
        "sera non al mar"},
@@ -636,6 +642,8 @@ TEST_F(SentenceReadings, AForecastsLeastAndMostBeforeATemperatureAreFeminine) {
       // Before a number with the degree sign alone as well.
       {"Oggi max 28\xc2\xb0, min. 8\xc2\xb0 e max. 14\xc2\xb0.",
        "oggi massima ventotto gradi minima otto gradi e massima quattordici gradi"},
+      // Before a sign a blank apart too; the most of anything else stays massimo.
+      {"Oggi max 28 \xc2\xb0" "C, max 3 persone.", "oggi massima ventotto gradi celsius massimo tre persone"},
       {"Il minimo di 3 \xc2\xb0" "C.", "il minimo di tre gradi celsius"},
       {"Il min. 3 e 5 \xc2\xb0" "C.", "il minimo tre e cinque gradi celsius"},
       {"Velocit\xc3\xa0 max. 50 km/h.", "velocit\xc3\xa0 massimo cinquanta chilometri orari"},
