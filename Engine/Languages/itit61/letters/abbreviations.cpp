@@ -334,6 +334,17 @@ bool after_joined_month(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg) 
          after_word_in(r, u, w_beg, u.months_before);
 }
 
+// Nothing but blanks before the letters in their sentence and a number
+// after them: a road's marker opening a line (Km 5), where after a colon
+// or a word the distance is counted (Percorso: km 5).
+bool opening_before_number(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const PtrVar& end) {
+  uint32_t before = r.token_before(beg.get(), u.inp);
+  for (int n = 0; n < kMaxLetterRun && before != 0 && r.token_named(before, u.blank); ++n)
+    before = r.token_before(rvm::tok_left(before), u.inp);
+  const PtrVar digit = r.ptr_local();
+  return before == 0 && r.call(u.before_number, end, digit);
+}
+
 // "mar." with no number beside it, after another weekday and e, o or a
 // (lun. e mar., da lun. a mar.) or before an hour or a part of the day
 // (mar. alle 9, mar. sera), is Tuesday: left as written its period cut
@@ -572,9 +583,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (!counted) return true;
   // With no number before it, a unit after a singular article or
   // articled preposition is one: a road's marker (al km 345: al
-  // chilometro) or a rate's unit (0,20 euro al km). The plural's ending was
-  // given there.
-  if (u.prev_tok_type.get(r) != u.number.get(r) && after_word_in(r, u, actd_beg, u.marker_before))
+  // chilometro) or a rate's unit (0,20 euro al km). Opening its sentence
+  // before a number it is the marker too (Km 5: chilometro cinque). The
+  // plural's ending was given there.
+  if (u.prev_tok_type.get(r) != u.number.get(r) &&
+      (after_word_in(r, u, actd_beg, u.marker_before) ||
+       (action == u.a_chilometr && opening_before_number(r, u, actd_beg, actd_end))))
     return itit61::numbers::insert_at(r, u.ending_singular, actd_end);
   r.call(u.inflect, actd_beg, actd_end);
   return true;
