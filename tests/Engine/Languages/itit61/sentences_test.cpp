@@ -563,6 +563,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Ore 9.30, alle 8.05, dalle ore 24.00, entro le 18.00, le 1.000 copie e alle 25.00.",
        "ore nove e trenta alle otto e cinque dalle ore ventiquattro entro le diciotto le mille copie e alle "
        "venticinque punto zero zero"},
+      // A label's colon after the time is the sentence's, no race's second colon (venti due punti quaranta).
+      {"Canale 5, ore 20:40: Striscia.", "canale cinque ore venti e quaranta / striscia"},
       {"In 2:05:30, scala 1:100, 2:1, alle 25:00.",
        "in due due punti zero cinque due punti trenta scala uno due punti cento due due punti uno alle "
        "venticinque due punti zero zero"},
