@@ -243,6 +243,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, minus, "money.minus")                                                           \
   X(Set, plural_before, "abbr.plural_before")                                             \
   X(Set, marker_before, "abbr.marker_before")                                             \
+  X(Set, rate_before, "abbr.rate_before")                                                 \
   X(Text, ending_singular, "numbers.agreement_a")                                         \
   X(Text, e_paragrafi, "abbr.paragrafi")                                                  \
   X(Set, fem_sing_before, "abbr.feminine_singular_before")                                \
@@ -343,6 +344,14 @@ bool opening_before_number(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& be
     before = r.token_before(rvm::tok_left(before), u.inp);
   const PtrVar digit = r.ptr_local();
   return before == 0 && r.call(u.before_number, end, digit);
+}
+
+// After per or a with no number after it, the unit a price is reckoned
+// by (3 euro per kg: per chilogrammo); before a number it counts (a km 5
+// dall'uscita).
+bool rate_unit(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const PtrVar& end) {
+  const PtrVar digit = r.ptr_local();
+  return after_word_in(r, u, beg, u.rate_before) && !r.call(u.before_number, end, digit);
 }
 
 // "mar." with no number beside it, after another weekday and e, o or a
@@ -583,11 +592,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (!counted) return true;
   // With no number before it, a unit after a singular article or
   // articled preposition is one: a road's marker (al km 345: al
-  // chilometro) or a rate's unit (0,20 euro al km). Opening its sentence
+  // chilometro) or a rate's unit (0,20 euro al km, 3 euro per kg). Opening its sentence
   // before a number it is the marker too (Km 5: chilometro cinque). The
   // plural's ending was given there.
   if (u.prev_tok_type.get(r) != u.number.get(r) &&
-      (after_word_in(r, u, actd_beg, u.marker_before) ||
+      (after_word_in(r, u, actd_beg, u.marker_before) || rate_unit(r, u, actd_beg, actd_end) ||
        (action == u.a_chilometr && opening_before_number(r, u, actd_beg, actd_end))))
     return itit61::numbers::insert_at(r, u.ending_singular, actd_end);
   r.call(u.inflect, actd_beg, actd_end);
