@@ -136,7 +136,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, miliard)
 // Units written as one letter, which alone is the letter: after a number
 // only ("5 m", "5 g", "2 l").
-#define ITAL_ABBR_AFTER_NUMBER(R, X) R(X, metr) R(X, gramm) R(X, litr) R(X, millisecond)
+#define ITAL_ABBR_AFTER_NUMBER(R, X) R(X, metr) R(X, gramm) R(X, litr) R(X, millisecond) R(X, second_after)
 // Units after a number only, one word in the singular and the plural
 // (65 W, 1 W, 4,7 GB, 300 Mbps): alone W and V are letters, GB and MB
 // initials.
@@ -144,7 +144,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, watt) R(X, volt) R(X, hertz) R(X, chilohertz) R(X, megahertz) R(X, gigahertz) R(X, ettopascal)      \
   R(X, milliampereora) R(X, chilowattora) R(X, decibel) R(X, amperora) R(X, megabit_al_secondo)            \
   R(X, gigabit_al_secondo) R(X, kilobit_al_secondo) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)            \
-  R(X, terabyte) R(X, megawatt) R(X, milliampere) R(X, punti_base_after_number)
+  R(X, terabyte) R(X, megawatt) R(X, milliampere) R(X, punti_base_after_number) R(X, seguenti_after)
 // Read only as written with their period: the minute, which after a
 // number is the minute with or without it ("10 min", "10 min."), else the
 // least ("min. -3 °C", "il min. indispensabile");
@@ -244,6 +244,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, plural_before, "abbr.plural_before")                                             \
   X(Set, marker_before, "abbr.marker_before")                                             \
   X(Set, rate_before, "abbr.rate_before")                                                 \
+  X(Set, pages, "abbr.pages")                                                             \
   X(Text, ending_singular, "numbers.agreement_a")                                         \
   X(Text, e_paragrafi, "abbr.paragrafi")                                                  \
   X(Set, fem_sing_before, "abbr.feminine_singular_before")                                \
@@ -460,6 +461,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     if (r.call(u.ambiguous, actd_end) && !::lang_common::text::period_before_name(r, u, end.get())) return false;
     expansion = &u.e_professor;
     marked = true;
+  }
+  // After a page's number s. is the page that follows (p. 45 s.), no
+  // second.
+  if (action == u.a_second_after) {
+    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+    if (r.call(u.previous, w_beg, w_end, actd_beg) && after_word_in(r, u, w_beg, u.pages)) return false;
   }
 #define ITAL_ABBR_AFTER_CASE(X, n)                                                              \
   if (action == u.a_##n) {                                                                      \

@@ -593,6 +593,9 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "pesa quattro virgola sette gigabyte poi cinquecento dodici megabyte due terabyte e sessantaquattro kilobyte"},
       {"Fa 3 MW, 1 MW e 20 mA, il MW.", "fa tre megawatt un megawatt e venti milliampere il emme doppia vu"},
       {"Risponde in 250 ms e 1 ms.", "risponde in duecentocinquanta millisecondi e un millisecondo"},
+      // The second as the millisecond (it was spelled); after a page's number s. stays, ss. are the pages after.
+      {"Da 30 s a 1 s, vedi p. 45 s. e pp. 50 ss. e la s.",
+       "da trenta secondi a un secondo vedi pagina quarantacinque esse e pagine cinquanta seguenti e la esse"},
       {"La W e la V, Carlo V, il GB e la k.", "la doppia vu e la vu carlo quinto il gi bi e la cappa"},
       // A salary's thousands written short (k was its letter's name), read
       // as the number written out; one thousand is mille (it was una cappa).
