@@ -110,7 +110,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, nota_del_redattore) R(X, sul_livello_del_mare) R(X, cellulare) R(X, giorni) R(X, pezzi)                \
   R(X, cadauno)                                                                                               \
   R(X, provincia) R(X, massimo) R(X, chilowatt) R(X, codice) R(X, condominiali) R(X, control) R(X, lunedi)    \
-  R(X, martedi) R(X, mercoledi) R(X, perche) R(X, comunque)                                                  \
+  R(X, martedi) R(X, mercoledi) R(X, perche) R(X, comunque) R(X, ibidem)                                    \
   R(X, quadrimestre) R(X, trimestre) R(X, quanto_basta) R(X, scadenza)                              \
   R(X, giovedi) R(X, venerdi) R(X, sabato) R(X, domenica) R(X, centrale) R(X, anno_accademico)                 \
   R(X, data_fattura_fine_mese) R(X, codice_civile) R(X, codice_penale) R(X, protocollo) R(X, partita_iva) \
