@@ -110,7 +110,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, nota_del_redattore) R(X, sul_livello_del_mare) R(X, cellulare) R(X, giorni) R(X, pezzi)                \
   R(X, cadauno)                                                                                               \
   R(X, provincia) R(X, massimo) R(X, chilowatt) R(X, codice) R(X, condominiali) R(X, control) R(X, lunedi)    \
-  R(X, martedi) R(X, mercoledi)                                                                               \
+  R(X, martedi) R(X, mercoledi) R(X, perche) R(X, comunque) R(X, ibidem)                                    \
   R(X, quadrimestre) R(X, trimestre) R(X, quanto_basta) R(X, scadenza)                              \
   R(X, giovedi) R(X, venerdi) R(X, sabato) R(X, domenica) R(X, centrale) R(X, anno_accademico)                 \
   R(X, data_fattura_fine_mese) R(X, codice_civile) R(X, codice_penale) R(X, protocollo) R(X, partita_iva) \
@@ -136,7 +136,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, miliard)
 // Units written as one letter, which alone is the letter: after a number
 // only ("5 m", "5 g", "2 l").
-#define ITAL_ABBR_AFTER_NUMBER(R, X) R(X, metr) R(X, gramm) R(X, litr) R(X, millisecond)
+#define ITAL_ABBR_AFTER_NUMBER(R, X) R(X, metr) R(X, gramm) R(X, litr) R(X, millisecond) R(X, second_after)
 // Units after a number only, one word in the singular and the plural
 // (65 W, 1 W, 4,7 GB, 300 Mbps): alone W and V are letters, GB and MB
 // initials.
@@ -144,7 +144,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, watt) R(X, volt) R(X, hertz) R(X, chilohertz) R(X, megahertz) R(X, gigahertz) R(X, ettopascal)      \
   R(X, milliampereora) R(X, chilowattora) R(X, decibel) R(X, amperora) R(X, megabit_al_secondo)            \
   R(X, gigabit_al_secondo) R(X, kilobit_al_secondo) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)            \
-  R(X, terabyte) R(X, megawatt) R(X, milliampere) R(X, punti_base_after_number)
+  R(X, terabyte) R(X, megawatt) R(X, milliampere) R(X, punti_base_after_number) R(X, seguenti_after)
 // Read only as written with their period: the minute, which after a
 // number is the minute with or without it ("10 min", "10 min."), else the
 // least ("min. -3 °C", "il min. indispensabile");
@@ -235,12 +235,16 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, tuesday_before, "abbr.tuesday.before")                                           \
   X(Set, tuesday_after, "abbr.tuesday.after")                                             \
   X(Set, tuesday_joins, "abbr.tuesday.joins")                                             \
+  X(Set, months_before, "abbr.months.before")                                             \
+  X(Rule, previous_past_comma, "find_prev_word_optional_comma")                           \
   X(Text, degree_sign, "ordinal.mark_degree")                                             \
   X(Text, e_massima, "tokens.temperature.massima")                                        \
   X(Text, e_minima, "tokens.temperature.minima")                                          \
   X(Text, minus, "money.minus")                                                           \
   X(Set, plural_before, "abbr.plural_before")                                             \
   X(Set, marker_before, "abbr.marker_before")                                             \
+  X(Set, rate_before, "abbr.rate_before")                                                 \
+  X(Set, pages, "abbr.pages")                                                             \
   X(Text, ending_singular, "numbers.agreement_a")                                         \
   X(Text, e_paragrafi, "abbr.paragrafi")                                                  \
   X(Set, fem_sing_before, "abbr.feminine_singular_before")                                \
@@ -301,6 +305,13 @@ bool after_word_in(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& at, const 
   return r.call(u.previous, w_beg, w_end, at) && r.in_set(set, u.inp, w_beg, w_end);
 }
 
+// The same past a list's comma (lun., mar. e mer.), where the comma's
+// boundary hid the word before.
+bool after_listed_word_in(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& at, const rvm::use::Set& set) {
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  return r.call(u.previous_past_comma, w_beg, w_end, at) && r.in_set(set, u.inp, w_beg, w_end);
+}
+
 // A word of the set after the letters' period and blanks: a school
 // subject (ed. fisica), where ed. is its education, not the edition; an
 // hour or a day's part after a weekday (mar. alle 9).
@@ -316,15 +327,44 @@ bool before_word_in(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end, const rvm
   return letters > 0 && r.in_set(set, u.inp, from, to);
 }
 
+// e, o or a before the letters, and a month before it, written out or
+// short (da ott. a dic., da ottobre a dic. chiuso): the month still,
+// where its period cut the sentence before the small word after it.
+bool after_joined_month(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg) {
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  return r.call(u.previous, w_beg, w_end, beg) && r.in_set(u.tuesday_joins, u.inp, w_beg, w_end) &&
+         after_word_in(r, u, w_beg, u.months_before);
+}
+
+// Nothing but blanks before the letters in their sentence and a number
+// after them: a road's marker opening a line (Km 5), where after a colon
+// or a word the distance is counted (Percorso: km 5).
+bool opening_before_number(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const PtrVar& end) {
+  uint32_t before = r.token_before(beg.get(), u.inp);
+  for (int n = 0; n < kMaxLetterRun && before != 0 && r.token_named(before, u.blank); ++n)
+    before = r.token_before(rvm::tok_left(before), u.inp);
+  const PtrVar digit = r.ptr_local();
+  return before == 0 && r.call(u.before_number, end, digit);
+}
+
+// After per or a with no number after it, the unit a price is reckoned
+// by (3 euro per kg: per chilogrammo); before a number it counts (a km 5
+// dall'uscita).
+bool rate_unit(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const PtrVar& end) {
+  const PtrVar digit = r.ptr_local();
+  return after_word_in(r, u, beg, u.rate_before) && !r.call(u.before_number, end, digit);
+}
+
 // "mar." with no number beside it, after another weekday and e, o or a
 // (lun. e mar., da lun. a mar.) or before an hour or a part of the day
 // (mar. alle 9, mar. sera), is Tuesday: left as written its period cut
 // the sentence.
 bool tuesday_without_number(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const PtrVar& end) {
-  if (after_word_in(r, u, beg, u.tuesday_before) || before_word_in(r, u, end.get(), u.tuesday_after)) return true;
+  if (after_listed_word_in(r, u, beg, u.tuesday_before) || before_word_in(r, u, end.get(), u.tuesday_after))
+    return true;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   return r.call(u.previous, w_beg, w_end, beg) && r.in_set(u.tuesday_joins, u.inp, w_beg, w_end) &&
-         after_word_in(r, u, w_beg, u.tuesday_before);
+         after_listed_word_in(r, u, w_beg, u.tuesday_before);
 }
 
 // A small word or a number after the letters' period and blanks (v. art.
@@ -422,6 +462,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_professor;
     marked = true;
   }
+  // After a page's number s. is the page that follows (p. 45 s.), no
+  // second.
+  if (action == u.a_second_after) {
+    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+    if (r.call(u.previous, w_beg, w_end, actd_beg) && after_word_in(r, u, w_beg, u.pages)) return false;
+  }
 #define ITAL_ABBR_AFTER_CASE(X, n)                                                              \
   if (action == u.a_##n) {                                                                      \
     if (u.prev_tok_type.get(r) != u.number.get(r) && !after_half(r, u, actd_beg)) return false; \
@@ -483,9 +529,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     r.consume(u.period, digit);
     const bool blanks = pass_all(r, u.blank, digit) > 0;
     if (blanks) r.consume(u.minus, digit);
-    if (blanks && next_on(r, u.inp, digit, u.digit) &&
-        digits_from(r, u, digit.get(), &digits_end, 4) > 0 &&
-        r.token_named(lang_common::text::numbers::char_after(r, u.inp, digits_end), u.degree_sign))
+    // The sign may stand a blank apart (max 28 °C).
+    const PtrVar sign = r.ptr_local();
+    if (blanks && next_on(r, u.inp, digit, u.digit) && digits_from(r, u, digit.get(), &digits_end, 4) > 0 &&
+        (sign.set(r, digits_end), pass_all(r, u.blank, sign) <= 1) &&
+        r.token_named(lang_common::text::numbers::char_after(r, u.inp, sign.get()), u.degree_sign))
       expansion = expansion == &u.e_massimo ? &u.e_massima : &u.e_minima;
   }
   // A salary's thousands after their number (RAL 35k, trentacinque
@@ -509,10 +557,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_##n) {                                                                              \
     const PtrVar digit = r.ptr_local();                                                                 \
     if (u.prev_tok_type.get(r) != u.number.get(r) && !r.call(u.before_number, actd_end, digit)) {       \
-      if (action == u.a_marzo && tuesday_without_number(r, u, actd_beg, actd_end))                      \
+      const bool joined = after_joined_month(r, u, actd_beg);                                           \
+      if (action == u.a_marzo && !joined && tuesday_without_number(r, u, actd_beg, actd_end))           \
         expansion = &u.e_martedi;                                                                       \
-      else if (action != u.a_marzo && action != u.a_agosto &&                                          \
-               before_word_in(r, u, actd_end.get(), u.tuesday_joins))                                   \
+      else if (joined || (action != u.a_marzo && action != u.a_agosto &&                               \
+                          before_word_in(r, u, actd_end.get(), u.tuesday_joins)))                       \
         expansion = &u.e_##n;                                                                           \
       else                                                                                              \
         return false;                                                                                   \
@@ -550,9 +599,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (!counted) return true;
   // With no number before it, a unit after a singular article or
   // articled preposition is one: a road's marker (al km 345: al
-  // chilometro) or a rate's unit (0,20 euro al km). The plural's ending was
-  // given there.
-  if (u.prev_tok_type.get(r) != u.number.get(r) && after_word_in(r, u, actd_beg, u.marker_before))
+  // chilometro) or a rate's unit (0,20 euro al km, 3 euro per kg). Opening its sentence
+  // before a number it is the marker too (Km 5: chilometro cinque). The
+  // plural's ending was given there.
+  if (u.prev_tok_type.get(r) != u.number.get(r) &&
+      (after_word_in(r, u, actd_beg, u.marker_before) || rate_unit(r, u, actd_beg, actd_end) ||
+       (action == u.a_chilometr && opening_before_number(r, u, actd_beg, actd_end))))
     return itit61::numbers::insert_at(r, u.ending_singular, actd_end);
   r.call(u.inflect, actd_beg, actd_end);
   return true;
@@ -570,7 +622,7 @@ constexpr ::rvm::SharedRule ital_abbreviation_rule =
     ::rvm::shared_rule<abbreviations::abbreviation<abbreviations::ItalAbbreviationUses>>("abbreviation");
 // The Tuesday and school-subject tests' words take cells beyond the eight.
 RVM_SHARED_DECL(ital_abbr);
-constexpr ::rvm::SharedRule ital_abbr_rule = ::rvm::shared_rule<abbreviations::ital_abbr, 16>("ital_abbr");
+constexpr ::rvm::SharedRule ital_abbr_rule = ::rvm::shared_rule<abbreviations::ital_abbr, 32>("ital_abbr");
 // The hooks answer the Italian rule while Italian is in force and succeed
 // having done nothing in another language; the abbreviation's third
 // pointer is passed over.

@@ -219,8 +219,10 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
 // minutes without their zero, and :00 is left unsaid (alle quindici e
 // trenta, ore nove, sette e cinque); the colon's name was read between
 // them (quindici due punti trenta). Only an hour of 0 to 23 and minutes
-// of two digits, 00 to 59, with no colon before or after them (a race's
-// 2:05:30, a ratio's 1:100, a score's 2:1 are left as they are). After
+// of two digits, 00 to 59, with no colon before them or more digits after
+// a colon after them (a race's 2:05:30, a ratio's 1:100, a score's 2:1
+// are left as they are; a label's colon after the time, ore 20:40:, is
+// the sentence's). After
 // a word that asks for an hour (ore, alle, dalle, entro le) the period
 // joins them as the colon does (ore 9.30, dalle 14.05: the period was read
 // as punto), and midnight may be 24.00.
@@ -248,7 +250,8 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
   }
   const int first = digit_at(r, u, start.get());
   const int hour = hour_digits == 2 ? first * 10 + digit_at(r, u, advance(r, u.inp, start.get(), 1)) : first;
-  if (digit_run(r, u, colon_end, &minutes_end, 3) != 2 || spells(r, u.inp, minutes_end, u.clock_colon, &after) ||
+  if (digit_run(r, u, colon_end, &minutes_end, 3) != 2 ||
+      (spells(r, u.inp, minutes_end, u.clock_colon, &after) && is_digit_at(r, u, after)) ||
       (period && spells(r, u.inp, minutes_end, u.group, &after) && is_digit_at(r, u, after)))
     return;
   const uint32_t second_minute = advance(r, u.inp, colon_end, 1);

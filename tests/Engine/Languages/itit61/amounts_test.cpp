@@ -720,6 +720,12 @@ TEST_F(ItalianAmounts, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "incidente al chilometro trecentoquarantacinque dal chilometro dodici al chilometro tredici e il chilometro "
        "cinque poi cinque chilometri"},
       {"Costa 2 euro al km, come i km percorsi.", "costa due euro al chilometro come i chilometri percorsi"},
+      // After per or a, the rate's unit where no number follows; before one it counts.
+      {"Costa 3 euro per kg o a kg, a km 5 da qui.",
+       "costa tre euro per chilogrammo o a chilogrammo a chilometri cinque da qui"},
+      // Opening its sentence before a number the kilometre is the marker too; another unit there counts.
+      {"Km 12 dopo Roma.", "chilometro dodici dopo roma"},
+      {"Kg 3 di mele.", "chilogrammi tre di mele"},
       {"La 1\xaa volta.", "la prima volta"},
       {"Il 1\xba.", "il primo"},
   };

@@ -443,7 +443,11 @@ TEST_F(ItalianLetters, WrittenLettersReadAsTheUserHearsThem) {
       {"Il sen. Rossi e il Gen. Bianchi.", "il senatore rossi e il generale bianchi"},
       {"Il cav. Neri, il Magg. Verdi e il pres. Conti.",
        "il cavalier neri il maggiore verdi e il presidente conti"},
-      {"Km 5, poi 3 Kg e 2 Cm.", "chilometri cinque poi tre chilogrammi e due centimetri"},  // a unit's capital
+      // A citation's same place, said whole (it was read as a word).
+      {"Cfr. ibid., p. 12.", "confronta ibidem pagina dodici"},
+      // A chat's shorthand, where the letters were spelled.
+      {"Xk\xc3\xa9 no, cmq va bene e non so xch\xc3\xa9.", "perch\xc3\xa9 no comunque va bene e non so perch\xc3\xa9"},
+      {"Km 5, poi 3 Kg e 2 Cm.", "chilometro cinque poi tre chilogrammi e due centimetri"},  // a unit's capital
       {"Vedi RAI3 e Rai3.", "vedi erre a i tre e rai tre"},      // capitals before digits: a code
       {"Dal punto B al punto A.", "dal punto bi al punto a"},  // a lone capital is spelled
   };

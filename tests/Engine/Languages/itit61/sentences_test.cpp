@@ -394,6 +394,12 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"Tra feb. e mar. 2027 o da ott. a nov. 2028 si vota.",
        "tra febbraio e marzo duemila ventisette o da ottobre a novembre duemila ventotto si vota"},
       {"Vado al mar. e poi torno.", "vado al mar / e poi torno"},
+      // After e, o or a and another month, written out or short, a month is the month still (da ott. a dic.
+      // chiuso: its period cut the sentence), mar. too, where chiuso after it asked for Tuesday; a weekday's
+      // comma before mar. hid the weekday (lun., mar. e mer.).
+      {"Aperto lun., mar. e mer., da ott. a dic. chiuso, da ottobre a feb. e da feb. a mar. chiuso.",
+       "aperto luned\xc3\xac marted\xc3\xac e mercoled\xc3\xac da ottobre a dicembre chiuso da ottobre a febbraio "
+       "e da febbraio a marzo chiuso"},
       {"Vieni mar. alle 9, lun. e mar. o da gio. a mar. sera, non al mar.",
        "vieni marted\xc3\xac alle nove luned\xc3\xac e marted\xc3\xac o da gioved\xc3\xac a marted\xc3\xac "
        "sera non al mar"},
@@ -557,6 +563,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Ore 9.30, alle 8.05, dalle ore 24.00, entro le 18.00, le 1.000 copie e alle 25.00.",
        "ore nove e trenta alle otto e cinque dalle ore ventiquattro entro le diciotto le mille copie e alle "
        "venticinque punto zero zero"},
+      // A label's colon after the time is the sentence's, no race's second colon (venti due punti quaranta).
+      {"Canale 5, ore 20:40: Striscia.", "canale cinque ore venti e quaranta / striscia"},
       {"In 2:05:30, scala 1:100, 2:1, alle 25:00.",
        "in due due punti zero cinque due punti trenta scala uno due punti cento due due punti uno alle "
        "venticinque due punti zero zero"},
@@ -585,6 +593,9 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "pesa quattro virgola sette gigabyte poi cinquecento dodici megabyte due terabyte e sessantaquattro kilobyte"},
       {"Fa 3 MW, 1 MW e 20 mA, il MW.", "fa tre megawatt un megawatt e venti milliampere il emme doppia vu"},
       {"Risponde in 250 ms e 1 ms.", "risponde in duecentocinquanta millisecondi e un millisecondo"},
+      // The second as the millisecond (it was spelled); after a page's number s. stays, ss. are the pages after.
+      {"Da 30 s a 1 s, vedi p. 45 s. e pp. 50 ss. e la s.",
+       "da trenta secondi a un secondo vedi pagina quarantacinque esse e pagine cinquanta seguenti e la esse"},
       {"La W e la V, Carlo V, il GB e la k.", "la doppia vu e la vu carlo quinto il gi bi e la cappa"},
       // A salary's thousands written short (k was its letter's name), read
       // as the number written out; one thousand is mille (it was una cappa).
@@ -636,6 +647,8 @@ TEST_F(SentenceReadings, AForecastsLeastAndMostBeforeATemperatureAreFeminine) {
       // Before a number with the degree sign alone as well.
       {"Oggi max 28\xc2\xb0, min. 8\xc2\xb0 e max. 14\xc2\xb0.",
        "oggi massima ventotto gradi minima otto gradi e massima quattordici gradi"},
+      // Before a sign a blank apart too; the most of anything else stays massimo.
+      {"Oggi max 28 \xc2\xb0" "C, max 3 persone.", "oggi massima ventotto gradi celsius massimo tre persone"},
       {"Il minimo di 3 \xc2\xb0" "C.", "il minimo di tre gradi celsius"},
       {"Il min. 3 e 5 \xc2\xb0" "C.", "il minimo tre e cinque gradi celsius"},
       {"Velocit\xc3\xa0 max. 50 km/h.", "velocit\xc3\xa0 massimo cinquanta chilometri orari"},
