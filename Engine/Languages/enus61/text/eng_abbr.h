@@ -65,7 +65,9 @@ enum class Kind {
   circa_century_or_unit,
   part_or_per_count,
   temperature,
-  part_or_amount
+  part_or_amount,
+  before_number_or_word,
+  expiry_or_experience
 };
 
 struct Entry {
@@ -330,6 +332,28 @@ bool temperature_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
   return r.call(u.previous, s, e, at) && r.in_set(u.temperature_words, u.inp, s, e);
 }
 
+// A card's or an offer's expiry against a candidate's experience (Exp.):
+// after the blanks, a date's number (Exp. 05/27, Exp 12-2027) or a year's
+// four digits is when it expires, the first reading; with its period, a
+// count of one or two digits (Exp. 3 years, Exp. 10+ yrs) is experience,
+// the second. Anything else leaves the letters.
+template <class U>
+const rvm::use::Text* expiry_or_experience(rvm::Rule& r, const U& u, const Entry& e, const rvm::PtrVar& end) {
+  const rvm::PtrVar p = r.ptr_local();
+  p.set(r, end.get());
+  const bool period = r.consume(u.period, p);
+  if (skip_gaps(r, u, p) == 0 || !r.scan(p, u.inp, rvm::rightwards)) return nullptr;
+  int digits = 0;
+  while (digits < 5 && r.token_next(u.inp) && r.is(u.digit) && r.over_token()) ++digits;
+  if (digits == 0) return nullptr;
+  if (r.token_next(u.inp) && (r.is(u.slash) || r.is(u.hyphen)) && r.over_token() && r.token_next(u.inp) &&
+      r.is(u.digit))
+    return e.first;
+  if (r.token_next(u.inp) && (r.is(u.digit) || r.is(u.letter))) return nullptr;
+  if (digits == 4) return e.first;
+  return period && digits <= 2 ? e.second : nullptr;
+}
+
 // The expansion the entry's test allows at this place, or null when the
 // test refuses it. The tests that mark the abbreviation's kind do so
 // themselves; extension receives how far a test read past the span.
@@ -368,6 +392,14 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     case Kind::before_number_period:
       // No. 5, but not "no 5 people".
       return r.call(u.before_num, end) || code_follows(r, u, end, true, true) ? e.first : nullptr;
+    case Kind::before_number_or_word:
+      // As above (Max. 20), and with a period that goes on with the
+      // sentence before a word of it (Max. load 5 kg); a name has no
+      // period (Max Weber), and one that ends the sentence leaves the letters.
+      if (r.call(u.before_num, end) || code_follows(r, u, end, true, true)) return e.first;
+      return r.call(u.ambiguous, end) ? nullptr : e.first;
+    case Kind::expiry_or_experience:
+      return expiry_or_experience(r, u, e, end);
     case Kind::unit_or_previous_word:
       // After a number the unit the letter names (220 V: volts); elsewhere
       // the numeral by the word before it (chapter V, Henry V).
@@ -697,6 +729,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Value, yen, "inp.name=\xa5")                   \
   X(Value, hash, "inp.name=#")                     \
   X(Value, colon, "inp.name=:")                    \
+  X(Value, slash, "inp.name=/")                    \
+  X(Value, hyphen, "inp.name=-")                   \
   X(Value, open_paren, "inp.name=(")               \
   X(Value, roman_i, "inp.name=I")                  \
   X(Value, roman_v, "inp.name=V")                  \

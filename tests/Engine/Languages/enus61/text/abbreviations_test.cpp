@@ -395,6 +395,16 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // Labels of timetables and letters capitalised at a line's start.
       {"Dep. 08:45, arr. 11:20, Appt. at 10am.",
        "departure eight forty five arrival eleven twenty appointment at ten ay em"},
+      // A timetable's label goes on to the place it names; a name after Max
+      // has no period, a word of the sentence after Max. is the maximum's.
+      {"Dep. Rome 10:45, Arr. London 12:30.", "departure rome ten forty five arrival london twelve thirty"},
+      {"Max. load 5 kg, Max. 20 people, Max Weber.", "maximum load five kilograms maximum twenty people max weber"},
+      {"I met Max. Then we left.", "i met max"},
+      // Exp. expires before a date or a year, experience before a count;
+      // a citation's op. cit. as written, in one sentence.
+      {"Exp. 05/27, EXP 2027, Exp. 3 years.",
+       "expires zero five slash twenty seven expires twenty twenty seven experience three years"},
+      {"See Smith, op. cit. p. 12.", "see smith op cit page twelve"},
       // A platform written small before its number; the plat of a map elsewhere.
       {"It leaves from plat. 4, see the plat of the town.", "it leaves from platform four see the plat of the town"},
       // A form's label before a colon and its number (the colon's pause
