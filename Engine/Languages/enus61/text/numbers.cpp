@@ -122,6 +122,7 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Set, after_range, "range_after")                      \
   X(Set, before_range, "month_names")                    \
   X(Set, score_before, "range_before_score")             \
+  X(Set, score_sides, "score_sides")                      \
   X(Text, point, "number.point")                          \
   X(Text, point_word, "number.point_word")                \
   X(Text, gap, "number.gap")                              \
@@ -337,6 +338,14 @@ bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar numb
   if (r.call(u.previous_word, ws, we, number_start) &&
       (word_is(r, u, ws.get(), we.get(), u.range_from) || word_is(r, u, ws.get(), we.get(), u.range_between) ||
        r.in_set(u.before_range, u.inp, ws, we) || r.in_set(u.score_before, u.inp, ws, we))) {
+    u.hyphen_reading.set(r, u.hyphen_range.get(r));
+    return true;
+  }
+  // A pronoun for the side beaten between the verb and its score (beat them
+  // 2-0, won it 3-1); a noun there may count what follows (won 3 sets 6-4).
+  const rvm::PtrVar vs = r.ptr_local(), ve = r.ptr_local();
+  if (r.call(u.previous_word, ws, we, number_start) && r.in_set(u.score_sides, u.inp, ws, we) &&
+      r.call(u.previous_word, vs, ve, ws) && r.in_set(u.score_before, u.inp, vs, ve)) {
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;
   }

@@ -375,6 +375,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Room 5C, go to 5C.", "room five see go to five see"},
       // A vote's or a match's result is read with to.
       {"They voted 52-48 and won 3-1.", "they voted fifty two to forty eight and won three to one"},
+      // With the side beaten between (a pronoun); other numbers after a
+      // pronoun keep the hyphen.
+      {"We beat them 2-0, give them 2-3.", "we beat them two to zero give them two hyphen three"},
       // A span of time written out after an amount and a slash is per it.
       {"Rent $950/month, $50/person, $3,200/year.",
        "rent nine hundred fifty dollars per month fifty dollars per person three thousand two hundred dollars per "
