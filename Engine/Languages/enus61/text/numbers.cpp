@@ -123,6 +123,8 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Set, before_range, "month_names")                    \
   X(Set, score_before, "range_before_score")             \
   X(Set, score_sides, "score_sides")                      \
+  X(Set, account_words, "account_words")                  \
+  X(Set, account_between, "account_between")              \
   X(Text, point, "number.point")                          \
   X(Text, point_word, "number.point_word")                \
   X(Text, gap, "number.gap")                              \
@@ -272,6 +274,28 @@ bool dialling_code(const rvm::Rule& r, const NumberUses& u, uint32_t start, uint
   return group != 0 && digit_run(r, u, group, nullptr) >= kShortestDialledGroup;
 }
 
+// A number that names an account, a policy or a reference (acct 12345678,
+// Policy No. AB123456, account 1234 5678): five digits or more, or groups,
+// after such a word are said digit by digit, group by group, as they are
+// read out, where the number readers took them for millions. Between the
+// word and the number only its numbering word and a code's letters may
+// stand (the account has 50000 dollars is an amount). Four digits alone
+// stay a number (Acct. No. 1234).
+constexpr int kAccountWordReach = 4;
+constexpr int kShortestAccountRun = 5;
+bool account_number(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start) {
+  uint32_t run_end = 0;
+  const int run = digit_run(r, u, start.get(), &run_end);
+  if (run < kShortestAccountRun && (run == 0 || next_digit_group(r, u, run_end) == 0)) return false;
+  const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local(), at = r.ptr_local(start.get());
+  for (int k = 0; k < kAccountWordReach && r.call(u.previous_word, ws, we, at); ++k) {
+    if (r.in_set(u.account_words, u.inp, ws, we)) return true;
+    if (!r.in_set(u.account_between, u.inp, ws, we)) return false;
+    at.set(r, ws.get());
+  }
+  return false;
+}
+
 bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const rvm::ShortVar kind = r.short_local(), dollar = r.short_local();
   uint32_t digits_end = 0;
@@ -283,7 +307,10 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
       (u.dialect.get(r) == u.dialect_default.get(r) && r.call(u.ssn, start, end)))
     return true;
   uint32_t second = 0;
-  if (dialling_code(r, u, start.get(), &second)) {
+  if (account_number(r, u, start)) {
+    spell_digit_groups(r, u, u.single_chars, start, end);
+    u.kind.set(r, u.tk_number.get(r));
+  } else if (dialling_code(r, u, start.get(), &second)) {
     spell_digit_groups(r, u, u.single_chars, start, end, second);
     u.kind.set(r, u.tk_number.get(r));
   } else if (digit_at(r, u, start.get()) == 0) {

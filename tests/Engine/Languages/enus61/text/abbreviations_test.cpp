@@ -143,6 +143,12 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"We need ref. No one came.", "we need ref"},
       {"Ref. No. 5 and Acct. No. 1234 are due.", "reference number five and account number one thousand two hundred "
        "thirty four are due"},
+      // Five digits or more, or groups, after an account's or a policy's word
+      // are said digit by digit; an amount the account holds is a number.
+      {"Policy No. AB123456, acct 12345678, account 1234 5678.",
+       "policy number ay bee one two three four five six account one two three four five six seven eight account "
+       "one two three four five six seven eight"},
+      {"The account has 50000 dollars.", "the account has fifty thousand dollars"},
       {"Two items req. for entry.", "two items required for entry"},
       // Initialisms spelled (a plural s joins the last name), a word of
       // capitals read as a word, an enclitic kept after the letters.
