@@ -281,15 +281,24 @@ bool dialling_code(const rvm::Rule& r, const NumberUses& u, uint32_t start, uint
 // word and the number only its numbering word and a code's letters may
 // stand (the account has 50000 dollars is an amount). Four digits alone
 // stay a number (Acct. No. 1234).
+// Three groups or more right after the numbering word or a code's letters
+// are such a number whatever names it (NHS no. 485 777 3456, AB 12 34 56 C).
 constexpr int kAccountWordReach = 4;
 constexpr int kShortestAccountRun = 5;
+constexpr int kFewestNamedGroups = 3;
 bool account_number(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start) {
   uint32_t run_end = 0;
   const int run = digit_run(r, u, start.get(), &run_end);
-  if (run < kShortestAccountRun && (run == 0 || next_digit_group(r, u, run_end) == 0)) return false;
+  int groups = run == 0 ? 0 : 1;
+  for (uint32_t g = run_end, next = 0; groups > 0 && groups < kFewestNamedGroups &&
+                                       (next = next_digit_group(r, u, g)) != 0;
+       ++groups)
+    digit_run(r, u, next, &g);
+  if (run < kShortestAccountRun && groups < 2) return false;
   const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local(), at = r.ptr_local(start.get());
   for (int k = 0; k < kAccountWordReach && r.call(u.previous_word, ws, we, at); ++k) {
     if (r.in_set(u.account_words, u.inp, ws, we)) return true;
+    if (k == 0 && groups >= kFewestNamedGroups && r.in_set(u.account_between, u.inp, ws, we)) return true;
     if (!r.in_set(u.account_between, u.inp, ws, we)) return false;
     at.set(r, ws.get());
   }

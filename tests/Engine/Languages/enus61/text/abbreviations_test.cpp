@@ -148,7 +148,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Policy No. AB123456, acct 12345678, account 1234 5678.",
        "policy number ay bee one two three four five six account one two three four five six seven eight account "
        "one two three four five six seven eight"},
-      {"The account has 50000 dollars.", "the account has fifty thousand dollars"},
+      {"The account has 50000 dollars, scores of 12 34 56.", "the account has fifty thousand dollars scores of "
+       "twelve thirty four fifty six"},
+      // Three groups or more right after the numbering word, whatever it
+      // numbers.
+      {"NHS no. 485 777 3456.", "en aitch ess number four eight five seven seven seven three four five six"},
       {"Two items req. for entry.", "two items required for entry"},
       // Initialisms spelled (a plural s joins the last name), a word of
       // capitals read as a word, an enclitic kept after the letters.
