@@ -125,6 +125,8 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Set, score_sides, "score_sides")                      \
   X(Set, account_words, "account_words")                  \
   X(Set, account_between, "account_between")              \
+  X(Set, rating_words, "rating_words")                    \
+  X(Text, out_of, "number.out_of")                        \
   X(Text, point, "number.point")                          \
   X(Text, point_word, "number.point_word")                \
   X(Text, gap, "number.gap")                              \
@@ -239,6 +241,28 @@ void year_span_after_slash(rvm::Rule& r, const NumberUses& u, rvm::PtrVar& end, 
   end.set(r, after.get());
 }
 
+// A mark given out of a whole after the word that gives it, or that word
+// and a pronoun for the thing rated (scored 4/5, rated it 10/10): the
+// slash is out of, where it was named. Elsewhere (3/4, 24/7) it stays.
+bool rating_after_slash(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start, rvm::PtrVar& end) {
+  uint32_t after_slash = 0, digits_end = 0;
+  if (!spells(r, u.inp, end.get(), u.year_slash, &after_slash) || digit_run(r, u, after_slash, &digits_end, 4) == 0)
+    return false;
+  const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
+  if (!r.call(u.previous_word, ws, we, start)) return false;
+  if (!r.in_set(u.rating_words, u.inp, ws, we)) {
+    const rvm::PtrVar vs = r.ptr_local(), ve = r.ptr_local();
+    if (!r.in_set(u.score_sides, u.inp, ws, we) || !r.call(u.previous_word, vs, ve, ws) ||
+        !r.in_set(u.rating_words, u.inp, vs, ve))
+      return false;
+  }
+  const rvm::PtrVar after = at(r, after_slash), digits = at(r, digits_end);
+  if (!r.call(u.end_of_word, digits) || !r.insert(u.out_of, end, after)) return false;
+  r.insert_before(u.token_separator, after);
+  end.set(r, after.get());
+  return true;
+}
+
 // A number to dial, where the number readers would take its groups for
 // thousands (07700 900123 was hundreds of thousands): a dialling code of
 // three to five digits that opens with a zero, or a country code of one to
@@ -338,6 +362,7 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
     year_span_after_slash(r, u, end, year);
     return true;
   }
+  if (rating_after_slash(r, u, start, end)) return true;
   if (r.call(u.point_digits, end, end)) return true;
   r.call(u.fraction, end, end);
   return true;

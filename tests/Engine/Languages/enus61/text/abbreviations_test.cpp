@@ -388,6 +388,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // With the side beaten between (a pronoun); other numbers after a
       // pronoun keep the hyphen.
       {"We beat them 2-0, give them 2-3.", "we beat them two to zero give them two hyphen three"},
+      // A mark out of a whole after the word that gives it; other slashes
+      // between numbers stay.
+      {"I rated it 10/10, she scored 4/5, use 3/4 cup.",
+       "i rated it ten out of ten she scored four out of five use three slash four cup"},
       // A span of time written out after an amount and a slash is per it.
       {"Rent $950/month, $50/person, $3,200/year.",
        "rent nine hundred fifty dollars per month fifty dollars per person three thousand two hundred dollars per "
