@@ -422,6 +422,13 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Exp. 05/27, EXP 2027, Exp. 3 years.",
        "expires zero five slash twenty seven expires twenty twenty seven experience three years"},
       {"See Smith, op. cit. p. 12.", "see smith op cit page twelve"},
+      // A billion against its number, an episode before its number, inc.
+      // before the rest of its sentence (a firm's Inc. stays incorporated),
+      // a book's edition after its ordinal, a sort code's groups.
+      {"It is 13.5bn away, Ep. 3, \xa3" "45 inc. fees, Acme Inc. and sort code 20-45-77.",
+       "it is thirteen point five billion away episode three forty five pounds including fees acme incorporated and "
+       "sort code two zero four five seven seven"},
+      {"Smith (2019), 2nd edn. London.", "smith twenty nineteen second edition"},
       // A platform written small before its number; the plat of a map elsewhere.
       {"It leaves from plat. 4, see the plat of the town.", "it leaves from platform four see the plat of the town"},
       // A form's label before a colon and its number (the colon's pause
