@@ -434,6 +434,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "it is thirteen point five billion away episode three forty five pounds including fees acme incorporated and "
        "sort code two zero four five seven seven"},
       {"Smith (2019), 2nd edn. London.", "smith twenty nineteen second edition"},
+      // m after a number of hours is the duration's minutes; elsewhere the
+      // meter or the million.
+      {"Runtime 2h 15m, 1 hr 1 m, 15m long, 1.5m people.",
+       "runtime two hours fifteen minutes one hour one minute fifteen meters long one point five million people"},
       // A platform written small before its number; the plat of a map elsewhere.
       {"It leaves from plat. 4, see the plat of the town.", "it leaves from platform four see the plat of the town"},
       // A form's label before a colon and its number (the colon's pause
