@@ -363,7 +363,7 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Open house Sat 10am-2pm and Sun 10:30.", "open house saturday ten ay em to two pee em and sunday ten thirty"},
       {"Sat 3 a day.", "sat three a day"},
       // A year written short after a month is no day of it.
-      {"MOT till Aug '26, then on Aug 26.", "mot till august twenty six then on august twenty sixth"},
+      {"MOT till Aug '26, then on Aug 26.", "em oh tee till august twenty six then on august twenty sixth"},
       // Months joined by a hyphen are a range, the ones that are words too
       // as well; alone those stay words.
       {"Sow in Feb-Mar, prune Jun-Jul, Mar the day.", "sow in february to march prune june to july mar the day"},
