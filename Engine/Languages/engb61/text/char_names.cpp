@@ -27,6 +27,7 @@ using namespace ::lang_common::text::numbers;
   X(Dictionary, dict, "char_names")                         \
   X(Value, letter, "inp.character_type=letter")             \
   X(Value, digit, "inp.character_type=digit")               \
+  ENGLISH_APPROXIMATE_SIGN_USES(X)                   \
   X(Value, fraction, "inp.character_type=fraction")         \
   X(Value, upper, "inp.letcase=upper")                      \
   X(Value, lower, "inp.letcase=lower")                      \

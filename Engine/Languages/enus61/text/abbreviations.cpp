@@ -234,16 +234,23 @@ bool at_first_word(rvm::Rule& r, int32_t word, const rvm::use::Ptr& sent_start, 
   return w != 0 && w == sent_start.get(r);
 }
 
+// Whether the range's word a hyphen became stands right before start, after
+// a day's or a month's name as the abbreviation before was read (Mon to
+// Sat, February to Mar): the name at start ends their range.
+template <class U>
+bool after_range_word(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), s0 = r.ptr_local(), e0 = r.ptr_local();
+  return r.call(u.previous, s, e, start) && r.scan(s, u.inp, rvm::rightwards) && r.text(u.range_word) &&
+         r.at(e) && r.call(u.previous, s0, e0, s) && r.in_set(u.days_from, u.inp, s0, e0);
+}
+
 // Whether a day's name, as the abbreviation before was read, and a hyphen
 // stand right before start, or the range's word the hyphen became (Mon to
 // Sat): the day at start ends their range (Mon-Sat, Sat-Sun).
 bool closes_a_range_of_days(rvm::Rule& r, const DayUses& u, const rvm::PtrVar& start) {
   const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local();
   if (!r.call(u.previous, s, e, start)) return false;
-  if (r.scan(s, u.inp, rvm::rightwards) && r.text(u.range_word) && r.at(e)) {
-    const rvm::PtrVar s0 = r.ptr_local(), e0 = r.ptr_local();
-    return r.call(u.previous, s0, e0, s) && r.in_set(u.days_from, u.inp, s0, e0);
-  }
+  if (r.scan(s, u.inp, rvm::rightwards) && r.text(u.range_word) && r.at(e)) return after_range_word(r, u, start);
   const rvm::PtrVar h = r.ptr_local(start.get());
   if (!(r.scan(h, u.inp, rvm::leftwards) && r.text(u.hyphen) && r.keep_scan(h))) return false;
   if (!r.same(e, h)) return false;
@@ -252,9 +259,11 @@ bool closes_a_range_of_days(rvm::Rule& r, const DayUses& u, const rvm::PtrVar& s
   return false;
 }
 
-// Whether a hyphen and a day's name or abbreviation follow end, blanks
-// allowed around it: the day opens a range (Mon-Fri at the text's start).
-bool opens_a_range_of_days(rvm::Rule& r, const DayUses& u, const rvm::PtrVar& end) {
+// Whether a hyphen and a day's or a month's name or abbreviation follow
+// end, blanks allowed around it: the name opens a range (Mon-Fri at the
+// text's start, Jun-Jul).
+template <class U>
+bool opens_a_range_of_days(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
   const rvm::PtrVar p = r.ptr_local(end.get()), q = r.ptr_local();
   for (int n = 0; n < kMaxAbbreviationRun && r.consume(u.gap, p); ++n) {
   }
@@ -329,14 +338,24 @@ bool is_day_of_week_abbr(rvm::Rule& r, const DayUses& u, rvm::PtrVar start, rvm:
 #define MONTH_USES(X)                    \
   X(Stream, inp, "inp")                  \
   X(Stream, word, "word")                \
+  X(Value, letter, "inp.character_type=letter") \
   X(Ptr, sent_start, "sentence_origin")       \
   X(Text, before, "abbr.month_before")   \
+  X(Text, gap, "abbr.gap")               \
+  X(Text, hyphen, "abbr.hyphen")         \
+  X(Text, range_word, "abbr.day_range_word") \
+  X(Set, days_from, "day_range_from")    \
+  X(Set, days_to, "day_range_to")        \
+  X(Rule, previous, "find_previous_word") \
   X(Rule, ambiguous, "ambig_abbr")
 RVM_USES(MonthUses, MONTH_USES);
 
+// A month that is a word too (Mar, Jun, Jul) is the month where it opens
+// or closes a range of months (Feb-Mar, Jun-Jul: June to July), as a day is.
 bool is_month_abbr(rvm::Rule& r, const MonthUses& u, rvm::PtrVar start, rvm::PtrVar end, rvm::ShortVar month) {
   if (month.get() == 3 && !at_first_word(r, u.word, u.sent_start, start)) return true;
   if (r.scan(start, u.inp, rvm::leftwards) && r.text(u.before)) return true;
+  if (after_range_word(r, u, start) || opens_a_range_of_days(r, u, end)) return true;
   return !r.call(u.ambiguous, end);
 }
 

@@ -317,6 +317,10 @@ bool convert_eng_day_of_month(rvm::Rule& r, const DateUses& u, rvm::PtrVar start
   e.set(r, end.get());
   if (!r.call(u.valid_date, start, e)) return false;
   const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local(), mark = r.ptr_local();
+  // An apostrophe before the digits makes them a year written short (MOT
+  // till Aug '26), no day of the month before them.
+  const uint32_t before = r.token_before(start.get(), u.inp);
+  if (before != 0 && r.token_is(before, u.apostrophe)) return false;
   if (r.call(u.previous_word, ws, we, start) && r.in_set(u.month_words, u.inp, ws, we)) {
     // "the" right before the month makes the number no day of it.
     const bool the = spells_before(r, u.inp, ws.get(), u.day_the);

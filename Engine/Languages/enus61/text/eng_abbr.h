@@ -65,7 +65,9 @@ enum class Kind {
   circa_century_or_unit,
   part_or_per_count,
   temperature,
-  part_or_amount
+  part_or_amount,
+  before_number_or_word,
+  expiry_or_experience
 };
 
 struct Entry {
@@ -301,33 +303,74 @@ bool colon_before_number(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
          r.keep_scan(p) && skip_gaps(r, u, p) > 0 && next_is(r, u.inp, p, u.digit);
 }
 
+// No number the number reader writes has more words than this.
+constexpr int kMaxNumberWords = 40;
+
+// The word s .. e is one of a number as the number reader wrote it: a
+// cardinal or the decimal's point.
+template <class U>
+bool number_word(rvm::Rule& r, const U& u, const rvm::PtrVar& s, const rvm::PtrVar& e) {
+  return r.in_set(u.cardinal_words, u.inp, s, e) ||
+         (r.scan(s, u.inp, rvm::rightwards) && r.text(u.temperature_point) && r.at(e));
+}
+
+// The word s .. e before the words of the number that ends at start; false
+// where no number or no word stands there. at comes back at the number's
+// first word.
+template <class U>
+bool word_before_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm::PtrVar& s,
+                        const rvm::PtrVar& e, const rvm::PtrVar& at) {
+  at.set(r, start.get());
+  int words = 0;
+  for (; words < kMaxNumberWords && r.call(u.previous, s, e, at) && number_word(r, u, s, e); ++words)
+    at.set(r, s.get());
+  return words > 0 && r.call(u.previous, s, e, at);
+}
+
 // A scale's letter after a number names degrees (highs of 12-14C, lows
 // -3C, +5C) only where the number is a temperature: its sign, a range, or
 // a word that speaks of the weather before it (highs, temp), with of between
 // them or not. After anything else (Room 5C, grade 5C) it stays the letter.
 // The number reader has written the number as words by now: they are
 // passed leftwards to what stands before them.
-constexpr int kMaxNumberWords = 40;
 template <class U>
 bool temperature_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
   const int16_t number_kind = u.number_kind.get(r);
   if (u.token_kind.get(r) != number_kind && u.prev_token_kind.get(r) != number_kind) return false;
   const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), at = r.ptr_local();
   auto word_is = [&](const rvm::use::Text& t) { return r.scan(s, u.inp, rvm::rightwards) && r.text(t) && r.at(e); };
-  auto number_word = [&] { return r.in_set(u.cardinal_words, u.inp, s, e) || word_is(u.temperature_point); };
-  at.set(r, start.get());
-  int words = 0;
-  for (; words < kMaxNumberWords && r.call(u.previous, s, e, at) && number_word(); ++words) at.set(r, s.get());
-  if (words == 0 || !r.call(u.previous, s, e, at)) return false;
+  if (!word_before_number(r, u, start, s, e, at)) return false;
   if (r.in_set(u.temperature_words, u.inp, s, e)) return true;
   // A range (12-14C: twelve to fourteen) has a number before its to.
   if (word_is(u.temperature_to)) {
     at.set(r, s.get());
-    return r.call(u.previous, s, e, at) && number_word();
+    return r.call(u.previous, s, e, at) && number_word(r, u, s, e);
   }
   if (!word_is(u.temperature_of)) return false;
   at.set(r, s.get());
   return r.call(u.previous, s, e, at) && r.in_set(u.temperature_words, u.inp, s, e);
+}
+
+// A card's or an offer's expiry against a candidate's experience (Exp.):
+// after the blanks, a date's number (Exp. 05/27, Exp 12-2027) or a year's
+// four digits is when it expires, the first reading; with its period, a
+// count of one or two digits (Exp. 3 years, Exp. 10+ yrs) is experience,
+// the second. Anything else leaves the letters.
+template <class U>
+const rvm::use::Text* expiry_or_experience(rvm::Rule& r, const U& u, const Entry& e, const rvm::PtrVar& end) {
+  const rvm::PtrVar p = r.ptr_local();
+  p.set(r, end.get());
+  const bool period = r.consume(u.period, p);
+  if (skip_gaps(r, u, p) == 0 || !r.scan(p, u.inp, rvm::rightwards)) return nullptr;
+  int digits = 0;
+  while (digits < 5 && r.token_next(u.inp) && r.is(u.digit) && r.over_token()) ++digits;
+  if (digits == 0) return nullptr;
+  if (r.token_next(u.inp) && (r.is(u.slash) || r.is(u.hyphen)) && r.over_token() && r.token_next(u.inp) &&
+      r.is(u.digit))
+    return e.first;
+  if (r.token_next(u.inp) && (r.is(u.digit) || r.is(u.letter))) return nullptr;
+  if (digits == 4) return e.first;
+  return period && digits <= 2 ? e.second : nullptr;
 }
 
 // The expansion the entry's test allows at this place, or null when the
@@ -369,6 +412,14 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     case Kind::before_number_period:
       // No. 5, but not "no 5 people".
       return r.call(u.before_num, end) || code_follows(r, u, end, true, true) ? e.first : nullptr;
+    case Kind::before_number_or_word:
+      // As above (Max. 20), and with a period that goes on with the
+      // sentence before a word of it (Max. load 5 kg); a name has no
+      // period (Max Weber), and one that ends the sentence leaves the letters.
+      if (r.call(u.before_num, end) || code_follows(r, u, end, true, true)) return e.first;
+      return r.call(u.ambiguous, end) ? nullptr : e.first;
+    case Kind::expiry_or_experience:
+      return expiry_or_experience(r, u, e, end);
     case Kind::unit_or_previous_word:
       // After a number the unit the letter names (220 V: volts); elsewhere
       // the numeral by the word before it (chapter V, Henry V).
@@ -387,6 +438,20 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       if ((u.token_kind.get(r) == u.number_kind.get(r) || u.prev_token_kind.get(r) == u.number_kind.get(r)) &&
           word_of_set_follows(r, u, ext_end.get() != 0 ? ext_end : end, u.counted))
         return e.second;
+      // After a number of hours, the minutes of a duration (2h 15m, 1 hr
+      // 30 m).
+      if (u.token_kind.get(r) == u.number_kind.get(r) || u.prev_token_kind.get(r) == u.number_kind.get(r)) {
+        const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local(), at = r.ptr_local();
+        // Written against its number (15m), the number's digits are not
+        // read yet: the word before is the hours' own.
+        const bool after_hours = word_before_number(r, u, start, s, e2, at)
+                                     ? r.in_set(u.hour_words, u.inp, s, e2)
+                                     : r.call(u.previous, s, e2, start) && r.in_set(u.hour_words, u.inp, s, e2);
+        if (after_hours) {
+          plural = true;
+          return &u.minute_after_hours;
+        }
+      }
       [[fallthrough]];
     case Kind::measure_unless_address:
       // A compass letter between a house number and its street is no unit.
@@ -698,6 +763,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Value, yen, "inp.name=\xa5")                   \
   X(Value, hash, "inp.name=#")                     \
   X(Value, colon, "inp.name=:")                    \
+  X(Value, slash, "inp.name=/")                    \
+  X(Value, hyphen, "inp.name=-")                   \
   X(Value, open_paren, "inp.name=(")               \
   X(Value, roman_i, "inp.name=I")                  \
   X(Value, roman_v, "inp.name=V")                  \
@@ -710,6 +777,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, unit_ordinals, "ordinals_before_unit")    \
   X(Set, cardinal_words, "cardinal_words")         \
   X(Set, temperature_words, "temperature_words")   \
+  X(Set, hour_words, "hour_words")                 \
+  X(Text, minute_after_hours, "abbr.minute_after_hours") \
   X(Text, temperature_to, "abbr.temperature.to")   \
   X(Text, temperature_of, "abbr.temperature.of")   \
   X(Text, temperature_point, "abbr.temperature.point") \

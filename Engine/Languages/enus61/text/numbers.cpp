@@ -122,6 +122,11 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Set, after_range, "range_after")                      \
   X(Set, before_range, "month_names")                    \
   X(Set, score_before, "range_before_score")             \
+  X(Set, score_sides, "score_sides")                      \
+  X(Set, account_words, "account_words")                  \
+  X(Set, account_between, "account_between")              \
+  X(Set, rating_words, "rating_words")                    \
+  X(Text, out_of, "number.out_of")                        \
   X(Text, point, "number.point")                          \
   X(Text, point_word, "number.point_word")                \
   X(Text, gap, "number.gap")                              \
@@ -236,6 +241,28 @@ void year_span_after_slash(rvm::Rule& r, const NumberUses& u, rvm::PtrVar& end, 
   end.set(r, after.get());
 }
 
+// A mark given out of a whole after the word that gives it, or that word
+// and a pronoun for the thing rated (scored 4/5, rated it 10/10): the
+// slash is out of, where it was named. Elsewhere (3/4, 24/7) it stays.
+bool rating_after_slash(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start, rvm::PtrVar& end) {
+  uint32_t after_slash = 0, digits_end = 0;
+  if (!spells(r, u.inp, end.get(), u.year_slash, &after_slash) || digit_run(r, u, after_slash, &digits_end, 4) == 0)
+    return false;
+  const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
+  if (!r.call(u.previous_word, ws, we, start)) return false;
+  if (!r.in_set(u.rating_words, u.inp, ws, we)) {
+    const rvm::PtrVar vs = r.ptr_local(), ve = r.ptr_local();
+    if (!r.in_set(u.score_sides, u.inp, ws, we) || !r.call(u.previous_word, vs, ve, ws) ||
+        !r.in_set(u.rating_words, u.inp, vs, ve))
+      return false;
+  }
+  const rvm::PtrVar after = at(r, after_slash), digits = at(r, digits_end);
+  if (!r.call(u.end_of_word, digits) || !r.insert(u.out_of, end, after)) return false;
+  r.insert_before(u.token_separator, after);
+  end.set(r, after.get());
+  return true;
+}
+
 // A number to dial, where the number readers would take its groups for
 // thousands (07700 900123 was hundreds of thousands): a dialling code of
 // three to five digits that opens with a zero, or a country code of one to
@@ -271,6 +298,37 @@ bool dialling_code(const rvm::Rule& r, const NumberUses& u, uint32_t start, uint
   return group != 0 && digit_run(r, u, group, nullptr) >= kShortestDialledGroup;
 }
 
+// A number that names an account, a policy or a reference (acct 12345678,
+// Policy No. AB123456, account 1234 5678): five digits or more, or groups,
+// after such a word are said digit by digit, group by group, as they are
+// read out, where the number readers took them for millions. Between the
+// word and the number only its numbering word and a code's letters may
+// stand (the account has 50000 dollars is an amount). Four digits alone
+// stay a number (Acct. No. 1234).
+// Three groups or more right after the numbering word or a code's letters
+// are such a number whatever names it (NHS no. 485 777 3456, AB 12 34 56 C).
+constexpr int kAccountWordReach = 4;
+constexpr int kShortestAccountRun = 5;
+constexpr int kFewestNamedGroups = 3;
+bool account_number(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start) {
+  uint32_t run_end = 0;
+  const int run = digit_run(r, u, start.get(), &run_end);
+  int groups = run == 0 ? 0 : 1;
+  for (uint32_t g = run_end, next = 0; groups > 0 && groups < kFewestNamedGroups &&
+                                       (next = next_digit_group(r, u, g)) != 0;
+       ++groups)
+    digit_run(r, u, next, &g);
+  if (run < kShortestAccountRun && groups < 2) return false;
+  const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local(), at = r.ptr_local(start.get());
+  for (int k = 0; k < kAccountWordReach && r.call(u.previous_word, ws, we, at); ++k) {
+    if (r.in_set(u.account_words, u.inp, ws, we)) return true;
+    if (k == 0 && groups >= kFewestNamedGroups && r.in_set(u.account_between, u.inp, ws, we)) return true;
+    if (!r.in_set(u.account_between, u.inp, ws, we)) return false;
+    at.set(r, ws.get());
+  }
+  return false;
+}
+
 bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const rvm::ShortVar kind = r.short_local(), dollar = r.short_local();
   uint32_t digits_end = 0;
@@ -282,7 +340,10 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
       (u.dialect.get(r) == u.dialect_default.get(r) && r.call(u.ssn, start, end)))
     return true;
   uint32_t second = 0;
-  if (dialling_code(r, u, start.get(), &second)) {
+  if (account_number(r, u, start)) {
+    spell_digit_groups(r, u, u.single_chars, start, end);
+    u.kind.set(r, u.tk_number.get(r));
+  } else if (dialling_code(r, u, start.get(), &second)) {
     spell_digit_groups(r, u, u.single_chars, start, end, second);
     u.kind.set(r, u.tk_number.get(r));
   } else if (digit_at(r, u, start.get()) == 0) {
@@ -301,6 +362,7 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
     year_span_after_slash(r, u, end, year);
     return true;
   }
+  if (rating_after_slash(r, u, start, end)) return true;
   if (r.call(u.point_digits, end, end)) return true;
   r.call(u.fraction, end, end);
   return true;
@@ -337,6 +399,14 @@ bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar numb
   if (r.call(u.previous_word, ws, we, number_start) &&
       (word_is(r, u, ws.get(), we.get(), u.range_from) || word_is(r, u, ws.get(), we.get(), u.range_between) ||
        r.in_set(u.before_range, u.inp, ws, we) || r.in_set(u.score_before, u.inp, ws, we))) {
+    u.hyphen_reading.set(r, u.hyphen_range.get(r));
+    return true;
+  }
+  // A pronoun for the side beaten between the verb and its score (beat them
+  // 2-0, won it 3-1); a noun there may count what follows (won 3 sets 6-4).
+  const rvm::PtrVar vs = r.ptr_local(), ve = r.ptr_local();
+  if (r.call(u.previous_word, ws, we, number_start) && r.in_set(u.score_sides, u.inp, ws, we) &&
+      r.call(u.previous_word, vs, ve, ws) && r.in_set(u.score_before, u.inp, vs, ve)) {
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;
   }

@@ -70,6 +70,7 @@ bool process_final_parenthetical(rvm::Rule& r, const FinalParentheticalUses& u, 
   X(Dictionary, dict, "char_names")                  \
   X(Value, letter, "inp.character_type=letter")      \
   X(Value, digit, "inp.character_type=digit")        \
+  ENGLISH_APPROXIMATE_SIGN_USES(X)                   \
   X(Value, fraction, "inp.character_type=fraction")  \
   X(Short, language, "language")                     \
   X(Short, english, "english")                       \

@@ -143,6 +143,16 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"We need ref. No one came.", "we need ref"},
       {"Ref. No. 5 and Acct. No. 1234 are due.", "reference number five and account number one thousand two hundred "
        "thirty four are due"},
+      // Five digits or more, or groups, after an account's or a policy's word
+      // are said digit by digit; an amount the account holds is a number.
+      {"Policy No. AB123456, acct 12345678, account 1234 5678.",
+       "policy number ay bee one two three four five six account one two three four five six seven eight account "
+       "one two three four five six seven eight"},
+      {"The account has 50000 dollars, scores of 12 34 56.", "the account has fifty thousand dollars scores of "
+       "twelve thirty four fifty six"},
+      // Three groups or more right after the numbering word, whatever it
+      // numbers.
+      {"NHS no. 485 777 3456.", "en aitch ess number four eight five seven seven seven three four five six"},
       {"Two items req. for entry.", "two items required for entry"},
       // Initialisms spelled (a plural s joins the last name), a word of
       // capitals read as a word, an enclitic kept after the letters.
@@ -352,6 +362,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // Before a clock time too; before a count it is the word.
       {"Open house Sat 10am-2pm and Sun 10:30.", "open house saturday ten ay em to two pee em and sunday ten thirty"},
       {"Sat 3 a day.", "sat three a day"},
+      // A year written short after a month is no day of it.
+      {"MOT till Aug '26, then on Aug 26.", "em oh tee till august twenty six then on august twenty sixth"},
+      // Months joined by a hyphen are a range, the ones that are words too
+      // as well; alone those stay words.
+      {"Sow in Feb-Mar, prune Jun-Jul, Mar the day.", "sow in february to march prune june to july mar the day"},
       // Ranges of days, of clock times and of hours with their meridiem,
       // of doses; a day written with its leading zero.
       {"Open Mon-Fri 9am-5pm, Sat-Sun 10:00-16:00.",
@@ -375,6 +390,13 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Room 5C, go to 5C.", "room five see go to five see"},
       // A vote's or a match's result is read with to.
       {"They voted 52-48 and won 3-1.", "they voted fifty two to forty eight and won three to one"},
+      // With the side beaten between (a pronoun); other numbers after a
+      // pronoun keep the hyphen.
+      {"We beat them 2-0, give them 2-3.", "we beat them two to zero give them two hyphen three"},
+      // A mark out of a whole after the word that gives it; other slashes
+      // between numbers stay.
+      {"I rated it 10/10, she scored 4/5, use 3/4 cup.",
+       "i rated it ten out of ten she scored four out of five use three slash four cup"},
       // A span of time written out after an amount and a slash is per it.
       {"Rent $950/month, $50/person, $3,200/year.",
        "rent nine hundred fifty dollars per month fifty dollars per person three thousand two hundred dollars per "
@@ -395,6 +417,27 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // Labels of timetables and letters capitalised at a line's start.
       {"Dep. 08:45, arr. 11:20, Appt. at 10am.",
        "departure eight forty five arrival eleven twenty appointment at ten ay em"},
+      // A timetable's label goes on to the place it names; a name after Max
+      // has no period, a word of the sentence after Max. is the maximum's.
+      {"Dep. Rome 10:45, Arr. London 12:30.", "departure rome ten forty five arrival london twelve thirty"},
+      {"Max. load 5 kg, Max. 20 people, Max Weber.", "maximum load five kilograms maximum twenty people max weber"},
+      {"I met Max. Then we left.", "i met max"},
+      // Exp. expires before a date or a year, experience before a count;
+      // a citation's op. cit. as written, in one sentence.
+      {"Exp. 05/27, EXP 2027, Exp. 3 years.",
+       "expires zero five slash twenty seven expires twenty twenty seven experience three years"},
+      {"See Smith, op. cit. p. 12.", "see smith op cit page twelve"},
+      // A billion against its number, an episode before its number, inc.
+      // before the rest of its sentence (a firm's Inc. stays incorporated),
+      // a book's edition after its ordinal, a sort code's groups.
+      {"It is 13.5bn away, Ep. 3, \xa3" "45 inc. fees, Acme Inc. and sort code 20-45-77.",
+       "it is thirteen point five billion away episode three forty five pounds including fees acme incorporated and "
+       "sort code two zero four five seven seven"},
+      {"Smith (2019), 2nd edn. London.", "smith twenty nineteen second edition"},
+      // m after a number of hours is the duration's minutes; elsewhere the
+      // meter or the million.
+      {"Runtime 2h 15m, 1 hr 1 m, 15m long, 1.5m people.",
+       "runtime two hours fifteen minutes one hour one minute fifteen meters long one point five million people"},
       // A platform written small before its number; the plat of a map elsewhere.
       {"It leaves from plat. 4, see the plat of the town.", "it leaves from platform four see the plat of the town"},
       // A form's label before a colon and its number (the colon's pause

@@ -142,6 +142,8 @@ TEST_F(LetterSequence, WhichLetterSequencesAreSpelled) {
       {"CIA", true},      {"XYZ", true},       {"SUV", true},  {"LOL", false},
       // Airports said by their letters, in capitals only: ord is a word.
       {"SFO", true},      {"LAX", true},       {"ORD", true},  {"ord", false},
+      // Initialisms of minutes, notices and news; Ni the element stays a word.
+      {"AOB", true},      {"ISS", true},       {"NI", true},   {"Ni", false},
   };
   for (const Case& c : cases) {
     chart(c.text);

@@ -148,6 +148,7 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       {"Cant make it 2nite, c u l8r.", "cant make it tonight see you later"},
       // The tilde against a number is about; on its own it is named.
       {"~15% of ~200 people, not ~ alone.", "about fifteen percent of about two hundred people not tilde alone"},
+      {"It costs ~$5 or ~\xa3" "20.", "it costs about five dollars or about twenty pounds"},
       // The degree sign after a number, with the scale it carries: the
       // unit in the number's singular or plural, then the scale.
       {"It fell to -5\xb0" "F, 1\xb0" "C and 350 \xb0" "F, turned 90\xb0.",
