@@ -1162,6 +1162,8 @@ class Front {
 
   Output& output() { return out_; }
 
+  static bool minus_word(std::string_view word) { return token_listed("minus_after", word); }
+
   int run(uint64_t* map) {
     for (std::size_t pos = 0; pos < n_;) {
       const std::size_t before = out_.length();
@@ -1309,6 +1311,14 @@ class Front {
       start = before_start(start);
     }
     return std::string_view(t_ + start, end - start);
+  }
+
+  // A word is one of the rows of key, whatever its accents and capitals.
+  static bool token_listed(const char* key, std::string_view token) {
+    const std::string word = bases(token);
+    for (const std::vector<std::string>& row : reading_rows(key))
+      if (!row.empty() && bases(row[0]) == word) return true;
+    return false;
   }
 
   // The number or word just before pos is the one a row asks. Letters
@@ -1632,6 +1642,12 @@ class Front {
     // no equation may be a score (έληξε 2 - 1), and keep their reading.
     if ((cp == '-' || cp == 0x2013) && spaced && first > 0 && ascii_digit(byte(first - 1)) && equation_from(next))
       return say(reading_word("subtract"), end);
+    // A forecast writes a temperature's minus apart from its number too
+    // (Θερμοκρασία - 3): after such a word the dash with blanks is the
+    // minus, where it was read as a pause and the reading said 3 degrees.
+    if ((cp == '-' || cp == 0x2013) && spaced && next < n_ && ascii_digit(byte(next)) && !ascii_digit(before(first)) &&
+        token_listed("minus_after", previous_token(first)))
+      return say(reading_word("minus"), end);
     // The minus sign is a minus wherever a number follows it (5 − 3).
     std::size_t number_at = end;
     if (cp == 0x2212) while (number_at < n_ && byte(number_at) == ' ') ++number_at;
@@ -1711,9 +1727,7 @@ class Front {
       if (second <= first && !hours) return true;
       std::string_view token = previous_token(a);
       if (bases(token) == bases("με")) token = previous_token(static_cast<std::size_t>(token.data() - t_));
-      const std::string word = bases(token);
-      for (const std::vector<std::string>& row : reading_rows("score_before"))
-        if (!row.empty() && bases(row[0]) == word) return true;
+      if (token_listed("score_before", token)) return true;
       // The pair before, written digits, a hyphen and digits before a comma.
       std::size_t comma = a;
       while (comma > 0 && byte(comma - 1) == ' ') --comma;
@@ -2468,10 +2482,7 @@ class Front {
     if (p > 0 && byte(p - 1) == '.') --p;
     const std::string_view token = previous_token(p);
     if (token.empty() || ascii_digit(static_cast<unsigned char>(token[0]))) return false;
-    const std::string word = bases(token);
-    for (const std::vector<std::string>& row : reading_rows("phone_before"))
-      if (!row.empty() && bases(row[0]) == word) return true;
-    return false;
+    return token_listed("phone_before", token);
   }
 
   // An account number after its country's two capitals (GR16 0110 1250…,
@@ -2720,6 +2731,8 @@ int greek_character_phrase(Output& out, std::string_view text, kavro_greek_engli
   if (f.run(nullptr) != 0) return -1;
   return out.add(f.output().view()) ? 0 : -1;
 }
+
+bool minus_after(std::string_view word) { return Front::minus_word(word); }
 
 }  // namespace pv::text::greek
 
