@@ -385,6 +385,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // Letters Greek says by their names, a key's name, and a price or a
       // concentration per a unit or a span, where the slash was named.
       {"Ο ΦΠΑ και ο ΑΦΜ, πατήστε Ctrl.", "Ο φι πι α και ο α φι μι, πατήστε κοντρόλ."},
+      // Cars an ad names, as Greek says them, not by their English reading.
+      {"Πωλείται Fiat Punto, Peugeot και Citroën.", "Πωλείται φίατ πούντο, πεζό και σιτροέν."},
       // A listing's bedrooms, a timetable's and a match's minutes written
       // with the prime or the tonos (υ/δ was spelled, the mark dropped).
       {"Διαμέρισμα 2 υ/δ και 1 υ/δ, κάθε 10΄ και σε 1′.",
