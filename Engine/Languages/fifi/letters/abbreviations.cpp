@@ -158,9 +158,13 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // An abbreviation only with a period inside a sentence: noin, which leads
 // into the amount or time after it, so that a capital after its period is
 // of the same sentence ("n. Kahdeksalta").
-// An election result's Kok. is the party before its share (Kok. 20,8 %);
-// without its period it is a name.
-#define FIN_ABBR_WITH_PERIOD_OPEN(R, X) R(X, noin) R(X, kokoomus)
+#define FIN_ABBR_WITH_PERIOD_OPEN(R, X) R(X, noin)
+// An abbreviation only with its period, which may close the sentence: an
+// election result's Kok. is the party before its share (Kok. 20,8 %) and
+// ends what is said of it (Voitti Kok. Sitten...), where read as one that
+// leads on it ran the two sentences together. Without its period it is a
+// name.
+#define FIN_ABBR_WITH_PERIOD_CLOSING(R, X) R(X, kokoomus)
 // By the number before them: with a period inside the sentence the
 // first expansion, which leads into the words after it, else after a
 // number the second, a measure word whose vowels are back (v. 1999
@@ -216,7 +220,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   FIN_ABBR_MEASURE_FRONT(FIN_ABBR_ROW, X) FIN_ABBR_INFLECTED(FIN_ABBR_ROW, X) FIN_ABBR_GRADED(FIN_ABBR_ROW, X)  \
   FIN_ABBR_COUNTED_BACK(FIN_ABBR_ROW, X) FIN_ABBR_COUNTED_FRONT(FIN_ABBR_ROW, X)                               \
   FIN_ABBR_COUNTED_GRADED(FIN_ABBR_ROW, X) FIN_ABBR_UNIT_BACK(FIN_ABBR_ROW, X) FIN_ABBR_UNIT_FRONT(FIN_ABBR_ROW, X) \
-  FIN_ABBR_WITH_PERIOD_OPEN(FIN_ABBR_ROW, X)                            \
+  FIN_ABBR_WITH_PERIOD_OPEN(FIN_ABBR_ROW, X) FIN_ABBR_WITH_PERIOD_CLOSING(FIN_ABBR_ROW, X)                 \
   FIN_ABBR_BY_NUMBER(FIN_ABBR_PAIR_ROW, X)
 RVM_USES(FinAbbrUses, FIN_ABBR_USES);
 
@@ -393,6 +397,13 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   }
   FIN_ABBR_WITH_PERIOD_OPEN(FIN_ABBR_WITH_PERIOD_CASE, X)
 #undef FIN_ABBR_WITH_PERIOD_CASE
+#define FIN_ABBR_WITH_PERIOD_CLOSING_CASE(X, n) \
+  if (action == u.a_##n) {                      \
+    if (!period_follows) return false;          \
+    m.expansion = &u.e_##n;                     \
+  }
+  FIN_ABBR_WITH_PERIOD_CLOSING(FIN_ABBR_WITH_PERIOD_CLOSING_CASE, X)
+#undef FIN_ABBR_WITH_PERIOD_CLOSING_CASE
   if (action == u.a_kilowattitunti) {
     m.expansion = &u.e_kilowatti;
     m.harmony = back;

@@ -623,6 +623,8 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Kaikki pl. Virtanen tulivat.", "kaikki pois lukien virtanen tulivat"},
       // The first sentence and the word that opens the next.
       {"Myy Virtanen Ky. Hän myy.", "myy virtanen kommandiittiyhtiö hän"},
+      // The party's period may close the sentence too (the two ran on).
+      {"Voitti Kok. Sitten lähti.", "voitti kokoomus sitten"},
       {"Se kesti 5 kk. Sitten loppui.", "se kesti viisi kuukautta sitten"},
       // After a number the second reading, before a number or with no number
       // before it the first: seconds and years old (they were the letter äs

@@ -637,6 +637,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "kello neljätoista kaksikymmentäviisi ja seitsemän neljäkymmentäviisi kello yhdeksän viiva yksitoista "
        "kolmekymmentä auki",
        {"convert_fin_time", "tok_dict", "get_case"}},
+      // A case ending after a clock's minutes is the time's: both numbers
+      // take it (the colon was named and the ending spelled).
+      {"Tulen 13.45:een mennessä, klo 8.30:stä ja 14:25:een.",
+       "tulen kolmeentoista neljäänkymmeneenviiteen mennessä kello kahdeksasta kolmestakymmenestä ja "
+       "neljääntoista kahteenkymmeneenviiteen",
+       {"convert_fin_time", "tok_dict", "get_case", "has_case_ending"}},
       {"Aika 2:05:30, 25:30 ja 9:30.",
        "aika kaksi kaksoispiste nolla viisi kaksoispiste kolmekymmentä kaksikymmentäviisi kaksoispiste "
        "kolmekymmentä ja yhdeksän kaksoispiste kolmekymmentä",
