@@ -256,6 +256,7 @@ bool convert_date(rvm::Rule& r, const OneDateUses& u, PtrVar day_start, PtrVar d
   X(Text, decimal_separator, "numbers.decimal_separator")  \
   X(Text, pair, "numbers.pair")                            \
   X(Text, clock_word, "amounts.clock_word")                \
+  X(Set, clock_colon_words, "amounts.clock_colon_words")    \
   X(Text, full_hour, "amounts.full_hour_minutes")          \
   X(Text, zero_word, "amounts.zero_word")                  \
   X(Text, joining, "numbers.joining")                      \
@@ -313,7 +314,8 @@ bool convert_fin_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end)
     // The colon before it is said by its name by the time the group after
     // it is read.
     if (previous && span_is(r, u.inp, word_start.get(), word_end.get(), u.colon_name)) return false;
-    const bool after_clock_word = previous && span_is(r, u.inp, word_start.get(), word_end.get(), u.clock_word);
+    const bool after_clock_word = previous && (span_is(r, u.inp, word_start.get(), word_end.get(), u.clock_word) ||
+                                               r.in_set(u.clock_colon_words, u.inp, word_start, word_end));
     if (!two_digits && !after_clock_word) return false;
   }
   const PtrVar minutes_start = r.ptr_local(minutes), minutes_end = r.ptr_local(last);

@@ -637,6 +637,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "kello neljätoista kaksikymmentäviisi ja seitsemän neljäkymmentäviisi kello yhdeksän viiva yksitoista "
        "kolmekymmentä auki",
        {"convert_fin_time", "tok_dict", "get_case"}},
+      // A one-digit hour with a colon after a timetable's word is a clock
+      // too; a scale keeps its colon.
+      {"Juna lähtee 7:05 ja saapuu 9:40, mittakaava 1:50.",
+       "juna lähtee seitsemän viisi ja saapuu yhdeksän neljäkymmentä mittakaava yksi kaksoispiste viisikymmentä",
+       {"convert_fin_time", "char_name", "get_case"}},
       // A case ending after a clock's minutes is the time's: both numbers
       // take it (the colon was named and the ending spelled).
       {"Tulen 13.45:een mennessä, klo 8.30:stä ja 14:25:een.",
