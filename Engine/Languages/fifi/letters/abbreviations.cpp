@@ -150,7 +150,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // are a name's initials elsewhere ("Kaarle V.", "W. Virtanen").
 #define FIN_ABBR_UNIT_BACK(R, X) \
   R(X, voltti) R(X, watti) R(X, megawatti) R(X, gigatavu) R(X, megatavu) R(X, teratavu) R(X, kilotavu)     \
-  R(X, milliampeeri) R(X, milliampeeritunti)
+  R(X, milliampeeri) R(X, milliampeeritunti) R(X, hehtopascali)
 #define FIN_ABBR_UNIT_FRONT(R, X) R(X, hertsi) R(X, kilohertsi) R(X, megahertsi) R(X, gigahertsi)
 // ... whose stem grades before an ending (2 mom. kaksi momenttia, 1
 // mom:n yhden momentin).
@@ -207,6 +207,9 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Action, a_millimetri, "abbreviations:millimetri")                      \
   X(Action, a_telephone_p, "abbreviations:puhelin_p")                      \
   X(Text, zero, "abbr.zero")                                               \
+  X(Text, kuukausi_stem, "abbr.kuukausi_stem")                             \
+  X(Text, vuorokausi_stem, "abbr.vuorokausi_stem")                         \
+  X(Text, ending_mark, "abbr.ending_mark")                                 \
   X(Text, e_millimetri, "abbr.millimetri")                                 \
   X(Text, e_muun_muassa, "abbr.muun_muassa")                               \
   X(Text, e_terveisin, "abbr.terveisin")                                   \
@@ -484,6 +487,11 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   }
   FIN_ABBR_BY_NUMBER(FIN_ABBR_BY_NUMBER_CASE, X)
 #undef FIN_ABBR_BY_NUMBER_CASE
+  // A case ending after the count of months or days is said on the
+  // word's stem (2 kk:n kahden kuukauden): put after the partitive, it
+  // said kuukauttan.
+  if ((action == u.a_kuukautta || action == u.a_vuorokautta) && r.token_named(next, u.ending_mark))
+    m.expansion = action == u.a_kuukautta ? &u.kuukausi_stem : &u.vuorokausi_stem;
   // A refused insertion (no valid range) leaves the token as it was and
   // the rule fails, so the token is read in another way.
   if (m.expansion == nullptr || !r.insert(*m.expansion, u.match_left, u.match_right)) return false;

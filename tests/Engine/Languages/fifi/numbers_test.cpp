@@ -569,6 +569,13 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Salille 2 kertaa/vk tai 1/pv ja/tai.", "salille kaksi kertaa viikossa tai yksi päivässä ja kauttaviiva tai",
        {"slash"}},
       {"Maksu 312 \x80/v.", "maksu kolmesataakaksitoista euroa vuodessa", {"slash"}},
+      // A speed by the second (the s was the page's), the air's pressure
+      // (spelled), and a case ending after the months or days on their stem
+      // (kuukauttan was read).
+      {"Nopeus 7,8 km/s, paine 1013 hPa, vakuus 2 kk:n vuokra ja 3 vrk:ssa.",
+       "nopeus seitsemän pilkku kahdeksan kilometriä sekunnissa paine tuhat kolmetoista hehtopascalia vakuus kahden "
+       "kuukauden vuokra ja kolmessa vuorokaudessa",
+       {"slash", "get_case", "fin_abbr", "has_case_ending"}},
       // viimeistään gives the number before it no case (viiteen was read).
       {"Palauta lomake 5 viimeist\xe4\xe4n.", "palauta lomake viisi viimeistään", {"get_case"}},
       // A case ending written after the sign joins its name, and the number
