@@ -1719,15 +1719,19 @@ class Front {
   // are listed after its first score (6-4, 3-6, 7-5): a pair after a comma
   // and a score is a score too, whichever way it runs.
   bool score(std::size_t a, std::size_t pos, std::size_t end, std::size_t b) const {
-    while (pos - a <= 2 && b - end <= 2) {
+    while (pos - a <= 3 && b - end <= 3) {
+      // A basketball score has three digits (102-98): a score only after
+      // a result word, where other such pairs are ranges (100-150).
+      const bool wide = pos - a > 2 || b - end > 2;
       uint64_t first = 0, second = 0;
       for (std::size_t i = a; i < pos; ++i) first = first * 10 + (byte(i) - '0');
       for (std::size_t i = end; i < b; ++i) second = second * 10 + (byte(i) - '0');
       const bool hours = first >= 7 && first <= 12 && second >= 1 && second < first;
-      if (second <= first && !hours) return true;
+      if (!wide && second <= first && !hours) return true;
       std::string_view token = previous_token(a);
       if (bases(token) == bases("με")) token = previous_token(static_cast<std::size_t>(token.data() - t_));
       if (token_listed("score_before", token)) return true;
+      if (wide) return false;
       // The pair before, written digits, a hyphen and digits before a comma.
       std::size_t comma = a;
       while (comma > 0 && byte(comma - 1) == ' ') --comma;

@@ -345,6 +345,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Έληξε τρία ένα, μετά δύο δύο και ήττα μηδέν δύο, για δύο έως τρία άτομα."},
       {"Κέρδισε 85-78, ανοιχτά 9-5 και σκορ 10-7.",
        "Κέρδισε ογδόντα πέντε εβδομήντα οκτώ, ανοιχτά εννέα έως πέντε και σκορ δέκα επτά."},
+      // A basketball score after its result word; other such pairs are ranges.
+      {"Σκορ 102-98 και 120-98 σελίδες.",
+       "Σκορ εκατόν δύο ενενήντα οκτώ και εκατόν είκοσι έως ενενήντα οκτώ σελίδες."},
       // The result word may stand before με, and a match's sets follow its
       // first score after commas, whichever way they run.
       {"Έχασε με 0-2, κέρδισε με 6-4, 3-6, 7-5 και για 2-3, 4-5 άτομα.",

@@ -696,6 +696,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // it (kolmessa viiva yhdessä was read); a range still does.
       {"Voitti 3-1 Töölössä, 2-2 kotona ja 3-5 talossa.",
        "voitti kolme viiva yksi töölössä kaksi viiva kaksi kotona ja kolmessa viiva viidessä talossa", {"get_case"}},
+      {"Päättyi 102-98 Kouvolan hyväksi, 100-150 talossa.",
+       "päättyi satakaksi viiva yhdeksänkymmentäkahdeksan kouvolan hyväksi sadassa viiva sadassaviidessäkymmenessä "
+       "talossa",
+       {"get_case"}},
       // A day from 25 on is no hour, nor is 24 but at midnight: the date
       // may end the sentence (two numbers were read); 7.05. and 24.00.
       // there stay clock times.
