@@ -838,11 +838,12 @@ std::string ordinal_words(uint64_t n, const std::string& ending, const std::stri
 }
 
 // The day of a date: the first of a month is its ordinal (πρώτη Μαΐου),
-// any other day its number (δύο Μαΐου).
+// any other day its number in the gender of η ημέρα (δύο Μαΐου, τρεις
+// Μαρτίου, είκοσι τέσσερις Δεκεμβρίου), where the neuter τρία was said.
 std::string day_words(uint64_t day) {
   if (day == 1) return reading_word("first_day");
   std::string s;
-  cardinal_words(s, day);
+  feminine_words(s, day);
   return s;
 }
 
@@ -1900,8 +1901,11 @@ class Front {
     // A period parts the hours from the minutes too when the part of the
     // day follows (10.30 π.μ.); without it 1.50 stays a number.
     const bool clock_sign = byte(run_end) == ':' || (byte(run_end) == '.' && day_part_follows(run_end + 3));
+    // A colon after the minutes is the text's own before what follows
+    // (ΕΡΤ1, 21:00: Ειδήσεις); one before digits makes a race's time
+    // (2:05:30), no clock.
     if (count <= 2 && clock_sign && digit_at(run_end + 1) && digit_at(run_end + 2) &&
-        !digit_at(run_end + 3) && byte(run_end + 3) != ':') {
+        !digit_at(run_end + 3) && !(byte(run_end + 3) == ':' && digit_at(run_end + 4))) {
       const uint64_t minutes = static_cast<uint64_t>((byte(run_end + 1) - '0') * 10 + (byte(run_end + 2) - '0'));
       if (value <= 24 && minutes <= 59) {
         end = run_end + 3;
@@ -1985,7 +1989,7 @@ class Front {
         return 1;
       }
     }
-    if (count == 1 && value == 1 && month_follows(run_end)) {
+    if (count <= 2 && byte(pos) != '0' && value >= 1 && value <= 31 && month_follows(run_end)) {
       end = run_end;
       return say(day_words(value), end);
     }

@@ -223,7 +223,7 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // The weekdays as dates and timetables write them (Δευ. was read as
       // letters and its period ended the sentence); the small δευτ. stays
       // the second.
-      {"Δευ. 4 Ιαν. και Τετ. 6 Ιαν.", "Δευτέρα τέσσερα Ιανουαρίου και Τετάρτη έξι Ιανουαρίου."},
+      {"Δευ. 4 Ιαν. και Τετ. 6 Ιαν.", "Δευτέρα τέσσερις Ιανουαρίου και Τετάρτη έξι Ιανουαρίου."},
       {"Ανοιχτά Δευτ.-Σαβ. και Κυρ. σε 5 δευτ.", "Ανοιχτά Δευτέρα Σάββατο και Κυριακή σε πέντε δευτερόλεπτα."},
       // The capital Παρ. is Friday before a date or a clock time; the
       // paragraph's capital elsewhere is left as it was.
@@ -406,6 +406,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Στις 1/1/2027 και 25.3.2027.",
        "Στις πρώτη Ιανουαρίου δύο χιλιάδες είκοσι επτά και είκοσι πέντε Μαρτίου δύο χιλιάδες είκοσι επτά."},
       {"Την 1 Μαΐου και την 1 Οκτ. και 1 μήλο.", "Την πρώτη Μαΐου και την πρώτη Οκτωβρίου και ένα μήλο."},
+      // Any other day in the gender of η ημέρα (τρία, δεκατέσσερα were said).
+      {"Στις 3/1/2027, στις 14 Μαρτίου, 21 Ιουνίου και την Παρασκευή 13/3.",
+       "Στις τρεις Ιανουαρίου δύο χιλιάδες είκοσι επτά, στις δεκατέσσερις Μαρτίου, είκοσι μία Ιουνίου και την "
+       "Παρασκευή δεκατρείς Μαρτίου."},
+      // A colon after a clock's minutes that no digit follows is the text's.
+      {"ΕΡΤ1, 21:00: Ειδήσεις.", "ΕΡΤ1, είκοσι μία: Ειδήσεις."},
       // Initials: their periods are neither named between the letters nor
       // a sentence's end before a name; the last one ends the text.
       {"Η Ε.Ε. αποφάσισε και η Ε.Ε αποφάσισε.", "Η Ε Ε αποφάσισε και η Ε Ε αποφάσισε."},
