@@ -1218,6 +1218,7 @@ class Front {
     if (!keeps) neighbour_ = false;
     if (ascii_digit(cp)) return number(pos, end);
     if (kavro61_latin_byte(cp) != 0) {
+      if (times_x(cp, pos, end)) return say(character_name(0x00D7), end) < 0 ? -1 : 0;
       // A key's or a program's name Greek says its own way (Ctrl: κοντρόλ).
       if (const std::vector<std::string>* row = form_at("latin_word", pos); row != nullptr) {
         end = pos + (*row)[0].size();
@@ -1312,6 +1313,22 @@ class Front {
       start = before_start(start);
     }
     return std::string_view(t_ + start, end - start);
+  }
+
+  // An x between a number and a number is the sign × (5x10, 5 x 10, 3 σετ
+  // x 12: επί), where the letter was said as English says it; the count's
+  // word may stand between the first number and the x.
+  bool times_x(uint32_t cp, std::size_t pos, std::size_t end) const {
+    if (cp != 'x' || (!ascii_digit(byte(end)) && !(blank_at(end) && ascii_digit(byte(end + blank_at(end))))))
+      return false;
+    std::size_t b = pos;
+    while (b > 0 && blank_at(b - 1)) --b;
+    if (b > 0 && ascii_digit(byte(b - 1))) return true;
+    if (b == pos) return false;
+    const std::string_view word = previous_token(b);
+    if (word.empty() || ascii_digit(static_cast<unsigned char>(word[0]))) return false;
+    const std::string_view count = previous_token(static_cast<std::size_t>(word.data() - t_));
+    return !count.empty() && ascii_digit(static_cast<unsigned char>(count[0]));
   }
 
   // A word is one of the rows of key, whatever its accents and capitals.

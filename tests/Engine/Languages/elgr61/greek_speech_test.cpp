@@ -186,6 +186,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Θερμοκρασία - 3 βαθμοί, ελάχιστη – 5 °C, ο Γιάννης - 3 φορές.",
        "Θερμοκρασία μείον τρεις βαθμοί, ελάχιστη μείον πέντε βαθμούς Κελσίου, ο Γιάννης - τρεις φορές."},
       {"Ισχύς 3MW, 1 MWh, 2 GW και 20 kV.", "Ισχύς τρία μεγαβάτ, μία μεγαβατώρα, δύο γιγαβάτ και είκοσι κιλοβόλτ."},
+      // An x between numbers is the multiplication sign; elsewhere a letter.
+      {"Διάσταση 5x10, 3 σετ x 12 και Windows x64.", "Διάσταση πέντε επί δέκα, τρία σετ επί δώδεκα και Windows x64."},
       {"Κινητήρας 99 PS και 1 PS, σε 3 AU.",
        "Κινητήρας ενενήντα εννέα ίπποι και ένας ίππος, σε τρεις αστρονομικές μονάδες."},
       // A reference's pages and publisher (σ. was spelled and ended the
