@@ -1940,7 +1940,9 @@ class Front {
     }
     // A date, its day, month and year of four digits parted by one sign
     // (1/1/2027, 25.3.2027): the day, the month's name and the year.
-    if (count <= 2 && (byte(run_end) == '/' || byte(run_end) == '.')) {
+    // Hyphens part them too, as forms and letters date them (12-01-2027):
+    // with its year only, where a day and month so written are a range.
+    if (count <= 2 && (byte(run_end) == '/' || byte(run_end) == '.' || byte(run_end) == '-')) {
       const char sign = byte(run_end);
       std::size_t i = run_end + 1, year_at = 0;
       uint64_t month = 0, year = 0;

@@ -418,6 +418,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Στις 3/1/2027, στις 14 Μαρτίου, 21 Ιουνίου και την Παρασκευή 13/3.",
        "Στις τρεις Ιανουαρίου δύο χιλιάδες είκοσι επτά, στις δεκατέσσερις Μαρτίου, είκοσι μία Ιουνίου και την "
        "Παρασκευή δεκατρείς Μαρτίου."},
+      // A date parted by hyphens, with its year (read as three numbers).
+      {"Αθήνα 12-01-2027 και 1.598 cc.",
+       "Αθήνα δώδεκα Ιανουαρίου δύο χιλιάδες είκοσι επτά και χίλια πεντακόσια ενενήντα οκτώ κυβικά εκατοστά."},
       // A colon after a clock's minutes that no digit follows is the text's.
       {"ΕΡΤ1, 21:00: Ειδήσεις.", "ΕΡΤ1, είκοσι μία: Ειδήσεις."},
       // Initials: their periods are neither named between the letters nor
