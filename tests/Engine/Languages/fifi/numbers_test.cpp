@@ -491,6 +491,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // yläindeksi kaksi).
       {"Kaksio 54 m\xb2, 1 m\xb2 ja 3 m\xb3.",
        "kaksio viisikymmentäneljä neliömetriä yksi neliömetri ja kolme kuutiometriä", {"get_case", "tok_dict"}},
+      {"Moottori 1 598 cm\xb3 ja 5 cm\xb2.",
+       "moottori tuhat viisisataayhdeksänkymmentäkahdeksan kuutiosenttimetriä ja viisi neliösenttimetriä",
+       {"get_case", "tok_dict"}},
       // A data sheet's units after a number (spelled before: vee, gee tee,
       // mah); alone their capitals stay letters, a name's initials too.
       {"Jännite 230 V, 1 W ja 4,7 Gt.",
