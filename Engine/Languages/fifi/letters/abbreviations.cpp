@@ -119,7 +119,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, jalkeen_kristuksen) R(X, kappaletta) R(X, ennen_ajanlaskun_alkua) R(X, yhteensa) R(X, kerros)           \
   R(X, aamupaivalla) R(X, iltapaivalla) R(X, arvonlisavero) R(X, ja_muuta_sellaista) R(X, tai_jotain_sellaista) \
   R(X, arkisin) R(X, puheenjohtaja) R(X, tata_kuuta) FIN_ABBR_WEEKDAYS(R, X) FIN_ABBR_MONTHS(R, X)          \
-  R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana) R(X, tuhatta_kilometria)
+  R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana) R(X, tuhatta_kilometria)            \
+  R(X, ruokalusikallista) R(X, teelusikallista)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
 // Virtanen"): their period keeps the sentence open.

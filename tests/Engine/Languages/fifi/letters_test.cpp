@@ -621,6 +621,9 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
        "toimittaja virtanen suomeksi nieminen ja diplomi insinööri mäki"},
       {"Hinta sis. alv:n ja lk. 5 on yl. halpa.", "hinta sisältää arvonlisäveron ja luokka viisi on yleensä halpa"},
       {"Kaikki pl. Virtanen tulivat.", "kaikki pois lukien virtanen tulivat"},
+      // A recipe's spoonfuls (spelled).
+      {"Lisää 2 rkl lannoitetta ja 3 tl suolaa.",
+       "lisää kaksi ruokalusikallista lannoitetta ja kolme teelusikallista suolaa"},
       // The first sentence and the word that opens the next.
       {"Myy Virtanen Ky. Hän myy.", "myy virtanen kommandiittiyhtiö hän"},
       // The party's period may close the sentence too (the two ran on).
