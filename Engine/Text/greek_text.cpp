@@ -838,11 +838,12 @@ std::string ordinal_words(uint64_t n, const std::string& ending, const std::stri
 }
 
 // The day of a date: the first of a month is its ordinal (πρώτη Μαΐου),
-// any other day its number (δύο Μαΐου).
+// any other day its number in the gender of η ημέρα (δύο Μαΐου, τρεις
+// Μαρτίου, είκοσι τέσσερις Δεκεμβρίου), where the neuter τρία was said.
 std::string day_words(uint64_t day) {
   if (day == 1) return reading_word("first_day");
   std::string s;
-  cardinal_words(s, day);
+  feminine_words(s, day);
   return s;
 }
 
@@ -1162,6 +1163,8 @@ class Front {
 
   Output& output() { return out_; }
 
+  static bool minus_word(std::string_view word) { return token_listed("minus_after", word); }
+
   int run(uint64_t* map) {
     for (std::size_t pos = 0; pos < n_;) {
       const std::size_t before = out_.length();
@@ -1215,6 +1218,7 @@ class Front {
     if (!keeps) neighbour_ = false;
     if (ascii_digit(cp)) return number(pos, end);
     if (kavro61_latin_byte(cp) != 0) {
+      if (times_x(cp, pos, end)) return say(character_name(0x00D7), end) < 0 ? -1 : 0;
       // A key's or a program's name Greek says its own way (Ctrl: κοντρόλ).
       if (const std::vector<std::string>* row = form_at("latin_word", pos); row != nullptr) {
         end = pos + (*row)[0].size();
@@ -1309,6 +1313,30 @@ class Front {
       start = before_start(start);
     }
     return std::string_view(t_ + start, end - start);
+  }
+
+  // An x between a number and a number is the sign × (5x10, 5 x 10, 3 σετ
+  // x 12: επί), where the letter was said as English says it; the count's
+  // word may stand between the first number and the x.
+  bool times_x(uint32_t cp, std::size_t pos, std::size_t end) const {
+    if (cp != 'x' || (!ascii_digit(byte(end)) && !(blank_at(end) && ascii_digit(byte(end + blank_at(end))))))
+      return false;
+    std::size_t b = pos;
+    while (b > 0 && blank_at(b - 1)) --b;
+    if (b > 0 && ascii_digit(byte(b - 1))) return true;
+    if (b == pos) return false;
+    const std::string_view word = previous_token(b);
+    if (word.empty() || ascii_digit(static_cast<unsigned char>(word[0]))) return false;
+    const std::string_view count = previous_token(static_cast<std::size_t>(word.data() - t_));
+    return !count.empty() && ascii_digit(static_cast<unsigned char>(count[0]));
+  }
+
+  // A word is one of the rows of key, whatever its accents and capitals.
+  static bool token_listed(const char* key, std::string_view token) {
+    const std::string word = bases(token);
+    for (const std::vector<std::string>& row : reading_rows(key))
+      if (!row.empty() && bases(row[0]) == word) return true;
+    return false;
   }
 
   // The number or word just before pos is the one a row asks. Letters
@@ -1641,6 +1669,12 @@ class Front {
     // no equation may be a score (έληξε 2 - 1), and keep their reading.
     if ((cp == '-' || cp == 0x2013) && spaced && first > 0 && ascii_digit(byte(first - 1)) && equation_from(next))
       return say(reading_word("subtract"), end);
+    // A forecast writes a temperature's minus apart from its number too
+    // (Θερμοκρασία - 3): after such a word the dash with blanks is the
+    // minus, where it was read as a pause and the reading said 3 degrees.
+    if ((cp == '-' || cp == 0x2013) && spaced && next < n_ && ascii_digit(byte(next)) && !ascii_digit(before(first)) &&
+        token_listed("minus_after", previous_token(first)))
+      return say(reading_word("minus"), end);
     // The minus sign is a minus wherever a number follows it (5 − 3).
     std::size_t number_at = end;
     if (cp == 0x2212) while (number_at < n_ && byte(number_at) == ' ') ++number_at;
@@ -1712,17 +1746,19 @@ class Front {
   // are listed after its first score (6-4, 3-6, 7-5): a pair after a comma
   // and a score is a score too, whichever way it runs.
   bool score(std::size_t a, std::size_t pos, std::size_t end, std::size_t b) const {
-    while (pos - a <= 2 && b - end <= 2) {
+    while (pos - a <= 3 && b - end <= 3) {
+      // A basketball score has three digits (102-98): a score only after
+      // a result word, where other such pairs are ranges (100-150).
+      const bool wide = pos - a > 2 || b - end > 2;
       uint64_t first = 0, second = 0;
       for (std::size_t i = a; i < pos; ++i) first = first * 10 + (byte(i) - '0');
       for (std::size_t i = end; i < b; ++i) second = second * 10 + (byte(i) - '0');
       const bool hours = first >= 7 && first <= 12 && second >= 1 && second < first;
-      if (second <= first && !hours) return true;
+      if (!wide && second <= first && !hours) return true;
       std::string_view token = previous_token(a);
       if (bases(token) == bases("με")) token = previous_token(static_cast<std::size_t>(token.data() - t_));
-      const std::string word = bases(token);
-      for (const std::vector<std::string>& row : reading_rows("score_before"))
-        if (!row.empty() && bases(row[0]) == word) return true;
+      if (token_listed("score_before", token)) return true;
+      if (wide) return false;
       // The pair before, written digits, a hyphen and digits before a comma.
       std::size_t comma = a;
       while (comma > 0 && byte(comma - 1) == ' ') --comma;
@@ -1891,8 +1927,11 @@ class Front {
     // A period parts the hours from the minutes too when the part of the
     // day follows (10.30 π.μ.); without it 1.50 stays a number.
     const bool clock_sign = byte(run_end) == ':' || (byte(run_end) == '.' && day_part_follows(run_end + 3));
+    // A colon after the minutes is the text's own before what follows
+    // (ΕΡΤ1, 21:00: Ειδήσεις); one before digits makes a race's time
+    // (2:05:30), no clock.
     if (count <= 2 && clock_sign && digit_at(run_end + 1) && digit_at(run_end + 2) &&
-        !digit_at(run_end + 3) && byte(run_end + 3) != ':') {
+        !digit_at(run_end + 3) && !(byte(run_end + 3) == ':' && digit_at(run_end + 4))) {
       const uint64_t minutes = static_cast<uint64_t>((byte(run_end + 1) - '0') * 10 + (byte(run_end + 2) - '0'));
       if (value <= 24 && minutes <= 59) {
         end = run_end + 3;
@@ -1910,7 +1949,9 @@ class Front {
     }
     // A date, its day, month and year of four digits parted by one sign
     // (1/1/2027, 25.3.2027): the day, the month's name and the year.
-    if (count <= 2 && (byte(run_end) == '/' || byte(run_end) == '.')) {
+    // Hyphens part them too, as forms and letters date them (12-01-2027):
+    // with its year only, where a day and month so written are a range.
+    if (count <= 2 && (byte(run_end) == '/' || byte(run_end) == '.' || byte(run_end) == '-')) {
       const char sign = byte(run_end);
       std::size_t i = run_end + 1, year_at = 0;
       uint64_t month = 0, year = 0;
@@ -1976,7 +2017,7 @@ class Front {
         return 1;
       }
     }
-    if (count == 1 && value == 1 && month_follows(run_end)) {
+    if (count <= 2 && byte(pos) != '0' && value >= 1 && value <= 31 && month_follows(run_end)) {
       end = run_end;
       return say(day_words(value), end);
     }
@@ -2477,10 +2518,7 @@ class Front {
     if (p > 0 && byte(p - 1) == '.') --p;
     const std::string_view token = previous_token(p);
     if (token.empty() || ascii_digit(static_cast<unsigned char>(token[0]))) return false;
-    const std::string word = bases(token);
-    for (const std::vector<std::string>& row : reading_rows("phone_before"))
-      if (!row.empty() && bases(row[0]) == word) return true;
-    return false;
+    return token_listed("phone_before", token);
   }
 
   // An account number after its country's two capitals (GR16 0110 1250…,
@@ -2729,6 +2767,8 @@ int greek_character_phrase(Output& out, std::string_view text, kavro_greek_engli
   if (f.run(nullptr) != 0) return -1;
   return out.add(f.output().view()) ? 0 : -1;
 }
+
+bool minus_after(std::string_view word) { return Front::minus_word(word); }
 
 }  // namespace pv::text::greek
 

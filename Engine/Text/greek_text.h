@@ -67,6 +67,10 @@ struct Letter {
   bool diaeresis = false;
 };
 
+// The word is one after which a dash with blanks round it before a number
+// is that number's minus (Θερμοκρασία - 3), whatever its accents and case.
+bool minus_after(std::string_view word);
+
 // Flags of greek_word.
 enum : int { kPrecededByWord = 1, kFollowed = 2 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Text/german_input.h"
+#include "Engine/Text/greek_text.h"
 #include "Engine/Text/inline_tag.h"
 #include "Engine/Text/input_reading.h"
 #include "Engine/Text/voice_controls.h"
@@ -282,6 +283,28 @@ int map_markers(const Working& w, std::size_t source_length, const int64_t* inde
   return 0;
 }
 
+// The input step makes a dash with blanks round it between a word and a
+// number a pause (a comma, or an em dash for the en dash). After a word
+// that names a temperature in a Greek forecast (Θερμοκρασία - 3) the dash
+// is the number's minus, which the pause lost: the Greek front reads it,
+// so it is given back its own character there.
+void keep_greek_minus(const char* source, char* text, const int64_t* offsets, std::size_t length) {
+  for (std::size_t i = 0; i < length; ++i) {
+    const char* from = source + offsets[i];
+    const bool comma = text[i] == ',' && from[0] == '-';
+    const bool em = i + 2 < length && std::memcmp(text + i, "\xE2\x80\x94", 3) == 0 &&
+                    std::memcmp(from, "\xE2\x80\x93", 3) == 0;
+    if (!comma && !em) continue;
+    std::size_t end = i;
+    while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+    std::size_t start = end;
+    while (start > 0 && static_cast<unsigned char>(text[start - 1]) >= 0x80) --start;
+    if (start == end || !pv::text::greek::minus_after(std::string_view(text + start, end - start))) continue;
+    if (comma) text[i] = '-';
+    else text[i + 2] = '\x93';
+  }
+}
+
 int prepare(int32_t dialect, const char* text, std::size_t length, int voice_tags, int32_t volume,
             int32_t words_per_minute, const kavro_render_voice& voice, const int64_t* index_positions,
             std::size_t index_count, const kavro_param_mark* marks, std::size_t mark_count, kavro_pipeline_run& run) {
@@ -304,6 +327,7 @@ int prepare(int32_t dialect, const char* text, std::size_t length, int voice_tag
                                  &w.offsets, &w.length);
   if (read == -2) return -3;
   if (read != 0) return -1;
+  if (g.greek) keep_greek_minus(text, w.text, w.offsets, w.length);
   // Word segmentation: a word holding an index position or parameter mark
   // strictly inside it is kept, so the markers are handed over by source.
   {

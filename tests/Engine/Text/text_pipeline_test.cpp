@@ -12,6 +12,7 @@ namespace {
 constexpr int32_t kEnglish = 0x10000;
 constexpr int32_t kMandarin = 0x60000;
 constexpr int32_t kGerman = 0x40000;
+constexpr int32_t kGreek = 0x120000;
 
 kavro_render_voice voice(int32_t pitch = 50) {
   kavro_render_voice v{};
@@ -163,6 +164,25 @@ TEST(TextPipeline, MarkersMapOntoWordBoundaries) {
   Prepared cjk(kMandarin, "ni hao", voice(), 1, 0, {3});
   ASSERT_EQ(cjk.result, 0);
   EXPECT_EQ(cjk.run.marks[0].kind, -2);
+}
+
+// The input step makes a dash with blanks between a word and a number a
+// pause; in Greek, after the word for a temperature, it is the number's
+// minus, which the Greek front reads, so it keeps its character there.
+TEST(TextPipeline, AGreekTemperaturesMinusKeepsItsDash) {
+  const struct {
+    const char* text;
+    const char* kept;
+  } cases[] = {
+      {"Θερμοκρασία - 3", "Θερμοκρασία - 3"},
+      {"Ελάχιστη \xE2\x80\x93 5", "Ελάχιστη \xE2\x80\x93 5"},
+      {"Γιάννης - 3 και Γιάννης \xE2\x80\x93 3", "Γιάννης , 3 και Γιάννης \xE2\x80\x94 3"},
+  };
+  for (const auto& c : cases) {
+    Prepared p(kGreek, c.text, voice());
+    ASSERT_EQ(p.result, 0) << c.text;
+    EXPECT_NE(p.text().find(c.kept), std::string::npos) << p.text();
+  }
 }
 
 TEST(TextPipeline, BadArgumentsAndMarkersAreRefused) {

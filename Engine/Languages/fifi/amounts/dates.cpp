@@ -256,12 +256,19 @@ bool convert_date(rvm::Rule& r, const OneDateUses& u, PtrVar day_start, PtrVar d
   X(Text, decimal_separator, "numbers.decimal_separator")  \
   X(Text, pair, "numbers.pair")                            \
   X(Text, clock_word, "amounts.clock_word")                \
+  X(Set, clock_colon_words, "amounts.clock_colon_words")    \
   X(Text, full_hour, "amounts.full_hour_minutes")          \
   X(Text, zero_word, "amounts.zero_word")                  \
   X(Text, joining, "numbers.joining")                      \
   X(Text, range_word, "number_case.range_word")            \
+  X(Short, number_type, "number_type")                     \
+  X(Short, number_case, "number_case")                     \
+  X(Short, root_grade, "number_root_grade")                \
+  X(Short, ending_grade, "number_ending_grade")            \
   X(Rule, end_of_word, "end_of_word")                      \
   X(Rule, previous_word, "find_previous_word")             \
+  X(Rule, written_ending, "has_num_case_ending")           \
+  X(Rule, root_grade_rule, "set_num_root_grade")           \
   X(Rule, one_or_two, "convert_fin_1_or_2_digits")         \
   X(Rule, pair_reader, "convert_fin_double")
 RVM_USES(TimeUses, FIN_TIME_USES);
@@ -307,10 +314,21 @@ bool convert_fin_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end)
     // The colon before it is said by its name by the time the group after
     // it is read.
     if (previous && span_is(r, u.inp, word_start.get(), word_end.get(), u.colon_name)) return false;
-    const bool after_clock_word = previous && span_is(r, u.inp, word_start.get(), word_end.get(), u.clock_word);
+    const bool after_clock_word = previous && (span_is(r, u.inp, word_start.get(), word_end.get(), u.clock_word) ||
+                                               r.in_set(u.clock_colon_words, u.inp, word_start, word_end));
     if (!two_digits && !after_clock_word) return false;
   }
   const PtrVar minutes_start = r.ptr_local(minutes), minutes_end = r.ptr_local(last);
+  // A case ending written after the minutes (13.45:een, klo 8.30:stä) is
+  // the time's: both numbers are said in it (kolmeentoista
+  // neljäänkymmeneenviiteen), where the colon was named and the ending
+  // spelled. A time is never an ordinal, whatever the ending's letters;
+  // the case in force before it comes back after it.
+  const ShortVar kind = r.short_local(u.number_type.get(r)), case_before = r.short_local(u.number_case.get(r));
+  const PtrVar ending_end = r.ptr_local(last);
+  const bool ending = r.call(u.written_ending, minutes_end, ending_end, u.number_case);
+  u.number_type.set(r, kind.get());
+  if (ending) r.call(u.root_grade_rule, u.number_case, u.root_grade, u.ending_grade);
   // Midnight's hours 00 are nolla: read as a pair they said nothing, and
   // klo 00.00 lost its whole time.
   if (span_is(r, u.inp, start.get(), hours, u.pair))
@@ -332,6 +350,10 @@ bool convert_fin_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end)
     r.call(u.pair_reader, minutes_start, minutes_end);
   }
   end.set(r, minutes_end.get());
+  if (ending) {
+    u.number_case.set(r, case_before.get());
+    r.call(u.root_grade_rule, u.number_case, u.root_grade, u.ending_grade);
+  }
   if (uint32_t after = 0; spells(r, u.inp, minutes_end.get(), u.joining, &after) && is_digit_at(r, u, after)) {
     const PtrVar hyphen = r.ptr_local(minutes_end.get()), second = r.ptr_local(after);
     r.insert(u.range_word, hyphen, second);
@@ -409,7 +431,7 @@ using dates::is_fin_date;
 RVM_SHARED_LOCALS(is_fin_date, 2);
 RVM_SHARED_LOCALS(convert_fin_date, 16);
 RVM_SHARED_LOCALS(convert_date, 2);
-RVM_SHARED_LOCALS(convert_fin_time, 14);
+RVM_SHARED_LOCALS(convert_fin_time, 18);
 RVM_SHARED_LOCALS(convert_fin_sports_time, 4);
 
 }  // namespace fifi::amounts

@@ -119,7 +119,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, jalkeen_kristuksen) R(X, kappaletta) R(X, ennen_ajanlaskun_alkua) R(X, yhteensa) R(X, kerros)           \
   R(X, aamupaivalla) R(X, iltapaivalla) R(X, arvonlisavero) R(X, ja_muuta_sellaista) R(X, tai_jotain_sellaista) \
   R(X, arkisin) R(X, puheenjohtaja) R(X, tata_kuuta) FIN_ABBR_WEEKDAYS(R, X) FIN_ABBR_MONTHS(R, X)          \
-  R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana) R(X, tuhatta_kilometria)
+  R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana) R(X, tuhatta_kilometria)            \
+  R(X, ruokalusikallista) R(X, teelusikallista)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
 // Virtanen"): their period keeps the sentence open.
@@ -150,7 +151,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // are a name's initials elsewhere ("Kaarle V.", "W. Virtanen").
 #define FIN_ABBR_UNIT_BACK(R, X) \
   R(X, voltti) R(X, watti) R(X, megawatti) R(X, gigatavu) R(X, megatavu) R(X, teratavu) R(X, kilotavu)     \
-  R(X, milliampeeri) R(X, milliampeeritunti)
+  R(X, milliampeeri) R(X, milliampeeritunti) R(X, hehtopascali)
 #define FIN_ABBR_UNIT_FRONT(R, X) R(X, hertsi) R(X, kilohertsi) R(X, megahertsi) R(X, gigahertsi)
 // ... whose stem grades before an ending (2 mom. kaksi momenttia, 1
 // mom:n yhden momentin).
@@ -158,9 +159,13 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // An abbreviation only with a period inside a sentence: noin, which leads
 // into the amount or time after it, so that a capital after its period is
 // of the same sentence ("n. Kahdeksalta").
-// An election result's Kok. is the party before its share (Kok. 20,8 %);
-// without its period it is a name.
-#define FIN_ABBR_WITH_PERIOD_OPEN(R, X) R(X, noin) R(X, kokoomus)
+#define FIN_ABBR_WITH_PERIOD_OPEN(R, X) R(X, noin)
+// An abbreviation only with its period, which may close the sentence: an
+// election result's Kok. is the party before its share (Kok. 20,8 %) and
+// ends what is said of it (Voitti Kok. Sitten...), where read as one that
+// leads on it ran the two sentences together. Without its period it is a
+// name.
+#define FIN_ABBR_WITH_PERIOD_CLOSING(R, X) R(X, kokoomus)
 // By the number before them: with a period inside the sentence the
 // first expansion, which leads into the words after it, else after a
 // number the second, a measure word whose vowels are back (v. 1999
@@ -203,6 +208,9 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Action, a_millimetri, "abbreviations:millimetri")                      \
   X(Action, a_telephone_p, "abbreviations:puhelin_p")                      \
   X(Text, zero, "abbr.zero")                                               \
+  X(Text, kuukausi_stem, "abbr.kuukausi_stem")                             \
+  X(Text, vuorokausi_stem, "abbr.vuorokausi_stem")                         \
+  X(Text, ending_mark, "abbr.ending_mark")                                 \
   X(Text, e_millimetri, "abbr.millimetri")                                 \
   X(Text, e_muun_muassa, "abbr.muun_muassa")                               \
   X(Text, e_terveisin, "abbr.terveisin")                                   \
@@ -216,7 +224,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   FIN_ABBR_MEASURE_FRONT(FIN_ABBR_ROW, X) FIN_ABBR_INFLECTED(FIN_ABBR_ROW, X) FIN_ABBR_GRADED(FIN_ABBR_ROW, X)  \
   FIN_ABBR_COUNTED_BACK(FIN_ABBR_ROW, X) FIN_ABBR_COUNTED_FRONT(FIN_ABBR_ROW, X)                               \
   FIN_ABBR_COUNTED_GRADED(FIN_ABBR_ROW, X) FIN_ABBR_UNIT_BACK(FIN_ABBR_ROW, X) FIN_ABBR_UNIT_FRONT(FIN_ABBR_ROW, X) \
-  FIN_ABBR_WITH_PERIOD_OPEN(FIN_ABBR_ROW, X)                            \
+  FIN_ABBR_WITH_PERIOD_OPEN(FIN_ABBR_ROW, X) FIN_ABBR_WITH_PERIOD_CLOSING(FIN_ABBR_ROW, X)                 \
   FIN_ABBR_BY_NUMBER(FIN_ABBR_PAIR_ROW, X)
 RVM_USES(FinAbbrUses, FIN_ABBR_USES);
 
@@ -393,6 +401,13 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   }
   FIN_ABBR_WITH_PERIOD_OPEN(FIN_ABBR_WITH_PERIOD_CASE, X)
 #undef FIN_ABBR_WITH_PERIOD_CASE
+#define FIN_ABBR_WITH_PERIOD_CLOSING_CASE(X, n) \
+  if (action == u.a_##n) {                      \
+    if (!period_follows) return false;          \
+    m.expansion = &u.e_##n;                     \
+  }
+  FIN_ABBR_WITH_PERIOD_CLOSING(FIN_ABBR_WITH_PERIOD_CLOSING_CASE, X)
+#undef FIN_ABBR_WITH_PERIOD_CLOSING_CASE
   if (action == u.a_kilowattitunti) {
     m.expansion = &u.e_kilowatti;
     m.harmony = back;
@@ -473,6 +488,11 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   }
   FIN_ABBR_BY_NUMBER(FIN_ABBR_BY_NUMBER_CASE, X)
 #undef FIN_ABBR_BY_NUMBER_CASE
+  // A case ending after the count of months or days is said on the
+  // word's stem (2 kk:n kahden kuukauden): put after the partitive, it
+  // said kuukauttan.
+  if ((action == u.a_kuukautta || action == u.a_vuorokautta) && r.token_named(next, u.ending_mark))
+    m.expansion = action == u.a_kuukautta ? &u.kuukausi_stem : &u.vuorokausi_stem;
   // A refused insertion (no valid range) leaves the token as it was and
   // the rule fails, so the token is read in another way.
   if (m.expansion == nullptr || !r.insert(*m.expansion, u.match_left, u.match_right)) return false;

@@ -55,17 +55,18 @@ bool read_range_hyphen(rvm::Rule& r, const Uses& u, PtrVar start) {
   return true;
 }
 
-// A match's score after the number (3-1, 2-2): a second number of one or
-// two digits not above the first, no word joined after it. No range runs
+// A match's score after the number (3-1, 2-2, a basketball 102-98): a
+// second number of one to three digits not above the first, no word
+// joined after it. No range runs
 // down, and the score's numbers take no case from the word after them
 // (voitti 3-1 Töölössä: kolme, not kolmessa).
 bool score_follows(rvm::Rule& r, const NumCaseUses& u, PtrVar start, PtrVar end) {
   uint32_t first_end = 0, second = 0, second_end = 0;
-  const int first_digits = digit_run(r, u, start.get(), &first_end, 3);
-  if (first_digits == 0 || first_digits > 2 || !same_place(r, u.inp, first_end, end.get())) return false;
+  const int first_digits = digit_run(r, u, start.get(), &first_end, 4);
+  if (first_digits == 0 || first_digits > 3 || !same_place(r, u.inp, first_end, end.get())) return false;
   if (!spells(r, u.inp, end.get(), u.hyphen, &second)) return false;
-  const int second_digits = digit_run(r, u, second, &second_end, 3);
-  if (second_digits == 0 || second_digits > 2) return false;
+  const int second_digits = digit_run(r, u, second, &second_end, 4);
+  if (second_digits == 0 || second_digits > 3) return false;
   const uint32_t after = char_after(r, u.inp, second_end);
   if ((after != 0 && r.token_is(after, u.letter_type)) || spells(r, u.inp, second_end, u.hyphen, nullptr)) return false;
   const auto value = [&](uint32_t pos, int digits) {

@@ -29,8 +29,8 @@ using rvm::ShortVar;
   X(Value, letter, "inp.character_type=letter") \
   X(Text, slash, "slash.slash")                 \
   X(Text, before_word, "slash.before_word")     \
-  X(Texts, per_forms, "slash.per_form1..slash.per_form9") \
-  X(Texts, per_words, "slash.per_word1..slash.per_word9") \
+  X(Texts, per_forms, "slash.per_form1..slash.per_form10") \
+  X(Texts, per_words, "slash.per_word1..slash.per_word10") \
   X(Short, token_context, "token_context")      \
   X(Short, path_context, "path_context")        \
   X(Short, token_kind, "token_kind")            \

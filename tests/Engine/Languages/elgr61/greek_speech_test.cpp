@@ -180,6 +180,20 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Τρέχει 8 m/s για 10 s και 1 s.",
        "Τρέχει οκτώ μέτρα ανά δευτερόλεπτο για δέκα δευτερόλεπτα και ένα δευτερόλεπτο."},
       {"Μέγ. 12 °C, ελάχ. -2 °C.", "Μέγιστη δώδεκα βαθμούς Κελσίου, ελάχιστη μείον δύο βαθμούς Κελσίου."},
+      // A forecast's minus written apart from its number after the word
+      // for the temperature (it was a pause); after other words the dash
+      // with blanks stays one.
+      {"Θερμοκρασία - 3 βαθμοί, ελάχιστη – 5 °C, ο Γιάννης - 3 φορές.",
+       "Θερμοκρασία μείον τρεις βαθμοί, ελάχιστη μείον πέντε βαθμούς Κελσίου, ο Γιάννης - τρεις φορές."},
+      {"Ισχύς 3MW, 1 MWh, 2 GW και 20 kV.", "Ισχύς τρία μεγαβάτ, μία μεγαβατώρα, δύο γιγαβάτ και είκοσι κιλοβόλτ."},
+      // An x between numbers is the multiplication sign; elsewhere a letter.
+      {"Διάσταση 5x10, 3 σετ x 12 και Windows x64.", "Διάσταση πέντε επί δέκα, τρία σετ επί δώδεκα και Windows x64."},
+      {"Κινητήρας 99 PS και 1 PS, σε 3 AU.",
+       "Κινητήρας ενενήντα εννέα ίπποι και ένας ίππος, σε τρεις αστρονομικές μονάδες."},
+      // A reference's pages and publisher (σ. was spelled and ended the
+      // sentence, Εκδ. too).
+      {"Ιστορία, σ. 45 και σσ. 10-12, Εκδ. Καστανιώτη.",
+       "Ιστορία, σελίδα σαράντα πέντε και σελίδες δέκα έως δώδεκα, Εκδόσεις Καστανιώτη."},
       {"Η Λεωφ. Κηφισίας, στη Λεωφ. Αλεξάνδρας και της Λεωφ. Συγγρού.",
        "Η Λεωφόρος Κηφισίας, στη Λεωφόρο Αλεξάνδρας και της Λεωφόρου Συγγρού."},
       {"Μέγ. θερμ. 25 °C, κιν. 69.", "Μέγιστη θερμοκρασία είκοσι πέντε βαθμούς Κελσίου, κινητό εξήντα εννέα."},
@@ -217,7 +231,7 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // The weekdays as dates and timetables write them (Δευ. was read as
       // letters and its period ended the sentence); the small δευτ. stays
       // the second.
-      {"Δευ. 4 Ιαν. και Τετ. 6 Ιαν.", "Δευτέρα τέσσερα Ιανουαρίου και Τετάρτη έξι Ιανουαρίου."},
+      {"Δευ. 4 Ιαν. και Τετ. 6 Ιαν.", "Δευτέρα τέσσερις Ιανουαρίου και Τετάρτη έξι Ιανουαρίου."},
       {"Ανοιχτά Δευτ.-Σαβ. και Κυρ. σε 5 δευτ.", "Ανοιχτά Δευτέρα Σάββατο και Κυριακή σε πέντε δευτερόλεπτα."},
       // The capital Παρ. is Friday before a date or a clock time; the
       // paragraph's capital elsewhere is left as it was.
@@ -339,6 +353,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Έληξε τρία ένα, μετά δύο δύο και ήττα μηδέν δύο, για δύο έως τρία άτομα."},
       {"Κέρδισε 85-78, ανοιχτά 9-5 και σκορ 10-7.",
        "Κέρδισε ογδόντα πέντε εβδομήντα οκτώ, ανοιχτά εννέα έως πέντε και σκορ δέκα επτά."},
+      // A basketball score after its result word; other such pairs are ranges.
+      {"Σκορ 102-98 και 120-98 σελίδες.",
+       "Σκορ εκατόν δύο ενενήντα οκτώ και εκατόν είκοσι έως ενενήντα οκτώ σελίδες."},
       // The result word may stand before με, and a match's sets follow its
       // first score after commas, whichever way they run.
       {"Έχασε με 0-2, κέρδισε με 6-4, 3-6, 7-5 και για 2-3, 4-5 άτομα.",
@@ -379,6 +396,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // Letters Greek says by their names, a key's name, and a price or a
       // concentration per a unit or a span, where the slash was named.
       {"Ο ΦΠΑ και ο ΑΦΜ, πατήστε Ctrl.", "Ο φι πι α και ο α φι μι, πατήστε κοντρόλ."},
+      // Cars an ad names, as Greek says them, not by their English reading.
+      {"Πωλείται Fiat Punto, Peugeot και Citroën.", "Πωλείται φίατ πούντο, πεζό και σιτροέν."},
       // A listing's bedrooms, a timetable's and a match's minutes written
       // with the prime or the tonos (υ/δ was spelled, the mark dropped).
       {"Διαμέρισμα 2 υ/δ και 1 υ/δ, κάθε 10΄ και σε 1′.",
@@ -395,6 +414,15 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Στις 1/1/2027 και 25.3.2027.",
        "Στις πρώτη Ιανουαρίου δύο χιλιάδες είκοσι επτά και είκοσι πέντε Μαρτίου δύο χιλιάδες είκοσι επτά."},
       {"Την 1 Μαΐου και την 1 Οκτ. και 1 μήλο.", "Την πρώτη Μαΐου και την πρώτη Οκτωβρίου και ένα μήλο."},
+      // Any other day in the gender of η ημέρα (τρία, δεκατέσσερα were said).
+      {"Στις 3/1/2027, στις 14 Μαρτίου, 21 Ιουνίου και την Παρασκευή 13/3.",
+       "Στις τρεις Ιανουαρίου δύο χιλιάδες είκοσι επτά, στις δεκατέσσερις Μαρτίου, είκοσι μία Ιουνίου και την "
+       "Παρασκευή δεκατρείς Μαρτίου."},
+      // A date parted by hyphens, with its year (read as three numbers).
+      {"Αθήνα 12-01-2027 και 1.598 cc.",
+       "Αθήνα δώδεκα Ιανουαρίου δύο χιλιάδες είκοσι επτά και χίλια πεντακόσια ενενήντα οκτώ κυβικά εκατοστά."},
+      // A colon after a clock's minutes that no digit follows is the text's.
+      {"ΕΡΤ1, 21:00: Ειδήσεις.", "ΕΡΤ1, είκοσι μία: Ειδήσεις."},
       // Initials: their periods are neither named between the letters nor
       // a sentence's end before a name; the last one ends the text.
       {"Η Ε.Ε. αποφάσισε και η Ε.Ε αποφάσισε.", "Η Ε Ε αποφάσισε και η Ε Ε αποφάσισε."},

@@ -621,8 +621,13 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
        "toimittaja virtanen suomeksi nieminen ja diplomi insinööri mäki"},
       {"Hinta sis. alv:n ja lk. 5 on yl. halpa.", "hinta sisältää arvonlisäveron ja luokka viisi on yleensä halpa"},
       {"Kaikki pl. Virtanen tulivat.", "kaikki pois lukien virtanen tulivat"},
+      // A recipe's spoonfuls (spelled).
+      {"Lisää 2 rkl lannoitetta ja 3 tl suolaa.",
+       "lisää kaksi ruokalusikallista lannoitetta ja kolme teelusikallista suolaa"},
       // The first sentence and the word that opens the next.
       {"Myy Virtanen Ky. Hän myy.", "myy virtanen kommandiittiyhtiö hän"},
+      // The party's period may close the sentence too (the two ran on).
+      {"Voitti Kok. Sitten lähti.", "voitti kokoomus sitten"},
       {"Se kesti 5 kk. Sitten loppui.", "se kesti viisi kuukautta sitten"},
       // After a number the second reading, before a number or with no number
       // before it the first: seconds and years old (they were the letter äs

@@ -491,6 +491,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // yläindeksi kaksi).
       {"Kaksio 54 m\xb2, 1 m\xb2 ja 3 m\xb3.",
        "kaksio viisikymmentäneljä neliömetriä yksi neliömetri ja kolme kuutiometriä", {"get_case", "tok_dict"}},
+      {"Moottori 1 598 cm\xb3 ja 5 cm\xb2.",
+       "moottori tuhat viisisataayhdeksänkymmentäkahdeksan kuutiosenttimetriä ja viisi neliösenttimetriä",
+       {"get_case", "tok_dict"}},
       // A data sheet's units after a number (spelled before: vee, gee tee,
       // mah); alone their capitals stay letters, a name's initials too.
       {"Jännite 230 V, 1 W ja 4,7 Gt.",
@@ -569,6 +572,13 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Salille 2 kertaa/vk tai 1/pv ja/tai.", "salille kaksi kertaa viikossa tai yksi päivässä ja kauttaviiva tai",
        {"slash"}},
       {"Maksu 312 \x80/v.", "maksu kolmesataakaksitoista euroa vuodessa", {"slash"}},
+      // A speed by the second (the s was the page's), the air's pressure
+      // (spelled), and a case ending after the months or days on their stem
+      // (kuukauttan was read).
+      {"Nopeus 7,8 km/s, paine 1013 hPa, vakuus 2 kk:n vuokra ja 3 vrk:ssa.",
+       "nopeus seitsemän pilkku kahdeksan kilometriä sekunnissa paine tuhat kolmetoista hehtopascalia vakuus kahden "
+       "kuukauden vuokra ja kolmessa vuorokaudessa",
+       {"slash", "get_case", "fin_abbr", "has_case_ending"}},
       // viimeistään gives the number before it no case (viiteen was read).
       {"Palauta lomake 5 viimeist\xe4\xe4n.", "palauta lomake viisi viimeistään", {"get_case"}},
       // A case ending written after the sign joins its name, and the number
@@ -637,6 +647,17 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "kello neljätoista kaksikymmentäviisi ja seitsemän neljäkymmentäviisi kello yhdeksän viiva yksitoista "
        "kolmekymmentä auki",
        {"convert_fin_time", "tok_dict", "get_case"}},
+      // A one-digit hour with a colon after a timetable's word is a clock
+      // too; a scale keeps its colon.
+      {"Juna lähtee 7:05 ja saapuu 9:40, mittakaava 1:50.",
+       "juna lähtee seitsemän viisi ja saapuu yhdeksän neljäkymmentä mittakaava yksi kaksoispiste viisikymmentä",
+       {"convert_fin_time", "char_name", "get_case"}},
+      // A case ending after a clock's minutes is the time's: both numbers
+      // take it (the colon was named and the ending spelled).
+      {"Tulen 13.45:een mennessä, klo 8.30:stä ja 14:25:een.",
+       "tulen kolmeentoista neljäänkymmeneenviiteen mennessä kello kahdeksasta kolmestakymmenestä ja "
+       "neljääntoista kahteenkymmeneenviiteen",
+       {"convert_fin_time", "tok_dict", "get_case", "has_case_ending"}},
       {"Aika 2:05:30, 25:30 ja 9:30.",
        "aika kaksi kaksoispiste nolla viisi kaksoispiste kolmekymmentä kaksikymmentäviisi kaksoispiste "
        "kolmekymmentä ja yhdeksän kaksoispiste kolmekymmentä",
@@ -678,6 +699,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // it (kolmessa viiva yhdessä was read); a range still does.
       {"Voitti 3-1 Töölössä, 2-2 kotona ja 3-5 talossa.",
        "voitti kolme viiva yksi töölössä kaksi viiva kaksi kotona ja kolmessa viiva viidessä talossa", {"get_case"}},
+      {"Päättyi 102-98 Kouvolan hyväksi, 100-150 talossa.",
+       "päättyi satakaksi viiva yhdeksänkymmentäkahdeksan kouvolan hyväksi sadassa viiva sadassaviidessäkymmenessä "
+       "talossa",
+       {"get_case"}},
       // A day from 25 on is no hour, nor is 24 but at midnight: the date
       // may end the sentence (two numbers were read); 7.05. and 24.00.
       // there stay clock times.
