@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Text/german_input.h"
@@ -288,12 +289,13 @@ int map_markers(const Working& w, std::size_t source_length, const int64_t* inde
 // that names a temperature in a Greek forecast (Θερμοκρασία - 3) the dash
 // is the number's minus, which the pause lost: the Greek front reads it,
 // so it is given back its own character there.
-void keep_greek_minus(const char* source, char* text, const int64_t* offsets, std::size_t length) {
+void keep_greek_minus(std::string_view source, char* text, const int64_t* offsets, std::size_t length) {
   for (std::size_t i = 0; i < length; ++i) {
-    const char* from = source + offsets[i];
+    // Only what the source holds at the character's place is compared.
+    if (offsets[i] < 0 || static_cast<std::size_t>(offsets[i]) >= source.size()) continue;
+    const std::string_view from = source.substr(static_cast<std::size_t>(offsets[i]));
     const bool comma = text[i] == ',' && from[0] == '-';
-    const bool em = i + 2 < length && std::memcmp(text + i, "\xE2\x80\x94", 3) == 0 &&
-                    std::memcmp(from, "\xE2\x80\x93", 3) == 0;
+    const bool em = i + 2 < length && std::memcmp(text + i, "\xE2\x80\x94", 3) == 0 && from.starts_with("\xE2\x80\x93");
     if (!comma && !em) continue;
     std::size_t end = i;
     while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
@@ -327,7 +329,7 @@ int prepare(int32_t dialect, const char* text, std::size_t length, int voice_tag
                                  &w.offsets, &w.length);
   if (read == -2) return -3;
   if (read != 0) return -1;
-  if (g.greek) keep_greek_minus(text, w.text, w.offsets, w.length);
+  if (g.greek) keep_greek_minus(std::string_view(text, length), w.text, w.offsets, w.length);
   // Word segmentation: a word holding an index position or parameter mark
   // strictly inside it is kept, so the markers are handed over by source.
   {
