@@ -80,6 +80,20 @@ bool named_in_text(uint32_t cp) { return cp == 0x207B; }
 // goes as its digits after a blank, a number of its own.
 bool superscript_digit(uint32_t cp) { return cp == 0x2070 || (cp >= 0x2074 && cp <= 0x2079); }
 
+// The value of any superscript digit, those with a byte (¹²³) too; -1 for
+// anything else.
+int superscript_value(uint32_t cp) {
+  if (superscript_digit(cp)) return static_cast<int>(cp - 0x2070);
+  if (cp == 0xB9) return 1;
+  if (cp == 0xB2) return 2;
+  if (cp == 0xB3) return 3;
+  return -1;
+}
+
+// The row of sign_names.txt that holds the words said between a number and
+// its power written in superscript digits (10⁶: ten to the power of six).
+constexpr uint32_t kPowerWords = 0x2070;
+
 // The subscript digits. Their plain text, the digit, reads well after a
 // letter (H₂O, CO₂, x₁₂), but after a number's digit it joined the number
 // (101₂, a base, read as one hundred and twelve; 5₂ as fifty-two): a run
@@ -249,6 +263,50 @@ class Admission {
     while ((n = decode(text_, length_, pos, cp)) != 0 && admission_space(cp)) pos += n;
     if (n == 0) cp = 0;
     return pos;
+  }
+
+  // The character that ends right at pos, or 0.
+  uint32_t char_ending_at(std::size_t pos) const {
+    for (std::size_t n = 1; n <= 4 && n <= pos; ++n) {
+      uint32_t cp = 0;
+      if (decode(text_, length_, pos - n, cp) == n) return cp;
+    }
+    return 0;
+  }
+
+  // A power written in superscript digits right after a number's digits
+  // (10⁶, 2⁶⁴, 10⁻⁶, 10⁻³) is said with the voice's words for it, the
+  // digits of the power as a number after them: its digits alone after a
+  // blank were a number of their own (ten six), and the superscript minus
+  // was named. The power's digits are taken whole here, those with a byte
+  // (¹²³) after its first too. A ², ³ or ¹ alone after a number keeps the
+  // reading the voices give it (ten squared), as after a unit or a letter
+  // (m², x²). Answers 0 when the power was written, -2 when out of room,
+  // 1 when the character begins no such power.
+  int power(uint32_t cp, std::size_t pos, std::size_t& end) {
+    constexpr int kMaxPowerDigits = 64;
+    const char* words = sign_words(kPowerWords, mode_, locale_);
+    const uint32_t before = char_ending_at(pos);
+    if (words == nullptr || before < '0' || before > '9') return 1;
+    uint32_t next = 0;
+    decode(text_, length_, end, next);
+    const bool minus = cp == 0x207B;
+    // A ¹²³ reaches here only in a voice that reads UTF-8 (Greek): before
+    // more superscript digits it begins a power too (10²⁴).
+    const bool more = same_mark(end, 0) && superscript_value(next) >= 0;
+    if (!superscript_digit(cp) && !((minus || superscript_value(cp) >= 0) && more)) return 1;
+    std::string digits = minus ? " -" : " ";
+    std::size_t at = minus ? end : pos;
+    for (int n = 0; n < kMaxPowerDigits && same_mark(at, 0); ++n) {
+      uint32_t c = 0;
+      const std::size_t k = decode(text_, length_, at, c);
+      if (k == 0 || superscript_value(c) < 0) break;
+      digits += static_cast<char>('0' + superscript_value(c));
+      at += k;
+    }
+    if (!close_run() || !out_.say(words) || !out_.add(digits)) return -2;
+    end = at;
+    return 0;
   }
 
   bool digit_before(std::size_t pos) const {
@@ -623,6 +681,10 @@ class Admission {
         }
         return say_wrapped(spoken) ? 0 : -2;
       }
+    }
+
+    if (m == 0 && (mode_ != 3 || dialect_ == kDialectGreek)) {
+      if (const int rc = power(cp, pos, end); rc != 1) return rc;
     }
 
     if (m == 0 && superscript_digit(cp) && (mode_ != 3 || dialect_ == kDialectGreek)) {
