@@ -94,6 +94,11 @@ int superscript_value(uint32_t cp) {
 // its power written in superscript digits (10⁶: ten to the power of six).
 constexpr uint32_t kPowerWords = 0x2070;
 
+// The black and the white star, and the row of sign_names.txt that holds
+// the words of a rating written with them (★★★★☆).
+constexpr uint32_t kBlackStar = 0x2605, kWhiteStar = 0x2606;
+constexpr std::string_view kRatingWords = "2605 2606";
+
 // The subscript digits. Their plain text, the digit, reads well after a
 // letter (H₂O, CO₂, x₁₂), but after a number's digit it joined the number
 // (101₂, a base, read as one hundred and twelve; 5₂ as fifty-two): a run
@@ -120,7 +125,8 @@ PV_TEXT_BLOB(pv_sign_names, "sign_names.txt")
 
 struct SignName {
   std::string language;
-  uint32_t cp;
+  uint32_t cp;  // 0 for a row of several code points
+  std::string key;
   std::string words;
 };
 
@@ -139,8 +145,9 @@ const std::vector<SignName>& sign_rows() {
       const std::size_t t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
       if (t2 == std::string_view::npos) continue;
       const std::string code(line.substr(t1 + 1, t2 - t1 - 1));
-      out.push_back({std::string(line.substr(0, t1)), static_cast<uint32_t>(std::strtoul(code.c_str(), nullptr, 16)),
-                     std::string(line.substr(t2 + 1))});
+      const uint32_t cp =
+          code.find(' ') == std::string::npos ? static_cast<uint32_t>(std::strtoul(code.c_str(), nullptr, 16)) : 0;
+      out.push_back({std::string(line.substr(0, t1)), cp, code, std::string(line.substr(t2 + 1))});
     }
     return out;
   }();
@@ -150,15 +157,29 @@ const std::vector<SignName>& sign_rows() {
 // The words of a comparison sign in the language of the admission mode
 // and locale (mode 0 German, mode 1 US English; locale 255 UK English), or
 // null.
-const char* sign_words(uint32_t cp, int mode, int locale) {
+std::string_view sign_language(int mode, int locale) {
   static constexpr const char* kLocaleLanguage[] = {"es", "fr", "it", "", "pt", "", "fi", "", "el"};
-  const std::string_view language = mode == 0                   ? "de"
-                                    : mode == 1 || locale == 255  ? "en"
-                                    : locale >= 0 && locale < 9 ? kLocaleLanguage[locale]
-                                                                : "";
-  if (language.empty()) return nullptr;
+  return mode == 0                   ? "de"
+         : mode == 1 || locale == 255  ? "en"
+         : locale >= 0 && locale < 9 ? kLocaleLanguage[locale]
+                                     : "";
+}
+
+const char* sign_words(uint32_t cp, int mode, int locale) {
+  const std::string_view language = sign_language(mode, locale);
+  if (language.empty() || cp == 0) return nullptr;
   for (const SignName& row : sign_rows())
     if (row.cp == cp && row.language == language) return row.words.c_str();
+  return nullptr;
+}
+
+// The words of a row keyed by several code points (a rating's two stars),
+// or null.
+const char* sequence_words(std::string_view key, int mode, int locale) {
+  const std::string_view language = sign_language(mode, locale);
+  if (language.empty()) return nullptr;
+  for (const SignName& row : sign_rows())
+    if (row.cp == 0 && row.key == key && row.language == language) return row.words.c_str();
   return nullptr;
 }
 
@@ -305,6 +326,53 @@ class Admission {
       at += k;
     }
     if (!close_run() || !out_.say(words) || !out_.add(digits)) return -2;
+    end = at;
+    return 0;
+  }
+
+  // A run of black and white stars is a rating (★★★★☆: four stars out of
+  // five; ★★★: three stars), said with the voice's words for it; the stars
+  // were dropped. The words are four forms parted by "|" (black stars only,
+  // one and more; with white stars, one and more), "#" standing for the
+  // black stars and "%" for all of them. A star alone is the star's word.
+  // Answers as power() does.
+  int rating(uint32_t cp, std::size_t pos, std::size_t& end) {
+    constexpr int kMaxStars = 100;
+    if (cp != kBlackStar && cp != kWhiteStar) return 1;
+    const char* row = sequence_words(kRatingWords, mode_, locale_);
+    if (row == nullptr) return 1;
+    std::vector<std::string_view> forms;
+    for (std::string_view rest = row;;) {
+      const std::size_t bar = rest.find('|');
+      forms.push_back(rest.substr(0, bar));
+      if (bar == std::string_view::npos) break;
+      rest = rest.substr(bar + 1);
+    }
+    if (forms.size() != 4) return 1;
+    int black = 0, all = 0;
+    std::size_t at = pos;
+    for (uint32_t c = 0; all < kMaxStars && same_mark(at, 0);) {
+      const std::size_t k = decode(text_, length_, at, c);
+      if (k == 0 || (c != kBlackStar && c != kWhiteStar)) break;
+      black += c == kBlackStar ? 1 : 0;
+      ++all;
+      at += k;
+    }
+    std::string words;
+    if (all == 1) {
+      // The star's word: the form for one black star without its number.
+      const std::string_view one = forms[0];
+      const std::size_t mark = one.find('#');
+      words = mark == std::string_view::npos ? std::string(one) : std::string(one.substr(mark + 1));
+    } else {
+      const std::string_view form = forms[(black == all ? 0 : 2) + (black == 1 ? 0 : 1)];
+      for (const char ch : form) {
+        if (ch == '#') words += std::to_string(black);
+        else if (ch == '%') words += std::to_string(all);
+        else words += ch;
+      }
+    }
+    if (!close_run() || !out_.say(words)) return -2;
     end = at;
     return 0;
   }
@@ -685,6 +753,7 @@ class Admission {
 
     if (m == 0 && (mode_ != 3 || dialect_ == kDialectGreek)) {
       if (const int rc = power(cp, pos, end); rc != 1) return rc;
+      if (const int rc = rating(cp, pos, end); rc != 1) return rc;
     }
 
     if (m == 0 && superscript_digit(cp) && (mode_ != 3 || dialect_ == kDialectGreek)) {

@@ -570,6 +570,50 @@ TEST(PunctuationSentences, APowerInSuperscriptDigitsIsSaidWithItsWords) {
   }
 }
 
+// A run of black and white stars is a rating, said with the voice's words
+// for it: the black stars out of all of them, or the black stars alone
+// when no white one follows; a star alone is the star's word. The stars
+// were dropped in every voice.
+TEST(PunctuationSentences, ARatingInStarsIsSaidAsItsCount) {
+  const struct {
+    int32_t dialect;
+    const char *rated, *one_rated, *counted, *alone;
+  } cases[] = {
+      {0x10000, "4 stars out of 5", "1 star out of 5", "3 stars", "star"},
+      {0x10001, "4 stars out of 5", "1 star out of 5", "3 stars", "star"},
+      {0x20000, "4 estrellas de 5", "1 estrella de 5", "3 estrellas", "estrella"},
+      {0x20001, "4 estrellas de 5", "1 estrella de 5", "3 estrellas", "estrella"},
+      {0x30000, "4 \xc3\xa9toiles sur 5", "1 \xc3\xa9toile sur 5", "3 \xc3\xa9toiles", "\xc3\xa9toile"},
+      {0x30001, "4 \xc3\xa9toiles sur 5", "1 \xc3\xa9toile sur 5", "3 \xc3\xa9toiles", "\xc3\xa9toile"},
+      {0x40000, "4 von 5 Sternen", "einer von 5 Sternen", "3 Sterne", "Stern"},
+      {0x50000, "4 stelle su 5", "1 stella su 5", "3 stelle", "stella"},
+      {0x70000, "4 estrelas de 5", "1 estrela de 5", "3 estrelas", "estrela"},
+      {0x90000, "4 t\xc3\xa4hte\xc3\xa4 5:st\xc3\xa4", "1 t\xc3\xa4hti 5:st\xc3\xa4", "3 t\xc3\xa4hte\xc3\xa4",
+       "t\xc3\xa4hti"},
+      {0x120000, "4 \xce\xb1\xcf\x83\xcf\x84\xce\xad\xcf\x81\xce\xb9\xce\xb1 \xcf\x83\xcf\x84\xce\xb1 5",
+       "1 \xce\xb1\xcf\x83\xcf\x84\xce\xad\xcf\x81\xce\xb9 \xcf\x83\xcf\x84\xce\xb1 5",
+       "3 \xce\xb1\xcf\x83\xcf\x84\xce\xad\xcf\x81\xce\xb9\xce\xb1",
+       "\xce\xb1\xcf\x83\xcf\x84\xce\xad\xcf\x81\xce\xb9"},
+  };
+  int read = 0;
+  for (const auto& c : cases) {
+    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    const std::string rated = c.rated, one_rated = c.one_rated, counted = c.counted, alone = c.alone;
+    const std::pair<std::string, std::string> texts[] = {
+        {"a \xe2\x98\x85\xe2\x98\x85\xe2\x98\x85\xe2\x98\x85\xe2\x98\x86 b", "a " + rated + " b"},      // ★★★★☆
+        {"a \xe2\x98\x85\xe2\x98\x86\xe2\x98\x86\xe2\x98\x86\xe2\x98\x86 b", "a " + one_rated + " b"},  // ★☆☆☆☆
+        {"a \xe2\x98\x85\xe2\x98\x85\xe2\x98\x85 b", "a " + counted + " b"},                              // ★★★
+        {"a \xe2\x98\x85 b", "a " + alone + " b"},                                                          // ★
+    };
+    for (const auto& [text, written_out] : texts) expect_read_as(text, written_out, c.dialect);
+  }
+  EXPECT_GE(read, 11);
+  // The words as a voice says them.
+  if (pv_lang_program(0x10000) != nullptr)
+    expect_read_as("\xe2\x98\x85\xe2\x98\x85\xe2\x98\x85\xe2\x98\x85\xe2\x98\x86", "four stars out of five", 0x10000);
+}
+
 // The comparison signs in each dialect: ≥ ≤ ≠ ≈ have no byte in any voice,
 // and admission made each a blank ("x ≥ 5" read "x 5"); they are said as
 // the voice's words for them. A "<" before a digit is the comparison, not
