@@ -80,6 +80,25 @@ bool named_in_text(uint32_t cp) { return cp == 0x207B; }
 // goes as its digits after a blank, a number of its own.
 bool superscript_digit(uint32_t cp) { return cp == 0x2070 || (cp >= 0x2074 && cp <= 0x2079); }
 
+// The value of any superscript digit, those with a byte (¹²³) too; -1 for
+// anything else.
+int superscript_value(uint32_t cp) {
+  if (superscript_digit(cp)) return static_cast<int>(cp - 0x2070);
+  if (cp == 0xB9) return 1;
+  if (cp == 0xB2) return 2;
+  if (cp == 0xB3) return 3;
+  return -1;
+}
+
+// The row of sign_names.txt that holds the words said between a number and
+// its power written in superscript digits (10⁶: ten to the power of six).
+constexpr uint32_t kPowerWords = 0x2070;
+
+// The black and the white star, and the row of sign_names.txt that holds
+// the words of a rating written with them (★★★★☆).
+constexpr uint32_t kBlackStar = 0x2605, kWhiteStar = 0x2606;
+constexpr std::string_view kRatingWords = "2605 2606";
+
 // The subscript digits. Their plain text, the digit, reads well after a
 // letter (H₂O, CO₂, x₁₂), but after a number's digit it joined the number
 // (101₂, a base, read as one hundred and twelve; 5₂ as fifty-two): a run
@@ -106,7 +125,8 @@ PV_TEXT_BLOB(pv_sign_names, "sign_names.txt")
 
 struct SignName {
   std::string language;
-  uint32_t cp;
+  uint32_t cp;  // 0 for a row of several code points
+  std::string key;
   std::string words;
 };
 
@@ -125,8 +145,9 @@ const std::vector<SignName>& sign_rows() {
       const std::size_t t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
       if (t2 == std::string_view::npos) continue;
       const std::string code(line.substr(t1 + 1, t2 - t1 - 1));
-      out.push_back({std::string(line.substr(0, t1)), static_cast<uint32_t>(std::strtoul(code.c_str(), nullptr, 16)),
-                     std::string(line.substr(t2 + 1))});
+      const uint32_t cp =
+          code.find(' ') == std::string::npos ? static_cast<uint32_t>(std::strtoul(code.c_str(), nullptr, 16)) : 0;
+      out.push_back({std::string(line.substr(0, t1)), cp, code, std::string(line.substr(t2 + 1))});
     }
     return out;
   }();
@@ -136,15 +157,29 @@ const std::vector<SignName>& sign_rows() {
 // The words of a comparison sign in the language of the admission mode
 // and locale (mode 0 German, mode 1 US English; locale 255 UK English), or
 // null.
-const char* sign_words(uint32_t cp, int mode, int locale) {
+std::string_view sign_language(int mode, int locale) {
   static constexpr const char* kLocaleLanguage[] = {"es", "fr", "it", "", "pt", "", "fi", "", "el"};
-  const std::string_view language = mode == 0                   ? "de"
-                                    : mode == 1 || locale == 255  ? "en"
-                                    : locale >= 0 && locale < 9 ? kLocaleLanguage[locale]
-                                                                : "";
-  if (language.empty()) return nullptr;
+  return mode == 0                   ? "de"
+         : mode == 1 || locale == 255  ? "en"
+         : locale >= 0 && locale < 9 ? kLocaleLanguage[locale]
+                                     : "";
+}
+
+const char* sign_words(uint32_t cp, int mode, int locale) {
+  const std::string_view language = sign_language(mode, locale);
+  if (language.empty() || cp == 0) return nullptr;
   for (const SignName& row : sign_rows())
     if (row.cp == cp && row.language == language) return row.words.c_str();
+  return nullptr;
+}
+
+// The words of a row keyed by several code points (a rating's two stars),
+// or null.
+const char* sequence_words(std::string_view key, int mode, int locale) {
+  const std::string_view language = sign_language(mode, locale);
+  if (language.empty()) return nullptr;
+  for (const SignName& row : sign_rows())
+    if (row.cp == 0 && row.key == key && row.language == language) return row.words.c_str();
   return nullptr;
 }
 
@@ -249,6 +284,97 @@ class Admission {
     while ((n = decode(text_, length_, pos, cp)) != 0 && admission_space(cp)) pos += n;
     if (n == 0) cp = 0;
     return pos;
+  }
+
+  // The character that ends right at pos, or 0.
+  uint32_t char_ending_at(std::size_t pos) const {
+    for (std::size_t n = 1; n <= 4 && n <= pos; ++n) {
+      uint32_t cp = 0;
+      if (decode(text_, length_, pos - n, cp) == n) return cp;
+    }
+    return 0;
+  }
+
+  // A power written in superscript digits right after a number's digits
+  // (10⁶, 2⁶⁴, 10⁻⁶, 10⁻³) is said with the voice's words for it, the
+  // digits of the power as a number after them: its digits alone after a
+  // blank were a number of their own (ten six), and the superscript minus
+  // was named. The power's digits are taken whole here, those with a byte
+  // (¹²³) after its first too. A ², ³ or ¹ alone after a number keeps the
+  // reading the voices give it (ten squared), as after a unit or a letter
+  // (m², x²). Answers 0 when the power was written, -2 when out of room,
+  // 1 when the character begins no such power.
+  int power(uint32_t cp, std::size_t pos, std::size_t& end) {
+    constexpr int kMaxPowerDigits = 64;
+    const char* words = sign_words(kPowerWords, mode_, locale_);
+    const uint32_t before = char_ending_at(pos);
+    if (words == nullptr || before < '0' || before > '9') return 1;
+    uint32_t next = 0;
+    decode(text_, length_, end, next);
+    const bool minus = cp == 0x207B;
+    // A ¹²³ reaches here only in a voice that reads UTF-8 (Greek): before
+    // more superscript digits it begins a power too (10²⁴).
+    const bool more = same_mark(end, 0) && superscript_value(next) >= 0;
+    if (!superscript_digit(cp) && !((minus || superscript_value(cp) >= 0) && more)) return 1;
+    std::string digits = minus ? " -" : " ";
+    std::size_t at = minus ? end : pos;
+    for (int n = 0; n < kMaxPowerDigits && same_mark(at, 0); ++n) {
+      uint32_t c = 0;
+      const std::size_t k = decode(text_, length_, at, c);
+      if (k == 0 || superscript_value(c) < 0) break;
+      digits += static_cast<char>('0' + superscript_value(c));
+      at += k;
+    }
+    if (!close_run() || !out_.say(words) || !out_.add(digits)) return -2;
+    end = at;
+    return 0;
+  }
+
+  // A run of black and white stars is a rating (★★★★☆: four stars out of
+  // five; ★★★: three stars), said with the voice's words for it; the stars
+  // were dropped. The words are four forms parted by "|" (black stars only,
+  // one and more; with white stars, one and more), "#" standing for the
+  // black stars and "%" for all of them. A star alone is the star's word.
+  // Answers as power() does.
+  int rating(uint32_t cp, std::size_t pos, std::size_t& end) {
+    constexpr int kMaxStars = 100;
+    if (cp != kBlackStar && cp != kWhiteStar) return 1;
+    const char* row = sequence_words(kRatingWords, mode_, locale_);
+    if (row == nullptr) return 1;
+    std::vector<std::string_view> forms;
+    for (std::string_view rest = row;;) {
+      const std::size_t bar = rest.find('|');
+      forms.push_back(rest.substr(0, bar));
+      if (bar == std::string_view::npos) break;
+      rest = rest.substr(bar + 1);
+    }
+    if (forms.size() != 4) return 1;
+    int black = 0, all = 0;
+    std::size_t at = pos;
+    for (uint32_t c = 0; all < kMaxStars && same_mark(at, 0);) {
+      const std::size_t k = decode(text_, length_, at, c);
+      if (k == 0 || (c != kBlackStar && c != kWhiteStar)) break;
+      black += c == kBlackStar ? 1 : 0;
+      ++all;
+      at += k;
+    }
+    std::string words;
+    if (all == 1) {
+      // The star's word: the form for one black star without its number.
+      const std::string_view one = forms[0];
+      const std::size_t mark = one.find('#');
+      words = mark == std::string_view::npos ? std::string(one) : std::string(one.substr(mark + 1));
+    } else {
+      const std::string_view form = forms[(black == all ? 0 : 2) + (black == 1 ? 0 : 1)];
+      for (const char ch : form) {
+        if (ch == '#') words += std::to_string(black);
+        else if (ch == '%') words += std::to_string(all);
+        else words += ch;
+      }
+    }
+    if (!close_run() || !out_.say(words)) return -2;
+    end = at;
+    return 0;
   }
 
   bool digit_before(std::size_t pos) const {
@@ -623,6 +749,11 @@ class Admission {
         }
         return say_wrapped(spoken) ? 0 : -2;
       }
+    }
+
+    if (m == 0 && (mode_ != 3 || dialect_ == kDialectGreek)) {
+      if (const int rc = power(cp, pos, end); rc != 1) return rc;
+      if (const int rc = rating(cp, pos, end); rc != 1) return rc;
     }
 
     if (m == 0 && superscript_digit(cp) && (mode_ != 3 || dialect_ == kDialectGreek)) {

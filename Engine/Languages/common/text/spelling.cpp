@@ -146,11 +146,15 @@ bool divide_char_count_token(rvm::Rule& r, const DivideCountUses& u, rvm::PtrVar
   return r.insert_token(u.char_count, u.count_var.cell(r), at, right);
 }
 
-#define SPELL_OUT_USES(X)                  \
-  X(Short, spell_mode, "spell_mode")       \
-  X(Short, spell_off, "spell_off")         \
-  X(Short, spell_alnum, "spell_alnum")     \
-  X(Short, spell_tokens, "spell_tokens")   \
+#define SPELL_OUT_USES(X)                          \
+  X(Stream, inp, "inp")                            \
+  X(Value, digit, "inp.character_type=digit")      \
+  X(Value, no_break_space, "inp.name=\xa0")        \
+  X(Text, blank, "blank")                          \
+  X(Short, spell_mode, "spell_mode")               \
+  X(Short, spell_off, "spell_off")                 \
+  X(Short, spell_alnum, "spell_alnum")             \
+  X(Short, spell_tokens, "spell_tokens")           \
   X(Rule, single_chars, "single_chars")
 RVM_USES(SpellOutUses, SPELL_OUT_USES);
 
@@ -168,8 +172,32 @@ bool spell_out_sequence(rvm::Rule& r, const SpellOutUses& u, rvm::PtrVar start, 
   return spell_in_mode(r, u, u.spell_tokens, start, end);
 }
 
+// The digits written right after a code's letters are the code's (CO2
+// 119 g, A3 250, X5 300): a blank and three digits after them are no
+// thousands of theirs, as after an amount (650 000), but the letters are
+// names by now and the readers that join such groups saw a number after a
+// word. A second blank after the code's digits keeps them apart; the
+// readers pass over a run of blanks as over one. Only where they would
+// join: one to three digits, a blank, and a group of exactly three.
+constexpr int kMaxGroupDigits = 3;
+void keep_code_digits_apart(rvm::Rule& r, const SpellOutUses& u, const rvm::PtrVar& end) {
+  const rvm::PtrVar at = r.ptr_local(end.get()), after = r.ptr_local();
+  auto digits_from = [&](const rvm::PtrVar& p) {
+    int digits = 0;
+    while (digits <= kMaxGroupDigits && next_is(r, u, p, u.digit) && past_one(r, u, p, p)) ++digits;
+    return digits;
+  };
+  const int lead = digits_from(at);
+  if (lead == 0 || lead > kMaxGroupDigits) return;
+  const bool blank = (r.scan(at, u.inp, rvm::rightwards) && r.text(u.blank)) || next_is(r, u, at, u.no_break_space);
+  if (!blank || !past_one(r, u, at, after) || digits_from(after) != kMaxGroupDigits) return;
+  r.insert_before(u.blank, at);
+}
+
 bool spell_out_alphanum(rvm::Rule& r, const SpellOutUses& u, rvm::PtrVar start, rvm::PtrVar end) {
-  return spell_in_mode(r, u, u.spell_alnum, start, end);
+  spell_in_mode(r, u, u.spell_alnum, start, end);
+  keep_code_digits_apart(r, u, end);
+  return true;
 }
 
 #define SINGLE_LETTER_USES(X)                      \
@@ -229,7 +257,7 @@ RVM_SHARED(delete_inp_from_left);
 RVM_SHARED(insert_space);
 RVM_SHARED(divide_char_count_token);
 RVM_SHARED(spell_out_sequence);
-RVM_SHARED(spell_out_alphanum);
+RVM_SHARED_LOCALS(spell_out_alphanum, 2);
 RVM_SHARED(single_letter);
 
 }  // namespace lang_common::text

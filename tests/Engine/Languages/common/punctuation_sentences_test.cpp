@@ -419,8 +419,9 @@ TEST(PunctuationSentences, TheDaggersAreReadByTheirNames) {
 // after a whole number, which stays apart from the numerator (2⅓ is two
 // and one third, not 21/3). The ohm, Kelvin and Angstrom signs are read as
 // the letters they are written like. A superscript digit with no byte (⁰,
-// ⁴ to ⁹) is its digits apart from the number or letter before it: it
-// joined the number (10⁴ read as one hundred four). So is a subscript
+// ⁴ to ⁹) is its digits apart from a letter before it (after a number
+// it is a power, below): it joined the number (10⁴ read as one hundred
+// four). So is a subscript
 // digit after a number (101₂ read as one hundred twelve); after a letter
 // it is the digit (H₂O).
 TEST(PunctuationSentences, FractionsAndLetterLikeSignsAreReadAsTheirPlainText) {
@@ -436,10 +437,9 @@ TEST(PunctuationSentences, FractionsAndLetterLikeSignsAreReadAsTheirPlainText) {
       {"a 5 \xe2\x84\xa6 b", "a 5 \xce\xa9 b"},  // the ohm sign, omega
       {"a 300 \xe2\x84\xaa b", "a 300 K b"},    // the Kelvin sign
       {"a 5 \xe2\x84\xab b", "a 5 \xc3\x85 b"},  // the Angstrom sign, the A with ring
-      {"a 10\xe2\x81\xb4 b", "a 10 4 b"},                // 10⁴
       {"a 5 m\xe2\x81\xb4 b", "a 5 m 4 b"},              // m⁴
-      {"a 10\xe2\x81\xb4\xe2\x81\xb5 b", "a 10 45 b"},  // 10⁴⁵, one number
       {"x\xe2\x81\xb0", "x 0"},                         // x⁰
+      {"a x\xe2\x81\xb4\xe2\x81\xb5 b", "a x 45 b"},    // x⁴⁵, one number
       // A subscript digit is its digit, apart from a number before it.
       {"a H\xe2\x82\x82O b", "a H2O b"},                  // H₂O
       {"a CO\xe2\x82\x82 b", "a CO2 b"},                  // CO₂
@@ -481,9 +481,10 @@ TEST(PunctuationSentences, FractionsAndLetterLikeSignsAreReadAsTheirPlainText) {
   }
 }
 
-// The superscript minus of a negative power ("10⁻³") is said by its name
-// in the voice's language, before the power's own sign: the programs have
-// no reading of a negative power, and the minus was lost (ten cubed).
+// The superscript minus after a letter ("x⁻³") is said by its name in the
+// voice's language, before the power's own sign: the programs have no
+// reading of a negative power, and the minus was lost (ex cubed). After a
+// number it is the minus of the power said with its words (below).
 TEST(PunctuationSentences, TheSuperscriptMinusIsSaid) {
   const struct {
     int32_t dialect;
@@ -507,12 +508,110 @@ TEST(PunctuationSentences, TheSuperscriptMinusIsSaid) {
     ++read;
     const std::string name = c.name;
     const std::pair<std::string, std::string> texts[] = {
-        {"a 10\xe2\x81\xbb\xc2\xb3 b", "a 10 " + name + " \xc2\xb3 b"},  // 10⁻³
-        {"a 10\xe2\x81\xbb\xe2\x81\xb4 b", "a 10 " + name + " 4 b"},      // 10⁻⁴
+        {"a x\xe2\x81\xbb\xc2\xb3 b", "a x " + name + " \xc2\xb3 b"},  // x⁻³
+        {"a x\xe2\x81\xbb\xe2\x81\xb4 b", "a x " + name + " 4 b"},      // x⁻⁴
     };
     for (const auto& [text, written_out] : texts) expect_read_as(text, written_out, c.dialect);
   }
   EXPECT_GE(read, 11);
+}
+
+// Superscript digits right after a number's digits are its power, said
+// with the voice's words for it and the power's digits as one number (its
+// minus too, and a ¹²³ among them): "10⁶" was read ten six, "10⁻³" ten
+// superscript minus cubed. A ² or ³ alone after a number is squared or
+// cubed as before (the row of m² x² 10³).
+TEST(PunctuationSentences, APowerInSuperscriptDigitsIsSaidWithItsWords) {
+  const struct {
+    int32_t dialect;
+    const char* words;
+  } cases[] = {
+      {0x10000, "to the power of"},
+      {0x10001, "to the power of"},
+      {0x20000, "elevado a"},
+      {0x20001, "elevado a"},
+      {0x30000, "puissance"},
+      {0x30001, "puissance"},
+      {0x40000, "hoch"},
+      {0x50000, "alla"},
+      {0x70000, "elevado a"},
+      {0x90000, "potenssiin"},
+      {0x120000, "\xce\xb5\xce\xb9\xcf\x82 \xcf\x84\xce\xb7\xce\xbd"},
+  };
+  int read = 0;
+  for (const auto& c : cases) {
+    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    const std::string w = c.words;
+    const std::pair<std::string, std::string> texts[] = {
+        {"a 10\xe2\x81\xb6 b", "a 10 " + w + " 6 b"},                  // 10⁶
+        {"a 10\xe2\x81\xb4\xe2\x81\xb5 b", "a 10 " + w + " 45 b"},     // 10⁴⁵
+        {"a 2\xe2\x81\xb6\xe2\x81\xb4 b", "a 2 " + w + " 64 b"},       // 2⁶⁴
+        {"a 10\xe2\x81\xbb\xe2\x81\xb6 b", "a 10 " + w + " -6 b"},     // 10⁻⁶
+        {"a 10\xe2\x81\xbb\xc2\xb3 b", "a 10 " + w + " -3 b"},          // 10⁻³
+        {"a 10\xe2\x81\xb4\xc2\xb2 b", "a 10 " + w + " 42 b"},          // 10⁴²
+    };
+    for (const auto& [text, written_out] : texts) expect_read_as(text, written_out, c.dialect);
+  }
+  EXPECT_GE(read, 11);
+  // The words as each voice says them.
+  const struct {
+    int32_t dialect;
+    const char *text, *words;
+  } said[] = {
+      {0x10000, "10\xe2\x81\xb6", "ten to the power of six"},
+      {0x40000, "10\xe2\x81\xbb\xc2\xb3", "zehn hoch minus drei"},
+      {0x50000, "10\xe2\x81\xb6", "dieci alla sei"},
+      {0x30000, "2\xe2\x81\xb6\xe2\x81\xb4", "deux puissance soixante-quatre"},
+  };
+  for (const auto& c : said) {
+    if (pv_lang_program(c.dialect) == nullptr) continue;
+    expect_read_as(c.text, c.words, c.dialect);
+  }
+}
+
+// A run of black and white stars is a rating, said with the voice's words
+// for it: the black stars out of all of them, or the black stars alone
+// when no white one follows; a star alone is the star's word. The stars
+// were dropped in every voice.
+TEST(PunctuationSentences, ARatingInStarsIsSaidAsItsCount) {
+  const struct {
+    int32_t dialect;
+    const char *rated, *one_rated, *counted, *alone;
+  } cases[] = {
+      {0x10000, "4 stars out of 5", "1 star out of 5", "3 stars", "star"},
+      {0x10001, "4 stars out of 5", "1 star out of 5", "3 stars", "star"},
+      {0x20000, "4 estrellas de 5", "1 estrella de 5", "3 estrellas", "estrella"},
+      {0x20001, "4 estrellas de 5", "1 estrella de 5", "3 estrellas", "estrella"},
+      {0x30000, "4 \xc3\xa9toiles sur 5", "1 \xc3\xa9toile sur 5", "3 \xc3\xa9toiles", "\xc3\xa9toile"},
+      {0x30001, "4 \xc3\xa9toiles sur 5", "1 \xc3\xa9toile sur 5", "3 \xc3\xa9toiles", "\xc3\xa9toile"},
+      {0x40000, "4 von 5 Sternen", "einer von 5 Sternen", "3 Sterne", "Stern"},
+      {0x50000, "4 stelle su 5", "1 stella su 5", "3 stelle", "stella"},
+      {0x70000, "4 estrelas de 5", "1 estrela de 5", "3 estrelas", "estrela"},
+      {0x90000, "4 t\xc3\xa4hte\xc3\xa4 5:st\xc3\xa4", "1 t\xc3\xa4hti 5:st\xc3\xa4", "3 t\xc3\xa4hte\xc3\xa4",
+       "t\xc3\xa4hti"},
+      {0x120000, "4 \xce\xb1\xcf\x83\xcf\x84\xce\xad\xcf\x81\xce\xb9\xce\xb1 \xcf\x83\xcf\x84\xce\xb1 5",
+       "1 \xce\xb1\xcf\x83\xcf\x84\xce\xad\xcf\x81\xce\xb9 \xcf\x83\xcf\x84\xce\xb1 5",
+       "3 \xce\xb1\xcf\x83\xcf\x84\xce\xad\xcf\x81\xce\xb9\xce\xb1",
+       "\xce\xb1\xcf\x83\xcf\x84\xce\xad\xcf\x81\xce\xb9"},
+  };
+  int read = 0;
+  for (const auto& c : cases) {
+    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    const std::string rated = c.rated, one_rated = c.one_rated, counted = c.counted, alone = c.alone;
+    const std::pair<std::string, std::string> texts[] = {
+        {"a \xe2\x98\x85\xe2\x98\x85\xe2\x98\x85\xe2\x98\x85\xe2\x98\x86 b", "a " + rated + " b"},      // ★★★★☆
+        {"a \xe2\x98\x85\xe2\x98\x86\xe2\x98\x86\xe2\x98\x86\xe2\x98\x86 b", "a " + one_rated + " b"},  // ★☆☆☆☆
+        {"a \xe2\x98\x85\xe2\x98\x85\xe2\x98\x85 b", "a " + counted + " b"},                              // ★★★
+        {"a \xe2\x98\x85 b", "a " + alone + " b"},                                                          // ★
+    };
+    for (const auto& [text, written_out] : texts) expect_read_as(text, written_out, c.dialect);
+  }
+  EXPECT_GE(read, 11);
+  // The words as a voice says them.
+  if (pv_lang_program(0x10000) != nullptr)
+    expect_read_as("\xe2\x98\x85\xe2\x98\x85\xe2\x98\x85\xe2\x98\x85\xe2\x98\x86", "four stars out of five", 0x10000);
 }
 
 // The comparison signs in each dialect: ≥ ≤ ≠ ≈ have no byte in any voice,

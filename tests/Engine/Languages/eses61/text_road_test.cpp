@@ -277,6 +277,10 @@ TEST_F(TextRoad, LettersAgainstANumberAreReadAfterIt) {
       {"Una caja de 2x4x6 cm.", "[una caja de dos por cuatro por seis cent\xedmetros]"},
       {"Es el 3b.", "[es el tres be]"},
       {"Es el AB12.", "[es el a be doce]"},
+      // A blank and three digits after a code's digits are no thousands
+      // of theirs (dos mil ciento diecinueve was read).
+      {"Emite CO2 119 g.", "[emite ce o dos ciento diecinueve gramos]"},
+      {"Es el A3 250.", "[es el a tres doscientos cincuenta]"},
   });
 }
 

@@ -782,6 +782,9 @@ TEST_F(FinnishNumbers, ThousandsSetApartByABlankAreOneNumber) {
       {"Luku 1 000.000 tuli.", "luku yksi nolla nolla nolla piste nolla nolla nolla tuli"},
       {"Hinta on 12 500 \x80.", "hinta on kaksitoistatuhatta viisisataa euroa"},
       {"5 000 talossa.", "viidessätuhannessa talossa"},
+      // The digits of a code, glued after its letters, are its own.
+      {"Päästö CO2 119 g.", "päästö see oo kaksi satayhdeksäntoista grammaa"},
+      {"Malli A3 250.", "malli aa kolme kaksisataaviisikymmentä"},
       // Both numbers of a range, the second after the hyphen too.
       {"Maksoi 1 200-1 500 euroa.", "maksoi tuhat kaksisataa viiva tuhat viisisataa euroa"},
       {"Asuu 5-10 000 ihmistä.", "asuu viisi viiva kymmenentuhatta ihmistä"},

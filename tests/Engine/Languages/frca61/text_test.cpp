@@ -688,6 +688,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A room's or a model's capitals against its number are its code's
       // letters (sept uf was read); one capital stays the letter.
       {"La salle 7UF, porte 12AB, bus 12A.", "la salle sept u effe porte douze a bé bus douze a"},
+      // A blank and three digits after a code's digits are no thousands
+      // of theirs (deux mille cent dix-neuf was read).
+      {"Elle émet CO2 119 g.", "elle émet cé o deux cent dix neuf grammes"},
       {"DISQUE 2 TO ET 4GO, 1 MO.", "disque deux téraoctets et quatre gigaoctets un mégaoctet"},
       // An ordinal's ending in capitals (un er was read), its plural mark
       // written small.

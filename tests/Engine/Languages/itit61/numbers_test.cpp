@@ -449,6 +449,12 @@ TEST_F(ItalianNumbers, ThousandsSetApartByABlankAreOneNumber) {
       {"Nel 1998 3 libri.", "nel mille novecentonovantotto tre libri"},
       {"Codice 012 345.", "codice zero uno due trecentoquarantacinque"},
       {"Costa 12 500 \x80.", "costa dodicimila cinquecento euro"},
+      // The digits of a code or a model's name, glued after its letters,
+      // are its own: the group after them is a number of its own, while an
+      // amount after the code still joins its thousands.
+      {"Emette CO2 119 g.", "emette ci o due cento diciannove grammi"},
+      {"Il modello A3 250.", "il modello a tre duecentocinquanta"},
+      {"CO2 119 000 g.", "ci o due cento diciannovemila grammi"},
   };
   for (const auto& row : rows) {
     TearDown();

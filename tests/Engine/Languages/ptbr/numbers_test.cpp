@@ -570,6 +570,9 @@ TEST_F(PortugueseNumbers, ThousandsSetApartByABlankAreOneNumber) {
       {"Vi 3 4 e 12 3456 livros.", "vi tr\xc3\xaas quatro e doze tr\xc3\xaas mil quatrocentos e cinquenta e seis livros"},
       {"Em 1998 3 livros.", "em mil novecentos e noventa e oito tr\xc3\xaas livros"},
       {"C\xc3\xb3" "digo 012 345.", "c\xc3\xb3" "digo zero um dois trezentos e quarenta e cinco"},
+      // The digits of a code, glued after its letters, are its own.
+      {"Emite CO2 119 g.", "emite c\xc3\xaa \xc3\xb3 dois cento e dezenove gramas"},
+      {"Vi o modelo X5 300.", "vi o modelo xis cinco trezentos"},
   });
 }
 
