@@ -755,6 +755,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // Nor past a word that heads a phrase of its own (v2.3.1 antes de
       // sexta was ponto uma); a partitive still counts the noun after it.
       {"Saiu a v2.3.1 antes de sexta.", "saiu a v\xea dois ponto tr\xeas ponto um antes de sexta"},
+      // The digits after a section's ponto are the item's, not a count of
+      // the noun after them (item 3.2 da ata was ponto duas).
+      {"Item 3.2 da ata e 1.2 das casas.", "item tr\xeas ponto dois da ata e um ponto dois das casas"},
       {"Foram 2 sem casas e 1 em cada 3 mulheres.", "foram dois sem casas e uma em cada tr\xeas mulheres"},
       // A sign's name between two numbers is no noun (a code's barra made
       // its hundreds feminine); before another word it still counts. A
