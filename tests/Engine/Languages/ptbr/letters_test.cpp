@@ -873,6 +873,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Tome 3 g/dia e 0,5 mg/mL por R$ 300/noite.",
        "tome tr\xeas gramas por dia e zero v\xedrgula cinco miligramas por mililitro por trezentos reais por noite"},
       {"Paga R$ 150/semestre.", "paga cento e cinquenta reais por semestre"},
+      // A written-out unit after the slash is singular too (g/m\xb2 was por
+      // metros quadrados).
+      {"Papel de 75 g/m\xb2 e R$ 3.000/m\xb2.",
+       "papel de setenta e cinco gramas por metro quadrado e tr\xeas mil reais por metro quadrado"},
       {"Eu e/ou voc\xea em S\xe3o Paulo/SP.", "eu e barra ou voc\xea em s\xe3o paulo barra esse p\xea"},
       {"Faltam 1 km e 3 km.", "faltam um quil\xf4metro e tr\xeas quil\xf4metros"},
       {"Tenho 1 m\xb2 de terra.", "tenho um metro quadrado de terra"},
