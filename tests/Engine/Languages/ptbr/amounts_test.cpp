@@ -637,6 +637,11 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // A period before the mark, and the number sign written with one.
       {"O 3." PTBR_AMOUNTS_MASC " km.", "o terceiro quil\xf4metro"},
       {"A 2." PTBR_AMOUNTS_FEM " vez.", "a segunda vez"},
+      // A reference's edition: the period before the small ed. is the
+      // ordinal's (3. ed. was cut after tr\xeas); a capital Ed. or another
+      // word after the period leaves the number and its period as before.
+      {"Livro, 21. ed. nova e 3. educa\xe7\xe3o.",
+       "livro vig\xe9sima primeira edi\xe7\xe3o nova e tr\xeas educa\xe7\xe3o"},
       {"O n." PTBR_AMOUNTS_MASC " 5.", "o n\xfamero cinco"},
       // The plural's s after the mark.
       {"Os 1" PTBR_AMOUNTS_MASC "s colocados.", "os primeiros colocados"},
