@@ -879,6 +879,11 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "papel de setenta e cinco gramas por metro quadrado e tr\xeas mil reais por metro quadrado"},
       {"Eu e/ou voc\xea em S\xe3o Paulo/SP.", "eu e barra ou voc\xea em s\xe3o paulo barra esse p\xea"},
       {"Faltam 1 km e 3 km.", "faltam um quil\xf4metro e tr\xeas quil\xf4metros"},
+      // A double quote against a number is the inch, a feminine unit (it
+      // was dropped); one closing a quotation is still unsaid.
+      {"Tela de 6,7\", cano de 1\" e TV 32\".",
+       "tela de seis v\xedrgula sete polegadas cano de uma polegada e tev\xea trinta e duas polegadas"},
+      {"Ele disse \"tenho 2\" e saiu.", "ele disse tenho dois e saiu"},
       {"Tenho 1 m\xb2 de terra.", "tenho um metro quadrado de terra"},
       {"Tenho 2 m\xb2 de terra.", "tenho dois metros quadrados de terra"},
       {"Tenho 21 m\xb2 de terra.", "tenho vinte e um metros quadrados de terra"},
