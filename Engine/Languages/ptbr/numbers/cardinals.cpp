@@ -77,6 +77,8 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Text, slash, "fractions.slash")                  \
   X(Text, interval_joint, "numbers.interval_joint")  \
   X(Set, interval_after, "numbers.interval_after")   \
+  X(Text, rating_joint, "numbers.rating_joint")      \
+  X(Set, rating_after, "numbers.rating_after")       \
   X(Rule, same_inp, "same_inp")                     \
   X(Set, phone_words, "numbers.phone_words")         \
   X(Text, isbn_spelled, "numbers.isbn_spelled")      \
@@ -93,10 +95,18 @@ RVM_USES(DigitsUses, DIGITS_USES);
 // after "de", the number, the slash and the same number again, which no
 // further slash or digit continues (de 8/8/2020 is a date); the slash is
 // read as the joint. The number is read on as any other.
+// A mark out of its scale, "nota 9/10" (nove de dez): after a word of
+// the rating set, the number, the slash and a second number, which no
+// further slash continues; the slash is read as the joint.
 void interval_slash(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   uint32_t run_end = 0, after_slash = 0, again_end = 0;
   if (digit_run(r, u, first, &run_end) == 0 || !spells(r, u.inp, run_end, u.slash, &after_slash)) return;
   if (digit_run(r, u, after_slash, &again_end) == 0 || spells(r, u.inp, again_end, u.slash, nullptr)) return;
+  if (lang_common::text::word_before_in(r, u, first, u.rating_after)) {
+    const PtrVar slash = r.ptr_local(run_end), b = r.ptr_local(after_slash);
+    r.insert(u.rating_joint, slash, b);
+    return;
+  }
   if (!lang_common::text::word_before_in(r, u, first, u.interval_after)) return;
   const PtrVar a = r.ptr_local(first), a_end = r.ptr_local(run_end);
   const PtrVar b = r.ptr_local(after_slash), b_end = r.ptr_local(again_end);
@@ -769,7 +779,8 @@ RVM_SHARED_AS(convert_lang_digits_to_words, (language_hook<PorDigitsHookUses, Pt
 RVM_SHARED_AS(convert_single_digit, (language_hook<PorSingleHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(convert_double, (language_hook<PorDoubleHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(convert_hundreds, (language_hook<PorHundredsHookUses, PtrVar, PtrVar>));
-RVM_SHARED_LOCALS(convert_por_digits_to_words, 12);
+// The rating test before the interval's holds two cells of its own.
+RVM_SHARED_LOCALS(convert_por_digits_to_words, 14);
 RVM_SHARED(insert_gender);
 RVM_SHARED(insert_ordinal_ending);
 RVM_SHARED(convert_por_single_digit);

@@ -727,6 +727,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"De 12/12h tome.", "de doze em doze horas tome"},
       {"De 6/8 h.", "de seis oitavos horas"},
       {"Em 8/8 fui.", "em oito oitavos fui"},
+      // A mark out of its scale after nota or avalia\xe7\xe3o: the slash
+      // reads de (it was named); a date after nota keeps its reading.
+      {"Nota 9/10 e avalia\xe7\xe3o 4/5 estrelas.", "nota nove de dez e avalia\xe7\xe3o quatro de cinco estrelas"},
+      {"Nota 9/10/2020.", "nota nove de dez de dois mil e vinte"},
       // c/, s/ and p/ against a number are their words, as before a blank.
       {"Apto c/2 quartos e s/2 vagas.", "apartamento com dois quartos e sem duas vagas"},
       {"Mesa p/4 pessoas c/ vista.", "mesa para quatro pessoas com vista"},
