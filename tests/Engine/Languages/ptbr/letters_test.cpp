@@ -930,6 +930,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // gives it its gender, as one written apart does.
       {"Em 10x sem juros, 1x ao dia ou 2x ao m\xeas.", "em dez vezes sem juros uma vez ao dia ou duas vezes ao m\xeas"},
       {"Um 4x4 e uma sala de 10 x 20 m.", "um quatro xis quatro e uma sala de dez por vinte metros"},
+      // A capital X reads so too (it was the letter); between a score's
+      // numbers it is the score's a.
+      {"Caixa de 30 X 20 X 10 cm, em 10X e 2 X 1.",
+       "caixa de trinta por vinte por dez cent\xedmetros em dez vezes e dois a um"},
       {"Pe\xe7" "a de 2,10 x 0,80 x 0,60 m.",
        "pe\xe7" "a de dois v\xedrgula dez por zero v\xedrgula oitenta por zero v\xedrgula sessenta metros"},
       {"Tela 65 x 81 cm, 2 x 3 m e 1,5 x 2,5 m e 98 x 87.",
