@@ -95,6 +95,23 @@ RVM_USES(DigitsUses, DIGITS_USES);
 // after "de", the number, the slash and the same number again, which no
 // further slash or digit continues (de 8/8/2020 is a date); the slash is
 // read as the joint. The number is read on as any other.
+// A hyphen set apart by a blank on each side between two numbers (de 10
+// - 20 pessoas, R$ 10 - 20) is the hyphen written against them, which
+// the reader of the hyphen between numbers judges as a range or not: the
+// blanks go. Read apart, it was named.
+void join_spaced_hyphen(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
+  uint32_t run_end = 0, hyphen_at = 0, after_hyphen = 0, digits_at = 0;
+  if (digit_run(r, u, first, &run_end) == 0 || !spells(r, u.inp, run_end, u.blank, &hyphen_at) ||
+      !spells(r, u.inp, hyphen_at, u.hyphen, &after_hyphen) || !spells(r, u.inp, after_hyphen, u.blank, &digits_at) ||
+      !is_digit_at(r, u, digits_at))
+    return;
+  const PtrVar a = r.ptr_local(after_hyphen), b = r.ptr_local(digits_at);
+  r.erase(u.inp, a, b);
+  a.set(r, run_end);
+  b.set(r, hyphen_at);
+  r.erase(u.inp, a, b);
+}
+
 // A mark out of its scale, "nota 9/10" (nove de dez): after a word of
 // the rating set, the number, the slash and a second number, which no
 // further slash continues; the slash is read as the joint.
@@ -307,6 +324,7 @@ bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first
       read_score(r, u, first, last))
     return true;
   interval_slash(r, u, first.get());
+  join_spaced_hyphen(r, u, first.get());
   if (r.call(u.time, first, last) || r.call(u.date, first, last)) return true;
   // Thousands set apart by a blank (650 000) are one number to the
   // readers after clock times and dates.
@@ -779,8 +797,9 @@ RVM_SHARED_AS(convert_lang_digits_to_words, (language_hook<PorDigitsHookUses, Pt
 RVM_SHARED_AS(convert_single_digit, (language_hook<PorSingleHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(convert_double, (language_hook<PorDoubleHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(convert_hundreds, (language_hook<PorHundredsHookUses, PtrVar, PtrVar>));
-// The rating test before the interval's holds two cells of its own.
-RVM_SHARED_LOCALS(convert_por_digits_to_words, 14);
+// The rating test before the interval's and the spaced hyphen hold cells of
+// their own.
+RVM_SHARED_LOCALS(convert_por_digits_to_words, 16);
 RVM_SHARED(insert_gender);
 RVM_SHARED(insert_ordinal_ending);
 RVM_SHARED(convert_por_single_digit);

@@ -696,6 +696,8 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Custa R$ 1,50-2,50 cada.", "custa um real e cinquenta centavos a dois reais e cinquenta centavos cada"},
       {"Custa R$ 3 mil-5 mil.", "custa tr\xeas mil reais a cinco mil reais"},
       {"Custa R$ 10-abc.", "custa dez reais abc"},
+      // So is a hyphen set apart by blanks (it was named).
+      {"Pre\xe7o R$ 10 - 20 cada.", "pre\xe7o dez reais a vinte reais cada"},
       // A minus before the money sign is the amount's (a statement's -R$
       // 89,90 lost it); a dash before a sign no amount follows is named.
       {"D\xe9" "bito de -R$ 89,90 e -US$ 3 hoje.", "d\xe9" "bito de menos oitenta e nove reais e noventa centavos e "

@@ -749,6 +749,9 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
       {"S\xe3o 1.500-2.000 pessoas e 10-20 d\xf3lares.",
        "s\xe3o mil e quinhentas a duas mil pessoas e dez a vinte d\xf3lares"},
       {"Ligue 3.500-2.000 hoje.", "ligue tr\xeas mil e quinhentos h\xed" "fen dois mil hoje"},
+      // Set apart by blanks the hyphen is judged as the joined one (de 10 -
+      // 20 was named): a range by the word before or after, else named.
+      {"De 10 - 20 pessoas e placar 2 - 1.", "de dez a vinte pessoas e placar dois h\xed" "fen um"},
       {"Se 2 + 2 = 4 e x = y, sim.", "se dois mais dois igual a quatro e xis igual a \xedpsilon sim"},
       {"Aperte a tecla =, depois saia.", "aperte a tecla igual depois saia"},
   });
