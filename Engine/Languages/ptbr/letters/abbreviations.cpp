@@ -36,12 +36,13 @@ using rvm::use::Text;
   R(X, inclusive) R(X, exclusive) R(X, quantidade) R(X, documento) R(X, processo) R(X, registro)              \
   R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz) R(X, quilohertz) R(X, megahertz) R(X, gigahertz)     \
   R(X, temperatura) R(X, velocidade) R(X, proximo)                                                            \
-  R(X, tudo) R(X, valeu) R(X, taxa) R(X, hidraulica)
+  R(X, tudo) R(X, valeu) R(X, taxa) R(X, hidraulica) R(X, beijos) R(X, beijo)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
   R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \
   R(X, minuto) R(X, habitante) R(X, polegada) R(X, duzia) R(X, libra) R(X, unidade) R(X, pacote) R(X, caixa) \
-  R(X, xicara) R(X, dormitorio) R(X, quilowatt) R(X, quarto) R(X, banheiro) R(X, quilopascal) R(X, miliampere)
+  R(X, xicara) R(X, dormitorio) R(X, quilowatt) R(X, quarto) R(X, banheiro) R(X, quilopascal) R(X, miliampere) \
+  R(X, quilocaloria) R(X, quilojoule)
 // Titles: the period after them ends no sentence.
 #define POR_ABBR_TITLE(R, X)                                                                                      \
   R(X, senhor) R(X, senhora) R(X, senhorita) R(X, doutor) R(X, doutora) R(X, professor) R(X, professora)         \
@@ -53,7 +54,7 @@ using rvm::use::Text;
 // The words of a series before its number (séc. XX, cap. IV): their
 // period ends no sentence, though the Roman numeral after it is capitals.
 #define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, artigo) R(X, bloco) R(X, conjunto) \
-  R(X, numero) R(X, inscricao) R(X, agencia) R(X, categoria) R(X, quadra) R(X, lote) R(X, altura)
+  R(X, numero) R(X, inscricao) R(X, agencia) R(X, categoria) R(X, quadra) R(X, lote) R(X, altura) R(X, opus)
 // Street and place words before a name: their period ends no sentence
 // either (na Av. Brasil).
 #define POR_ABBR_PLACE(R, X) R(X, avenida) R(X, praca) R(X, rodovia) R(X, travessa) R(X, largo) \

@@ -611,6 +611,13 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "a letra v\xea e o d\xe1" "blio"},
       {"Tem 4GB e 1 TB, o GB.", "tem quatro gigabytes e um terabyte o g\xea b\xea"},
       {"Carrega a 500 mA e 1 mA.", "carrega a quinhentos miliamperes e um miliampere"},
+      // A food label's energy (kcal and kJ were a word and letters), a
+      // concert programme's opus (Op. cut the sentence) and a postcard's
+      // farewell (Bjs was spelled).
+      {"Tem 120 kcal, 1 kcal e 502 kJ, Op. 67 e op. 2.",
+       "tem cento e vinte quilocalorias uma quilocaloria e quinhentos e dois quilojoules opus sessenta e sete e opus "
+       "dois"},
+      {"Bjs, Ana e bj.", "beijos ana e beijo"},
       {"Tem 3MW, 1 MW e 5 kHz, o MW.", "tem tr\xeas megawatts um megawatt e cinco quilohertz o eme d\xe1" "blio"},
       {"Tela de 144 Hz e 20 ms e 1 ms, os ms.",
        "tela de cento e quarenta e quatro hertz e vinte milissegundos e um milissegundo os eme esse"},
