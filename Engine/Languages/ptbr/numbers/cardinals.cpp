@@ -112,12 +112,17 @@ void join_spaced_hyphen(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   r.erase(u.inp, a, b);
 }
 
-// A mark out of its scale, "nota 9/10" (nove de dez): after a word of
-// the rating set, the number, the slash and a second number, which no
-// further slash continues; the slash is read as the joint.
+// A mark out of its scale, "nota 9/10" (nove de dez), "nota 4,5/5": after
+// a word of the rating set, the number with its decimals, the slash and a
+// second number, which no further slash continues; the slash is read as
+// the joint.
 void interval_slash(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
-  uint32_t run_end = 0, after_slash = 0, again_end = 0;
-  if (digit_run(r, u, first, &run_end) == 0 || !spells(r, u.inp, run_end, u.slash, &after_slash)) return;
+  uint32_t run_end = 0, after_slash = 0, again_end = 0, decimals = 0;
+  if (digit_run(r, u, first, &run_end) == 0) return;
+  if (spells(r, u.inp, run_end, u.decimal_comma, &decimals) && digit_run(r, u, decimals, &again_end) > 0 &&
+      spells(r, u.inp, again_end, u.slash, nullptr) && lang_common::text::word_before_in(r, u, first, u.rating_after))
+    run_end = again_end;
+  if (!spells(r, u.inp, run_end, u.slash, &after_slash)) return;
   if (digit_run(r, u, after_slash, &again_end) == 0 || spells(r, u.inp, again_end, u.slash, nullptr)) return;
   if (lang_common::text::word_before_in(r, u, first, u.rating_after)) {
     const PtrVar slash = r.ptr_local(run_end), b = r.ptr_local(after_slash);

@@ -732,6 +732,8 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // A mark out of its scale after nota or avalia\xe7\xe3o: the slash
       // reads de (it was named); a date after nota keeps its reading.
       {"Nota 9/10 e avalia\xe7\xe3o 4/5 estrelas.", "nota nove de dez e avalia\xe7\xe3o quatro de cinco estrelas"},
+      {"Hotel \xf3timo, nota 4,5/5 e 4,5/5.",
+       "hotel \xf3timo nota quatro v\xedrgula cinco de cinco e quatro v\xedrgula cinco barra cinco"},
       {"Nota 9/10/2020.", "nota nove de dez de dois mil e vinte"},
       // c/, s/ and p/ against a number are their words, as before a blank.
       {"Apto c/2 quartos e s/2 vagas.", "apartamento com dois quartos e sem duas vagas"},
