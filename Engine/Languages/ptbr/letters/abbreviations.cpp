@@ -176,7 +176,8 @@ using rvm::use::Text;
   X(Texts, example, "abbr.example_after_p")                           \
   X(Action, a_colher, "abbreviations:colher")                         \
   X(Text, e_circa, "abbr.circa")                                      \
-  X(Texts, spoon_of, "abbr.spoon_of")                                 \
+  X(Texts, spoon_of,                                                   \
+    "abbr.spoon_of abbr.spoon_kind_sopa abbr.spoon_kind_cha abbr.spoon_kind_sobremesa abbr.spoon_kind_cafe") \
   X(Text, e_colher, "abbr.colher")                                    \
   X(Text, e_colheres, "abbr.colheres")                                \
   X(Action, a_ui, "abbreviations:ui")                                 \
@@ -426,9 +427,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // many: the words whose plural is no added s take it whole.
   const bool many = after_number && u.read_singular.get(r) == u.flag_no.get(r) &&
                     u.read_ordinal.get(r) == u.flag_no.get(r);
-  // "c." counted by a number before the "de" of what kind it is, is a
-  // recipe's or a dose's spoon (1 c. de chá, 2 c. de sopa); elsewhere the
-  // letter. The kind itself is not read in yet when the period is judged.
+  // "c." or "col." counted by a number before the "de" of what kind it is,
+  // or before the kind in brackets, is a recipe's or a dose's spoon (1 c.
+  // de chá, 2 c. de sopa, 1 col. (sopa)); elsewhere the letter. The kind itself is not read in yet when the period is judged.
   // Before a year of four digits and after no number, it is a label's or
   // a reference's circa (óleo sobre tela, c. 1925: cerca de).
   const bool circa = action == u.a_colher && !after_number && year_after_period(r, u, end);

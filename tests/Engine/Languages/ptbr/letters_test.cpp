@@ -930,6 +930,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // letter elsewhere; international units after a number only.
       {"Tome 3 c. de ch\xe1 ao dia.", "tome tr\xeas colheres de ch\xe1 ao dia"},
       {"Junte 10 c. de sopa de \xf3leo.", "junte dez colheres de sopa de \xf3leo"},
+      // col. is the spoon too, and the kind may stand in brackets (col. was
+      // the letters and cut the sentence).
+      {"Junte 1 col. (sopa) de fermento e 2 c. (ch\xe1) de sal.",
+       "junte uma colher sopa de fermento e duas colheres ch\xe1 de sal"},
       {"A letra c. de novo.", "a letra c\xea de novo"},
       {"Tome 1000 UI de vitamina.", "tome mil unidades internacionais de vitamina"},
       {"Tome 1 UI ao dia.", "tome uma unidade internacional ao dia"},
