@@ -208,6 +208,7 @@ using rvm::use::Text;
   X(Text, size_comma, "numbers.decimal_separator")                    \
   X(Text, e_size_by, "abbr.size_by")                                  \
   X(Text, air_before, "abbr.air_before")                              \
+  X(Text, joining_hyphen, "abbr.joining_hyphen")                      \
   X(Action, a_direcao, "abbreviations:direcao_before_hidr")           \
   X(Text, e_direcao, "abbr.direcao")                                  \
   X(Texts, steering_kind, "abbr.hidr_after_dir")                      \
@@ -533,6 +534,15 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
 #define POR_ABBR_MONTH_ACTION(X, n) month = month || action == u.a_##n;
   POR_ABBR_MONTHS(POR_ABBR_MONTH_ACTION, X)
 #undef POR_ABBR_MONTH_ACTION
+  // A month's letters joined to the word before by a hyphen are that
+  // word's second part (check-out, lay-out), no month: out read outubro.
+  if (month) {
+    uint32_t hyphen = 0;
+    if (lang_common::text::numbers::spells_before(r, u.inp, start.get(), u.joining_hyphen, &hyphen)) {
+      const uint32_t c = lang_common::text::numbers::char_before(r, u.inp, hyphen);
+      if (c != 0 && r.token_is(c, u.letter)) return false;
+    }
+  }
   const PtrVar month_slash_end = r.ptr_local();
   const bool year_after = month && lang_common::text::mark_before_digit(r, u, u.month_slash, end, month_slash_end);
   // A reference's date with the month abbreviated between its day and its

@@ -604,6 +604,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Casa de 3 qts. e 1 qto. e 2 banh. a 101,3 kPa.",
        "casa de tr\xeas quartos e um quarto e dois banheiros a cento e um v\xedrgula tr\xeas quilopascals"},
       {"Procura-se aux. administrativo hoje.", "procura se auxiliar administrativo hoje"},
+      // A month's letters as a hyphened word's second part are no month
+      // (check-out read check outubro); the month alone stays.
+      {"Fa\xe7" "a o check-out em out. de 2026.", "fa\xe7" "a o check out em outubro de dois mil e vinte e seis"},
       // A product sheet's electric units after a number; alone the letters.
       {"Tem 1,5 kW e 1 kW, de 220-240 V e 60 W, a letra V e o W.",
        "tem um v\xedrgula cinco quilowatts e um quilowatt de duzentos e vinte a duzentos e quarenta volts e sessenta "
