@@ -490,8 +490,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       expansion = alone;
     }
   };
-  if (action == u.a_grama) unit(u.e_grama, nullptr, false);
-  if (action == u.a_litro) unit(u.e_litro, nullptr, false);
+  // The gram and the litre after a slash are the one unit a rate is
+  // reckoned by (R$ 8/l, 10 m²/L, 5 mg/g: por litro, por grama); alone
+  // elsewhere the letter.
+  if (action == u.a_grama) unit(u.e_grama, &u.e_grama, true);
+  if (action == u.a_litro) unit(u.e_litro, &u.e_litro, true);
   if (action == u.a_tonelada) unit(u.e_tonelada, nullptr, false);
   if (action == u.a_volt) unit(u.e_volt, nullptr, false);
   if (action == u.a_watt) unit(u.e_watt, nullptr, false);

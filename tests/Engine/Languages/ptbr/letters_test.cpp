@@ -888,6 +888,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Paga R$ 150/semestre.", "paga cento e cinquenta reais por semestre"},
       // A written-out unit after the slash is singular too (g/m\xb2 was por
       // metros quadrados).
+      // The litre and the gram after a slash are the unit (R$ 8/l read por
+      // ele, 10 m\xb2/L barra ele); alone they stay the letters.
+      {"Custa R$ 8/l, rende 10 m\xb2/L e tem 5 mg/g, a letra l.",
+       "custa oito reais por litro rende dez metros quadrados por litro e tem cinco miligramas por grama a letra ele"},
       {"Papel de 75 g/m\xb2 e R$ 3.000/m\xb2.",
        "papel de setenta e cinco gramas por metro quadrado e tr\xeas mil reais por metro quadrado"},
       {"Eu e/ou voc\xea em S\xe3o Paulo/SP.", "eu e barra ou voc\xea em s\xe3o paulo barra esse p\xea"},
