@@ -36,7 +36,7 @@ using rvm::use::Text;
   R(X, inclusive) R(X, exclusive) R(X, quantidade) R(X, documento) R(X, processo) R(X, registro)              \
   R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz) R(X, quilohertz) R(X, megahertz) R(X, gigahertz)     \
   R(X, temperatura) R(X, velocidade) R(X, proximo)                                                            \
-  R(X, tudo) R(X, valeu) R(X, taxa) R(X, hidraulica) R(X, beijos) R(X, beijo) R(X, abracos)
+  R(X, tudo) R(X, valeu) R(X, taxa) R(X, hidraulica) R(X, beijos) R(X, beijo) R(X, abracos) R(X, risos)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
   R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \

@@ -620,7 +620,7 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Tem 120 kcal, 1 kcal e 502 kJ, Op. 67 e op. 2.",
        "tem cento e vinte quilocalorias uma quilocaloria e quinhentos e dois quilojoules opus sessenta e sete e opus "
        "dois"},
-      {"Bjs, Ana e bj.", "beijos ana e beijo"},
+      {"Bjs, Ana e bj, rsrs.", "beijos ana e beijo risos"},
       {"O 1\xba mov. Allegro.", "o primeiro movimento allegro"},
       {"Abs., Jo\xe3o.", "abra\xe7os jo\xe3o"},
       {"Tem 3MW, 1 MW e 5 kHz, o MW.", "tem tr\xeas megawatts um megawatt e cinco quilohertz o eme d\xe1" "blio"},
