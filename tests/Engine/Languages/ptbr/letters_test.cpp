@@ -622,6 +622,7 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "dois"},
       {"Bjs, Ana e bj, rsrs.", "beijos ana e beijo risos"},
       {"O 1\xba mov. Allegro.", "o primeiro movimento allegro"},
+      {"Boletim do 1\xba bim. e 2 bim. letivos.", "boletim do primeiro bimestre e dois bimestres letivos"},
       {"Abs., Jo\xe3o.", "abra\xe7os jo\xe3o"},
       {"Tem 3MW, 1 MW e 5 kHz, o MW.", "tem tr\xeas megawatts um megawatt e cinco quilohertz o eme d\xe1" "blio"},
       {"Tela de 144 Hz e 20 ms e 1 ms, os ms.",
