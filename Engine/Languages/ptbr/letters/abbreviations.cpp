@@ -431,7 +431,8 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
                     u.read_ordinal.get(r) == u.flag_no.get(r);
   // "c." or "col." counted by a number before the "de" of what kind it is,
   // or before the kind in brackets, is a recipe's or a dose's spoon (1 c.
-  // de chá, 2 c. de sopa, 1 col. (sopa)); elsewhere the letter. The kind itself is not read in yet when the period is judged.
+  // de chá, 2 c. de sopa, 1 col. (sopa)); elsewhere the letter. The kind
+  // itself is not read in yet when the period is judged.
   // Before a year of four digits and after no number, it is a label's or
   // a reference's circa (óleo sobre tela, c. 1925: cerca de).
   const bool circa = action == u.a_colher && !after_number && year_after_period(r, u, end);
