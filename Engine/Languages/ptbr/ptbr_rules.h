@@ -271,7 +271,9 @@
   X(shared, process_hostname, ::lang_common::text::process_hostname_rule) /* sentence loop: normalization (bound from French) */ \
   X(shared, process_pathname, ::lang_common::text::process_pathname_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, longdash, ::eses61::text::portuguese_form::longdash_rule) /* sentence loop: normalization: dashes (bound from Castilian, under the Portuguese name of the token type) */ \
-  X(shared, quote_mark, ::lang_common::text::quote_mark_rule) /* sentence loop: normalization (bound from US English) */ \
+  X(shared, quote_mark, ::eses61::text::quote_mark_rule) /* sentence loop: normalization: the inch (bound from Castilian) */ \
+  X(shared, unspoken_quote_mark, ::lang_common::text::quote_mark_rule) /* sentence loop: normalization (bound from US English, as Castilian binds it) */ \
+  X(shared, add_span_plural, ::ptbr::letters::add_por_plural_rule) /* sentence loop: the inch's plural (the abbreviations' plural, under the Castilian quote reader's name) */ \
   X(shared, span_inverted_punct, ::lang_common::text::span_inverted_punct_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, bracket, ::lang_common::text::bracket_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, single_chars, ::lang_common::text::single_chars_rule) /* sentence loop: characters by name (bound from French) */ \

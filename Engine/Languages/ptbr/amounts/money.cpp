@@ -204,6 +204,7 @@ bool add_por_subunits(rvm::Rule& r, const SubunitsUses& u, PtrVar at, ShortVar c
   X(Rule, point_digits, "add_por_point_digits")               \
   X(Rule, cardinal, "convert_digits")                         \
   X(Text, range_hyphen, "amounts.range_hyphen")               \
+  X(Text, range_hyphen_spaced, "amounts.range_hyphen_spaced") \
   X(Text, range_word, "amounts.range_word")                   \
   X(Rule, units, "add_por_currency_units")                    \
   X(Rule, subunits, "add_por_subunits")                       \
@@ -488,9 +489,11 @@ bool convert_por_monetary_exp(rvm::Rule& r, const AmountUses& u, PtrVar start, P
   // One sign before a range of amounts (R$ 1.500-2.000) names the
   // currency of both: the second is read in it and the hyphen between is
   // the range's "a", where the hyphen after the unit word went unsaid and
-  // the second amount had no currency.
+  // the second amount had no currency; so is one set apart by blanks (R$
+  // 10 - 20), where it was named.
   uint32_t second = 0;
-  if (at_text(r, u, end.get(), u.range_hyphen, &second) && is_digit_at(r, u, second)) {
+  if ((at_text(r, u, end.get(), u.range_hyphen, &second) || at_text(r, u, end.get(), u.range_hyphen_spaced, &second)) &&
+      is_digit_at(r, u, second)) {
     const PtrVar second_start = r.ptr_local(second), second_end = r.ptr_local(second);
     const ShortVar spare = r.short_local(0);
     if (r.call(u.amount, second_start, second_end, currency, spare)) {

@@ -35,6 +35,7 @@ using namespace ::lang_common::text::numbers;
   X(Text, mark_2, "amounts.ord_mark_2")                 \
   X(Text, mark_point, "amounts.ord_mark_point")             \
   X(Text, mark_plural, "amounts.ord_mark_plural")           \
+  X(Text, edition, "amounts.edition_abbr")                  \
   X(Text, lead, "amounts.ord_lead")                            \
   X(Text, stop_1, "amounts.ord_stop_1")                        \
   X(Text, stop_2, "amounts.ord_stop_2")                        \
@@ -108,6 +109,18 @@ bool after_minus(rvm::Rule& r, const IdentifyOrdinalUses& u, uint32_t end) {
   return !minus_word_is_adverb(r, u, at, digits);
 }
 
+// The period at `point` closes an edition's number: blanks, then the small
+// ed. as a word of its own (3. ed.; ed.ª, ed.s or a capital Ed. of a firm
+// or a building are not it).
+bool edition_after(rvm::Rule& r, const IdentifyOrdinalUses& u, uint32_t point) {
+  if (!r.token_named(point, u.mark_point)) return false;
+  const uint32_t word = after_gaps(r, u, past(point));
+  uint32_t edition_end = 0;
+  if (word == past(point) || !spells(r, u.inp, word, u.edition, &edition_end)) return false;
+  const PtrVar after = r.ptr_local(edition_end);
+  return r.call(u.end_of_word, after);
+}
+
 // The marks are set only once the ordinal is accepted, so a refusal
 // leaves the number's kind, gender and end as they were. No character
 // changes.
@@ -127,6 +140,10 @@ bool identify_ordinal(rvm::Rule& r, const IdentifyOrdinalUses& u, PtrVar end) {
       mark = after_point;
   }
   const bool marked = r.token_named(mark, u.mark_1) || (feminine = r.token_named(mark, u.mark_2));
+  if (!marked && edition_after(r, u, first)) {
+    feminine = true;
+    ordinal_end = past(first);
+  }
   if (marked) {
     // The plural's s may close the mark (1ºs, 2ªs): it goes, or it would
     // be read as a word of its own; the noun after the ordinal gives its

@@ -36,12 +36,13 @@ using rvm::use::Text;
   R(X, inclusive) R(X, exclusive) R(X, quantidade) R(X, documento) R(X, processo) R(X, registro)              \
   R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz) R(X, quilohertz) R(X, megahertz) R(X, gigahertz)     \
   R(X, temperatura) R(X, velocidade) R(X, proximo)                                                            \
-  R(X, tudo) R(X, valeu) R(X, taxa) R(X, hidraulica)
+  R(X, tudo) R(X, valeu) R(X, taxa) R(X, hidraulica) R(X, beijos) R(X, beijo) R(X, abracos) R(X, risos)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
   R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \
   R(X, minuto) R(X, habitante) R(X, polegada) R(X, duzia) R(X, libra) R(X, unidade) R(X, pacote) R(X, caixa) \
-  R(X, xicara) R(X, dormitorio) R(X, quilowatt) R(X, quarto) R(X, banheiro) R(X, quilopascal) R(X, miliampere)
+  R(X, xicara) R(X, dormitorio) R(X, quilowatt) R(X, quarto) R(X, banheiro) R(X, quilopascal) R(X, miliampere) \
+  R(X, quilocaloria) R(X, quilojoule) R(X, bimestre)
 // Titles: the period after them ends no sentence.
 #define POR_ABBR_TITLE(R, X)                                                                                      \
   R(X, senhor) R(X, senhora) R(X, senhorita) R(X, doutor) R(X, doutora) R(X, professor) R(X, professora)         \
@@ -53,7 +54,8 @@ using rvm::use::Text;
 // The words of a series before its number (séc. XX, cap. IV): their
 // period ends no sentence, though the Roman numeral after it is capitals.
 #define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, artigo) R(X, bloco) R(X, conjunto) \
-  R(X, numero) R(X, inscricao) R(X, agencia) R(X, categoria) R(X, quadra) R(X, lote) R(X, altura)
+  R(X, numero) R(X, inscricao) R(X, agencia) R(X, categoria) R(X, quadra) R(X, lote) R(X, altura) R(X, opus) \
+  R(X, movimento)
 // Street and place words before a name: their period ends no sentence
 // either (na Av. Brasil).
 #define POR_ABBR_PLACE(R, X) R(X, avenida) R(X, praca) R(X, rodovia) R(X, travessa) R(X, largo) \
@@ -175,7 +177,8 @@ using rvm::use::Text;
   X(Texts, example, "abbr.example_after_p")                           \
   X(Action, a_colher, "abbreviations:colher")                         \
   X(Text, e_circa, "abbr.circa")                                      \
-  X(Texts, spoon_of, "abbr.spoon_of")                                 \
+  X(Texts, spoon_of,                                                   \
+    "abbr.spoon_of abbr.spoon_kind_sopa abbr.spoon_kind_cha abbr.spoon_kind_sobremesa abbr.spoon_kind_cafe") \
   X(Text, e_colher, "abbr.colher")                                    \
   X(Text, e_colheres, "abbr.colheres")                                \
   X(Action, a_ui, "abbreviations:ui")                                 \
@@ -206,6 +209,7 @@ using rvm::use::Text;
   X(Text, size_comma, "numbers.decimal_separator")                    \
   X(Text, e_size_by, "abbr.size_by")                                  \
   X(Text, air_before, "abbr.air_before")                              \
+  X(Text, joining_hyphen, "abbr.joining_hyphen")                      \
   X(Action, a_direcao, "abbreviations:direcao_before_hidr")           \
   X(Text, e_direcao, "abbr.direcao")                                  \
   X(Texts, steering_kind, "abbr.hidr_after_dir")                      \
@@ -425,9 +429,10 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // many: the words whose plural is no added s take it whole.
   const bool many = after_number && u.read_singular.get(r) == u.flag_no.get(r) &&
                     u.read_ordinal.get(r) == u.flag_no.get(r);
-  // "c." counted by a number before the "de" of what kind it is, is a
-  // recipe's or a dose's spoon (1 c. de chá, 2 c. de sopa); elsewhere the
-  // letter. The kind itself is not read in yet when the period is judged.
+  // "c." or "col." counted by a number before the "de" of what kind it is,
+  // or before the kind in brackets, is a recipe's or a dose's spoon (1 c.
+  // de chá, 2 c. de sopa, 1 col. (sopa)); elsewhere the letter. The kind
+  // itself is not read in yet when the period is judged.
   // Before a year of four digits and after no number, it is a label's or
   // a reference's circa (óleo sobre tela, c. 1925: cerca de).
   const bool circa = action == u.a_colher && !after_number && year_after_period(r, u, end);
@@ -487,8 +492,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       expansion = alone;
     }
   };
-  if (action == u.a_grama) unit(u.e_grama, nullptr, false);
-  if (action == u.a_litro) unit(u.e_litro, nullptr, false);
+  // The gram and the litre after a slash are the one unit a rate is
+  // reckoned by (R$ 8/l, 10 m²/L, 5 mg/g: por litro, por grama); alone
+  // elsewhere the letter.
+  if (action == u.a_grama) unit(u.e_grama, &u.e_grama, true);
+  if (action == u.a_litro) unit(u.e_litro, &u.e_litro, true);
   if (action == u.a_tonelada) unit(u.e_tonelada, nullptr, false);
   if (action == u.a_volt) unit(u.e_volt, nullptr, false);
   if (action == u.a_watt) unit(u.e_watt, nullptr, false);
@@ -531,6 +539,15 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
 #define POR_ABBR_MONTH_ACTION(X, n) month = month || action == u.a_##n;
   POR_ABBR_MONTHS(POR_ABBR_MONTH_ACTION, X)
 #undef POR_ABBR_MONTH_ACTION
+  // A month's letters joined to the word before by a hyphen are that
+  // word's second part (check-out, lay-out), no month: out read outubro.
+  if (month) {
+    uint32_t hyphen = 0;
+    if (lang_common::text::numbers::spells_before(r, u.inp, start.get(), u.joining_hyphen, &hyphen)) {
+      const uint32_t c = lang_common::text::numbers::char_before(r, u.inp, hyphen);
+      if (c != 0 && r.token_is(c, u.letter)) return false;
+    }
+  }
   const PtrVar month_slash_end = r.ptr_local();
   const bool year_after = month && lang_common::text::mark_before_digit(r, u, u.month_slash, end, month_slash_end);
   // A reference's date with the month abbreviated between its day and its

@@ -77,6 +77,8 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Text, slash, "fractions.slash")                  \
   X(Text, interval_joint, "numbers.interval_joint")  \
   X(Set, interval_after, "numbers.interval_after")   \
+  X(Text, rating_joint, "numbers.rating_joint")      \
+  X(Set, rating_after, "numbers.rating_after")       \
   X(Rule, same_inp, "same_inp")                     \
   X(Set, phone_words, "numbers.phone_words")         \
   X(Text, isbn_spelled, "numbers.isbn_spelled")      \
@@ -93,10 +95,40 @@ RVM_USES(DigitsUses, DIGITS_USES);
 // after "de", the number, the slash and the same number again, which no
 // further slash or digit continues (de 8/8/2020 is a date); the slash is
 // read as the joint. The number is read on as any other.
+// A hyphen set apart by a blank on each side between two numbers (de 10
+// - 20 pessoas, R$ 10 - 20) is the hyphen written against them, which
+// the reader of the hyphen between numbers judges as a range or not: the
+// blanks go. Read apart, it was named.
+void join_spaced_hyphen(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
+  uint32_t run_end = 0, hyphen_at = 0, after_hyphen = 0, digits_at = 0;
+  if (digit_run(r, u, first, &run_end) == 0 || !spells(r, u.inp, run_end, u.blank, &hyphen_at) ||
+      !spells(r, u.inp, hyphen_at, u.hyphen, &after_hyphen) || !spells(r, u.inp, after_hyphen, u.blank, &digits_at) ||
+      !is_digit_at(r, u, digits_at))
+    return;
+  const PtrVar a = r.ptr_local(after_hyphen), b = r.ptr_local(digits_at);
+  r.erase(u.inp, a, b);
+  a.set(r, run_end);
+  b.set(r, hyphen_at);
+  r.erase(u.inp, a, b);
+}
+
+// A mark out of its scale, "nota 9/10" (nove de dez), "nota 4,5/5": after
+// a word of the rating set, the number with its decimals, the slash and a
+// second number, which no further slash continues; the slash is read as
+// the joint.
 void interval_slash(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
-  uint32_t run_end = 0, after_slash = 0, again_end = 0;
-  if (digit_run(r, u, first, &run_end) == 0 || !spells(r, u.inp, run_end, u.slash, &after_slash)) return;
+  uint32_t run_end = 0, after_slash = 0, again_end = 0, decimals = 0;
+  if (digit_run(r, u, first, &run_end) == 0) return;
+  if (spells(r, u.inp, run_end, u.decimal_comma, &decimals) && digit_run(r, u, decimals, &again_end) > 0 &&
+      spells(r, u.inp, again_end, u.slash, nullptr) && lang_common::text::word_before_in(r, u, first, u.rating_after))
+    run_end = again_end;
+  if (!spells(r, u.inp, run_end, u.slash, &after_slash)) return;
   if (digit_run(r, u, after_slash, &again_end) == 0 || spells(r, u.inp, again_end, u.slash, nullptr)) return;
+  if (lang_common::text::word_before_in(r, u, first, u.rating_after)) {
+    const PtrVar slash = r.ptr_local(run_end), b = r.ptr_local(after_slash);
+    r.insert(u.rating_joint, slash, b);
+    return;
+  }
   if (!lang_common::text::word_before_in(r, u, first, u.interval_after)) return;
   const PtrVar a = r.ptr_local(first), a_end = r.ptr_local(run_end);
   const PtrVar b = r.ptr_local(after_slash), b_end = r.ptr_local(again_end);
@@ -297,6 +329,7 @@ bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first
       read_score(r, u, first, last))
     return true;
   interval_slash(r, u, first.get());
+  join_spaced_hyphen(r, u, first.get());
   if (r.call(u.time, first, last) || r.call(u.date, first, last)) return true;
   // Thousands set apart by a blank (650 000) are one number to the
   // readers after clock times and dates.
@@ -671,6 +704,7 @@ bool add_gender_to_hundreds(rvm::Rule& r, const AddGenderUses& u, PtrVar at, Ptr
   X(Short, prev_token_type, "prev_token_type")                   \
   X(Short, tok_slash, "tok_slash")                               \
   X(Text, noun_after, "numbers.noun_after")                      \
+  X(Text, inch_after, "numbers.inch_after")                      \
   X(TokenField, reproc, "cur_word.reproc")                       \
   X(Value, gendr, "word.reproc=gendr")                           \
   X(Value, roman, "word.reproc=roman")                           \
@@ -732,9 +766,10 @@ bool por_1_and_2(rvm::Rule& r, const OneTwoUses& u, PtrVar first, PtrVar last, S
   const bool year_like = digit_count == 4 && !spells(r, u.inp, last.get(), u.group_separator, nullptr) &&
                          (before_first == 0 || !r.token_is(before_first, u.digit_type));
   const uint32_t next = before_mil(digit_count) ? char_after_number(r, u, last.get()) : char_after(r, u.inp, last.get());
-  // A unit written against the number (2t, 2x) is its noun as well.
+  // A unit written against the number (2t, 2x, the inch's 2") is its noun
+  // as well.
   const bool noun_may_follow = next != 0 && (r.token_named(next, u.noun_after) || r.token_is(next, u.fraction_type) ||
-                                             r.token_is(next, u.letter_type));
+                                             r.token_is(next, u.letter_type) || r.token_named(next, u.inch_after));
   if (mode == u.mode_date.get(r) || digit_count > 6 || lone_one_before_mil || year_like ||
       mode == u.mode_fraction.get(r) ||
       !noun_may_follow ||
@@ -767,7 +802,9 @@ RVM_SHARED_AS(convert_lang_digits_to_words, (language_hook<PorDigitsHookUses, Pt
 RVM_SHARED_AS(convert_single_digit, (language_hook<PorSingleHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(convert_double, (language_hook<PorDoubleHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(convert_hundreds, (language_hook<PorHundredsHookUses, PtrVar, PtrVar>));
-RVM_SHARED_LOCALS(convert_por_digits_to_words, 12);
+// The rating test before the interval's and the spaced hyphen hold cells of
+// their own.
+RVM_SHARED_LOCALS(convert_por_digits_to_words, 16);
 RVM_SHARED(insert_gender);
 RVM_SHARED(insert_ordinal_ending);
 RVM_SHARED(convert_por_single_digit);

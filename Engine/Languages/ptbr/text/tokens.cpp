@@ -24,9 +24,9 @@ using rvm::PtrVar;
   R(X, senhora) R(X, dona) R(X, excelencia) R(X, senhoria) R(X, doutora) R(X, professora) R(X, ao_ano) R(X, ao_mes) \
   R(X, dia_mes_ano)
 // The units, whose readings agree with the number before them: the
-// singular tokens.<action>.one after the number one or an ordinal (o 1º
-// km², which counts nothing), the plural tokens.<action> after any other
-// number or none.
+// singular tokens.<action>.one after the number one, an ordinal (o 1º
+// km², which counts nothing) or a slash, the plural tokens.<action> after
+// any other number or none.
 #define POR_AGREEING_TOKENS(R, X)                                                                          \
   R(X, km2) R(X, m2) R(X, m3) R(X, cm2) R(X, cm3) R(X, mm2) R(X, km_h) R(X, m_s) R(X, kwh) R(X, km_l)     \
   R(X, mah) R(X, rpm) R(X, celsius) R(X, fahrenheit) R(X, kg_m3) R(X, m_s2) R(X, mbps) R(X, kbps) R(X, pb) \
@@ -45,6 +45,8 @@ using rvm::PtrVar;
   X(Short, prev_number_is_one, "prev_number_is_one")         \
   X(Short, prev_number_is_ordinal, "prev_number_is_ordinal") \
   X(Short, no_val, "no_val")                                 \
+  X(Short, prev_token_kind, "prev_token_kind")               \
+  X(Short, slash_kind, "token_kind_slash")                   \
   X(Ptr, input_end, "input_end")                             \
   X(Ptr, sentence_origin, "sentence_origin")                 \
   X(Text, blank, "blank")                                    \
@@ -74,8 +76,11 @@ bool por_tok_dict(rvm::Rule& r, const PorTokDictUses& u, PtrVar start, PtrVar en
   if (action < 0) return false;
   // The S.A of U.S.A. is no firm's.
   if (action == u.a_sa && letters::continues_initials(r, u, start.get())) return false;
-  const bool after_one =
-      u.prev_number_is_one.get(r) != u.no_val.get(r) || u.prev_number_is_ordinal.get(r) != u.no_val.get(r);
+  // A unit after a slash counts nothing either: it is the one unit a rate
+  // is reckoned by (75 g/m²: por metro quadrado).
+  const bool after_one = u.prev_number_is_one.get(r) != u.no_val.get(r) ||
+                         u.prev_number_is_ordinal.get(r) != u.no_val.get(r) ||
+                         u.prev_token_kind.get(r) == u.slash_kind.get(r);
   const rvm::use::Text* reading = nullptr;
 #define POR_TOKEN_CASE(X, n) \
   if (action == u.a_##n) reading = &u.t_##n;

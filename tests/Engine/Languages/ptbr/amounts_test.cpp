@@ -637,6 +637,11 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // A period before the mark, and the number sign written with one.
       {"O 3." PTBR_AMOUNTS_MASC " km.", "o terceiro quil\xf4metro"},
       {"A 2." PTBR_AMOUNTS_FEM " vez.", "a segunda vez"},
+      // A reference's edition: the period before the small ed. is the
+      // ordinal's (3. ed. was cut after tr\xeas); a capital Ed. or another
+      // word after the period leaves the number and its period as before.
+      {"Livro, 21. ed. nova e 3. educa\xe7\xe3o.",
+       "livro vig\xe9sima primeira edi\xe7\xe3o nova e tr\xeas educa\xe7\xe3o"},
       {"O n." PTBR_AMOUNTS_MASC " 5.", "o n\xfamero cinco"},
       // The plural's s after the mark.
       {"Os 1" PTBR_AMOUNTS_MASC "s colocados.", "os primeiros colocados"},
@@ -691,6 +696,8 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Custa R$ 1,50-2,50 cada.", "custa um real e cinquenta centavos a dois reais e cinquenta centavos cada"},
       {"Custa R$ 3 mil-5 mil.", "custa tr\xeas mil reais a cinco mil reais"},
       {"Custa R$ 10-abc.", "custa dez reais abc"},
+      // So is a hyphen set apart by blanks (it was named).
+      {"Pre\xe7o R$ 10 - 20 cada.", "pre\xe7o dez reais a vinte reais cada"},
       // A minus before the money sign is the amount's (a statement's -R$
       // 89,90 lost it); a dash before a sign no amount follows is named.
       {"D\xe9" "bito de -R$ 89,90 e -US$ 3 hoje.", "d\xe9" "bito de menos oitenta e nove reais e noventa centavos e "
@@ -722,6 +729,12 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"De 12/12h tome.", "de doze em doze horas tome"},
       {"De 6/8 h.", "de seis oitavos horas"},
       {"Em 8/8 fui.", "em oito oitavos fui"},
+      // A mark out of its scale after nota or avalia\xe7\xe3o: the slash
+      // reads de (it was named); a date after nota keeps its reading.
+      {"Nota 9/10 e avalia\xe7\xe3o 4/5 estrelas.", "nota nove de dez e avalia\xe7\xe3o quatro de cinco estrelas"},
+      {"Hotel \xf3timo, nota 4,5/5 e 4,5/5.",
+       "hotel \xf3timo nota quatro v\xedrgula cinco de cinco e quatro v\xedrgula cinco barra cinco"},
+      {"Nota 9/10/2020.", "nota nove de dez de dois mil e vinte"},
       // c/, s/ and p/ against a number are their words, as before a blank.
       {"Apto c/2 quartos e s/2 vagas.", "apartamento com dois quartos e sem duas vagas"},
       {"Mesa p/4 pessoas c/ vista.", "mesa para quatro pessoas com vista"},
@@ -749,12 +762,16 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Foram 2 noites e 2 vers\xf5" "es.", "foram duas noites e duas vers\xf5" "es"},
       {"Tem 1 nuvem e 2 carros.", "tem uma nuvem e dois carros"},
       {"Tem 2 su\xedtes.", "tem duas su\xedtes"},
+      {"Aplique 2 dem\xe3os.", "aplique duas dem\xe3os"},
       // The noun after an article joined to a preposition is the
       // article's, not the number's; de's forms count (duas das casas).
       {"O CO2 na atmosfera subiu.", "o c\xea \xf3 dois na atmosfera subiu"},
       // Nor past a word that heads a phrase of its own (v2.3.1 antes de
       // sexta was ponto uma); a partitive still counts the noun after it.
       {"Saiu a v2.3.1 antes de sexta.", "saiu a v\xea dois ponto tr\xeas ponto um antes de sexta"},
+      // The digits after a section's ponto are the item's, not a count of
+      // the noun after them (item 3.2 da ata was ponto duas).
+      {"Item 3.2 da ata e 1.2 das casas.", "item tr\xeas ponto dois da ata e um ponto dois das casas"},
       {"Foram 2 sem casas e 1 em cada 3 mulheres.", "foram dois sem casas e uma em cada tr\xeas mulheres"},
       // A sign's name between two numbers is no noun (a code's barra made
       // its hundreds feminine); before another word it still counts. A

@@ -604,6 +604,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Casa de 3 qts. e 1 qto. e 2 banh. a 101,3 kPa.",
        "casa de tr\xeas quartos e um quarto e dois banheiros a cento e um v\xedrgula tr\xeas quilopascals"},
       {"Procura-se aux. administrativo hoje.", "procura se auxiliar administrativo hoje"},
+      // A month's letters as a hyphened word's second part are no month
+      // (check-out read check outubro); the month alone stays.
+      {"Fa\xe7" "a o check-out em out. de 2026.", "fa\xe7" "a o check out em outubro de dois mil e vinte e seis"},
       // A product sheet's electric units after a number; alone the letters.
       {"Tem 1,5 kW e 1 kW, de 220-240 V e 60 W, a letra V e o W.",
        "tem um v\xedrgula cinco quilowatts e um quilowatt de duzentos e vinte a duzentos e quarenta volts e sessenta "
@@ -611,6 +614,16 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "a letra v\xea e o d\xe1" "blio"},
       {"Tem 4GB e 1 TB, o GB.", "tem quatro gigabytes e um terabyte o g\xea b\xea"},
       {"Carrega a 500 mA e 1 mA.", "carrega a quinhentos miliamperes e um miliampere"},
+      // A food label's energy (kcal and kJ were a word and letters), a
+      // concert programme's opus (Op. cut the sentence) and a postcard's
+      // farewell (Bjs was spelled).
+      {"Tem 120 kcal, 1 kcal e 502 kJ, Op. 67 e op. 2.",
+       "tem cento e vinte quilocalorias uma quilocaloria e quinhentos e dois quilojoules opus sessenta e sete e opus "
+       "dois"},
+      {"Bjs, Ana e bj, rsrs.", "beijos ana e beijo risos"},
+      {"O 1\xba mov. Allegro.", "o primeiro movimento allegro"},
+      {"Boletim do 1\xba bim. e 2 bim. letivos.", "boletim do primeiro bimestre e dois bimestres letivos"},
+      {"Abs., Jo\xe3o.", "abra\xe7os jo\xe3o"},
       {"Tem 3MW, 1 MW e 5 kHz, o MW.", "tem tr\xeas megawatts um megawatt e cinco quilohertz o eme d\xe1" "blio"},
       {"Tela de 144 Hz e 20 ms e 1 ms, os ms.",
        "tela de cento e quarenta e quatro hertz e vinte milissegundos e um milissegundo os eme esse"},
@@ -749,6 +762,9 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
       {"S\xe3o 1.500-2.000 pessoas e 10-20 d\xf3lares.",
        "s\xe3o mil e quinhentas a duas mil pessoas e dez a vinte d\xf3lares"},
       {"Ligue 3.500-2.000 hoje.", "ligue tr\xeas mil e quinhentos h\xed" "fen dois mil hoje"},
+      // Set apart by blanks the hyphen is judged as the joined one (de 10 -
+      // 20 was named): a range by the word before or after, else named.
+      {"De 10 - 20 pessoas e placar 2 - 1.", "de dez a vinte pessoas e placar dois h\xed" "fen um"},
       {"Se 2 + 2 = 4 e x = y, sim.", "se dois mais dois igual a quatro e xis igual a \xedpsilon sim"},
       {"Aperte a tecla =, depois saia.", "aperte a tecla igual depois saia"},
   });
@@ -873,8 +889,21 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Tome 3 g/dia e 0,5 mg/mL por R$ 300/noite.",
        "tome tr\xeas gramas por dia e zero v\xedrgula cinco miligramas por mililitro por trezentos reais por noite"},
       {"Paga R$ 150/semestre.", "paga cento e cinquenta reais por semestre"},
+      // A written-out unit after the slash is singular too (g/m\xb2 was por
+      // metros quadrados).
+      // The litre and the gram after a slash are the unit (R$ 8/l read por
+      // ele, 10 m\xb2/L barra ele); alone they stay the letters.
+      {"Custa R$ 8/l, rende 10 m\xb2/L e tem 5 mg/g, a letra l.",
+       "custa oito reais por litro rende dez metros quadrados por litro e tem cinco miligramas por grama a letra ele"},
+      {"Papel de 75 g/m\xb2 e R$ 3.000/m\xb2.",
+       "papel de setenta e cinco gramas por metro quadrado e tr\xeas mil reais por metro quadrado"},
       {"Eu e/ou voc\xea em S\xe3o Paulo/SP.", "eu e barra ou voc\xea em s\xe3o paulo barra esse p\xea"},
       {"Faltam 1 km e 3 km.", "faltam um quil\xf4metro e tr\xeas quil\xf4metros"},
+      // A double quote against a number is the inch, a feminine unit (it
+      // was dropped); one closing a quotation is still unsaid.
+      {"Tela de 6,7\", cano de 1\" e TV 32\".",
+       "tela de seis v\xedrgula sete polegadas cano de uma polegada e tev\xea trinta e duas polegadas"},
+      {"Ele disse \"tenho 2\" e saiu.", "ele disse tenho dois e saiu"},
       {"Tenho 1 m\xb2 de terra.", "tenho um metro quadrado de terra"},
       {"Tenho 2 m\xb2 de terra.", "tenho dois metros quadrados de terra"},
       {"Tenho 21 m\xb2 de terra.", "tenho vinte e um metros quadrados de terra"},
@@ -911,6 +940,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // letter elsewhere; international units after a number only.
       {"Tome 3 c. de ch\xe1 ao dia.", "tome tr\xeas colheres de ch\xe1 ao dia"},
       {"Junte 10 c. de sopa de \xf3leo.", "junte dez colheres de sopa de \xf3leo"},
+      // col. is the spoon too, and the kind may stand in brackets (col. was
+      // the letters and cut the sentence).
+      {"Junte 1 col. (sopa) de fermento e 2 c. (ch\xe1) de sal.",
+       "junte uma colher sopa de fermento e duas colheres ch\xe1 de sal"},
       {"A letra c. de novo.", "a letra c\xea de novo"},
       {"Tome 1000 UI de vitamina.", "tome mil unidades internacionais de vitamina"},
       {"Tome 1 UI ao dia.", "tome uma unidade internacional ao dia"},
@@ -921,6 +954,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // gives it its gender, as one written apart does.
       {"Em 10x sem juros, 1x ao dia ou 2x ao m\xeas.", "em dez vezes sem juros uma vez ao dia ou duas vezes ao m\xeas"},
       {"Um 4x4 e uma sala de 10 x 20 m.", "um quatro xis quatro e uma sala de dez por vinte metros"},
+      // A capital X reads so too (it was the letter); between a score's
+      // numbers it is the score's a.
+      {"Caixa de 30 X 20 X 10 cm, em 10X e 2 X 1.",
+       "caixa de trinta por vinte por dez cent\xedmetros em dez vezes e dois a um"},
       {"Pe\xe7" "a de 2,10 x 0,80 x 0,60 m.",
        "pe\xe7" "a de dois v\xedrgula dez por zero v\xedrgula oitenta por zero v\xedrgula sessenta metros"},
       {"Tela 65 x 81 cm, 2 x 3 m e 1,5 x 2,5 m e 98 x 87.",
