@@ -122,7 +122,8 @@ using Text = rvm::use::Text;
   X(Action, a_don, "abbreviations:don") X(Text, e_don, "abbr.don") X(Set, don_after, "abbr.don_after")      \
   X(Set, in_unit, "abbr.in_unit")                                                                        \
   X(Set, letter_before, "abbr.letter_before")                                                            \
-  X(Action, a_times, "abbreviations:times") X(Text, e_times, "abbr.times")
+  X(Action, a_times, "abbreviations:times") X(Text, e_times, "abbr.times")                                 \
+  X(Set, number_last, "abbr.number_last")
 RVM_USES(SpanAbbrUses, SPAN_ABBR_USES);
 
 enum class Ending { none, plain, title, plural };
@@ -304,8 +305,16 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       ending = Ending::plain;
     }
     // An x set apart between two numbers is the por of a size or a count
-    // (45 x 30 cm, as 45x30 is); elsewhere the letter.
-    if (action == u.a_times && after_number) {
+    // (45 x 30 cm, as 45x30 is), and so is one after a quantity's unit or
+    // counted noun (4,6 kW x 31 días, 3 días x 30 min): the word before it
+    // follows the last word of a number; elsewhere the letter.
+    int nth = 0;
+    const bool after_quantity =
+        action == u.a_times && ::lang_common::text::word_earlier_where(r, u, left.get(), 2, [&](const PtrVar& a,
+                                                                                               const PtrVar& b) {
+          return nth++ == 1 && r.in_set(u.number_last, u.inp, a, b);
+        }) != 0;
+    if (action == u.a_times && (after_number || after_quantity)) {
       const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
       if (r.call(u.before_number, at, number)) {
         expansion = &u.e_times;

@@ -364,6 +364,14 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
 // capital after a number is the volt and after a key's plus the key, no
 // Roman numeral (it was quinto).
 #define SHEET_READINGS                                                                               \
+  /* After a game's word pts are a table's points; alone, the peseta. An */ \
+  /* x after a quantity's unit or counted noun is por before a number. */   \
+  {"El l\xed" "der suma 45 pts. y gana.", "[el l\xed" "der suma cuarenta y cinco puntos y gana]"},            \
+  {"En la liga suma 45 pts y 12 partidos.", "[en la liga suma cuarenta y cinco puntos y doce partidos]"}, \
+  {"Costaba 200 pts hoy.", "[costaba doscientas pesetas hoy]"},                                        \
+  {"Gasta 4 kW x 31 d\xed" "as y 3 d\xed" "as x 30 min.",                                                     \
+   "[gasta cuatro kilovatios por treinta y un d\xed" "as y tres d\xed" "as por treinta minutos]"},             \
+  {"El factor x 3 sube.", "[el factor equis tres sube]"},                                              \
   {"Marca 1013 hPa y 42 dB a 50 Hz.",                                                                \
    "[marca mil trece hectopascales y cuarenta y dos decibelios a cincuenta hercios]"},               \
   {"Lleva 5000 mAh y gasta 3 kWh o 1 kWh.",                                                          \
