@@ -123,7 +123,8 @@ using Text = rvm::use::Text;
   X(Set, in_unit, "abbr.in_unit")                                                                        \
   X(Set, letter_before, "abbr.letter_before")                                                            \
   X(Action, a_times, "abbreviations:times") X(Text, e_times, "abbr.times")                                 \
-  X(Set, number_last, "abbr.number_last")
+  X(Set, number_last, "abbr.number_last")                                                                \
+  X(Text, joining_hyphen, "abbr.inner_hyphen") X(Set, months, "abbr.months") X(Set, weekdays, "abbr.weekdays")
 RVM_USES(SpanAbbrUses, SPAN_ABBR_USES);
 
 enum class Ending { none, plain, title, plural };
@@ -294,13 +295,16 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       ending = Ending::plural;
     }
     // mar. with its period is a month after a day's number (el 5 mar.:
-    // marzo) and a day before one (mar. 12: martes); elsewhere the word it
-    // spells (el mar.).
+    // marzo) and a day before one (mar. 12: martes), and the month or the
+    // day that a hyphen joins to a month's or a day's word before it
+    // (feb.-mar., lun.-mar.); elsewhere the word it spells (el mar.).
     if (action == u.a_mar && r.token_named(r.next_token(right.get(), u.inp), u.period)) {
       const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
-      if (after_number)
+      const bool joined = r.token_named(r.token_before(left.get(), u.inp), u.joining_hyphen);
+      if (after_number || (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.months)))
         expansion = &u.e_marzo;
-      else if (r.call(u.before_number, at, number))
+      else if (r.call(u.before_number, at, number) ||
+               (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.weekdays)))
         expansion = &u.e_martes;
       ending = Ending::plain;
     }

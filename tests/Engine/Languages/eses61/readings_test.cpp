@@ -330,6 +330,10 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   /* sea with neither. */                                                 \
   {"El mar. 12 abre y el 5 mar. cierra.", "[el martes doce abre y el cinco marzo cierra]"},     \
   {"Vi el mar. Luego fui.", "[vi el mar][luego fui]"},                                            \
+  /* A period with a hyphen against it ends no sentence; mar. joined to a */ \
+  /* month's or a day's word is the month or the day. */                   \
+  {"De feb.-mar. hay ofertas y abre lun.-mar. o lun.-vie. por la tarde.",                          \
+   "[de febrero marzo hay ofertas y abre lunes martes o lunes viernes por la tarde]"},             \
   /* An x set apart between numbers is por, the letter elsewhere; a */   \
   /* size's bytes after a number, the letters elsewhere. */               \
   {"Mide 45 x 30 x 20 cm; pon una x.", \
