@@ -525,6 +525,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* So is a version's after its system's name, and neither is a clock. */ \
   {"Tiene Android 8.0 y ve el art. 3.12.",                                                                  \
    "[tiene android ocho punto cero y ve el art\xed" "culo tres punto doce]"},                                \
+  /* And after a standard's or a language's spelled capitals. */                                          \
+  {"Con USB 3.0, HDMI 2.1 y PHP 8.2.",                                                                     \
+   "[con u ese be tres punto cero hache de eme i dos punto uno y pe hache pe ocho punto dos]"},              \
   {"Parche 1.4.2 y la p. 112; la p. sola.",                                                                \
    "[parche uno punto cuatro punto dos y la p\xe1gina ciento doce][la pe sola]"},                         \
   /* A director's title, don after se\xf1or (an initial elsewhere), an */                                 \
