@@ -376,6 +376,11 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Gasta 4 kW x 31 d\xed" "as y 3 d\xed" "as x 30 min.",                                                     \
    "[gasta cuatro kilovatios por treinta y un d\xed" "as y tres d\xed" "as por treinta minutos]"},             \
   {"El factor x 3 sube.", "[el factor equis tres sube]"},                                              \
+  /* A rating's slash before what it is out of is sobre, a consumption's */ \
+  /* before 100 and its unit a los; a law's number keeps barra. */          \
+  {"Su nota es 9/10, gasta 15 kWh/100 km y cita la Ley 3/2018.",                                       \
+   "[su nota es nueve sobre diez gasta quince kilovatios hora a los cien kil\xf3metros y cita la ley "   \
+   "tres barra dos mil dieciocho]"},                                                                   \
   {"Marca 1013 hPa y 42 dB a 50 Hz.",                                                                \
    "[marca mil trece hectopascales y cuarenta y dos decibelios a cincuenta hercios]"},               \
   {"Lleva 5000 mAh y gasta 3 kWh o 1 kWh.",                                                          \
@@ -404,6 +409,8 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
 TEST_F(TextRoad, CastilianReadsTheUnitsAndAbbreviationsOfProductSheets) {
   expect_sentences({SHEET_READINGS,
                     {"Baja 1,5 pts. hoy.", "[baja uno coma cinco puntos hoy]"},
+                    {"Saca 4,5/5 y gasta 4,5 l/100 km.",
+                     "[saca cuatro coma cinco sobre cinco y gasta cuatro coma cinco litros a los cien kil\xf3metros]"},
                     {"Pulse Ctrl+V y lea el cap. V.", "[pulse control m\xe1s uve y lea el cap\xedtulo quinto]"},
                     {"La toma V~ de 230V~.", "[la toma uve de doscientos treinta voltios]"}});
 }
@@ -411,6 +418,9 @@ TEST_F(TextRoad, CastilianReadsTheUnitsAndAbbreviationsOfProductSheets) {
 TEST_F(MexicanRoad, MexicanReadsTheUnitsAndAbbreviationsOfProductSheets) {
   expect_sentences({SHEET_READINGS,
                     {"Baja 1.5 pts. hoy.", "[baja uno punto cinco puntos hoy]"},
+                    {"Saca 4.5/5 y gasta 4.5 l/100 km.",
+                     "[saca cuatro punto cinco sobre cinco y gasta cuatro punto cinco litros a los cien "
+                     "kil\xf3metros]"},
                     {"Pulse Ctrl+V y lea el cap. V.", "[pulse control m\xe1s ve chica y lea el cap\xedtulo quinto]"},
                     {"La toma V~ de 230V~.", "[la toma ve chica de doscientos treinta voltios]"}});
 }
