@@ -376,6 +376,9 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Gasta 4 kW x 31 d\xed" "as y 3 d\xed" "as x 30 min.",                                                     \
    "[gasta cuatro kilovatios por treinta y un d\xed" "as y tres d\xed" "as por treinta minutos]"},             \
   {"El factor x 3 sube.", "[el factor equis tres sube]"},                                              \
+  /* A pace before min/km is its minutes and seconds, no clock. */          \
+  {"Corre a 5:30 min/km o 1:05 min/km a las 5:30.",                                                    \
+   "[corre a cinco minutos treinta por kil\xf3metro o un minuto cinco por kil\xf3metro a las cinco y media]"}, \
   /* A rating's slash before what it is out of is sobre, a consumption's */ \
   /* before 100 and its unit a los; a law's number keeps barra. */          \
   {"Su nota es 9/10, gasta 15 kWh/100 km y cita la Ley 3/2018.",                                       \
