@@ -184,42 +184,6 @@ struct MoneyShape {
   int16_t currency = 0;
 };
 
-// A game's table counts points where pesetas were once written alike (45
-// pts.): a word of the game (clasificación, jornada, partidos) among the
-// words before the amount or the rest of its sentence makes pts the
-// points, which the abbreviation reads; elsewhere it stays the peseta.
-// The sentence's rest is its input up to a mark that ends it, past the
-// symbol's own period.
-bool score_context(rvm::Rule& r, const MoneyUses& u, uint32_t at, uint32_t symbol_end) {
-  constexpr int kReach = 12;
-  if (::lang_common::text::word_earlier_in(r, u, at, u.score_words, kReach)) return true;
-  const PtrVar a = r.ptr_local(), b = r.ptr_local();
-  int words = 0;
-  uint32_t run = 0, last = 0;
-  for (uint32_t t = r.next_token(symbol_end, u.inp); t != 0 && words < kReach;
-       t = r.next_token(rvm::tok_right(t), u.inp)) {
-    if (r.token_is(t, u.letter)) {
-      if (run == 0) run = t;
-      last = t;
-      continue;
-    }
-    if (run != 0) {
-      a.set(r, rvm::tok_left(run));
-      b.set(r, rvm::tok_right(last));
-      if (r.in_set(u.score_words, u.inp, a, b)) return true;
-      run = 0;
-      ++words;
-    }
-    bool stop = false;
-    for (const Text& m : u.score_stops) stop = stop || r.token_named(t, m);
-    if (stop && rvm::tok_left(t) != symbol_end) return false;
-  }
-  if (run == 0) return false;
-  a.set(r, rvm::tok_left(run));
-  b.set(r, rvm::tok_right(last));
-  return r.in_set(u.score_words, u.inp, a, b);
-}
-
 bool rest_of_shape(rvm::Rule& r, const MoneyUses& u, MoneyShape& s, int16_t currency, const PtrVar& at) {
   s.cents = 0;
   s.end = s.amount_end;
@@ -241,7 +205,9 @@ bool rest_of_shape(rvm::Rule& r, const MoneyUses& u, MoneyShape& s, int16_t curr
       s.currency = u.euro.get(r);
       s.code_end = e;
     } else if (const uint32_t p = past_text(r, u.inp, at, u.peseta_symbol); p != 0) {
-      if (score_context(r, u, at, p)) return false;
+      // Its period is judged with the words after it by the abbreviation
+      // (500 pts. más IVA was cut there), which reads pesetas too.
+      if (r.token_named(r.next_token(p, u.inp), u.score_stops[0]) || league_points(r, u, at, p)) return false;
       s.currency = u.peseta.get(r);
       s.code_end = p;
     } else if (const uint32_t d = past_text(r, u.inp, at, u.dollar_symbol); d != 0) {

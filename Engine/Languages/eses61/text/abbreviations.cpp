@@ -16,6 +16,7 @@
 #include "Engine/Languages/common/text/before_numeral.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Languages/eses61/numbers/money.h"
 #include "Engine/Languages/eses61/numbers/plural.h"
 
 namespace eses61::text {
@@ -124,6 +125,9 @@ using Text = rvm::use::Text;
   X(Set, letter_before, "abbr.letter_before")                                                            \
   X(Action, a_times, "abbreviations:times") X(Text, e_times, "abbr.times")                                 \
   X(Set, number_last, "abbr.number_last")                                                                \
+  X(Set, score_words, "money.score_words") X(Set, decimal_words, "char.decimal_words")                    \
+  X(Text, peseta_symbol, "money.peseta_symbol")                                                          \
+  X(Texts, score_stops, "money.score_stop_period money.score_stop_exclamation money.score_stop_question")  \
   X(Text, joining_hyphen, "abbr.inner_hyphen") X(Set, months, "abbr.months") X(Set, weekdays, "abbr.weekdays")
 RVM_USES(SpanAbbrUses, SPAN_ABBR_USES);
 
@@ -269,6 +273,19 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // pta. counts pesetas after a number (1 pta., 25 ptas.); elsewhere,
     // written with its period, it is an address's door before its number
     // (2.Âº, pta. 4).
+    // pts. after a whole number is the peseta, as pts is to the money
+    // reader, which leaves the period to this one (500 pts. más IVA was cut
+    // at it); a league table's are points (45 pts. en la clasificación),
+    // and so are a poll's after a decimal (1,5 pts.).
+    constexpr int kDecimalReach = 4;
+    const PtrVar symbol_end = r.ptr_local(left.get());
+    if (action == u.a_pts && after_number && r.consume(u.peseta_symbol, symbol_end) &&
+        symbol_end.get() == right.get() &&
+        !::lang_common::text::word_earlier_in(r, u, left.get(), u.decimal_words, kDecimalReach) &&
+        !numbers::league_points(r, u, left.get(), right.get())) {
+      expansion = &u.e_peseta;
+      ending = Ending::plural;
+    }
     if (action == u.a_pta && after_number) {
       expansion = &u.e_peseta;
       ending = Ending::plural;
