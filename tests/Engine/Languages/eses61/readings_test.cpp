@@ -330,6 +330,10 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   /* sea with neither. */                                                 \
   {"El mar. 12 abre y el 5 mar. cierra.", "[el martes doce abre y el cinco marzo cierra]"},     \
   {"Vi el mar. Luego fui.", "[vi el mar][luego fui]"},                                            \
+  /* ene. and may. after a day's number are months too, and a month's */   \
+  /* word is no noun the day counts (it was treinta y un enero). */         \
+  {"Del 1 jun. al 31 ene. y del 3 may. al 21 dic. abre.",                                         \
+   "[del uno junio al treinta y uno enero y del tres mayo al veintiuno diciembre abre]"},          \
   /* A period with a hyphen against it ends no sentence; mar. joined to a */ \
   /* month's or a day's word is the month or the day. */                   \
   {"De feb.-mar. hay ofertas y abre lun.-mar. o lun.-vie. por la tarde.",                          \
@@ -378,6 +382,10 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"El factor x 3 sube.", "[el factor equis tres sube]"},                                              \
   /* V~ before its number names the volts, as a sheet's heading has it. */  \
   {"Tensi\xf3n V~ 230 y 50 Hz.", "[tensi\xf3n voltios doscientos treinta y cincuenta hercios]"},           \
+  /* A food label's energy; a work's opus before its number. */              \
+  {"Da 250 kcal/100 g o 1046 kJ y 1 kcal; es la op. 67.",                                               \
+   "[da doscientas cincuenta kilocalor\xed" "as a los cien gramos o mil cuarenta y seis kilojulios y una "  \
+   "kilocalor\xed" "a][es la opus sesenta y siete]"},                                                     \
   /* A pace before min/km is its minutes and seconds, no clock. */          \
   {"Corre a 5:30 min/km o 1:05 min/km a las 5:30.",                                                    \
    "[corre a cinco minutos treinta por kil\xf3metro o un minuto cinco por kil\xf3metro a las cinco y media]"}, \
