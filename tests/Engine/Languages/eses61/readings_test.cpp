@@ -609,7 +609,14 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
    "[iban e ese uno dos tres cuatro cinco seis siete ocho nueve cero y veinte casas]"},        \
   /* So are a book's, spelled before its number is read. */                                 \
   {"ISBN 978-84-206-1 y 20 casas.",                                                          \
-   "[i ese be ene nueve siete ocho ocho cuatro dos cero seis uno y veinte casas]"}
+   "[i ese be ene nueve siete ocho ocho cuatro dos cero seis uno y veinte casas]"},          \
+  /* A parcel's tracking number of eight digits or more after its word; */ \
+  /* a short one, or one further on, stays a number. */                      \
+  {"Su env\xedo n.\xba 12345678 y el pedido 25 de 12345678 euros.",                              \
+   "[su env\xedo n\xfamero uno dos tres cuatro cinco seis siete ocho y el pedido veinticinco de doce " \
+   "millones trescientos cuarenta y cinco mil seiscientos setenta y ocho euros]"},                \
+  /* A study's confidence interval is spelled. */                                               \
+  {"El IC 95% es amplio.", "[el i ce noventa y cinco por ciento es amplio]"}
 
 TEST_F(TextRoad, CastilianSaysAnAccountsGroupsDigitByDigit) { expect_sentences({ACCOUNT_READINGS}); }
 
