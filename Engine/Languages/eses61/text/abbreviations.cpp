@@ -197,6 +197,30 @@ int power_at(rvm::Rule& r, const U& u, uint32_t at) {
   return -1;
 }
 
+// The table's action for the letters after a period and a hyphen against
+// it (mar.-dom.: dom), else -1.
+int32_t action_after_hyphen(rvm::Rule& r, const SpanAbbrUses& u, uint32_t end) {
+  const uint32_t period = r.next_token(end, u.inp);
+  const uint32_t hyphen = period == 0 ? 0 : r.next_token(rvm::tok_right(period), u.inp);
+  if (hyphen == 0 || !r.token_named(period, u.period) || !r.token_named(hyphen, u.joining_hyphen)) return -1;
+  uint32_t last = 0;
+  for (uint32_t t = r.next_token(rvm::tok_right(hyphen), u.inp); t != 0 && r.token_is(t, u.letter);
+       t = r.next_token(rvm::tok_right(t), u.inp))
+    last = t;
+  if (last == 0) return -1;
+  const PtrVar a = r.ptr_local(rvm::tok_right(hyphen)), b = r.ptr_local(rvm::tok_right(last));
+  return r.lookup(u.table, a, b);
+}
+bool day_action(const SpanAbbrUses& u, int32_t action) {
+  return action >= 0 && (action == u.a_lun || action == u.a_mie || action == u.a_jue || action == u.a_vie ||
+                         action == u.a_sab || action == u.a_dom);
+}
+bool month_action(const SpanAbbrUses& u, int32_t action) {
+  return action >= 0 && (action == u.a_ene || action == u.a_feb || action == u.a_abr || action == u.a_may ||
+                         action == u.a_jun || action == u.a_jul || action == u.a_ago || action == u.a_sep ||
+                         action == u.a_oct || action == u.a_nov || action == u.a_dic);
+}
+
 bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   const int32_t action = r.lookup(u.table, left, right);
   if (action < 0) return false;
@@ -267,14 +291,11 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     if (action == u.a_q && ::lang_common::text::word_before_in(r, u, left.get(), u.letter_before)) expansion = nullptr;
 #define UNIT_OR_YOU_CASE(X, n, you)                   \
   if (action == u.a_##n) {                            \
-    expansion = after_number ? &u.e_unit : &u.e_##you; \
+    expansion = after_number || unit_slash ? &u.e_unit : &u.e_##you; \
     ending = after_number ? Ending::plural : Ending::plain; \
   }
     ABBR_UNIT_OR_YOU(UNIT_OR_YOU_CASE, X)
 #undef UNIT_OR_YOU_CASE
-    // pta. counts pesetas after a number (1 pta., 25 ptas.); elsewhere,
-    // written with its period, it is an address's door before its number
-    // (2.Âº, pta. 4).
     // pts. after a whole number is the peseta, as pts is to the money
     // reader, which leaves the period to this one (500 pts. más IVA was cut
     // at it); a league table's are points (45 pts. en la clasificación),
@@ -288,6 +309,9 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       expansion = &u.e_peseta;
       ending = Ending::plural;
     }
+    // pta. counts pesetas after a number (1 pta., 25 ptas.); elsewhere,
+    // written with its period, it is an address's door before its number
+    // (2.Âº, pta. 4).
     if (action == u.a_pta && after_number) {
       expansion = &u.e_peseta;
       ending = Ending::plural;
@@ -320,10 +344,15 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     if (action == u.a_mar && r.token_named(r.next_token(right.get(), u.inp), u.period)) {
       const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
       const bool joined = r.token_named(r.token_before(left.get(), u.inp), u.joining_hyphen);
-      if (after_number || (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.months)))
+      // Before the hyphen, the day or the month it joins after it (mar.-dom.:
+      // martes domingo; mar.-abr.: marzo abril), as the table reads it.
+      const int32_t after_hyphen = action_after_hyphen(r, u, right.get());
+      if (after_number || (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.months)) ||
+          month_action(u, after_hyphen))
         expansion = &u.e_marzo;
       else if (r.call(u.before_number, at, number) ||
-               (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.weekdays)))
+               (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.weekdays)) ||
+               day_action(u, after_hyphen))
         expansion = &u.e_martes;
       ending = Ending::plain;
     }

@@ -338,6 +338,7 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   /* month's or a day's word is the month or the day. */                   \
   {"De feb.-mar. hay ofertas y abre lun.-mar. o lun.-vie. por la tarde.",                          \
    "[de febrero marzo hay ofertas y abre lunes martes o lunes viernes por la tarde]"},             \
+  {"Abre mar.-dom. y cierra de mar.-abr.", "[abre martes domingo y cierra de marzo abril]"},       \
   /* An x set apart between numbers is por, the letter elsewhere; a */   \
   /* size's bytes after a number, the letters elsewhere. */               \
   {"Mide 45 x 30 x 20 cm; pon una x.", \
@@ -382,6 +383,8 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"El factor x 3 sube.", "[el factor equis tres sube]"},                                              \
   /* V~ before its number names the volts, as a sheet's heading has it. */  \
   {"Tensi\xf3n V~ 230 y 50 Hz.", "[tensi\xf3n voltios doscientos treinta y cincuenta hercios]"},           \
+  /* A price's unit after its slash is one unit, as after a number. */     \
+  {"SMS a 0,10 \x80/ud. y 3 uds. para Ud.", "[ese eme ese a diez c\xe9ntimos por unidad y tres unidades para usted]"}, \
   /* A food label's energy; a work's opus before its number. */              \
   {"Da 250 kcal/100 g o 1046 kJ y 1 kcal; es la op. 67.",                                               \
    "[da doscientas cincuenta kilocalor\xed" "as a los cien gramos o mil cuarenta y seis kilojulios y una "  \
