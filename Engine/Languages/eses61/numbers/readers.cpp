@@ -542,11 +542,8 @@ RVM_USES(CharNameUses, CHAR_NAME_USES);
 // The digits right after the slash spell one of the texts, and no digit
 // or separator goes on after them; the position after them, else 0.
 uint32_t whole_after(rvm::Rule& r, const CharNameUses& u, uint32_t at, const rvm::use::Text& digits) {
-  for (int k = 0; k < digits.count; ++k) {
-    const uint32_t t = r.next_token(at, u.inp);
-    if (t == 0 || r.token_name(t, u.inp) != digits.data()[k]) return 0;
-    at = rvm::tok_right(t);
-  }
+  at = past_text(r, u.inp, at, digits);
+  if (at == 0) return 0;
   const uint32_t next = r.next_token(at, u.inp);
   if (next != 0 && (r.token_is(next, u.digit) || r.token_is(next, u.letter))) return 0;
   if (next != 0 && !r.token_is(next, u.blank_value)) {
