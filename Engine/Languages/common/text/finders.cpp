@@ -451,6 +451,7 @@ constexpr char kOpenersAfterPeriod[] =
   X(Value, digit, "inp.character_type=digit")       \
   X(Value, letter, "inp.character_type=letter")     \
   X(Value, fraction, "inp.character_type=fraction") \
+  X(Text, hyphen, "punct.hyphen")                   \
   X(Short, exhausted, "input_exhausted")            \
   X(Ptr, input_end, "input_end")
 RVM_USES(FlaggedPeriodUses, FLAGGED_PERIOD_USES);
@@ -470,6 +471,11 @@ bool sentence_goes_on(rvm::Rule& r, const FlaggedPeriodUses& u, rvm::PtrVar past
       if (!closer && r.scan(at, u.inp, rvm::rightwards) && r.text(c) && r.keep_scan(at)) closer = true;
     if (!closer) break;
   }
+  // A hyphen against the period joins the abbreviation to the next word or
+  // number (feb.-mar., lun.-vie.): the period ends nothing there.
+  if (r.scan(at, u.inp, rvm::rightwards) && r.text(u.hyphen) && r.token_next(u.inp) &&
+      (r.is(u.letter) || r.is(u.digit)))
+    return true;
   if (!r.scan(at, u.inp, rvm::rightwards)) return false;
   int blanks = 0;
   while (blanks < kMaxFinderRun && r.token_next(u.inp) && r.is(u.blank) && r.over_token()) ++blanks;

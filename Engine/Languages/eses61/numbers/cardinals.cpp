@@ -127,6 +127,7 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Text, blank, "blank")                              \
   X(Text, hyphen, "punct.hyphen")                      \
   X(Set, account_words, "numbers.account_words")      \
+  X(Set, tracking_words, "numbers.tracking_words")    \
   X(Texts, account_spelled, "numbers.account_spelled numbers.isbn_spelled numbers.issn_spelled") \
   X(Short, prev_token_type, "prev_token_type")
 RVM_USES(DigitTokenUses, DIGIT_TOKEN_USES);
@@ -171,12 +172,29 @@ void link_counted_noun(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& numb
   r.insert_before(u.million_link, number_end);
 }
 
+// A parcel's or an order's tracking number (Su envío n.º 1234567890): a run
+// of eight digits or more, with no mark among them, right after the word
+// it numbers or one word on (its número, es), said digit by digit as the
+// courier writes it, where it read as thousands of millions. A shorter
+// number there stays a number (pedido 25), and so does a long one further
+// on (el pedido 25 de 12345678 euros).
+constexpr int kTrackingDigits = 8, kTrackingWordReach = 2;
+
+bool tracking_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
+  int digits = 0;
+  for (uint32_t t = r.next_token(at, u.inp); t != 0 && r.token_is(t, u.digit_type) && digits < kTrackingDigits;
+       t = r.next_token(rvm::tok_right(t), u.inp))
+    ++digits;
+  return digits >= kTrackingDigits && ::lang_common::text::word_earlier_in(r, u, at, u.tracking_words,
+                                                                           kTrackingWordReach);
+}
+
 // A digit token: money, an ordinal, a date, a clock time or a fraction
 // when it is one; else digits after the marker, or three zeros or more,
 // spelled one by one, or a number; then its decimals or a fraction after
 // it.
 bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar start, PtrVar end) {
-  if (after_account_word(r, u, start.get())) {
+  if (after_account_word(r, u, start.get()) || tracking_number(r, u, start.get())) {
     lang_common::text::numbers::spell_digit_groups(r, u, u.spell, start, end);
     return true;
   }

@@ -178,6 +178,10 @@ constexpr char kTimeArticlesBefore[] = "times.article_before times.article_one_b
   X(Text, night, "times.night")                     \
   X(Text, afternoon, "times.afternoon")             \
   X(Texts, hour_signs, "times.hour_sign times.hour_sign_short times.hour_sign_plural") \
+  X(Text, pace_sign, "times.pace_sign")             \
+  X(Text, pace_per, "times.pace_per")               \
+  X(Text, pace_minutes, "times.pace_minutes")       \
+  X(Text, pace_minute, "times.pace_minute")         \
   X(Rule, end_of_word, "end_of_word")               \
   X(Rule, trailing_period, "process_trailing_period") \
   X(Rule, single, "convert_span_single_digit")      \
@@ -241,6 +245,24 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
     return false;
   const PtrVar hour_end = r.ptr_local(rvm::tok_right(t[hour - 1])), minute_start = r.ptr_local(rvm::tok_right(t[hour]));
   end.set(r, rvm::tok_right(t[hour + 2]));
+  // A pace before min/km (ritmo 5:30 min/km) is its minutes and seconds,
+  // no clock: cinco minutos treinta por kilómetro. The minute's sign goes;
+  // its slash and unit are read as a rate's.
+  if (tokens.named(hour, u.colon) && h > 0) {
+    const uint32_t gap = r.next_token(end.get(), u.inp);
+    const PtrVar sign_end = r.ptr_local(gap == 0 ? 0 : rvm::tok_right(gap));
+    if (gap != 0 && r.token_named(gap, u.blank) && r.consume(u.pace_sign, sign_end)) {
+      const PtrVar per_end = r.ptr_local(sign_end.get());
+      if (r.consume(u.pace_per, per_end) && r.call(u.end_of_word, per_end)) {
+        r.erase(u.inp, end, sign_end);
+        r.insert(h == 1 ? u.pace_minute : u.pace_minutes, hour_end, minute_start);
+        r.call(u.two, minute_start, end);
+        if (hour == 1) r.call(u.single, start, hour_end);
+        else r.call(u.two, start, hour_end);
+        return true;
+      }
+    }
+  }
   u.num_type.set(r, kTime);
   if (h == 1) u.is_one.set(r, int16_t{1});
   // The minutes first, while the hour's marks still bound its digits.

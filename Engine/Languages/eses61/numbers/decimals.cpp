@@ -5,6 +5,7 @@
 #include "Engine/Languages/eses61/numbers/readers.h"
 
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/number_chart.h"
 
 namespace eses61::numbers {
 namespace {
@@ -24,6 +25,7 @@ using rvm::PtrVar;
   X(Text, section_point, "numbers.section_point")               \
   X(Text, section_point_word, "numbers.section_point_word")     \
   X(Set, section_words, "numbers.section_words")                \
+  X(Texts, section_spelled, "numbers.usb_spelled numbers.hdmi_spelled numbers.php_spelled") \
   X(Rule, two, "convert_span_double")                           \
   X(Rule, hundreds, "convert_span_hundreds")                    \
   X(Rule, spell, "single_chars")
@@ -43,9 +45,17 @@ bool add_span_point_digits(rvm::Rule& r, const DecimalsUses& u, PtrVar a, PtrVar
   }
   if (digits == 0) return false;
   u.num_type.set(r, kDecimal);
-  // After the word of a numbered part the point is its numbering's.
-  const bool section = r.token_named(sep, u.section_point) &&
-                       ::lang_common::text::word_before_in(r, u, a.get(), u.section_words);
+  // After the word of a numbered part the point is its numbering's; so it
+  // is after a standard's or a language's capitals, spelled by now as
+  // their letters' names (USB 3.0, HDMI 2.1, PHP 8.2: u ese be).
+  const bool section =
+      r.token_named(sep, u.section_point) &&
+      ::lang_common::text::word_earlier_where(r, u, a.get(), 1, [&](const PtrVar& ws, const PtrVar& we) {
+        if (r.in_set(u.section_words, u.inp, ws, we)) return true;
+        for (const rvm::use::Text& spelled : u.section_spelled)
+          if (::lang_common::text::numbers::spells_before(r, u.inp, we.get(), spelled)) return true;
+        return false;
+      }) != 0;
   if (!r.insert(section ? u.section_point_word : u.point_word, a, c)) return false;
   const bool leads_null = digit_value(r, u.digits, r.next_token(c.get(), u.inp)) == 0;
   if (!all_null && !leads_null && digits == 2) r.call(u.two, c, end);

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/eses61/frame/hooks.h"
 #include "Engine/Languages/eses61/numbers/plural.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
@@ -113,8 +114,11 @@ bool add_span_subunits(rvm::Rule& r, const UnitsUses& u, PtrVar x, ShortVar curr
   X(Short, dollar_sign, "dollar_sign_kind")             \
   SUBUNIT_USES(X)                                       \
   X(Stream, inp, "inp")                                 \
+  X(Stream, word, "word")                               \
   X(Value, digit, "inp.character_type=digit")           \
   X(Value, letter, "inp.character_type=letter")         \
+  X(Set, score_words, "money.score_words")              \
+  X(Texts, score_stops, "money.score_stop_period money.score_stop_exclamation money.score_stop_question") \
   X(Short, num_type, "num_type")                        \
   X(Short, num_gender, "num_gender")                    \
   X(Short, num_is_one, "num_is_one")                    \
@@ -201,6 +205,9 @@ bool rest_of_shape(rvm::Rule& r, const MoneyUses& u, MoneyShape& s, int16_t curr
       s.currency = u.euro.get(r);
       s.code_end = e;
     } else if (const uint32_t p = past_text(r, u.inp, at, u.peseta_symbol); p != 0) {
+      // Its period is judged with the words after it by the abbreviation
+      // (500 pts. más IVA was cut there), which reads pesetas too.
+      if (r.token_named(r.next_token(p, u.inp), u.score_stops[0]) || league_points(r, u, at, p)) return false;
       s.currency = u.peseta.get(r);
       s.code_end = p;
     } else if (const uint32_t d = past_text(r, u.inp, at, u.dollar_symbol); d != 0) {

@@ -4,6 +4,8 @@
 // reader puts the ordinal words in place of the cardinal ones.
 #include "Engine/Languages/eses61/numbers/readers.h"
 
+#include "Engine/Languages/common/text/input_steps.h"
+
 #include "Engine/Languages/elgr61/elgr61_hooks.h"
 #include "Engine/Languages/eses61/frame/hooks.h"
 #include "Engine/Languages/eses61/numbers/plural.h"
@@ -512,6 +514,16 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Action, a_slash, "char_names:slash")            \
   X(Text, n_slash, "char.slash")                    \
   X(Text, n_slash_measure, "char.slash_measure")    \
+  X(Text, n_slash_out_of, "char.slash_out_of")      \
+  X(Text, n_slash_per_hundred, "char.slash_per_hundred") \
+  X(Texts, out_of, "char.out_of5 char.out_of10 char.out_of20 char.out_of100") \
+  X(Text, per_hundred, "char.out_of100")            \
+  X(Set, rating_words, "char.rating_words")         \
+  X(Set, decimal_words, "char.decimal_words")       \
+  X(Stream, word, "word")                           \
+  X(Value, blank_value, "inp.name= ")               \
+  X(Short, last_token_type, "last_token_type")      \
+  X(Short, number_token, "tt_number")               \
   X(Action, a_hyphen, "char_names:hyphen")          \
   X(Text, n_hyphen, "char.hyphen")                  \
   X(Text, n_hyphen_range, "char.hyphen_range")      \
@@ -526,6 +538,44 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Text, million_link, "money.million_link")       \
   CN_NAMES(CN_ROW, X) CN_SPELLED(CN_ROW, X) CN_COUNTED(CN_ROW, X)
 RVM_USES(CharNameUses, CHAR_NAME_USES);
+
+// The digits right after the slash spell one of the texts, and no digit
+// or separator goes on after them; the position after them, else 0.
+uint32_t whole_after(rvm::Rule& r, const CharNameUses& u, uint32_t at, const rvm::use::Text& digits) {
+  at = past_text(r, u.inp, at, digits);
+  if (at == 0) return 0;
+  const uint32_t next = r.next_token(at, u.inp);
+  if (next != 0 && (r.token_is(next, u.digit) || r.token_is(next, u.letter))) return 0;
+  if (next != 0 && !r.token_is(next, u.blank_value)) {
+    const uint32_t after = r.next_token(rvm::tok_right(next), u.inp);
+    if (after != 0 && r.token_is(after, u.digit)) return 0;
+  }
+  return at;
+}
+
+// A slash between a mark and what it is out of (Nota: 4,5/5, una
+// puntuación de 8/10: sobre): after a decimal (its comma's or point's word
+// among the number's last words), or after a number where a word of a
+// rating comes a few words before, and before 5, 10, 20 or 100 alone. A
+// consumption's slash before 100 and its unit (4,5 l/100 km) reads a los:
+// litros a los cien kilómetros.
+constexpr int kRatingReach = 6, kDecimalReach = 4;
+
+const Text* slash_reading(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar right) {
+  const bool after_number = u.last_token_type.get(r) == u.number_token.get(r);
+  if (after_number &&
+      (::lang_common::text::word_earlier_in(r, u, left.get(), u.decimal_words, kDecimalReach) ||
+       ::lang_common::text::word_earlier_in(r, u, left.get(), u.rating_words, kRatingReach)))
+    for (const Text& t : u.out_of)
+      if (whole_after(r, u, right.get(), t) != 0) return &u.n_slash_out_of;
+  if (!after_number && r.token_is(r.token_before(left.get(), u.inp), u.letter))
+    if (const uint32_t e = whole_after(r, u, right.get(), u.per_hundred); e != 0) {
+      const uint32_t gap = r.next_token(e, u.inp);
+      const uint32_t unit = gap == 0 ? 0 : r.next_token(rvm::tok_right(gap), u.inp);
+      if (r.token_is(gap, u.blank_value) && unit != 0 && r.token_is(unit, u.letter)) return &u.n_slash_per_hundred;
+    }
+  return nullptr;
+}
 
 // The character between the marks by its name; the digit one by the word
 // for one in its gender. A character without a name is not named, nor,
@@ -572,7 +622,10 @@ bool span_char_name(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar rig
 #undef CN_COUNTED_CASE
   // A slash before a unit reads por (km/h); a hyphen between numbers a
   // (1-5), in a short-dash construct menos.
-  if (action == u.a_slash) name = u.slash_before_measure.get(r) == 1 ? &u.n_slash_measure : &u.n_slash;
+  if (action == u.a_slash) {
+    name = u.slash_before_measure.get(r) == 1 ? &u.n_slash_measure : &u.n_slash;
+    if (const Text* reading = slash_reading(r, u, left, right); reading != nullptr) name = reading;
+  }
   if (action == u.a_hyphen) {
     name = u.range_hyphen.get(r) == 1 ? &u.n_hyphen_range : u.num_type.get(r) == kShortDash ? &u.n_hyphen_dash
                                                                                          : &u.n_hyphen;

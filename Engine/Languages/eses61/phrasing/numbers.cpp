@@ -144,6 +144,7 @@ bool adjust_num_in_ordinal(rvm::Rule& r, const OrdinalHookUses& u, PtrVar end) {
   X(Value, prep, "word.category=prep")           \
   X(Ptr, text_start, "text_start_mark")          \
   X(Text, comma, "phrase.comma")                 \
+  X(Set, months, "abbr.months")                  \
   X(Short, gn_masc, "gn_masc")                   \
   X(Short, gn_fem, "gn_fem")                     \
   X(Rule, insert, "insert_span_gender")
@@ -168,7 +169,14 @@ bool assign_gender_to_span_number(rvm::Rule& r, const SpanGenderUses& u, PtrVar 
     capital = !letters.empty() && r.token_is(letters[0], u.upper) &&
               (letters.size() < 2 || !r.token_is(letters[1], u.upper));
   }
-  if (!capital && !apart && !r.token_is(next, u.prep)) {
+  // Nor does a month's word after a day's number (del 1 jun. al 31 dic.:
+  // uno, treinta y uno; it was un junio): the day is no count of months.
+  bool month = false;
+  if (next != 0) {
+    const PtrVar ms = r.ptr_local(rvm::tok_left(next)), me = r.ptr_local(rvm::tok_right(next));
+    month = r.in_set(u.months, u.inp, ms, me);
+  }
+  if (!capital && !apart && !month && !r.token_is(next, u.prep)) {
     if (r.token_is(next, u.masc)) code = u.gn_masc.get(r);
     else if (r.token_is(next, u.fem)) code = u.gn_fem.get(r);
   }
@@ -256,7 +264,7 @@ bool adjust_num_in_span_ordinal(rvm::Rule& r, const SpanOrdinalUses& u, PtrVar e
 RVM_SHARED_LOCALS(adjust_numbers, 4);
 RVM_SHARED(assign_gender_to_number);
 RVM_SHARED(adjust_num_in_ordinal);
-RVM_SHARED_LOCALS(assign_gender_to_span_number, 3);
+RVM_SHARED_LOCALS(assign_gender_to_span_number, 5);
 RVM_SHARED(insert_span_gender);
 RVM_SHARED_LOCALS(adjust_num_in_span_ordinal, 2);
 

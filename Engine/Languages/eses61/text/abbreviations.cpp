@@ -16,6 +16,7 @@
 #include "Engine/Languages/common/text/before_numeral.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Languages/eses61/numbers/money.h"
 #include "Engine/Languages/eses61/numbers/plural.h"
 
 namespace eses61::text {
@@ -34,7 +35,7 @@ using Text = rvm::use::Text;
   R(X, ctrl) R(X, xq) R(X, tb) R(X, q) R(X, eds)
 // An abbreviation that is also a word (No, the negation): expanded only
 // with its period and a number after it (No. 5).
-#define ABBR_BEFORE_NUMBER(R, X) R(X, no_number) R(X, page)
+#define ABBR_BEFORE_NUMBER(R, X) R(X, no_number) R(X, page) R(X, opus)
 #define ABBR_TITLE(R, X)                                                                                        \
   R(X, sr) R(X, sra) R(X, srta) R(X, dr) R(X, dra) R(X, dona) R(X, lic) R(X, ing) R(X, prof) R(X, sto) R(X, sta) \
   R(X, avda) R(X, ee) R(X, vs) R(X, sres) R(X, sras) R(X, dres) R(X, excmo) R(X, excma) R(X, ilmo) R(X, ilma)   \
@@ -46,7 +47,7 @@ using Text = rvm::use::Text;
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
   R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, khz) R(X, mhz) R(X, ghz) R(X, ma) R(X, mah) \
-  R(X, kwh) R(X, sem) R(X, dorm) R(X, vel)
+  R(X, kwh) R(X, sem) R(X, dorm) R(X, vel) R(X, kcal) R(X, kj)
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare) R(X, tonne) \
   R(X, volt) R(X, watt) R(X, megawatt) R(X, rec) R(X, pto) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)        \
   R(X, terabyte) R(X, cv)
@@ -118,11 +119,18 @@ using Text = rvm::use::Text;
   X(Text, e_temperature, "abbr.temperature") X(Texts, extremes, "abbr.extreme_max abbr.extreme_min")         \
   X(Rule, singular, "preceding_span_sing")                                                               \
   X(Action, a_mar, "abbreviations:mar") X(Text, e_marzo, "abbr.marzo") X(Text, e_martes, "abbr.martes")     \
+  X(Action, a_ene, "abbreviations:ene") X(Text, e_enero, "abbr.enero")                                    \
+  X(Action, a_may, "abbreviations:may") X(Text, e_mayo, "abbr.mayo")                                      \
   X(Action, a_sup, "abbreviations:sup") X(Text, e_sup, "abbr.sup") X(Set, stars, "abbr.stars")            \
   X(Action, a_don, "abbreviations:don") X(Text, e_don, "abbr.don") X(Set, don_after, "abbr.don_after")      \
   X(Set, in_unit, "abbr.in_unit")                                                                        \
   X(Set, letter_before, "abbr.letter_before")                                                            \
-  X(Action, a_times, "abbreviations:times") X(Text, e_times, "abbr.times")
+  X(Action, a_times, "abbreviations:times") X(Text, e_times, "abbr.times")                                 \
+  X(Set, number_last, "abbr.number_last")                                                                \
+  X(Set, score_words, "money.score_words") X(Set, decimal_words, "char.decimal_words")                    \
+  X(Text, peseta_symbol, "money.peseta_symbol")                                                          \
+  X(Texts, score_stops, "money.score_stop_period money.score_stop_exclamation money.score_stop_question")  \
+  X(Text, joining_hyphen, "abbr.inner_hyphen") X(Set, months, "abbr.months") X(Set, weekdays, "abbr.weekdays")
 RVM_USES(SpanAbbrUses, SPAN_ABBR_USES);
 
 enum class Ending { none, plain, title, plural };
@@ -187,6 +195,30 @@ int power_at(rvm::Rule& r, const U& u, uint32_t at) {
     ++k;
   }
   return -1;
+}
+
+// The table's action for the letters after a period and a hyphen against
+// it (mar.-dom.: dom), else -1.
+int32_t action_after_hyphen(rvm::Rule& r, const SpanAbbrUses& u, uint32_t end) {
+  const uint32_t period = r.next_token(end, u.inp);
+  const uint32_t hyphen = period == 0 ? 0 : r.next_token(rvm::tok_right(period), u.inp);
+  if (hyphen == 0 || !r.token_named(period, u.period) || !r.token_named(hyphen, u.joining_hyphen)) return -1;
+  uint32_t last = 0;
+  for (uint32_t t = r.next_token(rvm::tok_right(hyphen), u.inp); t != 0 && r.token_is(t, u.letter);
+       t = r.next_token(rvm::tok_right(t), u.inp))
+    last = t;
+  if (last == 0) return -1;
+  const PtrVar a = r.ptr_local(rvm::tok_right(hyphen)), b = r.ptr_local(rvm::tok_right(last));
+  return r.lookup(u.table, a, b);
+}
+bool day_action(const SpanAbbrUses& u, int32_t action) {
+  return action >= 0 && (action == u.a_lun || action == u.a_mie || action == u.a_jue || action == u.a_vie ||
+                         action == u.a_sab || action == u.a_dom);
+}
+bool month_action(const SpanAbbrUses& u, int32_t action) {
+  return action >= 0 && (action == u.a_ene || action == u.a_feb || action == u.a_abr || action == u.a_may ||
+                         action == u.a_jun || action == u.a_jul || action == u.a_ago || action == u.a_sep ||
+                         action == u.a_oct || action == u.a_nov || action == u.a_dic);
 }
 
 bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
@@ -259,11 +291,24 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     if (action == u.a_q && ::lang_common::text::word_before_in(r, u, left.get(), u.letter_before)) expansion = nullptr;
 #define UNIT_OR_YOU_CASE(X, n, you)                   \
   if (action == u.a_##n) {                            \
-    expansion = after_number ? &u.e_unit : &u.e_##you; \
+    expansion = after_number || unit_slash ? &u.e_unit : &u.e_##you; \
     ending = after_number ? Ending::plural : Ending::plain; \
   }
     ABBR_UNIT_OR_YOU(UNIT_OR_YOU_CASE, X)
 #undef UNIT_OR_YOU_CASE
+    // pts. after a whole number is the peseta, as pts is to the money
+    // reader, which leaves the period to this one (500 pts. más IVA was cut
+    // at it); a league table's are points (45 pts. en la clasificación),
+    // and so are a poll's after a decimal (1,5 pts.).
+    constexpr int kDecimalReach = 4;
+    const PtrVar symbol_end = r.ptr_local(left.get());
+    if (action == u.a_pts && after_number && r.consume(u.peseta_symbol, symbol_end) &&
+        symbol_end.get() == right.get() &&
+        !::lang_common::text::word_earlier_in(r, u, left.get(), u.decimal_words, kDecimalReach) &&
+        !numbers::league_points(r, u, left.get(), right.get())) {
+      expansion = &u.e_peseta;
+      ending = Ending::plural;
+    }
     // pta. counts pesetas after a number (1 pta., 25 ptas.); elsewhere,
     // written with its period, it is an address's door before its number
     // (2.Âº, pta. 4).
@@ -293,19 +338,43 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       ending = Ending::plural;
     }
     // mar. with its period is a month after a day's number (el 5 mar.:
-    // marzo) and a day before one (mar. 12: martes); elsewhere the word it
-    // spells (el mar.).
+    // marzo) and a day before one (mar. 12: martes), and the month or the
+    // day that a hyphen joins to a month's or a day's word before it
+    // (feb.-mar., lun.-mar.); elsewhere the word it spells (el mar.).
     if (action == u.a_mar && r.token_named(r.next_token(right.get(), u.inp), u.period)) {
       const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
-      if (after_number)
+      const bool joined = r.token_named(r.token_before(left.get(), u.inp), u.joining_hyphen);
+      // Before the hyphen, the day or the month it joins after it (mar.-dom.:
+      // martes domingo; mar.-abr.: marzo abril), as the table reads it.
+      const int32_t after_hyphen = action_after_hyphen(r, u, right.get());
+      if (after_number || (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.months)) ||
+          month_action(u, after_hyphen))
         expansion = &u.e_marzo;
-      else if (r.call(u.before_number, at, number))
+      else if (r.call(u.before_number, at, number) ||
+               (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.weekdays)) ||
+               day_action(u, after_hyphen))
         expansion = &u.e_martes;
       ending = Ending::plain;
     }
+    // ene. and may. with their periods are months after a day's number (del
+    // 12 oct. al 31 ene.); elsewhere the letter's name and the word they
+    // spell.
+    if ((action == u.a_ene || action == u.a_may) && after_number &&
+        r.token_named(r.next_token(right.get(), u.inp), u.period)) {
+      expansion = action == u.a_ene ? &u.e_enero : &u.e_mayo;
+      ending = Ending::plain;
+    }
     // An x set apart between two numbers is the por of a size or a count
-    // (45 x 30 cm, as 45x30 is); elsewhere the letter.
-    if (action == u.a_times && after_number) {
+    // (45 x 30 cm, as 45x30 is), and so is one after a quantity's unit or
+    // counted noun (4,6 kW x 31 días, 3 días x 30 min): the word before it
+    // follows the last word of a number; elsewhere the letter.
+    int nth = 0;
+    const bool after_quantity =
+        action == u.a_times && ::lang_common::text::word_earlier_where(r, u, left.get(), 2, [&](const PtrVar& a,
+                                                                                               const PtrVar& b) {
+          return nth++ == 1 && r.in_set(u.number_last, u.inp, a, b);
+        }) != 0;
+    if (action == u.a_times && (after_number || after_quantity)) {
       const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
       if (r.call(u.before_number, at, number)) {
         expansion = &u.e_times;

@@ -73,6 +73,7 @@ using rvm::PtrVar;
   X(Short, last_token_type, "last_token_type")       \
   X(Short, number_token, "tt_number")                 \
   X(Text, letter_v, "char.v")                         \
+  X(Text, volts_before, "tokens.volts_before_number")  \
   X(Text, t_cada, "tokens.cada")                      \
   X(Action, a_star, "token_dictionary:star")          \
   X(Action, a_stars, "token_dictionary:stars")        \
@@ -281,8 +282,15 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
   }
   // The tilde marks the volts of alternating current only where a number
   // counts them (230V~, 220-240 V~); elsewhere the V is the letter (la
-  // V~), which read alone is a Roman numeral (quinto).
-  if (action == u.a_volt_alternating && u.last_token_type.get(r) != u.number_token.get(r)) reading = &u.letter_v;
+  // V~), which read alone is a Roman numeral (quinto). Before its number,
+  // as a sheet's heading writes it (Tensión: V~ 230), it names the unit
+  // the number counts: voltios.
+  if (action == u.a_volt_alternating && u.last_token_type.get(r) != u.number_token.get(r)) {
+    const uint32_t blank = r.next_token(end.get(), u.inp);
+    const uint32_t digit = blank == 0 ? 0 : r.next_token(rvm::tok_right(blank), u.inp);
+    const bool before_number = blank != 0 && r.token_named(blank, u.blank) && digit != 0 && r.token_is(digit, u.digit);
+    reading = before_number ? &u.volts_before : &u.letter_v;
+  }
   if (reading == nullptr) return false;
   if (needs_blank) {
     const uint32_t next = r.next_token(end.get(), u.inp);

@@ -330,6 +330,15 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   /* sea with neither. */                                                 \
   {"El mar. 12 abre y el 5 mar. cierra.", "[el martes doce abre y el cinco marzo cierra]"},     \
   {"Vi el mar. Luego fui.", "[vi el mar][luego fui]"},                                            \
+  /* ene. and may. after a day's number are months too, and a month's */   \
+  /* word is no noun the day counts (it was treinta y un enero). */         \
+  {"Del 1 jun. al 31 ene. y del 3 may. al 21 dic. abre.",                                         \
+   "[del uno junio al treinta y uno enero y del tres mayo al veintiuno diciembre abre]"},          \
+  /* A period with a hyphen against it ends no sentence; mar. joined to a */ \
+  /* month's or a day's word is the month or the day. */                   \
+  {"De feb.-mar. hay ofertas y abre lun.-mar. o lun.-vie. por la tarde.",                          \
+   "[de febrero marzo hay ofertas y abre lunes martes o lunes viernes por la tarde]"},             \
+  {"Abre mar.-dom. y cierra de mar.-abr.", "[abre martes domingo y cierra de marzo abril]"},       \
   /* An x set apart between numbers is por, the letter elsewhere; a */   \
   /* size's bytes after a number, the letters elsewhere. */               \
   {"Mide 45 x 30 x 20 cm; pon una x.", \
@@ -364,6 +373,30 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
 // capital after a number is the volt and after a key's plus the key, no
 // Roman numeral (it was quinto).
 #define SHEET_READINGS                                                                               \
+  /* After a game's word pts are a table's points; alone, the peseta. An */ \
+  /* x after a quantity's unit or counted noun is por before a number. */   \
+  {"El l\xed" "der suma 45 pts. y gana.", "[el l\xed" "der suma cuarenta y cinco puntos y gana]"},            \
+  {"En la liga suma 45 pts y 12 partidos.", "[en la liga suma cuarenta y cinco puntos y doce partidos]"}, \
+  {"Costaba 200 pts hoy y 1 pts. m\xe1s IVA.", "[costaba doscientas pesetas hoy y una peseta m\xe1s iva]"}, \
+  {"Gasta 4 kW x 31 d\xed" "as y 3 d\xed" "as x 30 min.",                                                     \
+   "[gasta cuatro kilovatios por treinta y un d\xed" "as y tres d\xed" "as por treinta minutos]"},             \
+  {"El factor x 3 sube.", "[el factor equis tres sube]"},                                              \
+  /* V~ before its number names the volts, as a sheet's heading has it. */  \
+  {"Tensi\xf3n V~ 230 y 50 Hz.", "[tensi\xf3n voltios doscientos treinta y cincuenta hercios]"},           \
+  /* A price's unit after its slash is one unit, as after a number. */     \
+  {"SMS a 0,10 \x80/ud. y 3 uds. para Ud.", "[ese eme ese a diez c\xe9ntimos por unidad y tres unidades para usted]"}, \
+  /* A food label's energy; a work's opus before its number. */              \
+  {"Da 250 kcal/100 g o 1046 kJ y 1 kcal; es la op. 67.",                                               \
+   "[da doscientas cincuenta kilocalor\xed" "as a los cien gramos o mil cuarenta y seis kilojulios y una "  \
+   "kilocalor\xed" "a][es la opus sesenta y siete]"},                                                     \
+  /* A pace before min/km is its minutes and seconds, no clock. */          \
+  {"Corre a 5:30 min/km o 1:05 min/km a las 5:30.",                                                    \
+   "[corre a cinco minutos treinta por kil\xf3metro o un minuto cinco por kil\xf3metro a las cinco y media]"}, \
+  /* A rating's slash before what it is out of is sobre, a consumption's */ \
+  /* before 100 and its unit a los; a law's number keeps barra. */          \
+  {"Su nota es 9/10, gasta 15 kWh/100 km y cita la Ley 3/2018.",                                       \
+   "[su nota es nueve sobre diez gasta quince kilovatios hora a los cien kil\xf3metros y cita la ley "   \
+   "tres barra dos mil dieciocho]"},                                                                   \
   {"Marca 1013 hPa y 42 dB a 50 Hz.",                                                                \
    "[marca mil trece hectopascales y cuarenta y dos decibelios a cincuenta hercios]"},               \
   {"Lleva 5000 mAh y gasta 3 kWh o 1 kWh.",                                                          \
@@ -392,6 +425,8 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
 TEST_F(TextRoad, CastilianReadsTheUnitsAndAbbreviationsOfProductSheets) {
   expect_sentences({SHEET_READINGS,
                     {"Baja 1,5 pts. hoy.", "[baja uno coma cinco puntos hoy]"},
+                    {"Saca 4,5/5 y gasta 4,5 l/100 km.",
+                     "[saca cuatro coma cinco sobre cinco y gasta cuatro coma cinco litros a los cien kil\xf3metros]"},
                     {"Pulse Ctrl+V y lea el cap. V.", "[pulse control m\xe1s uve y lea el cap\xedtulo quinto]"},
                     {"La toma V~ de 230V~.", "[la toma uve de doscientos treinta voltios]"}});
 }
@@ -399,6 +434,9 @@ TEST_F(TextRoad, CastilianReadsTheUnitsAndAbbreviationsOfProductSheets) {
 TEST_F(MexicanRoad, MexicanReadsTheUnitsAndAbbreviationsOfProductSheets) {
   expect_sentences({SHEET_READINGS,
                     {"Baja 1.5 pts. hoy.", "[baja uno punto cinco puntos hoy]"},
+                    {"Saca 4.5/5 y gasta 4.5 l/100 km.",
+                     "[saca cuatro punto cinco sobre cinco y gasta cuatro punto cinco litros a los cien "
+                     "kil\xf3metros]"},
                     {"Pulse Ctrl+V y lea el cap. V.", "[pulse control m\xe1s ve chica y lea el cap\xedtulo quinto]"},
                     {"La toma V~ de 230V~.", "[la toma ve chica de doscientos treinta voltios]"}});
 }
@@ -513,6 +551,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* So is a version's after its system's name, and neither is a clock. */ \
   {"Tiene Android 8.0 y ve el art. 3.12.",                                                                  \
    "[tiene android ocho punto cero y ve el art\xed" "culo tres punto doce]"},                                \
+  /* And after a standard's or a language's spelled capitals. */                                          \
+  {"Con USB 3.0, HDMI 2.1 y PHP 8.2.",                                                                     \
+   "[con u ese be tres punto cero hache de eme i dos punto uno y pe hache pe ocho punto dos]"},              \
   {"Parche 1.4.2 y la p. 112; la p. sola.",                                                                \
    "[parche uno punto cuatro punto dos y la p\xe1gina ciento doce][la pe sola]"},                         \
   /* A director's title, don after se\xf1or (an initial elsewhere), an */                                 \
@@ -573,7 +614,14 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
    "[iban e ese uno dos tres cuatro cinco seis siete ocho nueve cero y veinte casas]"},        \
   /* So are a book's, spelled before its number is read. */                                 \
   {"ISBN 978-84-206-1 y 20 casas.",                                                          \
-   "[i ese be ene nueve siete ocho ocho cuatro dos cero seis uno y veinte casas]"}
+   "[i ese be ene nueve siete ocho ocho cuatro dos cero seis uno y veinte casas]"},          \
+  /* A parcel's tracking number of eight digits or more after its word; */ \
+  /* a short one, or one further on, stays a number. */                      \
+  {"Su env\xedo n.\xba 12345678 y el pedido 25 de 12345678 euros.",                              \
+   "[su env\xedo n\xfamero uno dos tres cuatro cinco seis siete ocho y el pedido veinticinco de doce " \
+   "millones trescientos cuarenta y cinco mil seiscientos setenta y ocho euros]"},                \
+  /* A study's confidence interval is spelled. */                                               \
+  {"El IC 95% es amplio.", "[el i ce noventa y cinco por ciento es amplio]"}
 
 TEST_F(TextRoad, CastilianSaysAnAccountsGroupsDigitByDigit) { expect_sentences({ACCOUNT_READINGS}); }
 
