@@ -13,6 +13,7 @@
 
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/digit_groups.h"
+#include "Engine/Languages/common/text/hex_code.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/frfr61/letters/abbr_context.h"
 #include "Engine/Languages/frfr61/numbers/numbers.h"
@@ -100,7 +101,12 @@ RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
   X(Value, vowel, "inp.letter_type=vow")                \
   X(Set, capitals_read, "numbers.capitals_read_after_number") \
   X(Rule, end_of_word, "end_of_word")                   \
-  X(Rule, spell_sequence, "spell_out_sequence")
+  X(Rule, spell_sequence, "spell_out_sequence")         \
+  X(Text, hex_mark, "numbers.hex_mark")                 \
+  X(Texts, hex_letters, FREN_HEX_LETTERS)
+#define FREN_HEX_LETTERS                                                                                    \
+  "numbers.hex.a numbers.hex.b numbers.hex.c numbers.hex.d numbers.hex.e numbers.hex.f numbers.hex.A " \
+  "numbers.hex.B numbers.hex.C numbers.hex.D numbers.hex.E numbers.hex.F"
 RVM_USES(FrenDigitsUses, FREN_DIGITS_USES);
 
 // A company's register number (RCS Paris 123 456 789, SIRET 123 456 789
@@ -252,6 +258,15 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
   // A unit after the number reads this mark: whatever read the digits
   // before (1 km and then 3 h 10 min) must not make this one's singular.
   u.singular.set(r, int16_t{0});
+  // A hexadecimal code is spelled before any reader takes its letters for
+  // an ending or a currency (0x1E was premier, 0x1F un franc).
+  const lang_common::text::HexCode hex{u.inp, u.digit_type, u.digit[0], u.hex_mark, u.hex_letters, u.end_of_word};
+  if (const uint32_t hex_end = lang_common::text::hexadecimal_end(r, hex, start.get())) {
+    end.set(r, hex_end);
+    r.call(u.alphanum, start, end);
+    u.token_type.set(r, u.tt_number.get(r));
+    return true;
+  }
   if (after_register_word(r, u, start.get()) || account_groups(r, u, start.get())) {
     spell_digit_groups(r, u, u.single_chars, start, end);
     u.token_type.set(r, u.tt_number.get(r));

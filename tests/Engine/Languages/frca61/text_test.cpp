@@ -693,6 +693,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // written small.
       {"LE 1ER MAI, LA 1RE FOIS, LES 2EMES ET PARIS 12E.",
        "le premier mai la première fois les deuxièmes et paris douzième"},
+      // A hexadecimal code is spelled: its last letter is no ordinal's
+      // ending (premier was read) and no currency (un franc).
+      {"Code 0x1E, 0x1F et 0xFF, le 1E.", "code zéro ixe un e zéro ixe un effe et zéro ixe effe effe le premier"},
       // An account's or a card's groups of four digit by digit (thousands
       // and millions were read); years side by side and two groups stay
       // numbers.
