@@ -115,15 +115,18 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, spoon, "abbr.c")                                                   \
   X(Text, spoon_next, "abbr.c.before")                                       \
   X(Action, a_bedrooms, "abbreviations:ch")                                  \
+  X(Set, car_words, "abbr.ch.car_words")                                     \
   X(Action, a_cars, "abbreviations:voit")                                    \
   X(Texts, listed, ::frfr61::letters::abbr_context::kListed)                 \
   X(Set, experience_after, "abbr.exp.after_words")                           \
   X(Rule, ambiguous, "ambig_abbr")
 
 // What a listing counts after a number (4 ch., 6 p., 2 voit.), the plural
-// then the singular of each: bedrooms, rooms, cars.
+// then the singular of each: bedrooms, rooms, cars; then an engine's
+// horsepower, which its ch. may be.
 constexpr char kListed[] =
-    "abbr.listed.bedrooms abbr.listed.bedroom abbr.listed.rooms abbr.listed.room abbr.listed.cars abbr.listed.car";
+    "abbr.listed.bedrooms abbr.listed.bedroom abbr.listed.rooms abbr.listed.room abbr.listed.cars abbr.listed.car "
+    "abbr.listed.horsepower abbr.listed.horse";
 
 // What an expansion's period is: any period, judged by what follows it;
 // one that ends no sentence (a title's, an avenue's, one before the era's
@@ -344,11 +347,26 @@ const rvm::use::Text* habitable_after_area(rvm::Rule& r, const U& u, int32_t act
 // The digits of the fewest pages no dwelling counts as rooms.
 inline constexpr int kPageCountDigits = 3;
 
+// "ch" after a number is an engine's horsepower where the listing's period
+// is not written after it (130 ch (96 kW), 21 ch de plus) or a car's word
+// stands a few words before (moteur 1 ch., une voiture de 100 ch.): un
+// cheval, where une chambre was read. Else, its period written, it is a
+// listing's bedrooms (4 ch.). The view names the input stream inp, the
+// word stream word, the period (Text stop) and the car's words (Set
+// car_words); start and end are the letters' ends.
+inline constexpr int kCarWordReach = 5;
+
 template <class U>
-const rvm::use::Text* listing_count(const rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
+bool horsepower_at(rvm::Rule& r, const U& u, uint32_t start, uint32_t end) {
+  return after_literal(r, u, end, u.stop) == 0 ||
+         lang_common::text::word_earlier_in(r, u, start, u.car_words, kCarWordReach);
+}
+
+template <class U>
+const rvm::use::Text* listing_count(rvm::Rule& r, const U& u, int32_t action, uint32_t start, uint32_t end) {
   if (u.prev_token_type.get(r) != u.number.get(r)) return nullptr;
   int kind = -1;
-  if (action == u.a_bedrooms) kind = 0;
+  if (action == u.a_bedrooms) kind = horsepower_at(r, u, start, end) ? 3 : 0;
   if (action == u.a_for_example && !before_for_example(r, u, end, u.for_example_next)) kind = 1;
   // A hundred or more are a book's pages, as a bibliography counts them
   // (2015, 320 p.), no dwelling's rooms.

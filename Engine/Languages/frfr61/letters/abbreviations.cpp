@@ -163,7 +163,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     flag = true;
   }
   // A listing's count after its number (4 ch., 6 p., 2 voit.).
-  const Text* const listed = abbr_context::listing_count(r, u, action, end.get());
+  const Text* const listed = abbr_context::listing_count(r, u, action, start.get(), end.get());
   if (listed != nullptr) {
     expansion = listed;
     unit = true;

@@ -690,6 +690,10 @@ bool convert_fren_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, Pt
   X(Short, canada, "dialect_canada")                     \
   X(Short, count, "digit_count")                         \
   X(Text, seconds_letter, "numbers.seconds_letter")      \
+  X(Text, horsepower, "numbers.horsepower")              \
+  X(Stream, word, "word")                                \
+  X(Text, stop, "abbr.context_stop")                     \
+  X(Set, car_words, "abbr.ch.car_words")                 \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(GenderUses, GENDER_USES);
 
@@ -722,6 +726,10 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
     word_end.set(r, ends[k]);
     if (!r.call(u.end_of_word, word_end)) continue;
     if (r.in_set(u.feminine_nouns, u.inp, word_start, word_end)) {
+      uint32_t letters_end = 0;
+      if (spells(r, u.inp, w1, u.horsepower, &letters_end) && letters_end == ends[k] &&
+          abbr_context::horsepower_at(r, u, at.get(), ends[k]))
+        return true;
       // A number of several digits counts its noun in the plural (vingt et
       // une pages): a singular after it is no noun it counts but a verb
       // (le TGV 6201 part: une part was read), unless the noun is written

@@ -718,6 +718,13 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Moteur 130 ch (96 kW), 230 Nm à 1750 tr/min, 6 kVA.",
        "moteur cent trente chevaux quatre vingt seize kilowatts deux cent trente newtons mètres à mille sept cent "
        "cinquante tours par minute six kilovoltampères"},
+      // Without the listing's period, or after a car's word, ch is the
+      // horsepower, masculine (une chambre was read); a listing's ch.
+      // stays the bedroom.
+      {"Moteur 1 ch et 90 ch, une voiture de 100 ch.",
+       "moteur un cheval et quatre vingt dix chevaux une voiture de cent chevaux"},
+      {"La puissance de 1 ch., et la maison a 4 ch. et 1 ch.",
+       "la puissance de un cheval et la maison a quatre chambres et une chambre"},
       {"Le PV de l'AG est lu.", "le pé vé de l' a gé est lu"},
       {"Pouls à 190 bpm, le bpm.", "pouls à cent quatre vingt dix battements par minute le bé pé ème"},
       {"Il consomme 6 l/100 km et 1,5 L/100 km.",
