@@ -99,6 +99,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // The x between two numbers or after a count (30 x 40 cm, 1024x768, 3 x
 // par jour, 2x par semaine): fois, as the sign × is read (ixe was said).
 #define FREN_TOKENS_TIMES(R, X) R(X, fois)
+// A countdown's letter before a hyphen and a number (J-3, T-10 min).
+#define FREN_TOKENS_COUNTDOWN(R, X) R(X, countdown_j) R(X, countdown_t)
 #define FREN_TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 // The units and magnitudes whose reading is a plural, with the singular
 // (tokens.<name>.one) said after a number below two or an ordinal, or a
@@ -141,6 +143,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, wind_words, "tokens.wind_words")                \
   X(Set, length_units, "tokens.length_units")            \
   FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
+  FREN_TOKENS_COUNTDOWN(FREN_TOKEN_ROW, X)               \
   X(Value, digit, "inp.character_type=digit")            \
   FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
       FREN_TOKENS_TITLE_BEFORE_NAME(FREN_TOKEN_ROW, X)
@@ -232,6 +235,14 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     return lang_common::text::word_earlier_in(r, u, left.get(), u.wind_words, kAspectReach) &&
            r.insert(*reading, left, right);
   if (action == u.a_fois) return times_after_number(r, u, left, right) && r.insert(u.t_fois, left, right);
+  FREN_TOKENS_COUNTDOWN(FREN_TOKEN_CASE, X)
+  if (reading != nullptr) {
+    // The hyphen goes with the letter: its word is the reading's moins.
+    const uint32_t first_digit = past_separator(r, u, right, u.before_name);
+    if (first_digit == 0 || !r.token_is(first_digit, u.digit)) return false;
+    const PtrVar hyphen = r.ptr_local(right.get()), past_hyphen = r.ptr_local(rvm::tok_left(first_digit));
+    return r.insert(u.blank, hyphen, past_hyphen) && r.insert(*reading, left, right);
+  }
   FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {
     const rvm::use::Text* const after_number = reading;

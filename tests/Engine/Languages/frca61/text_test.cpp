@@ -744,6 +744,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Vent d'O, houle de N.", "vent d' ouest houle de nord"},
       {"Parking secteur E.", "parking secteur e"},
       {"Le vent E souffle sur la lettre E.", "le vent est souffle sur la lettre e"},
+      // A countdown's letter and its hyphen before a number: moins (ji
+      // trois was read); other hyphens and a plus stay.
+      {"Départ à J-3, lancement à T-10 min, J+1 et le T-shirt.",
+       "départ à ji moins trois lancement à té moins dix minutes ji plus un et le té shirt"},
       {"Rdv à 18 h devant le ciné.", "rendez vous à dix huit heures devant le ciné"},
       {"Un train toutes les 10 min le soir.", "un train toutes les dix minutes le soir"},
       {"Le min est bas.", "le min est bas"},
