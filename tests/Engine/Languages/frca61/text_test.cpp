@@ -667,6 +667,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Vélo TBE, 120 € à déb.", "vélo très bon état cent vingt euros à débattre"},
       {"Loue T3, 950 €/mois HC.", "loue té trois neuf cent cinquante euros par mois hors charges"},
       {"Un feu a brûlé 200 ha et 1 ha.", "un feu a brûlé deux cents hectares et un hectare"},
+      // A power bill's two rates with the slash between them; HC alone
+      // after a rent stays its charges.
+      {"Option HP/HC, loyer 800 € HC.", "option heures pleines heures creuses loyer huit cents euros hors charges"},
       {"Ouvert lun.-ven. 9 h-18 h.", "ouvert lundi vendredi neuve heures à dix huit heures"},
       {"Bjr, dsl pour hier, slt.", "bonjour désolé pour hier salut"},
       // An ad's verb written short, a hospital's initials read as words.
