@@ -107,6 +107,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Action, a_work, "abbreviations:op")                                      \
   X(Text, work, "abbr.op")                                                   \
   X(Text, work_cited, "abbr.op.before")                                      \
+  X(Text, opus, "abbr.op.number")                                            \
   FREN_ABBR_BEFORE_NUMBER(FREN_ABBR_ROW, X)                                  \
   X(Set, edition_openers, "abbr.ed.sentence_openers")                       \
   X(Set, area_words, "abbr.hab.after_area")                                 \
@@ -279,11 +280,13 @@ const rvm::use::Text* numbered(const rvm::Rule& r, const U& u, int32_t action, u
 }
 
 // "op." before "cit." is the work of "op. cit.", whose first period ends
-// no sentence (unread, it cut the reference in two); any other is left
-// to the letter readers: null then.
+// no sentence (unread, it cut the reference in two); before a number it
+// is the opus (op. 67); any other is left to the letter readers: null
+// then.
 template <class U>
 const rvm::use::Text* work_cited(const rvm::Rule& r, const U& u, uint32_t end) {
-  return before_for_example(r, u, end, u.work_cited) ? &u.work : nullptr;
+  if (before_for_example(r, u, end, u.work_cited)) return &u.work;
+  return before_its_number(r, u, end) ? &u.opus : nullptr;
 }
 
 // "p. ex." is par exemple, and "p." before a number the page ("p. 3",

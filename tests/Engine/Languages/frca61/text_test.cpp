@@ -671,6 +671,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // after a rent stays its charges.
       {"Option HP/HC, loyer 800 € HC.", "option heures pleines heures creuses loyer huit cents euros hors charges"},
       {"Ouvert lun.-ven. 9 h-18 h.", "ouvert lundi vendredi neuve heures à dix huit heures"},
+      // Two times against a hyphen are a range, as between blanks (tiret
+      // was read); a bare number after the hyphen is none.
+      {"Cours 8h-10h et 9h30-12h, 10:00-12:00, 9h-18.",
+       "cours huit heures à dix heures et neuve heures et demie à douze heures dix heures à douze heures neuve "
+       "heures tiret dix huit"},
       {"Bjr, dsl pour hier, slt.", "bonjour désolé pour hier salut"},
       // An ad's verb written short, a hospital's initials read as words.
       {"Vds vélo TBE.", "vends vélo très bon état"},
@@ -728,6 +733,15 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "moteur un cheval et quatre vingt dix chevaux une voiture de cent chevaux"},
       {"La puissance de 1 ch., et la maison a 4 ch. et 1 ch.",
        "la puissance de un cheval et la maison a quatre chambres et une chambre"},
+      // A food label's energy, feminine as its noun (spelled before); a
+      // cinema's and a study's initials spelled (read as words); an
+      // opus before its number (op was read); op. cit. stays.
+      {"Portion de 30 g = 120 kcal, 1 kcal, 21 kcal, 502 kJ, 1 kJ.",
+       "portion de trente grammes égal cent vingt kilocalories une kilocalorie vingt et une kilocalories cinq cent "
+       "deux kilojoules un kilojoule"},
+      {"Séance en VOST, IC 95 %.", "séance en vé o esse té i cé quatre vingt quinze pour cent"},
+      {"Symphonie n° 5, op. 67, et op. cit., p. 12.",
+       "symphonie numéro cinq opus soixante sept et opere citato page douze"},
       {"Le PV de l'AG est lu.", "le pé vé de l' a gé est lu"},
       {"Pouls à 190 bpm, le bpm.", "pouls à cent quatre vingt dix battements par minute le bé pé ème"},
       {"Il consomme 6 l/100 km et 1,5 L/100 km.",
