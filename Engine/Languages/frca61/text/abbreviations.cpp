@@ -112,7 +112,7 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     *period = context::Period::unit;
     return lived;
   }
-  if (const Text* sec = context::seconds_or_century(r, u, action); sec != nullptr) {
+  if (const Text* sec = context::seconds_or_century(r, u, action, start.get()); sec != nullptr) {
     *period = context::Period::unit;
     return sec;
   }

@@ -120,6 +120,8 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Action, a_cars, "abbreviations:voit")                                    \
   X(Texts, listed, ::frfr61::letters::abbr_context::kListed)                 \
   X(Set, experience_after, "abbr.exp.after_words")                           \
+  X(Set, and_words, "abbr.s.after_words")                                    \
+  X(Text, following, "abbr.s.following")                                     \
   X(Rule, ambiguous, "ambig_abbr")
 
 // What a listing counts after a number (4 ch., 6 p., 2 voit.), the plural
@@ -319,10 +321,14 @@ bool before_lettered_number(const rvm::Rule& r, const U& u, uint32_t end) {
 // "s." after a number is the seconds (9,58 s., 42 min 15 s.), after an
 // ordinal the century (XVe s., le 5e s.): read as the century after any
 // number, a time's seconds were "neuf virgule cinquante huit siècle".
-// Null for any other entry or where no number stands before.
+// After et it is the articles or pages that follow a reference's number
+// (art. 1240 et s., p. 12 et s.: suivants; the letter was said). Null for
+// any other entry or where neither stands before.
 template <class U>
-const rvm::use::Text* seconds_or_century(const rvm::Rule& r, const U& u, int32_t action) {
-  if (action != u.a_s || u.prev_token_type.get(r) != u.number.get(r)) return nullptr;
+const rvm::use::Text* seconds_or_century(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
+  if (action != u.a_s) return nullptr;
+  if (lang_common::text::word_before_in(r, u, start, u.and_words)) return &u.following;
+  if (u.prev_token_type.get(r) != u.number.get(r)) return nullptr;
   return u.number_singular.get(r) == u.after_ordinal.get(r) ? &u.e_s : &u.e_sec;
 }
 

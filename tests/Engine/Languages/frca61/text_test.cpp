@@ -742,6 +742,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Séance en VOST, IC 95 %.", "séance en vé o esse té i cé quatre vingt quinze pour cent"},
       {"Symphonie n° 5, op. 67, et op. cit., p. 12.",
        "symphonie numéro cinq opus soixante sept et opere citato page douze"},
+      // After et, s. is what follows a reference (the letter was said);
+      // its period still ends the sentence.
+      {"Vu les art. 1240 et s. du Code civil.", "vu les article mille deux cent quarante et suivants du code civil"},
+      {"Voir p. 12 et s. Il part.", "voir page douze et suivants"},
       {"Le PV de l'AG est lu.", "le pé vé de l' a gé est lu"},
       {"Pouls à 190 bpm, le bpm.", "pouls à cent quatre vingt dix battements par minute le bé pé ème"},
       {"Il consomme 6 l/100 km et 1,5 L/100 km.",
