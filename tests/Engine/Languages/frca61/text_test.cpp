@@ -746,6 +746,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // its period still ends the sentence.
       {"Vu les art. 1240 et s. du Code civil.", "vu les article mille deux cent quarante et suivants du code civil"},
       {"Voir p. 12 et s. Il part.", "voir page douze et suivants"},
+      // A code's two capitals before its hyphen and number are spelled
+      // (fa was read); a word before its number stays one.
+      {"Facture FA-2027-0012, la PAC-2027 et le COVID-19.",
+       "facture effe a deux mille vingt sept tiret zéro zéro un deux la pac deux mille vingt sept et le covid dix "
+       "neuf"},
       {"Le PV de l'AG est lu.", "le pé vé de l' a gé est lu"},
       {"Pouls à 190 bpm, le bpm.", "pouls à cent quatre vingt dix battements par minute le bé pé ème"},
       {"Il consomme 6 l/100 km et 1,5 L/100 km.",
