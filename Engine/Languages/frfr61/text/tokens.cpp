@@ -13,6 +13,7 @@
 // force.
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/frfr61/letters/abbr_context.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
 
@@ -302,12 +303,44 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   return r.insert(counted(r, u, *reading), left, right);
 }
 
+#define FREN_QUOTE_MARK_USES(X)                   \
+  X(Stream, inp, "inp")                           \
+  X(Text, quote, "tokens.quote")                  \
+  X(Text, blank, "tokens.blank")                  \
+  X(Text, inches, "tokens.pouces")                \
+  X(Text, inch, "tokens.pouces.one")              \
+  X(Short, prev_token_type, "prev_token_type")    \
+  X(Short, number, "tt_number")                   \
+  X(Short, number_singular, "number_singular")    \
+  X(Short, kind, "token_kind")                    \
+  X(Short, named_kind, "tk_single_char")          \
+  X(Rule, insert_space, "insert_space")           \
+  X(Rule, unspoken, "unspoken_quote_mark")
+RVM_USES(FrenQuoteMarkUses, FREN_QUOTE_MARK_USES);
+
+// A double quote against a number is the inch, counted as a unit is, in
+// the singular below two (un écran de 6,1": six virgule un pouces; the
+// mark went unsaid); any other quotation mark is never spoken.
+bool fren_quote_mark(rvm::Rule& r, const FrenQuoteMarkUses& u, PtrVar tok, PtrVar next) {
+  const bool after_number = u.prev_token_type.get(r) == u.number.get(r);
+  if (!lang_common::text::inch_quote_at(r, u.inp, u.quote, u.blank, after_number, tok.get()))
+    return r.call(u.unspoken, tok, next);
+  const PtrVar end = r.ptr_local(rvm::tok_right(r.next_token(tok.get(), u.inp)));
+  if (!r.insert(u.number_singular.get(r) != 0 ? u.inch : u.inches, tok, end)) return false;
+  r.call(u.insert_space, tok);
+  // Built into words as a character's name is.
+  u.kind.set(r, u.named_kind.get(r));
+  next.set(r, end.get());
+  return true;
+}
+
 #define TOK_DICT_USES(X) LANGUAGE_HOOK_USES(X, "lang_french", "fren_tok_dict")
 RVM_USES(TokDictUses, TOK_DICT_USES);
 
 }  // namespace
 
 RVM_SHARED(fren_tok_dict);
+RVM_SHARED(fren_quote_mark);
 // In another language the token is left as it is and the lookup goes on.
 RVM_SHARED_AS(tok_dict, (lang_common::frame::language_making_hook<TokDictUses>));
 

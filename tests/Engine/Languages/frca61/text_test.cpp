@@ -751,6 +751,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Facture FA-2027-0012, la PAC-2027 et le COVID-19.",
        "facture effe a deux mille vingt sept tiret zéro zéro un deux la pac deux mille vingt sept et le covid dix "
        "neuf"},
+      // A double quote against a number is the inch (it went unsaid); a
+      // quotation's closing quote is none.
+      {"Un écran de 6,1\", une vis de 1\" et il a dit \"5\" hier.",
+       "un écran de six virgule un pouces une vis de un pouce et il a dit cinq hier"},
       {"Le PV de l'AG est lu.", "le pé vé de l' a gé est lu"},
       {"Pouls à 190 bpm, le bpm.", "pouls à cent quatre vingt dix battements par minute le bé pé ème"},
       {"Il consomme 6 l/100 km et 1,5 L/100 km.",
