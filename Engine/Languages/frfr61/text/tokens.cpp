@@ -144,6 +144,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   FREN_TOKENS_WIND_POINT(FREN_TOKEN_ROW, X)              \
   X(Set, wind_words, "tokens.wind_words")                \
   X(Set, length_units, "tokens.length_units")            \
+  X(Set, unit_once_after, "tokens.unit_once_after")      \
   FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
   FREN_TOKENS_COUNTDOWN(FREN_TOKEN_ROW, X)               \
   X(Value, digit, "inp.character_type=digit")            \
@@ -206,9 +207,15 @@ bool times_after_number(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, Ptr
 }
 
 // A unit's reading in the number before it: its singular where it is
-// counted once (un kilomètre, 1,5 million), else as it is.
-const rvm::use::Text& counted(const rvm::Rule& r, const FrenTokDictUses& u, const rvm::use::Text& reading) {
-  if (!abbr_context::counted_once(r, u)) return reading;
+// counted once (un kilomètre, 1,5 million) or named once with no number,
+// as a price is reckoned by it (12 € le kg, prix au kg, 3 € par kg: the
+// plural was read), else as it is.
+const rvm::use::Text& counted(rvm::Rule& r, const FrenTokDictUses& u, const rvm::use::Text& reading,
+                              const PtrVar& left) {
+  const bool once = abbr_context::counted_once(r, u) ||
+                    (u.prev_token_type.get(r) != u.number.get(r) &&
+                     lang_common::text::word_before_in(r, u, left.get(), u.unit_once_after));
+  if (!once) return reading;
 #define FREN_TOKEN_ONE_CASE(X, n) \
   if (&reading == &u.t_##n) return u.one_##n;
   FREN_TOKENS_COUNTED(FREN_TOKEN_ONE_CASE, X)
@@ -263,7 +270,8 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     const bool placed = before == u.number.get(r) || (unit && before == u.slash.get(r)) ||
                         (charges && lang_common::text::word_before_in(r, u, left.get(), u.rent_spans));
     return placed && (points || !before_title_name(r, u, right)) &&
-           !(unit && abbreviation_reads(r, u, left, right)) && r.insert(counted(r, u, *after_number), left, right);
+           !(unit && abbreviation_reads(r, u, left, right)) &&
+           r.insert(counted(r, u, *after_number, left), left, right);
   }
   FREN_TOKENS_PLAIN(FREN_TOKEN_CASE, X)
   const rvm::use::Text* const plain = reading;
@@ -300,7 +308,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     const uint32_t name = past_separator(r, u, right, u.before_name);
     if (name == 0 || !r.token_is(name, u.letter) || !r.token_is(name, u.upper)) return false;
   }
-  return r.insert(counted(r, u, *reading), left, right);
+  return r.insert(counted(r, u, *reading, left), left, right);
 }
 
 #define FREN_QUOTE_MARK_USES(X)                   \

@@ -755,6 +755,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // quotation's closing quote is none.
       {"Un écran de 6,1\", une vis de 1\" et il a dit \"5\" hier.",
        "un écran de six virgule un pouces une vis de un pouce et il a dit cinq hier"},
+      // A unit named once with no number, as a price is reckoned by it,
+      // is singular (the plural was read); des km stays plural.
+      {"Prix au kg 12 €, 3 € par kg, des km de route.",
+       "prix au kilogramme douze euros trois euros par kilogramme des kilomètres de route"},
       {"Le PV de l'AG est lu.", "le pé vé de l' a gé est lu"},
       {"Pouls à 190 bpm, le bpm.", "pouls à cent quatre vingt dix battements par minute le bé pé ème"},
       {"Il consomme 6 l/100 km et 1,5 L/100 km.",
