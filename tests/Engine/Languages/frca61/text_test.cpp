@@ -759,6 +759,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // is singular (the plural was read); des km stays plural.
       {"Prix au kg 12 €, 3 € par kg, des km de route.",
        "prix au kilogramme douze euros trois euros par kilogramme des kilomètres de route"},
+      // A laboratory's litre in capitals and decilitre after the slash
+      // (barre oblique was read, the decilitre spelled).
+      {"Glycémie 1,10 g/L, 5 mg/dL, 1 dl de lait, 2 dl.",
+       "glycémie un virgule dix gramme par litre cinq milligrammes par décilitre un décilitre de lait deux "
+       "décilitres"},
       {"Le PV de l'AG est lu.", "le pé vé de l' a gé est lu"},
       {"Pouls à 190 bpm, le bpm.", "pouls à cent quatre vingt dix battements par minute le bé pé ème"},
       {"Il consomme 6 l/100 km et 1,5 L/100 km.",
