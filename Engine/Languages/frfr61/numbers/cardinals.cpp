@@ -788,10 +788,12 @@ bool fren_hyphen_between_nums(rvm::Rule& r, const FrenHyphenUses& u, PtrVar firs
   if (u.reading.get(r) == 0 && r.call(u.next, second_end, c, d) && r.in_set(u.after_pair, u.inp, c, d))
     u.reading.set(r, u.next_word.get(r));
   // A sign after the pair is no word the finder takes (20-25 %, 35-40 k€:
-  // tiret was said): the characters after the blank are looked up, the
-  // sign ending where no letter or digit follows it.
-  uint32_t from = 0;
-  if (u.reading.get(r) == 0 && spells(r, u.inp, second_end.get(), u.blank, &from)) {
+  // tiret was said): the characters after the blank, or written against
+  // the number (20-25%), are looked up, the sign ending where no letter
+  // or digit follows it.
+  uint32_t from = second_end.get();
+  spells(r, u.inp, second_end.get(), u.blank, &from);
+  if (u.reading.get(r) == 0) {
     uint32_t to = from;
     for (int k = 0; k < kMaxSignLength && u.reading.get(r) == 0; ++k) {
       const uint32_t t = r.next_token(to, u.inp);
