@@ -679,6 +679,7 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Bjr, dsl pour hier, slt.", "bonjour désolé pour hier salut"},
       // An ad's verb written short, a hospital's initials read as words.
       {"Vds vélo TBE.", "vends vélo très bon état"},
+      {"Appt 3 1/2 à louer, appt T3 au 2e.", "appartement trois et demi à louer appartement té trois au deuxième"},
       {"Rdv au CHU, service ORL.", "rendez vous au cé ache u service o erre elle"},
       {"Le TER part du 12 ter.", "le té e erre part du douze ter"},
       {"La SAQ ouvre à 10 h.", "la esse a qu ouvre à dix heures"},
