@@ -765,6 +765,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Glycémie 1,10 g/L, 5 mg/dL, 1 dl de lait, 2 dl.",
        "glycémie un virgule dix gramme par litre cinq milligrammes par décilitre un décilitre de lait deux "
        "décilitres"},
+      // A report card's average and a square's name with its capital
+      // (their letters were read).
+      {"Pl. de la République, moy. 12,3 au 1er trim.",
+       "place de la république moyenne douze virgule trois au premier trimestre"},
       {"Le PV de l'AG est lu.", "le pé vé de l' a gé est lu"},
       {"Pouls à 190 bpm, le bpm.", "pouls à cent quatre vingt dix battements par minute le bé pé ème"},
       {"Il consomme 6 l/100 km et 1,5 L/100 km.",
