@@ -135,6 +135,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Short, prev_token_type, "prev_token_type")           \
   X(Short, number, "tt_number")                          \
   X(Short, slash, "tt_slash")                            \
+  X(Rule, inside_typed_word, "inside_orig_inp_token")    \
   X(Short, number_singular, "number_singular")           \
   FREN_TOKENS_COUNTED(FREN_TOKEN_ONE_ROW, X)             \
   FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_ROW, X)            \
@@ -246,7 +247,9 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   if (action == u.a_fois) return times_after_number(r, u, left, right) && r.insert(u.t_fois, left, right);
   FREN_TOKENS_COUNTDOWN(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {
-    // The hyphen goes with the letter: its word is the reading's moins.
+    // The letter opens the word as it was typed (AT&T-5 is a name's); the
+    // hyphen goes with it: its word is the reading's moins.
+    if (r.call(u.inside_typed_word, left)) return false;
     const uint32_t first_digit = past_separator(r, u, right, u.before_name);
     if (first_digit == 0 || !r.token_is(first_digit, u.digit)) return false;
     const PtrVar hyphen = r.ptr_local(right.get()), past_hyphen = r.ptr_local(rvm::tok_left(first_digit));
