@@ -272,7 +272,8 @@
   X(shared, read_punct_by_name, ::lang_common::text::read_punct_by_name_rule) /* text: punctuation (bound from US English) */ \
   X(shared, single_chars_token, ::lang_common::text::single_chars_token_rule) /* text: punctuation (bound from US English) */ \
   X(shared, in_brackets, ::lang_common::text::in_brackets_rule) /* text: punctuation (bound from US English) */ \
-  X(shared, quote_mark, ::lang_common::text::quote_mark_rule) /* text: punctuation (bound from US English) */ \
+  X(shared, quote_mark, ::frfr61::text::tokens::fren_quote_mark_rule) /* text: punctuation */ \
+  X(shared, unspoken_quote_mark, ::lang_common::text::quote_mark_rule) /* text: punctuation (bound from US English) */ \
   X(shared, span_inverted_punct, ::lang_common::text::span_inverted_punct_rule) /* text: punctuation (bound from US English) */ \
   X(shared, bracket, ::lang_common::text::bracket_rule) /* text: punctuation (bound from US English) */ \
   X(shared, URL, ::lang_common::text::URL_rule) /* text: punctuation (bound from US English) */ \

@@ -41,6 +41,18 @@ inline bool quotes_paired_before(const rvm::Rule& r, int32_t inp, const rvm::use
   return !open;
 }
 
+// The double quote right of the mark stands against the number read just
+// before it, with no quotation open: the inch (una pantalla de 6,1", un
+// écran de 6,1"), no quotation's mark (dijo "tengo 5"). after_number: the
+// token read before it was a number; blank: the blank's literal.
+inline bool inch_quote_at(const rvm::Rule& r, int32_t inp, const rvm::use::Text& double_quote,
+                          const rvm::use::Text& blank, bool after_number, uint32_t at) {
+  const uint32_t first = r.next_token(at, inp);
+  if (first == 0 || !r.token_named(first, double_quote) || !after_number) return false;
+  const uint32_t t = r.token_before(at, inp);
+  return t != 0 && !r.token_named(t, blank) && quotes_paired_before(r, inp, double_quote, at);
+}
+
 // More digits than a match's minute has.
 inline constexpr int kMaxMinuteDigits = 3;
 

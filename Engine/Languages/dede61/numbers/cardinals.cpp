@@ -10,6 +10,7 @@
 // word and are not spoken (105: hundert + fuenf, the zero left between).
 #include <cstdint>
 
+#include "Engine/Languages/common/text/hex_code.h"
 #include "Engine/Languages/dede61/numbers/digits.h"
 #include "Engine/Languages/dede61/numbers/numbers.h"
 #include "Engine/Languages/dede61/text/chars.h"
@@ -162,27 +163,12 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   "numbers.hex.B numbers.hex.C numbers.hex.D numbers.hex.E numbers.hex.F"
 RVM_USES(GerDigitsUses, GER_DIGITS_USES);
 
-// A number written in hexadecimal, a zero and the x before at least two
-// hexadecimal digits up to the word's end (0x80070005, 0xFF): where it
-// ends. Such a code is spelled as a programmer says it; the x was read as
-// mal and the digits after it as a cardinal.
-uint32_t hexadecimal_end(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, uint32_t start) {
-  if (!r.token_named(in.after(start), u.digits[0])) return 0;
-  uint32_t x = rvm::tok_right(in.after(start));
-  if (!in.take(x, u.hex_mark)) return 0;
-  int n = 0;
-  for (; n < InputChars::kMaxRun; ++n) {
-    if (in.next_is(x, u.digit)) {
-      x = rvm::tok_right(in.after(x));
-      continue;
-    }
-    bool letter = false;
-    for (const rvm::use::Text& t : u.hex_letters) letter = letter || in.take(x, t);
-    if (!letter) break;
-  }
-  if (n < 2) return 0;
-  const PtrVar at = r.ptr_local(x);
-  return r.call(u.end_of_word, at) ? x : 0;
+// A number written in hexadecimal (0x80070005, 0xFF): where it ends. Such
+// a code is spelled as a programmer says it; the x was read as mal and the
+// digits after it as a cardinal.
+uint32_t hexadecimal_end(rvm::Rule& r, const GerDigitsUses& u, uint32_t start) {
+  const lang_common::text::HexCode hex{u.inp, u.digit, u.digits[0], u.hex_mark, u.hex_letters, u.end_of_word};
+  return lang_common::text::hexadecimal_end(r, hex, start);
 }
 
 // A year, a slash and the next year, whole or its last two digits
@@ -338,7 +324,7 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   const rvm::IntVar a = r.int_local(0), b = r.int_local(0);
   if (r.call(u.money, start, end, a, b) || r.call(u.date, start, end) || r.call(u.time, start, end)) return true;
-  if (const uint32_t hex_end = hexadecimal_end(r, u, in, start.get())) {
+  if (const uint32_t hex_end = hexadecimal_end(r, u, start.get())) {
     end.set(r, hex_end);
     r.call(u.spell_alnum, start, end);
     return true;

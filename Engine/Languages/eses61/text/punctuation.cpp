@@ -732,11 +732,8 @@ RVM_USES(QuoteMarkUses, QUOTE_MARK_USES);
 // The double quote at the mark stands against the number read just before
 // it (the inch, no quotation's mark).
 bool inch_mark(rvm::Rule& r, const QuoteMarkUses& u, uint32_t at) {
-  const uint32_t first = r.next_token(at, u.inp);
-  if (first == 0 || !r.token_named(first, u.double_quote)) return false;
-  if (u.last_token_type.get(r) != u.number_token.get(r)) return false;
-  const uint32_t t = r.token_before(at, u.inp);
-  return t != 0 && !r.token_named(t, u.space) && quotes_paired_before(r, u.inp, u.double_quote, at);
+  return lang_common::text::inch_quote_at(r, u.inp, u.double_quote, u.space,
+                                          u.last_token_type.get(r) == u.number_token.get(r), at);
 }
 
 // A double quote against a number is the inch, counted as a unit is (una

@@ -79,7 +79,7 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
   const bool after_number = before == u.number.get(r);
   const bool after_slash = before == u.slash.get(r);
   // A listing's count comes before ch. the road (4 ch. the bedrooms).
-  if (const Text* listed = context::listing_count(r, u, action, end.get()); listed != nullptr) {
+  if (const Text* listed = context::listing_count(r, u, action, start.get(), end.get()); listed != nullptr) {
     *period = context::Period::unit;
     return listed;
   }
@@ -112,7 +112,7 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     *period = context::Period::unit;
     return lived;
   }
-  if (const Text* sec = context::seconds_or_century(r, u, action); sec != nullptr) {
+  if (const Text* sec = context::seconds_or_century(r, u, action, start.get()); sec != nullptr) {
     *period = context::Period::unit;
     return sec;
   }

@@ -43,6 +43,8 @@ using Text = rvm::use::Text;
   X(Text, morning, "times.phrase.morning")              \
   X(Text, afternoon, "times.phrase.afternoon")          \
   X(Text, evening, "times.phrase.evening")              \
+  X(Text, range_hyphen, "times.range_hyphen")           \
+  X(Text, range_word, "times.range_word")               \
   X(Rule, end_of_word, "end_of_word")                   \
   X(Rule, single, "convert_fren_single_digit")          \
   X(Rule, pair, "convert_fren_double")                  \
@@ -149,6 +151,16 @@ bool convert_fren_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
     }
   }
   end.set(r, minutes_end.get());
+  // A hyphen and a second time against this one are a range (9h-18h):
+  // the hyphen is said à; the second time is read as the next token.
+  uint32_t second = minutes_end.get();
+  TimeShape next;
+  if (in.take(second, u.range_hyphen) && match_time(in, u, second, next)) {
+    const PtrVar hyphen_end = r.ptr_local(second);
+    r.insert(u.range_word, minutes_end, hyphen_end);
+    end.set(r, hyphen_end.get());
+    return true;
+  }
   // The part of the day: a suffix after the blanks that ends its word.
   x = minutes_end.get();
   in.take_run(x, {&u.blank});

@@ -29,7 +29,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 #define FREN_ABBR_EVERYDAY(R, X)                                                                          \
   R(X, paragr) R(X, ann) R(X, tab) R(X, suiv) R(X, ibid) R(X, dir) R(X, adj) R(X, soc) R(X, pl)   \
   R(X, coll) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets) R(X, cit)   \
-  R(X, trim) R(X, educ) R(X, etage) R(X, asc) R(X, deb)
+  R(X, trim) R(X, educ) R(X, etage) R(X, asc) R(X, deb) R(X, moy)
 // Counts both dictionaries read only after their number, as recipes and
 // leaflets write them (4 pers., 2 cp.): alone they are letters.
 #define FREN_ABBR_COUNTS(R, X) R(X, pers) R(X, comp) R(X, j)
@@ -107,6 +107,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Action, a_work, "abbreviations:op")                                      \
   X(Text, work, "abbr.op")                                                   \
   X(Text, work_cited, "abbr.op.before")                                      \
+  X(Text, opus, "abbr.op.number")                                            \
   FREN_ABBR_BEFORE_NUMBER(FREN_ABBR_ROW, X)                                  \
   X(Set, edition_openers, "abbr.ed.sentence_openers")                       \
   X(Set, area_words, "abbr.hab.after_area")                                 \
@@ -115,15 +116,20 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, spoon, "abbr.c")                                                   \
   X(Text, spoon_next, "abbr.c.before")                                       \
   X(Action, a_bedrooms, "abbreviations:ch")                                  \
+  X(Set, car_words, "abbr.ch.car_words")                                     \
   X(Action, a_cars, "abbreviations:voit")                                    \
   X(Texts, listed, ::frfr61::letters::abbr_context::kListed)                 \
   X(Set, experience_after, "abbr.exp.after_words")                           \
+  X(Set, and_words, "abbr.s.after_words")                                    \
+  X(Text, following, "abbr.s.following")                                     \
   X(Rule, ambiguous, "ambig_abbr")
 
 // What a listing counts after a number (4 ch., 6 p., 2 voit.), the plural
-// then the singular of each: bedrooms, rooms, cars.
+// then the singular of each: bedrooms, rooms, cars; then an engine's
+// horsepower, which its ch. may be.
 constexpr char kListed[] =
-    "abbr.listed.bedrooms abbr.listed.bedroom abbr.listed.rooms abbr.listed.room abbr.listed.cars abbr.listed.car";
+    "abbr.listed.bedrooms abbr.listed.bedroom abbr.listed.rooms abbr.listed.room abbr.listed.cars abbr.listed.car "
+    "abbr.listed.horsepower abbr.listed.horse";
 
 // What an expansion's period is: any period, judged by what follows it;
 // one that ends no sentence (a title's, an avenue's, one before the era's
@@ -276,11 +282,13 @@ const rvm::use::Text* numbered(const rvm::Rule& r, const U& u, int32_t action, u
 }
 
 // "op." before "cit." is the work of "op. cit.", whose first period ends
-// no sentence (unread, it cut the reference in two); any other is left
-// to the letter readers: null then.
+// no sentence (unread, it cut the reference in two); before a number it
+// is the opus (op. 67); any other is left to the letter readers: null
+// then.
 template <class U>
 const rvm::use::Text* work_cited(const rvm::Rule& r, const U& u, uint32_t end) {
-  return before_for_example(r, u, end, u.work_cited) ? &u.work : nullptr;
+  if (before_for_example(r, u, end, u.work_cited)) return &u.work;
+  return before_its_number(r, u, end) ? &u.opus : nullptr;
 }
 
 // "p. ex." is par exemple, and "p." before a number the page ("p. 3",
@@ -313,10 +321,14 @@ bool before_lettered_number(const rvm::Rule& r, const U& u, uint32_t end) {
 // "s." after a number is the seconds (9,58 s., 42 min 15 s.), after an
 // ordinal the century (XVe s., le 5e s.): read as the century after any
 // number, a time's seconds were "neuf virgule cinquante huit siècle".
-// Null for any other entry or where no number stands before.
+// After et it is the articles or pages that follow a reference's number
+// (art. 1240 et s., p. 12 et s.: suivants; the letter was said). Null for
+// any other entry or where neither stands before.
 template <class U>
-const rvm::use::Text* seconds_or_century(const rvm::Rule& r, const U& u, int32_t action) {
-  if (action != u.a_s || u.prev_token_type.get(r) != u.number.get(r)) return nullptr;
+const rvm::use::Text* seconds_or_century(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
+  if (action != u.a_s) return nullptr;
+  if (lang_common::text::word_before_in(r, u, start, u.and_words)) return &u.following;
+  if (u.prev_token_type.get(r) != u.number.get(r)) return nullptr;
   return u.number_singular.get(r) == u.after_ordinal.get(r) ? &u.e_s : &u.e_sec;
 }
 
@@ -344,11 +356,26 @@ const rvm::use::Text* habitable_after_area(rvm::Rule& r, const U& u, int32_t act
 // The digits of the fewest pages no dwelling counts as rooms.
 inline constexpr int kPageCountDigits = 3;
 
+// "ch" after a number is an engine's horsepower where the listing's period
+// is not written after it (130 ch (96 kW), 21 ch de plus) or a car's word
+// stands a few words before (moteur 1 ch., une voiture de 100 ch.): un
+// cheval, where une chambre was read. Else, its period written, it is a
+// listing's bedrooms (4 ch.). The view names the input stream inp, the
+// word stream word, the period (Text stop) and the car's words (Set
+// car_words); start and end are the letters' ends.
+inline constexpr int kCarWordReach = 5;
+
 template <class U>
-const rvm::use::Text* listing_count(const rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
+bool horsepower_at(rvm::Rule& r, const U& u, uint32_t start, uint32_t end) {
+  return after_literal(r, u, end, u.stop) == 0 ||
+         lang_common::text::word_earlier_in(r, u, start, u.car_words, kCarWordReach);
+}
+
+template <class U>
+const rvm::use::Text* listing_count(rvm::Rule& r, const U& u, int32_t action, uint32_t start, uint32_t end) {
   if (u.prev_token_type.get(r) != u.number.get(r)) return nullptr;
   int kind = -1;
-  if (action == u.a_bedrooms) kind = 0;
+  if (action == u.a_bedrooms) kind = horsepower_at(r, u, start, end) ? 3 : 0;
   if (action == u.a_for_example && !before_for_example(r, u, end, u.for_example_next)) kind = 1;
   // A hundred or more are a book's pages, as a bibliography counts them
   // (2015, 320 p.), no dwelling's rooms.

@@ -90,7 +90,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = span;
     unit = true;
   }
-  if (const Text* sec = abbr_context::seconds_or_century(r, u, action); sec != nullptr) expansion = sec;
+  if (const Text* sec = abbr_context::seconds_or_century(r, u, action, start.get()); sec != nullptr) expansion = sec;
   if (const Text* lived = abbr_context::habitable_after_area(r, u, action, start.get()); lived != nullptr)
     expansion = lived;
   if (const Text* m = abbr_context::minimum_alone(r, u, action); m != nullptr) expansion = m;
@@ -163,7 +163,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     flag = true;
   }
   // A listing's count after its number (4 ch., 6 p., 2 voit.).
-  const Text* const listed = abbr_context::listing_count(r, u, action, end.get());
+  const Text* const listed = abbr_context::listing_count(r, u, action, start.get(), end.get());
   if (listed != nullptr) {
     expansion = listed;
     unit = true;

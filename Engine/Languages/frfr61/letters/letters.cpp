@@ -95,6 +95,8 @@ bool acronym(rvm::Rule& r, const AcronymUses& u, PtrVar start, PtrVar end) {
 #define FREN_ACROTEST_USES(X)                      \
   ACROTEST_CORE_USES(X)                            \
   X(Text, spelled_ending, "acronym.spelled_ending") \
+  X(Text, code_hyphen, "acronym.code_hyphen")      \
+  X(Value, digit, "inp.character_type=digit")      \
   X(Rule, onset, "fren_legal_initial_cons")        \
   X(Rule, coda, "fren_legal_word_final_cons")
 RVM_USES(FrenAcrotestUses, FREN_ACROTEST_USES);
@@ -112,6 +114,8 @@ RVM_USES(PorAcrotestUses, POR_ACROTEST_USES);
 // A glide letter is neither a consonant nor a vowel here; French asks
 // the onset test of a run that a glide opens too, Portuguese of one that
 // a consonant opens only.
+inline constexpr int kCodePrefixLetters = 2;
+
 template <class U, int kVowelsSpelled, bool kGlideOpens>
 bool capitals_spelled(rvm::Rule& r, const U& u, PtrVar start, PtrVar end) {
   if (r.in_set(u.read, u.inp, start, end)) return false;
@@ -133,6 +137,15 @@ bool capitals_spelled(rvm::Rule& r, const U& u, PtrVar start, PtrVar end) {
   if (all_con) return true;
   if (all_vow && count >= kVowelsSpelled) return true;
   if (count >= 7) return false;
+  // A code's two-letter prefix before its hyphen and number (FA-2027-0012,
+  // AB-12) is spelled, where fa was read as the note; a word before its
+  // number stays one (COVID-19).
+  if constexpr (requires { u.code_hyphen; }) {
+    const uint32_t hyphen = r.next_token(end.get(), u.inp);
+    const uint32_t digit = hyphen == 0 ? 0 : r.next_token(rvm::tok_right(hyphen), u.inp);
+    if (count <= kCodePrefixLetters && r.token_named(hyphen, u.code_hyphen) && r.token_is(digit, u.digit))
+      return true;
+  }
   if constexpr (requires { u.spelled_ending; }) {
     const Text& e = u.spelled_ending;
     if (count >= 2 && e.count == 2 && r.token_name(before_last, u.inp) == e.data()[0] &&

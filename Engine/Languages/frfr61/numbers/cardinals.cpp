@@ -13,6 +13,7 @@
 
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/digit_groups.h"
+#include "Engine/Languages/common/text/hex_code.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/frfr61/letters/abbr_context.h"
 #include "Engine/Languages/frfr61/numbers/numbers.h"
@@ -100,7 +101,12 @@ RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
   X(Value, vowel, "inp.letter_type=vow")                \
   X(Set, capitals_read, "numbers.capitals_read_after_number") \
   X(Rule, end_of_word, "end_of_word")                   \
-  X(Rule, spell_sequence, "spell_out_sequence")
+  X(Rule, spell_sequence, "spell_out_sequence")         \
+  X(Text, hex_mark, "numbers.hex_mark")                 \
+  X(Texts, hex_letters, FREN_HEX_LETTERS)
+#define FREN_HEX_LETTERS                                                                                    \
+  "numbers.hex.a numbers.hex.b numbers.hex.c numbers.hex.d numbers.hex.e numbers.hex.f numbers.hex.A " \
+  "numbers.hex.B numbers.hex.C numbers.hex.D numbers.hex.E numbers.hex.F"
 RVM_USES(FrenDigitsUses, FREN_DIGITS_USES);
 
 // A company's register number (RCS Paris 123 456 789, SIRET 123 456 789
@@ -252,6 +258,15 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
   // A unit after the number reads this mark: whatever read the digits
   // before (1 km and then 3 h 10 min) must not make this one's singular.
   u.singular.set(r, int16_t{0});
+  // A hexadecimal code is spelled before any reader takes its letters for
+  // an ending or a currency (0x1E was premier, 0x1F un franc).
+  const lang_common::text::HexCode hex{u.inp, u.digit_type, u.digit[0], u.hex_mark, u.hex_letters, u.end_of_word};
+  if (const uint32_t hex_end = lang_common::text::hexadecimal_end(r, hex, start.get())) {
+    end.set(r, hex_end);
+    r.call(u.alphanum, start, end);
+    u.token_type.set(r, u.tt_number.get(r));
+    return true;
+  }
   if (after_register_word(r, u, start.get()) || account_groups(r, u, start.get())) {
     spell_digit_groups(r, u, u.single_chars, start, end);
     u.token_type.set(r, u.tt_number.get(r));
@@ -675,6 +690,10 @@ bool convert_fren_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, Pt
   X(Short, canada, "dialect_canada")                     \
   X(Short, count, "digit_count")                         \
   X(Text, seconds_letter, "numbers.seconds_letter")      \
+  X(Text, horsepower, "numbers.horsepower")              \
+  X(Stream, word, "word")                                \
+  X(Text, stop, "abbr.context_stop")                     \
+  X(Set, car_words, "abbr.ch.car_words")                 \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(GenderUses, GENDER_USES);
 
@@ -707,6 +726,10 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
     word_end.set(r, ends[k]);
     if (!r.call(u.end_of_word, word_end)) continue;
     if (r.in_set(u.feminine_nouns, u.inp, word_start, word_end)) {
+      uint32_t letters_end = 0;
+      if (spells(r, u.inp, w1, u.horsepower, &letters_end) && letters_end == ends[k] &&
+          abbr_context::horsepower_at(r, u, at.get(), ends[k]))
+        return true;
       // A number of several digits counts its noun in the plural (vingt et
       // une pages): a singular after it is no noun it counts but a verb
       // (le TGV 6201 part: une part was read), unless the noun is written
@@ -765,10 +788,12 @@ bool fren_hyphen_between_nums(rvm::Rule& r, const FrenHyphenUses& u, PtrVar firs
   if (u.reading.get(r) == 0 && r.call(u.next, second_end, c, d) && r.in_set(u.after_pair, u.inp, c, d))
     u.reading.set(r, u.next_word.get(r));
   // A sign after the pair is no word the finder takes (20-25 %, 35-40 k€:
-  // tiret was said): the characters after the blank are looked up, the
-  // sign ending where no letter or digit follows it.
-  uint32_t from = 0;
-  if (u.reading.get(r) == 0 && spells(r, u.inp, second_end.get(), u.blank, &from)) {
+  // tiret was said): the characters after the blank, or written against
+  // the number (20-25%), are looked up, the sign ending where no letter
+  // or digit follows it.
+  uint32_t from = second_end.get();
+  spells(r, u.inp, second_end.get(), u.blank, &from);
+  if (u.reading.get(r) == 0) {
     uint32_t to = from;
     for (int k = 0; k < kMaxSignLength && u.reading.get(r) == 0; ++k) {
       const uint32_t t = r.next_token(to, u.inp);

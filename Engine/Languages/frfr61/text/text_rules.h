@@ -7,10 +7,12 @@
 
 namespace frfr61::text {
 
-// The token dictionary and its language hook (tokens.cpp).
+// The token dictionary and its language hook, the inch's quote
+// (tokens.cpp).
 namespace tokens {
 RVM_SHARED_DECL(fren_tok_dict);
 RVM_SHARED_DECL(tok_dict);
+RVM_SHARED_DECL(fren_quote_mark);
 }  // namespace tokens
 
 // Character names and their language hook (char_names.cpp).

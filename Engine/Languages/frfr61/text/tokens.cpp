@@ -13,6 +13,7 @@
 // force.
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/frfr61/letters/abbr_context.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
 
@@ -33,7 +34,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, kilometres_carres) R(X, centimetres_carres) R(X, metres_cubes)                                   \
   R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, rendez_vous) R(X, quatre_quatre) \
   R(X, salle_de_bains) R(X, salut) R(X, bonjour) R(X, desole) R(X, s_il_te_plait) R(X, tres_bon_etat) \
-  R(X, vends) R(X, jour_mois_annee)
+  R(X, vends) R(X, jour_mois_annee) R(X, heures_pleines_creuses) R(X, appartement)
 // The readings of a sign only after a number: M, a million in amounts
 // (20M, 1,5 M), is a letter or monsieur's initial anywhere else; so are
 // the units written as one letter (100 m, 0,3 l).
@@ -69,7 +70,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, megawatts) R(X, milliamperes)                                                                        \
   R(X, volts) R(X, volts_alternatifs) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals)            \
   R(X, centimetres_cubes) R(X, hectares) R(X, chevaux) R(X, newtons_metres) R(X, tours_minute)             \
-  R(X, kilovoltamperes) R(X, battements_minute) R(X, litres_aux_cent)
+  R(X, kilovoltamperes) R(X, battements_minute) R(X, litres_aux_cent)         \
+      R(X, kilocalories) R(X, kilojoules) R(X, decilitres)
 // The titles, and versus between two names: read here where no period
 // closes them (Mme Dupont, Paris vs Lyon); with it, they are the
 // abbreviation dictionary's, whose period ends no sentence (Paris vs.
@@ -99,6 +101,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // The x between two numbers or after a count (30 x 40 cm, 1024x768, 3 x
 // par jour, 2x par semaine): fois, as the sign × is read (ixe was said).
 #define FREN_TOKENS_TIMES(R, X) R(X, fois)
+// A countdown's letter before a hyphen and a number (J-3, T-10 min).
+#define FREN_TOKENS_COUNTDOWN(R, X) R(X, countdown_j) R(X, countdown_t)
 #define FREN_TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 // The units and magnitudes whose reading is a plural, with the singular
 // (tokens.<name>.one) said after a number below two or an ordinal, or a
@@ -131,6 +135,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Short, prev_token_type, "prev_token_type")           \
   X(Short, number, "tt_number")                          \
   X(Short, slash, "tt_slash")                            \
+  X(Rule, inside_typed_word, "inside_orig_inp_token")    \
   X(Short, number_singular, "number_singular")           \
   FREN_TOKENS_COUNTED(FREN_TOKEN_ONE_ROW, X)             \
   FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_ROW, X)            \
@@ -140,7 +145,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   FREN_TOKENS_WIND_POINT(FREN_TOKEN_ROW, X)              \
   X(Set, wind_words, "tokens.wind_words")                \
   X(Set, length_units, "tokens.length_units")            \
+  X(Set, unit_once_after, "tokens.unit_once_after")      \
   FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
+  FREN_TOKENS_COUNTDOWN(FREN_TOKEN_ROW, X)               \
   X(Value, digit, "inp.character_type=digit")            \
   FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
       FREN_TOKENS_TITLE_BEFORE_NAME(FREN_TOKEN_ROW, X)
@@ -201,9 +208,15 @@ bool times_after_number(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, Ptr
 }
 
 // A unit's reading in the number before it: its singular where it is
-// counted once (un kilomètre, 1,5 million), else as it is.
-const rvm::use::Text& counted(const rvm::Rule& r, const FrenTokDictUses& u, const rvm::use::Text& reading) {
-  if (!abbr_context::counted_once(r, u)) return reading;
+// counted once (un kilomètre, 1,5 million) or named once with no number,
+// as a price is reckoned by it (12 € le kg, prix au kg, 3 € par kg: the
+// plural was read), else as it is.
+const rvm::use::Text& counted(rvm::Rule& r, const FrenTokDictUses& u, const rvm::use::Text& reading,
+                              const PtrVar& left) {
+  const bool once = abbr_context::counted_once(r, u) ||
+                    (u.prev_token_type.get(r) != u.number.get(r) &&
+                     lang_common::text::word_before_in(r, u, left.get(), u.unit_once_after));
+  if (!once) return reading;
 #define FREN_TOKEN_ONE_CASE(X, n) \
   if (&reading == &u.t_##n) return u.one_##n;
   FREN_TOKENS_COUNTED(FREN_TOKEN_ONE_CASE, X)
@@ -232,6 +245,16 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     return lang_common::text::word_earlier_in(r, u, left.get(), u.wind_words, kAspectReach) &&
            r.insert(*reading, left, right);
   if (action == u.a_fois) return times_after_number(r, u, left, right) && r.insert(u.t_fois, left, right);
+  FREN_TOKENS_COUNTDOWN(FREN_TOKEN_CASE, X)
+  if (reading != nullptr) {
+    // The letter opens the word as it was typed (AT&T-5 is a name's); the
+    // hyphen goes with it: its word is the reading's moins.
+    if (r.call(u.inside_typed_word, left)) return false;
+    const uint32_t first_digit = past_separator(r, u, right, u.before_name);
+    if (first_digit == 0 || !r.token_is(first_digit, u.digit)) return false;
+    const PtrVar hyphen = r.ptr_local(right.get()), past_hyphen = r.ptr_local(rvm::tok_left(first_digit));
+    return r.insert(u.blank, hyphen, past_hyphen) && r.insert(*reading, left, right);
+  }
   FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {
     const rvm::use::Text* const after_number = reading;
@@ -250,7 +273,8 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     const bool placed = before == u.number.get(r) || (unit && before == u.slash.get(r)) ||
                         (charges && lang_common::text::word_before_in(r, u, left.get(), u.rent_spans));
     return placed && (points || !before_title_name(r, u, right)) &&
-           !(unit && abbreviation_reads(r, u, left, right)) && r.insert(counted(r, u, *after_number), left, right);
+           !(unit && abbreviation_reads(r, u, left, right)) &&
+           r.insert(counted(r, u, *after_number, left), left, right);
   }
   FREN_TOKENS_PLAIN(FREN_TOKEN_CASE, X)
   const rvm::use::Text* const plain = reading;
@@ -287,7 +311,38 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     const uint32_t name = past_separator(r, u, right, u.before_name);
     if (name == 0 || !r.token_is(name, u.letter) || !r.token_is(name, u.upper)) return false;
   }
-  return r.insert(counted(r, u, *reading), left, right);
+  return r.insert(counted(r, u, *reading, left), left, right);
+}
+
+#define FREN_QUOTE_MARK_USES(X)                   \
+  X(Stream, inp, "inp")                           \
+  X(Text, quote, "tokens.quote")                  \
+  X(Text, blank, "tokens.blank")                  \
+  X(Text, inches, "tokens.pouces")                \
+  X(Text, inch, "tokens.pouces.one")              \
+  X(Short, prev_token_type, "prev_token_type")    \
+  X(Short, number, "tt_number")                   \
+  X(Short, number_singular, "number_singular")    \
+  X(Short, kind, "token_kind")                    \
+  X(Short, named_kind, "tk_single_char")          \
+  X(Rule, insert_space, "insert_space")           \
+  X(Rule, unspoken, "unspoken_quote_mark")
+RVM_USES(FrenQuoteMarkUses, FREN_QUOTE_MARK_USES);
+
+// A double quote against a number is the inch, counted as a unit is, in
+// the singular below two (un écran de 6,1": six virgule un pouces; the
+// mark went unsaid); any other quotation mark is never spoken.
+bool fren_quote_mark(rvm::Rule& r, const FrenQuoteMarkUses& u, PtrVar tok, PtrVar next) {
+  const bool after_number = u.prev_token_type.get(r) == u.number.get(r);
+  if (!lang_common::text::inch_quote_at(r, u.inp, u.quote, u.blank, after_number, tok.get()))
+    return r.call(u.unspoken, tok, next);
+  const PtrVar end = r.ptr_local(rvm::tok_right(r.next_token(tok.get(), u.inp)));
+  if (!r.insert(u.number_singular.get(r) != 0 ? u.inch : u.inches, tok, end)) return false;
+  r.call(u.insert_space, tok);
+  // Built into words as a character's name is.
+  u.kind.set(r, u.named_kind.get(r));
+  next.set(r, end.get());
+  return true;
 }
 
 #define TOK_DICT_USES(X) LANGUAGE_HOOK_USES(X, "lang_french", "fren_tok_dict")
@@ -296,6 +351,7 @@ RVM_USES(TokDictUses, TOK_DICT_USES);
 }  // namespace
 
 RVM_SHARED(fren_tok_dict);
+RVM_SHARED(fren_quote_mark);
 // In another language the token is left as it is and the lookup goes on.
 RVM_SHARED_AS(tok_dict, (lang_common::frame::language_making_hook<TokDictUses>));
 

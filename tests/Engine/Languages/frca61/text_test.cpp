@@ -667,10 +667,19 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Vélo TBE, 120 € à déb.", "vélo très bon état cent vingt euros à débattre"},
       {"Loue T3, 950 €/mois HC.", "loue té trois neuf cent cinquante euros par mois hors charges"},
       {"Un feu a brûlé 200 ha et 1 ha.", "un feu a brûlé deux cents hectares et un hectare"},
+      // A power bill's two rates with the slash between them; HC alone
+      // after a rent stays its charges.
+      {"Option HP/HC, loyer 800 € HC.", "option heures pleines heures creuses loyer huit cents euros hors charges"},
       {"Ouvert lun.-ven. 9 h-18 h.", "ouvert lundi vendredi neuve heures à dix huit heures"},
+      // Two times against a hyphen are a range, as between blanks (tiret
+      // was read); a bare number after the hyphen is none.
+      {"Cours 8h-10h et 9h30-12h, 10:00-12:00, 9h-18.",
+       "cours huit heures à dix heures et neuve heures et demie à douze heures dix heures à douze heures neuve "
+       "heures tiret dix huit"},
       {"Bjr, dsl pour hier, slt.", "bonjour désolé pour hier salut"},
       // An ad's verb written short, a hospital's initials read as words.
       {"Vds vélo TBE.", "vends vélo très bon état"},
+      {"Appt 3 1/2 à louer, appt T3 au 2e.", "appartement trois et demi à louer appartement té trois au deuxième"},
       {"Rdv au CHU, service ORL.", "rendez vous au cé ache u service o erre elle"},
       {"Le TER part du 12 ter.", "le té e erre part du douze ter"},
       {"La SAQ ouvre à 10 h.", "la esse a qu ouvre à dix heures"},
@@ -696,6 +705,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // written small.
       {"LE 1ER MAI, LA 1RE FOIS, LES 2EMES ET PARIS 12E.",
        "le premier mai la première fois les deuxièmes et paris douzième"},
+      // A hexadecimal code is spelled: its last letter is no ordinal's
+      // ending (premier was read) and no currency (un franc).
+      {"Code 0x1E, 0x1F et 0xFF, le 1E.", "code zéro ixe un e zéro ixe un effe et zéro ixe effe effe le premier"},
       // An account's or a card's groups of four digit by digit (thousands
       // and millions were read); years side by side and two groups stay
       // numbers.
@@ -718,6 +730,48 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Moteur 130 ch (96 kW), 230 Nm à 1750 tr/min, 6 kVA.",
        "moteur cent trente chevaux quatre vingt seize kilowatts deux cent trente newtons mètres à mille sept cent "
        "cinquante tours par minute six kilovoltampères"},
+      // Without the listing's period, or after a car's word, ch is the
+      // horsepower, masculine (une chambre was read); a listing's ch.
+      // stays the bedroom.
+      {"Moteur 1 ch et 90 ch, une voiture de 100 ch.",
+       "moteur un cheval et quatre vingt dix chevaux une voiture de cent chevaux"},
+      {"La puissance de 1 ch., et la maison a 4 ch. et 1 ch.",
+       "la puissance de un cheval et la maison a quatre chambres et une chambre"},
+      // A food label's energy, feminine as its noun (spelled before); a
+      // cinema's and a study's initials spelled (read as words); an
+      // opus before its number (op was read); op. cit. stays.
+      {"Portion de 30 g = 120 kcal, 1 kcal, 21 kcal, 502 kJ, 1 kJ.",
+       "portion de trente grammes égal cent vingt kilocalories une kilocalorie vingt et une kilocalories cinq cent "
+       "deux kilojoules un kilojoule"},
+      {"Séance en VOST, IC 95 %.", "séance en vé o esse té i cé quatre vingt quinze pour cent"},
+      {"Symphonie n° 5, op. 67, et op. cit., p. 12.",
+       "symphonie numéro cinq opus soixante sept et opere citato page douze"},
+      // After et, s. is what follows a reference (the letter was said);
+      // its period still ends the sentence.
+      {"Vu les art. 1240 et s. du Code civil.", "vu les article mille deux cent quarante et suivants du code civil"},
+      {"Voir p. 12 et s. Il part.", "voir page douze et suivants"},
+      // A code's two capitals before its hyphen and number are spelled
+      // (fa was read); a word before its number stays one.
+      {"Facture FA-2027-0012, la PAC-2027 et le COVID-19.",
+       "facture effe a deux mille vingt sept tiret zéro zéro un deux la pac deux mille vingt sept et le covid dix "
+       "neuf"},
+      // A double quote against a number is the inch (it went unsaid); a
+      // quotation's closing quote is none.
+      {"Un écran de 6,1\", une vis de 1\" et il a dit \"5\" hier.",
+       "un écran de six virgule un pouces une vis de un pouce et il a dit cinq hier"},
+      // A unit named once with no number, as a price is reckoned by it,
+      // is singular (the plural was read); des km stays plural.
+      {"Prix au kg 12 €, 3 € par kg, des km de route.",
+       "prix au kilogramme douze euros trois euros par kilogramme des kilomètres de route"},
+      // A laboratory's litre in capitals and decilitre after the slash
+      // (barre oblique was read, the decilitre spelled).
+      {"Glycémie 1,10 g/L, 5 mg/dL, 1 dl de lait, 2 dl.",
+       "glycémie un virgule dix gramme par litre cinq milligrammes par décilitre un décilitre de lait deux "
+       "décilitres"},
+      // A report card's average and a square's name with its capital
+      // (their letters were read).
+      {"Pl. de la République, moy. 12,3 au 1er trim.",
+       "place de la république moyenne douze virgule trois au premier trimestre"},
       {"Le PV de l'AG est lu.", "le pé vé de l' a gé est lu"},
       {"Pouls à 190 bpm, le bpm.", "pouls à cent quatre vingt dix battements par minute le bé pé ème"},
       {"Il consomme 6 l/100 km et 1,5 L/100 km.",
@@ -737,6 +791,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Vent d'O, houle de N.", "vent d' ouest houle de nord"},
       {"Parking secteur E.", "parking secteur e"},
       {"Le vent E souffle sur la lettre E.", "le vent est souffle sur la lettre e"},
+      // A countdown's letter and its hyphen before a number: moins (ji
+      // trois was read); other hyphens and a plus stay.
+      {"Départ à J-3, lancement à T-10 min, J+1 et le T-shirt.",
+       "départ à ji moins trois lancement à té moins dix minutes ji plus un et le té shirt"},
       {"Rdv à 18 h devant le ciné.", "rendez vous à dix huit heures devant le ciné"},
       {"Un train toutes les 10 min le soir.", "un train toutes les dix minutes le soir"},
       {"Le min est bas.", "le min est bas"},

@@ -420,6 +420,8 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
        "il gagne trente cinq \xe0 quarante mille euros ou deux \xe0 trois millions d' euros"},
       {"Il a 20-25 % et 20-25 " SENTENCE_TEST_DEGREE "C.",
        "il a vingt \xe0 vingt cinq pour cent et vingt \xe0 vingt cinq degr" SENTENCE_TEST_E_ACUTE "s celsius"},
+      // Written against the number too (20-25%, 10-15\x80).
+      {"Il a 20-25% et 10-15" SENTENCE_TEST_EURO ".", "il a vingt \xe0 vingt cinq pour cent et dix \xe0 quinze euros"},
       // The clock time before the minutes leaves no singular of the
       // kilometre's number behind.
       {"Apr" SENTENCE_TEST_E_GRAVE "s 1 km et 3 h 10 min.",
