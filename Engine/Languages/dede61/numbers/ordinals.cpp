@@ -143,7 +143,9 @@ bool convert_ger_ordinal(rvm::Rule& r, const ConvertOrdinalUses& u, PtrVar start
   X(Rule, char_name, "ger_char_name")                    \
   X(Rule, fix_eins, "fix_eins")                          \
   X(Rule, end_of_word, "end_of_word")                    \
-  X(Rule, add_case, "add_case_to_ger_fraction")
+  X(Rule, add_case, "add_case_to_ger_fraction")         \
+  X(Rule, next_word, "find_next_word")                   \
+  X(Set, rating_words, "fractions.rating_words")
 RVM_USES(FractionUses, FRACTION_USES);
 
 constexpr int16_t kFractionForm = 4;
@@ -170,6 +172,8 @@ bool convert_ger_fraction(rvm::Rule& r, const FractionUses& u, PtrVar start, Ptr
   uint32_t x = rvm::tok_right(numerator);
   const uint32_t num_end = x;
   if (!in.take(x, u.slash)) return false;
+  // A rating is counted, not a part (4/5 Sterne): the slash's name says so.
+  if (rating_noun_after(r, u, x) != 0) return false;
   const uint32_t denominator = in.after(x);
   const int d = in.digit_of(denominator, u.digits);
   if (d < 2) return false;

@@ -4,6 +4,7 @@
 // number, address and spelling readers leave in the token state; and
 // whether the word before a single letter names a drive.
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/dede61/numbers/digits.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -101,6 +102,10 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Action, a_half, "char_names:half")                              \
   X(Text, half, "char.half")                                        \
   X(Set, place_words, "one.place_words")                            \
+  X(Set, unit_names, "ranges.unit_names")                           \
+  X(Set, rating_words, "fractions.rating_words")                    \
+  X(Text, slash_rating, "char.slash_rating")                        \
+  X(Text, dative_n, "char.rating_dative")                           \
   X(Stream, char_count, "char_count")                               \
   X(Rule, previous_word, "find_previous_word")                      \
   X(Rule, next_word, "find_next_word")                              \
@@ -195,6 +200,18 @@ bool before_date(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end, bool
   return r.is(u.digit);
 }
 
+// A unit before the slash and a number after it: the unit is reckoned by
+// that amount of another (5,6 l/100 km, 250 kcal/100 g: pro hundert). The
+// unit has been read by then, so its name is asked. Letters after the
+// slash are the slash reader's to judge; a unit letter before other
+// letters may be something else (m/w/d).
+bool unit_per_amount(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const PtrVar& end) {
+  if (!r.scan(end, u.inp, rvm::rightwards) || !r.is(u.digit)) return false;
+  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+  return r.call(u.previous_word, word_start, word_end, start) &&
+         r.in_set(u.unit_names, u.inp.number, word_start, word_end);
+}
+
 bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.names, start, end);
   if (action < 0) return false;
@@ -216,7 +233,17 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
     name = u.hyphen_between_numbers.get(r) == 1 ? &u.hyphen_between : form == kFormRange ? &u.hyphen_range : &u.hyphen;
   else if (action == u.a_squared) name = form == kFormRange ? &u.squared_range : &u.squared;
   else if (action == u.a_cubed) name = form == kFormRange ? &u.cubed_range : &u.cubed;
-  else if (action == u.a_slash) name = u.slash_before_measure.get(r) == 1 ? &u.slash_measure : &u.slash;
+  else if (action == u.a_slash) {
+    name = u.slash_before_measure.get(r) == 1 || unit_per_amount(r, u, start, end) ? &u.slash_measure : &u.slash;
+    // A rating out of a whole: vier von fünf, the noun in the dative von
+    // asks (Sterne: Sternen).
+    const uint32_t noun_end = numbers::rating_noun_after(r, u, end.get());
+    if (noun_end != 0) {
+      name = &u.slash_rating;
+      const PtrVar at = r.ptr_local(noun_end);
+      if (!r.token_named(r.token_before(noun_end, u.inp.number), u.dative_n)) r.insert_after(u.dative_n, at);
+    }
+  }
   else if (action == u.a_one) name = &u.one_names[one_case(r, u, start, end)];
   else if (action == u.a_half) {
     // The half takes the case ending of the fraction it ends; after a

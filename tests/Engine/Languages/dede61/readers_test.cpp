@@ -640,6 +640,22 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // was named); before a plain number it stays the letter.
       {"Update auf v3.2 und V2.0.1, Typ v3", "update auf version drei punkt zwei und version zwei punkt null punkt "
                                             "eins typ fau drei"},
+      // A unit reckoned per an amount of another after its slash (the
+      // slash was named; kcal was read as a word), and a food label's
+      // energy; m/w/d keeps its words.
+      {"Verbrauch 5,6 l/100 km, 250 kcal/100 g, 1 kcal und 1046 kJ, (m/w/d)",
+       "verbrauch f\xfcnf komma sechs liter pro einhundert kilometer zweihundert f\xfcnfzig kilokalorien pro "
+       "einhundert gramm eine kilokalorie und eintausend sechsundvierzig kilojoule m\xe4nnlich weiblich divers"},
+      // Two dates joined by a hyphen or a dash are a span (the hyphen was
+      // named).
+      {"G\xfcltig 01.01.2026-31.12.2026, ge\xf6" "ffnet 1.3.\x96" "15.4. t\xe4glich",
+       "g\xfcltig ersten januar zweitausend sechsundzwanzig bis einunddrei\xdfigsten dezember zweitausend "
+       "sechsundzwanzig ge\xf6" "ffnet ersten m\xe4rz bis f\xfcnfzehnten april t\xe4glich"},
+      // A rating out of a whole counts its stars or points (it was a
+      // fraction, or the slash was named); other fractions stay.
+      {"Mit 4/5 Sterne, 4,5/5 Sterne und 8/10 Punkten, 3/4 Kuchen",
+       "mit vier von f\xfcnf sternen vier komma f\xfcnf von f\xfcnf sternen und acht von zehn punkten drei "
+       "viertel kuchen"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
