@@ -35,6 +35,7 @@ using rvm::use::Text;
   R(X, tsd) R(X, stk) R(X, bhf) R(X, gem) R(X, lt) R(X, ggue) R(X, dipl) R(X, ing) R(X, ugs) R(X, max) \
   R(X, mind) R(X, jg) R(X, zw) R(X, anm) R(X, abb) R(X, bd) R(X, ziff) R(X, bsp) R(X, aufl) R(X, ausg) \
   R(X, whg) R(X, abschn) R(X, ff) R(X, dipl_ing) R(X, dr_ing) R(X, dipl_kfm) R(X, nr) R(X, urt) R(X, az) \
+  R(X, abt_ltr) \
   R(X, vj) R(X, tgl) R(X, mtl) R(X, jaehrl) R(X, woechentl) \
   R(X, pck) R(X, sem) R(X, em) R(X, med) R(X, phil) R(X, jur) R(X, rer) R(X, nat) R(X, pol)   \
   R(X, habil) R(X, bstg) R(X, co) R(X, zi) R(X, wfl) R(X, bft) R(X, lit) R(X, kto) R(X, schriftl) R(X, muendl) \
@@ -414,18 +415,22 @@ bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
 #define COMPOUND_ABBR_USES(X)                              \
   X(Dictionary, finals, "compound_abbreviations")          \
   X(Action, expand, "compound_abbreviations:expand")       \
+  X(Action, expand_number, "compound_abbreviations:expand_number") \
   X(Ptr, action_start, "action_start_ptr")                 \
   X(Ptr, action_end, "action_end_ptr")                     \
-  X(Text, expansion, "compound_abbr.expansion")
+  X(Text, expansion, "compound_abbr.expansion")            \
+  X(Text, number_expansion, "compound_abbr.number")
 RVM_USES(CompoundAbbrUses, COMPOUND_ABBR_USES);
 
 // The last part of a compound, when the dictionary of compound-final
-// abbreviations has it, expanded.
+// abbreviations has it, expanded: the street of Hauptstr., and the number
+// of a customer's, an invoice's or a meter's (Kundennr., Zählernr.).
 bool ger_compound_abbr(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.finals, start, end);
   if (action < 0) return false;
   u.action_start.set(r, start.get());
   u.action_end.set(r, end.get());
+  if (action == u.expand_number) return r.insert(u.number_expansion, u.action_start, u.action_end);
   return action == u.expand && r.insert(u.expansion, u.action_start, u.action_end);
 }
 

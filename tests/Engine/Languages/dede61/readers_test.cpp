@@ -656,6 +656,17 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Mit 4/5 Sterne, 4,5/5 Sterne und 8/10 Punkten, 3/4 Kuchen",
        "mit vier von f\xfcnf sternen vier komma f\xfcnf von f\xfcnf sternen und acht von zehn punkten drei "
        "viertel kuchen"},
+      // The astronomer's unit after its number (it was spelled), one of
+      // it feminine; the capitals alone stay spelled.
+      {"Nur 0,3 AE, 1 AE und die AE", "nur null komma drei astronomische einheiten eine astronomische einheit und "
+                                      "die ah eh"},
+      // A department's head (Ltr. was spelled), and a number whose compound
+      // is shortened (Zählernr. was read as its letters and cut the
+      // sentence); a meter's code after it is said character by character
+      // (its digits were a million).
+      {"Der Abt.-Ltr. und die Kundennr. 12, Z\xe4hlernr. 1ESY1234567 bitte",
+       "der abteilungsleiter und die kundennummer zw\xf6lf z\xe4hlernummer eins eh ess ypsilon eins zwei drei "
+       "vier f\xfcnf sechs sieben bitte"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
