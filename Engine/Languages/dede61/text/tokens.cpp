@@ -13,6 +13,7 @@
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/dede61/numbers/one_agreement.h"
 #include "Engine/Languages/dede61/text/chars.h"
+#include "Engine/Languages/dede61/tokens/league_counts.h"
 #include "Engine/Languages/dede61/text/text.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 
@@ -114,6 +115,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, euro_word, "tokens.euro_word")             \
   X(Text, item_colon, "tokens.item_colon")           \
   X(Text, month_slash, "tokens.month_slash")         \
+  X(Texts, league_before, GER_LEAGUE_BEFORE)         \
   GER_ONE_AGREEMENT_USES(X)                          \
   GER_LETTER_UNIT_PLURAL_TOKENS(GER_UNIT_PLURAL_ROW, X) \
   GER_TOKENS(GER_TOKEN_ROW, X)
@@ -211,6 +213,9 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   GER_LETTER_UNIT_TOKENS(GER_LETTER_UNIT_CASE, X)
 #undef GER_LETTER_UNIT_CASE
   if (letter_unit && !letter_unit_context(r, u, action, left, right)) return false;
+  // In a league table's run the N after a number is its losses, which the
+  // abbreviation reader reads (5 U. 7 N.).
+  if (action == u.a_newton && tokens::after_league_count(r, u, left.get())) return false;
   // The x of a count is mal only apart from the number before it; the x
   // written against the number is the compounds' to read (3x täglich) or
   // the letter (3x + 2). Between two measures it is mal as well, with a

@@ -10,6 +10,7 @@
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/dede61/numbers/one_agreement.h"
+#include "Engine/Languages/dede61/tokens/league_counts.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -133,6 +134,11 @@ using rvm::use::Text;
   X(TokenField, template_reproc, "word_template.reproc")   \
   X(Value, reproc_case, "word.reproc=case")                \
   X(Texts, siehe_refs, SIEHE_REFS)                         \
+  X(Action, a_sp, "abbreviations:sp")                      \
+  X(Action, a_league_n, "abbreviations:league_n")          \
+  X(Texts, league, GER_LEAGUE_COUNTS)                      \
+  X(Texts, league_plural, GER_LEAGUE_PLURALS)              \
+  X(Texts, league_before, GER_LEAGUE_BEFORE)               \
   ABBR_PLAIN(ABBR_ROW, X) ABBR_PLURAL(ABBR_PLURAL_ROW, X) ABBR_NUMBER(ABBR_ROW, X) ABBR_AMBIGUOUS(ABBR_ROW, X) \
   ABBR_ADJECTIVE(ABBR_ADJECTIVE_ROW, X) \
   ABBR_MULTI(ABBR_MULTI_ROW, X)
@@ -204,11 +210,33 @@ bool after_word_of(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, cons
   return false;
 }
 
+// A league table's count after its number (24 Sp. 12 S. 5 U. 7 N.), in the
+// plural but after one: Sp. opens the run, S., U. and N. go on it.
+bool league_count(rvm::Rule& r, const GerAbbrUses& u, int32_t action, PtrVar start, PtrVar end) {
+  const int k = action == u.a_sp ? 0 : action == u.a_s ? 1 : action == u.a_u ? 2 : action == u.a_league_n ? 3 : -1;
+  if (k < 0 || u.previous_kind.get(r) != u.number_kind.get(r)) return false;
+  if (k > 0 && !after_league_count(r, u, start.get())) return false;
+  const auto i = static_cast<std::size_t>(k);
+  if (!r.insert(u.league.member[i], start, u.action_end)) return false;
+  end.set(r, u.action_end.get(r));
+  constexpr int kDraws = 2;
+  if (k != kDraws && r.call(u.plural, u.action_start)) {
+    const Text& plural = u.league_plural.member[k < kDraws ? i : i - 1];
+    r.insert_after(plural, end);
+    r.consume(plural, end);
+    u.action_end.set(r, end.get());
+  }
+  return true;
+}
+
 bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.abbreviations, start, end);
   if (action < 0) return false;
   u.action_start.set(r, start.get());
   u.action_end.set(r, end.get());
+  if (league_count(r, u, action, start, end)) return true;
+  // Sp. and N. are counts of a league's run only.
+  if (action == u.a_sp || action == u.a_league_n) return false;
   const Text* name = nullptr;
 #define ABBR_CASE(X, n) \
   if (action == u.a_##n) name = &u.n_##n;

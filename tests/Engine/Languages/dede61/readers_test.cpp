@@ -667,6 +667,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Der Abt.-Ltr. und die Kundennr. 12, Z\xe4hlernr. 1ESY1234567 bitte",
        "der abteilungsleiter und die kundennummer zw\xf6lf z\xe4hlernummer eins eh ess ypsilon eins zwei drei "
        "vier f\xfcnf sechs sieben bitte"},
+      // A league table's run of counts after their numbers (Sp. and U.
+      // were spelled and cut the sentence, S. read Seite, N. newton); S.
+      // before a page's number and N. after a force's stay.
+      {"Bayern 24 Sp. 12 S. 5 U. 7 N., Dortmund 1 Sp. 1 S. 0 U. 0 N. und S. 5 mit 7 N. Kraft",
+       "bayern vierundzwanzig spiele zw\xf6lf siege f\xfcnf unentschieden sieben niederlagen dortmund ein spiel "
+       "ein sieg null unentschieden null niederlagen und seite f\xfcnf mit sieben newton kraft"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
