@@ -71,6 +71,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Ptr, action_end, "action_end_ptr")                              \
   X(Text, blank, "blank")                                           \
   X(Short, previous_kind, "previous_token_kind")                    \
+  X(Short, token_kind, "token_kind")                                \
   X(Short, number_kind, "token_kind_number")                        \
   X(Text, born, "char.asterisk_born")                               \
   X(Text, died, "char.dagger_died")                                 \
@@ -212,6 +213,17 @@ bool unit_per_amount(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start
          r.in_set(u.unit_names, u.inp.number, word_start, word_end);
 }
 
+// A hyphen between two ordinals is their range (die 3.-5. Klasse: dritte
+// bis fünfte): the token's number was read before it, and digits with an
+// ordinal's period follow, no digit after that.
+bool between_ordinals(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
+  if (u.token_kind.get(r) != u.number_kind.get(r) || !r.scan(end, u.inp, rvm::rightwards) || !r.is(u.digit))
+    return false;
+  for (int n = 0; n < 8 && r.is(u.digit) && r.over_token(); ++n) {
+  }
+  return r.text(u.period_mark) && !r.is(u.digit);
+}
+
 bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.names, start, end);
   if (action < 0) return false;
@@ -230,7 +242,9 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
   if (action == u.a_at) name = u.in_email_address.get(r) != 0 ? &u.at_email : &u.at;
   else if (action == u.a_en_dash) name = form == kFormRange ? &u.en_dash_range : &u.en_dash;
   else if (action == u.a_hyphen)
-    name = u.hyphen_between_numbers.get(r) == 1 ? &u.hyphen_between : form == kFormRange ? &u.hyphen_range : &u.hyphen;
+    name = u.hyphen_between_numbers.get(r) == 1 || between_ordinals(r, u, end) ? &u.hyphen_between
+           : form == kFormRange                                              ? &u.hyphen_range
+                                                                             : &u.hyphen;
   else if (action == u.a_squared) name = form == kFormRange ? &u.squared_range : &u.squared;
   else if (action == u.a_cubed) name = form == kFormRange ? &u.cubed_range : &u.cubed;
   else if (action == u.a_slash) {

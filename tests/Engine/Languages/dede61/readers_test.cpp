@@ -673,6 +673,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Bayern 24 Sp. 12 S. 5 U. 7 N., Dortmund 1 Sp. 1 S. 0 U. 0 N. und S. 5 mit 7 N. Kraft",
        "bayern vierundzwanzig spiele zw\xf6lf siege f\xfcnf unentschieden sieben niederlagen dortmund ein spiel "
        "ein sieg null unentschieden null niederlagen und seite f\xfcnf mit sieben newton kraft"},
+      // A work's number in a concert programme (op. was read as a word and
+      // cut the sentence), and a hyphen between two ordinals (it was
+      // named); between two cardinals it is a range as before.
+      {"Sinfonie Nr. 5 op. 67 f\xfcr die 3.-5. Klasse, Seite 3-5",
+       "sinfonie nummer f\xfcnf opus siebenundsechzig f\xfcr die dritte bis f\xfcnfte klasse seite drei bis f\xfcnf"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
