@@ -34,12 +34,22 @@ using text::InputChars;
   X(Rule, next_word, "find_next_word")                 \
   X(Rule, previous_word, "find_previous_word")         \
   X(Rule, end_of_sentence, "end_of_sentence")          \
-  X(Rule, end_of_word, "end_of_word")
+  X(Rule, end_of_word, "end_of_word")                  \
+  X(Value, digit, "inp.character_type=digit")          \
+  X(Text, hyphen, "ranges.hyphen")                     \
+  X(Text, slash, "fractions.slash")
 RVM_USES(OrdinalTestUses, ORDINAL_TEST_RULE_USES);
 
 // The reading modes that decide alone: a date's day is an ordinal; a
 // clock's minutes or hour and a sum of money never are.
 constexpr int16_t kDateDay = 3, kMinutes = 1, kHour = 2, kMoneyForm = 7;
+
+// A hyphen or a slash at x, then digits and an ordinal's period that no
+// digit follows.
+bool ordinal_joined_after(const InputChars& in, const OrdinalTestUses& u, uint32_t x) {
+  if (!in.take_any(x, {&u.hyphen, &u.slash}) || in.take_values(x, u.digit) == 0) return false;
+  return in.take(x, u.period) && !in.next_is(x, u.digit);
+}
 
 bool test_for_ger_ordinal(rvm::Rule& r, const OrdinalTestUses& u, PtrVar start, PtrVar end, PtrVar after) {
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
@@ -64,6 +74,9 @@ bool test_for_ger_ordinal(rvm::Rule& r, const OrdinalTestUses& u, PtrVar start, 
   bool ordinal = r.call(u.next_token, past, first, last) && r.in_set(u.before, u.inp.number, first, last);
   if (!ordinal)
     ordinal = r.call(u.next_word, past, first, last) && r.in_set(u.before, u.inp.number, first, last);
+  // An ordinal joined to the next by a hyphen or a slash is one of a pair
+  // or a range (3./4. Std., 3.-5. Klasse), wherever the phrase begins.
+  if (!ordinal) ordinal = ordinal_joined_after(in, u, x);
   if (!ordinal) {
     // A phrase already ends at the word before the number.
     if (in.phrase_ends_before(start.get(), u.word.number, u.phrase.number)) return false;

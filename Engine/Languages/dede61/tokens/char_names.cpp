@@ -106,6 +106,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Set, unit_names, "ranges.unit_names")                           \
   X(Set, rating_words, "fractions.rating_words")                    \
   X(Text, slash_rating, "char.slash_rating")                        \
+  X(Text, slash_ordinals, "char.slash_ordinals")                    \
   X(Text, dative_n, "char.rating_dative")                           \
   X(Stream, char_count, "char_count")                               \
   X(Rule, previous_word, "find_previous_word")                      \
@@ -214,14 +215,25 @@ bool unit_per_amount(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start
 }
 
 // A hyphen between two ordinals is their range (die 3.-5. Klasse: dritte
-// bis fünfte): the token's number was read before it, and digits with an
+// bis fünfte), a slash their pair (3./4. Std.: dritte und vierte): a
+// number was read before it, in its token or the one before, and digits with an
 // ordinal's period follow, no digit after that.
 bool between_ordinals(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
-  if (u.token_kind.get(r) != u.number_kind.get(r) || !r.scan(end, u.inp, rvm::rightwards) || !r.is(u.digit))
+  const int16_t number = u.number_kind.get(r);
+  if ((u.token_kind.get(r) != number && u.previous_kind.get(r) != number) || !r.scan(end, u.inp, rvm::rightwards) ||
+      !r.is(u.digit))
     return false;
   for (int n = 0; n < 8 && r.is(u.digit) && r.over_token(); ++n) {
   }
   return r.text(u.period_mark) && !r.is(u.digit);
+}
+
+// An ordinal's period stands right before start, which its reader left
+// there (3./4.: dritte.); a cardinal's number has none (12/3.).
+bool after_ordinal_period(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
+  const text::InputChars in(r, u.inp.number, 0);
+  uint32_t x = start.get();
+  return in.take_left(x, u.period_mark);
 }
 
 bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar end) {
@@ -248,7 +260,9 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
   else if (action == u.a_squared) name = form == kFormRange ? &u.squared_range : &u.squared;
   else if (action == u.a_cubed) name = form == kFormRange ? &u.cubed_range : &u.cubed;
   else if (action == u.a_slash) {
-    name = u.slash_before_measure.get(r) == 1 || unit_per_amount(r, u, start, end) ? &u.slash_measure : &u.slash;
+    name = u.slash_before_measure.get(r) == 1 || unit_per_amount(r, u, start, end) ? &u.slash_measure
+           : between_ordinals(r, u, end) && after_ordinal_period(r, u, start)     ? &u.slash_ordinals
+                                                                                   : &u.slash;
     // A rating out of a whole: vier von fünf, the noun in the dative von
     // asks (Sterne: Sternen).
     const uint32_t noun_end = numbers::rating_noun_after(r, u, end.get());

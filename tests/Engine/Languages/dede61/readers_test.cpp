@@ -678,6 +678,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // named); between two cardinals it is a range as before.
       {"Sinfonie Nr. 5 op. 67 f\xfcr die 3.-5. Klasse, Seite 3-5",
        "sinfonie nummer f\xfcnf opus siebenundsechzig f\xfcr die dritte bis f\xfcnfte klasse seite drei bis f\xfcnf"},
+      // A slash between two ordinals joins them (it was named, and where no
+      // word before made the first an ordinal it was a cardinal and cut the
+      // sentence); after a cardinal it keeps its name.
+      {"In der 3./4. Std. ist Sport", "in der dritte und vierte stunde ist sport"},
+      {"Freitag 5./6. Stunde frei", "freitag f\xfcnfte und sechste stunde frei"},
+      {"Die Zahl 12/3 hier", "die zahl zw\xf6lf schr\xe4gstrich drei hier"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
