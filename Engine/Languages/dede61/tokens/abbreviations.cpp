@@ -49,7 +49,7 @@ using rvm::use::Text;
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) R(X, kps) R(X, reb) \
-  R(X, lj) R(X, enth)
+  R(X, lj) R(X, enth) R(X, mon)
 // Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
 // "Tab" are also words).
 #define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab) R(X, kl) R(X, heft) R(X, opus)
@@ -254,6 +254,9 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     const int16_t previous = u.previous_kind.get(r);
     if (previous != u.number_kind.get(r) && previous != u.slash_kind.get(r) && before_amount()) name = &u.n_mind;
   }
+  // Mon. is a month only after its number (24 Mon.); elsewhere it may be a
+  // Monday's, and its letters stay.
+  if (action == u.a_mon && u.previous_kind.get(r) != u.number_kind.get(r)) return false;
   // After a slash read as pro, or after pro or je, one is meant (15 €/Std.:
   // Euro pro Stunde; 12 € pro Pers.), whatever number stands before.
   const bool after_per = u.previous_kind.get(r) == u.slash_kind.get(r) || after_word_of(r, u, start, u.per_words);

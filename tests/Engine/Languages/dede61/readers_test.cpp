@@ -684,6 +684,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"In der 3./4. Std. ist Sport", "in der dritte und vierte stunde ist sport"},
       {"Freitag 5./6. Stunde frei", "freitag f\xfcnfte und sechste stunde frei"},
       {"Die Zahl 12/3 hier", "die zahl zw\xf6lf schr\xe4gstrich drei hier"},
+      // Months after their number (Mon. was read as a word and cut the
+      // sentence) and a hotel's price per night (the slash was named).
+      {"Zu 6 Mon. Haft, 1 Mon. gratis, 120 \x80/Nacht inkl. Fr\xfchst\xfc" "ck",
+       "zu sechs monate haft ein monat gratis einhundert zwanzig euro pro nacht inklusive fr\xfchst\xfc" "ck"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
