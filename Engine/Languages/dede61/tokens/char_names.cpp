@@ -107,6 +107,10 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Set, rating_words, "fractions.rating_words")                    \
   X(Text, slash_rating, "char.slash_rating")                        \
   X(Text, slash_ordinals, "char.slash_ordinals")                    \
+  X(Text, diameter, "char.o_stroke_diameter")                       \
+  X(Text, average, "char.o_stroke_average")                         \
+  X(Text, decimal_comma, "money.decimal_comma")                     \
+  X(Set, lengths, "char.diameter_units")                            \
   X(Text, dative_n, "char.rating_dative")                           \
   X(Stream, char_count, "char_count")                               \
   X(Rule, previous_word, "find_previous_word")                      \
@@ -236,6 +240,32 @@ bool after_ordinal_period(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& 
   return in.take_left(x, u.period_mark);
 }
 
+// The capital O with its stroke before a number is the diameter's sign
+// before a length (Ø 8 mm: Durchmesser) and the average's elsewhere (Ø 25
+// Besucher: durchschnittlich); its letter's name was read. Before letters
+// it is a Scandinavian letter, named as before. Null: not such a sign.
+const Text* stroke_before_number(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const PtrVar& end) {
+  if (!r.token_is(r.next_token(start.get(), u.inp.number), u.upper) || !r.scan(end, u.inp, rvm::rightwards))
+    return nullptr;
+  r.text(u.blank);
+  if (!r.is(u.digit)) return nullptr;
+  const PtrVar digits_end = r.ptr_local();
+  for (int n = 0; n < 32 && (r.is(u.digit) || r.text(u.decimal_comma)); ++n)
+    if (r.is(u.digit) && !r.over_token()) break;
+  r.keep_scan(digits_end);
+  const PtrVar unit_start = r.ptr_local(), unit_end = r.ptr_local();
+  // The unit after a blank, or written against the number (Ø8mm).
+  bool length = r.call(u.next_word, digits_end, unit_start, unit_end) &&
+                r.in_set(u.lengths, u.inp.number, unit_start, unit_end);
+  if (!length && r.scan(digits_end, u.inp, rvm::rightwards)) {
+    for (int n = 0; n < 8 && r.token_next(u.inp) && r.is(u.letter) && r.over_token(); ++n) {
+    }
+    r.keep_scan(unit_end);
+    length = r.in_set(u.lengths, u.inp.number, digits_end, unit_end);
+  }
+  return length ? &u.diameter : &u.average;
+}
+
 bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.names, start, end);
   if (action < 0) return false;
@@ -285,6 +315,8 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
   }
   else if ((action == u.a_asterisk || action == u.a_dagger) && before_date(r, u, end, action == u.a_dagger))
     name = action == u.a_asterisk ? &u.born : &u.died;
+  else if (action == u.a_o_stroke && (name = stroke_before_number(r, u, start, end)) != nullptr) {
+  }
   else name = plain_name(u, action);
   if (name == nullptr || !r.insert(*name, start, u.action_end)) return false;
   r.call(u.lowercase, u.action_start, u.action_end);

@@ -688,6 +688,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // sentence) and a hotel's price per night (the slash was named).
       {"Zu 6 Mon. Haft, 1 Mon. gratis, 120 \x80/Nacht inkl. Fr\xfchst\xfc" "ck",
        "zu sechs monate haft ein monat gratis einhundert zwanzig euro pro nacht inklusive fr\xfchst\xfc" "ck"},
+      // The capital O with its stroke before a number: a diameter before a
+      // length, an average elsewhere (its letter's name was read); before
+      // letters it is the letter.
+      {"Bohrloch \xd8 8 mm, Rohr \xd8" "8mm, \xd8 25 Besucher am \xd8resund",
+       "bohrloch durchmesser acht millimeter rohr durchmesser acht millimeter durchschnittlich f\xfcnfundzwanzig "
+       "besucher am oresund"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
