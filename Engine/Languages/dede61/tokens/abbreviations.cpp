@@ -135,6 +135,7 @@ using rvm::use::Text;
   X(Value, reproc_case, "word.reproc=case")                \
   X(Texts, siehe_refs, SIEHE_REFS)                         \
   X(Action, a_sp, "abbreviations:sp")                      \
+  X(Text, pages_plural, "abbr.s.plural")                   \
   X(Action, a_league_n, "abbreviations:league_n")          \
   X(Texts, league, GER_LEAGUE_COUNTS)                      \
   X(Texts, league_plural, GER_LEAGUE_PLURALS)              \
@@ -253,6 +254,21 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_min) {
     const int16_t previous = u.previous_kind.get(r);
     if (previous != u.number_kind.get(r) && previous != u.slash_kind.get(r) && before_amount()) name = &u.n_mind;
+  }
+  // S. after a number counts pages (240 S.: Seiten, 1 S.: eine Seite),
+  // unless a number follows, whose page it is (S. 12 below).
+  if (action == u.a_s && u.previous_kind.get(r) == u.number_kind.get(r) &&
+      !r.call(u.before_number, u.action_end, number)) {
+    if (!r.insert(u.n_s, start, u.action_end)) return false;
+    end.set(r, u.action_end.get(r));
+    if (r.call(u.plural, u.action_start)) {
+      r.insert_after(u.pages_plural, end);
+      r.consume(u.pages_plural, end);
+      u.action_end.set(r, end.get());
+    } else {
+      numbers::agree_one(r, u, u.action_start.get(r), true);
+    }
+    return true;
   }
   // Mon. is a month only after its number (24 Mon.); elsewhere it may be a
   // Monday's, and its letters stay.

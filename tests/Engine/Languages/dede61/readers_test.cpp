@@ -694,6 +694,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Bohrloch \xd8 8 mm, Rohr \xd8" "8mm, \xd8 25 Besucher am \xd8resund",
        "bohrloch durchmesser acht millimeter rohr durchmesser acht millimeter durchschnittlich f\xfcnfundzwanzig "
        "besucher am oresund"},
+      // S. after a number counts a book's pages (its letter was read, and
+      // the period cut the sentence); before a number it is the page's.
+      {"Taschenbuch, 240 S., 1 S. Vorwort, Kapitel 3 S. 12",
+       "taschenbuch zweihundert vierzig seiten eine seite vorwort kapitel drei seite zw\xf6lf"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
