@@ -51,7 +51,8 @@ using rvm::use::Text;
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) R(X, kps) R(X, reb) \
   R(X, lj) R(X, enth) R(X, mon)
 // Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
-// "Tab" are also words).
+// "Tab" are also words). S. after a number counts pages, as its own step
+// below reads it (240 S.).
 #define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab) R(X, kl) R(X, heft) R(X, opus)
 // Also ordinary words: expanded only where the period does not end the
 // sentence ("So. 12 Uhr", but "... und so."; "Jan." may end a name).
