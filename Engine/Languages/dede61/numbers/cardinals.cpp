@@ -154,6 +154,8 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Texts, hex_letters, HEX_LETTER_NAMES)                \
   X(Rule, end_of_word, "end_of_word")                    \
   X(Rule, spell_alnum, "spell_out_alphanum")             \
+  X(Value, letter, "inp.character_type=letter")          \
+  X(Value, upper, "inp.letcase=upper")                   \
   X(Rule, previous_word, "find_previous_word")           \
   X(Set, account_words, "numbers.account_words")         \
   X(Texts, bank_code_letters, "numbers.bank_code.1 numbers.bank_code.2 numbers.bank_code.3") \
@@ -264,6 +266,27 @@ bool account_digits(rvm::Rule& r, const GerDigitsUses& u, const PtrVar& start) {
   return spelled(u.bank_code_letters) || spelled(u.id_letters);
 }
 
+// Digits and capitals mixed to the word's end after such a word (a meter's
+// number, Zählernr. 1ESY1234567) are a code said character by character,
+// as a hexadecimal number is: where it ends, 0 when no such code stands at
+// start. Its digits were read as a million, its letters spelled between.
+uint32_t account_code_end(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start) {
+  uint32_t x = start.get();
+  int letters = 0, n = 0;
+  for (; n < InputChars::kMaxRun; ++n) {
+    const uint32_t c = in.after(x);
+    if (in.is(c, u.letter) && in.is(c, u.upper)) {
+      ++letters;
+    } else if (!in.is(c, u.digit)) {
+      break;
+    }
+    x = rvm::tok_right(c);
+  }
+  if (letters == 0 || n - letters < kShortestPhoneGroup) return 0;
+  const PtrVar at = r.ptr_local(x);
+  return r.call(u.end_of_word, at) && account_digits(r, u, start) ? x : 0;
+}
+
 // Fewer digits after such a word are a count or a short code (Kto. 12)
 // and keep their cardinal.
 constexpr int kShortestAccount = 4;
@@ -326,6 +349,11 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
   if (r.call(u.money, start, end, a, b) || r.call(u.date, start, end) || r.call(u.time, start, end)) return true;
   if (const uint32_t hex_end = hexadecimal_end(r, u, start.get())) {
     end.set(r, hex_end);
+    r.call(u.spell_alnum, start, end);
+    return true;
+  }
+  if (const uint32_t code_end = account_code_end(r, u, in, start)) {
+    end.set(r, code_end);
     r.call(u.spell_alnum, start, end);
     return true;
   }

@@ -138,7 +138,10 @@ bool identify_ger_year(rvm::Rule& r, const IdentifyYearUses& u, PtrVar start, Pt
   X(Rule, end_of_word, "end_of_word")                        \
   X(Rule, end_of_sentence, "end_of_sentence")                \
   X(Rule, previous_word, "find_previous_word")               \
-  X(Set, version_words, "dates.version_words")
+  X(Set, version_words, "dates.version_words")               \
+  X(Text, hyphen, "dates.minus")                             \
+  X(Text, dash, "dates.range_dash")                          \
+  X(Text, range_word, "dates.range_word")
 RVM_USES(DateUses, DATE_USES);
 
 constexpr int16_t kOrdinalAlready = 5;
@@ -288,6 +291,13 @@ bool convert_ger_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end)
     // No year: a separator that ends the sentence stays in the text.
     if (r.call(u.end_of_sentence, month_end)) date_end.set(r, month_end.get());
   }
+  // A hyphen or a dash right before another date spans the two: bis.
+  uint32_t x = date_end.get();
+  DateShape next;
+  if (in.take_any(x, {&u.hyphen, &u.dash}) && match_date(r, u, in, x, next)) {
+    const PtrVar dash_end = r.ptr_local(x);
+    r.insert(u.range_word, date_end, dash_end);
+  }
   end.set(r, date_end.get());
   return true;
 }
@@ -297,6 +307,6 @@ bool convert_ger_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end)
 RVM_SHARED(valid_year_sequence);
 RVM_SHARED(convert_to_ger_year);
 RVM_SHARED(identify_ger_year);
-RVM_SHARED_LOCALS(convert_ger_date, 16);
+RVM_SHARED_LOCALS(convert_ger_date, 17);
 
 }  // namespace dede61::numbers

@@ -1,6 +1,32 @@
-// The digit literals the German number readers match digits by.
+// The digit literals the German number readers match digits by, and the
+// shape of a rating out of a whole that the fraction reader and the
+// slash's name both ask about.
 #pragma once
+
+#include <cstdint>
+
+#include "Engine/Languages/dede61/text/chars.h"
+#include "Engine/Runtime/rules/rvm_rule.h"
 
 #define GER_DIGIT_NAMES                                                                                    \
   "numbers.digit.0 numbers.digit.1 numbers.digit.2 numbers.digit.3 numbers.digit.4 numbers.digit.5 "      \
   "numbers.digit.6 numbers.digit.7 numbers.digit.8 numbers.digit.9"
+
+namespace dede61::numbers {
+
+// A rating out of a whole (4/5 Sterne, 8/10 Punkte: vier von fünf): after
+// the slash at x, digits, then a noun of the rating words. Answers the
+// noun's end, 0 when the slash is no rating's. The caller's uses hold inp,
+// digit, next_word and rating_words.
+template <class U>
+uint32_t rating_noun_after(rvm::Rule& r, const U& u, uint32_t x) {
+  const text::InputChars in(r, u.inp.number, 0);
+  if (in.take_values(x, u.digit) == 0) return 0;
+  const rvm::PtrVar from = r.ptr_local(x), noun_start = r.ptr_local(), noun_end = r.ptr_local();
+  if (!r.call(u.next_word, from, noun_start, noun_end) ||
+      !r.in_set(u.rating_words, u.inp.number, noun_start, noun_end))
+    return 0;
+  return noun_end.get();
+}
+
+}  // namespace dede61::numbers

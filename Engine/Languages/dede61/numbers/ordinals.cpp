@@ -34,12 +34,22 @@ using text::InputChars;
   X(Rule, next_word, "find_next_word")                 \
   X(Rule, previous_word, "find_previous_word")         \
   X(Rule, end_of_sentence, "end_of_sentence")          \
-  X(Rule, end_of_word, "end_of_word")
+  X(Rule, end_of_word, "end_of_word")                  \
+  X(Value, digit, "inp.character_type=digit")          \
+  X(Text, hyphen, "ranges.hyphen")                     \
+  X(Text, slash, "fractions.slash")
 RVM_USES(OrdinalTestUses, ORDINAL_TEST_RULE_USES);
 
 // The reading modes that decide alone: a date's day is an ordinal; a
 // clock's minutes or hour and a sum of money never are.
 constexpr int16_t kDateDay = 3, kMinutes = 1, kHour = 2, kMoneyForm = 7;
+
+// A hyphen or a slash at x, then digits and an ordinal's period that no
+// digit follows.
+bool ordinal_joined_after(const InputChars& in, const OrdinalTestUses& u, uint32_t x) {
+  if (!in.take_any(x, {&u.hyphen, &u.slash}) || in.take_values(x, u.digit) == 0) return false;
+  return in.take(x, u.period) && !in.next_is(x, u.digit);
+}
 
 bool test_for_ger_ordinal(rvm::Rule& r, const OrdinalTestUses& u, PtrVar start, PtrVar end, PtrVar after) {
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
@@ -64,6 +74,9 @@ bool test_for_ger_ordinal(rvm::Rule& r, const OrdinalTestUses& u, PtrVar start, 
   bool ordinal = r.call(u.next_token, past, first, last) && r.in_set(u.before, u.inp.number, first, last);
   if (!ordinal)
     ordinal = r.call(u.next_word, past, first, last) && r.in_set(u.before, u.inp.number, first, last);
+  // An ordinal joined to the next by a hyphen or a slash is one of a pair
+  // or a range (3./4. Std., 3.-5. Klasse), wherever the phrase begins.
+  if (!ordinal) ordinal = ordinal_joined_after(in, u, x);
   if (!ordinal) {
     // A phrase already ends at the word before the number.
     if (in.phrase_ends_before(start.get(), u.word.number, u.phrase.number)) return false;
@@ -143,7 +156,9 @@ bool convert_ger_ordinal(rvm::Rule& r, const ConvertOrdinalUses& u, PtrVar start
   X(Rule, char_name, "ger_char_name")                    \
   X(Rule, fix_eins, "fix_eins")                          \
   X(Rule, end_of_word, "end_of_word")                    \
-  X(Rule, add_case, "add_case_to_ger_fraction")
+  X(Rule, add_case, "add_case_to_ger_fraction")         \
+  X(Rule, next_word, "find_next_word")                   \
+  X(Set, rating_words, "fractions.rating_words")
 RVM_USES(FractionUses, FRACTION_USES);
 
 constexpr int16_t kFractionForm = 4;
@@ -170,6 +185,8 @@ bool convert_ger_fraction(rvm::Rule& r, const FractionUses& u, PtrVar start, Ptr
   uint32_t x = rvm::tok_right(numerator);
   const uint32_t num_end = x;
   if (!in.take(x, u.slash)) return false;
+  // A rating is counted, not a part (4/5 Sterne): the slash's name says so.
+  if (rating_noun_after(r, u, x) != 0) return false;
   const uint32_t denominator = in.after(x);
   const int d = in.digit_of(denominator, u.digits);
   if (d < 2) return false;

@@ -13,6 +13,7 @@
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/dede61/numbers/one_agreement.h"
 #include "Engine/Languages/dede61/text/chars.h"
+#include "Engine/Languages/dede61/tokens/league_counts.h"
 #include "Engine/Languages/dede61/text/text.h"
 #include "Engine/Runtime/kernels/rvm_kernel.h"
 
@@ -73,10 +74,11 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, kilowatt) R(X, gigabyte) R(X, megabyte) R(X, terabyte) R(X, kilobyte) R(X, megabit) R(X, gigahertz)    \
       R(X, megahertz) R(X, kilohertz) R(X, megawatt) R(X, milliampere) R(X, hektopascal) R(X, dezibel)             \
       R(X, quadratzentimeter) R(X, kubikzentimeter)                                                                  \
-      R(X, quadratmillimeter) R(X, quadratsekunde) R(X, tausend)                                                     \
+      R(X, quadratmillimeter) R(X, quadratsekunde) R(X, tausend) R(X, kilojoule)                                     \
       GER_LETTER_UNIT_PLURAL_TOKENS(R, X)
 #define GER_LETTER_UNIT_PLURAL_TOKENS(R, X) \
-  R(X, sekunde) R(X, stunde) R(X, tonne) R(X, minute) R(X, kilowattstunde) R(X, milliamperestunde)
+  R(X, sekunde) R(X, stunde) R(X, tonne) R(X, minute) R(X, kilowattstunde) R(X, milliamperestunde) R(X, kilokalorie) \
+  R(X, astronomische_einheit)
 #define GER_TOKEN_ROW(X, n) X(Action, a_##n, "ger_token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define GER_UNIT_PLURAL_ROW(X, n) X(Text, plural_##n, "tokens." #n ".plural")
 
@@ -97,6 +99,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Set, measure_units, "measure_units")             \
   X(Rule, before_number, "precedes_number")          \
   X(Set, feminine, "abbr.feminine")                  \
+  X(Set, feminine_tokens, "tokens.feminine_units")   \
   X(Text, period, "period")                          \
   X(Text, ellipsis_rest, "ellipsis.two")             \
   X(Rule, end_of_sentence, "end_of_sentence")        \
@@ -112,6 +115,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, euro_word, "tokens.euro_word")             \
   X(Text, item_colon, "tokens.item_colon")           \
   X(Text, month_slash, "tokens.month_slash")         \
+  X(Texts, league_before, GER_LEAGUE_BEFORE)         \
   GER_ONE_AGREEMENT_USES(X)                          \
   GER_LETTER_UNIT_PLURAL_TOKENS(GER_UNIT_PLURAL_ROW, X) \
   GER_TOKENS(GER_TOKEN_ROW, X)
@@ -209,6 +213,9 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   GER_LETTER_UNIT_TOKENS(GER_LETTER_UNIT_CASE, X)
 #undef GER_LETTER_UNIT_CASE
   if (letter_unit && !letter_unit_context(r, u, action, left, right)) return false;
+  // In a league table's run the N after a number is its losses, which the
+  // abbreviation reader reads (5 U. 7 N.).
+  if (action == u.a_newton && tokens::after_league_count(r, u, left.get())) return false;
   // The x of a count is mal only apart from the number before it; the x
   // written against the number is the compounds' to read (3x täglich) or
   // the letter (3x + 2). Between two measures it is mal as well, with a
@@ -265,13 +272,17 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   // ("Da waren u.a. 20 Leute.", "Er lief 5 km. weiter").
   const rvm::PtrVar none = r.ptr_local();
   r.call(u.trailing_period, none, to, none);
+  // A unit whose reading is several words is known as feminine by its
+  // letters (1 AE: eine Astronomische Einheit).
+  const bool feminine_letters = r.in_set(u.feminine_tokens, u.inp.number, from, to);
   if (!r.insert(*reading, from, to)) return false;
   bool unit = letter_unit;
 #define GER_UNIT_CASE(X, n) unit = unit || action == u.a_##n;
   GER_UNIT_TOKENS(GER_UNIT_CASE, X)
 #undef GER_UNIT_CASE
   if (unit) {
-    const bool one = numbers::agree_one(r, u, u.action_start.get(r), r.in_set(u.feminine, u.inp.number, from, to));
+    const bool one = numbers::agree_one(r, u, u.action_start.get(r),
+                                        feminine_letters || r.in_set(u.feminine, u.inp.number, from, to));
 #define GER_UNIT_PLURAL_CASE(X, n) \
   if (action == u.a_##n && after_number && !one && !r.insert(u.plural_##n, from, to)) return false;
     GER_LETTER_UNIT_PLURAL_TOKENS(GER_UNIT_PLURAL_CASE, X)

@@ -10,6 +10,7 @@
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/dede61/numbers/one_agreement.h"
+#include "Engine/Languages/dede61/tokens/league_counts.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -35,6 +36,7 @@ using rvm::use::Text;
   R(X, tsd) R(X, stk) R(X, bhf) R(X, gem) R(X, lt) R(X, ggue) R(X, dipl) R(X, ing) R(X, ugs) R(X, max) \
   R(X, mind) R(X, jg) R(X, zw) R(X, anm) R(X, abb) R(X, bd) R(X, ziff) R(X, bsp) R(X, aufl) R(X, ausg) \
   R(X, whg) R(X, abschn) R(X, ff) R(X, dipl_ing) R(X, dr_ing) R(X, dipl_kfm) R(X, nr) R(X, urt) R(X, az) \
+  R(X, abt_ltr) \
   R(X, vj) R(X, tgl) R(X, mtl) R(X, jaehrl) R(X, woechentl) \
   R(X, pck) R(X, sem) R(X, em) R(X, med) R(X, phil) R(X, jur) R(X, rer) R(X, nat) R(X, pol)   \
   R(X, habil) R(X, bstg) R(X, co) R(X, zi) R(X, wfl) R(X, bft) R(X, lit) R(X, kto) R(X, schriftl) R(X, muendl) \
@@ -47,10 +49,11 @@ using rvm::use::Text;
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) R(X, kps) R(X, reb) \
-  R(X, lj) R(X, enth)
+  R(X, lj) R(X, enth) R(X, mon)
 // Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
-// "Tab" are also words).
-#define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab) R(X, kl) R(X, heft)
+// "Tab" are also words). S. after a number counts pages, as its own step
+// below reads it (240 S.).
+#define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab) R(X, kl) R(X, heft) R(X, opus)
 // Also ordinary words: expanded only where the period does not end the
 // sentence ("So. 12 Uhr", but "... und so."; "Jan." may end a name).
 #define ABBR_AMBIGUOUS(R, X) R(X, so) R(X, do_) R(X, mi) R(X, jan)
@@ -132,6 +135,12 @@ using rvm::use::Text;
   X(TokenField, template_reproc, "word_template.reproc")   \
   X(Value, reproc_case, "word.reproc=case")                \
   X(Texts, siehe_refs, SIEHE_REFS)                         \
+  X(Action, a_sp, "abbreviations:sp")                      \
+  X(Text, pages_plural, "abbr.s.plural")                   \
+  X(Action, a_league_n, "abbreviations:league_n")          \
+  X(Texts, league, GER_LEAGUE_COUNTS)                      \
+  X(Texts, league_plural, GER_LEAGUE_PLURALS)              \
+  X(Texts, league_before, GER_LEAGUE_BEFORE)               \
   ABBR_PLAIN(ABBR_ROW, X) ABBR_PLURAL(ABBR_PLURAL_ROW, X) ABBR_NUMBER(ABBR_ROW, X) ABBR_AMBIGUOUS(ABBR_ROW, X) \
   ABBR_ADJECTIVE(ABBR_ADJECTIVE_ROW, X) \
   ABBR_MULTI(ABBR_MULTI_ROW, X)
@@ -203,11 +212,33 @@ bool after_word_of(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, cons
   return false;
 }
 
+// A league table's count after its number (24 Sp. 12 S. 5 U. 7 N.), in the
+// plural but after one: Sp. opens the run, S., U. and N. go on it.
+bool league_count(rvm::Rule& r, const GerAbbrUses& u, int32_t action, PtrVar start, PtrVar end) {
+  const int k = action == u.a_sp ? 0 : action == u.a_s ? 1 : action == u.a_u ? 2 : action == u.a_league_n ? 3 : -1;
+  if (k < 0 || u.previous_kind.get(r) != u.number_kind.get(r)) return false;
+  if (k > 0 && !after_league_count(r, u, start.get())) return false;
+  const auto i = static_cast<std::size_t>(k);
+  if (!r.insert(u.league.member[i], start, u.action_end)) return false;
+  end.set(r, u.action_end.get(r));
+  constexpr int kDraws = 2;
+  if (k != kDraws && r.call(u.plural, u.action_start)) {
+    const Text& plural = u.league_plural.member[k < kDraws ? i : i - 1];
+    r.insert_after(plural, end);
+    r.consume(plural, end);
+    u.action_end.set(r, end.get());
+  }
+  return true;
+}
+
 bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.abbreviations, start, end);
   if (action < 0) return false;
   u.action_start.set(r, start.get());
   u.action_end.set(r, end.get());
+  if (league_count(r, u, action, start, end)) return true;
+  // Sp. and N. are counts of a league's run only.
+  if (action == u.a_sp || action == u.a_league_n) return false;
   const Text* name = nullptr;
 #define ABBR_CASE(X, n) \
   if (action == u.a_##n) name = &u.n_##n;
@@ -225,6 +256,24 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     const int16_t previous = u.previous_kind.get(r);
     if (previous != u.number_kind.get(r) && previous != u.slash_kind.get(r) && before_amount()) name = &u.n_mind;
   }
+  // S. after a number counts pages (240 S.: Seiten, 1 S.: eine Seite),
+  // unless a number follows, whose page it is (S. 12 below).
+  if (action == u.a_s && u.previous_kind.get(r) == u.number_kind.get(r) &&
+      !r.call(u.before_number, u.action_end, number)) {
+    if (!r.insert(u.n_s, start, u.action_end)) return false;
+    end.set(r, u.action_end.get(r));
+    if (r.call(u.plural, u.action_start)) {
+      r.insert_after(u.pages_plural, end);
+      r.consume(u.pages_plural, end);
+      u.action_end.set(r, end.get());
+    } else {
+      numbers::agree_one(r, u, u.action_start.get(r), true);
+    }
+    return true;
+  }
+  // Mon. is a month only after its number (24 Mon.); elsewhere it may be a
+  // Monday's, and its letters stay.
+  if (action == u.a_mon && u.previous_kind.get(r) != u.number_kind.get(r)) return false;
   // After a slash read as pro, or after pro or je, one is meant (15 €/Std.:
   // Euro pro Stunde; 12 € pro Pers.), whatever number stands before.
   const bool after_per = u.previous_kind.get(r) == u.slash_kind.get(r) || after_word_of(r, u, start, u.per_words);
@@ -414,18 +463,22 @@ bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
 #define COMPOUND_ABBR_USES(X)                              \
   X(Dictionary, finals, "compound_abbreviations")          \
   X(Action, expand, "compound_abbreviations:expand")       \
+  X(Action, expand_number, "compound_abbreviations:expand_number") \
   X(Ptr, action_start, "action_start_ptr")                 \
   X(Ptr, action_end, "action_end_ptr")                     \
-  X(Text, expansion, "compound_abbr.expansion")
+  X(Text, expansion, "compound_abbr.expansion")            \
+  X(Text, number_expansion, "compound_abbr.number")
 RVM_USES(CompoundAbbrUses, COMPOUND_ABBR_USES);
 
 // The last part of a compound, when the dictionary of compound-final
-// abbreviations has it, expanded.
+// abbreviations has it, expanded: the street of Hauptstr., and the number
+// of a customer's, an invoice's or a meter's (Kundennr., Zählernr.).
 bool ger_compound_abbr(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.finals, start, end);
   if (action < 0) return false;
   u.action_start.set(r, start.get());
   u.action_end.set(r, end.get());
+  if (action == u.expand_number) return r.insert(u.number_expansion, u.action_start, u.action_end);
   return action == u.expand && r.insert(u.expansion, u.action_start, u.action_end);
 }
 

@@ -4,6 +4,7 @@
 // number, address and spelling readers leave in the token state; and
 // whether the word before a single letter names a drive.
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/dede61/numbers/digits.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -70,6 +71,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Ptr, action_end, "action_end_ptr")                              \
   X(Text, blank, "blank")                                           \
   X(Short, previous_kind, "previous_token_kind")                    \
+  X(Short, token_kind, "token_kind")                                \
   X(Short, number_kind, "token_kind_number")                        \
   X(Text, born, "char.asterisk_born")                               \
   X(Text, died, "char.dagger_died")                                 \
@@ -101,6 +103,15 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Action, a_half, "char_names:half")                              \
   X(Text, half, "char.half")                                        \
   X(Set, place_words, "one.place_words")                            \
+  X(Set, unit_names, "ranges.unit_names")                           \
+  X(Set, rating_words, "fractions.rating_words")                    \
+  X(Text, slash_rating, "char.slash_rating")                        \
+  X(Text, slash_ordinals, "char.slash_ordinals")                    \
+  X(Text, diameter, "char.o_stroke_diameter")                       \
+  X(Text, average, "char.o_stroke_average")                         \
+  X(Text, decimal_comma, "money.decimal_comma")                     \
+  X(Set, lengths, "char.diameter_units")                            \
+  X(Text, dative_n, "char.rating_dative")                           \
   X(Stream, char_count, "char_count")                               \
   X(Rule, previous_word, "find_previous_word")                      \
   X(Rule, next_word, "find_next_word")                              \
@@ -195,6 +206,66 @@ bool before_date(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end, bool
   return r.is(u.digit);
 }
 
+// A unit before the slash and a number after it: the unit is reckoned by
+// that amount of another (5,6 l/100 km, 250 kcal/100 g: pro hundert). The
+// unit has been read by then, so its name is asked. Letters after the
+// slash are the slash reader's to judge; a unit letter before other
+// letters may be something else (m/w/d).
+bool unit_per_amount(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const PtrVar& end) {
+  if (!r.scan(end, u.inp, rvm::rightwards) || !r.is(u.digit)) return false;
+  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+  return r.call(u.previous_word, word_start, word_end, start) &&
+         r.in_set(u.unit_names, u.inp.number, word_start, word_end);
+}
+
+// A hyphen between two ordinals is their range (die 3.-5. Klasse: dritte
+// bis fünfte), a slash their pair (3./4. Std.: dritte und vierte): a
+// number was read before it, in its token or the one before, and digits with an
+// ordinal's period follow, no digit after that.
+bool between_ordinals(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
+  const int16_t number = u.number_kind.get(r);
+  if ((u.token_kind.get(r) != number && u.previous_kind.get(r) != number) || !r.scan(end, u.inp, rvm::rightwards) ||
+      !r.is(u.digit))
+    return false;
+  for (int n = 0; n < 8 && r.is(u.digit) && r.over_token(); ++n) {
+  }
+  return r.text(u.period_mark) && !r.is(u.digit);
+}
+
+// An ordinal's period stands right before start, which its reader left
+// there (3./4.: dritte.); a cardinal's number has none (12/3.).
+bool after_ordinal_period(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
+  const text::InputChars in(r, u.inp.number, 0);
+  uint32_t x = start.get();
+  return in.take_left(x, u.period_mark);
+}
+
+// The capital O with its stroke before a number is the diameter's sign
+// before a length (Ø 8 mm: Durchmesser) and the average's elsewhere (Ø 25
+// Besucher: durchschnittlich); its letter's name was read. Before letters
+// it is a Scandinavian letter, named as before. Null: not such a sign.
+const Text* stroke_before_number(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const PtrVar& end) {
+  if (!r.token_is(r.next_token(start.get(), u.inp.number), u.upper) || !r.scan(end, u.inp, rvm::rightwards))
+    return nullptr;
+  r.text(u.blank);
+  if (!r.is(u.digit)) return nullptr;
+  const PtrVar digits_end = r.ptr_local();
+  for (int n = 0; n < 32 && (r.is(u.digit) || r.text(u.decimal_comma)); ++n)
+    if (r.is(u.digit) && !r.over_token()) break;
+  r.keep_scan(digits_end);
+  const PtrVar unit_start = r.ptr_local(), unit_end = r.ptr_local();
+  // The unit after a blank, or written against the number (Ø8mm).
+  bool length = r.call(u.next_word, digits_end, unit_start, unit_end) &&
+                r.in_set(u.lengths, u.inp.number, unit_start, unit_end);
+  if (!length && r.scan(digits_end, u.inp, rvm::rightwards)) {
+    for (int n = 0; n < 8 && r.token_next(u.inp) && r.is(u.letter) && r.over_token(); ++n) {
+    }
+    r.keep_scan(unit_end);
+    length = r.in_set(u.lengths, u.inp.number, digits_end, unit_end);
+  }
+  return length ? &u.diameter : &u.average;
+}
+
 bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.names, start, end);
   if (action < 0) return false;
@@ -213,10 +284,24 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
   if (action == u.a_at) name = u.in_email_address.get(r) != 0 ? &u.at_email : &u.at;
   else if (action == u.a_en_dash) name = form == kFormRange ? &u.en_dash_range : &u.en_dash;
   else if (action == u.a_hyphen)
-    name = u.hyphen_between_numbers.get(r) == 1 ? &u.hyphen_between : form == kFormRange ? &u.hyphen_range : &u.hyphen;
+    name = u.hyphen_between_numbers.get(r) == 1 || between_ordinals(r, u, end) ? &u.hyphen_between
+           : form == kFormRange                                              ? &u.hyphen_range
+                                                                             : &u.hyphen;
   else if (action == u.a_squared) name = form == kFormRange ? &u.squared_range : &u.squared;
   else if (action == u.a_cubed) name = form == kFormRange ? &u.cubed_range : &u.cubed;
-  else if (action == u.a_slash) name = u.slash_before_measure.get(r) == 1 ? &u.slash_measure : &u.slash;
+  else if (action == u.a_slash) {
+    name = u.slash_before_measure.get(r) == 1 || unit_per_amount(r, u, start, end) ? &u.slash_measure
+           : between_ordinals(r, u, end) && after_ordinal_period(r, u, start)     ? &u.slash_ordinals
+                                                                                   : &u.slash;
+    // A rating out of a whole: vier von fünf, the noun in the dative von
+    // asks (Sterne: Sternen).
+    const uint32_t noun_end = numbers::rating_noun_after(r, u, end.get());
+    if (noun_end != 0) {
+      name = &u.slash_rating;
+      const PtrVar at = r.ptr_local(noun_end);
+      if (!r.token_named(r.token_before(noun_end, u.inp.number), u.dative_n)) r.insert_after(u.dative_n, at);
+    }
+  }
   else if (action == u.a_one) name = &u.one_names[one_case(r, u, start, end)];
   else if (action == u.a_half) {
     // The half takes the case ending of the fraction it ends; after a
@@ -230,6 +315,8 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
   }
   else if ((action == u.a_asterisk || action == u.a_dagger) && before_date(r, u, end, action == u.a_dagger))
     name = action == u.a_asterisk ? &u.born : &u.died;
+  else if (action == u.a_o_stroke && (name = stroke_before_number(r, u, start, end)) != nullptr) {
+  }
   else name = plain_name(u, action);
   if (name == nullptr || !r.insert(*name, start, u.action_end)) return false;
   r.call(u.lowercase, u.action_start, u.action_end);

@@ -640,6 +640,64 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // was named); before a plain number it stays the letter.
       {"Update auf v3.2 und V2.0.1, Typ v3", "update auf version drei punkt zwei und version zwei punkt null punkt "
                                             "eins typ fau drei"},
+      // A unit reckoned per an amount of another after its slash (the
+      // slash was named; kcal was read as a word), and a food label's
+      // energy; m/w/d keeps its words.
+      {"Verbrauch 5,6 l/100 km, 250 kcal/100 g, 1 kcal und 1046 kJ, (m/w/d)",
+       "verbrauch f\xfcnf komma sechs liter pro einhundert kilometer zweihundert f\xfcnfzig kilokalorien pro "
+       "einhundert gramm eine kilokalorie und eintausend sechsundvierzig kilojoule m\xe4nnlich weiblich divers"},
+      // Two dates joined by a hyphen or a dash are a span (the hyphen was
+      // named).
+      {"G\xfcltig 01.01.2026-31.12.2026, ge\xf6" "ffnet 1.3.\x96" "15.4. t\xe4glich",
+       "g\xfcltig ersten januar zweitausend sechsundzwanzig bis einunddrei\xdfigsten dezember zweitausend "
+       "sechsundzwanzig ge\xf6" "ffnet ersten m\xe4rz bis f\xfcnfzehnten april t\xe4glich"},
+      // A rating out of a whole counts its stars or points (it was a
+      // fraction, or the slash was named); other fractions stay.
+      {"Mit 4/5 Sterne, 4,5/5 Sterne und 8/10 Punkten, 3/4 Kuchen",
+       "mit vier von f\xfcnf sternen vier komma f\xfcnf von f\xfcnf sternen und acht von zehn punkten drei "
+       "viertel kuchen"},
+      // The astronomer's unit after its number (it was spelled), one of
+      // it feminine; the capitals alone stay spelled.
+      {"Nur 0,3 AE, 1 AE und die AE", "nur null komma drei astronomische einheiten eine astronomische einheit und "
+                                      "die ah eh"},
+      // A department's head (Ltr. was spelled), and a number whose compound
+      // is shortened (Zählernr. was read as its letters and cut the
+      // sentence); a meter's code after it is said character by character
+      // (its digits were a million).
+      {"Der Abt.-Ltr. und die Kundennr. 12, Z\xe4hlernr. 1ESY1234567 bitte",
+       "der abteilungsleiter und die kundennummer zw\xf6lf z\xe4hlernummer eins eh ess ypsilon eins zwei drei "
+       "vier f\xfcnf sechs sieben bitte"},
+      // A league table's run of counts after their numbers (Sp. and U.
+      // were spelled and cut the sentence, S. read Seite, N. newton); S.
+      // before a page's number and N. after a force's stay.
+      {"Bayern 24 Sp. 12 S. 5 U. 7 N., Dortmund 1 Sp. 1 S. 0 U. 0 N. und S. 5 mit 7 N. Kraft",
+       "bayern vierundzwanzig spiele zw\xf6lf siege f\xfcnf unentschieden sieben niederlagen dortmund ein spiel "
+       "ein sieg null unentschieden null niederlagen und seite f\xfcnf mit sieben newton kraft"},
+      // A work's number in a concert programme (op. was read as a word and
+      // cut the sentence), and a hyphen between two ordinals (it was
+      // named); between two cardinals it is a range as before.
+      {"Sinfonie Nr. 5 op. 67 f\xfcr die 3.-5. Klasse, Seite 3-5",
+       "sinfonie nummer f\xfcnf opus siebenundsechzig f\xfcr die dritte bis f\xfcnfte klasse seite drei bis f\xfcnf"},
+      // A slash between two ordinals joins them (it was named, and where no
+      // word before made the first an ordinal it was a cardinal and cut the
+      // sentence); after a cardinal it keeps its name.
+      {"In der 3./4. Std. ist Sport", "in der dritte und vierte stunde ist sport"},
+      {"Freitag 5./6. Stunde frei", "freitag f\xfcnfte und sechste stunde frei"},
+      {"Die Zahl 12/3 hier", "die zahl zw\xf6lf schr\xe4gstrich drei hier"},
+      // Months after their number (Mon. was read as a word and cut the
+      // sentence) and a hotel's price per night (the slash was named).
+      {"Zu 6 Mon. Haft, 1 Mon. gratis, 120 \x80/Nacht inkl. Fr\xfchst\xfc" "ck",
+       "zu sechs monate haft ein monat gratis einhundert zwanzig euro pro nacht inklusive fr\xfchst\xfc" "ck"},
+      // The capital O with its stroke before a number: a diameter before a
+      // length, an average elsewhere (its letter's name was read); before
+      // letters it is the letter.
+      {"Bohrloch \xd8 8 mm, Rohr \xd8" "8mm, \xd8 25 Besucher am \xd8resund",
+       "bohrloch durchmesser acht millimeter rohr durchmesser acht millimeter durchschnittlich f\xfcnfundzwanzig "
+       "besucher am oresund"},
+      // S. after a number counts a book's pages (its letter was read, and
+      // the period cut the sentence); before a number it is the page's.
+      {"Taschenbuch, 240 S., 1 S. Vorwort, Kapitel 3 S. 12",
+       "taschenbuch zweihundert vierzig seiten eine seite vorwort kapitel drei seite zw\xf6lf"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
