@@ -104,7 +104,12 @@ constexpr char kUnitWords[] =
   X(Streams, char_count_only, "numbers.char_count_stream")    \
   X(Text, seconds_and, "numbers.seconds_and")                 \
   X(Text, hundredths, "numbers.hundredths")                   \
-  X(Text, thousandths, "numbers.thousandths")
+  X(Text, thousandths, "numbers.thousandths")                 \
+  X(Text, seconds, "numbers.seconds")                         \
+  X(Text, second, "numbers.second")                           \
+  X(Text, pace_per, "numbers.pace_per")                       \
+  X(Value, slash, "inp.name=/")                               \
+  X(Set, seconds_askers, "numbers.seconds_askers")
 RVM_USES(ItalDigitsUses, ITAL_DIGITS_USES);
 
 // A degree sign right after the digits that is the temperature's, not
@@ -271,6 +276,24 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
   }
 }
 
+// A pace's slash before its unit (5'30"/km) is al, said before a unit
+// reckoned by one (al chilometro), where it was the slash's name: the
+// slash at pos, letters after it and no letter or digit after them.
+// Replaced from the later position first, so the earlier ones hold.
+void read_pace_slash(rvm::Rule& r, const ItalDigitsUses& u, uint32_t pos) {
+  const uint32_t slash = char_after(r, u.inp, pos);
+  if (slash == 0 || !r.token_is(slash, u.slash)) return;
+  uint32_t p = past(slash);
+  int letters = 0;
+  for (uint32_t c = char_after(r, u.inp, p); c != 0 && r.token_is(c, u.letter) && letters < 8;
+       c = char_after(r, u.inp, p), ++letters)
+    p = past(c);
+  const uint32_t next = char_after(r, u.inp, p);
+  if (letters == 0 || (next != 0 && (r.token_is(next, u.letter) || r.token_is(next, u.digit_type)))) return;
+  const PtrVar a = r.ptr_local(pos), b = r.ptr_local(past(slash));
+  r.insert(u.pace_per, a, b);
+}
+
 // The prime after the digits (con 20' di ritardo, ogni 10') is the
 // minutes': it is read as minuti (minuto after a lone 1), where it was
 // passed over unsaid. Before a letter or a digit it is no prime (10'000,
@@ -296,7 +319,16 @@ void read_minute_prime(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   if (r.call(u.previous, w_beg, w_end, start) && r.in_set(u.ordinal_askers, u.inp, w_beg, w_end)) return;
   const bool one = digits == 1 && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;
-  const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
+  // Round minutes (5'00"): the zero seconds and their mark go with the
+  // prime, where they were zero zero; a pace's slash after them is al.
+  uint32_t reading_end = past(mark), zeros_end = 0;
+  if (digit_run(r, u, past(mark), &zeros_end, 3) == 2 && digit_at(r, u, past(mark)) == 0 &&
+      digit_at(r, u, advance(r, u.inp, past(mark), 1)) == 0) {
+    const uint32_t seconds_mark = char_after(r, u.inp, zeros_end);
+    if (seconds_mark != 0 && r.token_is(seconds_mark, u.double_prime)) reading_end = past(seconds_mark);
+  }
+  if (reading_end != past(mark)) read_pace_slash(r, u, reading_end);
+  const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(reading_end);
   r.insert(one ? u.minute : u.minutes, a, b);
 }
 
@@ -319,6 +351,26 @@ void read_race_seconds(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   r.insert_before(fraction == 2 ? u.hundredths : u.thousandths, end);
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
   r.insert(u.seconds_and, a, b);
+}
+
+// The double prime after one or two digits with no hundredths after it
+// is the seconds' where the word before the number asks for them: the
+// minutes of a time (5'30": cinque minuti trenta secondi) or a rest
+// between efforts (recupero 90"). The mark was passed over unsaid.
+// Elsewhere it is an inch's and is left as it is (un 6").
+void read_seconds_mark(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t digits_end = 0;
+  const int digits = digit_run(r, u, start.get(), &digits_end, 3);
+  const uint32_t mark = char_after(r, u.inp, digits_end);
+  if (digits == 0 || digits > 2 || mark == 0 || !r.token_is(mark, u.double_prime)) return;
+  const uint32_t after = char_after(r, u.inp, past(mark));
+  if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return;
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  if (!r.call(u.previous, w_beg, w_end, start) || !r.in_set(u.seconds_askers, u.inp, w_beg, w_end)) return;
+  read_pace_slash(r, u, past(mark));
+  const bool one = digits == 1 && digit_at(r, u, start.get()) == 1;
+  const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
+  r.insert(one ? u.second : u.seconds, a, b);
 }
 
 // A unit word the reading opens with is a number whatever it spells: the
@@ -445,6 +497,7 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   read_degree_sign(r, u, start);
   read_minute_prime(r, u, start);
   read_race_seconds(r, u, start);
+  read_seconds_mark(r, u, start);
   const uint32_t first = char_after(r, u.inp, start.get());
   if (first != 0 &&
       (digit_value(r, u, first) == 0 || between_letters(r, u, start.get()) || code_after_marker(r, u, start))) {

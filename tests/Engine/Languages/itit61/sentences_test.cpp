@@ -528,6 +528,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "signoria vostra oggi"},
       // Horsepower after a number only: alone CV is the curriculum, spelled.
       {"Ha 115 CV e 1 CV, e il CV va inviato.", "ha cento quindici cavalli e un cavallo e il ci vu va inviato"},
+      // Astronomical units and a gas bill's standard cubic metres after their number (spelled); alone spelled.
+      {"A 0,3 UA, 120 Smc e 1 Smc, la UA.",
+       "a zero virgola tre unit\xc3\xa0 astronomiche centoventi standard metri cubi e uno standard metro cubo la u a"},
       // A business letter's yours and ours (Vs. was versus, ns. spelled
       // and its period ended the sentence), the protocol and the VAT
       // number; the small vs is still versus.
@@ -552,6 +555,12 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"In 37\"95, Bolt in 9\"58, pole in 1'29\"345, un 6\" e 9\"5812.",
        "in trentasette secondi e novantacinque centesimi bolt in nove secondi e cinquantotto centesimi pole in un "
        "minuto ventinove secondi e trecentoquarantacinque millesimi un sei e nove cinquemila ottocento dodici"},
+      // With no hundredths the mark is the seconds' after a time's minutes or
+      // a rest (it was unsaid); a pace's round minutes drop their zeros and
+      // its slash is al (zero zero barra obliqua chilometri); an inch stays.
+      {"Recupero 90\", riposo 1\", ritmo 5'00\"/km, poi 4'45\"/km e 5'30\" al km, schermo 6\".",
+       "recupero novanta secondi riposo un secondo ritmo cinque minuti al chilometro poi quattro minuti "
+       "quarantacinque secondi al chilometro e cinque minuti trenta secondi al chilometro schermo sei"},
       // An hour and its minutes after a colon are a time of day, a span of
       // them read as the spans of time are (the colon was named: quindici
       // due punti trenta); a race's time, a ratio, a score and what is no
