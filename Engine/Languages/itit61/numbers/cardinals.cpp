@@ -109,7 +109,10 @@ constexpr char kUnitWords[] =
   X(Text, second, "numbers.second")                           \
   X(Text, pace_per, "numbers.pace_per")                       \
   X(Value, slash, "inp.name=/")                               \
-  X(Set, seconds_askers, "numbers.seconds_askers")
+  X(Set, seconds_askers, "numbers.seconds_askers")            \
+  X(Text, rating_out_of, "numbers.rating_out_of")             \
+  X(Set, rating_after, "numbers.rating_after")                \
+  X(Set, rating_before, "numbers.rating_before")
 RVM_USES(ItalDigitsUses, ITAL_DIGITS_USES);
 
 // A degree sign right after the digits that is the temperature's, not
@@ -274,6 +277,37 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
     const PtrVar a = r.ptr_local(start.get()), b = r.ptr_local(advance(r, u.inp, start.get(), 1));
     r.erase(u.inp, a, b);
   }
+}
+
+// A rating written with a slash, its score and the best there is (4/5
+// stelle, voto 8/10, 4,5/5 stelle), is read su between them, where the slash was
+// named (quattro barra obliqua cinque): before the stars' word, or after
+// a word that asks for a score. Other numbers about a slash (a date's
+// 12/11, a law's 2016/679) keep their reading.
+void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t score_end = 0, best_end = 0;
+  const int score = digit_run(r, u, start.get(), &score_end, 3);
+  // A score with its decimals (4,5/5).
+  uint32_t point_end = 0, decimals_end = 0;
+  if (score > 0 && spells(r, u.inp, score_end, u.point, &point_end) &&
+      digit_run(r, u, point_end, &decimals_end, 3) > 0)
+    score_end = decimals_end;
+  const uint32_t slash = char_after(r, u.inp, score_end);
+  if (score == 0 || score > 2 || slash == 0 || !r.token_is(slash, u.slash)) return;
+  const int best = digit_run(r, u, past(slash), &best_end, 4);
+  if (best == 0 || best > 3) return;
+  const uint32_t after = char_after(r, u.inp, best_end);
+  if (after != 0 && (r.token_is(after, u.digit_type) || r.token_is(after, u.slash) || r.token_is(after, u.letter)))
+    return;
+  const uint32_t next = past_blank_run(r, u, best_end);
+  bool rating = next != best_end && letters_in_set(r, u, u.rating_after, next);
+  if (!rating) {
+    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+    rating = r.call(u.previous, w_beg, w_end, start) && r.in_set(u.rating_before, u.inp, w_beg, w_end);
+  }
+  if (!rating) return;
+  const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
+  r.insert(u.rating_out_of, a, b);
 }
 
 // A pace's slash before its unit (5'30"/km) is al, said before a unit
@@ -494,6 +528,7 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   // readers after money and dates.
   r.call(u.join_groups, start);
   read_clock_time(r, u, start);
+  read_rating_slash(r, u, start);
   read_degree_sign(r, u, start);
   read_minute_prime(r, u, start);
   read_race_seconds(r, u, start);

@@ -561,6 +561,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Recupero 90\", riposo 1\", ritmo 5'00\"/km, poi 4'45\"/km e 5'30\" al km, schermo 6\".",
        "recupero novanta secondi riposo un secondo ritmo cinque minuti al chilometro poi quattro minuti "
        "quarantacinque secondi al chilometro e cinque minuti trenta secondi al chilometro schermo sei"},
+      // A rating's slash before the stars or after the word for a score is su (barra obliqua); a law's stays.
+      {"Hotel 4/5 stelle, 4,5/5 stelle, voto 8/10 e il Reg. UE 2016/679.",
+       "hotel quattro su cinque stelle quattro virgola cinque su cinque stelle voto otto su dieci e il regolamento u "
+       "e duemila sedici barra obliqua seicentosettantanove"},
       // An hour and its minutes after a colon are a time of day, a span of
       // them read as the spans of time are (the colon was named: quindici
       // due punti trenta); a race's time, a ratio, a score and what is no
