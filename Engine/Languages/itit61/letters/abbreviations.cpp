@@ -242,6 +242,10 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_minima, "tokens.temperature.minima")                                          \
   X(Text, minus, "money.minus")                                                           \
   X(Set, plural_before, "abbr.plural_before")                                             \
+  X(Set, quote_before, "abbr.quote_before")                                               \
+  X(Action, a_prev, "abbreviations:prev")                                                 \
+  X(Text, e_preventivo, "abbr.preventivo")                                                \
+  X(Text, e_previsto, "abbr.previsto")                                                    \
   X(Set, marker_before, "abbr.marker_before")                                             \
   X(Set, rate_before, "abbr.rate_before")                                                 \
   X(Set, pages, "abbr.pages")                                                             \
@@ -519,6 +523,20 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     marked = action == u.a_ed;
     if (action == u.a_ed && before_word_in(r, u, end.get(), u.subjects)) expansion = &u.e_educazione;
     if (action == u.a_ed && before_building_letter(r, u, end.get())) expansion = &u.e_edificio;
+  }
+  // prev. only with its period: the quote after an article, a preposition
+  // or a possessive, or opening a line (il ns. prev. n. 12, Prev. n. 45);
+  // after a noun what is expected (arrivo prev. alle 10). Its period ends
+  // no sentence but before a capital (Allego il prev. Grazie.): read as a
+  // word, it cut the sentence before whatever followed.
+  if (action == u.a_prev) {
+    if (!r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
+    const bool quote =
+        r.token_is(r.next_token(start.get(), u.inp), u.upper) || after_word_in(r, u, actd_beg, u.quote_before);
+    expansion = quote ? &u.e_preventivo : &u.e_previsto;
+    const PtrVar next = r.ptr_local(end.get());
+    r.consume(u.period, next);
+    marked = pass_all(r, u.blank, next) == 0 || !r.token_is(r.next_token(next.get(), u.inp), u.upper);
   }
   // The least and the most before a number of degrees (max 28°, min. -3°)
   // are the temperature's, minima and massima; before a number of

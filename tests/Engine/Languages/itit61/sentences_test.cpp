@@ -517,6 +517,12 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Il mod. F24 all'amb. 4, bici 350 € tratt. e spread a 180 p.b. oggi.",
        "il modello effe ventiquattro allambulatorio quattro bici trecentocinquanta euro trattabili e spread a "
        "centoottanta punti base oggi"},
+      // A quote after an article or a possessive or opening a line, what is
+      // expected after a noun (its period cut the sentence); before a capital
+      // the period still ends it, and prev alone stays.
+      {"Prev. n. 45, il ns. prev. n. 12, costo prev. 300 euro, arrivo prev. alle 10. Allego il prev. Il prev qui.",
+       "preventivo numero quarantacinque il nostro preventivo numero dodici costo previsto trecento euro arrivo "
+       "previsto alle dieci / allego il preventivo / il prev qui"},
       // Basis points without their periods after a number, and a bank account (spelled, c/c its slash's name).
       {"Spread a 145 pb, il pb, e accredito sul c/c.",
        "spread a centoquarantacinque punti base il pi bi e accredito sul conto corrente"},
