@@ -523,6 +523,13 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Prev. n. 45, il ns. prev. n. 12, costo prev. 300 euro, arrivo prev. alle 10. Allego il prev. Il prev qui.",
        "preventivo numero quarantacinque il nostro preventivo numero dodici costo previsto trecento euro arrivo "
        "previsto alle dieci / allego il preventivo / il prev qui"},
+      // A court's section, ruling and order, a concert's conductor, key and
+      // opus (each was read as a word that cut the sentence, or spelled);
+      // min. after a note is the minor key, elsewhere the least; Dir. before
+      // no name and sent without its period stay.
+      {"Sez. III, sez. A, sent. n. 12, ord. n. 5; Dir. Riccardo Muti, in do min. op. 67, il min. e I sent it.",
+       "sezione terzo sezione a sentenza numero dodici ordinanza numero cinque / direttore riccardo muti in do minore "
+       "opus sessantasette il minimo e i sent it"},
       // Basis points without their periods after a number, and a bank account (spelled, c/c its slash's name).
       {"Spread a 145 pb, il pb, e accredito sul c/c.",
        "spread a centoquarantacinque punti base il pi bi e accredito sul conto corrente"},
@@ -611,6 +618,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Pesa 4,7 GB, poi 512 MB, 2 TB e 64 kB.",
        "pesa quattro virgola sette gigabyte poi cinquecento dodici megabyte due terabyte e sessantaquattro kilobyte"},
       {"Fa 3 MW, 1 MW e 20 mA, il MW.", "fa tre megawatt un megawatt e venti milliampere il emme doppia vu"},
+      // A label's energy and a torque (spelled).
+      {"Da 1.650 kJ, 395 kcal e 1 kcal, 10 Nm e 1 Nm.",
+       "da mille seicentocinquanta chilojoule trecentonovantacinque chilocalorie e una chilocaloria dieci newton "
+       "metri e un newton metro"},
       {"Risponde in 250 ms e 1 ms.", "risponde in duecentocinquanta millisecondi e un millisecondo"},
       // The second as the millisecond (it was spelled); after a page's number s. stays, ss. are the pages after.
       {"Da 30 s a 1 s, vedi p. 45 s. e pp. 50 ss. e la s.",
