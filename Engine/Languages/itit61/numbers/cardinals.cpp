@@ -474,6 +474,9 @@ void of_after_magnitude(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& end
   r.insert_before(u.of, end);
 }
 
+// Six digits or more are a code where their context says so (below).
+constexpr int kCodeDigits = 6;
+
 // Digits written between letters, a capital after them, are a code's (a
 // tax code, RSSMRA85T10A562S; a number plate, AB123CD): each is read by
 // its name, as the letters around them are, where they read as amounts
@@ -486,9 +489,10 @@ bool between_letters(rvm::Rule& r, const ItalDigitsUses& u, uint32_t start) {
   uint32_t digits_end = 0;
   if (blank == 0 || !r.token_is(blank, u.blank) || digit_run(r, u, start, &digits_end) == 0) return false;
   const uint32_t letter = char_before(r, u.inp, before(blank)), after = char_after(r, u.inp, digits_end);
-  if (letter == 0 || !r.token_is(letter, u.letter) || after == 0 || !r.token_is(after, u.letter) ||
-      !r.token_is(after, u.upper))
-    return false;
+  if (letter == 0 || !r.token_is(letter, u.letter)) return false;
+  const bool capital_after = after != 0 && r.token_is(after, u.letter) && r.token_is(after, u.upper);
+  const bool token_ends = after == 0 || (!r.token_is(after, u.letter) && !r.token_is(after, u.digit_type));
+  if (!capital_after && !token_ends) return false;
   const auto split_by_tokenizer = [&](uint32_t b) {
     const PtrVar split = r.ptr_local(before(b));
     return b != 0 && r.token_is(b, u.blank) && !r.synced(split, u.char_count_only);
@@ -501,15 +505,19 @@ bool between_letters(rvm::Rule& r, const ItalDigitsUses& u, uint32_t start) {
   for (uint32_t c = char_before(r, u.inp, p), n = 0; c != 0 && r.token_is(c, u.letter) && n < 64;
        c = char_before(r, u.inp, p), ++n)
     p = before(c);
-  return split_by_tokenizer(char_before(r, u.inp, p));
+  if (!split_by_tokenizer(char_before(r, u.inp, p))) return false;
+  // Digits that end the token are a code's too, six or more of them, after
+  // letters split from what was written before them (a parcel's
+  // 1Z999AA10123456784: it read ten billion and more); a word's number
+  // (RAI3, l'F35) has its letters written apart, and a short number after
+  // split letters (3x100, 12GB500) is counted.
+  return capital_after || digit_run(r, u, start, nullptr, kCodeDigits + 24) >= kCodeDigits;
 }
 
 // Six digits or more after the word for a number (polizza n. 123456789,
 // numero 004512) are a code, which is said digit by digit, as it is
 // dictated to be written down: read as an amount it was a count of
 // millions. Shorter numbers (n. 12) are counted.
-constexpr int kCodeDigits = 6;
-
 bool code_after_marker(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t digits_end = 0;
   if (digit_run(r, u, start.get(), &digits_end, kCodeDigits + 24) < kCodeDigits) return false;

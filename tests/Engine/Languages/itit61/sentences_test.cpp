@@ -559,6 +559,12 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"CF RSSMRA85T10A562S, targa AB123CD, modello X200S, 12GB e l'F35.",
        "ci effe erre esse esse emme erre a otto cinque ti uno zero a cinque sei due esse targa a bi uno due tre ci "
        "di modello ics duecento esse dodici gigabyte e leffe trentacinque"},
+      // Six digits or more ending a code after its split letters are its
+      // digits too (a parcel's number read ten billion and more); fewer after
+      // split letters are counted.
+      {"Collo 1Z999AA10123456784, 3x100 e 12GB500.",
+       "collo una zeta nove nove nove a a uno zero uno due tre quattro cinque sei sette otto quattro tre ics cento e "
+       "dodici gi bi cinquecento"},
       // The prime after a number is the minutes' (it was passed over);
       // after an articled preposition the match's minute is said bare.
       {"Con 20' di ritardo, dopo 1', al 90' e 10'000.",
