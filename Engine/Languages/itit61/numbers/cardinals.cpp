@@ -112,7 +112,10 @@ constexpr char kUnitWords[] =
   X(Set, seconds_askers, "numbers.seconds_askers")            \
   X(Text, rating_out_of, "numbers.rating_out_of")             \
   X(Set, rating_after, "numbers.rating_after")                \
-  X(Set, rating_before, "numbers.rating_before")
+  X(Set, rating_before, "numbers.rating_before")              \
+  X(Text, joiner, "number.joiner")                            \
+  X(Text, joiner_capital, "number.joiner_capital")            \
+  X(Text, joiner_words, "number.joiner_words")
 RVM_USES(ItalDigitsUses, ITAL_DIGITS_USES);
 
 // A degree sign right after the digits that is the temperature's, not
@@ -560,6 +563,9 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   if (u.num_kind.get(r) != u.kind_ordinal.get(r) && !r.call(u.ordinal, end, end) &&
       !r.call(u.point_digits, end, end))
     r.call(u.fraction, end, end);
+  // Two numbers joined by the x alone (20x30, 4X4) are a size, read per;
+  // split off, the x was read as its letter.
+  lang_common::text::numbers::join_numbers(r, u, end);
   mark_opening_unit(r, u, start.get());
   return true;
 }

@@ -563,8 +563,12 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // digits too (a parcel's number read ten billion and more); fewer after
       // split letters are counted.
       {"Collo 1Z999AA10123456784, 3x100 e 12GB500.",
-       "collo una zeta nove nove nove a a uno zero uno due tre quattro cinque sei sette otto quattro tre ics cento e "
+       "collo una zeta nove nove nove a a uno zero uno due tre quattro cinque sei sette otto quattro tre per cento e "
        "dodici gi bi cinquecento"},
+      // Two numbers joined by the x alone are a size, per (the x was its letter); x after one number stays.
+      {"Foto 20x30 cm, viti 4x30, un 4X4, 2,5x3 m e 2x.",
+       "foto venti per trenta centimetri viti quattro per trenta un quattro per quattro due virgola cinque per tre "
+       "metri e due ics"},
       // The prime after a number is the minutes' (it was passed over);
       // after an articled preposition the match's minute is said bare.
       {"Con 20' di ritardo, dopo 1', al 90' e 10'000.",
