@@ -115,7 +115,8 @@ constexpr char kUnitWords[] =
   X(Set, rating_before, "numbers.rating_before")              \
   X(Text, joiner, "number.joiner")                            \
   X(Text, joiner_capital, "number.joiner_capital")            \
-  X(Text, joiner_words, "number.joiner_words")
+  X(Text, joiner_words, "number.joiner_words")                \
+  X(Text, hyphen, "number.hyphen")
 RVM_USES(ItalDigitsUses, ITAL_DIGITS_USES);
 
 // A degree sign right after the digits that is the temperature's, not
@@ -236,7 +237,8 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
 // the sentence's). After
 // a word that asks for an hour (ore, alle, dalle, entro le) the period
 // joins them as the colon does (ore 9.30, dalle 14.05: the period was read
-// as punto), and midnight may be 24.00.
+// as punto), and so it does a round hour's anywhere (e 21.00, 9.00-13.00)
+// and a span's first hour (15.30-19.00); midnight may be 24.00.
 void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t hour_end = 0, colon_end = 0, minutes_end = 0, after = 0;
   // A colon before the hour, or its name read already (the 05:30 of
@@ -253,9 +255,18 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
   if (hour_digits < 1 || hour_digits > 2) return;
   bool period = false;
   if (!spells(r, u.inp, hour_end, u.clock_colon, &colon_end)) {
+    if (!spells(r, u.inp, hour_end, u.group, &colon_end)) return;
+    // Round hours (21.00, 9.00-13.00) need no word before them: two zeros
+    // after a period are no thousands, no decimals and no month; nor do
+    // minutes no month could be that open a span (15.30-19.00).
+    uint32_t zeros_end = 0, hyphen_end = 0;
+    const bool two = digit_run(r, u, colon_end, &zeros_end, 3) == 2;
+    const int minutes = two ? digit_at(r, u, colon_end) * 10 + digit_at(r, u, advance(r, u.inp, colon_end, 1)) : -1;
+    const bool span = minutes > 12 && spells(r, u.inp, zeros_end, u.hyphen, &hyphen_end) &&
+                      is_digit_at(r, u, hyphen_end);
     const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-    if (!spells(r, u.inp, hour_end, u.group, &colon_end) || !r.call(u.previous, w_beg, w_end, start) ||
-        !r.in_set(u.hour_askers, u.inp, w_beg, w_end))
+    if (minutes != 0 && !span &&
+        (!r.call(u.previous, w_beg, w_end, start) || !r.in_set(u.hour_askers, u.inp, w_beg, w_end)))
       return;
     period = true;
   }

@@ -599,6 +599,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Ore 9.30, alle 8.05, dalle ore 24.00, entro le 18.00, le 1.000 copie e alle 25.00.",
        "ore nove e trenta alle otto e cinque dalle ore ventiquattro entro le diciotto le mille copie e alle "
        "venticinque punto zero zero"},
+      // A round hour needs no word before it (punto zero zero), nor a span's
+      // first hour; a day and month's period, and a span of them, stay.
+      {"Ore 18.15 e 21.00, aperto 9.00-13.00 e 15.30-19.00, dal 3.12-5.12.",
+       "ore diciotto e quindici e ventuno aperto nove tredici e quindici e trenta diciannove dal tre punto dodici "
+       "trattino cinque punto dodici"},
       // A label's colon after the time is the sentence's, no race's second colon (venti due punti quaranta).
       {"Canale 5, ore 20:40: Striscia.", "canale cinque ore venti e quaranta / striscia"},
       {"In 2:05:30, scala 1:100, 2:1, alle 25:00.",
