@@ -114,6 +114,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, quadrimestre) R(X, trimestre) R(X, quanto_basta) R(X, scadenza)                              \
   R(X, giovedi) R(X, venerdi) R(X, sabato) R(X, domenica) R(X, centrale) R(X, anno_accademico)                 \
   R(X, data_fattura_fine_mese) R(X, codice_civile) R(X, codice_penale) R(X, protocollo) R(X, partita_iva) \
+  R(X, data_fattura) R(X, codice_di_procedura_civile) R(X, codice_di_procedura_penale)                     \
   R(X, trattabili) R(X, punti_base) R(X, documento) R(X, signoria_vostra)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name

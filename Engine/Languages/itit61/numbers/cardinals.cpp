@@ -258,12 +258,21 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
     if (!spells(r, u.inp, hour_end, u.group, &colon_end)) return;
     // Round hours (21.00, 9.00-13.00) need no word before them: two zeros
     // after a period are no thousands, no decimals and no month; nor do
-    // minutes no month could be that open a span (15.30-19.00).
+    // minutes no month could be that open a span (15.30-19.00), or any
+    // minutes before a round hour's span (9.05-10.00).
     uint32_t zeros_end = 0, hyphen_end = 0;
     const bool two = digit_run(r, u, colon_end, &zeros_end, 3) == 2;
     const int minutes = two ? digit_at(r, u, colon_end) * 10 + digit_at(r, u, advance(r, u.inp, colon_end, 1)) : -1;
-    const bool span = minutes > 12 && spells(r, u.inp, zeros_end, u.hyphen, &hyphen_end) &&
-                      is_digit_at(r, u, hyphen_end);
+    // Or a round hour after the hyphen (9.05-10.00).
+    uint32_t next_hour_end = 0, next_period_end = 0, next_zeros_end = 0;
+    const bool hyphen = two && spells(r, u.inp, zeros_end, u.hyphen, &hyphen_end) && is_digit_at(r, u, hyphen_end);
+    const int next_hour = hyphen ? digit_run(r, u, hyphen_end, &next_hour_end, 3) : 0;
+    const bool round_after = next_hour >= 1 && next_hour <= 2 &&
+                             spells(r, u.inp, next_hour_end, u.group, &next_period_end) &&
+                             digit_run(r, u, next_period_end, &next_zeros_end, 3) == 2 &&
+                             digit_at(r, u, next_period_end) == 0 &&
+                             digit_at(r, u, advance(r, u.inp, next_period_end, 1)) == 0;
+    const bool span = hyphen && (minutes > 12 || round_after);
     const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
     if (minutes != 0 && !span &&
         (!r.call(u.previous, w_beg, w_end, start) || !r.in_set(u.hour_askers, u.inp, w_beg, w_end)))
@@ -539,6 +548,28 @@ bool code_after_marker(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   return r.call(u.previous, w_beg, w_end, start) && r.in_set(u.code_markers, u.inp, w_beg, w_end);
 }
 
+// A fraction written alone, a digit over a digit (1/4 di tazza, 3/4 del
+// totale), is read as the fraction after a whole number is (un quarto,
+// tre quarti), where the slash was named (uno barra obliqua quattro):
+// the fraction reader is handed the token's start as the whole number's
+// end. After an article or an articled preposition (il 3/4, dal 5/6) it
+// may be a day and its month, and is left.
+bool lone_fraction(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, const PtrVar& end) {
+  uint32_t numerator_end = 0, denominator_end = 0;
+  if (digit_run(r, u, start.get(), &numerator_end, 2) != 1) return false;
+  const uint32_t slash = char_after(r, u.inp, numerator_end);
+  if (slash == 0 || !r.token_is(slash, u.slash) || digit_run(r, u, past(slash), &denominator_end, 2) != 1)
+    return false;
+  const uint32_t before_start = char_before(r, u.inp, start.get());
+  if (before_start != 0 && (r.token_is(before_start, u.digit_type) || r.token_is(before_start, u.letter))) return false;
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  if (r.call(u.previous, w_beg, w_end, start) && r.in_set(u.ordinal_askers, u.inp, w_beg, w_end)) return false;
+  const PtrVar from = r.ptr_local(start.get()), to = r.ptr_local(start.get());
+  if (!r.call(u.fraction, from, to)) return false;
+  end.set(r, to.get());
+  return true;
+}
+
 bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar start, PtrVar end) {
   if (read_phone_number(r, u, start, end)) return true;
   const rvm::IntVar currency = r.int_local(0), option = r.int_local(0);
@@ -555,6 +586,10 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   read_minute_prime(r, u, start);
   read_race_seconds(r, u, start);
   read_seconds_mark(r, u, start);
+  if (lone_fraction(r, u, start, end)) {
+    mark_opening_unit(r, u, start.get());
+    return true;
+  }
   const uint32_t first = char_after(r, u.inp, start.get());
   if (first != 0 &&
       (digit_value(r, u, first) == 0 || between_letters(r, u, start.get()) || code_after_marker(r, u, start))) {
@@ -1001,7 +1036,7 @@ RVM_SHARED_AS(convert_hundreds, (::lang_common::frame::language_hook<ItalHundred
 RVM_SHARED_AS(convert_thousands, (::lang_common::frame::language_hook<ItalThousandsHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(convert_millions, (::lang_common::frame::language_hook<ItalMillionsHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(convert_billions, (::lang_common::frame::language_hook<ItalBillionsHookUses, PtrVar, PtrVar>));
-RVM_SHARED_LOCALS(convert_ital_digits_to_words, 20);
+RVM_SHARED_LOCALS(convert_ital_digits_to_words, 40);
 RVM_SHARED(convert_ital_single_digit);
 RVM_SHARED(convert_ital_teens);
 RVM_SHARED(convert_ital_double);

@@ -565,6 +565,16 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Collo 1Z999AA10123456784, 3x100 e 12GB500.",
        "collo una zeta nove nove nove a a uno zero uno due tre quattro cinque sei sette otto quattro tre per cento e "
        "dodici gi bi cinquecento"},
+      // A fraction written alone is read as after a whole number (the slash
+      // was named); after an article it may be a date, and a denominator of
+      // one is none.
+      {"Aggiungere 1/4 di tazza, 3/4 del totale e 2 1/2 litri, il 3/4 e 5/1.",
+       "aggiungere un quarto di tazza tre quarti del totale e due e un mezzo litri il tre barra obliqua quattro e "
+       "cinque barra obliqua uno"},
+      // The invoice's date and the codes of procedure (spelled).
+      {"Scadenza 30 gg d.f., art. 360 c.p.c. e c.p.p.",
+       "scadenza trenta giorni data fattura articolo trecentosessanta codice di procedura civile e codice di "
+       "procedura penale"},
       // Two numbers joined by the x alone are a size, per (the x was its letter); x after one number stays.
       {"Foto 20x30 cm, viti 4x30, un 4X4, 2,5x3 m e 2x.",
        "foto venti per trenta centimetri viti quattro per trenta un quattro per quattro due virgola cinque per tre "
@@ -601,9 +611,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "venticinque punto zero zero"},
       // A round hour needs no word before it (punto zero zero), nor a span's
       // first hour; a day and month's period, and a span of them, stay.
-      {"Ore 18.15 e 21.00, aperto 9.00-13.00 e 15.30-19.00, dal 3.12-5.12.",
-       "ore diciotto e quindici e ventuno aperto nove tredici e quindici e trenta diciannove dal tre punto dodici "
-       "trattino cinque punto dodici"},
+      {"Ore 18.15 e 21.00, aperto 9.00-13.00, 15.30-19.00 e 9.05-10.00, dal 3.12-5.12.",
+       "ore diciotto e quindici e ventuno aperto nove tredici quindici e trenta diciannove e nove e cinque dieci dal "
+       "tre punto dodici trattino cinque punto dodici"},
       // A label's colon after the time is the sentence's, no race's second colon (venti due punti quaranta).
       {"Canale 5, ore 20:40: Striscia.", "canale cinque ore venti e quaranta / striscia"},
       {"In 2:05:30, scala 1:100, 2:1, alle 25:00.",
