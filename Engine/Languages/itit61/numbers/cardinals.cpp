@@ -381,8 +381,12 @@ void read_minute_prime(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   uint32_t reading_end = past(mark), zeros_end = 0;
   if (digit_run(r, u, past(mark), &zeros_end, 3) == 2 && digit_at(r, u, past(mark)) == 0 &&
       digit_at(r, u, advance(r, u.inp, past(mark), 1)) == 0) {
+    // Not a race's zero seconds before their hundredths (10'00"95).
     const uint32_t seconds_mark = char_after(r, u.inp, zeros_end);
-    if (seconds_mark != 0 && r.token_is(seconds_mark, u.double_prime)) reading_end = past(seconds_mark);
+    const uint32_t after = seconds_mark == 0 ? 0 : char_after(r, u.inp, past(seconds_mark));
+    if (seconds_mark != 0 && r.token_is(seconds_mark, u.double_prime) &&
+        (after == 0 || (!r.token_is(after, u.digit_type) && !r.token_is(after, u.letter))))
+      reading_end = past(seconds_mark);
   }
   if (reading_end != past(mark)) read_pace_slash(r, u, reading_end);
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(reading_end);

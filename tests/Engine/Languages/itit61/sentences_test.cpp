@@ -591,9 +591,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // With no hundredths the mark is the seconds' after a time's minutes or
       // a rest (it was unsaid); a pace's round minutes drop their zeros and
       // its slash is al (zero zero barra obliqua chilometri); an inch stays.
-      {"Recupero 90\", riposo 1\", ritmo 5'00\"/km, poi 4'45\"/km e 5'30\" al km, schermo 6\".",
+      {"Recupero 90\", riposo 1\", ritmo 5'00\"/km, poi 4'45\"/km e 5'30\" al km, schermo 6\", in 10'00\"95.",
        "recupero novanta secondi riposo un secondo ritmo cinque minuti al chilometro poi quattro minuti "
-       "quarantacinque secondi al chilometro e cinque minuti trenta secondi al chilometro schermo sei"},
+       "quarantacinque secondi al chilometro e cinque minuti trenta secondi al chilometro schermo sei in dieci minuti "
+       "zero zero secondi e novantacinque centesimi"},
       // A rating's slash before the stars or after the word for a score is su (barra obliqua); a law's stays.
       {"Hotel 4/5 stelle, 4,5/5 stelle, voto 8/10 e il Reg. UE 2016/679.",
        "hotel quattro su cinque stelle quattro virgola cinque su cinque stelle voto otto su dieci e il regolamento u "
