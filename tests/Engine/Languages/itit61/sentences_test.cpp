@@ -571,6 +571,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Aggiungere 1/4 di tazza, 3/4 del totale e 2 1/2 litri, il 3/4 e 5/1.",
        "aggiungere un quarto di tazza tre quarti del totale e due e un mezzo litri il tre barra obliqua quattro e "
        "cinque barra obliqua uno"},
+      // A film's age limit before its number (spelled); before none VM stays.
+      {"Durata 148', V.M. 14, VM 18 e la VM.",
+       "durata centoquarantotto minuti vietato ai minori di quattordici vietato ai minori di diciotto e la vu emme"},
       // The invoice's date and the codes of procedure (spelled).
       {"Scadenza 30 gg d.f., art. 360 c.p.c. e c.p.p.",
        "scadenza trenta giorni data fattura articolo trecentosessanta codice di procedura civile e codice di "
