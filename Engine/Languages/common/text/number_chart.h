@@ -172,4 +172,21 @@ inline bool same_place(const rvm::Rule& r, int32_t inp, uint32_t a, uint32_t b) 
   return a != 0 && b != 0 && (a == b || r.only_marks_between(a, b, inp) || r.only_marks_between(b, a, inp));
 }
 
+// The joiner right after the position, with a digit after it, becomes its
+// words and the position moves past them (3mx4, 9x13: by). A program that
+// writes the joiner in capitals too (9X13) gives its capital joiner.
+template <class U>
+bool join_numbers(rvm::Rule& r, const U& u, rvm::PtrVar pos) {
+  uint32_t after_joiner = 0;
+  bool joined = spells(r, u.inp, pos.get(), u.joiner, &after_joiner);
+  if constexpr (requires { u.joiner_capital; }) {
+    if (!joined) joined = spells(r, u.inp, pos.get(), u.joiner_capital, &after_joiner);
+  }
+  if (!(joined && is_digit_at(r, u, after_joiner))) return false;
+  const rvm::PtrVar j = at(r, after_joiner);
+  r.insert(u.joiner_words, pos, j);
+  pos.set(r, j.get());
+  return true;
+}
+
 }  // namespace lang_common::text::numbers

@@ -53,22 +53,6 @@ RVM_USES(JoiningDigitsToWordsUses, JOINING_DIGITS_TO_WORDS_USES);
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(EnglishDigitsToWordsUses, ENGLISH_DIGITS_TO_WORDS_USES);
 
-// The joiner right after the position, with a digit after it, becomes its
-// words and the position moves past them (3mx4, 9x13: by).
-template <class U>
-bool join_numbers(rvm::Rule& r, const U& u, rvm::PtrVar pos) {
-  uint32_t after_joiner = 0;
-  bool joined = spells(r, u.inp, pos.get(), u.joiner, &after_joiner);
-  if constexpr (requires { u.joiner_capital; }) {
-    if (!joined) joined = spells(r, u.inp, pos.get(), u.joiner_capital, &after_joiner);
-  }
-  if (!(joined && is_digit_at(r, u, after_joiner))) return false;
-  const rvm::PtrVar j = at(r, after_joiner);
-  r.insert(u.joiner_words, pos, j);
-  pos.set(r, j.get());
-  return true;
-}
-
 template <class U>
 bool digits_to_words(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
   const uint32_t first = char_after(r, u.inp, start.get());

@@ -114,6 +114,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, quadrimestre) R(X, trimestre) R(X, quanto_basta) R(X, scadenza)                              \
   R(X, giovedi) R(X, venerdi) R(X, sabato) R(X, domenica) R(X, centrale) R(X, anno_accademico)                 \
   R(X, data_fattura_fine_mese) R(X, codice_civile) R(X, codice_penale) R(X, protocollo) R(X, partita_iva) \
+  R(X, data_fattura) R(X, codice_di_procedura_civile) R(X, codice_di_procedura_penale)                     \
   R(X, trattabili) R(X, punti_base) R(X, documento) R(X, signoria_vostra)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
@@ -144,7 +145,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, watt) R(X, volt) R(X, hertz) R(X, chilohertz) R(X, megahertz) R(X, gigahertz) R(X, ettopascal)      \
   R(X, milliampereora) R(X, chilowattora) R(X, decibel) R(X, amperora) R(X, megabit_al_secondo)            \
   R(X, gigabit_al_secondo) R(X, kilobit_al_secondo) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)            \
-  R(X, terabyte) R(X, megawatt) R(X, milliampere) R(X, punti_base_after_number) R(X, seguenti_after)
+  R(X, terabyte) R(X, megawatt) R(X, milliampere) R(X, punti_base_after_number) R(X, seguenti_after) \
+  R(X, chilojoule)
 // Read only as written with their period: the minute, which after a
 // number is the minute with or without it ("10 min", "10 min."), else the
 // least ("min. -3 °C", "il min. indispensabile");
@@ -166,12 +168,17 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 #define ITAL_ABBR_AFTER_NUMBER_PAIRED(R, X) \
   R(X, ora) R(X, tonnellata) R(X, quintale) R(X, milione) R(X, euro) R(X, dollaro) R(X, punto)                \
   R(X, persona) R(X, compressa)                                                                               \
-  R(X, atmosfera) R(X, cavallo)
+  R(X, atmosfera) R(X, cavallo) R(X, unita_astronomica) R(X, standard_metro_cubo) R(X, chilocaloria)       \
+  R(X, newton_metro)
+// Read only as written with their period, before what they name: a
+// court's ruling and order (sent. n. 1234, ord. n. 56); sent alone may be
+// English.
+#define ITAL_ABBR_PERIOD_ONLY(R, X) R(X, sentenza) R(X, ordinanza)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
 // Only before a number ("n. 5", "p. 12").
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
   R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, pagine) R(X, numeri) R(X, paragrafo) R(X, totale) \
-  R(X, allegato) R(X, interno) R(X, comma) R(X, articoli) R(X, ambulatorio)
+  R(X, allegato) R(X, interno) R(X, comma) R(X, articoli) R(X, ambulatorio) R(X, opus) R(X, vietato_ai_minori_di)
 // The months, before their year or after their day ("mar. 2027", "il 7
 // mar."), and before e, o or a (tra feb. e mar. 2027), where the month
 // after the joining word is not read yet; elsewhere the letters or a
@@ -242,6 +249,10 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_minima, "tokens.temperature.minima")                                          \
   X(Text, minus, "money.minus")                                                           \
   X(Set, plural_before, "abbr.plural_before")                                             \
+  X(Set, quote_before, "abbr.quote_before")                                               \
+  X(Action, a_prev, "abbreviations:prev")                                                 \
+  X(Text, e_preventivo, "abbr.preventivo")                                                \
+  X(Text, e_previsto, "abbr.previsto")                                                    \
   X(Set, marker_before, "abbr.marker_before")                                             \
   X(Set, rate_before, "abbr.rate_before")                                                 \
   X(Set, pages, "abbr.pages")                                                             \
@@ -257,7 +268,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_AFTER_NUMBER_PAIRED(ITAL_ABBR_PAIRED_ROW, X)                                  \
   ITAL_ABBR_PLAIN(ITAL_ABBR_ROW, X) ITAL_ABBR_MARKED(ITAL_ABBR_ROW, X) ITAL_ABBR_COUNTED(ITAL_ABBR_ROW, X) \
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_MONTHS(ITAL_ABBR_ROW, X)                                \
-  ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_ROW, X)                                                                    \
+  ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_PERIOD_ONLY(ITAL_ABBR_ROW, X)                           \
+  ITAL_ABBR_ROW(X, direttore_before_name) X(Set, notes, "abbr.notes") X(Text, e_minore, "abbr.minore")         \
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_ROW, X)
 RVM_USES(ItalAbbrUses, ITAL_ABBR_USES);
 
@@ -413,8 +425,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
 #undef ITAL_ABBR_COUNTED_CASE
   // A volume's or a chapter's numeral after its period ("vol. II", "cap.
   // III") is the reference's, not a sentence's capital.
-  if ((action == u.a_volume || action == u.a_capitolo) && lang_common::text::before_century_numeral(r, u, end.get()))
+  if ((action == u.a_volume || action == u.a_capitolo || action == u.a_sezione) &&
+      lang_common::text::before_century_numeral(r, u, end.get()))
     marked = true;
+  // So is a section's letter (sez. A, a court's or a school's).
+  if (action == u.a_sezione && before_building_letter(r, u, end.get())) marked = true;
   // "sec." before a Roman numeral is the century ("il sec. XX"), its
   // period inside the sentence; so is it after an ordinal ("il XVIII
   // sec.", "il 18º sec.": it was secondo), its period judged as any;
@@ -460,6 +475,20 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_professor_in_sentence) {
     if (r.call(u.ambiguous, actd_end) && !::lang_common::text::period_before_name(r, u, end.get())) return false;
     expansion = &u.e_professor;
+    marked = true;
+  }
+#define ITAL_ABBR_PERIOD_CASE(X, n)                                                   \
+  if (action == u.a_##n) {                                                            \
+    if (!r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;       \
+    expansion = &u.e_##n;                                                             \
+  }
+  ITAL_ABBR_PERIOD_ONLY(ITAL_ABBR_PERIOD_CASE, X)
+#undef ITAL_ABBR_PERIOD_CASE
+  // "Dir." before a name is the conductor, its period inside the sentence
+  // (Dir. Riccardo Muti); elsewhere it is left as written.
+  if (action == u.a_direttore_before_name) {
+    if (!::lang_common::text::period_before_name(r, u, end.get())) return false;
+    expansion = &u.e_direttore_before_name;
     marked = true;
   }
   // After a page's number s. is the page that follows (p. 45 s.), no
@@ -514,11 +543,27 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     const PtrVar digit = r.ptr_local();
     if (action == u.a_c && !r.call(u.before_number, actd_end, digit)) return false;
     expansion = action == u.a_c ? &u.e_comma : action == u.a_ed ? &u.e_edizione : minute ? &u.e_minut : &u.e_minimo;
+    // After a note's name the key is minor (in do min.), no least.
+    if (action == u.a_minut && !minute && after_word_in(r, u, actd_beg, u.notes)) expansion = &u.e_minore;
     counted = minute;
     // Before the publisher's name the edition's period ends no sentence.
     marked = action == u.a_ed;
     if (action == u.a_ed && before_word_in(r, u, end.get(), u.subjects)) expansion = &u.e_educazione;
     if (action == u.a_ed && before_building_letter(r, u, end.get())) expansion = &u.e_edificio;
+  }
+  // prev. only with its period: the quote after an article, a preposition
+  // or a possessive, or opening a line (il ns. prev. n. 12, Prev. n. 45);
+  // after a noun what is expected (arrivo prev. alle 10). Its period ends
+  // no sentence but before a capital (Allego il prev. Grazie.): read as a
+  // word, it cut the sentence before whatever followed.
+  if (action == u.a_prev) {
+    if (!r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
+    const bool quote =
+        r.token_is(r.next_token(start.get(), u.inp), u.upper) || after_word_in(r, u, actd_beg, u.quote_before);
+    expansion = quote ? &u.e_preventivo : &u.e_previsto;
+    const PtrVar next = r.ptr_local(end.get());
+    r.consume(u.period, next);
+    marked = pass_all(r, u.blank, next) == 0 || !r.token_is(r.next_token(next.get(), u.inp), u.upper);
   }
   // The least and the most before a number of degrees (max 28°, min. -3°)
   // are the temperature's, minima and massima; before a number of

@@ -104,7 +104,19 @@ constexpr char kUnitWords[] =
   X(Streams, char_count_only, "numbers.char_count_stream")    \
   X(Text, seconds_and, "numbers.seconds_and")                 \
   X(Text, hundredths, "numbers.hundredths")                   \
-  X(Text, thousandths, "numbers.thousandths")
+  X(Text, thousandths, "numbers.thousandths")                 \
+  X(Text, seconds, "numbers.seconds")                         \
+  X(Text, second, "numbers.second")                           \
+  X(Text, pace_per, "numbers.pace_per")                       \
+  X(Value, slash, "inp.name=/")                               \
+  X(Set, seconds_askers, "numbers.seconds_askers")            \
+  X(Text, rating_out_of, "numbers.rating_out_of")             \
+  X(Set, rating_after, "numbers.rating_after")                \
+  X(Set, rating_before, "numbers.rating_before")              \
+  X(Text, joiner, "number.joiner")                            \
+  X(Text, joiner_capital, "number.joiner_capital")            \
+  X(Text, joiner_words, "number.joiner_words")                \
+  X(Text, hyphen, "number.hyphen")
 RVM_USES(ItalDigitsUses, ITAL_DIGITS_USES);
 
 // A degree sign right after the digits that is the temperature's, not
@@ -225,7 +237,8 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
 // the sentence's). After
 // a word that asks for an hour (ore, alle, dalle, entro le) the period
 // joins them as the colon does (ore 9.30, dalle 14.05: the period was read
-// as punto), and midnight may be 24.00.
+// as punto), and so it does a round hour's anywhere (e 21.00, 9.00-13.00)
+// and a span's first hour (15.30-19.00); midnight may be 24.00.
 void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t hour_end = 0, colon_end = 0, minutes_end = 0, after = 0;
   // A colon before the hour, or its name read already (the 05:30 of
@@ -242,9 +255,27 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
   if (hour_digits < 1 || hour_digits > 2) return;
   bool period = false;
   if (!spells(r, u.inp, hour_end, u.clock_colon, &colon_end)) {
+    if (!spells(r, u.inp, hour_end, u.group, &colon_end)) return;
+    // Round hours (21.00, 9.00-13.00) need no word before them: two zeros
+    // after a period are no thousands, no decimals and no month; nor do
+    // minutes no month could be that open a span (15.30-19.00), or any
+    // minutes before a round hour's span (9.05-10.00).
+    uint32_t zeros_end = 0, hyphen_end = 0;
+    const bool two = digit_run(r, u, colon_end, &zeros_end, 3) == 2;
+    const int minutes = two ? digit_at(r, u, colon_end) * 10 + digit_at(r, u, advance(r, u.inp, colon_end, 1)) : -1;
+    // Or a round hour after the hyphen (9.05-10.00).
+    uint32_t next_hour_end = 0, next_period_end = 0, next_zeros_end = 0;
+    const bool hyphen = two && spells(r, u.inp, zeros_end, u.hyphen, &hyphen_end) && is_digit_at(r, u, hyphen_end);
+    const int next_hour = hyphen ? digit_run(r, u, hyphen_end, &next_hour_end, 3) : 0;
+    const bool round_after = next_hour >= 1 && next_hour <= 2 &&
+                             spells(r, u.inp, next_hour_end, u.group, &next_period_end) &&
+                             digit_run(r, u, next_period_end, &next_zeros_end, 3) == 2 &&
+                             digit_at(r, u, next_period_end) == 0 &&
+                             digit_at(r, u, advance(r, u.inp, next_period_end, 1)) == 0;
+    const bool span = hyphen && (minutes > 12 || round_after);
     const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-    if (!spells(r, u.inp, hour_end, u.group, &colon_end) || !r.call(u.previous, w_beg, w_end, start) ||
-        !r.in_set(u.hour_askers, u.inp, w_beg, w_end))
+    if (minutes != 0 && !span &&
+        (!r.call(u.previous, w_beg, w_end, start) || !r.in_set(u.hour_askers, u.inp, w_beg, w_end)))
       return;
     period = true;
   }
@@ -269,6 +300,55 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
     const PtrVar a = r.ptr_local(start.get()), b = r.ptr_local(advance(r, u.inp, start.get(), 1));
     r.erase(u.inp, a, b);
   }
+}
+
+// A rating written with a slash, its score and the best there is (4/5
+// stelle, voto 8/10, 4,5/5 stelle), is read su between them, where the slash was
+// named (quattro barra obliqua cinque): before the stars' word, or after
+// a word that asks for a score. Other numbers about a slash (a date's
+// 12/11, a law's 2016/679) keep their reading.
+void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t score_end = 0, best_end = 0;
+  const int score = digit_run(r, u, start.get(), &score_end, 3);
+  // A score with its decimals (4,5/5).
+  uint32_t point_end = 0, decimals_end = 0;
+  if (score > 0 && spells(r, u.inp, score_end, u.point, &point_end) &&
+      digit_run(r, u, point_end, &decimals_end, 3) > 0)
+    score_end = decimals_end;
+  const uint32_t slash = char_after(r, u.inp, score_end);
+  if (score == 0 || score > 2 || slash == 0 || !r.token_is(slash, u.slash)) return;
+  const int best = digit_run(r, u, past(slash), &best_end, 4);
+  if (best == 0 || best > 3) return;
+  const uint32_t after = char_after(r, u.inp, best_end);
+  if (after != 0 && (r.token_is(after, u.digit_type) || r.token_is(after, u.slash) || r.token_is(after, u.letter)))
+    return;
+  const uint32_t next = past_blank_run(r, u, best_end);
+  bool rating = next != best_end && letters_in_set(r, u, u.rating_after, next);
+  if (!rating) {
+    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+    rating = r.call(u.previous, w_beg, w_end, start) && r.in_set(u.rating_before, u.inp, w_beg, w_end);
+  }
+  if (!rating) return;
+  const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
+  r.insert(u.rating_out_of, a, b);
+}
+
+// A pace's slash before its unit (5'30"/km) is al, said before a unit
+// reckoned by one (al chilometro), where it was the slash's name: the
+// slash at pos, letters after it and no letter or digit after them.
+// Replaced from the later position first, so the earlier ones hold.
+void read_pace_slash(rvm::Rule& r, const ItalDigitsUses& u, uint32_t pos) {
+  const uint32_t slash = char_after(r, u.inp, pos);
+  if (slash == 0 || !r.token_is(slash, u.slash)) return;
+  uint32_t p = past(slash);
+  int letters = 0;
+  for (uint32_t c = char_after(r, u.inp, p); c != 0 && r.token_is(c, u.letter) && letters < 8;
+       c = char_after(r, u.inp, p), ++letters)
+    p = past(c);
+  const uint32_t next = char_after(r, u.inp, p);
+  if (letters == 0 || (next != 0 && (r.token_is(next, u.letter) || r.token_is(next, u.digit_type)))) return;
+  const PtrVar a = r.ptr_local(pos), b = r.ptr_local(past(slash));
+  r.insert(u.pace_per, a, b);
 }
 
 // The prime after the digits (con 20' di ritardo, ogni 10') is the
@@ -296,7 +376,20 @@ void read_minute_prime(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   if (r.call(u.previous, w_beg, w_end, start) && r.in_set(u.ordinal_askers, u.inp, w_beg, w_end)) return;
   const bool one = digits == 1 && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;
-  const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
+  // Round minutes (5'00"): the zero seconds and their mark go with the
+  // prime, where they were zero zero; a pace's slash after them is al.
+  uint32_t reading_end = past(mark), zeros_end = 0;
+  if (digit_run(r, u, past(mark), &zeros_end, 3) == 2 && digit_at(r, u, past(mark)) == 0 &&
+      digit_at(r, u, advance(r, u.inp, past(mark), 1)) == 0) {
+    // Not a race's zero seconds before their hundredths (10'00"95).
+    const uint32_t seconds_mark = char_after(r, u.inp, zeros_end);
+    const uint32_t after = seconds_mark == 0 ? 0 : char_after(r, u.inp, past(seconds_mark));
+    if (seconds_mark != 0 && r.token_is(seconds_mark, u.double_prime) &&
+        (after == 0 || (!r.token_is(after, u.digit_type) && !r.token_is(after, u.letter))))
+      reading_end = past(seconds_mark);
+  }
+  if (reading_end != past(mark)) read_pace_slash(r, u, reading_end);
+  const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(reading_end);
   r.insert(one ? u.minute : u.minutes, a, b);
 }
 
@@ -319,6 +412,26 @@ void read_race_seconds(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   r.insert_before(fraction == 2 ? u.hundredths : u.thousandths, end);
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
   r.insert(u.seconds_and, a, b);
+}
+
+// The double prime after one or two digits with no hundredths after it
+// is the seconds' where the word before the number asks for them: the
+// minutes of a time (5'30": cinque minuti trenta secondi) or a rest
+// between efforts (recupero 90"). The mark was passed over unsaid.
+// Elsewhere it is an inch's and is left as it is (un 6").
+void read_seconds_mark(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t digits_end = 0;
+  const int digits = digit_run(r, u, start.get(), &digits_end, 3);
+  const uint32_t mark = char_after(r, u.inp, digits_end);
+  if (digits == 0 || digits > 2 || mark == 0 || !r.token_is(mark, u.double_prime)) return;
+  const uint32_t after = char_after(r, u.inp, past(mark));
+  if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return;
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  if (!r.call(u.previous, w_beg, w_end, start) || !r.in_set(u.seconds_askers, u.inp, w_beg, w_end)) return;
+  read_pace_slash(r, u, past(mark));
+  const bool one = digits == 1 && digit_at(r, u, start.get()) == 1;
+  const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
+  r.insert(one ? u.second : u.seconds, a, b);
 }
 
 // A unit word the reading opens with is a number whatever it spells: the
@@ -388,6 +501,9 @@ void of_after_magnitude(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& end
   r.insert_before(u.of, end);
 }
 
+// Six digits or more are a code where their context says so (below).
+constexpr int kCodeDigits = 6;
+
 // Digits written between letters, a capital after them, are a code's (a
 // tax code, RSSMRA85T10A562S; a number plate, AB123CD): each is read by
 // its name, as the letters around them are, where they read as amounts
@@ -400,9 +516,10 @@ bool between_letters(rvm::Rule& r, const ItalDigitsUses& u, uint32_t start) {
   uint32_t digits_end = 0;
   if (blank == 0 || !r.token_is(blank, u.blank) || digit_run(r, u, start, &digits_end) == 0) return false;
   const uint32_t letter = char_before(r, u.inp, before(blank)), after = char_after(r, u.inp, digits_end);
-  if (letter == 0 || !r.token_is(letter, u.letter) || after == 0 || !r.token_is(after, u.letter) ||
-      !r.token_is(after, u.upper))
-    return false;
+  if (letter == 0 || !r.token_is(letter, u.letter)) return false;
+  const bool capital_after = after != 0 && r.token_is(after, u.letter) && r.token_is(after, u.upper);
+  const bool token_ends = after == 0 || (!r.token_is(after, u.letter) && !r.token_is(after, u.digit_type));
+  if (!capital_after && !token_ends) return false;
   const auto split_by_tokenizer = [&](uint32_t b) {
     const PtrVar split = r.ptr_local(before(b));
     return b != 0 && r.token_is(b, u.blank) && !r.synced(split, u.char_count_only);
@@ -415,20 +532,46 @@ bool between_letters(rvm::Rule& r, const ItalDigitsUses& u, uint32_t start) {
   for (uint32_t c = char_before(r, u.inp, p), n = 0; c != 0 && r.token_is(c, u.letter) && n < 64;
        c = char_before(r, u.inp, p), ++n)
     p = before(c);
-  return split_by_tokenizer(char_before(r, u.inp, p));
+  if (!split_by_tokenizer(char_before(r, u.inp, p))) return false;
+  // Digits that end the token are a code's too, six or more of them, after
+  // letters split from what was written before them (a parcel's
+  // 1Z999AA10123456784: it read ten billion and more); a word's number
+  // (RAI3, l'F35) has its letters written apart, and a short number after
+  // split letters (3x100, 12GB500) is counted.
+  return capital_after || digit_run(r, u, start, nullptr, kCodeDigits + 24) >= kCodeDigits;
 }
 
 // Six digits or more after the word for a number (polizza n. 123456789,
 // numero 004512) are a code, which is said digit by digit, as it is
 // dictated to be written down: read as an amount it was a count of
 // millions. Shorter numbers (n. 12) are counted.
-constexpr int kCodeDigits = 6;
-
 bool code_after_marker(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t digits_end = 0;
   if (digit_run(r, u, start.get(), &digits_end, kCodeDigits + 24) < kCodeDigits) return false;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   return r.call(u.previous, w_beg, w_end, start) && r.in_set(u.code_markers, u.inp, w_beg, w_end);
+}
+
+// A fraction written alone, a digit over a digit (1/4 di tazza, 3/4 del
+// totale), is read as the fraction after a whole number is (un quarto,
+// tre quarti), where the slash was named (uno barra obliqua quattro):
+// the fraction reader is handed the token's start as the whole number's
+// end. After an article or an articled preposition (il 3/4, dal 5/6) it
+// may be a day and its month, and is left.
+bool lone_fraction(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, const PtrVar& end) {
+  uint32_t numerator_end = 0, denominator_end = 0;
+  if (digit_run(r, u, start.get(), &numerator_end, 2) != 1) return false;
+  const uint32_t slash = char_after(r, u.inp, numerator_end);
+  if (slash == 0 || !r.token_is(slash, u.slash) || digit_run(r, u, past(slash), &denominator_end, 2) != 1)
+    return false;
+  const uint32_t before_start = char_before(r, u.inp, start.get());
+  if (before_start != 0 && (r.token_is(before_start, u.digit_type) || r.token_is(before_start, u.letter))) return false;
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  if (r.call(u.previous, w_beg, w_end, start) && r.in_set(u.ordinal_askers, u.inp, w_beg, w_end)) return false;
+  const PtrVar from = r.ptr_local(start.get()), to = r.ptr_local(start.get());
+  if (!r.call(u.fraction, from, to)) return false;
+  end.set(r, to.get());
+  return true;
 }
 
 bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar start, PtrVar end) {
@@ -442,9 +585,15 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   // readers after money and dates.
   r.call(u.join_groups, start);
   read_clock_time(r, u, start);
+  read_rating_slash(r, u, start);
   read_degree_sign(r, u, start);
   read_minute_prime(r, u, start);
   read_race_seconds(r, u, start);
+  read_seconds_mark(r, u, start);
+  if (lone_fraction(r, u, start, end)) {
+    mark_opening_unit(r, u, start.get());
+    return true;
+  }
   const uint32_t first = char_after(r, u.inp, start.get());
   if (first != 0 &&
       (digit_value(r, u, first) == 0 || between_letters(r, u, start.get()) || code_after_marker(r, u, start))) {
@@ -464,6 +613,9 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   if (u.num_kind.get(r) != u.kind_ordinal.get(r) && !r.call(u.ordinal, end, end) &&
       !r.call(u.point_digits, end, end))
     r.call(u.fraction, end, end);
+  // Two numbers joined by the x alone (20x30, 4X4) are a size, read per;
+  // split off, the x was read as its letter.
+  lang_common::text::numbers::join_numbers(r, u, end);
   mark_opening_unit(r, u, start.get());
   return true;
 }
@@ -888,7 +1040,7 @@ RVM_SHARED_AS(convert_hundreds, (::lang_common::frame::language_hook<ItalHundred
 RVM_SHARED_AS(convert_thousands, (::lang_common::frame::language_hook<ItalThousandsHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(convert_millions, (::lang_common::frame::language_hook<ItalMillionsHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(convert_billions, (::lang_common::frame::language_hook<ItalBillionsHookUses, PtrVar, PtrVar>));
-RVM_SHARED_LOCALS(convert_ital_digits_to_words, 20);
+RVM_SHARED_LOCALS(convert_ital_digits_to_words, 40);
 RVM_SHARED(convert_ital_single_digit);
 RVM_SHARED(convert_ital_teens);
 RVM_SHARED(convert_ital_double);

@@ -24,6 +24,7 @@ using rvm::PtrVar;
   X(Value, digit_type, "inp.character_type=digit") \
   X(Text, group, "numbers.group_separator")     \
   X(Text, clock_colon, "numbers.clock_colon")   \
+  X(Text, zero, "numbers.digit0")               \
   X(Rule, end_of_word, "end_of_word")           \
   X(Rule, next_word, "find_next_word")
 RVM_USES(HyphenBetweenNumsUses, HYPHEN_BETWEEN_NUMS_USES);
@@ -44,9 +45,15 @@ bool ital_hyphen_between_nums(rvm::Rule& r, const HyphenBetweenNumsUses& u, PtrV
        spells(r, u.inp, last, u.group, &group_beg) && digit_run(r, u, group_beg, &group_end, 4) == 3;)
     last = group_end;
   // An hour and its minutes after the hyphen (9:00-13:00) make a span of
-  // time, read as the spans before a word of time are.
+  // time, read as the spans before a word of time are; so does a round
+  // hour after a period (9.00-13.00), which the clock reader takes alone.
   uint32_t colon_end = 0, minutes_end = 0;
-  if (spells(r, u.inp, last, u.clock_colon, &colon_end) && digit_run(r, u, colon_end, &minutes_end, 3) == 2) {
+  const bool round_hour = spells(r, u.inp, last, u.group, &colon_end) &&
+                          digit_run(r, u, colon_end, &minutes_end, 3) == 2 &&
+                          r.token_named(char_after(r, u.inp, colon_end), u.zero) &&
+                          r.token_named(char_after(r, u.inp, advance(r, u.inp, colon_end, 1)), u.zero);
+  if (round_hour ||
+      (spells(r, u.inp, last, u.clock_colon, &colon_end) && digit_run(r, u, colon_end, &minutes_end, 3) == 2)) {
     u.marked.set(r, int16_t{1});
     return true;
   }

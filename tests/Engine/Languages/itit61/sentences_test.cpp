@@ -517,6 +517,19 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Il mod. F24 all'amb. 4, bici 350 € tratt. e spread a 180 p.b. oggi.",
        "il modello effe ventiquattro allambulatorio quattro bici trecentocinquanta euro trattabili e spread a "
        "centoottanta punti base oggi"},
+      // A quote after an article or a possessive or opening a line, what is
+      // expected after a noun (its period cut the sentence); before a capital
+      // the period still ends it, and prev alone stays.
+      {"Prev. n. 45, il ns. prev. n. 12, costo prev. 300 euro, arrivo prev. alle 10. Allego il prev. Il prev qui.",
+       "preventivo numero quarantacinque il nostro preventivo numero dodici costo previsto trecento euro arrivo "
+       "previsto alle dieci / allego il preventivo / il prev qui"},
+      // A court's section, ruling and order, a concert's conductor, key and
+      // opus (each was read as a word that cut the sentence, or spelled);
+      // min. after a note is the minor key, elsewhere the least; Dir. before
+      // no name and sent without its period stay.
+      {"Sez. III, sez. A, sent. n. 12, ord. n. 5; Dir. Riccardo Muti, in do min. op. 67, il min. e I sent it.",
+       "sezione terzo sezione a sentenza numero dodici ordinanza numero cinque / direttore riccardo muti in do minore "
+       "opus sessantasette il minimo e i sent it"},
       // Basis points without their periods after a number, and a bank account (spelled, c/c its slash's name).
       {"Spread a 145 pb, il pb, e accredito sul c/c.",
        "spread a centoquarantacinque punti base il pi bi e accredito sul conto corrente"},
@@ -528,6 +541,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "signoria vostra oggi"},
       // Horsepower after a number only: alone CV is the curriculum, spelled.
       {"Ha 115 CV e 1 CV, e il CV va inviato.", "ha cento quindici cavalli e un cavallo e il ci vu va inviato"},
+      // Astronomical units and a gas bill's standard cubic metres after their number (spelled); alone spelled.
+      {"A 0,3 UA, 120 Smc e 1 Smc, la UA.",
+       "a zero virgola tre unit\xc3\xa0 astronomiche centoventi standard metri cubi e uno standard metro cubo la u a"},
       // A business letter's yours and ours (Vs. was versus, ns. spelled
       // and its period ended the sentence), the protocol and the VAT
       // number; the small vs is still versus.
@@ -543,6 +559,29 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"CF RSSMRA85T10A562S, targa AB123CD, modello X200S, 12GB e l'F35.",
        "ci effe erre esse esse emme erre a otto cinque ti uno zero a cinque sei due esse targa a bi uno due tre ci "
        "di modello ics duecento esse dodici gigabyte e leffe trentacinque"},
+      // Six digits or more ending a code after its split letters are its
+      // digits too (a parcel's number read ten billion and more); fewer after
+      // split letters are counted.
+      {"Collo 1Z999AA10123456784, 3x100 e 12GB500.",
+       "collo una zeta nove nove nove a a uno zero uno due tre quattro cinque sei sette otto quattro tre per cento e "
+       "dodici gi bi cinquecento"},
+      // A fraction written alone is read as after a whole number (the slash
+      // was named); after an article it may be a date, and a denominator of
+      // one is none.
+      {"Aggiungere 1/4 di tazza, 3/4 del totale e 2 1/2 litri, il 3/4 e 5/1.",
+       "aggiungere un quarto di tazza tre quarti del totale e due e un mezzo litri il tre barra obliqua quattro e "
+       "cinque barra obliqua uno"},
+      // A film's age limit before its number (spelled); before none VM stays.
+      {"Durata 148', V.M. 14, VM 18 e la VM.",
+       "durata centoquarantotto minuti vietato ai minori di quattordici vietato ai minori di diciotto e la vu emme"},
+      // The invoice's date and the codes of procedure (spelled).
+      {"Scadenza 30 gg d.f., art. 360 c.p.c. e c.p.p.",
+       "scadenza trenta giorni data fattura articolo trecentosessanta codice di procedura civile e codice di "
+       "procedura penale"},
+      // Two numbers joined by the x alone are a size, per (the x was its letter); x after one number stays.
+      {"Foto 20x30 cm, viti 4x30, un 4X4, 2,5x3 m e 2x.",
+       "foto venti per trenta centimetri viti quattro per trenta un quattro per quattro due virgola cinque per tre "
+       "metri e due ics"},
       // The prime after a number is the minutes' (it was passed over);
       // after an articled preposition the match's minute is said bare.
       {"Con 20' di ritardo, dopo 1', al 90' e 10'000.",
@@ -552,6 +591,17 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"In 37\"95, Bolt in 9\"58, pole in 1'29\"345, un 6\" e 9\"5812.",
        "in trentasette secondi e novantacinque centesimi bolt in nove secondi e cinquantotto centesimi pole in un "
        "minuto ventinove secondi e trecentoquarantacinque millesimi un sei e nove cinquemila ottocento dodici"},
+      // With no hundredths the mark is the seconds' after a time's minutes or
+      // a rest (it was unsaid); a pace's round minutes drop their zeros and
+      // its slash is al (zero zero barra obliqua chilometri); an inch stays.
+      {"Recupero 90\", riposo 1\", ritmo 5'00\"/km, poi 4'45\"/km e 5'30\" al km, schermo 6\", in 10'00\"95.",
+       "recupero novanta secondi riposo un secondo ritmo cinque minuti al chilometro poi quattro minuti "
+       "quarantacinque secondi al chilometro e cinque minuti trenta secondi al chilometro schermo sei in dieci minuti "
+       "zero zero secondi e novantacinque centesimi"},
+      // A rating's slash before the stars or after the word for a score is su (barra obliqua); a law's stays.
+      {"Hotel 4/5 stelle, 4,5/5 stelle, voto 8/10 e il Reg. UE 2016/679.",
+       "hotel quattro su cinque stelle quattro virgola cinque su cinque stelle voto otto su dieci e il regolamento u "
+       "e duemila sedici barra obliqua seicentosettantanove"},
       // An hour and its minutes after a colon are a time of day, a span of
       // them read as the spans of time are (the colon was named: quindici
       // due punti trenta); a race's time, a ratio, a score and what is no
@@ -563,6 +613,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Ore 9.30, alle 8.05, dalle ore 24.00, entro le 18.00, le 1.000 copie e alle 25.00.",
        "ore nove e trenta alle otto e cinque dalle ore ventiquattro entro le diciotto le mille copie e alle "
        "venticinque punto zero zero"},
+      // A round hour needs no word before it (punto zero zero), nor a span's
+      // first hour; a day and month's period, and a span of them, stay.
+      {"Ore 18.15 e 21.00, aperto 9.00-13.00, 15.30-19.00 e 9.05-10.00, dal 3.12-5.12.",
+       "ore diciotto e quindici e ventuno aperto nove tredici quindici e trenta diciannove e nove e cinque dieci dal "
+       "tre punto dodici trattino cinque punto dodici"},
       // A label's colon after the time is the sentence's, no race's second colon (venti due punti quaranta).
       {"Canale 5, ore 20:40: Striscia.", "canale cinque ore venti e quaranta / striscia"},
       {"In 2:05:30, scala 1:100, 2:1, alle 25:00.",
@@ -592,6 +647,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Pesa 4,7 GB, poi 512 MB, 2 TB e 64 kB.",
        "pesa quattro virgola sette gigabyte poi cinquecento dodici megabyte due terabyte e sessantaquattro kilobyte"},
       {"Fa 3 MW, 1 MW e 20 mA, il MW.", "fa tre megawatt un megawatt e venti milliampere il emme doppia vu"},
+      // A label's energy and a torque (spelled).
+      {"Da 1.650 kJ, 395 kcal e 1 kcal, 10 Nm e 1 Nm.",
+       "da mille seicentocinquanta chilojoule trecentonovantacinque chilocalorie e una chilocaloria dieci newton "
+       "metri e un newton metro"},
       {"Risponde in 250 ms e 1 ms.", "risponde in duecentocinquanta millisecondi e un millisecondo"},
       // The second as the millisecond (it was spelled); after a page's number s. stays, ss. are the pages after.
       {"Da 30 s a 1 s, vedi p. 45 s. e pp. 50 ss. e la s.",
