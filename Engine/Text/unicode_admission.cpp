@@ -137,11 +137,7 @@ const std::vector<SignName>& sign_rows() {
 // and locale (mode 0 German, mode 1 US English; locale 255 UK English), or
 // null.
 const char* sign_words(uint32_t cp, int mode, int locale) {
-  static constexpr const char* kLocaleLanguage[] = {"es", "fr", "it", "", "pt", "", "fi", "", "el"};
-  const std::string_view language = mode == 0                   ? "de"
-                                    : mode == 1 || locale == 255  ? "en"
-                                    : locale >= 0 && locale < 9 ? kLocaleLanguage[locale]
-                                                                : "";
+  const std::string_view language = mode == 0 ? "de" : mode == 1 ? "en" : locale_language(locale);
   if (language.empty()) return nullptr;
   for (const SignName& row : sign_rows())
     if (row.cp == cp && row.language == language) return row.words.c_str();
