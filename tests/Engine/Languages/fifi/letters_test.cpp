@@ -600,6 +600,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
   } cases[] = {
       {"Soita tel. 5 tai Tel. 6.", "soita puhelin viisi tai puhelin kuusi"},
       {"Se kesti 5 kk ja 3 vrk.", "se kesti viisi kuukautta ja kolme vuorokautta"},
+      // After a lone one the nominative singular (the partitive was said, and
+      // the years' vuott without its vowel); a decimal keeps the partitive.
+      {"Se kesti 1 kk ja 1 vrk, 1 kpl.", "se kesti yksi kuukausi ja yksi vuorokausi yksi kappale"},
+      {"Hinta 1,5 kk, ikä 1 v.", "hinta yksi pilkku viisi kuukautta ikä yksi vuosi"},
       // A classified ad's asking price, horsepower, kilometres in thousands
       // and telephone (spelled: hoo pee, tee koo äm, pee); p. before no
       // zero-led number stays the letter.
