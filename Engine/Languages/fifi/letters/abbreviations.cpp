@@ -206,6 +206,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Action, a_sivu, "abbreviations:sivu")                                  \
   X(Text, e_sivu, "abbr.sivu")                                             \
   X(Action, a_millimetri, "abbreviations:millimetri")                      \
+  X(Action, a_kertaa, "abbreviations:kertaa")                              \
+  X(Text, e_kertaa, "abbr.kertaa")                                         \
   X(Action, a_telephone_p, "abbreviations:puhelin_p")                      \
   X(Text, zero, "abbr.zero")                                               \
   X(Text, kuukausi_stem, "abbr.kuukausi_stem")                             \
@@ -478,6 +480,12 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
       m.expansion = &u.e_minimi;
       m.open = true;
     }
+  }
+  // The x between two numbers is the product's or the size's (3 x 12:
+  // kolme kertaa kaksitoista); elsewhere it is the letter (äks was said).
+  if (action == u.a_kertaa) {
+    if (!after_number || !number_after) return false;
+    m.expansion = &u.e_kertaa;
   }
   if (is_weekday(u, action) && capital.get(r) == 1 && !capital_weekday_stands(r, u, start, end, number_follows))
     return false;

@@ -604,6 +604,8 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // the years' vuott without its vowel); a decimal keeps the partitive.
       {"Se kesti 1 kk ja 1 vrk, 1 kpl.", "se kesti yksi kuukausi ja yksi vuorokausi yksi kappale"},
       {"Hinta 1,5 kk, ikä 1 v.", "hinta yksi pilkku viisi kuukautta ikä yksi vuosi"},
+      // The x between two numbers is kertaa (äks was said); elsewhere the letter.
+      {"Sarja 3 x 10, muuttuja x ja 5 x.", "sarja kolme kertaa kymmenen muuttuja äks ja viisi äks"},
       // A classified ad's asking price, horsepower, kilometres in thousands
       // and telephone (spelled: hoo pee, tee koo äm, pee); p. before no
       // zero-led number stays the letter.
