@@ -383,6 +383,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // An ad's model year (spelled, and its period ended the sentence).
       {"Πωλείται, μοντ. 2015, 4.500 €.",
        "Πωλείται, μοντέλο δύο χιλιάδες δεκαπέντε, τέσσερις χιλιάδες πεντακόσια ευρώ."},
+      // A food label's energy (spelled) and a count of pieces (its period
+      // ended the sentence), each agreeing with its number.
+      {"Ενέργεια 250 kcal και 1 kcal, όριο 5 τεμ. ανά ημέρα.",
+       "Ενέργεια διακόσιες πενήντα θερμίδες και μία θερμίδα, όριο πέντε τεμάχια ανά ημέρα."},
       // A match's minute after the singular article is its ordinal.
       {"Σκόραρε στο 45΄ και από το 60′, κάθε 10΄.",
        "Σκόραρε στο τεσσαρακοστό πέμπτο λεπτό και από το εξηκοστό λεπτό, κάθε δέκα λεπτά."},
