@@ -2423,7 +2423,22 @@ class Front {
     std::size_t next = end + 1;
     if (byte(next) != ' ') return false;
     while (byte(next) == ' ' || byte(next) == '\t') ++next;
+    // A reference's author, the initial after the surname, before the
+    // year in brackets (Παπαδόπουλος Γ. (2019)): its period ended the
+    // sentence there.
+    if (byte(next) == '(' && ascii_digit(byte(next + 1)) && pos > 1 && byte(pos - 1) == ' ' &&
+        starts_surname_before(pos - 1))
+      return true;
     return starts_capital_word(next);
+  }
+
+  // A capitalised word of more than one letter ends right before the
+  // blanks before pos.
+  bool starts_surname_before(std::size_t pos) const {
+    while (pos > 0 && byte(pos - 1) == ' ') --pos;
+    std::size_t start = pos;
+    while (start > 0 && is_greek(before(start))) start = before_start(start);
+    return start < pos && starts_capital_word(start);
   }
 
   // A capital that begins a word of more than one letter.

@@ -1,16 +1,21 @@
 #include "Engine/Text/text_pipeline.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Engine/Text/german_input.h"
 #include "Engine/Text/greek_text.h"
 #include "Engine/Text/inline_tag.h"
 #include "Engine/Text/input_reading.h"
+#include "Engine/Text/text_blob.h"
+#include "Engine/Text/unicode_names.h"
 #include "Engine/Text/voice_controls.h"
 #include "Engine/Text/word_segmentation.h"
 
@@ -284,27 +289,106 @@ int map_markers(const Working& w, std::size_t source_length, const int64_t* inde
   return 0;
 }
 
+PV_TEXT_BLOB(pv_minus_words, "minus_words.txt")
+
+// The words of minus_words.txt as language and word, read once.
+const std::vector<std::pair<std::string, std::string>>& minus_rows() {
+  static const std::vector<std::pair<std::string, std::string>> rows = [] {
+    std::vector<std::pair<std::string, std::string>> out;
+    std::string_view data(pv_minus_words_begin, static_cast<std::size_t>(pv_minus_words_end - pv_minus_words_begin));
+    while (!data.empty()) {
+      const std::size_t eol = data.find('\n');
+      const std::string_view line = data.substr(0, eol);
+      data = eol == std::string_view::npos ? std::string_view() : data.substr(eol + 1);
+      const std::size_t tab = line.find('\t');
+      if (line.empty() || line[0] == '#' || tab == std::string_view::npos) continue;
+      out.emplace_back(std::string(line.substr(0, tab)), std::string(line.substr(tab + 1)));
+    }
+    return out;
+  }();
+  return rows;
+}
+
+// A word of the source (UTF-8) in lower case: the ASCII capitals and the
+// Latin-1 ones (U+00C0..U+00DE but the multiplication sign), which is all
+// the listed words' letters need (TEMPÉRATURE).
+std::string lower_latin(std::string_view word) {
+  std::string out(word);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const auto c = static_cast<unsigned char>(out[i]);
+    if (c >= 'A' && c <= 'Z') out[i] = static_cast<char>(c + 32);
+    if (c != 0xC3 || i + 1 >= out.size()) continue;
+    const auto next = static_cast<unsigned char>(out[i + 1]);
+    if (next >= 0x80 && next <= 0x9E && next != 0x97) out[i + 1] = static_cast<char>(next + 32);
+  }
+  return out;
+}
+
+bool minus_word(const Groups& g, int32_t dialect, std::string_view word) {
+  if (g.greek) return pv::text::greek::minus_after(word);
+  const std::string_view language = g.german ? "de" : pv::text::locale_language(pv::text::locale_index(dialect));
+  if (language.empty()) return false;
+  const std::string lower = lower_latin(word);
+  for (const auto& [code, listed] : minus_rows())
+    if (code == language && listed == lower) return true;
+  return false;
+}
+
 // The input step makes a dash with blanks round it between a word and a
 // number a pause (a comma, or an em dash for the en dash). After a word
-// that names a temperature in a Greek forecast (Θερμοκρασία - 3) the dash
-// is the number's minus, which the pause lost: the Greek front reads it,
-// so it is given back its own character there.
-void keep_greek_minus(std::string_view source, char* text, const int64_t* offsets, std::size_t length) {
-  for (std::size_t i = 0; i < length; ++i) {
+// that names a temperature (Temperature - 3 degrees, Θερμοκρασία - 3) the
+// dash is the number's minus, which the pause lost. It is given back as
+// the minus: the Greek front reads the dash with its blanks, so there the
+// dash gets back its own character; the other voices read a minus written
+// against its number, so there the hyphen is written so.
+bool keep_temperature_minus(std::string_view source, int32_t dialect, const Groups& g, Working& w) {
+  std::vector<char> bytes;
+  std::vector<int64_t> sources;
+  std::size_t copied = 0;
+  const auto at_source = [&](std::size_t i) -> std::string_view {
+    if (w.offsets[i] < 0 || static_cast<std::size_t>(w.offsets[i]) >= source.size()) return {};
+    return source.substr(static_cast<std::size_t>(w.offsets[i]));
+  };
+  for (std::size_t i = 0; i < w.length; ++i) {
     // Only what the source holds at the character's place is compared.
-    if (offsets[i] < 0 || static_cast<std::size_t>(offsets[i]) >= source.size()) continue;
-    const std::string_view from = source.substr(static_cast<std::size_t>(offsets[i]));
-    const bool comma = text[i] == ',' && from[0] == '-';
-    const bool em = i + 2 < length && std::memcmp(text + i, "\xE2\x80\x94", 3) == 0 && from.starts_with("\xE2\x80\x93");
+    const std::string_view from = at_source(i);
+    if (from.empty()) continue;
+    const bool comma = w.text[i] == ',' && from[0] == '-';
+    const std::size_t em_size = g.greek ? 3 : 1;
+    const bool em = i + em_size <= w.length && from.starts_with("\xE2\x80\x93") &&
+                    (g.greek ? std::memcmp(w.text + i, "\xE2\x80\x94", 3) == 0 : w.text[i] == '\x97');
     if (!comma && !em) continue;
+    const std::size_t dash_end = comma ? i + 1 : i + em_size;
+    std::size_t digit = dash_end;
+    while (digit < w.length && (w.text[digit] == ' ' || w.text[digit] == '\t')) ++digit;
+    if (digit >= w.length || w.text[digit] < '0' || w.text[digit] > '9') continue;
     std::size_t end = i;
-    while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+    while (end > 0 && (w.text[end - 1] == ' ' || w.text[end - 1] == '\t')) --end;
     std::size_t start = end;
-    while (start > 0 && static_cast<unsigned char>(text[start - 1]) >= 0x80) --start;
-    if (start == end || !pv::text::greek::minus_after(std::string_view(text + start, end - start))) continue;
-    if (comma) text[i] = '-';
-    else text[i + 2] = '\x93';
+    while (start > 0 && (static_cast<unsigned char>(w.text[start - 1]) >= 0x80 ||
+                         std::isalpha(static_cast<unsigned char>(w.text[start - 1]))))
+      --start;
+    if (start == end || w.offsets[start] < 0 || w.offsets[end] < w.offsets[start] ||
+        static_cast<std::size_t>(w.offsets[end]) > source.size())
+      continue;
+    const auto word = source.substr(static_cast<std::size_t>(w.offsets[start]),
+                                    static_cast<std::size_t>(w.offsets[end] - w.offsets[start]));
+    if (!minus_word(g, dialect, word)) continue;
+    if (g.greek) {
+      if (comma) w.text[i] = '-';
+      else w.text[i + 2] = '\x93';
+      continue;
+    }
+    bytes.insert(bytes.end(), w.text + copied, w.text + i);
+    sources.insert(sources.end(), w.offsets + copied, w.offsets + i);
+    bytes.push_back('-');
+    sources.push_back(w.offsets[i]);
+    copied = digit;
   }
+  if (copied == 0) return true;
+  bytes.insert(bytes.end(), w.text + copied, w.text + w.length);
+  sources.insert(sources.end(), w.offsets + copied, w.offsets + w.length);
+  return w.replace(bytes, sources);
 }
 
 int prepare(int32_t dialect, const char* text, std::size_t length, int voice_tags, int32_t volume,
@@ -329,7 +413,7 @@ int prepare(int32_t dialect, const char* text, std::size_t length, int voice_tag
                                  &w.offsets, &w.length);
   if (read == -2) return -3;
   if (read != 0) return -1;
-  if (g.greek) keep_greek_minus(std::string_view(text, length), w.text, w.offsets, w.length);
+  if (!keep_temperature_minus(std::string_view(text, length), dialect, g, w)) return -3;
   // Word segmentation: a word holding an index position or parameter mark
   // strictly inside it is kept, so the markers are handed over by source.
   {

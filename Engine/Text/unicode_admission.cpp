@@ -158,11 +158,7 @@ const std::vector<SignName>& sign_rows() {
 // and locale (mode 0 German, mode 1 US English; locale 255 UK English), or
 // null.
 std::string_view sign_language(int mode, int locale) {
-  static constexpr const char* kLocaleLanguage[] = {"es", "fr", "it", "", "pt", "", "fi", "", "el"};
-  return mode == 0                   ? "de"
-         : mode == 1 || locale == 255  ? "en"
-         : locale >= 0 && locale < 9 ? kLocaleLanguage[locale]
-                                     : "";
+  return mode == 0 ? "de" : mode == 1 ? "en" : locale_language(locale);
 }
 
 const char* sign_words(uint32_t cp, int mode, int locale) {

@@ -86,6 +86,12 @@ int locale_index(int32_t dialect) {
   return i < 0 ? 255 : multi_locale[i];
 }
 
+const char* locale_language(int locale) {
+  static constexpr const char* kLocaleLanguage[] = {"es", "fr", "it", "", "pt", "", "fi", "", "el"};
+  if (locale == 255) return "en";
+  return locale >= 0 && locale < 9 ? kLocaleLanguage[locale] : "";
+}
+
 const char* name(uint32_t cp, char* buffer, int english) {
   const Tables& t = tables();
   if (const NameRow* row = find_cp(t.names, cp)) {

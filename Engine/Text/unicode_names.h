@@ -23,6 +23,10 @@ inline constexpr int32_t kDialectGreek = 0x120000;
 int dialect_index(int32_t dialect);
 // Locale index of a dialect (255 when it has none).
 int locale_index(int32_t dialect);
+// Language code of a locale index as the data files' language columns write
+// it (255 "en"; "" for a locale whose voices have no such rows: Mandarin,
+// Japanese, Korean).
+const char* locale_language(int locale);
 
 constexpr std::size_t kNameBuffer = 1024;
 

@@ -528,6 +528,9 @@ TEST(GreekText, PunctuationAndSymbols) {
       // between two blocks); the last one, ending the text, stays.
       {"Α.Ε.", 0, "`[.1a] `[.1e]."},
       {"Γ. Παπάς", 0, "`[.1Ga.0ma] `[.0pa.1pas]"},
+      // ... and the one after a reference's surname, before the year.
+      {"Παπάς Γ. (2019)", 0,
+       "`[.0pa.1pas] `[.1Ga.0ma] (`[.1Di.0o]   `[.0ji.0li.1a.0Des]   `[.0De.0ka.0e.1ne.0a])"},
       {"ναι,\xC2\xABόχι", 0, "`[.1ne],\xAB`[.1o.0ji]"},
       {"\xE2\x80\xA6", 0, "\x85"},              // ellipsis
       // The other Windows-1252 symbols as their bytes, for the program to

@@ -167,22 +167,42 @@ TEST(TextPipeline, MarkersMapOntoWordBoundaries) {
 }
 
 // The input step makes a dash with blanks between a word and a number a
-// pause; in Greek, after the word for a temperature, it is the number's
-// minus, which the Greek front reads, so it keeps its character there.
-TEST(TextPipeline, AGreekTemperaturesMinusKeepsItsDash) {
+// pause; after a word for a temperature it is the number's minus. The
+// Greek front reads the dash with its blanks, so it keeps its character
+// there; the other voices get the minus written against its number (their
+// working text is Windows-1252, the en dash's pause the byte 0x97).
+TEST(TextPipeline, ATemperaturesMinusKeepsItsDash) {
   const struct {
+    int32_t dialect;
     const char* text;
     const char* kept;
   } cases[] = {
-      {"Θερμοκρασία - 3", "Θερμοκρασία - 3"},
-      {"Ελάχιστη \xE2\x80\x93 5", "Ελάχιστη \xE2\x80\x93 5"},
-      {"Γιάννης - 3 και Γιάννης \xE2\x80\x93 3", "Γιάννης , 3 και Γιάννης \xE2\x80\x94 3"},
+      {kGreek, "Θερμοκρασία - 3", "Θερμοκρασία - 3"},
+      {kGreek, "Ελάχιστη \xE2\x80\x93 5", "Ελάχιστη \xE2\x80\x93 5"},
+      {kGreek, "Γιάννης - 3 και Γιάννης \xE2\x80\x93 3", "Γιάννης , 3 και Γιάννης \xE2\x80\x94 3"},
+      {kEnglish, "Temperature - 3 degrees, page - 3", "Temperature -3 degrees, page , 3"},
+      {0x10001, "TEMPERATURE \xE2\x80\x93  3", "TEMPERATURE -3"},
+      {kGerman, "Tiefstwerte - 5 Grad", "Tiefstwerte -5 Grad"},
+      {0x30000, "TEMP\xC3\x89RATURE - 3 degr\xC3\xA9s", "TEMP\xC9RATURE -3 degr\xE9s"},
+      {0x50000, "Temperatura - 3 gradi", "Temperatura -3 gradi"},
+      {0x20001, "M\xC3\xADnima - 2", "M\xEDnima -2"},
+      {0x70000, "Temperatura - 3 graus", "Temperatura -3 graus"},
+      {0x90000, "L\xC3\xA4mp\xC3\xB6tila - 3 astetta, sivu - 3", "L\xE4mp\xF6tila -3 astetta, sivu , 3"},
+      // A temperature word with no number after the dash keeps its pause.
+      {kEnglish, "Temperature \xE2\x80\x93 high", "Temperature \x97 high"},
   };
   for (const auto& c : cases) {
-    Prepared p(kGreek, c.text, voice());
+    Prepared p(c.dialect, c.text, voice());
     ASSERT_EQ(p.result, 0) << c.text;
     EXPECT_NE(p.text().find(c.kept), std::string::npos) << p.text();
   }
+  // The minus keeps the source offset of the dash, and the number its own.
+  Prepared p(kEnglish, "Temperature - 3", voice());
+  ASSERT_EQ(p.result, 0);
+  const std::size_t minus = p.text().find("-3");
+  ASSERT_NE(minus, std::string::npos);
+  EXPECT_EQ(p.run.offsets[minus], 12);
+  EXPECT_EQ(p.run.offsets[minus + 1], 14);
 }
 
 TEST(TextPipeline, BadArgumentsAndMarkersAreRefused) {

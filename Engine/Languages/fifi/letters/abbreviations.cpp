@@ -132,11 +132,11 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, ylimaarainen) R(X, toimittaja) R(X, paatoimittaja) R(X, johtaja) R(X, sihteeri) R(X, katu)           \
   R(X, vuosisata) R(X, kirjoittanut) R(X, suomeksi) R(X, saksaksi) R(X, ranskaksi) R(X, virkaa_tekeva)     \
   R(X, nykyaan) R(X, syntynyt) R(X, diplomi_insinoori) R(X, pois_lukien) R(X, maksimi) R(X, minimi)  \
-  R(X, viimeistaan) R(X, vuosimalli)
+  R(X, viimeistaan) R(X, vuosimalli) R(X, opus)
 // Measure words whose vowels are back (their vowel a) or front (ä).
 #define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
   R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, markka)                           \
-  R(X, miljoona) R(X, miljardi) R(X, kilowatti)
+  R(X, miljoona) R(X, miljardi) R(X, kilowatti) R(X, kilokalori)
 #define FIN_ABBR_MEASURE_FRONT(R, X) R(X, kilometri) R(X, senttimetri) R(X, sentti) R(X, paiva) R(X, henkilo)
 // Inflected like the word after them.
 #define FIN_ABBR_INFLECTED(R, X) \
@@ -206,9 +206,17 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Action, a_sivu, "abbreviations:sivu")                                  \
   X(Text, e_sivu, "abbr.sivu")                                             \
   X(Action, a_millimetri, "abbreviations:millimetri")                      \
+  X(Action, a_kertaa, "abbreviations:kertaa")                              \
+  X(Text, e_kertaa, "abbr.kertaa")                                         \
   X(Action, a_telephone_p, "abbreviations:puhelin_p")                      \
   X(Text, zero, "abbr.zero")                                               \
   X(Text, kuukausi_stem, "abbr.kuukausi_stem")                             \
+  X(Text, kuukausi, "abbr.kuukausi")                                       \
+  X(Text, vuorokausi, "abbr.vuorokausi")                                   \
+  X(Text, kappale, "abbr.kappale")                                         \
+  X(Text, vuosi, "abbr.vuosi")                                             \
+  X(Stream, word, "word")                                                  \
+  X(Ptr, decimal_word, "decimal_number_word")                              \
   X(Text, vuorokausi_stem, "abbr.vuorokausi_stem")                         \
   X(Text, ending_mark, "abbr.ending_mark")                                 \
   X(Text, e_millimetri, "abbr.millimetri")                                 \
@@ -293,6 +301,36 @@ bool capital_weekday_stands(rvm::Rule& r, const FinAbbrUses& u, const PtrVar& st
     if (nc::spells_any_case(r, u.inp, from, *day, &spelled) && spelled == nc::before(before)) return true;
   }
   return false;
+}
+
+// A measure written against its number (1km) is read while the number's
+// words are no words yet, so the word stream does not show the number
+// before it: on the input, only blanks and the expansion's letters stand
+// between the number's end and the measure's.
+template <typename Uses>
+bool only_letters_between(const rvm::Rule& r, const Uses& u, uint32_t from, uint32_t to) {
+  if (from == 0 || to == 0 || !r.on_stream(from, u.inp)) return false;
+  for (int steps = 0; steps < 256; ++steps) {
+    if (from == to || r.only_marks_between(from, to, u.inp)) return true;
+    const uint32_t t = r.next_token(from, u.inp);
+    if (t == 0 || !(r.token_is(t, u.letter) || r.token_named(t, u.blank))) return false;
+    from = rvm::tok_right(t);
+  }
+  return false;
+}
+
+// The number before at is a lone one, which keeps the word after it in
+// the nominative singular (1 km: yksi kilometri): the one's reader marks
+// its word (decimal_number_word), a decimal number's with all its decimals
+// zeros too (1,00 euro).
+template <typename Uses>
+bool after_lone_one(rvm::Rule& r, const Uses& u, uint32_t at) {
+  const uint32_t word_at = r.context(at, u.word, rvm::leftwards);
+  const uint32_t decimal = u.decimal_word.get(r);
+  const bool on_words = decimal != 0 && word_at != 0 &&
+                        (word_at == decimal || r.only_marks_between(word_at, decimal, u.word) ||
+                         r.only_marks_between(decimal, word_at, u.word));
+  return on_words || only_letters_between(r, u, decimal, at);
 }
 
 // What an entry inserts and how it finishes: the harmony of a measure
@@ -443,6 +481,12 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
       m.open = true;
     }
   }
+  // The x between two numbers is the product's or the size's (3 x 12:
+  // kolme kertaa kaksitoista); elsewhere it is the letter (äks was said).
+  if (action == u.a_kertaa) {
+    if (!after_number || !number_after) return false;
+    m.expansion = &u.e_kertaa;
+  }
   if (is_weekday(u, action) && capital.get(r) == 1 && !capital_weekday_stands(r, u, start, end, number_follows))
     return false;
   // An ad's p. is the telephone before a number that opens with zero (p.
@@ -488,6 +532,19 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   }
   FIN_ABBR_BY_NUMBER(FIN_ABBR_BY_NUMBER_CASE, X)
 #undef FIN_ABBR_BY_NUMBER_CASE
+  // The entries written as a partitive (kuukautta, vuorokautta,
+  // kappaletta, the years' vuotta) are the nominative singular after a lone
+  // one (1 kk: yksi kuukausi), where yksi kuukautta was said, and vuott
+  // without the vowel a measure word takes after a one.
+  if (after_number && after_lone_one(r, u, end.get())) {
+    const rvm::use::Text* counted[][2] = {{&u.e_kuukautta, &u.kuukausi}, {&u.e_vuorokautta, &u.vuorokausi},
+                                          {&u.e_kappaletta, &u.kappale}, {&u.e_vuotta, &u.vuosi}};
+    for (const auto& [partitive, singular] : counted)
+      if (m.expansion == partitive) {
+        m.expansion = singular;
+        m.harmony = 0;
+      }
+  }
   // A case ending after the count of months or days is said on the
   // word's stem (2 kk:n kahden kuukauden): put after the partitive, it
   // said kuukauttan.
@@ -685,32 +742,11 @@ bool modify_abbr(rvm::Rule& r, const ModifyAbbrUses& u, PtrVar at, ShortVar c, S
   X(Rule, vowel, "insert_harmonic_vow")
 RVM_USES(MeasureUses, MEASURE_USES);
 
-// A measure written against its number (1km) is read while the number's
-// words are no words yet, so the word stream does not show the number
-// before it: on the input, only blanks and the expansion's letters stand
-// between the number's end and the measure's.
-bool only_letters_between(const rvm::Rule& r, const MeasureUses& u, uint32_t from, uint32_t to) {
-  if (from == 0 || to == 0 || !r.on_stream(from, u.inp)) return false;
-  for (int steps = 0; steps < 256; ++steps) {
-    if (from == to || r.only_marks_between(from, to, u.inp)) return true;
-    const uint32_t t = r.next_token(from, u.inp);
-    if (t == 0 || !(r.token_is(t, u.letter) || r.token_named(t, u.blank))) return false;
-    from = rvm::tok_right(t);
-  }
-  return false;
-}
-
 // After a number said in the nominative a measure word takes the
 // partitive's vowel; after a decimal number it does not ("2,5 km").
 bool add_case_to_measure_abbr(rvm::Rule& r, const MeasureUses& u, PtrVar at, ShortVar harmony) {
   if (u.number_case.get(r) != u.nominative.get(r)) return true;
-  const uint32_t word_at = r.context(at.get(), u.word, rvm::leftwards);
-  const uint32_t decimal = u.decimal_word.get(r);
-  const bool on_words = decimal != 0 && word_at != 0 &&
-                        (word_at == decimal || r.only_marks_between(word_at, decimal, u.word) ||
-                         r.only_marks_between(decimal, word_at, u.word));
-  const bool after_decimal = on_words || only_letters_between(r, u, decimal, at.get());
-  if (!after_decimal) r.call(u.vowel, at, harmony);
+  if (!after_lone_one(r, u, at.get())) r.call(u.vowel, at, harmony);
   return true;
 }
 

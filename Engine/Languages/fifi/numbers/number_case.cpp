@@ -254,6 +254,8 @@ bool get_case_of_hyphenated_ordinal(rvm::Rule& r, const HyphenatedOrdinalUses& u
   X(Text, sign_word, "number_case.sign_word")             \
   X(Text, square, "number_case.square")                   \
   X(Text, cube, "number_case.cube")                       \
+  X(Text, slash, "number_case.slash")                     \
+  X(Text, colon, "number_case.colon")                     \
   X(Short, number_type, "number_type")                    \
   X(Short, ordinal, "ordinal_number_type")                \
   X(Short, nominative, "nominative_case")                 \
@@ -271,7 +273,9 @@ RVM_USES(NextWordUses, NEXT_WORD_USES);
 // last letter, so that the ending after it is the number's case too (54
 // m²:n: viidenkymmenenneljän neliömetrin; the number stayed nominative).
 // A number before a partitive is a nominative (viisi taloa); an ordinal
-// before a month stays one (1. tammikuuta).
+// before a month stays one (1. tammikuuta). A rate's slash ends the word
+// (5 l/min: the litre's case, not the minute's), unless an ending is
+// written after the rate (5 m/s:n), which is the whole rate's.
 bool get_num_case_from_next_word(rvm::Rule& r, const NextWordUses& u, PtrVar start, PtrVar end, PtrVar sequence_end,
                                  ShortVar c) {
   uint32_t a = sequence_end.get(), b = 0;
@@ -280,13 +284,18 @@ bool get_num_case_from_next_word(rvm::Rule& r, const NextWordUses& u, PtrVar sta
   if (blanks > 0) {
     b = a;
     uint32_t last_letter_end = 0;
+    uint32_t slash_at = 0;
     for (uint32_t t; (t = char_after(r, u.inp, b)) != 0 && !r.token_named(t, u.blank) && !r.token_is(t, u.punct_type);) {
+      if (slash_at == 0 && r.token_named(t, u.slash)) slash_at = b;
       b = past(t);
       if (r.token_is(t, u.letter_type) || r.token_is(t, u.digit_type) || r.token_named(t, u.square) ||
           r.token_named(t, u.cube))
         last_letter_end = b;
     }
+    const uint32_t stop = char_after(r, u.inp, b);
+    const bool ending = stop != 0 && r.token_named(stop, u.colon);
     if (last_letter_end != 0) b = last_letter_end;
+    if (slash_at != 0 && !ending && !same_place(r, u.inp, a, slash_at)) b = slash_at;
     if (same_place(r, u.inp, a, b)) blanks = 0;
   }
   if (blanks == 0) {

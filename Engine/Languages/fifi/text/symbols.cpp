@@ -29,8 +29,8 @@ using rvm::ShortVar;
   X(Value, letter, "inp.character_type=letter") \
   X(Text, slash, "slash.slash")                 \
   X(Text, before_word, "slash.before_word")     \
-  X(Texts, per_forms, "slash.per_form1..slash.per_form10") \
-  X(Texts, per_words, "slash.per_word1..slash.per_word10") \
+  X(Texts, per_forms, "slash.per_form1..slash.per_form11") \
+  X(Texts, per_words, "slash.per_word1..slash.per_word11") \
   X(Short, token_context, "token_context")      \
   X(Short, path_context, "path_context")        \
   X(Short, token_kind, "token_kind")            \

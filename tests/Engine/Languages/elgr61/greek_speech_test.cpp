@@ -383,9 +383,16 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // An ad's model year (spelled, and its period ended the sentence).
       {"Πωλείται, μοντ. 2015, 4.500 €.",
        "Πωλείται, μοντέλο δύο χιλιάδες δεκαπέντε, τέσσερις χιλιάδες πεντακόσια ευρώ."},
+      // A food label's energy (spelled) and a count of pieces (its period
+      // ended the sentence), each agreeing with its number.
+      {"Ενέργεια 250 kcal και 1 kcal, όριο 5 τεμ. ανά ημέρα.",
+       "Ενέργεια διακόσιες πενήντα θερμίδες και μία θερμίδα, όριο πέντε τεμάχια ανά ημέρα."},
       // A match's minute after the singular article is its ordinal.
       {"Σκόραρε στο 45΄ και από το 60′, κάθε 10΄.",
        "Σκόραρε στο τεσσαρακοστό πέμπτο λεπτό και από το εξηκοστό λεπτό, κάθε δέκα λεπτά."},
+      // ... written with the keyboard's apostrophe too (only after the article).
+      {"Σκόραρε στο 60' και το 45’, ύψος 6'.",
+       "Σκόραρε στο εξηκοστό λεπτό και το τεσσαρακοστό πέμπτο λεπτό, ύψος έξι."},
       // The added time after it is said with συν and no λεπτά after it.
       {"Σκόραρε στο 90+2΄ και στο 45+1′, 5+2΄ αργότερα.",
        "Σκόραρε στο ενενήντα συν δύο και στο σαράντα πέντε συν ένα, πέντε συν δύο λεπτά αργότερα."},

@@ -600,6 +600,15 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
   } cases[] = {
       {"Soita tel. 5 tai Tel. 6.", "soita puhelin viisi tai puhelin kuusi"},
       {"Se kesti 5 kk ja 3 vrk.", "se kesti viisi kuukautta ja kolme vuorokautta"},
+      // After a lone one the nominative singular (the partitive was said, and
+      // the years' vuott without its vowel); a decimal keeps the partitive.
+      {"Se kesti 1 kk ja 1 vrk, 1 kpl.", "se kesti yksi kuukausi ja yksi vuorokausi yksi kappale"},
+      {"Hinta 1,5 kk, ikä 1 v.", "hinta yksi pilkku viisi kuukautta ikä yksi vuosi"},
+      // The x between two numbers is kertaa (äks was said); elsewhere the letter.
+      {"Sarja 3 x 10, muuttuja x ja 5 x.", "sarja kolme kertaa kymmenen muuttuja äks ja viisi äks"},
+      // A food label's energy, a measure word, and a work's number (op. ended
+      // the sentence; kcal was read as a word).
+      {"Energiaa 5 kcal, 1 kcal, sinfonia op. 9.", "energiaa viisi kilokaloria yksi kilokalori sinfonia opus yhdeksän"},
       // A classified ad's asking price, horsepower, kilometres in thousands
       // and telephone (spelled: hoo pee, tee koo äm, pee); p. before no
       // zero-led number stays the letter.

@@ -478,6 +478,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // Wind in metres a second (its slash was read by name: metriä
       // kauttaviiva äs).
       {"Tuuli 8 m/s.", "tuuli kahdeksan metriä sekunnissa", {"get_case", "tok_dict"}},
+      // A flow by the minute: the slash was named, and the rate's min read
+      // as a genitive's ending put the number in the genitive (viiden).
+      {"Virtaus 5 l/min, 2 kg/min.", "virtaus viisi litraa minuutissa kaksi kilogrammaa minuutissa",
+       {"get_case", "tok_dict"}},
       {"Tuuli 1 m/s tai 5 m/s:n.", "tuuli yksi metri sekunnissa tai viiden metrin sekunnissa",
        {"get_case", "tok_dict", "has_case_ending"}},
       {"Ajoin 50 km/h:ssa.", "ajoin viidessä kymmenessä kilometrissä tunnissa",
