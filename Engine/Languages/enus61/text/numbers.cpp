@@ -123,6 +123,10 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Set, before_range, "month_names")                    \
   X(Set, score_before, "range_before_score")             \
   X(Set, score_sides, "score_sides")                      \
+  X(Set, score_marks, "score_marks")                      \
+  X(Set, score_mark_kinds, "score_mark_kinds")            \
+  X(Set, days_and_months, "day_range_to")                 \
+  X(Text, score_zero, "number.score_zero")                \
   X(Set, account_words, "account_words")                  \
   X(Set, account_between, "account_between")              \
   X(Set, rating_words, "rating_words")                    \
@@ -329,7 +333,56 @@ bool account_number(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start)
   return false;
 }
 
+// A capitalised word that is no acronym (Arsenal, Chelsea), and no day or
+// month, whose number after it is a date's.
+bool side_name(rvm::Rule& r, const NumberUses& u, rvm::PtrVar ws, rvm::PtrVar we) {
+  const uint32_t first = char_after(r, u.inp, ws.get());
+  if (first == 0 || !r.token_is(first, u.upper)) return false;
+  const uint32_t second = char_after(r, u.inp, past(first));
+  return second != 0 && r.token_is(second, u.letter_type) && !r.token_is(second, u.upper) &&
+         !r.in_set(u.days_and_months, u.inp, ws, we);
+}
+
+// A match's result written between the two sides (Arsenal 2-1 Chelsea) or
+// after the half-time or full-time mark (HT 1-0: half time) is said as its two
+// numbers, the hyphen unsaid, and a zero as the score's word for it (nil,
+// nothing). A verb before it (won 3-1) is the range reader's: to.
+// True when the result is one; zero_read when its first number, a zero,
+// is read with it.
+bool score_between_sides(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end, bool& zero_read) {
+  uint32_t first_end = 0, after_hyphen = 0, second_end = 0;
+  const int first = digit_run(r, u, start.get(), &first_end, 3);
+  if (first == 0 || first > 2 || !spells(r, u.inp, first_end, u.hyphen, &after_hyphen)) return false;
+  const int second = digit_run(r, u, after_hyphen, &second_end, 3);
+  const rvm::PtrVar second_to = at(r, second_end);
+  if (second == 0 || second > 2 || !r.call(u.end_of_word, second_to)) return false;
+  const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local(), ns = r.ptr_local(), ne = r.ptr_local();
+  if (!r.call(u.previous_word, ws, we, start)) return false;
+  // A unit after the numbers makes them a range however they are written
+  // (Cooking time 1-2 hours).
+  const bool next = r.call(u.next_word, second_to, ns, ne);
+  if (next && r.in_set(u.after_range, u.inp, ns, ne)) return false;
+  bool score = side_name(r, u, ws, we) && next && side_name(r, u, ns, ne);
+  if (!score && r.in_set(u.score_marks, u.inp, ws, we)) {
+    const rvm::PtrVar ks = r.ptr_local(), ke = r.ptr_local();
+    score = r.call(u.previous_word, ks, ke, ws) && r.in_set(u.score_mark_kinds, u.inp, ks, ke);
+  }
+  if (!score) return false;
+  const rvm::PtrVar hyphen = at(r, first_end), second_from = at(r, after_hyphen);
+  if (second == 1 && digit_at(r, u, after_hyphen) == 0) r.insert(u.score_zero, second_from, second_to);
+  r.insert(u.token_separator, hyphen, second_from);
+  zero_read = first == 1 && digit_at(r, u, start.get()) == 0;
+  if (zero_read) {
+    r.insert(u.score_zero, start, hyphen);
+    end.set(r, hyphen.get());
+    u.kind.set(r, u.tk_number.get(r));
+  }
+  return true;
+}
+
 bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  bool zero_read = false;
+  if (score_between_sides(r, u, start, end, zero_read) && zero_read) return true;
   const rvm::ShortVar kind = r.short_local(), dollar = r.short_local();
   uint32_t digits_end = 0;
   int year = digit_run(r, u, start.get(), &digits_end, 5) == 4 ? 0 : -1;
@@ -823,7 +876,7 @@ RVM_SHARED_AS(convert_hundreds, switch_2<ConvertHundredsUses>);
 RVM_SHARED_AS(convert_single_digit, switch_2<ConvertSingleUses>);
 RVM_SHARED_AS(insert_lang_large_number, switch_2<InsertLargeUses>);
 RVM_SHARED_AS(add_point_digits, switch_2<AddPointUses>);
-RVM_SHARED_LOCALS(convert_eng_digits_to_words, 8);
+RVM_SHARED_LOCALS(convert_eng_digits_to_words, 16);
 RVM_SHARED_LOCALS(eng_hyphen_between_nums, 4);
 RVM_SHARED_LOCALS(trailing_suffix, 4);
 RVM_SHARED(count_digits);

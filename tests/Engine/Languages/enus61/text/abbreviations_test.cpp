@@ -393,6 +393,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // With the side beaten between (a pronoun); other numbers after a
       // pronoun keep the hyphen.
       {"We beat them 2-0, give them 2-3.", "we beat them two to zero give them two hyphen three"},
+      // A result between the sides' names or after the half-time mark is
+      // its two numbers, a zero nothing; a unit after them keeps the range.
+      {"Leeds 0-0 Burnley, Arsenal 2-1 Chelsea, HT 1-0, cooking time 1-2 hours, room 3-0 Rm.",
+       "leeds nothing nothing burnley arsenal two one chelsea half time one nothing cooking time one to two hours "
+       "room three hyphen zero ar em"},
       // A mark out of a whole after the word that gives it; other slashes
       // between numbers stay.
       {"I rated it 10/10, she scored 4/5, use 3/4 cup.",
