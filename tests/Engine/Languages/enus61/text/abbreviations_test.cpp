@@ -443,6 +443,15 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // meter or the million.
       {"Runtime 2h 15m, 1 hr 1 m, 15m long, 1.5m people.",
        "runtime two hours fifteen minutes one hour one minute fifteen meters long one point five million people"},
+      // A work's number, a magnitude before its number (the mag alone a
+      // word), and units after a number: the astronomical unit, the
+      // kilojoule and the newton meter.
+      {"Symphony No. 5, Op. 67, a mag. 6.5 quake, the mag was late, at mag. -1.4.",
+       "symphony number five opus sixty seven a magnitude six point five quake the mag was late at magnitude minus "
+       "one point four"},
+      {"Venus is 0.72 AU away, 1046kJ, 5 Nm and 1 Nm.",
+       "venus is zero point seven two astronomical units away one thousand forty six kilojoules five newton meters "
+       "and one newton meter"},
       // A platform written small before its number; the plat of a map elsewhere.
       {"It leaves from plat. 4, see the plat of the town.", "it leaves from platform four see the plat of the town"},
       // A form's label before a colon and its number (the colon's pause
