@@ -413,6 +413,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // After an ordinal word a unit is the one unit it names.
       {"The first km and the last hr, every mi.", "the first kilometer and the last hour every mile"},
       {"Rent is $2,100 per mo., sold per kg.", "rent is two thousand one hundred dollars per month sold per kilogram"},
+      // A unit of area after per or one is one unit; after a larger number more.
+      {"Sow 35g per sq m, 1 sq m and 3 sq m.",
+       "sow thirty five grams per square meter one square meter and three square meters"},
       {"Ages 12+ yrs, a plus km.", "ages twelve plus years a plus kay em"},
       // A statement's balance brought and carried forward.
       {"Balance b/f $1,204 and c/f $987.",
