@@ -406,6 +406,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Rent $950/month, $50/person, $3,200/year.",
        "rent nine hundred fifty dollars per month fifty dollars per person three thousand two hundred dollars per "
        "year"},
+      // An energy price per kilowatt hour.
+      {"Power is 28.6 p/kWh, $0.15/kWh.",
+       "power is twenty eight point six pee per kilowatt hour fifteen cents per kilowatt hour"},
       {"Enter the month/year.", "enter the month slash year"},
       // Words of invoices and listings written short keep their sentence.
       {"Qty 3 @ $19.99 ea., avail. 1 June.",
