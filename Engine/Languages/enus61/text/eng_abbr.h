@@ -67,7 +67,8 @@ enum class Kind {
   temperature,
   part_or_amount,
   before_number_or_word,
-  expiry_or_experience
+  expiry_or_experience,
+  year_or_estimate
 };
 
 struct Entry {
@@ -519,6 +520,13 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       return e.first;
     case Kind::before_year:
       return before_year(r, u, ext_end) ? e.first : nullptr;
+    case Kind::year_or_estimate: {
+      // Before a year when a firm began (Est. 1990); before any other
+      // number what is expected (est. 12:00-14:00, est. 3 days).
+      if (before_year(r, u, ext_end)) return e.first;
+      const rvm::PtrVar out = r.ptr_local();
+      return r.call(u.precedes_number, end, out) ? e.second : nullptr;
+    }
     case Kind::circa_or_century:
     case Kind::circa_century_or_unit:
       // Before a year the date is approximate (c. 1850); after an ordinal

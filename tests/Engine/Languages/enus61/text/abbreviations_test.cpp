@@ -406,6 +406,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Rent $950/month, $50/person, $3,200/year.",
        "rent nine hundred fifty dollars per month fifty dollars per person three thousand two hundred dollars per "
        "year"},
+      // est. before a year is when a firm began, before another number what
+      // is expected; alone it stays a word.
+      {"Est. 1990, delivery est. 3 days, the est was odd.",
+       "established nineteen ninety delivery estimated three days the est was odd"},
       // An energy price per kilowatt hour.
       {"Power is 28.6 p/kWh, $0.15/kWh.",
        "power is twenty eight point six pee per kilowatt hour fifteen cents per kilowatt hour"},
