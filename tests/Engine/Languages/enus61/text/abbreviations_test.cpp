@@ -150,6 +150,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "one two three four five six seven eight"},
       {"The account has 50000 dollars, scores of 12 34 56.", "the account has fifty thousand dollars scores of "
        "twelve thirty four fifty six"},
+      // A ticket's number with its sign and letter; a short one stays a number.
+      {"Ticket #A-20391, ticket 12.", "ticket number ay two zero three nine one ticket twelve"},
       // Three groups or more right after the numbering word, whatever it
       // numbers.
       {"NHS no. 485 777 3456.", "en aitch ess number four eight five seven seven seven three four five six"},
