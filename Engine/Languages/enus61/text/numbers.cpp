@@ -130,6 +130,7 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Set, account_words, "account_words")                  \
   X(Set, account_between, "account_between")              \
   X(Set, rating_words, "rating_words")                    \
+  X(Set, rating_marks, "rating_marks")                    \
   X(Text, out_of, "number.out_of")                        \
   X(Text, point, "number.point")                          \
   X(Text, point_word, "number.point_word")                \
@@ -253,14 +254,18 @@ bool rating_after_slash(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& st
   if (!spells(r, u.inp, end.get(), u.year_slash, &after_slash) || digit_run(r, u, after_slash, &digits_end, 4) == 0)
     return false;
   const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
-  if (!r.call(u.previous_word, ws, we, start)) return false;
-  if (!r.in_set(u.rating_words, u.inp, ws, we)) {
-    const rvm::PtrVar vs = r.ptr_local(), ve = r.ptr_local();
-    if (!r.in_set(u.score_sides, u.inp, ws, we) || !r.call(u.previous_word, vs, ve, ws) ||
-        !r.in_set(u.rating_words, u.inp, vs, ve))
-      return false;
-  }
   const rvm::PtrVar after = at(r, after_slash), digits = at(r, digits_end);
+  bool rated = r.call(u.previous_word, ws, we, start) && r.in_set(u.rating_words, u.inp, ws, we);
+  if (!rated && ws.get() != 0 && r.in_set(u.score_sides, u.inp, ws, we)) {
+    const rvm::PtrVar vs = r.ptr_local(), ve = r.ptr_local();
+    rated = r.call(u.previous_word, vs, ve, ws) && r.in_set(u.rating_words, u.inp, vs, ve);
+  }
+  // Or the marks it is given in after it (4/5 stars).
+  if (!rated) {
+    const rvm::PtrVar ns = r.ptr_local(), ne = r.ptr_local();
+    rated = r.call(u.next_word, digits, ns, ne) && r.in_set(u.rating_marks, u.inp, ns, ne);
+  }
+  if (!rated) return false;
   if (!r.call(u.end_of_word, digits) || !r.insert(u.out_of, end, after)) return false;
   r.insert_before(u.token_separator, after);
   end.set(r, after.get());
@@ -876,7 +881,7 @@ RVM_SHARED_AS(convert_hundreds, switch_2<ConvertHundredsUses>);
 RVM_SHARED_AS(convert_single_digit, switch_2<ConvertSingleUses>);
 RVM_SHARED_AS(insert_lang_large_number, switch_2<InsertLargeUses>);
 RVM_SHARED_AS(add_point_digits, switch_2<AddPointUses>);
-RVM_SHARED_LOCALS(convert_eng_digits_to_words, 16);
+RVM_SHARED_LOCALS(convert_eng_digits_to_words, 24);
 RVM_SHARED_LOCALS(eng_hyphen_between_nums, 4);
 RVM_SHARED_LOCALS(trailing_suffix, 4);
 RVM_SHARED(count_digits);

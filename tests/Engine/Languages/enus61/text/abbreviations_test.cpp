@@ -404,6 +404,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // between numbers stay.
       {"I rated it 10/10, she scored 4/5, use 3/4 cup.",
        "i rated it ten out of ten she scored four out of five use three slash four cup"},
+      // Or before the marks it is given in.
+      {"Clean rooms, 4/5 stars, 3/4 cup.", "clean rooms four out of five stars three slash four cup"},
       // A span of time written out after an amount and a slash is per it.
       {"Rent $950/month, $50/person, $3,200/year.",
        "rent nine hundred fifty dollars per month fifty dollars per person three thousand two hundred dollars per "
