@@ -342,14 +342,14 @@ bool temperature_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
   auto word_is = [&](const rvm::use::Text& t) { return r.scan(s, u.inp, rvm::rightwards) && r.text(t) && r.at(e); };
   if (!word_before_number(r, u, start, s, e, at)) return false;
   if (r.in_set(u.temperature_words, u.inp, s, e)) return true;
-  // A range (12-14C: twelve to fourteen) has a number before its to.
-  if (word_is(u.temperature_to)) {
-    at.set(r, s.get());
-    return r.call(u.previous, s, e, at) && number_word(r, u, s, e);
-  }
-  if (!word_is(u.temperature_of)) return false;
+  // A range (12-14C: twelve to fourteen) has a number before its to; a
+  // word of the weather or the oven may stand before of, at or to (highs
+  // of 12C, bake at 180C, heat to 200C).
+  const bool to = word_is(u.temperature_to);
+  if (!to && !word_is(u.temperature_of) && !word_is(u.temperature_at)) return false;
   at.set(r, s.get());
-  return r.call(u.previous, s, e, at) && r.in_set(u.temperature_words, u.inp, s, e);
+  if (!r.call(u.previous, s, e, at)) return false;
+  return (to && number_word(r, u, s, e)) || r.in_set(u.temperature_words, u.inp, s, e);
 }
 
 // A card's or an offer's expiry against a candidate's experience (Exp.):
@@ -789,6 +789,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, minute_after_hours, "abbr.minute_after_hours") \
   X(Text, temperature_to, "abbr.temperature.to")   \
   X(Text, temperature_of, "abbr.temperature.of")   \
+  X(Text, temperature_at, "abbr.temperature.at")   \
   X(Text, temperature_point, "abbr.temperature.point") \
   X(Text, plus_word, "char.plus")                  \
   X(Set, counted, "range_after")                   \

@@ -389,7 +389,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Highs of 12-14C, lows -3C, +5C, temp 2.5C, 1C.",
        "highs of twelve to fourteen degrees celsius lows minus three degrees celsius plus five degrees celsius temp "
        "two point five degrees celsius one see"},
-      {"Room 5C, go to 5C.", "room five see go to five see"},
+      {"Room 5C, go to 5C, look at 5C.", "room five see go to five see look at five see"},
+      // An oven's temperature, with at or to between.
+      {"Bake at 180C, heat the oven to 200C.",
+       "bake at one hundred eighty degrees celsius heat the oven to two hundred degrees celsius"},
       // A vote's or a match's result is read with to.
       {"They voted 52-48 and won 3-1.", "they voted fifty two to forty eight and won three to one"},
       // With the side beaten between (a pronoun); other numbers after a
