@@ -193,20 +193,29 @@ const rvm::use::Text* previous_word(rvm::Rule& r, const U& u, const Entry& e, co
   }
 }
 
-// Blanks after the span, then a number or a run of two letters or more.
-// A number may be written with a currency sign or the number sign before
-// it ($5, #5): the sign is read as words around the number.
+// At p a number, which may be written with a currency sign or the number
+// sign before it ($5, #5): the sign is read as words around the number.
 template <class U>
-bool word_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
-  const rvm::PtrVar p = r.ptr_local();
-  p.set(r, end.get());
-  if (skip_gaps(r, u, p) == 0) return false;
+bool number_at(rvm::Rule& r, const U& u, const rvm::PtrVar& p) {
   if (next_is(r, u.inp, p, u.digit)) return true;
   if (next_is(r, u.inp, p, u.dollar) || next_is(r, u.inp, p, u.pound) || next_is(r, u.inp, p, u.euro) ||
       next_is(r, u.inp, p, u.yen) || next_is(r, u.inp, p, u.hash)) {
     const rvm::PtrVar q = r.ptr_local();
     return r.scan(p, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(q) && next_is(r, u.inp, q, u.digit);
   }
+  return false;
+}
+
+// Blanks after the span, then a number or a run of two letters or more.
+template <class U>
+bool word_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
+  const rvm::PtrVar p = r.ptr_local();
+  p.set(r, end.get());
+  if (skip_gaps(r, u, p) == 0) return false;
+  if (number_at(r, u, p)) return true;
+  if (next_is(r, u.inp, p, u.dollar) || next_is(r, u.inp, p, u.pound) || next_is(r, u.inp, p, u.euro) ||
+      next_is(r, u.inp, p, u.yen) || next_is(r, u.inp, p, u.hash))
+    return false;
   int letters = 0;
   if (r.scan(p, u.inp, rvm::rightwards))
     for (; letters < 2 && r.token_next(u.inp) && r.is(u.letter) && r.over_token(); ++letters) {
@@ -522,10 +531,13 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       return before_year(r, u, ext_end) ? e.first : nullptr;
     case Kind::year_or_estimate: {
       // Before a year when a firm began (Est. 1990); before any other
-      // number what is expected (est. 12:00-14:00, est. 3 days).
+      // number or an amount what is expected (est. 12:00-14:00, est. 3
+      // days, est. £200-300).
       if (before_year(r, u, ext_end)) return e.first;
-      const rvm::PtrVar out = r.ptr_local();
-      return r.call(u.precedes_number, end, out) ? e.second : nullptr;
+      const rvm::PtrVar out = r.ptr_local(), p = r.ptr_local(end.get());
+      if (r.call(u.precedes_number, end, out)) return e.second;
+      r.consume(u.period, p);
+      return skip_gaps(r, u, p) != 0 && number_at(r, u, p) ? e.second : nullptr;
     }
     case Kind::circa_or_century:
     case Kind::circa_century_or_unit:

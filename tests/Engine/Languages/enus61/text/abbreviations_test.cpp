@@ -415,8 +415,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "year"},
       // est. before a year is when a firm began, before another number what
       // is expected; alone it stays a word.
-      {"Est. 1990, delivery est. 3 days, the est was odd.",
-       "established nineteen ninety delivery estimated three days the est was odd"},
+      {"Est. 1990, delivery est. 3 days, the est was odd, a table est. $200-300.",
+       "established nineteen ninety delivery estimated three days the est was odd a table estimated two hundred "
+       "dollars to three hundred"},
       // An energy price per kilowatt hour.
       {"Power is 28.6 p/kWh, $0.15/kWh.",
        "power is twenty eight point six pee per kilowatt hour fifteen cents per kilowatt hour"},
