@@ -374,6 +374,7 @@ bool is_month_abbr(rvm::Rule& r, const MonthUses& u, rvm::PtrVar start, rvm::Ptr
   X(Text, each_word, "abbr.sg.each")            \
   X(Set, cancels, "singular_cancelled_before")  \
   X(Set, number_words, "singular_cancelled_numbers") \
+  X(Set, unit_makers, "words_before_unit")      \
   X(Text, and_word, "abbr.sg.and")              \
   X(Rule, previous, "find_previous_word")
 RVM_USES(SingularUses, SINGULAR_USES);
@@ -396,6 +397,12 @@ bool is_sg_abbr(rvm::Rule& r, const SingularUses& u, rvm::PtrVar start) {
   if (r.scan(start, u.inp, rvm::leftwards) && r.text(u.hyphen)) return true;  // a 5-lb bag
   const rvm::PtrVar s0 = r.ptr_local(), e0 = r.ptr_local();
   if (!r.call(u.previous, s0, e0, start)) return false;
+  // The word that makes a unit of the letters after it (per sq m: per
+  // square metre) is part of the unit: the word before it counts.
+  if (r.in_set(u.unit_makers, u.inp, s0, e0)) {
+    const rvm::PtrVar maker = r.ptr_local(s0.get());
+    if (!r.call(u.previous, s0, e0, maker)) return false;
+  }
   auto exactly = [&](const rvm::use::Text& t, const rvm::use::Text* then) {
     if (!(r.scan(s0, u.inp, rvm::rightwards) && r.text(t))) return false;
     if (r.at(e0)) return true;

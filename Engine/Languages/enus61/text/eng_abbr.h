@@ -67,7 +67,8 @@ enum class Kind {
   temperature,
   part_or_amount,
   before_number_or_word,
-  expiry_or_experience
+  expiry_or_experience,
+  year_or_estimate
 };
 
 struct Entry {
@@ -192,20 +193,29 @@ const rvm::use::Text* previous_word(rvm::Rule& r, const U& u, const Entry& e, co
   }
 }
 
-// Blanks after the span, then a number or a run of two letters or more.
-// A number may be written with a currency sign or the number sign before
-// it ($5, #5): the sign is read as words around the number.
+// At p a number, which may be written with a currency sign or the number
+// sign before it ($5, #5): the sign is read as words around the number.
 template <class U>
-bool word_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
-  const rvm::PtrVar p = r.ptr_local();
-  p.set(r, end.get());
-  if (skip_gaps(r, u, p) == 0) return false;
+bool number_at(rvm::Rule& r, const U& u, const rvm::PtrVar& p) {
   if (next_is(r, u.inp, p, u.digit)) return true;
   if (next_is(r, u.inp, p, u.dollar) || next_is(r, u.inp, p, u.pound) || next_is(r, u.inp, p, u.euro) ||
       next_is(r, u.inp, p, u.yen) || next_is(r, u.inp, p, u.hash)) {
     const rvm::PtrVar q = r.ptr_local();
     return r.scan(p, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(q) && next_is(r, u.inp, q, u.digit);
   }
+  return false;
+}
+
+// Blanks after the span, then a number or a run of two letters or more.
+template <class U>
+bool word_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
+  const rvm::PtrVar p = r.ptr_local();
+  p.set(r, end.get());
+  if (skip_gaps(r, u, p) == 0) return false;
+  if (number_at(r, u, p)) return true;
+  if (next_is(r, u.inp, p, u.dollar) || next_is(r, u.inp, p, u.pound) || next_is(r, u.inp, p, u.euro) ||
+      next_is(r, u.inp, p, u.yen) || next_is(r, u.inp, p, u.hash))
+    return false;
   int letters = 0;
   if (r.scan(p, u.inp, rvm::rightwards))
     for (; letters < 2 && r.token_next(u.inp) && r.is(u.letter) && r.over_token(); ++letters) {
@@ -341,14 +351,14 @@ bool temperature_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
   auto word_is = [&](const rvm::use::Text& t) { return r.scan(s, u.inp, rvm::rightwards) && r.text(t) && r.at(e); };
   if (!word_before_number(r, u, start, s, e, at)) return false;
   if (r.in_set(u.temperature_words, u.inp, s, e)) return true;
-  // A range (12-14C: twelve to fourteen) has a number before its to.
-  if (word_is(u.temperature_to)) {
-    at.set(r, s.get());
-    return r.call(u.previous, s, e, at) && number_word(r, u, s, e);
-  }
-  if (!word_is(u.temperature_of)) return false;
+  // A range (12-14C: twelve to fourteen) has a number before its to; a
+  // word of the weather or the oven may stand before of, at or to (highs
+  // of 12C, bake at 180C, heat to 200C).
+  const bool to = word_is(u.temperature_to);
+  if (!to && !word_is(u.temperature_of) && !word_is(u.temperature_at)) return false;
   at.set(r, s.get());
-  return r.call(u.previous, s, e, at) && r.in_set(u.temperature_words, u.inp, s, e);
+  if (!r.call(u.previous, s, e, at)) return false;
+  return (to && number_word(r, u, s, e)) || r.in_set(u.temperature_words, u.inp, s, e);
 }
 
 // A card's or an offer's expiry against a candidate's experience (Exp.):
@@ -519,6 +529,16 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       return e.first;
     case Kind::before_year:
       return before_year(r, u, ext_end) ? e.first : nullptr;
+    case Kind::year_or_estimate: {
+      // Before a year when a firm began (Est. 1990); before any other
+      // number or an amount what is expected (est. 12:00-14:00, est. 3
+      // days, est. £200-300).
+      if (before_year(r, u, ext_end)) return e.first;
+      const rvm::PtrVar out = r.ptr_local(), p = r.ptr_local(end.get());
+      if (r.call(u.precedes_number, end, out)) return e.second;
+      r.consume(u.period, p);
+      return skip_gaps(r, u, p) != 0 && number_at(r, u, p) ? e.second : nullptr;
+    }
     case Kind::circa_or_century:
     case Kind::circa_century_or_unit:
       // Before a year the date is approximate (c. 1850); after an ordinal
@@ -781,6 +801,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, minute_after_hours, "abbr.minute_after_hours") \
   X(Text, temperature_to, "abbr.temperature.to")   \
   X(Text, temperature_of, "abbr.temperature.of")   \
+  X(Text, temperature_at, "abbr.temperature.at")   \
   X(Text, temperature_point, "abbr.temperature.point") \
   X(Text, plus_word, "char.plus")                  \
   X(Set, counted, "range_after")                   \

@@ -123,9 +123,14 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Set, before_range, "month_names")                    \
   X(Set, score_before, "range_before_score")             \
   X(Set, score_sides, "score_sides")                      \
+  X(Set, score_marks, "score_marks")                      \
+  X(Set, score_mark_kinds, "score_mark_kinds")            \
+  X(Set, days_and_months, "day_range_to")                 \
+  X(Text, score_zero, "number.score_zero")                \
   X(Set, account_words, "account_words")                  \
   X(Set, account_between, "account_between")              \
   X(Set, rating_words, "rating_words")                    \
+  X(Set, rating_marks, "rating_marks")                    \
   X(Text, out_of, "number.out_of")                        \
   X(Text, point, "number.point")                          \
   X(Text, point_word, "number.point_word")                \
@@ -249,14 +254,18 @@ bool rating_after_slash(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& st
   if (!spells(r, u.inp, end.get(), u.year_slash, &after_slash) || digit_run(r, u, after_slash, &digits_end, 4) == 0)
     return false;
   const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
-  if (!r.call(u.previous_word, ws, we, start)) return false;
-  if (!r.in_set(u.rating_words, u.inp, ws, we)) {
-    const rvm::PtrVar vs = r.ptr_local(), ve = r.ptr_local();
-    if (!r.in_set(u.score_sides, u.inp, ws, we) || !r.call(u.previous_word, vs, ve, ws) ||
-        !r.in_set(u.rating_words, u.inp, vs, ve))
-      return false;
-  }
   const rvm::PtrVar after = at(r, after_slash), digits = at(r, digits_end);
+  bool rated = r.call(u.previous_word, ws, we, start) && r.in_set(u.rating_words, u.inp, ws, we);
+  if (!rated && ws.get() != 0 && r.in_set(u.score_sides, u.inp, ws, we)) {
+    const rvm::PtrVar vs = r.ptr_local(), ve = r.ptr_local();
+    rated = r.call(u.previous_word, vs, ve, ws) && r.in_set(u.rating_words, u.inp, vs, ve);
+  }
+  // Or the marks it is given in after it (4/5 stars).
+  if (!rated) {
+    const rvm::PtrVar ns = r.ptr_local(), ne = r.ptr_local();
+    rated = r.call(u.next_word, digits, ns, ne) && r.in_set(u.rating_marks, u.inp, ns, ne);
+  }
+  if (!rated) return false;
   if (!r.call(u.end_of_word, digits) || !r.insert(u.out_of, end, after)) return false;
   r.insert_before(u.token_separator, after);
   end.set(r, after.get());
@@ -329,7 +338,56 @@ bool account_number(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start)
   return false;
 }
 
+// A capitalised word that is no acronym (Arsenal, Chelsea), and no day or
+// month, whose number after it is a date's.
+bool side_name(rvm::Rule& r, const NumberUses& u, rvm::PtrVar ws, rvm::PtrVar we) {
+  const uint32_t first = char_after(r, u.inp, ws.get());
+  if (first == 0 || !r.token_is(first, u.upper)) return false;
+  const uint32_t second = char_after(r, u.inp, past(first));
+  return second != 0 && r.token_is(second, u.letter_type) && !r.token_is(second, u.upper) &&
+         !r.in_set(u.days_and_months, u.inp, ws, we);
+}
+
+// A match's result written between the two sides (Arsenal 2-1 Chelsea) or
+// after the half-time or full-time mark (HT 1-0: half time) is said as its two
+// numbers, the hyphen unsaid, and a zero as the score's word for it (nil,
+// nothing). A verb before it (won 3-1) is the range reader's: to.
+// True when the result is one; zero_read when its first number, a zero,
+// is read with it.
+bool score_between_sides(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end, bool& zero_read) {
+  uint32_t first_end = 0, after_hyphen = 0, second_end = 0;
+  const int first = digit_run(r, u, start.get(), &first_end, 3);
+  if (first == 0 || first > 2 || !spells(r, u.inp, first_end, u.hyphen, &after_hyphen)) return false;
+  const int second = digit_run(r, u, after_hyphen, &second_end, 3);
+  const rvm::PtrVar second_to = at(r, second_end);
+  if (second == 0 || second > 2 || !r.call(u.end_of_word, second_to)) return false;
+  const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local(), ns = r.ptr_local(), ne = r.ptr_local();
+  if (!r.call(u.previous_word, ws, we, start)) return false;
+  // A unit after the numbers makes them a range however they are written
+  // (Cooking time 1-2 hours).
+  const bool next = r.call(u.next_word, second_to, ns, ne);
+  if (next && r.in_set(u.after_range, u.inp, ns, ne)) return false;
+  bool score = side_name(r, u, ws, we) && next && side_name(r, u, ns, ne);
+  if (!score && r.in_set(u.score_marks, u.inp, ws, we)) {
+    const rvm::PtrVar ks = r.ptr_local(), ke = r.ptr_local();
+    score = r.call(u.previous_word, ks, ke, ws) && r.in_set(u.score_mark_kinds, u.inp, ks, ke);
+  }
+  if (!score) return false;
+  const rvm::PtrVar hyphen = at(r, first_end), second_from = at(r, after_hyphen);
+  if (second == 1 && digit_at(r, u, after_hyphen) == 0) r.insert(u.score_zero, second_from, second_to);
+  r.insert(u.token_separator, hyphen, second_from);
+  zero_read = first == 1 && digit_at(r, u, start.get()) == 0;
+  if (zero_read) {
+    r.insert(u.score_zero, start, hyphen);
+    end.set(r, hyphen.get());
+    u.kind.set(r, u.tk_number.get(r));
+  }
+  return true;
+}
+
 bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  bool zero_read = false;
+  if (score_between_sides(r, u, start, end, zero_read) && zero_read) return true;
   const rvm::ShortVar kind = r.short_local(), dollar = r.short_local();
   uint32_t digits_end = 0;
   int year = digit_run(r, u, start.get(), &digits_end, 5) == 4 ? 0 : -1;
@@ -823,7 +881,7 @@ RVM_SHARED_AS(convert_hundreds, switch_2<ConvertHundredsUses>);
 RVM_SHARED_AS(convert_single_digit, switch_2<ConvertSingleUses>);
 RVM_SHARED_AS(insert_lang_large_number, switch_2<InsertLargeUses>);
 RVM_SHARED_AS(add_point_digits, switch_2<AddPointUses>);
-RVM_SHARED_LOCALS(convert_eng_digits_to_words, 8);
+RVM_SHARED_LOCALS(convert_eng_digits_to_words, 24);
 RVM_SHARED_LOCALS(eng_hyphen_between_nums, 4);
 RVM_SHARED_LOCALS(trailing_suffix, 4);
 RVM_SHARED(count_digits);

@@ -150,6 +150,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "one two three four five six seven eight"},
       {"The account has 50000 dollars, scores of 12 34 56.", "the account has fifty thousand dollars scores of "
        "twelve thirty four fifty six"},
+      // A ticket's number with its sign and letter; a short one stays a number.
+      {"Ticket #A-20391, ticket 12.", "ticket number ay two zero three nine one ticket twelve"},
       // Three groups or more right after the numbering word, whatever it
       // numbers.
       {"NHS no. 485 777 3456.", "en aitch ess number four eight five seven seven seven three four five six"},
@@ -387,20 +389,38 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Highs of 12-14C, lows -3C, +5C, temp 2.5C, 1C.",
        "highs of twelve to fourteen degrees celsius lows minus three degrees celsius plus five degrees celsius temp "
        "two point five degrees celsius one see"},
-      {"Room 5C, go to 5C.", "room five see go to five see"},
+      {"Room 5C, go to 5C, look at 5C.", "room five see go to five see look at five see"},
+      // An oven's temperature, with at or to between.
+      {"Bake at 180C, heat the oven to 200C.",
+       "bake at one hundred eighty degrees celsius heat the oven to two hundred degrees celsius"},
       // A vote's or a match's result is read with to.
       {"They voted 52-48 and won 3-1.", "they voted fifty two to forty eight and won three to one"},
       // With the side beaten between (a pronoun); other numbers after a
       // pronoun keep the hyphen.
       {"We beat them 2-0, give them 2-3.", "we beat them two to zero give them two hyphen three"},
+      // A result between the sides' names or after the half-time mark is
+      // its two numbers, a zero nothing; a unit after them keeps the range.
+      {"Leeds 0-0 Burnley, Arsenal 2-1 Chelsea, HT 1-0, cooking time 1-2 hours, room 3-0 Rm.",
+       "leeds nothing nothing burnley arsenal two one chelsea half time one nothing cooking time one to two hours "
+       "room three hyphen zero ar em"},
       // A mark out of a whole after the word that gives it; other slashes
       // between numbers stay.
       {"I rated it 10/10, she scored 4/5, use 3/4 cup.",
        "i rated it ten out of ten she scored four out of five use three slash four cup"},
+      // Or before the marks it is given in.
+      {"Clean rooms, 4/5 stars, 3/4 cup.", "clean rooms four out of five stars three slash four cup"},
       // A span of time written out after an amount and a slash is per it.
       {"Rent $950/month, $50/person, $3,200/year.",
        "rent nine hundred fifty dollars per month fifty dollars per person three thousand two hundred dollars per "
        "year"},
+      // est. before a year is when a firm began, before another number what
+      // is expected; alone it stays a word.
+      {"Est. 1990, delivery est. 3 days, the est was odd, a table est. $200-300.",
+       "established nineteen ninety delivery estimated three days the est was odd a table estimated two hundred "
+       "dollars to three hundred"},
+      // An energy price per kilowatt hour.
+      {"Power is 28.6 p/kWh, $0.15/kWh.",
+       "power is twenty eight point six pee per kilowatt hour fifteen cents per kilowatt hour"},
       {"Enter the month/year.", "enter the month slash year"},
       // Words of invoices and listings written short keep their sentence.
       {"Qty 3 @ $19.99 ea., avail. 1 June.",
@@ -408,6 +428,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // After an ordinal word a unit is the one unit it names.
       {"The first km and the last hr, every mi.", "the first kilometer and the last hour every mile"},
       {"Rent is $2,100 per mo., sold per kg.", "rent is two thousand one hundred dollars per month sold per kilogram"},
+      // A unit of area after per or one is one unit; after a larger number more.
+      {"Sow 35g per sq m, 1 sq m and 3 sq m.",
+       "sow thirty five grams per square meter one square meter and three square meters"},
       {"Ages 12+ yrs, a plus km.", "ages twelve plus years a plus kay em"},
       // A statement's balance brought and carried forward.
       {"Balance b/f $1,204 and c/f $987.",
@@ -438,6 +461,15 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // meter or the million.
       {"Runtime 2h 15m, 1 hr 1 m, 15m long, 1.5m people.",
        "runtime two hours fifteen minutes one hour one minute fifteen meters long one point five million people"},
+      // A work's number, a magnitude before its number (the mag alone a
+      // word), and units after a number: the astronomical unit, the
+      // kilojoule and the newton meter.
+      {"Symphony No. 5, Op. 67, a mag. 6.5 quake, the mag was late, at mag. -1.4.",
+       "symphony number five opus sixty seven a magnitude six point five quake the mag was late at magnitude minus "
+       "one point four"},
+      {"Venus is 0.72 AU away, 1046kJ, 5 Nm and 1 Nm.",
+       "venus is zero point seven two astronomical units away one thousand forty six kilojoules five newton meters "
+       "and one newton meter"},
       // A platform written small before its number; the plat of a map elsewhere.
       {"It leaves from plat. 4, see the plat of the town.", "it leaves from platform four see the plat of the town"},
       // A form's label before a colon and its number (the colon's pause
