@@ -124,6 +124,7 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Set, score_before, "range_before_score")             \
   X(Set, score_sides, "score_sides")                      \
   X(Set, score_marks, "score_marks")                      \
+  X(Set, score_not_sides, "score_not_sides")              \
   X(Set, score_mark_kinds, "score_mark_kinds")            \
   X(Set, days_and_months, "day_range_to")                 \
   X(Text, score_zero, "number.score_zero")                \
@@ -367,7 +368,8 @@ bool score_between_sides(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, r
   // (Cooking time 1-2 hours).
   const bool next = r.call(u.next_word, second_to, ns, ne);
   if (next && r.in_set(u.after_range, u.inp, ns, ne)) return false;
-  bool score = side_name(r, u, ws, we) && next && side_name(r, u, ns, ne);
+  bool score = side_name(r, u, ws, we) && !r.in_set(u.score_not_sides, u.inp, ws, we) && next &&
+               side_name(r, u, ns, ne);
   if (!score && r.in_set(u.score_marks, u.inp, ws, we)) {
     const rvm::PtrVar ks = r.ptr_local(), ke = r.ptr_local();
     score = r.call(u.previous_word, ks, ke, ws) && r.in_set(u.score_mark_kinds, u.inp, ks, ke);

@@ -403,6 +403,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Leeds 0-0 Burnley, Arsenal 2-1 Chelsea, HT 1-0, cooking time 1-2 hours, room 3-0 Rm.",
        "leeds nothing nothing burnley arsenal two one chelsea half time one nothing cooking time one to two hours "
        "room three hyphen zero ar em"},
+      // A title-case line's word before a range is no side's name.
+      {"Pages 10-12 Notes, From 9-5 Daily.", "pages ten to twelve notes from nine to five daily"},
       // A mark out of a whole after the word that gives it; other slashes
       // between numbers stay.
       {"I rated it 10/10, she scored 4/5, use 3/4 cup.",
