@@ -481,6 +481,9 @@ void marks_and_stars(Fixture& f) {
   } rows[] = {
       {"Il a eu 14,5/20.", "il a eu quatorze virgule cinq sur vingt"},
       {"Moyenne 8,7/10.", "moyenne huit virgule sept sur dix"},
+      // With its capital the average's short form opens the line (its
+      // letters were read and its period ended the sentence).
+      {"Moy. 12,5/20 en maths.", "moyenne douze virgule cinq sur vingt en maths"},
       {"Une note de 15/20 en maths.", "une note de quinze sur vingt en maths"},
       {"Il a 14/20.", "il a quatorze barre oblique vingt"},
       {"Une note de 15/30.", "une note de quinze barre oblique trente"},
