@@ -489,6 +489,7 @@ void marks_and_stars(Fixture& f) {
       {"Une note de 15/30.", "une note de quinze barre oblique trente"},
       {"H" "\xf4" "tel 4* en ville.", "h" "\xf4" "tel quatre " SENTENCE_TEST_E_ACUTE "toiles en ville"},
       {"Un camping 3* au bord.", "un camping trois " SENTENCE_TEST_E_ACUTE "toiles au bord"},
+      {"H" "\xf4" "tel 1* en ville.", "h" "\xf4" "tel une " SENTENCE_TEST_E_ACUTE "toile en ville"},
       {"Tapez 3*4.", "tapez trois ast" SENTENCE_TEST_E_ACUTE "risque quatre"},
   };
   for (const auto& row : rows) EXPECT_EQ(f.words_of(row.text), row.words) << row.text << "\n" << f.said_;
