@@ -460,7 +460,8 @@ bool mark_word_str_annot(rvm::Rule& r, const StrAnnotUses& u, rvm::PtrVar from, 
 RVM_USES(SlashUses, SLASH_USES);
 // French reads the slash of a rate repeated after it (24 heures/24, 7
 // jours/7) as "sur": the word before it, one of the repeat words with or
-// without its plural ending, then digits that end a word.
+// without its plural ending, then digits that end a word. A mark out of
+// ten or twenty (14,5/20, note de 8/10) is read "sur" too.
 #define FRENCH_SLASH_USES(X)                            \
   SLASH_USES(X)                                         \
   X(Value, digit, "inp.character_type=digit")           \
@@ -468,10 +469,32 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Short, french, "lang_french")                       \
   X(Short, slash_mode, "slash_reading")                 \
   X(Short, slash_repeat, "slash_plain")                 \
+  X(Short, prev_kind, "prev_token_kind")                \
+  X(Short, number_kind, "tk_number")                    \
   X(Texts, repeat_words, "slash.repeat_day slash.repeat_hour") \
   X(Text, plural, "slash.repeat_plural")                \
+  X(Texts, mark_totals, "slash.mark_ten slash.mark_twenty") \
+  X(Set, mark_words, "slash.mark_words")                \
   X(Rule, previous_word, "find_previous_word")
 RVM_USES(FrenchSlashUses, FRENCH_SLASH_USES);
+
+// The words a mark's number may take after its word (note, moyenne) or
+// its decimal's: the number's words, de.
+constexpr int kMarkWordReach = 6;
+
+// The mark: a number just read before the slash at tok, with a mark's
+// word or a decimal's among the words before it, and ten or twenty ending
+// a word after it.
+bool mark_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r)) return false;
+  const rvm::PtrVar w = r.ptr_local();
+  bool total = false;
+  for (const rvm::use::Text& t : u.mark_totals) {
+    w.set(r, next.get());
+    if ((total = r.consume(t, w) && r.call(u.end_of_word, w))) break;
+  }
+  return total && word_earlier_in(r, u, tok.get(), u.mark_words, kMarkWordReach);
+}
 
 // The repeat: the word before the slash at tok is a repeat word, and a
 // number that ends a word follows it.
@@ -514,7 +537,7 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
   const bool in_address = u.reproc_active.get(r) == u.reproc_address.get(r);
   bool repeat = false;
   if constexpr (requires { u.repeat_words; }) {
-    repeat = !in_address && repeat_after_slash(r, u, tok, next);
+    repeat = !in_address && (repeat_after_slash(r, u, tok, next) || mark_after_slash(r, u, tok, next));
     if (repeat) u.slash_mode.set(r, u.slash_repeat.get(r));
   }
   if (!in_address && !repeat) {
@@ -746,7 +769,10 @@ RVM_SHARED(mark_word_str_annot);
 RVM_SHARED_AS(slash, slash<SlashUses>);
 namespace french_form {
 RVM_SHARED_AS(parenthesis, parenthesis<FrenchParenthesisUses>);
-RVM_SHARED_AS(slash, slash<FrenchSlashUses>);
+// The mark's test reads its totals and the words before the number with
+// cells of its own.
+RVM_SHARED_DECL(slash);
+constexpr ::rvm::SharedRule slash_rule = ::rvm::shared_rule<slash<FrenchSlashUses>, 12>("slash");
 }  // namespace french_form
 namespace italian_form {
 RVM_SHARED_AS(slash, slash<ItalianSlashUses>);

@@ -87,6 +87,12 @@ using rvm::use::Text;
   X(Text, wildcard, "char.wildcard")                             \
   X(Text, asterisk, "char.asterisk")                             \
   X(Set, form_words, "char.form_words")                          \
+  X(Set, star_places, "char.star_places")                        \
+  X(Text, stars, "char.stars")                                   \
+  X(Text, star, "char.star")                                     \
+  X(Set, one_star, "char.one_star")                              \
+  X(Value, star_sign, "inp.name=*")                              \
+  X(Short, tk_number, "tk_number")                               \
   X(Action, a_tilde, "char_names:tilde")                         \
   X(Text, tilde, "char.tilde")                                   \
   X(Set, volts, "char.volts")                                    \
@@ -139,6 +145,10 @@ bool next_named(const rvm::Rule& r, const FrenCharNameUses& u, uint32_t at, cons
 // the number's words (cerfa numéro quatre-vingt-dix-sept mille...).
 constexpr int kFormWordReach = 14;
 
+// The words a rating's star may take after its place's word: the number
+// of its stars.
+constexpr int kStarPlaceReach = 2;
+
 // The longest word the next-word test reads.
 constexpr int kMaxWordLetters = 8;
 
@@ -172,7 +182,13 @@ const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action,
     const uint32_t next = r.next_token(right.get(), u.inp);
     const bool edition = next != 0 && r.token_is(next, u.digit) &&
                          lang_common::text::word_earlier_in(r, u, left.get(), u.form_words, kFormWordReach);
-    return edition ? &u.wildcard : &u.asterisk;
+    if (edition) return &u.wildcard;
+    // Right after the number of a hotel's, a camping's or a restaurant's
+    // stars (Hôtel 4*, camping 3*), the star is their rating: étoiles.
+    const bool rating = u.prev_token_kind.get(r) == u.tk_number.get(r) &&
+                        lang_common::text::word_earlier_in(r, u, left.get(), u.star_places, kStarPlaceReach);
+    if (!rating) return &u.asterisk;
+    return lang_common::text::word_before_in(r, u, left.get(), u.one_star) ? &u.star : &u.stars;
   }
   // The alternating current's sign set apart from the volts (230 V ~),
   // as written against them (230 V~): tilde was said.
@@ -285,7 +301,12 @@ bool fren_char_name(rvm::Rule& r, const FrenCharNameUses& u, PtrVar left, PtrVar
     // that a reader which replaces what follows the number (the hour word
     // of a clock time) keeps it.
     r.call(u.gender, right);
-    if (u.number_gender.get(r) == u.feminine.get(r)) r.insert_before(u.feminine_ending, right);
+    // A place's one star (Hôtel 1*) counts étoile, which the noun test
+    // does not see behind the sign.
+    const uint32_t next = r.next_token(right.get(), u.inp);
+    const bool one_star = next != 0 && r.token_is(next, u.star_sign) &&
+                          lang_common::text::word_before_in(r, u, left.get(), u.star_places);
+    if (one_star || u.number_gender.get(r) == u.feminine.get(r)) r.insert_before(u.feminine_ending, right);
   }
   r.call(u.uppercase, left, capital);
   // A name gets a blank before it, but where it follows the joiner after

@@ -470,6 +470,33 @@ void slash_reads_par_before_a_unit(Fixture& f) {
 TEST_F(FrenchSentences, ASlashReadsParBeforeAUnit) { slash_reads_par_before_a_unit(*this); }
 TEST_F(CanadianSentences, ASlashReadsParBeforeAUnit) { slash_reads_par_before_a_unit(*this); }
 
+// A mark out of ten or twenty after its word or a decimal is read "sur",
+// and a hotel's or a camping's star after its number étoiles (barre
+// oblique and astérisque were said); elsewhere both keep their names.
+template <class Fixture>
+void marks_and_stars(Fixture& f) {
+  const struct {
+    const char* text;
+    const char* words;
+  } rows[] = {
+      {"Il a eu 14,5/20.", "il a eu quatorze virgule cinq sur vingt"},
+      {"Moyenne 8,7/10.", "moyenne huit virgule sept sur dix"},
+      // With its capital the average's short form opens the line (its
+      // letters were read and its period ended the sentence).
+      {"Moy. 12,5/20 en maths.", "moyenne douze virgule cinq sur vingt en maths"},
+      {"Une note de 15/20 en maths.", "une note de quinze sur vingt en maths"},
+      {"Il a 14/20.", "il a quatorze barre oblique vingt"},
+      {"Une note de 15/30.", "une note de quinze barre oblique trente"},
+      {"H" "\xf4" "tel 4* en ville.", "h" "\xf4" "tel quatre " SENTENCE_TEST_E_ACUTE "toiles en ville"},
+      {"Un camping 3* au bord.", "un camping trois " SENTENCE_TEST_E_ACUTE "toiles au bord"},
+      {"H" "\xf4" "tel 1* en ville.", "h" "\xf4" "tel une " SENTENCE_TEST_E_ACUTE "toile en ville"},
+      {"Tapez 3*4.", "tapez trois ast" SENTENCE_TEST_E_ACUTE "risque quatre"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(f.words_of(row.text), row.words) << row.text << "\n" << f.said_;
+}
+TEST_F(FrenchSentences, MarksAndStars) { marks_and_stars(*this); }
+TEST_F(CanadianSentences, MarksAndStars) { marks_and_stars(*this); }
+
 TEST_F(FrenchSentences, SentenceEnds) {
   EXPECT_EQ(words_of("Il est parti. Elle reste."), "il est parti");
   EXPECT_TRUE(complete_);
