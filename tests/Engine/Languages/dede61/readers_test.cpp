@@ -681,7 +681,14 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A slash between two ordinals joins them (it was named, and where no
       // word before made the first an ordinal it was a cardinal and cut the
       // sentence); after a cardinal it keeps its name.
-      {"In der 3./4. Std. ist Sport", "in der dritte und vierte stunde ist sport"},
+      {"In der 3./4. Std. ist Sport", "in der dritten und vierten stunde ist sport"},
+      // Each ordinal of a range or a pair takes the ending the words around
+      // the whole give it (the run took it only at its end, or the hyphen's
+      // name did); a day's hyphen before a date is a range of days.
+      {"Wir sind vom 1.-3. Mai weg", "wir sind vom ersten bis dritten mai weg"},
+      {"Die 3.-5. Klassen kommen", "die dritten bis f\xfcnften klassen kommen"},
+      {"Deutsch, 3./4. Std.", "deutsch dritte und vierte stunde"},
+      {"Am 1.-2.3.2027 zu", "am ersten bis zweiten m\xe4rz zweitausend siebenundzwanzig zu"},
       {"Freitag 5./6. Stunde frei", "freitag f\xfcnfte und sechste stunde frei"},
       {"Die Zahl 12/3 hier", "die zahl zw\xf6lf schr\xe4gstrich drei hier"},
       // Months after their number (Mon. was read as a word and cut the
