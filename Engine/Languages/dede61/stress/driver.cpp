@@ -256,15 +256,16 @@ bool adjust_ger_word_stress(rvm::Rule& r, const GermanWordsUses& u, PtrVar phras
   return true;
 }
 
-#define DRIVER_NUMBERS_USES(X)                 \
-  X(Stream, word, "word")                      \
-  X(Fence, phrase, "inton_phr")                \
-  X(Value, reproc_case, "word.reproc=case")    \
-  X(Value, prep, "word.category=prep")         \
-  X(Value, conj, "word.category=conj")         \
-  X(Short, lang, "cur_lang")                   \
-  X(Short, german, "lang_german")              \
-  X(Rule, add_case, "add_case_to_ger_ordinal")
+#define DRIVER_NUMBERS_USES(X)                           \
+  X(Stream, word, "word")                                \
+  X(Fence, phrase, "inton_phr")                          \
+  X(Value, reproc_case, "word.reproc=case")              \
+  X(Value, prep, "word.category=prep")                   \
+  X(Value, conj, "word.category=conj")                   \
+  X(Short, lang, "cur_lang")                             \
+  X(Short, german, "lang_german")                        \
+  X(Rule, add_case, "add_case_to_ger_ordinal")           \
+  X(Rule, add_joined_case, "add_case_to_joined_ordinal")
 RVM_USES(NumbersUses, DRIVER_NUMBERS_USES);
 
 // Each run of words that still wait for their case ending goes to the
@@ -289,11 +290,13 @@ bool adjust_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar end
     if (u.lang.get(r) == u.german.get(r)) {
       run_start.set(r, rvm::tok_left(words[k]));
       run_end.set(r, rvm::tok_right(words[last]));
-      for (std::size_t j = k; j <= last; ++j) {
-        if (j < last && !joins(words[j + 1])) continue;
-        if (joins(words[j])) continue;
+      bool joined = false;
+      for (std::size_t j = k; j <= last; ++j) joined = joined || joins(words[j]);
+      if (!joined) r.call(u.add_case, run_start, run_end);
+      for (std::size_t j = k; joined && j <= last; ++j) {
+        if (joins(words[j]) || (j < last && !joins(words[j + 1]))) continue;
         ending_at.set(r, rvm::tok_right(words[j]));
-        r.call(u.add_case, run_start, run_end, ending_at);
+        r.call(u.add_joined_case, run_start, run_end, ending_at);
       }
     }
     if (last + 1 == words.size()) return true;
