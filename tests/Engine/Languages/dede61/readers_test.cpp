@@ -690,6 +690,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Die 3.-5. Klassen kommen", "die dritten bis f\xfcnften klassen kommen"},
       {"Deutsch, 3./4. Std.", "deutsch dritte und vierte stunde"},
       {"Am 1.-2.3.2027 zu", "am ersten bis zweiten m\xe4rz zweitausend siebenundzwanzig zu"},
+      {"In der 3. und 4. Stunde, vom 1. bis 3. Mai", "in der dritten und vierten stunde vom ersten bis dritten mai"},
       {"Freitag 5./6. Stunde frei", "freitag f\xfcnfte und sechste stunde frei"},
       {"Die Zahl 12/3 hier", "die zahl zw\xf6lf schr\xe4gstrich drei hier"},
       // Months after their number (Mon. was read as a word and cut the
