@@ -89,6 +89,7 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar a, P
   X(Value, zero, "inp.name=0")                            \
   X(Text, blank, "money.blank")                           \
   X(Set, place_words, "one.place_words")                  \
+  X(Text, date_separator, "dates.separator")              \
   X(Rule, previous_word, "find_previous_word")            \
   X(Rule, next_word, "find_next_word")
 RVM_USES(GerHyphenUses, GER_HYPHEN_USES);
@@ -104,11 +105,22 @@ bool word_is(const InputChars& in, uint32_t from, uint32_t to, const rvm::use::T
 // or a word counted in order. A second number of several digits that
 // begins with a zero is no place and no count: the two are the parts of one
 // number (Vertrag Nr. 4711-0815).
-bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_start, PtrVar, PtrVar second_start,
-                             PtrVar second_end) {
+bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_start, PtrVar hyphen_start,
+                             PtrVar second_start, PtrVar second_end) {
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   uint32_t z = second_start.get();
   if (in.next_is(z, u.zero) && in.take_values(z, u.digit) > 1) return true;
+  // A day with its period before a date's day and month (1.-2.3.2027,
+  // 1.-2.3.): the days from one to the other.
+  const uint32_t before_hyphen = in.before(hyphen_start.get());
+  if (before_hyphen != 0) {
+    uint32_t y = rvm::tok_left(before_hyphen), w = second_end.get();
+    if (in.take(y, u.date_separator) && y == hyphen_start.get() && in.take(w, u.date_separator) &&
+        in.next_is(w, u.digit)) {
+      u.range.set(r, int16_t{1});
+      return true;
+    }
+  }
   const PtrVar start = r.ptr_local(), end = r.ptr_local();
   if (r.call(u.previous_word, start, end, first_start) &&
       (word_is(in, start.get(), end.get(), u.opening_short) || word_is(in, start.get(), end.get(), u.opening_long) ||

@@ -256,28 +256,48 @@ bool adjust_ger_word_stress(rvm::Rule& r, const GermanWordsUses& u, PtrVar phras
   return true;
 }
 
-#define DRIVER_NUMBERS_USES(X)                 \
-  X(Stream, word, "word")                      \
-  X(Fence, phrase, "inton_phr")                \
-  X(Value, reproc_case, "word.reproc=case")    \
-  X(Short, lang, "cur_lang")                   \
-  X(Short, german, "lang_german")              \
-  X(Rule, add_case, "add_case_to_ger_ordinal")
+#define DRIVER_NUMBERS_USES(X)                           \
+  X(Stream, word, "word")                                \
+  X(Fence, phrase, "inton_phr")                          \
+  X(Value, reproc_case, "word.reproc=case")              \
+  X(Value, prep, "word.category=prep")                   \
+  X(Value, conj, "word.category=conj")                   \
+  X(Short, lang, "cur_lang")                             \
+  X(Short, german, "lang_german")                        \
+  X(Rule, add_case, "add_case_to_ger_ordinal")           \
+  X(Rule, add_joined_case, "add_case_to_joined_ordinal")
 RVM_USES(NumbersUses, DRIVER_NUMBERS_USES);
 
 // Each run of words that still wait for their case ending goes to the
-// ordinal rule once, as a whole.
+// ordinal rule once, as a whole. The words that join two ordinals of one
+// token (1.-3. Mai: bis, 3./4. Std.: und) carry the mark too but belong to
+// neither: each ordinal takes its ending at its own end, as the words
+// around the whole give it (vom ersten bis dritten Mai).
 bool adjust_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar end) {
   const std::vector<uint32_t> words = words_in(r, u.word, start.get(), end.get());
-  const PtrVar run_start = r.ptr_local(), run_end = r.ptr_local();
+  const PtrVar run_start = r.ptr_local(), run_end = r.ptr_local(), ending_at = r.ptr_local();
+  auto joins = [&](uint32_t w) { return r.token_is(w, u.prep) || r.token_is(w, u.conj); };
   for (std::size_t k = 0; k < words.size(); ++k) {
-    if (!r.token_is(words[k], u.reproc_case)) continue;
+    if (!r.token_is(words[k], u.reproc_case) || joins(words[k])) continue;
     std::size_t last = k;
-    while (last + 1 < words.size() && r.token_is(words[last + 1], u.reproc_case)) ++last;
+    // A joining word the pair's reading inserted unmarked (3./4.: und)
+    // joins as well when a marked word follows it.
+    while (last + 1 < words.size() &&
+           (r.token_is(words[last + 1], u.reproc_case) ||
+            (joins(words[last + 1]) && last + 2 < words.size() && r.token_is(words[last + 2], u.reproc_case))))
+      ++last;
+    while (joins(words[last])) --last;
     if (u.lang.get(r) == u.german.get(r)) {
       run_start.set(r, rvm::tok_left(words[k]));
       run_end.set(r, rvm::tok_right(words[last]));
-      r.call(u.add_case, run_start, run_end);
+      bool joined = false;
+      for (std::size_t j = k; j <= last; ++j) joined = joined || joins(words[j]);
+      if (!joined) r.call(u.add_case, run_start, run_end);
+      for (std::size_t j = k; joined && j <= last; ++j) {
+        if (joins(words[j]) || (j < last && !joins(words[j + 1]))) continue;
+        ending_at.set(r, rvm::tok_right(words[j]));
+        r.call(u.add_joined_case, run_start, run_end, ending_at);
+      }
     }
     if (last + 1 == words.size()) return true;
     k = last;
@@ -295,6 +315,6 @@ using driver::adjust_words_in_phrase;
 RVM_SHARED_LOCALS(adjust_words_in_phrase, 4);
 RVM_SHARED_LOCALS(adjust_word_stress, 6);
 RVM_SHARED_LOCALS(adjust_ger_word_stress, 16);
-RVM_SHARED_LOCALS(adjust_numbers, 4);
+RVM_SHARED_LOCALS(adjust_numbers, 5);
 
 }  // namespace dede61::stress

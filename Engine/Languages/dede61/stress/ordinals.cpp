@@ -165,7 +165,10 @@ struct Letters {
   }
 };
 
-bool add_case_to_ger_ordinal(rvm::Rule& r, const OrdCaseUses& u, PtrVar ord_left, PtrVar ord_right) {
+// The ending goes at ending_at: the ordinal's end, or in a range or a pair
+// of ordinals (1.-3. Mai, 3./4. Stunde) each one's end, all read from the
+// words around the whole.
+bool add_case_at(rvm::Rule& r, const OrdCaseUses& u, PtrVar ord_left, PtrVar ord_right, PtrVar ending_at) {
   const PtrVar scratch_a = r.ptr_local(), scratch_b = r.ptr_local(), from = r.ptr_local(), to = r.ptr_local();
   const int32_t word = u.word.number, phrase = u.phrase.number;
   const uint32_t w1 = word_before(r, word, ord_left.get(), phrase);
@@ -177,7 +180,7 @@ bool add_case_to_ger_ordinal(rvm::Rule& r, const OrdCaseUses& u, PtrVar ord_left
                    t != 0};
   };
   auto append = [&](const Text& ending) {
-    r.insert_before(ending, ord_right);
+    r.insert_before(ending, ending_at);
     return true;
   };
   auto analyse = [&](uint32_t t) {
@@ -383,10 +386,22 @@ bool add_case_to_ger_ordinal(rvm::Rule& r, const OrdCaseUses& u, PtrVar ord_left
   return feminine_or_plural(n) ? append(u.e2) : true;
 }
 
+bool add_case_to_ger_ordinal(rvm::Rule& r, const OrdCaseUses& u, PtrVar ord_left, PtrVar ord_right) {
+  return add_case_at(r, u, ord_left, ord_right, ord_right);
+}
+
+// One ordinal of a range or a pair: left..right is the whole, ending_at the
+// end of the ordinal whose ending this call gives.
+bool add_case_to_joined_ordinal(rvm::Rule& r, const OrdCaseUses& u, PtrVar left, PtrVar right, PtrVar ending_at) {
+  return add_case_at(r, u, left, right, ending_at);
+}
+
 }  // namespace
 }  // namespace ordinals
 
 using ordinals::add_case_to_ger_ordinal;
+using ordinals::add_case_to_joined_ordinal;
 RVM_SHARED_LOCALS(add_case_to_ger_ordinal, 8);
+RVM_SHARED_LOCALS(add_case_to_joined_ordinal, 8);
 
 }  // namespace dede61::stress

@@ -13,6 +13,7 @@ RVM_SHARED_DECL(adjust_word_stress);
 RVM_SHARED_DECL(adjust_ger_word_stress);
 RVM_SHARED_DECL(adjust_numbers);
 RVM_SHARED_DECL(add_case_to_ger_ordinal);
+RVM_SHARED_DECL(add_case_to_joined_ordinal);
 
 
 // The nuclear accent and the clause-final words (nucleus.cpp,

@@ -366,6 +366,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Er hat einen B.A. und einen M.Sc. in Physik", "er hat einen beh ah und einen emm ess zeh in physik"},
       {"Der RE 5 und das OLG", "der err eh f\xfcnf und das oh ell geh"},
       {"Im EG gilt die PO, dann f\xe4hrt ein SEV", "im eh geh gilt die peh oh dann f\xe4hrt ein ess eh fau"},
+      {"Von FRA nach MUC", "von eff err ah nach emm uh zeh"},
       {"Frau Dr. rer. nat. Lange an der TU Berlin", "frau doktor rerum naturalium lange an der teh uh berlin"},
       {"Ab Bstg. 4 fahren", "ab bahnsteig vier fahren"},
       // A track after the word a train leaves or comes in by, before its
@@ -681,7 +682,15 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A slash between two ordinals joins them (it was named, and where no
       // word before made the first an ordinal it was a cardinal and cut the
       // sentence); after a cardinal it keeps its name.
-      {"In der 3./4. Std. ist Sport", "in der dritte und vierte stunde ist sport"},
+      {"In der 3./4. Std. ist Sport", "in der dritten und vierten stunde ist sport"},
+      // Each ordinal of a range or a pair takes the ending the words around
+      // the whole give it (the run took it only at its end, or the hyphen's
+      // name did); a day's hyphen before a date is a range of days.
+      {"Wir sind vom 1.-3. Mai weg", "wir sind vom ersten bis dritten mai weg"},
+      {"Die 3.-5. Klassen kommen", "die dritten bis f\xfcnften klassen kommen"},
+      {"Deutsch, 3./4. Std.", "deutsch dritte und vierte stunde"},
+      {"Am 1.-2.3.2027 zu", "am ersten bis zweiten m\xe4rz zweitausend siebenundzwanzig zu"},
+      {"In der 3. und 4. Stunde, vom 1. bis 3. Mai", "in der dritten und vierten stunde vom ersten bis dritten mai"},
       {"Freitag 5./6. Stunde frei", "freitag f\xfcnfte und sechste stunde frei"},
       {"Die Zahl 12/3 hier", "die zahl zw\xf6lf schr\xe4gstrich drei hier"},
       // Months after their number (Mon. was read as a word and cut the
