@@ -614,7 +614,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // one (each was spelled, most cut the sentence); f. alone stays.
       {"Mit 7 Ja, 1 Enth. und 3 Enth. (Vors.), Hr. Kurz (Prot.) und das f. hier",
        "mit sieben ja eine enthaltung und drei enthaltungen vorsitz herr kurz protokoll und das eff hier"},
-      {"Vgl. H. 3, S. 12 f. und ebd. S. 30", "vergleiche heft drei seite zw\xf6lf folgende und ebenda seite drei\xdfig"},
+      {"Vgl. H. 3, S. 12 f. und ebd. S. 30",
+       "vergleiche heft drei seite zw\xf6lf folgende und ebenda seite drei\xdfig"},
       // Light years, a TV guide's repeat and a tariff's cents.
       {"Etwa 40 Lj. und 1 Lj. weit, Tatort (Wdh.) zu 32,45 ct/kWh",
        "etwa vierzig lichtjahre und ein lichtjahr weit tatort wiederholung zu zweiunddrei\xdfig komma vier "

@@ -541,7 +541,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[viento del noroeste y del norte al sureste y del sur][no del siglo veinte]"},                           \
   {"Abre L-V seg\xfan el R.D. 5/2020.",                                                                   \
    "[abre de lunes a viernes seg\xfan el real decreto cinco barra dos mil veinte]"},                        \
-  {"L\xf3pez (eds.), 2.\xaa ed.; emite el mi\xe9r.", "[l\xf3pez editores][segunda edici\xf3n][emite el mi\xe9rcoles]"}, \
+  {"L\xf3pez (eds.), 2.\xaa ed.; emite el mi\xe9r.",                  \
+   "[l\xf3pez editores][segunda edici\xf3n][emite el mi\xe9rcoles]"}, \
   {"Abre L-S y L-D; haz 3 series de 15 rep. y 1 rep. lenta.",                                              \
    "[abre de lunes a s\xe1" "bado y de lunes a domingo]"                                                     \
    "[haz tres series de quince repeticiones y una repetici\xf3n lenta]"},                                      \
