@@ -391,6 +391,7 @@ bool mark_span_content_word(rvm::Rule& r, const ContentWordUses& u, PtrVar start
   X(Value, noun, "word.category=noun")                 \
   X(Set, masculine, "nouns.masculine_singular")                 \
   X(Set, feminine_odd, "nouns.feminine_exceptions")             \
+  X(Set, feminine_e, "nouns.feminine_e")               \
   X(Text, plural, "content_words.ending_s")            \
   X(Text, umbr, "nouns.feminine_umbr")                 \
   X(Text, ci, "nouns.feminine_ci")                     \
@@ -421,7 +422,9 @@ bool mark_nouns(rvm::Rule& r, const NounsUses& u, PtrVar start, PtrVar end, IntV
     number.set(r, u.sg.get(r));
     return noun();
   }
-  if (r.in_set(u.feminine_odd, u.inp, start, end)) {
+  // The feminines in -e (calle, parte, noche) are whole singulars too: the
+  // ending says nothing of them, and 1 parte was read un parte.
+  if (r.in_set(u.feminine_odd, u.inp, start, end) || r.in_set(u.feminine_e, u.inp, start, end)) {
     gender.set(r, u.fem.get(r));
     number.set(r, u.sg.get(r));
     return noun();

@@ -55,6 +55,9 @@ using rvm::use::Value;
 #define NOUN_VS_VERB_USES(X)                          \
   NOUN_VERB_VALUES(X)                                 \
   X(Text, vale, "disambiguation.after_preposition")   \
+  X(Value, to_agree, "word.reproc=gendr")             \
+  X(Short, ambiguous, "gender_ambig")                 \
+  X(Rule, odd_gender, "odd_gender_nouns")             \
   X(Rule, verb_matches_prep, "verb_matches_prep")
 RVM_USES(NounVsVerbUses, NOUN_VS_VERB_USES);
 
@@ -77,6 +80,9 @@ bool noun_vs_verb(rvm::Rule& r, const NounVsVerbUses& u, PtrVar start, PtrVar en
     r.mark(u.noun, start, end);
     r.mark(u.undefined, start, end);
     if (own) r.call(u.get_gender_number, start, end, gender, number);
+    // An -e says nothing of the gender; the nouns' lists know the
+    // feminines among them (1 parte de cemento: una parte).
+    if (own && gender.get() == u.ambiguous.get(r)) r.call(u.odd_gender, start, end, gender);
     r.call(u.mark_gender_number, start, end, gender, number);
     return true;
   };
@@ -85,7 +91,9 @@ bool noun_vs_verb(rvm::Rule& r, const NounVsVerbUses& u, PtrVar start, PtrVar en
   // marcha).
   uint32_t d = prev;
   for (int n = 0; n < 8 && is(d, u.adj); ++n) d = left_of(d);
-  if ((is(d, u.det) || is(d, u.al) || is(d, u.del)) && agrees(d)) return noun(false);
+  // A number's un has not agreed with its noun yet: it makes the word a
+  // noun but tells nothing of its gender.
+  if ((is(d, u.det) || is(d, u.al) || is(d, u.del)) && agrees(d)) return noun(is(d, u.to_agree));
   if ((is(prev, u.pro) && is(prev, u.obj)) || (is(prev, u.pro) && is(prev, u.subj) && is(prev, u.sg)) ||
       is(prev, u.adv))
     return verb();

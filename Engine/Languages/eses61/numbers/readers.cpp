@@ -528,6 +528,7 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Text, n_hyphen, "char.hyphen")                  \
   X(Text, n_hyphen_range, "char.hyphen_range")      \
   X(Text, n_hyphen_dash, "char.hyphen_dash")        \
+  X(Text, n_equals_between, "char.equals_between")  \
   X(Rule, space, "insert_space")                    \
   X(Rule, one, "span_1")                            \
   X(Rule, plural, "add_span_plural")                \
@@ -625,6 +626,17 @@ bool span_char_name(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar rig
   if (action == u.a_slash) {
     name = u.slash_before_measure.get(r) == 1 ? &u.n_slash_measure : &u.n_slash;
     if (const Text* reading = slash_reading(r, u, left, right); reading != nullptr) name = reading;
+  }
+  // An equals sign between two terms says what the first is equal to
+  // (n = 250: ene igual a doscientos cincuenta); alone it is named.
+  if (action == u.a_equals && u.spell_mode.get(r) == 0) {
+    auto term = [&](uint32_t t, bool leftwards) {
+      while (t != 0 && r.token_is(t, u.blank_value))
+        t = leftwards ? r.token_before(rvm::tok_left(t), u.inp) : r.next_token(rvm::tok_right(t), u.inp);
+      return t != 0 && (r.token_is(t, u.letter) || r.token_is(t, u.digit));
+    };
+    if (term(r.token_before(left.get(), u.inp), true) && term(r.next_token(right.get(), u.inp), false))
+      name = &u.n_equals_between;
   }
   if (action == u.a_hyphen) {
     name = u.range_hyphen.get(r) == 1 ? &u.n_hyphen_range : u.num_type.get(r) == kShortDash ? &u.n_hyphen_dash

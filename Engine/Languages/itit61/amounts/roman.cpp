@@ -96,6 +96,7 @@ bool convert_roman_num_to_ordinal(rvm::Rule& r, const ToOrdinalUses& u, PtrVar s
   X(Short, gender, "gender")                              \
   X(Short, gender_1, "gender_1")                          \
   X(Short, gender_2, "gender_2")                          \
+  X(Short, noun_gender, "noun_gender")                    \
   X(Text, i, "roman.I")                                   \
   X(Text, l, "roman.gender.l")                            \
   X(Text, de, "roman.gender.de")                          \
@@ -113,8 +114,15 @@ RVM_USES(AssignUses, ASSIGN_USES);
 bool assign_gend_to_ital_roman_num(rvm::Rule& r, const AssignUses& u, PtrVar seq_beg, PtrVar seq_end) {
   u.gender.set(r, int16_t{0});
   const PtrVar ws = r.ptr_local(), we = r.ptr_local(), ns = r.ptr_local(), ne = r.ptr_local();
+  // The noun's gender test writes its own variable; the ordinal's mark is
+  // chosen from this rule's, so the answer is carried over (la parte II is
+  // seconda, not secondo).
+  auto gender_of = [&](const PtrVar& b, const PtrVar& e) {
+    r.call(u.gender_of, b, e);
+    u.gender.set(r, u.noun_gender.get(r));
+  };
   auto from_next = [&] {
-    if (r.call(u.next, seq_end, ns, ne)) r.call(u.gender_of, ns, ne);
+    if (r.call(u.next, seq_end, ns, ne)) gender_of(ns, ne);
     return true;
   };
   if (!r.call(u.previous, ws, we, seq_beg)) return from_next();
@@ -126,7 +134,7 @@ bool assign_gend_to_ital_roman_num(rvm::Rule& r, const AssignUses& u, PtrVar seq
   } else if (spells_exactly(w, {&u.passes_on})) {
     return from_next();
   } else {
-    r.call(u.gender_of, ws, we);
+    gender_of(ws, we);
   }
   return true;
 }

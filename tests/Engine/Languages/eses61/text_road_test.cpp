@@ -728,6 +728,10 @@ TEST_F(TextRoad, NumberWordsAndOrdinalsAgreeWithTheirNoun) {
       {"El 1.\xba d\xed" "a.", "[el primer d\xed" "a]"},
       {"El 3.\xba piso.", "[el tercer piso]"},
       {"Tengo 241 casas.", "[tengo doscientas cuarenta y una casas]"},
+      // A feminine in -e, whose ending tells nothing: a whole singular of
+      // the nouns' lists, and one that could be a verb too (parte).
+      {"Vivo en 1 calle.", "[vivo en una calle]"},
+      {"Echa 1 parte de cemento.", "[echa una parte de cemento]"},
       // The short form only before a noun, the plural only before a plural.
       {"Es el 1.\xba.", "[es el primero]"},
       {"El 2.\xba d\xed" "a.", "[el segundo d\xed" "a]"},

@@ -307,6 +307,8 @@ TEST_F(ItalianRoman, TheWordsAroundGiveTheGender) {
     int16_t gender;
   } rows[] = {
       {"il ", "XIV", 1}, {"del ", "XIV", 1}, {"la ", "XIV", 2}, {"della ", "XX", 2}, {"", "XIV", 0},
+      // A noun before the numeral gives its own gender.
+      {"parte ", "II", 2}, {"sezione ", "III", 2}, {"capitolo ", "II", 1},
   };
   for (const auto& row : rows) {
     numeral(row.before, row.roman);
@@ -324,7 +326,7 @@ TEST_F(ItalianRoman, TheWordsAroundGiveTheGender) {
     if (got.text.find_first_of("0123456789") != std::string::npos)
       EXPECT_NE(got.text.find(mark), std::string::npos) << got.text;
     else
-      EXPECT_NE(got.text.find("esim" + ending), std::string::npos) << got.text;
+      EXPECT_EQ(got.text.substr(got.text.find_last_not_of(' '), 1), ending) << got.text;
   }
 }
 

@@ -68,6 +68,8 @@ TEST_F(SentenceReadings, NumberWordsAgreeWithTheNounAfterThem) {
       {"1 studente.", "uno studente"},
       {"Vedo 1 libro e 1 casa.", "vedo un libro e una casa"},
       {"1 studente e una casa.", "uno studente e una casa"},
+      // sezione shares its stem with sezionare, but is read as the noun.
+      {"Vedi 1 sezione.", "vedi una sezione"},
       // A unit after a number read from its leading zero is counted as
       // after any other (the h, the m were their letters' names).
       {"Dura 0,5 h e 1,5 h.", "dura zero virgola cinque ore e uno virgola cinque ore"},
@@ -528,7 +530,7 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // min. after a note is the minor key, elsewhere the least; Dir. before
       // no name and sent without its period stay.
       {"Sez. III, sez. A, sent. n. 12, ord. n. 5; Dir. Riccardo Muti, in do min. op. 67, il min. e I sent it.",
-       "sezione terzo sezione a sentenza numero dodici ordinanza numero cinque / direttore riccardo muti in do minore "
+       "sezione terza sezione a sentenza numero dodici ordinanza numero cinque / direttore riccardo muti in do minore "
        "opus sessantasette il minimo e i sent it"},
       // Basis points without their periods after a number, and a bank account (spelled, c/c its slash's name).
       {"Spread a 145 pb, il pb, e accredito sul c/c.",
