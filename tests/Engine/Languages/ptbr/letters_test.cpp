@@ -767,6 +767,10 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
       {"De 10 - 20 pessoas e placar 2 - 1.", "de dez a vinte pessoas e placar dois h\xed" "fen um"},
       {"Se 2 + 2 = 4 e x = y, sim.", "se dois mais dois igual a quatro e xis igual a \xedpsilon sim"},
       {"Aperte a tecla =, depois saia.", "aperte a tecla igual depois saia"},
+      // The raised two and three are the power of what they stand on (R\xb2
+      // was erre dois sobrescrito); the units' own squares stay theirs.
+      {"O R\xb2 e 10\xb2 e x\xb3 em 5 m\xb2.",
+       "o erre ao quadrado e dez ao quadrado e xis ao cubo em cinco metros quadrados"},
   });
 }
 
