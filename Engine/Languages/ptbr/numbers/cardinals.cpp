@@ -13,6 +13,7 @@
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/ptbr/numbers/numbers.h"
 
@@ -73,6 +74,9 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Rule, cardinal, "convert_digits")                \
   X(Rule, point_digits, "add_por_point_digits")      \
   X(Rule, fraction, "process_por_fraction")          \
+  X(Text, inch_mark, "numbers.inch_after")           \
+  X(Text, of_inch, "fractions.of_inch")              \
+  X(Text, quote_space, "punct.space")                \
   X(Stream, word, "word")                            \
   X(Text, slash, "fractions.slash")                  \
   X(Text, interval_joint, "numbers.interval_joint")  \
@@ -337,6 +341,14 @@ bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first
   // either side of the slash were read as two numbers (um barra dois).
   const PtrVar alone = r.ptr_local(first.get());
   if (r.call(u.fraction, alone, alone)) {
+    // The inch's mark against a fraction alone is a part of one inch (3/4":
+    // três quartos de polegada); counted as after a whole number it read
+    // três quartos polegadas. A quotation's closing quote (disse "3/4") is
+    // no inch.
+    if (lang_common::text::inch_quote_at(r, u.inp, u.inch_mark, u.quote_space, true, alone.get())) {
+      const PtrVar m = r.ptr_local(alone.get()), e = r.ptr_local(past(char_after(r, u.inp, alone.get())));
+      if (r.insert(u.of_inch, m, e)) alone.set(r, e.get());
+    }
     last.set(r, alone.get());
     u.is_one.set(r, int16_t{0});
     return true;
@@ -804,7 +816,7 @@ RVM_SHARED_AS(convert_double, (language_hook<PorDoubleHookUses, PtrVar, PtrVar>)
 RVM_SHARED_AS(convert_hundreds, (language_hook<PorHundredsHookUses, PtrVar, PtrVar>));
 // The rating test before the interval's and the spaced hyphen hold cells of
 // their own.
-RVM_SHARED_LOCALS(convert_por_digits_to_words, 16);
+RVM_SHARED_LOCALS(convert_por_digits_to_words, 18);
 RVM_SHARED(insert_gender);
 RVM_SHARED(insert_ordinal_ending);
 RVM_SHARED(convert_por_single_digit);

@@ -908,6 +908,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Tela de 6,7\", cano de 1\" e TV 32\".",
        "tela de seis v\xedrgula sete polegadas cano de uma polegada e tev\xea trinta e duas polegadas"},
       {"Ele disse \"tenho 2\" e saiu.", "ele disse tenho dois e saiu"},
+      // After a fraction alone the inch is the part of one (3/4" was tr\xeas
+      // quartos polegadas); a quotation's close after one is still unsaid.
+      {"Tubo de 3/4\" e 1/2\", disse \"3/4\" hoje.",
+       "tubo de tr\xeas quartos de polegada e um meio de polegada disse tr\xeas quartos hoje"},
       {"Tenho 1 m\xb2 de terra.", "tenho um metro quadrado de terra"},
       {"Tenho 2 m\xb2 de terra.", "tenho dois metros quadrados de terra"},
       {"Tenho 21 m\xb2 de terra.", "tenho vinte e um metros quadrados de terra"},
