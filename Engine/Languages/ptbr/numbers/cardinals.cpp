@@ -13,6 +13,7 @@
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/ptbr/numbers/numbers.h"
 
@@ -73,12 +74,16 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Rule, cardinal, "convert_digits")                \
   X(Rule, point_digits, "add_por_point_digits")      \
   X(Rule, fraction, "process_por_fraction")          \
+  X(Text, inch_mark, "numbers.inch_after")           \
+  X(Text, of_inch, "fractions.of_inch")              \
+  X(Text, quote_space, "punct.space")                \
   X(Stream, word, "word")                            \
   X(Text, slash, "fractions.slash")                  \
   X(Text, interval_joint, "numbers.interval_joint")  \
   X(Set, interval_after, "numbers.interval_after")   \
   X(Text, rating_joint, "numbers.rating_joint")      \
   X(Set, rating_after, "numbers.rating_after")       \
+  X(Set, act_words, "numbers.act_before")            \
   X(Rule, same_inp, "same_inp")                     \
   X(Set, phone_words, "numbers.phone_words")         \
   X(Text, isbn_spelled, "numbers.isbn_spelled")      \
@@ -112,6 +117,9 @@ void join_spaced_hyphen(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   r.erase(u.inp, a, b);
 }
 
+// The words an act's number may stand after: its kind, then nº.
+constexpr int kActReach = 2;
+
 // A mark out of its scale, "nota 9/10" (nove de dez), "nota 4,5/5": after
 // a word of the rating set, the number with its decimals, the slash and a
 // second number, which no further slash continues; the slash is read as
@@ -119,6 +127,22 @@ void join_spaced_hyphen(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
 void interval_slash(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   uint32_t run_end = 0, after_slash = 0, again_end = 0, decimals = 0;
   if (digit_run(r, u, first, &run_end) == 0) return;
+  // An act's number and its year after lei, decreto, portaria (Lei nº
+  // 9.605/98: nove mil seiscentos e cinco de noventa e oito): the number
+  // with its thousands' points, the slash and a year of two or four
+  // digits, which no further slash continues; the slash was named.
+  if (lang_common::text::word_earlier_at(r, u, first, u.act_words, kActReach) != 0) {
+    uint32_t act_end = run_end, group = 0, group_end = 0;
+    while (spells(r, u.inp, act_end, u.group_point, &group) && digit_run(r, u, group, &group_end) == 3)
+      act_end = group_end;
+    uint32_t year_end = 0;
+    const int year = spells(r, u.inp, act_end, u.slash, &after_slash) ? digit_run(r, u, after_slash, &year_end) : 0;
+    if ((year == 2 || year == 4) && !spells(r, u.inp, year_end, u.slash, nullptr)) {
+      const PtrVar slash = r.ptr_local(act_end), b = r.ptr_local(after_slash);
+      r.insert(u.rating_joint, slash, b);
+      return;
+    }
+  }
   if (spells(r, u.inp, run_end, u.decimal_comma, &decimals) && digit_run(r, u, decimals, &again_end) > 0 &&
       spells(r, u.inp, again_end, u.slash, nullptr) && lang_common::text::word_before_in(r, u, first, u.rating_after))
     run_end = again_end;
@@ -337,6 +361,14 @@ bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first
   // either side of the slash were read as two numbers (um barra dois).
   const PtrVar alone = r.ptr_local(first.get());
   if (r.call(u.fraction, alone, alone)) {
+    // The inch's mark against a fraction alone is a part of one inch (3/4":
+    // três quartos de polegada); counted as after a whole number it read
+    // três quartos polegadas. A quotation's closing quote (disse "3/4") is
+    // no inch.
+    if (lang_common::text::inch_quote_at(r, u.inp, u.inch_mark, u.quote_space, true, alone.get())) {
+      const PtrVar m = r.ptr_local(alone.get()), e = r.ptr_local(past(char_after(r, u.inp, alone.get())));
+      if (r.insert(u.of_inch, m, e)) alone.set(r, e.get());
+    }
     last.set(r, alone.get());
     u.is_one.set(r, int16_t{0});
     return true;
@@ -804,7 +836,7 @@ RVM_SHARED_AS(convert_double, (language_hook<PorDoubleHookUses, PtrVar, PtrVar>)
 RVM_SHARED_AS(convert_hundreds, (language_hook<PorHundredsHookUses, PtrVar, PtrVar>));
 // The rating test before the interval's and the spaced hyphen hold cells of
 // their own.
-RVM_SHARED_LOCALS(convert_por_digits_to_words, 16);
+RVM_SHARED_LOCALS(convert_por_digits_to_words, 18);
 RVM_SHARED(insert_gender);
 RVM_SHARED(insert_ordinal_ending);
 RVM_SHARED(convert_por_single_digit);

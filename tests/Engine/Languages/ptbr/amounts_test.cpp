@@ -735,6 +735,12 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Hotel \xf3timo, nota 4,5/5 e 4,5/5.",
        "hotel \xf3timo nota quatro v\xedrgula cinco de cinco e quatro v\xedrgula cinco barra cinco"},
       {"Nota 9/10/2020.", "nota nove de dez de dois mil e vinte"},
+      // An act's number and its year after lei or decreto: the slash reads
+      // de (it was named); a third part after a slash leaves it named.
+      {"Lei n\xba 9.605/98 e Decreto 7.508/2011.",
+       "lei n\xfamero nove mil seiscentos e cinco de noventa e oito e decreto sete mil quinhentos e oito de dois mil e "
+       "onze"},
+      {"Lei 9.605/98/2.", "lei nove mil seiscentos e cinco barra noventa e oito barra dois"},
       // c/, s/ and p/ against a number are their words, as before a blank.
       {"Apto c/2 quartos e s/2 vagas.", "apartamento com dois quartos e sem duas vagas"},
       {"Mesa p/4 pessoas c/ vista.", "mesa para quatro pessoas com vista"},

@@ -767,6 +767,10 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
       {"De 10 - 20 pessoas e placar 2 - 1.", "de dez a vinte pessoas e placar dois h\xed" "fen um"},
       {"Se 2 + 2 = 4 e x = y, sim.", "se dois mais dois igual a quatro e xis igual a \xedpsilon sim"},
       {"Aperte a tecla =, depois saia.", "aperte a tecla igual depois saia"},
+      // The raised two and three are the power of what they stand on (R\xb2
+      // was erre dois sobrescrito); the units' own squares stay theirs.
+      {"O R\xb2 e 10\xb2 e x\xb3 em 5 m\xb2.",
+       "o erre ao quadrado e dez ao quadrado e xis ao cubo em cinco metros quadrados"},
   });
 }
 
@@ -904,6 +908,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Tela de 6,7\", cano de 1\" e TV 32\".",
        "tela de seis v\xedrgula sete polegadas cano de uma polegada e tev\xea trinta e duas polegadas"},
       {"Ele disse \"tenho 2\" e saiu.", "ele disse tenho dois e saiu"},
+      // After a fraction alone the inch is the part of one (3/4" was tr\xeas
+      // quartos polegadas); a quotation's close after one is still unsaid.
+      {"Tubo de 3/4\" e 1/2\", disse \"3/4\" hoje.",
+       "tubo de tr\xeas quartos de polegada e um meio de polegada disse tr\xeas quartos hoje"},
       {"Tenho 1 m\xb2 de terra.", "tenho um metro quadrado de terra"},
       {"Tenho 2 m\xb2 de terra.", "tenho dois metros quadrados de terra"},
       {"Tenho 21 m\xb2 de terra.", "tenho vinte e um metros quadrados de terra"},
