@@ -520,9 +520,12 @@ bool between_letters(rvm::Rule& r, const ItalDigitsUses& u, uint32_t start) {
   const bool capital_after = after != 0 && r.token_is(after, u.letter) && r.token_is(after, u.upper);
   const bool token_ends = after == 0 || (!r.token_is(after, u.letter) && !r.token_is(after, u.digit_type));
   if (!capital_after && !token_ends) return false;
+  // No character (the text's start) is no blank: its position is asked
+  // only of a character there.
   const auto split_by_tokenizer = [&](uint32_t b) {
+    if (b == 0 || !r.token_is(b, u.blank)) return false;
     const PtrVar split = r.ptr_local(before(b));
-    return b != 0 && r.token_is(b, u.blank) && !r.synced(split, u.char_count_only);
+    return !r.synced(split, u.char_count_only);
   };
   if (!split_by_tokenizer(blank)) return false;
   // The letters before were split from what was written before them too:

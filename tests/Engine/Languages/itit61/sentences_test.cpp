@@ -567,6 +567,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Collo 1Z999AA10123456784, 3x100 e 12GB500.",
        "collo una zeta nove nove nove a a uno zero uno due tre quattro cinque sei sette otto quattro tre per cento e "
        "dodici gi bi cinquecento"},
+      // Letters split from their digits at the text's start have nothing
+      // before them to ask of.
+      {"Cos5 miliardi.", "cos cinque miliardi"},
       // A fraction written alone is read as after a whole number (the slash
       // was named); after an article it may be a date, and a denominator of
       // one is none.
