@@ -1344,6 +1344,16 @@ class Front {
   // digits make an ordinal (5ος, not 0ος or 1000ος, which are read as a
   // number and a word): the century after them is an ordinal's.
   bool word_before_is(std::size_t pos, const std::string& want) const {
+    // A word elided before its apostrophe (υπ' αριθμ.) is asked with the
+    // apostrophe, the keyboard's or the typographic one.
+    if (!want.empty() && want.back() == '\'') {
+      std::size_t end = pos;
+      while (end > 0 && (byte(end - 1) == ' ' || byte(end - 1) == '\t')) --end;
+      std::size_t mark = 0;
+      if (end > 0 && byte(end - 1) == '\'') mark = end - 1;
+      else if (end >= 3 && before(end) == 0x2019) mark = before_start(end);
+      return mark > 0 && folded(previous_token(mark)) == folded(want.substr(0, want.size() - 1));
+    }
     const std::string_view token = previous_token(pos);
     if (folded(token) != folded(want)) return false;
     const std::size_t start = static_cast<std::size_t>(token.data() - t_);

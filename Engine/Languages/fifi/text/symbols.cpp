@@ -53,10 +53,16 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
   if (u.token_context.get(r) != u.path_context.get(r)) {
     // A rate's period or person (25 €/kk: euroa kuukaudessa) takes the
     // slash's place in its own case; the slash is not named.
-    const PtrVar form_end = r.ptr_local();
+    // A second rate may follow straight on (25 €/hlö/kk: euroa henkilöltä
+    // kuukaudessa); its slash is then read the same way as a token of its own.
+    const PtrVar form_end = r.ptr_local(), next = r.ptr_local();
     for (std::size_t i = 0; i < u.per_forms.member.size(); ++i) {
       form_end.set(r, end.get());
-      if (!r.consume(u.per_forms.member[i], form_end) || !r.call(u.end_of_word, form_end)) continue;
+      if (!r.consume(u.per_forms.member[i], form_end)) continue;
+      next.set(r, form_end.get());
+      if (!r.call(u.end_of_word, form_end) &&
+          !(r.scan(next, u.inp, rvm::rightwards) && r.text(u.slash)))
+        continue;
       if (!r.insert(u.per_words.member[i], before, form_end)) break;
       end.set(r, form_end.get());
       u.token_kind.set(r, u.letter_sequence_kind.get(r));

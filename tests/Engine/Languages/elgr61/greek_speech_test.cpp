@@ -387,6 +387,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // ended the sentence), each agreeing with its number.
       {"Ενέργεια 250 kcal και 1 kcal, όριο 5 τεμ. ανά ημέρα.",
        "Ενέργεια διακόσιες πενήντα θερμίδες και μία θερμίδα, όριο πέντε τεμάχια ανά ημέρα."},
+      // A decision's number after the elided υπ' (its period ended the
+      // sentence and αριθμ was read as a word); alone it is αριθμός.
+      {"Με την υπ' αριθμ. 5 απόφαση και την υπ’ αριθμ. 7 ισχύει. Ο αριθμ. 9 κέρδισε.",
+       "Με την υπ' αριθμόν πέντε απόφαση και την υπ’ αριθμόν επτά ισχύει. Ο αριθμός εννέα κέρδισε."},
       // A match's minute after the singular article is its ordinal.
       {"Σκόραρε στο 45΄ και από το 60′, κάθε 10΄.",
        "Σκόραρε στο τεσσαρακοστό πέμπτο λεπτό και από το εξηκοστό λεπτό, κάθε δέκα λεπτά."},

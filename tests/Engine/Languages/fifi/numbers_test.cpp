@@ -576,6 +576,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Salille 2 kertaa/vk tai 1/pv ja/tai.", "salille kaksi kertaa viikossa tai yksi päivässä ja kauttaviiva tai",
        {"slash"}},
       {"Maksu 312 \x80/v.", "maksu kolmesataakaksitoista euroa vuodessa", {"slash"}},
+      // Two rates in a row: the second slash is unsaid too, where both were
+      // named and kk spelled (kauttaviiva koo koo).
+      {"Salille 2 kertaa/vk/hl\xf6 ja/tai/vai.",
+       "salille kaksi kertaa viikossa henkilöltä ja kauttaviiva tai kauttaviiva vai", {"slash"}},
       // A speed by the second (the s was the page's), the air's pressure
       // (spelled), and a case ending after the months or days on their stem
       // (kuukauttan was read).
