@@ -420,6 +420,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Est. 1990, delivery est. 3 days, the est was odd, a table est. $200-300.",
        "established nineteen ninety delivery estimated three days the est was odd a table estimated two hundred "
        "dollars to three hundred"},
+      // Min. heads a row's least as Max. its most, before a word as before a
+      // number; susp. goes on with the sentence as the suspension.
+      {"Min. size 10, Min. 20 and front susp. travel.",
+       "minimum size ten minimum twenty and front suspension travel"},
       // An energy price per kilowatt hour.
       {"Power is 28.6 p/kWh, $0.15/kWh.",
        "power is twenty eight point six pee per kilowatt hour fifteen cents per kilowatt hour"},
