@@ -327,14 +327,19 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
   uint32_t first_end = 0, second = 0, second_end = 0, after = 0;
   // After placar the score may run to any goals (Placar 45 x 38): its x
   // becomes the score's "a" and each side is read as the number it is.
+  // One digit on each side stays the score read below, in the masculine.
   if (lang_common::text::word_before_in(r, u, first.get(), u.score_words)) {
-    if (digit_run(r, u, first.get(), &first_end) == 0) return false;
+    const int goals = digit_run(r, u, first.get(), &first_end);
+    if (goals == 0) return false;
     bool marked = false;
     for (const rvm::use::Text& mark : u.score_marks) marked = marked || spells(r, u.inp, first_end, mark, &second);
-    if (!marked || digit_run(r, u, second, &second_end) == 0) return false;
-    const PtrVar mark_from = r.ptr_local(first_end), mark_to = r.ptr_local(second);
-    r.insert(u.score_joint, mark_from, mark_to);
-    return false;
+    const int against = marked ? digit_run(r, u, second, &second_end) : 0;
+    if (against == 0) return false;
+    if (goals > 1 || against > 1) {
+      const PtrVar mark_from = r.ptr_local(first_end), mark_to = r.ptr_local(second);
+      r.insert(u.score_joint, mark_from, mark_to);
+      return false;
+    }
   }
   if (digit_run(r, u, first.get(), &first_end) != 1) return false;
   bool marked = false;
