@@ -93,6 +93,7 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Texts, score_marks, "numbers.score_mark1 numbers.score_mark2") \
   X(Text, score_joint, "numbers.score_joint")         \
   X(Set, size_units, "numbers.size_units")           \
+  X(Set, score_words, "numbers.score_words")         \
   X(Text, decimal_comma, "numbers.decimal_separator")
 RVM_USES(DigitsUses, DIGITS_USES);
 
@@ -324,6 +325,22 @@ bool size_unit_at(rvm::Rule& r, const DigitsUses& u, uint32_t pos) {
 // The goals count no noun: the team after them gave them its gender.
 bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const PtrVar& last) {
   uint32_t first_end = 0, second = 0, second_end = 0, after = 0;
+  // After placar the score may run to any goals (Placar 45 x 38): its x
+  // becomes the score's "a" and each side is read as the number it is.
+  // One digit on each side stays the score read below, in the masculine.
+  if (lang_common::text::word_before_in(r, u, first.get(), u.score_words)) {
+    const int goals = digit_run(r, u, first.get(), &first_end);
+    if (goals == 0) return false;
+    bool marked = false;
+    for (const rvm::use::Text& mark : u.score_marks) marked = marked || spells(r, u.inp, first_end, mark, &second);
+    const int against = marked ? digit_run(r, u, second, &second_end) : 0;
+    if (against == 0) return false;
+    if (goals > 1 || against > 1) {
+      const PtrVar mark_from = r.ptr_local(first_end), mark_to = r.ptr_local(second);
+      r.insert(u.score_joint, mark_from, mark_to);
+      return false;
+    }
+  }
   if (digit_run(r, u, first.get(), &first_end) != 1) return false;
   bool marked = false;
   for (const rvm::use::Text& mark : u.score_marks) marked = marked || spells(r, u.inp, first_end, mark, &second);
@@ -836,7 +853,7 @@ RVM_SHARED_AS(convert_double, (language_hook<PorDoubleHookUses, PtrVar, PtrVar>)
 RVM_SHARED_AS(convert_hundreds, (language_hook<PorHundredsHookUses, PtrVar, PtrVar>));
 // The rating test before the interval's and the spaced hyphen hold cells of
 // their own.
-RVM_SHARED_LOCALS(convert_por_digits_to_words, 18);
+RVM_SHARED_LOCALS(convert_por_digits_to_words, 20);
 RVM_SHARED(insert_gender);
 RVM_SHARED(insert_ordinal_ending);
 RVM_SHARED(convert_por_single_digit);

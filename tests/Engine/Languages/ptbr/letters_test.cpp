@@ -975,6 +975,9 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // masculine whatever team follows (duas xis uma argentina).
       {"Brasil 2 x 1 Argentina e 3 X 0 e de 2 a 3 casas.",
        "brasil dois a um argentina e tr\xeas a zero e de duas a tr\xeas casas"},
+      // After placar a score of any goals keeps its a (it was xis).
+      {"Placar 45 x 38 e placar 2 X 10, placar 2 x 1 Argentina.",
+       "placar quarenta e cinco a trinta e oito e placar dois a dez placar dois a um argentina"},
       {"Pesa 2t e tem 2h.", "pesa duas toneladas e tem duas horas"},
       // Before the number it marks, the unit is the milestone's.
       {"Fica na BR-116, km 45.", "fica na b\xea erre cento e dezesseis quil\xf4metro quarenta e cinco"},
