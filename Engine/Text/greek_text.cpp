@@ -38,29 +38,6 @@ struct AccentRow {
   std::string marks;
 };
 
-template <typename F>
-void each_row(const char* begin, const char* end, F f) {
-  std::string_view all(begin, static_cast<std::size_t>(end - begin));
-  // One list of fields for every row: the tables are read while a process
-  // speaks its first Greek word, and a list made per row cost more than
-  // the reading.
-  std::vector<std::string_view> fields;
-  while (!all.empty()) {
-    const std::size_t nl = all.find('\n');
-    std::string_view line = all.substr(0, nl);
-    all = nl == std::string_view::npos ? std::string_view() : all.substr(nl + 1);
-    if (line.empty() || line[0] == '#') continue;
-    fields.clear();
-    for (std::size_t at = 0;;) {
-      const std::size_t tab = line.find('\t', at);
-      fields.push_back(line.substr(at, tab == std::string_view::npos ? std::string_view::npos : tab - at));
-      if (tab == std::string_view::npos) break;
-      at = tab + 1;
-    }
-    f(fields);
-  }
-}
-
 // A code point written in hex digits, as the generated files write them.
 uint32_t hex(std::string_view s) {
   uint32_t v = 0;
@@ -73,7 +50,7 @@ uint32_t hex(std::string_view s) {
 const std::vector<LetterRow>& letter_rows() {  // ascending code points
   static const auto rows = [] {
     std::vector<LetterRow> t;
-    each_row(pv_greek_letters_begin, pv_greek_letters_end, [&t](const std::vector<std::string_view>& f) {
+    each_blob_row(pv_greek_letters_begin, pv_greek_letters_end, [&t](const std::vector<std::string_view>& f) {
       if (f.size() == 4) t.push_back({hex(f[0]), hex(f[1]), f[2] == "1", f[3] == "1"});
     });
     return t;
@@ -84,7 +61,7 @@ const std::vector<LetterRow>& letter_rows() {  // ascending code points
 const std::vector<AccentRow>& accent_rows() {  // ascending code points
   static const auto rows = [] {
     std::vector<AccentRow> t;
-    each_row(pv_greek_accents_begin, pv_greek_accents_end, [&t](const std::vector<std::string_view>& f) {
+    each_blob_row(pv_greek_accents_begin, pv_greek_accents_end, [&t](const std::vector<std::string_view>& f) {
       if (f.size() == 3) t.push_back({hex(f[0]), hex(f[1]), std::string(f[2])});
     });
     return t;
@@ -95,7 +72,7 @@ const std::vector<AccentRow>& accent_rows() {  // ascending code points
 const std::unordered_map<uint32_t, std::string>& character_names() {
   static const auto names = [] {
     std::unordered_map<uint32_t, std::string> t;
-    each_row(pv_greek_names_begin, pv_greek_names_end, [&t](const std::vector<std::string_view>& f) {
+    each_blob_row(pv_greek_names_begin, pv_greek_names_end, [&t](const std::vector<std::string_view>& f) {
       if (f.size() == 2) t[hex(f[0])] = std::string(f[1]);
     });
     return t;
@@ -106,7 +83,7 @@ const std::unordered_map<uint32_t, std::string>& character_names() {
 const std::unordered_map<std::string, std::vector<std::string>>& word_lists() {
   static const auto lists = [] {
     std::unordered_map<std::string, std::vector<std::string>> t;
-    each_row(pv_greek_words_begin, pv_greek_words_end, [&t](const std::vector<std::string_view>& f) {
+    each_blob_row(pv_greek_words_begin, pv_greek_words_end, [&t](const std::vector<std::string_view>& f) {
       if (f.size() == 2) t[std::string(f[0])].emplace_back(f[1]);
     });
     return t;
@@ -120,7 +97,7 @@ using ReadingRows = std::vector<std::vector<std::string>>;
 const std::unordered_map<std::string, ReadingRows>& reading_lists() {
   static const auto lists = [] {
     std::unordered_map<std::string, ReadingRows> t;
-    each_row(pv_greek_readings_begin, pv_greek_readings_end, [&t](const std::vector<std::string_view>& f) {
+    each_blob_row(pv_greek_readings_begin, pv_greek_readings_end, [&t](const std::vector<std::string_view>& f) {
       if (f.size() < 2) return;
       std::vector<std::string> row(f.begin() + 1, f.end());
       t[std::string(f[0])].push_back(std::move(row));
@@ -155,7 +132,7 @@ const std::string& reading_word(const char* key, std::size_t index = 0) {
 const std::array<std::string, 26>& latin_letter_names() {
   static const auto names = [] {
     std::array<std::string, 26> t;
-    each_row(pv_greek_latin_letters_begin, pv_greek_latin_letters_end, [&t](const std::vector<std::string_view>& f) {
+    each_blob_row(pv_greek_latin_letters_begin, pv_greek_latin_letters_end, [&t](const std::vector<std::string_view>& f) {
       if (f.size() == 2 && f[0].size() == 1 && f[0][0] >= 'A' && f[0][0] <= 'Z')
         t[static_cast<std::size_t>(f[0][0] - 'A')] = std::string(f[1]);
     });

@@ -295,15 +295,9 @@ PV_TEXT_BLOB(pv_minus_words, "minus_words.txt")
 const std::vector<std::pair<std::string, std::string>>& minus_rows() {
   static const std::vector<std::pair<std::string, std::string>> rows = [] {
     std::vector<std::pair<std::string, std::string>> out;
-    std::string_view data(pv_minus_words_begin, static_cast<std::size_t>(pv_minus_words_end - pv_minus_words_begin));
-    while (!data.empty()) {
-      const std::size_t eol = data.find('\n');
-      const std::string_view line = data.substr(0, eol);
-      data = eol == std::string_view::npos ? std::string_view() : data.substr(eol + 1);
-      const std::size_t tab = line.find('\t');
-      if (line.empty() || line[0] == '#' || tab == std::string_view::npos) continue;
-      out.emplace_back(std::string(line.substr(0, tab)), std::string(line.substr(tab + 1)));
-    }
+    pv::text::each_blob_row(pv_minus_words_begin, pv_minus_words_end, [&out](const std::vector<std::string_view>& f) {
+      if (f.size() >= 2) out.emplace_back(std::string(f[0]), std::string(f[1]));
+    });
     return out;
   }();
   return rows;

@@ -135,20 +135,13 @@ struct SignName {
 const std::vector<SignName>& sign_rows() {
   static const std::vector<SignName> rows = [] {
     std::vector<SignName> out;
-    std::string_view data(pv_sign_names_begin, static_cast<std::size_t>(pv_sign_names_end - pv_sign_names_begin));
-    while (!data.empty()) {
-      const std::size_t eol = data.find('\n');
-      const std::string_view line = data.substr(0, eol);
-      data = eol == std::string_view::npos ? std::string_view() : data.substr(eol + 1);
-      if (line.empty() || line[0] == '#') continue;
-      const std::size_t t1 = line.find('\t');
-      const std::size_t t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
-      if (t2 == std::string_view::npos) continue;
-      const std::string code(line.substr(t1 + 1, t2 - t1 - 1));
+    pv::text::each_blob_row(pv_sign_names_begin, pv_sign_names_end, [&out](const std::vector<std::string_view>& f) {
+      if (f.size() < 3) return;
+      const std::string code(f[1]);
       const uint32_t cp =
           code.find(' ') == std::string::npos ? static_cast<uint32_t>(std::strtoul(code.c_str(), nullptr, 16)) : 0;
-      out.push_back({std::string(line.substr(0, t1)), cp, code, std::string(line.substr(t2 + 1))});
-    }
+      out.push_back({std::string(f[0]), cp, code, std::string(f[2])});
+    });
     return out;
   }();
   return rows;
