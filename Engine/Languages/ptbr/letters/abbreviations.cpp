@@ -168,6 +168,7 @@ using rvm::use::Text;
   X(Short, plural_number, "number_pl")                                \
   X(Rule, gender_number, "get_gender_number")                         \
   X(Value, digit, "inp.character_type=digit")                         \
+  X(Value, digit_type, "inp.character_type=digit")                    \
   X(Value, letter, "inp.character_type=letter")                       \
   X(Texts, firm_forms, "abbr.firm_sa abbr.firm_ltda abbr.firm_ltda_small") \
   X(Action, a_por_before_ex, "abbreviations:por_before_ex")           \
@@ -253,6 +254,15 @@ bool number_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
 // The longest run of digits or unit letters a size's end is looked for in.
 constexpr int kLongestSizePart = 16;
 
+// Moves p over the digits right of it, at most limit of them (the shared
+// digit run); how many.
+int pass_digits(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& p, int limit) {
+  uint32_t after = 0;
+  const int n = lang_common::text::numbers::digit_run(r, u, p.get(), &after, limit);
+  p.set(r, after);
+  return n;
+}
+
 // The most numbers after the first x a size is written with (its width
 // and depth).
 constexpr int kMostSizeDimensions = 2;
@@ -264,17 +274,11 @@ constexpr int kMostSizeDimensions = 2;
 bool size_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
   const PtrVar p = r.ptr_local(end.get());
   lang_common::text::pass_all(r, u.blank, p);
-  const auto pass_digits = [&] {
-    int n = 0;
-    for (uint32_t t; n < kLongestSizePart && (t = r.next_token(p.get(), u.inp)) != 0 && r.token_is(t, u.digit); ++n)
-      p.set(r, rvm::tok_right(t));
-    return n;
-  };
   // Each number of the size, and the x and blanks before the next (2,10 x
   // 0,80 x 0,60 m).
   for (int dimension = 0;; ++dimension) {
-    if (pass_digits() == 0) return false;
-    if (r.consume(u.size_comma, p) && pass_digits() == 0) return false;
+    if (pass_digits(r, u, p, kLongestSizePart) == 0) return false;
+    if (r.consume(u.size_comma, p) && pass_digits(r, u, p, kLongestSizePart) == 0) return false;
     const int blanks = lang_common::text::pass_all(r, u.blank, p);
     const PtrVar mark_end = r.ptr_local(p.get());
     bool marked = false;
@@ -300,10 +304,8 @@ constexpr int kYearDigits = 4;
 bool year_after_period(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
   const PtrVar p = r.ptr_local(end.get());
   if (!r.consume(u.period, p) || lang_common::text::pass_all(r, u.blank, p) == 0) return false;
-  int digits = 0;
-  uint32_t t = 0;
-  for (; digits <= kYearDigits && (t = r.next_token(p.get(), u.inp)) != 0 && r.token_is(t, u.digit); ++digits)
-    p.set(r, rvm::tok_right(t));
+  const int digits = pass_digits(r, u, p, kYearDigits + 1);
+  uint32_t t = r.next_token(p.get(), u.inp);
   if (digits != kYearDigits || (t != 0 && r.token_is(t, u.letter))) return false;
   if (!r.consume(u.size_comma, p)) return true;
   t = r.next_token(p.get(), u.inp);
@@ -408,11 +410,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     const bool period = r.consume(u.period, after);
     if (period && number_after(r, u, after)) {
       lang_common::text::pass_all(r, u.blank, after);
-      int digits = 0;
-      for (uint32_t t; digits < kLongestSizePart && (t = r.next_token(after.get(), u.inp)) != 0 &&
-                       r.token_is(t, u.digit);
-           ++digits)
-        after.set(r, rvm::tok_right(t));
+      pass_digits(r, u, after, kLongestSizePart);
       expansion = r.consume(u.page_hyphen, after) && number_after(r, u, after) ? &u.e_paginas : &u.e_pagina;
       ending = Ending::title;
     } else if (period && u.prev_token_kind.get(r) == u.number_kind.get(r)) {
