@@ -50,6 +50,14 @@ template <class U>
 int digit_at(const rvm::Rule& r, const U& u, uint32_t pos) {
   return digit_value(r, u, char_after(r, u.inp, pos));
 }
+// The value of the count digits from pos (an hour, the minutes, a year),
+// which the caller has counted.
+template <class U>
+int digits_value(const rvm::Rule& r, const U& u, uint32_t pos, int count) {
+  int v = 0;
+  for (int k = 0; k < count; ++k, pos = advance(r, u.inp, pos, 1)) v = v * 10 + digit_at(r, u, pos);
+  return v;
+}
 template <class U>
 bool is_digit_at(const rvm::Rule& r, const U& u, uint32_t pos) {
   const uint32_t t = char_after(r, u.inp, pos);

@@ -237,9 +237,7 @@ void year_span_after_slash(rvm::Rule& r, const NumberUses& u, rvm::PtrVar& end, 
   uint32_t after_slash = 0, digits_end = 0;
   if (!spells(r, u.inp, end.get(), u.year_slash, &after_slash)) return;
   const int n = digit_run(r, u, after_slash, &digits_end, 5);
-  int next = 0;
-  for (uint32_t p = after_slash; n == 4 && p != digits_end; p = advance(r, u.inp, p, 1))
-    next = next * 10 + digit_at(r, u, p);
+  const int next = n == 4 ? digits_value(r, u, after_slash, n) : 0;
   if (!(n == 2 && digit_at(r, u, after_slash) != 0) && !(n == 4 && year >= 0 && next == year + 1)) return;
   const rvm::PtrVar after = at(r, after_slash), digits = at(r, digits_end);
   if (!r.call(u.end_of_word, digits) || !r.insert(u.year_span, end, after)) return;
@@ -392,9 +390,7 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
   if (score_between_sides(r, u, start, end, zero_read) && zero_read) return true;
   const rvm::ShortVar kind = r.short_local(), dollar = r.short_local();
   uint32_t digits_end = 0;
-  int year = digit_run(r, u, start.get(), &digits_end, 5) == 4 ? 0 : -1;
-  for (uint32_t p = start.get(); year >= 0 && p != digits_end; p = advance(r, u.inp, p, 1))
-    year = year * 10 + digit_at(r, u, p);
+  const int year = digit_run(r, u, start.get(), &digits_end, 5) == 4 ? digits_value(r, u, start.get(), 4) : -1;
   if (r.call(u.date, start, end) || r.call(u.day_of_month, start, end) || r.call(u.time, start, end) ||
       r.call(u.money, start, end, kind, dollar) || r.call(u.phone, start, end) ||
       (u.dialect.get(r) == u.dialect_default.get(r) && r.call(u.ssn, start, end)))
@@ -829,9 +825,7 @@ bool convert_eng_fraction(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, 
   // longer run is neither, and its value would not fit the count.
   auto value_is = [&](uint32_t from, int count, int v) {
     if (count > 2) return false;
-    int n = 0;
-    for (int k = 0; k < count; ++k) n = n * 10 + digit_at(r, u, advance(r, u.inp, from, k));
-    return n == v && (count == 1 || (count == 2 && digit_at(r, u, from) == 0));
+    return digits_value(r, u, from, count) == v && (count == 1 || (count == 2 && digit_at(r, u, from) == 0));
   };
   const bool one = value_is(after_gap, num, 1), two = value_is(bar_end, den, 2);
   const rvm::PtrVar ns = at(r, after_gap), ne = at(r, num_end), ds = at(r, bar_end);

@@ -302,8 +302,7 @@ bool convert_fin_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end)
   // before or after it (2:05:30 is a result, its 05:30 no clock).
   if (colon) {
     const bool two_digits = chars_between(r, u.inp, start.get(), hours, 2) == 2;
-    const int first = digit_at(r, u, start.get());
-    const int hour = two_digits ? first * 10 + digit_at(r, u, past(char_after(r, u.inp, start.get()))) : first;
+    const int hour = digits_value(r, u, start.get(), two_digits ? 2 : 1);
     if (hour > 23) return false;
     if (uint32_t d = 0; spells(r, u.inp, last, u.colon, &d) && is_digit_at(r, u, d)) return false;
     if (uint32_t b = 0; spells_before(r, u.inp, start.get(), u.colon, &b) &&

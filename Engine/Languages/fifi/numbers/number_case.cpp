@@ -69,12 +69,7 @@ bool score_follows(rvm::Rule& r, const NumCaseUses& u, PtrVar start, PtrVar end)
   if (second_digits == 0 || second_digits > 3) return false;
   const uint32_t after = char_after(r, u.inp, second_end);
   if ((after != 0 && r.token_is(after, u.letter_type)) || spells(r, u.inp, second_end, u.hyphen, nullptr)) return false;
-  const auto value = [&](uint32_t pos, int digits) {
-    int v = 0;
-    for (int i = 0; i < digits; ++i, pos = past(char_after(r, u.inp, pos))) v = v * 10 + digit_at(r, u, pos);
-    return v;
-  };
-  return value(second, second_digits) <= value(start.get(), first_digits);
+  return digits_value(r, u, second, second_digits) <= digits_value(r, u, start.get(), first_digits);
 }
 
 // A number that names and counts nothing takes no case from the word

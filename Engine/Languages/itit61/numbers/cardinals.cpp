@@ -137,8 +137,7 @@ bool ranking_place(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, u
   if (name == 0 || !r.token_is(name, u.upper)) return false;
   uint32_t digits_end = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end, 3);
-  const int value = digits == 1 ? digit_at(r, u, start.get())
-                                : digit_at(r, u, start.get()) * 10 + digit_at(r, u, advance(r, u.inp, start.get(), 1));
+  const int value = digits_value(r, u, start.get(), digits);
   if (digits == 0 || digits > 2 || value == 0) return false;
   const auto blanks_from = [&](uint32_t p) {
     for (uint32_t c = char_after(r, u.inp, p); c != 0 && r.token_is(c, u.blank); c = char_after(r, u.inp, p))
@@ -262,7 +261,7 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
     // minutes before a round hour's span (9.05-10.00).
     uint32_t zeros_end = 0, hyphen_end = 0;
     const bool two = digit_run(r, u, colon_end, &zeros_end, 3) == 2;
-    const int minutes = two ? digit_at(r, u, colon_end) * 10 + digit_at(r, u, advance(r, u.inp, colon_end, 1)) : -1;
+    const int minutes = two ? digits_value(r, u, colon_end, 2) : -1;
     // Or a round hour after the hyphen (9.05-10.00).
     uint32_t next_hour_end = 0, next_period_end = 0, next_zeros_end = 0;
     const bool hyphen = two && spells(r, u.inp, zeros_end, u.hyphen, &hyphen_end) && is_digit_at(r, u, hyphen_end);
@@ -270,8 +269,7 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
     const bool round_after = next_hour >= 1 && next_hour <= 2 &&
                              spells(r, u.inp, next_hour_end, u.group, &next_period_end) &&
                              digit_run(r, u, next_period_end, &next_zeros_end, 3) == 2 &&
-                             digit_at(r, u, next_period_end) == 0 &&
-                             digit_at(r, u, advance(r, u.inp, next_period_end, 1)) == 0;
+                             digits_value(r, u, next_period_end, 2) == 0;
     const bool span = hyphen && (minutes > 12 || round_after);
     const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
     if (minutes != 0 && !span &&
@@ -280,7 +278,7 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
     period = true;
   }
   const int first = digit_at(r, u, start.get());
-  const int hour = hour_digits == 2 ? first * 10 + digit_at(r, u, advance(r, u.inp, start.get(), 1)) : first;
+  const int hour = digits_value(r, u, start.get(), hour_digits);
   if (digit_run(r, u, colon_end, &minutes_end, 3) != 2 ||
       (spells(r, u.inp, minutes_end, u.clock_colon, &after) && is_digit_at(r, u, after)) ||
       (period && spells(r, u.inp, minutes_end, u.group, &after) && is_digit_at(r, u, after)))
@@ -379,8 +377,7 @@ void read_minute_prime(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   // Round minutes (5'00"): the zero seconds and their mark go with the
   // prime, where they were zero zero; a pace's slash after them is al.
   uint32_t reading_end = past(mark), zeros_end = 0;
-  if (digit_run(r, u, past(mark), &zeros_end, 3) == 2 && digit_at(r, u, past(mark)) == 0 &&
-      digit_at(r, u, advance(r, u.inp, past(mark), 1)) == 0) {
+  if (digit_run(r, u, past(mark), &zeros_end, 3) == 2 && digits_value(r, u, past(mark), 2) == 0) {
     // Not a race's zero seconds before their hundredths (10'00"95).
     const uint32_t seconds_mark = char_after(r, u.inp, zeros_end);
     const uint32_t after = seconds_mark == 0 ? 0 : char_after(r, u.inp, past(seconds_mark));
