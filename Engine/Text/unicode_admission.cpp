@@ -295,12 +295,15 @@ class Admission {
   // 1 when the character begins no such power.
   int power(uint32_t cp, std::size_t pos, std::size_t& end) {
     constexpr int kMaxPowerDigits = 64;
+    // Most characters are none of a power's: they are let go before the
+    // words are looked up.
+    const bool minus = cp == 0x207B;
+    if (!minus && superscript_value(cp) < 0) return 1;
     const char* words = sign_words(kPowerWords, mode_, locale_);
     const uint32_t before = char_ending_at(pos);
     if (words == nullptr || before < '0' || before > '9') return 1;
     uint32_t next = 0;
     decode(text_, length_, end, next);
-    const bool minus = cp == 0x207B;
     // A ¹²³ reaches here only in a voice that reads UTF-8 (Greek): before
     // more superscript digits it begins a power too (10²⁴).
     const bool more = same_mark(end, 0) && superscript_value(next) >= 0;
