@@ -36,11 +36,12 @@ namespace context = frfr61::letters::abbr_context;
 // Titles, and the boulevard before its name as the avenue and the post
 // office before its name, versus between two names, confer before what
 // it points to (cf. Dupont), the edition before its publisher (éd.
-// Gallimard) and a museum label's inventory before its number (inv. RF
-// 1937-12): the period after them ends no sentence.
+// Gallimard), a museum label's inventory before its number (inv. RF
+// 1937-12) and a ruling's court and chamber (Cass. civ.): the period
+// after them ends no sentence.
 #define FRCA_ABBR_TITLE(R, X)                                                                                 \
   R(X, m) R(X, mm) R(X, mme) R(X, mmes) R(X, mlle) R(X, mlles) R(X, dr) R(X, drs) R(X, dre) R(X, dres) R(X, pr) \
-    R(X, mgr) R(X, st) R(X, ste) R(X, bd) R(X, succ) R(X, vs) R(X, cf) R(X, ed) R(X, inv)
+    R(X, mgr) R(X, st) R(X, ste) R(X, bd) R(X, succ) R(X, vs) R(X, cf) R(X, ed) R(X, inv) FREN_ABBR_COURT(R, X)
 // Units and counts after a number ("3 pi.", "6 po.").
 #define FRCA_ABBR_NUMBER(R, X) \
   R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem) R(X, pi) R(X, po) R(X, lb) FREN_ABBR_COUNTS(R, X)
@@ -147,8 +148,13 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
   }
   // "no. 5" is the number, "op. cit." the work cited; else the letters.
   if (const Text* e = context::experience_after_word(r, u, action, start.get()); e != nullptr) return e;
-  if (action == u.a_no || action == u.a_th || action == u.a_exp || action == u.a_ep)
+  if (action == u.a_no || action == u.a_th || action == u.a_exp || action == u.a_ep || action == u.a_kochel) {
+    if (const Text* spouse = context::spouse_before_name(r, u, action, end.get()); spouse != nullptr) {
+      *period = context::Period::inside;
+      return spouse;
+    }
     return context::numbered(r, u, action, end.get());
+  }
   if (action == u.a_work) {
     *period = context::Period::inside;
     return context::work_cited(r, u, end.get());
@@ -200,6 +206,7 @@ const Text* counted(const rvm::Rule& r, const FrcaAbbrUses& u, const Text* expan
 bool fren_abbr(rvm::Rule& r, const FrcaAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.abbreviations, start, end);
   if (action < 0) return false;
+  if (context::capital_name_alone(r, u, action, start.get(), end.get())) return false;
   if (action == u.a_master || action == u.a_masters) {
     const bool plural = action == u.a_masters;
     if (!title_in_context(r, u, plural, start, end)) return false;

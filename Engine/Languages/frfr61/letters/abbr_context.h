@@ -35,14 +35,18 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 #define FREN_ABBR_COUNTS(R, X) R(X, pers) R(X, comp) R(X, j)
 // The number's abbreviation, an oven's thermostat (th. 6) and a job
 // ad's experience (exp. 5 ans), a television guide's episode (ép. 4;
-// alone, a notice's épouse or a sheet's épaisseur), only before its
+// before a name, a notice's épouse; else a sheet's épaisseur, perhaps)
+// and a Mozart work's Köchel number (K. 467), only before its
 // number ("no. 5"): the
 // input step closes the text with a period, so a last "no" of a text
 // came as "no." and was read numéro.
-#define FREN_ABBR_BEFORE_NUMBER(R, X) R(X, no) R(X, th) R(X, exp) R(X, ep)
+#define FREN_ABBR_BEFORE_NUMBER(R, X) R(X, no) R(X, th) R(X, exp) R(X, ep) R(X, kochel)
 // The article before its number ("art. 5") is the word art where its
 // period ends the sentence ("l'art. Il").
 #define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam) R(X, art)
+// A ruling's court and its chamber in a reference (Cass. civ. 1re, Cass.
+// crim.), titles in both dictionaries: each period ended the sentence.
+#define FREN_ABBR_COURT(R, X) R(X, cass) R(X, civ) R(X, crim)
 #define FREN_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 // The units and counts of both dictionaries whose expansion is a plural,
 // with the singular said after a number below two or a slash
@@ -120,6 +124,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Action, a_cars, "abbreviations:voit")                                    \
   X(Texts, listed, ::frfr61::letters::abbr_context::kListed)                 \
   X(Set, experience_after, "abbr.exp.after_words")                           \
+  X(Text, spouse, "abbr.ep.spouse")                                          \
   X(Set, and_words, "abbr.s.after_words")                                    \
   X(Text, following, "abbr.s.following")                                     \
   X(Rule, ambiguous, "ambig_abbr")
@@ -279,6 +284,27 @@ const rvm::use::Text* numbered(const rvm::Rule& r, const U& u, int32_t action, u
   FREN_ABBR_BEFORE_NUMBER(FREN_ABBR_NUMBERED, X)
 #undef FREN_ABBR_NUMBERED
   return nullptr;
+}
+
+// A family notice's "ép." before a capitalised name is the married
+// name's épouse (Marie Dupont ép. Martin: its letters were read and its
+// period ended the sentence before the name); before a number numbered()
+// reads the episode. Null elsewhere.
+template <class U>
+const rvm::use::Text* spouse_before_name(const rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
+  return action == u.a_ep && capitalised(r, u, past_period_and_blank(r, u, end)) ? &u.spouse : nullptr;
+}
+
+// "Mar." and "Moy." with their capital open a guide's or a report card's
+// line before what it reads (Mar. 21 h 05, Moy. générale); with nothing
+// after them but a capitalised word or the text's end they are names (J'ai
+// vu Mar.: mardi was read), left to the word readers as "Max." is.
+template <class U>
+bool capital_name_alone(const rvm::Rule& r, const U& u, int32_t action, uint32_t start, uint32_t end) {
+  if (action != u.a_month && action != u.a_moy) return false;
+  if (!r.token_is(r.next_token(start, u.inp), u.upper)) return false;
+  const uint32_t past = past_period_and_blank(r, u, end);
+  return past == 0 || r.next_token(past, u.inp) == 0 || capitalised(r, u, past);
 }
 
 // "op." before "cit." is the work of "op. cit.", whose first period ends

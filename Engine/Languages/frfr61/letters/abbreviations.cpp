@@ -36,12 +36,13 @@ using rvm::use::Text;
 // versus between its two names ("Paris vs. Lyon"), and confer before
 // what it points to ("Cf. Dupont", which ended its sentence at cf.), and
 // the edition before its publisher ("éd. Gallimard" ended there too), and
-// a museum label's inventory before its number (inv. RF 1937-12): the
-// period after them ends no sentence (the edition's may before a subject
+// a museum label's inventory before its number (inv. RF 1937-12), and a
+// court's chamber in a ruling's reference (Cass. civ. 1re): the period
+// after them ends no sentence (the edition's may before a subject
 // pronoun).
 #define FREN_ABBR_TITLE(R, X) \
   R(X, m) R(X, mm) R(X, mme) R(X, mmes) R(X, mlle) R(X, mlles) R(X, dr) R(X, drs) R(X, pr) R(X, mgr) R(X, st) R(X, ste) \
-  R(X, bd) R(X, vs) R(X, cf) R(X, ed) R(X, inv)
+  R(X, bd) R(X, vs) R(X, cf) R(X, ed) R(X, inv) FREN_ABBR_COURT(R, X)
 // Units and counts, only after a number ("3 min.", "2 000 hab.").
 #define FREN_ABBR_AFTER_NUMBER(R, X) \
   R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem) FREN_ABBR_COUNTS(R, X)
@@ -65,6 +66,7 @@ RVM_USES(FrenAbbrUses, FREN_ABBR_USES);
 bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.abbreviations, start, end);
   if (action < 0) return false;
+  if (abbr_context::capital_name_alone(r, u, action, start.get(), end.get())) return false;
   const int16_t before = u.prev_token_type.get(r);
   const bool after_number = before == u.number.get(r);
   const Text* expansion = nullptr;
@@ -144,9 +146,11 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     flag = period == abbr_context::Period::inside;
   }
   // "no. 5" is the number, "op. cit." the work cited; else the letters.
-  if (action == u.a_no || action == u.a_th || action == u.a_exp || action == u.a_ep) {
+  if (action == u.a_no || action == u.a_th || action == u.a_exp || action == u.a_ep || action == u.a_kochel) {
     expansion = abbr_context::numbered(r, u, action, end.get());
     if (expansion == nullptr) expansion = abbr_context::experience_after_word(r, u, action, start.get());
+    if (expansion == nullptr && (expansion = abbr_context::spouse_before_name(r, u, action, end.get())) != nullptr)
+      flag = true;
     if (expansion == nullptr) return false;
   }
   if (action == u.a_work) {

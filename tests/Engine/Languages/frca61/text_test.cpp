@@ -719,11 +719,19 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Les années 1990 2000 2010 et 3000 4000 km.",
        "les années mille neuf cent quatre vingt dix deux mille deux mille dix et trois mille quatre mille kilomètres"},
       // A museum label's inventory and a guide's episode before their
-      // numbers (each period ended the sentence); ép. alone is left.
+      // numbers (each period ended the sentence); before a name ép. is
+      // the married name's épouse (its period cut the name off).
       {"Huile sur toile (inv. RF 1937-12).",
        "huile sur toile inventaire erre effe mille neuf cent trente sept tiret douze"},
       {"Saison 3, ép. 4 ce soir.", "saison trois épisode quatre ce soir"},
-      {"Marie Dupont ép. Martin.", "marie dupont ép"},
+      {"Marie Dupont ép. Martin.", "marie dupont épouse martin"},
+      // A ruling's court and chamber and a Köchel number (each period
+      // ended the sentence); K. elsewhere stays the letter.
+      {"Cass. civ. 1re, 3 mai 2020 et Cass. crim.",
+       "cour de cassation chambre civile première trois mai deux mille vingt et cour de cassation chambre "
+       "criminelle"},
+      {"Concerto K. 467 en do.", "concerto keuchel quatre cent soixante sept en do"},
+      {"La vitamine K. Elle aide.", "la vitamine ka"},
       // A car's and a meter's units after their number (spelled), a
       // meeting's AG (read as a word), a book's pages from a hundred, a
       // product of two lengths (ixe).
@@ -783,6 +791,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // ended the sentence).
       {"Le 6 fév. 2027, Mar. 21 h 05 et Lun. 20 h.",
        "le six février deux mille vingt sept mardi vingt et une heures cinq et lundi vingt heures"},
+      // Before nothing or a capitalised word Mar. and Moy. are names
+      // (mardi and moyenne were read), as Max. is.
+      {"J'ai vu Mar.", "j' ai vu mar"},
+      {"J'ai vu Moy. Il part.", "j' ai vu moy"},
       // A compass point in capitals after the wind or an aspect.
       {"Vent de NO, puis vent de S-E.", "vent de nord ouest puis vent de sud est"},
       {"Appartement exposé SO.", "appartement exposé sud ouest"},
