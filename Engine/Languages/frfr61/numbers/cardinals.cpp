@@ -254,6 +254,20 @@ void spell_code_capitals(rvm::Rule& r, const FrenDigitsUses& u, PtrVar end) {
   end.set(r, stop.get());
 }
 
+// French writes its thousands from a first group of one to three digits
+// (1 234 567): after a run of four digits or more a blank parts two
+// numbers (1234 567, the code AB1234 567), where the group reader, which
+// passes a blank before any three digits, read a million. A second blank
+// keeps them apart; the readers pass over a run of blanks as over one.
+constexpr int kMaxFirstGroupDigits = 3;
+void part_after_long_run(rvm::Rule& r, const FrenDigitsUses& u, const PtrVar& start) {
+  uint32_t run_end = 0, after = 0;
+  if (digit_run(r, u, start.get(), &run_end) <= kMaxFirstGroupDigits || !spells(r, u.inp, run_end, u.blank, &after) ||
+      digit_run(r, u, after, &after) != kMaxFirstGroupDigits)
+    return;
+  r.insert_before(u.blank, r.ptr_local(run_end));
+}
+
 bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar end) {
   // A unit after the number reads this mark: whatever read the digits
   // before (1 km and then 3 h 10 min) must not make this one's singular.
@@ -272,6 +286,7 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
     u.token_type.set(r, u.tt_number.get(r));
     return true;
   }
+  part_after_long_run(r, u, start);
   const rvm::IntVar currency = r.int_local(0), qualifier = r.int_local(0);
   if (r.call(u.money, start, end, currency, qualifier) || r.call(u.date, start, end) || r.call(u.time, start, end) ||
       r.call(u.phone, start, end) || read_code_after_number_word(r, u, start, end) || read_postcode(r, u, start, end))

@@ -700,6 +700,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A blank and three digits after a code's digits are no thousands
       // of theirs (deux mille cent dix-neuf was read).
       {"Elle émet CO2 119 g.", "elle émet cé o deux cent dix neuf grammes"},
+      // Nor are they after four digits or more, as French groups its
+      // thousands from the first one to three (un million was read).
+      {"Code AB1234 567, soit 1234 567 km et 1 234 567 km.",
+       "code a bé mille deux cent trente quatre cinq cent soixante sept soit mille deux cent trente quatre cinq cent "
+       "soixante sept kilomètres et un million deux cent trente quatre mille cinq cent soixante sept kilomètres"},
       {"DISQUE 2 TO ET 4GO, 1 MO.", "disque deux téraoctets et quatre gigaoctets un mégaoctet"},
       // An ordinal's ending in capitals (un er was read), its plural mark
       // written small.
