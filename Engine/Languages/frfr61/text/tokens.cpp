@@ -14,6 +14,7 @@
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/minute_mark.h"
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/frfr61/letters/abbr_context.h"
 #include "Engine/Languages/frfr61/text/text_rules.h"
 
@@ -34,6 +35,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, kilometres_carres) R(X, centimetres_carres) R(X, metres_cubes)                                   \
   R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, rendez_vous) R(X, quatre_quatre) \
   R(X, salle_de_bains) R(X, salut) R(X, bonjour) R(X, desole) R(X, s_il_te_plait) R(X, tres_bon_etat) \
+  R(X, diametre) \
   R(X, vends) R(X, jour_mois_annee) R(X, heures_pleines_creuses) R(X, appartement)
 // The readings of a sign only after a number: M, a million in amounts
 // (20M, 1,5 M), is a letter or monsieur's initial anywhere else; so are
@@ -149,6 +151,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
   FREN_TOKENS_COUNTDOWN(FREN_TOKEN_ROW, X)               \
   X(Value, digit, "inp.character_type=digit")            \
+  X(Text, very_good_key, "tokens.tres_bien.key")         \
+  X(Text, very_good, "tokens.tres_bien")                 \
   FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
       FREN_TOKENS_TITLE_BEFORE_NAME(FREN_TOKEN_ROW, X)
 RVM_USES(FrenTokDictUses, FREN_TOK_DICT_USES);
@@ -272,6 +276,12 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     const bool charges = after_number == &u.t_charges_comprises || after_number == &u.t_hors_charges;
     const bool placed = before == u.number.get(r) || (unit && before == u.slash.get(r)) ||
                         (charges && lang_common::text::word_before_in(r, u, left.get(), u.rent_spans));
+    // TB with no number before it is a report card's or an ad's très bien
+    // (Mention TB, état TB: té bé was said); after one the terabytes.
+    uint32_t key_end = 0;
+    if (!placed && after_number == &u.t_teraoctets &&
+        lang_common::text::numbers::spells(r, u.inp, left.get(), u.very_good_key, &key_end) && key_end == right.get())
+      return r.insert(u.very_good, left, right);
     return placed && (points || !before_title_name(r, u, right)) &&
            !(unit && abbreviation_reads(r, u, left, right)) &&
            r.insert(counted(r, u, *after_number, left), left, right);

@@ -743,6 +743,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Moteur 130 ch (96 kW), 230 Nm à 1750 tr/min, 6 kVA.",
        "moteur cent trente chevaux quatre vingt seize kilowatts deux cent trente newtons mètres à mille sept cent "
        "cinquante tours par minute six kilovoltampères"},
+      // The torque with its dot or middle dot, a lone slashed O's
+      // diameter (letters and o barré were said), and TB alone a mark's
+      // très bien (té bé), after a number the terabytes.
+      {"Couple 40 N.m et 1 N·m, Ø 12 mm.",
+       "couple quarante newtons mètres et un newton mètre diamètre douze millimètres"},
+      {"Mention TB, 2 TB.", "mention très bien deux téraoctets"},
       // Without the listing's period, or after a car's word, ch is the
       // horsepower, masculine (une chambre was read); a listing's ch.
       // stays the bedroom.
