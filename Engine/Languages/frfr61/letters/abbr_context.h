@@ -46,7 +46,11 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 #define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam) R(X, art)
 // A ruling's court and its chamber in a reference (Cass. civ. 1re, Cass.
 // crim.), titles in both dictionaries: each period ended the sentence.
-#define FREN_ABBR_COURT(R, X) R(X, cass) R(X, civ) R(X, crim)
+#define FREN_ABBR_COURT(R, X) R(X, cass) R(X, civ) R(X, crim) FREN_ABBR_CAMPUS(R, X)
+// A conference programme's university and lecture hall before their
+// names (Univ. de Lille, amphi. Gay-Lussac), titles too: each period
+// ended the sentence and the letters were read.
+#define FREN_ABBR_CAMPUS(R, X) R(X, univ) R(X, amphi)
 #define FREN_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 // The units and counts of both dictionaries whose expansion is a plural,
 // with the singular said after a number below two or a slash
