@@ -44,6 +44,7 @@ using Text = rvm::use::Text;
   X(Text, afternoon, "times.phrase.afternoon")          \
   X(Text, evening, "times.phrase.evening")              \
   X(Text, range_hyphen, "times.range_hyphen")           \
+  X(Text, range_dash, "times.range_dash")               \
   X(Text, range_word, "times.range_word")               \
   X(Rule, end_of_word, "end_of_word")                   \
   X(Rule, single, "convert_fren_single_digit")          \
@@ -152,10 +153,20 @@ bool convert_fren_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
   }
   end.set(r, minutes_end.get());
   // A hyphen and a second time against this one are a range (9h-18h):
-  // the hyphen is said à; the second time is read as the next token.
+  // the hyphen is said à; the second time is read as the next token. So
+  // are a hyphen or an en dash between blanks, as a programme sets its
+  // slots (9 h 00 – 9 h 30: tiret was said, or nothing).
   uint32_t second = minutes_end.get();
   TimeShape next;
-  if (in.take(second, u.range_hyphen) && match_time(in, u, second, next)) {
+  const bool glued = in.take(second, u.range_hyphen);
+  if (!glued) {
+    in.take_run(second, {&u.blank});
+    const bool dash = second != minutes_end.get() && in.take_any(second, {&u.range_hyphen, &u.range_dash});
+    const uint32_t dash_end = second;
+    in.take_run(second, {&u.blank});
+    if (!dash || second == dash_end) second = minutes_end.get();
+  }
+  if (second != minutes_end.get() && match_time(in, u, second, next)) {
     const PtrVar hyphen_end = r.ptr_local(second);
     r.insert(u.range_word, minutes_end, hyphen_end);
     end.set(r, hyphen_end.get());

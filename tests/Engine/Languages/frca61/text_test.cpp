@@ -676,6 +676,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Cours 8h-10h et 9h30-12h, 10:00-12:00, 9h-18.",
        "cours huit heures à dix heures et neuve heures et demie à douze heures dix heures à douze heures neuve "
        "heures tiret dix huit"},
+      // A programme's slots, a hyphen or an en dash between blanks (tiret
+      // was read, or nothing).
+      {"Accueil 9 h 00 – 9 h 30, atelier 14 h 15 - 15 h, puis 18:00 – 19:00.",
+       "accueil neuve heures à neuve heures et demie atelier quatorze heures et quart à quinze heures puis dix huit "
+       "heures à dix neuf heures"},
       {"Bjr, dsl pour hier, slt.", "bonjour désolé pour hier salut"},
       // An ad's verb written short, a hospital's initials read as words.
       {"Vds vélo TBE.", "vends vélo très bon état"},
