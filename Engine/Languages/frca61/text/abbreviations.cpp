@@ -128,6 +128,10 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     FREN_ABBR_AFTER_SLASH(FRCA_ABBR_UNIT_WHEN, X)
   }
 #undef FRCA_ABBR_UNIT_WHEN
+  if (const Text* per = context::count_after_per(r, u, action, start.get()); per != nullptr) {
+    *period = context::Period::unit;
+    return per;
+  }
   if (const Text* m = context::minimum_alone(r, u, action); m != nullptr) return m;
   if (const Text* m = context::extreme_before_amount(r, u, action, end.get()); m != nullptr) return m;
   if (const Text* month = context::month_after_day(r, u, action); month != nullptr) return month;
@@ -148,7 +152,7 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
   }
   // "no. 5" is the number, "op. cit." the work cited; else the letters.
   if (const Text* e = context::experience_after_word(r, u, action, start.get()); e != nullptr) return e;
-  if (action == u.a_no || action == u.a_th || action == u.a_exp || action == u.a_ep || action == u.a_kochel) {
+  if (context::read_before_number(u, action)) {
     if (const Text* spouse = context::spouse_before_name(r, u, action, end.get()); spouse != nullptr) {
       *period = context::Period::inside;
       return spouse;

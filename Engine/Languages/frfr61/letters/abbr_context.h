@@ -29,18 +29,18 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 #define FREN_ABBR_EVERYDAY(R, X)                                                                          \
   R(X, paragr) R(X, ann) R(X, tab) R(X, suiv) R(X, ibid) R(X, dir) R(X, adj) R(X, soc) R(X, pl)   \
   R(X, coll) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets) R(X, cit)   \
-  R(X, trim) R(X, educ) R(X, etage) R(X, asc) R(X, deb) R(X, moy)
+  R(X, trim) R(X, educ) R(X, etage) R(X, asc) R(X, deb) R(X, moy) R(X, tlj)
 // Counts both dictionaries read only after their number, as recipes and
 // leaflets write them (4 pers., 2 cp.): alone they are letters.
 #define FREN_ABBR_COUNTS(R, X) R(X, pers) R(X, comp) R(X, j)
 // The number's abbreviation, an oven's thermostat (th. 6) and a job
 // ad's experience (exp. 5 ans), a television guide's episode (ép. 4;
 // before a name, a notice's épouse; else a sheet's épaisseur, perhaps)
-// and a Mozart work's Köchel number (K. 467), only before its
-// number ("no. 5"): the
+// a Mozart work's Köchel number (K. 467) and a date's circa (v. 1412),
+// only before its number ("no. 5"): the
 // input step closes the text with a period, so a last "no" of a text
 // came as "no." and was read numéro.
-#define FREN_ABBR_BEFORE_NUMBER(R, X) R(X, no) R(X, th) R(X, exp) R(X, ep) R(X, kochel)
+#define FREN_ABBR_BEFORE_NUMBER(R, X) R(X, no) R(X, th) R(X, exp) R(X, ep) R(X, kochel) R(X, circa)
 // The article before its number ("art. 5") is the word art where its
 // period ends the sentence ("l'art. Il").
 #define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam) R(X, art)
@@ -129,6 +129,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Texts, listed, ::frfr61::letters::abbr_context::kListed)                 \
   X(Set, experience_after, "abbr.exp.after_words")                           \
   X(Text, spouse, "abbr.ep.spouse")                                          \
+  X(Set, per_words, "abbr.counts.per_words")                                 \
   X(Set, and_words, "abbr.s.after_words")                                    \
   X(Text, following, "abbr.s.following")                                     \
   X(Rule, ambiguous, "ambig_abbr")
@@ -287,6 +288,27 @@ const rvm::use::Text* numbered(const rvm::Rule& r, const U& u, int32_t action, u
   if (action == u.a_##n) return before_its_number(r, u, end) ? &u.e_##n : nullptr;
   FREN_ABBR_BEFORE_NUMBER(FREN_ABBR_NUMBERED, X)
 #undef FREN_ABBR_NUMBERED
+  return nullptr;
+}
+
+// The entries read only before their number (numbered()).
+template <class U>
+bool read_before_number(const U& u, int32_t action) {
+#define FREN_ABBR_BEFORE_NUMBER_IS(X, n) action == u.a_##n ||
+  return FREN_ABBR_BEFORE_NUMBER(FREN_ABBR_BEFORE_NUMBER_IS, X) false;
+#undef FREN_ABBR_BEFORE_NUMBER_IS
+}
+
+// A count after par is one of what it shares out (par pers., par j.: the
+// letters were read and the period ended the sentence), as after its
+// number it is several; null elsewhere.
+template <class U>
+const rvm::use::Text* count_after_per(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
+  if (!lang_common::text::word_before_in(r, u, start, u.per_words)) return nullptr;
+#define FREN_ABBR_PER_CASE(X, n) \
+  if (action == u.a_##n) return &u.one_##n;
+  FREN_ABBR_COUNTS(FREN_ABBR_PER_CASE, X)
+#undef FREN_ABBR_PER_CASE
   return nullptr;
 }
 

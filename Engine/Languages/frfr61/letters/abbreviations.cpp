@@ -146,7 +146,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     flag = period == abbr_context::Period::inside;
   }
   // "no. 5" is the number, "op. cit." the work cited; else the letters.
-  if (action == u.a_no || action == u.a_th || action == u.a_exp || action == u.a_ep || action == u.a_kochel) {
+  if (abbr_context::read_before_number(u, action)) {
     expansion = abbr_context::numbered(r, u, action, end.get());
     if (expansion == nullptr) expansion = abbr_context::experience_after_word(r, u, action, start.get());
     if (expansion == nullptr && (expansion = abbr_context::spouse_before_name(r, u, action, end.get())) != nullptr)
@@ -165,6 +165,10 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = abbr_context::spoon_before(r, u, end.get());
     if (expansion == nullptr) return false;
     flag = true;
+  }
+  if (const Text* per = abbr_context::count_after_per(r, u, action, start.get()); per != nullptr) {
+    expansion = per;
+    unit = true;
   }
   // A listing's count after its number (4 ch., 6 p., 2 voit.).
   const Text* const listed = abbr_context::listing_count(r, u, action, start.get(), end.get());

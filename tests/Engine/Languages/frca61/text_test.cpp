@@ -741,6 +741,14 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "cour de cassation chambre civile première trois mai deux mille vingt et cour de cassation chambre "
        "criminelle"},
       {"Concerto K. 467 en do.", "concerto keuchel quatre cent soixante sept en do"},
+      // A date's circa, a guide's every day and toutes, a count after par
+      // and a collection with its capital (letters were read, each period
+      // ending the sentence); v. elsewhere stays the letter.
+      {"Jeanne (v. 1412), coll. et Coll. privée, ouvert t.l.j., départ ttes les heures.",
+       "jeanne vers mille quatre cent douze collection et collection privée ouvert tous les jours départ toutes les "
+       "heures"},
+      {"Prévoir 30 € par pers. et par j. en plus.", "prévoir trente euros par personne et par jour en plus"},
+      {"Le v. du poème.", "le vé du poème"},
       {"La vitamine K. Elle aide.", "la vitamine ka"},
       // A car's and a meter's units after their number (spelled), a
       // meeting's AG (read as a word), a book's pages from a hundred, a
