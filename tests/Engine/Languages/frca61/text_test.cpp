@@ -747,7 +747,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Jeanne (v. 1412), coll. et Coll. privée, ouvert t.l.j., départ ttes les heures.",
        "jeanne vers mille quatre cent douze collection et collection privée ouvert tous les jours départ toutes les "
        "heures"},
-      {"Prévoir 30 € par pers. et par j. en plus.", "prévoir trente euros par personne et par jour en plus"},
+      {"Prévoir 30 € par pers. et par j., taxes incl. en plus.",
+       "prévoir trente euros par personne et par jour taxes inclus en plus"},
       {"Le v. du poème.", "le vé du poème"},
       {"La vitamine K. Elle aide.", "la vitamine ka"},
       // A car's and a meter's units after their number (spelled), a
