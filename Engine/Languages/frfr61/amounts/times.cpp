@@ -124,7 +124,9 @@ bool convert_fren_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
   uint32_t x = t.minutes_start;
   if (t.minutes_start != t.minutes_end && in.take(x, u.double_zero)) minutes_start.set(r, t.minutes_end);
   r.insert(u.hour, hours_end, minutes_start);
-  if (!one) r.insert_before(u.plural, minutes_start);
+  // Zero hours take the singular as one does (à 0 h: zéro heure; zéro
+  // heures was said), as French counts below two.
+  if (!one && hours != 0) r.insert_before(u.plural, minutes_start);
   r.call(u.insert_space, hours_end);
   // The readers get a copy of the minutes' end: the time ends there
   // whatever they move it to.

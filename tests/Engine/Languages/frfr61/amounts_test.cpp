@@ -145,6 +145,9 @@ TEST_F(FrenchAmounts, ClockTimesAreReadWithTheFeminineHour) {
       {"1h", kRead, 2, "une heure"},
       {"1h00", kRead, 4, "une heure"},
       {"01h", kRead, 3, "une heure"},
+      // Zero takes the singular too (the plural was read).
+      {"0h", kRead, 2, "z\xe9ro heure"},
+      {"00h15", kRead, 5, "z\xe9ro heure et quart"},
       {"21h", kRead, 3, "heures"},
       {"9h", kRead, 2, "neuve heures"},
       {"19h", kRead, 3, "heures"},
