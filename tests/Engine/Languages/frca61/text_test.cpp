@@ -750,6 +750,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Prévoir 30 € par pers. et par j., taxes incl. en plus.",
        "prévoir trente euros par personne et par jour taxes inclus en plus"},
       {"Le v. du poème.", "le vé du poème"},
+      // A museum label's height before its number; an initial stays.
+      {"Toile, H. 45 cm, par Victor H. Dupont.", "toile hauteur quarante cinq centimètres par victor ache dupont"},
       {"La vitamine K. Elle aide.", "la vitamine ka"},
       // A car's and a meter's units after their number (spelled), a
       // meeting's AG (read as a word), a book's pages from a hundred, a
