@@ -767,12 +767,13 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Mention TB, 2 TB.", "mention très bien deux téraoctets"},
       // A laboratory's units (spelled or read as words), feminine where
       // their noun is, and a programme's university and lecture hall
-      // (each period ended the sentence), a wine's AOC (read as a word).
+      // (each period ended the sentence), a wine's AOC, a beer's IBU and a
+      // segment's AB (read as words).
       {"Ferritine 45 ng/mL, 78 µmol/L, 21 mmol/L, 1 UI et 2,1 mUI/L.",
        "ferritine quarante cinq nanogrammes par millilitre soixante dix huit micromoles par litre vingt et une "
        "millimoles par litre une unité internationale et deux virgule une milliunités internationales par litre"},
-      {"Table ronde (Univ. de Lille), amphi. Gay-Lussac, vin AOC.",
-       "table ronde université de lille amphithéâtre gay lussac vin a o cé"},
+      {"Table ronde (Univ. de Lille), amphi. Gay-Lussac, vin AOC, bière 35 IBU, segment AB.",
+       "table ronde université de lille amphithéâtre gay lussac vin a o cé bière trente cinq i bé u segment a bé"},
       // Without the listing's period, or after a car's word, ch is the
       // horsepower, masculine (une chambre was read); a listing's ch.
       // stays the bedroom.
