@@ -438,6 +438,7 @@ TEST(PunctuationSentences, FractionsAndLetterLikeSignsAreReadAsTheirPlainText) {
       {"a 300 \xe2\x84\xaa b", "a 300 K b"},    // the Kelvin sign
       {"a 5 \xe2\x84\xab b", "a 5 \xc3\x85 b"},  // the Angstrom sign, the A with ring
       {"a 5 m\xe2\x81\xb4 b", "a 5 m 4 b"},              // m⁴
+      {"a Ohm\xe2\x81\xb4 b", "a Ohm 4 b"},              // Ohm⁴, a word too short for a footnote
       {"x\xe2\x81\xb0", "x 0"},                         // x⁰
       {"a x\xe2\x81\xb4\xe2\x81\xb5 b", "a x 45 b"},    // x⁴⁵, one number
       // A subscript digit is its digit, apart from a number before it.
@@ -550,6 +551,15 @@ TEST(PunctuationSentences, APowerInSuperscriptDigitsIsSaidWithItsWords) {
         {"a 10\xe2\x81\xbb\xe2\x81\xb6 b", "a 10 " + w + " -6 b"},     // 10⁻⁶
         {"a 10\xe2\x81\xbb\xc2\xb3 b", "a 10 " + w + " -3 b"},          // 10⁻³
         {"a 10\xe2\x81\xb4\xc2\xb2 b", "a 10 " + w + " 42 b"},          // 10⁴²
+        // A ¹²³ first: its byte kept it apart from the digits after it in
+        // the voices of one byte a character (ten squared four).
+        {"a 10\xc2\xb2\xe2\x81\xb4 b", "a 10 " + w + " 24 b"},          // 10²⁴
+        {"a 2\xc2\xb3\xc2\xb2 b", "a 2 " + w + " 32 b"},                  // 2³²
+        // Past the years, or three digits: a power, not a footnote's mark.
+        {"a 2200\xe2\x81\xb4 b", "a 2200 " + w + " 4 b"},                 // 2200⁴
+        {"a 1990\xe2\x81\xb4\xe2\x81\xb5\xe2\x81\xb6 b", "a 1990 " + w + " 456 b"},  // 1990⁴⁵⁶
+        {"a 3,1990\xe2\x81\xb4 b", "a 3,1990 " + w + " 4 b"},             // a decimal's figures
+        {"a 1990\xe2\x81\xb4x b", "a 1990 " + w + " 4x b"},              // glued to a letter
     };
     for (const auto& [text, written_out] : texts) expect_read_as(text, written_out, c.dialect);
   }
@@ -563,11 +573,41 @@ TEST(PunctuationSentences, APowerInSuperscriptDigitsIsSaidWithItsWords) {
       {0x40000, "10\xe2\x81\xbb\xc2\xb3", "zehn hoch minus drei"},
       {0x50000, "10\xe2\x81\xb6", "dieci alla sei"},
       {0x30000, "2\xe2\x81\xb6\xe2\x81\xb4", "deux puissance soixante-quatre"},
+      {0x10000, "10\xc2\xb2\xe2\x81\xb4", "ten to the power of twenty-four"},
+      {0x40000, "10\xc2\xb2\xe2\x81\xb4", "zehn hoch vierundzwanzig"},
+      {0x30000, "10\xc2\xb2\xe2\x81\xb4", "dix puissance vingt-quatre"},
   };
   for (const auto& c : said) {
     if (pv_lang_program(c.dialect) == nullptr) continue;
     expect_read_as(c.text, c.words, c.dialect);
   }
+}
+
+// A footnote's mark in one or two superscript digits against a year or a
+// word of four letters or more, before a blank, a closing sign or the
+// text's end, goes unsaid: "1990⁴" read as a power, "Smith³" as cubed.
+// A unit's or a letter's power and a number's square stay (the rows of m²
+// x² 10³ above, Ohm⁴ and 3,1990⁴ in their tables).
+TEST(PunctuationSentences, AFootnoteMarkAfterAYearOrAWordIsNotSaid) {
+  const std::pair<const char*, const char*> texts[] = {
+      {"a 1990\xe2\x81\xb4 b", "a 1990 b"},                 // 1990⁴
+      {"im Jahr 1990\xe2\x81\xb4.", "im Jahr 1990."},        // at a sentence's end
+      {"a 2025\xc2\xb9\xc2\xb2, b", "a 2025, b"},       // 2025¹², before a comma
+      {"a (1850\xc2\xb2) b", "a (1850) b"},                  // (1850²)
+      {"a 1990\xc2\xb2", "a 1990"},                          // at the text's end
+      {"a Smith\xc2\xb3 b", "a Smith b"},                    // Smith³
+      {"a Einstein\xc2\xb9, Bohr\xe2\x81\xb4 b", "a Einstein, Bohr b"},
+  };
+  int read = 0;
+  for (const int32_t dialect : kDialects) {
+    if (pv_lang_program(dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    for (const auto& [text, written_out] : texts) expect_read_as(text, written_out, dialect);
+  }
+  EXPECT_GE(read, 11);
+  // The number stays a year where a voice reads one.
+  if (pv_lang_program(0x10000) != nullptr)
+    expect_read_as("in 1990\xe2\x81\xb4 it rained", "in nineteen ninety it rained", 0x10000);
 }
 
 // A run of black and white stars is a rating, said with the voice's words
