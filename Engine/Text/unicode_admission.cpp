@@ -290,8 +290,9 @@ class Admission {
 
   // A footnote's mark in one or two superscript digits against a year
   // (1000 to 2099: "im Jahr 1990⁴", "in 1990²,") or against a word of four
-  // letters or more ("Smith³"), before a blank, a closing sign or the
-  // text's end, is no power and no square (nineteen ninety to the power of
+  // letters or more ("Smith³"), or against the bracket or quotation closing
+  // one ("(2021)¹"), before a blank, a closing sign or the text's end, is
+  // no power and no square (nineteen ninety to the power of
   // four): it goes unsaid. Other numbers and short words keep their
   // readings (10⁶, 10², 4096², m², x², km³). Answers 0 when the mark was
   // dropped, -2 when out of room, 1 when the character begins none.
@@ -309,8 +310,12 @@ class Admission {
     uint32_t after = 0;
     if (at < length_ && !(decode(text_, length_, at, after) != 0 && (admission_space(after) || after_footnote(after))))
       return 1;
-    // The year's figures, or the word's letters, before the mark.
+    // The year's figures, or the word's letters, before the mark, or before
+    // the bracket or quotation the mark follows ("(2021)¹", "„Faust“²").
     std::size_t p = pos;
+    if (const uint32_t closing = char_ending_at(p);
+        closing == ')' || closing == ']' || closing == '"' || closing == 0x201C || closing == 0x201D)
+      p -= utf8(closing).size();
     int year = 0, figures = 0;
     for (int scale = 1; p > 0 && text_[p - 1] >= '0' && text_[p - 1] <= '9' && figures <= kYearDigits; scale *= 10) {
       year += (text_[--p] - '0') * scale;

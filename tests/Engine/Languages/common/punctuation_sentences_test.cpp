@@ -596,6 +596,8 @@ TEST(PunctuationSentences, AFootnoteMarkAfterAYearOrAWordIsNotSaid) {
       {"a (1850\xc2\xb2) b", "a (1850) b"},                  // (1850²)
       {"a 1990\xc2\xb2", "a 1990"},                          // at the text's end
       {"a Smith\xc2\xb3 b", "a Smith b"},                    // Smith³
+      {"a (2021)\xc2\xb9: b", "a (2021): b"},                // (2021)¹, after its bracket
+      {"a \"Faust\"\xc2\xb2 b", "a \"Faust\" b"},          // "Faust"², after its quotation
       {"a Einstein\xc2\xb9, Bohr\xe2\x81\xb4 b", "a Einstein, Bohr b"},
   };
   int read = 0;
