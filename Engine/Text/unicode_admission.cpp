@@ -90,7 +90,8 @@ bool word_letter_cp(uint32_t cp) {
 // What may follow a footnote's mark: a sign that closes a sentence, a
 // clause, a bracket or a quotation.
 bool after_footnote(uint32_t cp) {
-  if (cp < 0x80) return cp != 0 && std::string_view(".,;:!?)]}\"'").find(static_cast<char>(cp)) != std::string_view::npos;
+  constexpr std::string_view kClosing = ".,;:!?)]}\"'";
+  if (cp < 0x80) return cp != 0 && kClosing.find(static_cast<char>(cp)) != std::string_view::npos;
   return cp == 0xBB || cp == 0x2019 || cp == 0x201D || cp == 0x2013 || cp == 0x2014 || cp == 0x2026;
 }
 
@@ -292,10 +293,10 @@ class Admission {
   // (1000 to 2099: "im Jahr 1990⁴", "in 1990²,") or against a word of four
   // letters or more ("Smith³"), or against the bracket or quotation closing
   // one ("(2021)¹"), before a blank, a closing sign or the text's end, is
-  // no power and no square (nineteen ninety to the power of
-  // four): it goes unsaid. Other numbers and short words keep their
-  // readings (10⁶, 10², 4096², m², x², km³). Answers 0 when the mark was
-  // dropped, -2 when out of room, 1 when the character begins none.
+  // no power and no square (it read nineteen ninety to the power of four):
+  // it goes unsaid. Other numbers and short words keep their readings
+  // (10⁶, 10², 4096², m², x², km³). Answers 0 when the mark was dropped,
+  // -2 when out of room, 1 when the character begins none.
   int footnote(uint32_t cp, std::size_t pos, std::size_t& end) {
     constexpr int kMaxMarkDigits = 2, kYearDigits = 4, kMinWordLetters = 4;
     if (superscript_value(cp) < 0) return 1;
