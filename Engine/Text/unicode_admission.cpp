@@ -338,6 +338,21 @@ class Admission {
     return 0;
   }
 
+  // A caret between a number's digits and its power's (10^9, 2^10, 10^-3)
+  // is said with the voice's words for a power, as a power written in
+  // superscript digits is: each voice named the accent (dix accent
+  // circonflexe neuf). The power's digits and its minus go on as text.
+  // After a letter (x^2) the caret keeps its name. Answers as power() does.
+  int caret_power(uint32_t cp, std::size_t pos, std::size_t end) {
+    if (!caret_power_start(cp, end < length_ ? static_cast<unsigned char>(text_[end]) : 0) || spell_ != 0) return 1;
+    const uint32_t before = char_ending_at(pos);
+    std::size_t at = end < length_ && text_[end] == '-' ? end + 1 : end;
+    if (before < '0' || before > '9' || at >= length_ || text_[at] < '0' || text_[at] > '9') return 1;
+    const char* words = sign_words(kPowerWords, mode_, locale_);
+    if (words == nullptr) return 1;
+    return close_run() && out_.say(words) ? 0 : -2;
+  }
+
   // A power written in superscript digits right after a number's digits
   // (10⁶, 2⁶⁴, 10⁻⁶, 10⁻³) is said with the voice's words for it, the
   // digits of the power as a number after them: its digits alone after a
@@ -798,6 +813,7 @@ class Admission {
     }
 
     if (m == 0 && (mode_ != 3 || dialect_ == kDialectGreek)) {
+      if (const int rc = caret_power(cp, pos, end); rc != 1) return rc;
       if (const int rc = footnote(cp, pos, end); rc != 1) return rc;
       if (const int rc = power(cp, pos, end); rc != 1) return rc;
       if (const int rc = rating(cp, pos, end); rc != 1) return rc;

@@ -63,6 +63,12 @@ inline bool comparison_start(uint32_t cp, uint32_t next) {
   return next == '=' && (cp == '>' || cp == '<' || cp == '!' || cp == '=');
 }
 
+// Whether a caret followed by next may write a power (10^9, 10^-3), which
+// admission says with the voice's words for it after a number.
+inline bool caret_power_start(uint32_t cp, uint32_t next) {
+  return cp == '^' && ((next >= '0' && next <= '9') || next == '-');
+}
+
 // What admission makes of the unit of ordinary text at pos for a voice's
 // dialect id: the character with the marks it composes with, or the emoji
 // or symbol sequence that starts there (named in the voice's language).

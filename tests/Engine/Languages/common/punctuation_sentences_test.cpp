@@ -521,7 +521,9 @@ TEST(PunctuationSentences, TheSuperscriptMinusIsSaid) {
 // with the voice's words for it and the power's digits as one number (its
 // minus too, and a ¹²³ among them): "10⁶" was read ten six, "10⁻³" ten
 // superscript minus cubed. A ² or ³ alone after a number is squared or
-// cubed as before (the row of m² x² 10³).
+// cubed as before (the row of m² x² 10³). A caret between a number and
+// its power is the power too ("10^9" was ten caret nine, dix accent
+// circonflexe neuf).
 TEST(PunctuationSentences, APowerInSuperscriptDigitsIsSaidWithItsWords) {
   const struct {
     int32_t dialect;
@@ -560,6 +562,10 @@ TEST(PunctuationSentences, APowerInSuperscriptDigitsIsSaidWithItsWords) {
         {"a 1990\xe2\x81\xb4\xe2\x81\xb5\xe2\x81\xb6 b", "a 1990 " + w + " 456 b"},  // 1990⁴⁵⁶
         {"a 3,1990\xe2\x81\xb4 b", "a 3,1990 " + w + " 4 b"},             // a decimal's figures
         {"a 1990\xe2\x81\xb4x b", "a 1990 " + w + " 4x b"},              // glued to a letter
+        // A caret between a number and its power: the voices named the accent.
+        {"a 10^9 b", "a 10 " + w + " 9 b"},
+        {"a 2^10 b", "a 2 " + w + " 10 b"},
+        {"a 10^-3 b", "a 10 " + w + " -3 b"},
     };
     for (const auto& [text, written_out] : texts) expect_read_as(text, written_out, c.dialect);
   }
@@ -576,6 +582,8 @@ TEST(PunctuationSentences, APowerInSuperscriptDigitsIsSaidWithItsWords) {
       {0x10000, "10\xc2\xb2\xe2\x81\xb4", "ten to the power of twenty-four"},
       {0x40000, "10\xc2\xb2\xe2\x81\xb4", "zehn hoch vierundzwanzig"},
       {0x30000, "10\xc2\xb2\xe2\x81\xb4", "dix puissance vingt-quatre"},
+      {0x30000, "10^9", "dix puissance neuf"},
+      {0x20000, "10^-3", "diez elevado a menos tres"},
   };
   for (const auto& c : said) {
     if (pv_lang_program(c.dialect) == nullptr) continue;
