@@ -220,6 +220,31 @@ TEST(PunctuationSentences, AUnitWithItsPowerSignAfterASlashIsReadPerUnit) {
   EXPECT_GE(read, 12);
 }
 
+// A rate's units after a currency sign are no path: "25 €/Person/Monat"
+// read each slash by its name (Euro Schrägstrich Person Schrägstrich
+// Monat) where "25 €/Monat" read pro. A path after a blank stays one.
+TEST(PunctuationSentences, ARateAfterACurrencySignIsNoPath) {
+  const struct {
+    int32_t dialect;
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {0x40000, "Preis 25 \xe2\x82\xac/Person/Monat heute", "Preis 25 Euro pro Person pro Monat heute"},
+      {0x30000, "Prix 25 \xe2\x82\xac/personne/mois ici", "Prix 25 euros par personne par mois ici"},
+      {0x20000, "Precio 25 \xe2\x82\xac/persona/mes hoy", "Precio 25 euros por persona por mes hoy"},
+      {0x70000, "Pre\xc3\xa7o 25 \xe2\x82\xac/pessoa/m\xc3\xaas hoje",
+       "Pre\xc3\xa7o 25 euros por pessoa por m\xc3\xaas hoje"},
+      {0x40000, "Siehe /home/anna heute", "Siehe Schr\xc3\xa4gstrich home Schr\xc3\xa4gstrich anna heute"},
+  };
+  int read = 0;
+  for (const auto& c : cases) {
+    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    expect_read_as(c.text, c.words, c.dialect);
+  }
+  EXPECT_GE(read, 5);
+}
+
 struct Heard {
   int32_t rc;
   std::vector<int16_t> samples;
