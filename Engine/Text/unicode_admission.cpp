@@ -80,14 +80,19 @@ bool named_in_text(uint32_t cp) { return cp == 0x207B; }
 // goes as its digits after a blank, a number of its own.
 bool superscript_digit(uint32_t cp) { return cp == 0x2070 || (cp >= 0x2074 && cp <= 0x2079); }
 
-// The value of any superscript digit, those with a byte (¹²³) too; -1 for
-// anything else.
-int superscript_value(uint32_t cp) {
-  if (superscript_digit(cp)) return static_cast<int>(cp - 0x2070);
-  if (cp == 0xB9) return 1;
-  if (cp == 0xB2) return 2;
-  if (cp == 0xB3) return 3;
-  return -1;
+// A letter of a word a footnote's mark may follow: the ASCII letters, the
+// Latin letters with a byte or a base (not × and ÷) and the Greek ones.
+bool word_letter_cp(uint32_t cp) {
+  return (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') ||
+         (cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7) || (cp >= 0x386 && cp <= 0x3CE);
+}
+
+// What may follow a footnote's mark: a sign that closes a sentence, a
+// clause, a bracket or a quotation.
+bool after_footnote(uint32_t cp) {
+  constexpr std::string_view kClosing = ".,;:!?)]}\"'";
+  if (cp < 0x80) return cp != 0 && kClosing.find(static_cast<char>(cp)) != std::string_view::npos;
+  return cp == 0xBB || cp == 0x2019 || cp == 0x201D || cp == 0x2013 || cp == 0x2014 || cp == 0x2026;
 }
 
 // The row of sign_names.txt that holds the words said between a number and
@@ -284,6 +289,70 @@ class Admission {
     return 0;
   }
 
+  // A footnote's mark in one or two superscript digits against a year
+  // (1000 to 2099: "im Jahr 1990⁴", "in 1990²,") or against a word of four
+  // letters or more ("Smith³"), or against the bracket or quotation closing
+  // one ("(2021)¹"), before a blank, a closing sign or the text's end, is
+  // no power and no square (it read nineteen ninety to the power of four):
+  // it goes unsaid. Other numbers and short words keep their readings
+  // (10⁶, 10², 4096², m², x², km³). Answers 0 when the mark was dropped,
+  // -2 when out of room, 1 when the character begins none.
+  int footnote(uint32_t cp, std::size_t pos, std::size_t& end) {
+    constexpr int kMaxMarkDigits = 2, kYearDigits = 4, kMinWordLetters = 4;
+    if (superscript_value(cp) < 0) return 1;
+    std::size_t at = end;
+    for (int digits = 1;; ++digits) {
+      uint32_t c = 0;
+      const std::size_t k = same_mark(at, 0) ? decode(text_, length_, at, c) : 0;
+      if (k == 0 || superscript_value(c) < 0) break;
+      if (digits == kMaxMarkDigits) return 1;
+      at += k;
+    }
+    uint32_t after = 0;
+    if (at < length_ && !(decode(text_, length_, at, after) != 0 && (admission_space(after) || after_footnote(after))))
+      return 1;
+    // The year's figures, or the word's letters, before the mark, or before
+    // the bracket or quotation the mark follows ("(2021)¹", "„Faust“²").
+    std::size_t p = pos;
+    if (const uint32_t closing = char_ending_at(p);
+        closing == ')' || closing == ']' || closing == '"' || closing == 0x201C || closing == 0x201D)
+      p -= utf8(closing).size();
+    int year = 0, figures = 0;
+    for (int scale = 1; p > 0 && text_[p - 1] >= '0' && text_[p - 1] <= '9' && figures <= kYearDigits; scale *= 10) {
+      year += (text_[--p] - '0') * scale;
+      ++figures;
+    }
+    if (figures > 0) {
+      // Not the last figures of a decimal or a grouped number (3,1990; 12.2000).
+      const bool grouped =
+          p >= 2 && (text_[p - 1] == '.' || text_[p - 1] == ',') && text_[p - 2] >= '0' && text_[p - 2] <= '9';
+      if (figures != kYearDigits || year < 1000 || year > 2099 || grouped) return 1;
+    } else {
+      int letters = 0;
+      for (uint32_t c = 0; p > 0 && (c = char_ending_at(p)) != 0 && word_letter_cp(c); ++letters)
+        p -= utf8(c).size();
+      if (letters < kMinWordLetters || (p > 0 && text_[p - 1] >= '0' && text_[p - 1] <= '9')) return 1;
+    }
+    if (!close_run()) return -2;
+    end = at;
+    return 0;
+  }
+
+  // A caret between a number's digits and its power's (10^9, 2^10, 10^-3)
+  // is said with the voice's words for a power, as a power written in
+  // superscript digits is: each voice named the accent (dix accent
+  // circonflexe neuf). The power's digits and its minus go on as text.
+  // After a letter (x^2) the caret keeps its name. Answers as power() does.
+  int caret_power(uint32_t cp, std::size_t pos, std::size_t end) {
+    if (!caret_power_start(cp, end < length_ ? static_cast<unsigned char>(text_[end]) : 0) || spell_ != 0) return 1;
+    const uint32_t before = char_ending_at(pos);
+    std::size_t at = end < length_ && text_[end] == '-' ? end + 1 : end;
+    if (before < '0' || before > '9' || at >= length_ || text_[at] < '0' || text_[at] > '9') return 1;
+    const char* words = sign_words(kPowerWords, mode_, locale_);
+    if (words == nullptr) return 1;
+    return close_run() && out_.say(words) ? 0 : -2;
+  }
+
   // A power written in superscript digits right after a number's digits
   // (10⁶, 2⁶⁴, 10⁻⁶, 10⁻³) is said with the voice's words for it, the
   // digits of the power as a number after them: its digits alone after a
@@ -304,8 +373,8 @@ class Admission {
     if (words == nullptr || before < '0' || before > '9') return 1;
     uint32_t next = 0;
     decode(text_, length_, end, next);
-    // A ¹²³ reaches here only in a voice that reads UTF-8 (Greek): before
-    // more superscript digits it begins a power too (10²⁴).
+    // A ¹²³ before more superscript digits begins a power too (10²⁴); the
+    // voices of one byte a character hand it here for that.
     const bool more = same_mark(end, 0) && superscript_value(next) >= 0;
     if (!superscript_digit(cp) && !((minus || superscript_value(cp) >= 0) && more)) return 1;
     std::string digits = minus ? " -" : " ";
@@ -744,6 +813,8 @@ class Admission {
     }
 
     if (m == 0 && (mode_ != 3 || dialect_ == kDialectGreek)) {
+      if (const int rc = caret_power(cp, pos, end); rc != 1) return rc;
+      if (const int rc = footnote(cp, pos, end); rc != 1) return rc;
       if (const int rc = power(cp, pos, end); rc != 1) return rc;
       if (const int rc = rating(cp, pos, end); rc != 1) return rc;
     }

@@ -46,11 +46,27 @@ inline bool sequence_start(uint32_t cp, uint32_t next) {
   return keycap && (next == 0xFE0F || next == 0x20E3);
 }
 
+// The value of a superscript digit, those with a byte (¹²³) too; -1 for
+// anything else.
+inline int superscript_value(uint32_t cp) {
+  if (cp == 0x2070 || (cp >= 0x2074 && cp <= 0x2079)) return static_cast<int>(cp - 0x2070);
+  if (cp == 0xB9) return 1;
+  if (cp == 0xB2) return 2;
+  if (cp == 0xB3) return 3;
+  return -1;
+}
+
 // Whether cp and next may write a comparison in two ASCII characters
 // (>=, <=, !=, ==), which admission says as the one sign where it stands
 // between words or numbers.
 inline bool comparison_start(uint32_t cp, uint32_t next) {
   return next == '=' && (cp == '>' || cp == '<' || cp == '!' || cp == '=');
+}
+
+// Whether a caret followed by next may write a power (10^9, 10^-3), which
+// admission says with the voice's words for it after a number.
+inline bool caret_power_start(uint32_t cp, uint32_t next) {
+  return cp == '^' && ((next >= '0' && next <= '9') || next == '-');
 }
 
 // What admission makes of the unit of ordinary text at pos for a voice's

@@ -422,6 +422,9 @@ bool three_letter_extension(rvm::Rule& r, const ExtensionUses& u, rvm::PtrVar se
   X(Value, backslash, "inp.name=\\")             \
   X(Value, colon, "inp.name=:")                  \
   X(Value, blank, "inp.name= ")                  \
+  X(Value, dollar, "inp.name=$")                 \
+  X(Value, euro, "inp.name=\x80")                \
+  X(Value, pound, "inp.name=\xa3")               \
   X(Short, reproc_active, "reproc_active")       \
   X(Short, reproc_address, "reproc_address")     \
   X(Rule, char_name, "char_name")                \
@@ -440,7 +443,11 @@ bool is_pathname(rvm::Rule& r, const U& u, rvm::PtrVar tok) {
   bool any_drive_component = false;
   if constexpr (requires { u.italian; }) any_drive_component = u.language.get(r) == u.italian.get(r);
   if (u.reproc_active.get(r) == u.reproc_address.get(r)) return false;
-  if (r.scan(tok, u.inp, rvm::leftwards) && r.token_next(u.inp) && r.is(u.letter)) return false;
+  // Nor right after a currency sign: the slashes there part a rate's units
+  // (25 €/Person/Monat, $5/person/night), which is no path.
+  if (r.scan(tok, u.inp, rvm::leftwards) && r.token_next(u.inp) &&
+      (r.is(u.letter) || r.is(u.dollar) || r.is(u.euro) || r.is(u.pound)))
+    return false;
   const rvm::PtrVar from = r.ptr_local(), drive = r.ptr_local(), root = r.ptr_local(), pathend = r.ptr_local(),
                     p = r.ptr_local();
   // One cell for the step over the engine's blank, set anew at every

@@ -220,6 +220,31 @@ TEST(PunctuationSentences, AUnitWithItsPowerSignAfterASlashIsReadPerUnit) {
   EXPECT_GE(read, 12);
 }
 
+// A rate's units after a currency sign are no path: "25 €/Person/Monat"
+// read each slash by its name (Euro Schrägstrich Person Schrägstrich
+// Monat) where "25 €/Monat" read pro. A path after a blank stays one.
+TEST(PunctuationSentences, ARateAfterACurrencySignIsNoPath) {
+  const struct {
+    int32_t dialect;
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {0x40000, "Preis 25 \xe2\x82\xac/Person/Monat heute", "Preis 25 Euro pro Person pro Monat heute"},
+      {0x30000, "Prix 25 \xe2\x82\xac/personne/mois ici", "Prix 25 euros par personne par mois ici"},
+      {0x20000, "Precio 25 \xe2\x82\xac/persona/mes hoy", "Precio 25 euros por persona por mes hoy"},
+      {0x70000, "Pre\xc3\xa7o 25 \xe2\x82\xac/pessoa/m\xc3\xaas hoje",
+       "Pre\xc3\xa7o 25 euros por pessoa por m\xc3\xaas hoje"},
+      {0x40000, "Siehe /home/anna heute", "Siehe Schr\xc3\xa4gstrich home Schr\xc3\xa4gstrich anna heute"},
+  };
+  int read = 0;
+  for (const auto& c : cases) {
+    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    expect_read_as(c.text, c.words, c.dialect);
+  }
+  EXPECT_GE(read, 5);
+}
+
 struct Heard {
   int32_t rc;
   std::vector<int16_t> samples;
@@ -438,6 +463,7 @@ TEST(PunctuationSentences, FractionsAndLetterLikeSignsAreReadAsTheirPlainText) {
       {"a 300 \xe2\x84\xaa b", "a 300 K b"},    // the Kelvin sign
       {"a 5 \xe2\x84\xab b", "a 5 \xc3\x85 b"},  // the Angstrom sign, the A with ring
       {"a 5 m\xe2\x81\xb4 b", "a 5 m 4 b"},              // m⁴
+      {"a Ohm\xe2\x81\xb4 b", "a Ohm 4 b"},              // Ohm⁴, a word too short for a footnote
       {"x\xe2\x81\xb0", "x 0"},                         // x⁰
       {"a x\xe2\x81\xb4\xe2\x81\xb5 b", "a x 45 b"},    // x⁴⁵, one number
       // A subscript digit is its digit, apart from a number before it.
@@ -520,7 +546,9 @@ TEST(PunctuationSentences, TheSuperscriptMinusIsSaid) {
 // with the voice's words for it and the power's digits as one number (its
 // minus too, and a ¹²³ among them): "10⁶" was read ten six, "10⁻³" ten
 // superscript minus cubed. A ² or ³ alone after a number is squared or
-// cubed as before (the row of m² x² 10³).
+// cubed as before (the row of m² x² 10³). A caret between a number and
+// its power is the power too ("10^9" was ten caret nine, dix accent
+// circonflexe neuf).
 TEST(PunctuationSentences, APowerInSuperscriptDigitsIsSaidWithItsWords) {
   const struct {
     int32_t dialect;
@@ -550,6 +578,19 @@ TEST(PunctuationSentences, APowerInSuperscriptDigitsIsSaidWithItsWords) {
         {"a 10\xe2\x81\xbb\xe2\x81\xb6 b", "a 10 " + w + " -6 b"},     // 10⁻⁶
         {"a 10\xe2\x81\xbb\xc2\xb3 b", "a 10 " + w + " -3 b"},          // 10⁻³
         {"a 10\xe2\x81\xb4\xc2\xb2 b", "a 10 " + w + " 42 b"},          // 10⁴²
+        // A ¹²³ first: its byte kept it apart from the digits after it in
+        // the voices of one byte a character (ten squared four).
+        {"a 10\xc2\xb2\xe2\x81\xb4 b", "a 10 " + w + " 24 b"},          // 10²⁴
+        {"a 2\xc2\xb3\xc2\xb2 b", "a 2 " + w + " 32 b"},                  // 2³²
+        // Past the years, or three digits: a power, not a footnote's mark.
+        {"a 2200\xe2\x81\xb4 b", "a 2200 " + w + " 4 b"},                 // 2200⁴
+        {"a 1990\xe2\x81\xb4\xe2\x81\xb5\xe2\x81\xb6 b", "a 1990 " + w + " 456 b"},  // 1990⁴⁵⁶
+        {"a 3,1990\xe2\x81\xb4 b", "a 3,1990 " + w + " 4 b"},             // a decimal's figures
+        {"a 1990\xe2\x81\xb4x b", "a 1990 " + w + " 4x b"},              // glued to a letter
+        // A caret between a number and its power: the voices named the accent.
+        {"a 10^9 b", "a 10 " + w + " 9 b"},
+        {"a 2^10 b", "a 2 " + w + " 10 b"},
+        {"a 10^-3 b", "a 10 " + w + " -3 b"},
     };
     for (const auto& [text, written_out] : texts) expect_read_as(text, written_out, c.dialect);
   }
@@ -563,11 +604,51 @@ TEST(PunctuationSentences, APowerInSuperscriptDigitsIsSaidWithItsWords) {
       {0x40000, "10\xe2\x81\xbb\xc2\xb3", "zehn hoch minus drei"},
       {0x50000, "10\xe2\x81\xb6", "dieci alla sei"},
       {0x30000, "2\xe2\x81\xb6\xe2\x81\xb4", "deux puissance soixante-quatre"},
+      {0x10000, "10\xc2\xb2\xe2\x81\xb4", "ten to the power of twenty-four"},
+      {0x40000, "10\xc2\xb2\xe2\x81\xb4", "zehn hoch vierundzwanzig"},
+      {0x30000, "10\xc2\xb2\xe2\x81\xb4", "dix puissance vingt-quatre"},
+      {0x30000, "10^9", "dix puissance neuf"},
+      // A unit's and a letter's square and a number's square or cube alone
+      // keep the voices' own readings.
+      {0x10000, "5 m\xc2\xb2, x\xc2\xb2 and 10\xc2\xb3", "five square meters, x squared and ten cubed"},
+      {0x40000, "5 m\xc2\xb2, 10\xc2\xb3", "f\xc3\xbcnf Quadratmeter, zehn hochgestellte drei"},
+      {0x30000, "5 m\xc2\xb2, x\xc2\xb2 et 10\xc2\xb3",
+       "cinq m\xc3\xa8tres carr\xc3\xa9s, x au carr\xc3\xa9 et dix au cube"},
+      {0x20000, "10^-3", "diez elevado a menos tres"},
   };
   for (const auto& c : said) {
     if (pv_lang_program(c.dialect) == nullptr) continue;
     expect_read_as(c.text, c.words, c.dialect);
   }
+}
+
+// A footnote's mark in one or two superscript digits against a year or a
+// word of four letters or more, before a blank, a closing sign or the
+// text's end, goes unsaid: "1990⁴" read as a power, "Smith³" as cubed.
+// A unit's or a letter's power and a number's square stay (the rows of m²
+// x² 10³ above, Ohm⁴ and 3,1990⁴ in their tables).
+TEST(PunctuationSentences, AFootnoteMarkAfterAYearOrAWordIsNotSaid) {
+  const std::pair<const char*, const char*> texts[] = {
+      {"a 1990\xe2\x81\xb4 b", "a 1990 b"},                 // 1990⁴
+      {"im Jahr 1990\xe2\x81\xb4.", "im Jahr 1990."},        // at a sentence's end
+      {"a 2025\xc2\xb9\xc2\xb2, b", "a 2025, b"},       // 2025¹², before a comma
+      {"a (1850\xc2\xb2) b", "a (1850) b"},                  // (1850²)
+      {"a 1990\xc2\xb2", "a 1990"},                          // at the text's end
+      {"a Smith\xc2\xb3 b", "a Smith b"},                    // Smith³
+      {"a (2021)\xc2\xb9: b", "a (2021): b"},                // (2021)¹, after its bracket
+      {"a \"Faust\"\xc2\xb2 b", "a \"Faust\" b"},          // "Faust"², after its quotation
+      {"a Einstein\xc2\xb9, Bohr\xe2\x81\xb4 b", "a Einstein, Bohr b"},
+  };
+  int read = 0;
+  for (const int32_t dialect : kDialects) {
+    if (pv_lang_program(dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    for (const auto& [text, written_out] : texts) expect_read_as(text, written_out, dialect);
+  }
+  EXPECT_GE(read, 11);
+  // The number stays a year where a voice reads one.
+  if (pv_lang_program(0x10000) != nullptr)
+    expect_read_as("in 1990\xe2\x81\xb4 it rained", "in nineteen ninety it rained", 0x10000);
 }
 
 // A run of black and white stars is a rating, said with the voice's words
