@@ -86,6 +86,8 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Set, act_words, "numbers.act_before")            \
   X(Rule, same_inp, "same_inp")                     \
   X(Set, phone_words, "numbers.phone_words")         \
+  X(Set, code_words, "numbers.code_words")           \
+  X(Set, counted_after, "numbers.code_counted_after") \
   X(Text, isbn_spelled, "numbers.isbn_spelled")      \
   X(Text, hyphen, "dash.dash_1")                     \
   X(Text, close_paren, "sentence_end.close_paren")   \
@@ -233,6 +235,22 @@ bool after_isbn(rvm::Rule& r, const DigitsUses& u, uint32_t at) {
          }) != 0;
 }
 
+// An order's, a parcel's or a protocol's number (pedido nº 123456789,
+// rastreio BR123456789BR): six digits or more, with no thousands' point,
+// up to three words after the word that names such a code (its letters'
+// names, bê erre, are two of them). It is dictated digit by digit; read
+// as an amount it was a count of millions. A count after "de" (pedido de
+// 150000 unidades) stays a number.
+constexpr int kShortestCode = 6;
+constexpr int kCodeWordReach = 3;
+bool code_number(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
+  uint32_t run_end = 0, group = 0;
+  if (digit_run(r, u, first, &run_end) < kShortestCode) return false;
+  if (spells(r, u.inp, run_end, u.group_point, &group) && is_digit_at(r, u, group)) return false;
+  return lang_common::text::word_earlier_in(r, u, first, u.code_words, kCodeWordReach) &&
+         !lang_common::text::word_before_in(r, u, first, u.counted_after);
+}
+
 // A number to dial: after a telephone's word (Tel.: 3333-4444, celular
 // 99999-8888), after an area code in brackets ((11) 98765-4321), or from
 // a code with its zero and groups after it (0800 123 4567); and a postal
@@ -250,7 +268,7 @@ bool read_dialled_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first,
     next = past_blank_run(r, u, code_end);
     if (next == code_end || digit_run(r, u, next, nullptr) < kShortestDialledGroup) return false;
   } else if (!lang_common::text::word_before_in(r, u, first.get(), u.phone_words) &&
-             !after_isbn(r, u, first.get()) &&
+             !after_isbn(r, u, first.get()) && !code_number(r, u, first.get()) &&
              !mobile_shape(r, u, run, run_end) &&
              !(code_length && digit_at(r, u, first.get()) == 0 && groups_after_code(r, u, run_end))) {
     return false;

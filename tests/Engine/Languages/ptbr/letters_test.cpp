@@ -623,6 +623,13 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Bjs, Ana e bj, rsrs.", "beijos ana e beijo risos"},
       {"O 1\xba mov. Allegro.", "o primeiro movimento allegro"},
       {"Boletim do 1\xba bim. e 2 bim. letivos.", "boletim do primeiro bimestre e dois bimestres letivos"},
+      // A report card's subjects before their marks (each period cut the
+      // sentence and the letters were read as a word), a document's
+      // revision, and a chat's laugh in k's (c\xe1 c\xe1 c\xe1); capitals stay letters.
+      {"Port. 8,5 Mat. 7,0 Geo. 9,0 Hist. 6,5.",
+       "portugu\xeas oito v\xedrgula cinco matem\xe1tica sete v\xedrgula zero geografia nove v\xedrgula zero "
+       "hist\xf3ria seis v\xedrgula cinco"},
+      {"Manual rev. 3 aprovado, kkkk, kkk.", "manual revis\xe3o tr\xeas aprovado risos risos"},
       {"Abs., Jo\xe3o.", "abra\xe7os jo\xe3o"},
       {"Tem 3MW, 1 MW e 5 kHz, o MW.", "tem tr\xeas megawatts um megawatt e cinco quilohertz o eme d\xe1" "blio"},
       {"Tela de 144 Hz e 20 ms e 1 ms, os ms.",
