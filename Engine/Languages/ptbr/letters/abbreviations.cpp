@@ -174,6 +174,9 @@ using rvm::use::Text;
   X(Action, a_por_before_ex, "abbreviations:por_before_ex")           \
   X(Action, a_page_or_por, "abbreviations:page_or_por")               \
   X(Text, page_hyphen, "dash.dash_1")                                 \
+  X(Text, e_porta, "abbr.porta")                                      \
+  X(Texts, door_counts,                                               \
+    "abbr.doors_2 abbr.doors_2f abbr.doors_2_open abbr.doors_3 abbr.doors_4 abbr.doors_5") \
   X(Text, e_por_before_ex, "abbr.por_before_ex")                      \
   X(Texts, example, "abbr.example_after_p")                           \
   X(Action, a_colher, "abbreviations:colher")                         \
@@ -345,6 +348,27 @@ bool one_with_decimals_before(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& 
   return c == 0 || (!r.token_is(c, u.letter) && !nc::spells_before(r, u.inp, at, u.number_joint));
 }
 
+// A car ad's doors (Gol 4p, Uno 2p): a small p with no period after a
+// count of two to five, read by then (quatro; two waits as its digit for
+// the gender of what it counts), that no tens join (vinte
+// e dois): a car has no more doors, and a larger number with p is a
+// screen's lines (1080p).
+bool door_count_before(const rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
+  namespace nc = lang_common::text::numbers;
+  uint32_t at = start.get();
+  for (uint32_t c = nc::char_before(r, u.inp, at); c != 0 && r.token_named(c, u.blank);
+       c = nc::char_before(r, u.inp, at))
+    at = nc::before(c);
+  for (const Text& count : u.door_counts) {
+    uint32_t from = 0;
+    if (!nc::spells_before(r, u.inp, at, count, &from)) continue;
+    const uint32_t c = nc::char_before(r, u.inp, from);
+    if (c != 0 && (r.token_is(c, u.letter) || r.token_is(c, u.digit))) continue;
+    return !nc::spells_before(r, u.inp, from, u.number_joint);
+  }
+  return false;
+}
+
 enum class Ending { plain, plural, title };
 
 bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
@@ -415,6 +439,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       ending = Ending::title;
     } else if (period && u.prev_token_kind.get(r) == u.number_kind.get(r)) {
       expansion = &u.e_pagina;
+      ending = Ending::plural;
+    } else if (!period && u.prev_token_kind.get(r) == u.number_kind.get(r) && door_count_before(r, u, start)) {
+      expansion = &u.e_porta;
       ending = Ending::plural;
     } else {
       return false;

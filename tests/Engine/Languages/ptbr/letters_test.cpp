@@ -630,6 +630,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "portugu\xeas oito v\xedrgula cinco matem\xe1tica sete v\xedrgula zero geografia nove v\xedrgula zero "
        "hist\xf3ria seis v\xedrgula cinco"},
       {"Manual rev. 3 aprovado, kkkk, kkk.", "manual revis\xe3o tr\xeas aprovado risos risos"},
+      // A car ad's doors glued to a count a car has (quatro p\xea); a screen's
+      // 1080p keeps its letter, and a page's p. its pages.
+      {"Gol 4p 2015, Uno 2p flex, 1080p, 5 p.",
+       "gol quatro portas dois mil e quinze uno duas portas flex mil e oitenta p\xea cinco p\xe1ginas"},
       {"Abs., Jo\xe3o.", "abra\xe7os jo\xe3o"},
       {"Tem 3MW, 1 MW e 5 kHz, o MW.", "tem tr\xeas megawatts um megawatt e cinco quilohertz o eme d\xe1" "blio"},
       {"Tela de 144 Hz e 20 ms e 1 ms, os ms.",
