@@ -35,7 +35,7 @@ using rvm::use::Text;
   R(X, assinatura) R(X, centimetro_cubico) R(X, quilometro_quadrado) R(X, tabela) R(X, celular)              \
   R(X, inclusive) R(X, exclusive) R(X, quantidade) R(X, documento) R(X, processo) R(X, registro)              \
   R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz) R(X, quilohertz) R(X, megahertz) R(X, gigahertz)     \
-  R(X, temperatura) R(X, velocidade) R(X, proximo)                                                            \
+  R(X, temperatura) R(X, velocidade) R(X, proximo) R(X, newton_metro)                                        \
   R(X, tudo) R(X, valeu) R(X, taxa) R(X, hidraulica) R(X, beijos) R(X, beijo) R(X, abracos) R(X, risos)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
@@ -175,6 +175,9 @@ using rvm::use::Text;
   X(Action, a_page_or_por, "abbreviations:page_or_por")               \
   X(Text, page_hyphen, "dash.dash_1")                                 \
   X(Text, e_porta, "abbr.porta")                                      \
+  X(Action, a_valor_diario, "abbreviations:valor_diario")             \
+  X(Text, e_valor_diario, "abbr.valor_diario")                        \
+  X(Text, percent_words, "char.percent")                              \
   X(Texts, door_counts,                                               \
     "abbr.doors_2 abbr.doors_2f abbr.doors_2_open abbr.doors_3 abbr.doors_4 abbr.doors_5") \
   X(Text, e_por_before_ex, "abbr.por_before_ex")                      \
@@ -353,12 +356,20 @@ bool one_with_decimals_before(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& 
 // the gender of what it counts), that no tens join (vinte
 // e dois): a car has no more doors, and a larger number with p is a
 // screen's lines (1080p).
+// The position before the blanks left of at.
+uint32_t before_blank_run(const rvm::Rule& r, const PorAbbrUses& u, uint32_t at) {
+  namespace nc = lang_common::text::numbers;
+  for (int n = 0; n < lang_common::text::kMaxInputRun; ++n) {
+    const uint32_t c = nc::char_before(r, u.inp, at);
+    if (c == 0 || !r.token_named(c, u.blank)) break;
+    at = nc::before(c);
+  }
+  return at;
+}
+
 bool door_count_before(const rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
   namespace nc = lang_common::text::numbers;
-  uint32_t at = start.get();
-  for (uint32_t c = nc::char_before(r, u.inp, at); c != 0 && r.token_named(c, u.blank);
-       c = nc::char_before(r, u.inp, at))
-    at = nc::before(c);
+  const uint32_t at = before_blank_run(r, u, start.get());
   for (const Text& count : u.door_counts) {
     uint32_t from = 0;
     if (!nc::spells_before(r, u.inp, at, count, &from)) continue;
@@ -403,6 +414,14 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (lang_common::text::word_after_period(r, u, end, u.steering_kind) == 0) return false;
     expansion = &u.e_direcao;
     ending = Ending::title;
+  }
+  // A nutrition label's VD after the percent sign (%VD, 10% VD: por
+  // cento do valor diário), read by then as its words; elsewhere the
+  // letters.
+  if (action == u.a_valor_diario) {
+    if (!lang_common::text::numbers::spells_before(r, u.inp, before_blank_run(r, u, start.get()), u.percent_words))
+      return false;
+    expansion = &u.e_valor_diario;
   }
   // "cond." joined to "ar" is the air conditioning of a car's or a flat's
   // ad (ar-cond.: ar condicionado), where it read condomínio.

@@ -632,6 +632,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Manual rev. 3 aprovado, kkkk, kkk.", "manual revis\xe3o tr\xeas aprovado risos risos"},
       // A car ad's doors glued to a count a car has (quatro p\xea); a screen's
       // 1080p keeps its letter, and a page's p. its pages.
+      // A nutrition label's daily value after the percent sign and a car's
+      // torque (the letters were named); VD alone stays letters.
+      {"Gorduras 10% VD e %VD, o VD, 350 Nm.",
+       "gorduras dez por cento do valor di\xe1rio e por cento do valor di\xe1rio o v\xea d\xea trezentos e cinquenta "
+       "newton metro"},
       {"Gol 4p 2015, Uno 2p flex, 1080p, 5 p.",
        "gol quatro portas dois mil e quinze uno duas portas flex mil e oitenta p\xea cinco p\xe1ginas"},
       {"Abs., Jo\xe3o.", "abra\xe7os jo\xe3o"},
