@@ -87,6 +87,8 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Rule, same_inp, "same_inp")                     \
   X(Set, phone_words, "numbers.phone_words")         \
   X(Set, code_words, "numbers.code_words")           \
+  X(Set, draw_words, "numbers.draw_words")           \
+  X(Text, list_pause, "number.list_pause")           \
   X(Set, counted_after, "numbers.code_counted_after") \
   X(Text, isbn_spelled, "numbers.isbn_spelled")      \
   X(Text, hyphen, "dash.dash_1")                     \
@@ -107,12 +109,27 @@ RVM_USES(DigitsUses, DIGITS_USES);
 // - 20 pessoas, R$ 10 - 20) is the hyphen written against them, which
 // the reader of the hyphen between numbers judges as a range or not: the
 // blanks go. Read apart, it was named.
+// After a draw's word (dezenas 04 - 11 - 23: zero quatro, onze, vinte e
+// três) the hyphens set apart part the numbers drawn, no range: each is
+// a pause, where the hyphen was named.
 void join_spaced_hyphen(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   uint32_t run_end = 0, hyphen_at = 0, after_hyphen = 0, digits_at = 0;
-  if (digit_run(r, u, first, &run_end) == 0 || !spells(r, u.inp, run_end, u.blank, &hyphen_at) ||
-      !spells(r, u.inp, hyphen_at, u.hyphen, &after_hyphen) || !spells(r, u.inp, after_hyphen, u.blank, &digits_at) ||
-      !is_digit_at(r, u, digits_at))
+  const auto spaced_hyphen_after = [&](uint32_t from) {
+    return digit_run(r, u, from, &run_end) != 0 && spells(r, u.inp, run_end, u.blank, &hyphen_at) &&
+           spells(r, u.inp, hyphen_at, u.hyphen, &after_hyphen) &&
+           spells(r, u.inp, after_hyphen, u.blank, &digits_at) && is_digit_at(r, u, digits_at);
+  };
+  if (!spaced_hyphen_after(first)) return;
+  if (lang_common::text::word_before_in(r, u, first, u.draw_words)) {
+    const PtrVar from = r.ptr_local(), to = r.ptr_local();
+    for (uint32_t at = first; spaced_hyphen_after(at);) {
+      from.set(r, run_end);
+      to.set(r, after_hyphen);
+      if (!r.insert(u.list_pause, from, to)) return;
+      at = past_blank_run(r, u, to.get());
+    }
     return;
+  }
   const PtrVar a = r.ptr_local(after_hyphen), b = r.ptr_local(digits_at);
   r.erase(u.inp, a, b);
   a.set(r, run_end);

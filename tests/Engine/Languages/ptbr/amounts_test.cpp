@@ -698,6 +698,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Custa R$ 10-abc.", "custa dez reais abc"},
       // So is a hyphen set apart by blanks (it was named).
       {"Pre\xe7o R$ 10 - 20 cada.", "pre\xe7o dez reais a vinte reais cada"},
+      // After a draw's word the spaced hyphens part the numbers drawn, each
+      // a pause (they were named h\xedfen).
+      {"As dezenas 04 - 11 - 23 - 58 sa\xedram.",
+       "as dezenas zero quatro onze vinte e tr\xeas cinquenta e oito sa\xedram"},
       // A minus before the money sign is the amount's (a statement's -R$
       // 89,90 lost it); a dash before a sign no amount follows is named.
       {"D\xe9" "bito de -R$ 89,90 e -US$ 3 hoje.", "d\xe9" "bito de menos oitenta e nove reais e noventa centavos e "
