@@ -36,6 +36,7 @@ using rvm::use::Text;
   R(X, inclusive) R(X, exclusive) R(X, quantidade) R(X, documento) R(X, processo) R(X, registro)              \
   R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz) R(X, quilohertz) R(X, megahertz) R(X, gigahertz)     \
   R(X, temperatura) R(X, velocidade) R(X, proximo) R(X, newton_metro)                                        \
+  R(X, milimetro_de_mercurio)                                                                                 \
   R(X, tudo) R(X, valeu) R(X, taxa) R(X, hidraulica) R(X, beijos) R(X, beijo) R(X, abracos) R(X, risos)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
@@ -94,6 +95,8 @@ using rvm::use::Text;
   X(Text, e_grama, "abbr.grama")                                      \
   X(Action, a_litro, "abbreviations:litro")                           \
   X(Text, e_litro, "abbr.litro")                                      \
+  X(Action, a_decilitro, "abbreviations:decilitro")                   \
+  X(Text, e_decilitro, "abbr.decilitro")                              \
   X(Action, a_tonelada, "abbreviations:tonelada")                     \
   X(Text, e_tonelada, "abbr.tonelada")                                \
   X(Action, a_volt, "abbreviations:volt")                             \
@@ -538,9 +541,10 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   };
   // The gram and the litre after a slash are the one unit a rate is
   // reckoned by (R$ 8/l, 10 m²/L, 5 mg/g: por litro, por grama); alone
-  // elsewhere the letter.
+  // elsewhere the letter. So is a lab result's decilitre (98 mg/dL).
   if (action == u.a_grama) unit(u.e_grama, &u.e_grama, true);
   if (action == u.a_litro) unit(u.e_litro, &u.e_litro, true);
+  if (action == u.a_decilitro) unit(u.e_decilitro, &u.e_decilitro, true);
   if (action == u.a_tonelada) unit(u.e_tonelada, nullptr, false);
   if (action == u.a_volt) unit(u.e_volt, nullptr, false);
   if (action == u.a_watt) unit(u.e_watt, nullptr, false);

@@ -637,6 +637,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Gorduras 10% VD e %VD, o VD, 350 Nm.",
        "gorduras dez por cento do valor di\xe1rio e por cento do valor di\xe1rio o v\xea d\xea trezentos e cinquenta "
        "newton metro"},
+      // A lab result's decilitre after a slash and a number, and a blood
+      // pressure's millimetres of mercury (the letters were named).
+      {"Glicose 98 mg/dL, 3 dL, o dL e 120/80 mmHg.",
+       "glicose noventa e oito miligramas por decilitro tr\xeas decilitros o d\xea ele e cento e vinte por oitenta "
+       "mil\xedmetros de merc\xfario"},
       {"Gol 4p 2015, Uno 2p flex, 1080p, 5 p.",
        "gol quatro portas dois mil e quinze uno duas portas flex mil e oitenta p\xea cinco p\xe1ginas"},
       {"Abs., Jo\xe3o.", "abra\xe7os jo\xe3o"},
