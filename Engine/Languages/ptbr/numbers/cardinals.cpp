@@ -88,6 +88,7 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Set, phone_words, "numbers.phone_words")         \
   X(Set, code_words, "numbers.code_words")           \
   X(Set, draw_words, "numbers.draw_words")           \
+  X(Text, address_point, "address.extension_separator_spoken") \
   X(Text, list_pause, "number.list_pause")           \
   X(Set, counted_after, "numbers.code_counted_after") \
   X(Text, isbn_spelled, "numbers.isbn_spelled")      \
@@ -400,9 +401,49 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
   return joined;
 }
 
+// A network address's four numbers parted by points (192.168.0.1): one
+// of the three after the first has other than three digits, which no
+// amount's thousands have. Each number is read alone, parted by the
+// point's word (cento e noventa e dois ponto cento e sessenta e oito
+// ponto zero ponto um); read as an amount its first two were thousands.
+constexpr int kAddressNumbers = 4;
+bool address_shape(const rvm::Rule& r, const DigitsUses& u, uint32_t first, uint32_t* first_end) {
+  uint32_t end = 0, at = 0;
+  const int head = digit_run(r, u, first, &end, kDigitsOfAGroup + 1);
+  if (head == 0 || head > kDigitsOfAGroup) return false;
+  *first_end = end;
+  bool uneven = false;
+  for (int n = 1; n < kAddressNumbers; ++n) {
+    const int digits = spells(r, u.inp, end, u.group_point, &at) ? digit_run(r, u, at, &end, kDigitsOfAGroup + 1) : 0;
+    if (digits == 0 || digits > kDigitsOfAGroup) return false;
+    uneven = uneven || digits != kDigitsOfAGroup;
+  }
+  return uneven && !is_digit_at(r, u, end) && !(spells(r, u.inp, end, u.group_point, &at) && is_digit_at(r, u, at));
+}
+
+bool read_address_head(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const PtrVar& last) {
+  uint32_t head_end = 0;
+  if (!address_shape(r, u, first.get(), &head_end)) return false;
+  // The points are said first: the number's reader counts digits over a
+  // point as over an amount's thousands, and a zero before three digits
+  // as a run said digit by digit.
+  const PtrVar point = r.ptr_local(), after_point = r.ptr_local();
+  uint32_t at = head_end;
+  for (int n = 1; n < kAddressNumbers; ++n) {
+    point.set(r, at);
+    after_point.set(r, past(char_after(r, u.inp, at)));
+    if (!r.insert(u.address_point, point, after_point)) return false;
+    digit_run(r, u, after_point.get(), &at);
+  }
+  last.set(r, head_end);
+  r.call(u.cardinal, first, last);
+  u.is_one.set(r, int16_t{0});
+  return true;
+}
+
 bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first, PtrVar last) {
-  if (read_dialled_number(r, u, first, last) || read_document_number(r, u, first, last) ||
-      read_score(r, u, first, last))
+  if (read_address_head(r, u, first, last) || read_dialled_number(r, u, first, last) ||
+      read_document_number(r, u, first, last) || read_score(r, u, first, last))
     return true;
   interval_slash(r, u, first.get());
   join_spaced_hyphen(r, u, first.get());
