@@ -642,6 +642,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Glicose 98 mg/dL, 3 dL, o dL e 120/80 mmHg.",
        "glicose noventa e oito miligramas por decilitro tr\xeas decilitros o d\xea ele e cento e vinte por oitenta "
        "mil\xedmetros de merc\xfario"},
+      // A hotel's stars after its count, in the star's gender (the sign was
+      // named); elsewhere the asterisk.
+      {"No hotel 4*, no Hotel 1* e na pousada 2*, item 2* e 3*4.",
+       "no hotel quatro estrelas no hotel uma estrela e na pousada duas estrelas item dois asterisco e tr\xeas "
+       "asterisco quatro"},
       {"Gol 4p 2015, Uno 2p flex, 1080p, 5 p.",
        "gol quatro portas dois mil e quinze uno duas portas flex mil e oitenta p\xea cinco p\xe1ginas"},
       {"Abs., Jo\xe3o.", "abra\xe7os jo\xe3o"},
