@@ -215,6 +215,7 @@ using rvm::use::Text;
   X(Action, a_vezes, "abbreviations:vezes")                           \
   X(Text, e_vezes, "abbr.vezes")                                      \
   X(Text, e_vez, "abbr.vez")                                          \
+  X(Texts, equation_signs, "abbr.equation_plus abbr.equation_minus abbr.equation_equals") \
   X(Set, size_units, "numbers.size_units")                            \
   X(Text, size_comma, "numbers.decimal_separator")                    \
   X(Text, e_size_by, "abbr.size_by")                                  \
@@ -383,6 +384,18 @@ bool door_count_before(const rvm::Rule& r, const PorAbbrUses& u, const PtrVar& s
   return false;
 }
 
+// A sign of an equation follows the abbreviation, after blanks (3x + 5 =
+// 20): its x is the unknown, named as the letter, where it read vezes.
+bool equation_sign_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
+  const PtrVar p = r.ptr_local(end.get());
+  if (lang_common::text::pass_all(r, u.blank, p) == 0) return false;
+  for (const Text& sign : u.equation_signs) {
+    const PtrVar q = r.ptr_local(p.get());
+    if (r.consume(sign, q) && lang_common::text::pass_all(r, u.blank, q) > 0) return true;
+  }
+  return false;
+}
+
 enum class Ending { plain, plural, title };
 
 bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
@@ -518,11 +531,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_trimestre;
   }
   // x after a number is how many times (em 10x sem juros, zoom de 3x:
-  // dez vezes); between a size's numbers before its unit it is "por" (65
-  // x 81 cm); with a number and no unit after it (2 x 1, 10 x 20) it is a
-  // score's or a product's, and stays the letter.
+  // dez vezes), but the unknown before an equation's sign (3x + 5);
+  // between a size's numbers before its unit it is "por" (65 x 81 cm);
+  // with a number and no unit after it (2 x 1, 10 x 20) it is a score's
+  // or a product's, and stays the letter.
   if (action == u.a_vezes) {
-    if (!after_number) return false;
+    if (!after_number || equation_sign_after(r, u, end)) return false;
     if (size_after(r, u, end)) {
       expansion = &u.e_size_by;
     } else {
