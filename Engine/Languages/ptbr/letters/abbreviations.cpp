@@ -56,7 +56,8 @@ using rvm::use::Text;
 // period ends no sentence, though the Roman numeral after it is capitals.
 #define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, artigo) R(X, bloco) R(X, conjunto) \
   R(X, numero) R(X, inscricao) R(X, agencia) R(X, categoria) R(X, quadra) R(X, lote) R(X, altura) R(X, opus) \
-  R(X, movimento) R(X, portugues) R(X, matematica) R(X, geografia) R(X, historia) R(X, revisao)
+  R(X, movimento) R(X, portugues) R(X, matematica) R(X, geografia) R(X, historia) R(X, revisao) R(X, validade) \
+  R(X, fabricacao)
 // Street and place words before a name: their period ends no sentence
 // either (na Av. Brasil).
 #define POR_ABBR_PLACE(R, X) R(X, avenida) R(X, praca) R(X, rodovia) R(X, travessa) R(X, largo) \

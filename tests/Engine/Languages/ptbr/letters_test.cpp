@@ -630,6 +630,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "portugu\xeas oito v\xedrgula cinco matem\xe1tica sete v\xedrgula zero geografia nove v\xedrgula zero "
        "hist\xf3ria seis v\xedrgula cinco"},
       {"Manual rev. 3 aprovado, kkkk, kkk.", "manual revis\xe3o tr\xeas aprovado risos risos"},
+      // A label's dates of expiry and of making (val. cut the sentence); the
+      // capital Val is a name.
+      {"Lote 23, val. 12/2027, fab. 01/2026, Val Lima.",
+       "lote vinte e tr\xeas validade doze barra dois mil e vinte e sete fabrica\xe7\xe3o zero um barra dois mil e "
+       "vinte e seis val lima"},
       // A car ad's doors glued to a count a car has (quatro p\xea); a screen's
       // 1080p keeps its letter, and a page's p. its pages.
       // A nutrition label's daily value after the percent sign and a car's
