@@ -52,12 +52,15 @@ using rvm::use::Text;
   R(X, senhoria) R(X, senhores)          \
   R(X, senhoras) R(X, doutores) R(X, doutoras) R(X, professores) R(X, professoras) R(X, presidente)           \
   R(X, governador) R(X, deputado) R(X, senador) R(X, tenente)
+// Of those, the ones written as names too (Mat Damon, Geo, Val): only
+// with their period.
+#define POR_ABBR_WITH_PERIOD(R, X) R(X, portugues) R(X, matematica) R(X, geografia) R(X, historia) R(X, revisao) \
+  R(X, validade) R(X, fabricacao)
 // The words of a series before its number (séc. XX, cap. IV): their
 // period ends no sentence, though the Roman numeral after it is capitals.
 #define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, artigo) R(X, bloco) R(X, conjunto) \
   R(X, numero) R(X, inscricao) R(X, agencia) R(X, categoria) R(X, quadra) R(X, lote) R(X, altura) R(X, opus) \
-  R(X, movimento) R(X, portugues) R(X, matematica) R(X, geografia) R(X, historia) R(X, revisao) R(X, validade) \
-  R(X, fabricacao)
+  R(X, movimento) POR_ABBR_WITH_PERIOD(R, X)
 // Street and place words before a name: their period ends no sentence
 // either (na Av. Brasil).
 #define POR_ABBR_PLACE(R, X) R(X, avenida) R(X, praca) R(X, rodovia) R(X, travessa) R(X, largo) \
@@ -424,6 +427,14 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     POR_ABBR_PLACE(POR_ABBR_CASE, X)
   }
 #undef POR_ABBR_CASE
+#define POR_ABBR_PERIOD_CASE(X, n) needs_period = needs_period || action == u.a_##n;
+  bool needs_period = false;
+  POR_ABBR_WITH_PERIOD(POR_ABBR_PERIOD_CASE, X)
+#undef POR_ABBR_PERIOD_CASE
+  if (needs_period) {
+    const PtrVar after = r.ptr_local(end.get());
+    if (!r.consume(u.period, after)) return false;
+  }
   // "dir." before "hidr." is a car ad's power steering (dir. hidr.:
   // direção hidráulica; dir. cut the sentence); elsewhere (direita,
   // diretor, direito) it stays as written.

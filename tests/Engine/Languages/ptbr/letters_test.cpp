@@ -630,6 +630,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "portugu\xeas oito v\xedrgula cinco matem\xe1tica sete v\xedrgula zero geografia nove v\xedrgula zero "
        "hist\xf3ria seis v\xedrgula cinco"},
       {"Manual rev. 3 aprovado, kkkk, kkk.", "manual revis\xe3o tr\xeas aprovado risos risos"},
+      // Without their period they are names (Mat Damon, Geo).
+      {"Mat Damon e Geo Lima, rev Silva.", "mat damon e geo lima rev silva"},
       // A label's dates of expiry and of making (val. cut the sentence); the
       // capital Val is a name.
       {"Lote 23, val. 12/2027, fab. 01/2026, Val Lima.",
