@@ -795,6 +795,10 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
       {"S\xe3o 1.500-2.000 pessoas e 10-20 d\xf3lares.",
        "s\xe3o mil e quinhentas a duas mil pessoas e dez a vinte d\xf3lares"},
       {"Ligue 3.500-2.000 hoje.", "ligue tr\xeas mil e quinhentos h\xed" "fen dois mil hoje"},
+      // A degree sign after the numbers is the degrees' word (the hyphen was
+      // named).
+      {"Servir a 16-18 \xb0" "C, 10-12\xb0" "C e 3-4 hoje.",
+       "servir a dezesseis a dezoito graus celsius dez a doze graus celsius e tr\xeas h\xed" "fen quatro hoje"},
       // Set apart by blanks the hyphen is judged as the joined one (de 10 -
       // 20 was named): a range by the word before or after, else named.
       {"De 10 - 20 pessoas e placar 2 - 1.", "de dez a vinte pessoas e placar dois h\xed" "fen um"},
