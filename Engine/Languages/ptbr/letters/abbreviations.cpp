@@ -393,8 +393,9 @@ bool door_count_before(const rvm::Rule& r, const PorAbbrUses& u, const PtrVar& s
 bool equation_sign_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
   const PtrVar p = r.ptr_local(end.get());
   if (lang_common::text::pass_all(r, u.blank, p) == 0) return false;
+  const PtrVar q = r.ptr_local();
   for (const Text& sign : u.equation_signs) {
-    const PtrVar q = r.ptr_local(p.get());
+    q.set(r, p.get());
     if (r.consume(sign, q) && lang_common::text::pass_all(r, u.blank, q) > 0) return true;
   }
   return false;
