@@ -43,6 +43,8 @@ using namespace ::lang_common::text::numbers;
   X(Rule, delete_from_left, "delete_inp_from_left")    \
   X(Stream, word, "word")                                 \
   X(Set, duration_before, "amounts.duration_before")      \
+  X(Set, duration_joints, "amounts.duration_joints")      \
+  X(Set, hour_words, "amounts.duration_hour_words")       \
   X(Text, minutes_word, "amounts.duration_minutes")
 RVM_USES(TimeUses, TIME_USES);
 
@@ -91,6 +93,26 @@ std::vector<TimeShape> time_shapes(const rvm::Rule& r, const TimeUses& u, uint32
   return out;
 }
 
+// The most words back a duration's hours' word lies from the one joined
+// to it: uma hora e cinquenta e nove, e.
+constexpr int kJoinedDurationReach = 6;
+
+// A second duration joined to a first by e or ou (durou 1h45 e 1h30): the
+// first was read with its hours' word and the conjunction before its
+// minutes (uma hora e quarenta e cinco), which a clock time never says;
+// the second is a duration too, where it read as the clock's uma e meia.
+// Whole hours before the joint (das 14h e 15h30) may be the clock's.
+bool joined_to_duration(rvm::Rule& r, const TimeUses& u, uint32_t at) {
+  if (!::lang_common::text::word_before_in(r, u, at, u.duration_joints)) return false;
+  const uint32_t hours = ::lang_common::text::word_earlier_at(r, u, at, u.hour_words, kJoinedDurationReach);
+  if (hours == 0) return false;
+  const uint32_t joint = r.token_before(r.context(at, u.word, rvm::leftwards), u.word);
+  const uint32_t after_hours = r.next_token(rvm::tok_right(hours), u.word);
+  if (after_hours == 0 || after_hours == joint) return false;
+  const PtrVar a = r.ptr_local(rvm::tok_left(after_hours)), b = r.ptr_local(rvm::tok_right(after_hours));
+  return r.in_set(u.duration_joints, u.inp, a, b);
+}
+
 bool convert_por_time(rvm::Rule& r, const TimeUses& u, PtrVar first, PtrVar last) {
   uint32_t hours[2];
   const int forms = hour_ends(r, u, first.get(), hours);
@@ -117,7 +139,8 @@ bool convert_por_time(rvm::Rule& r, const TimeUses& u, PtrVar first, PtrVar last
   // and the hour left unsaid are a time of day.
   const bool hour_mark_form = t.minutes_beg == 0 || !spells(r, u.inp, t.hour_end, u.separator, nullptr);
   if (hour_mark_form && t.minutes_beg != 0 &&
-      ::lang_common::text::word_before_in(r, u, first.get(), u.duration_before)) {
+      (::lang_common::text::word_before_in(r, u, first.get(), u.duration_before) ||
+       joined_to_duration(r, u, first.get()))) {
     u.number_kind.set(r, u.minutes.get(r));
     const PtrVar b = r.ptr_local(t.minutes_beg), c = r.ptr_local(t.minutes_end);
     const uint32_t second_minute = past(char_after(r, u.inp, t.minutes_beg));
@@ -214,7 +237,7 @@ bool convert_por_date(rvm::Rule& r, const DateUses& u, PtrVar first, PtrVar last
 
 using times::convert_por_date;
 using times::convert_por_time;
-RVM_SHARED_LOCALS(convert_por_time, 10);
+RVM_SHARED_LOCALS(convert_por_time, 16);
 RVM_SHARED_LOCALS(convert_por_date, 8);
 
 }  // namespace ptbr::amounts

@@ -1,9 +1,11 @@
 // The hyphen between two numbers is a range ("de 10-20", "10-20 anos":
 // de dez a vinte) when the word before the numbers says so or a word of
-// sets 52 and 53 follows them; otherwise its reading is left as it was.
+// sets 52 and 53 follows them, or a degree sign; otherwise its reading is
+// left as it was.
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/ptbr/amounts/amounts.h"
 
 namespace ptbr::amounts {
@@ -29,7 +31,9 @@ RVM_USES(HyphenHookUses, HYPHEN_HOOK_USES);
   X(Short, hours, "number_mode_hours")                    \
   X(Short, minutes, "number_mode_minutes")               \
   X(Value, digit_type, "inp.character_type=digit")        \
-  X(Text, group_point, "numbers.group_separator")
+  X(Text, group_point, "numbers.group_separator")         \
+  X(Text, blank, "blank")                                 \
+  X(Texts, degree_signs, "numbers.counted_sign1 numbers.counted_sign2")
 RVM_USES(PorHyphenUses, POR_HYPHEN_USES);
 
 // Digits in a group of thousands.
@@ -63,6 +67,15 @@ bool por_hyphen_between_nums(rvm::Rule& r, const PorHyphenUses& u, PtrVar first,
     }
   }
   const PtrVar number_end = r.ptr_local(past_thousands(r, u, last.get()));
+  // A degree sign after the numbers counts as the degrees' word of the
+  // set (16-18 °C: dezesseis a dezoito graus), where the hyphen was named:
+  // the sign is no word the sets are asked about.
+  const uint32_t sign_at = past_blank_run(r, u, number_end.get());
+  for (const rvm::use::Text& sign : u.degree_signs)
+    if (spells(r, u.inp, sign_at, sign, nullptr)) {
+      u.hyphen_reading.set(r, u.range.get(r));
+      return true;
+    }
   if (r.call(u.next, number_end, ns, ne) &&
       (r.in_set(u.after_1, u.inp, ns, ne) || r.in_set(u.after_2, u.inp, ns, ne)))
     u.hyphen_reading.set(r, u.range.get(r));

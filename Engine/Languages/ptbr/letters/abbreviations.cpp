@@ -35,7 +35,8 @@ using rvm::use::Text;
   R(X, assinatura) R(X, centimetro_cubico) R(X, quilometro_quadrado) R(X, tabela) R(X, celular)              \
   R(X, inclusive) R(X, exclusive) R(X, quantidade) R(X, documento) R(X, processo) R(X, registro)              \
   R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz) R(X, quilohertz) R(X, megahertz) R(X, gigahertz)     \
-  R(X, temperatura) R(X, velocidade) R(X, proximo)                                                            \
+  R(X, temperatura) R(X, velocidade) R(X, proximo) R(X, newton_metro)                                        \
+  R(X, milimetro_de_mercurio)                                                                                 \
   R(X, tudo) R(X, valeu) R(X, taxa) R(X, hidraulica) R(X, beijos) R(X, beijo) R(X, abracos) R(X, risos)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
@@ -51,11 +52,15 @@ using rvm::use::Text;
   R(X, senhoria) R(X, senhores)          \
   R(X, senhoras) R(X, doutores) R(X, doutoras) R(X, professores) R(X, professoras) R(X, presidente)           \
   R(X, governador) R(X, deputado) R(X, senador) R(X, tenente)
+// Of those, the ones written as names too (Mat Damon, Geo, Val): only
+// with their period.
+#define POR_ABBR_WITH_PERIOD(R, X) R(X, portugues) R(X, matematica) R(X, geografia) R(X, historia) R(X, revisao) \
+  R(X, validade) R(X, fabricacao)
 // The words of a series before its number (séc. XX, cap. IV): their
 // period ends no sentence, though the Roman numeral after it is capitals.
 #define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, artigo) R(X, bloco) R(X, conjunto) \
   R(X, numero) R(X, inscricao) R(X, agencia) R(X, categoria) R(X, quadra) R(X, lote) R(X, altura) R(X, opus) \
-  R(X, movimento)
+  R(X, movimento) POR_ABBR_WITH_PERIOD(R, X)
 // Street and place words before a name: their period ends no sentence
 // either (na Av. Brasil).
 #define POR_ABBR_PLACE(R, X) R(X, avenida) R(X, praca) R(X, rodovia) R(X, travessa) R(X, largo) \
@@ -94,6 +99,8 @@ using rvm::use::Text;
   X(Text, e_grama, "abbr.grama")                                      \
   X(Action, a_litro, "abbreviations:litro")                           \
   X(Text, e_litro, "abbr.litro")                                      \
+  X(Action, a_decilitro, "abbreviations:decilitro")                   \
+  X(Text, e_decilitro, "abbr.decilitro")                              \
   X(Action, a_tonelada, "abbreviations:tonelada")                     \
   X(Text, e_tonelada, "abbr.tonelada")                                \
   X(Action, a_volt, "abbreviations:volt")                             \
@@ -174,6 +181,12 @@ using rvm::use::Text;
   X(Action, a_por_before_ex, "abbreviations:por_before_ex")           \
   X(Action, a_page_or_por, "abbreviations:page_or_por")               \
   X(Text, page_hyphen, "dash.dash_1")                                 \
+  X(Text, e_porta, "abbr.porta")                                      \
+  X(Action, a_valor_diario, "abbreviations:valor_diario")             \
+  X(Text, e_valor_diario, "abbr.valor_diario")                        \
+  X(Text, percent_words, "char.percent")                              \
+  X(Texts, door_counts,                                               \
+    "abbr.doors_2 abbr.doors_2f abbr.doors_2_open abbr.doors_3 abbr.doors_4 abbr.doors_5") \
   X(Text, e_por_before_ex, "abbr.por_before_ex")                      \
   X(Texts, example, "abbr.example_after_p")                           \
   X(Action, a_colher, "abbreviations:colher")                         \
@@ -206,6 +219,7 @@ using rvm::use::Text;
   X(Action, a_vezes, "abbreviations:vezes")                           \
   X(Text, e_vezes, "abbr.vezes")                                      \
   X(Text, e_vez, "abbr.vez")                                          \
+  X(Texts, equation_signs, "abbr.equation_plus abbr.equation_minus abbr.equation_equals") \
   X(Set, size_units, "numbers.size_units")                            \
   X(Text, size_comma, "numbers.decimal_separator")                    \
   X(Text, e_size_by, "abbr.size_by")                                  \
@@ -345,6 +359,48 @@ bool one_with_decimals_before(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& 
   return c == 0 || (!r.token_is(c, u.letter) && !nc::spells_before(r, u.inp, at, u.number_joint));
 }
 
+// A car ad's doors (Gol 4p, Uno 2p): a small p with no period after a
+// count of two to five, read by then (quatro; two waits as its digit for
+// the gender of what it counts), that no tens join (vinte
+// e dois): a car has no more doors, and a larger number with p is a
+// screen's lines (1080p).
+// The position before the blanks left of at.
+uint32_t before_blank_run(const rvm::Rule& r, const PorAbbrUses& u, uint32_t at) {
+  namespace nc = lang_common::text::numbers;
+  for (int n = 0; n < lang_common::text::kMaxInputRun; ++n) {
+    const uint32_t c = nc::char_before(r, u.inp, at);
+    if (c == 0 || !r.token_named(c, u.blank)) break;
+    at = nc::before(c);
+  }
+  return at;
+}
+
+bool door_count_before(const rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
+  namespace nc = lang_common::text::numbers;
+  const uint32_t at = before_blank_run(r, u, start.get());
+  for (const Text& count : u.door_counts) {
+    uint32_t from = 0;
+    if (!nc::spells_before(r, u.inp, at, count, &from)) continue;
+    const uint32_t c = nc::char_before(r, u.inp, from);
+    if (c != 0 && (r.token_is(c, u.letter) || r.token_is(c, u.digit))) continue;
+    return !nc::spells_before(r, u.inp, from, u.number_joint);
+  }
+  return false;
+}
+
+// A sign of an equation follows the abbreviation, after blanks (3x + 5 =
+// 20): its x is the unknown, named as the letter, where it read vezes.
+bool equation_sign_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
+  const PtrVar p = r.ptr_local(end.get());
+  if (lang_common::text::pass_all(r, u.blank, p) == 0) return false;
+  const PtrVar q = r.ptr_local();
+  for (const Text& sign : u.equation_signs) {
+    q.set(r, p.get());
+    if (r.consume(sign, q) && lang_common::text::pass_all(r, u.blank, q) > 0) return true;
+  }
+  return false;
+}
+
 enum class Ending { plain, plural, title };
 
 bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
@@ -372,6 +428,14 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     POR_ABBR_PLACE(POR_ABBR_CASE, X)
   }
 #undef POR_ABBR_CASE
+#define POR_ABBR_PERIOD_CASE(X, n) needs_period = needs_period || action == u.a_##n;
+  bool needs_period = false;
+  POR_ABBR_WITH_PERIOD(POR_ABBR_PERIOD_CASE, X)
+#undef POR_ABBR_PERIOD_CASE
+  if (needs_period) {
+    const PtrVar after = r.ptr_local(end.get());
+    if (!r.consume(u.period, after)) return false;
+  }
   // "dir." before "hidr." is a car ad's power steering (dir. hidr.:
   // direção hidráulica; dir. cut the sentence); elsewhere (direita,
   // diretor, direito) it stays as written.
@@ -379,6 +443,14 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (lang_common::text::word_after_period(r, u, end, u.steering_kind) == 0) return false;
     expansion = &u.e_direcao;
     ending = Ending::title;
+  }
+  // A nutrition label's VD after the percent sign (%VD, 10% VD: por
+  // cento do valor diário), read by then as its words; elsewhere the
+  // letters.
+  if (action == u.a_valor_diario) {
+    if (!lang_common::text::numbers::spells_before(r, u.inp, before_blank_run(r, u, start.get()), u.percent_words))
+      return false;
+    expansion = &u.e_valor_diario;
   }
   // "cond." joined to "ar" is the air conditioning of a car's or a flat's
   // ad (ar-cond.: ar condicionado), where it read condomínio.
@@ -415,6 +487,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       ending = Ending::title;
     } else if (period && u.prev_token_kind.get(r) == u.number_kind.get(r)) {
       expansion = &u.e_pagina;
+      ending = Ending::plural;
+    } else if (!period && u.prev_token_kind.get(r) == u.number_kind.get(r) && door_count_before(r, u, start)) {
+      expansion = &u.e_porta;
       ending = Ending::plural;
     } else {
       return false;
@@ -469,11 +544,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_trimestre;
   }
   // x after a number is how many times (em 10x sem juros, zoom de 3x:
-  // dez vezes); between a size's numbers before its unit it is "por" (65
-  // x 81 cm); with a number and no unit after it (2 x 1, 10 x 20) it is a
-  // score's or a product's, and stays the letter.
+  // dez vezes), but the unknown before an equation's sign (3x + 5);
+  // between a size's numbers before its unit it is "por" (65 x 81 cm);
+  // with a number and no unit after it (2 x 1, 10 x 20) it is a score's
+  // or a product's, and stays the letter.
   if (action == u.a_vezes) {
-    if (!after_number) return false;
+    if (!after_number || equation_sign_after(r, u, end)) return false;
     if (size_after(r, u, end)) {
       expansion = &u.e_size_by;
     } else {
@@ -492,9 +568,10 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   };
   // The gram and the litre after a slash are the one unit a rate is
   // reckoned by (R$ 8/l, 10 m²/L, 5 mg/g: por litro, por grama); alone
-  // elsewhere the letter.
+  // elsewhere the letter. So is a lab result's decilitre (98 mg/dL).
   if (action == u.a_grama) unit(u.e_grama, &u.e_grama, true);
   if (action == u.a_litro) unit(u.e_litro, &u.e_litro, true);
+  if (action == u.a_decilitro) unit(u.e_decilitro, &u.e_decilitro, true);
   if (action == u.a_tonelada) unit(u.e_tonelada, nullptr, false);
   if (action == u.a_volt) unit(u.e_volt, nullptr, false);
   if (action == u.a_watt) unit(u.e_watt, nullptr, false);

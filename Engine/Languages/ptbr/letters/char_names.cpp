@@ -12,6 +12,7 @@
 
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/ptbr/letters/letters.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -110,6 +111,9 @@ using rvm::use::Text;
   X(Text, n_half_stem, "text.half_stem")                       \
   X(Rule, one_and_two, "por_1_and_2")                          \
   X(Rule, plural, "add_por_plural")                            \
+  X(Set, star_rated, "char.star_rated_words")                  \
+  X(Stream, words, "word")                                     \
+  X(Text, n_star, "char.star")                                 \
   X(Rule, space, "insert_space")                               \
   POR_PLAIN_NAMES(POR_NAME_ROW, X) POR_SPELLED_NAMES(POR_NAME_ROW, X)
 RVM_USES(PorCharNameUses, POR_CHAR_NAME_USES);
@@ -175,6 +179,17 @@ bool operand_beside(rvm::Rule& r, const PorCharNameUses& u, uint32_t pos, bool l
   return t != 0 && (r.token_is(t, u.letter) || r.token_is(t, u.digit));
 }
 
+// The words a hotel's count of stars may stand after: the hotel's word,
+// then its number.
+constexpr int kStarReach = 2;
+
+// The streams the shared word steps read: this reader's word is the
+// current word's token.
+struct WordStreams {
+  const rvm::use::Stream& inp;
+  const rvm::use::Stream& word;
+};
+
 bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.names, start, end);
   if (action < 0) return false;
@@ -233,11 +248,17 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
   if (action == u.a_hyphen) name = u.range_hyphen.get(r) == 1 ? &u.n_range : after_minus ? &u.n_minus : &u.n_hyphen;
   if (action == u.a_apostrophe) name = r.token_is(character, u.acute_acc) ? &u.n_acute_mark : &u.n_apostrophe;
   if (action == u.a_times) name = u.cat_char_flag.get(r) == 1 ? &u.n_times_by : &u.n_times;
+  // A hotel's stars after its count (Hotel 4*: quatro estrelas), where the
+  // sign was named; elsewhere (3*4, a footnote's 4*) its name.
+  const bool stars =
+      action == u.a_asterisk && !spelling && u.prev_token_kind.get(r) == u.number_token.get(r) &&
+      lang_common::text::word_earlier_in(r, WordStreams{u.inp, u.words}, at.get(), u.star_rated, kStarReach);
+  if (stars) name = &u.n_star;
   if (action == u.a_pound) name = &u.n_pound;
   if (action == u.a_euro) name = &u.n_euro;
   if (action == u.a_one_half) name = &u.n_half_stem;
   if (name == nullptr || !r.insert(*name, at, to)) return false;
-  if (action == u.a_pound || action == u.a_euro) r.call(u.plural, at, to);
+  if (action == u.a_pound || action == u.a_euro || stars) r.call(u.plural, at, to);
   // The degree sign counts as its word does, but only after a number
   // (noventa graus, um grau; the sign named alone is grau).
   if (action == u.a_degree && u.prev_token_kind.get(r) == u.number_token.get(r)) r.call(u.plural, at, to);

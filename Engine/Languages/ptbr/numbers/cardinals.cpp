@@ -86,6 +86,11 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Set, act_words, "numbers.act_before")            \
   X(Rule, same_inp, "same_inp")                     \
   X(Set, phone_words, "numbers.phone_words")         \
+  X(Set, code_words, "numbers.code_words")           \
+  X(Set, draw_words, "numbers.draw_words")           \
+  X(Text, address_point, "address.extension_separator_spoken") \
+  X(Text, list_pause, "number.list_pause")           \
+  X(Set, counted_after, "numbers.code_counted_after") \
   X(Text, isbn_spelled, "numbers.isbn_spelled")      \
   X(Text, hyphen, "dash.dash_1")                     \
   X(Text, close_paren, "sentence_end.close_paren")   \
@@ -105,12 +110,27 @@ RVM_USES(DigitsUses, DIGITS_USES);
 // - 20 pessoas, R$ 10 - 20) is the hyphen written against them, which
 // the reader of the hyphen between numbers judges as a range or not: the
 // blanks go. Read apart, it was named.
+// After a draw's word (dezenas 04 - 11 - 23: zero quatro, onze, vinte e
+// três) the hyphens set apart part the numbers drawn, no range: each is
+// a pause, where the hyphen was named.
 void join_spaced_hyphen(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   uint32_t run_end = 0, hyphen_at = 0, after_hyphen = 0, digits_at = 0;
-  if (digit_run(r, u, first, &run_end) == 0 || !spells(r, u.inp, run_end, u.blank, &hyphen_at) ||
-      !spells(r, u.inp, hyphen_at, u.hyphen, &after_hyphen) || !spells(r, u.inp, after_hyphen, u.blank, &digits_at) ||
-      !is_digit_at(r, u, digits_at))
+  const auto spaced_hyphen_after = [&](uint32_t from) {
+    return digit_run(r, u, from, &run_end) != 0 && spells(r, u.inp, run_end, u.blank, &hyphen_at) &&
+           spells(r, u.inp, hyphen_at, u.hyphen, &after_hyphen) &&
+           spells(r, u.inp, after_hyphen, u.blank, &digits_at) && is_digit_at(r, u, digits_at);
+  };
+  if (!spaced_hyphen_after(first)) return;
+  if (lang_common::text::word_before_in(r, u, first, u.draw_words)) {
+    const PtrVar from = r.ptr_local(), to = r.ptr_local();
+    for (uint32_t at = first; spaced_hyphen_after(at);) {
+      from.set(r, run_end);
+      to.set(r, after_hyphen);
+      if (!r.insert(u.list_pause, from, to)) return;
+      at = past_blank_run(r, u, to.get());
+    }
     return;
+  }
   const PtrVar a = r.ptr_local(after_hyphen), b = r.ptr_local(digits_at);
   r.erase(u.inp, a, b);
   a.set(r, run_end);
@@ -233,6 +253,22 @@ bool after_isbn(rvm::Rule& r, const DigitsUses& u, uint32_t at) {
          }) != 0;
 }
 
+// An order's, a parcel's or a protocol's number (pedido nº 123456789,
+// rastreio BR123456789BR): six digits or more, with no thousands' point,
+// up to three words after the word that names such a code (its letters'
+// names, bê erre, are two of them). It is dictated digit by digit; read
+// as an amount it was a count of millions. A count after "de" (pedido de
+// 150000 unidades) stays a number.
+constexpr int kShortestCode = 6;
+constexpr int kCodeWordReach = 3;
+bool code_number(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
+  uint32_t run_end = 0, group = 0;
+  if (digit_run(r, u, first, &run_end) < kShortestCode) return false;
+  if (spells(r, u.inp, run_end, u.group_point, &group) && is_digit_at(r, u, group)) return false;
+  return lang_common::text::word_earlier_in(r, u, first, u.code_words, kCodeWordReach) &&
+         !lang_common::text::word_before_in(r, u, first, u.counted_after);
+}
+
 // A number to dial: after a telephone's word (Tel.: 3333-4444, celular
 // 99999-8888), after an area code in brackets ((11) 98765-4321), or from
 // a code with its zero and groups after it (0800 123 4567); and a postal
@@ -250,7 +286,7 @@ bool read_dialled_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first,
     next = past_blank_run(r, u, code_end);
     if (next == code_end || digit_run(r, u, next, nullptr) < kShortestDialledGroup) return false;
   } else if (!lang_common::text::word_before_in(r, u, first.get(), u.phone_words) &&
-             !after_isbn(r, u, first.get()) &&
+             !after_isbn(r, u, first.get()) && !code_number(r, u, first.get()) &&
              !mobile_shape(r, u, run, run_end) &&
              !(code_length && digit_at(r, u, first.get()) == 0 && groups_after_code(r, u, run_end))) {
     return false;
@@ -365,9 +401,49 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
   return joined;
 }
 
+// A network address's four numbers parted by points (192.168.0.1): one
+// of the three after the first has other than three digits, which no
+// amount's thousands have. Each number is read alone, parted by the
+// point's word (cento e noventa e dois ponto cento e sessenta e oito
+// ponto zero ponto um); read as an amount its first two were thousands.
+constexpr int kAddressNumbers = 4;
+bool address_shape(const rvm::Rule& r, const DigitsUses& u, uint32_t first, uint32_t* first_end) {
+  uint32_t end = 0, at = 0;
+  const int head = digit_run(r, u, first, &end, kDigitsOfAGroup + 1);
+  if (head == 0 || head > kDigitsOfAGroup) return false;
+  *first_end = end;
+  bool uneven = false;
+  for (int n = 1; n < kAddressNumbers; ++n) {
+    const int digits = spells(r, u.inp, end, u.group_point, &at) ? digit_run(r, u, at, &end, kDigitsOfAGroup + 1) : 0;
+    if (digits == 0 || digits > kDigitsOfAGroup) return false;
+    uneven = uneven || digits != kDigitsOfAGroup;
+  }
+  return uneven && !is_digit_at(r, u, end) && !(spells(r, u.inp, end, u.group_point, &at) && is_digit_at(r, u, at));
+}
+
+bool read_address_head(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const PtrVar& last) {
+  uint32_t head_end = 0;
+  if (!address_shape(r, u, first.get(), &head_end)) return false;
+  // The points are said first: the number's reader counts digits over a
+  // point as over an amount's thousands, and a zero before three digits
+  // as a run said digit by digit.
+  const PtrVar point = r.ptr_local(), after_point = r.ptr_local();
+  uint32_t at = head_end;
+  for (int n = 1; n < kAddressNumbers; ++n) {
+    point.set(r, at);
+    after_point.set(r, past(char_after(r, u.inp, at)));
+    if (!r.insert(u.address_point, point, after_point)) return false;
+    digit_run(r, u, after_point.get(), &at);
+  }
+  last.set(r, head_end);
+  r.call(u.cardinal, first, last);
+  u.is_one.set(r, int16_t{0});
+  return true;
+}
+
 bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first, PtrVar last) {
-  if (read_dialled_number(r, u, first, last) || read_document_number(r, u, first, last) ||
-      read_score(r, u, first, last))
+  if (read_address_head(r, u, first, last) || read_dialled_number(r, u, first, last) ||
+      read_document_number(r, u, first, last) || read_score(r, u, first, last))
     return true;
   interval_slash(r, u, first.get());
   join_spaced_hyphen(r, u, first.get());
@@ -754,6 +830,7 @@ bool add_gender_to_hundreds(rvm::Rule& r, const AddGenderUses& u, PtrVar at, Ptr
   X(Short, tok_slash, "tok_slash")                               \
   X(Text, noun_after, "numbers.noun_after")                      \
   X(Text, inch_after, "numbers.inch_after")                      \
+  X(Text, star_after, "numbers.star_after")                      \
   X(TokenField, reproc, "cur_word.reproc")                       \
   X(Value, gendr, "word.reproc=gendr")                           \
   X(Value, roman, "word.reproc=roman")                           \
@@ -815,10 +892,11 @@ bool por_1_and_2(rvm::Rule& r, const OneTwoUses& u, PtrVar first, PtrVar last, S
   const bool year_like = digit_count == 4 && !spells(r, u.inp, last.get(), u.group_separator, nullptr) &&
                          (before_first == 0 || !r.token_is(before_first, u.digit_type));
   const uint32_t next = before_mil(digit_count) ? char_after_number(r, u, last.get()) : char_after(r, u.inp, last.get());
-  // A unit written against the number (2t, 2x, the inch's 2") is its noun
-  // as well.
+  // A unit written against the number (2t, 2x, the inch's 2", a hotel's
+  // stars 2*) is its noun as well.
   const bool noun_may_follow = next != 0 && (r.token_named(next, u.noun_after) || r.token_is(next, u.fraction_type) ||
-                                             r.token_is(next, u.letter_type) || r.token_named(next, u.inch_after));
+                                             r.token_is(next, u.letter_type) || r.token_named(next, u.inch_after) ||
+                                             r.token_named(next, u.star_after));
   if (mode == u.mode_date.get(r) || digit_count > 6 || lone_one_before_mil || year_like ||
       mode == u.mode_fraction.get(r) ||
       !noun_may_follow ||

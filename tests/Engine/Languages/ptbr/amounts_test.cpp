@@ -676,6 +676,11 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Chegou em 2h30min.", "chegou em duas horas e trinta minutos"},
       {"Durou 1h01min e a cada 8h.", "durou uma hora e um minuto e a cada oito horas"},
       {"Venceu com 2h05min de prova.", "venceu com duas horas e cinco minutos de prova"},
+      // A second duration joined to the first by e or ou is one too (it read
+      // the clock's uma e meia); after whole hours or a clock time it stays.
+      {"Durou 1h45 e 1h30 ou 2h05min.", "durou uma hora e quarenta e cinco e uma hora e trinta ou duas horas e cinco "
+       "minutos"},
+      {"Das 14h e 15h30, \xe0s 10h15 e 11h30.", "das catorze horas e quinze e meia \xe0s dez e quinze e onze e meia"},
       {"Chegou \xe0s 14h30 ou em 14:30.", "chegou \xe0s catorze e meia ou em catorze e meia"},
       // The hour's sign written apart after the time says nothing more.
       {"Joga \xe0s 16:00 h de domingo.", "joga \xe0s dezesseis horas de domingo"},
@@ -698,6 +703,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Custa R$ 10-abc.", "custa dez reais abc"},
       // So is a hyphen set apart by blanks (it was named).
       {"Pre\xe7o R$ 10 - 20 cada.", "pre\xe7o dez reais a vinte reais cada"},
+      // After a draw's word the spaced hyphens part the numbers drawn, each
+      // a pause (they were named h\xedfen).
+      {"As dezenas 04 - 11 - 23 - 58 sa\xedram.",
+       "as dezenas zero quatro onze vinte e tr\xeas cinquenta e oito sa\xedram"},
       // A minus before the money sign is the amount's (a statement's -R$
       // 89,90 lost it); a dash before a sign no amount follows is named.
       {"D\xe9" "bito de -R$ 89,90 e -US$ 3 hoje.", "d\xe9" "bito de menos oitenta e nove reais e noventa centavos e "

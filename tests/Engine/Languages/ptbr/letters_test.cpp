@@ -623,6 +623,39 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Bjs, Ana e bj, rsrs.", "beijos ana e beijo risos"},
       {"O 1\xba mov. Allegro.", "o primeiro movimento allegro"},
       {"Boletim do 1\xba bim. e 2 bim. letivos.", "boletim do primeiro bimestre e dois bimestres letivos"},
+      // A report card's subjects before their marks (each period cut the
+      // sentence and the letters were read as a word), a document's
+      // revision, and a chat's laugh in k's (c\xe1 c\xe1 c\xe1); capitals stay letters.
+      {"Port. 8,5 Mat. 7,0 Geo. 9,0 Hist. 6,5.",
+       "portugu\xeas oito v\xedrgula cinco matem\xe1tica sete v\xedrgula zero geografia nove v\xedrgula zero "
+       "hist\xf3ria seis v\xedrgula cinco"},
+      {"Manual rev. 3 aprovado, kkkk, kkk.", "manual revis\xe3o tr\xeas aprovado risos risos"},
+      // Without their period they are names (Mat Damon, Geo).
+      {"Mat Damon e Geo Lima, rev Silva.", "mat damon e geo lima rev silva"},
+      // A label's dates of expiry and of making (val. cut the sentence); the
+      // capital Val is a name.
+      {"Lote 23, val. 12/2027, fab. 01/2026, Val Lima.",
+       "lote vinte e tr\xeas validade doze barra dois mil e vinte e sete fabrica\xe7\xe3o zero um barra dois mil e "
+       "vinte e seis val lima"},
+      // A car ad's doors glued to a count a car has (quatro p\xea); a screen's
+      // 1080p keeps its letter, and a page's p. its pages.
+      // A nutrition label's daily value after the percent sign and a car's
+      // torque (the letters were named); VD alone stays letters.
+      {"Gorduras 10% VD e %VD, o VD, 350 Nm.",
+       "gorduras dez por cento do valor di\xe1rio e por cento do valor di\xe1rio o v\xea d\xea trezentos e cinquenta "
+       "newton metro"},
+      // A lab result's decilitre after a slash and a number, and a blood
+      // pressure's millimetres of mercury (the letters were named).
+      {"Glicose 98 mg/dL, 3 dL, o dL e 120/80 mmHg.",
+       "glicose noventa e oito miligramas por decilitro tr\xeas decilitros o d\xea ele e cento e vinte por oitenta "
+       "mil\xedmetros de merc\xfario"},
+      // A hotel's stars after its count, in the star's gender (the sign was
+      // named); elsewhere the asterisk.
+      {"No hotel 4*, no Hotel 1* e na pousada 2*, item 2* e 3*4.",
+       "no hotel quatro estrelas no hotel uma estrela e na pousada duas estrelas item dois asterisco e tr\xeas "
+       "asterisco quatro"},
+      {"Gol 4p 2015, Uno 2p flex, 1080p, 5 p.",
+       "gol quatro portas dois mil e quinze uno duas portas flex mil e oitenta p\xea cinco p\xe1ginas"},
       {"Abs., Jo\xe3o.", "abra\xe7os jo\xe3o"},
       {"Tem 3MW, 1 MW e 5 kHz, o MW.", "tem tr\xeas megawatts um megawatt e cinco quilohertz o eme d\xe1" "blio"},
       {"Tela de 144 Hz e 20 ms e 1 ms, os ms.",
@@ -762,6 +795,10 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
       {"S\xe3o 1.500-2.000 pessoas e 10-20 d\xf3lares.",
        "s\xe3o mil e quinhentas a duas mil pessoas e dez a vinte d\xf3lares"},
       {"Ligue 3.500-2.000 hoje.", "ligue tr\xeas mil e quinhentos h\xed" "fen dois mil hoje"},
+      // A degree sign after the numbers is the degrees' word (the hyphen was
+      // named).
+      {"Servir a 16-18 \xb0" "C, 10-12\xb0" "C e 3-4 hoje.",
+       "servir a dezesseis a dezoito graus celsius dez a doze graus celsius e tr\xeas h\xed" "fen quatro hoje"},
       // Set apart by blanks the hyphen is judged as the joined one (de 10 -
       // 20 was named): a range by the word before or after, else named.
       {"De 10 - 20 pessoas e placar 2 - 1.", "de dez a vinte pessoas e placar dois h\xed" "fen um"},
@@ -961,6 +998,8 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // (2 x 3 m was a score, dois a tr\xeas eme). A unit against its number
       // gives it its gender, as one written apart does.
       {"Em 10x sem juros, 1x ao dia ou 2x ao m\xeas.", "em dez vezes sem juros uma vez ao dia ou duas vezes ao m\xeas"},
+      // Before an equation's sign the x is the unknown (it read vezes).
+      {"Resolva 3x + 5 = 20 e 2x = 8.", "resolva tr\xeas xis mais cinco igual a vinte e dois xis igual a oito"},
       {"Um 4x4 e uma sala de 10 x 20 m.", "um quatro xis quatro e uma sala de dez por vinte metros"},
       // A capital X reads so too (it was the letter); between a score's
       // numbers it is the score's a.

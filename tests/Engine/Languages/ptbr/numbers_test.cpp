@@ -611,6 +611,22 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
       {"Ap\xc3\xb3lice n\xc2\xba 123.456-7.",
        "ap\xc3\xb3lice n\xc3\xbamero um dois tr\xc3\xaas quatro cinco seis sete"},
       {"De 1.000-2.000 pessoas.", "de mil a duas mil pessoas"},
+      // An order's and a parcel's code after their word, its letters' names
+      // between (they were millions); a count after de, a short number and
+      // one with thousands' points stay numbers.
+      {"Pedido n\xc2\xba 123456789 enviado.",
+       "pedido n\xc3\xbamero um dois tr\xc3\xaas quatro cinco seis sete oito nove enviado"},
+      {"Rastreio BR123456789BR chegou.",
+       "rastreio b\xc3\xaa erre um dois tr\xc3\xaas quatro cinco seis sete oito nove b\xc3\xaa erre chegou"},
+      {"Pedido de 150000 unidades e pedido 123.",
+       "pedido de cento e cinquenta mil unidades e pedido cento e vinte e tr\xc3\xaas"},
+      {"Pedido 1.500.000 ok.", "pedido um milh\xc3\xa3o quinhentos mil okei"},
+      // A network address's four numbers, each alone (192.168 was thousands,
+      // 0.254 digit by digit); an amount's four groups of three stay one.
+      {"Servidor 192.168.0.1 e 10.0.0.254.",
+       "servidor cento e noventa e dois ponto cento e sessenta e oito ponto zero ponto um e dez ponto zero ponto "
+       "zero ponto duzentos e cinquenta e quatro"},
+      {"Custa 1.500.000.000 reais.", "custa um bilh\xc3\xa3o quinhentos milh\xc3\xb5" "es de reais"},
   });
 }
 
