@@ -405,6 +405,10 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"Vieni mar. alle 9, lun. e mar. o da gio. a mar. sera, non al mar.",
        "vieni marted\xc3\xac alle nove luned\xc3\xac e marted\xc3\xac o da gioved\xc3\xac a marted\xc3\xac "
        "sera non al mar"},
+      // Opening a line before e, o or a mar. is Tuesday (the weekday after the small word is not read yet; its
+      // period cut the sentence).
+      {"Mar. e gio. chiuso. Mar. o ven. riposo.",
+       "marted\xc3\xac e gioved\xc3\xac chiuso / marted\xc3\xac o venerd\xc3\xac riposo"},
       // A title's period before a name ends no sentence; before an opener it may.
       {"Il prof. Bianchi parla col prof. Poi esce.", "il professor bianchi parla col prof / poi esce"},
       // A reference's numeral after vol. and the legislative decree keep
@@ -579,6 +583,16 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // A film's age limit before its number (spelled); before none VM stays.
       {"Durata 148', V.M. 14, VM 18 e la VM.",
        "durata centoquarantotto minuti vietato ai minori di quattordici vietato ai minori di diciotto e la vu emme"},
+      // Glued to its number too (spelled, vu emme quattordici), and a guest house's sign in English (its
+      // sign was named).
+      {"Film VM14 e VM18, un B&B in centro.",
+       "film vietato ai minori di quattordici e vietato ai minori di diciotto un bed end br\xc3\xa8kfast in centro"},
+      // The head before a name, direct after a journey's noun, a shop after an article and a test's negative
+      // result, the Mozart catalogue's number (each was read as a word whose period cut the sentence, or
+      // spelled); dir. elsewhere stays.
+      {"Il dir. Rossi, volo dir. per Roma, il neg. in centro, HIV neg. e il K. 467 di Mozart, KV 622. Il dir. Poi.",
+       "il direttore rossi volo diretto per roma il negozio in centro hiv negativo e il kochel "
+       "quattrocentosessantasette di mozart kochel seicentoventidue / il dir / poi"},
       // The invoice's date and the codes of procedure (spelled).
       {"Scadenza 30 gg d.f., art. 360 c.p.c. e c.p.p.",
        "scadenza trenta giorni data fattura articolo trecentosessanta codice di procedura civile e codice di "
