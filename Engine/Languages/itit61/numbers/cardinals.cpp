@@ -239,7 +239,7 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
 // as punto), and so it does a round hour's anywhere (e 21.00, 9.00-13.00)
 // and a span's first hour (15.30-19.00); midnight may be 24.00.
 void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
-  uint32_t hour_end = 0, colon_end = 0, minutes_end = 0, after = 0;
+  uint32_t hour_end = 0, colon_end = 0, minutes_end = 0, after = 0, span_end_period = 0;
   // A colon before the hour, or its name read already (the 05:30 of
   // 2:05:30, which is read after the first colon).
   uint32_t before_blanks = start.get();
@@ -270,12 +270,26 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
                              spells(r, u.inp, next_hour_end, u.group, &next_period_end) &&
                              digit_run(r, u, next_period_end, &next_zeros_end, 3) == 2 &&
                              digits_value(r, u, next_period_end, 2) == 0;
-    const bool span = hyphen && (minutes > 12 || round_after);
+    // Or any time after the hyphen, an hour of 0 to 24 and two digits of
+    // minutes with nothing after them: the span's end.
+    uint32_t next_minutes_end = 0, next_after = 0;
+    const bool time_after = next_hour >= 1 && next_hour <= 2 && next_period_end != 0 &&
+                            digit_run(r, u, next_period_end, &next_minutes_end, 3) == 2 &&
+                            digit_at(r, u, next_period_end) <= 5 &&
+                            digits_value(r, u, hyphen_end, next_hour) <= 24 &&
+                            !(spells(r, u.inp, next_minutes_end, u.group, &next_after) && is_digit_at(r, u, next_after));
+    const int next_minutes = time_after ? digits_value(r, u, next_period_end, 2) : -1;
+    const bool span = hyphen && (minutes > 12 || round_after || next_minutes > 12);
     const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
     if (minutes != 0 && !span &&
         (!r.call(u.previous, w_beg, w_end, start) || !r.in_set(u.hour_askers, u.inp, w_beg, w_end)))
       return;
     period = true;
+    // The span's end is a time as well (ore 8.10-9.05, 15.30-19.45): its
+    // period is made the colon, with which the hyphen's reader takes it
+    // as a span's and the clock reader as a time; read as a number it
+    // was nove punto zero cinque, the hyphen named.
+    if (hyphen && time_after) span_end_period = next_hour_end;
   }
   const int first = digit_at(r, u, start.get());
   const int hour = digits_value(r, u, start.get(), hour_digits);
@@ -287,6 +301,10 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
   const int tens = digit_at(r, u, colon_end), units = digit_at(r, u, second_minute);
   if (tens > 5 || hour > 24 || (hour == 24 && (tens != 0 || units != 0))) return;
   // The later characters first, so that the earlier positions hold.
+  if (span_end_period != 0) {
+    const PtrVar a = r.ptr_local(span_end_period), b = r.ptr_local(advance(r, u.inp, span_end_period, 1));
+    r.insert(u.clock_colon, a, b);
+  }
   if (tens == 0 && units == 0) {
     const PtrVar a = r.ptr_local(hour_end), b = r.ptr_local(minutes_end);
     r.erase(u.inp, a, b);

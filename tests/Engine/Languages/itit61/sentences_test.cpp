@@ -637,6 +637,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Ore 18.15 e 21.00, aperto 9.00-13.00, 15.30-19.00 e 9.05-10.00, dal 3.12-5.12.",
        "ore diciotto e quindici e ventuno aperto nove tredici quindici e trenta diciannove e nove e cinque dieci dal "
        "tre punto dodici trattino cinque punto dodici"},
+      // A span's end after a time is a time too (nove punto zero cinque, the hyphen named), and the timetable's
+      // orario asks for an hour.
+      {"Orario 8.10-9.05, aperto 15.30-19.45.",
+       "orario otto e dieci nove e cinque aperto quindici e trenta diciannove e quarantacinque"},
       // A label's colon after the time is the sentence's, no race's second colon (venti due punti quaranta).
       {"Canale 5, ore 20:40: Striscia.", "canale cinque ore venti e quaranta / striscia"},
       {"In 2:05:30, scala 1:100, 2:1, alle 25:00.",
