@@ -11,6 +11,7 @@
 #include "Engine/Languages/common/annotations/annotations.h"
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/digit_groups.h"
+#include "Engine/Languages/common/text/hex_code.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/itit61/amounts/amounts.h"
@@ -116,7 +117,14 @@ constexpr char kUnitWords[] =
   X(Text, joiner, "number.joiner")                            \
   X(Text, joiner_capital, "number.joiner_capital")            \
   X(Text, joiner_words, "number.joiner_words")                \
-  X(Text, hyphen, "number.hyphen")
+  X(Text, hyphen, "number.hyphen")                            \
+  X(Rule, alphanum, "spell_out_alphanum")                     \
+  X(Rule, end_of_word, "end_of_word")                         \
+  X(Text, hex_mark, "numbers.hex_mark")                       \
+  X(Texts, hex_letters, ITAL_HEX_LETTERS)
+#define ITAL_HEX_LETTERS                                                                                    \
+  "numbers.hex.a numbers.hex.b numbers.hex.c numbers.hex.d numbers.hex.e numbers.hex.f numbers.hex.A " \
+  "numbers.hex.B numbers.hex.C numbers.hex.D numbers.hex.E numbers.hex.F"
 RVM_USES(ItalDigitsUses, ITAL_DIGITS_USES);
 
 // A degree sign right after the digits that is the temperature's, not
@@ -277,7 +285,8 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
                             digit_run(r, u, next_period_end, &next_minutes_end, 3) == 2 &&
                             digit_at(r, u, next_period_end) <= 5 &&
                             digits_value(r, u, hyphen_end, next_hour) <= 24 &&
-                            !(spells(r, u.inp, next_minutes_end, u.group, &next_after) && is_digit_at(r, u, next_after));
+                            !(spells(r, u.inp, next_minutes_end, u.group, &next_after) &&
+                              is_digit_at(r, u, next_after));
     const int next_minutes = time_after ? digits_value(r, u, next_period_end, 2) : -1;
     const bool span = hyphen && (minutes > 12 || round_after || next_minutes > 12);
     const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
@@ -593,6 +602,16 @@ bool lone_fraction(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, c
 }
 
 bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar start, PtrVar end) {
+  // A hexadecimal code is spelled before the x between numbers is read as
+  // a size's per (0x1F was zero per uno effe).
+  const lang_common::text::HexCode hex{u.inp, u.digit_type, u.digit[0], u.hex_mark, u.hex_letters, u.end_of_word};
+  if (const uint32_t hex_end = lang_common::text::hexadecimal_end(r, hex, start.get())) {
+    end.set(r, hex_end);
+    const int16_t kind = u.tok_type.get(r);
+    r.call(u.alphanum, start, end);
+    u.tok_type.set(r, kind);
+    return true;
+  }
   if (read_phone_number(r, u, start, end)) return true;
   const rvm::IntVar currency = r.int_local(0), option = r.int_local(0);
   if (r.call(u.money, start, end, currency, option) || r.call(u.date, start, end)) {

@@ -675,6 +675,17 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "da mille seicentocinquanta chilojoule trecentonovantacinque chilocalorie e una chilocaloria dieci newton "
        "metri e un newton metro"},
       {"Risponde in 250 ms e 1 ms.", "risponde in duecentocinquanta millisecondi e un millisecondo"},
+      // A capacitor's farads (spelled), a laboratory's concentrations per their volume (the slash was named), a
+      // hexadecimal code (the x was a size's per) and round the clock and the week (its slash named).
+      {"Da 100 nF, 10 uF e 22 pF, 13,8 g/dL, 98 mg/dl, 1 mg/dl, 4,2 mmol/L, errore 0x1F, attivo 24/7.",
+       "da cento nanofarad dieci microfarad e ventidue picofarad tredici virgola otto grammi per decilitro "
+       "novantotto milligrammi per decilitro un milligrammo per decilitro quattro virgola due millimoli per litro "
+       "errore zero ics uno effe attivo ventiquattro su sette"},
+      // A label's alcohol, a price list's supplement and a label's temperature (each cut the sentence); temp
+      // alone stays; a toll-free number is dialled digit by digit.
+      {"Alc. 5,2% vol., suppl. singola 120 \u20ac, Temp. di conservazione e il temp finito. Numero verde 800 123 456.",
+       "alcol cinque virgola due per cento volume supplemento singola centoventi euro temperatura di conservazione "
+       "e il temp finito / numero verde otto zero zero uno due tre quattro cinque sei"},
       // The second as the millisecond (it was spelled); after a page's number s. stays, ss. are the pages after.
       {"Da 30 s a 1 s, vedi p. 45 s. e pp. 50 ss. e la s.",
        "da trenta secondi a un secondo vedi pagina quarantacinque esse e pagine cinquanta seguenti e la esse"},
