@@ -873,6 +873,8 @@ bool convert_ital_hundreds(rvm::Rule& r, const HundredsUses& u, PtrVar start, Pt
   X(Set, context_nouns, "numbers.after_number")        \
   X(Set, months, "numbers.months")                         \
   X(Text, first_of_month, "numbers.first_of_month")        \
+  X(Value, upper, "inp.letcase=upper")                     \
+  X(Dictionary, abbreviations, "abbreviations")            \
   X(Rule, previous, "find_previous_word")
 RVM_USES(OneUses, ONE_USES);
 
@@ -927,6 +929,18 @@ bool insert_ital_number_one(rvm::Rule& r, const OneUses& u, PtrVar start, PtrVar
       char_after(r, u.inp, past(next)) != 0 && put(u.plain))
     return true;
   if (u.prev_tok_type.get(r) == u.tok_slash.get(r) && put(u.plain)) return true;
+  // A lone capital glued after it that no abbreviation reads (1Z, 1B,
+  // 1Z999AA...) is a code's or a class's letter, said by its name: the
+  // one is plain there. Left short, it agreed with the letter's name as
+  // with a noun (una zeta, un bi); a unit's letter (1W, un watt) keeps the
+  // short one.
+  if (next != 0 && r.token_is(next, u.upper)) {
+    const uint32_t after_letter = char_after(r, u.inp, past(next));
+    const PtrVar from = r.ptr_local(end.get()), to = r.ptr_local(past(next));
+    if ((after_letter == 0 || !r.token_is(after_letter, u.letter)) && r.lookup(u.abbreviations, from, to) < 0 &&
+        put(u.plain))
+      return true;
+  }
   if (put(u.short_one)) u.template_reproc.set(r, u.gendr.value);
   return true;
 }

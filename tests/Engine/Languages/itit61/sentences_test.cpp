@@ -569,8 +569,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // digits too (a parcel's number read ten billion and more); fewer after
       // split letters are counted.
       {"Collo 1Z999AA10123456784, 3x100 e 12GB500.",
-       "collo una zeta nove nove nove a a uno zero uno due tre quattro cinque sei sette otto quattro tre per cento e "
+       "collo uno zeta nove nove nove a a uno zero uno due tre quattro cinque sei sette otto quattro tre per cento e "
        "dodici gi bi cinquecento"},
+      // One glued to a lone capital no abbreviation reads is plain, the letter a code's or a class's (it
+      // agreed with the letter's name: una zeta, un bi); a unit's letter keeps the short one.
+      {"Il codice 1Z, la classe 1B e 1W.", "il codice uno zeta la classe uno bi e un watt"},
       // Letters split from their digits at the text's start have nothing
       // before them to ask of.
       {"Cos5 miliardi.", "cos cinque miliardi"},
