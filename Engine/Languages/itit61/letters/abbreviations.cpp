@@ -274,6 +274,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_ROW(X, direttore_before_name) X(Set, notes, "abbr.notes") X(Text, e_minore, "abbr.minore")         \
   X(Text, e_diretto, "abbr.diretto") X(Set, journeys, "abbr.journeys")                                       \
   ITAL_ABBR_ROW(X, negozio) X(Text, e_negativo, "abbr.negativo") X(Set, shop_before, "abbr.shop_before")     \
+  X(Text, forecast_most, "abbr.forecast_most") X(Value, punct, "inp.character_type=punct")                 \
+  X(Set, forecast_before, "abbr.forecast_before")                                                           \
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_ROW, X)
 RVM_USES(ItalAbbrUses, ITAL_ABBR_USES);
 
@@ -405,6 +407,39 @@ bool before_small_word(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
   if (!r.consume(u.period, at) || pass_all(r, u.blank, at) == 0) return false;
   const uint32_t t = r.next_token(at.get(), u.inp);
   return r.token_is(t, u.letter) ? !r.token_is(t, u.upper) : r.token_is(t, u.digit);
+}
+
+// A number after the blanks from at, a minus before it or none: at is
+// moved past it.
+bool number_after_blanks(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& at) {
+  if (pass_all(r, u.blank, at) == 0) return false;
+  r.consume(u.minus, at);
+  uint32_t digits_end = 0;
+  if (digits_from(r, u, at.get(), &digits_end, 3) == 0) return false;
+  at.set(r, digits_end);
+  return true;
+}
+
+// A forecast's pair with no unit after it (Milano: min 8 max 14, oggi min
+// -2 max 6), opening its sentence or after a forecast's word: min, its
+// number, max and a number that ends the sentence or stands before a
+// sign. The least and the most are the temperature's, minima and massima,
+// as before degrees; the most's letters, not read yet, are written
+// massima here, where its number can still be seen. Before a word (min 2
+// max 6 persone) or after another (giocatori min 2 max 6) they stay.
+bool forecast_pair(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, uint32_t end) {
+  if (!opening(r, u, beg) && !after_word_in(r, u, beg, u.forecast_before)) return false;
+  const PtrVar at = r.ptr_local(end);
+  r.consume(u.period, at);
+  if (!number_after_blanks(r, u, at) || pass_all(r, u.blank, at) == 0) return false;
+  const PtrVar most = r.ptr_local(at.get());
+  if (!r.consume(u.forecast_most, at) || next_on(r, u.inp, at, u.letter)) return false;
+  const PtrVar most_end = r.ptr_local(at.get());
+  r.consume(u.period, at);
+  if (!number_after_blanks(r, u, at)) return false;
+  const uint32_t after = r.next_token(at.get(), u.inp);
+  if (after != 0 && !r.token_is(after, u.punct)) return false;
+  return r.insert(u.e_massima, most, most_end);
 }
 
 // A building's letter after the letters' period and blanks (ed. B): a
@@ -565,6 +600,9 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_vedi;
     marked = true;
   }
+  if (action == u.a_minut && u.prev_tok_type.get(r) != u.number.get(r) && forecast_pair(r, u, actd_beg, end.get())) {
+    return r.insert(u.e_minima, actd_beg, actd_end);
+  }
   if (action == u.a_minut || action == u.a_ed || action == u.a_c) {
     const bool minute = action == u.a_minut && u.prev_tok_type.get(r) == u.number.get(r);
     if (!minute && !r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
@@ -695,7 +733,7 @@ constexpr ::rvm::SharedRule ital_abbreviation_rule =
     ::rvm::shared_rule<abbreviations::abbreviation<abbreviations::ItalAbbreviationUses>>("abbreviation");
 // The Tuesday and school-subject tests' words take cells beyond the eight.
 RVM_SHARED_DECL(ital_abbr);
-constexpr ::rvm::SharedRule ital_abbr_rule = ::rvm::shared_rule<abbreviations::ital_abbr, 40>("ital_abbr");
+constexpr ::rvm::SharedRule ital_abbr_rule = ::rvm::shared_rule<abbreviations::ital_abbr, 48>("ital_abbr");
 // The hooks answer the Italian rule while Italian is in force and succeed
 // having done nothing in another language; the abbreviation's third
 // pointer is passed over.

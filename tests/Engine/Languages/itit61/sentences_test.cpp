@@ -746,6 +746,11 @@ TEST_F(SentenceReadings, AForecastsLeastAndMostBeforeATemperatureAreFeminine) {
       // Before a sign a blank apart too; the most of anything else stays massimo.
       {"Oggi max 28 \xc2\xb0" "C, max 3 persone.", "oggi massima ventotto gradi celsius massimo tre persone"},
       {"Il minimo di 3 \xc2\xb0" "C.", "il minimo di tre gradi celsius"},
+      // A forecast's pair with no unit, opening its sentence or after a forecast's word (it was min otto massimo
+      // quattordici); before a word, or after another, it stays.
+      {"Milano: min 8 max 14. Oggi min -2 max 6. Giocatori min 2 max 6. Min 2 max 6 persone.",
+       "milano / minima otto massima quattordici / oggi minima meno due massima sei / giocatori min due massimo sei "
+       "/ min due massimo sei persone"},
       {"Il min. 3 e 5 \xc2\xb0" "C.", "il minimo tre e cinque gradi celsius"},
       {"Velocit\xc3\xa0 max. 50 km/h.", "velocit\xc3\xa0 massimo cinquanta chilometri orari"},
       {"Dura 10 min. e poi 3 \xc2\xb0" "C.", "dura dieci minuti e poi tre gradi celsius"},
