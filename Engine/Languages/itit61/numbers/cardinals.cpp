@@ -118,6 +118,12 @@ constexpr char kUnitWords[] =
   X(Text, joiner_capital, "number.joiner_capital")            \
   X(Text, joiner_words, "number.joiner_words")                \
   X(Text, hyphen, "number.hyphen")                            \
+  X(Text, score_to, "numbers.score_to")                       \
+  X(Set, score_before, "numbers.score_before")                \
+  X(Set, score_links, "numbers.score_links")                  \
+  X(Set, range_time_words, "hyphen.time_words")               \
+  X(Set, range_unit_words, "hyphen.unit_words")               \
+  X(Set, range_nouns, "numbers.after_number")                 \
   X(Rule, alphanum, "spell_out_alphanum")                     \
   X(Rule, end_of_word, "end_of_word")                         \
   X(Text, hex_mark, "numbers.hex_mark")                       \
@@ -356,6 +362,33 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   if (!rating) return;
   const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
   r.insert(u.rating_out_of, a, b);
+}
+
+// A match's score after a word that tells it, or that word and è (ha
+// vinto 3-0, è finita 1-1, il punteggio è 2-1): the hyphen between its
+// two goals is a, where it was named (tre trattino zero). Before a word
+// that makes the hyphen a range's (ha vinto 2-3 volte, perso 10-12 kg),
+// and elsewhere, the hyphen is the range's.
+void read_score_hyphen(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t home_end = 0, away_end = 0;
+  const int home = digit_run(r, u, start.get(), &home_end, 3);
+  if (home == 0 || home > 2 || !spells(r, u.inp, home_end, u.hyphen, &away_end)) return;
+  const uint32_t hyphen_end = away_end;
+  const int away = digit_run(r, u, hyphen_end, &away_end, 3);
+  if (away == 0 || away > 2) return;
+  const uint32_t after = char_after(r, u.inp, away_end);
+  if (after != 0 && (r.token_is(after, u.digit_type) || r.token_is(after, u.letter))) return;
+  const uint32_t next = past_blank_run(r, u, away_end);
+  if (next != away_end && (letters_in_set(r, u, u.range_time_words, next) ||
+                           letters_in_set(r, u, u.range_unit_words, next) || letters_in_set(r, u, u.range_nouns, next)))
+    return;
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  if (!r.call(u.previous, w_beg, w_end, start)) return;
+  const PtrVar link = r.ptr_local(w_beg.get());
+  if (r.in_set(u.score_links, u.inp, w_beg, w_end) && !r.call(u.previous, w_beg, w_end, link)) return;
+  if (!r.in_set(u.score_before, u.inp, w_beg, w_end)) return;
+  const PtrVar a = r.ptr_local(home_end), b = r.ptr_local(hyphen_end);
+  r.insert(u.score_to, a, b);
 }
 
 // A pace's slash before its unit (5'30"/km) is al, said before a unit
@@ -623,6 +656,7 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   r.call(u.join_groups, start);
   read_clock_time(r, u, start);
   read_rating_slash(r, u, start);
+  read_score_hyphen(r, u, start);
   read_degree_sign(r, u, start);
   read_minute_prime(r, u, start);
   read_race_seconds(r, u, start);
@@ -1091,7 +1125,9 @@ RVM_SHARED_AS(convert_hundreds, (::lang_common::frame::language_hook<ItalHundred
 RVM_SHARED_AS(convert_thousands, (::lang_common::frame::language_hook<ItalThousandsHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(convert_millions, (::lang_common::frame::language_hook<ItalMillionsHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(convert_billions, (::lang_common::frame::language_hook<ItalBillionsHookUses, PtrVar, PtrVar>));
-RVM_SHARED_LOCALS(convert_ital_digits_to_words, 40);
+// Each reader of a digit token takes its cells in turn: the clock, rating, score and degree readers
+// before the number together need more than the eight.
+RVM_SHARED_LOCALS(convert_ital_digits_to_words, 64);
 RVM_SHARED(convert_ital_single_digit);
 RVM_SHARED(convert_ital_teens);
 RVM_SHARED(convert_ital_double);
