@@ -690,6 +690,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "da cento nanofarad dieci microfarad e ventidue picofarad tredici virgola otto grammi per decilitro "
        "novantotto milligrammi per decilitro un milligrammo per decilitro quattro virgola due millimoli per litro "
        "errore zero ics uno effe attivo ventiquattro su sette"},
+      // A network address, a number at a time (its periods grouped thousands); a billion stays.
+      {"Server 192.168.1.1 e 10.0.0.254, non 1.000.000.000 euro.",
+       "server centonovantadue punto centosessantotto punto uno punto uno e dieci punto zero punto zero punto "
+       "duecentocinquantaquattro non un miliardo di euro"},
       {"PSA 1,2 ng/mL, VES 12 mm/h e 1 mm/h.",
        "psa uno virgola due nanogrammi per millilitro ves dodici millimetri allora e un millimetro allora"},
       // A label's alcohol, a price list's supplement and a label's temperature (each cut the sentence); temp
