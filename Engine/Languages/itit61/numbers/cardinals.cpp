@@ -953,6 +953,7 @@ bool convert_ital_hundreds(rvm::Rule& r, const HundredsUses& u, PtrVar start, Pt
   X(Text, first_of_month, "numbers.first_of_month")        \
   X(Value, upper, "inp.letcase=upper")                     \
   X(Dictionary, abbreviations, "abbreviations")            \
+  X(Set, labels, "numbers.one_labels")                     \
   X(Rule, previous, "find_previous_word")
 RVM_USES(OneUses, ONE_USES);
 
@@ -1019,6 +1020,12 @@ bool insert_ital_number_one(rvm::Rule& r, const OneUses& u, PtrVar start, PtrVar
         put(u.plain))
       return true;
   }
+  // After a label it numbers (comma 1 lett. a, articolo 1, binario 1)
+  // the one is the label's number, plain: short, it agreed with the noun
+  // after it (comma una lettera a).
+  const PtrVar label = r.ptr_local(), label_end = r.ptr_local();
+  if (r.call(u.previous, label, label_end, start) && r.in_set(u.labels, u.inp, label, label_end) && put(u.plain))
+    return true;
   if (put(u.short_one)) u.template_reproc.set(r, u.gendr.value);
   return true;
 }
@@ -1176,7 +1183,8 @@ RVM_SHARED(convert_ital_single_digit);
 RVM_SHARED(convert_ital_teens);
 RVM_SHARED(convert_ital_double);
 RVM_SHARED(convert_ital_hundreds);
-RVM_SHARED(insert_ital_number_one);
+// The context, code and label tests take cells beyond the eight.
+RVM_SHARED_LOCALS(insert_ital_number_one, 12);
 RVM_SHARED(delete_stem_final_vowel);
 RVM_SHARED(delete_medial_digits);
 RVM_SHARED(add_ital_num_infl);

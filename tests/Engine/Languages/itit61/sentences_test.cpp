@@ -593,6 +593,12 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // The head before a name, direct after a journey's noun, a shop after an article and a test's negative
       // result, the Mozart catalogue's number (each was read as a word whose period cut the sentence, or
       // spelled); dir. elsewhere stays.
+      // A timeline's capitalised century, bottles after their number, a clause's letter and the ministerial
+      // decree (each cut the sentence or was spelled); a one after the label it numbers is plain (comma una
+      // lettera a).
+      {"Sec. XV, 3 bott. e 1 bott., art. 2 c. 1 lett. a) del D.M. 12/2020 e il binario 1.",
+       "secolo quindicesimo tre bottiglie e una bottiglia articolo due comma uno lettera a del decreto ministeriale "
+       "dodici barra obliqua duemila venti e il binario uno"},
       {"Il dir. Rossi, volo dir. per Roma, il neg. in centro, HIV neg. e il K. 467 di Mozart, KV 622. Il dir. Poi.",
        "il direttore rossi volo diretto per roma il negozio in centro hiv negativo e il kochel "
        "quattrocentosessantasette di mozart kochel seicentoventidue / il dir / poi"},
@@ -694,6 +700,9 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Server 192.168.1.1 e 10.0.0.254, non 1.000.000.000 euro.",
        "server centonovantadue punto centosessantotto punto uno punto uno e dieci punto zero punto zero punto "
        "duecentocinquantaquattro non un miliardo di euro"},
+      // A pressure's and a pulse's units (spelled).
+      {"Pressione 80 mmHg, polso 72 bpm e 1 bpm.",
+       "pressione ottanta millimetri di mercurio polso settantadue battiti al minuto e un battito al minuto"},
       {"PSA 1,2 ng/mL, VES 12 mm/h e 1 mm/h.",
        "psa uno virgola due nanogrammi per millilitro ves dodici millimetri allora e un millimetro allora"},
       // A label's alcohol, a price list's supplement and a label's temperature (each cut the sentence); temp
