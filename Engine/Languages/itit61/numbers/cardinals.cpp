@@ -13,6 +13,7 @@
 #include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/hex_code.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/numbers/numbers.h"
@@ -120,6 +121,10 @@ constexpr char kUnitWords[] =
   X(Text, hyphen, "number.hyphen")                            \
   X(Text, score_to, "numbers.score_to")                       \
   X(Text, address_point, "numbers.address_point")             \
+  X(Text, inch_mark, "cw.straight_quote")                     \
+  X(Text, inches, "numbers.inches")                           \
+  X(Text, inch, "numbers.inch")                               \
+  X(Text, spacer_blank, "numbers.spacer")                     \
   X(Text, plain_one, "numbers.plain_one")                     \
   X(Set, score_before, "numbers.score_before")                \
   X(Set, score_links, "numbers.score_links")                  \
@@ -518,7 +523,7 @@ void read_race_seconds(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
 // is the seconds' where the word before the number asks for them: the
 // minutes of a time (5'30": cinque minuti trenta secondi) or a rest
 // between efforts (recupero 90"). The mark was passed over unsaid.
-// Elsewhere it is an inch's and is left as it is (un 6").
+// Elsewhere it is an inch's (read_inch_mark).
 void read_seconds_mark(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t digits_end = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end, 3);
@@ -532,6 +537,27 @@ void read_seconds_mark(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   const bool one = digits == 1 && digit_at(r, u, start.get()) == 1;
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
   r.insert(one ? u.second : u.seconds, a, b);
+}
+
+// The double prime against a number, decimals and all, that no reader
+// took for the seconds, with no quotation open, is the inch (un 6",
+// display da 6,5": sei virgola cinque pollici; 1": un pollice); it was
+// unsaid. A quotation's closing quote (disse "ho 5") is no inch.
+void read_inch_mark(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t digits_end = 0, point_end = 0, decimals_end = 0;
+  const int digits = digit_run(r, u, start.get(), &digits_end, 5);
+  if (digits == 0) return;
+  const bool one = digits == 1 && digit_at(r, u, start.get()) == 1;
+  const bool decimals = spells(r, u.inp, digits_end, u.point, &point_end) &&
+                        digit_run(r, u, point_end, &decimals_end, 3) > 0;
+  const uint32_t number_end = decimals ? decimals_end : digits_end;
+  const uint32_t mark = char_after(r, u.inp, number_end);
+  if (mark == 0 || !r.token_is(mark, u.double_prime)) return;
+  const uint32_t after = char_after(r, u.inp, past(mark));
+  if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return;
+  if (!lang_common::text::inch_quote_at(r, u.inp, u.inch_mark, u.spacer_blank, true, number_end)) return;
+  const PtrVar a = r.ptr_local(number_end), b = r.ptr_local(past(mark));
+  r.insert(one && !decimals ? u.inch : u.inches, a, b);
 }
 
 // A unit word the reading opens with is a number whatever it spells: the
@@ -705,6 +731,7 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   read_minute_prime(r, u, start);
   read_race_seconds(r, u, start);
   read_seconds_mark(r, u, start);
+  read_inch_mark(r, u, start);
   if (lone_fraction(r, u, start, end)) {
     mark_opening_unit(r, u, start.get());
     return true;

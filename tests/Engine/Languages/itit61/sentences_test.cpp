@@ -618,14 +618,18 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // double prime: the mark was unsaid, the numbers ran together.
       {"In 37\"95, Bolt in 9\"58, pole in 1'29\"345, un 6\" e 9\"5812.",
        "in trentasette secondi e novantacinque centesimi bolt in nove secondi e cinquantotto centesimi pole in un "
-       "minuto ventinove secondi e trecentoquarantacinque millesimi un sei e nove cinquemila ottocento dodici"},
+       "minuto ventinove secondi e trecentoquarantacinque millesimi un sei pollici e nove cinquemila ottocento "
+       "dodici"},
       // With no hundredths the mark is the seconds' after a time's minutes or
       // a rest (it was unsaid); a pace's round minutes drop their zeros and
-      // its slash is al (zero zero barra obliqua chilometri); an inch stays.
+      // its slash is al (zero zero barra obliqua chilometri); elsewhere the mark is the inch (it was unsaid),
+      // decimals and all, and a quotation's closing quote none.
       {"Recupero 90\", riposo 1\", ritmo 5'00\"/km, poi 4'45\"/km e 5'30\" al km, schermo 6\", in 10'00\"95.",
        "recupero novanta secondi riposo un secondo ritmo cinque minuti al chilometro poi quattro minuti "
-       "quarantacinque secondi al chilometro e cinque minuti trenta secondi al chilometro schermo sei in dieci minuti "
-       "zero zero secondi e novantacinque centesimi"},
+       "quarantacinque secondi al chilometro e cinque minuti trenta secondi al chilometro schermo sei pollici in dieci "
+       "minuti zero zero secondi e novantacinque centesimi"},
+      {"Display da 6,5\", un cavo da 1\" e disse \"ho 5\".",
+       "display da sei virgola cinque pollici un cavo da un pollice e disse ho cinque"},
       // A rating's slash before the stars or after the word for a score is su (barra obliqua); a law's stays.
       {"Hotel 4/5 stelle, 4,5/5 stelle, voto 8/10 e il Reg. UE 2016/679.",
        "hotel quattro su cinque stelle quattro virgola cinque su cinque stelle voto otto su dieci e il regolamento u "
