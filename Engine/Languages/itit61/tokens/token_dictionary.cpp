@@ -73,8 +73,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok) R(X, avanti_cristo)        \
   R(X, ore_su_ore) R(X, dopo_cristo) R(X, contro) R(X, fdi) R(X, pdl) R(X, cda) R(X, cdm) R(X, nacl)    \
   R(X, conto_corrente) R(X, giorno_mese_anno) R(X, vm14) R(X, vm18) R(X, bed_and_breakfast) \
-  R(X, ventiquattro_su_sette) R(X, una_stella) R(X, due_stelle) R(X, tre_stelle) R(X, quattro_stelle)       \
-  R(X, cinque_stelle)
+  R(X, ventiquattro_su_sette)
 #define ITAL_TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define ITAL_UNIT_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 

@@ -635,11 +635,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "hotel quattro su cinque stelle quattro virgola cinque su cinque stelle voto otto su dieci e il regolamento u "
        "e duemila sedici barra obliqua seicentosettantanove"},
       // A match's score after the word that tells it is a (tre trattino zero); before a range's word the hyphen
-      // stays the range's. A hotel's stars after their number (the star was named).
-      {"Ha vinto 3-0, \xc3\xa8 finita 1-1, il punteggio \xc3\xa8 2-1; ha vinto 2-3 volte e perso 10-12 kg, hotel 3* e "
-       "un 5*.",
+      // stays the range's.
+      {"Ha vinto 3-0, \xc3\xa8 finita 1-1, il punteggio \xc3\xa8 2-1; ha vinto 2-3 volte e perso 10-12 kg.",
        "ha vinto tre a zero \xc3\xa8 finita uno a uno il punteggio \xc3\xa8 due a uno / ha vinto due tre volte e perso "
-       "dieci dodici chilogrammi hotel tre stelle e un cinque stelle"},
+       "dieci dodici chilogrammi"},
       // An hour and its minutes after a colon are a time of day, a span of
       // them read as the spans of time are (the colon was named: quindici
       // due punti trenta); a race's time, a ratio, a score and what is no
