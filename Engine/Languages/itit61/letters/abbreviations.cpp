@@ -129,7 +129,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, professoressa) R(X, signorina) R(X, ragionier) R(X, egregio) R(X, gentilissimo) R(X, gentilissima) \
   R(X, piazza) R(X, largo) R(X, strada) R(X, frazione) R(X, localita) R(X, societa) R(X, secoli)      \
   R(X, incluso) R(X, escluso) R(X, decreto_legislativo) R(X, regolamento) R(X, vostro) R(X, nostro) \
-  R(X, modello)
+  R(X, modello) R(X, supplemento) R(X, decreto_ministeriale) R(X, lettera)
 // Units: the stem, its ending by the number before it.
 #define ITAL_ABBR_COUNTED(R, X)                                                                              \
   R(X, chilogramm) R(X, milligramm) R(X, centigramm) R(X, chilometr) R(X, centimetr) R(X, millimetr)       \
@@ -146,7 +146,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, milliampereora) R(X, chilowattora) R(X, decibel) R(X, amperora) R(X, megabit_al_secondo)            \
   R(X, gigabit_al_secondo) R(X, kilobit_al_secondo) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)            \
   R(X, terabyte) R(X, megawatt) R(X, milliampere) R(X, punti_base_after_number) R(X, seguenti_after) \
-  R(X, chilojoule)
+  R(X, chilojoule) R(X, nanofarad) R(X, microfarad) R(X, picofarad)
 // Read only as written with their period: the minute, which after a
 // number is the minute with or without it ("10 min", "10 min."), else the
 // least ("min. -3 °C", "il min. indispensabile");
@@ -167,18 +167,20 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 // q are letters.
 #define ITAL_ABBR_AFTER_NUMBER_PAIRED(R, X) \
   R(X, ora) R(X, tonnellata) R(X, quintale) R(X, milione) R(X, euro) R(X, dollaro) R(X, punto)                \
-  R(X, persona) R(X, compressa)                                                                               \
+  R(X, persona) R(X, compressa) R(X, bottiglia) R(X, battito_al_minuto) R(X, millimetro_di_mercurio)          \
   R(X, atmosfera) R(X, cavallo) R(X, unita_astronomica) R(X, standard_metro_cubo) R(X, chilocaloria)       \
   R(X, newton_metro)
 // Read only as written with their period, before what they name: a
 // court's ruling and order (sent. n. 1234, ord. n. 56); sent alone may be
-// English.
-#define ITAL_ABBR_PERIOD_ONLY(R, X) R(X, sentenza) R(X, ordinanza)
+// English. So is a label's temperature (Temp. di conservazione), temp
+// alone a word of its own.
+#define ITAL_ABBR_PERIOD_ONLY(R, X) R(X, sentenza) R(X, ordinanza) R(X, temperatura)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
 // Only before a number ("n. 5", "p. 12").
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
   R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, pagine) R(X, numeri) R(X, paragrafo) R(X, totale) \
-  R(X, allegato) R(X, interno) R(X, comma) R(X, articoli) R(X, ambulatorio) R(X, opus) R(X, vietato_ai_minori_di)
+  R(X, allegato) R(X, interno) R(X, comma) R(X, articoli) R(X, ambulatorio) R(X, opus) R(X, vietato_ai_minori_di) \
+  R(X, kochel) R(X, alcol)
 // The months, before their year or after their day ("mar. 2027", "il 7
 // mar."), and before e, o or a (tra feb. e mar. 2027), where the month
 // after the joining word is not read yet; elsewhere the letters or a
@@ -270,6 +272,10 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_MONTHS(ITAL_ABBR_ROW, X)                                \
   ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_PERIOD_ONLY(ITAL_ABBR_ROW, X)                           \
   ITAL_ABBR_ROW(X, direttore_before_name) X(Set, notes, "abbr.notes") X(Text, e_minore, "abbr.minore")         \
+  X(Text, e_diretto, "abbr.diretto") X(Set, journeys, "abbr.journeys")                                       \
+  ITAL_ABBR_ROW(X, negozio) X(Text, e_negativo, "abbr.negativo") X(Set, shop_before, "abbr.shop_before")     \
+  X(Text, forecast_most, "abbr.forecast_most") X(Value, punct, "inp.character_type=punct")                 \
+  X(Set, forecast_before, "abbr.forecast_before")                                                           \
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_ROW, X)
 RVM_USES(ItalAbbrUses, ITAL_ABBR_USES);
 
@@ -324,19 +330,33 @@ bool after_listed_word_in(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& at,
   return r.call(u.previous_past_comma, w_beg, w_end, at) && r.in_set(set, u.inp, w_beg, w_end);
 }
 
-// A word of the set after the letters' period and blanks: a school
-// subject (ed. fisica), where ed. is its education, not the edition; an
-// hour or a day's part after a weekday (mar. alle 9).
-bool before_word_in(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end, const rvm::use::Set& set) {
-  const PtrVar from = r.ptr_local(end), to = r.ptr_local();
-  if (!r.consume(u.period, from) || pass_all(r, u.blank, from) == 0) return false;
+// The blanks from `from` on and a word of letters after them: from is
+// moved to the word's start, to set to its end.
+bool word_after_blanks(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& from, const PtrVar& to) {
+  if (pass_all(r, u.blank, from) == 0) return false;
   to.set(r, from.get());
   int letters = 0;
   while (letters < kMaxLetterRun && next_on(r, u.inp, to, u.letter)) {
     to.set(r, rvm::tok_right(r.next_token(to.get(), u.inp)));
     ++letters;
   }
-  return letters > 0 && r.in_set(set, u.inp, from, to);
+  return letters > 0;
+}
+
+// A word of the set after the letters' period and blanks: a school
+// subject (ed. fisica), where ed. is its education, not the edition; an
+// hour or a day's part after a weekday (mar. alle 9).
+bool before_word_in(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end, const rvm::use::Set& set) {
+  const PtrVar from = r.ptr_local(end), to = r.ptr_local();
+  return r.consume(u.period, from) && word_after_blanks(r, u, from, to) && r.in_set(set, u.inp, from, to);
+}
+
+// Nothing but blanks before the letters in their sentence.
+bool opening(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg) {
+  uint32_t before = r.token_before(beg.get(), u.inp);
+  for (int n = 0; n < kMaxLetterRun && before != 0 && r.token_named(before, u.blank); ++n)
+    before = r.token_before(rvm::tok_left(before), u.inp);
+  return before == 0;
 }
 
 // e, o or a before the letters, and a month before it, written out or
@@ -352,11 +372,8 @@ bool after_joined_month(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg) 
 // after them: a road's marker opening a line (Km 5), where after a colon
 // or a word the distance is counted (Percorso: km 5).
 bool opening_before_number(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const PtrVar& end) {
-  uint32_t before = r.token_before(beg.get(), u.inp);
-  for (int n = 0; n < kMaxLetterRun && before != 0 && r.token_named(before, u.blank); ++n)
-    before = r.token_before(rvm::tok_left(before), u.inp);
   const PtrVar digit = r.ptr_local();
-  return before == 0 && r.call(u.before_number, end, digit);
+  return opening(r, u, beg) && r.call(u.before_number, end, digit);
 }
 
 // After per or a with no number after it, the unit a price is reckoned
@@ -368,11 +385,14 @@ bool rate_unit(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const Ptr
 }
 
 // "mar." with no number beside it, after another weekday and e, o or a
-// (lun. e mar., da lun. a mar.) or before an hour or a part of the day
-// (mar. alle 9, mar. sera), is Tuesday: left as written its period cut
-// the sentence.
+// (lun. e mar., da lun. a mar.), before an hour or a part of the day
+// (mar. alle 9, mar. sera), or opening a line before e, o or a (Mar. e
+// gio.: the weekday after the small word is not read yet, and a line of
+// opening days begins so more often than one of months), is Tuesday:
+// left as written its period cut the sentence.
 bool tuesday_without_number(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const PtrVar& end) {
-  if (after_listed_word_in(r, u, beg, u.tuesday_before) || before_word_in(r, u, end.get(), u.tuesday_after))
+  if (after_listed_word_in(r, u, beg, u.tuesday_before) || before_word_in(r, u, end.get(), u.tuesday_after) ||
+      (opening(r, u, beg) && before_word_in(r, u, end.get(), u.tuesday_joins)))
     return true;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   return r.call(u.previous, w_beg, w_end, beg) && r.in_set(u.tuesday_joins, u.inp, w_beg, w_end) &&
@@ -387,6 +407,39 @@ bool before_small_word(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
   if (!r.consume(u.period, at) || pass_all(r, u.blank, at) == 0) return false;
   const uint32_t t = r.next_token(at.get(), u.inp);
   return r.token_is(t, u.letter) ? !r.token_is(t, u.upper) : r.token_is(t, u.digit);
+}
+
+// A number after the blanks from at, a minus before it or none: at is
+// moved past it.
+bool number_after_blanks(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& at) {
+  if (pass_all(r, u.blank, at) == 0) return false;
+  r.consume(u.minus, at);
+  uint32_t digits_end = 0;
+  if (digits_from(r, u, at.get(), &digits_end, 3) == 0) return false;
+  at.set(r, digits_end);
+  return true;
+}
+
+// A forecast's pair with no unit after it (Milano: min 8 max 14, oggi min
+// -2 max 6), opening its sentence or after a forecast's word: min, its
+// number, max and a number that ends the sentence or stands before a
+// sign. The least and the most are the temperature's, minima and massima,
+// as before degrees; the most's letters, not read yet, are written
+// massima here, where its number can still be seen. Before a word (min 2
+// max 6 persone) or after another (giocatori min 2 max 6) they stay.
+bool forecast_pair(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, uint32_t end) {
+  if (!opening(r, u, beg) && !after_word_in(r, u, beg, u.forecast_before)) return false;
+  const PtrVar at = r.ptr_local(end);
+  r.consume(u.period, at);
+  if (!number_after_blanks(r, u, at) || pass_all(r, u.blank, at) == 0) return false;
+  const PtrVar most = r.ptr_local(at.get());
+  if (!r.consume(u.forecast_most, at) || next_on(r, u.inp, at, u.letter)) return false;
+  const PtrVar most_end = r.ptr_local(at.get());
+  r.consume(u.period, at);
+  if (!number_after_blanks(r, u, at)) return false;
+  const uint32_t after = r.next_token(at.get(), u.inp);
+  if (after != 0 && !r.token_is(after, u.punct)) return false;
+  return r.insert(u.e_massima, most, most_end);
 }
 
 // A building's letter after the letters' period and blanks (ed. B): a
@@ -484,13 +537,23 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_PERIOD_ONLY(ITAL_ABBR_PERIOD_CASE, X)
 #undef ITAL_ABBR_PERIOD_CASE
-  // "Dir." before a name is the conductor, its period inside the sentence
-  // (Dir. Riccardo Muti); elsewhere it is left as written.
+  // "Dir." before a name is the conductor or the head, its period inside
+  // the sentence (Dir. Riccardo Muti, il dir. Rossi); with its period
+  // after a journey's noun it is direct (volo dir. per Roma); elsewhere it
+  // is left as written.
   if (action == u.a_direttore_before_name) {
-    if (!::lang_common::text::period_before_name(r, u, end.get())) return false;
-    expansion = &u.e_direttore_before_name;
-    marked = true;
+    if (::lang_common::text::period_before_name(r, u, end.get())) {
+      expansion = &u.e_direttore_before_name;
+      marked = true;
+    } else if (r.token_named(r.next_token(end.get(), u.inp), u.period) && after_word_in(r, u, actd_beg, u.journeys)) {
+      expansion = &u.e_diretto;
+    } else {
+      return false;
+    }
   }
+  // A shop after an article, a preposition or an advert's verb (il neg.
+  // in centro, affittasi neg.), a test's result anywhere else (HIV: neg.).
+  if (action == u.a_negozio) expansion = after_word_in(r, u, actd_beg, u.shop_before) ? &u.e_negozio : &u.e_negativo;
   // After a page's number s. is the page that follows (p. 45 s.), no
   // second.
   if (action == u.a_second_after) {
@@ -536,6 +599,9 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     if (!before_small_word(r, u, end.get())) return false;
     expansion = &u.e_vedi;
     marked = true;
+  }
+  if (action == u.a_minut && u.prev_tok_type.get(r) != u.number.get(r) && forecast_pair(r, u, actd_beg, end.get())) {
+    return r.insert(u.e_minima, actd_beg, actd_end);
   }
   if (action == u.a_minut || action == u.a_ed || action == u.a_c) {
     const bool minute = action == u.a_minut && u.prev_tok_type.get(r) == u.number.get(r);
@@ -667,7 +733,7 @@ constexpr ::rvm::SharedRule ital_abbreviation_rule =
     ::rvm::shared_rule<abbreviations::abbreviation<abbreviations::ItalAbbreviationUses>>("abbreviation");
 // The Tuesday and school-subject tests' words take cells beyond the eight.
 RVM_SHARED_DECL(ital_abbr);
-constexpr ::rvm::SharedRule ital_abbr_rule = ::rvm::shared_rule<abbreviations::ital_abbr, 32>("ital_abbr");
+constexpr ::rvm::SharedRule ital_abbr_rule = ::rvm::shared_rule<abbreviations::ital_abbr, 48>("ital_abbr");
 // The hooks answer the Italian rule while Italian is in force and succeed
 // having done nothing in another language; the abbreviation's third
 // pointer is passed over.

@@ -11,7 +11,9 @@
 #include "Engine/Languages/common/annotations/annotations.h"
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/digit_groups.h"
+#include "Engine/Languages/common/text/hex_code.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/numbers/numbers.h"
@@ -116,7 +118,26 @@ constexpr char kUnitWords[] =
   X(Text, joiner, "number.joiner")                            \
   X(Text, joiner_capital, "number.joiner_capital")            \
   X(Text, joiner_words, "number.joiner_words")                \
-  X(Text, hyphen, "number.hyphen")
+  X(Text, hyphen, "number.hyphen")                            \
+  X(Text, score_to, "numbers.score_to")                       \
+  X(Text, address_point, "numbers.address_point")             \
+  X(Text, inch_mark, "cw.straight_quote")                     \
+  X(Text, inches, "numbers.inches")                           \
+  X(Text, inch, "numbers.inch")                               \
+  X(Text, spacer_blank, "numbers.spacer")                     \
+  X(Text, plain_one, "numbers.plain_one")                     \
+  X(Set, score_before, "numbers.score_before")                \
+  X(Set, score_links, "numbers.score_links")                  \
+  X(Set, range_time_words, "hyphen.time_words")               \
+  X(Set, range_unit_words, "hyphen.unit_words")               \
+  X(Set, range_nouns, "numbers.after_number")                 \
+  X(Rule, alphanum, "spell_out_alphanum")                     \
+  X(Rule, end_of_word, "end_of_word")                         \
+  X(Text, hex_mark, "numbers.hex_mark")                       \
+  X(Texts, hex_letters, ITAL_HEX_LETTERS)
+#define ITAL_HEX_LETTERS                                                                                    \
+  "numbers.hex.a numbers.hex.b numbers.hex.c numbers.hex.d numbers.hex.e numbers.hex.f numbers.hex.A " \
+  "numbers.hex.B numbers.hex.C numbers.hex.D numbers.hex.E numbers.hex.F"
 RVM_USES(ItalDigitsUses, ITAL_DIGITS_USES);
 
 // A degree sign right after the digits that is the temperature's, not
@@ -239,7 +260,7 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
 // as punto), and so it does a round hour's anywhere (e 21.00, 9.00-13.00)
 // and a span's first hour (15.30-19.00); midnight may be 24.00.
 void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
-  uint32_t hour_end = 0, colon_end = 0, minutes_end = 0, after = 0;
+  uint32_t hour_end = 0, colon_end = 0, minutes_end = 0, after = 0, span_end_period = 0;
   // A colon before the hour, or its name read already (the 05:30 of
   // 2:05:30, which is read after the first colon).
   uint32_t before_blanks = start.get();
@@ -270,12 +291,27 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
                              spells(r, u.inp, next_hour_end, u.group, &next_period_end) &&
                              digit_run(r, u, next_period_end, &next_zeros_end, 3) == 2 &&
                              digits_value(r, u, next_period_end, 2) == 0;
-    const bool span = hyphen && (minutes > 12 || round_after);
+    // Or any time after the hyphen, an hour of 0 to 24 and two digits of
+    // minutes with nothing after them: the span's end.
+    uint32_t next_minutes_end = 0, next_after = 0;
+    const bool time_after = next_hour >= 1 && next_hour <= 2 && next_period_end != 0 &&
+                            digit_run(r, u, next_period_end, &next_minutes_end, 3) == 2 &&
+                            digit_at(r, u, next_period_end) <= 5 &&
+                            digits_value(r, u, hyphen_end, next_hour) <= 24 &&
+                            !(spells(r, u.inp, next_minutes_end, u.group, &next_after) &&
+                              is_digit_at(r, u, next_after));
+    const int next_minutes = time_after ? digits_value(r, u, next_period_end, 2) : -1;
+    const bool span = hyphen && (minutes > 12 || round_after || next_minutes > 12);
     const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
     if (minutes != 0 && !span &&
         (!r.call(u.previous, w_beg, w_end, start) || !r.in_set(u.hour_askers, u.inp, w_beg, w_end)))
       return;
     period = true;
+    // The span's end is a time as well (ore 8.10-9.05, 15.30-19.45): its
+    // period is made the colon, with which the hyphen's reader takes it
+    // as a span's and the clock reader as a time; read as a number it
+    // was nove punto zero cinque, the hyphen named.
+    if (hyphen && time_after) span_end_period = next_hour_end;
   }
   const int first = digit_at(r, u, start.get());
   const int hour = digits_value(r, u, start.get(), hour_digits);
@@ -287,6 +323,10 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
   const int tens = digit_at(r, u, colon_end), units = digit_at(r, u, second_minute);
   if (tens > 5 || hour > 24 || (hour == 24 && (tens != 0 || units != 0))) return;
   // The later characters first, so that the earlier positions hold.
+  if (span_end_period != 0) {
+    const PtrVar a = r.ptr_local(span_end_period), b = r.ptr_local(advance(r, u.inp, span_end_period, 1));
+    r.insert(u.clock_colon, a, b);
+  }
   if (tens == 0 && units == 0) {
     const PtrVar a = r.ptr_local(hour_end), b = r.ptr_local(minutes_end);
     r.erase(u.inp, a, b);
@@ -329,6 +369,74 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   if (!rating) return;
   const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
   r.insert(u.rating_out_of, a, b);
+}
+
+// A network address, four numbers of 0 to 255 joined by periods (server
+// 192.168.1.1, 10.0.0.254), is said a number at a time with punto
+// between them, where the periods grouped it as thousands
+// (centonovantaduemila centosessantotto punto uno punto uno). A number
+// whose groups after the first all have three digits is left to the
+// thousands (1.000.000.000).
+constexpr int kAddressParts = 4;
+constexpr int kAddressPartMax = 255;
+void read_network_address(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t at = start.get(), starts[kAddressParts] = {}, ends[kAddressParts] = {};
+  bool thousands = true;
+  for (int k = 0; k < kAddressParts; ++k) {
+    const uint32_t from = at;
+    starts[k] = from;
+    const int n = digit_run(r, u, from, &at, 4);
+    if (n == 0 || n > 3 || digits_value(r, u, from, n) > kAddressPartMax) return;
+    if (k > 0 && n != 3) thousands = false;
+    ends[k] = at;
+    uint32_t next = 0;
+    if (k < kAddressParts - 1 && !(spells(r, u.inp, at, u.group, &next) && is_digit_at(r, u, next))) return;
+    if (k < kAddressParts - 1) at = next;
+  }
+  const uint32_t after = char_after(r, u.inp, at);
+  if (thousands || (after != 0 && (r.token_is(after, u.digit_type) || r.token_is(after, u.letter)))) return;
+  uint32_t dot = 0;
+  if (spells(r, u.inp, at, u.group, &dot) && is_digit_at(r, u, dot)) return;
+  // The later periods first, so that the earlier positions hold. A one
+  // after a period and before punto is uno, as it is said alone (the
+  // number reader gave it the short un of a noun's); the first number is
+  // the one this reader goes on to read.
+  for (int k = kAddressParts - 2; k >= 0; --k) {
+    const PtrVar a = r.ptr_local(ends[k]), b = r.ptr_local(advance(r, u.inp, ends[k], 1));
+    r.insert(u.address_point, a, b);
+    if (k > 0 && advance(r, u.inp, starts[k], 1) == ends[k] && digit_at(r, u, starts[k]) == 1) {
+      a.set(r, starts[k]);
+      b.set(r, ends[k]);
+      r.insert(u.plain_one, a, b);
+    }
+  }
+}
+
+// A match's score after a word that tells it, or that word and è (ha
+// vinto 3-0, è finita 1-1, il punteggio è 2-1): the hyphen between its
+// two goals is a, where it was named (tre trattino zero). Before a word
+// that makes the hyphen a range's (ha vinto 2-3 volte, perso 10-12 kg),
+// and elsewhere, the hyphen is the range's.
+void read_score_hyphen(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t home_end = 0, away_end = 0;
+  const int home = digit_run(r, u, start.get(), &home_end, 3);
+  if (home == 0 || home > 2 || !spells(r, u.inp, home_end, u.hyphen, &away_end)) return;
+  const uint32_t hyphen_end = away_end;
+  const int away = digit_run(r, u, hyphen_end, &away_end, 3);
+  if (away == 0 || away > 2) return;
+  const uint32_t after = char_after(r, u.inp, away_end);
+  if (after != 0 && (r.token_is(after, u.digit_type) || r.token_is(after, u.letter))) return;
+  const uint32_t next = past_blank_run(r, u, away_end);
+  if (next != away_end && (letters_in_set(r, u, u.range_time_words, next) ||
+                           letters_in_set(r, u, u.range_unit_words, next) || letters_in_set(r, u, u.range_nouns, next)))
+    return;
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  if (!r.call(u.previous, w_beg, w_end, start)) return;
+  const PtrVar link = r.ptr_local(w_beg.get());
+  if (r.in_set(u.score_links, u.inp, w_beg, w_end) && !r.call(u.previous, w_beg, w_end, link)) return;
+  if (!r.in_set(u.score_before, u.inp, w_beg, w_end)) return;
+  const PtrVar a = r.ptr_local(home_end), b = r.ptr_local(hyphen_end);
+  r.insert(u.score_to, a, b);
 }
 
 // A pace's slash before its unit (5'30"/km) is al, said before a unit
@@ -415,7 +523,7 @@ void read_race_seconds(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
 // is the seconds' where the word before the number asks for them: the
 // minutes of a time (5'30": cinque minuti trenta secondi) or a rest
 // between efforts (recupero 90"). The mark was passed over unsaid.
-// Elsewhere it is an inch's and is left as it is (un 6").
+// Elsewhere it is an inch's (read_inch_mark).
 void read_seconds_mark(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t digits_end = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end, 3);
@@ -429,6 +537,27 @@ void read_seconds_mark(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   const bool one = digits == 1 && digit_at(r, u, start.get()) == 1;
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
   r.insert(one ? u.second : u.seconds, a, b);
+}
+
+// The double prime against a number, decimals and all, that no reader
+// took for the seconds, with no quotation open, is the inch (un 6",
+// display da 6,5": sei virgola cinque pollici; 1": un pollice); it was
+// unsaid. A quotation's closing quote (disse "ho 5") is no inch.
+void read_inch_mark(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t digits_end = 0, point_end = 0, decimals_end = 0;
+  const int digits = digit_run(r, u, start.get(), &digits_end, 5);
+  if (digits == 0) return;
+  const bool one = digits == 1 && digit_at(r, u, start.get()) == 1;
+  const bool decimals = spells(r, u.inp, digits_end, u.point, &point_end) &&
+                        digit_run(r, u, point_end, &decimals_end, 3) > 0;
+  const uint32_t number_end = decimals ? decimals_end : digits_end;
+  const uint32_t mark = char_after(r, u.inp, number_end);
+  if (mark == 0 || !r.token_is(mark, u.double_prime)) return;
+  const uint32_t after = char_after(r, u.inp, past(mark));
+  if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return;
+  if (!lang_common::text::inch_quote_at(r, u.inp, u.inch_mark, u.spacer_blank, true, number_end)) return;
+  const PtrVar a = r.ptr_local(number_end), b = r.ptr_local(past(mark));
+  r.insert(one && !decimals ? u.inch : u.inches, a, b);
 }
 
 // A unit word the reading opens with is a number whatever it spells: the
@@ -575,6 +704,16 @@ bool lone_fraction(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, c
 }
 
 bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar start, PtrVar end) {
+  // A hexadecimal code is spelled before the x between numbers is read as
+  // a size's per (0x1F was zero per uno effe).
+  const lang_common::text::HexCode hex{u.inp, u.digit_type, u.digit[0], u.hex_mark, u.hex_letters, u.end_of_word};
+  if (const uint32_t hex_end = lang_common::text::hexadecimal_end(r, hex, start.get())) {
+    end.set(r, hex_end);
+    const int16_t kind = u.tok_type.get(r);
+    r.call(u.alphanum, start, end);
+    u.tok_type.set(r, kind);
+    return true;
+  }
   if (read_phone_number(r, u, start, end)) return true;
   const rvm::IntVar currency = r.int_local(0), option = r.int_local(0);
   if (r.call(u.money, start, end, currency, option) || r.call(u.date, start, end)) {
@@ -584,12 +723,15 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   // Thousands set apart by a blank (650 000) are one number to the
   // readers after money and dates.
   r.call(u.join_groups, start);
+  read_network_address(r, u, start);
   read_clock_time(r, u, start);
   read_rating_slash(r, u, start);
+  read_score_hyphen(r, u, start);
   read_degree_sign(r, u, start);
   read_minute_prime(r, u, start);
   read_race_seconds(r, u, start);
   read_seconds_mark(r, u, start);
+  read_inch_mark(r, u, start);
   if (lone_fraction(r, u, start, end)) {
     mark_opening_unit(r, u, start.get());
     return true;
@@ -836,6 +978,9 @@ bool convert_ital_hundreds(rvm::Rule& r, const HundredsUses& u, PtrVar start, Pt
   X(Set, context_nouns, "numbers.after_number")        \
   X(Set, months, "numbers.months")                         \
   X(Text, first_of_month, "numbers.first_of_month")        \
+  X(Value, upper, "inp.letcase=upper")                     \
+  X(Dictionary, abbreviations, "abbreviations")            \
+  X(Set, labels, "numbers.one_labels")                     \
   X(Rule, previous, "find_previous_word")
 RVM_USES(OneUses, ONE_USES);
 
@@ -890,6 +1035,24 @@ bool insert_ital_number_one(rvm::Rule& r, const OneUses& u, PtrVar start, PtrVar
       char_after(r, u.inp, past(next)) != 0 && put(u.plain))
     return true;
   if (u.prev_tok_type.get(r) == u.tok_slash.get(r) && put(u.plain)) return true;
+  // A lone capital glued after it that no abbreviation reads (1Z, 1B,
+  // 1Z999AA...) is a code's or a class's letter, said by its name: the
+  // one is plain there. Left short, it agreed with the letter's name as
+  // with a noun (una zeta, un bi); a unit's letter (1W, un watt) keeps the
+  // short one.
+  if (next != 0 && r.token_is(next, u.upper)) {
+    const uint32_t after_letter = char_after(r, u.inp, past(next));
+    const PtrVar from = r.ptr_local(end.get()), to = r.ptr_local(past(next));
+    if ((after_letter == 0 || !r.token_is(after_letter, u.letter)) && r.lookup(u.abbreviations, from, to) < 0 &&
+        put(u.plain))
+      return true;
+  }
+  // After a label it numbers (comma 1 lett. a, articolo 1, binario 1)
+  // the one is the label's number, plain: short, it agreed with the noun
+  // after it (comma una lettera a).
+  const PtrVar label = r.ptr_local(), label_end = r.ptr_local();
+  if (r.call(u.previous, label, label_end, start) && r.in_set(u.labels, u.inp, label, label_end) && put(u.plain))
+    return true;
   if (put(u.short_one)) u.template_reproc.set(r, u.gendr.value);
   return true;
 }
@@ -1040,12 +1203,15 @@ RVM_SHARED_AS(convert_hundreds, (::lang_common::frame::language_hook<ItalHundred
 RVM_SHARED_AS(convert_thousands, (::lang_common::frame::language_hook<ItalThousandsHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(convert_millions, (::lang_common::frame::language_hook<ItalMillionsHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(convert_billions, (::lang_common::frame::language_hook<ItalBillionsHookUses, PtrVar, PtrVar>));
-RVM_SHARED_LOCALS(convert_ital_digits_to_words, 40);
+// Each reader of a digit token takes its cells in turn: the clock, rating, score and degree readers
+// before the number together need more than the eight.
+RVM_SHARED_LOCALS(convert_ital_digits_to_words, 64);
 RVM_SHARED(convert_ital_single_digit);
 RVM_SHARED(convert_ital_teens);
 RVM_SHARED(convert_ital_double);
 RVM_SHARED(convert_ital_hundreds);
-RVM_SHARED(insert_ital_number_one);
+// The context, code and label tests take cells beyond the eight.
+RVM_SHARED_LOCALS(insert_ital_number_one, 12);
 RVM_SHARED(delete_stem_final_vowel);
 RVM_SHARED(delete_medial_digits);
 RVM_SHARED(add_ital_num_infl);

@@ -67,12 +67,13 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
 // tokens.<action>.one, read after the number one.
 #define ITAL_UNIT_TOKENS(R, X)                                                                        \
   R(X, km_h) R(X, m_s) R(X, km_q) R(X, m_q) R(X, m_c) R(X, cm_q) R(X, cm_c) R(X, mm_q) R(X, giri_min) \
-  R(X, gradi_c) R(X, gradi_f)
+  R(X, gradi_c) R(X, gradi_f) R(X, mg_dl) R(X, g_dl) R(X, mmol_l) R(X, ng_ml) R(X, mm_h)
 #define ITAL_TOKENS(R, X)                                                                                       \
   ITAL_UNIT_TOKENS(R, X) R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus) R(X, numero) R(X, spa) R(X, srl)  \
   R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok) R(X, avanti_cristo)        \
   R(X, ore_su_ore) R(X, dopo_cristo) R(X, contro) R(X, fdi) R(X, pdl) R(X, cda) R(X, cdm) R(X, nacl)    \
-  R(X, conto_corrente) R(X, giorno_mese_anno)
+  R(X, conto_corrente) R(X, giorno_mese_anno) R(X, vm14) R(X, vm18) R(X, bed_and_breakfast) \
+  R(X, ventiquattro_su_sette)
 #define ITAL_TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define ITAL_UNIT_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 

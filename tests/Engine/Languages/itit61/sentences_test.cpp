@@ -405,6 +405,10 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"Vieni mar. alle 9, lun. e mar. o da gio. a mar. sera, non al mar.",
        "vieni marted\xc3\xac alle nove luned\xc3\xac e marted\xc3\xac o da gioved\xc3\xac a marted\xc3\xac "
        "sera non al mar"},
+      // Opening a line before e, o or a mar. is Tuesday (the weekday after the small word is not read yet; its
+      // period cut the sentence).
+      {"Mar. e gio. chiuso. Mar. o ven. riposo.",
+       "marted\xc3\xac e gioved\xc3\xac chiuso / marted\xc3\xac o venerd\xc3\xac riposo"},
       // A title's period before a name ends no sentence; before an opener it may.
       {"Il prof. Bianchi parla col prof. Poi esce.", "il professor bianchi parla col prof / poi esce"},
       // A reference's numeral after vol. and the legislative decree keep
@@ -565,8 +569,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // digits too (a parcel's number read ten billion and more); fewer after
       // split letters are counted.
       {"Collo 1Z999AA10123456784, 3x100 e 12GB500.",
-       "collo una zeta nove nove nove a a uno zero uno due tre quattro cinque sei sette otto quattro tre per cento e "
+       "collo uno zeta nove nove nove a a uno zero uno due tre quattro cinque sei sette otto quattro tre per cento e "
        "dodici gi bi cinquecento"},
+      // One glued to a lone capital no abbreviation reads is plain, the letter a code's or a class's (it
+      // agreed with the letter's name: una zeta, un bi); a unit's letter keeps the short one.
+      {"Il codice 1Z, la classe 1B e 1W.", "il codice uno zeta la classe uno bi e un watt"},
       // Letters split from their digits at the text's start have nothing
       // before them to ask of.
       {"Cos5 miliardi.", "cos cinque miliardi"},
@@ -579,6 +586,22 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // A film's age limit before its number (spelled); before none VM stays.
       {"Durata 148', V.M. 14, VM 18 e la VM.",
        "durata centoquarantotto minuti vietato ai minori di quattordici vietato ai minori di diciotto e la vu emme"},
+      // Glued to its number too (spelled, vu emme quattordici), and a guest house's sign in English (its
+      // sign was named).
+      {"Film VM14 e VM18, un B&B in centro.",
+       "film vietato ai minori di quattordici e vietato ai minori di diciotto un bed end br\xc3\xa8kfast in centro"},
+      // The head before a name, direct after a journey's noun, a shop after an article and a test's negative
+      // result, the Mozart catalogue's number (each was read as a word whose period cut the sentence, or
+      // spelled); dir. elsewhere stays.
+      // A timeline's capitalised century, bottles after their number, a clause's letter and the ministerial
+      // decree (each cut the sentence or was spelled); a one after the label it numbers is plain (comma una
+      // lettera a).
+      {"Sec. XV, 3 bott. e 1 bott., art. 2 c. 1 lett. a) del D.M. 12/2020 e il binario 1.",
+       "secolo quindicesimo tre bottiglie e una bottiglia articolo due comma uno lettera a del decreto ministeriale "
+       "dodici barra obliqua duemila venti e il binario uno"},
+      {"Il dir. Rossi, volo dir. per Roma, il neg. in centro, HIV neg. e il K. 467 di Mozart, KV 622. Il dir. Poi.",
+       "il direttore rossi volo diretto per roma il negozio in centro hiv negativo e il kochel "
+       "quattrocentosessantasette di mozart kochel seicentoventidue / il dir / poi"},
       // The invoice's date and the codes of procedure (spelled).
       {"Scadenza 30 gg d.f., art. 360 c.p.c. e c.p.p.",
        "scadenza trenta giorni data fattura articolo trecentosessanta codice di procedura civile e codice di "
@@ -595,18 +618,27 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // double prime: the mark was unsaid, the numbers ran together.
       {"In 37\"95, Bolt in 9\"58, pole in 1'29\"345, un 6\" e 9\"5812.",
        "in trentasette secondi e novantacinque centesimi bolt in nove secondi e cinquantotto centesimi pole in un "
-       "minuto ventinove secondi e trecentoquarantacinque millesimi un sei e nove cinquemila ottocento dodici"},
+       "minuto ventinove secondi e trecentoquarantacinque millesimi un sei pollici e nove cinquemila ottocento "
+       "dodici"},
       // With no hundredths the mark is the seconds' after a time's minutes or
       // a rest (it was unsaid); a pace's round minutes drop their zeros and
-      // its slash is al (zero zero barra obliqua chilometri); an inch stays.
+      // its slash is al (zero zero barra obliqua chilometri); elsewhere the mark is the inch (it was unsaid),
+      // decimals and all, and a quotation's closing quote none.
       {"Recupero 90\", riposo 1\", ritmo 5'00\"/km, poi 4'45\"/km e 5'30\" al km, schermo 6\", in 10'00\"95.",
        "recupero novanta secondi riposo un secondo ritmo cinque minuti al chilometro poi quattro minuti "
-       "quarantacinque secondi al chilometro e cinque minuti trenta secondi al chilometro schermo sei in dieci minuti "
-       "zero zero secondi e novantacinque centesimi"},
+       "quarantacinque secondi al chilometro e cinque minuti trenta secondi al chilometro schermo sei pollici in dieci "
+       "minuti zero zero secondi e novantacinque centesimi"},
+      {"Display da 6,5\", un cavo da 1\" e disse \"ho 5\".",
+       "display da sei virgola cinque pollici un cavo da un pollice e disse ho cinque"},
       // A rating's slash before the stars or after the word for a score is su (barra obliqua); a law's stays.
       {"Hotel 4/5 stelle, 4,5/5 stelle, voto 8/10 e il Reg. UE 2016/679.",
        "hotel quattro su cinque stelle quattro virgola cinque su cinque stelle voto otto su dieci e il regolamento u "
        "e duemila sedici barra obliqua seicentosettantanove"},
+      // A match's score after the word that tells it is a (tre trattino zero); before a range's word the hyphen
+      // stays the range's.
+      {"Ha vinto 3-0, \xc3\xa8 finita 1-1, il punteggio \xc3\xa8 2-1; ha vinto 2-3 volte e perso 10-12 kg.",
+       "ha vinto tre a zero \xc3\xa8 finita uno a uno il punteggio \xc3\xa8 due a uno / ha vinto due tre volte e perso "
+       "dieci dodici chilogrammi"},
       // An hour and its minutes after a colon are a time of day, a span of
       // them read as the spans of time are (the colon was named: quindici
       // due punti trenta); a race's time, a ratio, a score and what is no
@@ -623,6 +655,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Ore 18.15 e 21.00, aperto 9.00-13.00, 15.30-19.00 e 9.05-10.00, dal 3.12-5.12.",
        "ore diciotto e quindici e ventuno aperto nove tredici quindici e trenta diciannove e nove e cinque dieci dal "
        "tre punto dodici trattino cinque punto dodici"},
+      // A span's end after a time is a time too (nove punto zero cinque, the hyphen named), and the timetable's
+      // orario asks for an hour.
+      {"Orario 8.10-9.05, aperto 15.30-19.45.",
+       "orario otto e dieci nove e cinque aperto quindici e trenta diciannove e quarantacinque"},
       // A label's colon after the time is the sentence's, no race's second colon (venti due punti quaranta).
       {"Canale 5, ore 20:40: Striscia.", "canale cinque ore venti e quaranta / striscia"},
       {"In 2:05:30, scala 1:100, 2:1, alle 25:00.",
@@ -657,6 +693,26 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "da mille seicentocinquanta chilojoule trecentonovantacinque chilocalorie e una chilocaloria dieci newton "
        "metri e un newton metro"},
       {"Risponde in 250 ms e 1 ms.", "risponde in duecentocinquanta millisecondi e un millisecondo"},
+      // A capacitor's farads (spelled), a laboratory's concentrations per their volume (the slash was named), a
+      // hexadecimal code (the x was a size's per) and round the clock and the week (its slash named).
+      {"Da 100 nF, 10 uF e 22 pF, 13,8 g/dL, 98 mg/dl, 1 mg/dl, 4,2 mmol/L, errore 0x1F, attivo 24/7.",
+       "da cento nanofarad dieci microfarad e ventidue picofarad tredici virgola otto grammi per decilitro "
+       "novantotto milligrammi per decilitro un milligrammo per decilitro quattro virgola due millimoli per litro "
+       "errore zero ics uno effe attivo ventiquattro su sette"},
+      // A network address, a number at a time (its periods grouped thousands); a billion stays.
+      {"Server 192.168.1.1 e 10.0.0.254, non 1.000.000.000 euro.",
+       "server centonovantadue punto centosessantotto punto uno punto uno e dieci punto zero punto zero punto "
+       "duecentocinquantaquattro non un miliardo di euro"},
+      // A pressure's and a pulse's units (spelled).
+      {"Pressione 80 mmHg, polso 72 bpm e 1 bpm.",
+       "pressione ottanta millimetri di mercurio polso settantadue battiti al minuto e un battito al minuto"},
+      {"PSA 1,2 ng/mL, VES 12 mm/h e 1 mm/h.",
+       "psa uno virgola due nanogrammi per millilitro ves dodici millimetri allora e un millimetro allora"},
+      // A label's alcohol, a price list's supplement and a label's temperature (each cut the sentence); temp
+      // alone stays; a toll-free number is dialled digit by digit.
+      {"Alc. 5,2% vol., suppl. singola 120 \u20ac, Temp. di conservazione e il temp finito. Numero verde 800 123 456.",
+       "alcol cinque virgola due per cento volume supplemento singola centoventi euro temperatura di conservazione "
+       "e il temp finito / numero verde otto zero zero uno due tre quattro cinque sei"},
       // The second as the millisecond (it was spelled); after a page's number s. stays, ss. are the pages after.
       {"Da 30 s a 1 s, vedi p. 45 s. e pp. 50 ss. e la s.",
        "da trenta secondi a un secondo vedi pagina quarantacinque esse e pagine cinquanta seguenti e la esse"},
@@ -714,6 +770,11 @@ TEST_F(SentenceReadings, AForecastsLeastAndMostBeforeATemperatureAreFeminine) {
       // Before a sign a blank apart too; the most of anything else stays massimo.
       {"Oggi max 28 \xc2\xb0" "C, max 3 persone.", "oggi massima ventotto gradi celsius massimo tre persone"},
       {"Il minimo di 3 \xc2\xb0" "C.", "il minimo di tre gradi celsius"},
+      // A forecast's pair with no unit, opening its sentence or after a forecast's word (it was min otto massimo
+      // quattordici); before a word, or after another, it stays.
+      {"Milano: min 8 max 14. Oggi min -2 max 6. Giocatori min 2 max 6. Min 2 max 6 persone.",
+       "milano / minima otto massima quattordici / oggi minima meno due massima sei / giocatori min due massimo sei "
+       "/ min due massimo sei persone"},
       {"Il min. 3 e 5 \xc2\xb0" "C.", "il minimo tre e cinque gradi celsius"},
       {"Velocit\xc3\xa0 max. 50 km/h.", "velocit\xc3\xa0 massimo cinquanta chilometri orari"},
       {"Dura 10 min. e poi 3 \xc2\xb0" "C.", "dura dieci minuti e poi tre gradi celsius"},
