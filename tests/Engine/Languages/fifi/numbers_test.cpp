@@ -509,6 +509,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Akku 5000 mAh, 3,2 GHz:n suoritin.",
        "akku viisituhatta milliampeerituntia kolmen pilkku kahden gigahertsin suoritin",
        {"get_case", "fin_abbr", "has_case_ending"}},
+      // A torque's newton metres, with their ending too (they were spelled).
+      {"Kiristä 5 Nm:n momenttiin, 40 Nm riittää.",
+       "kiristä viiden newtonmetrin momenttiin neljäkymmentä newtonmetriä riittää", {"get_case", "fin_abbr"}},
       {"Kaarle V. ja W. Virtanen.", "kaarle vee ja kaksoisvee virtanen", {"fin_abbr"}},
       // The highest and lowest lead into their number (Max. was read as a
       // word and ended the sentence).
