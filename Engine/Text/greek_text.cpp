@@ -838,6 +838,30 @@ std::string clock_words(uint64_t hours, uint64_t minutes) {
   return s;
 }
 
+// A time with its seconds (2:05:30): δύο ώρες, πέντε λεπτά και τριάντα
+// δευτερόλεπτα, the hours in the gender of η ώρα and a part of none left
+// out; και before the last part said. Empty when the words are missing.
+std::string duration_words(const uint64_t (&parts)[3]) {
+  const ReadingRows& names = reading_rows("duration");
+  if (names.size() != 3) return {};
+  std::size_t said = 0, last = 0;
+  for (std::size_t i = 0; i < 3; ++i)
+    if (parts[i] != 0) ++said, last = i;
+  std::string s;
+  for (std::size_t i = 0, done = 0; i < 3; ++i) {
+    if (parts[i] == 0 && !(said == 0 && i == 2)) continue;
+    if (names[i].size() < 2) return {};
+    if (done != 0 && i == last) join(s, reading_word("clock_and"));
+    else if (done != 0) s += ',';
+    if (i == 0 && parts[i] == 1) join(s, word("one_f", 0));
+    else if (i == 0) feminine_words(s, parts[i]);
+    else cardinal_words(s, parts[i]);
+    join(s, names[i][parts[i] == 1 ? 0 : 1]);
+    ++done;
+  }
+  return s;
+}
+
 }  // namespace
 
 // --- Latin words -------------------------------------------------------------
@@ -1917,6 +1941,26 @@ class Front {
     // A colon after the minutes is the text's own before what follows
     // (ΕΡΤ1, 21:00: Ειδήσεις); one before digits makes a race's time
     // (2:05:30), no clock.
+    if (count <= 2 && byte(run_end) == ':' && digit_at(run_end + 1) && digit_at(run_end + 2) &&
+        byte(run_end + 3) == ':' && digit_at(run_end + 4) && digit_at(run_end + 5) && !digit_at(run_end + 6) &&
+        !(byte(run_end + 6) == ':' && digit_at(run_end + 7))) {
+      const auto two = [this](std::size_t i) { return static_cast<uint64_t>((byte(i) - '0') * 10 + (byte(i + 1) - '0')); };
+      const uint64_t parts[3] = {value, two(run_end + 1), two(run_end + 4)};
+      if (parts[1] <= 59 && parts[2] <= 59) {
+        const std::string words = duration_words(parts);
+        if (words.empty()) return -1;
+        end = run_end + 6;
+        // The commas between the parts are the program's pauses, which the
+        // words' conversion would drop.
+        for (std::size_t from = 0; from <= words.size();) {
+          const std::size_t comma = std::min(words.find(',', from), words.size());
+          if (from != 0 && !add(", ")) return -1;
+          if (say(std::string_view(words).substr(from, comma - from), end) < 0) return -1;
+          from = comma + 1;
+        }
+        return 1;
+      }
+    }
     if (count <= 2 && clock_sign && digit_at(run_end + 1) && digit_at(run_end + 2) &&
         !digit_at(run_end + 3) && !(byte(run_end + 3) == ':' && digit_at(run_end + 4))) {
       const uint64_t minutes = static_cast<uint64_t>((byte(run_end + 1) - '0') * 10 + (byte(run_end + 2) - '0'));

@@ -435,6 +435,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Αθήνα δώδεκα Ιανουαρίου δύο χιλιάδες είκοσι επτά και χίλια πεντακόσια ενενήντα οκτώ κυβικά εκατοστά."},
       // A colon after a clock's minutes that no digit follows is the text's.
       {"ΕΡΤ1, 21:00: Ειδήσεις.", "ΕΡΤ1, είκοσι μία: Ειδήσεις."},
+      // A race's time with its seconds (its minutes and seconds were read
+      // as a clock): a part of none is left out.
+      {"Τερμάτισε σε 2:05:30 και 1:00:01.",
+       "Τερμάτισε σε δύο ώρες, πέντε λεπτά και τριάντα δευτερόλεπτα και μία ώρα και ένα δευτερόλεπτο."},
       // Initials: their periods are neither named between the letters nor
       // a sentence's end before a name; the last one ends the text.
       {"Η Ε.Ε. αποφάσισε και η Ε.Ε αποφάσισε.", "Η Ε Ε αποφάσισε και η Ε Ε αποφάσισε."},
