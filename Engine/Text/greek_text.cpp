@@ -1636,6 +1636,11 @@ class Front {
         return add(std::string_view(t_ + pos, run_end - pos)) ? 1 : -1;
       }
     }
+    // A law's or a decision's number and its year (ν. 4412/2016, απόφαση
+    // 12/2020): the year is said with του, as the number of the law of
+    // that year, where the slash was named.
+    if (cp == '/' && law_number_before(pos) && year_after(end))
+      return say(reading_word("law_year"), end);
     if (between_numbers || named_sign(cp)) {
       if (const char* name = character_name(cp); name != nullptr) return say(name, end);
     }
@@ -1715,6 +1720,29 @@ class Front {
       if (word_char(before_sign) || named_sign(before_sign)) return 0;
     }
     return say(reading_word("minus"), end);
+  }
+
+  // A year of four digits (19xx, 20xx) at pos, ending the number.
+  bool year_after(std::size_t pos) const {
+    if (pos + 4 > n_ || !((byte(pos) == '1' && byte(pos + 1) == '9') || (byte(pos) == '2' && byte(pos + 1) == '0')))
+      return false;
+    if (!ascii_digit(byte(pos + 2)) || !ascii_digit(byte(pos + 3)) || ascii_digit(byte(pos + 4))) return false;
+    // Not the start of a longer number or of another slash's part (2021/22).
+    return !((byte(pos + 4) == '/' || byte(pos + 4) == '.' || byte(pos + 4) == ',') && ascii_digit(byte(pos + 5)));
+  }
+
+  // The digits ending at pos are a law's or a decision's number: a word of
+  // the list law_before (its abbreviation's period kept) stands before them.
+  bool law_number_before(std::size_t pos) const {
+    std::size_t a = pos;
+    while (a > 0 && ascii_digit(byte(a - 1))) --a;
+    if (a == pos || a == 0 || !blank_at(a - 1)) return false;
+    std::size_t b = a;
+    while (b > 0 && blank_at(b - 1)) --b;
+    const bool period = b > 0 && byte(b - 1) == '.';
+    const std::string_view token = previous_token(period ? b - 1 : a);
+    if (token.empty() || ascii_digit(static_cast<unsigned char>(token[0]))) return false;
+    return token_listed("law_before", period ? std::string(token) + "." : std::string(token));
   }
 
   // From pos, plain numbers joined by signs of arithmetic with blanks round
