@@ -2421,6 +2421,17 @@ class Front {
 
   int greek_run(std::size_t pos, std::size_t& end) {
     end = greek_run_end(end);
+    if (code_letters(pos, end)) {
+      std::string names;
+      for (std::size_t i = pos; i < end;) {
+        int n = 0;
+        const uint32_t cp = at(i, n);
+        if (n <= 0) return -1;
+        if (const char* name = character_name(cp); name != nullptr) join(names, name);
+        i += static_cast<std::size_t>(n);
+      }
+      return say(names, end) < 0 ? -1 : 0;
+    }
     if (std::size_t after = 0; numeral_letter(pos, end, after) != 0) {
       end = after;
       return 0;
@@ -2457,6 +2468,23 @@ class Front {
     const uint32_t next = at(after, m);
     more = m > 0 && is_greek(next);
     return true;
+  }
+
+  // One or two capitals written against the digits of an identity card's
+  // or a passport's number (ΑΒ123456), which are its letters, said by
+  // their names as a Latin code's are: read as a word they said αβ. Three
+  // make a name's short form (ΕΡΤ1), and fewer digits a size or a model's
+  // (Α4).
+  bool code_letters(std::size_t pos, std::size_t end) const {
+    if (pos > 0 && word_char(before(pos))) return false;
+    std::size_t letters = 0, i = pos;
+    for (bool more = true; i < end && more; ++letters)
+      if (std::size_t after = 0; capital_at(i, after, more)) i = after;
+      else return false;
+    if (i != end || letters > 2) return false;
+    std::size_t digits = end;
+    while (digits < n_ && ascii_digit(byte(digits))) ++digits;
+    return digits - end >= 4;
   }
 
   // One capital letter standing alone (the letters of initials).
