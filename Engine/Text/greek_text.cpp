@@ -1641,6 +1641,11 @@ class Front {
     // that year, where the slash was named.
     if (cp == '/' && law_number_before(pos) && year_after(end))
       return say(reading_word("law_year"), end);
+    // An engine's size is written with the English point (1.3 λίτρων, 1.6
+    // TSI) and said with the Greek decimal comma, where the point was
+    // named: one digit on each side, an engine's word after it.
+    if (cp == '.' && between_numbers && engine_size(pos, end))
+      return say(character_name(','), end);
     if (between_numbers || named_sign(cp)) {
       if (const char* name = character_name(cp); name != nullptr) return say(name, end);
     }
@@ -1720,6 +1725,24 @@ class Front {
       if (word_char(before_sign) || named_sign(before_sign)) return 0;
     }
     return say(reading_word("minus"), end);
+  }
+
+  // The point from pos to end parts one digit from one digit, and after
+  // the blanks a word of the list engine_size_before follows.
+  bool engine_size(std::size_t pos, std::size_t end) const {
+    if (pos < 1 || ascii_digit(before(pos - 1)) || before(pos - 1) == '.' || before(pos - 1) == ',') return false;
+    if (ascii_digit(byte(end + 1)) || !blank_at(end + 1)) return false;
+    std::size_t word = end + 1;
+    while (word < n_ && blank_at(word)) ++word;
+    for (const std::vector<std::string>& row : reading_rows("engine_size_before"))
+      if (!row.empty() && form_ends_word(word, row[0])) return true;
+    return false;
+  }
+
+  // The digits at pos are a number's decimals, which agree with no word
+  // after them (1,3 λίτρων, 1.3 λίτρων: ένα κόμμα τρία).
+  bool decimals_at(std::size_t pos) const {
+    return before(pos) == ',' || (pos > 0 && before(pos) == '.' && engine_size(pos - 1, pos));
   }
 
   // A year of four digits (19xx, 20xx) at pos, ending the number.
@@ -2731,7 +2754,7 @@ class Front {
   // range's second number and the blanks), or the euro, whose word is
   // the same in every case (των 500 €: των πεντακοσίων ευρώ).
   bool word_after(std::size_t pos, std::size_t end) const {
-    if (before(pos) == ',') return false;
+    if (decimals_at(pos)) return false;
     const std::size_t word_at = counted_word_at(end);
     int n = 0;
     const uint32_t cp = at(word_at, n);
@@ -2774,7 +2797,7 @@ class Front {
   }
 
   std::string given_gender(std::size_t pos, std::size_t end) const {
-    if (before(pos) == ',') return {};
+    if (decimals_at(pos)) return {};
     const std::size_t word_at = counted_word_at(end);
     if (const std::vector<std::string>* row = form_at("number_gender", word_at); row != nullptr) return (*row)[1];
     // A plural word after the number whose ending only a masculine or a

@@ -187,6 +187,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Θερμοκρασία μείον τρεις βαθμοί, ελάχιστη μείον πέντε βαθμούς Κελσίου, ο Γιάννης - τρεις φορές."},
       {"Ισχύς 3MW, 1 MWh, 2 GW και 20 kV.", "Ισχύς τρία μεγαβάτ, μία μεγαβατώρα, δύο γιγαβάτ και είκοσι κιλοβόλτ."},
       {"Ροπή 1 Nm και 250 Nm.", "Ροπή ένα νιουτονόμετρο και διακόσια πενήντα νιουτονόμετρα."},
+      // An engine's size with the English point is said with the comma (the
+      // point was named); a version's point and 12.3 keep their name.
+      {"Κινητήρας 1.3 λίτρων, 2.0 TDI, έκδοση 1.3 και 12.3 λίτρα.",
+       "Κινητήρας 1,3 λίτρων, 2,0 TDI, έκδοση ένα τελεία τρία και δώδεκα τελεία τρία λίτρα."},
       // An x between numbers is the multiplication sign; elsewhere a letter.
       {"Διάσταση 5x10, 3 σετ x 12 και Windows x64.", "Διάσταση πέντε επί δέκα, τρία σετ επί δώδεκα και Windows x64."},
       {"Κινητήρας 99 PS και 1 PS, σε 3 AU.",
