@@ -1641,6 +1641,9 @@ class Front {
     // that year, where the slash was named.
     if (cp == '/' && law_number_before(pos) && year_after(end))
       return say(reading_word("law_year"), end);
+    // A rating out of its scale (4,5/5, 8/10 αστέρια) is said with στα, as
+    // the score out of the scale is said, where the slash was named.
+    if (cp == '/' && rating(pos, end)) return say(reading_word("rating_out_of"), end);
     // An engine's size is written with the English point (1.3 λίτρων, 1.6
     // TSI) and said with the Greek decimal comma, where the point was
     // named: one digit on each side, an engine's word after it.
@@ -1743,6 +1746,40 @@ class Front {
   // after them (1,3 λίτρων, 1.3 λίτρων: ένα κόμμα τρία).
   bool decimals_at(std::size_t pos) const {
     return before(pos) == ',' || (pos > 0 && before(pos) == '.' && engine_size(pos - 1, pos));
+  }
+
+  // The slash from pos to end parts a mark from its scale (5, 10, 20 or
+  // 100, the mark not above it): a mark with decimals (4,5/5), or one a
+  // word of the list rating_word stands before or after (βαθμολογία 4/5,
+  // 3/5 αστέρια). Other such pairs may be a fraction or a day and month.
+  bool rating(std::size_t pos, std::size_t end) const {
+    std::size_t a = pos, b = end;
+    while (a > 0 && ascii_digit(byte(a - 1))) --a;
+    while (b < n_ && ascii_digit(byte(b))) ++b;
+    if (a == pos || b == end || b - end > 3 || pos - a > 3) return false;
+    if (b < n_ && (byte(b) == '/' || byte(b) == '.' || byte(b) == ',') && ascii_digit(byte(b + 1))) return false;
+    uint64_t mark = 0, scale = 0;
+    for (std::size_t i = a; i < pos; ++i) mark = mark * 10 + (byte(i) - '0');
+    for (std::size_t i = end; i < b; ++i) scale = scale * 10 + (byte(i) - '0');
+    if (!(scale == 5 || scale == 10 || scale == 20 || scale == 100)) return false;
+    std::size_t first = a;
+    const bool decimals = a >= 2 && byte(a - 1) == ',' && ascii_digit(byte(a - 2));
+    if (decimals) {
+      for (first = a - 1; first > 0 && ascii_digit(byte(first - 1));) --first;
+      if (a - first - 1 > 2) return false;
+      mark = 0;
+      for (std::size_t i = first; i < a - 1; ++i) mark = mark * 10 + (byte(i) - '0');
+      if (mark >= scale) return false;
+    } else if (mark > scale) {
+      return false;
+    }
+    if (first > 0 && (ascii_digit(byte(first - 1)) || byte(first - 1) == '/' || byte(first - 1) == '.')) return false;
+    if (decimals) return true;
+    std::size_t word = b;
+    while (word < n_ && blank_at(word)) ++word;
+    const std::size_t word_end = greek_run_end(word);
+    return (first > 0 && token_listed("rating_word", previous_token(first))) ||
+           (word_end > word && token_listed("rating_word", std::string_view(t_ + word, word_end - word)));
   }
 
   // A year of four digits (19xx, 20xx) at pos, ending the number.

@@ -281,6 +281,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Ο νόμος 123/2021 και η απόφαση 12/2020, σελίδα 12/2020.",
        "Ο νόμος εκατόν είκοσι τρία του δύο χιλιάδες είκοσι ένα και η απόφαση δώδεκα του δύο χιλιάδες είκοσι, "
        "σελίδα δώδεκα κάθετος δύο χιλιάδες είκοσι."},
+      // A mark out of its scale is said with στα (the slash was named):
+      // with decimals, or by a rating's word; other pairs keep the slash.
+      {"Βαθμολογία 4,5/5, 3/5 αστέρια, 12,5/20 και 8/10, 7/5 αστέρια.",
+       "Βαθμολογία τέσσερα κόμμα πέντε στα πέντε, τρία στα πέντε αστέρια, δώδεκα κόμμα πέντε στα είκοσι και "
+       "οκτώ κάθετος δέκα, επτά κάθετος πέντε αστέρια."},
       // An identity card's letters against its digits are said by their
       // names (ΑΒ was read as a word); three letters or fewer digits not.
       {"Ταυτότητα ΑΒ123456, ΕΡΤ1 και Α4.",
