@@ -583,6 +583,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // named and kk spelled (kauttaviiva koo koo).
       {"Salille 2 kertaa/vk/hl\xf6 ja/tai/vai.",
        "salille kaksi kertaa viikossa henkilöltä ja kauttaviiva tai kauttaviiva vai", {"slash"}},
+      // ... after the euro sign too, which the money reader sets apart, so
+      // that the path reader took the rest; a path keeps its slashes.
+      {"Hinta 25 \x80/hl\xf6/kk, polku /usr/bin.",
+       "hinta kaksikymmentäviisi euroa henkilöltä kuukaudessa polku kauttaviiva usr kauttaviiva bin", {"slash"}},
       // A speed by the second (the s was the page's), the air's pressure
       // (spelled), and a case ending after the months or days on their stem
       // (kuukauttan was read).
