@@ -2032,9 +2032,25 @@ class Front {
     if (count <= 2 && byte(run_end) == ':' && digit_at(run_end + 1) && digit_at(run_end + 2) &&
         byte(run_end + 3) == ':' && digit_at(run_end + 4) && digit_at(run_end + 5) && !digit_at(run_end + 6) &&
         !(byte(run_end + 6) == ':' && digit_at(run_end + 7))) {
-      const auto two = [this](std::size_t i) { return static_cast<uint64_t>((byte(i) - '0') * 10 + (byte(i + 1) - '0')); };
+      const auto two = [this](std::size_t i) {
+        return static_cast<uint64_t>((byte(i) - '0') * 10 + (byte(i + 1) - '0'));
+      };
       const uint64_t parts[3] = {value, two(run_end + 1), two(run_end + 4)};
-      if (parts[1] <= 59 && parts[2] <= 59) {
+      // Two digits of hours are a clock's with its seconds (a log's
+      // 10:15:32, 09:05:00): the time, then the seconds after και.
+      if (count == 2 && value <= 24 && parts[1] <= 59 && parts[2] <= 59) {
+        const ReadingRows& names = reading_rows("duration");
+        if (names.size() != 3 || names[2].size() < 2) return -1;
+        std::string words = clock_words(value, parts[1]);
+        if (parts[2] != 0) {
+          join(words, reading_word("clock_and"));
+          cardinal_words(words, parts[2]);
+          join(words, names[2][parts[2] == 1 ? 0 : 1]);
+        }
+        end = run_end + 6;
+        return say(words, end);
+      }
+      if (count == 1 && parts[1] <= 59 && parts[2] <= 59) {
         const std::string words = duration_words(parts);
         if (words.empty()) return -1;
         end = run_end + 6;

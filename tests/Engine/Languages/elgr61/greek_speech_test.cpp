@@ -187,6 +187,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Θερμοκρασία μείον τρεις βαθμοί, ελάχιστη μείον πέντε βαθμούς Κελσίου, ο Γιάννης - τρεις φορές."},
       {"Ισχύς 3MW, 1 MWh, 2 GW και 20 kV.", "Ισχύς τρία μεγαβάτ, μία μεγαβατώρα, δύο γιγαβάτ και είκοσι κιλοβόλτ."},
       {"Ροπή 1 Nm και 250 Nm.", "Ροπή ένα νιουτονόμετρο και διακόσια πενήντα νιουτονόμετρα."},
+      {"Χοληστερίνη 210 mg/dL, ρεύμα 20 mA και πίεση 80 mmHg.",
+       "Χοληστερίνη διακόσια δέκα χιλιοστόγραμμα ανά δεκατόλιτρο, ρεύμα είκοσι μιλιαμπέρ και πίεση ογδόντα "
+       "χιλιοστά στήλης υδραργύρου."},
       // An engine's size with the English point is said with the comma (the
       // point was named); a version's point and 12.3 keep their name.
       {"Κινητήρας 1.3 λίτρων, 2.0 TDI, έκδοση 1.3 και 12.3 λίτρα.",
@@ -453,10 +456,13 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Αθήνα δώδεκα Ιανουαρίου δύο χιλιάδες είκοσι επτά και χίλια πεντακόσια ενενήντα οκτώ κυβικά εκατοστά."},
       // A colon after a clock's minutes that no digit follows is the text's.
       {"ΕΡΤ1, 21:00: Ειδήσεις.", "ΕΡΤ1, είκοσι μία: Ειδήσεις."},
-      // A race's time with its seconds (its minutes and seconds were read
-      // as a clock): a part of none is left out.
+      // A race's time with its seconds, one digit of hours (its minutes and
+      // seconds were read as a clock): a part of none is left out.
       {"Τερμάτισε σε 2:05:30 και 1:00:01.",
        "Τερμάτισε σε δύο ώρες, πέντε λεπτά και τριάντα δευτερόλεπτα και μία ώρα και ένα δευτερόλεπτο."},
+      // Two digits of hours are a clock's with its seconds, as a log writes it.
+      {"Σφάλμα στις 10:15:32 και 09:05:00.",
+       "Σφάλμα στις δέκα και δεκαπέντε και τριάντα δύο δευτερόλεπτα και εννέα και πέντε."},
       // Initials: their periods are neither named between the letters nor
       // a sentence's end before a name; the last one ends the text.
       {"Η Ε.Ε. αποφάσισε και η Ε.Ε αποφάσισε.", "Η Ε Ε αποφάσισε και η Ε Ε αποφάσισε."},
