@@ -585,6 +585,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "salille kaksi kertaa viikossa henkilöltä ja kauttaviiva tai kauttaviiva vai", {"slash"}},
       // ... after the euro sign too, which the money reader sets apart, so
       // that the path reader took the rest; a path keeps its slashes.
+      // A laboratory's values by the litre and the blood pressure's unit
+      // (the slash was named, the units and the l spelled).
+      {"Glukoosi 5,6 mmol/l, 1 mmol/l, 135 g/l ja 80 mmHg.",
+       "glukoosi viisi pilkku kuusi millimoolia litrassa yksi millimooli litrassa satakolmekymmentäviisi grammaa "
+       "litrassa ja kahdeksankymmentä elohopeamillimetriä",
+       {"slash", "fin_abbr"}},
       {"Hinta 25 \x80/hl\xf6/kk, polku /usr/bin.",
        "hinta kaksikymmentäviisi euroa henkilöltä kuukaudessa polku kauttaviiva usr kauttaviiva bin", {"slash"}},
       // A speed by the second (the s was the page's), the air's pressure
