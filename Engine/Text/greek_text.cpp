@@ -2082,6 +2082,22 @@ class Front {
       out_.trim_since(from);
       return 1;
     }
+    // A date written year first, as logs and forms write it (2027-01-04):
+    // the day, the month's name and the year, where its parts were read as
+    // numbers.
+    if (count == 4 && byte(run_end) == '-' && digit_at(run_end + 1) && digit_at(run_end + 2) &&
+        byte(run_end + 3) == '-' && digit_at(run_end + 4) && digit_at(run_end + 5) && !digit_at(run_end + 6) &&
+        byte(run_end + 6) != '-' && value >= 1000 && reading_rows("month").size() == 12) {
+      const uint64_t month = static_cast<uint64_t>((byte(run_end + 1) - '0') * 10 + (byte(run_end + 2) - '0'));
+      const uint64_t day = static_cast<uint64_t>((byte(run_end + 4) - '0') * 10 + (byte(run_end + 5) - '0'));
+      if (month >= 1 && month <= 12 && day >= 1 && day <= 31) {
+        std::string words = day_words(day);
+        join(words, reading_rows("month")[month - 1][0]);
+        cardinal_words(words, value);
+        end = run_end + 6;
+        return say(words, end);
+      }
+    }
     // A date, its day, month and year of four digits parted by one sign
     // (1/1/2027, 25.3.2027): the day, the month's name and the year.
     // Hyphens part them too, as forms and letters date them (12-01-2027):

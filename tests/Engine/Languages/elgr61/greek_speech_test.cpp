@@ -454,6 +454,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // A date parted by hyphens, with its year (read as three numbers).
       {"Αθήνα 12-01-2027 και 1.598 cc.",
        "Αθήνα δώδεκα Ιανουαρίου δύο χιλιάδες είκοσι επτά και χίλια πεντακόσια ενενήντα οκτώ κυβικά εκατοστά."},
+      // ... and one written year first, as a log writes it; a month past
+      // twelve and two years stay numbers.
+      {"Αρχείο 2027-01-04, 2024-13-01 και 1990-2000.",
+       "Αρχείο τέσσερις Ιανουαρίου δύο χιλιάδες είκοσι επτά, δύο χιλιάδες είκοσι τέσσερα δεκατρία μηδέν ένα και "
+       "χίλια εννιακόσια ενενήντα έως δύο χιλιάδες."},
       // A colon after a clock's minutes that no digit follows is the text's.
       {"ΕΡΤ1, 21:00: Ειδήσεις.", "ΕΡΤ1, είκοσι μία: Ειδήσεις."},
       // A race's time with its seconds, one digit of hours (its minutes and
