@@ -1687,6 +1687,12 @@ class Front {
           year_at(next) && !(after < n_ && byte(after) == '='))
         return say(reading_word("range"), end);
     }
+    // ... and so are two days and months (23/9 - 22/10).
+    if (cp != 0x2212 && spaced && first >= 3) {
+      std::size_t start = first;
+      while (start > 0 && (ascii_digit(byte(start - 1)) || byte(start - 1) == '/') && first - start < 5) --start;
+      if (day_month_at(start) == first && day_month_dash(first) == end) return say(reading_word("range"), end);
+    }
     // A difference in an equation written with blanks round the dash (5 -
     // 3 = 2, 10 - 4 - 1 = 5) is said with πλην: the dash with blanks was
     // read as a pause, and the minus was lost. Two numbers so written with
@@ -1931,6 +1937,55 @@ class Front {
     return day >= 1 && day <= 31 && month >= 1 && month <= 12 ? i : 0;
   }
 
+  // Where a dash between two days and months with blanks round it (23/9 -
+  // 22/10, a sign's dates) ends, at pos, the first pair's end (a pair that
+  // ends there); 0 for anything else.
+  std::size_t day_month_dash(std::size_t pos) const {
+    std::size_t i = pos;
+    while (i < n_ && blank_at(i)) ++i;
+    if (i == pos || i >= n_) return 0;
+    int n = 0;
+    const uint32_t dash = at(i, n);
+    if (n <= 0 || !(dash == '-' || dash == 0x2013)) return 0;
+    const std::size_t after = i + static_cast<std::size_t>(n);
+    i = after;
+    while (i < n_ && blank_at(i)) ++i;
+    if (i == after) return 0;
+    const std::size_t second_end = day_month_at(i);
+    if (second_end == 0 || byte(second_end) == '/') return 0;
+    // A day past twelve on one side: a dose's fractions (3/4 - 1/2) are no
+    // dates.
+    std::size_t first = pos;
+    while (first > 0 && (ascii_digit(byte(first - 1)) || byte(first - 1) == '/') && pos - first < 5) --first;
+    const auto past_twelve = [this](std::size_t at) {
+      uint64_t day = 0;
+      for (; at < n_ && ascii_digit(byte(at)); ++at) day = day * 10 + (byte(at) - '0');
+      return day > 12;
+    };
+    return past_twelve(first) || past_twelve(i) ? after : 0;
+  }
+
+  // The day and month from pos to month_end are one of two so paired: a
+  // span of dates with no year.
+  bool paired_day_month(std::size_t pos, std::size_t month_end) const {
+    if (day_month_dash(month_end) != 0) return true;
+    // The second of the two: back over the blanks, the dash and the blanks
+    // to the digits, the slash and the digits of the first.
+    std::size_t i = pos;
+    while (i > 0 && blank_at(i - 1)) --i;
+    if (i == pos || i == 0) return false;
+    const std::size_t dash_end = i;
+    const std::size_t dash_at = before_start(i);
+    const uint32_t dash = before(i);
+    if (!(dash == '-' || dash == 0x2013)) return false;
+    i = dash_at;
+    while (i > 0 && blank_at(i - 1)) --i;
+    if (i == dash_at) return false;
+    std::size_t first = i;
+    while (first > 0 && (ascii_digit(byte(first - 1)) || byte(first - 1) == '/') && i - first < 5) --first;
+    return day_month_at(first) == i && day_month_dash(i) == dash_end;
+  }
+
   // The word just before pos is a weekday written out or a word of the
   // date_before rows (στις, την).
   bool date_word_before(std::size_t pos) const {
@@ -2122,7 +2177,8 @@ class Front {
       // After a weekday a day and month need no year (Κυρ. 17/3, την
       // Παρασκευή 12/3), nor after the article a date takes (στις 20/6).
       if (const std::size_t month_end = sign == '/' ? day_month_at(pos) : 0;
-          month_end != 0 && byte(month_end) != '/' && (after_weekday(pos) || date_word_before(pos)) &&
+          month_end != 0 && byte(month_end) != '/' &&
+          (after_weekday(pos) || date_word_before(pos) || paired_day_month(pos, month_end)) &&
           reading_rows("month").size() == 12) {
         std::string words = day_words(value);
         join(words, reading_rows("month")[month - 1][0]);

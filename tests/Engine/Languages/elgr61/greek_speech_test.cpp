@@ -454,6 +454,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // A date parted by hyphens, with its year (read as three numbers).
       {"Αθήνα 12-01-2027 και 1.598 cc.",
        "Αθήνα δώδεκα Ιανουαρίου δύο χιλιάδες είκοσι επτά και χίλια πεντακόσια ενενήντα οκτώ κυβικά εκατοστά."},
+      // Two days and months with a dash between them are a span of dates
+      // (each slash was named); a dose's fractions so written are not.
+      {"Ζυγός 23/9 - 22/10, ανοιχτά 1/7 – 31/8 και 3/4 - 1/2 δόσης.",
+       "Ζυγός είκοσι τρεις Σεπτεμβρίου έως είκοσι δύο Οκτωβρίου, ανοιχτά πρώτη Ιουλίου έως τριάντα μία Αυγούστου "
+       "και τρία κάθετος τέσσερα - ένα κάθετος δύο δόσης."},
       // ... and one written year first, as a log writes it; a month past
       // twelve and two years stay numbers.
       {"Αρχείο 2027-01-04, 2024-13-01 και 1990-2000.",
