@@ -1937,20 +1937,21 @@ class Front {
     return day >= 1 && day <= 31 && month >= 1 && month <= 12 ? i : 0;
   }
 
-  // Where a dash between two days and months with blanks round it (23/9 -
-  // 22/10, a sign's dates) ends, at pos, the first pair's end (a pair that
-  // ends there); 0 for anything else.
+  // Where a dash between two days and months, with blanks round it or
+  // none (23/9 - 22/10, 21/3-19/4, a sign's dates), ends, at pos, the first
+  // pair's end (a pair that ends there); 0 for anything else.
   std::size_t day_month_dash(std::size_t pos) const {
     std::size_t i = pos;
     while (i < n_ && blank_at(i)) ++i;
-    if (i == pos || i >= n_) return 0;
+    if (i >= n_) return 0;
+    const bool spaced = i > pos;
     int n = 0;
     const uint32_t dash = at(i, n);
     if (n <= 0 || !(dash == '-' || dash == 0x2013)) return 0;
     const std::size_t after = i + static_cast<std::size_t>(n);
     i = after;
     while (i < n_ && blank_at(i)) ++i;
-    if (i == after) return 0;
+    if ((i > after) != spaced) return 0;
     const std::size_t second_end = day_month_at(i);
     if (second_end == 0 || byte(second_end) == '/') return 0;
     // A day past twelve on one side: a dose's fractions (3/4 - 1/2) are no
@@ -1973,14 +1974,13 @@ class Front {
     // to the digits, the slash and the digits of the first.
     std::size_t i = pos;
     while (i > 0 && blank_at(i - 1)) --i;
-    if (i == pos || i == 0) return false;
+    if (i == 0) return false;
     const std::size_t dash_end = i;
     const std::size_t dash_at = before_start(i);
     const uint32_t dash = before(i);
     if (!(dash == '-' || dash == 0x2013)) return false;
     i = dash_at;
     while (i > 0 && blank_at(i - 1)) --i;
-    if (i == dash_at) return false;
     std::size_t first = i;
     while (first > 0 && (ascii_digit(byte(first - 1)) || byte(first - 1) == '/') && i - first < 5) --first;
     return day_month_at(first) == i && day_month_dash(i) == dash_end;
