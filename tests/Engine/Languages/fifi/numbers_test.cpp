@@ -731,6 +731,13 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Aatto on 24.12.", "aatto on kahdeskymmenesneljäs kahdettatoista", {"convert_fin_date"}},
       {"Kello on 24.00.", "kello on kaksikymmentäneljä nolla nolla", {"convert_fin_date", "convert_fin_time"}},
       {"Kello on 7.05.", "kello on seitsemän viisi", {"convert_fin_date", "convert_fin_time"}},
+      // The second day and month of a span is a date before a bracket too
+      // (two numbers were read, the point ending the sentence); a clock's
+      // span stays two times.
+      {"Vaaka (23.9.-22.10.) on hyvä, kello 7.05-8.10.",
+       "vaaka § kahdennestakymmenennestäkolmannesta yhdeksättä kahdenteenkymmenenteentoiseen kymmenettä on hyvä "
+       "kello seitsemän viisi viiva kahdeksan kymmenen",
+       {"convert_fin_date", "convert_fin_time"}},
       // A person, counted (hlö was read as a word).
       {"Mökki 6 hlö:lle, 20 \x80 tai 1 hlö.", "mökki kuudelle henkilölle kaksikymmentä euroa tai yksi henkilö",
        {"get_case", "fin_abbr", "has_case_ending"}},
