@@ -838,6 +838,30 @@ std::string clock_words(uint64_t hours, uint64_t minutes) {
   return s;
 }
 
+// A time with its seconds (2:05:30): δύο ώρες, πέντε λεπτά και τριάντα
+// δευτερόλεπτα, the hours in the gender of η ώρα and a part of none left
+// out; και before the last part said. Empty when the words are missing.
+std::string duration_words(const uint64_t (&parts)[3]) {
+  const ReadingRows& names = reading_rows("duration");
+  if (names.size() != 3) return {};
+  std::size_t said = 0, last = 0;
+  for (std::size_t i = 0; i < 3; ++i)
+    if (parts[i] != 0) ++said, last = i;
+  std::string s;
+  for (std::size_t i = 0, done = 0; i < 3; ++i) {
+    if (parts[i] == 0 && !(said == 0 && i == 2)) continue;
+    if (names[i].size() < 2) return {};
+    if (done != 0 && i == last) join(s, reading_word("clock_and"));
+    else if (done != 0) s += ',';
+    if (i == 0 && parts[i] == 1) join(s, word("one_f", 0));
+    else if (i == 0) feminine_words(s, parts[i]);
+    else cardinal_words(s, parts[i]);
+    join(s, names[i][parts[i] == 1 ? 0 : 1]);
+    ++done;
+  }
+  return s;
+}
+
 }  // namespace
 
 // --- Latin words -------------------------------------------------------------
@@ -1612,6 +1636,19 @@ class Front {
         return add(std::string_view(t_ + pos, run_end - pos)) ? 1 : -1;
       }
     }
+    // A law's or a decision's number and its year (ν. 4412/2016, απόφαση
+    // 12/2020): the year is said with του, as the number of the law of
+    // that year, where the slash was named.
+    if (cp == '/' && law_number_before(pos) && year_after(end))
+      return say(reading_word("law_year"), end);
+    // A rating out of its scale (4,5/5, 8/10 αστέρια) is said with στα, as
+    // the score out of the scale is said, where the slash was named.
+    if (cp == '/' && rating(pos, end)) return say(reading_word("rating_out_of"), end);
+    // An engine's size is written with the English point (1.3 λίτρων, 1.6
+    // TSI) and said with the Greek decimal comma, where the point was
+    // named: one digit on each side, an engine's word after it.
+    if (cp == '.' && between_numbers && engine_size(pos, end))
+      return say(character_name(','), end);
     if (between_numbers || named_sign(cp)) {
       if (const char* name = character_name(cp); name != nullptr) return say(name, end);
     }
@@ -1649,6 +1686,12 @@ class Front {
           !(first > 4 && (ascii_digit(byte(first - 5)) || byte(first - 5) == '.' || byte(first - 5) == ',')) &&
           year_at(next) && !(after < n_ && byte(after) == '='))
         return say(reading_word("range"), end);
+    }
+    // ... and so are two days and months (23/9 - 22/10).
+    if (cp != 0x2212 && spaced && first >= 3) {
+      std::size_t start = first;
+      while (start > 0 && (ascii_digit(byte(start - 1)) || byte(start - 1) == '/') && first - start < 5) --start;
+      if (day_month_at(start) == first && day_month_dash(first) == end) return say(reading_word("range"), end);
     }
     // A difference in an equation written with blanks round the dash (5 -
     // 3 = 2, 10 - 4 - 1 = 5) is said with πλην: the dash with blanks was
@@ -1691,6 +1734,81 @@ class Front {
       if (word_char(before_sign) || named_sign(before_sign)) return 0;
     }
     return say(reading_word("minus"), end);
+  }
+
+  // The point from pos to end parts one digit from one digit, and after
+  // the blanks a word of the list engine_size_before follows.
+  bool engine_size(std::size_t pos, std::size_t end) const {
+    if (pos < 1 || ascii_digit(before(pos - 1)) || before(pos - 1) == '.' || before(pos - 1) == ',') return false;
+    if (ascii_digit(byte(end + 1)) || !blank_at(end + 1)) return false;
+    std::size_t word = end + 1;
+    while (word < n_ && blank_at(word)) ++word;
+    for (const std::vector<std::string>& row : reading_rows("engine_size_before"))
+      if (!row.empty() && form_ends_word(word, row[0])) return true;
+    return false;
+  }
+
+  // The digits at pos are a number's decimals, which agree with no word
+  // after them (1,3 λίτρων, 1.3 λίτρων: ένα κόμμα τρία).
+  bool decimals_at(std::size_t pos) const {
+    return before(pos) == ',' || (pos > 0 && before(pos) == '.' && engine_size(pos - 1, pos));
+  }
+
+  // The slash from pos to end parts a mark from its scale (5, 10, 20 or
+  // 100, the mark not above it): a mark with decimals (4,5/5), or one a
+  // word of the list rating_word stands before or after (βαθμολογία 4/5,
+  // 3/5 αστέρια). Other such pairs may be a fraction or a day and month.
+  bool rating(std::size_t pos, std::size_t end) const {
+    std::size_t a = pos, b = end;
+    while (a > 0 && ascii_digit(byte(a - 1))) --a;
+    while (b < n_ && ascii_digit(byte(b))) ++b;
+    if (a == pos || b == end || b - end > 3 || pos - a > 3) return false;
+    if (b < n_ && (byte(b) == '/' || byte(b) == '.' || byte(b) == ',') && ascii_digit(byte(b + 1))) return false;
+    uint64_t mark = 0, scale = 0;
+    for (std::size_t i = a; i < pos; ++i) mark = mark * 10 + (byte(i) - '0');
+    for (std::size_t i = end; i < b; ++i) scale = scale * 10 + (byte(i) - '0');
+    if (!(scale == 5 || scale == 10 || scale == 20 || scale == 100)) return false;
+    std::size_t first = a;
+    const bool decimals = a >= 2 && byte(a - 1) == ',' && ascii_digit(byte(a - 2));
+    if (decimals) {
+      for (first = a - 1; first > 0 && ascii_digit(byte(first - 1));) --first;
+      if (a - first - 1 > 2) return false;
+      mark = 0;
+      for (std::size_t i = first; i < a - 1; ++i) mark = mark * 10 + (byte(i) - '0');
+      if (mark >= scale) return false;
+    } else if (mark > scale) {
+      return false;
+    }
+    if (first > 0 && (ascii_digit(byte(first - 1)) || byte(first - 1) == '/' || byte(first - 1) == '.')) return false;
+    if (decimals) return true;
+    std::size_t word = b;
+    while (word < n_ && blank_at(word)) ++word;
+    const std::size_t word_end = greek_run_end(word);
+    return (first > 0 && token_listed("rating_word", previous_token(first))) ||
+           (word_end > word && token_listed("rating_word", std::string_view(t_ + word, word_end - word)));
+  }
+
+  // A year of four digits (19xx, 20xx) at pos, ending the number.
+  bool year_after(std::size_t pos) const {
+    if (pos + 4 > n_ || !((byte(pos) == '1' && byte(pos + 1) == '9') || (byte(pos) == '2' && byte(pos + 1) == '0')))
+      return false;
+    if (!ascii_digit(byte(pos + 2)) || !ascii_digit(byte(pos + 3)) || ascii_digit(byte(pos + 4))) return false;
+    // Not the start of a longer number or of another slash's part (2021/22).
+    return !((byte(pos + 4) == '/' || byte(pos + 4) == '.' || byte(pos + 4) == ',') && ascii_digit(byte(pos + 5)));
+  }
+
+  // The digits ending at pos are a law's or a decision's number: a word of
+  // the list law_before (its abbreviation's period kept) stands before them.
+  bool law_number_before(std::size_t pos) const {
+    std::size_t a = pos;
+    while (a > 0 && ascii_digit(byte(a - 1))) --a;
+    if (a == pos || a == 0 || !blank_at(a - 1)) return false;
+    std::size_t b = a;
+    while (b > 0 && blank_at(b - 1)) --b;
+    const bool period = b > 0 && byte(b - 1) == '.';
+    const std::string_view token = previous_token(period ? b - 1 : a);
+    if (token.empty() || ascii_digit(static_cast<unsigned char>(token[0]))) return false;
+    return token_listed("law_before", period ? std::string(token) + "." : std::string(token));
   }
 
   // From pos, plain numbers joined by signs of arithmetic with blanks round
@@ -1819,6 +1937,55 @@ class Front {
     return day >= 1 && day <= 31 && month >= 1 && month <= 12 ? i : 0;
   }
 
+  // Where a dash between two days and months, with blanks round it or
+  // none (23/9 - 22/10, 21/3-19/4, a sign's dates), ends, at pos, the first
+  // pair's end (a pair that ends there); 0 for anything else.
+  std::size_t day_month_dash(std::size_t pos) const {
+    std::size_t i = pos;
+    while (i < n_ && blank_at(i)) ++i;
+    if (i >= n_) return 0;
+    const bool spaced = i > pos;
+    int n = 0;
+    const uint32_t dash = at(i, n);
+    if (n <= 0 || !(dash == '-' || dash == 0x2013)) return 0;
+    const std::size_t after = i + static_cast<std::size_t>(n);
+    i = after;
+    while (i < n_ && blank_at(i)) ++i;
+    if ((i > after) != spaced) return 0;
+    const std::size_t second_end = day_month_at(i);
+    if (second_end == 0 || byte(second_end) == '/') return 0;
+    // A day past twelve on one side: a dose's fractions (3/4 - 1/2) are no
+    // dates.
+    std::size_t first = pos;
+    while (first > 0 && (ascii_digit(byte(first - 1)) || byte(first - 1) == '/') && pos - first < 5) --first;
+    const auto past_twelve = [this](std::size_t at) {
+      uint64_t day = 0;
+      for (; at < n_ && ascii_digit(byte(at)); ++at) day = day * 10 + (byte(at) - '0');
+      return day > 12;
+    };
+    return past_twelve(first) || past_twelve(i) ? after : 0;
+  }
+
+  // The day and month from pos to month_end are one of two so paired: a
+  // span of dates with no year.
+  bool paired_day_month(std::size_t pos, std::size_t month_end) const {
+    if (day_month_dash(month_end) != 0) return true;
+    // The second of the two: back over the blanks, the dash and the blanks
+    // to the digits, the slash and the digits of the first.
+    std::size_t i = pos;
+    while (i > 0 && blank_at(i - 1)) --i;
+    if (i == 0) return false;
+    const std::size_t dash_end = i;
+    const std::size_t dash_at = before_start(i);
+    const uint32_t dash = before(i);
+    if (!(dash == '-' || dash == 0x2013)) return false;
+    i = dash_at;
+    while (i > 0 && blank_at(i - 1)) --i;
+    std::size_t first = i;
+    while (first > 0 && (ascii_digit(byte(first - 1)) || byte(first - 1) == '/') && i - first < 5) --first;
+    return day_month_at(first) == i && day_month_dash(i) == dash_end;
+  }
+
   // The word just before pos is a weekday written out or a word of the
   // date_before rows (στις, την).
   bool date_word_before(std::size_t pos) const {
@@ -1917,6 +2084,42 @@ class Front {
     // A colon after the minutes is the text's own before what follows
     // (ΕΡΤ1, 21:00: Ειδήσεις); one before digits makes a race's time
     // (2:05:30), no clock.
+    if (count <= 2 && byte(run_end) == ':' && digit_at(run_end + 1) && digit_at(run_end + 2) &&
+        byte(run_end + 3) == ':' && digit_at(run_end + 4) && digit_at(run_end + 5) && !digit_at(run_end + 6) &&
+        !(byte(run_end + 6) == ':' && digit_at(run_end + 7))) {
+      const auto two = [this](std::size_t i) {
+        return static_cast<uint64_t>((byte(i) - '0') * 10 + (byte(i + 1) - '0'));
+      };
+      const uint64_t parts[3] = {value, two(run_end + 1), two(run_end + 4)};
+      // Two digits of hours are a clock's with its seconds (a log's
+      // 10:15:32, 09:05:00): the time, then the seconds after και.
+      if (count == 2 && value <= 24 && parts[1] <= 59 && parts[2] <= 59) {
+        const ReadingRows& names = reading_rows("duration");
+        if (names.size() != 3 || names[2].size() < 2) return -1;
+        std::string words = clock_words(value, parts[1]);
+        if (parts[2] != 0) {
+          join(words, reading_word("clock_and"));
+          cardinal_words(words, parts[2]);
+          join(words, names[2][parts[2] == 1 ? 0 : 1]);
+        }
+        end = run_end + 6;
+        return say(words, end);
+      }
+      if (count == 1 && parts[1] <= 59 && parts[2] <= 59) {
+        const std::string words = duration_words(parts);
+        if (words.empty()) return -1;
+        end = run_end + 6;
+        // The commas between the parts are the program's pauses, which the
+        // words' conversion would drop.
+        for (std::size_t from = 0; from <= words.size();) {
+          const std::size_t comma = std::min(words.find(',', from), words.size());
+          if (from != 0 && !add(", ")) return -1;
+          if (say(std::string_view(words).substr(from, comma - from), end) < 0) return -1;
+          from = comma + 1;
+        }
+        return 1;
+      }
+    }
     if (count <= 2 && clock_sign && digit_at(run_end + 1) && digit_at(run_end + 2) &&
         !digit_at(run_end + 3) && !(byte(run_end + 3) == ':' && digit_at(run_end + 4))) {
       const uint64_t minutes = static_cast<uint64_t>((byte(run_end + 1) - '0') * 10 + (byte(run_end + 2) - '0'));
@@ -1933,6 +2136,22 @@ class Front {
       if (agreeing(out_, whole, gender_after(pos, end)) != 0) return -1;
       out_.trim_since(from);
       return 1;
+    }
+    // A date written year first, as logs and forms write it (2027-01-04):
+    // the day, the month's name and the year, where its parts were read as
+    // numbers.
+    if (count == 4 && byte(run_end) == '-' && digit_at(run_end + 1) && digit_at(run_end + 2) &&
+        byte(run_end + 3) == '-' && digit_at(run_end + 4) && digit_at(run_end + 5) && !digit_at(run_end + 6) &&
+        byte(run_end + 6) != '-' && value >= 1000 && reading_rows("month").size() == 12) {
+      const uint64_t month = static_cast<uint64_t>((byte(run_end + 1) - '0') * 10 + (byte(run_end + 2) - '0'));
+      const uint64_t day = static_cast<uint64_t>((byte(run_end + 4) - '0') * 10 + (byte(run_end + 5) - '0'));
+      if (month >= 1 && month <= 12 && day >= 1 && day <= 31) {
+        std::string words = day_words(day);
+        join(words, reading_rows("month")[month - 1][0]);
+        cardinal_words(words, value);
+        end = run_end + 6;
+        return say(words, end);
+      }
     }
     // A date, its day, month and year of four digits parted by one sign
     // (1/1/2027, 25.3.2027): the day, the month's name and the year.
@@ -1958,7 +2177,8 @@ class Front {
       // After a weekday a day and month need no year (Κυρ. 17/3, την
       // Παρασκευή 12/3), nor after the article a date takes (στις 20/6).
       if (const std::size_t month_end = sign == '/' ? day_month_at(pos) : 0;
-          month_end != 0 && byte(month_end) != '/' && (after_weekday(pos) || date_word_before(pos)) &&
+          month_end != 0 && byte(month_end) != '/' &&
+          (after_weekday(pos) || date_word_before(pos) || paired_day_month(pos, month_end)) &&
           reading_rows("month").size() == 12) {
         std::string words = day_words(value);
         join(words, reading_rows("month")[month - 1][0]);
@@ -2349,6 +2569,17 @@ class Front {
 
   int greek_run(std::size_t pos, std::size_t& end) {
     end = greek_run_end(end);
+    if (code_letters(pos, end)) {
+      std::string names;
+      for (std::size_t i = pos; i < end;) {
+        int n = 0;
+        const uint32_t cp = at(i, n);
+        if (n <= 0) return -1;
+        if (const char* name = character_name(cp); name != nullptr) join(names, name);
+        i += static_cast<std::size_t>(n);
+      }
+      return say(names, end) < 0 ? -1 : 0;
+    }
     if (std::size_t after = 0; numeral_letter(pos, end, after) != 0) {
       end = after;
       return 0;
@@ -2385,6 +2616,23 @@ class Front {
     const uint32_t next = at(after, m);
     more = m > 0 && is_greek(next);
     return true;
+  }
+
+  // One or two capitals written against the digits of an identity card's
+  // or a passport's number (ΑΒ123456), which are its letters, said by
+  // their names as a Latin code's are: read as a word they said αβ. Three
+  // make a name's short form (ΕΡΤ1), and fewer digits a size or a model's
+  // (Α4).
+  bool code_letters(std::size_t pos, std::size_t end) const {
+    if (pos > 0 && word_char(before(pos))) return false;
+    std::size_t letters = 0, i = pos;
+    for (bool more = true; i < end && more; ++letters)
+      if (std::size_t after = 0; capital_at(i, after, more)) i = after;
+      else return false;
+    if (i != end || letters > 2) return false;
+    std::size_t digits = end;
+    while (digits < n_ && ascii_digit(byte(digits))) ++digits;
+    return digits - end >= 4;
   }
 
   // One capital letter standing alone (the letters of initials).
@@ -2631,7 +2879,7 @@ class Front {
   // range's second number and the blanks), or the euro, whose word is
   // the same in every case (των 500 €: των πεντακοσίων ευρώ).
   bool word_after(std::size_t pos, std::size_t end) const {
-    if (before(pos) == ',') return false;
+    if (decimals_at(pos)) return false;
     const std::size_t word_at = counted_word_at(end);
     int n = 0;
     const uint32_t cp = at(word_at, n);
@@ -2674,7 +2922,7 @@ class Front {
   }
 
   std::string given_gender(std::size_t pos, std::size_t end) const {
-    if (before(pos) == ',') return {};
+    if (decimals_at(pos)) return {};
     const std::size_t word_at = counted_word_at(end);
     if (const std::vector<std::string>* row = form_at("number_gender", word_at); row != nullptr) return (*row)[1];
     // A plural word after the number whose ending only a masculine or a

@@ -229,7 +229,8 @@
   X(shared, same_inp, ::lang_common::stress::same_inp_rule) /* tokens (as the Portuguese program binds it) */ \
   X(shared, tok_lookup, ::lang_common::text::thousand_form::tok_lookup_rule) /* tokens: token dictionary */ \
   X(shared, thousand_k, ::lang_common::text::thousand_k_rule) /* tokens: a thousand's k */ \
-  X(shared, is_pathname, ::lang_common::text::is_pathname_rule) /* tokens: paths (as the Portuguese program binds it) */ \
+  X(shared, is_pathname, ::fifi::text::is_pathname_rule) /* tokens: paths, a rate's slashes after an amount kept for the slash */ \
+  X(shared, plain_is_pathname, ::lang_common::text::is_pathname_rule) /* tokens: paths (as the Portuguese program binds it) */ \
   X(shared, slash, ::fifi::text::slash_rule) /* tokens: symbols */ \
   X(shared, misc_chars, ::fifi::text::misc_chars_rule) /* tokens: symbols */ \
   X(shared, process_input, ::lang_common::text::process_input_rule) /* sentence loop (as the Portuguese program binds it) */ \

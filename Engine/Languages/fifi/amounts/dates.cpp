@@ -65,6 +65,7 @@ bool word_ends(rvm::Rule& r, const U& u, const PtrVar& probe, uint32_t pos) {
   X(Text, separator, "numbers.group_separator")         \
   X(Text, blank, "numbers.group_blank")                 \
   X(Value, lower, "inp.letcase=lower")                  \
+  X(Text, joining, "numbers.joining")                   \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(DateShapeUses, FIN_DATE_SHAPE_USES);
 
@@ -78,6 +79,17 @@ template <class U>
 bool yearless_date(const rvm::Rule& r, const U& u, uint32_t day_from, uint32_t month_from, uint32_t month_end,
                    uint32_t after) {
   if (after_single_digit(r, u, month_from) == month_end) return true;
+  // The second day and month of a span whose first has its point before
+  // the hyphen (23.9.-22.10.): a date whatever follows it, where before a
+  // bracket it was read as two numbers and its point ended the sentence.
+  if (const uint32_t joint = day_from == 0 ? 0 : char_before(r, u.inp, day_from);
+      joint != 0 && r.token_named(joint, u.joining)) {
+    const uint32_t point = char_before(r, u.inp, before(joint));
+    if (point != 0 && r.token_named(point, u.separator)) {
+      const uint32_t digit = char_before(r, u.inp, before(point));
+      if (digit != 0 && r.token_is(digit, u.digit_type)) return true;
+    }
+  }
   const uint32_t units = day_from == 0 ? 0 : past(char_after(r, u.inp, day_from));
   if (units != 0 && is_digit_at(r, u, units)) {
     if (char_is(r, u.inp, day_from, u.digit_d)) return true;

@@ -29,8 +29,8 @@ using rvm::ShortVar;
   X(Value, letter, "inp.character_type=letter") \
   X(Text, slash, "slash.slash")                 \
   X(Text, before_word, "slash.before_word")     \
-  X(Texts, per_forms, "slash.per_form1..slash.per_form11") \
-  X(Texts, per_words, "slash.per_word1..slash.per_word11") \
+  X(Texts, per_forms, "slash.per_form1..slash.per_form12") \
+  X(Texts, per_words, "slash.per_word1..slash.per_word12") \
   X(Short, token_context, "token_context")      \
   X(Short, path_context, "path_context")        \
   X(Short, token_kind, "token_kind")            \
@@ -93,6 +93,31 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
     if (r.call(u.mark_stress, w, level)) r.call(u.mark_annot, w, before);
   }
   return true;
+}
+
+#define FIN_PATHNAME_USES(X)                                 \
+  X(Stream, inp, "inp")                                      \
+  X(Text, slash, "slash.slash")                              \
+  X(Texts, per_forms, "slash.per_form1..slash.per_form12")   \
+  X(Rule, end_of_word, "end_of_word")                        \
+  X(Rule, plain, "plain_is_pathname")
+RVM_USES(FinPathnameUses, FIN_PATHNAME_USES);
+
+// is_pathname(tok): the shared path reader, except for a rate after an
+// amount whose currency sign the money reader has set apart (25 €/hlö/kk):
+// its slash, a rate's person or period and a second slash are read by the
+// slash above (euroa henkilöltä kuukaudessa), where the path reader named
+// both slashes and spelled kk.
+bool is_pathname(rvm::Rule& r, const FinPathnameUses& u, PtrVar tok) {
+  const PtrVar form_end = r.ptr_local(), next = r.ptr_local();
+  for (std::size_t i = 0; i < u.per_forms.member.size(); ++i) {
+    form_end.set(r, tok.get());
+    if (!(r.scan(form_end, u.inp, rvm::rightwards) && r.text(u.slash) && r.keep_scan(form_end))) break;
+    if (!r.consume(u.per_forms.member[i], form_end)) continue;
+    next.set(r, form_end.get());
+    if (r.scan(next, u.inp, rvm::rightwards) && r.text(u.slash)) return false;
+  }
+  return r.call(u.plain, tok);
 }
 
 // ---------------------------------------------------------------------------
@@ -350,6 +375,7 @@ bool hyphen_between_nums(rvm::Rule& r, const FinHyphenBetweenUses& u, PtrVar, Pt
 }  // namespace
 
 RVM_SHARED(slash);
+RVM_SHARED_LOCALS(is_pathname, 2);
 RVM_SHARED_LOCALS(fin_symbols, 12);
 RVM_SHARED(misc_chars);
 RVM_SHARED(hyphen_between_nums);

@@ -509,6 +509,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Akku 5000 mAh, 3,2 GHz:n suoritin.",
        "akku viisituhatta milliampeerituntia kolmen pilkku kahden gigahertsin suoritin",
        {"get_case", "fin_abbr", "has_case_ending"}},
+      // A torque's newton metres, with their ending too (they were spelled).
+      {"Kiristä 5 Nm:n momenttiin, 40 Nm riittää.",
+       "kiristä viiden newtonmetrin momenttiin neljäkymmentä newtonmetriä riittää", {"get_case", "fin_abbr"}},
       {"Kaarle V. ja W. Virtanen.", "kaarle vee ja kaksoisvee virtanen", {"fin_abbr"}},
       // The highest and lowest lead into their number (Max. was read as a
       // word and ended the sentence).
@@ -580,6 +583,16 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // named and kk spelled (kauttaviiva koo koo).
       {"Salille 2 kertaa/vk/hl\xf6 ja/tai/vai.",
        "salille kaksi kertaa viikossa henkilöltä ja kauttaviiva tai kauttaviiva vai", {"slash"}},
+      // ... after the euro sign too, which the money reader sets apart, so
+      // that the path reader took the rest; a path keeps its slashes.
+      // A laboratory's values by the litre and the blood pressure's unit
+      // (the slash was named, the units and the l spelled).
+      {"Glukoosi 5,6 mmol/l, 1 mmol/l, 135 g/l ja 80 mmHg.",
+       "glukoosi viisi pilkku kuusi millimoolia litrassa yksi millimooli litrassa satakolmekymmentäviisi grammaa "
+       "litrassa ja kahdeksankymmentä elohopeamillimetriä",
+       {"slash", "fin_abbr"}},
+      {"Hinta 25 \x80/hl\xf6/kk, polku /usr/bin.",
+       "hinta kaksikymmentäviisi euroa henkilöltä kuukaudessa polku kauttaviiva usr kauttaviiva bin", {"slash"}},
       // A speed by the second (the s was the page's), the air's pressure
       // (spelled), and a case ending after the months or days on their stem
       // (kuukauttan was read).
@@ -718,6 +731,13 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Aatto on 24.12.", "aatto on kahdeskymmenesneljäs kahdettatoista", {"convert_fin_date"}},
       {"Kello on 24.00.", "kello on kaksikymmentäneljä nolla nolla", {"convert_fin_date", "convert_fin_time"}},
       {"Kello on 7.05.", "kello on seitsemän viisi", {"convert_fin_date", "convert_fin_time"}},
+      // The second day and month of a span is a date before a bracket too
+      // (two numbers were read, the point ending the sentence); a clock's
+      // span stays two times.
+      {"Vaaka (23.9.-22.10.) on hyvä, kello 7.05-8.10.",
+       "vaaka § kahdennestakymmenennestäkolmannesta yhdeksättä kahdenteenkymmenenteentoiseen kymmenettä on hyvä "
+       "kello seitsemän viisi viiva kahdeksan kymmenen",
+       {"convert_fin_date", "convert_fin_time"}},
       // A person, counted (hlö was read as a word).
       {"Mökki 6 hlö:lle, 20 \x80 tai 1 hlö.", "mökki kuudelle henkilölle kaksikymmentä euroa tai yksi henkilö",
        {"get_case", "fin_abbr", "has_case_ending"}},
