@@ -191,11 +191,16 @@ bool grouped_number_at(const char* t, std::size_t n, std::size_t pos, std::size_
   if (after_account_word(t, n, pos)) return false;
   // A number led by a zero, and digits after another number and blanks,
   // are groups of a telephone number (030 123 456, 0800 123 456), which
-  // joined would read as one number.
+  // joined would read as one number. Digits that close a code of letters
+  // (CO2 119 000 g, A3 250 000) are the code's, no number of their own.
   if (at(t, n, pos) == '0') return false;
   std::size_t b = pos;
   while (b > 0 && blank(at(t, n, b - 1))) --b;
-  if (b < pos && b > 0 && digit(at(t, n, b - 1))) return false;
+  if (b < pos && b > 0 && digit(at(t, n, b - 1))) {
+    std::size_t d = b;
+    while (d > 0 && digit(at(t, n, d - 1))) --d;
+    if (d == 0 || !letter(at(t, n, d - 1))) return false;
+  }
   std::size_t i = pos;
   while (i < n && digit(at(t, n, i)) && i - pos < 3) ++i;
   if (digit(at(t, n, i))) return false;

@@ -117,6 +117,9 @@ TEST(ClockText, German) {
       // Groups after another number are a telephone number's.
       {"Tel. 0800 123 456", kDE, 0, nullptr},
       {"030 123 456 und 30 000 Euro", kDE, 0, "030 123 456 und 30.000 Euro"},
+      // A code's digits before the groups are the code's, and the groups
+      // an amount's thousands.
+      {"CO2 119 000 g und A3 250 000", kDE, 0, "CO2 119.000 g und A3 250.000"},
       // After the word for a bank's code or an account the groups are its
       // digits; elsewhere, and after a longer word, they are thousands.
       {"BLZ 100 200 30 und Konto 123 456", kDE, 0, nullptr},

@@ -708,6 +708,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // the period cut the sentence); before a number it is the page's.
       {"Taschenbuch, 240 S., 1 S. Vorwort, Kapitel 3 S. 12",
        "taschenbuch zweihundert vierzig seiten eine seite vorwort kapitel drei seite zw\xf6lf"},
+      // A reference's pages (pp. was spelled and its period cut the
+      // sentence).
+      {"Siehe pp. 12-15 im Band", "siehe seiten zw\xf6lf bis f\xfcnfzehn im band"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
