@@ -171,9 +171,20 @@ bool after_account_word(const char* t, std::size_t n, std::size_t pos) {
   static constexpr const char* kWords[] = {
       "BLZ", "Bankleitzahl", "IBAN", "Konto", "Kontonummer", "Kto.", "ID", "Steuernummer", "Identifikationsnummer",
       "Steueridentifikationsnummer", "Versicherungsnummer", "Kundennummer", "Vertragsnummer"};
+  // A verb that names the number may stand between (Ihre Kundennummer
+  // lautet 123 456), as the voice's own account reader allows.
+  static constexpr const char* kLinks[] = {"lautet", "lauten", "lautete", "ist"};
   std::size_t e = pos;
   while (e > 0 && blank(at(t, n, e - 1))) --e;
   if (e == pos) return false;
+  for (const char* w : kLinks) {
+    const std::size_t len = std::strlen(w), s = e - len;
+    if (e <= len || std::memcmp(t + s, w, len) != 0 || !blank(at(t, n, s - 1))) continue;
+    std::size_t b = s;
+    while (b > 0 && blank(at(t, n, b - 1))) --b;
+    e = b;
+    break;
+  }
   for (const char* w : kWords) {
     const std::size_t len = std::strlen(w);
     if (e < len || std::memcmp(t + (e - len), w, len) != 0) continue;

@@ -158,6 +158,7 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Value, upper, "inp.letcase=upper")                   \
   X(Rule, previous_word, "find_previous_word")           \
   X(Set, account_words, "numbers.account_words")         \
+  X(Set, account_links, "numbers.account_links")         \
   X(Texts, bank_code_letters, "numbers.bank_code.1 numbers.bank_code.2 numbers.bank_code.3") \
   X(Texts, id_letters, "numbers.id_code.1 numbers.id_code.2")
 #define HEX_LETTER_NAMES                                                                                   \
@@ -248,6 +249,14 @@ bool account_digits(rvm::Rule& r, const GerDigitsUses& u, const PtrVar& start) {
   const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(start.get());
   if (!r.call(u.previous_word, word_start, word_end, from)) return false;
   if (r.in_set(u.account_words, u.inp.number, word_start, word_end)) return true;
+  // A verb that names the number stands between (Ihre Kundennummer lautet
+  // 12345: it was a cardinal of thousands).
+  if (r.in_set(u.account_links, u.inp.number, word_start, word_end)) {
+    const PtrVar link_start = r.ptr_local(word_start.get()), before_start = r.ptr_local(), before_end = r.ptr_local();
+    if (r.call(u.previous_word, before_start, before_end, link_start) &&
+        r.in_set(u.account_words, u.inp.number, before_start, before_end))
+      return true;
+  }
   const uint32_t last_start = word_start.get(), last_end = word_end.get();
   const auto spelled = [&](const rvm::use::Texts& letters) {
     word_start.set(r, last_start);

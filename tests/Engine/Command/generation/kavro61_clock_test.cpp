@@ -129,6 +129,10 @@ TEST(ClockText, German) {
       {"Steuer-ID 12 345 678 901 und Kundennummer 123 456", kDE, 0, nullptr},
       {"Steueridentifikationsnummer 12 345 678 901", kDE, 0, nullptr},
       {"IDs 100 200", kDE, 0, "IDs 100.200"},
+      // A verb naming the number may stand between; after another word the
+      // groups are thousands.
+      {"Die Kundennummer lautet 123 456", kDE, 0, nullptr},
+      {"Die Summe lautet 123 456", kDE, 0, "Die Summe lautet 123.456"},
       {"13:45 Uhr", kUS, 0, nullptr},
       {"`l1.0 13:45 Uhr `l4.0 13:45 Uhr", kDE, 1, "`l1.0 13:45 Uhr `l4.0 13 `00 Uhr 45"},
   };

@@ -711,6 +711,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A reference's pages (pp. was spelled and its period cut the
       // sentence).
       {"Siehe pp. 12-15 im Band", "siehe seiten zw\xf6lf bis f\xfcnfzehn im band"},
+      // A customer's number after the verb that names it is said digit by
+      // digit (it was twelve thousand and more); another word's stays.
+      {"Ihre Kundennr. lautet 12345, die Zahl lautet 12345",
+       "ihre kundennummer lautet eins zwei drei vier f\xfcnf die zahl lautet zw\xf6lftausend dreihundert "
+       "f\xfcnfundvierzig"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
