@@ -148,6 +148,9 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Rule, compound, "process_number_compound")           \
   X(Rule, ordinal_test, "test_for_ger_ordinal")         \
   X(Text, slash, "fractions.slash")                      \
+  X(Text, whole_rating, "numbers.whole_rating")          \
+  X(Rule, next_word, "find_next_word")                   \
+  X(Set, rating_words, "fractions.rating_words")         \
   X(Text, blank, "blank")                                \
   X(Text, phone_hyphen, "ranges.hyphen")                 \
   X(Text, hex_mark, "numbers.hex_mark")                  \
@@ -200,6 +203,34 @@ void join_years(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, cons
     return;
   const PtrVar a = r.ptr_local(slash_start), b = r.ptr_local(slash_end);
   r.insert(u.blank, a, b);
+}
+
+// A whole rated out of itself (Frühstück 5/5, Service 10/10): the same
+// digits on both sides of the slash, nothing joined after them. It is
+// fünf von fünf as a rating says it; read as a fraction it was fünf
+// Fünftel, and the slash of two digits was named.
+constexpr int kMostRatingDigits = 3;
+void rate_whole_out_of_itself(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start) {
+  uint32_t x = start.get();
+  const int digits = in.take_values(x, u.digit, kMostRatingDigits + 1);
+  // A rating's noun after it takes its own reading (5/5 Sterne: Sternen);
+  // nothing is rated out of one.
+  if (digits > kMostRatingDigits || (digits == 1 && r.token_named(in.after(start.get()), u.digits[1]))) return;
+  const uint32_t slash_start = x;
+  if (!in.take(x, u.slash)) return;
+  const uint32_t slash_end = x;
+  uint32_t left = start.get();
+  for (int k = 0; k < digits; ++k) {
+    const uint32_t a = in.after(left), b = in.after(x);
+    if (!in.is(b, u.digit) || r.token_name(a, u.inp.number) != r.token_name(b, u.inp.number)) return;
+    left = rvm::tok_right(a);
+    x = rvm::tok_right(b);
+  }
+  if (in.next_is(x, u.digit) || in.next_is(x, u.letter) || in.take(x, u.slash) ||
+      rating_noun_after(r, u, slash_end) != 0)
+    return;
+  const PtrVar a = r.ptr_local(slash_start), b = r.ptr_local(slash_end);
+  r.insert(u.whole_rating, a, b);
 }
 
 // The shortest area code and the shortest group of a telephone number.
@@ -367,6 +398,7 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
     return true;
   }
   join_years(r, u, in, start);
+  rate_whole_out_of_itself(r, u, in, start);
   bool cardinal_read = false, zero_led = false;
   // A day written with its zero before its ordinal period (am 05. Jan.):
   // the digit after the zero is the ordinal, as in a date (05.01.); read

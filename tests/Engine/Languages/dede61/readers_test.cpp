@@ -711,6 +711,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A reference's pages (pp. was spelled and its period cut the
       // sentence).
       {"Siehe pp. 12-15 im Band", "siehe seiten zw\xf6lf bis f\xfcnfzehn im band"},
+      // A whole rated out of itself (it was f\xfcnf F\xfcnftel, and the slash
+      // of two digits named); a rating's noun keeps its dative, a part its
+      // fraction, a date its slashes.
+      {"Fr\xfchst\xfc" "ck 5/5, Lage 10/10, 5/5 Sterne, 4/5 davon, 12/12/2026",
+       "fr\xfchst\xfc" "ck f\xfcnf von f\xfcnf lage zehn von zehn f\xfcnf von f\xfcnf sternen vier f\xfcnftel davon "
+       "zw\xf6lf schr\xe4gstrich zw\xf6lf schr\xe4gstrich zweitausend sechsundzwanzig"},
       // A customer's number after the verb that names it is said digit by
       // digit (it was twelve thousand and more); another word's stays.
       {"Ihre Kundennr. lautet 12345, die Zahl lautet 12345",
