@@ -150,6 +150,8 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Text, slash, "fractions.slash")                      \
   X(Text, whole_rating, "numbers.whole_rating")          \
   X(Rule, next_word, "find_next_word")                   \
+  X(Text, grade_minus, "numbers.grade_minus")            \
+  X(Set, grade_words, "numbers.grade_words")             \
   X(Set, rating_words, "fractions.rating_words")         \
   X(Text, blank, "blank")                                \
   X(Text, phone_hyphen, "ranges.hyphen")                 \
@@ -231,6 +233,25 @@ void rate_whole_out_of_itself(rvm::Rule& r, const GerDigitsUses& u, const InputC
     return;
   const PtrVar a = r.ptr_local(slash_start), b = r.ptr_local(slash_end);
   r.insert(u.whole_rating, a, b);
+}
+
+// A school mark with its minus after a subject or a mark's word (Mathe
+// 1-, Note 2-): the hyphen is the mark's minus, where it went unsaid as a
+// compound's open part would.
+constexpr int kLowestMark = 6;
+void grade_minus(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start) {
+  uint32_t x = start.get();
+  const int mark = in.digit_of(in.after(x), u.digits);
+  if (mark < 1 || mark > kLowestMark) return;
+  x = rvm::tok_right(in.after(x));
+  const uint32_t hyphen_start = x;
+  if (!in.take(x, u.phone_hyphen) || in.next_is(x, u.digit) || in.next_is(x, u.letter)) return;
+  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(start.get());
+  if (!r.call(u.previous_word, word_start, word_end, from) ||
+      !r.in_set(u.grade_words, u.inp.number, word_start, word_end))
+    return;
+  const PtrVar a = r.ptr_local(hyphen_start), b = r.ptr_local(x);
+  r.insert(u.grade_minus, a, b);
 }
 
 // The shortest area code and the shortest group of a telephone number.
@@ -399,6 +420,7 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
   }
   join_years(r, u, in, start);
   rate_whole_out_of_itself(r, u, in, start);
+  grade_minus(r, u, in, start);
   bool cardinal_read = false, zero_led = false;
   // A day written with its zero before its ordinal period (am 05. Jan.):
   // the digit after the zero is the ordinal, as in a date (05.01.); read

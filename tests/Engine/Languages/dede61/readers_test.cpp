@@ -717,6 +717,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Fr\xfchst\xfc" "ck 5/5, Lage 10/10, 5/5 Sterne, 4/5 davon, 12/12/2026",
        "fr\xfchst\xfc" "ck f\xfcnf von f\xfcnf lage zehn von zehn f\xfcnf von f\xfcnf sternen vier f\xfcnftel davon "
        "zw\xf6lf schr\xe4gstrich zw\xf6lf schr\xe4gstrich zweitausend sechsundzwanzig"},
+      // A school mark's minus after a subject or a mark's word (it went
+      // unsaid); a number's open compound part keeps its hyphen unsaid.
+      {"Mathe 1- und Deutsch 2-, Note 3+, 1- und 2-Zimmer-Wohnungen",
+       "mathe eins minus und deutsch zwei minus note drei plus eins und zweizimmer wohnungen"},
       // A customer's number after the verb that names it is said digit by
       // digit (it was twelve thousand and more); another word's stays.
       {"Ihre Kundennr. lautet 12345, die Zahl lautet 12345",
