@@ -721,6 +721,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // unsaid); a number's open compound part keeps its hyphen unsaid.
       {"Mathe 1- und Deutsch 2-, Note 3+, 1- und 2-Zimmer-Wohnungen",
        "mathe eins minus und deutsch zwei minus note drei plus eins und zweizimmer wohnungen"},
+      // A slash before a part led by a hyphen offers it (the slash was
+      // named); between letters the slash keeps its name.
+      {"Geburtsort/-datum und a/b", "geburtsort oder datum und ah schr\xe4gstrich beh"},
       // A customer's number after the verb that names it is said digit by
       // digit (it was twelve thousand and more); another word's stays.
       {"Ihre Kundennr. lautet 12345, die Zahl lautet 12345",
