@@ -63,7 +63,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
 #define GER_UNIT_TOKENS(R, X)                                                                     \
   R(X, kilogramm) R(X, kilometer) R(X, zentimeter) R(X, millimeter) R(X, milliliter) R(X, quadratmeter) \
       R(X, kubikmeter) R(X, kilometer_pro_stunde) R(X, hertz) R(X, milligramm) R(X, essloeffel) R(X, teeloeffel) \
-      R(X, mikrogramm) R(X, quadratkilometer) R(X, cent)
+      R(X, mikrogramm) R(X, quadratkilometer) R(X, cent) R(X, deziliter) R(X, mikroliter) R(X, nanogramm)
 // The units a single letter writes: alone, or after a word, the letter is
 // most often meant ("Vitamin A", "Typ A"); after a number, or after a
 // slash read as "pro" before them (m/s), the unit. Those whose name takes
@@ -71,7 +71,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
 // Stunde); after "pro" one is meant (Meter pro Sekunde).
 #define GER_LETTER_UNIT_TOKENS(R, X)                                                                     \
   R(X, meter) R(X, gramm) R(X, liter) R(X, volt) R(X, volt_wechselspannung) R(X, watt) \
-      R(X, ampere) R(X, kelvin) R(X, newton) R(X, joule) \
+      R(X, ampere) R(X, kelvin) R(X, newton) R(X, joule) R(X, hoehenmeter) \
       R(X, kilowatt) R(X, gigabyte) R(X, megabyte) R(X, terabyte) R(X, kilobyte) R(X, megabit) R(X, gigahertz)    \
       R(X, megahertz) R(X, kilohertz) R(X, megawatt) R(X, milliampere) R(X, hektopascal) R(X, dezibel)             \
       R(X, quadratzentimeter) R(X, kubikzentimeter)                                                                  \

@@ -724,6 +724,19 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A slash before a part led by a hyphen offers it (the slash was
       // named); between letters the slash keeps its name.
       {"Geburtsort/-datum und a/b", "geburtsort oder datum und ah schr\xe4gstrich beh"},
+      // A guidebook's, a price list's, a programme's and a label's
+      // abbreviations (each was read as a word and cut the sentence), a
+      // family's ticket, and the spans of players, portions and ages (the
+      // hyphen was named).
+      {"Burg (erb. 1123), 100.000 Ew., Erw. 12 \x80, Fam.-Karte, anschl. Diskussion, Alc. 5 %",
+       "burg erbaut elfhundert dreiundzwanzig einhundert tausend einwohner erwachsene zw\xf6lf euro familienkarte "
+       "anschlie\xdf" "end diskussion alkohol f\xfcnf prozent"},
+      {"2-4 Spieler, 4-6 Portionen, Kinder (6-14 J.) frei",
+       "zwei bis vier spieler vier bis sechs portionen kinder sechs bis vierzehn jahre frei"},
+      // A laboratory's units and a hike's ascent (each was spelled).
+      {"13,8 g/dl, 7 Tsd./\xb5l, 18 ng/ml, 450 Hm",
+       "dreizehn komma acht gramm pro deziliter sieben tausend schr\xe4gstrich mikroliter achtzehn nanogramm pro "
+       "milliliter vierhundert f\xfcnfzig h\xf6henmeter"},
       // A customer's number after the verb that names it is said digit by
       // digit (it was twelve thousand and more); another word's stays.
       {"Ihre Kundennr. lautet 12345, die Zahl lautet 12345",
