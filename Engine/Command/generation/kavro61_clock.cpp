@@ -58,6 +58,14 @@ std::size_t hours_word_end(const char* t, std::size_t n, std::size_t i) {
   return 0;
 }
 
+// A hyphen between two clocks is their span (09:00-09:30: neun Uhr bis
+// neun Uhr dreißig), which the program read as the hyphen of a compound's
+// open part after Uhr; an en dash reaches this layer as the hyphen.
+// Answers the position after the hyphen, 0 when none stands at pos.
+std::size_t clock_dash_end(const char* t, std::size_t n, std::size_t pos) {
+  return pos < n && at(t, n, pos) == '-' ? pos + 1 : 0;
+}
+
 }  // namespace
 
 std::size_t tag_at(const char* text, std::size_t length, std::size_t pos, bool annotated, int32_t& dialect,
@@ -382,6 +390,15 @@ int64_t scan(const char* text, std::size_t n, bool annotated, int32_t dialect, b
         if (b != nullptr && !(german ? german_rewrite(*b, i, m, annotated) : english_rewrite(*b, text, i, m)))
           return -1;
         i = m.end;
+        match next{};
+        if (const std::size_t dash_end = kavro61::clock::clock_dash_end(text, n, i);
+            german && !m.duration && dash_end != 0 && kavro61::clock::german_clock_at(text, n, dash_end, next)) {
+          if (b != nullptr) {
+            b->map_range(i, dash_end);
+            if (!b->put(" bis ")) return -1;
+          }
+          i = dash_end;
+        }
         continue;
       }
       std::size_t end = 0;

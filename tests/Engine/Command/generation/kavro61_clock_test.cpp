@@ -104,6 +104,11 @@ TEST(ClockText, German) {
       {"3:00 Stunden. Dann", kDE, 0, "3 Stunden. Dann"},
       {"0:45 h und 0:00:30 h", kDE, 0, "45 Minuten und 30 Sekunden"},
       {"2:05 Stundenlohn", kDE, 0, "2 Uhr 5 Stundenlohn"},
+      // A hyphen between two clocks is their span (it was left after Uhr,
+      // unsaid); before other digits it stays.
+      {"09:00-09:30 Begr\xfc\xdfung", kDE, 0, "9 Uhr bis 9 Uhr 30 Begr\xfc\xdfung"},
+      {"14:00-15:30 Uhr", kDE, 0, "14 Uhr bis 15 Uhr 30"},
+      {"12:30-45", kDE, 0, "12 Uhr 30-45"},
       // Grouped digits.
       {"1 000 000 Euro", kDE, 0, "1.000.000 Euro"},
       {"12\t345\xA0" "678", kDE, 0, "12.345.678"},
