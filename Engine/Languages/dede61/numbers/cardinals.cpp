@@ -149,6 +149,10 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Rule, ordinal_test, "test_for_ger_ordinal")         \
   X(Text, slash, "fractions.slash")                      \
   X(Text, whole_rating, "numbers.whole_rating")          \
+  X(Text, address_point, "numbers.address_point")        \
+  X(Text, address_period, "period")                      \
+  X(Text, address_port, "numbers.address_port")          \
+  X(Text, address_colon, "numbers.address_colon")        \
   X(Rule, next_word, "find_next_word")                   \
   X(Text, grade_minus, "numbers.grade_minus")            \
   X(Set, grade_words, "numbers.grade_words")             \
@@ -205,6 +209,39 @@ void join_years(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, cons
     return;
   const PtrVar a = r.ptr_local(slash_start), b = r.ptr_local(slash_end);
   r.insert(u.blank, a, b);
+}
+
+// A network address of four numbers to 255 joined by periods
+// (192.168.0.1, 10.0.0.138:8080): each number is read, and the points
+// between them, where its first two were read as thousands and the rest
+// as decimals. The periods become the point's word between blanks.
+constexpr int kAddressParts = 4, kAddressPartDigits = 3, kAddressPartMost = 255;
+void read_network_address(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start) {
+  uint32_t x = start.get(), periods[kAddressParts - 1] = {};
+  for (int part = 0; part < kAddressParts; ++part) {
+    if (part > 0) {
+      periods[part - 1] = x;
+      if (!in.take(x, u.address_period)) return;
+    }
+    int value = 0, digits = 0;
+    for (; digits <= kAddressPartDigits && in.next_is(x, u.digit); ++digits) {
+      value = value * 10 + in.digit_of(in.after(x), u.digits);
+      x = rvm::tok_right(in.after(x));
+    }
+    if (digits == 0 || digits > kAddressPartDigits || value > kAddressPartMost) return;
+  }
+  uint32_t y = x;
+  if (in.next_is(x, u.letter) || (in.take(y, u.address_period) && in.next_is(y, u.digit))) return;
+  const auto replace = [&](uint32_t at, const rvm::use::Text& mark, const rvm::use::Text& word) {
+    uint32_t after = at;
+    in.take(after, mark);
+    const PtrVar a = r.ptr_local(at), b = r.ptr_local(after);
+    r.insert(word, a, b);
+  };
+  // The port's colon first: the points' words leave x where it was.
+  y = x;
+  if (in.take(y, u.address_colon) && in.next_is(y, u.digit)) replace(x, u.address_colon, u.address_port);
+  for (const uint32_t p : periods) replace(p, u.address_period, u.address_point);
 }
 
 // A whole rated out of itself (Frühstück 5/5, Service 10/10): the same
@@ -407,6 +444,7 @@ constexpr int16_t kOrdinalMade = 5;
 bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar start, PtrVar end) {
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   const rvm::IntVar a = r.int_local(0), b = r.int_local(0);
+  read_network_address(r, u, in, start);
   if (r.call(u.money, start, end, a, b) || r.call(u.date, start, end) || r.call(u.time, start, end)) return true;
   if (const uint32_t hex_end = hexadecimal_end(r, u, start.get())) {
     end.set(r, hex_end);

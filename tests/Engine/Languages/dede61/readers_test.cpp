@@ -737,6 +737,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"13,8 g/dl, 7 Tsd./\xb5l, 18 ng/ml, 450 Hm",
        "dreizehn komma acht gramm pro deziliter sieben tausend schr\xe4gstrich mikroliter achtzehn nanogramm pro "
        "milliliter vierhundert f\xfcnfzig h\xf6henmeter"},
+      // A network address and its port (its first numbers were thousands,
+      // the rest decimals); a part over 255 makes none, a date stays.
+      {"Zu 192.168.0.1:8080, 3.2.1.400 und am 1.2.2027",
+       "zu einhundert zweiundneunzig punkt einhundert achtundsechzig punkt null punkt eins doppelpunkt achttausend "
+       "achtzig drei punkt zwei punkt eins punkt vier null null und am ersten februar zweitausend siebenundzwanzig"},
       // A customer's number after the verb that names it is said digit by
       // digit (it was twelve thousand and more); another word's stays.
       {"Ihre Kundennr. lautet 12345, die Zahl lautet 12345",
