@@ -742,6 +742,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Zu 192.168.0.1:8080, 3.2.1.400 und am 1.2.2027",
        "zu einhundert zweiundneunzig punkt einhundert achtundsechzig punkt null punkt eins doppelpunkt achttausend "
        "achtzig drei punkt zwei punkt eins punkt vier null null und am ersten februar zweitausend siebenundzwanzig"},
+      // A height over the sea's level (ü. d. M. read dieses Monats).
+      {"Burg 1.200 m \xfc. d. M. und 300 m \xfc. NN, das \xfc. d. Meer",
+       "burg eintausend zweihundert meter \xfc" "ber dem meeresspiegel und dreihundert meter \xfc" "ber normalnull das "
+       "\xfch deh meer"},
       // A customer's number after the verb that names it is said digit by
       // digit (it was twelve thousand and more); another word's stays.
       {"Ihre Kundennr. lautet 12345, die Zahl lautet 12345",
