@@ -133,6 +133,7 @@ using rvm::use::Text;
   X(Text, ue_nn, "abbr.ue.nn")                             \
   X(Text, ue_nn_word, "abbr.ue.nn.word")                   \
   X(Text, ue_d, "abbr.ue.d")                               \
+  X(Text, u_and, "abbr.u.and")                             \
   X(Text, ue_m, "abbr.ue.m")                               \
   X(Text, ue_dm_word, "abbr.ue.dm.word")                   \
   X(Texts, adjective_endings, "abbr.adjective.e abbr.adjective.en abbr.adjective.er abbr.adjective.es " \
@@ -371,12 +372,33 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     return true;
   }
 #define ABBR_MULTI_CASE(X, n, parts)                   \
-  if (action == u.a_##n && action != u.a_v && action != u.a_siehe) { \
+  if (action == u.a_##n && action != u.a_v && action != u.a_siehe && action != u.a_u) { \
     if (!multi_part(r, u, start, u.parts_##n)) return false; \
     end.set(r, u.action_end.get(r));                   \
     read_parts = true;                                  \
   }
   bool read_parts = false;
+  // u. alone joins what stands on either side of it (Mo., Mi. u. Fr.;
+  // Müller u. Söhne) where its period does not end the sentence: und (its
+  // letter was read). A letter and its period after it begin a reading of
+  // several parts that was cut short (u. v. x.), which stays unread.
+  const auto part_next = [&] {
+    const PtrVar at = r.ptr_local(u.action_end.get(r));
+    if (!r.consume(u.period, at) || pass_all(r, u.blank, at) == 0 || !next_on(r, u.inp.number, at, u.letter))
+      return false;
+    at.set(r, rvm::tok_right(r.next_token(at.get(), u.inp.number)));
+    return r.consume(u.period, at);
+  };
+  if (action == u.a_u) {
+    if (multi_part(r, u, start, u.parts_u)) {
+      end.set(r, u.action_end.get(r));
+      read_parts = true;
+    } else if (part_next() || r.call(u.ambiguous, u.action_end)) {
+      return false;
+    } else {
+      name = &u.u_and;
+    }
+  }
   ABBR_MULTI(ABBR_MULTI_CASE, X)
 #undef ABBR_MULTI_CASE
   if (read_parts) {

@@ -746,6 +746,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Burg 1.200 m \xfc. d. M. und 300 m \xfc. NN, das \xfc. d. Meer",
        "burg eintausend zweihundert meter \xfc" "ber dem meeresspiegel und dreihundert meter \xfc" "ber normalnull das "
        "\xfch deh meer"},
+      // u. alone joins its neighbours (its letter was read); its parts'
+      // readings stay, and at a sentence's end it is the letter.
+      {"Mo., Mi. u. Fr. offen, u. a. mit u. U. Ende u.",
+       "montag mittwoch und freitag offen unter anderem mit unter umst\xe4nden ende uh"},
       // A customer's number after the verb that names it is said digit by
       // digit (it was twelve thousand and more); another word's stays.
       {"Ihre Kundennr. lautet 12345, die Zahl lautet 12345",
