@@ -750,6 +750,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // readings stay, and at a sentence's end it is the letter.
       {"Mo., Mi. u. Fr. offen, u. a. mit u. U. Ende u.",
        "montag mittwoch und freitag offen unter anderem mit unter umst\xe4nden ende uh"},
+      // A best-before's month and year (the zero-led month was read digit by
+      // digit, the rest as decimals); no month 13, and a date stays a date.
+      {"Haltbar bis 03.2027, 12.1999 und 13.2026, am 1.2.2027-3.2.2027",
+       "haltbar bis m\xe4rz zweitausend siebenundzwanzig dezember neunzehnhundert neunundneunzig und dreizehn punkt "
+       "zwei null zwei sechs am ersten februar zweitausend siebenundzwanzig bis dritten februar zweitausend "
+       "siebenundzwanzig"},
       // A customer's number after the verb that names it is said digit by
       // digit (it was twelve thousand and more); another word's stays.
       {"Ihre Kundennr. lautet 12345, die Zahl lautet 12345",
