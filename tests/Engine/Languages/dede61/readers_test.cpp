@@ -756,6 +756,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "haltbar bis m\xe4rz zweitausend siebenundzwanzig dezember neunzehnhundert neunundneunzig und dreizehn punkt "
        "zwei null zwei sechs am ersten februar zweitausend siebenundzwanzig bis dritten februar zweitausend "
        "siebenundzwanzig"},
+      // A museum's, a finding's, a district's and a printer's abbreviations
+      // (each was read as its letters or a word and most cut the sentence),
+      // and the like after u.; a laboratory's Millimol (it was a word).
+      {"Montags geschl., Befund o. B., der Lkr. Rosenheim, St\xfchle u. \xc4., 141 mmol/l",
+       "montags geschlossen befund ohne befund der landkreis rosenheim st\xfchle und \xe4hnliches einhundert "
+       "einundvierzig millimol pro liter"},
       // A customer's number after the verb that names it is said digit by
       // digit (it was twelve thousand and more); another word's stays.
       {"Ihre Kundennr. lautet 12345, die Zahl lautet 12345",
