@@ -41,7 +41,7 @@ using rvm::use::Text;
   R(X, pck) R(X, sem) R(X, em) R(X, med) R(X, phil) R(X, jur) R(X, rer) R(X, nat) R(X, pol)   \
   R(X, habil) R(X, bstg) R(X, co) R(X, zi) R(X, wfl) R(X, bft) R(X, lit) R(X, kto) R(X, schriftl) R(X, muendl) \
   R(X, geb_first) R(X, str_first) R(X, abt_first) R(X, inv_first) R(X, st_first) R(X, vors) R(X, prot) \
-  R(X, ebd) R(X, wdh) R(X, geschl) R(X, lkr) R(X, erb) R(X, erw) R(X, ew) R(X, anschl) R(X, alc) R(X, fam_first)
+  R(X, ebd) R(X, wdh) R(X, geschl) R(X, lkr) R(X, st_after) R(X, erb) R(X, erw) R(X, ew) R(X, anschl) R(X, alc) R(X, fam_first)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
@@ -136,6 +136,7 @@ using rvm::use::Text;
   X(Text, ue_nn_word, "abbr.ue.nn.word")                   \
   X(Text, ue_d, "abbr.ue.d")                               \
   X(Text, u_and, "abbr.u.and")                             \
+  X(Text, st_saint, "abbr.st_saint")                       \
   X(Text, ue_m, "abbr.ue.m")                               \
   X(Text, ue_dm_word, "abbr.ue.dm.word")                   \
   X(Texts, adjective_endings, "abbr.adjective.e abbr.adjective.en abbr.adjective.er abbr.adjective.es " \
@@ -324,6 +325,16 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     const bool name_next = r.consume(u.period, at) && lang_common::text::pass_all(r, u.blank, at) > 0 &&
                            next_on(r, u.inp.number, at, u.letter) && r.is(u.upper);
     name = name_next && !after_word_of(r, u, start, u.day_before) ? &u.n_fr : &u.n_fr_day;
+  }
+  // St. counts pieces after its number (200 St.) and is a saint before a
+  // name (St. Pauli: Sankt); elsewhere its letters stay. Both were
+  // spelled, and the period cut the sentence.
+  if (action == u.a_st_after && u.previous_kind.get(r) != u.number_kind.get(r)) {
+    const PtrVar at = r.ptr_local(u.action_end.get(r));
+    if (!r.consume(u.period, at) || lang_common::text::pass_all(r, u.blank, at) == 0 ||
+        !next_on(r, u.inp.number, at, u.letter) || !r.is(u.upper))
+      return false;
+    name = &u.st_saint;
   }
   // v. alone before a number is vom before a day (Urteil v. 15.12.1983,
   // v. 1. Mai) and von before any other (Teil 3 v. 5): it was spelled.

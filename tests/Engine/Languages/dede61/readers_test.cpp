@@ -762,6 +762,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Montags geschl., Befund o. B., der Lkr. Rosenheim, St\xfchle u. \xc4., 141 mmol/l",
        "montags geschlossen befund ohne befund der landkreis rosenheim st\xfchle und \xe4hnliches einhundert "
        "einundvierzig millimol pro liter"},
+      // St. counts pieces after its number and is a saint before a name
+      // (both were spelled and cut the sentence); elsewhere its letters.
+      {"Max. 200 St. pro Person in St. Pauli, das St. und so",
+       "maximal zweihundert st\xfc" "ck pro person in sankt pauli das ess teh"},
       // A customer's number after the verb that names it is said digit by
       // digit (it was twelve thousand and more); another word's stays.
       {"Ihre Kundennr. lautet 12345, die Zahl lautet 12345",
