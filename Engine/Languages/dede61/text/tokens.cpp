@@ -45,6 +45,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, sine_tempore) GER_UNIT_TOKENS(R, X) GER_LETTER_UNIT_TOKENS(R, X) R(X, euro) R(X, us_dollar) \
       R(X, franken) R(X, email) \
       R(X, usa) R(X, cdu_csu) R(X, mdax) R(X, sdax) R(X, tecdax) R(X, ueber_normalnull) R(X, liebe_gruesse)       \
+      R(X, stars_2) R(X, stars_3) R(X, stars_4) R(X, stars_5)                                                     \
       R(X, tagesordnungspunkt) R(X, erstzulassung)                                                                \
       R(X, grad_celsius) R(X, grad_fahrenheit) R(X, paragrafen) R(X, hauptbahnhof) R(X, mez) R(X, mesz) \
       R(X, obergeschoss)                                                                                          \
@@ -109,6 +110,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, years, "tokens.jahr.plural")               \
   X(Texts, age_words, "tokens.age.ab tokens.age.unter tokens.age.ueber") \
   X(Rule, previous_word, "find_previous_word")       \
+  X(Set, star_words, "tokens.star_words")            \
   X(Value, digit, "inp.character_type=digit")        \
   X(Text, thousands, "money.thousands")              \
   X(Text, decimal_comma, "money.decimal_comma")      \
@@ -240,6 +242,14 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   if ((action == u.a_tagesordnungspunkt || action == u.a_erstzulassung) &&
       !item_or_registration_next(r, u, right.get(), action == u.a_tagesordnungspunkt))
     return false;
+  // Stars after a hotel's or a restaurant's word are its class; elsewhere
+  // (a line of them, a footnote's) their names are read.
+  if (action == u.a_stars_2 || action == u.a_stars_3 || action == u.a_stars_4 || action == u.a_stars_5) {
+    const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+    if (!r.call(u.previous_word, word_start, word_end, left) ||
+        !r.in_set(u.star_words, u.inp.number, word_start, word_end))
+      return false;
+  }
   // lg before a number is the logarithm (lg 100), whose letters are named.
   if (action == u.a_liebe_gruesse) {
     const rvm::PtrVar number = r.ptr_local();

@@ -766,6 +766,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // (both were spelled and cut the sentence); elsewhere its letters.
       {"Max. 200 St. pro Person in St. Pauli, das St. und so",
        "maximal zweihundert st\xfc" "ck pro person in sankt pauli das ess teh"},
+      // A hotel's class in stars (each star's name was read); a footnote's
+      // stars keep their names.
+      {"Hotel ***, Pension **** und Fu\xdfnote ***",
+       "hotel drei sterne pension vier sterne und fu\xdfnote sternchen sternchen sternchen"},
       // A customer's number after the verb that names it is said digit by
       // digit (it was twelve thousand and more); another word's stays.
       {"Ihre Kundennr. lautet 12345, die Zahl lautet 12345",
