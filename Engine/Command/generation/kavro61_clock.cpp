@@ -136,7 +136,10 @@ bool german_clock_at(const char* t, std::size_t n, std::size_t pos, match& m) {
   }
   m.fraction_end = m.seconds_end;
   const unsigned char after = at(t, n, i);
-  if ((after == '.' && digit(at(t, n, i + 1))) || after == '/' || after == ':') return false;
+  // A slash before a word joins two of a timetable's times (an 10:32/ab
+  // 10:34), which read as a score; before anything else it is no clock's.
+  const bool slash_before_word = after == '/' && letter(at(t, n, i + 1));
+  if ((after == '.' && digit(at(t, n, i + 1))) || (after == '/' && !slash_before_word) || after == ':') return false;
   std::size_t k = i;
   while (k < n && blank(at(t, n, k))) ++k;
   if (is_uhr(t, n, k)) {

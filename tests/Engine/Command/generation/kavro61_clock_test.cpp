@@ -87,6 +87,9 @@ TEST(ClockText, German) {
       {"1:00 Uhr", kDE, 1, "1 Uhr"},
       {"13:45 Uhr", kDE, 1, "13 `00 Uhr 45"},
       {"12:30/", kDE, 0, nullptr},
+      // A slash before a word joins a timetable's two times.
+      {"an 10:32/ab 10:34", kDE, 0, "an 10 Uhr 32/ab 10 Uhr 34"},
+      {"12:30/45", kDE, 0, nullptr},
       {"12:30.5", kDE, 0, nullptr},
       {"1.12:30", kDE, 0, nullptr},
       {"12:30Uhrzeit", kDE, 0, nullptr},
