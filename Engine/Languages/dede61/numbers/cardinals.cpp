@@ -156,6 +156,9 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Rule, next_word, "find_next_word")                   \
   X(Text, grade_minus, "numbers.grade_minus")            \
   X(Set, grade_words, "numbers.grade_words")             \
+  X(Text, star, "numbers.star")                         \
+  X(Text, stars, "numbers.stars")                        \
+  X(Set, star_words, "tokens.star_words")                \
   X(Set, rating_words, "fractions.rating_words")         \
   X(Text, blank, "blank")                                \
   X(Text, phone_hyphen, "ranges.hyphen")                 \
@@ -289,6 +292,24 @@ void grade_minus(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, con
     return;
   const PtrVar a = r.ptr_local(hyphen_start), b = r.ptr_local(x);
   r.insert(u.grade_minus, a, b);
+}
+
+// A hotel's class after its word, its number against a star (Hotel 4*):
+// vier Sterne, where the star's name was read.
+constexpr int kMostStars = 5;
+void hotel_stars(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start) {
+  uint32_t x = start.get();
+  const int stars = in.digit_of(in.after(x), u.digits);
+  if (stars < 2 || stars > kMostStars) return;
+  x = rvm::tok_right(in.after(x));
+  const uint32_t star_start = x;
+  if (!in.take(x, u.star) || in.next_is(x, u.digit) || in.next_is(x, u.letter) || in.take(x, u.star)) return;
+  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(start.get());
+  if (!r.call(u.previous_word, word_start, word_end, from) ||
+      !r.in_set(u.star_words, u.inp.number, word_start, word_end))
+    return;
+  const PtrVar a = r.ptr_local(star_start), b = r.ptr_local(x);
+  r.insert(u.stars, a, b);
 }
 
 // The shortest area code and the shortest group of a telephone number.
@@ -459,6 +480,7 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
   join_years(r, u, in, start);
   rate_whole_out_of_itself(r, u, in, start);
   grade_minus(r, u, in, start);
+  hotel_stars(r, u, in, start);
   bool cardinal_read = false, zero_led = false;
   // A day written with its zero before its ordinal period (am 05. Jan.):
   // the digit after the zero is the ordinal, as in a date (05.01.); read

@@ -770,6 +770,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // stars keep their names.
       {"Hotel ***, Pension **** und Fu\xdfnote ***",
        "hotel drei sterne pension vier sterne und fu\xdfnote sternchen sternchen sternchen"},
+      {"Hotel 4*, Rechne 3 * 4", "hotel vier sterne rechne drei sternchen vier"},
       // A customer's number after the verb that names it is said digit by
       // digit (it was twelve thousand and more); another word's stays.
       {"Ihre Kundennr. lautet 12345, die Zahl lautet 12345",
