@@ -46,6 +46,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, franken) R(X, email) \
       R(X, usa) R(X, cdu_csu) R(X, mdax) R(X, sdax) R(X, tecdax) R(X, ueber_normalnull) R(X, liebe_gruesse)       \
       R(X, stars_2) R(X, stars_3) R(X, stars_4) R(X, stars_5)                                                     \
+      R(X, day_mo) R(X, day_di) R(X, day_mi) R(X, day_do) R(X, day_fr) R(X, day_sa) R(X, day_so)               \
       R(X, tagesordnungspunkt) R(X, erstzulassung)                                                                \
       R(X, grad_celsius) R(X, grad_fahrenheit) R(X, paragrafen) R(X, hauptbahnhof) R(X, mez) R(X, mesz) \
       R(X, obergeschoss)                                                                                          \
@@ -111,6 +112,10 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Texts, age_words, "tokens.age.ab tokens.age.unter tokens.age.ueber") \
   X(Rule, previous_word, "find_previous_word")       \
   X(Set, star_words, "tokens.star_words")            \
+  X(Text, hours_hyphen, "tokens.hours_hyphen")       \
+  X(Text, hours_colon, "tokens.hours_colon")         \
+  X(Text, hours_word, "tokens.hours_word")           \
+  X(Value, letter, "inp.character_type=letter")      \
   X(Value, digit, "inp.character_type=digit")        \
   X(Text, thousands, "money.thousands")              \
   X(Text, decimal_comma, "money.decimal_comma")      \
@@ -242,6 +247,21 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   if ((action == u.a_tagesordnungspunkt || action == u.a_erstzulassung) &&
       !item_or_registration_next(r, u, right.get(), action == u.a_tagesordnungspunkt))
     return false;
+  // A weekday without its period before hours: a span of them, a clock, or
+  // a number and Uhr (Sa 9-13 Uhr, Mo 9:00, So 10 Uhr).
+  if (action == u.a_day_mo || action == u.a_day_di || action == u.a_day_mi || action == u.a_day_do ||
+      action == u.a_day_fr || action == u.a_day_sa || action == u.a_day_so) {
+    const rvm::PtrVar number = r.ptr_local();
+    if (!r.call(u.before_number, right, number)) return false;
+    const text::InputChars in(r, u.inp.number, 0);
+    uint32_t x = number.get();
+    if (in.take_values(x, u.digit) == 0) return false;
+    uint32_t y = x;
+    const bool joined = (in.take(y, u.hours_hyphen) || in.take(y, u.hours_colon)) && in.next_is(y, u.digit);
+    y = x;
+    const bool uhr = in.take(y, u.blank) && in.take(y, u.hours_word) && !in.next_is(y, u.letter);
+    if (!joined && !uhr) return false;
+  }
   // Stars after a hotel's or a restaurant's word are its class; elsewhere
   // (a line of them, a footnote's) their names are read.
   if (action == u.a_stars_2 || action == u.a_stars_3 || action == u.a_stars_4 || action == u.a_stars_5) {

@@ -772,6 +772,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Hotel ***, Pension **** und Fu\xdfnote ***",
        "hotel drei sterne pension vier sterne und fu\xdfnote sternchen sternchen sternchen"},
       {"Hotel 4*, Rechne 3 * 4", "hotel vier sterne rechne drei sternchen vier"},
+      // A weekday without its period before hours (it was read as a word);
+      // before another number it stays the word.
+      {"Sa 9-13 Uhr, So 10 Uhr, So 5 Leute",
+       "samstag neun bis dreizehn uhr sonntag zehn uhr so f\xfcnf leute"},
       // A customer's number after the verb that names it is said digit by
       // digit (it was twelve thousand and more); another word's stays.
       {"Ihre Kundennr. lautet 12345, die Zahl lautet 12345",
