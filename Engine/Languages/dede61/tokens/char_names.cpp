@@ -233,6 +233,16 @@ bool between_ordinals(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end)
   return r.text(u.period_mark) && !r.is(u.digit);
 }
 
+// A middle dot between two numbers multiplies them (12 · 7: zwölf mal
+// sieben, where the dot's name was read): the number was read before it,
+// and after the blanks a digit follows.
+bool between_numbers(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
+  const text::InputChars in(r, u.inp.number, 0);
+  uint32_t x = end.get();
+  in.take_run(x, {&u.blank});
+  return u.previous_kind.get(r) == u.number_kind.get(r) && in.next_is(x, u.digit);
+}
+
 // A word's part led by a hyphen after the slash, a word's letter before it
 // (Geburtsort/-land): the part is offered in place of the word's last.
 bool before_hyphen_part(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const PtrVar& end) {
@@ -327,6 +337,7 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
     name = action == u.a_asterisk ? &u.born : &u.died;
   else if (action == u.a_o_stroke && (name = stroke_before_number(r, u, start, end)) != nullptr) {
   }
+  else if (action == u.a_middle_dot && between_numbers(r, u, end)) name = &u.n_times;
   else name = plain_name(u, action);
   if (name == nullptr || !r.insert(*name, start, u.action_end)) return false;
   r.call(u.lowercase, u.action_start, u.action_end);

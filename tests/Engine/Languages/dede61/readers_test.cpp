@@ -776,6 +776,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // before another number it stays the word.
       {"Sa 9-13 Uhr, So 10 Uhr, So 5 Leute",
        "samstag neun bis dreizehn uhr sonntag zehn uhr so f\xfcnf leute"},
+      // A middle dot between numbers multiplies (its name was read); a
+      // label's alcohol and a notice's possible (each cut the sentence).
+      {"Rechne 12 \xb7 7 und 3 \xb7 x, 5 % Alk., am Automaten m\xf6gl. und",
+       "rechne zw\xf6lf mal sieben und drei mittelpunkt ix f\xfcnf prozent alkohol am automaten m\xf6glich und"},
       // A customer's number after the verb that names it is said digit by
       // digit (it was twelve thousand and more); another word's stays.
       {"Ihre Kundennr. lautet 12345, die Zahl lautet 12345",
