@@ -214,6 +214,12 @@ void join_years(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, cons
   r.insert(u.blank, a, b);
 }
 
+// The word before from is one of the set's.
+bool previous_word_in(rvm::Rule& r, const GerDigitsUses& u, const PtrVar& from, const rvm::use::Set& set) {
+  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), at = r.ptr_local(from.get());
+  return r.call(u.previous_word, word_start, word_end, at) && r.in_set(set, u.inp.number, word_start, word_end);
+}
+
 // A network address of four numbers to 255 joined by periods
 // (192.168.0.1, 10.0.0.138:8080): each number is read, and the points
 // between them, where its first two were read as thousands and the rest
@@ -286,10 +292,7 @@ void grade_minus(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, con
   x = rvm::tok_right(in.after(x));
   const uint32_t hyphen_start = x;
   if (!in.take(x, u.phone_hyphen) || in.next_is(x, u.digit) || in.next_is(x, u.letter)) return;
-  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(start.get());
-  if (!r.call(u.previous_word, word_start, word_end, from) ||
-      !r.in_set(u.grade_words, u.inp.number, word_start, word_end))
-    return;
+  if (!previous_word_in(r, u, start, u.grade_words)) return;
   const PtrVar a = r.ptr_local(hyphen_start), b = r.ptr_local(x);
   r.insert(u.grade_minus, a, b);
 }
@@ -304,10 +307,7 @@ void hotel_stars(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, con
   x = rvm::tok_right(in.after(x));
   const uint32_t star_start = x;
   if (!in.take(x, u.star) || in.next_is(x, u.digit) || in.next_is(x, u.letter) || in.take(x, u.star)) return;
-  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(start.get());
-  if (!r.call(u.previous_word, word_start, word_end, from) ||
-      !r.in_set(u.star_words, u.inp.number, word_start, word_end))
-    return;
+  if (!previous_word_in(r, u, start, u.star_words)) return;
   const PtrVar a = r.ptr_local(star_start), b = r.ptr_local(x);
   r.insert(u.stars, a, b);
 }
@@ -361,12 +361,9 @@ bool account_digits(rvm::Rule& r, const GerDigitsUses& u, const PtrVar& start) {
   if (r.in_set(u.account_words, u.inp.number, word_start, word_end)) return true;
   // A verb that names the number stands between (Ihre Kundennummer lautet
   // 12345: it was a cardinal of thousands).
-  if (r.in_set(u.account_links, u.inp.number, word_start, word_end)) {
-    const PtrVar link_start = r.ptr_local(word_start.get()), before_start = r.ptr_local(), before_end = r.ptr_local();
-    if (r.call(u.previous_word, before_start, before_end, link_start) &&
-        r.in_set(u.account_words, u.inp.number, before_start, before_end))
-      return true;
-  }
+  if (r.in_set(u.account_links, u.inp.number, word_start, word_end) &&
+      previous_word_in(r, u, word_start, u.account_words))
+    return true;
   const uint32_t last_start = word_start.get(), last_end = word_end.get();
   const auto spelled = [&](const rvm::use::Texts& letters) {
     word_start.set(r, last_start);
