@@ -776,6 +776,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // before another number it stays the word.
       {"Sa 9-13 Uhr, So 10 Uhr, So 5 Leute",
        "samstag neun bis dreizehn uhr sonntag zehn uhr so f\xfcnf leute"},
+      // A weekday's span of hours (the hyphen was named).
+      {"Mo 9-12, Samstag 10-14 offen", "montag neun bis zw\xf6lf samstag zehn bis vierzehn offen"},
       // A middle dot between numbers multiplies (its name was read); a
       // label's alcohol and a notice's possible (each cut the sentence).
       {"Rechne 12 \xb7 7 und 3 \xb7 x, 5 % Alk., am Automaten m\xf6gl. und",
