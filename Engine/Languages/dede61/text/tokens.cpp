@@ -109,6 +109,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Rule, end_of_sentence, "end_of_sentence")        \
   X(Text, year, "tokens.jahr")                       \
   X(Text, years, "tokens.jahr.plural")               \
+  X(Text, years_dative, "tokens.jahr.dative")        \
   X(Texts, age_words, "tokens.age.ab tokens.age.unter tokens.age.ueber") \
   X(Rule, previous_word, "find_previous_word")       \
   X(Set, star_words, "tokens.star_words")            \
@@ -319,7 +320,11 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   if (action == u.a_##n && after_number && !one && !r.insert(u.plural_##n, from, to)) return false;
     GER_LETTER_UNIT_PLURAL_TOKENS(GER_UNIT_PLURAL_CASE, X)
 #undef GER_UNIT_PLURAL_CASE
-    if (years && after_number && !one && !r.insert(u.years, from, to)) return false;
+    // After ab, unter or über an age's years are in the dative (ab 18
+    // Jahren), which they ask for.
+    if (years && after_number && !one &&
+        !r.insert(after_age_word(r, u, left) ? u.years_dative : u.years, from, to))
+      return false;
   }
   // The caller marks the end of what is read again at the token's end:
   // past the full stop the reading replaced, whose place is gone from the
@@ -341,7 +346,7 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
 }  // namespace
 
 RVM_SHARED(tok_dict);
-RVM_SHARED_LOCALS(ger_tok_dict, 22);
+RVM_SHARED_LOCALS(ger_tok_dict, 28);
 
 int32_t input_next(void* instance, uint32_t& position) {
   if (instance == nullptr || position == 0 || !rvm::in_stream(instance, position, kInp)) return -1;

@@ -337,11 +337,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Die L\xf6sung wird i.v. gegeben", "die l\xf6sung wird intraven\xf6s gegeben"},
       {"Je 500 mg Paracetamol", "je f\xfcnfhundert milligramm paracetamol"},
       // A J with a full stop of its own after a number is years, the
-      // joule written without one.
-      {"Ab 6 J. oder ab 1 J. mit 5 J", "ab sechs jahre oder ab ein jahr mit f\xfcnf joule"},
+      // joule written without one; after an age's opening word in the
+      // dative they ask for (ab sechs Jahren), elsewhere not (6-14 J.).
+      {"Ab 6 J. oder ab 1 J. mit 5 J", "ab sechs jahren oder ab ein jahr mit f\xfcnf joule"},
+      {"Kinder (6-14 J.) und bis 6 J. frei", "kinder sechs bis vierzehn jahre und bis sechs jahre frei"},
       // At a sentence's end after an age's opening word too (joule); other
       // numbers there keep the joule.
-      {"Kinder unter 12 J.", "kinder unter zw\xf6lf jahre"},
+      {"Kinder unter 12 J.", "kinder unter zw\xf6lf jahren"},
       {"Es sind 10 J.", "es sind zehn joule"},
       {"Unter 30 ml/min oder 5 min lang", "unter drei\xdfig milliliter pro minute oder f\xfcnf minuten lang"},
       {"Auf der A1 Richtung Bremen", "auf der ah eins richtung bremen"},
