@@ -112,6 +112,8 @@ TEST(ClockText, German) {
       {"09:00-09:30 Begr\xfc\xdfung", kDE, 0, "9 Uhr bis 9 Uhr 30 Begr\xfc\xdfung"},
       {"14:00-15:30 Uhr", kDE, 0, "14 Uhr bis 15 Uhr 30"},
       {"12:30-45", kDE, 0, "12 Uhr 30-45"},
+      // The span's word fits the room each clock's rewrite reserves.
+      {"1:05:01-1:05:01", kDE, 1, "`[.1'aj'n] `00 Uhr 5 und eine Sekunde bis `[.1'aj'n] `00 Uhr 5 und eine Sekunde"},
       // Grouped digits.
       {"1 000 000 Euro", kDE, 0, "1.000.000 Euro"},
       {"12\t345\xA0" "678", kDE, 0, "12.345.678"},
