@@ -58,6 +58,14 @@ std::size_t hours_word_end(const char* t, std::size_t n, std::size_t i) {
   return 0;
 }
 
+// A hyphen between two clocks is their span (09:00-09:30: neun Uhr bis
+// neun Uhr dreißig), which the program read as the hyphen of a compound's
+// open part after Uhr; an en dash reaches this layer as the hyphen.
+// Answers the position after the hyphen, 0 when none stands at pos.
+std::size_t clock_dash_end(const char* t, std::size_t n, std::size_t pos) {
+  return pos < n && at(t, n, pos) == '-' ? pos + 1 : 0;
+}
+
 }  // namespace
 
 std::size_t tag_at(const char* text, std::size_t length, std::size_t pos, bool annotated, int32_t& dialect,
@@ -128,7 +136,10 @@ bool german_clock_at(const char* t, std::size_t n, std::size_t pos, match& m) {
   }
   m.fraction_end = m.seconds_end;
   const unsigned char after = at(t, n, i);
-  if ((after == '.' && digit(at(t, n, i + 1))) || after == '/' || after == ':') return false;
+  // A slash before a word joins two of a timetable's times (an 10:32/ab
+  // 10:34), which read as a score; before anything else it is no clock's.
+  const bool slash_before_word = after == '/' && letter(at(t, n, i + 1));
+  if ((after == '.' && digit(at(t, n, i + 1))) || (after == '/' && !slash_before_word) || after == ':') return false;
   std::size_t k = i;
   while (k < n && blank(at(t, n, k))) ++k;
   if (is_uhr(t, n, k)) {
@@ -171,9 +182,20 @@ bool after_account_word(const char* t, std::size_t n, std::size_t pos) {
   static constexpr const char* kWords[] = {
       "BLZ", "Bankleitzahl", "IBAN", "Konto", "Kontonummer", "Kto.", "ID", "Steuernummer", "Identifikationsnummer",
       "Steueridentifikationsnummer", "Versicherungsnummer", "Kundennummer", "Vertragsnummer"};
+  // A verb that names the number may stand between (Ihre Kundennummer
+  // lautet 123 456), as the voice's own account reader allows.
+  static constexpr const char* kLinks[] = {"lautet", "lauten", "lautete", "ist"};
   std::size_t e = pos;
   while (e > 0 && blank(at(t, n, e - 1))) --e;
   if (e == pos) return false;
+  for (const char* w : kLinks) {
+    const std::size_t len = std::strlen(w), s = e - len;
+    if (e <= len || std::memcmp(t + s, w, len) != 0 || !blank(at(t, n, s - 1))) continue;
+    std::size_t b = s;
+    while (b > 0 && blank(at(t, n, b - 1))) --b;
+    e = b;
+    break;
+  }
   for (const char* w : kWords) {
     const std::size_t len = std::strlen(w);
     if (e < len || std::memcmp(t + (e - len), w, len) != 0) continue;
@@ -191,11 +213,16 @@ bool grouped_number_at(const char* t, std::size_t n, std::size_t pos, std::size_
   if (after_account_word(t, n, pos)) return false;
   // A number led by a zero, and digits after another number and blanks,
   // are groups of a telephone number (030 123 456, 0800 123 456), which
-  // joined would read as one number.
+  // joined would read as one number. Digits that close a code of letters
+  // (CO2 119 000 g, A3 250 000) are the code's, no number of their own.
   if (at(t, n, pos) == '0') return false;
   std::size_t b = pos;
   while (b > 0 && blank(at(t, n, b - 1))) --b;
-  if (b < pos && b > 0 && digit(at(t, n, b - 1))) return false;
+  if (b < pos && b > 0 && digit(at(t, n, b - 1))) {
+    std::size_t d = b;
+    while (d > 0 && digit(at(t, n, d - 1))) --d;
+    if (d == 0 || !letter(at(t, n, d - 1))) return false;
+  }
   std::size_t i = pos;
   while (i < n && digit(at(t, n, i)) && i - pos < 3) ++i;
   if (digit(at(t, n, i))) return false;
@@ -366,6 +393,15 @@ int64_t scan(const char* text, std::size_t n, bool annotated, int32_t dialect, b
         if (b != nullptr && !(german ? german_rewrite(*b, i, m, annotated) : english_rewrite(*b, text, i, m)))
           return -1;
         i = m.end;
+        match next{};
+        if (const std::size_t dash_end = kavro61::clock::clock_dash_end(text, n, i);
+            german && !m.duration && dash_end != 0 && kavro61::clock::german_clock_at(text, n, dash_end, next)) {
+          if (b != nullptr) {
+            b->map_range(i, dash_end);
+            if (!b->put(" bis ")) return -1;
+          }
+          i = dash_end;
+        }
         continue;
       }
       std::size_t end = 0;

@@ -148,6 +148,18 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Rule, compound, "process_number_compound")           \
   X(Rule, ordinal_test, "test_for_ger_ordinal")         \
   X(Text, slash, "fractions.slash")                      \
+  X(Text, whole_rating, "numbers.whole_rating")          \
+  X(Text, address_point, "numbers.address_point")        \
+  X(Text, address_period, "period")                      \
+  X(Text, address_port, "numbers.address_port")          \
+  X(Text, address_colon, "numbers.address_colon")        \
+  X(Rule, next_word, "find_next_word")                   \
+  X(Text, grade_minus, "numbers.grade_minus")            \
+  X(Set, grade_words, "numbers.grade_words")             \
+  X(Text, star, "numbers.star")                         \
+  X(Text, stars, "numbers.stars")                        \
+  X(Set, star_words, "tokens.star_words")                \
+  X(Set, rating_words, "fractions.rating_words")         \
   X(Text, blank, "blank")                                \
   X(Text, phone_hyphen, "ranges.hyphen")                 \
   X(Text, hex_mark, "numbers.hex_mark")                  \
@@ -158,6 +170,7 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Value, upper, "inp.letcase=upper")                   \
   X(Rule, previous_word, "find_previous_word")           \
   X(Set, account_words, "numbers.account_words")         \
+  X(Set, account_links, "numbers.account_links")         \
   X(Texts, bank_code_letters, "numbers.bank_code.1 numbers.bank_code.2 numbers.bank_code.3") \
   X(Texts, id_letters, "numbers.id_code.1 numbers.id_code.2")
 #define HEX_LETTER_NAMES                                                                                   \
@@ -199,6 +212,104 @@ void join_years(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, cons
     return;
   const PtrVar a = r.ptr_local(slash_start), b = r.ptr_local(slash_end);
   r.insert(u.blank, a, b);
+}
+
+// The word before from is one of the set's.
+bool previous_word_in(rvm::Rule& r, const GerDigitsUses& u, const PtrVar& from, const rvm::use::Set& set) {
+  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), at = r.ptr_local(from.get());
+  return r.call(u.previous_word, word_start, word_end, at) && r.in_set(set, u.inp.number, word_start, word_end);
+}
+
+// A network address of four numbers to 255 joined by periods
+// (192.168.0.1, 10.0.0.138:8080): each number is read, and the points
+// between them, where its first two were read as thousands and the rest
+// as decimals. The periods become the point's word between blanks.
+constexpr int kAddressParts = 4, kAddressPartDigits = 3, kAddressPartMost = 255;
+void read_network_address(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start) {
+  uint32_t x = start.get(), periods[kAddressParts - 1] = {};
+  for (int part = 0; part < kAddressParts; ++part) {
+    if (part > 0) {
+      periods[part - 1] = x;
+      if (!in.take(x, u.address_period)) return;
+    }
+    int value = 0, digits = 0;
+    for (; digits <= kAddressPartDigits && in.next_is(x, u.digit); ++digits) {
+      value = value * 10 + in.digit_of(in.after(x), u.digits);
+      x = rvm::tok_right(in.after(x));
+    }
+    if (digits == 0 || digits > kAddressPartDigits || value > kAddressPartMost) return;
+  }
+  uint32_t y = x;
+  if (in.next_is(x, u.letter) || (in.take(y, u.address_period) && in.next_is(y, u.digit))) return;
+  const auto replace = [&](uint32_t at, const rvm::use::Text& mark, const rvm::use::Text& word) {
+    uint32_t after = at;
+    in.take(after, mark);
+    const PtrVar a = r.ptr_local(at), b = r.ptr_local(after);
+    r.insert(word, a, b);
+  };
+  // The port's colon first: the points' words leave x where it was.
+  y = x;
+  if (in.take(y, u.address_colon) && in.next_is(y, u.digit)) replace(x, u.address_colon, u.address_port);
+  for (const uint32_t p : periods) replace(p, u.address_period, u.address_point);
+}
+
+// A whole rated out of itself (Frühstück 5/5, Service 10/10): the same
+// digits on both sides of the slash, nothing joined after them. It is
+// fünf von fünf as a rating says it; read as a fraction it was fünf
+// Fünftel, and the slash of two digits was named.
+constexpr int kMostRatingDigits = 3;
+void rate_whole_out_of_itself(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start) {
+  uint32_t x = start.get();
+  const int digits = in.take_values(x, u.digit, kMostRatingDigits + 1);
+  // A rating's noun after it takes its own reading (5/5 Sterne: Sternen);
+  // nothing is rated out of one.
+  if (digits > kMostRatingDigits || (digits == 1 && r.token_named(in.after(start.get()), u.digits[1]))) return;
+  const uint32_t slash_start = x;
+  if (!in.take(x, u.slash)) return;
+  const uint32_t slash_end = x;
+  uint32_t left = start.get();
+  for (int k = 0; k < digits; ++k) {
+    const uint32_t a = in.after(left), b = in.after(x);
+    if (!in.is(b, u.digit) || r.token_name(a, u.inp.number) != r.token_name(b, u.inp.number)) return;
+    left = rvm::tok_right(a);
+    x = rvm::tok_right(b);
+  }
+  if (in.next_is(x, u.digit) || in.next_is(x, u.letter) || in.take(x, u.slash) ||
+      rating_noun_after(r, u, slash_end) != 0)
+    return;
+  const PtrVar a = r.ptr_local(slash_start), b = r.ptr_local(slash_end);
+  r.insert(u.whole_rating, a, b);
+}
+
+// A school mark with its minus after a subject or a mark's word (Mathe
+// 1-, Note 2-): the hyphen is the mark's minus, where it went unsaid as a
+// compound's open part would.
+constexpr int kLowestMark = 6;
+void grade_minus(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start) {
+  uint32_t x = start.get();
+  const int mark = in.digit_of(in.after(x), u.digits);
+  if (mark < 1 || mark > kLowestMark) return;
+  x = rvm::tok_right(in.after(x));
+  const uint32_t hyphen_start = x;
+  if (!in.take(x, u.phone_hyphen) || in.next_is(x, u.digit) || in.next_is(x, u.letter)) return;
+  if (!previous_word_in(r, u, start, u.grade_words)) return;
+  const PtrVar a = r.ptr_local(hyphen_start), b = r.ptr_local(x);
+  r.insert(u.grade_minus, a, b);
+}
+
+// A hotel's class after its word, its number against a star (Hotel 4*):
+// vier Sterne, where the star's name was read.
+constexpr int kMostStars = 5;
+void hotel_stars(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start) {
+  uint32_t x = start.get();
+  const int stars = in.digit_of(in.after(x), u.digits);
+  if (stars < 2 || stars > kMostStars) return;
+  x = rvm::tok_right(in.after(x));
+  const uint32_t star_start = x;
+  if (!in.take(x, u.star) || in.next_is(x, u.digit) || in.next_is(x, u.letter) || in.take(x, u.star)) return;
+  if (!previous_word_in(r, u, start, u.star_words)) return;
+  const PtrVar a = r.ptr_local(star_start), b = r.ptr_local(x);
+  r.insert(u.stars, a, b);
 }
 
 // The shortest area code and the shortest group of a telephone number.
@@ -248,6 +359,11 @@ bool account_digits(rvm::Rule& r, const GerDigitsUses& u, const PtrVar& start) {
   const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(start.get());
   if (!r.call(u.previous_word, word_start, word_end, from)) return false;
   if (r.in_set(u.account_words, u.inp.number, word_start, word_end)) return true;
+  // A verb that names the number stands between (Ihre Kundennummer lautet
+  // 12345: it was a cardinal of thousands).
+  if (r.in_set(u.account_links, u.inp.number, word_start, word_end) &&
+      previous_word_in(r, u, word_start, u.account_words))
+    return true;
   const uint32_t last_start = word_start.get(), last_end = word_end.get();
   const auto spelled = [&](const rvm::use::Texts& letters) {
     word_start.set(r, last_start);
@@ -346,6 +462,7 @@ constexpr int16_t kOrdinalMade = 5;
 bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar start, PtrVar end) {
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   const rvm::IntVar a = r.int_local(0), b = r.int_local(0);
+  read_network_address(r, u, in, start);
   if (r.call(u.money, start, end, a, b) || r.call(u.date, start, end) || r.call(u.time, start, end)) return true;
   if (const uint32_t hex_end = hexadecimal_end(r, u, start.get())) {
     end.set(r, hex_end);
@@ -358,6 +475,9 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
     return true;
   }
   join_years(r, u, in, start);
+  rate_whole_out_of_itself(r, u, in, start);
+  grade_minus(r, u, in, start);
+  hotel_stars(r, u, in, start);
   bool cardinal_read = false, zero_led = false;
   // A day written with its zero before its ordinal period (am 05. Jan.):
   // the digit after the zero is the ordinal, as in a date (05.01.); read
@@ -807,7 +927,7 @@ bool process_trailing_letters(rvm::Rule& r, const GerTrailingLettersUses& u, Ptr
 
 RVM_SHARED_LOCALS(convert_digits_to_words, 4);
 RVM_SHARED(convert_lang_digits_to_words);
-RVM_SHARED_LOCALS(convert_ger_digits_to_words, 20);
+RVM_SHARED_LOCALS(convert_ger_digits_to_words, 28);
 RVM_SHARED(convert_numbers);
 RVM_SHARED(convert_single_digit);
 RVM_SHARED(convert_double);

@@ -141,7 +141,8 @@ bool identify_ger_year(rvm::Rule& r, const IdentifyYearUses& u, PtrVar start, Pt
   X(Set, version_words, "dates.version_words")               \
   X(Text, hyphen, "dates.minus")                             \
   X(Text, dash, "dates.range_dash")                          \
-  X(Text, range_word, "dates.range_word")
+  X(Text, range_word, "dates.range_word")                    \
+  X(Text, blank, "blank")
 RVM_USES(DateUses, DATE_USES);
 
 constexpr int16_t kOrdinalAlready = 5;
@@ -232,10 +233,55 @@ bool match_date(rvm::Rule& r, const DateUses& u, const InputChars& in, uint32_t 
   return false;
 }
 
+// A year of four digits: 1100 to 1999 in hundreds, any other as a number.
+void read_whole_year(rvm::Rule& r, const DateUses& u, const DateShape& d) {
+  const PtrVar year_start = r.ptr_local(d.year_start), middle = r.ptr_local(d.middle), year_end = r.ptr_local(d.end);
+  if (r.call(u.valid_year, middle)) {
+    r.call(u.to_year, year_start, middle, year_end);
+  } else {
+    u.count.set(r, int16_t{kWholeYearDigits});
+    r.call(u.thousands, year_start, year_end);
+  }
+}
+
+// A month of two digits and a year of four (haltbar bis 03.2027, 12.2026),
+// as a best-before or a card's expiry writes them: the month by its name,
+// then the year. The zero-led month was read digit by digit and the rest
+// as decimals.
+bool convert_month_year(rvm::Rule& r, const DateUses& u, const InputChars& in, const PtrVar& start,
+                        const PtrVar& end) {
+  uint32_t x = start.get();
+  const int a = in.digit_of(in.after(x), u.digits);
+  if (a < 0) return false;
+  x = rvm::tok_right(in.after(x));
+  const int b = in.digit_of(in.after(x), u.digits);
+  if (b < 0) return false;
+  const int month = a * 10 + b;
+  if ((a != 0 && a != 1) || month < 1 || month > 12) return false;
+  DateShape d;
+  d.month_end = rvm::tok_right(in.after(x));
+  x = d.month_end;
+  if (!in.take(x, u.separator)) return false;
+  d.year_start = x;
+  if (!match_year(r, u, in, d) || d.year_digits != kWholeYearDigits) return false;
+  const int century = in.digit_of(in.after(d.year_start), u.digits) * 10 +
+                      in.digit_of(in.after(rvm::tok_right(in.after(d.year_start))), u.digits);
+  if (century != 19 && century != 20) return false;
+  uint32_t m = start.get();
+  if (a == 0) in.take(m, u.digits[0]);
+  const PtrVar month_start = r.ptr_local(m), month_end = r.ptr_local(d.month_end),
+               year_start = r.ptr_local(d.year_start);
+  r.insert(u.blank, month_end, year_start);
+  r.insert(u.months[month - 1], month_start, month_end);
+  read_whole_year(r, u, d);
+  end.set(r, d.end);
+  return true;
+}
+
 bool convert_ger_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end) {
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   DateShape d;
-  if (!match_date(r, u, in, start.get(), d)) return false;
+  if (!match_date(r, u, in, start.get(), d)) return convert_month_year(r, u, in, start, end);
   // After a word that names a release or a section the digits are its
   // number (Version 3.11., Version 2.3.11, Kapitel 2.4.), no day and
   // month; a year of four digits still makes a date.
@@ -274,14 +320,8 @@ bool convert_ger_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end)
   u.ordinal_form.set(r, kDefaultForm);
   // The year.
   const PtrVar year_start = r.ptr_local(d.year_start), date_end = r.ptr_local(d.end);
-  if (d.year_digits == 4) {
-    const PtrVar middle = r.ptr_local(d.middle);
-    if (r.call(u.valid_year, middle)) {
-      r.call(u.to_year, year_start, middle, date_end);
-    } else {
-      u.count.set(r, int16_t{4});
-      r.call(u.thousands, year_start, date_end);
-    }
+  if (d.year_digits == kWholeYearDigits) {
+    read_whole_year(r, u, d);
   } else if (d.year_digits == 2) {
     if (r.token_named(in.after(d.year_start), u.digits[0]))
       r.call(u.single_chars, year_start, date_end);

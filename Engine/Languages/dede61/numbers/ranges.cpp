@@ -89,6 +89,7 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar a, P
   X(Value, zero, "inp.name=0")                            \
   X(Text, blank, "money.blank")                           \
   X(Set, place_words, "one.place_words")                  \
+  X(Set, day_words, "ranges.day_words")                   \
   X(Text, date_separator, "dates.separator")              \
   X(Rule, previous_word, "find_previous_word")            \
   X(Rule, next_word, "find_next_word")
@@ -100,6 +101,7 @@ bool word_is(const InputChars& in, uint32_t from, uint32_t to, const rvm::use::T
 }
 
 // After "von" or "circa" the numbers are a range, and so they are after a
+// weekday, whose hours they span (Mo 9-12), and after a
 // word that names a place in a numbered series (Seite 1-2, S. 10-12,
 // Nr. 3-5: the places from one to the other); so they are before "Euro"
 // or a word counted in order. A second number of several digits that
@@ -124,7 +126,7 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
   const PtrVar start = r.ptr_local(), end = r.ptr_local();
   if (r.call(u.previous_word, start, end, first_start) &&
       (word_is(in, start.get(), end.get(), u.opening_short) || word_is(in, start.get(), end.get(), u.opening_long) ||
-       r.in_set(u.place_words, u.inp.number, start, end))) {
+       r.in_set(u.place_words, u.inp.number, start, end) || r.in_set(u.day_words, u.inp.number, start, end))) {
     u.range.set(r, int16_t{1});
     return true;
   }

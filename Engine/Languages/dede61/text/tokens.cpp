@@ -45,6 +45,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, sine_tempore) GER_UNIT_TOKENS(R, X) GER_LETTER_UNIT_TOKENS(R, X) R(X, euro) R(X, us_dollar) \
       R(X, franken) R(X, email) \
       R(X, usa) R(X, cdu_csu) R(X, mdax) R(X, sdax) R(X, tecdax) R(X, ueber_normalnull) R(X, liebe_gruesse)       \
+      R(X, stars_2) R(X, stars_3) R(X, stars_4) R(X, stars_5)                                                     \
+      R(X, day_mo) R(X, day_di) R(X, day_mi) R(X, day_do) R(X, day_fr) R(X, day_sa) R(X, day_so)               \
       R(X, tagesordnungspunkt) R(X, erstzulassung)                                                                \
       R(X, grad_celsius) R(X, grad_fahrenheit) R(X, paragrafen) R(X, hauptbahnhof) R(X, mez) R(X, mesz) \
       R(X, obergeschoss)                                                                                          \
@@ -63,7 +65,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
 #define GER_UNIT_TOKENS(R, X)                                                                     \
   R(X, kilogramm) R(X, kilometer) R(X, zentimeter) R(X, millimeter) R(X, milliliter) R(X, quadratmeter) \
       R(X, kubikmeter) R(X, kilometer_pro_stunde) R(X, hertz) R(X, milligramm) R(X, essloeffel) R(X, teeloeffel) \
-      R(X, mikrogramm) R(X, quadratkilometer) R(X, cent)
+      R(X, mikrogramm) R(X, quadratkilometer) R(X, cent) R(X, deziliter) R(X, mikroliter) R(X, nanogramm) \
+      R(X, millimol)
 // The units a single letter writes: alone, or after a word, the letter is
 // most often meant ("Vitamin A", "Typ A"); after a number, or after a
 // slash read as "pro" before them (m/s), the unit. Those whose name takes
@@ -71,7 +74,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
 // Stunde); after "pro" one is meant (Meter pro Sekunde).
 #define GER_LETTER_UNIT_TOKENS(R, X)                                                                     \
   R(X, meter) R(X, gramm) R(X, liter) R(X, volt) R(X, volt_wechselspannung) R(X, watt) \
-      R(X, ampere) R(X, kelvin) R(X, newton) R(X, joule) \
+      R(X, ampere) R(X, kelvin) R(X, newton) R(X, joule) R(X, hoehenmeter) \
       R(X, kilowatt) R(X, gigabyte) R(X, megabyte) R(X, terabyte) R(X, kilobyte) R(X, megabit) R(X, gigahertz)    \
       R(X, megahertz) R(X, kilohertz) R(X, megawatt) R(X, milliampere) R(X, hektopascal) R(X, dezibel)             \
       R(X, quadratzentimeter) R(X, kubikzentimeter)                                                                  \
@@ -106,8 +109,14 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Rule, end_of_sentence, "end_of_sentence")        \
   X(Text, year, "tokens.jahr")                       \
   X(Text, years, "tokens.jahr.plural")               \
+  X(Text, years_dative, "tokens.jahr.dative")        \
   X(Texts, age_words, "tokens.age.ab tokens.age.unter tokens.age.ueber") \
   X(Rule, previous_word, "find_previous_word")       \
+  X(Set, star_words, "tokens.star_words")            \
+  X(Text, hours_hyphen, "tokens.hours_hyphen")       \
+  X(Text, hours_colon, "tokens.hours_colon")         \
+  X(Text, hours_word, "tokens.hours_word")           \
+  X(Value, letter, "inp.character_type=letter")      \
   X(Value, digit, "inp.character_type=digit")        \
   X(Text, thousands, "money.thousands")              \
   X(Text, decimal_comma, "money.decimal_comma")      \
@@ -239,6 +248,29 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   if ((action == u.a_tagesordnungspunkt || action == u.a_erstzulassung) &&
       !item_or_registration_next(r, u, right.get(), action == u.a_tagesordnungspunkt))
     return false;
+  // A weekday without its period before hours: a span of them, a clock, or
+  // a number and Uhr (Sa 9-13 Uhr, Mo 9:00, So 10 Uhr).
+  if (action == u.a_day_mo || action == u.a_day_di || action == u.a_day_mi || action == u.a_day_do ||
+      action == u.a_day_fr || action == u.a_day_sa || action == u.a_day_so) {
+    const rvm::PtrVar number = r.ptr_local();
+    if (!r.call(u.before_number, right, number)) return false;
+    const text::InputChars in(r, u.inp.number, 0);
+    uint32_t x = number.get();
+    if (in.take_values(x, u.digit) == 0) return false;
+    uint32_t y = x;
+    const bool joined = (in.take(y, u.hours_hyphen) || in.take(y, u.hours_colon)) && in.next_is(y, u.digit);
+    y = x;
+    const bool uhr = in.take(y, u.blank) && in.take(y, u.hours_word) && !in.next_is(y, u.letter);
+    if (!joined && !uhr) return false;
+  }
+  // Stars after a hotel's or a restaurant's word are its class; elsewhere
+  // (a line of them, a footnote's) their names are read.
+  if (action == u.a_stars_2 || action == u.a_stars_3 || action == u.a_stars_4 || action == u.a_stars_5) {
+    const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+    if (!r.call(u.previous_word, word_start, word_end, left) ||
+        !r.in_set(u.star_words, u.inp.number, word_start, word_end))
+      return false;
+  }
   // lg before a number is the logarithm (lg 100), whose letters are named.
   if (action == u.a_liebe_gruesse) {
     const rvm::PtrVar number = r.ptr_local();
@@ -288,7 +320,11 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   if (action == u.a_##n && after_number && !one && !r.insert(u.plural_##n, from, to)) return false;
     GER_LETTER_UNIT_PLURAL_TOKENS(GER_UNIT_PLURAL_CASE, X)
 #undef GER_UNIT_PLURAL_CASE
-    if (years && after_number && !one && !r.insert(u.years, from, to)) return false;
+    // After ab, unter or über an age's years are in the dative (ab 18
+    // Jahren), which they ask for.
+    if (years && after_number && !one &&
+        !r.insert(after_age_word(r, u, left) ? u.years_dative : u.years, from, to))
+      return false;
   }
   // The caller marks the end of what is read again at the token's end:
   // past the full stop the reading replaced, whose place is gone from the
@@ -310,7 +346,7 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
 }  // namespace
 
 RVM_SHARED(tok_dict);
-RVM_SHARED_LOCALS(ger_tok_dict, 20);
+RVM_SHARED_LOCALS(ger_tok_dict, 28);
 
 int32_t input_next(void* instance, uint32_t& position) {
   if (instance == nullptr || position == 0 || !rvm::in_stream(instance, position, kInp)) return -1;

@@ -41,11 +41,12 @@ using rvm::use::Text;
   R(X, pck) R(X, sem) R(X, em) R(X, med) R(X, phil) R(X, jur) R(X, rer) R(X, nat) R(X, pol)   \
   R(X, habil) R(X, bstg) R(X, co) R(X, zi) R(X, wfl) R(X, bft) R(X, lit) R(X, kto) R(X, schriftl) R(X, muendl) \
   R(X, geb_first) R(X, str_first) R(X, abt_first) R(X, inv_first) R(X, st_first) R(X, vors) R(X, prot) \
-  R(X, ebd) R(X, wdh)
+  R(X, ebd) R(X, wdh) R(X, geschl) R(X, lkr) R(X, st_after) R(X, erb) R(X, erw) R(X, ew) R(X, anschl) R(X, alc) \
+  R(X, fam_first) R(X, moegl)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
-#define ABBR_ADJECTIVE(R, X) R(X, dt) R(X, engl) R(X, frz) R(X, allg) R(X, sog) R(X, ehem) R(X, staatl)
+#define ABBR_ADJECTIVE(R, X) R(X, dt) R(X, engl) R(X, frz) R(X, allg) R(X, sog) R(X, ehem) R(X, staatl) R(X, bewegl)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) R(X, kps)        \
@@ -54,7 +55,8 @@ using rvm::use::Text;
 // Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
 // "Tab" are also words). S. after a number counts pages, as its own step
 // below reads it (240 S.).
-#define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab) R(X, kl) R(X, heft) R(X, opus)
+#define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab) R(X, kl) R(X, heft) R(X, opus) \
+  R(X, pages)
 // Also ordinary words: expanded only where the period does not end the
 // sentence ("So. 12 Uhr", but "... und so."; "Jan." may end a name).
 #define ABBR_AMBIGUOUS(R, X) R(X, so) R(X, do_) R(X, mi) R(X, jan)
@@ -68,9 +70,11 @@ using rvm::use::Text;
           "abbr.alternative abbr.d.this abbr.d.3 abbr.d.3.word")                                             \
   R(X, u, "abbr.alternative abbr.u abbr.u.1 abbr.u.1.word abbr.alternative abbr.u abbr.u.2 abbr.u.2.word "  \
           "abbr.alternative abbr.u.and abbr.u.3 abbr.u.3.word abbr.u.4 abbr.u.4.word "                      \
-          "abbr.alternative abbr.u.and abbr.u.5 abbr.u.5.word abbr.u.6 abbr.u.6.word")                      \
+          "abbr.alternative abbr.u.and abbr.u.5 abbr.u.5.word abbr.u.6 abbr.u.6.word "                      \
+          "abbr.alternative abbr.u.and abbr.u.7 abbr.u.7.word")                                              \
   R(X, v, "abbr.alternative abbr.v abbr.v.1 abbr.v.1.word abbr.alternative abbr.v abbr.v.2 abbr.v.2.word") \
-  R(X, o, "abbr.alternative abbr.o abbr.o.1 abbr.o.1.word abbr.alternative abbr.o.above abbr.o.2 abbr.o.2.word")  \
+  R(X, o, "abbr.alternative abbr.o abbr.o.1 abbr.o.1.word abbr.alternative abbr.o.above abbr.o.2 abbr.o.2.word "  \
+          "abbr.alternative abbr.o.without abbr.o.3 abbr.o.3.word")                                          \
   R(X, siehe, "abbr.alternative abbr.siehe abbr.siehe.1 abbr.siehe.1.word abbr.alternative abbr.siehe "      \
               "abbr.siehe.2 abbr.siehe.2.word abbr.alternative abbr.siehe.sine abbr.siehe.3 abbr.siehe.3.word") \
   R(X, e, "abbr.alternative abbr.e abbr.e.1 abbr.e.1.word")                                                \
@@ -131,6 +135,11 @@ using rvm::use::Text;
   X(Text, n_ue, "abbr.ue")                                 \
   X(Text, ue_nn, "abbr.ue.nn")                             \
   X(Text, ue_nn_word, "abbr.ue.nn.word")                   \
+  X(Text, ue_d, "abbr.ue.d")                               \
+  X(Text, u_and, "abbr.u.and")                             \
+  X(Text, st_saint, "abbr.st_saint")                       \
+  X(Text, ue_m, "abbr.ue.m")                               \
+  X(Text, ue_dm_word, "abbr.ue.dm.word")                   \
   X(Texts, adjective_endings, "abbr.adjective.e abbr.adjective.en abbr.adjective.er abbr.adjective.es " \
                               "abbr.adjective.em")         \
   X(TokenField, template_reproc, "word_template.reproc")   \
@@ -318,6 +327,16 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
                            next_on(r, u.inp.number, at, u.letter) && r.is(u.upper);
     name = name_next && !after_word_of(r, u, start, u.day_before) ? &u.n_fr : &u.n_fr_day;
   }
+  // St. counts pieces after its number (200 St.) and is a saint before a
+  // name (St. Pauli: Sankt); elsewhere its letters stay. Both were
+  // spelled, and the period cut the sentence.
+  if (action == u.a_st_after && u.previous_kind.get(r) != u.number_kind.get(r)) {
+    const PtrVar at = r.ptr_local(u.action_end.get(r));
+    if (!r.consume(u.period, at) || lang_common::text::pass_all(r, u.blank, at) == 0 ||
+        !next_on(r, u.inp.number, at, u.letter) || !r.is(u.upper))
+      return false;
+    name = &u.st_saint;
+  }
   // v. alone before a number is vom before a day (Urteil v. 15.12.1983,
   // v. 1. Mai) and von before any other (Teil 3 v. 5): it was spelled.
   if (action == u.a_v) {
@@ -343,26 +362,57 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     name = &u.n_siehe;
   }
   // ü. is über only before NN, a height above sea level written spaced
-  // (300 m ü. NN); NN has no period of its own. Elsewhere the letter stays.
+  // (300 m ü. NN), or before d. M., the same height over the sea's level
+  // (1.200 m ü. d. M.: it read dieses Monats); NN has no period of its
+  // own, and M.'s is left to end the sentence or not. Elsewhere the letter
+  // stays.
   if (action == u.a_ue) {
     const PtrVar at = r.ptr_local(u.action_end.get(r)), after_period = r.ptr_local(), nn_start = r.ptr_local();
     if (!r.consume(u.period, at)) return false;
     after_period.set(r, at.get());
     if (pass_all(r, u.separator, at) == 0) return false;
     nn_start.set(r, at.get());
-    if (!r.consume(u.ue_nn, at) || next_on(r, u.inp.number, at, u.letter)) return false;
-    if (!r.insert(u.ue_nn_word, nn_start, at) || !r.insert(u.n_ue, start, after_period)) return false;
+    const Text* height = &u.ue_nn_word;
+    if (!r.consume(u.ue_nn, at) || next_on(r, u.inp.number, at, u.letter)) {
+      at.set(r, nn_start.get());
+      if (!r.consume(u.ue_d, at) || !r.consume(u.period, at) || pass_all(r, u.separator, at) == 0 ||
+          !r.consume(u.ue_m, at) || !r.consume(u.period, r.ptr_local(at.get())))
+        return false;
+      height = &u.ue_dm_word;
+    }
+    if (!r.insert(*height, nn_start, at) || !r.insert(u.n_ue, start, after_period)) return false;
     u.action_end.set(r, at.get());
     end.set(r, at.get());
     return true;
   }
 #define ABBR_MULTI_CASE(X, n, parts)                   \
-  if (action == u.a_##n && action != u.a_v && action != u.a_siehe) { \
+  if (action == u.a_##n && action != u.a_v && action != u.a_siehe && action != u.a_u) { \
     if (!multi_part(r, u, start, u.parts_##n)) return false; \
     end.set(r, u.action_end.get(r));                   \
     read_parts = true;                                  \
   }
   bool read_parts = false;
+  // u. alone joins what stands on either side of it (Mo., Mi. u. Fr.;
+  // Müller u. Söhne) where its period does not end the sentence: und (its
+  // letter was read). A letter and its period after it begin a reading of
+  // several parts that was cut short (u. v. x.), which stays unread.
+  const auto part_next = [&] {
+    const PtrVar at = r.ptr_local(u.action_end.get(r));
+    if (!r.consume(u.period, at) || pass_all(r, u.blank, at) == 0 || !next_on(r, u.inp.number, at, u.letter))
+      return false;
+    at.set(r, rvm::tok_right(r.next_token(at.get(), u.inp.number)));
+    return r.consume(u.period, at);
+  };
+  if (action == u.a_u) {
+    if (multi_part(r, u, start, u.parts_u)) {
+      end.set(r, u.action_end.get(r));
+      read_parts = true;
+    } else if (part_next() || r.call(u.ambiguous, u.action_end)) {
+      return false;
+    } else {
+      name = &u.u_and;
+    }
+  }
   ABBR_MULTI(ABBR_MULTI_CASE, X)
 #undef ABBR_MULTI_CASE
   if (read_parts) {
@@ -661,6 +711,6 @@ RVM_SHARED_AS(abbr, (lang_common::frame::language_test_hook<AbbrHookUses, rvm::P
 RVM_SHARED_LOCALS(is_plural_abbr, 4);
 RVM_SHARED(ger_compound_abbr);
 RVM_SHARED_LOCALS(ger_compound_abbrev, 3);
-RVM_SHARED_LOCALS(ger_abbr, 18);
+RVM_SHARED_LOCALS(ger_abbr, 20);
 
 }  // namespace dede61::tokens

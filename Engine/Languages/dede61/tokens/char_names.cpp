@@ -107,6 +107,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Set, rating_words, "fractions.rating_words")                    \
   X(Text, slash_rating, "char.slash_rating")                        \
   X(Text, slash_ordinals, "char.slash_ordinals")                    \
+  X(Text, slash_alternative, "char.slash_alternative")              \
   X(Text, diameter, "char.o_stroke_diameter")                       \
   X(Text, average, "char.o_stroke_average")                         \
   X(Text, decimal_comma, "money.decimal_comma")                     \
@@ -232,6 +233,24 @@ bool between_ordinals(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end)
   return r.text(u.period_mark) && !r.is(u.digit);
 }
 
+// A middle dot between two numbers multiplies them (12 · 7: zwölf mal
+// sieben, where the dot's name was read): the number was read before it,
+// and after the blanks a digit follows.
+bool between_numbers(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
+  const text::InputChars in(r, u.inp.number, 0);
+  uint32_t x = end.get();
+  in.take_run(x, {&u.blank});
+  return u.previous_kind.get(r) == u.number_kind.get(r) && in.next_is(x, u.digit);
+}
+
+// A word's part led by a hyphen after the slash, a word's letter before it
+// (Geburtsort/-land): the part is offered in place of the word's last.
+bool before_hyphen_part(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const PtrVar& end) {
+  const text::InputChars in(r, u.inp.number, 0);
+  uint32_t x = end.get();
+  return in.is(in.before(start.get()), u.letter) && in.take(x, u.range_hyphen) && in.next_is(x, u.letter);
+}
+
 // An ordinal's period stands right before start, which its reader left
 // there (3./4.: dritte.); a cardinal's number has none (12/3.).
 bool after_ordinal_period(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
@@ -292,6 +311,7 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
   else if (action == u.a_slash) {
     name = u.slash_before_measure.get(r) == 1 || unit_per_amount(r, u, start, end) ? &u.slash_measure
            : between_ordinals(r, u, end) && after_ordinal_period(r, u, start)     ? &u.slash_ordinals
+           : before_hyphen_part(r, u, start, end)                                 ? &u.slash_alternative
                                                                                    : &u.slash;
     // A rating out of a whole: vier von fünf, the noun in the dative von
     // asks (Sterne: Sternen).
@@ -317,6 +337,7 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
     name = action == u.a_asterisk ? &u.born : &u.died;
   else if (action == u.a_o_stroke && (name = stroke_before_number(r, u, start, end)) != nullptr) {
   }
+  else if (action == u.a_middle_dot && between_numbers(r, u, end)) name = &u.n_times;
   else name = plain_name(u, action);
   if (name == nullptr || !r.insert(*name, start, u.action_end)) return false;
   r.call(u.lowercase, u.action_start, u.action_end);

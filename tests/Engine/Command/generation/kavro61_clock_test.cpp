@@ -87,6 +87,9 @@ TEST(ClockText, German) {
       {"1:00 Uhr", kDE, 1, "1 Uhr"},
       {"13:45 Uhr", kDE, 1, "13 `00 Uhr 45"},
       {"12:30/", kDE, 0, nullptr},
+      // A slash before a word joins a timetable's two times.
+      {"an 10:32/ab 10:34", kDE, 0, "an 10 Uhr 32/ab 10 Uhr 34"},
+      {"12:30/45", kDE, 0, nullptr},
       {"12:30.5", kDE, 0, nullptr},
       {"1.12:30", kDE, 0, nullptr},
       {"12:30Uhrzeit", kDE, 0, nullptr},
@@ -104,6 +107,13 @@ TEST(ClockText, German) {
       {"3:00 Stunden. Dann", kDE, 0, "3 Stunden. Dann"},
       {"0:45 h und 0:00:30 h", kDE, 0, "45 Minuten und 30 Sekunden"},
       {"2:05 Stundenlohn", kDE, 0, "2 Uhr 5 Stundenlohn"},
+      // A hyphen between two clocks is their span (it was left after Uhr,
+      // unsaid); before other digits it stays.
+      {"09:00-09:30 Begr\xfc\xdfung", kDE, 0, "9 Uhr bis 9 Uhr 30 Begr\xfc\xdfung"},
+      {"14:00-15:30 Uhr", kDE, 0, "14 Uhr bis 15 Uhr 30"},
+      {"12:30-45", kDE, 0, "12 Uhr 30-45"},
+      // The span's word fits the room each clock's rewrite reserves.
+      {"1:05:01-1:05:01", kDE, 1, "`[.1'aj'n] `00 Uhr 5 und eine Sekunde bis `[.1'aj'n] `00 Uhr 5 und eine Sekunde"},
       // Grouped digits.
       {"1 000 000 Euro", kDE, 0, "1.000.000 Euro"},
       {"12\t345\xA0" "678", kDE, 0, "12.345.678"},
@@ -117,6 +127,9 @@ TEST(ClockText, German) {
       // Groups after another number are a telephone number's.
       {"Tel. 0800 123 456", kDE, 0, nullptr},
       {"030 123 456 und 30 000 Euro", kDE, 0, "030 123 456 und 30.000 Euro"},
+      // A code's digits before the groups are the code's, and the groups
+      // an amount's thousands.
+      {"CO2 119 000 g und A3 250 000", kDE, 0, "CO2 119.000 g und A3 250.000"},
       // After the word for a bank's code or an account the groups are its
       // digits; elsewhere, and after a longer word, they are thousands.
       {"BLZ 100 200 30 und Konto 123 456", kDE, 0, nullptr},
@@ -126,6 +139,10 @@ TEST(ClockText, German) {
       {"Steuer-ID 12 345 678 901 und Kundennummer 123 456", kDE, 0, nullptr},
       {"Steueridentifikationsnummer 12 345 678 901", kDE, 0, nullptr},
       {"IDs 100 200", kDE, 0, "IDs 100.200"},
+      // A verb naming the number may stand between; after another word the
+      // groups are thousands.
+      {"Die Kundennummer lautet 123 456", kDE, 0, nullptr},
+      {"Die Summe lautet 123 456", kDE, 0, "Die Summe lautet 123.456"},
       {"13:45 Uhr", kUS, 0, nullptr},
       {"`l1.0 13:45 Uhr `l4.0 13:45 Uhr", kDE, 1, "`l1.0 13:45 Uhr `l4.0 13 `00 Uhr 45"},
   };

@@ -337,11 +337,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Die L\xf6sung wird i.v. gegeben", "die l\xf6sung wird intraven\xf6s gegeben"},
       {"Je 500 mg Paracetamol", "je f\xfcnfhundert milligramm paracetamol"},
       // A J with a full stop of its own after a number is years, the
-      // joule written without one.
-      {"Ab 6 J. oder ab 1 J. mit 5 J", "ab sechs jahre oder ab ein jahr mit f\xfcnf joule"},
+      // joule written without one; after an age's opening word in the
+      // dative they ask for (ab sechs Jahren), elsewhere not (6-14 J.).
+      {"Ab 6 J. oder ab 1 J. mit 5 J", "ab sechs jahren oder ab ein jahr mit f\xfcnf joule"},
+      {"Kinder (6-14 J.) und bis 6 J. frei", "kinder sechs bis vierzehn jahre und bis sechs jahre frei"},
       // At a sentence's end after an age's opening word too (joule); other
       // numbers there keep the joule.
-      {"Kinder unter 12 J.", "kinder unter zw\xf6lf jahre"},
+      {"Kinder unter 12 J.", "kinder unter zw\xf6lf jahren"},
       {"Es sind 10 J.", "es sind zehn joule"},
       {"Unter 30 ml/min oder 5 min lang", "unter drei\xdfig milliliter pro minute oder f\xfcnf minuten lang"},
       {"Auf der A1 Richtung Bremen", "auf der ah eins richtung bremen"},
@@ -708,6 +710,85 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // the period cut the sentence); before a number it is the page's.
       {"Taschenbuch, 240 S., 1 S. Vorwort, Kapitel 3 S. 12",
        "taschenbuch zweihundert vierzig seiten eine seite vorwort kapitel drei seite zw\xf6lf"},
+      // A reference's pages (pp. was spelled and its period cut the
+      // sentence).
+      {"Siehe pp. 12-15 im Band", "siehe seiten zw\xf6lf bis f\xfcnfzehn im band"},
+      // A whole rated out of itself (it was f\xfcnf F\xfcnftel, and the slash
+      // of two digits named); a rating's noun keeps its dative, a part its
+      // fraction, a date its slashes.
+      {"Fr\xfchst\xfc" "ck 5/5, Lage 10/10, 5/5 Sterne, 4/5 davon, 12/12/2026",
+       "fr\xfchst\xfc" "ck f\xfcnf von f\xfcnf lage zehn von zehn f\xfcnf von f\xfcnf sternen vier f\xfcnftel davon "
+       "zw\xf6lf schr\xe4gstrich zw\xf6lf schr\xe4gstrich zweitausend sechsundzwanzig"},
+      // A school mark's minus after a subject or a mark's word (it went
+      // unsaid); a number's open compound part keeps its hyphen unsaid.
+      {"Mathe 1- und Deutsch 2-, Note 3+, 1- und 2-Zimmer-Wohnungen",
+       "mathe eins minus und deutsch zwei minus note drei plus eins und zweizimmer wohnungen"},
+      // A slash before a part led by a hyphen offers it (the slash was
+      // named); between letters the slash keeps its name.
+      {"Geburtsort/-datum und a/b", "geburtsort oder datum und ah schr\xe4gstrich beh"},
+      // A guidebook's, a price list's, a programme's and a label's
+      // abbreviations (each was read as a word and cut the sentence), a
+      // family's ticket, and the spans of players, portions and ages (the
+      // hyphen was named).
+      {"Burg (erb. 1123), 100.000 Ew., Erw. 12 \x80, Fam.-Karte, anschl. Diskussion, Alc. 5 %",
+       "burg erbaut elfhundert dreiundzwanzig einhundert tausend einwohner erwachsene zw\xf6lf euro familienkarte "
+       "anschlie\xdf" "end diskussion alkohol f\xfcnf prozent"},
+      {"2-4 Spieler, 4-6 Portionen, Kinder (6-14 J.) frei",
+       "zwei bis vier spieler vier bis sechs portionen kinder sechs bis vierzehn jahre frei"},
+      // A laboratory's units and a hike's ascent (each was spelled).
+      {"13,8 g/dl, 7 Tsd./\xb5l, 18 ng/ml, 450 Hm",
+       "dreizehn komma acht gramm pro deziliter sieben tausend schr\xe4gstrich mikroliter achtzehn nanogramm pro "
+       "milliliter vierhundert f\xfcnfzig h\xf6henmeter"},
+      // A network address and its port (its first numbers were thousands,
+      // the rest decimals); a part over 255 makes none, a date stays.
+      {"Zu 192.168.0.1:8080, 3.2.1.400 und am 1.2.2027",
+       "zu einhundert zweiundneunzig punkt einhundert achtundsechzig punkt null punkt eins doppelpunkt achttausend "
+       "achtzig drei punkt zwei punkt eins punkt vier null null und am ersten februar zweitausend siebenundzwanzig"},
+      {"Die IP 1.2.3.4 hier", "die ip eins punkt zwei punkt drei punkt vier hier"},
+      // A height over the sea's level (ü. d. M. read dieses Monats).
+      {"Burg 1.200 m \xfc. d. M. und 300 m \xfc. NN, das \xfc. d. Meer",
+       "burg eintausend zweihundert meter \xfc" "ber dem meeresspiegel und dreihundert meter \xfc" "ber normalnull das "
+       "\xfch deh meer"},
+      // u. alone joins its neighbours (its letter was read); its parts'
+      // readings stay, and at a sentence's end it is the letter.
+      {"Mo., Mi. u. Fr. offen, u. a. mit u. U. Ende u.",
+       "montag mittwoch und freitag offen unter anderem mit unter umst\xe4nden ende uh"},
+      // A best-before's month and year (the zero-led month was read digit by
+      // digit, the rest as decimals); no month 13, and a date stays a date.
+      {"Haltbar bis 03.2027, 12.1999 und 13.2026, am 1.2.2027-3.2.2027",
+       "haltbar bis m\xe4rz zweitausend siebenundzwanzig dezember neunzehnhundert neunundneunzig und dreizehn punkt "
+       "zwei null zwei sechs am ersten februar zweitausend siebenundzwanzig bis dritten februar zweitausend "
+       "siebenundzwanzig"},
+      // A museum's, a finding's, a district's and a printer's abbreviations
+      // (each was read as its letters or a word and most cut the sentence),
+      // and the like after u.; a laboratory's Millimol (it was a word).
+      {"Montags geschl., Befund o. B., der Lkr. Rosenheim, St\xfchle u. \xc4., 141 mmol/l",
+       "montags geschlossen befund ohne befund der landkreis rosenheim st\xfchle und \xe4hnliches einhundert "
+       "einundvierzig millimol pro liter"},
+      // St. counts pieces after its number and is a saint before a name
+      // (both were spelled and cut the sentence); elsewhere its letters.
+      {"Max. 200 St. pro Person in St. Pauli, das St. und so",
+       "maximal zweihundert st\xfc" "ck pro person in sankt pauli das ess teh"},
+      // A hotel's class in stars (each star's name was read); a footnote's
+      // stars keep their names.
+      {"Hotel ***, Pension **** und Fu\xdfnote ***",
+       "hotel drei sterne pension vier sterne und fu\xdfnote sternchen sternchen sternchen"},
+      {"Hotel 4*, Rechne 3 * 4", "hotel vier sterne rechne drei sternchen vier"},
+      // A weekday without its period before hours (it was read as a word);
+      // before another number it stays the word.
+      {"Sa 9-13 Uhr, So 10 Uhr, So 5 Leute",
+       "samstag neun bis dreizehn uhr sonntag zehn uhr so f\xfcnf leute"},
+      // A weekday's span of hours (the hyphen was named).
+      {"Mo 9-12, Samstag 10-14 offen", "montag neun bis zw\xf6lf samstag zehn bis vierzehn offen"},
+      // A middle dot between numbers multiplies (its name was read); a
+      // label's alcohol and a notice's possible (each cut the sentence).
+      {"Rechne 12 \xb7 7 und 3 \xb7 x, 5 % Alk., am Automaten m\xf6gl. und",
+       "rechne zw\xf6lf mal sieben und drei mittelpunkt ix f\xfcnf prozent alkohol am automaten m\xf6glich und"},
+      // A customer's number after the verb that names it is said digit by
+      // digit (it was twelve thousand and more); another word's stays.
+      {"Ihre Kundennr. lautet 12345, die Zahl lautet 12345",
+       "ihre kundennummer lautet eins zwei drei vier f\xfcnf die zahl lautet zw\xf6lftausend dreihundert "
+       "f\xfcnfundvierzig"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
