@@ -32,7 +32,7 @@ using Text = rvm::use::Text;
   R(X, art) R(X, vol) R(X, ltda) R(X, apdo) R(X, hnos) R(X, cfr) R(X, num) R(X, fig) R(X, tab) R(X, atte)  \
   R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed) R(X, cda) R(X, cdas)    \
   R(X, cdta) R(X, cdtas) R(X, comp) R(X, temp) R(X, mbps) R(X, rpm) R(X, ppm) R(X, exp) R(X, ref) R(X, pts)        \
-  R(X, ctrl) R(X, xq) R(X, tb) R(X, q) R(X, eds)
+  R(X, ctrl) R(X, xq) R(X, tb) R(X, q) R(X, eds) R(X, cit)
 // An abbreviation that is also a word (No, the negation): expanded only
 // with its period and a number after it (No. 5).
 #define ABBR_BEFORE_NUMBER(R, X) R(X, no_number) R(X, page) R(X, opus)
@@ -117,10 +117,12 @@ using Text = rvm::use::Text;
   X(Action, a_rep, "abbreviations:rep") X(Text, e_rep, "abbr.rep") X(Text, e_rep_one, "abbr.rep_one")      \
   X(Action, a_spoon, "abbreviations:spoon") X(Text, e_spoon, "abbr.spoon") X(Texts, spoon_of, "abbr.spoon_of") \
   X(Text, e_temperature, "abbr.temperature") X(Texts, extremes, "abbr.extreme_max abbr.extreme_min")         \
+  X(Text, e_work, "abbr.work") X(Texts, cited, "abbr.cited abbr.cited_capital")                            \
   X(Rule, singular, "preceding_span_sing")                                                               \
   X(Action, a_mar, "abbreviations:mar") X(Text, e_marzo, "abbr.marzo") X(Text, e_martes, "abbr.martes")     \
   X(Action, a_ene, "abbreviations:ene") X(Text, e_enero, "abbr.enero")                                    \
   X(Action, a_may, "abbreviations:may") X(Text, e_mayo, "abbr.mayo")                                      \
+  X(Set, month_before, "abbr.month_before")                                                                \
   X(Action, a_sup, "abbreviations:sup") X(Text, e_sup, "abbr.sup") X(Set, stars, "abbr.stars")            \
   X(Action, a_don, "abbreviations:don") X(Text, e_don, "abbr.don") X(Set, don_after, "abbr.don_after")      \
   X(Set, in_unit, "abbr.in_unit")                                                                        \
@@ -359,7 +361,10 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // ene. and may. with their periods are months after a day's number (del
     // 12 oct. al 31 ene.); elsewhere the letter's name and the word they
     // spell.
-    if ((action == u.a_ene || action == u.a_may) && after_number &&
+    // So are they after a preposition that names a month (llega en may.,
+    // hasta ene.); after an article ene. stays the letter (la ene.).
+    if ((action == u.a_ene || action == u.a_may) &&
+        (after_number || ::lang_common::text::word_before_in(r, u, left.get(), u.month_before)) &&
         r.token_named(r.next_token(right.get(), u.inp), u.period)) {
       expansion = action == u.a_ene ? &u.e_enero : &u.e_mayo;
       ending = Ending::plain;
@@ -396,6 +401,12 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // 35 °C); elsewhere a league's season (la temp. 2022-23).
     if (action == u.a_temp && ::lang_common::text::word_after_period(r, u, right, u.extremes) != 0)
       expansion = &u.e_temperature;
+    // op. before cit. is the work already cited (op. cit.: obra citada),
+    // whose period ends no sentence; before a number it stays opus.
+    if (action == u.a_opus && ::lang_common::text::word_after_period(r, u, right, u.cited) != 0) {
+      expansion = &u.e_work;
+      ending = Ending::title;
+    }
     // In a listing that names the dwelling before them, hab. are its
     // rooms (piso de 3 hab.); a town's hab. are its people (10.000 hab.).
     // With no number before it, or one, it is one room (hab. doble,

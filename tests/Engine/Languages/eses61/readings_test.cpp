@@ -334,6 +334,10 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   /* word is no noun the day counts (it was treinta y un enero). */         \
   {"Del 1 jun. al 31 ene. y del 3 may. al 21 dic. abre.",                                         \
    "[del uno junio al treinta y uno enero y del tres mayo al veintiuno diciembre abre]"},          \
+  /* And after a preposition that names a month, at the sentence's end */ \
+  /* too; after an article ene. is the letter. */                          \
+  {"Abre desde ene. hasta may. Llega en may.", "[abre desde enero hasta mayo][llega en mayo]"},      \
+  {"Se escribe con la ene. Luego sigue.", "[se escribe con la ene][luego sigue]"},                  \
   /* A period with a hyphen against it ends no sentence; mar. joined to a */ \
   /* month's or a day's word is the month or the day. */                   \
   {"De feb.-mar. hay ofertas y abre lun.-mar. o lun.-vie. por la tarde.",                          \
@@ -389,6 +393,9 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Da 250 kcal/100 g o 1046 kJ y 1 kcal; es la op. 67.",                                               \
    "[da doscientas cincuenta kilocalor\xed" "as a los cien gramos o mil cuarenta y seis kilojulios y una "  \
    "kilocalor\xed" "a][es la opus sesenta y siete]"},                                                     \
+  /* Before cit. it is the work cited, and neither period ends the sentence. */ \
+  {"V\xe9" "ase op. cit., p\xe1g. 4, y Op. cit. en la nota.",                                        \
+   "[v\xe9" "ase obra citada p\xe1gina cuatro y obra citada en la nota]"},                               \
   /* A pace before min/km is its minutes and seconds, no clock. */          \
   {"Corre a 5:30 min/km o 1:05 min/km a las 5:30.",                                                    \
    "[corre a cinco minutos treinta por kil\xf3metro o un minuto cinco por kil\xf3metro a las cinco y media]"}, \
