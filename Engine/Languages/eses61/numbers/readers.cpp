@@ -521,6 +521,7 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Set, rating_words, "char.rating_words")         \
   X(Set, decimal_words, "char.decimal_words")       \
   X(Stream, word, "word")                           \
+  X(Set, slash_time_units, "char.slash_time_units") \
   X(Value, blank_value, "inp.name= ")               \
   X(Short, last_token_type, "last_token_type")      \
   X(Short, number_token, "tt_number")               \
@@ -560,7 +561,7 @@ uint32_t whole_after(rvm::Rule& r, const CharNameUses& u, uint32_t at, const rvm
 // rating comes a few words before, and before 5, 10, 20 or 100 alone. A
 // consumption's slash before 100 and its unit (4,5 l/100 km) reads a los:
 // litros a los cien kilómetros.
-constexpr int kRatingReach = 6, kDecimalReach = 4;
+constexpr int kRatingReach = 6, kDecimalReach = 4, kMaxTimeDigits = 3;
 
 const Text* slash_reading(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar right) {
   const bool after_number = u.last_token_type.get(r) == u.number_token.get(r);
@@ -569,6 +570,22 @@ const Text* slash_reading(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrV
        ::lang_common::text::word_earlier_in(r, u, left.get(), u.rating_words, kRatingReach)))
     for (const Text& t : u.out_of)
       if (whole_after(r, u, right.get(), t) != 0) return &u.n_slash_out_of;
+  // Between two whole numbers of a time the unit after names (envío en
+  // 24/48 h) the slash is unsaid: either time, as a shop's notice reads it.
+  if (after_number) {
+    uint32_t e = right.get(), n = 0;
+    for (uint32_t t; (t = r.next_token(e, u.inp)) != 0 && r.token_is(t, u.digit) && n < kMaxTimeDigits; ++n)
+      e = rvm::tok_right(t);
+    // The unit a blank away or against the digits (24/48h).
+    const uint32_t gap = n == 0 ? 0 : r.next_token(e, u.inp);
+    if (gap != 0 && r.token_is(gap, u.blank_value)) e = rvm::tok_right(gap);
+    uint32_t last = 0;
+    for (uint32_t t = n == 0 ? 0 : r.next_token(e, u.inp); t != 0 && r.token_is(t, u.letter);
+         t = r.next_token(rvm::tok_right(t), u.inp))
+      last = t;
+    const PtrVar a = r.ptr_local(e), b = r.ptr_local(last == 0 ? 0 : rvm::tok_right(last));
+    if (last != 0 && r.in_set(u.slash_time_units, u.inp, a, b)) return &u.blank;
+  }
   if (!after_number && r.token_is(r.token_before(left.get(), u.inp), u.letter))
     if (const uint32_t e = whole_after(r, u, right.get(), u.per_hundred); e != 0) {
       const uint32_t gap = r.next_token(e, u.inp);

@@ -404,6 +404,10 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Su nota es 9/10, gasta 15 kWh/100 km y cita la Ley 3/2018.",                                       \
    "[su nota es nueve sobre diez gasta quince kilovatios hora a los cien kil\xf3metros y cita la ley "   \
    "tres barra dos mil dieciocho]"},                                                                   \
+  /* Between two times of the unit after them the slash is unsaid. */      \
+  {"Env\xedo en 24/48 h, o en 24/48h; el 24/48 no.",                                                  \
+   "[env\xedo en veinticuatro cuarenta y ocho horas o en veinticuatro cuarenta y ocho horas][el "     \
+   "veinticuatro barra cuarenta y ocho no]"},                                                          \
   /* An equals sign between terms is igual a; alone it is named. */          \
   {"Con n=250 y x = 3, pulsa =.", "[con ene igual a doscientos cincuenta y equis igual a tres pulsa igual]"}, \
   {"Marca 1013 hPa y 42 dB a 50 Hz.",                                                                \
