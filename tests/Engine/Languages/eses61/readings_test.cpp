@@ -408,6 +408,10 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Env\xedo en 24/48 h, o en 24/48h; el 24/48 no.",                                                  \
    "[env\xedo en veinticuatro cuarenta y ocho horas o en veinticuatro cuarenta y ocho horas][el "     \
    "veinticuatro barra cuarenta y ocho no]"},                                                          \
+  /* A size's slash before the whole it is part of is de; a rate's por. */  \
+  {"Ocupa 3 GB/5 GB y 300 MB/2TB; baja a 10 MB/s.",                                                   \
+   "[ocupa tres gigabytes de cinco gigabytes y trescientos megabytes de dos terabytes]"                 \
+   "[baja a diez megabytes por segundo]"},                                                             \
   /* An equals sign between terms is igual a; alone it is named. */          \
   {"Con n=250 y x = 3, pulsa =.", "[con ene igual a doscientos cincuenta y equis igual a tres pulsa igual]"}, \
   {"Marca 1013 hPa y 42 dB a 50 Hz.",                                                                \
@@ -438,6 +442,7 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
 TEST_F(TextRoad, CastilianReadsTheUnitsAndAbbreviationsOfProductSheets) {
   expect_sentences({SHEET_READINGS,
                     {"Baja 1,5 pts. hoy.", "[baja uno coma cinco puntos hoy]"},
+                    {"Ocupa 2,5 GB/5 GB.", "[ocupa dos coma cinco gigabytes de cinco gigabytes]"},
                     {"Saca 4,5/5 y gasta 4,5 l/100 km.",
                      "[saca cuatro coma cinco sobre cinco y gasta cuatro coma cinco litros a los cien kil\xf3metros]"},
                     {"Pulse Ctrl+V y lea el cap. V.", "[pulse control m\xe1s uve y lea el cap\xedtulo quinto]"},
