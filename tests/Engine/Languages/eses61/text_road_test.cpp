@@ -281,6 +281,10 @@ TEST_F(TextRoad, LettersAgainstANumberAreReadAfterIt) {
       // of theirs (dos mil ciento diecinueve was read).
       {"Emite CO2 119 g.", "[emite ce o dos ciento diecinueve gramos]"},
       {"Es el A3 250.", "[es el a tres doscientos cincuenta]"},
+      // But the groups after them are one number still (cero cero cero was
+      // read for the thousands).
+      {"Emite CO2 119 000 t y A3 250 000 km.",
+       "[emite ce o dos ciento diecinueve mil toneladas y a tres doscientos cincuenta mil kil\xf3metros]"},
   });
 }
 
