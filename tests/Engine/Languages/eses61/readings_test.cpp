@@ -498,7 +498,10 @@ TEST_F(MexicanRoad, MexicanUnitsWrittenAgainstTheNumberAgree) {
   {"Llega a las 8:30 h y sale.", "[llega a las ocho y media y sale]"},                          \
   {"Llega a las 20:15 hrs. y sale.", "[llega a las veinte y quince y sale]"},                   \
   {"Llega a las 8:30 h. Luego sale.", "[llega a las ocho y media][luego sale]"},                \
-  {"Tarda 8 h y llega a las 8:30 pm.", "[tarda ocho horas y llega a las ocho y media de la tarde]"}
+  {"Tarda 8 h y llega a las 8:30 pm.", "[tarda ocho horas y llega a las ocho y media de la tarde]"}, \
+  /* A second colon's seconds are said with con (the colon was named). */  \
+  {"Fall\xf3 a las 03:12:45 y a las 12:00:01.",                                                \
+   "[fall\xf3 a las tres y doce con cuarenta y cinco segundos y a las doce con un segundo]"}
 
 TEST_F(TextRoad, CastilianClockTimesSayTheHourOnce) { expect_sentences({HOUR_SIGN_READINGS}); }
 
