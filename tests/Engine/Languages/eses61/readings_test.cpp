@@ -408,6 +408,12 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Env\xedo en 24/48 h, o en 24/48h; el 24/48 no.",                                                  \
    "[env\xedo en veinticuatro cuarenta y ocho horas o en veinticuatro cuarenta y ocho horas][el "     \
    "veinticuatro barra cuarenta y ocho no]"},                                                          \
+  /* A laboratory's decilitre and millilitre, and a guidebook's altitude */ \
+  /* before its number (Alt. cut the sentence); the key's Alt stays. */       \
+  {"Glucosa 98 mg/dl, hemoglobina 13 g/dL y 2 UI/mL; 5 dL de agua.",                                   \
+   "[glucosa noventa y ocho miligramos por decilitro hemoglobina trece gramos por decilitro y dos "    \
+   "unidades internacionales por mililitro][cinco decilitros de agua]"},                               \
+  {"Alt. 2350 m; pulse Alt.", "[altitud dos mil trescientos cincuenta metros][pulse alt]"},            \
   /* A size's slash before the whole it is part of is de; a rate's por. */  \
   {"Ocupa 3 GB/5 GB y 300 MB/2TB; baja a 10 MB/s.",                                                   \
    "[ocupa tres gigabytes de cinco gigabytes y trescientos megabytes de dos terabytes]"                 \
