@@ -447,11 +447,13 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   }
 #undef ABBR_CASE
   // A power sign against the letters: only a unit's, and after a number
-  // it is read as the unit's adjective; after a unit's slash it keeps its
-  // name, read after the unit.
+  // it is read as the unit's adjective; after a unit's slash too, in the
+  // one unit's form (l/m²: litros por metro cuadrado; the sign's name was
+  // read after the unit, metro al cuadrado).
   const int power = power_at(r, u, right.get());
   const bool counted = ending == Ending::plural && u.after_measure_slash.get(r) != 1;
-  if (power >= 0 && !counted && !(u.after_measure_slash.get(r) == 1 && expansion != nullptr)) return false;
+  const bool per_unit = u.after_measure_slash.get(r) == 1 && expansion != nullptr;
+  if (power >= 0 && !counted && !per_unit) return false;
   if (expansion == nullptr || !r.insert(*expansion, left, right)) return false;
   // Before a Roman numeral (cap. IV, vol. II) the period is the
   // abbreviation's, as the century's is: the numeral's capital began a new
@@ -481,12 +483,12 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     }
     r.call(u.plural, left, first_end);
   }
-  if (power >= 0 && counted) {
+  if (power >= 0 && (counted || per_unit)) {
     const PtrVar sign = r.ptr_local(right.get());
     const PtrVar after = r.ptr_local(rvm::tok_right(r.next_token(right.get(), u.inp)));
     if (!r.insert(u.power_words.member[static_cast<std::size_t>(power)], sign, after)) return false;
     // In the unit's number: plural unless the number before it is one.
-    if (!one_unit) r.call(u.plural, left, after);
+    if (counted && !one_unit) r.call(u.plural, left, after);
     right.set(r, after.get());
   }
   r.call(u.uppercase, left, capital);
