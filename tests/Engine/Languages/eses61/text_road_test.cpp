@@ -755,6 +755,10 @@ TEST_F(TextRoad, NumberWordsAndOrdinalsAgreeWithTheirNoun) {
       // The stem as the plural writes it, its accent moved or lost.
       {"Vi 21 im\xe1genes.", "[vi veintiuna im\xe1genes]"},
       {"Hay 21 razones.", "[hay veintiuna razones]"},
+      // A noun in -ada or -ida after a number is the noun it counts, no
+      // participle (cuarenta y uno jugadas was read).
+      {"Gan\xf3 en 41 jugadas y hubo 21 salidas y 1 llamada.",
+       "[gan\xf3 en cuarenta y una jugadas y hubo veintiuna salidas y una llamada]"},
       // A masculine noun in -i\xf3n, whose ending would make it feminine.
       {"Hay 200 camiones y 21 aviones.", "[hay doscientos camiones y veintiun aviones]"},
       {"Es un cami\xf3n de 200 guiones.", "[es un cami\xf3n de doscientos guiones]"},
