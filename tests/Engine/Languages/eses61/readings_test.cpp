@@ -415,6 +415,7 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
    "[glucosa noventa y ocho miligramos por decilitro hemoglobina trece gramos por decilitro y dos "    \
    "unidades internacionales por mililitro][cinco decilitros de agua]"},                               \
   {"Alt. 2350 m; pulse Alt.", "[altitud dos mil trescientos cincuenta metros][pulse alt]"},            \
+  {"Vitamina D 25 ng/ml y 1 ng hoy.", "[vitamina de veinticinco nanogramos por mililitro y un nanogramo hoy]"}, \
   /* A size's slash before the whole it is part of is de; a rate's por. */  \
   {"Ocupa 3 GB/5 GB y 300 MB/2TB; baja a 10 MB/s.",                                                   \
    "[ocupa tres gigabytes de cinco gigabytes y trescientos megabytes de dos terabytes]"                 \
