@@ -47,7 +47,7 @@ using Text = rvm::use::Text;
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
   R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, khz) R(X, mhz) R(X, ghz) R(X, ma) R(X, mah) \
-  R(X, kwh) R(X, sem) R(X, dorm) R(X, vel) R(X, kcal) R(X, kj) R(X, dl) R(X, ng)
+  R(X, kwh) R(X, sem) R(X, dorm) R(X, vel) R(X, kcal) R(X, kj) R(X, dl) R(X, ng) R(X, pers)
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare) R(X, tonne) \
   R(X, volt) R(X, watt) R(X, megawatt) R(X, rec) R(X, pto) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)        \
   R(X, terabyte) R(X, cv)
@@ -447,13 +447,16 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   }
 #undef ABBR_CASE
   // A power sign against the letters: only a unit's, and after a number
-  // it is read as the unit's adjective; after a unit's slash too, in the
-  // one unit's form (l/m²: litros por metro cuadrado; the sign's name was
-  // read after the unit, metro al cuadrado).
+  // it is read as the unit's adjective; after a unit's slash a length's
+  // too, in the one unit's form, as the area or the volume it is (l/m²:
+  // litros por metro cuadrado; it was metro al cuadrado). Any other unit
+  // keeps the sign's name after it (m/s²: por segundo al cuadrado).
   const int power = power_at(r, u, right.get());
   const bool counted = ending == Ending::plural && u.after_measure_slash.get(r) != 1;
-  const bool per_unit = u.after_measure_slash.get(r) == 1 && expansion != nullptr;
-  if (power >= 0 && !counted && !per_unit) return false;
+  const bool slash_unit = u.after_measure_slash.get(r) == 1 && expansion != nullptr;
+  const bool length = action == u.a_metre || action == u.a_km || action == u.a_cm || action == u.a_mm;
+  const bool per_unit = slash_unit && length;
+  if (power >= 0 && !counted && !slash_unit) return false;
   if (expansion == nullptr || !r.insert(*expansion, left, right)) return false;
   // Before a Roman numeral (cap. IV, vol. II) the period is the
   // abbreviation's, as the century's is: the numeral's capital began a new

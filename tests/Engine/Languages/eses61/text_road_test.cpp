@@ -223,8 +223,9 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Mide 5 m\xb2 y 1 m\xb2.", "[mide cinco metros cuadrados y un metro cuadrado]"},
       {"Son 20 km\xb2 y 3 m\xb3.", "[son veinte kil\xf3metros cuadrados y tres metros c\xfa" "bicos]"},
       // And after a unit's slash, in one unit's form (metro al cuadrado).
-      {"Llueven 150 l/m\xb2 y pesa 5 kg/m\xb3.",
-       "[llueven ciento cincuenta litros por metro cuadrado y pesa cinco kilos por metro c\xfa" "bico]"},
+      {"Llueven 150 l/m\xb2, pesa 5 kg/m\xb3 y acelera a 9 m/s\xb2.",
+       "[llueven ciento cincuenta litros por metro cuadrado pesa cinco kilos por metro c\xfa" "bico y acelera a "
+       "nueve metros por segundo al cuadrado]"},
       // N\xfam. is n\xfamero; No. only with its period before a number,
       // elsewhere the word.
       {"Gan\xf3 el No. 5 y el N\xfam. 7.", "[gan\xf3 el n\xfamero cinco y el n\xfamero siete]"},
