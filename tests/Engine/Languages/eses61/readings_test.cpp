@@ -416,6 +416,8 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
    "unidades internacionales por mililitro][cinco decilitros de agua]"},                               \
   {"Alt. 2350 m; pulse Alt.", "[altitud dos mil trescientos cincuenta metros][pulse alt]"},            \
   {"Vitamina D 25 ng/ml y 1 ng hoy.", "[vitamina de veinticinco nanogramos por mililitro y un nanogramo hoy]"}, \
+  /* A price per person and a room for persons (barra pers was read). */   \
+  {"Son 25 \x80/pers. y 2 pers. hoy.", "[son veinticinco euros por persona y dos personas hoy]"},        \
   /* A size's slash before the whole it is part of is de; a rate's por. */  \
   {"Ocupa 3 GB/5 GB y 300 MB/2TB; baja a 10 MB/s.",                                                   \
    "[ocupa tres gigabytes de cinco gigabytes y trescientos megabytes de dos terabytes]"                 \
@@ -590,8 +592,11 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* obituary's D.E.P. */                                                                                 \
   {"El Sr. D. Luis, Dtor. Gral., y J. D. Ruiz. D.E.P.",                                                    \
    "[el se\xf1or don luis director general y jota de ruiz][descanse en paz]"},                              \
-  /* A prescription's c.b.p. (it was spelled ce punto be punto pe). */                                     \
-  {"Agua c.b.p. 100 ml.", "[agua cuanto baste para cien mililitros]"}
+  /* A prescription's c.b.p. (it was spelled ce punto be punto pe), and */                                 \
+  /* a maths exercise's m.c.m. and m.c.d. */                                                               \
+  {"Agua c.b.p. 100 ml.", "[agua cuanto baste para cien mililitros]"},                                     \
+  {"Halla el m.c.m. de 12 y 18 y el m.c.d. de 4 y 6.",                                                      \
+   "[halla el m\xednimo com\xfan m\xfaltiplo de doce y dieciocho y el m\xe1ximo com\xfan divisor de cuatro y seis]"}
 
 TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
 
