@@ -424,6 +424,11 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
    "[baja a diez megabytes por segundo]"},                                                             \
   /* An equals sign between terms is igual a; alone it is named. */          \
   {"Con n=250 y x = 3, pulsa =.", "[con ene igual a doscientos cincuenta y equis igual a tres pulsa igual]"}, \
+  /* A spaced hyphen before a number in an equation is its minus; a score's */ \
+  /* or an aside's spaced hyphen stays a pause. */                             \
+  {"Calcula 5 - 3 = 2 y x\xb2 - 5x + 6 = 0; gan\xf3 5 - 3.",                                            \
+   "[calcula cinco menos tres igual a dos y equis al cuadrado menos cinco equis m\xe1s seis igual a cero]" \
+   "[gan\xf3 cinco tres]"},                                                                             \
   {"Marca 1013 hPa y 42 dB a 50 Hz.",                                                                \
    "[marca mil trece hectopascales y cuarenta y dos decibelios a cincuenta hercios]"},               \
   {"Lleva 5000 mAh y gasta 3 kWh o 1 kWh.",                                                          \
