@@ -523,7 +523,7 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Set, rating_words, "char.rating_words")         \
   X(Set, decimal_words, "char.decimal_words")       \
   X(Stream, word, "word")                           \
-  X(Set, slash_time_units, "char.slash_time_units") \
+  X(Set, slash_either_units, "char.slash_either_units") \
   X(Set, size_words, "char.size_words")             \
   X(Set, size_units, "char.size_units")             \
   X(Text, n_slash_of, "char.slash_of")              \
@@ -601,8 +601,9 @@ const Text* slash_reading(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrV
        ::lang_common::text::word_earlier_in(r, u, left.get(), u.rating_words, kRatingReach)))
     for (const Text& t : u.out_of)
       if (whole_after(r, u, right.get(), t) != 0) return &u.n_slash_out_of;
-  // Between two whole numbers of a time the unit after names (envío en
-  // 24/48 h) the slash is unsaid: either time, as a shop's notice reads it.
+  // Between two whole numbers of a time or a frequency the unit after names
+  // (envío en 24/48 h, 50/60 Hz) the slash is unsaid: either of them, as a
+  // shop's notice or a label reads it.
   if (after_number) {
     uint32_t e = right.get(), n = 0;
     for (uint32_t t; (t = r.next_token(e, u.inp)) != 0 && r.token_is(t, u.digit) && n < kMaxTimeDigits; ++n)
@@ -615,7 +616,7 @@ const Text* slash_reading(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrV
          t = r.next_token(rvm::tok_right(t), u.inp))
       last = t;
     const PtrVar a = r.ptr_local(e), b = r.ptr_local(last == 0 ? 0 : rvm::tok_right(last));
-    if (last != 0 && r.in_set(u.slash_time_units, u.inp, a, b)) return &u.blank;
+    if (last != 0 && r.in_set(u.slash_either_units, u.inp, a, b)) return &u.blank;
   }
   // A size's slash before the whole it is part of, in the size's unit
   // (2,5 GB/5 GB: dos coma cinco gigabytes de cinco gigabytes).

@@ -405,7 +405,10 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Su nota es 9/10, gasta 15 kWh/100 km y cita la Ley 3/2018.",                                       \
    "[su nota es nueve sobre diez gasta quince kilovatios hora a los cien kil\xf3metros y cita la ley "   \
    "tres barra dos mil dieciocho]"},                                                                   \
-  /* Between two times of the unit after them the slash is unsaid. */      \
+  /* Between two times or frequencies of the unit after them the slash is */ \
+  /* unsaid; a price per adult or child is por. */                            \
+  {"Va a 50/60 Hz; son 45 \x80/adulto y 20 \x80/ni\xf1o.",                                               \
+   "[va a cincuenta sesenta hercios][son cuarenta y cinco euros por adulto y veinte euros por ni\xf1o]"},     \
   {"Env\xedo en 24/48 h, o en 24/48h; el 24/48 no.",                                                  \
    "[env\xedo en veinticuatro cuarenta y ocho horas o en veinticuatro cuarenta y ocho horas][el "     \
    "veinticuatro barra cuarenta y ocho no]"},                                                          \
