@@ -28,7 +28,7 @@ using Text = rvm::use::Text;
 #define ABBR_PLAIN(R, X)                                                                                        \
   R(X, ud) R(X, uds) R(X, etc) R(X, aprox) R(X, ej) R(X, pag) R(X, pags) R(X, cap) R(X, izq) R(X, dcha) R(X, tel) \
   R(X, admon) R(X, dpto) R(X, lun) R(X, mie) R(X, jue) R(X, vie) R(X, sab) R(X, dom) R(X, feb) R(X, abr) R(X, jun) \
-  R(X, jul) R(X, ago) R(X, sep) R(X, oct) R(X, nov) R(X, dic) R(X, uu) R(X, maximo) R(X, minimo) R(X, cia) \
+  R(X, jul) R(X, ago) R(X, sep) R(X, oct) R(X, nov) R(X, dic) R(X, uu) R(X, maximo) R(X, minimo) R(X, tipico) R(X, cia) \
   R(X, art) R(X, vol) R(X, ltda) R(X, apdo) R(X, hnos) R(X, cfr) R(X, num) R(X, fig) R(X, tab) R(X, atte)  \
   R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed) R(X, cda) R(X, cdas)    \
   R(X, cdta) R(X, cdtas) R(X, comp) R(X, temp) R(X, mbps) R(X, rpm) R(X, ppm) R(X, exp) R(X, ref) R(X, pts)        \
@@ -86,7 +86,7 @@ using Text = rvm::use::Text;
   X(Set, participles, "abbr.participles")               \
   X(Texts, participle_endings, "abbr.participle_ado abbr.participle_ido abbr.participle_ido_accent") \
   X(Text, e_room, "abbr.room") X(Text, e_rooms, "abbr.rooms") X(Text, e_south, "abbr.south") \
-  X(Text, e_maxima, "abbr.maxima") X(Text, e_minima, "abbr.minima")             \
+  X(Text, e_maxima, "abbr.maxima") X(Text, e_minima, "abbr.minima") X(Text, e_tipica, "abbr.tipica") \
   X(Value, upper, "inp.letcase=upper")                  \
   X(Short, last_token_type, "last_token_type")          \
   X(Short, number_token, "tt_number")                   \
@@ -423,14 +423,15 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // máx. and mín. agree with the feminine noun or article before them
     // (temperatura máxima, la mínima), and after y, o or a comma with the
     // noun a few words before (temp. mín. 12 °C y máx. 28 °C); máximo
-    // elsewhere.
-    if ((action == u.a_maximo || action == u.a_minimo) &&
+    // elsewhere. So does a data sheet's typical value (potencia tip.:
+    // tipica).
+    if ((action == u.a_maximo || action == u.a_minimo || action == u.a_tipico) &&
         (::lang_common::text::word_before_in(r, u, left.get(), u.feminine_before) ||
          ::lang_common::text::word_before_in(r, u, left.get(), u.feminine_article) ||
          ((::lang_common::text::word_before_in(r, u, left.get(), u.and_or) ||
            ::lang_common::text::after_comma(r, u, left.get())) &&
           ::lang_common::text::word_earlier_in(r, u, left.get(), u.feminine_before, 8))))
-      expansion = action == u.a_maximo ? &u.e_maxima : &u.e_minima;
+      expansion = action == u.a_maximo ? &u.e_maxima : action == u.a_minimo ? &u.e_minima : &u.e_tipica;
     if (r.token_is(first, u.upper) && ::lang_common::text::word_before_in(r, u, left.get(), u.compass_before)) {
       ABBR_COMPASS(ABBR_CASE, X)
       if (action == u.a_second && !after_number && !unit_slash) {

@@ -419,6 +419,9 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
    "unidades internacionales por mililitro][cinco decilitros de agua]"},                               \
   {"Alt. 2350 m; pulse Alt.", "[altitud dos mil trescientos cincuenta metros][pulse alt]"},            \
   {"Vitamina D 25 ng/ml y 1 ng hoy.", "[vitamina de veinticinco nanogramos por mililitro y un nanogramo hoy]"}, \
+  /* A data sheet's typical value, which cut the sentence, agrees as m\xe1x. does. */ \
+  {"Consumo t\xedp. 12 mA y potencia t\xedp. 3 W.",                                                       \
+   "[consumo t\xedpico doce miliamperios y potencia t\xedpica tres vatios]"},                              \
   /* A price per person and a room for persons (barra pers was read). */   \
   {"Son 25 \x80/pers. y 2 pers. hoy.", "[son veinticinco euros por persona y dos personas hoy]"},        \
   /* A size's slash before the whole it is part of is de; a rate's por. */  \
