@@ -63,6 +63,9 @@ using Text = rvm::use::Text;
 // The parts of the day written without points after an hour (las 3 pm):
 // only after a number, and read as the token dictionary reads p.m. and a.m.
 #define ABBR_AFTER_NUMBER_PLAIN(R, X) R(X, pm) R(X, am)
+// A torque's newton metre after its number (40 Nm), which a listener hears
+// the same after any number; the letters elsewhere.
+#define ABBR_TORQUE(R, X) R(X, newton_metre)
 #define DAY_PART_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "tokens." #n)
 // The small ud. and uds.: units after a number (3 uds., unidades), usted
 // and ustedes elsewhere, as Ud. and Uds. are.
@@ -108,7 +111,7 @@ using Text = rvm::use::Text;
   ABBR_BEFORE_NUMBER(ABBR_ROW, X)                       \
   ABBR_PLAIN(ABBR_ROW, X) ABBR_TITLE(ABBR_ROW, X) ABBR_DOTTED_TITLE(ABBR_ROW, X) ABBR_PLURAL(ABBR_ROW, X)   \
   ABBR_AFTER_NUMBER(ABBR_ROW, X) ABBR_COMPASS(ABBR_ROW, X) ABBR_CURRENCY_CODE(ABBR_ROW, X)               \
-      ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X)                                \
+      ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) ABBR_TORQUE(ABBR_ROW, X)      \
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")                              \
   X(Value, letter, "inp.character_type=letter")                                                          \
   X(Action, a_pta, "abbreviations:pta") X(Text, e_door, "abbr.door")                                     \
@@ -285,6 +288,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     }
     kind = Ending::plain;
     if (after_number) {
+      ABBR_TORQUE(ABBR_CASE, X)
       ABBR_AFTER_NUMBER_PLAIN(ABBR_CASE, X)
       // After a number tb is a size's terabits, no chat's también; q a
       // quantity's letter, no chat's que.

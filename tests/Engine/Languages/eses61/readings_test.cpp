@@ -422,6 +422,10 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   /* A data sheet's typical value, which cut the sentence, agrees as m\xe1x. does. */ \
   {"Consumo t\xedp. 12 mA y potencia t\xedp. 3 W.",                                                       \
    "[consumo t\xedpico doce miliamperios y potencia t\xedpica tres vatios]"},                              \
+  /* A torque's newton metre after its number, the letters elsewhere; a */   \
+  /* price per dozen. */                                                       \
+  {"Da 40 Nm y 1 Nm; el Nm cuesta 12 \x80/docena.",                                                        \
+   "[da cuarenta newton metro y un newton metro][el ene eme cuesta doce euros por docena]"},                \
   /* A price per person and a room for persons (barra pers was read). */   \
   {"Son 25 \x80/pers. y 2 pers. hoy.", "[son veinticinco euros por persona y dos personas hoy]"},        \
   /* A size's slash before the whole it is part of is de; a rate's por. */  \
