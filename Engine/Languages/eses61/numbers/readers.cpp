@@ -579,7 +579,8 @@ bool size_of_size(rvm::Rule& r, const CharNameUses& u, const PtrVar& left, const
     if (const uint32_t d = past_text(r, u.inp, e, mark); d != 0) num::digit_run(r, u, d, &e, kMaxSizeDigits);
   if (const uint32_t gap = r.next_token(e, u.inp); gap != 0 && r.token_is(gap, u.blank_value)) e = rvm::tok_right(gap);
   uint32_t last = 0;
-  for (uint32_t t = r.next_token(e, u.inp); t != 0 && r.token_is(t, u.letter); t = r.next_token(rvm::tok_right(t), u.inp))
+  for (uint32_t t = r.next_token(e, u.inp); t != 0 && r.token_is(t, u.letter);
+       t = r.next_token(rvm::tok_right(t), u.inp))
     last = t;
   a.set(r, e);
   b.set(r, last == 0 ? 0 : rvm::tok_right(last));
