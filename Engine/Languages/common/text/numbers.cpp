@@ -402,8 +402,15 @@ bool join_groups_from(rvm::Rule& r, const U& u, uint32_t start) {
   if (groups == 0 || (spells(r, u.inp, at, u.group, &after) && is_digit_at(r, u, after))) return false;
   if (group_blank_after(r, u, at, &after) && is_digit_at(r, u, after)) return false;
   if constexpr (requires { u.prev_kind; }) {
-    for (const rvm::use::Text& blank : u.blanks)
-      if (u.prev_kind.get(r) == u.number_kind.get(r) && spells_before(r, u.inp, start, blank)) return false;
+    // A second blank before it is the one a code's spelling leaves after
+    // its digits (CO2 119 000): the number before is the code's, and the
+    // groups are one number still.
+    for (const rvm::use::Text& blank : u.blanks) {
+      uint32_t before_blank = 0;
+      if (u.prev_kind.get(r) == u.number_kind.get(r) && spells_before(r, u.inp, start, blank, &before_blank) &&
+          !spells_before(r, u.inp, before_blank, u.blanks[0]))
+        return false;
+    }
     if (lead + 3 * groups >= 9) {
       auto zeros = [&](uint32_t pos) {
         for (int k = 0; k < 3; ++k, pos = advance(r, u.inp, pos, 1))

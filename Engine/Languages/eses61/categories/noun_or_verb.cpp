@@ -166,6 +166,9 @@ bool verb_matches_prep(rvm::Rule& r, const MatchesPrepUses& u, PtrVar start, Ptr
 #define PAST_PART_READING_USES(X)             \
   NOUN_VERB_VALUES(X)                         \
   X(Value, undef, "word.category=undef")      \
+  X(Value, num, "word.subcat=num")            \
+  X(Value, to_agree, "word.reproc=gendr")     \
+  X(Text, agree_un, "phrasing.agree_un")      \
   X(Field, stress_level, "word.stress_level")
 RVM_USES(PastPartReadingUses, PAST_PART_READING_USES);
 
@@ -192,6 +195,15 @@ bool disambig_past_part(rvm::Rule& r, const PastPartReadingUses& u, PtrVar start
   };
   auto participle = [&] { return r.mark(u.verb, start, end) && r.mark(u.nonapp, start, end) && r.mark(u.na, start, end); };
   if (is(prev, u.aux) || is(prev, u.relpro)) return participle();
+  // After a number, the noun it counts (41 jugadas, 31 llamadas): read as
+  // a participle it gave the number no gender, and it said cuarenta y uno.
+  // The number's one left to agree ends in un (cuarenta y un, veintiun).
+  auto number_one = [&] {
+    if (!is(prev, u.to_agree)) return false;
+    const std::vector<uint32_t> letters = tokens_between(r, u.inp, rvm::tok_left(prev), rvm::tok_right(prev));
+    return ends_with(r, u.inp, letters, letters.size(), u.agree_un);
+  };
+  if (is(prev, u.num) || number_one()) return reading(u.noun);
   // The determiner may stand before the adjectives of the noun (la mejor
   // comida).
   uint32_t d = prev;

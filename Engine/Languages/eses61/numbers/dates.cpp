@@ -182,6 +182,9 @@ constexpr char kTimeArticlesBefore[] = "times.article_before times.article_one_b
   X(Text, pace_per, "times.pace_per")               \
   X(Text, pace_minutes, "times.pace_minutes")       \
   X(Text, pace_minute, "times.pace_minute")         \
+  X(Text, seconds_with, "times.seconds_with")       \
+  X(Text, seconds_word, "times.seconds_word")       \
+  X(Text, one_second, "times.one_second")           \
   X(Rule, end_of_word, "end_of_word")               \
   X(Rule, trailing_period, "process_trailing_period") \
   X(Rule, single, "convert_span_single_digit")      \
@@ -226,7 +229,7 @@ bool counts_an_amount(rvm::Rule& r, const TimeUses& u, uint32_t start, uint32_t 
 // 13.45 in Castilian. The Mexican program writes its hours with the colon
 // alone: its point and its comma part the decimals (1.75 m, 2.45 %, 1,5).
 bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end) {
-  const Tokens tokens(r, u.inp, u.digit, start.get(), 6);
+  const Tokens tokens(r, u.inp, u.digit, start.get(), 9);
   const std::vector<uint32_t>& t = tokens.t;
   auto val = [&](std::size_t i) { return tokens.val(i); };
   auto separator = [&](std::size_t i) { return tokens.named(i, u.group) || tokens.named(i, u.colon); };
@@ -265,6 +268,25 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
   }
   u.num_type.set(r, kTime);
   if (h == 1) u.is_one.set(r, int16_t{1});
+  // A log's or a timer's seconds after a second colon (03:12:45) are said
+  // with con after the minutes (las tres y doce con cuarenta y cinco
+  // segundos); read as they stood, their colon was named. First, while the
+  // minutes' marks still bound their digits.
+  const PtrVar seconds_end = r.ptr_local();
+  if (tokens.named(hour, u.colon) && tokens.named(hour + 3, u.colon) && val(hour + 4) >= 0 && val(hour + 5) >= 0 &&
+      val(hour + 6) < 0) {
+    const PtrVar seconds_start = r.ptr_local(rvm::tok_right(t[hour + 3]));
+    seconds_end.set(r, rvm::tok_right(t[hour + 5]));
+    const int seconds = 10 * val(hour + 4) + val(hour + 5);
+    if (seconds == 1) {
+      r.insert(u.one_second, seconds_start, seconds_end);
+    } else {
+      r.call(u.two, seconds_start, seconds_end);
+      r.insert_before(u.seconds_word, seconds_end);
+    }
+    const PtrVar minutes_end = r.ptr_local(end.get());
+    r.insert(u.seconds_with, minutes_end, seconds_start);
+  }
   // The minutes first, while the hour's marks still bound its digits.
   if (minutes == 0) {
     r.erase(u.inp, hour_end, end);
@@ -275,6 +297,7 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
     if (half) r.insert(u.half_words, minute_start, end);
     else r.call(u.two, minute_start, end);
   }
+  if (seconds_end.get() != 0) end.set(r, seconds_end.get());
   if (zeros) r.insert(u.zero_hour, start, hour_end);
   else if (hour == 1) r.call(u.single, start, hour_end);
   else r.call(u.two, start, hour_end);

@@ -5,6 +5,7 @@
 #include "Engine/Languages/eses61/numbers/readers.h"
 
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/number_chart.h"
 
 #include "Engine/Languages/elgr61/elgr61_hooks.h"
 #include "Engine/Languages/eses61/frame/hooks.h"
@@ -505,6 +506,7 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Dictionary, names, "char_names")                \
   X(Value, letter, "inp.character_type=letter")     \
   X(Value, digit, "inp.character_type=digit")       \
+  X(Value, digit_type, "inp.character_type=digit")  \
   X(Value, fraction, "inp.character_type=fraction") \
   X(Short, spell_mode, "spell_mode")                \
   X(Short, slash_before_measure, "slash_before_measure") \
@@ -521,6 +523,11 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Set, rating_words, "char.rating_words")         \
   X(Set, decimal_words, "char.decimal_words")       \
   X(Stream, word, "word")                           \
+  X(Set, slash_either_units, "char.slash_either_units") \
+  X(Set, size_words, "char.size_words")             \
+  X(Set, size_units, "char.size_units")             \
+  X(Text, n_slash_of, "char.slash_of")              \
+  X(Texts, decimal_marks, "char.decimal_comma char.decimal_point") \
   X(Value, blank_value, "inp.name= ")               \
   X(Short, last_token_type, "last_token_type")      \
   X(Short, number_token, "tt_number")               \
@@ -554,13 +561,39 @@ uint32_t whole_after(rvm::Rule& r, const CharNameUses& u, uint32_t at, const rvm
   return at;
 }
 
+constexpr int kMaxSizeDigits = 6;
+
+// The letters before the slash are a size's word (gigabytes) and a number
+// after it, whole or with its decimals, counts a size's unit (5 GB, 1,5TB).
+bool size_of_size(rvm::Rule& r, const CharNameUses& u, const PtrVar& left, const PtrVar& right) {
+  uint32_t first = 0;
+  for (uint32_t t = r.token_before(left.get(), u.inp); t != 0 && r.token_is(t, u.letter);
+       t = r.token_before(rvm::tok_left(t), u.inp))
+    first = t;
+  const PtrVar a = r.ptr_local(first == 0 ? 0 : rvm::tok_left(first)), b = r.ptr_local(left.get());
+  if (first == 0 || !r.in_set(u.size_words, u.inp, a, b)) return false;
+  namespace num = ::lang_common::text::numbers;
+  uint32_t e = 0;
+  if (num::digit_run(r, u, right.get(), &e, kMaxSizeDigits) == 0) return false;
+  for (const Text& mark : u.decimal_marks)
+    if (const uint32_t d = past_text(r, u.inp, e, mark); d != 0) num::digit_run(r, u, d, &e, kMaxSizeDigits);
+  if (const uint32_t gap = r.next_token(e, u.inp); gap != 0 && r.token_is(gap, u.blank_value)) e = rvm::tok_right(gap);
+  uint32_t last = 0;
+  for (uint32_t t = r.next_token(e, u.inp); t != 0 && r.token_is(t, u.letter);
+       t = r.next_token(rvm::tok_right(t), u.inp))
+    last = t;
+  a.set(r, e);
+  b.set(r, last == 0 ? 0 : rvm::tok_right(last));
+  return last != 0 && r.in_set(u.size_units, u.inp, a, b);
+}
+
 // A slash between a mark and what it is out of (Nota: 4,5/5, una
 // puntuación de 8/10: sobre): after a decimal (its comma's or point's word
 // among the number's last words), or after a number where a word of a
 // rating comes a few words before, and before 5, 10, 20 or 100 alone. A
 // consumption's slash before 100 and its unit (4,5 l/100 km) reads a los:
 // litros a los cien kilómetros.
-constexpr int kRatingReach = 6, kDecimalReach = 4;
+constexpr int kRatingReach = 6, kDecimalReach = 4, kMaxTimeDigits = 3;
 
 const Text* slash_reading(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar right) {
   const bool after_number = u.last_token_type.get(r) == u.number_token.get(r);
@@ -569,6 +602,27 @@ const Text* slash_reading(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrV
        ::lang_common::text::word_earlier_in(r, u, left.get(), u.rating_words, kRatingReach)))
     for (const Text& t : u.out_of)
       if (whole_after(r, u, right.get(), t) != 0) return &u.n_slash_out_of;
+  // Between two whole numbers of a time or a frequency the unit after names
+  // (envío en 24/48 h, 50/60 Hz) the slash is unsaid: either of them, as a
+  // shop's notice or a label reads it.
+  if (after_number) {
+    uint32_t e = right.get(), n = 0;
+    for (uint32_t t; (t = r.next_token(e, u.inp)) != 0 && r.token_is(t, u.digit) && n < kMaxTimeDigits; ++n)
+      e = rvm::tok_right(t);
+    // The unit a blank away or against the digits (24/48h).
+    const uint32_t gap = n == 0 ? 0 : r.next_token(e, u.inp);
+    if (gap != 0 && r.token_is(gap, u.blank_value)) e = rvm::tok_right(gap);
+    uint32_t last = 0;
+    for (uint32_t t = n == 0 ? 0 : r.next_token(e, u.inp); t != 0 && r.token_is(t, u.letter);
+         t = r.next_token(rvm::tok_right(t), u.inp))
+      last = t;
+    const PtrVar a = r.ptr_local(e), b = r.ptr_local(last == 0 ? 0 : rvm::tok_right(last));
+    if (last != 0 && r.in_set(u.slash_either_units, u.inp, a, b)) return &u.blank;
+  }
+  // A size's slash before the whole it is part of, in the size's unit
+  // (2,5 GB/5 GB: dos coma cinco gigabytes de cinco gigabytes).
+  if (!after_number && r.token_is(r.token_before(left.get(), u.inp), u.letter) && size_of_size(r, u, left, right))
+    return &u.n_slash_of;
   if (!after_number && r.token_is(r.token_before(left.get(), u.inp), u.letter))
     if (const uint32_t e = whole_after(r, u, right.get(), u.per_hundred); e != 0) {
       const uint32_t gap = r.next_token(e, u.inp);

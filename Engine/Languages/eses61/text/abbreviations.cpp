@@ -28,14 +28,14 @@ using Text = rvm::use::Text;
 #define ABBR_PLAIN(R, X)                                                                                        \
   R(X, ud) R(X, uds) R(X, etc) R(X, aprox) R(X, ej) R(X, pag) R(X, pags) R(X, cap) R(X, izq) R(X, dcha) R(X, tel) \
   R(X, admon) R(X, dpto) R(X, lun) R(X, mie) R(X, jue) R(X, vie) R(X, sab) R(X, dom) R(X, feb) R(X, abr) R(X, jun) \
-  R(X, jul) R(X, ago) R(X, sep) R(X, oct) R(X, nov) R(X, dic) R(X, uu) R(X, maximo) R(X, minimo) R(X, cia) \
-  R(X, art) R(X, vol) R(X, ltda) R(X, apdo) R(X, hnos) R(X, cfr) R(X, num) R(X, fig) R(X, tab) R(X, atte)  \
+  R(X, jul) R(X, ago) R(X, sep) R(X, oct) R(X, nov) R(X, dic) R(X, uu) R(X, maximo) R(X, minimo) R(X, tipico) \
+  R(X, cia) R(X, art) R(X, vol) R(X, ltda) R(X, apdo) R(X, hnos) R(X, cfr) R(X, num) R(X, fig) R(X, tab) R(X, atte)  \
   R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed) R(X, cda) R(X, cdas)    \
   R(X, cdta) R(X, cdtas) R(X, comp) R(X, temp) R(X, mbps) R(X, rpm) R(X, ppm) R(X, exp) R(X, ref) R(X, pts)        \
-  R(X, ctrl) R(X, xq) R(X, tb) R(X, q) R(X, eds)
+  R(X, ctrl) R(X, xq) R(X, tb) R(X, q) R(X, eds) R(X, cit)
 // An abbreviation that is also a word (No, the negation): expanded only
 // with its period and a number after it (No. 5).
-#define ABBR_BEFORE_NUMBER(R, X) R(X, no_number) R(X, page) R(X, opus)
+#define ABBR_BEFORE_NUMBER(R, X) R(X, no_number) R(X, page) R(X, opus) R(X, alt)
 #define ABBR_TITLE(R, X)                                                                                        \
   R(X, sr) R(X, sra) R(X, srta) R(X, dr) R(X, dra) R(X, dona) R(X, lic) R(X, ing) R(X, prof) R(X, sto) R(X, sta) \
   R(X, avda) R(X, ee) R(X, vs) R(X, sres) R(X, sras) R(X, dres) R(X, excmo) R(X, excma) R(X, ilmo) R(X, ilma)   \
@@ -47,7 +47,7 @@ using Text = rvm::use::Text;
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
   R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, khz) R(X, mhz) R(X, ghz) R(X, ma) R(X, mah) \
-  R(X, kwh) R(X, sem) R(X, dorm) R(X, vel) R(X, kcal) R(X, kj)
+  R(X, kwh) R(X, sem) R(X, dorm) R(X, vel) R(X, kcal) R(X, kj) R(X, dl) R(X, ng) R(X, pers)
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare) R(X, tonne) \
   R(X, volt) R(X, watt) R(X, megawatt) R(X, rec) R(X, pto) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)        \
   R(X, terabyte) R(X, cv)
@@ -63,6 +63,9 @@ using Text = rvm::use::Text;
 // The parts of the day written without points after an hour (las 3 pm):
 // only after a number, and read as the token dictionary reads p.m. and a.m.
 #define ABBR_AFTER_NUMBER_PLAIN(R, X) R(X, pm) R(X, am)
+// A torque's newton metre after its number (40 Nm), which a listener hears
+// the same after any number; the letters elsewhere.
+#define ABBR_TORQUE(R, X) R(X, newton_metre)
 #define DAY_PART_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "tokens." #n)
 // The small ud. and uds.: units after a number (3 uds., unidades), usted
 // and ustedes elsewhere, as Ud. and Uds. are.
@@ -86,7 +89,7 @@ using Text = rvm::use::Text;
   X(Set, participles, "abbr.participles")               \
   X(Texts, participle_endings, "abbr.participle_ado abbr.participle_ido abbr.participle_ido_accent") \
   X(Text, e_room, "abbr.room") X(Text, e_rooms, "abbr.rooms") X(Text, e_south, "abbr.south") \
-  X(Text, e_maxima, "abbr.maxima") X(Text, e_minima, "abbr.minima")             \
+  X(Text, e_maxima, "abbr.maxima") X(Text, e_minima, "abbr.minima") X(Text, e_tipica, "abbr.tipica") \
   X(Value, upper, "inp.letcase=upper")                  \
   X(Short, last_token_type, "last_token_type")          \
   X(Short, number_token, "tt_number")                   \
@@ -108,7 +111,7 @@ using Text = rvm::use::Text;
   ABBR_BEFORE_NUMBER(ABBR_ROW, X)                       \
   ABBR_PLAIN(ABBR_ROW, X) ABBR_TITLE(ABBR_ROW, X) ABBR_DOTTED_TITLE(ABBR_ROW, X) ABBR_PLURAL(ABBR_ROW, X)   \
   ABBR_AFTER_NUMBER(ABBR_ROW, X) ABBR_COMPASS(ABBR_ROW, X) ABBR_CURRENCY_CODE(ABBR_ROW, X)               \
-      ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X)                                \
+      ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) ABBR_TORQUE(ABBR_ROW, X)      \
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")                              \
   X(Value, letter, "inp.character_type=letter")                                                          \
   X(Action, a_pta, "abbreviations:pta") X(Text, e_door, "abbr.door")                                     \
@@ -117,10 +120,12 @@ using Text = rvm::use::Text;
   X(Action, a_rep, "abbreviations:rep") X(Text, e_rep, "abbr.rep") X(Text, e_rep_one, "abbr.rep_one")      \
   X(Action, a_spoon, "abbreviations:spoon") X(Text, e_spoon, "abbr.spoon") X(Texts, spoon_of, "abbr.spoon_of") \
   X(Text, e_temperature, "abbr.temperature") X(Texts, extremes, "abbr.extreme_max abbr.extreme_min")         \
+  X(Text, e_work, "abbr.work") X(Texts, cited, "abbr.cited abbr.cited_capital")                            \
   X(Rule, singular, "preceding_span_sing")                                                               \
   X(Action, a_mar, "abbreviations:mar") X(Text, e_marzo, "abbr.marzo") X(Text, e_martes, "abbr.martes")     \
   X(Action, a_ene, "abbreviations:ene") X(Text, e_enero, "abbr.enero")                                    \
   X(Action, a_may, "abbreviations:may") X(Text, e_mayo, "abbr.mayo")                                      \
+  X(Set, month_before, "abbr.month_before")                                                                \
   X(Action, a_sup, "abbreviations:sup") X(Text, e_sup, "abbr.sup") X(Set, stars, "abbr.stars")            \
   X(Action, a_don, "abbreviations:don") X(Text, e_don, "abbr.don") X(Set, don_after, "abbr.don_after")      \
   X(Set, in_unit, "abbr.in_unit")                                                                        \
@@ -283,6 +288,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     }
     kind = Ending::plain;
     if (after_number) {
+      ABBR_TORQUE(ABBR_CASE, X)
       ABBR_AFTER_NUMBER_PLAIN(ABBR_CASE, X)
       // After a number tb is a size's terabits, no chat's tambi�n; q a
       // quantity's letter, no chat's que.
@@ -359,7 +365,10 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // ene. and may. with their periods are months after a day's number (del
     // 12 oct. al 31 ene.); elsewhere the letter's name and the word they
     // spell.
-    if ((action == u.a_ene || action == u.a_may) && after_number &&
+    // So are they after a preposition that names a month (llega en may.,
+    // hasta ene.); after an article ene. stays the letter (la ene.).
+    if ((action == u.a_ene || action == u.a_may) &&
+        (after_number || ::lang_common::text::word_before_in(r, u, left.get(), u.month_before)) &&
         r.token_named(r.next_token(right.get(), u.inp), u.period)) {
       expansion = action == u.a_ene ? &u.e_enero : &u.e_mayo;
       ending = Ending::plain;
@@ -396,6 +405,12 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // 35 °C); elsewhere a league's season (la temp. 2022-23).
     if (action == u.a_temp && ::lang_common::text::word_after_period(r, u, right, u.extremes) != 0)
       expansion = &u.e_temperature;
+    // op. before cit. is the work already cited (op. cit.: obra citada),
+    // whose period ends no sentence; before a number it stays opus.
+    if (action == u.a_opus && ::lang_common::text::word_after_period(r, u, right, u.cited) != 0) {
+      expansion = &u.e_work;
+      ending = Ending::title;
+    }
     // In a listing that names the dwelling before them, hab. are its
     // rooms (piso de 3 hab.); a town's hab. are its people (10.000 hab.).
     // With no number before it, or one, it is one room (hab. doble,
@@ -412,14 +427,15 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // máx. and mín. agree with the feminine noun or article before them
     // (temperatura máxima, la mínima), and after y, o or a comma with the
     // noun a few words before (temp. mín. 12 °C y máx. 28 °C); máximo
-    // elsewhere.
-    if ((action == u.a_maximo || action == u.a_minimo) &&
+    // elsewhere. So does a data sheet's typical value (potencia tip.:
+    // tipica).
+    if ((action == u.a_maximo || action == u.a_minimo || action == u.a_tipico) &&
         (::lang_common::text::word_before_in(r, u, left.get(), u.feminine_before) ||
          ::lang_common::text::word_before_in(r, u, left.get(), u.feminine_article) ||
          ((::lang_common::text::word_before_in(r, u, left.get(), u.and_or) ||
            ::lang_common::text::after_comma(r, u, left.get())) &&
           ::lang_common::text::word_earlier_in(r, u, left.get(), u.feminine_before, 8))))
-      expansion = action == u.a_maximo ? &u.e_maxima : &u.e_minima;
+      expansion = action == u.a_maximo ? &u.e_maxima : action == u.a_minimo ? &u.e_minima : &u.e_tipica;
     if (r.token_is(first, u.upper) && ::lang_common::text::word_before_in(r, u, left.get(), u.compass_before)) {
       ABBR_COMPASS(ABBR_CASE, X)
       if (action == u.a_second && !after_number && !unit_slash) {
@@ -436,11 +452,16 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   }
 #undef ABBR_CASE
   // A power sign against the letters: only a unit's, and after a number
-  // it is read as the unit's adjective; after a unit's slash it keeps its
-  // name, read after the unit.
+  // it is read as the unit's adjective; after a unit's slash a length's
+  // too, in the one unit's form, as the area or the volume it is (l/m�:
+  // litros por metro cuadrado; it was metro al cuadrado). Any other unit
+  // keeps the sign's name after it (m/s�: por segundo al cuadrado).
   const int power = power_at(r, u, right.get());
   const bool counted = ending == Ending::plural && u.after_measure_slash.get(r) != 1;
-  if (power >= 0 && !counted && !(u.after_measure_slash.get(r) == 1 && expansion != nullptr)) return false;
+  const bool slash_unit = u.after_measure_slash.get(r) == 1 && expansion != nullptr;
+  const bool length = action == u.a_metre || action == u.a_km || action == u.a_cm || action == u.a_mm;
+  const bool per_unit = slash_unit && length;
+  if (power >= 0 && !counted && !slash_unit) return false;
   if (expansion == nullptr || !r.insert(*expansion, left, right)) return false;
   // Before a Roman numeral (cap. IV, vol. II) the period is the
   // abbreviation's, as the century's is: the numeral's capital began a new
@@ -470,12 +491,12 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     }
     r.call(u.plural, left, first_end);
   }
-  if (power >= 0 && counted) {
+  if (power >= 0 && (counted || per_unit)) {
     const PtrVar sign = r.ptr_local(right.get());
     const PtrVar after = r.ptr_local(rvm::tok_right(r.next_token(right.get(), u.inp)));
     if (!r.insert(u.power_words.member[static_cast<std::size_t>(power)], sign, after)) return false;
     // In the unit's number: plural unless the number before it is one.
-    if (!one_unit) r.call(u.plural, left, after);
+    if (counted && !one_unit) r.call(u.plural, left, after);
     right.set(r, after.get());
   }
   r.call(u.uppercase, left, capital);

@@ -189,7 +189,8 @@ TEST(PunctuationSentences, AMinusAfterASymbolIsSaidAsAfterABlank) {
 // it does after that word. The sign once kept the letters from ending the
 // word, so the slash was named ("Liter Schrägstrich Quadratmeter"). In
 // English the unit with its sign is the area or the volume (per square
-// meter); a unit without one is read alone, its sign after it.
+// meter), and in Spanish a length's (por metro cuadrado); a unit without
+// one is read alone, its sign after it (por segundo al cuadrado).
 // Letters that are no unit keep the slash's name ("x/y²").
 TEST(PunctuationSentences, AUnitWithItsPowerSignAfterASlashIsReadPerUnit) {
   const struct {
@@ -203,9 +204,9 @@ TEST(PunctuationSentences, AUnitWithItsPowerSignAfterASlashIsReadPerUnit) {
       {0x10000, "x/y\xc2\xb2", "x slash y\xc2\xb2"},
       {0x10001, "20 l/m\xc2\xb2.", "20 litres per square metre."},
       {0x10001, "1.2 kg/m\xc2\xb3", "1.2 kilograms per cubic metre"},
-      {0x20000, "20 l/m\xc2\xb2", "20 litros por metro al cuadrado"},
+      {0x20000, "20 l/m\xc2\xb2", "20 litros por metro cuadrado"},
       {0x20000, "9,81 m/s\xc2\xb2", "9,81 metros por segundo al cuadrado"},
-      {0x20001, "1.2 kg/m\xc2\xb3", "1.2 kilos por metro al cubo"},
+      {0x20001, "1.2 kg/m\xc2\xb3", "1.2 kilos por metro c\xc3\xba" "bico"},
       {0x40000, "20 l/m\xc2\xb2", "20 Liter pro Quadratmeter"},
       {0x40000, "Es fielen 20 l/m\xc2\xb2, dann", "Es fielen 20 Liter pro Quadratmeter, dann"},
       {0x40000, "1,2 kg/m\xc2\xb3", "1,2 Kilogramm pro Kubikmeter"},

@@ -31,6 +31,8 @@ TEST_F(Acronyms, PronounceableStringsAreReadAndTheOthersSpelled) {
       {"LOPDGDD", true},
       // A switch's OFF, said as its English word (it was spelled o efe efe).
       {"OFF", false},
+      // A Mexican form's CURP, said as a word (it was spelled ce u erre pe).
+      {"CURP", false},
       // A legal onset of two (tr, ch), an illegal one (ps), and x alone.
       {"TRA", false},     {"CHE", false},    {"PSE", true},     {"XA", true},     {"MA", false},
       // Two consonants at the end, and a consonant no word ends in.

@@ -334,6 +334,10 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   /* word is no noun the day counts (it was treinta y un enero). */         \
   {"Del 1 jun. al 31 ene. y del 3 may. al 21 dic. abre.",                                         \
    "[del uno junio al treinta y uno enero y del tres mayo al veintiuno diciembre abre]"},          \
+  /* And after a preposition that names a month, at the sentence's end */ \
+  /* too; after an article ene. is the letter. */                          \
+  {"Abre desde ene. hasta may. Llega en may.", "[abre desde enero hasta mayo][llega en mayo]"},      \
+  {"Se escribe con la ene. Luego sigue.", "[se escribe con la ene][luego sigue]"},                  \
   /* A period with a hyphen against it ends no sentence; mar. joined to a */ \
   /* month's or a day's word is the month or the day. */                   \
   {"De feb.-mar. hay ofertas y abre lun.-mar. o lun.-vie. por la tarde.",                          \
@@ -377,6 +381,7 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   /* x after a quantity's unit or counted noun is por before a number. */   \
   {"El l\xed" "der suma 45 pts. y gana.", "[el l\xed" "der suma cuarenta y cinco puntos y gana]"},            \
   {"En la liga suma 45 pts y 12 partidos.", "[en la liga suma cuarenta y cinco puntos y doce partidos]"}, \
+  {"En la ronda final el jugador suma 40 pts. y gana.", "[en la ronda final el jugador suma cuarenta puntos y gana]"}, \
   {"Costaba 200 pts hoy y 1 pts. m\xe1s IVA.", "[costaba doscientas pesetas hoy y una peseta m\xe1s iva]"}, \
   {"Gasta 4 kW x 31 d\xed" "as y 3 d\xed" "as x 30 min.",                                                     \
    "[gasta cuatro kilovatios por treinta y un d\xed" "as y tres d\xed" "as por treinta minutos]"},             \
@@ -389,6 +394,9 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Da 250 kcal/100 g o 1046 kJ y 1 kcal; es la op. 67.",                                               \
    "[da doscientas cincuenta kilocalor\xed" "as a los cien gramos o mil cuarenta y seis kilojulios y una "  \
    "kilocalor\xed" "a][es la opus sesenta y siete]"},                                                     \
+  /* Before cit. it is the work cited, and neither period ends the sentence. */ \
+  {"V\xe9" "ase op. cit., p\xe1g. 4, y Op. cit. en la nota.",                                        \
+   "[v\xe9" "ase obra citada p\xe1gina cuatro y obra citada en la nota]"},                               \
   /* A pace before min/km is its minutes and seconds, no clock. */          \
   {"Corre a 5:30 min/km o 1:05 min/km a las 5:30.",                                                    \
    "[corre a cinco minutos treinta por kil\xf3metro o un minuto cinco por kil\xf3metro a las cinco y media]"}, \
@@ -397,8 +405,40 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Su nota es 9/10, gasta 15 kWh/100 km y cita la Ley 3/2018.",                                       \
    "[su nota es nueve sobre diez gasta quince kilovatios hora a los cien kil\xf3metros y cita la ley "   \
    "tres barra dos mil dieciocho]"},                                                                   \
+  /* Between two times or frequencies of the unit after them the slash is */ \
+  /* unsaid; a price per adult or child is por. */                            \
+  {"Va a 50/60 Hz; son 45 \x80/adulto y 20 \x80/ni\xf1o.",                                               \
+   "[va a cincuenta sesenta hercios][son cuarenta y cinco euros por adulto y veinte euros por ni\xf1o]"},     \
+  {"Env\xedo en 24/48 h, o en 24/48h; el 24/48 no.",                                                  \
+   "[env\xedo en veinticuatro cuarenta y ocho horas o en veinticuatro cuarenta y ocho horas][el "     \
+   "veinticuatro barra cuarenta y ocho no]"},                                                          \
+  /* A laboratory's decilitre and millilitre, and a guidebook's altitude */ \
+  /* before its number (Alt. cut the sentence); the key's Alt stays. */       \
+  {"Glucosa 98 mg/dl, hemoglobina 13 g/dL y 2 UI/mL; 5 dL de agua.",                                   \
+   "[glucosa noventa y ocho miligramos por decilitro hemoglobina trece gramos por decilitro y dos "    \
+   "unidades internacionales por mililitro][cinco decilitros de agua]"},                               \
+  {"Alt. 2350 m; pulse Alt.", "[altitud dos mil trescientos cincuenta metros][pulse alt]"},            \
+  {"Vitamina D 25 ng/ml y 1 ng hoy.", "[vitamina de veinticinco nanogramos por mililitro y un nanogramo hoy]"}, \
+  /* A data sheet's typical value, which cut the sentence, agrees as m\xe1x. does. */ \
+  {"Consumo t\xedp. 12 mA y potencia t\xedp. 3 W.",                                                       \
+   "[consumo t\xedpico doce miliamperios y potencia t\xedpica tres vatios]"},                              \
+  /* A torque's newton metre after its number, the letters elsewhere; a */   \
+  /* price per dozen. */                                                       \
+  {"Da 40 Nm y 1 Nm; el Nm cuesta 12 \x80/docena.",                                                        \
+   "[da cuarenta newton metro y un newton metro][el ene eme cuesta doce euros por docena]"},                \
+  /* A price per person and a room for persons (barra pers was read). */   \
+  {"Son 25 \x80/pers. y 2 pers. hoy.", "[son veinticinco euros por persona y dos personas hoy]"},        \
+  /* A size's slash before the whole it is part of is de; a rate's por. */  \
+  {"Ocupa 3 GB/5 GB y 300 MB/2TB; baja a 10 MB/s.",                                                   \
+   "[ocupa tres gigabytes de cinco gigabytes y trescientos megabytes de dos terabytes]"                 \
+   "[baja a diez megabytes por segundo]"},                                                             \
   /* An equals sign between terms is igual a; alone it is named. */          \
   {"Con n=250 y x = 3, pulsa =.", "[con ene igual a doscientos cincuenta y equis igual a tres pulsa igual]"}, \
+  /* A spaced hyphen before a number in an equation is its minus; a score's */ \
+  /* or an aside's spaced hyphen stays a pause. */                             \
+  {"Calcula 5 - 3 = 2 y x\xb2 - 5x + 6 = 0; gan\xf3 5 - 3.",                                            \
+   "[calcula cinco menos tres igual a dos y equis al cuadrado menos cinco equis m\xe1s seis igual a cero]" \
+   "[gan\xf3 cinco tres]"},                                                                             \
   {"Marca 1013 hPa y 42 dB a 50 Hz.",                                                                \
    "[marca mil trece hectopascales y cuarenta y dos decibelios a cincuenta hercios]"},               \
   {"Lleva 5000 mAh y gasta 3 kWh o 1 kWh.",                                                          \
@@ -427,6 +467,7 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
 TEST_F(TextRoad, CastilianReadsTheUnitsAndAbbreviationsOfProductSheets) {
   expect_sentences({SHEET_READINGS,
                     {"Baja 1,5 pts. hoy.", "[baja uno coma cinco puntos hoy]"},
+                    {"Ocupa 2,5 GB/5 GB.", "[ocupa dos coma cinco gigabytes de cinco gigabytes]"},
                     {"Saca 4,5/5 y gasta 4,5 l/100 km.",
                      "[saca cuatro coma cinco sobre cinco y gasta cuatro coma cinco litros a los cien kil\xf3metros]"},
                     {"Pulse Ctrl+V y lea el cap. V.", "[pulse control m\xe1s uve y lea el cap\xedtulo quinto]"},
@@ -482,7 +523,10 @@ TEST_F(MexicanRoad, MexicanUnitsWrittenAgainstTheNumberAgree) {
   {"Llega a las 8:30 h y sale.", "[llega a las ocho y media y sale]"},                          \
   {"Llega a las 20:15 hrs. y sale.", "[llega a las veinte y quince y sale]"},                   \
   {"Llega a las 8:30 h. Luego sale.", "[llega a las ocho y media][luego sale]"},                \
-  {"Tarda 8 h y llega a las 8:30 pm.", "[tarda ocho horas y llega a las ocho y media de la tarde]"}
+  {"Tarda 8 h y llega a las 8:30 pm.", "[tarda ocho horas y llega a las ocho y media de la tarde]"}, \
+  /* A second colon's seconds are said with con (the colon was named). */  \
+  {"Fall\xf3 a las 03:12:45 y a las 12:00:01.",                                                \
+   "[fall\xf3 a las tres y doce con cuarenta y cinco segundos y a las doce con un segundo]"}
 
 TEST_F(TextRoad, CastilianClockTimesSayTheHourOnce) { expect_sentences({HOUR_SIGN_READINGS}); }
 
@@ -563,8 +607,11 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* obituary's D.E.P. */                                                                                 \
   {"El Sr. D. Luis, Dtor. Gral., y J. D. Ruiz. D.E.P.",                                                    \
    "[el se\xf1or don luis director general y jota de ruiz][descanse en paz]"},                              \
-  /* A prescription's c.b.p. (it was spelled ce punto be punto pe). */                                     \
-  {"Agua c.b.p. 100 ml.", "[agua cuanto baste para cien mililitros]"}
+  /* A prescription's c.b.p. (it was spelled ce punto be punto pe), and */                                 \
+  /* a maths exercise's m.c.m. and m.c.d. */                                                               \
+  {"Agua c.b.p. 100 ml.", "[agua cuanto baste para cien mililitros]"},                                     \
+  {"Halla el m.c.m. de 12 y 18 y el m.c.d. de 4 y 6.",                                                      \
+   "[halla el m\xednimo com\xfan m\xfaltiplo de doce y dieciocho y el m\xe1ximo com\xfan divisor de cuatro y seis]"}
 
 TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
 

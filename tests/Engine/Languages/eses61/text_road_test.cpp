@@ -222,6 +222,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // unit's number; it was read "eme al cuadrado".
       {"Mide 5 m\xb2 y 1 m\xb2.", "[mide cinco metros cuadrados y un metro cuadrado]"},
       {"Son 20 km\xb2 y 3 m\xb3.", "[son veinte kil\xf3metros cuadrados y tres metros c\xfa" "bicos]"},
+      // And after a unit's slash, in one unit's form (metro al cuadrado).
+      {"Llueven 150 l/m\xb2, pesa 5 kg/m\xb3 y acelera a 9 m/s\xb2.",
+       "[llueven ciento cincuenta litros por metro cuadrado pesa cinco kilos por metro c\xfa" "bico y acelera a "
+       "nueve metros por segundo al cuadrado]"},
       // N\xfam. is n\xfamero; No. only with its period before a number,
       // elsewhere the word.
       {"Gan\xf3 el No. 5 y el N\xfam. 7.", "[gan\xf3 el n\xfamero cinco y el n\xfamero siete]"},
@@ -281,6 +285,10 @@ TEST_F(TextRoad, LettersAgainstANumberAreReadAfterIt) {
       // of theirs (dos mil ciento diecinueve was read).
       {"Emite CO2 119 g.", "[emite ce o dos ciento diecinueve gramos]"},
       {"Es el A3 250.", "[es el a tres doscientos cincuenta]"},
+      // But the groups after them are one number still (cero cero cero was
+      // read for the thousands).
+      {"Emite CO2 119 000 t y A3 250 000 km.",
+       "[emite ce o dos ciento diecinueve mil toneladas y a tres doscientos cincuenta mil kil\xf3metros]"},
   });
 }
 
@@ -748,6 +756,10 @@ TEST_F(TextRoad, NumberWordsAndOrdinalsAgreeWithTheirNoun) {
       // The stem as the plural writes it, its accent moved or lost.
       {"Vi 21 im\xe1genes.", "[vi veintiuna im\xe1genes]"},
       {"Hay 21 razones.", "[hay veintiuna razones]"},
+      // A noun in -ada or -ida after a number is the noun it counts, no
+      // participle (cuarenta y uno jugadas was read).
+      {"Gan\xf3 en 41 jugadas y hubo 21 salidas y 1 llamada.",
+       "[gan\xf3 en cuarenta y una jugadas y hubo veintiuna salidas y una llamada]"},
       // A masculine noun in -i\xf3n, whose ending would make it feminine.
       {"Hay 200 camiones y 21 aviones.", "[hay doscientos camiones y veintiun aviones]"},
       {"Es un cami\xf3n de 200 guiones.", "[es un cami\xf3n de doscientos guiones]"},
