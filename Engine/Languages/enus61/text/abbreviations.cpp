@@ -399,7 +399,8 @@ bool is_sg_abbr(rvm::Rule& r, const SingularUses& u, rvm::PtrVar start) {
   if (!r.call(u.previous, s0, e0, start)) return false;
   // The word that makes a unit of the letters after it (per sq m: per
   // square metre) is part of the unit: the word before it counts.
-  if (r.in_set(u.unit_makers, u.inp, s0, e0)) {
+  const bool made = r.in_set(u.unit_makers, u.inp, s0, e0);
+  if (made) {
     const rvm::PtrVar maker = r.ptr_local(s0.get());
     if (!r.call(u.previous, s0, e0, maker)) return false;
   }
@@ -411,6 +412,9 @@ bool is_sg_abbr(rvm::Rule& r, const SingularUses& u, rvm::PtrVar start) {
   if (exactly(u.a, &u.n)) return true;
   if (exactly(u.one, nullptr)) return !one_ends_larger_number(r, u, s0);
   if (exactly(u.per, nullptr) || exactly(u.each_word, nullptr)) {
+    // An area or a volume is priced one at a time whatever the amount
+    // before per (five dollars per square foot), as a plain unit is.
+    if (made) return true;
     const rvm::PtrVar s1 = r.ptr_local(), e1 = r.ptr_local();
     return !(r.call(u.previous, s1, e1, s0) && r.in_set(u.cancels, u.inp, s1, e1));
   }

@@ -502,7 +502,12 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
           measure = r.call(u.previous, s0, e0, s) && r.in_set(u.cardinal_words, u.inp, s0, e0);
         }
       }
-      if (!measure) return nullptr;
+      // Neither, with a period that goes on with the sentence, the entry's
+      // second reading before the word it qualifies when the entry gives
+      // it one (min. size: minimum).
+      if (!measure)
+        return e.kind == Kind::measure_or_part_with_period && e.number != 0 && !r.call(u.ambiguous, end) ? e.second
+                                                                                                          : nullptr;
       // A unit that is a word too (5 in. long, but put 5 in the box) is
       // read only before its own period, one that ends no sentence.
       if (e.kind == Kind::measure_sg_or_pl_unambiguous && r.call(u.ambiguous, end)) return nullptr;

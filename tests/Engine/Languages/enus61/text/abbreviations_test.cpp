@@ -415,6 +415,7 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Rent $950/month, $50/person, $3,200/year.",
        "rent nine hundred fifty dollars per month fifty dollars per person three thousand two hundred dollars per "
        "year"},
+      {"Rooms from $80/night.", "rooms from eighty dollars per night"},
       // est. before a year is when a firm began, before another number what
       // is expected; alone it stays a word.
       {"Est. 1990, delivery est. 3 days, the est was odd, a table est. $200-300.",
@@ -424,6 +425,12 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // number; susp. goes on with the sentence as the suspension.
       {"Min. size 10, Min. 20 and front susp. travel.",
        "minimum size ten minimum twenty and front suspension travel"},
+      // Written small, min. is the least before a word too, and the minutes
+      // after a number or a word that picks one.
+      {"Check the min. size, wait 5 min. and every min. counts.",
+       "check the minimum size wait five minutes and every minute counts"},
+      // A council's member, as Commonwealth news writes the title.
+      {"Cllr. Jones spoke.", "councilor jones spoke"},
       // An energy price per kilowatt hour.
       {"Power is 28.6 p/kWh, $0.15/kWh.",
        "power is twenty eight point six pee per kilowatt hour fifteen cents per kilowatt hour"},
@@ -437,6 +444,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A unit of area after per or one is one unit; after a larger number more.
       {"Sow 35g per sq m, 1 sq m and 3 sq m.",
        "sow thirty five grams per square meter one square meter and three square meters"},
+      // Priced per an area, one unit whatever the amount before per.
+      {"It costs 5 dollars per sq ft, 5 pounds per sq ft.",
+       "it costs five dollars per square foot five pounds per square foot"},
       {"Ages 12+ yrs, a plus km.", "ages twelve plus years a plus kay em"},
       // A statement's balance brought and carried forward.
       {"Balance b/f $1,204 and c/f $987.",
