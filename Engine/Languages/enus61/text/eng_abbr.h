@@ -68,7 +68,8 @@ enum class Kind {
   part_or_amount,
   before_number_or_word,
   expiry_or_experience,
-  year_or_estimate
+  year_or_estimate,
+  thousand_or_distance
 };
 
 struct Entry {
@@ -527,6 +528,14 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       const int16_t number_kind = u.number_kind.get(r);
       return u.token_kind.get(r) == number_kind || u.prev_token_kind.get(r) == number_kind ? e.first : nullptr;
     }
+    case Kind::thousand_or_distance: {
+      // After a number the thousands it counts (£5k, a 5k salary); before
+      // a race run or walked, the distance in kilometres said by its letter
+      // (a 5k run: five K).
+      const int16_t number_kind = u.number_kind.get(r);
+      if (u.token_kind.get(r) != number_kind && u.prev_token_kind.get(r) != number_kind) return nullptr;
+      return word_of_set_follows(r, u, ext_end.get() != 0 ? ext_end : end, u.race_words) ? e.second : e.first;
+    }
     case Kind::mode3:
       u.abbr_kind.set(r, kMode3);
       return e.first;
@@ -810,6 +819,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, temperature_point, "abbr.temperature.point") \
   X(Text, plus_word, "char.plus")                  \
   X(Set, counted, "range_after")                   \
+  X(Set, race_words, "race_words")                 \
   X(Ptr, span_start, "dict_match_start")           \
   X(Ptr, span_end, "dict_match_end")               \
   X(Ptr, nil, "nil_ptr")                           \

@@ -46,6 +46,8 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, command, none)                     \
   R(X, without, none)                     \
   R(X, care_of, none)                     \
+  R(X, daughter_of, none)                 \
+  R(X, son_of, none)                      \
   R(X, not_applicable, none)              \
   R(X, year_on_year, none)                \
   R(X, quarter_on_quarter, none)          \

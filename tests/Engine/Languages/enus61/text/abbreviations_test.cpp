@@ -431,6 +431,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "check the minimum size wait five minutes and every minute counts"},
       // A council's member, as Commonwealth news writes the title.
       {"Cllr. Jones spoke.", "councilor jones spoke"},
+      // A k before a race is its distance, said by its letter; elsewhere the
+      // thousands an amount or a count has.
+      {"A 5k run, a 10k race, a 5k salary, $5k and 3k people run.",
+       "a five kay run a ten kay race a five thousand salary five thousand dollars and three thousand people run"},
       // An energy price per kilowatt hour.
       {"Power is 28.6 p/kWh, $0.15/kWh.",
        "power is twenty eight point six pee per kilowatt hour fifteen cents per kilowatt hour"},

@@ -555,6 +555,8 @@ TEST_F(Symbols, TheTokenDictionaryRewritesWholeTokensOrTheirLeadingParts) {
   } cases[] = {
       {"AT&T. x", 0, 0, "ay tee and tee. x "},  // trailing punctuation stays
       {"w/o x", 0, 0, "without x "},
+      {"d/o x", 0, 0, "daughter of x "},  // a parent named on a form
+      {"S/O x", 0, 0, "son of x "},
       {"w/ x", 0, 0, "with x "},
       {"w/milk x", 0, 0, "with milk x "},  // the part before a slash
       {"x 4", 3, 0, "by 4 "},              // after a number
