@@ -312,6 +312,33 @@ bool convert_to_day_of_month(rvm::Rule& r, const DateUses& u, rvm::PtrVar first,
   return true;
 }
 
+// A day of the month at pos with its month's name, written out or short,
+// after a blank (30 Sep).
+bool dated_day_at(rvm::Rule& r, const DateUses& u, uint32_t pos) {
+  if (!is_digit_at(r, u, pos)) return false;
+  const rvm::PtrVar ds = at(r, pos), de = r.ptr_local();
+  if (!r.call(u.valid_date, ds, de)) return false;
+  const uint32_t sp = char_after(r, u.inp, de.get());
+  if (sp == 0 || !r.token_is(sp, u.blank)) return false;
+  uint32_t p = past(sp);
+  for (uint32_t c; (c = char_after(r, u.inp, p)) != 0 && r.token_is(c, u.letter_type);) p = past(c);
+  const rvm::PtrVar ms = at(r, past(sp)), me = at(r, p);
+  return p != past(sp) && r.lookup(u.months, ms, me) >= 0;
+}
+
+// A month's name, written out or short, at pos with a day of it after a
+// blank (Sep 30).
+bool month_then_day_at(rvm::Rule& r, const DateUses& u, uint32_t pos) {
+  uint32_t p = pos;
+  for (uint32_t c; (c = char_after(r, u.inp, p)) != 0 && r.token_is(c, u.letter_type);) p = past(c);
+  const rvm::PtrVar ms = at(r, pos), me = at(r, p);
+  if (p == pos || r.lookup(u.months, ms, me) < 0) return false;
+  const uint32_t sp = char_after(r, u.inp, p);
+  if (sp == 0 || !r.token_is(sp, u.blank) || !is_digit_at(r, u, past(sp))) return false;
+  const rvm::PtrVar ds = at(r, past(sp)), de = r.ptr_local();
+  return r.call(u.valid_date, ds, de);
+}
+
 bool convert_eng_day_of_month(rvm::Rule& r, const DateUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const rvm::PtrVar e = r.ptr_local();
   e.set(r, end.get());
@@ -359,6 +386,12 @@ bool convert_eng_day_of_month(rvm::Rule& r, const DateUses& u, rvm::PtrVar start
       const rvm::PtrVar sep = at(r, here);
       r.insert(u.range_word, sep, ds);
       e.set(r, read_day());
+    } else if (const uint32_t next = advance(r, u.inp, here, 1);
+               token_is(r, here, u.inp, u.hyphen) && month_then_day_at(r, u, next)) {
+      // A hyphen between two dates that each name their month (Jun 1-Sep
+      // 30) is the range's to; the second date is read where it stands.
+      const rvm::PtrVar sep = at(r, here), after = at(r, next);
+      r.insert(u.range_word, sep, after);
     } else if (spells(r, u.inp, here, u.space, &after_space)) {
       if (!british && day_at(after_space)) {
         const rvm::PtrVar sp = at(r, here);
@@ -432,6 +465,12 @@ bool convert_eng_day_of_month(rvm::Rule& r, const DateUses& u, rvm::PtrVar start
     r.call(u.copy_token, ds2, de2, copy2, me);
     r.call(u.to_day, copy2, mark, me);
     e.set(r, de2.get());
+  } else if (const uint32_t next = advance(r, u.inp, me.get(), 1);
+             token_is(r, me.get(), u.inp, u.hyphen) && dated_day_at(r, u, next)) {
+    // A hyphen between two dates that each name their month (1 Jun-30
+    // Sep) is the range's to; the second date is read where it stands.
+    const rvm::PtrVar hyphen = at(r, me.get()), after = at(r, next);
+    r.insert(u.range_word, hyphen, after);
   }
   // The period of a month abbreviated after its day (5 Jan. 2020, 30 Sept.
   // and later) is the abbreviation's when no sentence ends there. Read

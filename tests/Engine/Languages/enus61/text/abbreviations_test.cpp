@@ -377,6 +377,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A range of days before its month reads as after it; a range of
       // hours whose meridiem is written against the second.
       {"Open 23-24 Nov, 4-7pm only.", "open november twenty third to twenty fourth four to seven pee em only"},
+      // A hyphen between two dates that each name their month is the range's
+      // to, in either order; a year after the hyphen is no second date.
+      {"From 5 Jan-2020, 1 Jun-30 Sep and Jun 1-Sep 30.",
+       "from january fifth twenty twenty june first to september thirtieth and jun first to september thirtieth"},
       // A pair of years in full is a span as its short form is; a mark
       // after the word that names it says nothing more.
       {"In 1999/2000 and 1999/2001 rights.", "in nineteen ninety nine to two thousand and nineteen ninety nine slash "
