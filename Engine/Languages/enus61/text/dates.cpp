@@ -54,6 +54,7 @@ constexpr char kDayConnectors[] = "day.connector.and day.connector.or day.connec
   X(Action, m_november, "months:november")                  \
   X(Action, m_december, "months:december")                  \
   X(Set, month_words, "month_names")                  \
+  X(Set, count_units, "units_no_year_counts")         \
   X(Text, day_the, "day.before_word")                    \
   X(Text, list_separator, "day.list_separator")          \
   X(Text, space, "day.space")                            \
@@ -535,6 +536,14 @@ bool identify_eng_year(rvm::Rule& r, const DateUses& u, rvm::PtrVar start, rvm::
   if (token_is(r, e.get(), u.inp, u.period) && is_digit_at(r, u, advance(r, u.inp, e.get(), 1))) return false;
   if (!r.call(u.end_of_word, e) && !decade_ending(r, u, e.get())) return false;
   if (!r.call(u.valid_year, mid)) return false;
+  // A unit of measure after a blank counts the digits (1046 kJ, 1998 km):
+  // no year is measured.
+  if (const uint32_t sp = char_after(r, u.inp, e.get()); sp != 0 && r.token_is(sp, u.blank)) {
+    uint32_t p = past(sp);
+    for (uint32_t c; (c = char_after(r, u.inp, p)) != 0 && r.token_is(c, u.letter_type);) p = past(c);
+    const rvm::PtrVar ws = at(r, past(sp)), we = at(r, p);
+    if (p != past(sp) && r.call(u.end_of_word, we) && r.in_set(u.count_units, u.inp, ws, we)) return false;
+  }
   r.call(u.to_year, start, mid, e);
   end.set(r, e.get());
   return true;
@@ -637,7 +646,7 @@ RVM_SHARED(convert_to_day_of_month);
 RVM_SHARED_LOCALS(convert_eng_day_of_month, 80);
 RVM_SHARED(valid_year_sequence);
 RVM_SHARED_LOCALS(convert_to_eng_year, 2);
-RVM_SHARED_LOCALS(identify_eng_year, 6);
+RVM_SHARED_LOCALS(identify_eng_year, 8);
 RVM_SHARED_LOCALS(convert_eng_time, 12);
 
 }  // namespace enus61

@@ -494,6 +494,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Venus is 0.72 AU away, 1046kJ, 5 Nm and 1 Nm.",
        "venus is zero point seven two astronomical units away one thousand forty six kilojoules five newton meters "
        "and one newton meter"},
+      // Four digits before a unit written apart are a count, no year; before
+      // a word a year.
+      {"It gives 1046 kJ, ran 1998 km in 1998.",
+       "it gives one thousand forty six kilojoules ran one thousand nine hundred ninety eight kilometers in nineteen "
+       "ninety eight"},
       // A platform written small before its number; the plat of a map elsewhere.
       {"It leaves from plat. 4, see the plat of the town.", "it leaves from platform four see the plat of the town"},
       // A form's label before a colon and its number (the colon's pause
