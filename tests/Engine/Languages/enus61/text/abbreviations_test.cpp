@@ -306,8 +306,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Power 1.5 kW at 50 Hz, 120 kWh/yr and 1 dB.",
        "power one point five kilowatts at fifty hertz one hundred twenty kilowatt hours per year and one decibel"},
       {"A 5000 mAh cell at 96 kPa, 2 GHz and 4 TB.",
-       "a five thousand milliamp hours cell at ninety six kilopascals two gigahertz and four terabytes"},
-      {"A 20 mA load and 1 mA.", "a twenty milliamps load and one milliamp"},
+       "a five thousand milliamp hour cell at ninety six kilopascals two gigahertz and four terabytes"},
+      {"A 20 mA load and 1 mA.", "a twenty milliamp load and one milliamp"},
       {"The kW is a unit.", "the kay double you is a unit"},
       // min. before a number is the least, max. the most, with a capital
       // too and before a minus; after a number min is the minute.
@@ -344,9 +344,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Attn Ann, Encl. 2, Amt $5, Flt 12, Arr. 7:55.",
        "attention ann enclosure two amount five dollars flight twelve arrival seven fifty five"},
       {"A 450 kcal bun, 1 kcal, 1 pkt and 2 pkt yeast.",
-       "a four hundred fifty kilocalorys bun one kilocalorie one packet and two packets yeast"},
+       "a four hundred fifty kilocalorie bun one kilocalorie one packet and two packets yeast"},
       {"A 1920 px screen at 300 ppi and 29.92 inHg.",
-       "a nineteen twenty pixels screen at three hundred pixels per inch and twenty nine point nine two inches of "
+       "a nineteen twenty pixel screen at three hundred pixels per inch and twenty nine point nine two inches of "
        "mercury"},
       // c after a number is a recipe's cup; before a year circa, after an
       // ordinal the century.
@@ -452,6 +452,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A unit of area after per or one is one unit; after a larger number more.
       {"Sow 35g per sq m, 1 sq m and 3 sq m.",
        "sow thirty five grams per square meter one square meter and three square meters"},
+      // After a or an before its number an amount qualifies the word after
+      // it, one unit; elsewhere a count of units.
+      {"Drill a 6mm hole, an 8 mm bolt, a 5 kg bag, 6mm holes and add 5 kg.",
+       "drill a six millimeter hole an eight millimeter bolt a five kilogram bag six millimeters holes and add five "
+       "kilograms"},
       // Priced per an area, one unit whatever the amount before per.
       {"It costs 5 dollars per sq ft, 5 pounds per sq ft.",
        "it costs five dollars per square foot five pounds per square foot"},

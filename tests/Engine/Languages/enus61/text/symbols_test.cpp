@@ -160,9 +160,10 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       {"It is 5 \xb5m.", "it is five micrometers"},
       {"It is 1 \xb5m, 50 \xb5g and 10 um.", "it is one micrometer fifty micrograms and ten micrometers"},
       {"The \xb5 sign and 5 \xb5mol.", "the micro sign and five micro mol"},
-      // A power written as a digit after a number's unit is the power sign.
+      // A power written as a digit after a number's unit is the power sign;
+      // after a, the amount qualifies the flat, one unit.
       {"A 150 m2 flat, 1 m2 and 2 m3 but m2.",
-       "a one hundred fifty square meters flat one square meter and two cubic meters but em two"},
+       "a one hundred fifty square meter flat one square meter and two cubic meters but em two"},
       {"She said \"hello\" to (my) friend.", "she said hello to my friend"},
       {"She said \x93hello\x94 and \xab" "bye\xbb.", "she said hello and bye"},
       // A full stop or question mark before the closing guillemet ends the
