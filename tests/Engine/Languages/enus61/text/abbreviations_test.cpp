@@ -454,9 +454,16 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "sow thirty five grams per square meter one square meter and three square meters"},
       // After a or an before its number an amount qualifies the word after
       // it, one unit; elsewhere a count of units.
-      {"Drill a 6mm hole, an 8 mm bolt, a 5 kg bag, 6mm holes and add 5 kg.",
-       "drill a six millimeter hole an eight millimeter bolt a five kilogram bag six millimeters holes and add five "
-       "kilograms"},
+      {"Drill a 6mm hole, an 8 mm bolt, a 5 kg bag and add 5 kg.",
+       "drill a six millimeter hole an eight millimeter bolt a five kilogram bag and add five kilograms"},
+      // Words of a listing, a label, a lab report or a parts list written
+      // short go on with their sentence; without a period pop and neg stay
+      // words.
+      {"adm. $12, Alc. 13.5%, Pop. 2.1 million, Elev. 1,234 ft, neg. for it, bapt. 1564.",
+       "admission twelve dollars alcohol thirteen point five percent population two point one million "
+       "elevation one thousand two hundred thirty four feet negative for it baptized fifteen sixty four"},
+      {"Use 4.7 kOhm, 100 nF, 10 uF and 15 uA, pop music, I neg it.",
+       "use four point seven kilohms one hundred nanofarads ten microfarads and fifteen microamps pop music i neg it"},
       // Priced per an area, one unit whatever the amount before per.
       {"It costs 5 dollars per sq ft, 5 pounds per sq ft.",
        "it costs five dollars per square foot five pounds per square foot"},
