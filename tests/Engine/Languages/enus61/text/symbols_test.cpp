@@ -562,6 +562,9 @@ TEST_F(Symbols, TheTokenDictionaryRewritesWholeTokensOrTheirLeadingParts) {
       {"w/milk x", 0, 0, "with milk x "},  // the part before a slash
       {"x 4", 3, 0, "by 4 "},              // after a number
       {"x 4", 0, 94, "x 4 "},
+      {"x + 5", 3, 94, "x + 5 "},  // the unknown of a sum, left to be named
+      {"x = 9", 3, 94, "x = 9 "},
+      {"x daily", 3, 0, "times daily "},
       {"'tis x", 0, 0, "it is x "},
       {")] x", 0, 94, ")] x "},  // closers only: never looked up
       {"ATT x", 0, 94, "ATT x "},
