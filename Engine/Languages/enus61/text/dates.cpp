@@ -353,6 +353,11 @@ bool convert_eng_day_of_month(rvm::Rule& r, const DateUses& u, rvm::PtrVar start
     // "the" right before the month makes the number no day of it.
     const bool the = spells_before(r, u.inp, ws.get(), u.day_the);
     if (the) return false;
+    // A month written short that is a word too (Jan, Mar, Jun, Jul) was
+    // left as written before its day, the abbreviation reader taking it
+    // for the word without a period: the day makes it the month.
+    if (const int32_t month = r.lookup(u.months, ws, we); month >= 0 && month != u.keep.number)
+      r.call(u.eng_months, ws, we);
     const rvm::PtrVar day_start = at(r, start.get());
     r.call(u.to_day, day_start, mark, e);
     // Further days. In both varieties a blank, a connector, a blank and a

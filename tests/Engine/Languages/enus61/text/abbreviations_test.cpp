@@ -216,7 +216,7 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // after them that confirms them, past a day number, as the text
       // writes it (a month capitalised); the sun is no day.
       {"See you Sat 12 June.", "see you saturday june twelfth"},
-      {"Wed Jan 5 was cold.", "wednesday jan fifth was cold"},
+      {"Wed Jan 5 was cold.", "wednesday january fifth was cold"},
       {"Sun morning was cold.", "sunday morning was cold"},
       {"Sun was hot.", "sun was hot"},
       {"They wed in Mar. and left our Mar house.", "they wed in march and left our mar house"},
@@ -380,7 +380,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A hyphen between two dates that each name their month is the range's
       // to, in either order; a year after the hyphen is no second date.
       {"From 5 Jan-2020, 1 Jun-30 Sep and Jun 1-Sep 30.",
-       "from january fifth twenty twenty june first to september thirtieth and jun first to september thirtieth"},
+       "from january fifth twenty twenty june first to september thirtieth and june first to september thirtieth"},
+      // A month written short that is a word too is the month before its
+      // day; before anything else the word or the name.
+      {"On Jan 5, Mar 3 and Jul 4 Jan Smith met a Mar.",
+       "on january fifth march third and july fourth jan smith met a mar"},
       // A pair of years in full is a span as its short form is; a mark
       // after the word that names it says nothing more.
       {"In 1999/2000 and 1999/2001 rights.", "in nineteen ninety nine to two thousand and nineteen ninety nine slash "
