@@ -377,6 +377,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A range of days before its month reads as after it; a range of
       // hours whose meridiem is written against the second.
       {"Open 23-24 Nov, 4-7pm only.", "open november twenty third to twenty fourth four to seven pee em only"},
+      // A percent or a degree sign against the second number, or the players
+      // or guests counted after it, makes a range; an equation keeps its sign.
+      {"Serve at 16-18\xb0" "C, humidity 10-90%, for 2-4 players and 6-8 guests, 5-3 = 2.",
+       "serve at sixteen to eighteen degrees celsius humidity ten to ninety percent for two to four players and six "
+       "to eight guests five hyphen three equals two"},
       // A hyphen between two dates that each name their month is the range's
       // to, in either order; a year after the hyphen is no second date.
       {"From 5 Jan-2020, 1 Jun-30 Sep and Jun 1-Sep 30.",
