@@ -48,6 +48,8 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, care_of, none)                     \
   R(X, daughter_of, none)                 \
   R(X, son_of, none)                      \
+  R(X, world_war_one, none)               \
+  R(X, world_war_two, none)               \
   R(X, not_applicable, none)              \
   R(X, year_on_year, none)                \
   R(X, quarter_on_quarter, none)          \

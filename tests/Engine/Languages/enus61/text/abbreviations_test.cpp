@@ -471,6 +471,7 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"adm. $12, Alc. 13.5%, Pop. 2.1 million, Elev. 1,234 ft, neg. for it, bapt. 1564.",
        "admission twelve dollars alcohol thirteen point five percent population two point one million "
        "elevation one thousand two hundred thirty four feet negative for it baptized fifteen sixty four"},
+      {"Temp. range 5-10 C, the temp was off.", "temperature range five to ten degrees celsius the temp was off"},
       {"Use 4.7 kOhm, 100 nF, 10 uF and 15 uA, pop music, I neg it.",
        "use four point seven kilohms one hundred nanofarads ten microfarads and fifteen microamps pop music i neg it"},
       // The liter in capitals and the deciliter, after a number or a slash;

@@ -145,7 +145,7 @@ TEST_F(LetterSequence, WhichLetterSequencesAreSpelled) {
       // Initialisms of minutes, notices and news; Ni the element stays a word.
       {"AOB", true},      {"ISS", true},       {"NI", true},   {"Ni", false},
       // A beer's bitterness units and the letters of a code or a blood type.
-      {"IBU", true},      {"AB", true},        {"Ab", false},
+      {"IBU", true},      {"AB", true},        {"Ab", false},  {"AC", true},
   };
   for (const Case& c : cases) {
     chart(c.text);

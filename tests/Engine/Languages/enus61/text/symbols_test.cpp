@@ -558,6 +558,8 @@ TEST_F(Symbols, TheTokenDictionaryRewritesWholeTokensOrTheirLeadingParts) {
       {"w/o x", 0, 0, "without x "},
       {"d/o x", 0, 0, "daughter of x "},  // a parent named on a form
       {"S/O x", 0, 0, "son of x "},
+      {"WWII x", 0, 0, "world war two x "},  // the world wars written short
+      {"WW1 x", 0, 0, "world war one x "},
       {"w/ x", 0, 0, "with x "},
       {"w/milk x", 0, 0, "with milk x "},  // the part before a slash
       {"x 4", 3, 0, "by 4 "},              // after a number
