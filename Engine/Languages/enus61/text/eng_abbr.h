@@ -69,7 +69,8 @@ enum class Kind {
   before_number_or_word,
   expiry_or_experience,
   year_or_estimate,
-  thousand_or_distance
+  thousand_or_distance,
+  life_year
 };
 
 struct Entry {
@@ -124,6 +125,17 @@ bool bracket_before(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
   for (int n = 0; n < kMaxRun && r.token_next(u.inp); ++n) {
     if (r.is(u.open_paren)) return true;
     if (r.is(u.letter) || r.is(u.digit) || !r.over_token()) return false;
+  }
+  return false;
+}
+
+// An opening bracket before the span that no closing one has closed.
+template <class U>
+bool inside_brackets(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
+  if (!r.scan(start, u.inp, rvm::leftwards)) return false;
+  for (int n = 0; n < kMaxRun && r.token_next(u.inp); ++n) {
+    if (r.is(u.open_paren)) return true;
+    if (r.is(u.close_paren) || !r.over_token()) return false;
   }
   return false;
 }
@@ -528,6 +540,10 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       const int16_t number_kind = u.number_kind.get(r);
       return u.token_kind.get(r) == number_kind || u.prev_token_kind.get(r) == number_kind ? e.first : nullptr;
     }
+    case Kind::life_year:
+      // In brackets before a year, as a life is dated after the name
+      // (Curie (b. 1867), Smith (d. 1901)); elsewhere a list's letter.
+      return inside_brackets(r, u, start) && before_year(r, u, ext_end) ? e.first : nullptr;
     case Kind::thousand_or_distance: {
       // After a number the thousands it counts (£5k, a 5k salary); before
       // a race run or walked, the distance in kilometres said by its letter
@@ -800,6 +816,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Value, slash, "inp.name=/")                    \
   X(Value, hyphen, "inp.name=-")                   \
   X(Value, open_paren, "inp.name=(")               \
+  X(Value, close_paren, "inp.name=)")              \
   X(Value, roman_i, "inp.name=I")                  \
   X(Value, roman_v, "inp.name=V")                  \
   X(Value, roman_x, "inp.name=X")                  \

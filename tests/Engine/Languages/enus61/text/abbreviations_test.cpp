@@ -472,6 +472,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "admission twelve dollars alcohol thirteen point five percent population two point one million "
        "elevation one thousand two hundred thirty four feet negative for it baptized fifteen sixty four"},
       {"Temp. range 5-10 C, the temp was off.", "temperature range five to ten degrees celsius the temp was off"},
+      // A life dated in brackets after the name; a list's letters elsewhere.
+      {"Marie Curie (b. 1867, d. 1934) won. Answer a. 1990 or b. 2000.",
+       "marie curie born eighteen sixty seven died nineteen thirty four won"},
+      {"Answer a. 1990 or b. 2000.", "answer a nineteen ninety or bee two thousand"},
       {"Use 4.7 kOhm, 100 nF, 10 uF and 15 uA, pop music, I neg it.",
        "use four point seven kilohms one hundred nanofarads ten microfarads and fifteen microamps pop music i neg it"},
       // The liter in capitals and the deciliter, after a number or a slash;
