@@ -70,7 +70,8 @@ enum class Kind {
   expiry_or_experience,
   year_or_estimate,
   thousand_or_distance,
-  life_year
+  life_year,
+  river
 };
 
 struct Entry {
@@ -540,6 +541,19 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       const int16_t number_kind = u.number_kind.get(r);
       return u.token_kind.get(r) == number_kind || u.prev_token_kind.get(r) == number_kind ? e.first : nullptr;
     }
+    case Kind::river: {
+      // After the and with its period, before a capitalised name, the river
+      // it names (along the R. Severn); an initial has no the before it, and
+      // a word that opens sentences after it is no river's name.
+      const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
+      if (!(r.call(u.previous, s, e2, start) && r.scan(s, u.inp, rvm::rightwards) && r.text(u.the_word) &&
+            r.at(e2)))
+        return nullptr;
+      const rvm::PtrVar p = r.ptr_local(end.get());
+      return r.consume(u.period, p) && !word_of_set_follows(r, u, ext_end, u.openers) && r.call(u.is_title, ext_end)
+                 ? e.first
+                 : nullptr;
+    }
     case Kind::life_year:
       // In brackets before a year, as a life is dated after the name
       // (Curie (b. 1867), Smith (d. 1901)); elsewhere a list's letter.
@@ -817,6 +831,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Value, hyphen, "inp.name=-")                   \
   X(Value, open_paren, "inp.name=(")               \
   X(Value, close_paren, "inp.name=)")              \
+  X(Text, the_word, "abbr.the")                    \
   X(Value, roman_i, "inp.name=I")                  \
   X(Value, roman_v, "inp.name=V")                  \
   X(Value, roman_x, "inp.name=X")                  \

@@ -476,6 +476,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Marie Curie (b. 1867, d. 1934) won. Answer a. 1990 or b. 2000.",
        "marie curie born eighteen sixty seven died nineteen thirty four won"},
       {"Answer a. 1990 or b. 2000.", "answer a nineteen ninety or bee two thousand"},
+      // A river written short after the, before its name; an initial, the
+      // letter of a language's name, and one before a sentence stay letters.
+      {"Along the R. Severn, J. R. Smith learned the R language.",
+       "along the river severn jay ar smith learned the ar language"},
+      {"See the R. Then go.", "see the ar"},
       {"Use 4.7 kOhm, 100 nF, 10 uF and 15 uA, pop music, I neg it.",
        "use four point seven kilohms one hundred nanofarads ten microfarads and fifteen microamps pop music i neg it"},
       // The liter in capitals and the deciliter, after a number or a slash;
