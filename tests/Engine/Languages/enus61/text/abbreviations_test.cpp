@@ -481,6 +481,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Along the R. Severn, J. R. Smith learned the R language.",
        "along the river severn jay ar smith learned the ar language"},
       {"See the R. Then go.", "see the ar"},
+      // A knitting pattern's stitches and rounds.
+      {"Cast on 120 sts, knit to end of rnd, work 5 rnds.",
+       "cast on one hundred twenty stitches knit to end of round work five rounds"},
       {"Use 4.7 kOhm, 100 nF, 10 uF and 15 uA, pop music, I neg it.",
        "use four point seven kilohms one hundred nanofarads ten microfarads and fifteen microamps pop music i neg it"},
       // The liter in capitals and the deciliter, after a number or a slash;
