@@ -313,6 +313,13 @@ bool convert_to_day_of_month(rvm::Rule& r, const DateUses& u, rvm::PtrVar first,
   return true;
 }
 
+// The position after the run of letters at pos (pos itself when none).
+uint32_t past_letters(const rvm::Rule& r, const DateUses& u, uint32_t pos) {
+  uint32_t p = pos;
+  for (uint32_t c; (c = char_after(r, u.inp, p)) != 0 && r.token_is(c, u.letter_type);) p = past(c);
+  return p;
+}
+
 // A day of the month at pos with its month's name, written out or short,
 // after a blank (30 Sep).
 bool dated_day_at(rvm::Rule& r, const DateUses& u, uint32_t pos) {
@@ -321,8 +328,7 @@ bool dated_day_at(rvm::Rule& r, const DateUses& u, uint32_t pos) {
   if (!r.call(u.valid_date, ds, de)) return false;
   const uint32_t sp = char_after(r, u.inp, de.get());
   if (sp == 0 || !r.token_is(sp, u.blank)) return false;
-  uint32_t p = past(sp);
-  for (uint32_t c; (c = char_after(r, u.inp, p)) != 0 && r.token_is(c, u.letter_type);) p = past(c);
+  const uint32_t p = past_letters(r, u, past(sp));
   const rvm::PtrVar ms = at(r, past(sp)), me = at(r, p);
   return p != past(sp) && r.lookup(u.months, ms, me) >= 0;
 }
@@ -330,8 +336,7 @@ bool dated_day_at(rvm::Rule& r, const DateUses& u, uint32_t pos) {
 // A month's name, written out or short, at pos with a day of it after a
 // blank (Sep 30).
 bool month_then_day_at(rvm::Rule& r, const DateUses& u, uint32_t pos) {
-  uint32_t p = pos;
-  for (uint32_t c; (c = char_after(r, u.inp, p)) != 0 && r.token_is(c, u.letter_type);) p = past(c);
+  const uint32_t p = past_letters(r, u, pos);
   const rvm::PtrVar ms = at(r, pos), me = at(r, p);
   if (p == pos || r.lookup(u.months, ms, me) < 0) return false;
   const uint32_t sp = char_after(r, u.inp, p);
@@ -544,8 +549,7 @@ bool identify_eng_year(rvm::Rule& r, const DateUses& u, rvm::PtrVar start, rvm::
   // A unit of measure after a blank counts the digits (1046 kJ, 1998 km):
   // no year is measured.
   if (const uint32_t sp = char_after(r, u.inp, e.get()); sp != 0 && r.token_is(sp, u.blank)) {
-    uint32_t p = past(sp);
-    for (uint32_t c; (c = char_after(r, u.inp, p)) != 0 && r.token_is(c, u.letter_type);) p = past(c);
+    const uint32_t p = past_letters(r, u, past(sp));
     const rvm::PtrVar ws = at(r, past(sp)), we = at(r, p);
     if (p != past(sp) && r.call(u.end_of_word, we) && r.in_set(u.count_units, u.inp, ws, we)) return false;
   }
