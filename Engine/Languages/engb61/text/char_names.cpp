@@ -116,10 +116,18 @@ const rvm::use::Text* letter_a(rvm::Rule& r, const CharNameUses& u, const rvm::P
   if (spells_before(r, u.inp, from.get(), u.apostrophe) || spells_before(r, u.inp, from.get(), u.open_quote) ||
       spells_before(r, u.inp, from.get(), u.back_quote))
     return nullptr;
+  // Joined by a hyphen to what stands before it (USB-A, Type-A) it is the
+  // kind that names, never an article.
+  if (spells_before(r, u.inp, from.get(), u.joiner)) return &u.n_a;
   // A word already built before it in the phrase: the capital A is the
-  // article in running text.
+  // article of a line written in capitals (Buy A New Car), before a word
+  // that begins with one; before a word written small (Plan A is good,
+  // grade A and above) the word before it decides, as below.
   const uint32_t w = r.context(from.get(), u.word, rvm::Dir::left);
-  if (w != 0 && r.token_before(w, u.word) != 0 && r.context(w, u.phrase, rvm::Dir::left) != 0) return nullptr;
+  uint32_t next_word = 0;
+  const bool capital_next = spells(r, u.inp, to.get(), u.sep, &next_word) && after_is(r, u, next_word, u.upper);
+  if (w != 0 && r.token_before(w, u.word) != 0 && r.context(w, u.phrase, rvm::Dir::left) != 0 && capital_next)
+    return nullptr;
   if (u.prev_kind.get(r) == u.tk_number.get(r)) return nullptr;
   const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
   if (!r.call(u.previous, ws, we, from)) return nullptr;

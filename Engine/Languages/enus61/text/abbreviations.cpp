@@ -376,6 +376,8 @@ bool is_month_abbr(rvm::Rule& r, const MonthUses& u, rvm::PtrVar start, rvm::Ptr
   X(Set, number_words, "singular_cancelled_numbers") \
   X(Set, unit_makers, "words_before_unit")      \
   X(Text, and_word, "abbr.sg.and")              \
+  X(Set, cardinal_words, "cardinal_words")      \
+  X(Text, temperature_point, "abbr.temperature.point") \
   X(Rule, previous, "find_previous_word")
 RVM_USES(SingularUses, SINGULAR_USES);
 
@@ -392,6 +394,16 @@ bool one_ends_larger_number(rvm::Rule& r, const SingularUses& u, const rvm::PtrV
 }
 
 bool is_sg_abbr(rvm::Rule& r, const SingularUses& u, rvm::PtrVar start) {
+  const int16_t number_kind = u.number_kind.get(r);
+  if (u.token_kind.get(r) == number_kind || u.prev_token_kind.get(r) == number_kind) {
+    // After a or an before its number the amount qualifies the word after
+    // it (a 6mm hole, a 5 kg bag): one unit, as a hyphen would write it.
+    // Written against its number (6mm) the digits are no words yet.
+    const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), at = r.ptr_local();
+    if ((enus61::abbr_reader::word_before_number(r, u, start, s, e, at) || r.call(u.previous, s, e, start)) &&
+        r.scan(s, u.inp, rvm::rightwards) && r.text(u.a) && (r.at(e) || (r.text(u.n) && r.at(e))))
+      return true;
+  }
   if (u.token_kind.get(r) == u.number_kind.get(r)) return u.sg_number.get(r) != 0;
   if (u.prev_token_kind.get(r) == u.slash_kind.get(r)) return true;
   if (r.scan(start, u.inp, rvm::leftwards) && r.text(u.hyphen)) return true;  // a 5-lb bag
@@ -399,7 +411,8 @@ bool is_sg_abbr(rvm::Rule& r, const SingularUses& u, rvm::PtrVar start) {
   if (!r.call(u.previous, s0, e0, start)) return false;
   // The word that makes a unit of the letters after it (per sq m: per
   // square metre) is part of the unit: the word before it counts.
-  if (r.in_set(u.unit_makers, u.inp, s0, e0)) {
+  const bool made = r.in_set(u.unit_makers, u.inp, s0, e0);
+  if (made) {
     const rvm::PtrVar maker = r.ptr_local(s0.get());
     if (!r.call(u.previous, s0, e0, maker)) return false;
   }
@@ -411,6 +424,9 @@ bool is_sg_abbr(rvm::Rule& r, const SingularUses& u, rvm::PtrVar start) {
   if (exactly(u.a, &u.n)) return true;
   if (exactly(u.one, nullptr)) return !one_ends_larger_number(r, u, s0);
   if (exactly(u.per, nullptr) || exactly(u.each_word, nullptr)) {
+    // An area or a volume is priced one at a time whatever the amount
+    // before per (five dollars per square foot), as a plain unit is.
+    if (made) return true;
     const rvm::PtrVar s1 = r.ptr_local(), e1 = r.ptr_local();
     return !(r.call(u.previous, s1, e1, s0) && r.in_set(u.cancels, u.inp, s1, e1));
   }
@@ -698,7 +714,7 @@ RVM_SHARED(abbr);
 RVM_SHARED_LOCALS(eng_abbr, 16);
 RVM_SHARED(is_day_of_week_abbr);
 RVM_SHARED(is_month_abbr);
-RVM_SHARED(is_sg_abbr);
+RVM_SHARED_LOCALS(is_sg_abbr, 16);
 RVM_SHARED(add_eng_plural);
 RVM_SHARED(is_measure_abbr);
 RVM_SHARED(is_title_abbr);

@@ -54,6 +54,7 @@ constexpr char kDayConnectors[] = "day.connector.and day.connector.or day.connec
   X(Action, m_november, "months:november")                  \
   X(Action, m_december, "months:december")                  \
   X(Set, month_words, "month_names")                  \
+  X(Set, count_units, "units_no_year_counts")         \
   X(Text, day_the, "day.before_word")                    \
   X(Text, list_separator, "day.list_separator")          \
   X(Text, space, "day.space")                            \
@@ -312,6 +313,38 @@ bool convert_to_day_of_month(rvm::Rule& r, const DateUses& u, rvm::PtrVar first,
   return true;
 }
 
+// The position after the run of letters at pos (pos itself when none).
+uint32_t past_letters(const rvm::Rule& r, const DateUses& u, uint32_t pos) {
+  uint32_t p = pos;
+  for (uint32_t c; (c = char_after(r, u.inp, p)) != 0 && r.token_is(c, u.letter_type);) p = past(c);
+  return p;
+}
+
+// A day of the month at pos with its month's name, written out or short,
+// after a blank (30 Sep).
+bool dated_day_at(rvm::Rule& r, const DateUses& u, uint32_t pos) {
+  if (!is_digit_at(r, u, pos)) return false;
+  const rvm::PtrVar ds = at(r, pos), de = r.ptr_local();
+  if (!r.call(u.valid_date, ds, de)) return false;
+  const uint32_t sp = char_after(r, u.inp, de.get());
+  if (sp == 0 || !r.token_is(sp, u.blank)) return false;
+  const uint32_t p = past_letters(r, u, past(sp));
+  const rvm::PtrVar ms = at(r, past(sp)), me = at(r, p);
+  return p != past(sp) && r.lookup(u.months, ms, me) >= 0;
+}
+
+// A month's name, written out or short, at pos with a day of it after a
+// blank (Sep 30).
+bool month_then_day_at(rvm::Rule& r, const DateUses& u, uint32_t pos) {
+  const uint32_t p = past_letters(r, u, pos);
+  const rvm::PtrVar ms = at(r, pos), me = at(r, p);
+  if (p == pos || r.lookup(u.months, ms, me) < 0) return false;
+  const uint32_t sp = char_after(r, u.inp, p);
+  if (sp == 0 || !r.token_is(sp, u.blank) || !is_digit_at(r, u, past(sp))) return false;
+  const rvm::PtrVar ds = at(r, past(sp)), de = r.ptr_local();
+  return r.call(u.valid_date, ds, de);
+}
+
 bool convert_eng_day_of_month(rvm::Rule& r, const DateUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const rvm::PtrVar e = r.ptr_local();
   e.set(r, end.get());
@@ -325,6 +358,11 @@ bool convert_eng_day_of_month(rvm::Rule& r, const DateUses& u, rvm::PtrVar start
     // "the" right before the month makes the number no day of it.
     const bool the = spells_before(r, u.inp, ws.get(), u.day_the);
     if (the) return false;
+    // A month written short that is a word too (Jan, Mar, Jun, Jul) was
+    // left as written before its day, the abbreviation reader taking it
+    // for the word without a period: the day makes it the month.
+    if (const int32_t month = r.lookup(u.months, ws, we); month >= 0 && month != u.keep.number)
+      r.call(u.eng_months, ws, we);
     const rvm::PtrVar day_start = at(r, start.get());
     r.call(u.to_day, day_start, mark, e);
     // Further days. In both varieties a blank, a connector, a blank and a
@@ -359,6 +397,12 @@ bool convert_eng_day_of_month(rvm::Rule& r, const DateUses& u, rvm::PtrVar start
       const rvm::PtrVar sep = at(r, here);
       r.insert(u.range_word, sep, ds);
       e.set(r, read_day());
+    } else if (const uint32_t next = advance(r, u.inp, here, 1);
+               token_is(r, here, u.inp, u.hyphen) && month_then_day_at(r, u, next)) {
+      // A hyphen between two dates that each name their month (Jun 1-Sep
+      // 30) is the range's to; the second date is read where it stands.
+      const rvm::PtrVar sep = at(r, here), after = at(r, next);
+      r.insert(u.range_word, sep, after);
     } else if (spells(r, u.inp, here, u.space, &after_space)) {
       if (!british && day_at(after_space)) {
         const rvm::PtrVar sp = at(r, here);
@@ -432,6 +476,12 @@ bool convert_eng_day_of_month(rvm::Rule& r, const DateUses& u, rvm::PtrVar start
     r.call(u.copy_token, ds2, de2, copy2, me);
     r.call(u.to_day, copy2, mark, me);
     e.set(r, de2.get());
+  } else if (const uint32_t next = advance(r, u.inp, me.get(), 1);
+             token_is(r, me.get(), u.inp, u.hyphen) && dated_day_at(r, u, next)) {
+    // A hyphen between two dates that each name their month (1 Jun-30
+    // Sep) is the range's to; the second date is read where it stands.
+    const rvm::PtrVar hyphen = at(r, me.get()), after = at(r, next);
+    r.insert(u.range_word, hyphen, after);
   }
   // The period of a month abbreviated after its day (5 Jan. 2020, 30 Sept.
   // and later) is the abbreviation's when no sentence ends there. Read
@@ -496,6 +546,13 @@ bool identify_eng_year(rvm::Rule& r, const DateUses& u, rvm::PtrVar start, rvm::
   if (token_is(r, e.get(), u.inp, u.period) && is_digit_at(r, u, advance(r, u.inp, e.get(), 1))) return false;
   if (!r.call(u.end_of_word, e) && !decade_ending(r, u, e.get())) return false;
   if (!r.call(u.valid_year, mid)) return false;
+  // A unit of measure after a blank counts the digits (1046 kJ, 1998 km):
+  // no year is measured.
+  if (const uint32_t sp = char_after(r, u.inp, e.get()); sp != 0 && r.token_is(sp, u.blank)) {
+    const uint32_t p = past_letters(r, u, past(sp));
+    const rvm::PtrVar ws = at(r, past(sp)), we = at(r, p);
+    if (p != past(sp) && r.call(u.end_of_word, we) && r.in_set(u.count_units, u.inp, ws, we)) return false;
+  }
   r.call(u.to_year, start, mid, e);
   end.set(r, e.get());
   return true;
@@ -598,7 +655,7 @@ RVM_SHARED(convert_to_day_of_month);
 RVM_SHARED_LOCALS(convert_eng_day_of_month, 80);
 RVM_SHARED(valid_year_sequence);
 RVM_SHARED_LOCALS(convert_to_eng_year, 2);
-RVM_SHARED_LOCALS(identify_eng_year, 6);
+RVM_SHARED_LOCALS(identify_eng_year, 8);
 RVM_SHARED_LOCALS(convert_eng_time, 12);
 
 }  // namespace enus61

@@ -68,7 +68,10 @@ enum class Kind {
   part_or_amount,
   before_number_or_word,
   expiry_or_experience,
-  year_or_estimate
+  year_or_estimate,
+  thousand_or_distance,
+  life_year,
+  river
 };
 
 struct Entry {
@@ -123,6 +126,17 @@ bool bracket_before(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
   for (int n = 0; n < kMaxRun && r.token_next(u.inp); ++n) {
     if (r.is(u.open_paren)) return true;
     if (r.is(u.letter) || r.is(u.digit) || !r.over_token()) return false;
+  }
+  return false;
+}
+
+// An opening bracket before the span that no closing one has closed.
+template <class U>
+bool inside_brackets(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
+  if (!r.scan(start, u.inp, rvm::leftwards)) return false;
+  for (int n = 0; n < kMaxRun && r.token_next(u.inp); ++n) {
+    if (r.is(u.open_paren)) return true;
+    if (r.is(u.close_paren) || !r.over_token()) return false;
   }
   return false;
 }
@@ -502,7 +516,12 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
           measure = r.call(u.previous, s0, e0, s) && r.in_set(u.cardinal_words, u.inp, s0, e0);
         }
       }
-      if (!measure) return nullptr;
+      // Neither, with a period that goes on with the sentence, the entry's
+      // second reading before the word it qualifies when the entry gives
+      // it one (min. size: minimum).
+      if (!measure)
+        return e.kind == Kind::measure_or_part_with_period && e.number != 0 && !r.call(u.ambiguous, end) ? e.second
+                                                                                                          : nullptr;
       // A unit that is a word too (5 in. long, but put 5 in the box) is
       // read only before its own period, one that ends no sentence.
       if (e.kind == Kind::measure_sg_or_pl_unambiguous && r.call(u.ambiguous, end)) return nullptr;
@@ -521,6 +540,31 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // A word of its own elsewhere (I am): read only right after a number.
       const int16_t number_kind = u.number_kind.get(r);
       return u.token_kind.get(r) == number_kind || u.prev_token_kind.get(r) == number_kind ? e.first : nullptr;
+    }
+    case Kind::river: {
+      // After the and with its period, before a capitalised name, the river
+      // it names (along the R. Severn); an initial has no the before it, and
+      // a word that opens sentences after it is no river's name.
+      const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
+      if (!(r.call(u.previous, s, e2, start) && r.scan(s, u.inp, rvm::rightwards) && r.text(u.the_word) &&
+            r.at(e2)))
+        return nullptr;
+      const rvm::PtrVar p = r.ptr_local(end.get());
+      return r.consume(u.period, p) && !word_of_set_follows(r, u, ext_end, u.openers) && r.call(u.is_title, ext_end)
+                 ? e.first
+                 : nullptr;
+    }
+    case Kind::life_year:
+      // In brackets before a year, as a life is dated after the name
+      // (Curie (b. 1867), Smith (d. 1901)); elsewhere a list's letter.
+      return inside_brackets(r, u, start) && before_year(r, u, ext_end) ? e.first : nullptr;
+    case Kind::thousand_or_distance: {
+      // After a number the thousands it counts (£5k, a 5k salary); before
+      // a race run or walked, the distance in kilometres said by its letter
+      // (a 5k run: five K).
+      const int16_t number_kind = u.number_kind.get(r);
+      if (u.token_kind.get(r) != number_kind && u.prev_token_kind.get(r) != number_kind) return nullptr;
+      return word_of_set_follows(r, u, ext_end.get() != 0 ? ext_end : end, u.race_words) ? e.second : e.first;
     }
     case Kind::mode3:
       u.abbr_kind.set(r, kMode3);
@@ -786,6 +830,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Value, slash, "inp.name=/")                    \
   X(Value, hyphen, "inp.name=-")                   \
   X(Value, open_paren, "inp.name=(")               \
+  X(Value, close_paren, "inp.name=)")              \
+  X(Text, the_word, "abbr.the")                    \
   X(Value, roman_i, "inp.name=I")                  \
   X(Value, roman_v, "inp.name=V")                  \
   X(Value, roman_x, "inp.name=X")                  \
@@ -805,6 +851,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, temperature_point, "abbr.temperature.point") \
   X(Text, plus_word, "char.plus")                  \
   X(Set, counted, "range_after")                   \
+  X(Set, race_words, "race_words")                 \
   X(Ptr, span_start, "dict_match_start")           \
   X(Ptr, span_end, "dict_match_end")               \
   X(Ptr, nil, "nil_ptr")                           \

@@ -72,6 +72,8 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Value, upper, "inp.letcase=upper")                    \
   X(Value, apostrophe, "inp.name='")                      \
   X(Value, colon, "inp.name=:")                           \
+  X(Value, percent, "inp.name=%")                         \
+  X(Value, degree, "inp.name=\xb0")                       \
   X(Texts, digit, "digit0..digit9")                                \
   X(Texts, teen, kTeens)                                  \
   X(Texts, tens, kTens)                                   \
@@ -467,6 +469,13 @@ bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar numb
     return true;
   }
   if (r.call(u.next_word, run_end, ws, we) && r.in_set(u.after_range, u.inp, ws, we)) {
+    u.hyphen_reading.set(r, u.hyphen_range.get(r));
+    return true;
+  }
+  // A percent or a degree sign against the second number is the unit of
+  // both (10-90%, 16-18 and the degree sign).
+  if (const uint32_t sign = char_after(r, u.inp, run_end.get());
+      sign != 0 && (r.token_is(sign, u.percent) || r.token_is(sign, u.degree))) {
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;
   }

@@ -46,6 +46,10 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, command, none)                     \
   R(X, without, none)                     \
   R(X, care_of, none)                     \
+  R(X, daughter_of, none)                 \
+  R(X, son_of, none)                      \
+  R(X, world_war_one, none)               \
+  R(X, world_war_two, none)               \
   R(X, not_applicable, none)              \
   R(X, year_on_year, none)                \
   R(X, quarter_on_quarter, none)          \
@@ -97,6 +101,9 @@ enum class Context { none, after_number, word_start, no_slash_after };
   X(Action, with_slash, "token_dictionary:with_before_slash") \
   X(Value, blank, "inp.name= ")                 \
   X(Value, slash, "inp.name=/")                 \
+  X(Value, plus, "inp.name=+")                  \
+  X(Value, minus, "inp.name=-")                 \
+  X(Value, equals, "inp.name==")                \
   X(Value, letter, "inp.character_type=letter") \
   X(Value, upper, "inp.letcase=upper")          \
   X(Value, vowel, "inp.letter_type=vow")        \
@@ -159,9 +166,13 @@ bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm:
     // (2 x 4); before anything else it multiplies (2x daily, 18x earnings).
     const rvm::PtrVar next = r.ptr_local();
     next.set(r, u.span_end.get(r));
-    for (int blanks = 0; blanks < kMaxInputRun && next_is(r, u, next, u.blank) && r.over_token() && r.keep_scan(next);
-         ++blanks) {
+    int blanks = 0;
+    for (; blanks < kMaxInputRun && next_is(r, u, next, u.blank) && r.over_token() && r.keep_scan(next); ++blanks) {
     }
+    // Before a sign of a sum or an equation it is the unknown the number
+    // multiplies (3x + 5 = 20, 2x = 18), left to be named as its letter.
+    if (blanks > 0 && (next_is(r, u, next, u.plus) || next_is(r, u, next, u.minus) || next_is(r, u, next, u.equals)))
+      return false;
     return replace(next_is(r, u, next, u.digit) ? u.t_by : u.times);
   }
   auto context_holds = [&](Context c) {

@@ -113,7 +113,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"In the 3rd qtr. it was dep. 06:40, arr. 09:15.",
        "in the third quarter it was departure six forty arrival nine fifteen"},
       {"It uses 120 kWh/yr, a 5000 mAh cell and 96 kPa.",
-       "it uses one hundred and twenty kilowatt hours per year a five thousand milliamp hours cell and ninety six "
+       "it uses one hundred and twenty kilowatt hours per year a five thousand milliamp hour cell and ninety six "
        "kilopascals"},
       {"Max. 23\xb0" "C, min. -3\xb0" "C today.",
        "maximum twenty three degrees celsius minimum minus three degrees celsius today"},
@@ -143,9 +143,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "attention ann enclosure two amount five pounds flight twelve arrival seven fifty five one kilocalorie and "
        "two packets"},
       {"A 5 \xb5m filter, 1 \xb5m and 300 ppi.",
-       "a five micrometres filter one micrometre and three hundred pixels per inch"},
+       "a five micrometre filter one micrometre and three hundred pixels per inch"},
       {"The first km and the last hr.", "the first kilometre and the last hour"},
-      {"A 150 m2 flat and 3 km2.", "a one hundred and fifty square metres flat and three square kilometres"},
+      {"A 150 m2 flat and 3 km2.", "a one hundred and fifty square metre flat and three square kilometres"},
       {"The 2024/25 tax year.", "the twenty twenty four to twenty five tax year"},
       {"Apply with 3+ yrs now.", "apply with three plus years now"},
       {"Rent is \xa3" "900 per mo., balance b/f \xa3" "12.",

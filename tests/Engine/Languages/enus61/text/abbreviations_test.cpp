@@ -216,7 +216,7 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // after them that confirms them, past a day number, as the text
       // writes it (a month capitalised); the sun is no day.
       {"See you Sat 12 June.", "see you saturday june twelfth"},
-      {"Wed Jan 5 was cold.", "wednesday jan fifth was cold"},
+      {"Wed Jan 5 was cold.", "wednesday january fifth was cold"},
       {"Sun morning was cold.", "sunday morning was cold"},
       {"Sun was hot.", "sun was hot"},
       {"They wed in Mar. and left our Mar house.", "they wed in march and left our mar house"},
@@ -306,8 +306,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Power 1.5 kW at 50 Hz, 120 kWh/yr and 1 dB.",
        "power one point five kilowatts at fifty hertz one hundred twenty kilowatt hours per year and one decibel"},
       {"A 5000 mAh cell at 96 kPa, 2 GHz and 4 TB.",
-       "a five thousand milliamp hours cell at ninety six kilopascals two gigahertz and four terabytes"},
-      {"A 20 mA load and 1 mA.", "a twenty milliamps load and one milliamp"},
+       "a five thousand milliamp hour cell at ninety six kilopascals two gigahertz and four terabytes"},
+      {"A 20 mA load and 1 mA.", "a twenty milliamp load and one milliamp"},
       {"The kW is a unit.", "the kay double you is a unit"},
       // min. before a number is the least, max. the most, with a capital
       // too and before a minus; after a number min is the minute.
@@ -344,9 +344,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Attn Ann, Encl. 2, Amt $5, Flt 12, Arr. 7:55.",
        "attention ann enclosure two amount five dollars flight twelve arrival seven fifty five"},
       {"A 450 kcal bun, 1 kcal, 1 pkt and 2 pkt yeast.",
-       "a four hundred fifty kilocalorys bun one kilocalorie one packet and two packets yeast"},
+       "a four hundred fifty kilocalorie bun one kilocalorie one packet and two packets yeast"},
       {"A 1920 px screen at 300 ppi and 29.92 inHg.",
-       "a nineteen twenty pixels screen at three hundred pixels per inch and twenty nine point nine two inches of "
+       "a nineteen twenty pixel screen at three hundred pixels per inch and twenty nine point nine two inches of "
        "mercury"},
       // c after a number is a recipe's cup; before a year circa, after an
       // ordinal the century.
@@ -377,6 +377,19 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A range of days before its month reads as after it; a range of
       // hours whose meridiem is written against the second.
       {"Open 23-24 Nov, 4-7pm only.", "open november twenty third to twenty fourth four to seven pee em only"},
+      // A percent or a degree sign against the second number, or the players
+      // or guests counted after it, makes a range; an equation keeps its sign.
+      {"Serve at 16-18\xb0" "C, humidity 10-90%, for 2-4 players and 6-8 guests, 5-3 = 2.",
+       "serve at sixteen to eighteen degrees celsius humidity ten to ninety percent for two to four players and six "
+       "to eight guests five hyphen three equals two"},
+      // A hyphen between two dates that each name their month is the range's
+      // to, in either order; a year after the hyphen is no second date.
+      {"From 5 Jan-2020, 1 Jun-30 Sep and Jun 1-Sep 30.",
+       "from january fifth twenty twenty june first to september thirtieth and june first to september thirtieth"},
+      // A month written short that is a word too is the month before its
+      // day; before anything else the word or the name.
+      {"On Jan 5, Mar 3 and Jul 4 Jan Smith met a Mar.",
+       "on january fifth march third and july fourth jan smith met a mar"},
       // A pair of years in full is a span as its short form is; a mark
       // after the word that names it says nothing more.
       {"In 1999/2000 and 1999/2001 rights.", "in nineteen ninety nine to two thousand and nineteen ninety nine slash "
@@ -415,6 +428,7 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Rent $950/month, $50/person, $3,200/year.",
        "rent nine hundred fifty dollars per month fifty dollars per person three thousand two hundred dollars per "
        "year"},
+      {"Rooms from $80/night.", "rooms from eighty dollars per night"},
       // est. before a year is when a firm began, before another number what
       // is expected; alone it stays a word.
       {"Est. 1990, delivery est. 3 days, the est was odd, a table est. $200-300.",
@@ -424,6 +438,16 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // number; susp. goes on with the sentence as the suspension.
       {"Min. size 10, Min. 20 and front susp. travel.",
        "minimum size ten minimum twenty and front suspension travel"},
+      // Written small, min. is the least before a word too, and the minutes
+      // after a number or a word that picks one.
+      {"Check the min. size, wait 5 min. and every min. counts.",
+       "check the minimum size wait five minutes and every minute counts"},
+      // A council's member, as Commonwealth news writes the title.
+      {"Cllr. Jones spoke.", "councilor jones spoke"},
+      // A k before a race is its distance, said by its letter; elsewhere the
+      // thousands an amount or a count has.
+      {"A 5k run, a 10k race, a 5k salary, $5k and 3k people run.",
+       "a five kay run a ten kay race a five thousand salary five thousand dollars and three thousand people run"},
       // An energy price per kilowatt hour.
       {"Power is 28.6 p/kWh, $0.15/kWh.",
        "power is twenty eight point six pee per kilowatt hour fifteen cents per kilowatt hour"},
@@ -437,6 +461,39 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A unit of area after per or one is one unit; after a larger number more.
       {"Sow 35g per sq m, 1 sq m and 3 sq m.",
        "sow thirty five grams per square meter one square meter and three square meters"},
+      // After a or an before its number an amount qualifies the word after
+      // it, one unit; elsewhere a count of units.
+      {"Drill a 6mm hole, an 8 mm bolt, a 5 kg bag and add 5 kg.",
+       "drill a six millimeter hole an eight millimeter bolt a five kilogram bag and add five kilograms"},
+      // Words of a listing, a label, a lab report or a parts list written
+      // short go on with their sentence; without a period pop and neg stay
+      // words.
+      {"adm. $12, Alc. 13.5%, Pop. 2.1 million, Elev. 1,234 ft, neg. for it, bapt. 1564.",
+       "admission twelve dollars alcohol thirteen point five percent population two point one million "
+       "elevation one thousand two hundred thirty four feet negative for it baptized fifteen sixty four"},
+      {"Temp. range 5-10 C, the temp was off.", "temperature range five to ten degrees celsius the temp was off"},
+      // A life dated in brackets after the name; a list's letters elsewhere.
+      {"Marie Curie (b. 1867, d. 1934) won. Answer a. 1990 or b. 2000.",
+       "marie curie born eighteen sixty seven died nineteen thirty four won"},
+      {"Answer a. 1990 or b. 2000.", "answer a nineteen ninety or bee two thousand"},
+      // A river written short after the, before its name; an initial, the
+      // letter of a language's name, and one before a sentence stay letters.
+      {"Along the R. Severn, J. R. Smith learned the R language.",
+       "along the river severn jay ar smith learned the ar language"},
+      {"See the R. Then go.", "see the ar"},
+      // A knitting pattern's stitches and rounds.
+      {"Cast on 120 sts, knit to end of rnd, work 5 rnds.",
+       "cast on one hundred twenty stitches knit to end of round work five rounds"},
+      {"Use 4.7 kOhm, 100 nF, 10 uF and 15 uA, pop music, I neg it.",
+       "use four point seven kilohms one hundred nanofarads ten microfarads and fifteen microamps pop music i neg it"},
+      // The liter in capitals and the deciliter, after a number or a slash;
+      // alone, or against a number as a code writes it, the letter.
+      {"Add 1 L, 2 L, 1.5 dL, 10 mg/dL and 5 mmol/L, size L, Part 1257L.",
+       "add one liter two liters one point five deciliters ten milligrams per deciliter and five millimoles per liter "
+       "size el part one thousand two hundred fifty seven el"},
+      // Priced per an area, one unit whatever the amount before per.
+      {"It costs 5 dollars per sq ft, 5 pounds per sq ft.",
+       "it costs five dollars per square foot five pounds per square foot"},
       {"Ages 12+ yrs, a plus km.", "ages twelve plus years a plus kay em"},
       // A statement's balance brought and carried forward.
       {"Balance b/f $1,204 and c/f $987.",
@@ -476,6 +533,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Venus is 0.72 AU away, 1046kJ, 5 Nm and 1 Nm.",
        "venus is zero point seven two astronomical units away one thousand forty six kilojoules five newton meters "
        "and one newton meter"},
+      // Four digits before a unit written apart are a count, no year; before
+      // a word a year.
+      {"It gives 1046 kJ, ran 1998 km in 1998.",
+       "it gives one thousand forty six kilojoules ran one thousand nine hundred ninety eight kilometers in nineteen "
+       "ninety eight"},
       // A platform written small before its number; the plat of a map elsewhere.
       {"It leaves from plat. 4, see the plat of the town.", "it leaves from platform four see the plat of the town"},
       // A form's label before a colon and its number (the colon's pause

@@ -144,6 +144,8 @@ TEST_F(LetterSequence, WhichLetterSequencesAreSpelled) {
       {"SFO", true},      {"LAX", true},       {"ORD", true},  {"ord", false},
       // Initialisms of minutes, notices and news; Ni the element stays a word.
       {"AOB", true},      {"ISS", true},       {"NI", true},   {"Ni", false},
+      // A beer's bitterness units and the letters of a code or a blood type.
+      {"IBU", true},      {"AB", true},        {"Ab", false},  {"AC", true},
   };
   for (const Case& c : cases) {
     chart(c.text);

@@ -160,9 +160,10 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       {"It is 5 \xb5m.", "it is five micrometers"},
       {"It is 1 \xb5m, 50 \xb5g and 10 um.", "it is one micrometer fifty micrograms and ten micrometers"},
       {"The \xb5 sign and 5 \xb5mol.", "the micro sign and five micro mol"},
-      // A power written as a digit after a number's unit is the power sign.
+      // A power written as a digit after a number's unit is the power sign;
+      // after a, the amount qualifies the flat, one unit.
       {"A 150 m2 flat, 1 m2 and 2 m3 but m2.",
-       "a one hundred fifty square meters flat one square meter and two cubic meters but em two"},
+       "a one hundred fifty square meter flat one square meter and two cubic meters but em two"},
       {"She said \"hello\" to (my) friend.", "she said hello to my friend"},
       {"She said \x93hello\x94 and \xab" "bye\xbb.", "she said hello and bye"},
       // A full stop or question mark before the closing guillemet ends the
@@ -555,10 +556,17 @@ TEST_F(Symbols, TheTokenDictionaryRewritesWholeTokensOrTheirLeadingParts) {
   } cases[] = {
       {"AT&T. x", 0, 0, "ay tee and tee. x "},  // trailing punctuation stays
       {"w/o x", 0, 0, "without x "},
+      {"d/o x", 0, 0, "daughter of x "},  // a parent named on a form
+      {"S/O x", 0, 0, "son of x "},
+      {"WWII x", 0, 0, "world war two x "},  // the world wars written short
+      {"WW1 x", 0, 0, "world war one x "},
       {"w/ x", 0, 0, "with x "},
       {"w/milk x", 0, 0, "with milk x "},  // the part before a slash
       {"x 4", 3, 0, "by 4 "},              // after a number
       {"x 4", 0, 94, "x 4 "},
+      {"x + 5", 3, 94, "x + 5 "},  // the unknown of a sum, left to be named
+      {"x = 9", 3, 94, "x = 9 "},
+      {"x daily", 3, 0, "times daily "},
       {"'tis x", 0, 0, "it is x "},
       {")] x", 0, 94, ")] x "},  // closers only: never looked up
       {"ATT x", 0, 94, "ATT x "},
