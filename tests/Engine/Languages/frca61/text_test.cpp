@@ -681,6 +681,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Accueil 9 h 00 – 9 h 30, atelier 14 h 15 - 15 h, puis 18:00 – 19:00.",
        "accueil neuve heures à neuve heures et demie atelier quatorze heures et quart à quinze heures puis dix huit "
        "heures à dix neuf heures"},
+      // Whole hours between blanks: the input makes the en dash an em dash
+      // and the hyphen a comma (the dash was a pause, the hyphen nothing);
+      // a comma the text writes after an hour stays a list's.
+      {"Ouvert 9 h – 12 h, 14 h - 18 h, puis 20 h — 22 h.",
+       "ouvert neuve heures à douze heures quatorze heures à dix huit heures puis vingt heures à vingt deux heures"},
+      {"Passages à 9 h, 12 h et 14 h.", "passages à neuve heures douze heures et quatorze heures"},
       {"Bjr, dsl pour hier, slt.", "bonjour désolé pour hier salut"},
       // An ad's verb written short, a hospital's initials read as words.
       {"Vds vélo TBE.", "vends vélo très bon état"},

@@ -461,6 +461,9 @@ void slash_reads_par_before_a_unit(Fixture& f) {
       {"Il paie 100 " SENTENCE_TEST_EURO "/j et 50 " SENTENCE_TEST_EURO "/pers.",
        "il paie cent euros par jour et cinquante euros par personne"},
       {"Il vend 10 " SENTENCE_TEST_EURO "/Go.", "il vend dix euros par gigaoctet"},
+      // A storage price in the English letters (barre oblique was said).
+      {"Il vend 10 " SENTENCE_TEST_EURO "/TB et 5 " SENTENCE_TEST_EURO "/GB.",
+       "il vend dix euros par t" SENTENCE_TEST_E_ACUTE "raoctet et cinq euros par gigaoctet"},
       {"Il contient 50 mg/comprim" SENTENCE_TEST_E_ACUTE ".",
        "il contient cinquante milligrammes par comprim" SENTENCE_TEST_E_ACUTE},
       {"Lui et/ou moi.", "lui et barre oblique ou moi"},
