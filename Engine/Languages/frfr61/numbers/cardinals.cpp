@@ -692,6 +692,7 @@ bool convert_fren_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, Pt
 #define GENDER_USES(X)                                   \
   X(Stream, inp, "inp")                                  \
   X(Value, letter, "inp.character_type=letter")          \
+  X(Value, micro, "inp.name=\xb5")                       \
   X(Short, gender, "number_gender")                      \
   X(Short, feminine, "gender_feminine")                  \
   X(Short, number_kind, "number_kind")                   \
@@ -724,7 +725,10 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
   for (uint32_t after = 0; spells(r, u.inp, w1, u.separator, &after);) w1 = after;
   uint32_t ends[64];
   int n = 0;
-  for (uint32_t p = w1, c; n < 64 && (c = char_after(r, u.inp, p)) != 0 && r.token_is(c, u.letter);) {
+  // The micro sign opens a unit's word as a letter would (1 µmol: une
+  // micromole), though it is no letter of the input.
+  for (uint32_t p = w1, c; n < 64 && (c = char_after(r, u.inp, p)) != 0 &&
+                           (r.token_is(c, u.letter) || (n == 0 && r.token_is(c, u.micro)));) {
     p = past(c);
     ends[n++] = p;
   }

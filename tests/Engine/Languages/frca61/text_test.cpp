@@ -778,6 +778,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Ferritine 45 ng/mL, 78 µmol/L, 21 mmol/L, 1 UI et 2,1 mUI/L.",
        "ferritine quarante cinq nanogrammes par millilitre soixante dix huit micromoles par litre vingt et une "
        "millimoles par litre une unité internationale et deux virgule une milliunités internationales par litre"},
+      // The micro sign opens the unit's word, so une is said as for mmol
+      // (un micromole); the mole itself after its number or a slash.
+      {"Ajoutez 1 µmol et 21 µmol, 1 mol, 0,5 mol/L et 180 g/mol.",
+       "ajoutez une micromole et vingt et une micromoles une mole zéro virgule cinq mole par litre et cent quatre "
+       "vingts grammes par mole"},
       {"Table ronde (Univ. de Lille), amphi. Gay-Lussac, vin AOC, bière 35 IBU, segment AB.",
        "table ronde université de lille amphithéâtre gay lussac vin a o cé bière trente cinq i bé u segment a bé"},
       // Without the listing's period, or after a car's word, ch is the
