@@ -412,6 +412,13 @@ TEST_F(CanadianText, ACanadianAddressIsReadInOneSentence) {
       {"Il vit à l'Î.-P.-É. depuis.", "il vit à l île du prince édouard depuis"},
       {"Laval (QC) H7N 2B3.", "laval québec ache sept ène deux bé trois"},
       {"C.P. 12, SUCC. CENTRE-VILLE, LAVAL.", "case postale douze succursale centre ville laval"},
+      // A street's direction after its name (the letter was read); before
+      // a capitalised name a letter stays an initial.
+      {"Au 1200 boul. René-Lévesque O. à Montréal.",
+       "au mille deux cents boulevard rené lévesque ouest à montréal"},
+      {"Au 50 rue Sherbrooke E., puis au 10 av. du Parc O.",
+       "au cinquante rue sherbrooke est puis au dix avenue du parc ouest"},
+      {"Au 8 rue Jean E. Tremblay.", "au huit rue jean e tremblay"},
   };
   for (const auto& c : cases) {
     std::string said;
