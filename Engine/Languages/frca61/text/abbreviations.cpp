@@ -92,6 +92,11 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     *period = context::Period::unit;
     return listed;
   }
+  if (const Text* knit = context::knitting(r, u, action, start.get(), end.get()); knit != nullptr) {
+    if (action == u.a_metre) *period = context::Period::unit;
+    return knit;
+  }
+  if (action == u.a_knit_right) return nullptr;
 #define FRCA_ABBR_WHEN(X, n) \
   if (action == u.a_##n) return &u.e_##n;
   FRCA_ABBR_ANYWHERE(FRCA_ABBR_WHEN, X)

@@ -132,6 +132,15 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Set, per_words, "abbr.counts.per_words")                                 \
   X(Set, and_words, "abbr.s.after_words")                                    \
   X(Text, following, "abbr.s.following")                                     \
+  X(Action, a_knit_right, "abbreviations:knit_right")                        \
+  X(Text, knit_right_key, "abbr.knit.right_key")                             \
+  X(Text, knit_wrong_key, "abbr.knit.wrong_key")                             \
+  X(Text, stitches, "abbr.knit.stitches")                                    \
+  X(Text, stitch, "abbr.knit.stitch")                                        \
+  X(Text, right_side, "abbr.knit.right")                                     \
+  X(Text, wrong_side, "abbr.knit.wrong")                                     \
+  X(Set, stitch_words, "abbr.knit.stitch_words")                             \
+  X(Set, knitted_sides, "abbr.knit.sides")                                   \
   X(Rule, ambiguous, "ambig_abbr")
 
 // What a listing counts after a number (4 ch., 6 p., 2 voit.), the plural
@@ -435,6 +444,32 @@ const rvm::use::Text* listing_count(rvm::Rule& r, const U& u, int32_t action, ui
   if (action == u.a_cars) kind = 2;
   if (kind < 0) return nullptr;
   return &u.listed[2 * kind + (counted_once(r, u) ? 1 : 0)];
+}
+
+// The most words a knitting pattern's row reads between its right side
+// and a wrong side's stitches (2 m. end., 2 m. env.).
+inline constexpr int kKnittingRowReach = 12;
+// A knitting pattern's stitches: "m." after a number and before "end." is
+// the stitches (3 m. end.: mètres end was read), and before "env." too in
+// a row that has knitted a right side already (2 m. end., 2 m. env.);
+// elsewhere "3 m. env." is some three metres. "end." and "env." after the
+// stitches are the right side and the wrong side. Null for any other
+// entry or context.
+template <class U>
+const rvm::use::Text* knitting(rvm::Rule& r, const U& u, int32_t action, uint32_t start, uint32_t end) {
+  if (action == u.a_metre) {
+    if (u.prev_token_type.get(r) != u.number.get(r)) return nullptr;
+    const uint32_t past_stop = after_literal(r, u, end, u.stop);
+    const uint32_t next = past_stop == 0 ? 0 : after_blanks(r, u, past_stop);
+    const bool right = next != 0 && spelled_at(r, u, next, u.knit_right_key);
+    const bool wrong = next != 0 && spelled_at(r, u, next, u.knit_wrong_key) &&
+                       lang_common::text::word_earlier_in(r, u, start, u.knitted_sides, kKnittingRowReach);
+    if (!right && !wrong) return nullptr;
+    return counted_once(r, u) ? &u.stitch : &u.stitches;
+  }
+  if (action != u.a_knit_right && action != u.a_env) return nullptr;
+  if (!lang_common::text::word_before_in(r, u, start, u.stitch_words)) return nullptr;
+  return action == u.a_env ? &u.wrong_side : &u.right_side;
 }
 
 // A job ad's "exp." after selon, sans or avec is the experience (selon

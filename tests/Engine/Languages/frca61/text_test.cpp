@@ -916,6 +916,12 @@ TEST_F(CanadianText, RecipesLeafletsAndTimetablesReadTheirShortForms) {
       // says it (l'un mai was read).
       {"Du 1 mai au 21 mai, 1 maire.", "du premier mai au vingt et un mai un maire"},
       {"Les pers. Puis rien.", "les pers"},
+      // A knitting pattern's stitches and sides (mètres end, mètres
+      // environ were read); without a right side before it the wrong
+      // side's m. env. stays some metres.
+      {"Tricoter 3 m. end. puis 2 m. env. jusqu'au bout.",
+       "tricoter trois mailles endroit puis deux mailles envers jusqu' au bout"},
+      {"Il fait 3 m. env. de haut.", "il fait trois mètres environ de haut"},
       },
       false);
 }
