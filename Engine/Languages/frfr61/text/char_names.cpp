@@ -92,6 +92,8 @@ using rvm::use::Text;
   X(Text, star, "char.star")                                     \
   X(Set, one_star, "char.one_star")                              \
   X(Value, star_sign, "inp.name=*")                              \
+  X(Texts, star_counts, kStarCounts)                             \
+  X(Set, counted_stars, "char.counted_stars")                    \
   X(Short, tk_number, "tk_number")                               \
   X(Action, a_tilde, "char_names:tilde")                         \
   X(Text, tilde, "char.tilde")                                   \
@@ -134,6 +136,8 @@ using rvm::use::Text;
   X(Rule, uppercase, "mark_uppercase")                           \
   X(Rule, space, "insert_space")                                 \
   FREN_PLAIN_NAMES(FREN_PLAIN_NAME_ROW, X)
+// A place's stars written alone, by their count: une étoile ... cinq étoiles.
+constexpr char kStarCounts[] = "char.stars_1 char.stars_2 char.stars_3 char.stars_4 char.stars_5";
 RVM_USES(FrenCharNameUses, FREN_CHAR_NAME_USES);
 
 bool next_named(const rvm::Rule& r, const FrenCharNameUses& u, uint32_t at, const Text& t) {
@@ -148,6 +152,38 @@ constexpr int kFormWordReach = 14;
 // The words a rating's star may take after its place's word: the number
 // of its stars.
 constexpr int kStarPlaceReach = 2;
+
+// The most stars a place's rating is written with (hôtel *****).
+constexpr int kMostStars = 5;
+
+// The stars of a run written alone after its place's word (hôtel ***,
+// Hôtel ** :), counted at its first star; 0 elsewhere, or past the first.
+int stars_after_place(rvm::Rule& r, const FrenCharNameUses& u, const PtrVar& left) {
+  const uint32_t before = r.token_before(left.get(), u.inp);
+  if (before == 0 || r.token_is(before, u.star_sign) || r.token_is(before, u.letter) || r.token_is(before, u.digit) ||
+      !lang_common::text::word_before_in(r, u, left.get(), u.star_places))
+    return 0;
+  int n = 0;
+  uint32_t at = left.get();
+  for (uint32_t c; n <= kMostStars && (c = r.next_token(at, u.inp)) != 0 && r.token_is(c, u.star_sign);
+       at = rvm::tok_right(c))
+    ++n;
+  const uint32_t after = r.next_token(at, u.inp);
+  if (n > kMostStars || (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit)))) return 0;
+  return n;
+}
+
+// A star after the first of a run counted as a place's rating (hôtel
+// ***: trois étoiles said at the first star), which says nothing more:
+// the star named just before it, whose count's words end before the
+// blank put after them.
+bool star_after_count(rvm::Rule& r, const FrenCharNameUses& u, const PtrVar& left) {
+  const uint32_t before = r.token_before(left.get(), u.inp);
+  const uint32_t next = r.next_token(left.get(), u.inp);
+  return next != 0 && r.token_is(next, u.star_sign) && before != 0 && r.token_named(before, u.y_blank) &&
+         u.prev_token_kind.get(r) == u.single_chars_kind.get(r) &&
+         lang_common::text::word_before_in(r, u, left.get(), u.counted_stars);
+}
 
 // The longest word the next-word test reads.
 constexpr int kMaxWordLetters = 8;
@@ -183,6 +219,9 @@ const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action,
     const bool edition = next != 0 && r.token_is(next, u.digit) &&
                          lang_common::text::word_earlier_in(r, u, left.get(), u.form_words, kFormWordReach);
     if (edition) return &u.wildcard;
+    // A place's stars alone after its word are its rating (hôtel ***:
+    // astérisque was said for each).
+    if (const int stars = stars_after_place(r, u, left); stars > 0) return &u.star_counts[stars - 1];
     // Right after the number of a hotel's, a camping's or a restaurant's
     // stars (Hôtel 4*, camping 3*), the star is their rating: étoiles.
     const bool rating = u.prev_token_kind.get(r) == u.tk_number.get(r) &&
@@ -291,8 +330,9 @@ bool fren_char_name(rvm::Rule& r, const FrenCharNameUses& u, PtrVar left, PtrVar
       !r.token_is(first, u.fraction))
     return false;
   if (r.token_is(first, u.upper)) capital.set(r, 1);
-  // The characters this action stands for are said as they are.
-  if (action == u.a_unsaid) return true;
+  // The characters this action stands for are said as they are, and so
+  // is a place's star after its run's count.
+  if (action == u.a_unsaid || (action == u.a_asterisk && star_after_count(r, u, left))) return true;
   const Text* name = choose_name(r, u, action, left, right, first);
   if (name == nullptr || !r.insert(*name, left, right)) return false;
   if (action == u.a_one && name == &u.one && !lang_common::text::word_before_in(r, u, left.get(), u.label_nouns)) {
@@ -324,7 +364,7 @@ RVM_USES(CharNameUses, CHAR_NAME_USES);
 
 }  // namespace
 
-RVM_SHARED_LOCALS(fren_char_name, 6);
+RVM_SHARED_LOCALS(fren_char_name, 8);
 // In another language the characters are left as they are.
 RVM_SHARED_AS(char_name, (lang_common::frame::language_making_hook<CharNameUses>));
 

@@ -494,6 +494,14 @@ void marks_and_stars(Fixture& f) {
       {"Un camping 3* au bord.", "un camping trois " SENTENCE_TEST_E_ACUTE "toiles au bord"},
       {"H" "\xf4" "tel 1* en ville.", "h" "\xf4" "tel une " SENTENCE_TEST_E_ACUTE "toile en ville"},
       {"Tapez 3*4.", "tapez trois ast" SENTENCE_TEST_E_ACUTE "risque quatre"},
+      // The stars alone after their place's word, counted (each star was
+      // named); a note's star and a run too long for a rating keep their name.
+      {"Un h" "\xf4" "tel ** en ville, camping *.",
+       "un h" "\xf4" "tel deux " SENTENCE_TEST_E_ACUTE "toiles en ville camping une " SENTENCE_TEST_E_ACUTE "toile"},
+      {"Voir la note *, h" "\xf4" "tel ******.",
+       "voir la note ast" SENTENCE_TEST_E_ACUTE "risque h" "\xf4" "tel ast" SENTENCE_TEST_E_ACUTE "risque ast"
+       SENTENCE_TEST_E_ACUTE "risque ast" SENTENCE_TEST_E_ACUTE "risque ast" SENTENCE_TEST_E_ACUTE "risque ast"
+       SENTENCE_TEST_E_ACUTE "risque ast" SENTENCE_TEST_E_ACUTE "risque"},
   };
   for (const auto& row : rows) EXPECT_EQ(f.words_of(row.text), row.words) << row.text << "\n" << f.said_;
 }
