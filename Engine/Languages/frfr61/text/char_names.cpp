@@ -92,6 +92,7 @@ using rvm::use::Text;
   X(Text, star, "char.star")                                     \
   X(Set, one_star, "char.one_star")                              \
   X(Value, star_sign, "inp.name=*")                              \
+  X(Text, diameter, "tokens.diametre")                           \
   X(Texts, star_counts, kStarCounts)                             \
   X(Set, counted_stars, "char.counted_stars")                    \
   X(Short, tk_number, "tk_number")                               \
@@ -205,6 +206,13 @@ bool next_word_in(rvm::Rule& r, const FrenCharNameUses& u, uint32_t blank, const
 const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action, const PtrVar& left,
                         const PtrVar& right, uint32_t first) {
   const bool spelling = u.spell_mode.get(r) != u.spell_off.get(r);
+  // The slashed O written against its number is a drawing's or a sheet's
+  // diameter (Ø12 mm: o barré was said), as it is set apart (Ø 12).
+  // A code spelled by its letters and digits reads it so too.
+  if (action == u.a_o_stroke && (!spelling || u.spell_mode.get(r) == u.spell_alnum.get(r))) {
+    const uint32_t before = r.token_before(left.get(), u.inp), after = r.next_token(right.get(), u.inp);
+    if (after != 0 && r.token_is(after, u.digit) && (before == 0 || !r.token_is(before, u.letter))) return &u.diameter;
+  }
 #define FREN_PLAIN_NAME_CASE(X, n) \
   if (action == u.a_##n) return &u.n_##n;
   FREN_PLAIN_NAMES(FREN_PLAIN_NAME_CASE, X)

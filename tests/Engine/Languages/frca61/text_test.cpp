@@ -777,6 +777,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // très bien (té bé), after a number the terabytes.
       {"Couple 40 N.m et 1 N·m, Ø 12 mm.",
        "couple quarante newtons mètres et un newton mètre diamètre douze millimètres"},
+      // Against its number too (o barré was said); after a code's letter
+      // it stays the letter.
+      {"Tube Ø12 mm, code AØ12.", "tube diamètre douze millimètres code a o barré douze"},
       {"Mention TB, 2 TB.", "mention très bien deux téraoctets"},
       // A laboratory's units (spelled or read as words), feminine where
       // their noun is, and a programme's university and lecture hall
