@@ -467,6 +467,11 @@ void slash_reads_par_before_a_unit(Fixture& f) {
       {"Il contient 50 mg/comprim" SENTENCE_TEST_E_ACUTE ".",
        "il contient cinquante milligrammes par comprim" SENTENCE_TEST_E_ACUTE},
       {"Lui et/ou moi.", "lui et barre oblique ou moi"},
+      // A size's capitals on both sides are no unit (the letter M, par
+      // and litre were said); a litre after a unit's letters stays one.
+      {"Taille S/M/L ou XS/S, 3 mg/L.",
+       "taille esse barre oblique " SENTENCE_TEST_E_GRAVE "me barre oblique elle ou ixe esse barre oblique esse trois "
+       "milligrammes par litre"},
   };
   for (const auto& row : rows) EXPECT_EQ(f.words_of(row.text), row.words) << row.text << "\n" << f.said_;
 }
