@@ -40,7 +40,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // The readings of a sign only after a number: M, a million in amounts
 // (20M, 1,5 M), is a letter or monsieur's initial anywhere else; so are
 // the units written as one letter (100 m, 0,3 l).
-// A score's points after theirs (45 pts, 1 pt), spelled before.
+// A score's points after theirs (45 pts, 1 pt), spelled before, and a
+// knitting pattern's rows after theirs (10 rgs), spelled too.
 // The millions and thousand millions of euros and dollars as finance
 // writes them (850 M€, 3,2 Md€, 1,8 G$), and a salary's thousands of
 // euros (45 k€), spelled before. A rent's charges included or not
@@ -48,9 +49,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // after its number counts degrees (25 °: degré was said whatever the
 // count).
 #define FREN_TOKENS_AFTER_NUMBER(R, X)                                                                        \
-  R(X, millions) R(X, points) R(X, point) R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) \
-  R(X, milliards_dollars) R(X, milliers_euros) R(X, charges_comprises) R(X, hors_charges) R(X, cents)       \
-  R(X, degres) FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
+  R(X, millions) R(X, points) R(X, point) R(X, rangs) R(X, millions_euros) R(X, milliards_euros)          \
+  R(X, millions_dollars) R(X, milliards_dollars) R(X, milliers_euros) R(X, charges_comprises)               \
+  R(X, hors_charges) R(X, cents) R(X, degres) FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
 // Of those, the units: written with their period, they are the
 // abbreviation dictionary's, whose units' periods end no sentence ("5 m.
 // de long").

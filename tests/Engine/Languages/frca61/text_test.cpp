@@ -925,6 +925,10 @@ TEST_F(CanadianText, RecipesLeafletsAndTimetablesReadTheirShortForms) {
       {"Tricoter 3 m. end. puis 2 m. env. jusqu'au bout.",
        "tricoter trois mailles endroit puis deux mailles envers jusqu' au bout"},
       {"Il fait 3 m. env. de haut.", "il fait trois mètres environ de haut"},
+      // Its needles and rows, and a label's alcohol by volume (the letters
+      // were read, barre oblique said).
+      {"Sur aig. n° 4, tricoter 10 rgs, vin 12,5 % alc./vol.",
+       "sur aiguilles numéro quatre tricoter dix rangs vin douze virgule cinq pour cent alcool par volume"},
       },
       false);
 }
