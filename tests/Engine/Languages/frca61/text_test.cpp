@@ -777,6 +777,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // très bien (té bé), after a number the terabytes.
       {"Couple 40 N.m et 1 N·m, Ø 12 mm.",
        "couple quarante newtons mètres et un newton mètre diamètre douze millimètres"},
+      // A datasheet's package in capitals (read as a word); the word in
+      // small letters stays one.
+      {"Boîtier SOT-23, il est sot.", "boitier esse o té vingt trois il est sot"},
       // Against its number too (o barré was said); after a code's letter
       // it stays the letter.
       {"Tube Ø12 mm, code AØ12.", "tube diamètre douze millimètres code a o barré douze"},
