@@ -350,6 +350,10 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Un 2x4x6 ici.", "un deux fois quatre fois six ici"},
       {"Prendre 3 x par jour.", "prendre trois fois par jour"},
       {"Si 3x + 2 = 8.", "si trois ixe plus deux " SENTENCE_TEST_E_ACUTE "gal huit"},
+      // A hyphen set apart between numbers before an equals sign is the
+      // minus (tiret was said); without the sign it keeps its name.
+      {"Calculez 12 - 2 x 3 = 6 et 12 - 5.",
+       "calculez douze moins deux fois trois " SENTENCE_TEST_E_ACUTE "gal six et douze tiret cinq"},
       {"Le x et 3 x.", "le ixe et trois ixe"},
       {"Un 4x4 rouge.", "un quatre quatre rouge"},
       {"Pour 1 pers.", "pour une personne"},
