@@ -455,16 +455,25 @@ inline constexpr int kKnittingRowReach = 12;
 // elsewhere "3 m. env." is some three metres. "end." and "env." after the
 // stitches are the right side and the wrong side. Null for any other
 // entry or context.
+// The stitches' letters from start to end stand before their side: the
+// period, the blanks, then "end.", or "env." after a right side. The
+// number's gender reads this too (1 m. end.: une maille). The view names
+// the stream, the period (stop), the blank (separator), the two sides'
+// keys and the set of the sides' words.
+template <class U>
+bool stitches_before_side(rvm::Rule& r, const U& u, uint32_t start, uint32_t end) {
+  const uint32_t past_stop = after_literal(r, u, end, u.stop);
+  const uint32_t next = past_stop == 0 ? 0 : after_blanks(r, u, past_stop);
+  if (next == 0) return false;
+  return spelled_at(r, u, next, u.knit_right_key) ||
+         (spelled_at(r, u, next, u.knit_wrong_key) &&
+          lang_common::text::word_earlier_in(r, u, start, u.knitted_sides, kKnittingRowReach));
+}
+
 template <class U>
 const rvm::use::Text* knitting(rvm::Rule& r, const U& u, int32_t action, uint32_t start, uint32_t end) {
   if (action == u.a_metre) {
-    if (u.prev_token_type.get(r) != u.number.get(r)) return nullptr;
-    const uint32_t past_stop = after_literal(r, u, end, u.stop);
-    const uint32_t next = past_stop == 0 ? 0 : after_blanks(r, u, past_stop);
-    const bool right = next != 0 && spelled_at(r, u, next, u.knit_right_key);
-    const bool wrong = next != 0 && spelled_at(r, u, next, u.knit_wrong_key) &&
-                       lang_common::text::word_earlier_in(r, u, start, u.knitted_sides, kKnittingRowReach);
-    if (!right && !wrong) return nullptr;
+    if (u.prev_token_type.get(r) != u.number.get(r) || !stitches_before_side(r, u, start, end)) return nullptr;
     return counted_once(r, u) ? &u.stitch : &u.stitches;
   }
   if (action != u.a_knit_right && action != u.a_env) return nullptr;

@@ -710,6 +710,10 @@ bool convert_fren_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, Pt
   X(Stream, word, "word")                                \
   X(Text, stop, "abbr.context_stop")                     \
   X(Set, car_words, "abbr.ch.car_words")                 \
+  X(Text, stitch_letter, "abbr.knit.stitch_letter")      \
+  X(Text, knit_right_key, "abbr.knit.right_key")         \
+  X(Text, knit_wrong_key, "abbr.knit.wrong_key")         \
+  X(Set, knitted_sides, "abbr.knit.sides")               \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(GenderUses, GENDER_USES);
 
@@ -757,6 +761,11 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
       return u.gender.set(r, u.feminine.get(r));
     }
     if (k == 0 && abbr_context::spelled_at(r, u, w1, u.seconds_letter)) return u.gender.set(r, u.feminine.get(r));
+    // A knitting pattern's stitches (1 m. end.: une maille).
+    uint32_t letter_end = 0;
+    if (k == 0 && spells(r, u.inp, w1, u.stitch_letter, &letter_end) && letter_end == ends[k] &&
+        abbr_context::stitches_before_side(r, u, w1, ends[k]))
+      return u.gender.set(r, u.feminine.get(r));
     uint32_t from = 0;
     if (k > 0 && spells_before(r, u.inp, ends[k], u.plural, &from)) {
       stem_end.set(r, from);

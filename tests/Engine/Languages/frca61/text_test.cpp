@@ -927,6 +927,8 @@ TEST_F(CanadianText, RecipesLeafletsAndTimetablesReadTheirShortForms) {
       // side's m. env. stays some metres.
       {"Tricoter 3 m. end. puis 2 m. env. jusqu'au bout.",
        "tricoter trois mailles endroit puis deux mailles envers jusqu' au bout"},
+      {"Tricoter 21 m. end. puis 1 m. env., 1 m. de haut.",
+       "tricoter vingt et une mailles endroit puis une maille envers un mètre de haut"},
       {"Il fait 3 m. env. de haut.", "il fait trois mètres environ de haut"},
       // Its needles and rows, and a label's alcohol by volume (the letters
       // were read, barre oblique said).
