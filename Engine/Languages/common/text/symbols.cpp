@@ -461,7 +461,7 @@ RVM_USES(SlashUses, SLASH_USES);
 // French reads the slash of a rate repeated after it (24 heures/24, 7
 // jours/7) as "sur": the word before it, one of the repeat words with or
 // without its plural ending, then digits that end a word. A mark out of
-// ten or twenty (14,5/20, note de 8/10) is read "sur" too.
+// five, ten or twenty (4,5/5, 14,5/20, note de 8/10) is read "sur" too.
 #define FRENCH_SLASH_USES(X)                            \
   SLASH_USES(X)                                         \
   X(Value, digit, "inp.character_type=digit")           \
@@ -473,7 +473,7 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Short, number_kind, "tk_number")                    \
   X(Texts, repeat_words, "slash.repeat_day slash.repeat_hour") \
   X(Text, plural, "slash.repeat_plural")                \
-  X(Texts, mark_totals, "slash.mark_ten slash.mark_twenty") \
+  X(Texts, mark_totals, "slash.mark_five slash.mark_ten slash.mark_twenty") \
   X(Set, mark_words, "slash.mark_words")                \
   X(Value, upper, "inp.letcase=upper")                  \
   X(Short, spelled_kind, "tt_spelled")                  \

@@ -499,6 +499,10 @@ void marks_and_stars(Fixture& f) {
       {"Une note de 15/20 en maths.", "une note de quinze sur vingt en maths"},
       {"Il a 14/20.", "il a quatorze barre oblique vingt"},
       {"Une note de 15/30.", "une note de quinze barre oblique trente"},
+      // Out of five after a review's decimal or a horoscope's word (barre
+      // oblique was said); other totals keep the name.
+      {"Chance 4/5, avis 4,5/5, note 7/50.",
+       "chance quatre sur cinq avis quatre virgule cinq sur cinq note sept barre oblique cinquante"},
       {"H" "\xf4" "tel 4* en ville.", "h" "\xf4" "tel quatre " SENTENCE_TEST_E_ACUTE "toiles en ville"},
       {"Un camping 3* au bord.", "un camping trois " SENTENCE_TEST_E_ACUTE "toiles au bord"},
       {"H" "\xf4" "tel 1* en ville.", "h" "\xf4" "tel une " SENTENCE_TEST_E_ACUTE "toile en ville"},
