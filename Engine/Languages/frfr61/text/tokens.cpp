@@ -106,6 +106,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // a sector or a flat's aspect a lone capital may be a label (secteur E),
 // so only the wind's words take it.
 #define FREN_TOKENS_WIND_POINT(R, X) R(X, nord) R(X, sud) R(X, est) R(X, ouest)
+// The kind of current a supply's volts are (12 V DC, 230 V AC): read as
+// words after them (the letters were named); anywhere else the letters.
+#define FREN_TOKENS_CURRENT(R, X) R(X, courant_continu) R(X, courant_alternatif)
 // The x between two numbers or after a count (30 x 40 cm, 1024x768, 3 x
 // par jour, 2x par semaine): fois, as the sign × is read (ixe was said).
 #define FREN_TOKENS_TIMES(R, X) R(X, fois)
@@ -152,6 +155,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, aspect_words, "tokens.aspect_words")            \
   FREN_TOKENS_WIND_POINT(FREN_TOKEN_ROW, X)              \
   X(Set, wind_words, "tokens.wind_words")                \
+  FREN_TOKENS_CURRENT(FREN_TOKEN_ROW, X)                 \
+  X(Set, volt_words, "tokens.volt_words")                \
   X(Set, length_units, "tokens.length_units")            \
   X(Set, unit_once_after, "tokens.unit_once_after")      \
   FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
@@ -254,6 +259,9 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   if (reading != nullptr)
     return lang_common::text::word_earlier_in(r, u, left.get(), u.wind_words, kAspectReach) &&
            r.insert(*reading, left, right);
+  FREN_TOKENS_CURRENT(FREN_TOKEN_CASE, X)
+  if (reading != nullptr)
+    return lang_common::text::word_before_in(r, u, left.get(), u.volt_words) && r.insert(*reading, left, right);
   if (action == u.a_fois) return times_after_number(r, u, left, right) && r.insert(u.t_fois, left, right);
   FREN_TOKENS_COUNTDOWN(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {

@@ -777,6 +777,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // très bien (té bé), after a number the terabytes.
       {"Couple 40 N.m et 1 N·m, Ø 12 mm.",
        "couple quarante newtons mètres et un newton mètre diamètre douze millimètres"},
+      // The kind of current after a supply's volts (its letters were
+      // named); elsewhere the letters.
+      {"Alimentation 12 V DC, 230 V AC, Washington DC.",
+       "alimentation douze volts courant continu deux cent trente volts courant alternatif washington dé cé"},
       // A datasheet's package in capitals (read as a word); the word in
       // small letters stays one.
       {"Boîtier SOT-23, il est sot.", "boitier esse o té vingt trois il est sot"},
