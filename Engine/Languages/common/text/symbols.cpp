@@ -461,7 +461,7 @@ RVM_USES(SlashUses, SLASH_USES);
 // French reads the slash of a rate repeated after it (24 heures/24, 7
 // jours/7) as "sur": the word before it, one of the repeat words with or
 // without its plural ending, then digits that end a word. A mark out of
-// ten or twenty (14,5/20, note de 8/10) is read "sur" too.
+// five, ten or twenty (4,5/5, 14,5/20, note de 8/10) is read "sur" too.
 #define FRENCH_SLASH_USES(X)                            \
   SLASH_USES(X)                                         \
   X(Value, digit, "inp.character_type=digit")           \
@@ -473,10 +473,25 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Short, number_kind, "tk_number")                    \
   X(Texts, repeat_words, "slash.repeat_day slash.repeat_hour") \
   X(Text, plural, "slash.repeat_plural")                \
-  X(Texts, mark_totals, "slash.mark_ten slash.mark_twenty") \
+  X(Texts, mark_totals, "slash.mark_five slash.mark_ten slash.mark_twenty") \
   X(Set, mark_words, "slash.mark_words")                \
+  X(Value, upper, "inp.letcase=upper")                  \
+  X(Short, spelled_kind, "tt_spelled")                  \
   X(Rule, previous_word, "find_previous_word")
 RVM_USES(FrenchSlashUses, FRENCH_SLASH_USES);
+
+// The most capitals a size is written with (S, XL, XXL).
+constexpr int kSizeLetters = 3;
+
+// A size's letters on both sides of the slash (Taille S/M/L, XS/S): the
+// letters before it were spelled, and only a few capitals stand after it,
+// up to end. They are no unit: M was read as a metre, L as a litre.
+bool sizes_around_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& next, const rvm::PtrVar& end) {
+  if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.spelled_kind.get(r)) return false;
+  const rvm::PtrVar p = r.ptr_local(next.get());
+  const int capitals = over_run(r, u, p, u.upper);
+  return capitals > 0 && capitals <= kSizeLetters && r.same(p, end);
+}
 
 // The words a mark's number may take after its word (note, moyenne) or
 // its decimal's: the number's words, de.
@@ -540,13 +555,15 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
     repeat = !in_address && (repeat_after_slash(r, u, tok, next) || mark_after_slash(r, u, tok, next));
     if (repeat) u.slash_mode.set(r, u.slash_repeat.get(r));
   }
+  bool sizes = false;
   if (!in_address && !repeat) {
     // Letters after it that end a word: a unit ("km/h") or a word of its own.
     const rvm::PtrVar end = r.ptr_local();
     end.set(r, next.get());
     const bool letters = over_run(r, u, end, u.letter) > 0;
     if (letters && r.call(u.end_of_word, end)) {
-      if (!r.call(u.measure, next, end)) r.insert_after(u.after, next);
+      if constexpr (requires { u.spelled_kind; }) sizes = sizes_around_slash(r, u, next, end);
+      if (sizes || !r.call(u.measure, next, end)) r.insert_after(u.after, next);
     } else if (letters && (next_is(r, u, end, u.squared) || next_is(r, u, end, u.cubed))) {
       // A unit with its power sign ("l/m²", "m/s²"): the letters are the
       // unit the slash is read before, and the unit with its sign is read
@@ -557,7 +574,13 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
   }
   r.call(u.char_name, tok, next);
   r.call(u.separate, next);
-  u.kind.set(r, u.ptk_slash.get(r));
+  // Between sizes the slash parts a list: the size after it is spelled as
+  // the one before it was, not read as a unit shared out over.
+  int16_t kind = u.ptk_slash.get(r);
+  if constexpr (requires { u.spelled_kind; }) {
+    if (sizes) kind = u.spelled_kind.get(r);
+  }
+  u.kind.set(r, kind);
   // The word before the slash is contrasted with the one after it.
   const rvm::PtrVar w = r.ptr_local();
   if (r.on_stream(tok.get(), u.word) && r.scan(tok, u.word, rvm::leftwards) && r.token_next(u.word) &&

@@ -42,6 +42,12 @@ namespace context = frfr61::letters::abbr_context;
 #define FRCA_ABBR_TITLE(R, X)                                                                                 \
   R(X, m) R(X, mm) R(X, mme) R(X, mmes) R(X, mlle) R(X, mlles) R(X, dr) R(X, drs) R(X, dre) R(X, dres) R(X, pr) \
     R(X, mgr) R(X, st) R(X, ste) R(X, bd) R(X, succ) R(X, vs) R(X, cf) R(X, ed) R(X, inv) FREN_ABBR_COURT(R, X)
+// A street's direction after its name (boul. René-Lévesque O., rue
+// Sherbrooke E.): the letter was read and could end the sentence.
+#define FRCA_ABBR_STREET_POINT(R, X) R(X, west) R(X, east)
+// The most words a street's word stands before the direction (boulevard
+// René Lévesque O.).
+constexpr int kStreetNameReach = 4;
 // Units and counts after a number ("3 pi.", "6 po.").
 #define FRCA_ABBR_NUMBER(R, X) \
   R(X, min) R(X, sec) R(X, hab) R(X, arr) R(X, s) R(X, sem) R(X, pi) R(X, po) R(X, lb) FREN_ABBR_COUNTS(R, X)
@@ -59,6 +65,8 @@ namespace context = frfr61::letters::abbr_context;
   X(Text, master_end, "abbr.maitre.end")                                       \
   X(Text, masters_end, "abbr.maitres.end")                                     \
   X(Texts, masters_not_after, kMastersNotAfter)                                \
+  X(Set, street_words, "abbr.point.street_words")                              \
+  FRCA_ABBR_STREET_POINT(FREN_ABBR_ROW, X)                                     \
   FRCA_ABBR_ANYWHERE(FREN_ABBR_ROW, X) FRCA_ABBR_TITLE(FREN_ABBR_ROW, X) FRCA_ABBR_NUMBER(FREN_ABBR_ROW, X)      \
   FREN_ABBR_AFTER_SLASH(FREN_ABBR_ROW, X)                                                                      \
   FREN_ABBR_AMBIGUOUS(FREN_ABBR_ROW, X) FRCA_ABBR_COUNTED(FREN_ABBR_ONE_ROW, X)
@@ -84,6 +92,11 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     *period = context::Period::unit;
     return listed;
   }
+  if (const Text* knit = context::knitting(r, u, action, start.get(), end.get()); knit != nullptr) {
+    if (action == u.a_metre) *period = context::Period::unit;
+    return knit;
+  }
+  if (action == u.a_knit_right) return nullptr;
 #define FRCA_ABBR_WHEN(X, n) \
   if (action == u.a_##n) return &u.e_##n;
   FRCA_ABBR_ANYWHERE(FRCA_ABBR_WHEN, X)
@@ -170,6 +183,18 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
   // else the letters.
   if (action == u.a_paragraph) return context::paragraph_or_others(r, u, start.get(), end.get(), period);
   if (action == u.a_pages) return context::pages_before_number(r, u, end.get(), period);
+  // The direction follows its street's word and name; before a
+  // capitalised name the letter is an initial (rue Jean E. Tremblay).
+#define FRCA_ABBR_POINT_WHEN(X, n)                                                         \
+  if (action == u.a_##n) {                                                                  \
+    if (!lang_common::text::word_earlier_in(r, u, start.get(), u.street_words, kStreetNameReach) || \
+        context::capitalised(r, u, context::past_period_and_blank(r, u, end.get())))       \
+      return nullptr;                                                                       \
+    *period = context::Period::inside;                                                      \
+    return &u.e_##n;                                                                        \
+  }
+  FRCA_ABBR_STREET_POINT(FRCA_ABBR_POINT_WHEN, X)
+#undef FRCA_ABBR_POINT_WHEN
   if (action == u.a_saint) {
     if (!context::saint_in_context(r, u, start.get(), end.get(), before == u.spelled.get(r))) return nullptr;
     *period = context::Period::inside;

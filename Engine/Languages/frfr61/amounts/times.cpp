@@ -45,6 +45,8 @@ using Text = rvm::use::Text;
   X(Text, evening, "times.phrase.evening")              \
   X(Text, range_hyphen, "times.range_hyphen")           \
   X(Text, range_dash, "times.range_dash")               \
+  X(Text, range_em_dash, "times.range_em_dash")         \
+  X(Text, range_comma, "times.range_comma")             \
   X(Text, range_word, "times.range_word")               \
   X(Rule, end_of_word, "end_of_word")                   \
   X(Rule, single, "convert_fren_single_digit")          \
@@ -157,13 +159,15 @@ bool convert_fren_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
   // A hyphen and a second time against this one are a range (9h-18h):
   // the hyphen is said à; the second time is read as the next token. So
   // are a hyphen or an en dash between blanks, as a programme sets its
-  // slots (9 h 00 – 9 h 30: tiret was said, or nothing).
+  // slots (9 h 00 – 9 h 30: tiret was said, or nothing), and the marks
+  // the input makes of them after an hour's letter (9 h – 12 h).
   uint32_t second = minutes_end.get();
   TimeShape next;
   const bool glued = in.take(second, u.range_hyphen);
   if (!glued) {
     in.take_run(second, {&u.blank});
-    const bool dash = second != minutes_end.get() && in.take_any(second, {&u.range_hyphen, &u.range_dash});
+    const bool dash = second != minutes_end.get() &&
+                      in.take_any(second, {&u.range_hyphen, &u.range_dash, &u.range_em_dash, &u.range_comma});
     const uint32_t dash_end = second;
     in.take_run(second, {&u.blank});
     if (!dash || second == dash_end) second = minutes_end.get();

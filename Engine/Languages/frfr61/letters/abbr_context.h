@@ -29,7 +29,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 #define FREN_ABBR_EVERYDAY(R, X)                                                                          \
   R(X, paragr) R(X, ann) R(X, tab) R(X, suiv) R(X, ibid) R(X, dir) R(X, adj) R(X, soc) R(X, pl)   \
   R(X, coll) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets) R(X, cit)   \
-  R(X, trim) R(X, educ) R(X, etage) R(X, asc) R(X, deb) R(X, moy) R(X, tlj) R(X, incl)
+  R(X, trim) R(X, educ) R(X, etage) R(X, asc) R(X, deb) R(X, moy) R(X, tlj) R(X, incl) R(X, aig) R(X, alc)
 // Counts both dictionaries read only after their number, as recipes and
 // leaflets write them (4 pers., 2 cp.): alone they are letters.
 #define FREN_ABBR_COUNTS(R, X) R(X, pers) R(X, comp) R(X, j)
@@ -132,6 +132,15 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Set, per_words, "abbr.counts.per_words")                                 \
   X(Set, and_words, "abbr.s.after_words")                                    \
   X(Text, following, "abbr.s.following")                                     \
+  X(Action, a_knit_right, "abbreviations:knit_right")                        \
+  X(Text, knit_right_key, "abbr.knit.right_key")                             \
+  X(Text, knit_wrong_key, "abbr.knit.wrong_key")                             \
+  X(Text, stitches, "abbr.knit.stitches")                                    \
+  X(Text, stitch, "abbr.knit.stitch")                                        \
+  X(Text, right_side, "abbr.knit.right")                                     \
+  X(Text, wrong_side, "abbr.knit.wrong")                                     \
+  X(Set, stitch_words, "abbr.knit.stitch_words")                             \
+  X(Set, knitted_sides, "abbr.knit.sides")                                   \
   X(Rule, ambiguous, "ambig_abbr")
 
 // What a listing counts after a number (4 ch., 6 p., 2 voit.), the plural
@@ -435,6 +444,41 @@ const rvm::use::Text* listing_count(rvm::Rule& r, const U& u, int32_t action, ui
   if (action == u.a_cars) kind = 2;
   if (kind < 0) return nullptr;
   return &u.listed[2 * kind + (counted_once(r, u) ? 1 : 0)];
+}
+
+// The most words a knitting pattern's row reads between its right side
+// and a wrong side's stitches (2 m. end., 2 m. env.).
+inline constexpr int kKnittingRowReach = 12;
+// A knitting pattern's stitches: "m." after a number and before "end." is
+// the stitches (3 m. end.: mètres end was read), and before "env." too in
+// a row that has knitted a right side already (2 m. end., 2 m. env.);
+// elsewhere "3 m. env." is some three metres. "end." and "env." after the
+// stitches are the right side and the wrong side. Null for any other
+// entry or context.
+// The stitches' letters from start to end stand before their side: the
+// period, the blanks, then "end.", or "env." after a right side. The
+// number's gender reads this too (1 m. end.: une maille). The view names
+// the stream, the period (stop), the blank (separator), the two sides'
+// keys and the set of the sides' words.
+template <class U>
+bool stitches_before_side(rvm::Rule& r, const U& u, uint32_t start, uint32_t end) {
+  const uint32_t past_stop = after_literal(r, u, end, u.stop);
+  const uint32_t next = past_stop == 0 ? 0 : after_blanks(r, u, past_stop);
+  if (next == 0) return false;
+  return spelled_at(r, u, next, u.knit_right_key) ||
+         (spelled_at(r, u, next, u.knit_wrong_key) &&
+          lang_common::text::word_earlier_in(r, u, start, u.knitted_sides, kKnittingRowReach));
+}
+
+template <class U>
+const rvm::use::Text* knitting(rvm::Rule& r, const U& u, int32_t action, uint32_t start, uint32_t end) {
+  if (action == u.a_metre) {
+    if (u.prev_token_type.get(r) != u.number.get(r) || !stitches_before_side(r, u, start, end)) return nullptr;
+    return counted_once(r, u) ? &u.stitch : &u.stitches;
+  }
+  if (action != u.a_knit_right && action != u.a_env) return nullptr;
+  if (!lang_common::text::word_before_in(r, u, start, u.stitch_words)) return nullptr;
+  return action == u.a_env ? &u.wrong_side : &u.right_side;
 }
 
 // A job ad's "exp." after selon, sans or avec is the experience (selon

@@ -176,6 +176,12 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = listed;
     unit = true;
   }
+  if (const Text* knit = abbr_context::knitting(r, u, action, start.get(), end.get()); knit != nullptr) {
+    expansion = knit;
+    unit = action == u.a_metre;
+  } else if (action == u.a_knit_right) {
+    return false;
+  }
   // "p. ex." is par exemple, "p. 3" the page; the letter is left to the
   // letter readers.
   if (action == u.a_for_example && listed == nullptr) {

@@ -692,6 +692,7 @@ bool convert_fren_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, Pt
 #define GENDER_USES(X)                                   \
   X(Stream, inp, "inp")                                  \
   X(Value, letter, "inp.character_type=letter")          \
+  X(Value, micro, "inp.name=\xb5")                       \
   X(Short, gender, "number_gender")                      \
   X(Short, feminine, "gender_feminine")                  \
   X(Short, number_kind, "number_kind")                   \
@@ -709,6 +710,10 @@ bool convert_fren_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, Pt
   X(Stream, word, "word")                                \
   X(Text, stop, "abbr.context_stop")                     \
   X(Set, car_words, "abbr.ch.car_words")                 \
+  X(Text, stitch_letter, "abbr.knit.stitch_letter")      \
+  X(Text, knit_right_key, "abbr.knit.right_key")         \
+  X(Text, knit_wrong_key, "abbr.knit.wrong_key")         \
+  X(Set, knitted_sides, "abbr.knit.sides")               \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(GenderUses, GENDER_USES);
 
@@ -724,7 +729,10 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
   for (uint32_t after = 0; spells(r, u.inp, w1, u.separator, &after);) w1 = after;
   uint32_t ends[64];
   int n = 0;
-  for (uint32_t p = w1, c; n < 64 && (c = char_after(r, u.inp, p)) != 0 && r.token_is(c, u.letter);) {
+  // The micro sign opens a unit's word as a letter would (1 µmol: une
+  // micromole), though it is no letter of the input.
+  for (uint32_t p = w1, c; n < 64 && (c = char_after(r, u.inp, p)) != 0 &&
+                           (r.token_is(c, u.letter) || (n == 0 && r.token_is(c, u.micro)));) {
     p = past(c);
     ends[n++] = p;
   }
@@ -753,6 +761,11 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
       return u.gender.set(r, u.feminine.get(r));
     }
     if (k == 0 && abbr_context::spelled_at(r, u, w1, u.seconds_letter)) return u.gender.set(r, u.feminine.get(r));
+    // A knitting pattern's stitches (1 m. end.: une maille).
+    uint32_t letter_end = 0;
+    if (k == 0 && spells(r, u.inp, w1, u.stitch_letter, &letter_end) && letter_end == ends[k] &&
+        abbr_context::stitches_before_side(r, u, w1, ends[k]))
+      return u.gender.set(r, u.feminine.get(r));
     uint32_t from = 0;
     if (k > 0 && spells_before(r, u.inp, ends[k], u.plural, &from)) {
       stem_end.set(r, from);

@@ -92,6 +92,11 @@ using rvm::use::Text;
   X(Text, star, "char.star")                                     \
   X(Set, one_star, "char.one_star")                              \
   X(Value, star_sign, "inp.name=*")                              \
+  X(Value, equals_sign, "inp.name==")                            \
+  X(Value, punct, "inp.character_type=punct")                    \
+  X(Text, diameter, "tokens.diametre")                           \
+  X(Texts, star_counts, kStarCounts)                             \
+  X(Set, counted_stars, "char.counted_stars")                    \
   X(Short, tk_number, "tk_number")                               \
   X(Action, a_tilde, "char_names:tilde")                         \
   X(Text, tilde, "char.tilde")                                   \
@@ -134,6 +139,8 @@ using rvm::use::Text;
   X(Rule, uppercase, "mark_uppercase")                           \
   X(Rule, space, "insert_space")                                 \
   FREN_PLAIN_NAMES(FREN_PLAIN_NAME_ROW, X)
+// A place's stars written alone, by their count: une étoile ... cinq étoiles.
+constexpr char kStarCounts[] = "char.stars_1 char.stars_2 char.stars_3 char.stars_4 char.stars_5";
 RVM_USES(FrenCharNameUses, FREN_CHAR_NAME_USES);
 
 bool next_named(const rvm::Rule& r, const FrenCharNameUses& u, uint32_t at, const Text& t) {
@@ -148,6 +155,60 @@ constexpr int kFormWordReach = 14;
 // The words a rating's star may take after its place's word: the number
 // of its stars.
 constexpr int kStarPlaceReach = 2;
+
+// The most stars a place's rating is written with (hôtel *****).
+constexpr int kMostStars = 5;
+
+// The stars of a run written alone after its place's word (hôtel ***,
+// Hôtel ** :), counted at its first star; 0 elsewhere, or past the first.
+int stars_after_place(rvm::Rule& r, const FrenCharNameUses& u, const PtrVar& left) {
+  const uint32_t before = r.token_before(left.get(), u.inp);
+  if (before == 0 || r.token_is(before, u.star_sign) || r.token_is(before, u.letter) || r.token_is(before, u.digit) ||
+      !lang_common::text::word_before_in(r, u, left.get(), u.star_places))
+    return 0;
+  int n = 0;
+  uint32_t at = left.get();
+  for (uint32_t c; n <= kMostStars && (c = r.next_token(at, u.inp)) != 0 && r.token_is(c, u.star_sign);
+       at = rvm::tok_right(c))
+    ++n;
+  const uint32_t after = r.next_token(at, u.inp);
+  if (n > kMostStars || (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit)))) return 0;
+  return n;
+}
+
+// A star after the first of a run counted as a place's rating (hôtel
+// ***: trois étoiles said at the first star), which says nothing more:
+// the star named just before it, whose count's words end before the
+// blank put after them.
+bool star_after_count(rvm::Rule& r, const FrenCharNameUses& u, const PtrVar& left) {
+  const uint32_t before = r.token_before(left.get(), u.inp);
+  const uint32_t next = r.next_token(left.get(), u.inp);
+  return next != 0 && r.token_is(next, u.star_sign) && before != 0 && r.token_named(before, u.y_blank) &&
+         u.prev_token_kind.get(r) == u.single_chars_kind.get(r) &&
+         lang_common::text::word_before_in(r, u, left.get(), u.counted_stars);
+}
+
+// The most characters an equation's side reads after its minus before
+// the equals sign (3 - 2 = 1, 12 - 2 x 3 = 6).
+constexpr int kEquationReach = 24;
+
+// A hyphen set apart between numbers is an equation's minus where an
+// equals sign follows it in the sentence (3 - 2 = 1: tiret was said).
+bool minus_before_equals(rvm::Rule& r, const FrenCharNameUses& u, const PtrVar& left, const PtrVar& right) {
+  const uint32_t before = r.token_before(left.get(), u.inp);
+  const uint32_t after = r.next_token(right.get(), u.inp);
+  if (before == 0 || after == 0 || !r.token_named(before, u.y_blank) || !r.token_named(after, u.y_blank) ||
+      u.prev_token_kind.get(r) != u.tk_number.get(r))
+    return false;
+  uint32_t at = right.get();
+  for (int k = 0; k < kEquationReach; ++k) {
+    const uint32_t c = r.next_token(at, u.inp);
+    if (c == 0 || r.token_is(c, u.punct)) return false;
+    if (r.token_is(c, u.equals_sign)) return true;
+    at = rvm::tok_right(c);
+  }
+  return false;
+}
 
 // The longest word the next-word test reads.
 constexpr int kMaxWordLetters = 8;
@@ -169,6 +230,13 @@ bool next_word_in(rvm::Rule& r, const FrenCharNameUses& u, uint32_t blank, const
 const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action, const PtrVar& left,
                         const PtrVar& right, uint32_t first) {
   const bool spelling = u.spell_mode.get(r) != u.spell_off.get(r);
+  // The slashed O written against its number is a drawing's or a sheet's
+  // diameter (Ø12 mm: o barré was said), as it is set apart (Ø 12).
+  // A code spelled by its letters and digits reads it so too.
+  if (action == u.a_o_stroke && (!spelling || u.spell_mode.get(r) == u.spell_alnum.get(r))) {
+    const uint32_t before = r.token_before(left.get(), u.inp), after = r.next_token(right.get(), u.inp);
+    if (after != 0 && r.token_is(after, u.digit) && (before == 0 || !r.token_is(before, u.letter))) return &u.diameter;
+  }
 #define FREN_PLAIN_NAME_CASE(X, n) \
   if (action == u.a_##n) return &u.n_##n;
   FREN_PLAIN_NAMES(FREN_PLAIN_NAME_CASE, X)
@@ -183,6 +251,9 @@ const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action,
     const bool edition = next != 0 && r.token_is(next, u.digit) &&
                          lang_common::text::word_earlier_in(r, u, left.get(), u.form_words, kFormWordReach);
     if (edition) return &u.wildcard;
+    // A place's stars alone after its word are its rating (hôtel ***:
+    // astérisque was said for each).
+    if (const int stars = stars_after_place(r, u, left); stars > 0) return &u.star_counts[stars - 1];
     // Right after the number of a hotel's, a camping's or a restaurant's
     // stars (Hôtel 4*, camping 3*), the star is their rating: étoiles.
     const bool rating = u.prev_token_kind.get(r) == u.tk_number.get(r) &&
@@ -200,6 +271,7 @@ const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action,
     const int16_t reading = u.hyphen_reading.get(r);
     if (reading == u.hyphen_prev_word.get(r)) return &u.at;
     if (reading == u.hyphen_next_word.get(r)) return &u.before_next_word;
+    if (minus_before_equals(r, u, left, right)) return &u.minus;
     return u.number_kind.get(r) == u.num_dashed.get(r) ? &u.minus : &u.hyphen;
   }
   if (action == u.a_e) return r.token_is(first, u.acute) ? &u.e_acute : &u.e;
@@ -291,8 +363,9 @@ bool fren_char_name(rvm::Rule& r, const FrenCharNameUses& u, PtrVar left, PtrVar
       !r.token_is(first, u.fraction))
     return false;
   if (r.token_is(first, u.upper)) capital.set(r, 1);
-  // The characters this action stands for are said as they are.
-  if (action == u.a_unsaid) return true;
+  // The characters this action stands for are said as they are, and so
+  // is a place's star after its run's count.
+  if (action == u.a_unsaid || (action == u.a_asterisk && star_after_count(r, u, left))) return true;
   const Text* name = choose_name(r, u, action, left, right, first);
   if (name == nullptr || !r.insert(*name, left, right)) return false;
   if (action == u.a_one && name == &u.one && !lang_common::text::word_before_in(r, u, left.get(), u.label_nouns)) {
@@ -324,7 +397,7 @@ RVM_USES(CharNameUses, CHAR_NAME_USES);
 
 }  // namespace
 
-RVM_SHARED_LOCALS(fren_char_name, 6);
+RVM_SHARED_LOCALS(fren_char_name, 8);
 // In another language the characters are left as they are.
 RVM_SHARED_AS(char_name, (lang_common::frame::language_making_hook<CharNameUses>));
 

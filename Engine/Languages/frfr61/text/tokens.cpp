@@ -40,7 +40,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // The readings of a sign only after a number: M, a million in amounts
 // (20M, 1,5 M), is a letter or monsieur's initial anywhere else; so are
 // the units written as one letter (100 m, 0,3 l).
-// A score's points after theirs (45 pts, 1 pt), spelled before.
+// A score's points after theirs (45 pts, 1 pt), spelled before, and a
+// knitting pattern's rows after theirs (10 rgs), spelled too.
 // The millions and thousand millions of euros and dollars as finance
 // writes them (850 M€, 3,2 Md€, 1,8 G$), and a salary's thousands of
 // euros (45 k€), spelled before. A rent's charges included or not
@@ -48,9 +49,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // after its number counts degrees (25 °: degré was said whatever the
 // count).
 #define FREN_TOKENS_AFTER_NUMBER(R, X)                                                                        \
-  R(X, millions) R(X, points) R(X, point) R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) \
-  R(X, milliards_dollars) R(X, milliers_euros) R(X, charges_comprises) R(X, hors_charges) R(X, cents)       \
-  R(X, degres) FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
+  R(X, millions) R(X, points) R(X, point) R(X, rangs) R(X, millions_euros) R(X, milliards_euros)          \
+  R(X, millions_dollars) R(X, milliards_dollars) R(X, milliers_euros) R(X, charges_comprises)               \
+  R(X, hors_charges) R(X, cents) R(X, degres) FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
 // Of those, the units: written with their period, they are the
 // abbreviation dictionary's, whose units' periods end no sentence ("5 m.
 // de long").
@@ -75,9 +76,10 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, kilovoltamperes) R(X, battements_minute) R(X, litres_aux_cent)         \
       R(X, kilocalories) R(X, kilojoules) R(X, decilitres) FREN_TOKENS_LAB_UNITS(R, X)
 // A laboratory's results (45 ng/mL, 78 µmol/L, 5,2 mmol/L, 2,1 mUI/L,
-// 1000 UI), which were spelled or read as words.
+// 1000 UI, 0,5 mol/L), which were spelled or read as words.
 #define FREN_TOKENS_LAB_UNITS(R, X)                                                                           \
-  R(X, nanogrammes) R(X, microgrammes) R(X, micromoles) R(X, millimoles) R(X, milliunites) R(X, unites)
+  R(X, nanogrammes) R(X, microgrammes) R(X, micromoles) R(X, millimoles) R(X, moles) R(X, milliunites)         \
+  R(X, unites)
 // The titles, and versus between two names: read here where no period
 // closes them (Mme Dupont, Paris vs Lyon); with it, they are the
 // abbreviation dictionary's, whose period ends no sentence (Paris vs.
@@ -104,6 +106,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // a sector or a flat's aspect a lone capital may be a label (secteur E),
 // so only the wind's words take it.
 #define FREN_TOKENS_WIND_POINT(R, X) R(X, nord) R(X, sud) R(X, est) R(X, ouest)
+// The kind of current a supply's volts are (12 V DC, 230 V AC): read as
+// words after them (the letters were named); anywhere else the letters.
+#define FREN_TOKENS_CURRENT(R, X) R(X, courant_continu) R(X, courant_alternatif)
 // The x between two numbers or after a count (30 x 40 cm, 1024x768, 3 x
 // par jour, 2x par semaine): fois, as the sign × is read (ixe was said).
 #define FREN_TOKENS_TIMES(R, X) R(X, fois)
@@ -150,6 +155,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, aspect_words, "tokens.aspect_words")            \
   FREN_TOKENS_WIND_POINT(FREN_TOKEN_ROW, X)              \
   X(Set, wind_words, "tokens.wind_words")                \
+  FREN_TOKENS_CURRENT(FREN_TOKEN_ROW, X)                 \
+  X(Set, volt_words, "tokens.volt_words")                \
   X(Set, length_units, "tokens.length_units")            \
   X(Set, unit_once_after, "tokens.unit_once_after")      \
   FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
@@ -252,6 +259,9 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   if (reading != nullptr)
     return lang_common::text::word_earlier_in(r, u, left.get(), u.wind_words, kAspectReach) &&
            r.insert(*reading, left, right);
+  FREN_TOKENS_CURRENT(FREN_TOKEN_CASE, X)
+  if (reading != nullptr)
+    return lang_common::text::word_before_in(r, u, left.get(), u.volt_words) && r.insert(*reading, left, right);
   if (action == u.a_fois) return times_after_number(r, u, left, right) && r.insert(u.t_fois, left, right);
   FREN_TOKENS_COUNTDOWN(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {

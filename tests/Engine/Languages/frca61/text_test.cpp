@@ -412,6 +412,13 @@ TEST_F(CanadianText, ACanadianAddressIsReadInOneSentence) {
       {"Il vit à l'Î.-P.-É. depuis.", "il vit à l île du prince édouard depuis"},
       {"Laval (QC) H7N 2B3.", "laval québec ache sept ène deux bé trois"},
       {"C.P. 12, SUCC. CENTRE-VILLE, LAVAL.", "case postale douze succursale centre ville laval"},
+      // A street's direction after its name (the letter was read); before
+      // a capitalised name a letter stays an initial.
+      {"Au 1200 boul. René-Lévesque O. à Montréal.",
+       "au mille deux cents boulevard rené lévesque ouest à montréal"},
+      {"Au 50 rue Sherbrooke E., puis au 10 av. du Parc O.",
+       "au cinquante rue sherbrooke est puis au dix avenue du parc ouest"},
+      {"Au 8 rue Jean E. Tremblay.", "au huit rue jean e tremblay"},
   };
   for (const auto& c : cases) {
     std::string said;
@@ -681,6 +688,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Accueil 9 h 00 – 9 h 30, atelier 14 h 15 - 15 h, puis 18:00 – 19:00.",
        "accueil neuve heures à neuve heures et demie atelier quatorze heures et quart à quinze heures puis dix huit "
        "heures à dix neuf heures"},
+      // Whole hours between blanks: the input makes the en dash an em dash
+      // and the hyphen a comma (the dash was a pause, the hyphen nothing);
+      // a comma the text writes after an hour stays a list's.
+      {"Ouvert 9 h – 12 h, 14 h - 18 h, puis 20 h — 22 h.",
+       "ouvert neuve heures à douze heures quatorze heures à dix huit heures puis vingt heures à vingt deux heures"},
+      {"Passages à 9 h, 12 h et 14 h.", "passages à neuve heures douze heures et quatorze heures"},
       {"Bjr, dsl pour hier, slt.", "bonjour désolé pour hier salut"},
       // An ad's verb written short, a hospital's initials read as words.
       {"Vds vélo TBE.", "vends vélo très bon état"},
@@ -764,6 +777,16 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // très bien (té bé), after a number the terabytes.
       {"Couple 40 N.m et 1 N·m, Ø 12 mm.",
        "couple quarante newtons mètres et un newton mètre diamètre douze millimètres"},
+      // The kind of current after a supply's volts (its letters were
+      // named); elsewhere the letters.
+      {"Alimentation 12 V DC, 230 V AC, Washington DC.",
+       "alimentation douze volts courant continu deux cent trente volts courant alternatif washington dé cé"},
+      // A datasheet's package in capitals (read as a word); the word in
+      // small letters stays one.
+      {"Boîtier SOT-23, il est sot.", "boitier esse o té vingt trois il est sot"},
+      // Against its number too (o barré was said); after a code's letter
+      // it stays the letter.
+      {"Tube Ø12 mm, code AØ12.", "tube diamètre douze millimètres code a o barré douze"},
       {"Mention TB, 2 TB.", "mention très bien deux téraoctets"},
       // A laboratory's units (spelled or read as words), feminine where
       // their noun is, and a programme's university and lecture hall
@@ -772,6 +795,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Ferritine 45 ng/mL, 78 µmol/L, 21 mmol/L, 1 UI et 2,1 mUI/L.",
        "ferritine quarante cinq nanogrammes par millilitre soixante dix huit micromoles par litre vingt et une "
        "millimoles par litre une unité internationale et deux virgule une milliunités internationales par litre"},
+      // The micro sign opens the unit's word, so une is said as for mmol
+      // (un micromole); the mole itself after its number or a slash.
+      {"Ajoutez 1 µmol et 21 µmol, 1 mol, 0,5 mol/L et 180 g/mol.",
+       "ajoutez une micromole et vingt et une micromoles une mole zéro virgule cinq mole par litre et cent quatre "
+       "vingts grammes par mole"},
       {"Table ronde (Univ. de Lille), amphi. Gay-Lussac, vin AOC, bière 35 IBU, segment AB.",
        "table ronde université de lille amphithéâtre gay lussac vin a o cé bière trente cinq i bé u segment a bé"},
       // Without the listing's period, or after a car's word, ch is the
@@ -898,6 +926,18 @@ TEST_F(CanadianText, RecipesLeafletsAndTimetablesReadTheirShortForms) {
       // says it (l'un mai was read).
       {"Du 1 mai au 21 mai, 1 maire.", "du premier mai au vingt et un mai un maire"},
       {"Les pers. Puis rien.", "les pers"},
+      // A knitting pattern's stitches and sides (mètres end, mètres
+      // environ were read); without a right side before it the wrong
+      // side's m. env. stays some metres.
+      {"Tricoter 3 m. end. puis 2 m. env. jusqu'au bout.",
+       "tricoter trois mailles endroit puis deux mailles envers jusqu' au bout"},
+      {"Tricoter 21 m. end. puis 1 m. env., 1 m. de haut.",
+       "tricoter vingt et une mailles endroit puis une maille envers un mètre de haut"},
+      {"Il fait 3 m. env. de haut.", "il fait trois mètres environ de haut"},
+      // Its needles and rows, and a label's alcohol by volume (the letters
+      // were read, barre oblique said).
+      {"Sur aig. n° 4, tricoter 10 rgs, vin 12,5 % alc./vol.",
+       "sur aiguilles numéro quatre tricoter dix rangs vin douze virgule cinq pour cent alcool par volume"},
       },
       false);
 }

@@ -350,6 +350,10 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Un 2x4x6 ici.", "un deux fois quatre fois six ici"},
       {"Prendre 3 x par jour.", "prendre trois fois par jour"},
       {"Si 3x + 2 = 8.", "si trois ixe plus deux " SENTENCE_TEST_E_ACUTE "gal huit"},
+      // A hyphen set apart between numbers before an equals sign is the
+      // minus (tiret was said); without the sign it keeps its name.
+      {"Calculez 12 - 2 x 3 = 6 et 12 - 5.",
+       "calculez douze moins deux fois trois " SENTENCE_TEST_E_ACUTE "gal six et douze tiret cinq"},
       {"Le x et 3 x.", "le ixe et trois ixe"},
       {"Un 4x4 rouge.", "un quatre quatre rouge"},
       {"Pour 1 pers.", "pour une personne"},
@@ -461,9 +465,17 @@ void slash_reads_par_before_a_unit(Fixture& f) {
       {"Il paie 100 " SENTENCE_TEST_EURO "/j et 50 " SENTENCE_TEST_EURO "/pers.",
        "il paie cent euros par jour et cinquante euros par personne"},
       {"Il vend 10 " SENTENCE_TEST_EURO "/Go.", "il vend dix euros par gigaoctet"},
+      // A storage price in the English letters (barre oblique was said).
+      {"Il vend 10 " SENTENCE_TEST_EURO "/TB et 5 " SENTENCE_TEST_EURO "/GB.",
+       "il vend dix euros par t" SENTENCE_TEST_E_ACUTE "raoctet et cinq euros par gigaoctet"},
       {"Il contient 50 mg/comprim" SENTENCE_TEST_E_ACUTE ".",
        "il contient cinquante milligrammes par comprim" SENTENCE_TEST_E_ACUTE},
       {"Lui et/ou moi.", "lui et barre oblique ou moi"},
+      // A size's capitals on both sides are no unit (the letter M, par
+      // and litre were said); a litre after a unit's letters stays one.
+      {"Taille S/M/L ou XS/S, 3 mg/L.",
+       "taille esse barre oblique " SENTENCE_TEST_E_GRAVE "me barre oblique elle ou ixe esse barre oblique esse trois "
+       "milligrammes par litre"},
   };
   for (const auto& row : rows) EXPECT_EQ(f.words_of(row.text), row.words) << row.text << "\n" << f.said_;
 }
@@ -487,10 +499,22 @@ void marks_and_stars(Fixture& f) {
       {"Une note de 15/20 en maths.", "une note de quinze sur vingt en maths"},
       {"Il a 14/20.", "il a quatorze barre oblique vingt"},
       {"Une note de 15/30.", "une note de quinze barre oblique trente"},
+      // Out of five after a review's decimal or a horoscope's word (barre
+      // oblique was said); other totals keep the name.
+      {"Chance 4/5, avis 4,5/5, note 7/50.",
+       "chance quatre sur cinq avis quatre virgule cinq sur cinq note sept barre oblique cinquante"},
       {"H" "\xf4" "tel 4* en ville.", "h" "\xf4" "tel quatre " SENTENCE_TEST_E_ACUTE "toiles en ville"},
       {"Un camping 3* au bord.", "un camping trois " SENTENCE_TEST_E_ACUTE "toiles au bord"},
       {"H" "\xf4" "tel 1* en ville.", "h" "\xf4" "tel une " SENTENCE_TEST_E_ACUTE "toile en ville"},
       {"Tapez 3*4.", "tapez trois ast" SENTENCE_TEST_E_ACUTE "risque quatre"},
+      // The stars alone after their place's word, counted (each star was
+      // named); a note's star and a run too long for a rating keep their name.
+      {"Un h" "\xf4" "tel ** en ville, camping *.",
+       "un h" "\xf4" "tel deux " SENTENCE_TEST_E_ACUTE "toiles en ville camping une " SENTENCE_TEST_E_ACUTE "toile"},
+      {"Voir la note *, h" "\xf4" "tel ******.",
+       "voir la note ast" SENTENCE_TEST_E_ACUTE "risque h" "\xf4" "tel ast" SENTENCE_TEST_E_ACUTE "risque ast"
+       SENTENCE_TEST_E_ACUTE "risque ast" SENTENCE_TEST_E_ACUTE "risque ast" SENTENCE_TEST_E_ACUTE "risque ast"
+       SENTENCE_TEST_E_ACUTE "risque ast" SENTENCE_TEST_E_ACUTE "risque"},
   };
   for (const auto& row : rows) EXPECT_EQ(f.words_of(row.text), row.words) << row.text << "\n" << f.said_;
 }
