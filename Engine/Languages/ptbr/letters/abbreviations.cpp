@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/ptbr/letters/letters.h"
@@ -210,6 +211,7 @@ using rvm::use::Text;
   X(Text, decimal_word, "numbers.decimal_word")                       \
   X(Text, one_word, "text.one_masc")                                  \
   X(Text, number_joint, "numbers.conjunction")                        \
+  X(Texts, tens_words, "numbers.tens2..numbers.tens9")                \
   X(Action, a_trimestre, "abbreviations:trimestre_after_ordinal")     \
   X(Text, month_slash, "abbr.month_slash")                            \
   X(Text, month_year_joint, "abbr.month_year_joint")                  \
@@ -359,31 +361,32 @@ bool one_with_decimals_before(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& 
   return c == 0 || (!r.token_is(c, u.letter) && !nc::spells_before(r, u.inp, at, u.number_joint));
 }
 
+// The conjunction before at joins a number's tens to its count (vinte e
+// dois); the text's own e between two counts (22p e 4p) follows some
+// other word.
+bool tens_joint_before(const rvm::Rule& r, const PorAbbrUses& u, uint32_t at) {
+  namespace nc = lang_common::text::numbers;
+  uint32_t word = 0;
+  if (!nc::spells_before(r, u.inp, at, u.number_joint, &word)) return false;
+  for (const Text& tens : u.tens_words)
+    if (nc::spells_before(r, u.inp, word, tens)) return true;
+  return false;
+}
+
 // A car ad's doors (Gol 4p, Uno 2p): a small p with no period after a
 // count of two to five, read by then (quatro; two waits as its digit for
 // the gender of what it counts), that no tens join (vinte
 // e dois): a car has no more doors, and a larger number with p is a
 // screen's lines (1080p).
-// The position before the blanks left of at.
-uint32_t before_blank_run(const rvm::Rule& r, const PorAbbrUses& u, uint32_t at) {
-  namespace nc = lang_common::text::numbers;
-  for (int n = 0; n < lang_common::text::kMaxInputRun; ++n) {
-    const uint32_t c = nc::char_before(r, u.inp, at);
-    if (c == 0 || !r.token_named(c, u.blank)) break;
-    at = nc::before(c);
-  }
-  return at;
-}
-
 bool door_count_before(const rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
   namespace nc = lang_common::text::numbers;
-  const uint32_t at = before_blank_run(r, u, start.get());
+  const uint32_t at = nc::before_blank_run(r, u, start.get());
   for (const Text& count : u.door_counts) {
     uint32_t from = 0;
     if (!nc::spells_before(r, u.inp, at, count, &from)) continue;
     const uint32_t c = nc::char_before(r, u.inp, from);
     if (c != 0 && (r.token_is(c, u.letter) || r.token_is(c, u.digit))) continue;
-    return !nc::spells_before(r, u.inp, from, u.number_joint);
+    return !tens_joint_before(r, u, from);
   }
   return false;
 }
@@ -448,7 +451,8 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // cento do valor diário), read by then as its words; elsewhere the
   // letters.
   if (action == u.a_valor_diario) {
-    if (!lang_common::text::numbers::spells_before(r, u.inp, before_blank_run(r, u, start.get()), u.percent_words))
+    namespace nc = lang_common::text::numbers;
+    if (!nc::spells_before(r, u.inp, nc::before_blank_run(r, u, start.get()), u.percent_words))
       return false;
     expansion = &u.e_valor_diario;
   }

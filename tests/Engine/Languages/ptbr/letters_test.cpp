@@ -656,6 +656,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "asterisco quatro"},
       {"Gol 4p 2015, Uno 2p flex, 1080p, 5 p.",
        "gol quatro portas dois mil e quinze uno duas portas flex mil e oitenta p\xea cinco p\xe1ginas"},
+      // The text's own e between two counts is no number's joint (22p e
+      // 4p: the doors were the letter).
+      {"Gol 22p e 4p, Uno 2p e 3p flex.", "gol vinte e dois p\xea e quatro portas uno duas portas e tr\xeas portas flex"},
       {"Abs., Jo\xe3o.", "abra\xe7os jo\xe3o"},
       {"Tem 3MW, 1 MW e 5 kHz, o MW.", "tem tr\xeas megawatts um megawatt e cinco quilohertz o eme d\xe1" "blio"},
       {"Tela de 144 Hz e 20 ms e 1 ms, os ms.",
