@@ -38,7 +38,8 @@ using rvm::use::Text;
   R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz) R(X, quilohertz) R(X, megahertz) R(X, gigahertz)     \
   R(X, temperatura) R(X, velocidade) R(X, proximo) R(X, newton_metro)                                        \
   R(X, milimetro_de_mercurio)                                                                                 \
-  R(X, tudo) R(X, valeu) R(X, taxa) R(X, hidraulica) R(X, beijos) R(X, beijo) R(X, abracos) R(X, risos)
+  R(X, tudo) R(X, valeu) R(X, taxa) R(X, hidraulica) R(X, beijos) R(X, beijo) R(X, abracos) R(X, risos)   \
+  R(X, imunoglobulina_a) R(X, imunoglobulina_e) R(X, imunoglobulina_g) R(X, imunoglobulina_m)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
   R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \
@@ -107,6 +108,12 @@ using rvm::use::Text;
   X(Action, a_volt, "abbreviations:volt")                             \
   X(Text, e_volt, "abbr.volt")                                        \
   X(Action, a_watt, "abbreviations:watt")                             \
+  X(Action, a_volt_cc, "abbreviations:volt_cc")                       \
+  X(Text, e_volt_cc, "abbr.volt_cc")                                  \
+  X(Text, e_volts_cc, "abbr.volts_cc")                                \
+  X(Action, a_volt_ca, "abbreviations:volt_ca")                       \
+  X(Text, e_volt_ca, "abbr.volt_ca")                                  \
+  X(Text, e_volts_ca, "abbr.volts_ca")                                \
   X(Text, e_watt, "abbr.watt")                                        \
   X(Action, a_quilobyte, "abbreviations:quilobyte")                   \
   X(Text, e_quilobyte, "abbr.quilobyte")                              \
@@ -579,6 +586,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_tonelada) unit(u.e_tonelada, nullptr, false);
   if (action == u.a_volt) unit(u.e_volt, nullptr, false);
   if (action == u.a_watt) unit(u.e_watt, nullptr, false);
+  // A supply's volts of direct or alternating current (12 Vcc, 127 Vca):
+  // the current's words follow the counted volt; alone the letters.
+  if (action == u.a_volt_cc || action == u.a_volt_ca) {
+    if (!after_number) return false;
+    const bool direct = action == u.a_volt_cc;
+    expansion = many ? (direct ? &u.e_volts_cc : &u.e_volts_ca) : (direct ? &u.e_volt_cc : &u.e_volt_ca);
+  }
   // A memory's bytes (4 GB, 1 TB); alone the letters (GB, MB).
   if (action == u.a_quilobyte) unit(u.e_quilobyte, nullptr, false);
   if (action == u.a_megabyte) unit(u.e_megabyte, nullptr, false);

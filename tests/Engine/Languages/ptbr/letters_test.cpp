@@ -658,6 +658,13 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "gol quatro portas dois mil e quinze uno duas portas flex mil e oitenta p\xea cinco p\xe1ginas"},
       // The text's own e between two counts is no number's joint (22p e
       // 4p: the doors were the letter).
+      // A supply's volts of direct or alternating current after their
+      // number (the letters were spelled); alone the letters.
+      {"Fonte de 12 Vcc, 1 Vcc e 127 Vca, o Vcc.",
+       "fonte de doze volts em corrente cont\xednua um volt em corrente cont\xednua e cento e vinte e sete volts em "
+       "corrente alternada o v\xea c\xea c\xea"},
+      // A lab result's immunoglobulins are spelled (read as words).
+      {"IgG e IgM reagentes, IgA normal.", "i g\xea g\xea e i g\xea eme reagentes i g\xea \xe1 normal"},
       {"Gol 22p e 4p, Uno 2p e 3p flex.", "gol vinte e dois p\xea e quatro portas uno duas portas e tr\xeas portas flex"},
       {"Abs., Jo\xe3o.", "abra\xe7os jo\xe3o"},
       {"Tem 3MW, 1 MW e 5 kHz, o MW.", "tem tr\xeas megawatts um megawatt e cinco quilohertz o eme d\xe1" "blio"},
