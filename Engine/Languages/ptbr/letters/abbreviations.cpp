@@ -162,6 +162,7 @@ using rvm::use::Text;
   X(Action, a_rua, "abbreviations:rua")                               \
   X(Text, e_rua, "abbr.rua")                                          \
   X(Set, before_street, "abbr.before_street")                         \
+  X(Set, sharp_before, "abbr.sharp_before")                           \
   X(Set, one_unit_before, "abbr.one_unit_before")                     \
   X(Set, every_day_before, "abbr.every_day_before")                   \
   X(Set, before_amount, "abbr.before_amount")                         \
@@ -366,6 +367,15 @@ bool one_with_decimals_before(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& 
   if (!comma || !nc::spells_before(r, u.inp, at, u.one_word, &at)) return false;
   const uint32_t c = nc::char_before(r, u.inp, at);
   return c == 0 || (!r.token_is(c, u.letter) && !nc::spells_before(r, u.inp, at, u.number_joint));
+}
+
+// Blanks and then a word in small letters follow the position after an
+// abbreviation's period: the sentence goes on.
+bool small_word_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& after_period) {
+  const PtrVar p = r.ptr_local(after_period.get());
+  if (lang_common::text::pass_all(r, u.blank, p) == 0) return false;
+  const uint32_t next = r.next_token(p.get(), u.inp);
+  return next != 0 && r.token_is(next, u.letter) && !r.token_is(next, u.upper);
 }
 
 // The conjunction before at joins a number's tens to its count (vinte e
@@ -601,6 +611,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_megawatt) unit(u.e_megawatt, nullptr, false);
   if (action == u.a_milissegundo) unit(u.e_milissegundo, nullptr, false);
   if (action == u.a_ponto) unit(u.e_ponto, nullptr, false);
+  // A clock's "em pt." is sharp (às 8 em pt.: em ponto), where the letters
+  // were read; its period ends the sentence only before a capital.
+  if (action == u.a_ponto && !after_number && lang_common::text::word_before_in(r, u, start.get(), u.sharp_before)) {
+    const PtrVar after = r.ptr_local(end.get());
+    expansion = &u.e_ponto;
+    if (r.consume(u.period, after) && small_word_after(r, u, after)) ending = Ending::title;
+  }
   if (action == u.a_cavalo) unit(u.e_cavalo, nullptr, false);
   if (action == u.a_comprimido) unit(u.e_comprimido, nullptr, false);
   if (action == u.a_hectare) unit(u.e_hectare, nullptr, false);
@@ -723,11 +740,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     const bool period = r.consume(u.period, after);
     const bool numbered = period && number_after(r, u, after);
     const bool heading = period && r.consume(u.ref_colon, after);
-    bool small_after = false;
-    if (period && !heading && lang_common::text::pass_all(r, u.blank, after) > 0) {
-      const uint32_t next = r.next_token(after.get(), u.inp);
-      small_after = next != 0 && r.token_is(next, u.letter) && !r.token_is(next, u.upper);
-    }
+    const bool small_after = period && !heading && small_word_after(r, u, after);
     if (!heading && !numbered && !small_after && !left_context(r, u, start)) return false;
     expansion = &u.e_referencia;
     if (numbered || small_after) ending = Ending::title;

@@ -673,6 +673,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A score's points after a number (45 pts. was p\xea t\xea esse); alone the
       // letters.
       {"Tem 45 pts. e 1 pt. e o pt.", "tem quarenta e cinco pontos e um ponto e o p\xea t\xea"},
+      // A clock's em pt. is sharp, its period ending the sentence only
+      // before a capital (it cut the sentence and read the letters).
+      {"Sai \xe0s 8 em pt. e volta em pt. Depois, nada.",
+       "sai \xe0s oito em ponto e volta em ponto depois nada"},
       // An engine's horsepower after a number (155 cv was c\xea v\xea), and a
       // label's height before its measure (alt. cut the sentence); alone the
       // letters, and the Alt key stays.
