@@ -378,6 +378,18 @@ bool small_word_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& after_pe
   return next != 0 && r.token_is(next, u.letter) && !r.token_is(next, u.upper);
 }
 
+// Blanks and then a capitalised word follow the position after an
+// abbreviation's period: a capital and a small letter, which no Roman
+// numeral nor initial is.
+bool capitalised_word_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& after_period) {
+  const PtrVar p = r.ptr_local(after_period.get());
+  if (lang_common::text::pass_all(r, u.blank, p) == 0) return false;
+  const uint32_t first = r.next_token(p.get(), u.inp);
+  if (first == 0 || !r.token_is(first, u.upper)) return false;
+  const uint32_t second = r.next_token(rvm::tok_right(first), u.inp);
+  return second != 0 && r.token_is(second, u.letter) && !r.token_is(second, u.upper);
+}
+
 // The conjunction before at joins a number's tens to its count (vinte e
 // dois); the text's own e between two counts (22p e 4p) follows some
 // other word.
@@ -455,6 +467,18 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (needs_period) {
     const PtrVar after = r.ptr_local(end.get());
     if (!r.consume(u.period, after)) return false;
+  }
+  // A series word's period before a capitalised word, which is no number
+  // nor numeral of the series, ends the sentence (12% vol. Consumir, Nota
+  // de Port. Depois); they ran on. A movement's name follows its word (1º
+  // mov. Allegro).
+#define POR_ABBR_SERIES_CASE(X, n) series = series || action == u.a_##n;
+  bool series = false;
+  POR_ABBR_SERIES(POR_ABBR_SERIES_CASE, X)
+#undef POR_ABBR_SERIES_CASE
+  if (series && action != u.a_movimento) {
+    const PtrVar after = r.ptr_local(end.get());
+    if (r.consume(u.period, after) && capitalised_word_after(r, u, after)) ending = Ending::plain;
   }
   // "dir." before "hidr." is a car ad's power steering (dir. hidr.:
   // direção hidráulica; dir. cut the sentence); elsewhere (direita,

@@ -872,6 +872,11 @@ TEST_F(PortugueseLetterSentences, ASeriesWordBeforeItsRomanNumeralKeepsTheSenten
       {"Leia o cap. IV do livro.", "leia o cap\xedtulo quarto do livro"},
       {"O vol. II saiu.", "o volume segundo saiu"},
       {"Veja o Art. 5 da lei.", "veja o artigo cinco da lei"},
+      // Before a capitalised word the period ends the sentence (it ran on;
+      // the reader looked ahead to the next one's first word).
+      {"Teor 12% vol. Consumir com modera\xe7\xe3o.", "teor doze por cento volume consumir"},
+      {"Nota de Port. Depois, a prova.", "nota de portugu\xeas depois"},
+      {"O 1\xba mov. Allegro.", "o primeiro movimento allegro"},
   });
 }
 
