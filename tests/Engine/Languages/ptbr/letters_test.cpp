@@ -665,7 +665,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "corrente alternada o v\xea c\xea c\xea"},
       // A lab result's immunoglobulins are spelled (read as words).
       {"IgG e IgM reagentes, IgA normal.", "i g\xea g\xea e i g\xea eme reagentes i g\xea \xe1 normal"},
-      {"Gol 22p e 4p, Uno 2p e 3p flex.", "gol vinte e dois p\xea e quatro portas uno duas portas e tr\xeas portas flex"},
+      {"Gol 22p e 4p, Uno 2p e 3p flex.",
+       "gol vinte e dois p\xea e quatro portas uno duas portas e tr\xeas portas flex"},
       {"Abs., Jo\xe3o.", "abra\xe7os jo\xe3o"},
       {"Tem 3MW, 1 MW e 5 kHz, o MW.", "tem tr\xeas megawatts um megawatt e cinco quilohertz o eme d\xe1" "blio"},
       {"Tela de 144 Hz e 20 ms e 1 ms, os ms.",
