@@ -958,6 +958,11 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "custa oito reais por litro rende dez metros quadrados por litro e tem cinco miligramas por grama a letra ele"},
       {"Papel de 75 g/m\xb2 e R$ 3.000/m\xb2.",
        "papel de setenta e cinco gramas por metro quadrado e tr\xeas mil reais por metro quadrado"},
+      // A blood count's cubic millimetre and a knitting gauge's centimetre
+      // after the slash (barra eme eme ao cubo was said).
+      {"Leuc\xf3" "citos 7.500/mm\xb3, 1 mm\xb3 e 4 pontos/cm.",
+       "leuc\xf3" "citos sete mil e quinhentos por mil\xedmetro c\xfa" "bico um mil\xedmetro c\xfa" "bico e quatro "
+       "pontos por cent\xedmetro"},
       {"Eu e/ou voc\xea em S\xe3o Paulo/SP.", "eu e barra ou voc\xea em s\xe3o paulo barra esse p\xea"},
       {"Faltam 1 km e 3 km.", "faltam um quil\xf4metro e tr\xeas quil\xf4metros"},
       // A double quote against a number is the inch, a feminine unit (it
