@@ -818,6 +818,10 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
       // 20 was named): a range by the word before or after, else named.
       {"De 10 - 20 pessoas e placar 2 - 1.", "de dez a vinte pessoas e placar dois h\xed" "fen um"},
       {"Se 2 + 2 = 4 e x = y, sim.", "se dois mais dois igual a quatro e xis igual a \xedpsilon sim"},
+      // A spaced hyphen between two numbers before the equals sign is a
+      // subtraction's (its name was said); a range's or a score's stays.
+      {"Se 7 - 2 = 5, as p\xe1ginas 10 - 12 e o placar 2 - 1.",
+       "se sete menos dois igual a cinco as p\xe1ginas dez a doze e o placar dois h\xed" "fen um"},
       {"Aperte a tecla =, depois saia.", "aperte a tecla igual depois saia"},
       // The raised two and three are the power of what they stand on (R\xb2
       // was erre dois sobrescrito); the units' own squares stay theirs.
