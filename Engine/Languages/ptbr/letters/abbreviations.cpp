@@ -45,7 +45,7 @@ using rvm::use::Text;
   R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \
   R(X, minuto) R(X, habitante) R(X, polegada) R(X, duzia) R(X, libra) R(X, unidade) R(X, pacote) R(X, caixa) \
   R(X, xicara) R(X, dormitorio) R(X, quilowatt) R(X, quarto) R(X, banheiro) R(X, quilopascal) R(X, miliampere) \
-  R(X, quilocaloria) R(X, quilojoule) R(X, bimestre)
+  R(X, quilocaloria) R(X, quilojoule) R(X, bimestre) R(X, nanograma) R(X, carreira)
 // Titles: the period after them ends no sentence.
 #define POR_ABBR_TITLE(R, X)                                                                                      \
   R(X, senhor) R(X, senhora) R(X, senhorita) R(X, doutor) R(X, doutora) R(X, professor) R(X, professora)         \
