@@ -173,6 +173,7 @@ using rvm::use::Text;
   X(Set, one_day_joint, "abbr.one_day_joint")                         \
   X(Set, extremes_joint, "abbr.extremes_joint")                       \
   X(Set, extremes_read, "abbr.extremes_read")                         \
+  X(Set, units_before_extremes, "abbr.units_before_extremes")         \
   X(Set, feminine_before, "abbr.feminine_before")                     \
   X(Set, feminine_plural_before, "abbr.feminine_plural_before")       \
   X(Set, masculine_plural_before, "abbr.masculine_plural_before")     \
@@ -706,10 +707,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // adverb's (no mín. 75%: no mínimo), and with no word before, the
   // masculine (Máx. 3 pessoas). After e, ou or a comma they take the
   // form of the máx. or mín. a few words before, which named the noun
-  // (temperatura mín. de 12 °C e máx. de 25 °C: máxima).
+  // (temperatura mín. de 12 °C e máx. de 25 °C: máxima). After a
+  // number's unit they are the adverb's too (20 mA máx.: no máximo), as
+  // the unit is no noun they describe.
   const bool agreeing = action == u.a_maximo || action == u.a_minimo;
   const uint32_t word_at = agreeing ? r.context(start.get(), u.word, rvm::leftwards) : 0;
   uint32_t noun = word_at == 0 ? 0 : r.token_before(word_at, u.word);
+  if (noun != 0 && lang_common::text::word_before_in(r, u, start.get(), u.units_before_extremes)) noun = 0;
   if (noun != 0 && (lang_common::text::word_before_in(r, u, start.get(), u.extremes_joint) ||
                     lang_common::text::after_comma(r, u, start.get()))) {
     const uint32_t earlier = lang_common::text::word_earlier_at(r, u, start.get(), u.extremes_read, 8);

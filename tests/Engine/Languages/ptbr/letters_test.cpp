@@ -587,6 +587,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "temperatura m\xednima de doze graus celsius e m\xe1xima de vinte e cinco graus celsius e press\xf5" "es "
        "m\xednimas de dois m\xe1ximas de cinco"},
       {"Valor m\xedn. de 2 e m\xe1x. de 5.", "valor m\xednimo de dois e m\xe1ximo de cinco"},
+      // After a number's unit, the adverb's (20 mA m\xe1x. read m\xe1ximos).
+      {"Corrente de 20 mA m\xe1x., 20 kg m\xedn. e 40 \xb0" "C m\xe1x.",
+       "corrente de vinte miliamperes m\xe1ximo vinte quilogramas m\xednimo e quarenta graus celsius m\xe1ximo"},
       // A forecast's and a road sign's short nouns (they were read temp and
       // vel, and their period cut the sentence).
       {"Temp. m\xedn. 12 \xb0" "C e m\xe1x. 28 \xb0" "C e Vel. m\xe1x. 80 km/h.",
