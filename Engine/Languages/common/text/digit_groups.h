@@ -33,6 +33,17 @@ uint32_t past_blank_run(const rvm::Rule& r, const U& u, uint32_t pos) {
   return pos;
 }
 
+// The position before the blanks left of pos.
+template <class U>
+uint32_t before_blank_run(const rvm::Rule& r, const U& u, uint32_t pos) {
+  for (int n = 0; n < kMaxInputRun; ++n) {
+    const uint32_t c = char_before(r, u.inp, pos);
+    if (c == 0 || !is_blank_char(r, c, u.blank)) break;
+    pos = before(c);
+  }
+  return pos;
+}
+
 // The first digit of the group after a group ending at pos, past a hyphen
 // or blanks (3333-4444, 98765 4321); 0 where none follows.
 template <class U>

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/ptbr/letters/letters.h"
@@ -37,13 +38,14 @@ using rvm::use::Text;
   R(X, maio) R(X, condominio) R(X, auxiliar) R(X, hertz) R(X, quilohertz) R(X, megahertz) R(X, gigahertz)     \
   R(X, temperatura) R(X, velocidade) R(X, proximo) R(X, newton_metro)                                        \
   R(X, milimetro_de_mercurio)                                                                                 \
-  R(X, tudo) R(X, valeu) R(X, taxa) R(X, hidraulica) R(X, beijos) R(X, beijo) R(X, abracos) R(X, risos)
+  R(X, tudo) R(X, valeu) R(X, taxa) R(X, hidraulica) R(X, beijos) R(X, beijo) R(X, abracos) R(X, risos)   \
+  R(X, imunoglobulina_a) R(X, imunoglobulina_e) R(X, imunoglobulina_g) R(X, imunoglobulina_m)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
   R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \
   R(X, minuto) R(X, habitante) R(X, polegada) R(X, duzia) R(X, libra) R(X, unidade) R(X, pacote) R(X, caixa) \
   R(X, xicara) R(X, dormitorio) R(X, quilowatt) R(X, quarto) R(X, banheiro) R(X, quilopascal) R(X, miliampere) \
-  R(X, quilocaloria) R(X, quilojoule) R(X, bimestre)
+  R(X, quilocaloria) R(X, quilojoule) R(X, bimestre) R(X, nanograma) R(X, carreira)
 // Titles: the period after them ends no sentence.
 #define POR_ABBR_TITLE(R, X)                                                                                      \
   R(X, senhor) R(X, senhora) R(X, senhorita) R(X, doutor) R(X, doutora) R(X, professor) R(X, professora)         \
@@ -106,6 +108,12 @@ using rvm::use::Text;
   X(Action, a_volt, "abbreviations:volt")                             \
   X(Text, e_volt, "abbr.volt")                                        \
   X(Action, a_watt, "abbreviations:watt")                             \
+  X(Action, a_volt_cc, "abbreviations:volt_cc")                       \
+  X(Text, e_volt_cc, "abbr.volt_cc")                                  \
+  X(Text, e_volts_cc, "abbr.volts_cc")                                \
+  X(Action, a_volt_ca, "abbreviations:volt_ca")                       \
+  X(Text, e_volt_ca, "abbr.volt_ca")                                  \
+  X(Text, e_volts_ca, "abbr.volts_ca")                                \
   X(Text, e_watt, "abbr.watt")                                        \
   X(Action, a_quilobyte, "abbreviations:quilobyte")                   \
   X(Text, e_quilobyte, "abbr.quilobyte")                              \
@@ -154,6 +162,7 @@ using rvm::use::Text;
   X(Action, a_rua, "abbreviations:rua")                               \
   X(Text, e_rua, "abbr.rua")                                          \
   X(Set, before_street, "abbr.before_street")                         \
+  X(Set, sharp_before, "abbr.sharp_before")                           \
   X(Set, one_unit_before, "abbr.one_unit_before")                     \
   X(Set, every_day_before, "abbr.every_day_before")                   \
   X(Set, before_amount, "abbr.before_amount")                         \
@@ -164,6 +173,7 @@ using rvm::use::Text;
   X(Set, one_day_joint, "abbr.one_day_joint")                         \
   X(Set, extremes_joint, "abbr.extremes_joint")                       \
   X(Set, extremes_read, "abbr.extremes_read")                         \
+  X(Set, units_before_extremes, "abbr.units_before_extremes")         \
   X(Set, feminine_before, "abbr.feminine_before")                     \
   X(Set, feminine_plural_before, "abbr.feminine_plural_before")       \
   X(Set, masculine_plural_before, "abbr.masculine_plural_before")     \
@@ -210,6 +220,7 @@ using rvm::use::Text;
   X(Text, decimal_word, "numbers.decimal_word")                       \
   X(Text, one_word, "text.one_masc")                                  \
   X(Text, number_joint, "numbers.conjunction")                        \
+  X(Texts, tens_words, "numbers.tens2..numbers.tens9")                \
   X(Action, a_trimestre, "abbreviations:trimestre_after_ordinal")     \
   X(Text, month_slash, "abbr.month_slash")                            \
   X(Text, month_year_joint, "abbr.month_year_joint")                  \
@@ -359,31 +370,53 @@ bool one_with_decimals_before(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& 
   return c == 0 || (!r.token_is(c, u.letter) && !nc::spells_before(r, u.inp, at, u.number_joint));
 }
 
+// Blanks and then a word in small letters follow the position after an
+// abbreviation's period: the sentence goes on.
+bool small_word_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& after_period) {
+  const PtrVar p = r.ptr_local(after_period.get());
+  if (lang_common::text::pass_all(r, u.blank, p) == 0) return false;
+  const uint32_t next = r.next_token(p.get(), u.inp);
+  return next != 0 && r.token_is(next, u.letter) && !r.token_is(next, u.upper);
+}
+
+// Blanks and then a capitalised word follow the position after an
+// abbreviation's period: a capital and a small letter, which no Roman
+// numeral nor initial is.
+bool capitalised_word_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& after_period) {
+  const PtrVar p = r.ptr_local(after_period.get());
+  if (lang_common::text::pass_all(r, u.blank, p) == 0) return false;
+  const uint32_t first = r.next_token(p.get(), u.inp);
+  if (first == 0 || !r.token_is(first, u.upper)) return false;
+  const uint32_t second = r.next_token(rvm::tok_right(first), u.inp);
+  return second != 0 && r.token_is(second, u.letter) && !r.token_is(second, u.upper);
+}
+
+// The conjunction before at joins a number's tens to its count (vinte e
+// dois); the text's own e between two counts (22p e 4p) follows some
+// other word.
+bool tens_joint_before(const rvm::Rule& r, const PorAbbrUses& u, uint32_t at) {
+  namespace nc = lang_common::text::numbers;
+  uint32_t word = 0;
+  if (!nc::spells_before(r, u.inp, at, u.number_joint, &word)) return false;
+  for (const Text& tens : u.tens_words)
+    if (nc::spells_before(r, u.inp, word, tens)) return true;
+  return false;
+}
+
 // A car ad's doors (Gol 4p, Uno 2p): a small p with no period after a
 // count of two to five, read by then (quatro; two waits as its digit for
 // the gender of what it counts), that no tens join (vinte
 // e dois): a car has no more doors, and a larger number with p is a
 // screen's lines (1080p).
-// The position before the blanks left of at.
-uint32_t before_blank_run(const rvm::Rule& r, const PorAbbrUses& u, uint32_t at) {
-  namespace nc = lang_common::text::numbers;
-  for (int n = 0; n < lang_common::text::kMaxInputRun; ++n) {
-    const uint32_t c = nc::char_before(r, u.inp, at);
-    if (c == 0 || !r.token_named(c, u.blank)) break;
-    at = nc::before(c);
-  }
-  return at;
-}
-
 bool door_count_before(const rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
   namespace nc = lang_common::text::numbers;
-  const uint32_t at = before_blank_run(r, u, start.get());
+  const uint32_t at = nc::before_blank_run(r, u, start.get());
   for (const Text& count : u.door_counts) {
     uint32_t from = 0;
     if (!nc::spells_before(r, u.inp, at, count, &from)) continue;
     const uint32_t c = nc::char_before(r, u.inp, from);
     if (c != 0 && (r.token_is(c, u.letter) || r.token_is(c, u.digit))) continue;
-    return !nc::spells_before(r, u.inp, from, u.number_joint);
+    return !tens_joint_before(r, u, from);
   }
   return false;
 }
@@ -436,6 +469,18 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     const PtrVar after = r.ptr_local(end.get());
     if (!r.consume(u.period, after)) return false;
   }
+  // A series word's period before a capitalised word, which is no number
+  // nor numeral of the series, ends the sentence (12% vol. Consumir, Nota
+  // de Port. Depois); they ran on. A movement's name follows its word (1º
+  // mov. Allegro).
+#define POR_ABBR_SERIES_CASE(X, n) series = series || action == u.a_##n;
+  bool series = false;
+  POR_ABBR_SERIES(POR_ABBR_SERIES_CASE, X)
+#undef POR_ABBR_SERIES_CASE
+  if (series && action != u.a_movimento) {
+    const PtrVar after = r.ptr_local(end.get());
+    if (r.consume(u.period, after) && capitalised_word_after(r, u, after)) ending = Ending::plain;
+  }
   // "dir." before "hidr." is a car ad's power steering (dir. hidr.:
   // direção hidráulica; dir. cut the sentence); elsewhere (direita,
   // diretor, direito) it stays as written.
@@ -448,7 +493,8 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // cento do valor diário), read by then as its words; elsewhere the
   // letters.
   if (action == u.a_valor_diario) {
-    if (!lang_common::text::numbers::spells_before(r, u.inp, before_blank_run(r, u, start.get()), u.percent_words))
+    namespace nc = lang_common::text::numbers;
+    if (!nc::spells_before(r, u.inp, nc::before_blank_run(r, u, start.get()), u.percent_words))
       return false;
     expansion = &u.e_valor_diario;
   }
@@ -575,6 +621,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_tonelada) unit(u.e_tonelada, nullptr, false);
   if (action == u.a_volt) unit(u.e_volt, nullptr, false);
   if (action == u.a_watt) unit(u.e_watt, nullptr, false);
+  // A supply's volts of direct or alternating current (12 Vcc, 127 Vca):
+  // the current's words follow the counted volt; alone the letters.
+  if (action == u.a_volt_cc || action == u.a_volt_ca) {
+    if (!after_number) return false;
+    const bool direct = action == u.a_volt_cc;
+    expansion = many ? (direct ? &u.e_volts_cc : &u.e_volts_ca) : (direct ? &u.e_volt_cc : &u.e_volt_ca);
+  }
   // A memory's bytes (4 GB, 1 TB); alone the letters (GB, MB).
   if (action == u.a_quilobyte) unit(u.e_quilobyte, nullptr, false);
   if (action == u.a_megabyte) unit(u.e_megabyte, nullptr, false);
@@ -583,6 +636,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_megawatt) unit(u.e_megawatt, nullptr, false);
   if (action == u.a_milissegundo) unit(u.e_milissegundo, nullptr, false);
   if (action == u.a_ponto) unit(u.e_ponto, nullptr, false);
+  // A clock's "em pt." is sharp (às 8 em pt.: em ponto), where the letters
+  // were read; its period ends the sentence only before a capital.
+  if (action == u.a_ponto && !after_number && lang_common::text::word_before_in(r, u, start.get(), u.sharp_before)) {
+    const PtrVar after = r.ptr_local(end.get());
+    expansion = &u.e_ponto;
+    if (r.consume(u.period, after) && small_word_after(r, u, after)) ending = Ending::title;
+  }
   if (action == u.a_cavalo) unit(u.e_cavalo, nullptr, false);
   if (action == u.a_comprimido) unit(u.e_comprimido, nullptr, false);
   if (action == u.a_hectare) unit(u.e_hectare, nullptr, false);
@@ -647,10 +707,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // adverb's (no mín. 75%: no mínimo), and with no word before, the
   // masculine (Máx. 3 pessoas). After e, ou or a comma they take the
   // form of the máx. or mín. a few words before, which named the noun
-  // (temperatura mín. de 12 °C e máx. de 25 °C: máxima).
+  // (temperatura mín. de 12 °C e máx. de 25 °C: máxima). After a
+  // number's unit they are the adverb's too (20 mA máx.: no máximo), as
+  // the unit is no noun they describe.
   const bool agreeing = action == u.a_maximo || action == u.a_minimo;
   const uint32_t word_at = agreeing ? r.context(start.get(), u.word, rvm::leftwards) : 0;
   uint32_t noun = word_at == 0 ? 0 : r.token_before(word_at, u.word);
+  if (noun != 0 && lang_common::text::word_before_in(r, u, start.get(), u.units_before_extremes)) noun = 0;
   if (noun != 0 && (lang_common::text::word_before_in(r, u, start.get(), u.extremes_joint) ||
                     lang_common::text::after_comma(r, u, start.get()))) {
     const uint32_t earlier = lang_common::text::word_earlier_at(r, u, start.get(), u.extremes_read, 8);
@@ -705,11 +768,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     const bool period = r.consume(u.period, after);
     const bool numbered = period && number_after(r, u, after);
     const bool heading = period && r.consume(u.ref_colon, after);
-    bool small_after = false;
-    if (period && !heading && lang_common::text::pass_all(r, u.blank, after) > 0) {
-      const uint32_t next = r.next_token(after.get(), u.inp);
-      small_after = next != 0 && r.token_is(next, u.letter) && !r.token_is(next, u.upper);
-    }
+    const bool small_after = period && !heading && small_word_after(r, u, after);
     if (!heading && !numbered && !small_after && !left_context(r, u, start)) return false;
     expansion = &u.e_referencia;
     if (numbered || small_after) ending = Ending::title;

@@ -92,6 +92,7 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Text, list_pause, "number.list_pause")           \
   X(Set, counted_after, "numbers.code_counted_after") \
   X(Text, isbn_spelled, "numbers.isbn_spelled")      \
+  X(Text, ncm_spelled, "numbers.ncm_spelled")        \
   X(Text, hyphen, "dash.dash_1")                     \
   X(Text, close_paren, "sentence_end.close_paren")   \
   X(Text, group_point, "numbers.group_separator")    \
@@ -244,14 +245,17 @@ bool groups_after_code(const rvm::Rule& r, const DigitsUses& u, uint32_t code_en
   return digit_run(r, u, group, &group_end) >= kShortestDialledGroup || next_digit_group(r, u, group_end) != 0;
 }
 
-// A book's ISBN stands as its letters' names before its number by then
-// (i esse bê ene), which the nearest word ends: its groups are a code
-// read digit by digit, where they were thousands and hyphens.
-bool after_isbn(rvm::Rule& r, const DigitsUses& u, uint32_t at) {
+// A code's name stands as its letters' names before its number by then
+// (i esse bê ene), which the nearest word ends.
+bool after_spelled_name(rvm::Rule& r, const DigitsUses& u, uint32_t at, const rvm::use::Text& name) {
   return lang_common::text::word_earlier_where(r, u, at, 1, [&](const PtrVar&, const PtrVar& b) {
-           return spells_before(r, u.inp, b.get(), u.isbn_spelled);
+           return spells_before(r, u.inp, b.get(), name);
          }) != 0;
 }
+
+// A book's ISBN: its groups are a code read digit by digit, where they
+// were thousands and hyphens.
+bool after_isbn(rvm::Rule& r, const DigitsUses& u, uint32_t at) { return after_spelled_name(r, u, at, u.isbn_spelled); }
 
 // An order's, a parcel's or a protocol's number (pedido nº 123456789,
 // rastreio BR123456789BR): six digits or more, with no thousands' point,
@@ -329,8 +333,10 @@ bool document_shape(const rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   return check >= 1 && check <= kLongestCheck && past_document_mark(r, u, group_end) == 0;
 }
 
+// A customs code after NCM (NCM 8517.12.31), its groups parted by points,
+// is read the same way: its first group was thousands.
 bool read_document_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const PtrVar& last) {
-  if (!document_shape(r, u, first.get())) return false;
+  if (!document_shape(r, u, first.get()) && !after_spelled_name(r, u, first.get(), u.ncm_spelled)) return false;
   spell_digit_groups_by(r, u, u.single_chars, first, last, 0,
                         [&](uint32_t pos) { return past_document_mark(r, u, pos); });
   u.is_one.set(r, int16_t{0});
@@ -931,7 +937,7 @@ RVM_SHARED_AS(convert_double, (language_hook<PorDoubleHookUses, PtrVar, PtrVar>)
 RVM_SHARED_AS(convert_hundreds, (language_hook<PorHundredsHookUses, PtrVar, PtrVar>));
 // The rating test before the interval's and the spaced hyphen hold cells of
 // their own.
-RVM_SHARED_LOCALS(convert_por_digits_to_words, 20);
+RVM_SHARED_LOCALS(convert_por_digits_to_words, 24);
 RVM_SHARED(insert_gender);
 RVM_SHARED(insert_ordinal_ending);
 RVM_SHARED(convert_por_single_digit);

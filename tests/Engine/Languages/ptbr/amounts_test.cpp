@@ -760,6 +760,17 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
        "cento e dezesseis"},
       // A battery's charge (mAh was read as a word).
       {"Bateria de 5000 mAh e 1 mAh.", "bateria de cinco mil miliamperes hora e um miliampere hora"},
+      // A capacitor's farads (the prefix and the unit's letter were read
+      // apart: micro efe).
+      {"Capacitor de 47 \xb5" "F, 1 \xb5" "F, 100 nF e 22 pF.",
+       "capacitor de quarenta e sete microfarads um microfarad cem nanofarads e vinte e dois picofarads"},
+      // A lab result's micro units and nanograms, masculine as the gram
+      // (micro u i, ene g\xea were said).
+      {"TSH 2,5 \xb5" "UI/mL, T4 1,2 ng/dL, 1 ng, 1 \xb5" "g e 10 \xb5" "L.",
+       "t\xea esse ag\xe1 dois v\xedrgula cinco microunidades internacionais por mililitro t\xea quatro um v\xedrgula "
+       "dois nanogramas por decilitro um nanograma um micrograma e dez microlitros"},
+      // A knitting pattern's rows.
+      {"Tricote 26 carr. e 1 carr. apenas.", "tricote vinte e seis carreiras e uma carreira apenas"},
       // A date's year joins its last group with "e" as the number alone
       // does, and only where the number does.
       {"Em 3/1/2027 fui.", "em tr\xeas de um de dois mil e vinte e sete fui"},

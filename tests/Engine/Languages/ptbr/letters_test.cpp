@@ -587,6 +587,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "temperatura m\xednima de doze graus celsius e m\xe1xima de vinte e cinco graus celsius e press\xf5" "es "
        "m\xednimas de dois m\xe1ximas de cinco"},
       {"Valor m\xedn. de 2 e m\xe1x. de 5.", "valor m\xednimo de dois e m\xe1ximo de cinco"},
+      // After a number's unit, the adverb's (20 mA m\xe1x. read m\xe1ximos).
+      {"Corrente de 20 mA m\xe1x., 20 kg m\xedn. e 40 \xb0" "C m\xe1x.",
+       "corrente de vinte miliamperes m\xe1ximo vinte quilogramas m\xednimo e quarenta graus celsius m\xe1ximo"},
       // A forecast's and a road sign's short nouns (they were read temp and
       // vel, and their period cut the sentence).
       {"Temp. m\xedn. 12 \xb0" "C e m\xe1x. 28 \xb0" "C e Vel. m\xe1x. 80 km/h.",
@@ -656,6 +659,17 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "asterisco quatro"},
       {"Gol 4p 2015, Uno 2p flex, 1080p, 5 p.",
        "gol quatro portas dois mil e quinze uno duas portas flex mil e oitenta p\xea cinco p\xe1ginas"},
+      // The text's own e between two counts is no number's joint (22p e
+      // 4p: the doors were the letter).
+      // A supply's volts of direct or alternating current after their
+      // number (the letters were spelled); alone the letters.
+      {"Fonte de 12 Vcc, 1 Vcc e 127 Vca, o Vcc.",
+       "fonte de doze volts em corrente cont\xednua um volt em corrente cont\xednua e cento e vinte e sete volts em "
+       "corrente alternada o v\xea c\xea c\xea"},
+      // A lab result's immunoglobulins are spelled (read as words).
+      {"IgG e IgM reagentes, IgA normal.", "i g\xea g\xea e i g\xea eme reagentes i g\xea \xe1 normal"},
+      {"Gol 22p e 4p, Uno 2p e 3p flex.",
+       "gol vinte e dois p\xea e quatro portas uno duas portas e tr\xeas portas flex"},
       {"Abs., Jo\xe3o.", "abra\xe7os jo\xe3o"},
       {"Tem 3MW, 1 MW e 5 kHz, o MW.", "tem tr\xeas megawatts um megawatt e cinco quilohertz o eme d\xe1" "blio"},
       {"Tela de 144 Hz e 20 ms e 1 ms, os ms.",
@@ -663,6 +677,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A score's points after a number (45 pts. was p\xea t\xea esse); alone the
       // letters.
       {"Tem 45 pts. e 1 pt. e o pt.", "tem quarenta e cinco pontos e um ponto e o p\xea t\xea"},
+      // A clock's em pt. is sharp, its period ending the sentence only
+      // before a capital (it cut the sentence and read the letters).
+      {"Sai \xe0s 8 em pt. e volta em pt. Depois, nada.",
+       "sai \xe0s oito em ponto e volta em ponto depois nada"},
       // An engine's horsepower after a number (155 cv was c\xea v\xea), and a
       // label's height before its measure (alt. cut the sentence); alone the
       // letters, and the Alt key stays.
@@ -802,7 +820,15 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
       // Set apart by blanks the hyphen is judged as the joined one (de 10 -
       // 20 was named): a range by the word before or after, else named.
       {"De 10 - 20 pessoas e placar 2 - 1.", "de dez a vinte pessoas e placar dois h\xed" "fen um"},
+      // A lab result's reference range before its unit (the hyphen was named).
+      {"Refer\xeancia 70-99 mg/dL, tome 2-3 g e 5-10 ml.",
+       "refer\xeancia setenta a noventa e nove miligramas por decilitro tome dois a tr\xeas gramas e cinco a dez "
+       "mililitros"},
       {"Se 2 + 2 = 4 e x = y, sim.", "se dois mais dois igual a quatro e xis igual a \xedpsilon sim"},
+      // A spaced hyphen between two numbers before the equals sign is a
+      // subtraction's (its name was said); a range's or a score's stays.
+      {"Se 7 - 2 = 5, as p\xe1ginas 10 - 12 e o placar 2 - 1.",
+       "se sete menos dois igual a cinco as p\xe1ginas dez a doze e o placar dois h\xed" "fen um"},
       {"Aperte a tecla =, depois saia.", "aperte a tecla igual depois saia"},
       // The raised two and three are the power of what they stand on (R\xb2
       // was erre dois sobrescrito); the units' own squares stay theirs.
@@ -858,6 +884,11 @@ TEST_F(PortugueseLetterSentences, ASeriesWordBeforeItsRomanNumeralKeepsTheSenten
       {"Leia o cap. IV do livro.", "leia o cap\xedtulo quarto do livro"},
       {"O vol. II saiu.", "o volume segundo saiu"},
       {"Veja o Art. 5 da lei.", "veja o artigo cinco da lei"},
+      // Before a capitalised word the period ends the sentence (it ran on;
+      // the reader looked ahead to the next one's first word).
+      {"Teor 12% vol. Consumir com modera\xe7\xe3o.", "teor doze por cento volume consumir"},
+      {"Nota de Port. Depois, a prova.", "nota de portugu\xeas depois"},
+      {"O 1\xba mov. Allegro.", "o primeiro movimento allegro"},
   });
 }
 
@@ -938,6 +969,11 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "custa oito reais por litro rende dez metros quadrados por litro e tem cinco miligramas por grama a letra ele"},
       {"Papel de 75 g/m\xb2 e R$ 3.000/m\xb2.",
        "papel de setenta e cinco gramas por metro quadrado e tr\xeas mil reais por metro quadrado"},
+      // A blood count's cubic millimetre and a knitting gauge's centimetre
+      // after the slash (barra eme eme ao cubo was said).
+      {"Leuc\xf3" "citos 7.500/mm\xb3, 1 mm\xb3 e 4 pontos/cm.",
+       "leuc\xf3" "citos sete mil e quinhentos por mil\xedmetro c\xfa" "bico um mil\xedmetro c\xfa" "bico e quatro "
+       "pontos por cent\xedmetro"},
       {"Eu e/ou voc\xea em S\xe3o Paulo/SP.", "eu e barra ou voc\xea em s\xe3o paulo barra esse p\xea"},
       {"Faltam 1 km e 3 km.", "faltam um quil\xf4metro e tr\xeas quil\xf4metros"},
       // A double quote against a number is the inch, a feminine unit (it

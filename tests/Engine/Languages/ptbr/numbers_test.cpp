@@ -594,6 +594,11 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
       // A postal code, after its word or as its five and three digits.
       {"CEP 01310-100 em S\xc3\xa3o Paulo.", "cep zero um tr\xc3\xaas um zero um zero zero em s\xc3\xa3o paulo"},
       {"Paulo, 20040-020.", "paulo dois zero zero quatro zero zero dois zero"},
+      // A customs code after NCM: its groups digit by digit (the first was
+      // thousands); the code's name alone stays.
+      {"NCM 8517.12.31 declarado, a NCM tem 8 d\xc3\xadgitos.",
+       "ene c\xc3\xaa eme oito cinco um sete um dois tr\xc3\xaas um declarado a ene c\xc3\xaa eme tem oito "
+       "d\xc3\xadgitos"},
       // A book's ISBN, spelled before its number: its groups digit by digit
       // (they were thousands and hyphens); a letter's name alone is no ISBN.
       {"ISBN 978-85-359-0277-8.",
