@@ -328,6 +328,18 @@ bool minus_word(const Groups& g, int32_t dialect, std::string_view word) {
   return false;
 }
 
+// An equals sign at or after from before the stretch ends (a period,
+// semicolon, question or exclamation mark), within a short reach.
+bool equals_follows(const Working& w, std::size_t from) {
+  constexpr std::size_t kEquationReach = 48;
+  for (std::size_t k = from; k < w.length && k < from + kEquationReach; ++k) {
+    const char c = w.text[k];
+    if (c == '=') return true;
+    if (c == '.' || c == ';' || c == '?' || c == '!') return false;
+  }
+  return false;
+}
+
 // The input step makes a dash with blanks round it between a word and a
 // number a pause (a comma, or an em dash for the en dash). After a word
 // that names a temperature (Temperature - 3 degrees, Θερμοκρασία - 3) the
@@ -367,7 +379,16 @@ bool keep_temperature_minus(std::string_view source, int32_t dialect, const Grou
       continue;
     const auto word = source.substr(static_cast<std::size_t>(w.offsets[start]),
                                     static_cast<std::size_t>(w.offsets[end] - w.offsets[start]));
-    if (!minus_word(g, dialect, word)) continue;
+    if (!minus_word(g, dialect, word)) {
+      // An equation's minus after a term (3x - 7 = 11): the hyphen goes
+      // back with its blanks, which the shared dash step reads as the minus
+      // when an equals sign follows; as the pause it was lost. The German
+      // and Portuguese dash steps, their own, would name it a hyphen.
+      const bool shared_dash =
+          !g.greek && !g.german && std::string_view(pv::text::locale_language(pv::text::locale_index(dialect))) != "pt";
+      if (comma && shared_dash && equals_follows(w, digit)) w.text[i] = '-';
+      continue;
+    }
     if (g.greek) {
       if (comma) w.text[i] = '-';
       else w.text[i + 2] = '\x93';

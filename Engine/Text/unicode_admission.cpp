@@ -326,7 +326,10 @@ class Admission {
       // Not the last figures of a decimal or a grouped number (3,1990; 12.2000).
       const bool grouped =
           p >= 2 && (text_[p - 1] == '.' || text_[p - 1] == ',') && text_[p - 2] >= '0' && text_[p - 2] <= '9';
-      if (figures != kYearDigits || year < 1000 || year > 2099 || grouped) return 1;
+      // A power of two in the years' range (1024², 2048²) is a size, whose
+      // square is said.
+      const bool power_of_two = (year & (year - 1)) == 0;
+      if (figures != kYearDigits || year < 1000 || year > 2099 || grouped || power_of_two) return 1;
     } else {
       int letters = 0;
       for (uint32_t c = 0; p > 0 && (c = char_ending_at(p)) != 0 && word_letter_cp(c); ++letters)

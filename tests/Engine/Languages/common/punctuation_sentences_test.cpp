@@ -650,6 +650,57 @@ TEST(PunctuationSentences, AFootnoteMarkAfterAYearOrAWordIsNotSaid) {
   // The number stays a year where a voice reads one.
   if (pv_lang_program(0x10000) != nullptr)
     expect_read_as("in 1990\xe2\x81\xb4 it rained", "in nineteen ninety it rained", 0x10000);
+  // A power of two in the years' range is a size, whose square is said.
+  if (pv_lang_program(0x10000) != nullptr)
+    expect_read_as("a 1024\xc2\xb2 and 2048\xc2\xb2 b", "a one thousand twenty four squared and two thousand forty eight squared b",
+                   0x10000);
+}
+
+// A spaced hyphen before a number with an equals sign after it in the
+// stretch is the equation's minus, after a term as after a number: it was a
+// pause after a term (2y - 7 = 11 lost it) and the hyphen's name after a
+// number. A score's spaced hyphen has no equals sign and keeps its reading.
+TEST(PunctuationSentences, ASpacedHyphenInAnEquationIsTheMinus) {
+  const struct {
+    int32_t dialect;
+    const char* minus;
+  } cases[] = {{0x10000, "minus"}, {0x10001, "minus"}, {0x20000, "menos"}, {0x20001, "menos"}, {0x30000, "moins"},
+               {0x30001, "moins"}, {0x50000, "meno"},  {0x90000, "miinus"}};
+  int read = 0;
+  for (const auto& c : cases) {
+    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    const std::string m = c.minus;
+    expect_read_as("a 2y - 7 = 11, b 5 - 3 = 2, c x\xc2\xb2 - 5x + 6 = 0.",
+                   "a 2y " + m + " 7 = 11, b 5 " + m + " 3 = 2, c x\xc2\xb2 " + m + " 5x + 6 = 0.", c.dialect);
+    SCOPED_TRACE(pv_lang_program(c.dialect));
+    EXPECT_NE(plain_words(printout("a 5 - 3. b", c.dialect).text),
+              plain_words(printout("a 5 " + m + " 3. b", c.dialect).text));
+  }
+  EXPECT_GE(read, 8);
+}
+
+// The square root sign is said with the voice's words before its number;
+// admission made it a blank (√49 read forty-nine).
+TEST(PunctuationSentences, TheSquareRootSignIsReadAsItsWords) {
+  const std::pair<int32_t, const char*> cases[] = {
+      {0x10000, "square root of"},
+      {0x10001, "square root of"},
+      {0x20000, "ra\xc3\xadz cuadrada de"},
+      {0x30000, "racine carr\xc3\xa9" "e de"},
+      {0x40000, "Wurzel aus"},
+      {0x50000, "radice quadrata di"},
+      {0x70000, "raiz quadrada de"},
+      {0x90000, "neli\xc3\xb6juuri"},
+      {0x120000, "\xcf\x84\xce\xb5\xcf\x84\xcf\x81\xce\xb1\xce\xb3\xcf\x89\xce\xbd\xce\xb9\xce\xba\xce\xae "
+                 "\xcf\x81\xce\xaf\xce\xb6\xce\xb1"}};
+  int read = 0;
+  for (const auto& [dialect, words] : cases) {
+    if (pv_lang_program(dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    expect_read_as("a \xe2\x88\x9a" "49 b", std::string("a ") + words + " 49 b", dialect);
+  }
+  EXPECT_GE(read, 9);
 }
 
 // A run of black and white stars is a rating, said with the voice's words
