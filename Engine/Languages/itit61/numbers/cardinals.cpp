@@ -379,37 +379,43 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
 // thousands (1.000.000.000).
 constexpr int kAddressParts = 4;
 constexpr int kAddressPartMax = 255;
-void read_network_address(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+bool read_network_address(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, const PtrVar& end) {
   uint32_t at = start.get(), starts[kAddressParts] = {}, ends[kAddressParts] = {};
   bool thousands = true;
   for (int k = 0; k < kAddressParts; ++k) {
     const uint32_t from = at;
     starts[k] = from;
     const int n = digit_run(r, u, from, &at, 4);
-    if (n == 0 || n > 3 || digits_value(r, u, from, n) > kAddressPartMax) return;
+    if (n == 0 || n > 3 || digits_value(r, u, from, n) > kAddressPartMax) return false;
     if (k > 0 && n != 3) thousands = false;
     ends[k] = at;
     uint32_t next = 0;
-    if (k < kAddressParts - 1 && !(spells(r, u.inp, at, u.group, &next) && is_digit_at(r, u, next))) return;
+    if (k < kAddressParts - 1 && !(spells(r, u.inp, at, u.group, &next) && is_digit_at(r, u, next))) return false;
     if (k < kAddressParts - 1) at = next;
   }
   const uint32_t after = char_after(r, u.inp, at);
-  if (thousands || (after != 0 && (r.token_is(after, u.digit_type) || r.token_is(after, u.letter)))) return;
+  if (thousands || (after != 0 && (r.token_is(after, u.digit_type) || r.token_is(after, u.letter)))) return false;
   uint32_t dot = 0;
-  if (spells(r, u.inp, at, u.group, &dot) && is_digit_at(r, u, dot)) return;
+  if (spells(r, u.inp, at, u.group, &dot) && is_digit_at(r, u, dot)) return false;
   // The later periods first, so that the earlier positions hold. A one
-  // after a period and before punto is uno, as it is said alone (the
-  // number reader gave it the short un of a noun's); the first number is
-  // the one this reader goes on to read.
+  // before punto is uno, as it is said alone (the number reader gave it
+  // the short un of a noun's); the first number is otherwise the one this
+  // reader goes on to read, and a first one is read here, the address
+  // then done (1.1.1.1 began un punto).
   for (int k = kAddressParts - 2; k >= 0; --k) {
     const PtrVar a = r.ptr_local(ends[k]), b = r.ptr_local(advance(r, u.inp, ends[k], 1));
     r.insert(u.address_point, a, b);
-    if (k > 0 && advance(r, u.inp, starts[k], 1) == ends[k] && digit_at(r, u, starts[k]) == 1) {
+    if (advance(r, u.inp, starts[k], 1) == ends[k] && digit_at(r, u, starts[k]) == 1) {
       a.set(r, starts[k]);
       b.set(r, ends[k]);
       r.insert(u.plain_one, a, b);
+      if (k == 0) {
+        end.set(r, b.get());
+        return true;
+      }
     }
   }
+  return false;
 }
 
 // A match's score after a word that tells it, or that word and è (ha
@@ -723,7 +729,7 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   // Thousands set apart by a blank (650 000) are one number to the
   // readers after money and dates.
   r.call(u.join_groups, start);
-  read_network_address(r, u, start);
+  if (read_network_address(r, u, start, end)) return true;
   read_clock_time(r, u, start);
   read_rating_slash(r, u, start);
   read_score_hyphen(r, u, start);

@@ -703,11 +703,18 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Server 192.168.1.1 e 10.0.0.254, non 1.000.000.000 euro.",
        "server centonovantadue punto centosessantotto punto uno punto uno e dieci punto zero punto zero punto "
        "duecentocinquantaquattro non un miliardo di euro"},
+      // A first number one is said alone too (it was the short un).
+      {"Il DNS 1.1.1.1 e 1.0.0.1.",
+       "il di enne esse uno punto uno punto uno punto uno e uno punto zero punto zero punto uno"},
       // A pressure's and a pulse's units (spelled).
       {"Pressione 80 mmHg, polso 72 bpm e 1 bpm.",
        "pressione ottanta millimetri di mercurio polso settantadue battiti al minuto e un battito al minuto"},
       {"PSA 1,2 ng/mL, VES 12 mm/h e 1 mm/h.",
        "psa uno virgola due nanogrammi per millilitro ves dodici millimetri allora e un millimetro allora"},
+      // Units written with the micro sign (it was named and the letters spelled) and a supply's current.
+      {"Da 5 \u00b5L, 1 \u00b5L, 10 \u00b5F, 50 \u00b5g, 3 \u00b5s e 2 \u00b5m; 12 Vdc e 230 Vac.",
+       "da cinque microlitri un microlitro dieci microfarad cinquanta microgrammi tre microsecondi e due micrometri / "
+       "dodici volt in corrente continua e duecentotrenta volt in corrente alternata"},
       // A label's alcohol, a price list's supplement and a label's temperature (each cut the sentence); temp
       // alone stays; a toll-free number is dialled digit by digit.
       {"Alc. 5,2% vol., suppl. singola 120 \u20ac, Temp. di conservazione e il temp finito. Numero verde 800 123 456.",
