@@ -639,6 +639,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Ha vinto 3-0, \xc3\xa8 finita 1-1, il punteggio \xc3\xa8 2-1; ha vinto 2-3 volte e perso 10-12 kg.",
        "ha vinto tre a zero \xc3\xa8 finita uno a uno il punteggio \xc3\xa8 due a uno / ha vinto due tre volte e perso "
        "dieci dodici chilogrammi"},
+      // A hotel's stars after their number where the star ends the token (it was named); an operator written
+      // close to its operands stays a sign.
+      {"Hotel 3* e un 5*, (hotel 1*), poi a 3*-5 b e 2*3.",
+       "hotel tre stelle e un cinque stelle hotel una stella poi a tre asterisco meno cinque bi e due asterisco tre"},
       // An hour and its minutes after a colon are a time of day, a span of
       // them read as the spans of time are (the colon was named: quindici
       // due punti trenta); a race's time, a ratio, a score and what is no
