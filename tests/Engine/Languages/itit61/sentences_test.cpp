@@ -223,6 +223,11 @@ TEST_F(SentenceReadings, ACurrencyLetterOrCodeAfterTheAmountIsItsUnit) {
       {"Costa 1 EUR e 12 USD.", "costa un euro e dodici dollari"},
       {"Costa 1 USD.", "costa un dollaro"},
       {"L'EUR e il USD.", "leur e il u esse di"},
+      // The code before the amount (it was spelled and the cents read as decimals); glued to other letters or
+      // with no amount after it, it stays the word it was.
+      {"Prezzo USD 250,00, EUR 1.250,50 e USD 1.", "prezzo duecentocinquanta dollari mille duecentocinquanta euro e "
+       "cinquanta centesimi e un dollaro"},
+      {"Il cambio EUR/USD e USDA 5.", "il cambio eur barra obliqua u esse di e usda cinque"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
   // The unit word, the phrase's last, holds its nuclear stress.
