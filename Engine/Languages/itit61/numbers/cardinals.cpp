@@ -115,6 +115,9 @@ constexpr char kUnitWords[] =
   X(Text, rating_out_of, "numbers.rating_out_of")             \
   X(Set, rating_after, "numbers.rating_after")                \
   X(Set, rating_before, "numbers.rating_before")              \
+  X(Set, pressure_before, "numbers.pressure_before")          \
+  X(Text, per_day_mark, "numbers.per_day_mark")               \
+  X(Text, per_day, "numbers.per_day")                         \
   X(Text, joiner, "number.joiner")                            \
   X(Text, joiner_capital, "number.joiner_capital")            \
   X(Text, joiner_words, "number.joiner_words")                \
@@ -345,30 +348,51 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
 // named (quattro barra obliqua cinque): before the stars' word, or after
 // a word that asks for a score. Other numbers about a slash (a date's
 // 12/11, a law's 2016/679) keep their reading.
+// A blood pressure after the word that tells it (la pressione 120/80,
+// pressione arteriosa 135/85) is read so too, its first number of up to
+// three digits: centoventi su ottanta.
 void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t score_end = 0, best_end = 0;
-  const int score = digit_run(r, u, start.get(), &score_end, 3);
+  const int score = digit_run(r, u, start.get(), &score_end, 4);
   // A score with its decimals (4,5/5).
   uint32_t point_end = 0, decimals_end = 0;
   if (score > 0 && spells(r, u.inp, score_end, u.point, &point_end) &&
       digit_run(r, u, point_end, &decimals_end, 3) > 0)
     score_end = decimals_end;
   const uint32_t slash = char_after(r, u.inp, score_end);
-  if (score == 0 || score > 2 || slash == 0 || !r.token_is(slash, u.slash)) return;
+  if (score == 0 || score > 3 || slash == 0 || !r.token_is(slash, u.slash)) return;
   const int best = digit_run(r, u, past(slash), &best_end, 4);
   if (best == 0 || best > 3) return;
   const uint32_t after = char_after(r, u.inp, best_end);
   if (after != 0 && (r.token_is(after, u.digit_type) || r.token_is(after, u.slash) || r.token_is(after, u.letter)))
     return;
-  const uint32_t next = past_blank_run(r, u, best_end);
-  bool rating = next != best_end && letters_in_set(r, u, u.rating_after, next);
-  if (!rating) {
-    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-    rating = r.call(u.previous, w_beg, w_end, start) && r.in_set(u.rating_before, u.inp, w_beg, w_end);
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  const bool told = r.call(u.previous, w_beg, w_end, start);
+  if (told && point_end == 0 && r.in_set(u.pressure_before, u.inp, w_beg, w_end)) {
+    const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
+    r.insert(u.rating_out_of, a, b);
+    return;
   }
+  if (score > 2) return;
+  const uint32_t next = past_blank_run(r, u, best_end);
+  const bool rating = (next != best_end && letters_in_set(r, u, u.rating_after, next)) ||
+                      (told && r.in_set(u.rating_before, u.inp, w_beg, w_end));
   if (!rating) return;
   const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
   r.insert(u.rating_out_of, a, b);
+}
+
+// A prescription's doses a day written with the Latin die after a slash
+// (2/die, 1 cp 3/die) are al giorno: the slash was named and die read as
+// the verb. The mark must end the word (2/dieci stays).
+void read_per_day(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t count_end = 0, mark_end = 0;
+  const int count = digit_run(r, u, start.get(), &count_end, 3);
+  if (count == 0 || count > 2 || !spells_any_case(r, u.inp, count_end, u.per_day_mark, &mark_end)) return;
+  const uint32_t after = char_after(r, u.inp, mark_end);
+  if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return;
+  const PtrVar a = r.ptr_local(count_end), b = r.ptr_local(mark_end);
+  r.insert(u.per_day, a, b);
 }
 
 // A network address, four numbers of 0 to 255 joined by periods (server
@@ -732,6 +756,7 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   if (read_network_address(r, u, start, end)) return true;
   read_clock_time(r, u, start);
   read_rating_slash(r, u, start);
+  read_per_day(r, u, start);
   read_score_hyphen(r, u, start);
   read_degree_sign(r, u, start);
   read_minute_prime(r, u, start);
