@@ -319,13 +319,42 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
   const int first = digit_at(r, u, start.get());
   const int hour = digits_value(r, u, start.get(), hour_digits);
   if (digit_run(r, u, colon_end, &minutes_end, 3) != 2 ||
-      (spells(r, u.inp, minutes_end, u.clock_colon, &after) && is_digit_at(r, u, after)) ||
       (period && spells(r, u.inp, minutes_end, u.group, &after) && is_digit_at(r, u, after)))
     return;
+  // A log's or a timetable's seconds after a second colon (08:15:30: le
+  // otto e quindici e trenta secondi), only after an hour of two digits:
+  // a race's 2:05:30 is left as it is.
+  uint32_t seconds_beg = 0, seconds_end = 0;
+  if (spells(r, u.inp, minutes_end, u.clock_colon, &after) && is_digit_at(r, u, after)) {
+    seconds_beg = after;
+    uint32_t past_seconds = 0;
+    if (period || hour_digits != 2 || digit_run(r, u, seconds_beg, &seconds_end, 3) != 2 ||
+        digit_at(r, u, seconds_beg) > 5)
+      return;
+    const uint32_t c = char_after(r, u.inp, seconds_end);
+    if (c != 0 && (r.token_is(c, u.digit_type) || r.token_is(c, u.letter))) return;
+    if ((spells(r, u.inp, seconds_end, u.clock_colon, &past_seconds) ||
+         spells(r, u.inp, seconds_end, u.group, &past_seconds)) &&
+        is_digit_at(r, u, past_seconds))
+      return;
+  }
   const uint32_t second_minute = advance(r, u.inp, colon_end, 1);
   const int tens = digit_at(r, u, colon_end), units = digit_at(r, u, second_minute);
-  if (tens > 5 || hour > 24 || (hour == 24 && (tens != 0 || units != 0))) return;
+  if (tens > 5 || hour > 24 || (hour == 24 && (tens != 0 || units != 0 || seconds_beg != 0))) return;
   // The later characters first, so that the earlier positions hold.
+  if (seconds_beg != 0) {
+    const uint32_t second_unit = advance(r, u.inp, seconds_beg, 1);
+    const int s_tens = digit_at(r, u, seconds_beg), s_units = digit_at(r, u, second_unit);
+    if (s_tens == 0 && s_units == 0) {
+      const PtrVar a = r.ptr_local(minutes_end), b = r.ptr_local(seconds_end);
+      r.erase(u.inp, a, b);
+    } else {
+      const PtrVar e = r.ptr_local(seconds_end);
+      r.insert_before(s_tens == 0 && s_units == 1 ? u.second : u.seconds, e);
+      const PtrVar a = r.ptr_local(minutes_end), b = r.ptr_local(s_tens == 0 ? second_unit : seconds_beg);
+      r.insert(u.clock_joiner, a, b);
+    }
+  }
   if (span_end_period != 0) {
     const PtrVar a = r.ptr_local(span_end_period), b = r.ptr_local(advance(r, u.inp, span_end_period, 1));
     r.insert(u.clock_colon, a, b);

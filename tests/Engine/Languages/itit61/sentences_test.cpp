@@ -675,6 +675,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "orario otto e dieci nove e cinque aperto quindici e trenta diciannove e quarantacinque"},
       // A label's colon after the time is the sentence's, no race's second colon (venti due punti quaranta).
       {"Canale 5, ore 20:40: Striscia.", "canale cinque ore venti e quaranta / striscia"},
+      // A log's seconds after a two-digit hour (each colon was named); a race's time and a code stay.
+      {"Avvio alle 08:15:30, 08:00:01 e 10:05:00; non 08:15:30Z.",
+       "avvio alle otto e quindici e trenta secondi otto e un secondo e dieci e cinque / non zero otto due punti "
+       "quindici due punti tre zero zeta"},
       {"In 2:05:30, scala 1:100, 2:1, alle 25:00.",
        "in due due punti zero cinque due punti trenta scala uno due punti cento due due punti uno alle "
        "venticinque due punti zero zero"},
