@@ -729,6 +729,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "pressione ottanta millimetri di mercurio polso settantadue battiti al minuto e un battito al minuto"},
       {"PSA 1,2 ng/mL, VES 12 mm/h e 1 mm/h.",
        "psa uno virgola due nanogrammi per millilitro ves dodici millimetri allora e un millimetro allora"},
+      // A report's reference ranges (vu numero, the letters read as a word's and the number's short forms).
+      {"Glicemia 95 (v.n. 70-110, v.r. 60-99).",
+       "glicemia novantacinque valori normali settanta trattino cento dieci valori di riferimento sessanta "
+       "trattino novantanove"},
       // Units written with the micro sign (it was named and the letters spelled) and a supply's current.
       {"Da 5 \u00b5L, 1 \u00b5L, 10 \u00b5F, 50 \u00b5g, 3 \u00b5s e 2 \u00b5m; 12 Vdc e 230 Vac.",
        "da cinque microlitri un microlitro dieci microfarad cinquanta microgrammi tre microsecondi e due micrometri / "
