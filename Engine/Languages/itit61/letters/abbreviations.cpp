@@ -276,6 +276,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_ROW(X, negozio) X(Text, e_negativo, "abbr.negativo") X(Set, shop_before, "abbr.shop_before")     \
   X(Text, forecast_most, "abbr.forecast_most") X(Value, punct, "inp.character_type=punct")                 \
   X(Set, forecast_before, "abbr.forecast_before")                                                           \
+  X(Text, e_maglia, "abbr.maglia") X(Text, p_maglie, "abbr.maglie") X(Set, knitting_before, "abbr.knitting_before") \
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_ROW, X)
 RVM_USES(ItalAbbrUses, ITAL_ABBR_USES);
 
@@ -568,6 +569,16 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_AFTER_CASE, X)
 #undef ITAL_ABBR_AFTER_CASE
+  // A knitting pattern's stitches after their count, written with the
+  // period, after the pattern's verb before the number (avviare 80 m.,
+  // diminuire 1 m.): maglie, not the metre.
+  if (action == u.a_metr && expansion == &u.e_metr && r.token_named(r.next_token(end.get(), u.inp), u.period)) {
+    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+    if (r.call(u.previous, w_beg, w_end, actd_beg) && after_word_in(r, u, w_beg, u.knitting_before)) {
+      expansion = r.call(u.singular, actd_beg) ? &u.e_maglia : &u.p_maglie;
+      counted = false;
+    }
+  }
   // Before a clock's hour, with or without its period, h is ore (h 15,
   // alle h. 18.30: its letter's name was read); after a number the unit.
   if (action == u.a_ora && u.prev_tok_type.get(r) != u.number.get(r) && !after_half(r, u, actd_beg)) {

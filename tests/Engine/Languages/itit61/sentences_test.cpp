@@ -639,6 +639,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Hotel 4/5 stelle, 4,5/5 stelle, voto 8/10 e il Reg. UE 2016/679.",
        "hotel quattro su cinque stelle quattro virgola cinque su cinque stelle voto otto su dieci e il regolamento u "
        "e duemila sedici barra obliqua seicentosettantanove"},
+      // A knitting pattern's stitches after its verb and their count (metri); m. elsewhere stays the metre.
+      {"Avviare 80 m. e diminuire 1 m., poi nuotare 20 m. e correre 5 m.",
+       "avviare ottanta maglie e diminuire una maglia poi nuotare venti metri e correre cinque metri"},
       // A blood pressure after its word is su too; a law's three digits stay. A prescription's Latin die after the
       // slash is al giorno (it was named and die said), only as a whole word.
       {"La pressione 120/80, pressione arteriosa 135/85, la legge 120/80; 1 compressa 2/die, 3/DIE e 2/dieci.",
