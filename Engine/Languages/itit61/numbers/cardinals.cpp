@@ -1038,6 +1038,8 @@ bool convert_ital_hundreds(rvm::Rule& r, const HundredsUses& u, PtrVar start, Pt
   X(Set, context_nouns, "numbers.after_number")        \
   X(Set, months, "numbers.months")                         \
   X(Text, first_of_month, "numbers.first_of_month")        \
+  X(Text, days_to, "numbers.days_to")                      \
+  X(Value, digit, "inp.character_type=digit")              \
   X(Value, upper, "inp.letcase=upper")                     \
   X(Dictionary, abbreviations, "abbreviations")            \
   X(Set, labels, "numbers.one_labels")                     \
@@ -1088,6 +1090,23 @@ bool insert_ital_number_one(rvm::Rule& r, const OneUses& u, PtrVar start, PtrVar
       if (r.in_set(u.context_nouns, u.inp, from, to)) {
         if (put(u.context)) return true;
         break;
+      }
+    }
+    // The first day of a span of days before their month (dal 1 al 5
+    // maggio) is the first's ordinal too: it was uno.
+    uint32_t to_end = 0, day = 0, month = 0;
+    if (count > 0 && spells(r, u.inp, noun_start, u.days_to, &to_end) && to_end == ends[count - 1] &&
+        spells(r, u.inp, to_end, u.spacer, &day)) {
+      uint32_t p = day;
+      int digits = 0;
+      for (uint32_t c; digits < 3 && (c = char_after(r, u.inp, p)) != 0 && r.token_is(c, u.digit); ++digits)
+        p = past(c);
+      if (digits >= 1 && digits <= 2 && spells(r, u.inp, p, u.spacer, &month)) {
+        uint32_t month_end = month;
+        for (uint32_t c; (c = char_after(r, u.inp, month_end)) != 0 && r.token_is(c, u.letter);) month_end = past(c);
+        from.set(r, month);
+        to.set(r, month_end);
+        if (month_end != month && r.in_set(u.months, u.inp, from, to) && put(u.first_of_month)) return true;
       }
     }
   }
