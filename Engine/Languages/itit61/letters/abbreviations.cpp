@@ -272,6 +272,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_MONTHS(ITAL_ABBR_ROW, X)                                \
   ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_PERIOD_ONLY(ITAL_ABBR_ROW, X)                           \
   ITAL_ABBR_ROW(X, direttore_before_name) X(Set, notes, "abbr.notes") X(Text, e_minore, "abbr.minore")         \
+  ITAL_ABBR_ROW(X, universita)                                                                                \
   X(Text, e_diretto, "abbr.diretto") X(Set, journeys, "abbr.journeys")                                       \
   ITAL_ABBR_ROW(X, negozio) X(Text, e_negativo, "abbr.negativo") X(Set, shop_before, "abbr.shop_before")     \
   X(Text, forecast_most, "abbr.forecast_most") X(Value, punct, "inp.character_type=punct")                 \
@@ -538,6 +539,13 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_PERIOD_ONLY(ITAL_ABBR_PERIOD_CASE, X)
 #undef ITAL_ABBR_PERIOD_CASE
+  // A university with its period (Univ. di Padova, l'Univ. Bocconi): its
+  // period before the name is the title's, as Dir.'s is.
+  if (action == u.a_universita) {
+    if (!r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
+    expansion = &u.e_universita;
+    marked = ::lang_common::text::period_before_name(r, u, end.get());
+  }
   // "Dir." before a name is the conductor or the head, its period inside
   // the sentence (Dir. Riccardo Muti, il dir. Rossi); with its period
   // after a journey's noun it is direct (volo dir. per Roma); elsewhere it

@@ -641,6 +641,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Hotel 4/5 stelle, 4,5/5 stelle, voto 8/10 e il Reg. UE 2016/679.",
        "hotel quattro su cinque stelle quattro virgola cinque su cinque stelle voto otto su dieci e il regolamento u "
        "e duemila sedici barra obliqua seicentosettantanove"},
+      // A university with its period, before a name too (its letters were read and the period cut the sentence).
+      {"Il prof. Neri (Univ. di Padova) e l'Univ. Bocconi, la univ di Roma.",
+       "il professor neri universit\xc3\xa0 di padova e luniversit\xc3\xa0 bocconi la univ di roma"},
       // A knitting pattern's stitches after its verb and their count (metri); m. elsewhere stays the metre.
       {"Avviare 80 m. e diminuire 1 m., poi nuotare 20 m. e correre 5 m.",
        "avviare ottanta maglie e diminuire una maglia poi nuotare venti metri e correre cinque metri"},
