@@ -714,6 +714,8 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Pesa 4,7 GB, poi 512 MB, 2 TB e 64 kB.",
        "pesa quattro virgola sette gigabyte poi cinquecento dodici megabyte due terabyte e sessantaquattro kilobyte"},
       {"Fa 3 MW, 1 MW e 20 mA, il MW.", "fa tre megawatt un megawatt e venti milliampere il emme doppia vu"},
+      {"Da 50 mV, 1 mV, 20 kV e 5 mW, il kV.",
+       "da cinquanta millivolt un millivolt venti chilovolt e cinque milliwatt il cappa vu"},
       // A label's energy and a torque (spelled).
       {"Da 1.650 kJ, 395 kcal e 1 kcal, 10 Nm e 1 Nm.",
        "da mille seicentocinquanta chilojoule trecentonovantacinque chilocalorie e una chilocaloria dieci newton "
