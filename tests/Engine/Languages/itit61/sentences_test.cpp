@@ -222,6 +222,8 @@ TEST_F(SentenceReadings, ACurrencyLetterOrCodeAfterTheAmountIsItsUnit) {
       {"Costa 1.250,00 euro e 12,50 Euro.", "costa mille duecentocinquanta euro e dodici euro e cinquanta centesimi"},
       {"Costa 1 EUR e 12 USD.", "costa un euro e dodici dollari"},
       {"Costa 1 USD.", "costa un dollaro"},
+      {"Costa 500 CHF, 1 CHF, 20 GBP e 1 GBP; il CHF.",
+       "costa cinquecento franchi svizzeri un franco svizzero venti sterline e una sterlina il ci acca effe"},
       {"L'EUR e il USD.", "leur e il u esse di"},
       // The code before the amount (it was spelled and the cents read as decimals); glued to other letters or
       // with no amount after it, it stays the word it was.
