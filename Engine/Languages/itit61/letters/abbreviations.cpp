@@ -167,7 +167,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 // q are letters.
 #define ITAL_ABBR_AFTER_NUMBER_PAIRED(R, X) \
   R(X, ora) R(X, tonnellata) R(X, quintale) R(X, milione) R(X, euro) R(X, dollaro) R(X, punto)                \
-  R(X, franco_svizzero) R(X, sterlina)                                                                      \
+  R(X, franco_svizzero) R(X, sterlina) R(X, goccia)                                                         \
   R(X, persona) R(X, compressa) R(X, bottiglia) R(X, battito_al_minuto) R(X, millimetro_di_mercurio)          \
   R(X, atmosfera) R(X, cavallo) R(X, unita_astronomica) R(X, standard_metro_cubo) R(X, chilocaloria)       \
   R(X, newton_metro)
@@ -629,6 +629,9 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     const PtrVar digit = r.ptr_local();
     if (action == u.a_c && !r.call(u.before_number, actd_end, digit)) return false;
     expansion = action == u.a_c ? &u.e_comma : action == u.a_ed ? &u.e_edizione : minute ? &u.e_minut : &u.e_minimo;
+    // Before a year of four digits c. is circa (dipinta c. 1503): no law
+    // has a comma so high.
+    if (action == u.a_c && digits_from(r, u, digit.get(), nullptr, 5) == 4) expansion = &u.e_circa;
     // After a note's name the key is minor (in do min.), no least.
     if (action == u.a_minut && !minute && after_word_in(r, u, actd_beg, u.notes)) expansion = &u.e_minore;
     counted = minute;

@@ -646,6 +646,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // A university with its period, before a name too (its letters were read and the period cut the sentence).
       {"Il prof. Neri (Univ. di Padova) e l'Univ. Bocconi, la univ di Roma.",
        "il professor neri universit\xc3\xa0 di padova e luniversit\xc3\xa0 bocconi la univ di roma"},
+      // Before a year c. is circa (comma); a law's comma stays. A prescription's drops and a flow (spelled; the
+      // slash was named).
+      {"Dipinta c. 1503, art. 3 c. 2; 10 gtt e 1 gtt, 300 m\u00b3/s e 1 m\u00b3/s.",
+       "dipinta circa mille cinquecentotr\xc3\xa9 articolo tre comma due / dieci gocce e una goccia trecento metri "
+       "cubi al secondo e un metro cubo al secondo"},
       // A knitting pattern's stitches after its verb and their count (metri); m. elsewhere stays the metre.
       {"Avviare 80 m. e diminuire 1 m., poi nuotare 20 m. e correre 5 m.",
        "avviare ottanta maglie e diminuire una maglia poi nuotare venti metri e correre cinque metri"},
