@@ -345,15 +345,33 @@ class Admission {
   // is said with the voice's words for a power, as a power written in
   // superscript digits is: each voice named the accent (dix accent
   // circonflexe neuf). The power's digits and its minus go on as text.
-  // After a letter (x^2) the caret keeps its name. Answers as power() does.
-  int caret_power(uint32_t cp, std::size_t pos, std::size_t end) {
+  // After a letter (x^2) the caret keeps its name. A voice whose power is
+  // an ordinal has the ordinal's mark after its words' "|" (Italian alla|ª:
+  // 2^3, due alla terza), written after the power's digits, which are then
+  // taken here. Answers as power() does.
+  int caret_power(uint32_t cp, std::size_t pos, std::size_t& end) {
     if (!caret_power_start(cp, end < length_ ? static_cast<unsigned char>(text_[end]) : 0) || spell_ != 0) return 1;
     const uint32_t before = char_ending_at(pos);
     std::size_t at = end < length_ && text_[end] == '-' ? end + 1 : end;
     if (before < '0' || before > '9' || at >= length_ || text_[at] < '0' || text_[at] > '9') return 1;
     const char* words = sign_words(kPowerWords, mode_, locale_);
     if (words == nullptr) return 1;
-    return close_run() && out_.say(words) ? 0 : -2;
+    const auto [said, mark] = power_words(words);
+    if (!close_run() || !out_.say(said)) return -2;
+    if (mark.empty()) return 0;
+    std::size_t digits_end = at;
+    while (digits_end < length_ && text_[digits_end] >= '0' && text_[digits_end] <= '9') ++digits_end;
+    if (!out_.add(std::string_view(text_ + end, digits_end - end)) || !out_.add(mark)) return -2;
+    end = digits_end;
+    return 0;
+  }
+
+  // A power's words and the mark written after its digits ("alla|ª"), the
+  // mark empty where the row has none.
+  static std::pair<std::string_view, std::string_view> power_words(std::string_view words) {
+    const std::size_t bar = words.find('|');
+    if (bar == std::string_view::npos) return {words, {}};
+    return {words.substr(0, bar), words.substr(bar + 1)};
   }
 
   // A power written in superscript digits right after a number's digits
@@ -389,7 +407,8 @@ class Admission {
       digits += static_cast<char>('0' + superscript_value(c));
       at += k;
     }
-    if (!close_run() || !out_.say(words) || !out_.add(digits)) return -2;
+    const auto [said, mark] = power_words(words);
+    if (!close_run() || !out_.say(said) || !out_.add(digits) || !out_.add(mark)) return -2;
     end = at;
     return 0;
   }

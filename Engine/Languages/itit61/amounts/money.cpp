@@ -431,20 +431,36 @@ bool convert_ital_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar amount_b
 #define LIRA_PREFIX_USES(X)                            \
   X(Stream, inp, "inp")                                \
   X(Text, lira_letter, "money.lira_letter")            \
+  X(Text, euro_code, "money.euro_code")                \
+  X(Text, dollar_code, "money.dollar_code")            \
+  X(Value, blank, "inp.name= ")                        \
   X(Text, group, ITAL_AMOUNTS_GROUP_SEPARATOR)         \
+  X(Short, currency_1, "currency_1")                   \
   X(Short, currency_5, "currency_5")                   \
+  X(Short, currency_7, "currency_7")                   \
   X(Rule, amount, "convert_ital_monetary_exp")
 RVM_USES(LiraPrefixUses, LIRA_PREFIX_USES);
 
 // L. 5.000, L 500: the amount after the lira's letter (which stays before
-// the reading) in lire.
+// the reading) in lire. A price list's or a bank's code before the amount
+// and a blank (EUR 250,00, USD 1.200) is its currency's, as the sign
+// before it is: the code was spelled and the cents read as decimals.
 bool ital_monetary_exp(rvm::Rule& r, const LiraPrefixUses& u, PtrVar seq_beg, PtrVar seq_end) {
   uint32_t x = 0;
-  if (!spells(r, u.inp, seq_beg.get(), u.lira_letter, &x)) return false;
-  if (uint32_t e = 0; spells(r, u.inp, x, u.group, &e)) x = e;
+  int16_t currency = u.currency_5.get(r);
+  if (spells(r, u.inp, seq_beg.get(), u.lira_letter, &x)) {
+    if (uint32_t e = 0; spells(r, u.inp, x, u.group, &e)) x = e;
+  } else if (const bool euro = spells(r, u.inp, seq_beg.get(), u.euro_code, &x);
+             euro || spells(r, u.inp, seq_beg.get(), u.dollar_code, &x)) {
+    currency = euro ? u.currency_7.get(r) : u.currency_1.get(r);
+    const uint32_t c = char_after(r, u.inp, x);
+    if (c == 0 || !r.token_is(c, u.blank)) return false;
+  } else {
+    return false;
+  }
   const PtrVar from = r.ptr_local(x), to = r.ptr_local(seq_end.get());
-  const ShortVar lira = r.short_local(u.currency_5.get(r)), option = r.short_local(0);
-  if (!r.call(u.amount, from, to, lira, option)) return false;
+  const ShortVar kind = r.short_local(currency), option = r.short_local(0);
+  if (!r.call(u.amount, from, to, kind, option)) return false;
   seq_beg.set(r, from.get());
   seq_end.set(r, to.get());
   return true;

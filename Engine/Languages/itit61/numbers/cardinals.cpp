@@ -115,6 +115,9 @@ constexpr char kUnitWords[] =
   X(Text, rating_out_of, "numbers.rating_out_of")             \
   X(Set, rating_after, "numbers.rating_after")                \
   X(Set, rating_before, "numbers.rating_before")              \
+  X(Set, pressure_before, "numbers.pressure_before")          \
+  X(Text, per_day_mark, "numbers.per_day_mark")               \
+  X(Text, per_day, "numbers.per_day")                         \
   X(Text, joiner, "number.joiner")                            \
   X(Text, joiner_capital, "number.joiner_capital")            \
   X(Text, joiner_words, "number.joiner_words")                \
@@ -316,13 +319,42 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
   const int first = digit_at(r, u, start.get());
   const int hour = digits_value(r, u, start.get(), hour_digits);
   if (digit_run(r, u, colon_end, &minutes_end, 3) != 2 ||
-      (spells(r, u.inp, minutes_end, u.clock_colon, &after) && is_digit_at(r, u, after)) ||
       (period && spells(r, u.inp, minutes_end, u.group, &after) && is_digit_at(r, u, after)))
     return;
+  // A log's or a timetable's seconds after a second colon (08:15:30: le
+  // otto e quindici e trenta secondi), only after an hour of two digits:
+  // a race's 2:05:30 is left as it is.
+  uint32_t seconds_beg = 0, seconds_end = 0;
+  if (spells(r, u.inp, minutes_end, u.clock_colon, &after) && is_digit_at(r, u, after)) {
+    seconds_beg = after;
+    uint32_t past_seconds = 0;
+    if (period || hour_digits != 2 || digit_run(r, u, seconds_beg, &seconds_end, 3) != 2 ||
+        digit_at(r, u, seconds_beg) > 5)
+      return;
+    const uint32_t c = char_after(r, u.inp, seconds_end);
+    if (c != 0 && (r.token_is(c, u.digit_type) || r.token_is(c, u.letter))) return;
+    if ((spells(r, u.inp, seconds_end, u.clock_colon, &past_seconds) ||
+         spells(r, u.inp, seconds_end, u.group, &past_seconds)) &&
+        is_digit_at(r, u, past_seconds))
+      return;
+  }
   const uint32_t second_minute = advance(r, u.inp, colon_end, 1);
   const int tens = digit_at(r, u, colon_end), units = digit_at(r, u, second_minute);
-  if (tens > 5 || hour > 24 || (hour == 24 && (tens != 0 || units != 0))) return;
+  if (tens > 5 || hour > 24 || (hour == 24 && (tens != 0 || units != 0 || seconds_beg != 0))) return;
   // The later characters first, so that the earlier positions hold.
+  if (seconds_beg != 0) {
+    const uint32_t second_unit = advance(r, u.inp, seconds_beg, 1);
+    const int s_tens = digit_at(r, u, seconds_beg), s_units = digit_at(r, u, second_unit);
+    if (s_tens == 0 && s_units == 0) {
+      const PtrVar a = r.ptr_local(minutes_end), b = r.ptr_local(seconds_end);
+      r.erase(u.inp, a, b);
+    } else {
+      const PtrVar e = r.ptr_local(seconds_end);
+      r.insert_before(s_tens == 0 && s_units == 1 ? u.second : u.seconds, e);
+      const PtrVar a = r.ptr_local(minutes_end), b = r.ptr_local(s_tens == 0 ? second_unit : seconds_beg);
+      r.insert(u.clock_joiner, a, b);
+    }
+  }
   if (span_end_period != 0) {
     const PtrVar a = r.ptr_local(span_end_period), b = r.ptr_local(advance(r, u.inp, span_end_period, 1));
     r.insert(u.clock_colon, a, b);
@@ -345,30 +377,51 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
 // named (quattro barra obliqua cinque): before the stars' word, or after
 // a word that asks for a score. Other numbers about a slash (a date's
 // 12/11, a law's 2016/679) keep their reading.
+// A blood pressure after the word that tells it (la pressione 120/80,
+// pressione arteriosa 135/85) is read so too, its first number of up to
+// three digits: centoventi su ottanta.
 void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t score_end = 0, best_end = 0;
-  const int score = digit_run(r, u, start.get(), &score_end, 3);
+  const int score = digit_run(r, u, start.get(), &score_end, 4);
   // A score with its decimals (4,5/5).
   uint32_t point_end = 0, decimals_end = 0;
   if (score > 0 && spells(r, u.inp, score_end, u.point, &point_end) &&
       digit_run(r, u, point_end, &decimals_end, 3) > 0)
     score_end = decimals_end;
   const uint32_t slash = char_after(r, u.inp, score_end);
-  if (score == 0 || score > 2 || slash == 0 || !r.token_is(slash, u.slash)) return;
+  if (score == 0 || score > 3 || slash == 0 || !r.token_is(slash, u.slash)) return;
   const int best = digit_run(r, u, past(slash), &best_end, 4);
   if (best == 0 || best > 3) return;
   const uint32_t after = char_after(r, u.inp, best_end);
   if (after != 0 && (r.token_is(after, u.digit_type) || r.token_is(after, u.slash) || r.token_is(after, u.letter)))
     return;
-  const uint32_t next = past_blank_run(r, u, best_end);
-  bool rating = next != best_end && letters_in_set(r, u, u.rating_after, next);
-  if (!rating) {
-    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-    rating = r.call(u.previous, w_beg, w_end, start) && r.in_set(u.rating_before, u.inp, w_beg, w_end);
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  const bool told = r.call(u.previous, w_beg, w_end, start);
+  if (told && point_end == 0 && r.in_set(u.pressure_before, u.inp, w_beg, w_end)) {
+    const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
+    r.insert(u.rating_out_of, a, b);
+    return;
   }
+  if (score > 2) return;
+  const uint32_t next = past_blank_run(r, u, best_end);
+  const bool rating = (next != best_end && letters_in_set(r, u, u.rating_after, next)) ||
+                      (told && r.in_set(u.rating_before, u.inp, w_beg, w_end));
   if (!rating) return;
   const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
   r.insert(u.rating_out_of, a, b);
+}
+
+// A prescription's doses a day written with the Latin die after a slash
+// (2/die, 1 cp 3/die) are al giorno: the slash was named and die read as
+// the verb. The mark must end the word (2/dieci stays).
+void read_per_day(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t count_end = 0, mark_end = 0;
+  const int count = digit_run(r, u, start.get(), &count_end, 3);
+  if (count == 0 || count > 2 || !spells_any_case(r, u.inp, count_end, u.per_day_mark, &mark_end)) return;
+  const uint32_t after = char_after(r, u.inp, mark_end);
+  if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return;
+  const PtrVar a = r.ptr_local(count_end), b = r.ptr_local(mark_end);
+  r.insert(u.per_day, a, b);
 }
 
 // A network address, four numbers of 0 to 255 joined by periods (server
@@ -379,37 +432,43 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
 // thousands (1.000.000.000).
 constexpr int kAddressParts = 4;
 constexpr int kAddressPartMax = 255;
-void read_network_address(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+bool read_network_address(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, const PtrVar& end) {
   uint32_t at = start.get(), starts[kAddressParts] = {}, ends[kAddressParts] = {};
   bool thousands = true;
   for (int k = 0; k < kAddressParts; ++k) {
     const uint32_t from = at;
     starts[k] = from;
     const int n = digit_run(r, u, from, &at, 4);
-    if (n == 0 || n > 3 || digits_value(r, u, from, n) > kAddressPartMax) return;
+    if (n == 0 || n > 3 || digits_value(r, u, from, n) > kAddressPartMax) return false;
     if (k > 0 && n != 3) thousands = false;
     ends[k] = at;
     uint32_t next = 0;
-    if (k < kAddressParts - 1 && !(spells(r, u.inp, at, u.group, &next) && is_digit_at(r, u, next))) return;
+    if (k < kAddressParts - 1 && !(spells(r, u.inp, at, u.group, &next) && is_digit_at(r, u, next))) return false;
     if (k < kAddressParts - 1) at = next;
   }
   const uint32_t after = char_after(r, u.inp, at);
-  if (thousands || (after != 0 && (r.token_is(after, u.digit_type) || r.token_is(after, u.letter)))) return;
+  if (thousands || (after != 0 && (r.token_is(after, u.digit_type) || r.token_is(after, u.letter)))) return false;
   uint32_t dot = 0;
-  if (spells(r, u.inp, at, u.group, &dot) && is_digit_at(r, u, dot)) return;
+  if (spells(r, u.inp, at, u.group, &dot) && is_digit_at(r, u, dot)) return false;
   // The later periods first, so that the earlier positions hold. A one
-  // after a period and before punto is uno, as it is said alone (the
-  // number reader gave it the short un of a noun's); the first number is
-  // the one this reader goes on to read.
+  // before punto is uno, as it is said alone (the number reader gave it
+  // the short un of a noun's); the first number is otherwise the one this
+  // reader goes on to read, and a first one is read here, the address
+  // then done (1.1.1.1 began un punto).
   for (int k = kAddressParts - 2; k >= 0; --k) {
     const PtrVar a = r.ptr_local(ends[k]), b = r.ptr_local(advance(r, u.inp, ends[k], 1));
     r.insert(u.address_point, a, b);
-    if (k > 0 && advance(r, u.inp, starts[k], 1) == ends[k] && digit_at(r, u, starts[k]) == 1) {
+    if (advance(r, u.inp, starts[k], 1) == ends[k] && digit_at(r, u, starts[k]) == 1) {
       a.set(r, starts[k]);
       b.set(r, ends[k]);
       r.insert(u.plain_one, a, b);
+      if (k == 0) {
+        end.set(r, b.get());
+        return true;
+      }
     }
   }
+  return false;
 }
 
 // A match's score after a word that tells it, or that word and è (ha
@@ -723,9 +782,10 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   // Thousands set apart by a blank (650 000) are one number to the
   // readers after money and dates.
   r.call(u.join_groups, start);
-  read_network_address(r, u, start);
+  if (read_network_address(r, u, start, end)) return true;
   read_clock_time(r, u, start);
   read_rating_slash(r, u, start);
+  read_per_day(r, u, start);
   read_score_hyphen(r, u, start);
   read_degree_sign(r, u, start);
   read_minute_prime(r, u, start);
@@ -978,6 +1038,8 @@ bool convert_ital_hundreds(rvm::Rule& r, const HundredsUses& u, PtrVar start, Pt
   X(Set, context_nouns, "numbers.after_number")        \
   X(Set, months, "numbers.months")                         \
   X(Text, first_of_month, "numbers.first_of_month")        \
+  X(Text, days_to, "numbers.days_to")                      \
+  X(Value, digit, "inp.character_type=digit")              \
   X(Value, upper, "inp.letcase=upper")                     \
   X(Dictionary, abbreviations, "abbreviations")            \
   X(Set, labels, "numbers.one_labels")                     \
@@ -1028,6 +1090,23 @@ bool insert_ital_number_one(rvm::Rule& r, const OneUses& u, PtrVar start, PtrVar
       if (r.in_set(u.context_nouns, u.inp, from, to)) {
         if (put(u.context)) return true;
         break;
+      }
+    }
+    // The first day of a span of days before their month (dal 1 al 5
+    // maggio) is the first's ordinal too: it was uno.
+    uint32_t to_end = 0, day = 0, month = 0;
+    if (count > 0 && spells(r, u.inp, noun_start, u.days_to, &to_end) && to_end == ends[count - 1] &&
+        spells(r, u.inp, to_end, u.spacer, &day)) {
+      uint32_t p = day;
+      int digits = 0;
+      for (uint32_t c; digits < 3 && (c = char_after(r, u.inp, p)) != 0 && r.token_is(c, u.digit); ++digits)
+        p = past(c);
+      if (digits >= 1 && digits <= 2 && spells(r, u.inp, p, u.spacer, &month)) {
+        uint32_t month_end = month;
+        for (uint32_t c; (c = char_after(r, u.inp, month_end)) != 0 && r.token_is(c, u.letter);) month_end = past(c);
+        from.set(r, month);
+        to.set(r, month_end);
+        if (month_end != month && r.in_set(u.months, u.inp, from, to) && put(u.first_of_month)) return true;
       }
     }
   }

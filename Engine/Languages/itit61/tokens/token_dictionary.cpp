@@ -67,13 +67,18 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
 // tokens.<action>.one, read after the number one.
 #define ITAL_UNIT_TOKENS(R, X)                                                                        \
   R(X, km_h) R(X, m_s) R(X, km_q) R(X, m_q) R(X, m_c) R(X, cm_q) R(X, cm_c) R(X, mm_q) R(X, giri_min) \
-  R(X, gradi_c) R(X, gradi_f) R(X, mg_dl) R(X, g_dl) R(X, mmol_l) R(X, ng_ml) R(X, mm_h)
+  R(X, gradi_c) R(X, gradi_f) R(X, mg_dl) R(X, g_dl) R(X, mmol_l) R(X, ng_ml) R(X, mm_h) R(X, micro_l)     \
+  R(X, micro_g) R(X, micro_m) R(X, micro_f) R(X, micro_s) R(X, volt_dc) R(X, volt_ac) R(X, m_c_s)
 #define ITAL_TOKENS(R, X)                                                                                       \
   ITAL_UNIT_TOKENS(R, X) R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus) R(X, numero) R(X, spa) R(X, srl)  \
   R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok) R(X, avanti_cristo)        \
+  R(X, valori_normali) R(X, valori_riferimento)                                                            \
   R(X, ore_su_ore) R(X, dopo_cristo) R(X, contro) R(X, fdi) R(X, pdl) R(X, cda) R(X, cdm) R(X, nacl)    \
   R(X, conto_corrente) R(X, giorno_mese_anno) R(X, vm14) R(X, vm18) R(X, bed_and_breakfast) \
-  R(X, ventiquattro_su_sette)
+  R(X, ventiquattro_su_sette) ITAL_STAR_TOKENS(R, X)
+// A hotel's stars, read only where the star ends the token.
+#define ITAL_STAR_TOKENS(R, X) \
+  R(X, una_stella) R(X, due_stelle) R(X, tre_stelle) R(X, quattro_stelle) R(X, cinque_stelle)
 #define ITAL_TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define ITAL_UNIT_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 
@@ -97,6 +102,9 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Set, number_words, "morphs.number_words")                                                           \
   X(Set, temperature_words, "tokens.temperature.words")                                                 \
   X(Rule, previous, "find_previous_word")                                                               \
+  X(Value, blank_char, "inp.name= ")                                                                    \
+  X(Value, punct, "inp.character_type=punct")                                                           \
+  X(Ptr, input_end, "inp_end")                                                                          \
   ITAL_TOKENS(ITAL_TOKEN_ROW, X) ITAL_UNIT_TOKENS(ITAL_UNIT_ROW, X)
 RVM_USES(ItalTokDictUses, ITAL_TOK_DICT_USES);
 
@@ -174,6 +182,24 @@ void temperature_extreme(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& b
   }
 }
 
+// Nothing but punctuation or closing delimiters stands between the
+// position and the token's end (a blank or the text's end): "3*," and
+// "3*)" end there, "3*-5" goes on.
+bool only_punct_to_token_end(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& from) {
+  const PtrVar p = r.ptr_local(from.get()), q = r.ptr_local();
+  for (int n = 0; n < lang_common::text::kMaxInputRun && !r.same(p, u.input_end); ++n) {
+    if (!(r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp)) || r.is(u.blank_char)) return true;
+    bool closing = r.is(u.punct);
+    for (const rvm::use::Text& d : u.delimiters) {
+      q.set(r, p.get());
+      closing = closing || (r.scan(q, u.inp, rvm::rightwards) && r.text(d));
+    }
+    if (!closing) return false;
+    if (!(r.scan(p, u.inp, rvm::rightwards) && r.over_token() && r.keep_scan(p))) return true;
+  }
+  return true;
+}
+
 bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar end) {
   const int32_t action = r.lookup(u.table, beg, end);
   if (action < 0) return false;
@@ -183,6 +209,10 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   ITAL_TOKENS(ITAL_TOKEN_CASE, X)
 #undef ITAL_TOKEN_CASE
   if (reading == nullptr) return false;
+#define ITAL_STAR_CASE(X, n) \
+  if (action == u.a_##n && !only_punct_to_token_end(r, u, end)) return false;
+  ITAL_STAR_TOKENS(ITAL_STAR_CASE, X)
+#undef ITAL_STAR_CASE
   // A unit after the number one takes its singular, by the same test the
   // units of the abbreviations take their ending by ("1 m²", "1 km").
   const rvm::use::Text* singular = nullptr;

@@ -551,9 +551,11 @@ TEST(PunctuationSentences, TheSuperscriptMinusIsSaid) {
 // its power is the power too ("10^9" was ten caret nine, dix accent
 // circonflexe neuf).
 TEST(PunctuationSentences, APowerInSuperscriptDigitsIsSaidWithItsWords) {
+  // Italian says the power as an ordinal: its mark follows the digits.
   const struct {
     int32_t dialect;
     const char* words;
+    const char* mark = "";
   } cases[] = {
       {0x10000, "to the power of"},
       {0x10001, "to the power of"},
@@ -562,7 +564,7 @@ TEST(PunctuationSentences, APowerInSuperscriptDigitsIsSaidWithItsWords) {
       {0x30000, "puissance"},
       {0x30001, "puissance"},
       {0x40000, "hoch"},
-      {0x50000, "alla"},
+      {0x50000, "alla", "\xc2\xaa"},
       {0x70000, "elevado a"},
       {0x90000, "potenssiin"},
       {0x120000, "\xce\xb5\xce\xb9\xcf\x82 \xcf\x84\xce\xb7\xce\xbd"},
@@ -571,27 +573,27 @@ TEST(PunctuationSentences, APowerInSuperscriptDigitsIsSaidWithItsWords) {
   for (const auto& c : cases) {
     if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
     ++read;
-    const std::string w = c.words;
+    const std::string w = c.words, m = c.mark;
     const std::pair<std::string, std::string> texts[] = {
-        {"a 10\xe2\x81\xb6 b", "a 10 " + w + " 6 b"},                  // 10⁶
-        {"a 10\xe2\x81\xb4\xe2\x81\xb5 b", "a 10 " + w + " 45 b"},     // 10⁴⁵
-        {"a 2\xe2\x81\xb6\xe2\x81\xb4 b", "a 2 " + w + " 64 b"},       // 2⁶⁴
-        {"a 10\xe2\x81\xbb\xe2\x81\xb6 b", "a 10 " + w + " -6 b"},     // 10⁻⁶
-        {"a 10\xe2\x81\xbb\xc2\xb3 b", "a 10 " + w + " -3 b"},          // 10⁻³
-        {"a 10\xe2\x81\xb4\xc2\xb2 b", "a 10 " + w + " 42 b"},          // 10⁴²
+        {"a 10\xe2\x81\xb6 b", "a 10 " + w + " 6" + m + " b"},                  // 10⁶
+        {"a 10\xe2\x81\xb4\xe2\x81\xb5 b", "a 10 " + w + " 45" + m + " b"},     // 10⁴⁵
+        {"a 2\xe2\x81\xb6\xe2\x81\xb4 b", "a 2 " + w + " 64" + m + " b"},       // 2⁶⁴
+        {"a 10\xe2\x81\xbb\xe2\x81\xb6 b", "a 10 " + w + " -6" + m + " b"},     // 10⁻⁶
+        {"a 10\xe2\x81\xbb\xc2\xb3 b", "a 10 " + w + " -3" + m + " b"},          // 10⁻³
+        {"a 10\xe2\x81\xb4\xc2\xb2 b", "a 10 " + w + " 42" + m + " b"},          // 10⁴²
         // A ¹²³ first: its byte kept it apart from the digits after it in
         // the voices of one byte a character (ten squared four).
-        {"a 10\xc2\xb2\xe2\x81\xb4 b", "a 10 " + w + " 24 b"},          // 10²⁴
-        {"a 2\xc2\xb3\xc2\xb2 b", "a 2 " + w + " 32 b"},                  // 2³²
+        {"a 10\xc2\xb2\xe2\x81\xb4 b", "a 10 " + w + " 24" + m + " b"},          // 10²⁴
+        {"a 2\xc2\xb3\xc2\xb2 b", "a 2 " + w + " 32" + m + " b"},                  // 2³²
         // Past the years, or three digits: a power, not a footnote's mark.
-        {"a 2200\xe2\x81\xb4 b", "a 2200 " + w + " 4 b"},                 // 2200⁴
-        {"a 1990\xe2\x81\xb4\xe2\x81\xb5\xe2\x81\xb6 b", "a 1990 " + w + " 456 b"},  // 1990⁴⁵⁶
-        {"a 3,1990\xe2\x81\xb4 b", "a 3,1990 " + w + " 4 b"},             // a decimal's figures
-        {"a 1990\xe2\x81\xb4x b", "a 1990 " + w + " 4x b"},              // glued to a letter
+        {"a 2200\xe2\x81\xb4 b", "a 2200 " + w + " 4" + m + " b"},                 // 2200⁴
+        {"a 1990\xe2\x81\xb4\xe2\x81\xb5\xe2\x81\xb6 b", "a 1990 " + w + " 456" + m + " b"},  // 1990⁴⁵⁶
+        {"a 3,1990\xe2\x81\xb4 b", "a 3,1990 " + w + " 4" + m + " b"},             // a decimal's figures
+        {"a 1990\xe2\x81\xb4x b", "a 1990 " + w + " 4" + m + "x b"},              // glued to a letter
         // A caret between a number and its power: the voices named the accent.
-        {"a 10^9 b", "a 10 " + w + " 9 b"},
-        {"a 2^10 b", "a 2 " + w + " 10 b"},
-        {"a 10^-3 b", "a 10 " + w + " -3 b"},
+        {"a 10^9 b", "a 10 " + w + " 9" + m + " b"},
+        {"a 2^10 b", "a 2 " + w + " 10" + m + " b"},
+        {"a 10^-3 b", "a 10 " + w + " -3" + m + " b"},
     };
     for (const auto& [text, written_out] : texts) expect_read_as(text, written_out, c.dialect);
   }
@@ -603,7 +605,8 @@ TEST(PunctuationSentences, APowerInSuperscriptDigitsIsSaidWithItsWords) {
   } said[] = {
       {0x10000, "10\xe2\x81\xb6", "ten to the power of six"},
       {0x40000, "10\xe2\x81\xbb\xc2\xb3", "zehn hoch minus drei"},
-      {0x50000, "10\xe2\x81\xb6", "dieci alla sei"},
+      {0x50000, "10\xe2\x81\xb6", "dieci alla sesta"},
+      {0x50000, "2^3 e 10^-3", "due alla terza e dieci alla meno terza"},
       {0x30000, "2\xe2\x81\xb6\xe2\x81\xb4", "deux puissance soixante-quatre"},
       {0x10000, "10\xc2\xb2\xe2\x81\xb4", "ten to the power of twenty-four"},
       {0x40000, "10\xc2\xb2\xe2\x81\xb4", "zehn hoch vierundzwanzig"},
@@ -773,7 +776,7 @@ TEST(PunctuationSentences, TheComparisonSignsAreReadAsTheirWords) {
        "environ",
        "inf\xc3\xa9rieur \xc3\xa0"},
       {0x40000, "gr\xc3\xb6\xc3\x9f" "er gleich", "kleiner gleich", "ungleich", "ungef\xc3\xa4hr", "kleiner als"},
-      {0x50000, "maggiore o uguale a", "minore o uguale a", "diverso da", "circa", "minore"},
+      {0x50000, "maggiore o uguale a", "minore o uguale a", "diverso da", "circa", "minore di"},
       {0x70000, "maior ou igual a", "menor ou igual a", "diferente de", "aproximadamente", "menor que"},
       {0x90000,
        "suurempi tai yht\xc3\xa4 suuri kuin",

@@ -55,6 +55,8 @@ TEST_F(Categories, TheDictionaryGivesPhonesCategoryAndTheFunctionWordsStress) {
       {"della casa", 0, "prep/artic", -1, "d e l l a"},
       {"a casa", 0, "prep", -1, "a"},
       {"senza casa", 0, "prep", -1, "s E n T a"},
+      // de' (dei) is de, its apostrophe no accent (it was an open, stressed dè).
+      {"de' Medici", 0, "prep", -1, "d e"},
       // A preposition of the rows no action number names, unstressed as entro.
       {"contro la guerra", 0, "prep", -1, "k o n t r o"},
       {"gli dico", 0, "undef", -1, "L i"},

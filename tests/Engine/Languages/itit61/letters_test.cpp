@@ -418,6 +418,9 @@ TEST_F(ItalianLetters, WrittenLettersReadAsTheUserHearsThem) {
       {"Vedi FBI e WWF.", "vedi effe bi i e doppia vu doppia vu effe"},
       {"Scrivi @ e #.", "scrivi chiocciola e cancelletto"},
       {"Fa 3 × 4 = 12 e 8 ÷ 2.", "fa tre per quattro uguale dodici e otto diviso due"},  // a sum's words
+      {"Febbre > 38 e 5 < 7.", "febbre maggiore di trentotto e cinque minore di sette"},  // a comparison's
+      // A power's square and cube (numero due in apice).
+      {"Calcola 10² e x³.", "calcola dieci al quadrato e ics al cubo"},
       {"Straße del Ñandú.", "strasse del nandu"},
       {"Il qwrtz!", "il cu doppia vu erre ti zeta"},          // no vowel: spelled
       {"QUANTO COSTA?", "quanto costa"},                        // q and its u begin a word

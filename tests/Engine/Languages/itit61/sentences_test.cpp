@@ -222,7 +222,14 @@ TEST_F(SentenceReadings, ACurrencyLetterOrCodeAfterTheAmountIsItsUnit) {
       {"Costa 1.250,00 euro e 12,50 Euro.", "costa mille duecentocinquanta euro e dodici euro e cinquanta centesimi"},
       {"Costa 1 EUR e 12 USD.", "costa un euro e dodici dollari"},
       {"Costa 1 USD.", "costa un dollaro"},
+      {"Costa 500 CHF, 1 CHF, 20 GBP e 1 GBP; il CHF.",
+       "costa cinquecento franchi svizzeri un franco svizzero venti sterline e una sterlina il ci acca effe"},
       {"L'EUR e il USD.", "leur e il u esse di"},
+      // The code before the amount (it was spelled and the cents read as decimals); glued to other letters or
+      // with no amount after it, it stays the word it was.
+      {"Prezzo USD 250,00, EUR 1.250,50 e USD 1.", "prezzo duecentocinquanta dollari mille duecentocinquanta euro e "
+       "cinquanta centesimi e un dollaro"},
+      {"Il cambio EUR/USD e USDA 5.", "il cambio eur barra obliqua u esse di e usda cinque"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
   // The unit word, the phrase's last, holds its nuclear stress.
@@ -494,6 +501,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // read), as the numeric date says it; not before a word a month
       // begins.
       {"Dal 1 febbraio e il 1 maggio, 1 maggiorenne.", "dal primo febbraio e il primo maggio un maggiorenne"},
+      // The first day of a span of days before their month (uno); the span of a month's days stays counted.
+      {"Dal 1 al 5 maggio, dal 1 al 10 del mese.", "dal primo al cinque maggio dal uno al dieci del mese"},
       // Persons after their number, singular after one, and ed. before a
       // school subject its education (each was spelled or the edition).
       {"Dosi per 4 pers. o per 1 pers. e l'ora di ed. fisica.",
@@ -634,11 +643,31 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Hotel 4/5 stelle, 4,5/5 stelle, voto 8/10 e il Reg. UE 2016/679.",
        "hotel quattro su cinque stelle quattro virgola cinque su cinque stelle voto otto su dieci e il regolamento u "
        "e duemila sedici barra obliqua seicentosettantanove"},
+      // A university with its period, before a name too (its letters were read and the period cut the sentence).
+      {"Il prof. Neri (Univ. di Padova) e l'Univ. Bocconi, la univ di Roma.",
+       "il professor neri universit\xc3\xa0 di padova e luniversit\xc3\xa0 bocconi la univ di roma"},
+      // Before a year c. is circa (comma); a law's comma stays. A prescription's drops and a flow (spelled; the
+      // slash was named).
+      {"Dipinta c. 1503, art. 3 c. 2; 10 gtt e 1 gtt, 300 m\u00b3/s e 1 m\u00b3/s.",
+       "dipinta circa mille cinquecentotr\xc3\xa9 articolo tre comma due / dieci gocce e una goccia trecento metri "
+       "cubi al secondo e un metro cubo al secondo"},
+      // A knitting pattern's stitches after its verb and their count (metri); m. elsewhere stays the metre.
+      {"Avviare 80 m. e diminuire 1 m., poi nuotare 20 m. e correre 5 m.",
+       "avviare ottanta maglie e diminuire una maglia poi nuotare venti metri e correre cinque metri"},
+      // A blood pressure after its word is su too; a law's three digits stay. A prescription's Latin die after the
+      // slash is al giorno (it was named and die said), only as a whole word.
+      {"La pressione 120/80, pressione arteriosa 135/85, la legge 120/80; 1 compressa 2/die, 3/DIE e 2/dieci.",
+       "la pressione centoventi su ottanta pressione arteriosa centotrentacinque su ottantacinque la legge centoventi "
+       "barra obliqua ottanta / una compressa due al giorno tre al giorno e due barra obliqua dieci"},
       // A match's score after the word that tells it is a (tre trattino zero); before a range's word the hyphen
       // stays the range's.
       {"Ha vinto 3-0, \xc3\xa8 finita 1-1, il punteggio \xc3\xa8 2-1; ha vinto 2-3 volte e perso 10-12 kg.",
        "ha vinto tre a zero \xc3\xa8 finita uno a uno il punteggio \xc3\xa8 due a uno / ha vinto due tre volte e perso "
        "dieci dodici chilogrammi"},
+      // A hotel's stars after their number where the star ends the token (it was named); an operator written
+      // close to its operands stays a sign.
+      {"Hotel 3* e un 5*, (hotel 1*), poi a 3*-5 b e 2*3.",
+       "hotel tre stelle e un cinque stelle hotel una stella poi a tre asterisco meno cinque bi e due asterisco tre"},
       // An hour and its minutes after a colon are a time of day, a span of
       // them read as the spans of time are (the colon was named: quindici
       // due punti trenta); a race's time, a ratio, a score and what is no
@@ -661,6 +690,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "orario otto e dieci nove e cinque aperto quindici e trenta diciannove e quarantacinque"},
       // A label's colon after the time is the sentence's, no race's second colon (venti due punti quaranta).
       {"Canale 5, ore 20:40: Striscia.", "canale cinque ore venti e quaranta / striscia"},
+      // A log's seconds after a two-digit hour (each colon was named); a race's time and a code stay.
+      {"Avvio alle 08:15:30, 08:00:01 e 10:05:00; non 08:15:30Z.",
+       "avvio alle otto e quindici e trenta secondi otto e un secondo e dieci e cinque / non zero otto due punti "
+       "quindici due punti tre zero zeta"},
       {"In 2:05:30, scala 1:100, 2:1, alle 25:00.",
        "in due due punti zero cinque due punti trenta scala uno due punti cento due due punti uno alle "
        "venticinque due punti zero zero"},
@@ -688,6 +721,8 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Pesa 4,7 GB, poi 512 MB, 2 TB e 64 kB.",
        "pesa quattro virgola sette gigabyte poi cinquecento dodici megabyte due terabyte e sessantaquattro kilobyte"},
       {"Fa 3 MW, 1 MW e 20 mA, il MW.", "fa tre megawatt un megawatt e venti milliampere il emme doppia vu"},
+      {"Da 50 mV, 1 mV, 20 kV e 5 mW, il kV.",
+       "da cinquanta millivolt un millivolt venti chilovolt e cinque milliwatt il cappa vu"},
       // A label's energy and a torque (spelled).
       {"Da 1.650 kJ, 395 kcal e 1 kcal, 10 Nm e 1 Nm.",
        "da mille seicentocinquanta chilojoule trecentonovantacinque chilocalorie e una chilocaloria dieci newton "
@@ -703,11 +738,22 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Server 192.168.1.1 e 10.0.0.254, non 1.000.000.000 euro.",
        "server centonovantadue punto centosessantotto punto uno punto uno e dieci punto zero punto zero punto "
        "duecentocinquantaquattro non un miliardo di euro"},
+      // A first number one is said alone too (it was the short un).
+      {"Il DNS 1.1.1.1 e 1.0.0.1.",
+       "il di enne esse uno punto uno punto uno punto uno e uno punto zero punto zero punto uno"},
       // A pressure's and a pulse's units (spelled).
       {"Pressione 80 mmHg, polso 72 bpm e 1 bpm.",
        "pressione ottanta millimetri di mercurio polso settantadue battiti al minuto e un battito al minuto"},
       {"PSA 1,2 ng/mL, VES 12 mm/h e 1 mm/h.",
        "psa uno virgola due nanogrammi per millilitro ves dodici millimetri allora e un millimetro allora"},
+      // A report's reference ranges (vu numero, the letters read as a word's and the number's short forms).
+      {"Glicemia 95 (v.n. 70-110, v.r. 60-99).",
+       "glicemia novantacinque valori normali settanta trattino cento dieci valori di riferimento sessanta "
+       "trattino novantanove"},
+      // Units written with the micro sign (it was named and the letters spelled) and a supply's current.
+      {"Da 5 \u00b5L, 1 \u00b5L, 10 \u00b5F, 50 \u00b5g, 3 \u00b5s e 2 \u00b5m; 12 Vdc e 230 Vac.",
+       "da cinque microlitri un microlitro dieci microfarad cinquanta microgrammi tre microsecondi e due micrometri / "
+       "dodici volt in corrente continua e duecentotrenta volt in corrente alternata"},
       // A label's alcohol, a price list's supplement and a label's temperature (each cut the sentence); temp
       // alone stays; a toll-free number is dialled digit by digit.
       {"Alc. 5,2% vol., suppl. singola 120 \u20ac, Temp. di conservazione e il temp finito. Numero verde 800 123 456.",

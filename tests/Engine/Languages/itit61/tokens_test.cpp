@@ -333,6 +333,7 @@ TEST_F(ItalianTokens, AFinalApostropheIsTheAccentItStandsFor) {
       {"ministero'", 1, "ministero'"}, {"caro'", 1, "caro'"},  {"pero'", 1, "però"},
       {"perche'", 1, "perché"},   {"e'", 1, "è"},              {"bene'", 1, "bene'"},
       {"lunedi'", 1, "lunedì"},   {"giu'", 1, "giù"},          {"tutu'", 1, "tutu'"},
+      {"de'", 0, "de'"},
   };
   for (const auto& c : cases) {
     const int n = static_cast<int>(cp1252(c.text).size());
