@@ -198,6 +198,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Tren AVE 02071 al CP 08001, el 05 a las 08 h con 0,125 kg.",
        "[tren ave cero dos cero siete uno al c\xf3" "digo postal cero ocho cero cero uno el cinco a las ocho horas con "
        "cero coma ciento veinticinco kilos]"},
+      // Two a zero leads after a code's letter and its hyphen are the
+      // code's (e cuatro was read); a spaced dash is no code's.
+      {"Error E-04 y c\xf3" "digo B-7; sala A - 04.",
+       "[error e cero cuatro y c\xf3" "digo be siete][sala a cuatro]"},
       // A currency's code before the amount is read by the letters' money
       // reading.
       {"Son USD 5,25 hoy.", "[son cinco d\xf3lares con veinticinco centavos hoy]"},
