@@ -31,6 +31,10 @@ TEST_F(TextRoad, TheTextIsCutIntoSentencesOfWords) {
       // (the lone colon and x are read by their names, and so is the sign
       // no other handler takes).
       {"'! e :x%", "[e dos puntos equis por ciento]"},
+      // A closing parenthesis before the sentence's mark leaves the end to
+      // the mark (the sentence ran on past it); inside, it goes on.
+      {"Lleg\xf3 (Mar\xed" "a). Luego vino (ayer)! Ya.", "[lleg\xf3 mar\xed" "a][luego vino ayer][ya]"},
+      {"Lleg\xf3 (Mar\xed" "a) tarde, luego (ayer), vino.", "[lleg\xf3 mar\xed" "a tarde luego ayer vino]"},
   });
 }
 
