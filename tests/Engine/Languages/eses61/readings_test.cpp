@@ -431,6 +431,8 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Luz de 3000 K, un televisor 4K y la vitamina K.",                                                      \
    "[luz de tres mil kelvin un televisor cuatro ka y la vitamina ka]"},                                    \
   {"Dio 3 vtas. al circuito y 1 vta. m\xe1s.", "[dio tres vueltas al circuito y una vuelta m\xe1s]"},        \
+  /* A drink label's alc. vol. (alc cut the sentence). */                      \
+  {"Cerveza 5% alc. vol., 33 cl.", "[cerveza cinco por ciento alcohol volumen treinta y tres centilitros]"}, \
   /* A price per person and a room for persons (barra pers was read). */   \
   {"Son 25 \x80/pers. y 2 pers. hoy.", "[son veinticinco euros por persona y dos personas hoy]"},        \
   /* A size's slash before the whole it is part of is de; a rate's por. */  \
