@@ -748,6 +748,7 @@ TEST_F(TextRoad, NumberWordsAndOrdinalsAgreeWithTheirNoun) {
       // the nouns' lists, and one that could be a verb too (parte).
       {"Vivo en 1 calle.", "[vivo en una calle]"},
       {"Echa 1 parte de cemento.", "[echa una parte de cemento]"},
+      {"Pierde 1 torre y pas\xf3 1 tarde con 1 frase.", "[pierde una torre y pas\xf3 una tarde con una frase]"},
       // The short form only before a noun, the plural only before a plural.
       {"Es el 1.\xba.", "[es el primero]"},
       {"El 2.\xba d\xed" "a.", "[el segundo d\xed" "a]"},
