@@ -674,6 +674,8 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
   /* So are a book's, spelled before its number is read. */                                 \
   {"ISBN 978-84-206-1 y 20 casas.",                                                          \
    "[i ese be ene nueve siete ocho ocho cuatro dos cero seis uno y veinte casas]"},          \
+  /* And a customs form's tariff code (cero nueve cero uno coma veintiuno). */ \
+  {"Partida HS 0901.21 y 20 casas.", "[partida hache ese cero nueve cero uno punto veintiuno y veinte casas]"}, \
   /* A parcel's tracking number of eight digits or more after its word; */ \
   /* a short one, or one further on, stays a number. */                      \
   {"Su env\xedo n.\xba 12345678 y el pedido 25 de 12345678 euros.",                              \
