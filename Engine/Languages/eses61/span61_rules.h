@@ -810,7 +810,7 @@
   X(shared, register_SAPI_voices, ::lang_common::acoustic::register_SAPI_voices_rule) \
   X(shared, register_voices, ::lang_common::acoustic::register_voices_rule) \
   X(shared, reset_sent_vars, ::lang_common::text::spanish_form::reset_sent_vars_rule) \
-  X(shared, reset_word_vals, ::lang_common::text::reset_word_vals_rule) \
+  X(shared, reset_word_vals, ::lang_common::text::german_form::reset_word_vals_rule) \
   X(shared, set_global_constants, ::eses61::frame::set_global_constants_rule) \
   X(shared, setup_lang_reg, ::lang_common::frame::setup_lang_reg_rule) \
   /* Shared with the German program: durations, pauses and intonation. */ \

@@ -126,9 +126,10 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Value, digit_type, "inp.character_type=digit")     \
   X(Text, blank, "blank")                              \
   X(Text, hyphen, "punct.hyphen")                      \
+  X(Text, phrase_mark, "phrase_end_mark")              \
   X(Set, account_words, "numbers.account_words")      \
   X(Set, tracking_words, "numbers.tracking_words")    \
-  X(Texts, account_spelled, "numbers.account_spelled numbers.isbn_spelled numbers.issn_spelled") \
+  X(Texts, account_spelled, "numbers.account_spelled numbers.isbn_spelled numbers.issn_spelled numbers.hs_spelled") \
   X(Short, prev_token_type, "prev_token_type")
 RVM_USES(DigitTokenUses, DIGIT_TOKEN_USES);
 
@@ -222,12 +223,21 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
     if (run++ == 0) zero_led = r.token_named(t, u.zero);
     zeros = r.token_named(t, u.zero) && zeros >= 0 ? zeros + 1 : -1;
   }
+  // Two digits led by a zero against a code's letters, or after their
+  // hyphen (Error E-04, E04), are the code's digits too: read as a number
+  // the zero was lost (e cuatro).
+  // The hyphen's reader leaves a pause's mark and a blank after it.
+  uint32_t before = r.token_before(start.get(), u.inp), hyphen = before;
+  while (hyphen != 0 && (r.token_named(hyphen, u.blank) || r.token_named(hyphen, u.phrase_mark)))
+    hyphen = r.token_before(rvm::tok_left(hyphen), u.inp);
+  if (hyphen != 0 && r.token_named(hyphen, u.hyphen)) before = r.token_before(rvm::tok_left(hyphen), u.inp);
+  const bool code_digits = zero_led && run == 2 && before != 0 && r.token_is(before, u.letter);
   if (first != 0 && r.token_named(first, u.marker)) {
     uint32_t at = rvm::tok_right(first);
     for (uint32_t t; (t = r.next_token(at, u.inp)) != 0 && r.token_is(t, u.digit);) at = rvm::tok_right(t);
     end.set(r, at);
     r.call(u.spell, start, end);
-  } else if (zeros >= 3 || (zero_led && run >= 3)) {
+  } else if (zeros >= 3 || (zero_led && run >= 3) || code_digits) {
     end.set(r, zeros_end);
     // Said one by one as decimals are, a one among them is the digit's
     // uno, whatever follows (04321 kg: it was un kilo); and the names are

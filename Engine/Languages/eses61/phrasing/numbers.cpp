@@ -33,10 +33,12 @@ using rvm::PtrVar;
 RVM_USES(AdjustNumbersUses, ADJUST_NUMBERS_USES);
 
 // Each run of words the number reader left to agree, by its kind. A new
-// word takes the word before's reprocessing state, so the words after a
-// number carry it too: a run is the number's own words (number words, the
+// word takes the word before's reprocessing state within the span it is
+// built from, and word building clears it after the span, so only the
+// number's own words carry it: a run is those words (number words, the
 // forms left open, the y between them), and the noun after it is the word
-// it agrees with.
+// it agrees with. The text's own un after a number (Nació en 1547 y fue un
+// novelista) took the state too, and agreed with the noun's -a (una).
 bool adjust_numbers(rvm::Rule& r, const AdjustNumbersUses& u, PtrVar start, PtrVar end) {
   const std::vector<uint32_t> words = words_in(r, u.word, start.get(), end.get());
   // An ordinal's letters (segundo, cuartos): after a number left to agree
@@ -80,13 +82,15 @@ bool adjust_numbers(rvm::Rule& r, const AdjustNumbersUses& u, PtrVar start, PtrV
   // word: doscientas coma cinco gramos). An ordinal's run holds ordinal
   // words only: a number read after it (la 2.ª con 7 pts.) keeps the state
   // it took from the word before, and was made plural (sietes).
-  auto number_word = [&](std::size_t k, const rvm::use::Value* kind) {
-    if (kind == &u.numbr) return ordinal(letters_of(r, u.inp, words[k]));
-    if (number_itself(k)) return true;
+  auto joins = [&](std::size_t k) {
     const std::vector<uint32_t> letters = letters_of(r, u.inp, words[k]);
     bool joiner = false;
     for (const rvm::use::Text& j : u.joiners) joiner = joiner || spelled(r, letters, j);
-    return joiner && k + 1 < words.size() && r.token_is(words[k + 1], u.gendr) && number_itself(k + 1);
+    return joiner && k + 1 < words.size() && number_itself(k + 1);
+  };
+  auto number_word = [&](std::size_t k, const rvm::use::Value* kind) {
+    if (kind == &u.numbr) return ordinal(letters_of(r, u.inp, words[k]));
+    return number_itself(k) || joins(k);
   };
   const PtrVar a = r.ptr_local(), b = r.ptr_local();
   for (std::size_t i = 0; i < words.size();) {
@@ -101,8 +105,17 @@ bool adjust_numbers(rvm::Rule& r, const AdjustNumbersUses& u, PtrVar start, PtrV
       ++i;
       continue;
     }
+    // The mark stays on the words of the span the number reader wrote (word
+    // building clears it after each span), so a joiner the text wrote
+    // between two numbers (200 o 300 personas, de 1 a 5 casas) carries
+    // none: it joins the run when a number follows it, marked or not (cinco
+    // has no form to agree).
     std::size_t j = i;
-    while (j + 1 < words.size() && r.token_is(words[j + 1], *kind) && number_word(j + 1, kind)) ++j;
+    while (j + 1 < words.size()) {
+      if (r.token_is(words[j + 1], *kind) && number_word(j + 1, kind)) ++j;
+      else if (kind == &u.gendr && joins(j + 1)) j += 2;
+      else break;
+    }
     a.set(r, rvm::tok_left(words[i]));
     b.set(r, rvm::tok_right(words[j]));
     if (kind == &u.gendr) r.call(u.gender, a, b);

@@ -558,6 +558,7 @@ bool shortdash(rvm::Rule& r, const ShortdashUses& u, rvm::PtrVar start, rvm::Ptr
   X(Value, letter, "inp.character_type=letter")            \
   X(Text, open, "punct.open_paren")                        \
   X(Text, close, "punct.close_paren")                      \
+  X(Texts, final_marks, "punct.period punct.question punct.exclamation") \
   X(Short, pending, "pending_phrase_break")                \
   X(Short, paren_break, "paren_break")                     \
   X(Rule, in_quotes, "in_quotes")                          \
@@ -583,6 +584,14 @@ bool parenthesis(rvm::Rule& r, const ParenthesisUses& u, rvm::PtrVar start, rvm:
   }
   r.call(u.skip_delimiters, end);
   if (r.token_named(t, u.close)) r.call(u.end_of_sentence, end);
+  // A closing parenthesis right before the sentence's own mark (Llegó
+  // (María). Luego vino.) leaves the phrase to that mark: ended here, the
+  // phrase the mark closed held no word, and the sentence ran on.
+  if (r.token_named(t, u.close)) {
+    const uint32_t next = r.next_token(end.get(), u.inp);
+    for (const rvm::use::Text& m : u.final_marks)
+      if (next != 0 && rvm::tok_left(next) == end.get() && r.token_named(next, m)) return true;
+  }
   u.pending.set(r, u.paren_break.get(r));
   if (!lang_common::phrase_defined_before(r, u, start)) r.call(u.final_structure, end);
   return true;

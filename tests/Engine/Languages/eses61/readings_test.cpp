@@ -426,6 +426,13 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   /* price per dozen. */                                                       \
   {"Da 40 Nm y 1 Nm; el Nm cuesta 12 \x80/docena.",                                                        \
    "[da cuarenta newton metro y un newton metro][el ene eme cuesta doce euros por docena]"},                \
+  /* A colour temperature's kelvin after its number (tres mil ka was read), */ \
+  /* the letter elsewhere and against a number; a circuit's laps. */          \
+  {"Luz de 3000 K, un televisor 4K y la vitamina K.",                                                      \
+   "[luz de tres mil kelvin un televisor cuatro ka y la vitamina ka]"},                                    \
+  {"Dio 3 vtas. al circuito y 1 vta. m\xe1s.", "[dio tres vueltas al circuito y una vuelta m\xe1s]"},        \
+  /* A drink label's alc. vol. (alc cut the sentence). */                      \
+  {"Cerveza 5% alc. vol., 33 cl.", "[cerveza cinco por ciento alcohol volumen treinta y tres centilitros]"}, \
   /* A price per person and a room for persons (barra pers was read). */   \
   {"Son 25 \x80/pers. y 2 pers. hoy.", "[son veinticinco euros por persona y dos personas hoy]"},        \
   /* A size's slash before the whole it is part of is de; a rate's por. */  \
@@ -611,7 +618,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* a maths exercise's m.c.m. and m.c.d. */                                                               \
   {"Agua c.b.p. 100 ml.", "[agua cuanto baste para cien mililitros]"},                                     \
   {"Halla el m.c.m. de 12 y 18 y el m.c.d. de 4 y 6.",                                                      \
-   "[halla el m\xednimo com\xfan m\xfaltiplo de doce y dieciocho y el m\xe1ximo com\xfan divisor de cuatro y seis]"}
+   "[halla el m\xednimo com\xfan m\xfaltiplo de doce y dieciocho y el m\xe1ximo com\xfan divisor de cuatro y seis]"}, \
+  /* A wine label's D.O. (de o was read). */                                                               \
+  {"Un vino D.O. de la zona.", "[un vino denominaci\xf3n de origen de la zona]"}
 
 TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
 
@@ -665,6 +674,8 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
   /* So are a book's, spelled before its number is read. */                                 \
   {"ISBN 978-84-206-1 y 20 casas.",                                                          \
    "[i ese be ene nueve siete ocho ocho cuatro dos cero seis uno y veinte casas]"},          \
+  /* And a customs form's tariff code (cero nueve cero uno coma veintiuno). */ \
+  {"Partida HS 0901.21 y 20 casas.", "[partida hache ese cero nueve cero uno punto veintiuno y veinte casas]"}, \
   /* A parcel's tracking number of eight digits or more after its word; */ \
   /* a short one, or one further on, stays a number. */                      \
   {"Su env\xedo n.\xba 12345678 y el pedido 25 de 12345678 euros.",                              \

@@ -31,6 +31,10 @@ TEST_F(TextRoad, TheTextIsCutIntoSentencesOfWords) {
       // (the lone colon and x are read by their names, and so is the sign
       // no other handler takes).
       {"'! e :x%", "[e dos puntos equis por ciento]"},
+      // A closing parenthesis before the sentence's mark leaves the end to
+      // the mark (the sentence ran on past it); inside, it goes on.
+      {"Lleg\xf3 (Mar\xed" "a). Luego vino (ayer)! Ya.", "[lleg\xf3 mar\xed" "a][luego vino ayer][ya]"},
+      {"Lleg\xf3 (Mar\xed" "a) tarde, luego (ayer), vino.", "[lleg\xf3 mar\xed" "a tarde luego ayer vino]"},
   });
 }
 
@@ -198,6 +202,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Tren AVE 02071 al CP 08001, el 05 a las 08 h con 0,125 kg.",
        "[tren ave cero dos cero siete uno al c\xf3" "digo postal cero ocho cero cero uno el cinco a las ocho horas con "
        "cero coma ciento veinticinco kilos]"},
+      // Two a zero leads after a code's letter and its hyphen are the
+      // code's (e cuatro was read); a spaced dash is no code's.
+      {"Error E-04 y c\xf3" "digo B-7; sala A - 04.",
+       "[error e cero cuatro y c\xf3" "digo be siete][sala a cuatro]"},
       // A currency's code before the amount is read by the letters' money
       // reading.
       {"Son USD 5,25 hoy.", "[son cinco d\xf3lares con veinticinco centavos hoy]"},
@@ -740,6 +748,7 @@ TEST_F(TextRoad, NumberWordsAndOrdinalsAgreeWithTheirNoun) {
       // the nouns' lists, and one that could be a verb too (parte).
       {"Vivo en 1 calle.", "[vivo en una calle]"},
       {"Echa 1 parte de cemento.", "[echa una parte de cemento]"},
+      {"Pierde 1 torre y pas\xf3 1 tarde con 1 frase.", "[pierde una torre y pas\xf3 una tarde con una frase]"},
       // The short form only before a noun, the plural only before a plural.
       {"Es el 1.\xba.", "[es el primero]"},
       {"El 2.\xba d\xed" "a.", "[el segundo d\xed" "a]"},
@@ -787,6 +796,16 @@ TEST_F(TextRoad, NumberWordsAndOrdinalsAgreeWithTheirNoun) {
       // A number whose last decimal is one counts many (dos coma uno kilo
       // was read).
       {"Pesa 2,1 kg o 2,01 kg.", "[pesa dos coma uno kilos o dos coma cero uno kilos]"},
+      // The text's own un after a number is no number word: it kept the
+      // number's mark and agreed with the noun's -a (una novelista).
+      {"Nació en 1547 y fue un novelista.", "[nació en mil quinientos cuarenta y siete y fue un novelista]"},
+      {"Tiene 2 hijos y es un poeta.", "[tiene dos hijos y es un poeta]"},
+      {"Hay 1 gata.", "[hay una gata]"},
+      {"Con 1 ventana.", "[con una ventana]"},
+      {"21 salidas.", "[veintiuna salidas]"},
+      // A joiner the text wrote between two numbers joins them.
+      {"Tiene 200 o 300 personas.", "[tiene doscientas o trescientas personas]"},
+      {"Ganó 1 a 0.", "[ganó uno a cero]"},
   });
 }
 
