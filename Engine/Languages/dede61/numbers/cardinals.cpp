@@ -158,6 +158,7 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Set, grade_words, "numbers.grade_words")             \
   X(Text, star, "numbers.star")                         \
   X(Text, stars, "numbers.stars")                        \
+  X(Text, one_star, "numbers.star.one")                  \
   X(Set, star_words, "tokens.star_words")                \
   X(Set, rating_words, "fractions.rating_words")         \
   X(Text, blank, "blank")                                \
@@ -298,18 +299,18 @@ void grade_minus(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, con
 }
 
 // A hotel's class after its word, its number against a star (Hotel 4*):
-// vier Sterne, where the star's name was read.
+// vier Sterne, where the star's name was read; one star is ein Stern.
 constexpr int kMostStars = 5;
 void hotel_stars(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start) {
   uint32_t x = start.get();
   const int stars = in.digit_of(in.after(x), u.digits);
-  if (stars < 2 || stars > kMostStars) return;
+  if (stars < 1 || stars > kMostStars) return;
   x = rvm::tok_right(in.after(x));
   const uint32_t star_start = x;
   if (!in.take(x, u.star) || in.next_is(x, u.digit) || in.next_is(x, u.letter) || in.take(x, u.star)) return;
   if (!previous_word_in(r, u, start, u.star_words)) return;
   const PtrVar a = r.ptr_local(star_start), b = r.ptr_local(x);
-  r.insert(u.stars, a, b);
+  r.insert(stars == 1 ? u.one_star : u.stars, a, b);
 }
 
 // The shortest area code and the shortest group of a telephone number.

@@ -110,6 +110,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, year, "tokens.jahr")                       \
   X(Text, years, "tokens.jahr.plural")               \
   X(Text, years_dative, "tokens.jahr.dative")        \
+  X(Text, one_dative, "tokens.one.dative")           \
   X(Texts, age_words, "tokens.age.ab tokens.age.unter tokens.age.ueber") \
   X(Rule, previous_word, "find_previous_word")       \
   X(Set, star_words, "tokens.star_words")            \
@@ -314,17 +315,17 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   GER_UNIT_TOKENS(GER_UNIT_CASE, X)
 #undef GER_UNIT_CASE
   if (unit) {
+    // After ab, unter or über an age's years are in the dative (ab 18
+    // Jahren, ab einem Jahr), which they ask for.
+    const bool dative_years = years && after_number && after_age_word(r, u, left);
     const bool one = numbers::agree_one(r, u, u.action_start.get(r),
-                                        feminine_letters || r.in_set(u.feminine, u.inp.number, from, to));
+                                        feminine_letters || r.in_set(u.feminine, u.inp.number, from, to),
+                                        dative_years ? &u.one_dative : nullptr);
 #define GER_UNIT_PLURAL_CASE(X, n) \
   if (action == u.a_##n && after_number && !one && !r.insert(u.plural_##n, from, to)) return false;
     GER_LETTER_UNIT_PLURAL_TOKENS(GER_UNIT_PLURAL_CASE, X)
 #undef GER_UNIT_PLURAL_CASE
-    // After ab, unter or über an age's years are in the dative (ab 18
-    // Jahren), which they ask for.
-    if (years && after_number && !one &&
-        !r.insert(after_age_word(r, u, left) ? u.years_dative : u.years, from, to))
-      return false;
+    if (years && after_number && !one && !r.insert(dative_years ? u.years_dative : u.years, from, to)) return false;
   }
   // The caller marks the end of what is read again at the token's end:
   // past the full stop the reading replaced, whose place is gone from the

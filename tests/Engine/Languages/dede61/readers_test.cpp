@@ -339,7 +339,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A J with a full stop of its own after a number is years, the
       // joule written without one; after an age's opening word in the
       // dative they ask for (ab sechs Jahren), elsewhere not (6-14 J.).
-      {"Ab 6 J. oder ab 1 J. mit 5 J", "ab sechs jahren oder ab ein jahr mit f\xfcnf joule"},
+      {"Ab 6 J. oder ab 1 J. mit 5 J", "ab sechs jahren oder ab einem jahr mit f\xfcnf joule"},
+      {"Kinder ab 1 J. und 1 J. alt", "kinder ab einem jahr und ein jahr alt"},
       {"Kinder (6-14 J.) und bis 6 J. frei", "kinder sechs bis vierzehn jahre und bis sechs jahre frei"},
       // At a sentence's end after an age's opening word too (joule); other
       // numbers there keep the joule.
@@ -774,6 +775,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Hotel ***, Pension **** und Fu\xdfnote ***",
        "hotel drei sterne pension vier sterne und fu\xdfnote sternchen sternchen sternchen"},
       {"Hotel 4*, Rechne 3 * 4", "hotel vier sterne rechne drei sternchen vier"},
+      {"Hotel 1* oder Pension 1*.", "hotel ein stern oder pension ein stern"},
       // A weekday without its period before hours (it was read as a word);
       // before another number it stays the word.
       {"Sa 9-13 Uhr, So 10 Uhr, So 5 Leute",
