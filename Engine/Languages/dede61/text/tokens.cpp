@@ -77,12 +77,12 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, ampere) R(X, kelvin) R(X, newton) R(X, joule) R(X, hoehenmeter) \
       R(X, kilowatt) R(X, gigabyte) R(X, megabyte) R(X, terabyte) R(X, kilobyte) R(X, megabit) R(X, gigahertz)    \
       R(X, megahertz) R(X, kilohertz) R(X, megawatt) R(X, milliampere) R(X, hektopascal) R(X, dezibel)             \
-      R(X, quadratzentimeter) R(X, kubikzentimeter)                                                                  \
+      R(X, quadratzentimeter) R(X, kubikzentimeter) R(X, mikroampere)                                              \
       R(X, quadratmillimeter) R(X, quadratsekunde) R(X, tausend) R(X, kilojoule)                                     \
       GER_LETTER_UNIT_PLURAL_TOKENS(R, X)
 #define GER_LETTER_UNIT_PLURAL_TOKENS(R, X) \
   R(X, sekunde) R(X, stunde) R(X, tonne) R(X, minute) R(X, kilowattstunde) R(X, milliamperestunde) R(X, kilokalorie) \
-  R(X, astronomische_einheit)
+  R(X, astronomische_einheit) R(X, masche) R(X, reihe)
 #define GER_TOKEN_ROW(X, n) X(Action, a_##n, "ger_token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define GER_UNIT_PLURAL_ROW(X, n) X(Text, plural_##n, "tokens." #n ".plural")
 
@@ -224,6 +224,19 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   GER_LETTER_UNIT_TOKENS(GER_LETTER_UNIT_CASE, X)
 #undef GER_LETTER_UNIT_CASE
   if (letter_unit && !letter_unit_context(r, u, action, left, right)) return false;
+  // A knitting pattern's stitches and rows (22 M. x 30 R., 2 M. re.) are a
+  // capital with a full stop of its own after their number, before a small
+  // letter, a sign or a number; before a capital the letter is an initial
+  // (um 5 M. Müller).
+  if (action == u.a_masche || action == u.a_reihe) {
+    const rvm::PtrVar past = r.ptr_local();
+    if (!lang_common::text::period_is_words_own(r, u, right, past)) return false;
+    const text::InputChars in(r, u.inp.number, 0);
+    uint32_t x = past.get();
+    while (in.take(x, u.blank)) {
+    }
+    if (in.next_is(x, u.upper)) return false;
+  }
   // In a league table's run the N after a number is its losses, which the
   // abbreviation reader reads (5 U. 7 N.).
   if (action == u.a_newton && tokens::after_league_count(r, u, left.get())) return false;

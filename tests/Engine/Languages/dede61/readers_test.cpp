@@ -623,6 +623,16 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Etwa 40 Lj. und 1 Lj. weit, Tatort (Wdh.) zu 32,45 ct/kWh",
        "etwa vierzig lichtjahre und ein lichtjahr weit tatort wiederholung zu zweiunddrei\xdfig komma vier "
        "f\xfcnf cent pro kilowattstunde"},
+      // A knitting pattern's stitches and rows, right and left and repeat
+      // (each was spelled and cut the sentence); before a capital the
+      // letter stays an initial, and a TV guide's Wdh. its repeat.
+      {"Anschlag 22 M. x 30 R. stricken, 1 M. re., 2 M. li., 2 Reihen wdh., re./li. im Wechsel",
+       "anschlag zweiundzwanzig maschen mal drei\xdfig reihen stricken eine masche rechts zwei maschen links "
+       "zwei reihen wiederholen rechts schr\xe4gstrich links im wechsel"},
+      {"Um 5 M. M\xfcller", "um f\xfcnf emm"},
+      // A price tag's regular price, as an adjective before its noun, and a
+      // current of microamperes.
+      {"Der reg. Preis statt reg. 20 \x80 bei 5 \xb5" "A", "der regul\xe4re preis statt regul\xe4r zwanzig euro bei f\xfcnf mikroampere"},
       // A range before a temperature's degree sign, spaced or not (the
       // hyphen was named).
       {"Bei 18-20 \xb0" "C und 2-5\xb0" "C", "bei achtzehn bis zwanzig grad celsius und zwei bis f\xfcnf grad celsius"},
