@@ -97,6 +97,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Short, previous_kind, "previous_token_kind")     \
   X(Short, number_kind, "token_kind_number")         \
   X(Short, slash_kind, "token_kind_slash")           \
+  X(Short, spelled_kind, "token_kind_spelled")       \
   X(Short, year_shaped, "year_shaped_letters")       \
   X(Value, apostrophe, "inp.name='")                 \
   X(Text, blank, "blank")                            \
@@ -181,6 +182,20 @@ bool item_or_registration_next(const rvm::Rule& r, const GerTokDictUses& u, uint
   return in.take(x, u.month_slash) || (digits == 4 && !in.next_is(x, u.digit));
 }
 
+// The x stands apart between two capitals, a measure's letters (B x H x
+// T: Breite mal Höhe mal Tiefe): the one before it spelled (its letters
+// are its name's by now), the one after it alone, with no letter after it.
+bool between_capitals(const rvm::Rule& r, const GerTokDictUses& u, uint32_t right) {
+  if (u.previous_kind.get(r) != u.spelled_kind.get(r)) return false;
+  const text::InputChars in(r, u.inp.number, 0);
+  uint32_t x = right;
+  if (!in.take(x, u.blank)) return false;
+  const uint32_t capital = in.after(x);
+  if (capital == 0 || !in.is(capital, u.upper)) return false;
+  const uint32_t next = in.after(rvm::tok_right(capital));
+  return next == 0 || !in.is(next, u.letter);
+}
+
 // The word before the number before left is one that opens an age (ab 6,
 // unter 12, über 18).
 bool after_age_word(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left) {
@@ -249,7 +264,9 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     const uint32_t before = r.token_before(left.get(), u.inp.number);
     if (before == 0 || !r.token_named(before, u.blank)) return false;
     const rvm::PtrVar number = r.ptr_local();
-    if (u.previous_kind.get(r) != u.number_kind.get(r) && !r.call(u.before_number, right, number)) return false;
+    if (u.previous_kind.get(r) != u.number_kind.get(r) && !r.call(u.before_number, right, number) &&
+        !between_capitals(r, u, right.get()))
+      return false;
   }
   // The à of a price each stands before its number; elsewhere it is the
   // French word (à la carte), which the letters read.

@@ -405,6 +405,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Bei 1024 x 768 und 3 x t\xe4glich", "bei eintausend vierundzwanzig mal siebenhundert achtundsechzig und "
                                             "drei mal t\xe4glich"},
       {"Wenn 3x + 2 und x gleich sind", "wenn drei ix plus zwei und ix gleich sind"},
+      // Between a measure's capitals the x is mal too (it was the letter);
+      // after a word or before a word of several capitals the letter.
+      {"Ma\xdf" "e (B x H x T), Er sagt x, USB x Kabel, B x HD",
+       "ma\xdf" "e beh mal hah mal teh er sagt ix uh ess beh ix kabel beh ix hah deh"},
       // A hexadecimal number is spelled (its x was mal, the rest a
       // cardinal).
       {"Fehler 0x80070005 und 0xFF", "fehler null ix acht null null sieben null null null f\xfcnf und null ix eff eff"},
