@@ -636,7 +636,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Um 5 M. M\xfcller", "um f\xfcnf emm"},
       // A price tag's regular price, as an adjective before its noun, and a
       // current of microamperes.
-      {"Der reg. Preis statt reg. 20 \x80 bei 5 \xb5" "A", "der regul\xe4re preis statt regul\xe4r zwanzig euro bei f\xfcnf mikroampere"},
+      {"Der reg. Preis statt reg. 20 \x80 bei 5 \xb5" "A",
+       "der regul\xe4re preis statt regul\xe4r zwanzig euro bei f\xfcnf mikroampere"},
       // A range before a temperature's degree sign, spaced or not (the
       // hyphen was named).
       {"Bei 18-20 \xb0" "C und 2-5\xb0" "C", "bei achtzehn bis zwanzig grad celsius und zwei bis f\xfcnf grad celsius"},
@@ -647,11 +648,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "gestorben achtundzwanzigsten dezember zweitausend sechsundzwanzig und drei sternchen vier"},
       // A range before a unit of measure (the hyphen was named), a car's
       // first registration before its year or month and an agenda's item
-      // before its number and colon; elsewhere the capitals are spelled or
-      // a word.
+      // before its number and colon; elsewhere the capitals are spelled (a
+      // hotel's EZ-Zuschlag too, where they were read as a word).
       {"Pause 60-90 s, 3-4 h, EZ 2021, die TOP 10 Filme, die EZ und TOP 3:",
        "pause sechzig bis neunzig sekunden drei bis vier stunden erstzulassung zweitausend einundzwanzig die top "
-       "zehn filme die ez und tagesordnungspunkt drei"},
+       "zehn filme die eh zett und tagesordnungspunkt drei"},
+      {"Der EZ-Zuschlag", "der eh zettzuschlag"},
       // A clock's minutes before a sentence's last period are no ordinal
       // (fünfundvierzigste, and the sentence ran on).
       {"Sie endet um 20:45 Uhr. N\xe4" "chste Sitzung", "sie endet um zwanzig uhr f\xfcnfundvierzig"},
@@ -734,6 +736,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Fr\xfchst\xfc" "ck 5/5, Lage 10/10, 5/5 Sterne, 4/5 davon, 12/12/2026",
        "fr\xfchst\xfc" "ck f\xfcnf von f\xfcnf lage zehn von zehn f\xfcnf von f\xfcnf sternen vier f\xfcnftel davon "
        "zw\xf6lf schr\xe4gstrich zw\xf6lf schr\xe4gstrich zweitausend sechsundzwanzig"},
+      // A magazine's issue, a month and a year with a slash between, reads
+      // the month's name (the slash was named), as 03.2027 does.
+      {"Ausgabe 12/2026, EZ 03/2021, 13/2026",
+       "ausgabe dezember zweitausend sechsundzwanzig erstzulassung m\xe4rz zweitausend einundzwanzig dreizehn "
+       "schr\xe4gstrich zweitausend sechsundzwanzig"},
       // A school mark's minus after a subject or a mark's word (it went
       // unsaid); a number's open compound part keeps its hyphen unsaid.
       {"Mathe 1- und Deutsch 2-, Note 3+, 1- und 2-Zimmer-Wohnungen",
