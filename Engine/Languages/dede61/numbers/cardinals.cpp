@@ -149,6 +149,8 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Rule, ordinal_test, "test_for_ger_ordinal")         \
   X(Text, slash, "fractions.slash")                      \
   X(Text, whole_rating, "numbers.whole_rating")          \
+  X(Text, alternative, "numbers.alternative")            \
+  X(Set, alternative_units, "numbers.alternative_units") \
   X(Text, address_point, "numbers.address_point")        \
   X(Text, address_period, "period")                      \
   X(Text, address_port, "numbers.address_port")          \
@@ -280,6 +282,26 @@ void rate_whole_out_of_itself(rvm::Rule& r, const GerDigitsUses& u, const InputC
     return;
   const PtrVar a = r.ptr_local(slash_start), b = r.ptr_local(slash_end);
   r.insert(u.whole_rating, a, b);
+}
+
+// Two values a device takes either of, before their unit (50/60 Hz, 12/24
+// V): the slash is oder, where its name was read between them.
+constexpr int kMostValueDigits = 4;
+void alternative_values(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start) {
+  uint32_t x = start.get();
+  const int digits = in.take_values(x, u.digit, kMostValueDigits + 1);
+  if (digits == 0 || digits > kMostValueDigits) return;
+  const uint32_t slash_start = x;
+  if (!in.take(x, u.slash)) return;
+  const uint32_t slash_end = x;
+  const int second = in.take_values(x, u.digit, kMostValueDigits + 1);
+  if (second == 0 || second > kMostValueDigits || !in.take(x, u.blank)) return;
+  const PtrVar unit_start = r.ptr_local(x);
+  while (in.next_is(x, u.letter)) x = rvm::tok_right(in.after(x));
+  const PtrVar unit_end = r.ptr_local(x);
+  if (x == unit_start.get() || !r.in_set(u.alternative_units, u.inp.number, unit_start, unit_end)) return;
+  const PtrVar a = r.ptr_local(slash_start), b = r.ptr_local(slash_end);
+  r.insert(u.alternative, a, b);
 }
 
 // A school mark with its minus after a subject or a mark's word (Mathe
@@ -477,6 +499,7 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
   }
   join_years(r, u, in, start);
   rate_whole_out_of_itself(r, u, in, start);
+  alternative_values(r, u, in, start);
   grade_minus(r, u, in, start);
   hotel_stars(r, u, in, start);
   bool cardinal_read = false, zero_led = false;

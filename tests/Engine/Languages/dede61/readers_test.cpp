@@ -736,6 +736,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Fr\xfchst\xfc" "ck 5/5, Lage 10/10, 5/5 Sterne, 4/5 davon, 12/12/2026",
        "fr\xfchst\xfc" "ck f\xfcnf von f\xfcnf lage zehn von zehn f\xfcnf von f\xfcnf sternen vier f\xfcnftel davon "
        "zw\xf6lf schr\xe4gstrich zw\xf6lf schr\xe4gstrich zweitausend sechsundzwanzig"},
+      // Two values of a supply before their unit take either (the slash was
+      // named); without a unit the slash stays.
+      {"Netzteil 50/60 Hz, 12/24 V, bei 50/60",
+       "netzteil f\xfcnfzig oder sechzig hertz zw\xf6lf oder vierundzwanzig volt bei f\xfcnfzig schr\xe4gstrich "
+       "sechzig"},
       // A magazine's issue, a month and a year with a slash between, reads
       // the month's name (the slash was named), as 03.2027 does.
       {"Ausgabe 12/2026, EZ 03/2021, 13/2026",
