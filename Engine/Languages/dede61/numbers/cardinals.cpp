@@ -254,6 +254,19 @@ void read_network_address(rvm::Rule& r, const GerDigitsUses& u, const InputChars
   y = x;
   if (in.take(y, u.address_colon) && in.next_is(y, u.digit)) replace(x, u.address_colon, u.address_port);
   for (const uint32_t p : periods) replace(p, u.address_period, u.address_point);
+  // A period after the address before a small letter ends no sentence and
+  // is no ordinal's (die IP 1.1.1.1. ist schnell): it goes, where the last
+  // number was read as an ordinal.
+  y = x;
+  if (in.take(y, u.address_period)) {
+    uint32_t z = y;
+    while (in.take(z, u.blank)) {
+    }
+    if (in.next_is(z, u.letter) && !in.next_is(z, u.upper)) {
+      const PtrVar a = r.ptr_local(x), b = r.ptr_local(y);
+      r.erase(u.inp.number, a, b);
+    }
+  }
 }
 
 // A whole rated out of itself (Frühstück 5/5, Service 10/10): the same

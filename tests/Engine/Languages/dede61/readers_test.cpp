@@ -772,6 +772,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "zu einhundert zweiundneunzig punkt einhundert achtundsechzig punkt null punkt eins doppelpunkt achttausend "
        "achtzig drei punkt zwei punkt eins punkt vier null null und am ersten februar zweitausend siebenundzwanzig"},
       {"Die IP 1.2.3.4 hier", "die ip eins punkt zwei punkt drei punkt vier hier"},
+      // A period after it before a small letter is no ordinal's (erste).
+      {"Die IP 1.1.1.1. ist schnell", "die ip eins punkt eins punkt eins punkt eins ist schnell"},
       // A height over the sea's level (ü. d. M. read dieses Monats).
       {"Burg 1.200 m \xfc. d. M. und 300 m \xfc. NN, das \xfc. d. Meer",
        "burg eintausend zweihundert meter \xfc" "ber dem meeresspiegel und dreihundert meter \xfc" "ber normalnull das "
