@@ -397,9 +397,12 @@ bool account_digits(rvm::Rule& r, const GerDigitsUses& u, const PtrVar& start) {
   if (r.in_set(u.account_words, u.inp.number, word_start, word_end)) return true;
   // A verb that names the number stands between (Ihre Kundennummer lautet
   // 12345: it was a cardinal of thousands).
-  if (r.in_set(u.account_links, u.inp.number, word_start, word_end) &&
-      previous_word_in(r, u, word_start, u.account_words))
-    return true;
+  if (r.in_set(u.account_links, u.inp.number, word_start, word_end)) {
+    if (previous_word_in(r, u, word_start, u.account_words)) return true;
+    // The spelled capitals stand before the verb too (die BLZ lautet).
+    from.set(r, word_start.get());
+    if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  }
   const uint32_t last_start = word_start.get(), last_end = word_end.get();
   const auto spelled = [&](const rvm::use::Texts& letters) {
     word_start.set(r, last_start);

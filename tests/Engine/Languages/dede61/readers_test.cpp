@@ -819,6 +819,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Ihre Kundennr. lautet 12345, die Zahl lautet 12345",
        "ihre kundennummer lautet eins zwei drei vier f\xfcnf die zahl lautet zw\xf6lftausend dreihundert "
        "f\xfcnfundvierzig"},
+      // So is a bank code spelled before the verb (it was read in hundreds).
+      {"Die BLZ lautet 100 200 30, die ABC lautet 100",
+       "die beh ell zett lautet eins null null zwei null null drei null die ah beh zeh lautet einhundert"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
