@@ -822,6 +822,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // So is a bank code spelled before the verb (it was read in hundreds).
       {"Die BLZ lautet 100 200 30, die ABC lautet 100",
        "die beh ell zett lautet eins null null zwei null null drei null die ah beh zeh lautet einhundert"},
+      // A customs form's tariff number, its groups apart (it was thousands).
+      {"Zolltarifnr. 8517 12 00 und Warennummer 85171200",
+       "zolltarifnummer acht f\xfcnf eins sieben eins zwei null null und warennummer acht f\xfcnf eins sieben eins "
+       "zwei null null"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
