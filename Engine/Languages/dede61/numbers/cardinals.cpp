@@ -151,6 +151,7 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Text, whole_rating, "numbers.whole_rating")          \
   X(Text, alternative, "numbers.alternative")            \
   X(Set, alternative_units, "numbers.alternative_units") \
+  X(Set, point_words, "numbers.point_words")             \
   X(Text, address_point, "numbers.address_point")        \
   X(Text, address_period, "period")                      \
   X(Text, address_port, "numbers.address_port")          \
@@ -495,6 +496,25 @@ bool account_groups(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, 
   return true;
 }
 
+// After a word that names a room, a version or a section (Raum 2.014,
+// Version 2.014, Kapitel 1.100) the point between digits numbers it, and
+// the digits after it are said one by one as a version's are, where a group
+// of three after it was read as thousands. The point becomes its word.
+void point_numbered(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start) {
+  uint32_t x = start.get();
+  if (in.take_values(x, u.digit) == 0) return;
+  const uint32_t first_end = x;
+  if (!in.take(x, u.address_period)) return;
+  const uint32_t group_start = x;
+  if (in.take_values(x, u.digit) != kAddressPartDigits) return;
+  uint32_t y = x;
+  if ((in.take(y, u.address_period) && in.next_is(y, u.digit)) || !previous_word_in(r, u, start, u.point_words))
+    return;
+  const PtrVar a = r.ptr_local(first_end), b = r.ptr_local(group_start), c = r.ptr_local(x);
+  r.insert(u.address_point, a, b);
+  r.call(u.single_chars, b, c);
+}
+
 // The form an ordinal already made leaves (the teens' ordinal ending).
 constexpr int16_t kOrdinalMade = 5;
 
@@ -518,6 +538,7 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
   alternative_values(r, u, in, start);
   grade_minus(r, u, in, start);
   hotel_stars(r, u, in, start);
+  point_numbered(r, u, in, start);
   bool cardinal_read = false, zero_led = false;
   // A day written with its zero before its ordinal period (am 05. Jan.):
   // the digit after the zero is the ordinal, as in a date (05.01.); read

@@ -774,6 +774,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Die IP 1.2.3.4 hier", "die ip eins punkt zwei punkt drei punkt vier hier"},
       // A period after it before a small letter is no ordinal's (erste).
       {"Die IP 1.1.1.1. ist schnell", "die ip eins punkt eins punkt eins punkt eins ist schnell"},
+      // A room's, a version's or a section's point before three digits
+      // numbers it (they were thousands); after another word they stay.
+      {"Raum 2.014, Version 2.014, Kapitel 1.100, f\xfcr 2.014 Leute",
+       "raum zwei punkt null eins vier version zwei punkt null eins vier kapitel eins punkt eins null null f\xfcr "
+       "zweitausend vierzehn leute"},
       // A height over the sea's level (ü. d. M. read dieses Monats).
       {"Burg 1.200 m \xfc. d. M. und 300 m \xfc. NN, das \xfc. d. Meer",
        "burg eintausend zweihundert meter \xfc" "ber dem meeresspiegel und dreihundert meter \xfc" "ber normalnull das "
