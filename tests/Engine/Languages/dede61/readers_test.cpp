@@ -634,6 +634,14 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "anschlag zweiundzwanzig maschen mal drei\xdfig reihen stricken eine masche rechts zwei maschen links "
        "zwei reihen wiederholen rechts schr\xe4gstrich links im wechsel"},
       {"Um 5 M. M\xfcller", "um f\xfcnf emm"},
+      // A ticket's reduced price, a laboratory's result and its reference
+      // range, a wine's volume, a size and a temperature's range (each was
+      // spelled or a word, most cut the sentence, the ranges' hyphen named);
+      // Gr. before no number stays its letters.
+      {"Eintritt 12 \x80 (erm. 8 \x80), neg., Ref. 12-16, 12,5 % vol., Gr. 36-38, Temp.-Bereich",
+       "eintritt zw\xf6lf euro erm\xe4\xdfigt acht euro negativ referenz zw\xf6lf bis sechzehn zw\xf6lf komma f\xfcnf "
+       "prozent volumen gr\xf6\xdf" "e sechsunddrei\xdfig bis achtunddrei\xdfig temperaturbereich"},
+      {"Die Gr. ist gut", "die geh err"},
       // A price tag's regular price, as an adjective before its noun, and a
       // current of microamperes.
       {"Der reg. Preis statt reg. 20 \x80 bei 5 \xb5" "A",
