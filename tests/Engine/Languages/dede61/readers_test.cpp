@@ -642,6 +642,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "eintritt zw\xf6lf euro erm\xe4\xdfigt acht euro negativ referenz zw\xf6lf bis sechzehn zw\xf6lf komma f\xfcnf "
        "prozent volumen gr\xf6\xdf" "e sechsunddrei\xdfig bis achtunddrei\xdfig temperaturbereich"},
       {"Die Gr. ist gut", "die geh err"},
+      // Stitches knitted together; a delivery's span of working days (its
+      // hyphen was named) and the ordinal day.
+      {"Dann 2 M. re. zus. stricken, Lieferzeit 3-5 Werktage, am 3. Werktag",
+       "dann zwei maschen rechts zusammen stricken lieferzeit drei bis f\xfcnf werktage am dritten werktag"},
       // A price tag's regular price, as an adjective before its noun, and a
       // current of microamperes.
       {"Der reg. Preis statt reg. 20 \x80 bei 5 \xb5" "A",
