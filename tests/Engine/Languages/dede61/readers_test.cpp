@@ -642,6 +642,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "eintritt zw\xf6lf euro erm\xe4\xdfigt acht euro negativ referenz zw\xf6lf bis sechzehn zw\xf6lf komma f\xfcnf "
        "prozent volumen gr\xf6\xdf" "e sechsunddrei\xdfig bis achtunddrei\xdfig temperaturbereich"},
       {"Die Gr. ist gut", "die geh err"},
+      // A tournament's round and a biography's byname (each was spelled or
+      // a word and cut the sentence); gen without its period the word.
+      {"In Rd. 5 zog Friedrich, gen. der Gro\xdf" "e, gen S\xfc" "den",
+       "in runde f\xfcnf zog friedrich genannt der gro\xdf" "e gen s\xfc" "den"},
       // Stitches knitted together; a delivery's span of working days (its
       // hyphen was named) and the ordinal day.
       {"Dann 2 M. re. zus. stricken, Lieferzeit 3-5 Werktage, am 3. Werktag",
