@@ -646,6 +646,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // a word and cut the sentence); gen without its period the word.
       {"In Rd. 5 zog Friedrich, gen. der Gro\xdf" "e, gen S\xfc" "den",
        "in runde f\xfcnf zog friedrich genannt der gro\xdf" "e gen s\xfc" "den"},
+      // A leaflet's tablets, one feminine, and a fabric's width (spelled).
+      {"Je 1 Tbl. oder 2 Tbl., 1,40 m br. und blau",
+       "je eine tablette oder zwei tabletten eins komma vier null meter breit und blau"},
       // Stitches knitted together; a delivery's span of working days (its
       // hyphen was named) and the ordinal day.
       {"Dann 2 M. re. zus. stricken, Lieferzeit 3-5 Werktage, am 3. Werktag",
@@ -844,6 +847,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Die BLZ lautet 100 200 30, die ABC lautet 100",
        "die beh ell zett lautet eins null null zwei null null drei null die ah beh zeh lautet einhundert"},
       // A customs form's tariff number, its groups apart (it was thousands).
+      {"Bestandsnr. 12345 ist entliehen", "bestandsnummer eins zwei drei vier f\xfcnf ist entliehen"},
       {"Zolltarifnr. 8517 12 00 und Warennummer 85171200",
        "zolltarifnummer acht f\xfcnf eins sieben eins zwei null null und warennummer acht f\xfcnf eins sieben eins "
        "zwei null null"},
