@@ -988,7 +988,7 @@ bool process_trailing_letters(rvm::Rule& r, const GerTrailingLettersUses& u, Ptr
 
 RVM_SHARED_LOCALS(convert_digits_to_words, 4);
 RVM_SHARED(convert_lang_digits_to_words);
-RVM_SHARED_LOCALS(convert_ger_digits_to_words, 28);
+RVM_SHARED_LOCALS(convert_ger_digits_to_words, 40);
 RVM_SHARED(convert_numbers);
 RVM_SHARED(convert_single_digit);
 RVM_SHARED(convert_double);

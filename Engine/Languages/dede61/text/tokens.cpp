@@ -114,6 +114,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, one_dative, "tokens.one.dative")           \
   X(Texts, age_words, "tokens.age.ab tokens.age.unter tokens.age.ueber") \
   X(Rule, previous_word, "find_previous_word")       \
+  X(Rule, plural_after, "is_plural_abbr")            \
   X(Set, star_words, "tokens.star_words")            \
   X(Text, hours_hyphen, "tokens.hours_hyphen")       \
   X(Text, hours_colon, "tokens.hours_colon")         \
@@ -351,8 +352,12 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     const bool one = numbers::agree_one(r, u, u.action_start.get(r),
                                         feminine_letters || r.in_set(u.feminine, u.inp.number, from, to),
                                         dative_years ? &u.one_dative : nullptr);
+    // A knitting row or stitch after an ordinal is one (die 1. R.: erste
+    // Reihe), as the abbreviations' counted nouns are.
+    const rvm::PtrVar at = r.ptr_local(u.action_start.get(r));
+    const bool counted_one = one || ((action == u.a_masche || action == u.a_reihe) && !r.call(u.plural_after, at));
 #define GER_UNIT_PLURAL_CASE(X, n) \
-  if (action == u.a_##n && after_number && !one && !r.insert(u.plural_##n, from, to)) return false;
+  if (action == u.a_##n && after_number && !counted_one && !r.insert(u.plural_##n, from, to)) return false;
     GER_LETTER_UNIT_PLURAL_TOKENS(GER_UNIT_PLURAL_CASE, X)
 #undef GER_UNIT_PLURAL_CASE
     if (years && after_number && !one && !r.insert(dative_years ? u.years_dative : u.years, from, to)) return false;
@@ -377,7 +382,7 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
 }  // namespace
 
 RVM_SHARED(tok_dict);
-RVM_SHARED_LOCALS(ger_tok_dict, 28);
+RVM_SHARED_LOCALS(ger_tok_dict, 32);
 
 int32_t input_next(void* instance, uint32_t& position) {
   if (instance == nullptr || position == 0 || !rvm::in_stream(instance, position, kInp)) return -1;

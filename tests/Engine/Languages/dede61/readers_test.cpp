@@ -633,6 +633,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Anschlag 22 M. x 30 R. stricken, 1 M. re., 2 M. li., 2 Reihen wdh., re./li. im Wechsel",
        "anschlag zweiundzwanzig maschen mal drei\xdfig reihen stricken eine masche rechts zwei maschen links "
        "zwei reihen wiederholen rechts schr\xe4gstrich links im wechsel"},
+      {"In der 1. R. 3 M. re.", "in der ersten reihe drei maschen rechts"},
       {"Um 5 M. M\xfcller", "um f\xfcnf emm"},
       // A ticket's reduced price, a laboratory's result and its reference
       // range, a wine's volume, a size and a temperature's range (each was
