@@ -390,12 +390,17 @@ int64_t scan(const char* text, std::size_t n, bool annotated, int32_t dialect, b
       match m{};
       if (german ? kavro61::clock::german_clock_at(text, n, i, m) : kavro61::clock::english_clock_at(text, n, i, m)) {
         ++count;
+        match next{};
+        const std::size_t dash_end = german ? kavro61::clock::clock_dash_end(text, n, m.end) : 0;
+        const bool span = dash_end != 0 && kavro61::clock::german_clock_at(text, n, dash_end, next);
+        const bool first_duration = m.duration;
+        // A bare time before a hyphen and a duration is the span's first
+        // duration (2:05-3:00 Std.), where it was read as a clock.
+        if (span && next.duration && !m.duration && m.uhr == m.end) m.duration = true;
         if (b != nullptr && !(german ? german_rewrite(*b, i, m, annotated) : english_rewrite(*b, text, i, m)))
           return -1;
         i = m.end;
-        match next{};
-        if (const std::size_t dash_end = kavro61::clock::clock_dash_end(text, n, i);
-            german && !m.duration && dash_end != 0 && kavro61::clock::german_clock_at(text, n, dash_end, next)) {
+        if (span && !first_duration) {
           if (b != nullptr) {
             b->map_range(i, dash_end);
             if (!b->put(" bis ")) return -1;

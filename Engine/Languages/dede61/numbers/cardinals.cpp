@@ -149,6 +149,9 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Rule, ordinal_test, "test_for_ger_ordinal")         \
   X(Text, slash, "fractions.slash")                      \
   X(Text, whole_rating, "numbers.whole_rating")          \
+  X(Text, alternative, "numbers.alternative")            \
+  X(Set, alternative_units, "numbers.alternative_units") \
+  X(Set, point_words, "numbers.point_words")             \
   X(Text, address_point, "numbers.address_point")        \
   X(Text, address_period, "period")                      \
   X(Text, address_port, "numbers.address_port")          \
@@ -158,6 +161,7 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Set, grade_words, "numbers.grade_words")             \
   X(Text, star, "numbers.star")                         \
   X(Text, stars, "numbers.stars")                        \
+  X(Text, one_star, "numbers.star.one")                  \
   X(Set, star_words, "tokens.star_words")                \
   X(Set, rating_words, "fractions.rating_words")         \
   X(Text, blank, "blank")                                \
@@ -251,6 +255,19 @@ void read_network_address(rvm::Rule& r, const GerDigitsUses& u, const InputChars
   y = x;
   if (in.take(y, u.address_colon) && in.next_is(y, u.digit)) replace(x, u.address_colon, u.address_port);
   for (const uint32_t p : periods) replace(p, u.address_period, u.address_point);
+  // A period after the address before a small letter ends no sentence and
+  // is no ordinal's (die IP 1.1.1.1. ist schnell): it goes, where the last
+  // number was read as an ordinal.
+  y = x;
+  if (in.take(y, u.address_period)) {
+    uint32_t z = y;
+    while (in.take(z, u.blank)) {
+    }
+    if (in.next_is(z, u.letter) && !in.next_is(z, u.upper)) {
+      const PtrVar a = r.ptr_local(x), b = r.ptr_local(y);
+      r.erase(u.inp.number, a, b);
+    }
+  }
 }
 
 // A whole rated out of itself (Frühstück 5/5, Service 10/10): the same
@@ -281,6 +298,26 @@ void rate_whole_out_of_itself(rvm::Rule& r, const GerDigitsUses& u, const InputC
   r.insert(u.whole_rating, a, b);
 }
 
+// Two values a device takes either of, before their unit (50/60 Hz, 12/24
+// V): the slash is oder, where its name was read between them.
+constexpr int kMostValueDigits = 4;
+void alternative_values(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start) {
+  uint32_t x = start.get();
+  const int digits = in.take_values(x, u.digit, kMostValueDigits + 1);
+  if (digits == 0 || digits > kMostValueDigits) return;
+  const uint32_t slash_start = x;
+  if (!in.take(x, u.slash)) return;
+  const uint32_t slash_end = x;
+  const int second = in.take_values(x, u.digit, kMostValueDigits + 1);
+  if (second == 0 || second > kMostValueDigits || !in.take(x, u.blank)) return;
+  const PtrVar unit_start = r.ptr_local(x);
+  while (in.next_is(x, u.letter)) x = rvm::tok_right(in.after(x));
+  const PtrVar unit_end = r.ptr_local(x);
+  if (x == unit_start.get() || !r.in_set(u.alternative_units, u.inp.number, unit_start, unit_end)) return;
+  const PtrVar a = r.ptr_local(slash_start), b = r.ptr_local(slash_end);
+  r.insert(u.alternative, a, b);
+}
+
 // A school mark with its minus after a subject or a mark's word (Mathe
 // 1-, Note 2-): the hyphen is the mark's minus, where it went unsaid as a
 // compound's open part would.
@@ -298,18 +335,18 @@ void grade_minus(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, con
 }
 
 // A hotel's class after its word, its number against a star (Hotel 4*):
-// vier Sterne, where the star's name was read.
+// vier Sterne, where the star's name was read; one star is ein Stern.
 constexpr int kMostStars = 5;
 void hotel_stars(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start) {
   uint32_t x = start.get();
   const int stars = in.digit_of(in.after(x), u.digits);
-  if (stars < 2 || stars > kMostStars) return;
+  if (stars < 1 || stars > kMostStars) return;
   x = rvm::tok_right(in.after(x));
   const uint32_t star_start = x;
   if (!in.take(x, u.star) || in.next_is(x, u.digit) || in.next_is(x, u.letter) || in.take(x, u.star)) return;
   if (!previous_word_in(r, u, start, u.star_words)) return;
   const PtrVar a = r.ptr_local(star_start), b = r.ptr_local(x);
-  r.insert(u.stars, a, b);
+  r.insert(stars == 1 ? u.one_star : u.stars, a, b);
 }
 
 // The shortest area code and the shortest group of a telephone number.
@@ -361,9 +398,12 @@ bool account_digits(rvm::Rule& r, const GerDigitsUses& u, const PtrVar& start) {
   if (r.in_set(u.account_words, u.inp.number, word_start, word_end)) return true;
   // A verb that names the number stands between (Ihre Kundennummer lautet
   // 12345: it was a cardinal of thousands).
-  if (r.in_set(u.account_links, u.inp.number, word_start, word_end) &&
-      previous_word_in(r, u, word_start, u.account_words))
-    return true;
+  if (r.in_set(u.account_links, u.inp.number, word_start, word_end)) {
+    if (previous_word_in(r, u, word_start, u.account_words)) return true;
+    // The spelled capitals stand before the verb too (die BLZ lautet).
+    from.set(r, word_start.get());
+    if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  }
   const uint32_t last_start = word_start.get(), last_end = word_end.get();
   const auto spelled = [&](const rvm::use::Texts& letters) {
     word_start.set(r, last_start);
@@ -456,6 +496,25 @@ bool account_groups(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, 
   return true;
 }
 
+// After a word that names a room, a version or a section (Raum 2.014,
+// Version 2.014, Kapitel 1.100) the point between digits numbers it, and
+// the digits after it are said one by one as a version's are, where a group
+// of three after it was read as thousands. The point becomes its word.
+void point_numbered(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start) {
+  uint32_t x = start.get();
+  if (in.take_values(x, u.digit) == 0) return;
+  const uint32_t first_end = x;
+  if (!in.take(x, u.address_period)) return;
+  const uint32_t group_start = x;
+  if (in.take_values(x, u.digit) != kAddressPartDigits) return;
+  uint32_t y = x;
+  if ((in.take(y, u.address_period) && in.next_is(y, u.digit)) || !previous_word_in(r, u, start, u.point_words))
+    return;
+  const PtrVar a = r.ptr_local(first_end), b = r.ptr_local(group_start), c = r.ptr_local(x);
+  r.insert(u.address_point, a, b);
+  r.call(u.single_chars, b, c);
+}
+
 // The form an ordinal already made leaves (the teens' ordinal ending).
 constexpr int16_t kOrdinalMade = 5;
 
@@ -476,8 +535,10 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
   }
   join_years(r, u, in, start);
   rate_whole_out_of_itself(r, u, in, start);
+  alternative_values(r, u, in, start);
   grade_minus(r, u, in, start);
   hotel_stars(r, u, in, start);
+  point_numbered(r, u, in, start);
   bool cardinal_read = false, zero_led = false;
   // A day written with its zero before its ordinal period (am 05. Jan.):
   // the digit after the zero is the ordinal, as in a date (05.01.); read
@@ -927,7 +988,7 @@ bool process_trailing_letters(rvm::Rule& r, const GerTrailingLettersUses& u, Ptr
 
 RVM_SHARED_LOCALS(convert_digits_to_words, 4);
 RVM_SHARED(convert_lang_digits_to_words);
-RVM_SHARED_LOCALS(convert_ger_digits_to_words, 28);
+RVM_SHARED_LOCALS(convert_ger_digits_to_words, 40);
 RVM_SHARED(convert_numbers);
 RVM_SHARED(convert_single_digit);
 RVM_SHARED(convert_double);

@@ -123,6 +123,9 @@ bool identify_ger_year(rvm::Rule& r, const IdentifyYearUses& u, PtrVar start, Pt
   X(Short, count, "number_digit_count")                      \
   X(Texts, digits, GER_DIGIT_NAMES)                              \
   X(Text, separator, "dates.separator")                      \
+  X(Text, month_slash, "dates.month_slash")                  \
+  X(Short, previous_kind, "previous_token_kind")             \
+  X(Short, slash_kind, "token_kind_slash")                   \
   X(Texts, months, MONTH_NAMES)                              \
   X(Text, selector_first, "dates.selector.first")            \
   X(Text, selector_none, "dates.selector.none")              \
@@ -244,10 +247,11 @@ void read_whole_year(rvm::Rule& r, const DateUses& u, const DateShape& d) {
   }
 }
 
-// A month of two digits and a year of four (haltbar bis 03.2027, 12.2026),
-// as a best-before or a card's expiry writes them: the month by its name,
-// then the year. The zero-led month was read digit by digit and the rest
-// as decimals.
+// A month of two digits and a year of four (haltbar bis 03.2027, 12.2026,
+// Ausgabe 12/2026), as a best-before, a card's expiry or a magazine's issue
+// writes them, with a period or a slash: the month by its name, then the
+// year. The zero-led month was read digit by digit and the rest as
+// decimals, the slash named.
 bool convert_month_year(rvm::Rule& r, const DateUses& u, const InputChars& in, const PtrVar& start,
                         const PtrVar& end) {
   uint32_t x = start.get();
@@ -261,7 +265,12 @@ bool convert_month_year(rvm::Rule& r, const DateUses& u, const InputChars& in, c
   DateShape d;
   d.month_end = rvm::tok_right(in.after(x));
   x = d.month_end;
-  if (!in.take(x, u.separator)) return false;
+  // The slash's month stands alone: after another slash it is a date's or
+  // a record's part (12/12/2026), which keeps its slashes.
+  if (!in.take(x, u.separator)) {
+    if (!in.take(x, u.month_slash)) return false;
+    if (u.previous_kind.get(r) == u.slash_kind.get(r)) return false;
+  }
   d.year_start = x;
   if (!match_year(r, u, in, d) || d.year_digits != kWholeYearDigits) return false;
   const int century = in.digit_of(in.after(d.year_start), u.digits) * 10 +

@@ -36,9 +36,10 @@ constexpr int kMaxBlanksBeforeOne = 100;
 
 // Makes the word for one before the noun at `at` agree with it; answers
 // whether the number before the noun was that one alone (the noun is then
-// singular).
+// singular). A case's form of one (einem after ab: ab einem Jahr), where
+// the caller knows the noun's case, replaces the plain form.
 template <class U>
-bool agree_one(rvm::Rule& r, const U& u, uint32_t at, bool feminine) {
+bool agree_one(rvm::Rule& r, const U& u, uint32_t at, bool feminine, const rvm::use::Text* case_form = nullptr) {
   const uint32_t on_word = r.context(at, u.word, rvm::leftwards);
   const uint32_t word = on_word == 0 ? 0 : r.token_before(on_word, u.word);
   if (word == 0) return false;
@@ -53,6 +54,8 @@ bool agree_one(rvm::Rule& r, const U& u, uint32_t at, bool feminine) {
   if (!bare && !(r.consume(u.one_s, p) && r.only_marks_between(p.get(), word_end, u.inp.number))) return false;
   if (feminine) {
     r.insert(u.one_feminine, from, p);
+  } else if (case_form != nullptr) {
+    r.insert(*case_form, from, p);
   } else if (!bare) {
     r.consume(u.one_stem, from);
     r.erase(u.inp.number, from, p);

@@ -90,6 +90,7 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar a, P
   X(Text, blank, "money.blank")                           \
   X(Set, place_words, "one.place_words")                  \
   X(Set, day_words, "ranges.day_words")                   \
+  X(Set, span_words, "ranges.span_words")                 \
   X(Text, date_separator, "dates.separator")              \
   X(Rule, previous_word, "find_previous_word")            \
   X(Rule, next_word, "find_next_word")
@@ -126,7 +127,8 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
   const PtrVar start = r.ptr_local(), end = r.ptr_local();
   if (r.call(u.previous_word, start, end, first_start) &&
       (word_is(in, start.get(), end.get(), u.opening_short) || word_is(in, start.get(), end.get(), u.opening_long) ||
-       r.in_set(u.place_words, u.inp.number, start, end) || r.in_set(u.day_words, u.inp.number, start, end))) {
+       r.in_set(u.place_words, u.inp.number, start, end) || r.in_set(u.day_words, u.inp.number, start, end) ||
+       r.in_set(u.span_words, u.inp.number, start, end))) {
     u.range.set(r, int16_t{1});
     return true;
   }

@@ -77,12 +77,12 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, ampere) R(X, kelvin) R(X, newton) R(X, joule) R(X, hoehenmeter) \
       R(X, kilowatt) R(X, gigabyte) R(X, megabyte) R(X, terabyte) R(X, kilobyte) R(X, megabit) R(X, gigahertz)    \
       R(X, megahertz) R(X, kilohertz) R(X, megawatt) R(X, milliampere) R(X, hektopascal) R(X, dezibel)             \
-      R(X, quadratzentimeter) R(X, kubikzentimeter)                                                                  \
+      R(X, quadratzentimeter) R(X, kubikzentimeter) R(X, mikroampere)                                              \
       R(X, quadratmillimeter) R(X, quadratsekunde) R(X, tausend) R(X, kilojoule)                                     \
       GER_LETTER_UNIT_PLURAL_TOKENS(R, X)
 #define GER_LETTER_UNIT_PLURAL_TOKENS(R, X) \
   R(X, sekunde) R(X, stunde) R(X, tonne) R(X, minute) R(X, kilowattstunde) R(X, milliamperestunde) R(X, kilokalorie) \
-  R(X, astronomische_einheit)
+  R(X, astronomische_einheit) R(X, masche) R(X, reihe)
 #define GER_TOKEN_ROW(X, n) X(Action, a_##n, "ger_token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define GER_UNIT_PLURAL_ROW(X, n) X(Text, plural_##n, "tokens." #n ".plural")
 
@@ -97,6 +97,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Short, previous_kind, "previous_token_kind")     \
   X(Short, number_kind, "token_kind_number")         \
   X(Short, slash_kind, "token_kind_slash")           \
+  X(Short, spelled_kind, "token_kind_spelled")       \
   X(Short, year_shaped, "year_shaped_letters")       \
   X(Value, apostrophe, "inp.name='")                 \
   X(Text, blank, "blank")                            \
@@ -110,8 +111,10 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, year, "tokens.jahr")                       \
   X(Text, years, "tokens.jahr.plural")               \
   X(Text, years_dative, "tokens.jahr.dative")        \
+  X(Text, one_dative, "tokens.one.dative")           \
   X(Texts, age_words, "tokens.age.ab tokens.age.unter tokens.age.ueber") \
   X(Rule, previous_word, "find_previous_word")       \
+  X(Rule, plural_after, "is_plural_abbr")            \
   X(Set, star_words, "tokens.star_words")            \
   X(Text, hours_hyphen, "tokens.hours_hyphen")       \
   X(Text, hours_colon, "tokens.hours_colon")         \
@@ -180,6 +183,20 @@ bool item_or_registration_next(const rvm::Rule& r, const GerTokDictUses& u, uint
   return in.take(x, u.month_slash) || (digits == 4 && !in.next_is(x, u.digit));
 }
 
+// The x stands apart between two capitals, a measure's letters (B x H x
+// T: Breite mal Höhe mal Tiefe): the one before it spelled (its letters
+// are its name's by now), the one after it alone, with no letter after it.
+bool between_capitals(const rvm::Rule& r, const GerTokDictUses& u, uint32_t right) {
+  if (u.previous_kind.get(r) != u.spelled_kind.get(r)) return false;
+  const text::InputChars in(r, u.inp.number, 0);
+  uint32_t x = right;
+  if (!in.take(x, u.blank)) return false;
+  const uint32_t capital = in.after(x);
+  if (capital == 0 || !in.is(capital, u.upper)) return false;
+  const uint32_t next = in.after(rvm::tok_right(capital));
+  return next == 0 || !in.is(next, u.letter);
+}
+
 // The word before the number before left is one that opens an age (ab 6,
 // unter 12, über 18).
 bool after_age_word(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left) {
@@ -223,6 +240,19 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   GER_LETTER_UNIT_TOKENS(GER_LETTER_UNIT_CASE, X)
 #undef GER_LETTER_UNIT_CASE
   if (letter_unit && !letter_unit_context(r, u, action, left, right)) return false;
+  // A knitting pattern's stitches and rows (22 M. x 30 R., 2 M. re.) are a
+  // capital with a full stop of its own after their number, before a small
+  // letter, a sign or a number; before a capital the letter is an initial
+  // (um 5 M. Müller).
+  if (action == u.a_masche || action == u.a_reihe) {
+    const rvm::PtrVar past = r.ptr_local();
+    if (!lang_common::text::period_is_words_own(r, u, right, past)) return false;
+    const text::InputChars in(r, u.inp.number, 0);
+    uint32_t x = past.get();
+    while (in.take(x, u.blank)) {
+    }
+    if (in.next_is(x, u.upper)) return false;
+  }
   // In a league table's run the N after a number is its losses, which the
   // abbreviation reader reads (5 U. 7 N.).
   if (action == u.a_newton && tokens::after_league_count(r, u, left.get())) return false;
@@ -235,7 +265,9 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     const uint32_t before = r.token_before(left.get(), u.inp.number);
     if (before == 0 || !r.token_named(before, u.blank)) return false;
     const rvm::PtrVar number = r.ptr_local();
-    if (u.previous_kind.get(r) != u.number_kind.get(r) && !r.call(u.before_number, right, number)) return false;
+    if (u.previous_kind.get(r) != u.number_kind.get(r) && !r.call(u.before_number, right, number) &&
+        !between_capitals(r, u, right.get()))
+      return false;
   }
   // The à of a price each stands before its number; elsewhere it is the
   // French word (à la carte), which the letters read.
@@ -314,17 +346,21 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   GER_UNIT_TOKENS(GER_UNIT_CASE, X)
 #undef GER_UNIT_CASE
   if (unit) {
+    // After ab, unter or über an age's years are in the dative (ab 18
+    // Jahren, ab einem Jahr), which they ask for.
+    const bool dative_years = years && after_number && after_age_word(r, u, left);
     const bool one = numbers::agree_one(r, u, u.action_start.get(r),
-                                        feminine_letters || r.in_set(u.feminine, u.inp.number, from, to));
+                                        feminine_letters || r.in_set(u.feminine, u.inp.number, from, to),
+                                        dative_years ? &u.one_dative : nullptr);
+    // A knitting row or stitch after an ordinal is one (die 1. R.: erste
+    // Reihe), as the abbreviations' counted nouns are.
+    const rvm::PtrVar at = r.ptr_local(u.action_start.get(r));
+    const bool counted_one = one || ((action == u.a_masche || action == u.a_reihe) && !r.call(u.plural_after, at));
 #define GER_UNIT_PLURAL_CASE(X, n) \
-  if (action == u.a_##n && after_number && !one && !r.insert(u.plural_##n, from, to)) return false;
+  if (action == u.a_##n && after_number && !counted_one && !r.insert(u.plural_##n, from, to)) return false;
     GER_LETTER_UNIT_PLURAL_TOKENS(GER_UNIT_PLURAL_CASE, X)
 #undef GER_UNIT_PLURAL_CASE
-    // After ab, unter or über an age's years are in the dative (ab 18
-    // Jahren), which they ask for.
-    if (years && after_number && !one &&
-        !r.insert(after_age_word(r, u, left) ? u.years_dative : u.years, from, to))
-      return false;
+    if (years && after_number && !one && !r.insert(dative_years ? u.years_dative : u.years, from, to)) return false;
   }
   // The caller marks the end of what is read again at the token's end:
   // past the full stop the reading replaced, whose place is gone from the
@@ -346,7 +382,7 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
 }  // namespace
 
 RVM_SHARED(tok_dict);
-RVM_SHARED_LOCALS(ger_tok_dict, 28);
+RVM_SHARED_LOCALS(ger_tok_dict, 32);
 
 int32_t input_next(void* instance, uint32_t& position) {
   if (instance == nullptr || position == 0 || !rvm::in_stream(instance, position, kInp)) return -1;

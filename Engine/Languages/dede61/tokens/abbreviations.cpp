@@ -42,21 +42,23 @@ using rvm::use::Text;
   R(X, habil) R(X, bstg) R(X, co) R(X, zi) R(X, wfl) R(X, bft) R(X, lit) R(X, kto) R(X, schriftl) R(X, muendl) \
   R(X, geb_first) R(X, str_first) R(X, abt_first) R(X, inv_first) R(X, st_first) R(X, vors) R(X, prot) \
   R(X, ebd) R(X, wdh) R(X, geschl) R(X, lkr) R(X, st_after) R(X, erb) R(X, erw) R(X, ew) R(X, anschl) R(X, alc) \
-  R(X, fam_first) R(X, moegl)
+  R(X, fam_first) R(X, moegl) R(X, re) R(X, li) R(X, wdh_verb) R(X, zus) R(X, erm) R(X, neg) R(X, ref) R(X, vol) R(X, gen) R(X, br) \
+  R(X, temp_first)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
-#define ABBR_ADJECTIVE(R, X) R(X, dt) R(X, engl) R(X, frz) R(X, allg) R(X, sog) R(X, ehem) R(X, staatl) R(X, bewegl)
+#define ABBR_ADJECTIVE(R, X) R(X, dt) R(X, engl) R(X, frz) R(X, allg) R(X, sog) R(X, ehem) R(X, staatl) R(X, bewegl) \
+  R(X, reg)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) R(X, kps)        \
   R(X, reb)                                                                                                           \
-  R(X, lj) R(X, enth) R(X, mon)
+  R(X, lj) R(X, enth) R(X, mon) R(X, tbl)
 // Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
 // "Tab" are also words). S. after a number counts pages, as its own step
 // below reads it (240 S.).
 #define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab) R(X, kl) R(X, heft) R(X, opus) \
-  R(X, pages)
+  R(X, pages) R(X, gr) R(X, rd)
 // Also ordinary words: expanded only where the period does not end the
 // sentence ("So. 12 Uhr", but "... und so."; "Jan." may end a name).
 #define ABBR_AMBIGUOUS(R, X) R(X, so) R(X, do_) R(X, mi) R(X, jan)

@@ -111,6 +111,8 @@ TEST(ClockText, German) {
       // unsaid); before other digits it stays.
       {"09:00-09:30 Begr\xfc\xdfung", kDE, 0, "9 Uhr bis 9 Uhr 30 Begr\xfc\xdfung"},
       {"14:00-15:30 Uhr", kDE, 0, "14 Uhr bis 15 Uhr 30"},
+      // Before a span's duration the first time is one too (it was a clock).
+      {"2:05-3:00 Std. t\xe4glich", kDE, 0, "2 Stunden 5 Minuten bis 3 Stunden t\xe4glich"},
       {"12:30-45", kDE, 0, "12 Uhr 30-45"},
       // The span's word fits the room each clock's rewrite reserves.
       {"1:05:01-1:05:01", kDE, 1, "`[.1'aj'n] `00 Uhr 5 und eine Sekunde bis `[.1'aj'n] `00 Uhr 5 und eine Sekunde"},

@@ -339,7 +339,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A J with a full stop of its own after a number is years, the
       // joule written without one; after an age's opening word in the
       // dative they ask for (ab sechs Jahren), elsewhere not (6-14 J.).
-      {"Ab 6 J. oder ab 1 J. mit 5 J", "ab sechs jahren oder ab ein jahr mit f\xfcnf joule"},
+      {"Ab 6 J. oder ab 1 J. mit 5 J", "ab sechs jahren oder ab einem jahr mit f\xfcnf joule"},
+      {"Kinder ab 1 J. und 1 J. alt", "kinder ab einem jahr und ein jahr alt"},
       {"Kinder (6-14 J.) und bis 6 J. frei", "kinder sechs bis vierzehn jahre und bis sechs jahre frei"},
       // At a sentence's end after an age's opening word too (joule); other
       // numbers there keep the joule.
@@ -404,6 +405,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Bei 1024 x 768 und 3 x t\xe4glich", "bei eintausend vierundzwanzig mal siebenhundert achtundsechzig und "
                                             "drei mal t\xe4glich"},
       {"Wenn 3x + 2 und x gleich sind", "wenn drei ix plus zwei und ix gleich sind"},
+      // Between a measure's capitals the x is mal too (it was the letter);
+      // after a word or before a word of several capitals the letter.
+      {"Ma\xdf" "e (B x H x T), Er sagt x, USB x Kabel, B x HD",
+       "ma\xdf" "e beh mal hah mal teh er sagt ix uh ess beh ix kabel beh ix hah deh"},
       // A hexadecimal number is spelled (its x was mal, the rest a
       // cardinal).
       {"Fehler 0x80070005 und 0xFF", "fehler null ix acht null null sieben null null null f\xfcnf und null ix eff eff"},
@@ -622,6 +627,37 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Etwa 40 Lj. und 1 Lj. weit, Tatort (Wdh.) zu 32,45 ct/kWh",
        "etwa vierzig lichtjahre und ein lichtjahr weit tatort wiederholung zu zweiunddrei\xdfig komma vier "
        "f\xfcnf cent pro kilowattstunde"},
+      // A knitting pattern's stitches and rows, right and left and repeat
+      // (each was spelled and cut the sentence); before a capital the
+      // letter stays an initial, and a TV guide's Wdh. its repeat.
+      {"Anschlag 22 M. x 30 R. stricken, 1 M. re., 2 M. li., 2 Reihen wdh., re./li. im Wechsel",
+       "anschlag zweiundzwanzig maschen mal drei\xdfig reihen stricken eine masche rechts zwei maschen links "
+       "zwei reihen wiederholen rechts schr\xe4gstrich links im wechsel"},
+      {"In der 1. R. 3 M. re.", "in der ersten reihe drei maschen rechts"},
+      {"Um 5 M. M\xfcller", "um f\xfcnf emm"},
+      // A ticket's reduced price, a laboratory's result and its reference
+      // range, a wine's volume, a size and a temperature's range (each was
+      // spelled or a word, most cut the sentence, the ranges' hyphen named);
+      // Gr. before no number stays its letters.
+      {"Eintritt 12 \x80 (erm. 8 \x80), neg., Ref. 12-16, 12,5 % vol., Gr. 36-38, Temp.-Bereich",
+       "eintritt zw\xf6lf euro erm\xe4\xdfigt acht euro negativ referenz zw\xf6lf bis sechzehn zw\xf6lf komma f\xfcnf "
+       "prozent volumen gr\xf6\xdf" "e sechsunddrei\xdfig bis achtunddrei\xdfig temperaturbereich"},
+      {"Die Gr. ist gut", "die geh err"},
+      // A tournament's round and a biography's byname (each was spelled or
+      // a word and cut the sentence); gen without its period the word.
+      {"In Rd. 5 zog Friedrich, gen. der Gro\xdf" "e, gen S\xfc" "den",
+       "in runde f\xfcnf zog friedrich genannt der gro\xdf" "e gen s\xfc" "den"},
+      // A leaflet's tablets, one feminine, and a fabric's width (spelled).
+      {"Je 1 Tbl. oder 2 Tbl., 1,40 m br. und blau",
+       "je eine tablette oder zwei tabletten eins komma vier null meter breit und blau"},
+      // Stitches knitted together; a delivery's span of working days (its
+      // hyphen was named) and the ordinal day.
+      {"Dann 2 M. re. zus. stricken, Lieferzeit 3-5 Werktage, am 3. Werktag",
+       "dann zwei maschen rechts zusammen stricken lieferzeit drei bis f\xfcnf werktage am dritten werktag"},
+      // A price tag's regular price, as an adjective before its noun, and a
+      // current of microamperes.
+      {"Der reg. Preis statt reg. 20 \x80 bei 5 \xb5" "A",
+       "der regul\xe4re preis statt regul\xe4r zwanzig euro bei f\xfcnf mikroampere"},
       // A range before a temperature's degree sign, spaced or not (the
       // hyphen was named).
       {"Bei 18-20 \xb0" "C und 2-5\xb0" "C", "bei achtzehn bis zwanzig grad celsius und zwei bis f\xfcnf grad celsius"},
@@ -632,11 +668,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "gestorben achtundzwanzigsten dezember zweitausend sechsundzwanzig und drei sternchen vier"},
       // A range before a unit of measure (the hyphen was named), a car's
       // first registration before its year or month and an agenda's item
-      // before its number and colon; elsewhere the capitals are spelled or
-      // a word.
+      // before its number and colon; elsewhere the capitals are spelled (a
+      // hotel's EZ-Zuschlag too, where they were read as a word).
       {"Pause 60-90 s, 3-4 h, EZ 2021, die TOP 10 Filme, die EZ und TOP 3:",
        "pause sechzig bis neunzig sekunden drei bis vier stunden erstzulassung zweitausend einundzwanzig die top "
-       "zehn filme die ez und tagesordnungspunkt drei"},
+       "zehn filme die eh zett und tagesordnungspunkt drei"},
+      {"Der EZ-Zuschlag", "der eh zettzuschlag"},
       // A clock's minutes before a sentence's last period are no ordinal
       // (fÃ¼nfundvierzigste, and the sentence ran on).
       {"Sie endet um 20:45 Uhr. N\xe4" "chste Sitzung", "sie endet um zwanzig uhr f\xfcnfundvierzig"},
@@ -719,6 +756,16 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Fr\xfchst\xfc" "ck 5/5, Lage 10/10, 5/5 Sterne, 4/5 davon, 12/12/2026",
        "fr\xfchst\xfc" "ck f\xfcnf von f\xfcnf lage zehn von zehn f\xfcnf von f\xfcnf sternen vier f\xfcnftel davon "
        "zw\xf6lf schr\xe4gstrich zw\xf6lf schr\xe4gstrich zweitausend sechsundzwanzig"},
+      // Two values of a supply before their unit take either (the slash was
+      // named); without a unit the slash stays.
+      {"Netzteil 50/60 Hz, 12/24 V, bei 50/60",
+       "netzteil f\xfcnfzig oder sechzig hertz zw\xf6lf oder vierundzwanzig volt bei f\xfcnfzig schr\xe4gstrich "
+       "sechzig"},
+      // A magazine's issue, a month and a year with a slash between, reads
+      // the month's name (the slash was named), as 03.2027 does.
+      {"Ausgabe 12/2026, EZ 03/2021, 13/2026",
+       "ausgabe dezember zweitausend sechsundzwanzig erstzulassung m\xe4rz zweitausend einundzwanzig dreizehn "
+       "schr\xe4gstrich zweitausend sechsundzwanzig"},
       // A school mark's minus after a subject or a mark's word (it went
       // unsaid); a number's open compound part keeps its hyphen unsaid.
       {"Mathe 1- und Deutsch 2-, Note 3+, 1- und 2-Zimmer-Wohnungen",
@@ -745,6 +792,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "zu einhundert zweiundneunzig punkt einhundert achtundsechzig punkt null punkt eins doppelpunkt achttausend "
        "achtzig drei punkt zwei punkt eins punkt vier null null und am ersten februar zweitausend siebenundzwanzig"},
       {"Die IP 1.2.3.4 hier", "die ip eins punkt zwei punkt drei punkt vier hier"},
+      // A period after it before a small letter is no ordinal's (erste).
+      {"Die IP 1.1.1.1. ist schnell", "die ip eins punkt eins punkt eins punkt eins ist schnell"},
+      // A room's, a version's or a section's point before three digits
+      // numbers it (they were thousands); after another word they stay.
+      {"Raum 2.014, Version 2.014, Kapitel 1.100, f\xfcr 2.014 Leute",
+       "raum zwei punkt null eins vier version zwei punkt null eins vier kapitel eins punkt eins null null f\xfcr "
+       "zweitausend vierzehn leute"},
       // A height over the sea's level (ü. d. M. read dieses Monats).
       {"Burg 1.200 m \xfc. d. M. und 300 m \xfc. NN, das \xfc. d. Meer",
        "burg eintausend zweihundert meter \xfc" "ber dem meeresspiegel und dreihundert meter \xfc" "ber normalnull das "
@@ -774,6 +828,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Hotel ***, Pension **** und Fu\xdfnote ***",
        "hotel drei sterne pension vier sterne und fu\xdfnote sternchen sternchen sternchen"},
       {"Hotel 4*, Rechne 3 * 4", "hotel vier sterne rechne drei sternchen vier"},
+      {"Hotel 1* oder Pension 1*.", "hotel ein stern oder pension ein stern"},
       // A weekday without its period before hours (it was read as a word);
       // before another number it stays the word.
       {"Sa 9-13 Uhr, So 10 Uhr, So 5 Leute",
@@ -789,6 +844,14 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Ihre Kundennr. lautet 12345, die Zahl lautet 12345",
        "ihre kundennummer lautet eins zwei drei vier f\xfcnf die zahl lautet zw\xf6lftausend dreihundert "
        "f\xfcnfundvierzig"},
+      // So is a bank code spelled before the verb (it was read in hundreds).
+      {"Die BLZ lautet 100 200 30, die ABC lautet 100",
+       "die beh ell zett lautet eins null null zwei null null drei null die ah beh zeh lautet einhundert"},
+      // A customs form's tariff number, its groups apart (it was thousands).
+      {"Bestandsnr. 12345 ist entliehen", "bestandsnummer eins zwei drei vier f\xfcnf ist entliehen"},
+      {"Zolltarifnr. 8517 12 00 und Warennummer 85171200",
+       "zolltarifnummer acht f\xfcnf eins sieben eins zwei null null und warennummer acht f\xfcnf eins sieben eins "
+       "zwei null null"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(words(c.text), c.words) << c.text;
