@@ -66,6 +66,8 @@ bool word_ends(rvm::Rule& r, const U& u, const PtrVar& probe, uint32_t pos) {
   X(Text, blank, "numbers.group_blank")                 \
   X(Value, lower, "inp.letcase=lower")                  \
   X(Text, joining, "numbers.joining")                   \
+  X(Text, colon, "amounts.clock_colon")                 \
+  X(Value, letter_type, "inp.character_type=letter")    \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(DateShapeUses, FIN_DATE_SHAPE_USES);
 
@@ -89,6 +91,12 @@ bool yearless_date(const rvm::Rule& r, const U& u, uint32_t day_from, uint32_t m
       const uint32_t digit = char_before(r, u.inp, before(point));
       if (digit != 0 && r.token_is(digit, u.digit_type)) return true;
     }
+  }
+  // A case ending written after the second point (6.12.:ksi) is a date's:
+  // a clock has no point before its ending's colon.
+  if (uint32_t ending = 0; spells(r, u.inp, after, u.colon, &ending)) {
+    const uint32_t letter = char_after(r, u.inp, ending);
+    if (letter != 0 && r.token_is(letter, u.letter_type)) return true;
   }
   const uint32_t units = day_from == 0 ? 0 : past(char_after(r, u.inp, day_from));
   if (units != 0 && is_digit_at(r, u, units)) {
@@ -154,7 +162,12 @@ bool is_fin_date(rvm::Rule& r, const DateShapeUses& u, PtrVar start, PtrVar day_
   X(Value, letter_type, "inp.character_type=letter") \
   X(Set, since_words, "number_case.since_words")   \
   X(Rule, is_date, "is_fin_date")                  \
-  X(Rule, one_date, "convert_date")
+  X(Rule, one_date, "convert_date")                \
+  X(Short, number_case, "number_case")             \
+  X(Short, root_grade, "number_root_grade")        \
+  X(Short, ending_grade, "number_ending_grade")    \
+  X(Rule, written_ending, "has_num_case_ending")   \
+  X(Rule, root_grade_rule, "set_num_root_grade")
 RVM_USES(DateUses, FIN_DATE_USES);
 
 // The word after the date at pos, past its blanks, is one a span begins
@@ -184,7 +197,23 @@ bool convert_fin_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end)
   const bool two = range && r.call(u.is_date, second_start, day_end_2, month_start_2, month_end_2, year_start_2,
                                    year_middle_2, year_end_2);
   const ShortVar position = r.short_local(two || since_follows(r, u, year_end.get()) ? 1 : 0);
+  // A case ending written after a single date (24.12.:nä, 6.12.2027:ään)
+  // is its day's, the ordinal said in it; the month stays in the
+  // partitive and the year in the nominative. Left to the words after the
+  // date, the point before its colon ended the sentence and the ending
+  // was spelled. The case in force before it comes back after it.
+  const ShortVar case_before = r.short_local(u.number_case.get(r));
+  const PtrVar ending_end = r.ptr_local(year_end.get());
+  const bool ending = !two && r.call(u.written_ending, year_end, ending_end, u.number_case);
+  if (ending) {
+    position.set(r, int16_t{0});
+    r.call(u.root_grade_rule, u.number_case, u.root_grade, u.ending_grade);
+  }
   r.call(u.one_date, start, day_end, month_start, month_end, year_start, year_middle, year_end, position);
+  if (ending) {
+    u.number_case.set(r, case_before.get());
+    r.call(u.root_grade_rule, u.number_case, u.root_grade, u.ending_grade);
+  }
   if (two) {
     position.set(r, int16_t{2});
     r.call(u.one_date, second_start, day_end_2, month_start_2, month_end_2, year_start_2, year_middle_2, year_end_2,
@@ -440,7 +469,7 @@ using dates::convert_fin_sports_time;
 using dates::convert_fin_time;
 using dates::is_fin_date;
 RVM_SHARED_LOCALS(is_fin_date, 2);
-RVM_SHARED_LOCALS(convert_fin_date, 16);
+RVM_SHARED_LOCALS(convert_fin_date, 18);
 RVM_SHARED_LOCALS(convert_date, 2);
 RVM_SHARED_LOCALS(convert_fin_time, 18);
 RVM_SHARED_LOCALS(convert_fin_sports_time, 4);

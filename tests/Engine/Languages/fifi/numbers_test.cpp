@@ -730,6 +730,15 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Joulupäivä on 25.12.", "joulupäivä on kahdeskymmenesviides kahdettatoista", {"convert_fin_date"}},
       {"Aatto on 24.12.", "aatto on kahdeskymmenesneljäs kahdettatoista", {"convert_fin_date"}},
       {"Kello on 24.00.", "kello on kaksikymmentäneljä nolla nolla", {"convert_fin_date", "convert_fin_time"}},
+      // A case ending after a date is its day's (the point before the colon
+      // ended the sentence and the ending was spelled); after the second
+      // point it makes a date of what could be a clock (6.12.).
+      {"Juhla on 24.12.:nä ja 24.12.2027:nä kotona.",
+       "juhla on kahdentenakymmenentenäneljäntenä kahdettatoista ja kahdentenakymmenentenäneljäntenä kahdettatoista "
+       "kaksituhattakaksikymmentäseitsemän kotona",
+       {"convert_fin_date", "has_num_case_ending"}},
+      {"Muutto 6.12.:ksi ja kello 6.12.", "muutto kuudenneksi kahdettatoista ja kello kuusi kaksitoista",
+       {"convert_fin_date", "convert_fin_time", "has_num_case_ending"}},
       {"Kello on 7.05.", "kello on seitsemän viisi", {"convert_fin_date", "convert_fin_time"}},
       // The second day and month of a span is a date before a bracket too
       // (two numbers were read, the point ending the sentence); a clock's
