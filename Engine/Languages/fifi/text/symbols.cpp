@@ -281,6 +281,13 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   X(Short, back, "harmony_class_2")          \
   X(Short, number_case, "number_case")       \
   X(Rule, has_case_ending, "has_case_ending") \
+  X(Text, times_sign, "misc.times_sign")     \
+  X(Text, times_word, "abbr.kertaa")         \
+  X(Text, blank, "numbers.group_blank")      \
+  X(Value, digit, "inp.character_type=digit") \
+  X(Short, token_kind, "token_kind")         \
+  X(Short, letter_sequence_kind, "letter_sequence_kind") \
+  X(Rule, separate, "separate_tokens")       \
   X(Rule, symbols, "fin_symbols")            \
   X(Rule, money, "convert_monetary_exp")     \
   X(Rule, single_chars, "single_chars")      \
@@ -293,6 +300,20 @@ bool misc_chars(rvm::Rule& r, const FinMiscCharsUses& u, PtrVar before, PtrVar e
   const PtrVar x = r.ptr_local();
   x.set(r, before.get());
   if (r.consume(u.skip, x)) return end.set(r, x.get());
+  // The product's sign between two numbers (5 × 5) is said kertaa, as the
+  // x there is; by its name it was kertolaskumerkki.
+  x.set(r, before.get());
+  if (u.previous_kind.get(r) == u.number_kind.get(r) && r.consume(u.times_sign, x)) {
+    const PtrVar after = r.ptr_local(x.get());
+    for (int n = 0; n < kMaxInputRun && r.consume(u.blank, after); ++n) {
+    }
+    if (next_is(r, u, after, u.digit) && r.insert(u.times_word, before, x)) {
+      end.set(r, x.get());
+      u.token_kind.set(r, u.letter_sequence_kind.get(r));
+      r.call(u.separate, end);
+      return true;
+    }
+  }
   x.set(r, before.get());
   if (past_one(r, u, before, x)) {
     const PtrVar sign_end = r.ptr_local();
@@ -377,7 +398,7 @@ bool hyphen_between_nums(rvm::Rule& r, const FinHyphenBetweenUses& u, PtrVar, Pt
 RVM_SHARED(slash);
 RVM_SHARED_LOCALS(is_pathname, 2);
 RVM_SHARED_LOCALS(fin_symbols, 12);
-RVM_SHARED(misc_chars);
+RVM_SHARED_LOCALS(misc_chars, 10);
 RVM_SHARED(hyphen_between_nums);
 
 }  // namespace fifi::text

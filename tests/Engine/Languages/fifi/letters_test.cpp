@@ -606,6 +606,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Hinta 1,5 kk, ikä 1 v.", "hinta yksi pilkku viisi kuukautta ikä yksi vuosi"},
       // The x between two numbers is kertaa (äks was said); elsewhere the letter.
       {"Sarja 3 x 10, muuttuja x ja 5 x.", "sarja kolme kertaa kymmenen muuttuja äks ja viisi äks"},
+      // So is the product's sign (kertolaskumerkki was said); alone or after a
+      // number with none after it, its name.
+      {"Koko 5 × 5 ja 2×3 m, merkki × ja 5 ×.",
+       "koko viisi kertaa viisi ja kaksi kertaa kolme metriä merkki kertolaskumerkki ja viisi kertolaskumerkki"},
       // A food label's energy, a measure word, and a work's number (op. ended
       // the sentence; kcal was read as a word).
       {"Energiaa 5 kcal, 1 kcal, sinfonia op. 9.", "energiaa viisi kilokaloria yksi kilokalori sinfonia opus yhdeksän"},
