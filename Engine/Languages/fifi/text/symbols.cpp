@@ -283,6 +283,9 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   X(Rule, has_case_ending, "has_case_ending") \
   X(Text, times_sign, "misc.times_sign")     \
   X(Text, times_word, "abbr.kertaa")         \
+  X(Texts, micro_units, "misc.micro_unit1..misc.micro_unit2") \
+  X(Texts, micro_words, "misc.micro_word1..misc.micro_word2") \
+  X(Rule, end_of_word, "end_of_word")        \
   X(Text, blank, "numbers.group_blank")      \
   X(Value, digit, "inp.character_type=digit") \
   X(Short, token_kind, "token_kind")         \
@@ -313,6 +316,19 @@ bool misc_chars(rvm::Rule& r, const FinMiscCharsUses& u, PtrVar before, PtrVar e
       r.call(u.separate, end);
       return true;
     }
+  }
+  // The micro sign before a unit's letter is a unit of its own (5 µl:
+  // viisi mikrolitraa), counted as a measure word of back vowels is; read
+  // as the sign's word, the letter was spelled after it.
+  for (std::size_t i = 0; i < u.micro_units.member.size(); ++i) {
+    x.set(r, before.get());
+    if (!r.consume(u.micro_units.member[i], x)) continue;
+    const PtrVar probe = r.ptr_local(x.get());
+    if (!r.call(u.end_of_word, probe) || !r.insert(u.micro_words.member[i], before, x)) break;
+    end.set(r, x.get());
+    u.token_kind.set(r, u.letter_sequence_kind.get(r));
+    r.call(u.measure, end, u.back);
+    return true;
   }
   x.set(r, before.get());
   if (past_one(r, u, before, x)) {

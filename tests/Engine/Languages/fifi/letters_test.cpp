@@ -610,6 +610,8 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // number with none after it, its name.
       {"Koko 5 × 5 ja 2×3 m, merkki × ja 5 ×.",
        "koko viisi kertaa viisi ja kaksi kertaa kolme metriä merkki kertolaskumerkki ja viisi kertolaskumerkki"},
+      // A unit written with the micro sign (mikroa äl was said).
+      {"Lisää 1 µl, 5 µl ja 2 µg.", "lisää yksi mikrolitra viisi mikrolitraa ja kaksi mikrogrammaa"},
       // A food label's energy, a measure word, and a work's number (op. ended
       // the sentence; kcal was read as a word).
       {"Energiaa 5 kcal, 1 kcal, sinfonia op. 9.", "energiaa viisi kilokaloria yksi kilokalori sinfonia opus yhdeksän"},
