@@ -285,6 +285,8 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   X(Text, times_word, "abbr.kertaa")         \
   X(Texts, micro_units, "misc.micro_unit1..misc.micro_unit2") \
   X(Texts, micro_words, "misc.micro_word1..misc.micro_word2") \
+  X(Texts, by_volume_forms, "misc.by_volume1..misc.by_volume4") \
+  X(Text, by_volume_word, "misc.by_volume")  \
   X(Rule, end_of_word, "end_of_word")        \
   X(Text, blank, "numbers.group_blank")      \
   X(Value, digit, "inp.character_type=digit") \
@@ -319,12 +321,16 @@ bool misc_chars(rvm::Rule& r, const FinMiscCharsUses& u, PtrVar before, PtrVar e
   }
   // The micro sign before a unit's letter is a unit of its own (5 µl:
   // viisi mikrolitraa), counted as a measure word of back vowels is; read
-  // as the sign's word, the letter was spelled after it.
-  for (std::size_t i = 0; i < u.micro_units.member.size(); ++i) {
+  // as the sign's word, the letter was spelled after it. So is a drink's
+  // per cent by volume (13 % vol.: tilavuusprosenttia), whose vol was a
+  // word of its own and its period the sentence's end.
+  const std::size_t units = u.micro_units.member.size();
+  for (std::size_t i = 0; i < units + u.by_volume_forms.member.size(); ++i) {
     x.set(r, before.get());
-    if (!r.consume(u.micro_units.member[i], x)) continue;
+    if (!r.consume(i < units ? u.micro_units.member[i] : u.by_volume_forms.member[i - units], x)) continue;
     const PtrVar probe = r.ptr_local(x.get());
-    if (!r.call(u.end_of_word, probe) || !r.insert(u.micro_words.member[i], before, x)) break;
+    if (!r.call(u.end_of_word, probe) || !r.insert(i < units ? u.micro_words.member[i] : u.by_volume_word, before, x))
+      break;
     end.set(r, x.get());
     u.token_kind.set(r, u.letter_sequence_kind.get(r));
     r.call(u.measure, end, u.back);
