@@ -1725,7 +1725,9 @@ class Front {
     // 3 = 2, 10 - 4 - 1 = 5) is said with πλην: the dash with blanks was
     // read as a pause, and the minus was lost. Two numbers so written with
     // no equation may be a score (έληξε 2 - 1), and keep their reading.
-    if ((cp == '-' || cp == 0x2013) && spaced && first > 0 && ascii_digit(byte(first - 1)) && equation_from(next))
+    const bool unknown_before = first > 0 && byte(first - 1) == 'x' && kavro61_latin_byte(before(first - 1)) == 0;
+    if ((cp == '-' || cp == 0x2013) && spaced && first > 0 && (ascii_digit(byte(first - 1)) || unknown_before) &&
+        equation_from(next))
       return say(reading_word("subtract"), end);
     // A forecast writes a temperature's minus apart from its number too
     // (Θερμοκρασία - 3): after such a word the dash with blanks is the
@@ -3102,7 +3104,9 @@ int greek_character_phrase(Output& out, std::string_view text, kavro_greek_engli
   return out.add(f.output().view()) ? 0 : -1;
 }
 
-bool minus_after(std::string_view word) { return Front::minus_word(word); }
+// An equation's unknown before the dash (2x - 4 = 10) keeps the dash too:
+// the front reads it as πλην where an equation follows.
+bool minus_after(std::string_view word) { return Front::minus_word(word) || word == "x"; }
 
 }  // namespace pv::text::greek
 

@@ -492,6 +492,7 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // An equation's unknown is χι (the English letter was said), and the
       // dash before it πλην; an option's x and a product's keep theirs.
       {"Λύστε 3x + 5 = 20 και 10 - x = 4.", "Λύστε τρία χι συν πέντε ίσον είκοσι και δέκα πλην χι ίσον τέσσερα."},
+      {"Λύστε 2x - 4 = 10 και x - 1 = 2.", "Λύστε δύο χι πλην τέσσερα ίσον δέκα και χι πλην ένα ίσον δύο."},
       {"Ένα 5x10 και ls -x.", "Ένα πέντε επί δέκα και ls -x."},
       // A half written against its number, in the gender of what it counts
       // (three and one second was read), and a chess score of halves.
