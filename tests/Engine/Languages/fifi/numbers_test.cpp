@@ -504,6 +504,7 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "jännite kaksisataakolmekymmentä volttia yksi watti ja neljä pilkku seitsemän gigatavua",
        {"get_case", "fin_abbr"}},
       {"Virta 20 mA.", "virta kaksikymmentä milliampeeria", {"get_case", "fin_abbr"}},
+      {"Vaste 5 ms ja 1 ms.", "vaste viisi millisekuntia ja yksi millisekunti", {"get_case", "fin_abbr"}},
       {"Levy 2TB, 1 KB ja 3 MW, ei TB.", "levy kaksi teratavua yksi kilotavu ja kolme megawattia ei tee bee",
        {"get_case", "fin_abbr"}},
       {"Akku 5000 mAh, 3,2 GHz:n suoritin.",
