@@ -1232,6 +1232,15 @@ class Front {
       return latin_run(pos, end);
     }
     if (cp == '\\') return backslashes(pos, end);
+    // A count per a unit written against its number (7.200/μl, as a
+    // laboratory writes it): ανά and the unit's singular, where the slash
+    // was named and the unit spelled.
+    if (cp == '/' && ascii_digit(before(pos))) {
+      if (const std::vector<std::string>* per = singular_unit(end); per != nullptr) {
+        end += (*per)[0].size();
+        return say(reading_word("per") + " " + (*per)[1], end) < 0 || !form_period(*per, end) ? -1 : 0;
+      }
+    }
     if (const int read = sign(cp, pos, end); read != 0) return read < 0 ? -1 : 0;
     if ((cp == 0x0387 || cp == 0x00B7) && teleia_pause(pos, end)) {
       int n = 0;

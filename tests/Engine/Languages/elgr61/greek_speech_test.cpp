@@ -503,6 +503,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // alone is named. A wine's alcohol by volume (vol was English, and
       // its period ended the sentence).
       {"Βάλτε 1 μl, 5 µl και µ.", "Βάλτε ένα μικρόλιτρο, πέντε μικρόλιτρα και μι."},
+      // A count per a unit against its number (the slash was named and the
+      // unit spelled); a fraction and a day's hours keep their slash.
+      {"Λευκά 7.200/μl, 1/2 και 24/7.", "Λευκά επτά χιλιάδες διακόσια ανά μικρόλιτρο, ένα κάθετος δύο και είκοσι "
+                                        "τέσσερα κάθετος επτά."},
       {"Κρασί 13% vol. και 12 % vol. καλό.", "Κρασί δεκατρία τοις εκατό κατ' όγκο και δώδεκα τοις εκατό κατ' όγκο καλό."},
   };
   for (const auto& c : cases) {
