@@ -167,8 +167,41 @@ bool is_fin_date(rvm::Rule& r, const DateShapeUses& u, PtrVar start, PtrVar day_
   X(Short, root_grade, "number_root_grade")        \
   X(Short, ending_grade, "number_ending_grade")    \
   X(Rule, written_ending, "has_num_case_ending")   \
-  X(Rule, root_grade_rule, "set_num_root_grade")
+  X(Rule, root_grade_rule, "set_num_root_grade")   \
+  X(Value, digit_type, "inp.character_type=digit") \
+  X(Texts, digit, "numbers.digit0..numbers.digit9") \
+  X(Text, separator, "numbers.group_separator")    \
+  X(Rule, end_of_word, "end_of_word")
 RVM_USES(DateUses, FIN_DATE_USES);
+
+// A date written year first, as a log or a form writes it (2027-01-04):
+// four digits of a year from 1000 on, the hyphen, a month of two digits
+// up to 12 and a day of two up to 31, ending the word. It is written
+// again day first (04.01.2027), the way the date reader reads a date,
+// where its parts were read as three numbers.
+bool year_first_date(rvm::Rule& r, const DateUses& u, const PtrVar& start) {
+  uint32_t year_end = 0, month_from = 0, month_end = 0, day_from = 0, day_end = 0;
+  if (digit_run(r, u, start.get(), &year_end, 5) != 4 || digit_at(r, u, start.get()) == 0 ||
+      !spells(r, u.inp, year_end, u.joining, &month_from) || digit_run(r, u, month_from, &month_end, 3) != 2 ||
+      !spells(r, u.inp, month_end, u.joining, &day_from) || digit_run(r, u, day_from, &day_end, 3) != 2)
+    return false;
+  const int month = digits_value(r, u, month_from, 2), day = digits_value(r, u, day_from, 2);
+  const PtrVar probe = r.ptr_local(day_end);
+  if (month < 1 || month > 12 || day < 1 || day > 31 || !r.call(u.end_of_word, probe)) return false;
+  uint8_t names[10];
+  int n = 0;
+  const auto copy = [&](uint32_t from, int count) {
+    for (int k = 0; k < count; ++k, from = past(char_after(r, u.inp, from)))
+      names[n++] = static_cast<uint8_t>(r.token_name(char_after(r, u.inp, from), u.inp));
+  };
+  const uint8_t point = u.separator.data()[0];
+  copy(day_from, 2);
+  names[n++] = point;
+  copy(month_from, 2);
+  names[n++] = point;
+  copy(start.get(), 4);
+  return r.insert(u.inp, n, names, start, probe);
+}
 
 // The word after the date at pos, past its blanks, is one a span begins
 // with (1.1.2027 alkaen): the date is where it begins from, as a range's
@@ -188,7 +221,10 @@ bool since_follows(rvm::Rule& r, const DateUses& u, uint32_t pos) {
 bool convert_fin_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end) {
   const PtrVar day_end = r.ptr_local(), month_start = r.ptr_local(), month_end = r.ptr_local();
   const PtrVar year_start = r.ptr_local(), year_middle = r.ptr_local(), year_end = r.ptr_local();
-  if (!r.call(u.is_date, start, day_end, month_start, month_end, year_start, year_middle, year_end)) return false;
+  if (!r.call(u.is_date, start, day_end, month_start, month_end, year_start, year_middle, year_end) &&
+      !(year_first_date(r, u, start) &&
+        r.call(u.is_date, start, day_end, month_start, month_end, year_start, year_middle, year_end)))
+    return false;
   const PtrVar day_end_2 = r.ptr_local(), month_start_2 = r.ptr_local(), month_end_2 = r.ptr_local();
   const PtrVar year_start_2 = r.ptr_local(), year_middle_2 = r.ptr_local(), year_end_2 = r.ptr_local();
   uint32_t second = 0;
@@ -469,7 +505,7 @@ using dates::convert_fin_sports_time;
 using dates::convert_fin_time;
 using dates::is_fin_date;
 RVM_SHARED_LOCALS(is_fin_date, 2);
-RVM_SHARED_LOCALS(convert_fin_date, 18);
+RVM_SHARED_LOCALS(convert_fin_date, 20);
 RVM_SHARED_LOCALS(convert_date, 2);
 RVM_SHARED_LOCALS(convert_fin_time, 18);
 RVM_SHARED_LOCALS(convert_fin_sports_time, 4);

@@ -731,6 +731,16 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Joulupäivä on 25.12.", "joulupäivä on kahdeskymmenesviides kahdettatoista", {"convert_fin_date"}},
       {"Aatto on 24.12.", "aatto on kahdeskymmenesneljäs kahdettatoista", {"convert_fin_date"}},
       {"Kello on 24.00.", "kello on kaksikymmentäneljä nolla nolla", {"convert_fin_date", "convert_fin_time"}},
+      // A date written year first is read day first (three numbers were
+      // read); a month past twelve is no date, nor an invoice's number.
+      {"Kokous 2027-01-04 ja 2026-12-31.",
+       "kokous neljäs ensimmäistä kaksituhattakaksikymmentäseitsemän ja kolmaskymmenesensimmäinen kahdettatoista "
+       "kaksituhattakaksikymmentäkuusi",
+       {"convert_fin_date"}},
+      {"Ei 2027-13-01 eikä 2027-0045.",
+       "ei kaksituhattakaksikymmentäseitsemän kolmetoista nolla yksi eikä kaksituhattakaksikymmentäseitsemän viiva "
+       "nolla nolla neljä viisi",
+       {"convert_fin_date"}},
       // A case ending after a date is its day's (the point before the colon
       // ended the sentence and the ending was spelled); after the second
       // point it makes a date of what could be a clock (6.12.).
