@@ -503,6 +503,7 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // alone is named. A wine's alcohol by volume (vol was English, and
       // its period ended the sentence).
       {"Βάλτε 1 μl, 5 µl και µ.", "Βάλτε ένα μικρόλιτρο, πέντε μικρόλιτρα και μι."},
+      {"Απόκριση 5 ms ή 1 ms.", "Απόκριση πέντε χιλιοστά του δευτερολέπτου ή ένα χιλιοστό του δευτερολέπτου."},
       // A count per a unit against its number (the slash was named and the
       // unit spelled); a fraction and a day's hours keep their slash.
       {"Λευκά 7.200/μl, 1/2 και 24/7.", "Λευκά επτά χιλιάδες διακόσια ανά μικρόλιτρο, ένα κάθετος δύο και είκοσι "
