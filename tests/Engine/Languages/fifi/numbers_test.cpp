@@ -708,6 +708,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Se painaa 1kg ja 1,5kg.", "se painaa yksi kilogramma ja yksi pilkku viisi kilogrammaa",
        {"get_case", "fin_abbr"}},
       {"Koodi 007 ja 05.", "koodi nolla nolla seitsemän ja nolla viisi", {"get_case"}},
+      // A hexadecimal code is spelled (the x's name came between a zero and
+      // millions); too few digits after the x are no code.
+      {"Virhe 0x80070005, 0xFF tai 0x5.",
+       "virhe nolla äks kahdeksan nolla nolla seitsemän nolla nolla nolla viisi nolla äks äf äf tai nolla äks viisi",
+       {"get_case"}},
       // The groups after a code that opens with zero are a telephone
       // number's, said digit by digit (the later ones were read as amounts).
       {"Puh. 040 123 4567 tai 09 1234567, ei 0 500.",
