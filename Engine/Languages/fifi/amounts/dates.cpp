@@ -68,6 +68,8 @@ bool word_ends(rvm::Rule& r, const U& u, const PtrVar& probe, uint32_t pos) {
   X(Text, joining, "numbers.joining")                   \
   X(Text, colon, "amounts.clock_colon")                 \
   X(Value, letter_type, "inp.character_type=letter")    \
+  X(Text, period_name, "name.period")                   \
+  X(Rule, previous_word, "find_previous_word")          \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(DateShapeUses, FIN_DATE_SHAPE_USES);
 
@@ -128,6 +130,13 @@ bool is_fin_date(rvm::Rule& r, const DateShapeUses& u, PtrVar start, PtrVar day_
   const uint32_t day = leading_number(r, u, start.get(), {&u.digit_a, &u.digit_b, &u.digit_c, &u.digit_d});
   uint32_t month_from = 0;
   if (day == 0 || !spells(r, u.inp, day, u.separator, &month_from)) return false;
+  // Numbers that go on a dotted run (v2.1.3., versio 3.2.1.) are no date:
+  // the point before them is said by its name by the time they are read,
+  // and the last two were read as the first of March.
+  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+  if (r.call(u.previous_word, word_start, word_end, start) &&
+      span_is(r, u.inp, word_start.get(), word_end.get(), u.period_name))
+    return false;
   const uint32_t month = leading_number(r, u, month_from, {&u.digit_a, &u.digit_b});
   uint32_t year_from = 0;
   if (month == 0 || !spells(r, u.inp, month, u.separator, &year_from)) return false;
@@ -504,7 +513,7 @@ using dates::convert_fin_date;
 using dates::convert_fin_sports_time;
 using dates::convert_fin_time;
 using dates::is_fin_date;
-RVM_SHARED_LOCALS(is_fin_date, 2);
+RVM_SHARED_LOCALS(is_fin_date, 4);
 RVM_SHARED_LOCALS(convert_fin_date, 20);
 RVM_SHARED_LOCALS(convert_date, 2);
 RVM_SHARED_LOCALS(convert_fin_time, 18);

@@ -742,6 +742,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "kokous neljäs ensimmäistä kaksituhattakaksikymmentäseitsemän ja kolmaskymmenesensimmäinen kahdettatoista "
        "kaksituhattakaksikymmentäkuusi",
        {"convert_fin_date"}},
+      // The numbers that go on a dotted run are a version's, no date (its
+      // last two were the first of March); a date after an ordinal stays.
+      {"Päivitä v2.1.3.", "päivitä vee kaksi piste yksi piste kolme", {"convert_fin_date"}},
+      {"Asenna versio 3.2.1.", "asenna versio kolme piste kaksi piste yksi", {"convert_fin_date"}},
+      {"Kello 12. 3.4. on juhla.", "kello kahdestoista kolmas neljättä on juhla", {"convert_fin_date"}},
       {"Ei 2027-13-01 eikä 2027-0045.",
        "ei kaksituhattakaksikymmentäseitsemän kolmetoista nolla yksi eikä kaksituhattakaksikymmentäseitsemän viiva "
        "nolla nolla neljä viisi",
