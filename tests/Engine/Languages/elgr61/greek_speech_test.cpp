@@ -508,7 +508,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // unit spelled); a fraction and a day's hours keep their slash.
       {"Λευκά 7.200/μl, 1/2 και 24/7.", "Λευκά επτά χιλιάδες διακόσια ανά μικρόλιτρο, ένα κάθετος δύο και είκοσι "
                                         "τέσσερα κάθετος επτά."},
-      {"Κρασί 13% vol. και 12 % vol. καλό.", "Κρασί δεκατρία τοις εκατό κατ' όγκο και δώδεκα τοις εκατό κατ' όγκο καλό."},
+      {"Κρασί 13% vol. και 12 % vol. καλό.",
+       "Κρασί δεκατρία τοις εκατό κατ' όγκο και δώδεκα τοις εκατό κατ' όγκο καλό."},
   };
   for (const auto& c : cases) {
     const std::string said = phonemes(c.words);
