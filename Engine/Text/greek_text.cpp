@@ -772,16 +772,16 @@ namespace {
 // A number in the gender of the word after it ("masculine" in the
 // accusative, "masculine nominative", "feminine", else neuter), or in the
 // genitive ("genitive").
-int agreeing(Output& out, uint64_t n, const std::string& gender) {
-  if (gender == "genitive") {
-    std::string s;
-    genitive_words(s, n);
-    return greek_words(out, s);
-  }
+void agreeing_text(std::string& s, uint64_t n, const std::string& gender) {
   const bool nominative = gender == "masculine nominative";
-  if (gender != "masculine" && gender != "feminine" && !nominative) return cardinal(out, n);
+  if (gender == "genitive") genitive_words(s, n);
+  else if (gender != "masculine" && gender != "feminine" && !nominative) cardinal_words(s, n);
+  else agreeing_words(s, n, gender != "feminine", nominative);
+}
+
+int agreeing(Output& out, uint64_t n, const std::string& gender) {
   std::string s;
-  agreeing_words(s, n, gender != "feminine", nominative);
+  agreeing_text(s, n, gender);
   return greek_words(out, s);
 }
 
@@ -1211,6 +1211,9 @@ class Front {
       return spelled(cp) ? 0 : -1;
     }
     if (const int read = measure_unit(pos, end); read != 0) return read < 0 ? -1 : 0;
+    // The micro sign outside a unit the front knows is named, as it was
+    // before the front was given it.
+    if (cp == 0xB5) return say(character_name(cp), end) < 0 ? -1 : 0;
     if (is_greek(cp)) {
       if (const int read = abbreviation(pos, end); read != 0) return read < 0 ? -1 : 0;
       return greek_run(pos, end);
@@ -1220,6 +1223,7 @@ class Front {
     if (ascii_digit(cp)) return number(pos, end);
     if (kavro61_latin_byte(cp) != 0) {
       if (times_x(cp, pos, end)) return say(character_name(0x00D7), end) < 0 ? -1 : 0;
+      if (unknown_x(cp, pos, end)) return say("χι", end) < 0 ? -1 : 0;
       // A key's or a program's name Greek says its own way (Ctrl: κοντρόλ).
       if (const std::vector<std::string>* row = form_at("latin_word", pos); row != nullptr) {
         end = pos + (*row)[0].size();
@@ -1228,6 +1232,15 @@ class Front {
       return latin_run(pos, end);
     }
     if (cp == '\\') return backslashes(pos, end);
+    // A count per a unit written against its number (7.200/μl, as a
+    // laboratory writes it): ανά and the unit's singular, where the slash
+    // was named and the unit spelled.
+    if (cp == '/' && ascii_digit(before(pos))) {
+      if (const std::vector<std::string>* per = singular_unit(end); per != nullptr) {
+        end += (*per)[0].size();
+        return say(reading_word("per") + " " + (*per)[1], end) < 0 || !form_period(*per, end) ? -1 : 0;
+      }
+    }
     if (const int read = sign(cp, pos, end); read != 0) return read < 0 ? -1 : 0;
     if ((cp == 0x0387 || cp == 0x00B7) && teleia_pause(pos, end)) {
       int n = 0;
@@ -1330,6 +1343,30 @@ class Front {
     if (word.empty() || ascii_digit(static_cast<unsigned char>(word[0]))) return false;
     const std::string_view count = previous_token(static_cast<std::size_t>(word.data() - t_));
     return !count.empty() && ascii_digit(static_cast<unsigned char>(count[0]));
+  }
+
+  // A lone x beside a sign of arithmetic is an equation's unknown (3x + 5 =
+  // 20, 10 - x), which Greek names χι; through the English rules it was
+  // the English letter. The sign is spaced or stands straight after the x
+  // (3x+5), so that an option (ls -x) keeps its letter.
+  bool unknown_x(uint32_t cp, std::size_t pos, std::size_t end) const {
+    int m = 0;
+    const uint32_t next = at(end, m);
+    if (cp != 'x' || kavro61_latin_byte(before(pos)) != 0 || (m > 0 && kavro61_latin_byte(next) != 0)) return false;
+    const auto arithmetic = [](uint32_t c) { return c == '+' || c == '=' || c == '-' || c == 0x2212 || c == 0x2013; };
+    std::size_t a = end;
+    while (blank_at(a)) ++a;
+    int n = 0;
+    const uint32_t after = at(a, n);
+    if (n > 0 && arithmetic(after)) {
+      const std::size_t past = a + static_cast<std::size_t>(n);
+      if (blank_at(past) || ascii_digit(at(past, n))) return true;
+    }
+    std::size_t b = pos;
+    while (b > 0 && blank_at(b - 1)) --b;
+    if (b == pos || b == 0 || !arithmetic(before(b))) return false;
+    const std::size_t sign = before_start(b);
+    return sign == 0 || blank_at(sign - 1);
   }
 
   // A word is one of the rows of key, whatever its accents and capitals.
@@ -1697,7 +1734,9 @@ class Front {
     // 3 = 2, 10 - 4 - 1 = 5) is said with πλην: the dash with blanks was
     // read as a pause, and the minus was lost. Two numbers so written with
     // no equation may be a score (έληξε 2 - 1), and keep their reading.
-    if ((cp == '-' || cp == 0x2013) && spaced && first > 0 && ascii_digit(byte(first - 1)) && equation_from(next))
+    const bool unknown_before = first > 0 && byte(first - 1) == 'x' && kavro61_latin_byte(before(first - 1)) == 0;
+    if ((cp == '-' || cp == 0x2013) && spaced && first > 0 && (ascii_digit(byte(first - 1)) || unknown_before) &&
+        equation_from(next))
       return say(reading_word("subtract"), end);
     // A forecast writes a temperature's minus apart from its number too
     // (Θερμοκρασία - 3): after such a word the dash with blanks is the
@@ -1812,13 +1851,16 @@ class Front {
   }
 
   // From pos, plain numbers joined by signs of arithmetic with blanks round
-  // them up to an equals sign (3 = 2, 4 - 1 = 3, 2,5 + 1 = 3,5).
+  // them up to an equals sign (3 = 2, 4 - 1 = 3, 2,5 + 1 = 3,5); a term may
+  // be the unknown x, alone or after its number (10 - x = 4, 5 - 2x = 1).
   bool equation_from(std::size_t pos) const {
     for (int terms = 0; terms < 16; ++terms) {
-      if (pos >= n_ || !ascii_digit(byte(pos))) return false;
+      if (pos >= n_ || !(ascii_digit(byte(pos)) || byte(pos) == 'x')) return false;
       while (pos < n_ && (ascii_digit(byte(pos)) || ((byte(pos) == ',' || byte(pos) == '.') &&
                                                      ascii_digit(byte(pos + 1)) && ascii_digit(byte(pos - 1)))))
         ++pos;
+      if (byte(pos) == 'x') ++pos;
+      if (kavro61_latin_byte(byte(pos)) != 0) return false;
       const std::size_t number_end = pos;
       while (pos < n_ && blank_at(pos)) ++pos;
       if (pos == number_end || pos >= n_) return false;
@@ -2710,6 +2752,18 @@ class Front {
       if (value > (std::numeric_limits<uint64_t>::max() - d) / 10) fits = false;
       else value = value * 10 + d;
     }
+    if (const std::size_t code_end = hexadecimal_end(pos, end); code_end != 0) {
+      const std::size_t from = out_.length();
+      if (cardinal(out_, 0) != 0) return -1;
+      for (std::size_t p = end; p < code_end; ++p) {
+        const char c[2] = {static_cast<char>(byte(p)), '\0'};
+        if ((ascii_digit(byte(p)) ? cardinal(out_, static_cast<uint64_t>(c[0] - '0')) : spell_latin(out_, c)) != 0)
+          return -1;
+      }
+      out_.trim_since(from);
+      end = code_end;
+      return 0;
+    }
     // A telephone number is said digit by digit, each group as written
     // (Τηλ. 210 1234567): read as amounts, its groups ran together into
     // millions.
@@ -2722,6 +2776,28 @@ class Front {
     }
     if (fits) {
       if (const int read = number_reading(pos, end, value, end); read != 0) return read < 0 ? -1 : 0;
+    }
+    // A whole number and a half written against it (3½ ώρες) is the number
+    // and its half, both in the gender of what they count: the sign read on
+    // its own made it three and one second.
+    if (int n = 0; fits && at(end, n) == 0x00BD && n > 0) {
+      end += static_cast<std::size_t>(n);
+      const std::string gender = gender_after(pos, end);
+      const std::size_t from = out_.length();
+      std::string words;
+      agreeing_text(words, value, gender);
+      join(words, gender == "feminine"               ? "και μισή"
+                  : gender == "masculine nominative" ? "και μισός"
+                  : gender == "genitive"             ? "και μισού"
+                                                     : "και μισό");
+      if (say(words, end) < 0) return -1;
+      out_.trim_since(from);
+      // Two such against each other are a score (2½-1½), whose dash is
+      // left unsaid as a score's is; it was read as a minus.
+      std::size_t other = end + 1;
+      while (byte(end) == '-' && ascii_digit(byte(other))) ++other;
+      if (other > end + 1 && at(other, n) == 0x00BD) end += 1;
+      return 0;
     }
     const std::size_t from = out_.length();
     // Decimals that open with a zero say their zeros: as one number 2,05
@@ -2748,6 +2824,25 @@ class Front {
       return add(",") ? 0 : -1;
     }
     return 0;
+  }
+
+  // A number written in hexadecimal, a lone zero and its x before at least
+  // two hexadecimal digits up to the word's end (0x80070005, 0xFF): where
+  // the code ends, 0 when the zero at pos opens none. It is spelled as a
+  // programmer says it; read as numbers, the x was the product's sign
+  // between a zero and millions.
+  std::size_t hexadecimal_end(std::size_t pos, std::size_t zero_end) const {
+    constexpr std::size_t kHexDigitsAtLeast = 2;
+    if (zero_end != pos + 1 || byte(pos) != '0' || byte(zero_end) != 'x' || word_char(before(pos))) return 0;
+    std::size_t p = zero_end + 1;
+    const auto hex_digit = [](unsigned char c) {
+      return ascii_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    };
+    while (hex_digit(byte(p))) ++p;
+    int n = 0;
+    const uint32_t next = at(p, n);
+    if (p - zero_end - 1 < kHexDigitsAtLeast || (n > 0 && word_char(next))) return 0;
+    return p;
   }
 
   // The digits at pos, and the groups of digits before them parted by
@@ -3018,7 +3113,9 @@ int greek_character_phrase(Output& out, std::string_view text, kavro_greek_engli
   return out.add(f.output().view()) ? 0 : -1;
 }
 
-bool minus_after(std::string_view word) { return Front::minus_word(word); }
+// An equation's unknown before the dash (2x - 4 = 10) keeps the dash too:
+// the front reads it as πλην where an equation follows.
+bool minus_after(std::string_view word) { return Front::minus_word(word) || word == "x"; }
 
 }  // namespace pv::text::greek
 

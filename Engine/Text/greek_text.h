@@ -68,7 +68,8 @@ struct Letter {
 };
 
 // The word is one after which a dash with blanks round it before a number
-// is that number's minus (Θερμοκρασία - 3), whatever its accents and case.
+// is that number's minus (Θερμοκρασία - 3), whatever its accents and case,
+// or the difference in an equation after its unknown (2x - 4 = 10).
 bool minus_after(std::string_view word);
 
 // Flags of greek_word.

@@ -178,7 +178,9 @@ const char* language_label(std::string_view text, int locale) {
 
 bool language_owns(uint32_t cp, int32_t dialect) {
   int language = dialect >> 16;
-  if (language == 18) return cp == 0x384 || cp == 0x385 || contains_cp(tables().greek_native, cp);
+  // The micro sign is the Greek mu to a Greek reader (5 µl: μικρόλιτρα); the
+  // front reads it with its units, where named it was said apart from them.
+  if (language == 18) return cp == 0x384 || cp == 0x385 || cp == 0xB5 || contains_cp(tables().greek_native, cp);
   if (language == 6 || (dialect & ~0x20000) == 0x80000) {
     if ((cp >= 0xFF01 && cp <= 0xFFEF) || (cp >= 0x3000 && cp <= 0x303F) || (cp >= 0x3400 && cp <= 0x9FFF) ||
         (cp >= 0xF900 && cp <= 0xFAFF))

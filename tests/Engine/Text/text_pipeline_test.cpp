@@ -188,6 +188,9 @@ TEST(TextPipeline, ATemperaturesMinusKeepsItsDash) {
       {0x20001, "M\xC3\xADnima - 2", "M\xEDnima -2"},
       {0x70000, "Temperatura - 3 graus", "Temperatura -3 graus"},
       {0x90000, "L\xC3\xA4mp\xC3\xB6tila - 3 astetta, sivu - 3", "L\xE4mp\xF6tila -3 astetta, sivu , 3"},
+      // So is a dash after an equation's unknown, in Finnish and Greek.
+      {0x90000, "Laske 2x - 4 = 10, Max - 3", "Laske 2x -4 = 10, Max , 3"},
+      {kGreek, "Λύστε 2x - 4 = 10", "Λύστε 2x - 4 = 10"},
       // A temperature word with no number after the dash keeps its pause.
       {kEnglish, "Temperature \xE2\x80\x93 high", "Temperature \x97 high"},
   };

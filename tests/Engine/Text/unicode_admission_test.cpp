@@ -177,7 +177,9 @@ TEST(UnicodeAdmission, GreekLetters) {
     const std::string letter{static_cast<char>(0xC0 | cp >> 6), static_cast<char>(0x80 | (cp & 0x3F))};
     EXPECT_EQ(admit(letter, kGreek).text, letter) << std::hex << cp;
   }
-  EXPECT_EQ(admit("\xC2\xB5", kGreek).text, " \xCE\xBC\xCE\xB9 ");
+  // The micro sign is the Greek front's to read with its units (5 µl);
+  // the front names it alone.
+  EXPECT_EQ(admit("\xC2\xB5", kGreek).text, "\xC2\xB5");
   EXPECT_EQ(admit("\xCE\xB1", kUsEnglish).text, " alpha ");
   EXPECT_EQ(admit("\xCE\xB1", kGerman).text, " Griechisch Kleinbuchstabe alpha ");
 }

@@ -121,8 +121,9 @@ TEST(CharacterNames, LanguageLabelsOfCharactersAndSequences) {
 }
 
 TEST(CharacterNames, LanguageOwnsItsScript) {
+  // The micro sign is the Greek voice's: its front reads it with its units.
   struct Case { uint32_t cp; int32_t dialect; bool owns; } cases[] = {
-      {0x03B1, 0x120000, true},  {0x0384, 0x120000, true},  {0x00B5, 0x120000, false},
+      {0x03B1, 0x120000, true},  {0x0384, 0x120000, true},  {0x00B5, 0x120000, true},
       {0x2014, 0x120000, true},  {0x03B1, 0x30000, false},  {0x4E00, 0x60000, true},
       {0x4E00, 0x60001, true},   {0x3042, 0x80000, true},   {0x3042, 0x60000, false},
       {0xAC00, 0xa0000, true},   {0xAC00, 0x80000, false},  {0xFF01, 0xa0000, true},

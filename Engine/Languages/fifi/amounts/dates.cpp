@@ -66,6 +66,10 @@ bool word_ends(rvm::Rule& r, const U& u, const PtrVar& probe, uint32_t pos) {
   X(Text, blank, "numbers.group_blank")                 \
   X(Value, lower, "inp.letcase=lower")                  \
   X(Text, joining, "numbers.joining")                   \
+  X(Text, colon, "amounts.clock_colon")                 \
+  X(Value, letter_type, "inp.character_type=letter")    \
+  X(Text, period_name, "name.period")                   \
+  X(Rule, previous_word, "find_previous_word")          \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(DateShapeUses, FIN_DATE_SHAPE_USES);
 
@@ -89,6 +93,12 @@ bool yearless_date(const rvm::Rule& r, const U& u, uint32_t day_from, uint32_t m
       const uint32_t digit = char_before(r, u.inp, before(point));
       if (digit != 0 && r.token_is(digit, u.digit_type)) return true;
     }
+  }
+  // A case ending written after the second point (6.12.:ksi) is a date's:
+  // a clock has no point before its ending's colon.
+  if (uint32_t ending = 0; spells(r, u.inp, after, u.colon, &ending)) {
+    const uint32_t letter = char_after(r, u.inp, ending);
+    if (letter != 0 && r.token_is(letter, u.letter_type)) return true;
   }
   const uint32_t units = day_from == 0 ? 0 : past(char_after(r, u.inp, day_from));
   if (units != 0 && is_digit_at(r, u, units)) {
@@ -120,6 +130,13 @@ bool is_fin_date(rvm::Rule& r, const DateShapeUses& u, PtrVar start, PtrVar day_
   const uint32_t day = leading_number(r, u, start.get(), {&u.digit_a, &u.digit_b, &u.digit_c, &u.digit_d});
   uint32_t month_from = 0;
   if (day == 0 || !spells(r, u.inp, day, u.separator, &month_from)) return false;
+  // Numbers that go on a dotted run (v2.1.3., versio 3.2.1.) are no date:
+  // the point before them is said by its name by the time they are read,
+  // and the last two were read as the first of March.
+  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+  if (r.call(u.previous_word, word_start, word_end, start) &&
+      span_is(r, u.inp, word_start.get(), word_end.get(), u.period_name))
+    return false;
   const uint32_t month = leading_number(r, u, month_from, {&u.digit_a, &u.digit_b});
   uint32_t year_from = 0;
   if (month == 0 || !spells(r, u.inp, month, u.separator, &year_from)) return false;
@@ -154,8 +171,46 @@ bool is_fin_date(rvm::Rule& r, const DateShapeUses& u, PtrVar start, PtrVar day_
   X(Value, letter_type, "inp.character_type=letter") \
   X(Set, since_words, "number_case.since_words")   \
   X(Rule, is_date, "is_fin_date")                  \
-  X(Rule, one_date, "convert_date")
+  X(Rule, one_date, "convert_date")                \
+  X(Short, number_case, "number_case")             \
+  X(Short, root_grade, "number_root_grade")        \
+  X(Short, ending_grade, "number_ending_grade")    \
+  X(Rule, written_ending, "has_num_case_ending")   \
+  X(Rule, root_grade_rule, "set_num_root_grade")   \
+  X(Value, digit_type, "inp.character_type=digit") \
+  X(Texts, digit, "numbers.digit0..numbers.digit9") \
+  X(Text, separator, "numbers.group_separator")    \
+  X(Rule, end_of_word, "end_of_word")
 RVM_USES(DateUses, FIN_DATE_USES);
+
+// A date written year first, as a log or a form writes it (2027-01-04):
+// four digits of a year from 1000 on, the hyphen, a month of two digits
+// up to 12 and a day of two up to 31, ending the word. It is written
+// again day first (04.01.2027), the way the date reader reads a date,
+// where its parts were read as three numbers.
+bool year_first_date(rvm::Rule& r, const DateUses& u, const PtrVar& start) {
+  uint32_t year_end = 0, month_from = 0, month_end = 0, day_from = 0, day_end = 0;
+  if (digit_run(r, u, start.get(), &year_end, 5) != 4 || digit_at(r, u, start.get()) == 0 ||
+      !spells(r, u.inp, year_end, u.joining, &month_from) || digit_run(r, u, month_from, &month_end, 3) != 2 ||
+      !spells(r, u.inp, month_end, u.joining, &day_from) || digit_run(r, u, day_from, &day_end, 3) != 2)
+    return false;
+  const int month = digits_value(r, u, month_from, 2), day = digits_value(r, u, day_from, 2);
+  const PtrVar probe = r.ptr_local(day_end);
+  if (month < 1 || month > 12 || day < 1 || day > 31 || !r.call(u.end_of_word, probe)) return false;
+  uint8_t names[10];
+  int n = 0;
+  const auto copy = [&](uint32_t from, int count) {
+    for (int k = 0; k < count; ++k, from = past(char_after(r, u.inp, from)))
+      names[n++] = static_cast<uint8_t>(r.token_name(char_after(r, u.inp, from), u.inp));
+  };
+  const uint8_t point = u.separator.data()[0];
+  copy(day_from, 2);
+  names[n++] = point;
+  copy(month_from, 2);
+  names[n++] = point;
+  copy(start.get(), 4);
+  return r.insert(u.inp, n, names, start, probe);
+}
 
 // The word after the date at pos, past its blanks, is one a span begins
 // with (1.1.2027 alkaen): the date is where it begins from, as a range's
@@ -175,7 +230,10 @@ bool since_follows(rvm::Rule& r, const DateUses& u, uint32_t pos) {
 bool convert_fin_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end) {
   const PtrVar day_end = r.ptr_local(), month_start = r.ptr_local(), month_end = r.ptr_local();
   const PtrVar year_start = r.ptr_local(), year_middle = r.ptr_local(), year_end = r.ptr_local();
-  if (!r.call(u.is_date, start, day_end, month_start, month_end, year_start, year_middle, year_end)) return false;
+  if (!r.call(u.is_date, start, day_end, month_start, month_end, year_start, year_middle, year_end) &&
+      !(year_first_date(r, u, start) &&
+        r.call(u.is_date, start, day_end, month_start, month_end, year_start, year_middle, year_end)))
+    return false;
   const PtrVar day_end_2 = r.ptr_local(), month_start_2 = r.ptr_local(), month_end_2 = r.ptr_local();
   const PtrVar year_start_2 = r.ptr_local(), year_middle_2 = r.ptr_local(), year_end_2 = r.ptr_local();
   uint32_t second = 0;
@@ -184,7 +242,23 @@ bool convert_fin_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end)
   const bool two = range && r.call(u.is_date, second_start, day_end_2, month_start_2, month_end_2, year_start_2,
                                    year_middle_2, year_end_2);
   const ShortVar position = r.short_local(two || since_follows(r, u, year_end.get()) ? 1 : 0);
+  // A case ending written after a single date (24.12.:nä, 6.12.2027:ään)
+  // is its day's, the ordinal said in it; the month stays in the
+  // partitive and the year in the nominative. Left to the words after the
+  // date, the point before its colon ended the sentence and the ending
+  // was spelled. The case in force before it comes back after it.
+  const ShortVar case_before = r.short_local(u.number_case.get(r));
+  const PtrVar ending_end = r.ptr_local(year_end.get());
+  const bool ending = !two && r.call(u.written_ending, year_end, ending_end, u.number_case);
+  if (ending) {
+    position.set(r, int16_t{0});
+    r.call(u.root_grade_rule, u.number_case, u.root_grade, u.ending_grade);
+  }
   r.call(u.one_date, start, day_end, month_start, month_end, year_start, year_middle, year_end, position);
+  if (ending) {
+    u.number_case.set(r, case_before.get());
+    r.call(u.root_grade_rule, u.number_case, u.root_grade, u.ending_grade);
+  }
   if (two) {
     position.set(r, int16_t{2});
     r.call(u.one_date, second_start, day_end_2, month_start_2, month_end_2, year_start_2, year_middle_2, year_end_2,
@@ -439,8 +513,8 @@ using dates::convert_fin_date;
 using dates::convert_fin_sports_time;
 using dates::convert_fin_time;
 using dates::is_fin_date;
-RVM_SHARED_LOCALS(is_fin_date, 2);
-RVM_SHARED_LOCALS(convert_fin_date, 16);
+RVM_SHARED_LOCALS(is_fin_date, 4);
+RVM_SHARED_LOCALS(convert_fin_date, 20);
 RVM_SHARED_LOCALS(convert_date, 2);
 RVM_SHARED_LOCALS(convert_fin_time, 18);
 RVM_SHARED_LOCALS(convert_fin_sports_time, 4);

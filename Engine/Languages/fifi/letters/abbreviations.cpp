@@ -151,7 +151,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // are a name's initials elsewhere ("Kaarle V.", "W. Virtanen").
 #define FIN_ABBR_UNIT_BACK(R, X) \
   R(X, voltti) R(X, watti) R(X, megawatti) R(X, gigatavu) R(X, megatavu) R(X, teratavu) R(X, kilotavu)     \
-  R(X, milliampeeri) R(X, milliampeeritunti) R(X, hehtopascali) R(X, millimooli)
+  R(X, milliampeeri) R(X, milliampeeritunti) R(X, hehtopascali) R(X, millimooli) R(X, millisekunti)
 #define FIN_ABBR_UNIT_FRONT(R, X) R(X, hertsi) R(X, kilohertsi) R(X, megahertsi) R(X, gigahertsi) \
   R(X, newtonmetri) R(X, elohopeamillimetri)
 // ... whose stem grades before an ending (2 mom. kaksi momenttia, 1

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/hex_code.h"
 #include "Engine/Languages/fifi/numbers/numbers.h"
 #include "Engine/Languages/fifi/numbers/numbers_chart.h"
 
@@ -52,7 +53,14 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Rule, single_chars, "single_chars")                \
   X(Rule, fraction, "is_fin_fraction")                 \
   X(Rule, join_groups, "join_blank_groups")            \
-  X(Rule, digits, "convert_fin_digits")
+  X(Rule, digits, "convert_fin_digits")                \
+  X(Text, hex_mark, "numbers.hex_mark")                \
+  X(Texts, hex_letters, FIN_HEX_LETTERS)               \
+  X(Rule, end_of_word, "end_of_word")                  \
+  X(Rule, alphanum, "spell_out_alphanum")
+#define FIN_HEX_LETTERS                                                                                    \
+  "numbers.hex.a numbers.hex.b numbers.hex.c numbers.hex.d numbers.hex.e numbers.hex.f numbers.hex.A " \
+  "numbers.hex.B numbers.hex.C numbers.hex.D numbers.hex.E numbers.hex.F"
 RVM_USES(FinDigitsToWordsUses, FIN_DIGITS_TO_WORDS_USES);
 
 // The token's kinds in their order; a token none of them takes is a
@@ -61,6 +69,14 @@ RVM_USES(FinDigitsToWordsUses, FIN_DIGITS_TO_WORDS_USES);
 // Finnish writes them (650 000), are one number to the readers after the
 // money and time readers, which read such amounts their own way.
 bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, PtrVar start, PtrVar end) {
+  // A hexadecimal code is spelled (0x80070005 was nolla, the x's name and
+  // eighty millions).
+  const lang_common::text::HexCode hex{u.inp, u.digit_type, u.digit[0], u.hex_mark, u.hex_letters, u.end_of_word};
+  if (const uint32_t hex_end = lang_common::text::hexadecimal_end(r, hex, start.get())) {
+    end.set(r, hex_end);
+    r.call(u.alphanum, start, end);
+    return true;
+  }
   const ShortVar currency = r.short_local(), variant = r.short_local();
   if (r.call(u.money, start, end, currency, variant) || r.call(u.date, start, end) || r.call(u.time, start, end) ||
       r.call(u.sports_time, start, end))
@@ -387,7 +403,7 @@ bool convert_mixed_num(rvm::Rule& r, const MixedUses& u, PtrVar at) {
 
 RVM_SHARED(convert_digits_to_words);
 RVM_SHARED_AS(convert_lang_digits_to_words, (language_hook<FinDigitsHookUses, PtrVar, PtrVar>));
-RVM_SHARED(convert_fin_digits_to_words);
+RVM_SHARED_LOCALS(convert_fin_digits_to_words, 10);
 RVM_SHARED(convert_fin_digits);
 RVM_SHARED(find_end_of_num_sequence);
 RVM_SHARED(add_fin_point_digits);

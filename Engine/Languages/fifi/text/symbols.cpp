@@ -281,6 +281,18 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   X(Short, back, "harmony_class_2")          \
   X(Short, number_case, "number_case")       \
   X(Rule, has_case_ending, "has_case_ending") \
+  X(Text, times_sign, "misc.times_sign")     \
+  X(Text, times_word, "abbr.kertaa")         \
+  X(Texts, micro_units, "misc.micro_unit1..misc.micro_unit2") \
+  X(Texts, micro_words, "misc.micro_word1..misc.micro_word2") \
+  X(Texts, by_volume_forms, "misc.by_volume1..misc.by_volume4") \
+  X(Text, by_volume_word, "misc.by_volume")  \
+  X(Rule, end_of_word, "end_of_word")        \
+  X(Text, blank, "numbers.group_blank")      \
+  X(Value, digit, "inp.character_type=digit") \
+  X(Short, token_kind, "token_kind")         \
+  X(Short, letter_sequence_kind, "letter_sequence_kind") \
+  X(Rule, separate, "separate_tokens")       \
   X(Rule, symbols, "fin_symbols")            \
   X(Rule, money, "convert_monetary_exp")     \
   X(Rule, single_chars, "single_chars")      \
@@ -293,6 +305,37 @@ bool misc_chars(rvm::Rule& r, const FinMiscCharsUses& u, PtrVar before, PtrVar e
   const PtrVar x = r.ptr_local();
   x.set(r, before.get());
   if (r.consume(u.skip, x)) return end.set(r, x.get());
+  // The product's sign between two numbers (5 × 5) is said kertaa, as the
+  // x there is; by its name it was kertolaskumerkki.
+  x.set(r, before.get());
+  if (u.previous_kind.get(r) == u.number_kind.get(r) && r.consume(u.times_sign, x)) {
+    const PtrVar after = r.ptr_local(x.get());
+    for (int n = 0; n < kMaxInputRun && r.consume(u.blank, after); ++n) {
+    }
+    if (next_is(r, u, after, u.digit) && r.insert(u.times_word, before, x)) {
+      end.set(r, x.get());
+      u.token_kind.set(r, u.letter_sequence_kind.get(r));
+      r.call(u.separate, end);
+      return true;
+    }
+  }
+  // The micro sign before a unit's letter is a unit of its own (5 µl:
+  // viisi mikrolitraa), counted as a measure word of back vowels is; read
+  // as the sign's word, the letter was spelled after it. So is a drink's
+  // per cent by volume (13 % vol.: tilavuusprosenttia), whose vol was a
+  // word of its own and its period the sentence's end.
+  const std::size_t units = u.micro_units.member.size();
+  for (std::size_t i = 0; i < units + u.by_volume_forms.member.size(); ++i) {
+    x.set(r, before.get());
+    if (!r.consume(i < units ? u.micro_units.member[i] : u.by_volume_forms.member[i - units], x)) continue;
+    const PtrVar probe = r.ptr_local(x.get());
+    if (!r.call(u.end_of_word, probe) || !r.insert(i < units ? u.micro_words.member[i] : u.by_volume_word, before, x))
+      break;
+    end.set(r, x.get());
+    u.token_kind.set(r, u.letter_sequence_kind.get(r));
+    r.call(u.measure, end, u.back);
+    return true;
+  }
   x.set(r, before.get());
   if (past_one(r, u, before, x)) {
     const PtrVar sign_end = r.ptr_local();
@@ -377,7 +420,7 @@ bool hyphen_between_nums(rvm::Rule& r, const FinHyphenBetweenUses& u, PtrVar, Pt
 RVM_SHARED(slash);
 RVM_SHARED_LOCALS(is_pathname, 2);
 RVM_SHARED_LOCALS(fin_symbols, 12);
-RVM_SHARED(misc_chars);
+RVM_SHARED_LOCALS(misc_chars, 10);
 RVM_SHARED(hyphen_between_nums);
 
 }  // namespace fifi::text

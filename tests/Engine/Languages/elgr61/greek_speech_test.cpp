@@ -485,6 +485,31 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Ο λόγος 3:1 και 1.50.", "Ο λόγος τρία άνω και κάτω τελεία ένα και ένα τελεία πενήντα."},
       {"Πήρα 3,5 κιλά.", "Πήρα τρία κόμμα πέντε κιλά."},
       {"Το 1/2 και το 5 * 3 και το $.", "Το ένα κάθετος δύο και το πέντε αστερίσκος τρία και το δολάριο."},
+      // A hexadecimal code is spelled (its x was the product's sign); a
+      // zero inside a word or digits too few are no code.
+      {"Σφάλμα 0x80070005 και 0xFF, όχι 0x5.",
+       "Σφάλμα μηδέν εξ οκτώ μηδέν μηδέν επτά μηδέν μηδέν μηδέν πέντε και μηδέν εξ εφ εφ, όχι μηδέν επί πέντε."},
+      // An equation's unknown is χι (the English letter was said), and the
+      // dash before it πλην; an option's x and a product's keep theirs.
+      {"Λύστε 3x + 5 = 20 και 10 - x = 4.", "Λύστε τρία χι συν πέντε ίσον είκοσι και δέκα πλην χι ίσον τέσσερα."},
+      {"Λύστε 2x - 4 = 10 και x - 1 = 2.", "Λύστε δύο χι πλην τέσσερα ίσον δέκα και χι πλην ένα ίσον δύο."},
+      {"Ένα 5x10 και ls -x.", "Ένα πέντε επί δέκα και ls -x."},
+      // A half written against its number, in the gender of what it counts
+      // (three and one second was read), and a chess score of halves.
+      {"Διαρκεί 3½ ώρες, 2½ χρόνια και 1½ μήνα.",
+       "Διαρκεί τρεις και μισή ώρες, δύο και μισό χρόνια και ένα και μισό μήνα."},
+      {"Έληξε 2½-1½ στο σκάκι.", "Έληξε δύο και μισό ένα και μισό στο σκάκι."},
+      // Microlitres with the Greek mu and with the micro sign; the sign
+      // alone is named. A wine's alcohol by volume (vol was English, and
+      // its period ended the sentence).
+      {"Βάλτε 1 μl, 5 µl και µ.", "Βάλτε ένα μικρόλιτρο, πέντε μικρόλιτρα και μι."},
+      {"Απόκριση 5 ms ή 1 ms.", "Απόκριση πέντε χιλιοστά του δευτερολέπτου ή ένα χιλιοστό του δευτερολέπτου."},
+      // A count per a unit against its number (the slash was named and the
+      // unit spelled); a fraction and a day's hours keep their slash.
+      {"Λευκά 7.200/μl, 1/2 και 24/7.", "Λευκά επτά χιλιάδες διακόσια ανά μικρόλιτρο, ένα κάθετος δύο και είκοσι "
+                                        "τέσσερα κάθετος επτά."},
+      {"Κρασί 13% vol. και 12 % vol. καλό.",
+       "Κρασί δεκατρία τοις εκατό κατ' όγκο και δώδεκα τοις εκατό κατ' όγκο καλό."},
   };
   for (const auto& c : cases) {
     const std::string said = phonemes(c.words);

@@ -606,6 +606,16 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Hinta 1,5 kk, ikä 1 v.", "hinta yksi pilkku viisi kuukautta ikä yksi vuosi"},
       // The x between two numbers is kertaa (äks was said); elsewhere the letter.
       {"Sarja 3 x 10, muuttuja x ja 5 x.", "sarja kolme kertaa kymmenen muuttuja äks ja viisi äks"},
+      // So is the product's sign (kertolaskumerkki was said); alone or after a
+      // number with none after it, its name.
+      {"Koko 5 × 5 ja 2×3 m, merkki × ja 5 ×.",
+       "koko viisi kertaa viisi ja kaksi kertaa kolme metriä merkki kertolaskumerkki ja viisi kertolaskumerkki"},
+      // A unit written with the micro sign (mikroa äl was said).
+      {"Lisää 1 µl, 5 µl ja 2 µg.", "lisää yksi mikrolitra viisi mikrolitraa ja kaksi mikrogrammaa"},
+      // A drink's per cent by volume (vol was a word, its period the end).
+      {"Viini 13 % vol. on hyvä, olut 4,7 %vol ja alv 24 %.",
+       "viini kolme toista tilavuusprosenttia on hyvä olut neljä pilkku seitsemän tilavuusprosenttia ja "
+       "arvonlisävero kaksi kymmentäneljä prosenttia"},
       // A food label's energy, a measure word, and a work's number (op. ended
       // the sentence; kcal was read as a word).
       {"Energiaa 5 kcal, 1 kcal, sinfonia op. 9.", "energiaa viisi kilokaloria yksi kilokalori sinfonia opus yhdeksän"},

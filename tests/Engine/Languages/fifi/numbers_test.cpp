@@ -504,6 +504,7 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "jännite kaksisataakolmekymmentä volttia yksi watti ja neljä pilkku seitsemän gigatavua",
        {"get_case", "fin_abbr"}},
       {"Virta 20 mA.", "virta kaksikymmentä milliampeeria", {"get_case", "fin_abbr"}},
+      {"Vaste 5 ms ja 1 ms.", "vaste viisi millisekuntia ja yksi millisekunti", {"get_case", "fin_abbr"}},
       {"Levy 2TB, 1 KB ja 3 MW, ei TB.", "levy kaksi teratavua yksi kilotavu ja kolme megawattia ei tee bee",
        {"get_case", "fin_abbr"}},
       {"Akku 5000 mAh, 3,2 GHz:n suoritin.",
@@ -707,6 +708,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Se painaa 1kg ja 1,5kg.", "se painaa yksi kilogramma ja yksi pilkku viisi kilogrammaa",
        {"get_case", "fin_abbr"}},
       {"Koodi 007 ja 05.", "koodi nolla nolla seitsemän ja nolla viisi", {"get_case"}},
+      // A hexadecimal code is spelled (the x's name came between a zero and
+      // millions); too few digits after the x are no code.
+      {"Virhe 0x80070005, 0xFF tai 0x5.",
+       "virhe nolla äks kahdeksan nolla nolla seitsemän nolla nolla nolla viisi nolla äks äf äf tai nolla äks viisi",
+       {"get_case"}},
       // The groups after a code that opens with zero are a telephone
       // number's, said digit by digit (the later ones were read as amounts).
       {"Puh. 040 123 4567 tai 09 1234567, ei 0 500.",
@@ -730,6 +736,30 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Joulupäivä on 25.12.", "joulupäivä on kahdeskymmenesviides kahdettatoista", {"convert_fin_date"}},
       {"Aatto on 24.12.", "aatto on kahdeskymmenesneljäs kahdettatoista", {"convert_fin_date"}},
       {"Kello on 24.00.", "kello on kaksikymmentäneljä nolla nolla", {"convert_fin_date", "convert_fin_time"}},
+      // A date written year first is read day first (three numbers were
+      // read); a month past twelve is no date, nor an invoice's number.
+      {"Kokous 2027-01-04 ja 2026-12-31.",
+       "kokous neljäs ensimmäistä kaksituhattakaksikymmentäseitsemän ja kolmaskymmenesensimmäinen kahdettatoista "
+       "kaksituhattakaksikymmentäkuusi",
+       {"convert_fin_date"}},
+      // The numbers that go on a dotted run are a version's, no date (its
+      // last two were the first of March); a date after an ordinal stays.
+      {"Päivitä v2.1.3.", "päivitä vee kaksi piste yksi piste kolme", {"convert_fin_date"}},
+      {"Asenna versio 3.2.1.", "asenna versio kolme piste kaksi piste yksi", {"convert_fin_date"}},
+      {"Kello 12. 3.4. on juhla.", "kello kahdestoista kolmas neljättä on juhla", {"convert_fin_date"}},
+      {"Ei 2027-13-01 eikä 2027-0045.",
+       "ei kaksituhattakaksikymmentäseitsemän kolmetoista nolla yksi eikä kaksituhattakaksikymmentäseitsemän viiva "
+       "nolla nolla neljä viisi",
+       {"convert_fin_date"}},
+      // A case ending after a date is its day's (the point before the colon
+      // ended the sentence and the ending was spelled); after the second
+      // point it makes a date of what could be a clock (6.12.).
+      {"Juhla on 24.12.:nä ja 24.12.2027:nä kotona.",
+       "juhla on kahdentenakymmenentenäneljäntenä kahdettatoista ja kahdentenakymmenentenäneljäntenä kahdettatoista "
+       "kaksituhattakaksikymmentäseitsemän kotona",
+       {"convert_fin_date", "has_num_case_ending"}},
+      {"Muutto 6.12.:ksi ja kello 6.12.", "muutto kuudenneksi kahdettatoista ja kello kuusi kaksitoista",
+       {"convert_fin_date", "convert_fin_time", "has_num_case_ending"}},
       {"Kello on 7.05.", "kello on seitsemän viisi", {"convert_fin_date", "convert_fin_time"}},
       // The second day and month of a span is a date before a bracket too
       // (two numbers were read, the point ending the sentence); a clock's
