@@ -760,9 +760,10 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   // plain abbreviation, is the abbreviation's as well: told as a title's,
   // it ends the sentence only before a word that opens sentences, and a
   // code's capital is none. Before a word that numbers (Ref. No. 5, Acct.
-  // No. 1234) it goes: that word opens sentences too (No, I left).
+  // No. 1234) it goes: that word opens sentences too (No, I left). So too
+  // for an entry read before a word as well (Ref. No. 5, the ref. range).
   const bool numbered = entry->kind == Kind::before_number || entry->kind == Kind::before_number_period ||
-                        entry->kind == Kind::plain;
+                        entry->kind == Kind::before_number_or_word || entry->kind == Kind::plain;
   const bool code_after = numbered && code_follows(r, u, end, true, false);
   const bool numbering_word = numbered && !code_after && code_follows(r, u, end, true, true);
   if (code_after) u.abbr_kind.set(r, u.title_abbr.get(r));

@@ -484,6 +484,14 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A knitting pattern's stitches and rounds.
       {"Cast on 120 sts, knit to end of rnd, work 5 rnds.",
        "cast on one hundred twenty stitches knit to end of round work five rounds"},
+      // A lab result's ref. range, a book's year, a ruler's dates and saints
+      // named together; Ref. No. keeps its number, a list's r. its letter.
+      {"Check the ref. range first. Ref. No. 5 is here.", "check the reference range first"},
+      {"Ref. No. 5 is here.", "reference number five is here"},
+      {"It was publ. in 1900 by Napoleon (r. 1804-1814) and Sts Peter and Paul.",
+       "it was published in nineteen hundred by napoleon reigned eighteen o four to eighteen fourteen and saints "
+       "peter and paul"},
+      {"Turn r. Then go.", "turn ar"},
       {"Use 4.7 kOhm, 100 nF, 10 uF and 15 uA, pop music, I neg it.",
        "use four point seven kilohms one hundred nanofarads ten microfarads and fifteen microamps pop music i neg it"},
       // The liter in capitals and the deciliter, after a number or a slash;
