@@ -386,6 +386,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // to, in either order; a year after the hyphen is no second date.
       {"From 5 Jan-2020, 1 Jun-30 Sep and Jun 1-Sep 30.",
        "from january fifth twenty twenty june first to september thirtieth and june first to september thirtieth"},
+      // A range of days after its month: the second day an ordinal too; a
+      // year or a clock after the hyphen is no day.
+      {"Booked Jan 5-7, Dec 24-26, May 5-2027 and Jan 5-10am.",
+       "booked january fifth to seventh december twenty fourth to twenty sixth may fifth to twenty twenty seven and "
+       "january fifth to ten ay em"},
       // A month written short that is a word too is the month before its
       // day; before anything else the word or the name.
       {"On Jan 5, Mar 3 and Jul 4 Jan Smith met a Mar.",
