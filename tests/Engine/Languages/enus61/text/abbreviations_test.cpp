@@ -332,6 +332,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"It has 4GB RAM, 2TB, 240V, 1KB and 3MW, not 4WD or 3D.",
        "it has four gigabytes ram two terabytes two hundred forty volts one kilobyte and three megawatts not four "
        "double you dee or three dee"},
+      // An A against its number is the amp before what it rates; elsewhere
+      // the letter (Class 5A, draws 2A).
+      {"Use a 2A max charger, a 16A fuse, a 13A plug, Class 5A pupils, it draws 2A.",
+       "use a two amp max charger a sixteen amp fuse a thirteen amp plug class five ay pupils it draws two ay"},
       {"In chapter V, Henry V wrote V and W.", "in chapter five henry the fifth wrote vee and double you"},
       {"He lives at 350 W 57th St.", "he lives at three hundred fifty double you fifty seventh street"},
       // A V in brackets marks a dish after its price, no unit; in
