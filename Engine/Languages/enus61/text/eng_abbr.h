@@ -463,18 +463,19 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
           word_of_set_follows(r, u, ext_end.get() != 0 ? ext_end : end, u.counted))
         return e.second;
       // After a number of hours, the minutes of a duration (2h 15m, 1 hr
-      // 30 m).
+      // 30 m); after a word that counts people, the count's magnitude
+      // (Pop. 2.1m).
       if (u.token_kind.get(r) == u.number_kind.get(r) || u.prev_token_kind.get(r) == u.number_kind.get(r)) {
         const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local(), at = r.ptr_local();
         // Written against its number (15m), the number's digits are not
         // read yet: the word before is the hours' own.
-        const bool after_hours = word_before_number(r, u, start, s, e2, at)
-                                     ? r.in_set(u.hour_words, u.inp, s, e2)
-                                     : r.call(u.previous, s, e2, start) && r.in_set(u.hour_words, u.inp, s, e2);
-        if (after_hours) {
+        const bool before =
+            word_before_number(r, u, start, s, e2, at) || static_cast<bool>(r.call(u.previous, s, e2, start));
+        if (before && r.in_set(u.hour_words, u.inp, s, e2)) {
           plural = true;
           return &u.minute_after_hours;
         }
+        if (before && r.in_set(u.headcount_words, u.inp, s, e2)) return e.second;
       }
       [[fallthrough]];
     case Kind::measure_unless_address:
@@ -845,6 +846,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, cardinal_words, "cardinal_words")         \
   X(Set, temperature_words, "temperature_words")   \
   X(Set, hour_words, "hour_words")                 \
+  X(Set, headcount_words, "headcount_words")       \
   X(Text, minute_after_hours, "abbr.minute_after_hours") \
   X(Text, temperature_to, "abbr.temperature.to")   \
   X(Text, temperature_of, "abbr.temperature.of")   \

@@ -480,6 +480,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"adm. $12, Alc. 13.5%, Pop. 2.1 million, Elev. 1,234 ft, neg. for it, bapt. 1564.",
        "admission twelve dollars alcohol thirteen point five percent population two point one million "
        "elevation one thousand two hundred thirty four feet negative for it baptized fifteen sixty four"},
+      // After a word that counts people, m against the number is million.
+      {"Pop. 2.1m, population 3m, area 5m.",
+       "population two point one million population three million area five meters"},
       {"Temp. range 5-10 C, the temp was off.", "temperature range five to ten degrees celsius the temp was off"},
       // A life dated in brackets after the name; a list's letters elsewhere.
       {"Marie Curie (b. 1867, d. 1934) won. Answer a. 1990 or b. 2000.",
