@@ -152,6 +152,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "twelve thirty four fifty six"},
       // A ticket's number with its sign and letter; a short one stays a number.
       {"Ticket #A-20391, ticket 12.", "ticket number ay two zero three nine one ticket twelve"},
+      // A hexadecimal code character by character; a zero by a number stays.
+      {"Error 0x80070005, 0x1E and 0x5.",
+       "error zero ex eight zero zero seven zero zero zero five zero ex one ee and zero by five"},
       // Three groups or more right after the numbering word, whatever it
       // numbers.
       {"NHS no. 485 777 3456.", "en aitch ess number four eight five seven seven seven three four five six"},
