@@ -507,6 +507,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "it was published in nineteen hundred by napoleon reigned eighteen o four to eighteen fourteen and saints "
        "peter and paul"},
       {"Turn r. Then go.", "turn ar"},
+      // A data sheet's typical value; the word without its period stays.
+      {"It is typ. 5 V and the typ is wrong.", "it is typical five volts and the typ is wrong"},
       {"Use 4.7 kOhm, 100 nF, 10 uF and 15 uA, pop music, I neg it.",
        "use four point seven kilohms one hundred nanofarads ten microfarads and fifteen microamps pop music i neg it"},
       // The liter in capitals and the deciliter, after a number or a slash;
