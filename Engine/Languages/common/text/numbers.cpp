@@ -203,6 +203,14 @@ bool romance_hyphen_between_nums(rvm::Rule& r, const RomanceHyphenUses& u, rvm::
   X(Rule, abbr, "abbr")                                  \
   X(Rule, trailing_period, "process_trailing_period")
 RVM_USES(TrailingLettersUses, TRAILING_LETTERS_USES);
+// English also reads a capital unit before a word that names what it rates
+// (a 2A max charger, a 16A fuse: amp): the letter, its word and those words.
+#define ENGLISH_TRAILING_LETTERS_USES(X)                      \
+  TRAILING_LETTERS_USES(X)                                    \
+  X(Set, rated_unit_letters, "number.rated_unit_letters")     \
+  X(Set, rated_things, "number.rated_things")                 \
+  X(Text, rated_unit, "number.rated_unit")
+RVM_USES(EnglishTrailingLettersUses, ENGLISH_TRAILING_LETTERS_USES);
 
 template <class U>
 bool process_trailing_letters(rvm::Rule& r, const U& u, rvm::PtrVar number_start, rvm::PtrVar number_end,
@@ -229,6 +237,27 @@ bool process_trailing_letters(rvm::Rule& r, const U& u, rvm::PtrVar number_start
     const uint32_t c = char_after(r, u.inp, p);
     if (!r.token_is(c, u.upper)) all_upper = false;
     p = past(c);
+  }
+  // A capital that is also a word (A) is the unit it rates only before a
+  // word that names what is rated (a 16A fuse, 2A max); elsewhere spelled.
+  if constexpr (requires { u.rated_things; }) {
+    if (all_upper && r.in_set(u.rated_unit_letters, u.inp, number_end, stop)) {
+      const rvm::PtrVar next = r.ptr_local(), next_end = r.ptr_local();
+      uint32_t at = stop.get();
+      const uint32_t blank = char_after(r, u.inp, at);
+      if (blank != 0 && !r.token_is(blank, u.letter_type) && !r.token_is(blank, u.digit_type)) {
+        at = past(blank);
+        next.set(r, at);
+        for (uint32_t c; (c = char_after(r, u.inp, at)) != 0 && r.token_is(c, u.letter_type);) at = past(c);
+        next_end.set(r, at);
+        if (at != next.get() && r.in_set(u.rated_things, u.inp, next, next_end)) {
+          r.insert_before(u.letter_joint, number_end);
+          r.insert(u.rated_unit, number_end, stop);
+          end.set(r, stop.get());
+          return true;
+        }
+      }
+    }
   }
   // A unit written in capitals against its number (4GB, 240V, the scale's
   // C of a temperature, 24C) is read as the unit, as with a blank between:
@@ -535,6 +564,11 @@ RVM_SHARED_LOCALS(romance_hyphen_between_nums, 6);
 RVM_SHARED_DECL(process_trailing_letters);
 constexpr ::rvm::SharedRule process_trailing_letters_rule =
     ::rvm::shared_rule<process_trailing_letters<TrailingLettersUses>, 6>("process_trailing_letters");
+namespace english_form {
+RVM_SHARED_DECL(process_trailing_letters);
+constexpr ::rvm::SharedRule process_trailing_letters_rule =
+    ::rvm::shared_rule<process_trailing_letters<EnglishTrailingLettersUses>, 8>("process_trailing_letters");
+}  // namespace english_form
 RVM_SHARED(convert_digits);
 RVM_SHARED(get_number_info);
 RVM_SHARED(reset_enum_ptr);

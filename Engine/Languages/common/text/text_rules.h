@@ -292,6 +292,10 @@ RVM_SHARED_DECL(convert_digits_to_words_joining);
 RVM_SHARED_DECL(hyphen_between_nums);
 RVM_SHARED_DECL(romance_hyphen_between_nums);
 RVM_SHARED_DECL(process_trailing_letters);
+// The English letters after a number, which read a rated unit (16A fuse).
+namespace english_form {
+RVM_SHARED_DECL(process_trailing_letters);
+}  // namespace english_form
 RVM_SHARED_DECL(convert_digits);
 RVM_SHARED_DECL(get_number_info);
 RVM_SHARED_DECL(reset_enum_ptr);

@@ -43,6 +43,7 @@ using namespace ::lang_common::text::numbers;
   X(Short, slash_use, "slash_before_measure_seen")          \
   X(Short, measure, "slash_use_measure")                    \
   X(Short, prev_kind, "prev_token_kind")                    \
+  X(Short, token_kind, "token_kind")                        \
   X(Short, tk_number, "tk_number")                          \
   X(Short, dialect, "dialect")                              \
   X(Short, reproc_active, "reproc_active")                  \
@@ -57,6 +58,7 @@ using namespace ::lang_common::text::numbers;
   X(Text, initial_end, "char_name.initial_end")             \
   X(Text, initial_point, "char_name.initial_point")         \
   X(Text, about, "char.tilde.about")                        \
+  X(Text, rating_star, "char.asterisk.rating")              \
   X(Rule, space, "insert_space")                            \
   X(Rule, previous, "find_previous_word")                   \
   X(Rule, extension, "three_letter_extension")              \
@@ -180,6 +182,18 @@ bool eng_char_name(rvm::Rule& r, const CharNameUses& u, rvm::PtrVar from, rvm::P
   UK_CHAR_NAME_DOUBLED(UK_CN_DOUBLED_CASE, X)
 #undef UK_CN_DOUBLED_CASE
   if (action == u.a_tilde && english_text::sign_before_number(r, u, to)) name = &u.about;
+  // After its number and before no operand (a 5* hotel, (4*)), a rating's
+  // star; against a number or a letter (3*4, 2*x), before a number over a
+  // blank (3 * 4), or doubled, the sign keeps its name.
+  if (action == u.a_asterisk && u.prev_kind.get(r) == u.tk_number.get(r)) {
+    const uint32_t next = char_after(r, u.inp, to.get());
+    const int32_t self = r.token_name(char_after(r, u.inp, from.get()), u.inp);
+    uint32_t after_sep = 0;
+    const bool operand =
+        next != 0 && (r.token_is(next, u.digit) || r.token_is(next, u.letter) || r.token_name(next, u.inp) == self ||
+                      (spells(r, u.inp, to.get(), u.sep, &after_sep) && after_is(r, u, after_sep, u.digit)));
+    if (!operand) name = &u.rating_star;
+  }
   if (action == u.a_hash) {
     // Before a digit (over one separator) or after a word that counts
     // things: number; otherwise joined to what it follows.

@@ -369,8 +369,9 @@ bool convert_eng_day_of_month(rvm::Rule& r, const DateUses& u, rvm::PtrVar start
     // day, or a run of days after list separators, read where they stand
     // (the walk goes on after the first day). US English also joins a day
     // after a blank alone with "and", and closes a run only after a comma;
-    // British English reads a day range (21-23) with "to" and closes a run
-    // with "and" or "to", the comma before them optional.
+    // British English closes a run with "and" or "to", the comma before
+    // them optional. Both read a day range (21-23) with "to", the second
+    // day an ordinal as the first is (Jan 5-7: the fifth to the seventh).
     const bool british = u.dialect.get(r) == u.dialect_uk.get(r);
     const rvm::PtrVar ds = r.ptr_local(), de = r.ptr_local();
     auto day_at = [&](uint32_t at_pos) {
@@ -393,7 +394,7 @@ bool convert_eng_day_of_month(rvm::Rule& r, const DateUses& u, rvm::PtrVar start
     };
     uint32_t after_space = 0, after_sep = 0;
     const uint32_t here = e.get();
-    if (british && token_is(r, here, u.inp, u.hyphen) && day_at(advance(r, u.inp, here, 1))) {
+    if (token_is(r, here, u.inp, u.hyphen) && day_at(advance(r, u.inp, here, 1))) {
       const rvm::PtrVar sep = at(r, here);
       r.insert(u.range_word, sep, ds);
       e.set(r, read_day());

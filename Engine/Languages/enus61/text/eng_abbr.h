@@ -463,18 +463,19 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
           word_of_set_follows(r, u, ext_end.get() != 0 ? ext_end : end, u.counted))
         return e.second;
       // After a number of hours, the minutes of a duration (2h 15m, 1 hr
-      // 30 m).
+      // 30 m); after a word that counts people, the count's magnitude
+      // (Pop. 2.1m).
       if (u.token_kind.get(r) == u.number_kind.get(r) || u.prev_token_kind.get(r) == u.number_kind.get(r)) {
         const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local(), at = r.ptr_local();
         // Written against its number (15m), the number's digits are not
         // read yet: the word before is the hours' own.
-        const bool after_hours = word_before_number(r, u, start, s, e2, at)
-                                     ? r.in_set(u.hour_words, u.inp, s, e2)
-                                     : r.call(u.previous, s, e2, start) && r.in_set(u.hour_words, u.inp, s, e2);
-        if (after_hours) {
+        const bool before =
+            word_before_number(r, u, start, s, e2, at) || static_cast<bool>(r.call(u.previous, s, e2, start));
+        if (before && r.in_set(u.hour_words, u.inp, s, e2)) {
           plural = true;
           return &u.minute_after_hours;
         }
+        if (before && r.in_set(u.headcount_words, u.inp, s, e2)) return e.second;
       }
       [[fallthrough]];
     case Kind::measure_unless_address:
@@ -760,9 +761,10 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   // plain abbreviation, is the abbreviation's as well: told as a title's,
   // it ends the sentence only before a word that opens sentences, and a
   // code's capital is none. Before a word that numbers (Ref. No. 5, Acct.
-  // No. 1234) it goes: that word opens sentences too (No, I left).
+  // No. 1234) it goes: that word opens sentences too (No, I left). So too
+  // for an entry read before a word as well (Ref. No. 5, the ref. range).
   const bool numbered = entry->kind == Kind::before_number || entry->kind == Kind::before_number_period ||
-                        entry->kind == Kind::plain;
+                        entry->kind == Kind::before_number_or_word || entry->kind == Kind::plain;
   const bool code_after = numbered && code_follows(r, u, end, true, false);
   const bool numbering_word = numbered && !code_after && code_follows(r, u, end, true, true);
   if (code_after) u.abbr_kind.set(r, u.title_abbr.get(r));
@@ -844,6 +846,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, cardinal_words, "cardinal_words")         \
   X(Set, temperature_words, "temperature_words")   \
   X(Set, hour_words, "hour_words")                 \
+  X(Set, headcount_words, "headcount_words")       \
   X(Text, minute_after_hours, "abbr.minute_after_hours") \
   X(Text, temperature_to, "abbr.temperature.to")   \
   X(Text, temperature_of, "abbr.temperature.of")   \

@@ -7,6 +7,7 @@
 // with the letters of the words to be spoken. The entry of a digit token
 // and the readers programs of other number words bind too are the common
 // folder's (common/text/numbers.cpp).
+#include "Engine/Languages/common/text/hex_code.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/number_chart.h"
@@ -64,6 +65,10 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
 // What the number rules share: the digits, the cardinal words and the
 // suffixes written after a number.
 
+// The x of a hexadecimal code and its digits above nine, in either case.
+#define ENG_HEX_LETTERS                                                                          \
+  "number.hex.a number.hex.b number.hex.c number.hex.d number.hex.e number.hex.f number.hex.A " \
+  "number.hex.B number.hex.C number.hex.D number.hex.E number.hex.F"
 #define NUMBER_USES(X)                                    \
   X(Stream, inp, "inp")                                   \
   X(Value, digit_type, "inp.character_type=digit")        \
@@ -190,6 +195,8 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Rule, next_word, "find_next_word")                    \
   X(Rule, spell_sequence, "spell_out_sequence")           \
   X(Rule, spell_alphanum, "spell_out_alphanum")           \
+  X(Text, hex_mark, "number.hex_mark")                    \
+  X(Texts, hex_letters, ENG_HEX_LETTERS)                  \
   X(Rule, abbr, "abbr")                                   \
   X(Rule, trailing_period, "process_trailing_period")     \
   X(Rule, lowercase, "convert_to_lowercase")              \
@@ -388,6 +395,16 @@ bool score_between_sides(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, r
 }
 
 bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
+  // A hexadecimal code is spelled whole, character by character, before any
+  // reader takes its digits after a letter for a number (0xFFFF8800 read
+  // eighty eight hundred, 0x80070005 zero by eighty million ...).
+  const lang_common::text::HexCode hex{u.inp, u.digit_type, u.digit[0], u.hex_mark, u.hex_letters, u.end_of_word};
+  if (const uint32_t hex_end = lang_common::text::hexadecimal_end(r, hex, start.get())) {
+    end.set(r, hex_end);
+    r.call(u.single_chars, start, end);
+    u.kind.set(r, u.tk_number.get(r));
+    return true;
+  }
   bool zero_read = false;
   if (score_between_sides(r, u, start, end, zero_read) && zero_read) return true;
   const rvm::ShortVar kind = r.short_local(), dollar = r.short_local();

@@ -152,6 +152,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "twelve thirty four fifty six"},
       // A ticket's number with its sign and letter; a short one stays a number.
       {"Ticket #A-20391, ticket 12.", "ticket number ay two zero three nine one ticket twelve"},
+      // A hexadecimal code character by character; a zero by a number stays.
+      {"Error 0x80070005, 0x1E and 0x5.",
+       "error zero ex eight zero zero seven zero zero zero five zero ex one ee and zero by five"},
       // Three groups or more right after the numbering word, whatever it
       // numbers.
       {"NHS no. 485 777 3456.", "en aitch ess number four eight five seven seven seven three four five six"},
@@ -332,6 +335,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"It has 4GB RAM, 2TB, 240V, 1KB and 3MW, not 4WD or 3D.",
        "it has four gigabytes ram two terabytes two hundred forty volts one kilobyte and three megawatts not four "
        "double you dee or three dee"},
+      // An A against its number is the amp before what it rates; elsewhere
+      // the letter (Class 5A, draws 2A).
+      {"Use a 2A max charger, a 16A fuse, a 13A plug, Class 5A pupils, it draws 2A.",
+       "use a two amp max charger a sixteen amp fuse a thirteen amp plug class five ay pupils it draws two ay"},
       {"In chapter V, Henry V wrote V and W.", "in chapter five henry the fifth wrote vee and double you"},
       {"He lives at 350 W 57th St.", "he lives at three hundred fifty double you fifty seventh street"},
       // A V in brackets marks a dish after its price, no unit; in
@@ -386,6 +393,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // to, in either order; a year after the hyphen is no second date.
       {"From 5 Jan-2020, 1 Jun-30 Sep and Jun 1-Sep 30.",
        "from january fifth twenty twenty june first to september thirtieth and june first to september thirtieth"},
+      // A range of days after its month: the second day an ordinal too; a
+      // year or a clock after the hyphen is no day.
+      {"Booked Jan 5-7, Dec 24-26, May 5-2027 and Jan 5-10am.",
+       "booked january fifth to seventh december twenty fourth to twenty sixth may fifth to twenty twenty seven and "
+       "january fifth to ten ay em"},
       // A month written short that is a word too is the month before its
       // day; before anything else the word or the name.
       {"On Jan 5, Mar 3 and Jul 4 Jan Smith met a Mar.",
@@ -471,6 +483,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"adm. $12, Alc. 13.5%, Pop. 2.1 million, Elev. 1,234 ft, neg. for it, bapt. 1564.",
        "admission twelve dollars alcohol thirteen point five percent population two point one million "
        "elevation one thousand two hundred thirty four feet negative for it baptized fifteen sixty four"},
+      // After a word that counts people, m against the number is million.
+      {"Pop. 2.1m, population 3m, area 5m.",
+       "population two point one million population three million area five meters"},
       {"Temp. range 5-10 C, the temp was off.", "temperature range five to ten degrees celsius the temp was off"},
       // A life dated in brackets after the name; a list's letters elsewhere.
       {"Marie Curie (b. 1867, d. 1934) won. Answer a. 1990 or b. 2000.",
@@ -484,6 +499,16 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A knitting pattern's stitches and rounds.
       {"Cast on 120 sts, knit to end of rnd, work 5 rnds.",
        "cast on one hundred twenty stitches knit to end of round work five rounds"},
+      // A lab result's ref. range, a book's year, a ruler's dates and saints
+      // named together; Ref. No. keeps its number, a list's r. its letter.
+      {"Check the ref. range first. Ref. No. 5 is here.", "check the reference range first"},
+      {"Ref. No. 5 is here.", "reference number five is here"},
+      {"It was publ. in 1900 by Napoleon (r. 1804-1814) and Sts Peter and Paul.",
+       "it was published in nineteen hundred by napoleon reigned eighteen o four to eighteen fourteen and saints "
+       "peter and paul"},
+      {"Turn r. Then go.", "turn ar"},
+      // A data sheet's typical value; the word without its period stays.
+      {"It is typ. 5 V and the typ is wrong.", "it is typical five volts and the typ is wrong"},
       {"Use 4.7 kOhm, 100 nF, 10 uF and 15 uA, pop music, I neg it.",
        "use four point seven kilohms one hundred nanofarads ten microfarads and fifteen microamps pop music i neg it"},
       // The liter in capitals and the deciliter, after a number or a slash;
