@@ -92,8 +92,6 @@ using rvm::use::Text;
   X(Text, star, "char.star")                                     \
   X(Set, one_star, "char.one_star")                              \
   X(Value, star_sign, "inp.name=*")                              \
-  X(Value, equals_sign, "inp.name==")                            \
-  X(Value, punct, "inp.character_type=punct")                    \
   X(Text, diameter, "tokens.diametre")                           \
   X(Texts, star_counts, kStarCounts)                             \
   X(Set, counted_stars, "char.counted_stars")                    \
@@ -188,28 +186,6 @@ bool star_after_count(rvm::Rule& r, const FrenCharNameUses& u, const PtrVar& lef
          lang_common::text::word_before_in(r, u, left.get(), u.counted_stars);
 }
 
-// The most characters an equation's side reads after its minus before
-// the equals sign (3 - 2 = 1, 12 - 2 x 3 = 6).
-constexpr int kEquationReach = 24;
-
-// A hyphen set apart between numbers is an equation's minus where an
-// equals sign follows it in the sentence (3 - 2 = 1: tiret was said).
-bool minus_before_equals(rvm::Rule& r, const FrenCharNameUses& u, const PtrVar& left, const PtrVar& right) {
-  const uint32_t before = r.token_before(left.get(), u.inp);
-  const uint32_t after = r.next_token(right.get(), u.inp);
-  if (before == 0 || after == 0 || !r.token_named(before, u.y_blank) || !r.token_named(after, u.y_blank) ||
-      u.prev_token_kind.get(r) != u.tk_number.get(r))
-    return false;
-  uint32_t at = right.get();
-  for (int k = 0; k < kEquationReach; ++k) {
-    const uint32_t c = r.next_token(at, u.inp);
-    if (c == 0 || r.token_is(c, u.punct)) return false;
-    if (r.token_is(c, u.equals_sign)) return true;
-    at = rvm::tok_right(c);
-  }
-  return false;
-}
-
 // The longest word the next-word test reads.
 constexpr int kMaxWordLetters = 8;
 
@@ -271,7 +247,6 @@ const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action,
     const int16_t reading = u.hyphen_reading.get(r);
     if (reading == u.hyphen_prev_word.get(r)) return &u.at;
     if (reading == u.hyphen_next_word.get(r)) return &u.before_next_word;
-    if (minus_before_equals(r, u, left, right)) return &u.minus;
     return u.number_kind.get(r) == u.num_dashed.get(r) ? &u.minus : &u.hyphen;
   }
   if (action == u.a_e) return r.token_is(first, u.acute) ? &u.e_acute : &u.e;
