@@ -167,7 +167,7 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Text, blank, "blank")                                \
   X(Text, phone_hyphen, "ranges.hyphen")                 \
   X(Text, hex_mark, "numbers.hex_mark")                  \
-  X(Texts, hex_letters, HEX_LETTER_NAMES)                \
+  X(Texts, hex_letters, LANG_HEX_LETTER_KEYS("numbers")) \
   X(Rule, end_of_word, "end_of_word")                    \
   X(Rule, spell_alnum, "spell_out_alphanum")             \
   X(Value, letter, "inp.character_type=letter")          \
@@ -177,9 +177,6 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Set, account_links, "numbers.account_links")         \
   X(Texts, bank_code_letters, "numbers.bank_code.1 numbers.bank_code.2 numbers.bank_code.3") \
   X(Texts, id_letters, "numbers.id_code.1 numbers.id_code.2")
-#define HEX_LETTER_NAMES                                                                                   \
-  "numbers.hex.a numbers.hex.b numbers.hex.c numbers.hex.d numbers.hex.e numbers.hex.f numbers.hex.A " \
-  "numbers.hex.B numbers.hex.C numbers.hex.D numbers.hex.E numbers.hex.F"
 RVM_USES(GerDigitsUses, GER_DIGITS_USES);
 
 // A number written in hexadecimal (0x80070005, 0xFF): where it ends. Such

@@ -65,10 +65,6 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
 // What the number rules share: the digits, the cardinal words and the
 // suffixes written after a number.
 
-// The x of a hexadecimal code and its digits above nine, in either case.
-#define ENG_HEX_LETTERS                                                                          \
-  "number.hex.a number.hex.b number.hex.c number.hex.d number.hex.e number.hex.f number.hex.A " \
-  "number.hex.B number.hex.C number.hex.D number.hex.E number.hex.F"
 #define NUMBER_USES(X)                                    \
   X(Stream, inp, "inp")                                   \
   X(Value, digit_type, "inp.character_type=digit")        \
@@ -196,7 +192,7 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Rule, spell_sequence, "spell_out_sequence")           \
   X(Rule, spell_alphanum, "spell_out_alphanum")           \
   X(Text, hex_mark, "number.hex_mark")                    \
-  X(Texts, hex_letters, ENG_HEX_LETTERS)                  \
+  X(Texts, hex_letters, LANG_HEX_LETTER_KEYS("number"))   \
   X(Rule, abbr, "abbr")                                   \
   X(Rule, trailing_period, "process_trailing_period")     \
   X(Rule, lowercase, "convert_to_lowercase")              \

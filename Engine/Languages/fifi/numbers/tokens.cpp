@@ -55,12 +55,9 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Rule, join_groups, "join_blank_groups")            \
   X(Rule, digits, "convert_fin_digits")                \
   X(Text, hex_mark, "numbers.hex_mark")                \
-  X(Texts, hex_letters, FIN_HEX_LETTERS)               \
+  X(Texts, hex_letters, LANG_HEX_LETTER_KEYS("numbers")) \
   X(Rule, end_of_word, "end_of_word")                  \
   X(Rule, alphanum, "spell_out_alphanum")
-#define FIN_HEX_LETTERS                                                                                    \
-  "numbers.hex.a numbers.hex.b numbers.hex.c numbers.hex.d numbers.hex.e numbers.hex.f numbers.hex.A " \
-  "numbers.hex.B numbers.hex.C numbers.hex.D numbers.hex.E numbers.hex.F"
 RVM_USES(FinDigitsToWordsUses, FIN_DIGITS_TO_WORDS_USES);
 
 // The token's kinds in their order; a token none of them takes is a

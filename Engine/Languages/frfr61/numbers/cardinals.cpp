@@ -103,10 +103,7 @@ RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
   X(Rule, end_of_word, "end_of_word")                   \
   X(Rule, spell_sequence, "spell_out_sequence")         \
   X(Text, hex_mark, "numbers.hex_mark")                 \
-  X(Texts, hex_letters, FREN_HEX_LETTERS)
-#define FREN_HEX_LETTERS                                                                                    \
-  "numbers.hex.a numbers.hex.b numbers.hex.c numbers.hex.d numbers.hex.e numbers.hex.f numbers.hex.A " \
-  "numbers.hex.B numbers.hex.C numbers.hex.D numbers.hex.E numbers.hex.F"
+  X(Texts, hex_letters, LANG_HEX_LETTER_KEYS("numbers"))
 RVM_USES(FrenDigitsUses, FREN_DIGITS_USES);
 
 // A company's register number (RCS Paris 123 456 789, SIRET 123 456 789

@@ -137,10 +137,7 @@ constexpr char kUnitWords[] =
   X(Rule, alphanum, "spell_out_alphanum")                     \
   X(Rule, end_of_word, "end_of_word")                         \
   X(Text, hex_mark, "numbers.hex_mark")                       \
-  X(Texts, hex_letters, ITAL_HEX_LETTERS)
-#define ITAL_HEX_LETTERS                                                                                    \
-  "numbers.hex.a numbers.hex.b numbers.hex.c numbers.hex.d numbers.hex.e numbers.hex.f numbers.hex.A " \
-  "numbers.hex.B numbers.hex.C numbers.hex.D numbers.hex.E numbers.hex.F"
+  X(Texts, hex_letters, LANG_HEX_LETTER_KEYS("numbers"))
 RVM_USES(ItalDigitsUses, ITAL_DIGITS_USES);
 
 // A degree sign right after the digits that is the temperature's, not
