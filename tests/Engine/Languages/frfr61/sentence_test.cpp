@@ -208,6 +208,12 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"M. Dupont paie.", "monsieur dupont paie"},
       // The boulevard's period stays in the address, as the avenue's.
       {"Il habite 12 bd. Saint-Michel.", "il habite douze boulevard saint michel"},
+      {"Il habite 12 boul. Haussmann.", "il habite douze boulevard haussmann"},
+      // Two days joined by a hyphen are a range; a word the hyphen joins to
+      // a day's short form is none.
+      {"Ouvert lun.-ven., lundi-dimanche.",
+       "ouvert lundi " SENTENCE_TEST_A_GRAVE " vendredi lundi " SENTENCE_TEST_A_GRAVE " dimanche"},
+      {"Un jeu-concours.", "un jeu concours"},
       // The lawyer's title with its period or without: said as the
       // letters the walk reads for it (its i without the circumflex
       // French of France drops), and the name stays in the sentence.
