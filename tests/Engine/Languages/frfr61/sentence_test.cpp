@@ -468,6 +468,7 @@ void slash_reads_par_before_a_unit(Fixture& f) {
        "il roule " SENTENCE_TEST_A_GRAVE " trois m" SENTENCE_TEST_E_GRAVE "tres par seconde et plus"},
       {"Il fait 35 h/sem.", "il fait trente cinq heures par semaine"},
       {"Il fait 35 h/sem et plus.", "il fait trente cinq heures par semaine et plus"},
+      {"Mixez 30 s/coup.", "mixez trente secondes par coup"},
       {"Il paie 100 " SENTENCE_TEST_EURO "/j et 50 " SENTENCE_TEST_EURO "/pers.",
        "il paie cent euros par jour et cinquante euros par personne"},
       {"Il vend 10 " SENTENCE_TEST_EURO "/Go.", "il vend dix euros par gigaoctet"},
