@@ -261,7 +261,7 @@
   X(shared, process_final_parenthetical, ::frfr61::text::words::process_final_parenthetical_rule) /* text: tokens */ \
   X(shared, beg_of_word, ::frfr61::text::words::beg_of_word_rule) /* text: tokens */ \
   X(shared, parenthesis, ::lang_common::text::french_form::parenthesis_rule) /* text: punctuation */ \
-  X(shared, shortdash, ::lang_common::text::shortdash_rule) /* text: punctuation */ \
+  X(shared, shortdash, ::lang_common::text::french_form::shortdash_rule) /* text: punctuation */ \
   X(shared, slash, ::lang_common::text::french_form::slash_rule) /* text: punctuation */ \
   X(shared, apostrophe, ::lang_common::text::apostrophe_rule) /* text: punctuation */ \
   X(shared, process_hostname, ::lang_common::text::process_hostname_rule) /* text: punctuation */ \

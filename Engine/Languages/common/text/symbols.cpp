@@ -305,20 +305,25 @@ bool longdash(rvm::Rule& r, const LongdashUses& u, rvm::PtrVar tok, rvm::PtrVar 
   X(Rule, by_name, "single_chars")              \
   SIGN_NAME_USES(X)
 RVM_USES(ShortdashUses, SHORTDASH_USES);
+// The hyphen between two days is the range's word in English and French
+// (Mon-Fri, lun.-ven.), each program naming its own days and word.
+#define DAY_RANGE_SHORTDASH_USES(X)    \
+  SHORTDASH_USES(X)                    \
+  X(Set, days_from, "day_range_from")  \
+  X(Set, days_to, "day_range_to")      \
+  X(Text, day_range, "abbr.day_range") \
+  X(Rule, previous, "find_previous_word")
+RVM_USES(DayRangeShortdashUses, DAY_RANGE_SHORTDASH_USES);
 // English writes the sign of an amount of money before its currency sign
 // as well as after it (-$5 as $-5): the dash before a currency sign and a
 // digit is the amount's minus.
 #define ENGLISH_SHORTDASH_USES(X)  \
-  SHORTDASH_USES(X)                \
+  DAY_RANGE_SHORTDASH_USES(X)      \
   X(Value, dollar, "inp.name=$")   \
   X(Value, euro, "inp.name=\x80")  \
   X(Value, pound, "inp.name=\xa3")         \
-  X(Set, days_from, "day_range_from")      \
-  X(Set, days_to, "day_range_to")          \
-  X(Text, day_range, "abbr.day_range")     \
   X(Text, am, "abbr.ante_meridiem")        \
-  X(Text, pm, "abbr.post_meridiem")        \
-  X(Rule, previous, "find_previous_word")
+  X(Text, pm, "abbr.post_meridiem")
 RVM_USES(EnglishShortdashUses, ENGLISH_SHORTDASH_USES);
 
 // English joins two days into a range with the hyphen (Mon-Fri, Mon - Sat):
@@ -822,6 +827,7 @@ RVM_SHARED(mark_word_str_annot);
 RVM_SHARED_AS(slash, slash<SlashUses>);
 namespace french_form {
 RVM_SHARED_AS(parenthesis, parenthesis<FrenchParenthesisUses>);
+RVM_SHARED_AS(shortdash, shortdash<DayRangeShortdashUses>);
 // The mark's test reads its totals and the words before the number with
 // cells of its own.
 RVM_SHARED_DECL(slash);

@@ -195,10 +195,11 @@ RVM_SHARED_DECL(misc_chars);
 RVM_SHARED_DECL(interpret_single_char_modes);
 RVM_SHARED_DECL(single_chars_token);
 RVM_SHARED_DECL(insert_non_phrase_pause);
-// The French forms: the break of a remark in brackets, and the slash of a
-// rate read "sur".
+// The French forms: the break of a remark in brackets, the slash of a
+// rate read "sur", and the hyphen between two days read as the range.
 namespace french_form {
 RVM_SHARED_DECL(parenthesis);
+RVM_SHARED_DECL(shortdash);
 RVM_SHARED_DECL(slash);
 }  // namespace french_form
 // The English symbol reader, which reads a hyphen after an amount of

@@ -677,7 +677,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A power bill's two rates with the slash between them; HC alone
       // after a rent stays its charges.
       {"Option HP/HC, loyer 800 € HC.", "option heures pleines heures creuses loyer huit cents euros hors charges"},
-      {"Ouvert lun.-ven. 9 h-18 h.", "ouvert lundi vendredi neuve heures à dix huit heures"},
+      // The hyphen between the two days is the range's word, as in full.
+      {"Ouvert lun.-ven. 9 h-18 h.", "ouvert lundi à vendredi neuve heures à dix huit heures"},
+      {"Ouvert Lundi - Vendredi.", "ouvert lundi à vendredi"},
       // Two times against a hyphen are a range, as between blanks (tiret
       // was read); a bare number after the hyphen is none.
       {"Cours 8h-10h et 9h30-12h, 10:00-12:00, 9h-18.",

@@ -208,6 +208,12 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"M. Dupont paie.", "monsieur dupont paie"},
       // The boulevard's period stays in the address, as the avenue's.
       {"Il habite 12 bd. Saint-Michel.", "il habite douze boulevard saint michel"},
+      {"Il habite 12 boul. Haussmann.", "il habite douze boulevard haussmann"},
+      // Two days joined by a hyphen are a range; a word the hyphen joins to
+      // a day's short form is none.
+      {"Ouvert lun.-ven., lundi-dimanche.",
+       "ouvert lundi " SENTENCE_TEST_A_GRAVE " vendredi lundi " SENTENCE_TEST_A_GRAVE " dimanche"},
+      {"Un jeu-concours.", "un jeu concours"},
       // The lawyer's title with its period or without: said as the
       // letters the walk reads for it (its i without the circumflex
       // French of France drops), and the name stays in the sentence.
@@ -462,6 +468,7 @@ void slash_reads_par_before_a_unit(Fixture& f) {
        "il roule " SENTENCE_TEST_A_GRAVE " trois m" SENTENCE_TEST_E_GRAVE "tres par seconde et plus"},
       {"Il fait 35 h/sem.", "il fait trente cinq heures par semaine"},
       {"Il fait 35 h/sem et plus.", "il fait trente cinq heures par semaine et plus"},
+      {"Mixez 30 s/coup.", "mixez trente secondes par coup"},
       {"Il paie 100 " SENTENCE_TEST_EURO "/j et 50 " SENTENCE_TEST_EURO "/pers.",
        "il paie cent euros par jour et cinquante euros par personne"},
       {"Il vend 10 " SENTENCE_TEST_EURO "/Go.", "il vend dix euros par gigaoctet"},
