@@ -1041,6 +1041,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // numbers it is the score's a.
       {"Caixa de 30 X 20 X 10 cm, em 10X e 2 X 1.",
        "caixa de trinta por vinte por dez cent\xedmetros em dez vezes e dois a um"},
+      // So does the times sign between a size's numbers before its unit
+      // (it read vezes); a product's stays vezes.
+      {"Caixa de 30 \xd7 20 \xd7 10 cm e 3 \xd7 4 = 12.",
+       "caixa de trinta por vinte por dez cent\xedmetros e tr\xeas vezes quatro igual a doze"},
       {"Pe\xe7" "a de 2,10 x 0,80 x 0,60 m.",
        "pe\xe7" "a de dois v\xedrgula dez por zero v\xedrgula oitenta por zero v\xedrgula sessenta metros"},
       {"Tela 65 x 81 cm, 2 x 3 m e 1,5 x 2,5 m e 98 x 87.",
