@@ -103,6 +103,10 @@ using rvm::use::Text;
   X(Text, e_litro, "abbr.litro")                                      \
   X(Action, a_decilitro, "abbreviations:decilitro")                   \
   X(Text, e_decilitro, "abbr.decilitro")                              \
+  X(Action, a_fentolitro, "abbreviations:fentolitro")                 \
+  X(Text, e_fentolitro, "abbr.fentolitro")                            \
+  X(Action, a_picograma, "abbreviations:picograma")                   \
+  X(Text, e_picograma, "abbr.picograma")                              \
   X(Action, a_tonelada, "abbreviations:tonelada")                     \
   X(Text, e_tonelada, "abbr.tonelada")                                \
   X(Action, a_volt, "abbreviations:volt")                             \
@@ -573,6 +577,10 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_grama) unit(u.e_grama, &u.e_grama, true);
   if (action == u.a_litro) unit(u.e_litro, &u.e_litro, true);
   if (action == u.a_decilitro) unit(u.e_decilitro, &u.e_decilitro, true);
+  // A blood count's femtolitre and picogram (VCM 90 fL, HCM 30 pg):
+  // counted after a number; elsewhere (a page's pg) the letters.
+  if (action == u.a_fentolitro) unit(u.e_fentolitro, nullptr, false);
+  if (action == u.a_picograma) unit(u.e_picograma, nullptr, false);
   if (action == u.a_tonelada) unit(u.e_tonelada, nullptr, false);
   if (action == u.a_volt) unit(u.e_volt, nullptr, false);
   if (action == u.a_watt) unit(u.e_watt, nullptr, false);

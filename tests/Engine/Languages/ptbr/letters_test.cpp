@@ -652,6 +652,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Glicose 98 mg/dL, 3 dL, o dL e 120/80 mmHg.",
        "glicose noventa e oito miligramas por decilitro tr\xeas decilitros o d\xea ele e cento e vinte por oitenta "
        "mil\xedmetros de merc\xfario"},
+      // A blood count's femtolitres and picograms after their numbers, the
+      // gram's masculine (the letters were named); a page's pg stays spelled.
+      {"VCM 90 fL, HCM 1 pg, 30 pg e a pg 5.",
+       "v\xea c\xea eme noventa fentolitros ag\xe1 c\xea eme um picograma trinta picogramas e a p\xea g\xea cinco"},
       // A hotel's stars after its count, in the star's gender (the sign was
       // named); elsewhere the asterisk.
       {"No hotel 4*, no Hotel 1* e na pousada 2*, item 2* e 3*4.",
