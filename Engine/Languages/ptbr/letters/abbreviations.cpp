@@ -103,6 +103,10 @@ using rvm::use::Text;
   X(Text, e_litro, "abbr.litro")                                      \
   X(Action, a_decilitro, "abbreviations:decilitro")                   \
   X(Text, e_decilitro, "abbr.decilitro")                              \
+  X(Action, a_fentolitro, "abbreviations:fentolitro")                 \
+  X(Text, e_fentolitro, "abbr.fentolitro")                            \
+  X(Action, a_picograma, "abbreviations:picograma")                   \
+  X(Text, e_picograma, "abbr.picograma")                              \
   X(Action, a_tonelada, "abbreviations:tonelada")                     \
   X(Text, e_tonelada, "abbr.tonelada")                                \
   X(Action, a_volt, "abbreviations:volt")                             \
@@ -240,7 +244,7 @@ using rvm::use::Text;
   X(Text, e_direcao, "abbr.direcao")                                  \
   X(Texts, steering_kind, "abbr.hidr_after_dir")                      \
   X(Text, e_condicionado, "abbr.condicionado")                        \
-  X(Texts, size_marks, "abbr.size_mark_small abbr.size_mark_capital") \
+  X(Texts, size_marks, "abbr.size_mark_small abbr.size_mark_capital abbr.size_mark_times") \
   X(Short, read_singular, "read_singular")                            \
   X(Short, read_ordinal, "read_ordinal")                              \
   X(Short, flag_no, "flag_no")                                        \
@@ -274,51 +278,6 @@ bool number_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
   lang_common::text::pass_all(r, u.blank, p);
   const uint32_t next = r.next_token(p.get(), u.inp);
   return next != 0 && r.token_is(next, u.digit);
-}
-
-// The longest run of digits or unit letters a size's end is looked for in.
-constexpr int kLongestSizePart = 16;
-
-// Moves p over the digits right of it, at most limit of them (the shared
-// digit run); how many.
-int pass_digits(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& p, int limit) {
-  uint32_t after = 0;
-  const int n = lang_common::text::numbers::digit_run(r, u, p.get(), &after, limit);
-  p.set(r, after);
-  return n;
-}
-
-// The most numbers after the first x a size is written with (its width
-// and depth).
-constexpr int kMostSizeDimensions = 2;
-
-// A size's second number and its unit follow x (65 x 81 cm, 2 x 3,5 m,
-// 2 x 4cm, 2,10 x 0,80 x 0,60 m): past the blanks, the digits with their
-// decimals and any third number after its x, the blanks if any, then a
-// unit of the set.
-bool size_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
-  const PtrVar p = r.ptr_local(end.get());
-  lang_common::text::pass_all(r, u.blank, p);
-  // Each number of the size, and the x and blanks before the next (2,10 x
-  // 0,80 x 0,60 m).
-  for (int dimension = 0;; ++dimension) {
-    if (pass_digits(r, u, p, kLongestSizePart) == 0) return false;
-    if (r.consume(u.size_comma, p) && pass_digits(r, u, p, kLongestSizePart) == 0) return false;
-    const int blanks = lang_common::text::pass_all(r, u.blank, p);
-    const PtrVar mark_end = r.ptr_local(p.get());
-    bool marked = false;
-    for (const Text& mark : u.size_marks) marked = marked || r.consume(mark, mark_end);
-    if (dimension == kMostSizeDimensions || blanks == 0 || !marked ||
-        lang_common::text::pass_all(r, u.blank, mark_end) == 0)
-      break;
-    p.set(r, mark_end.get());
-  }
-  const PtrVar unit_end = r.ptr_local(p.get());
-  int n = 0;
-  for (uint32_t t; n < kLongestSizePart && (t = r.next_token(unit_end.get(), u.inp)) != 0 && r.token_is(t, u.letter);
-       ++n)
-    unit_end.set(r, rvm::tok_right(t));
-  return n > 0 && r.in_set(u.size_units, u.inp, p, unit_end);
 }
 
 // The digits of a year a label dates a work by.
@@ -618,6 +577,10 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_grama) unit(u.e_grama, &u.e_grama, true);
   if (action == u.a_litro) unit(u.e_litro, &u.e_litro, true);
   if (action == u.a_decilitro) unit(u.e_decilitro, &u.e_decilitro, true);
+  // A blood count's femtolitre and picogram (VCM 90 fL, HCM 30 pg):
+  // counted after a number; elsewhere (a page's pg) the letters.
+  if (action == u.a_fentolitro) unit(u.e_fentolitro, nullptr, false);
+  if (action == u.a_picograma) unit(u.e_picograma, nullptr, false);
   if (action == u.a_tonelada) unit(u.e_tonelada, nullptr, false);
   if (action == u.a_volt) unit(u.e_volt, nullptr, false);
   if (action == u.a_watt) unit(u.e_watt, nullptr, false);

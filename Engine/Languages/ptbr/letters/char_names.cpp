@@ -105,6 +105,10 @@ using rvm::use::Text;
   X(Action, a_times, "char_names:times")                       \
   X(Text, n_times, "char.times")                               \
   X(Text, n_times_by, "char.times_by")                         \
+  X(Value, digit_type, "inp.character_type=digit")             \
+  X(Set, size_units, "numbers.size_units")                     \
+  X(Text, size_comma, "numbers.decimal_separator")             \
+  X(Texts, size_marks, "abbr.size_mark_small abbr.size_mark_capital abbr.size_mark_times") \
   X(Action, a_soft_hyphen, "char_names:soft_hyphen")           \
   X(Action, a_euro, "char_names:euro")                         \
   X(Text, n_euro, "char.euro")                                 \
@@ -268,7 +272,13 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
   if (name == &u.n_hyphen && !spelling && operand_beside(r, u, at.get(), true) && equals_after_operand(r, u, to.get()))
     name = &u.n_minus;
   if (action == u.a_apostrophe) name = r.token_is(character, u.acute_acc) ? &u.n_acute_mark : &u.n_apostrophe;
-  if (action == u.a_times) name = u.cat_char_flag.get(r) == 1 ? &u.n_times_by : &u.n_times;
+  // Between a size's numbers before its unit the sign is "by", as its x
+  // is (30 × 20 × 10 cm: por); a product's (3 × 4) stays vezes. The number
+  // before it is read by now, so a word is what stands there.
+  if (action == u.a_times) {
+    const bool size = !spelling && operand_beside(r, u, at.get(), true) && size_after(r, u, to);
+    name = u.cat_char_flag.get(r) == 1 || size ? &u.n_times_by : &u.n_times;
+  }
   // A hotel's stars after its count (Hotel 4*: quatro estrelas), where the
   // sign was named; elsewhere (3*4, a footnote's 4*) its name.
   const bool stars =

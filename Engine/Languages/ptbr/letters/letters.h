@@ -6,6 +6,10 @@
 // word.
 #pragma once
 
+#include <cstdint>
+
+#include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 // The use-list of a hook that runs its Portuguese rule while the
@@ -45,6 +49,54 @@ bool continues_initials(const rvm::Rule& r, const U& u, uint32_t start) {
   uint32_t at = start, t = 0;
   while ((t = r.token_before(at, u.inp)) != 0 && r.token_named(t, u.blank)) at = rvm::tok_left(t);
   return t != 0 && r.token_named(t, u.period);
+}
+
+// The longest run of digits or unit letters a size's end is looked for in.
+constexpr int kLongestSizePart = 16;
+
+// Moves p over the digits right of it, at most limit of them (the shared
+// digit run); how many.
+template <class U>
+int pass_digits(rvm::Rule& r, const U& u, const rvm::PtrVar& p, int limit) {
+  uint32_t after = 0;
+  const int n = lang_common::text::numbers::digit_run(r, u, p.get(), &after, limit);
+  p.set(r, after);
+  return n;
+}
+
+// The most numbers after the first x a size is written with (its width
+// and depth).
+constexpr int kMostSizeDimensions = 2;
+
+// A size's second number and its unit follow its x or its times sign (65
+// x 81 cm, 2 x 3,5 m, 2 x 4cm, 2,10 x 0,80 x 0,60 m, 30 × 20 × 10 cm):
+// past the blanks, the digits with their decimals and any third number
+// after its mark, the blanks if any, then a unit of the set. The uses name
+// inp, blank, digit_type, letter, size_comma, size_marks and size_units.
+template <class U>
+bool size_after(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
+  const rvm::PtrVar p = r.ptr_local(end.get());
+  lang_common::text::pass_all(r, u.blank, p);
+  // Each number of the size, and the mark and blanks before the next
+  // (2,10 x 0,80 x 0,60 m).
+  for (int dimension = 0;; ++dimension) {
+    if (pass_digits(r, u, p, kLongestSizePart) == 0) return false;
+    if (r.consume(u.size_comma, p) && pass_digits(r, u, p, kLongestSizePart) == 0) return false;
+    const int blanks = lang_common::text::pass_all(r, u.blank, p);
+    const rvm::PtrVar mark_end = r.ptr_local(p.get());
+    bool marked = false;
+    for (const rvm::use::Text& mark : u.size_marks) marked = marked || r.consume(mark, mark_end);
+    if (dimension == kMostSizeDimensions || blanks == 0 || !marked ||
+        lang_common::text::pass_all(r, u.blank, mark_end) == 0)
+      break;
+    p.set(r, mark_end.get());
+  }
+  const rvm::PtrVar unit_end = r.ptr_local(p.get());
+  int n = 0;
+  for (uint32_t t; n < kLongestSizePart && (t = r.next_token(unit_end.get(), u.inp)) != 0 && r.token_is(t, u.letter);
+       ++n)
+    unit_end.set(r, rvm::tok_right(t));
+  return n > 0 && r.in_set(u.size_units, u.inp, p, unit_end);
 }
 
 // Runs of capitals (acronyms.cpp; the test itself is French's body,

@@ -652,6 +652,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Glicose 98 mg/dL, 3 dL, o dL e 120/80 mmHg.",
        "glicose noventa e oito miligramas por decilitro tr\xeas decilitros o d\xea ele e cento e vinte por oitenta "
        "mil\xedmetros de merc\xfario"},
+      // A blood count's femtolitres and picograms after their numbers, the
+      // gram's masculine (the letters were named); a page's pg stays spelled.
+      {"VCM 90 fL, HCM 1 pg, 30 pg e a pg 5.",
+       "v\xea c\xea eme noventa fentolitros ag\xe1 c\xea eme um picograma trinta picogramas e a p\xea g\xea cinco"},
       // A hotel's stars after its count, in the star's gender (the sign was
       // named); elsewhere the asterisk.
       {"No hotel 4*, no Hotel 1* e na pousada 2*, item 2* e 3*4.",
@@ -1041,6 +1045,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // numbers it is the score's a.
       {"Caixa de 30 X 20 X 10 cm, em 10X e 2 X 1.",
        "caixa de trinta por vinte por dez cent\xedmetros em dez vezes e dois a um"},
+      // So does the times sign between a size's numbers before its unit
+      // (it read vezes); a product's stays vezes.
+      {"Caixa de 30 \xd7 20 \xd7 10 cm e 3 \xd7 4 = 12.",
+       "caixa de trinta por vinte por dez cent\xedmetros e tr\xeas vezes quatro igual a doze"},
       {"Pe\xe7" "a de 2,10 x 0,80 x 0,60 m.",
        "pe\xe7" "a de dois v\xedrgula dez por zero v\xedrgula oitenta por zero v\xedrgula sessenta metros"},
       {"Tela 65 x 81 cm, 2 x 3 m e 1,5 x 2,5 m e 98 x 87.",
