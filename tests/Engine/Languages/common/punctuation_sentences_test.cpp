@@ -655,8 +655,8 @@ TEST(PunctuationSentences, AFootnoteMarkAfterAYearOrAWordIsNotSaid) {
     expect_read_as("in 1990\xe2\x81\xb4 it rained", "in nineteen ninety it rained", 0x10000);
   // A power of two in the years' range is a size, whose square is said.
   if (pv_lang_program(0x10000) != nullptr)
-    expect_read_as("a 1024\xc2\xb2 and 2048\xc2\xb2 b", "a one thousand twenty four squared and two thousand forty eight squared b",
-                   0x10000);
+    expect_read_as("a 1024\xc2\xb2 and 2048\xc2\xb2 b",
+                   "a one thousand twenty four squared and two thousand forty eight squared b", 0x10000);
 }
 
 // A spaced hyphen before a number with an equals sign after it in the

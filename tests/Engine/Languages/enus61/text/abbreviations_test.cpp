@@ -513,9 +513,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "use four point seven kilohms one hundred nanofarads ten microfarads and fifteen microamps pop music i neg it"},
       // The liter in capitals and the deciliter, after a number or a slash;
       // alone, or against a number as a code writes it, the letter.
-      {"Add 1 L, 2 L, 1.5 dL, 10 mg/dL and 5 mmol/L, size L, Part 1257L.",
+      {"Add 1 L, 2 L, 1.5 dL, 10 mg/dL and 5 mmol/L, size L, model 1257L.",
        "add one liter two liters one point five deciliters ten milligrams per deciliter and five millimoles per liter "
-       "size el part one thousand two hundred fifty seven el"},
+       "size el model one thousand two hundred fifty seven el"},
       // Priced per an area, one unit whatever the amount before per.
       {"It costs 5 dollars per sq ft, 5 pounds per sq ft.",
        "it costs five dollars per square foot five pounds per square foot"},
