@@ -104,6 +104,22 @@ constexpr uint32_t kPowerWords = 0x2070;
 constexpr uint32_t kBlackStar = 0x2605, kWhiteStar = 0x2606;
 constexpr std::string_view kRatingWords = "2605 2606";
 
+// The row of sign_names.txt that holds the ohm's words: the unit word, then
+// the kilo and the mega prefixes' words.
+constexpr uint32_t kOhmWords = 0x2126;
+constexpr uint32_t kOmega = 0x03A9;
+
+// A row's forms parted by "|" (a rating's four, the ohm's three).
+std::vector<std::string_view> row_forms(std::string_view row) {
+  std::vector<std::string_view> forms;
+  for (;;) {
+    const std::size_t bar = row.find('|');
+    forms.push_back(row.substr(0, bar));
+    if (bar == std::string_view::npos) return forms;
+    row = row.substr(bar + 1);
+  }
+}
+
 // The subscript digits. Their plain text, the digit, reads well after a
 // letter (H₂O, CO₂, x₁₂), but after a number's digit it joined the number
 // (101₂, a base, read as one hundred and twelve; 5₂ as fifty-two): a run
@@ -424,13 +440,7 @@ class Admission {
     if (cp != kBlackStar && cp != kWhiteStar) return 1;
     const char* row = sequence_words(kRatingWords, mode_, locale_);
     if (row == nullptr) return 1;
-    std::vector<std::string_view> forms;
-    for (std::string_view rest = row;;) {
-      const std::size_t bar = rest.find('|');
-      forms.push_back(rest.substr(0, bar));
-      if (bar == std::string_view::npos) break;
-      rest = rest.substr(bar + 1);
-    }
+    const std::vector<std::string_view> forms = row_forms(row);
     if (forms.size() != 4) return 1;
     int black = 0, all = 0;
     std::size_t at = pos;
@@ -463,6 +473,40 @@ class Admission {
   bool digit_before(std::size_t pos) const {
     const uint32_t cp = before_blanks(pos);
     return cp >= '0' && cp <= '9';
+  }
+
+  // The ohm after a number (220 Ω, 4.7 kΩ, 1 MΩ), written with the omega
+  // or the ohm sign, a kilo or mega prefix before it, is said with the
+  // voice's unit word: it was the Greek letter's name after the prefix's
+  // letter (ka omega). Against the letters of a word (10 ΩΡΕΣ) the omega
+  // keeps its reading. Answers as power() does.
+  int ohm(uint32_t cp, std::size_t pos, std::size_t& end) {
+    std::size_t at = end;
+    int prefix = 0;
+    if (cp == 'k' || cp == 'M') {
+      uint32_t c = 0;
+      const std::size_t k = same_mark(end, 0) ? decode(text_, length_, end, c) : 0;
+      if (k == 0 || !ohm_prefix_start(cp, c)) return 1;
+      at += k;
+      prefix = cp == 'k' ? 1 : 2;
+    } else if (cp != kOmega) {
+      return 1;
+    }
+    uint32_t after = 0;
+    if (!digit_before(pos) || (same_mark(at, 0) && decode(text_, length_, at, after) != 0 && word_letter_cp(after)))
+      return 1;
+    const char* row = sign_words(kOhmWords, mode_, locale_);
+    if (row == nullptr) return 1;
+    const std::vector<std::string_view> forms = row_forms(row);
+    if (forms.size() != 3) return 1;
+    std::string words(forms[0]);
+    if (prefix != 0) words = std::string(forms[prefix]) + " " + words;
+    // After the text's own blank (220 Ω) no second one: two blanks after a
+    // number part it from its unit in German (eins Mega Ohm).
+    const bool spaced = admission_space(char_ending_at(pos));
+    if (!close_run() || !(spaced ? out_.add(words) && out_.add(" ") : out_.say(words))) return -2;
+    end = at;
+    return 0;
   }
 
   bool digit_after(std::size_t pos) const {
@@ -795,6 +839,10 @@ class Admission {
       if (composite == 0) break;
       cp = composite;
       end += k;
+    }
+
+    if (m == 0 && spell_ == 0) {
+      if (const int rc = ohm(cp, pos, end); rc != 1) return rc;
     }
 
     // Said as the one sign, from the same words as the sign itself; "=="

@@ -69,6 +69,13 @@ inline bool caret_power_start(uint32_t cp, uint32_t next) {
   return cp == '^' && ((next >= '0' && next <= '9') || next == '-');
 }
 
+// Whether cp followed by next may write the ohm with a kilo or mega prefix
+// (kΩ, MΩ, with the omega or the ohm sign), which admission says with the
+// voice's words for it after a number.
+inline bool ohm_prefix_start(uint32_t cp, uint32_t next) {
+  return (cp == 'k' || cp == 'M') && (next == 0x03A9 || next == 0x2126);
+}
+
 // What admission makes of the unit of ordinary text at pos for a voice's
 // dialect id: the character with the marks it composes with, or the emoji
 // or symbol sequence that starts there (named in the voice's language).

@@ -237,23 +237,26 @@ void character_pass(const char* text, int32_t dialect, std::string& out, std::ve
     // sign by sign ("a equals b" for a != b). A UTF-8 voice's own
     // admission reads it.
     const bool comparison = !utf8 && pv::text::comparison_start(c.cp, after);
+    // The prefix of an ohm after a number (4.7 kΩ), which admission says
+    // with the unit; the Ω alone after it was the letter's name (ka omega).
+    const bool ohm_prefix = !utf8 && pv::text::ohm_prefix_start(c.cp, after);
     // A superscript digit, which admission may read with the ones after it
     // as a power (10²⁴: the ² has a byte, the ⁴ none, and read apart they
     // were ten squared four) or drop as a footnote's mark (1990², Smith³),
     // and a caret it may read as a power (10^9).
     const bool power_sign =
         !utf8 && (pv::text::superscript_value(c.cp) >= 0 || pv::text::caret_power_start(c.cp, after));
-    if (c.cp != kLogo && (comparison || power_sign || pv::text::sequence_start(c.cp, after) ||
+    if (c.cp != kLogo && (comparison || ohm_prefix || power_sign || pv::text::sequence_start(c.cp, after) ||
                           (!utf8 && c.cp >= 0x100 && !put_cp1252(plain, c.cp, german)))) {
       std::string said;
       const std::size_t end = pv::text::admit_unit(text, n, start, dialect, said);
       // Where admission has only a blank to say (a keycap a language has no
       // name for), the character goes on as before; so does a comparison
-      // sign admission leaves as itself, and a superscript digit or a caret
+      // sign or an ohm's prefix admission leaves as itself, and a superscript digit or a caret
       // admission reads as itself (m², x^2: the voices' own readings); a
       // footnote's mark admission drops goes unsaid.
       const bool as_itself = end == i && said == std::string_view(text + start, i - start);
-      if (end > start && !(utf8 && end == i) && !(comparison && end == i) &&
+      if (end > start && !(utf8 && end == i) && !((comparison || ohm_prefix) && end == i) &&
           (power_sign ? !as_itself : said.find_first_not_of(' ') != std::string::npos)) {
         if (utf8) {
           out.append(text + start, end - start);
