@@ -798,14 +798,14 @@ TEST_F(TextRoad, NumberWordsAndOrdinalsAgreeWithTheirNoun) {
       {"Pesa 2,1 kg o 2,01 kg.", "[pesa dos coma uno kilos o dos coma cero uno kilos]"},
       // The text's own un after a number is no number word: it kept the
       // number's mark and agreed with the noun's -a (una novelista).
-      {"Nació en 1547 y fue un novelista.", "[nació en mil quinientos cuarenta y siete y fue un novelista]"},
+      {"Naci\xf3 en 1547 y fue un novelista.", "[naci\xf3 en mil quinientos cuarenta y siete y fue un novelista]"},
       {"Tiene 2 hijos y es un poeta.", "[tiene dos hijos y es un poeta]"},
       {"Hay 1 gata.", "[hay una gata]"},
       {"Con 1 ventana.", "[con una ventana]"},
       {"21 salidas.", "[veintiuna salidas]"},
       // A joiner the text wrote between two numbers joins them.
       {"Tiene 200 o 300 personas.", "[tiene doscientas o trescientas personas]"},
-      {"Ganó 1 a 0.", "[ganó uno a cero]"},
+      {"Gan\xf3 1 a 0.", "[gan\xf3 uno a cero]"},
   });
 }
 
