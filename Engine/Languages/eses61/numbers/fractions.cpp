@@ -31,6 +31,15 @@ using lang_common::text::numbers::in_set_any_case;
   X(Set, in_front, "fractions.in_front")                 \
   X(Set, linked, "fractions.linked")                     \
   X(Text, connective, "fractions.connective")            \
+  X(Text, half, "fractions.half")                        \
+  X(Text, half_stem, "fractions.stem2")                  \
+  X(Text, and_word, "fractions.and")                     \
+  X(Text, separator, "fractions.separator")              \
+  X(Text, masculine, "fractions.masculine")              \
+  X(Text, feminine, "fractions.feminine")                \
+  X(Text, one_short, "numbers.one_short")                \
+  X(Short, fem, "gn_fem")                                \
+  X(Rule, space, "insert_space")                         \
   X(Rule, end_of_word, "end_of_word")                    \
   X(Rule, next, "find_next_word")                        \
   X(Rule, gender, "determine_span_gender")               \
@@ -45,13 +54,16 @@ bool process_span_fraction(rvm::Rule& r, const ProcessUses& u, PtrVar a, PtrVar 
   const PtrVar f = r.ptr_local(at);
   const uint32_t first = r.next_token(at, u.inp);
   uint32_t end = 0;
+  bool half = false;
   if (first != 0 && r.token_is(first, u.fraction)) {
     end = rvm::tok_right(first);
+    half = r.token_named(first, u.half);
   } else if (first != 0 && r.token_is(first, u.digit)) {
     const uint32_t bar = r.next_token(rvm::tok_right(first), u.inp);
     const uint32_t den = bar == 0 || !r.token_named(bar, u.bar) ? 0 : r.next_token(rvm::tok_right(bar), u.inp);
     // Numerators and denominators of one digit; nothing is over one or zero.
     if (den != 0 && r.token_is(den, u.digit) && digit_value(r, u.digits, den) > 1) end = rvm::tok_right(den);
+    half = end != 0 && digit_value(r, u.digits, first) == 1 && digit_value(r, u.digits, den) == 2;
   }
   if (end == 0) return false;
   const PtrVar e = r.ptr_local(end);
@@ -68,23 +80,52 @@ bool process_span_fraction(rvm::Rule& r, const ProcessUses& u, PtrVar a, PtrVar 
   const bool mixed = before != 0 && (r.token_is(before, u.letter) || r.token_is(before, u.digit));
   // The word is asked in either case: a heading's Y or KILOS is the y or
   // the kilos of the sets (1/2 Y 1/4 is un medio y un cuarto).
-  if (!more || !mixed || in_set_any_case(r, u.in_front, u.inp, ws, we)) {
+  const bool in_front = more && in_set_any_case(r, u.in_front, u.inp, ws, we);
+  const bool linked = more && in_set_any_case(r, u.linked, u.inp, ws, we);
+  // A whole number and a half before a measure: the measure is the whole
+  // number's, and the half follows it as it follows any noun (una taza y
+  // media); other parts of a measure stay before it (dos tres cuartos de
+  // kilo).
+  if (!more || !mixed || (in_front && (!half || linked))) {
+    if (mixed && half) {
+      // A whole number and a half standing alone, or before de or a
+      // conjunction: dos y medio, the whole number's un said in full
+      // (uno y medio), where the half's words ran into it (unun medio).
+      const uint32_t one = ends_with(r, u.inp, 0, a.get(), u.one_short);
+      const uint32_t ahead = one == 0 ? 0 : r.token_before(one, u.inp);
+      if (one != 0 && (ahead == 0 || !r.token_is(ahead, u.letter))) r.insert_before(u.masculine, a);
+      r.insert(u.and_word, f, e);
+      r.insert_before(u.separator, e);
+      r.insert_before(u.half_stem, e);
+      r.insert_before(u.masculine, e);
+      r.call(u.space, f);
+      return b.set(r, e.get());
+    }
     r.call(u.read, f, e);
+    // The whole number's words and the fraction's are two (dos tres
+    // cuartos), where 3¾ wrote them against each other.
+    if (mixed) r.call(u.space, f);
     // de before the word counted (tres cuartos de kilo); none at the end,
     // where the text has its own, or before a conjunction or preposition
     // (un medio y un cuarto).
-    if (more && !in_set_any_case(r, u.linked, u.inp, ws, we)) r.insert_after(u.connective, e);
+    if (more && !linked) r.insert_after(u.connective, e);
   } else {
     // After the noun, in its gender, with no de: the noun it counts is
     // behind it (hora y una media hoy). The fraction before the noun stays
     // as it stands, unsaid: the text goes on past it. Erasing it would
     // take the fraction's end, where the text goes on, out of the stream,
-    // and the sentence would be lost.
+    // and the sentence would be lost. A half after its noun is y media, y
+    // medio, with no numerator (dos horas y media).
     r.call(u.gender, ws, we);
     const PtrVar copy = r.ptr_local();
     r.call(u.copy, f, e, copy, we);
     r.insert_before(u.joiner, copy);
-    r.call(u.read, copy, we);
+    if (half) {
+      r.insert(u.half_stem, copy, we);
+      r.insert_before(u.num_gender.get(r) == u.fem.get(r) ? u.feminine : u.masculine, we);
+    } else {
+      r.call(u.read, copy, we);
+    }
   }
   return b.set(r, e.get());
 }
@@ -234,7 +275,7 @@ bool determine_span_gender(rvm::Rule& r, const GenderWordUses& u, PtrVar start, 
 }  // namespace
 
 RVM_SHARED_LOCALS(determine_span_gender, 3);
-RVM_SHARED_LOCALS(process_span_fraction, 8);
+RVM_SHARED_LOCALS(process_span_fraction, 10);
 RVM_SHARED_LOCALS(convert_span_fraction, 4);
 RVM_SHARED(add_gender_to_span_fraction);
 

@@ -44,14 +44,21 @@ TEST_F(Fractions, AFractionReadsInPlaceOrAfterItsNoun) {
       // After a whole number's words the noun is the whole number's: the
       // fraction goes after it in its gender, singular after one; the
       // digits before the noun stay, unsaid, for the text to go on past.
-      {"dos 1/2 hora", "dos 1/2 hora y una media"},
+      // A half after its noun has no numerator.
+      {"dos 1/2 hora", "dos 1/2 hora y media"},
       {"dos 3/4 hora", "dos 3/4 hora y tres cuartas"},
       {"un 2/5 pizza", "un 2/5 pizza y dos quintas"},
       // Nor a de before what follows the noun.
-      {"dos 1/2 hora hoy", "dos 1/2 hora y una media hoy"},
+      {"dos 1/2 hora hoy", "dos 1/2 hora y media hoy"},
       // A measure or a conjunction after a mixed number stays after it.
       {"dos 3/4 kilo", "dos tres cuartos de kilo"},
       {"dos 1/3 y", "dos un tercio y"},
+      // Before a measure a half goes after it as after any noun; alone or
+      // before a conjunction it is y medio, the whole number's un in full.
+      {"dos 1/2 taza", "dos 1/2 taza y media"},
+      {"dos 1/2 kilo", "dos 1/2 kilo y medio"},
+      {"dos 1/2", "dos y medio"},
+      {"un 1/2 y", "uno y medio y"},
       // Over zero or one, two digits, no word end: no fraction.
       {"1/0", nullptr},
       {"1/1", nullptr},

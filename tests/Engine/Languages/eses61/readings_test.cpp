@@ -836,7 +836,7 @@ TEST_F(MexicanRoad, MexicanReadsASlashBeforeAUnitAsPor) { expect_sentences({MEAS
   {"Come 1/2 pizza hoy.", "[come un medio de pizza hoy]"},                                     \
   {"Compra 1/4 pizza y bebe.", "[compra un cuarto de pizza y bebe]"},                          \
   {"Bebe 1/2 vaso de agua.", "[bebe un medio de vaso de agua]"},                                \
-  {"Come 2 1/2 pizzas hoy.", "[come dos pizzas y una media hoy]"},                              \
+  {"Come 2 1/2 pizzas hoy.", "[come dos pizzas y media hoy]"},                                  \
   {"Compr\xe9 1/2 kilo.", "[compr\xe9 un medio de kilo]"},                                    \
   {"Toma 3/4 de taza.", "[toma tres cuartos de taza]"},                                        \
   {"Bebi\xf3 2/3 del vaso y 1/2 al d\xed" "a.", "[bebi\xf3 dos tercios del vaso y un medio al d\xed" "a]"}, \
