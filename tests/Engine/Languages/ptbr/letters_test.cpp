@@ -833,6 +833,12 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
       // subtraction's (its name was said); a range's or a score's stays.
       {"Se 7 - 2 = 5, as p\xe1ginas 10 - 12 e o placar 2 - 1.",
        "se sete menos dois igual a cinco as p\xe1ginas dez a doze e o placar dois h\xed" "fen um"},
+      // After a term as well (2x - 5 = 3): the hyphen with its blanks was
+      // a pause, and the term's minus was lost.
+      {"Resolva 2x - 5 = 3 e x - 1 = 0.", "resolva dois xis menos cinco igual a tr\xeas e xis menos um igual a zero"},
+      // More terms may follow before the equals sign (its name was said).
+      {"Se x\xb2 - 5x + 6 = 0 e 10 - 2 + 3 = 11, ache x.",
+       "se xis ao quadrado menos cinco xis mais seis igual a zero e dez menos dois mais tr\xeas igual a onze ache xis"},
       {"Aperte a tecla =, depois saia.", "aperte a tecla igual depois saia"},
       // The raised two and three are the power of what they stand on (R\xb2
       // was erre dois sobrescrito); the units' own squares stay theirs.
