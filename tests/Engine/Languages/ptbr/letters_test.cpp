@@ -828,6 +828,11 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
       {"Refer\xeancia 70-99 mg/dL, tome 2-3 g e 5-10 ml.",
        "refer\xeancia setenta a noventa e nove miligramas por decilitro tome dois a tr\xeas gramas e cinco a dez "
        "mililitros"},
+      // With decimals on each side the word after the second number's
+      // decimals is the one asked (the hyphen was named).
+      {"Refer\xeancia 0,6-1,2 mg/dL e 3,5-2,1 hoje.",
+       "refer\xeancia zero v\xedrgula seis a um v\xedrgula dois miligramas por decilitro e tr\xeas v\xedrgula cinco "
+       "h\xed" "fen dois v\xedrgula um hoje"},
       {"Se 2 + 2 = 4 e x = y, sim.", "se dois mais dois igual a quatro e xis igual a \xedpsilon sim"},
       // A spaced hyphen between two numbers before the equals sign is a
       // subtraction's (its name was said); a range's or a score's stays.
