@@ -198,8 +198,15 @@ bool equals_after_operand(rvm::Rule& r, const PorCharNameUses& u, uint32_t pos) 
     int operand = 0;
     for (; operand < kMaxBlanksBeside; ++operand) {
       const uint32_t t = r.next_token(p.get(), u.inp);
-      if (t == 0 || !(r.token_is(t, u.letter) || r.token_is(t, u.digit))) break;
-      p.set(r, rvm::tok_right(t));
+      if (t != 0 && (r.token_is(t, u.letter) || r.token_is(t, u.digit))) {
+        p.set(r, rvm::tok_right(t));
+        continue;
+      }
+      // A number's decimals (2,5 - 1,5 = 1); a comma before a blank is the
+      // sentence's.
+      q.set(r, p.get());
+      if (operand == 0 || !r.consume(u.size_comma, q) || !r.token_is(r.next_token(q.get(), u.inp), u.digit)) break;
+      p.set(r, q.get());
     }
     if (operand == 0 || lang_common::text::pass_all(r, u.blank, p) == 0) return false;
     if (r.consume(u.equals_sign, p)) return true;

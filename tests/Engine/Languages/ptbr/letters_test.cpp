@@ -833,6 +833,10 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
       {"Refer\xeancia 0,6-1,2 mg/dL e 3,5-2,1 hoje.",
        "refer\xeancia zero v\xedrgula seis a um v\xedrgula dois miligramas por decilitro e tr\xeas v\xedrgula cinco "
        "h\xed" "fen dois v\xedrgula um hoje"},
+      // Set apart by blanks as well; before an equals sign the minus.
+      {"Use 0,6 - 1,2 mg/dL, se 2,5 - 1,5 = 1.",
+       "use zero v\xedrgula seis a um v\xedrgula dois miligramas por decilitro se dois v\xedrgula cinco menos um "
+       "v\xedrgula cinco igual a um"},
       {"Se 2 + 2 = 4 e x = y, sim.", "se dois mais dois igual a quatro e xis igual a \xedpsilon sim"},
       // A spaced hyphen between two numbers before the equals sign is a
       // subtraction's (its name was said); a range's or a score's stays.
