@@ -32,6 +32,7 @@ RVM_USES(HyphenHookUses, HYPHEN_HOOK_USES);
   X(Short, minutes, "number_mode_minutes")               \
   X(Value, digit_type, "inp.character_type=digit")        \
   X(Text, group_point, "numbers.group_separator")         \
+  X(Text, decimal_comma, "numbers.decimal_separator")     \
   X(Text, blank, "blank")                                 \
   X(Texts, degree_signs, "numbers.counted_sign1 numbers.counted_sign2")
 RVM_USES(PorHyphenUses, POR_HYPHEN_USES);
@@ -39,14 +40,17 @@ RVM_USES(PorHyphenUses, POR_HYPHEN_USES);
 // Digits in a group of thousands.
 constexpr int kDigitsOfAGroup = 3;
 
-// The end of the number after the hyphen: its own digits and the groups
-// of thousands after their points (1.500-2.000 reais), so that the word
-// after it is the one the range's sets are asked about; past the first
-// group's digits alone that was the point, and the hyphen was named.
-uint32_t past_thousands(const rvm::Rule& r, const PorHyphenUses& u, uint32_t pos) {
+// The end of the number after the hyphen: its own digits, the groups
+// of thousands after their points (1.500-2.000 reais) and its decimals
+// after the comma (0,6-1,2 mg), so that the word after it is the one the
+// range's sets are asked about; past the first group's digits alone that
+// was the point or the comma, and the hyphen was named.
+uint32_t past_second_number(const rvm::Rule& r, const PorHyphenUses& u, uint32_t pos) {
   for (uint32_t at = 0, end = 0; spells(r, u.inp, pos, u.group_point, &at) &&
                                  digit_run(r, u, at, &end, kDigitsOfAGroup + 1) == kDigitsOfAGroup;)
     pos = end;
+  uint32_t decimals = 0, end = 0;
+  if (spells(r, u.inp, pos, u.decimal_comma, &decimals) && digit_run(r, u, decimals, &end) > 0) pos = end;
   return pos;
 }
 
@@ -66,7 +70,7 @@ bool por_hyphen_between_nums(rvm::Rule& r, const PorHyphenUses& u, PtrVar first,
       return true;
     }
   }
-  const PtrVar number_end = r.ptr_local(past_thousands(r, u, last.get()));
+  const PtrVar number_end = r.ptr_local(past_second_number(r, u, last.get()));
   // A degree sign after the numbers counts as the degrees' word of the
   // set (16-18 °C: dezesseis a dezoito graus), where the hyphen was named:
   // the sign is no word the sets are asked about.

@@ -92,6 +92,7 @@ using rvm::use::Text;
   X(Text, n_en_dash, "char.en_dash")                           \
   X(Text, n_minus, "char.minus")                               \
   X(Text, equals_sign, "abbr.equation_equals")                 \
+  X(Texts, term_signs, "abbr.equation_plus abbr.equation_minus") \
   X(Text, n_slash_per, "char.slash_per")                       \
   X(Short, slash_measure, "slash_before_measure_seen")         \
   X(Action, a_hyphen, "char_names:hyphen")                     \
@@ -184,19 +185,43 @@ bool operand_beside(rvm::Rule& r, const PorCharNameUses& u, uint32_t pos, bool l
   return t != 0 && (r.token_is(t, u.letter) || r.token_is(t, u.digit));
 }
 
+// The terms one side of an equation holds at most (x² - 5x + 6 = 0).
+constexpr int kMaxTerms = 8;
+
 // Past any blanks after pos, a number or a word, then past blanks the
-// sign of equality.
+// sign of equality; or first further terms, each after a plus or minus
+// sign set apart (5x + 6 = 0).
 bool equals_after_operand(rvm::Rule& r, const PorCharNameUses& u, uint32_t pos) {
-  const PtrVar p = r.ptr_local(pos);
-  lang_common::text::pass_all(r, u.blank, p);
-  int operand = 0;
-  for (; operand < kMaxBlanksBeside; ++operand) {
-    const uint32_t t = r.next_token(p.get(), u.inp);
-    if (t == 0 || !(r.token_is(t, u.letter) || r.token_is(t, u.digit))) break;
-    p.set(r, rvm::tok_right(t));
+  const PtrVar p = r.ptr_local(pos), q = r.ptr_local();
+  for (int term = 0; term < kMaxTerms; ++term) {
+    lang_common::text::pass_all(r, u.blank, p);
+    int operand = 0;
+    for (; operand < kMaxBlanksBeside; ++operand) {
+      const uint32_t t = r.next_token(p.get(), u.inp);
+      if (t != 0 && (r.token_is(t, u.letter) || r.token_is(t, u.digit))) {
+        p.set(r, rvm::tok_right(t));
+        continue;
+      }
+      // A number's decimals (2,5 - 1,5 = 1); a comma before a blank is the
+      // sentence's.
+      q.set(r, p.get());
+      if (operand == 0 || !r.consume(u.size_comma, q) || !r.token_is(r.next_token(q.get(), u.inp), u.digit)) break;
+      p.set(r, q.get());
+    }
+    if (operand == 0 || lang_common::text::pass_all(r, u.blank, p) == 0) return false;
+    if (r.consume(u.equals_sign, p)) return true;
+    bool joined = false;
+    for (const Text& sign : u.term_signs) {
+      q.set(r, p.get());
+      if (r.consume(sign, q) && lang_common::text::pass_all(r, u.blank, q) > 0) {
+        p.set(r, q.get());
+        joined = true;
+        break;
+      }
+    }
+    if (!joined) return false;
   }
-  if (operand == 0 || lang_common::text::pass_all(r, u.blank, p) == 0) return false;
-  return r.consume(u.equals_sign, p);
+  return false;
 }
 
 // The words a hotel's count of stars may stand after: the hotel's word,
@@ -266,9 +291,9 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
   // g/dia): por; before any other word (e/ou, São Paulo/SP), its name.
   if (action == u.a_slash && u.slash_measure.get(r) == 1) name = &u.n_slash_per;
   if (action == u.a_hyphen) name = u.range_hyphen.get(r) == 1 ? &u.n_range : after_minus ? &u.n_minus : &u.n_hyphen;
-  // A hyphen set apart between two numbers, the second before an
-  // equation's sign, is a subtraction's (7 - 2 = 5: menos), where its name
-  // was said.
+  // A hyphen set apart after a number or a term, the rest of the side
+  // before an equation's sign, is a subtraction's (7 - 2 = 5, 2x - 5 = 3,
+  // x² - 5x + 6 = 0: menos), where its name was said.
   if (name == &u.n_hyphen && !spelling && operand_beside(r, u, at.get(), true) && equals_after_operand(r, u, to.get()))
     name = &u.n_minus;
   if (action == u.a_apostrophe) name = r.token_is(character, u.acute_acc) ? &u.n_acute_mark : &u.n_apostrophe;

@@ -83,6 +83,8 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Set, interval_after, "numbers.interval_after")   \
   X(Text, rating_joint, "numbers.rating_joint")      \
   X(Set, rating_after, "numbers.rating_after")       \
+  X(Text, either_joint, "numbers.either_joint")      \
+  X(Set, either_units, "numbers.either_units")       \
   X(Set, act_words, "numbers.act_before")            \
   X(Rule, same_inp, "same_inp")                     \
   X(Set, phone_words, "numbers.phone_words")         \
@@ -108,7 +110,7 @@ RVM_USES(DigitsUses, DIGITS_USES);
 // further slash or digit continues (de 8/8/2020 is a date); the slash is
 // read as the joint. The number is read on as any other.
 // A hyphen set apart by a blank on each side between two numbers (de 10
-// - 20 pessoas, R$ 10 - 20) is the hyphen written against them, which
+// - 20 pessoas, R$ 10 - 20, 0,6 - 1,2 mg) is the hyphen written against them, which
 // the reader of the hyphen between numbers judges as a range or not: the
 // blanks go. Read apart, it was named.
 // After a draw's word (dezenas 04 - 11 - 23: zero quatro, onze, vinte e
@@ -116,8 +118,16 @@ RVM_USES(DigitsUses, DIGITS_USES);
 // a pause, where the hyphen was named.
 void join_spaced_hyphen(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   uint32_t run_end = 0, hyphen_at = 0, after_hyphen = 0, digits_at = 0;
+  // The number before the hyphen with its decimals (0,6 - 1,2 mg).
+  const auto number_run = [&](uint32_t from) {
+    uint32_t decimals = 0, decimals_end = 0;
+    if (digit_run(r, u, from, &run_end) == 0) return false;
+    if (spells(r, u.inp, run_end, u.decimal_comma, &decimals) && digit_run(r, u, decimals, &decimals_end) > 0)
+      run_end = decimals_end;
+    return true;
+  };
   const auto spaced_hyphen_after = [&](uint32_t from) {
-    return digit_run(r, u, from, &run_end) != 0 && spells(r, u.inp, run_end, u.blank, &hyphen_at) &&
+    return number_run(from) && spells(r, u.inp, run_end, u.blank, &hyphen_at) &&
            spells(r, u.inp, hyphen_at, u.hyphen, &after_hyphen) &&
            spells(r, u.inp, after_hyphen, u.blank, &digits_at) && is_digit_at(r, u, digits_at);
   };
@@ -142,13 +152,31 @@ void join_spaced_hyphen(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
 // The words an act's number may stand after: its kind, then nº.
 constexpr int kActReach = 2;
 
+// The most letters a voltage's unit after two voltages is written with.
+constexpr int kLongestVoltageUnit = 8;
+
+// Two voltages of two digits or more and their unit after them, a blank
+// between allowed (127/220 V, 110/220 volts): a device that runs on
+// either. A fraction's one-digit numbers (1/2 V) are no such pair.
+bool voltages_before_unit(rvm::Rule& r, const DigitsUses& u, int first_digits, int second_digits, uint32_t end) {
+  if (first_digits < 2 || second_digits < 2) return false;
+  const PtrVar unit = r.ptr_local(past_blank_run(r, u, end)), unit_end = r.ptr_local();
+  unit_end.set(r, unit.get());
+  int n = 0;
+  for (uint32_t t = r.next_token(unit_end.get(), u.inp); n <= kLongestVoltageUnit && t != 0 && r.token_is(t, u.letter);
+       t = r.next_token(unit_end.get(), u.inp), ++n)
+    unit_end.set(r, rvm::tok_right(t));
+  return n > 0 && n <= kLongestVoltageUnit && r.in_set(u.either_units, u.inp, unit, unit_end);
+}
+
 // A mark out of its scale, "nota 9/10" (nove de dez), "nota 4,5/5": after
 // a word of the rating set, the number with its decimals, the slash and a
 // second number, which no further slash continues; the slash is read as
 // the joint.
 void interval_slash(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   uint32_t run_end = 0, after_slash = 0, again_end = 0, decimals = 0;
-  if (digit_run(r, u, first, &run_end) == 0) return;
+  const int first_digits = digit_run(r, u, first, &run_end);
+  if (first_digits == 0) return;
   // An act's number and its year after lei, decreto, portaria (Lei nº
   // 9.605/98: nove mil seiscentos e cinco de noventa e oito): the number
   // with its thousands' points, the slash and a year of two or four
@@ -169,7 +197,15 @@ void interval_slash(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
       spells(r, u.inp, again_end, u.slash, nullptr) && lang_common::text::word_before_in(r, u, first, u.rating_after))
     run_end = again_end;
   if (!spells(r, u.inp, run_end, u.slash, &after_slash)) return;
-  if (digit_run(r, u, after_slash, &again_end) == 0 || spells(r, u.inp, again_end, u.slash, nullptr)) return;
+  const int second_digits = digit_run(r, u, after_slash, &again_end);
+  if (second_digits == 0 || spells(r, u.inp, again_end, u.slash, nullptr)) return;
+  // Either voltage (127/220 V: cento e vinte e sete ou duzentos e vinte
+  // volts), where the slash was named.
+  if (voltages_before_unit(r, u, first_digits, second_digits, again_end)) {
+    const PtrVar slash = r.ptr_local(run_end), b = r.ptr_local(after_slash);
+    r.insert(u.either_joint, slash, b);
+    return;
+  }
   if (lang_common::text::word_before_in(r, u, first, u.rating_after)) {
     const PtrVar slash = r.ptr_local(run_end), b = r.ptr_local(after_slash);
     r.insert(u.rating_joint, slash, b);

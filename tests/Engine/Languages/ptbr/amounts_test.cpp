@@ -750,6 +750,12 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
        "lei n\xfamero nove mil seiscentos e cinco de noventa e oito e decreto sete mil quinhentos e oito de dois mil e "
        "onze"},
       {"Lei 9.605/98/2.", "lei nove mil seiscentos e cinco barra noventa e oito barra dois"},
+      // A device's two voltages before their unit: the slash reads ou (it
+      // was named); before another word, or a fraction's digits, it stays.
+      {"Ligue em (127/220 V), 110/220V ou 12/24 volts.",
+       "ligue em cento e vinte e sete ou duzentos e vinte volts cento e dez ou duzentos e vinte volts ou doze ou "
+       "vinte e quatro volts"},
+      {"Fica na 127/220 Vila.", "fica na cento e vinte e sete barra duzentos e vinte vila"},
       // c/, s/ and p/ against a number are their words, as before a blank.
       {"Apto c/2 quartos e s/2 vagas.", "apartamento com dois quartos e sem duas vagas"},
       {"Mesa p/4 pessoas c/ vista.", "mesa para quatro pessoas com vista"},

@@ -828,11 +828,26 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
       {"Refer\xeancia 70-99 mg/dL, tome 2-3 g e 5-10 ml.",
        "refer\xeancia setenta a noventa e nove miligramas por decilitro tome dois a tr\xeas gramas e cinco a dez "
        "mililitros"},
+      // With decimals on each side the word after the second number's
+      // decimals is the one asked (the hyphen was named).
+      {"Refer\xeancia 0,6-1,2 mg/dL e 3,5-2,1 hoje.",
+       "refer\xeancia zero v\xedrgula seis a um v\xedrgula dois miligramas por decilitro e tr\xeas v\xedrgula cinco "
+       "h\xed" "fen dois v\xedrgula um hoje"},
+      // Set apart by blanks as well; before an equals sign the minus.
+      {"Use 0,6 - 1,2 mg/dL, se 2,5 - 1,5 = 1.",
+       "use zero v\xedrgula seis a um v\xedrgula dois miligramas por decilitro se dois v\xedrgula cinco menos um "
+       "v\xedrgula cinco igual a um"},
       {"Se 2 + 2 = 4 e x = y, sim.", "se dois mais dois igual a quatro e xis igual a \xedpsilon sim"},
       // A spaced hyphen between two numbers before the equals sign is a
       // subtraction's (its name was said); a range's or a score's stays.
       {"Se 7 - 2 = 5, as p\xe1ginas 10 - 12 e o placar 2 - 1.",
        "se sete menos dois igual a cinco as p\xe1ginas dez a doze e o placar dois h\xed" "fen um"},
+      // After a term as well (2x - 5 = 3): the hyphen with its blanks was
+      // a pause, and the term's minus was lost.
+      {"Resolva 2x - 5 = 3 e x - 1 = 0.", "resolva dois xis menos cinco igual a tr\xeas e xis menos um igual a zero"},
+      // More terms may follow before the equals sign (its name was said).
+      {"Se x\xb2 - 5x + 6 = 0 e 10 - 2 + 3 = 11, ache x.",
+       "se xis ao quadrado menos cinco xis mais seis igual a zero e dez menos dois mais tr\xeas igual a onze ache xis"},
       {"Aperte a tecla =, depois saia.", "aperte a tecla igual depois saia"},
       // The raised two and three are the power of what they stand on (R\xb2
       // was erre dois sobrescrito); the units' own squares stay theirs.
