@@ -852,6 +852,9 @@ TEST_F(FinnishNumbers, ThousandsSetApartByABlankAreOneNumber) {
       // Both numbers of a range, the second after the hyphen too.
       {"Maksoi 1 200-1 500 euroa.", "maksoi tuhat kaksisataa viiva tuhat viisisataa euroa"},
       {"Asuu 5-10 000 ihmistä.", "asuu viisi viiva kymmenentuhatta ihmistä"},
+      // A rating's one-digit scale after its slash is no group of
+      // thousands with the count after it (five thousand was read).
+      {"Arvio 4,5/5 230 arvostelua.", "arvio neljä pilkku viisi kauttaviiva viisi kaksisataakolmekymmentä arvostelua"},
   };
   for (const auto& row : rows) {
     TearDown();
