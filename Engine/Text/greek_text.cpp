@@ -2790,13 +2790,23 @@ class Front {
                   : gender == "masculine nominative" ? "και μισός"
                   : gender == "genitive"             ? "και μισού"
                                                      : "και μισό");
+      // A larger number after the dash runs a range (2½-3 ώρες, 1½-2½
+      // ώρες), said with έως as 2-3 is; it was read as a minus. Two with
+      // halves that run down are a score (2½-1½), whose dash is left
+      // unsaid as a score's is.
+      std::size_t other = end + 1;
+      uint64_t second = 0;
+      while (byte(end) == '-' && ascii_digit(byte(other)) && other - end <= 18)
+        second = second * 10 + (byte(other++) - '0');
+      bool range = false;
+      if (other > end + 1 && !ascii_digit(byte(other))) {
+        const bool half = at(other, n) == 0x00BD;
+        range = second > value;
+        if (range) join(words, reading_word("range"));
+        if (range || half) end += 1;
+      }
       if (say(words, end) < 0) return -1;
       out_.trim_since(from);
-      // Two such against each other are a score (2½-1½), whose dash is
-      // left unsaid as a score's is; it was read as a minus.
-      std::size_t other = end + 1;
-      while (byte(end) == '-' && ascii_digit(byte(other))) ++other;
-      if (other > end + 1 && at(other, n) == 0x00BD) end += 1;
       return 0;
     }
     const std::size_t from = out_.length();
@@ -3011,6 +3021,8 @@ class Front {
     if (byte(word_at) == '-' && ascii_digit(byte(word_at + 1))) {
       word_at += 1;
       while (word_at < n_ && ascii_digit(byte(word_at))) ++word_at;
+      // ... and past its half (1½-2½ ώρες).
+      if (int n = 0; at(word_at, n) == 0x00BD && n > 0) word_at += static_cast<std::size_t>(n);
     }
     while (word_at < n_ && byte(word_at) == ' ') ++word_at;
     return word_at;

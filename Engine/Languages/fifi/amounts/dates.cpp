@@ -344,6 +344,10 @@ bool convert_date(rvm::Rule& r, const OneDateUses& u, PtrVar day_start, PtrVar d
   X(Text, clock_word, "amounts.clock_word")                \
   X(Set, clock_colon_words, "amounts.clock_colon_words")    \
   X(Text, full_hour, "amounts.full_hour_minutes")          \
+  X(Text, seconds_joint, "amounts.clock_seconds_joint")    \
+  X(Text, one, "amounts.result_one")                       \
+  X(Text, seconds_unit, "amounts.result_seconds")          \
+  X(Text, unit_ending, "amounts.unit_ending")              \
   X(Text, zero_word, "amounts.zero_word")                  \
   X(Text, joining, "numbers.joining")                      \
   X(Text, range_word, "number_case.range_word")            \
@@ -385,12 +389,24 @@ bool convert_fin_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end)
   // The colon is the clock's too (klo 14:25, 07:45), but a race's or a
   // score's as well: it is a clock only for an hour of the day, written
   // with two digits or after kello, and in a time with no colon group
-  // before or after it (2:05:30 is a result, its 05:30 no clock).
+  // before or after it (2:05:30 is a result, its 05:30 no clock). A log's
+  // time of two-digit hours has its seconds after a second colon (12:30:05:
+  // kaksitoista kolmekymmentä ja viisi sekuntia), where both colons were
+  // named.
+  uint32_t seconds = 0, seconds_last = 0;
   if (colon) {
     const bool two_digits = chars_between(r, u.inp, start.get(), hours, 2) == 2;
     const int hour = digits_value(r, u, start.get(), two_digits ? 2 : 1);
     if (hour > 23) return false;
-    if (uint32_t d = 0; spells(r, u.inp, last, u.colon, &d) && is_digit_at(r, u, d)) return false;
+    if (uint32_t d = 0; spells(r, u.inp, last, u.colon, &d) && is_digit_at(r, u, d)) {
+      const uint32_t seconds_tens = char_after(r, u.inp, d);
+      if (!two_digits || digit_run(r, u, d, &seconds_last, 2) != 2 ||
+          r.token_is_any(seconds_tens, u.name_6, u.name_7, u.name_8, u.name_9) || !word_ends(r, u, probe, seconds_last))
+        return false;
+      for (const Text* after_seconds : {&u.decimal_separator, &u.colon})
+        if (uint32_t c = 0; spells(r, u.inp, seconds_last, *after_seconds, &c) && is_digit_at(r, u, c)) return false;
+      seconds = d;
+    }
     if (uint32_t b = 0; spells_before(r, u.inp, start.get(), u.colon, &b) &&
                         r.token_is(char_before(r, u.inp, b), u.digit_type))
       return false;
@@ -435,6 +451,23 @@ bool convert_fin_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end)
     r.call(u.pair_reader, minutes_start, minutes_end);
   }
   end.set(r, minutes_end.get());
+  if (seconds != 0) {
+    // The seconds' group as a result time's: a one (01 too) is yksi and
+    // its unit in the nominative, any other in the partitive.
+    const PtrVar colon_at = r.ptr_local(minutes_end.get()), seconds_start = r.ptr_local(seconds);
+    const PtrVar seconds_end = r.ptr_local(seconds_last);
+    r.insert(u.seconds_joint, colon_at, seconds_start);
+    uint32_t p = seconds, e = 0;
+    if (char_is(r, u.inp, p, u.digit_a)) p = past(char_after(r, u.inp, p));
+    const bool one = spells(r, u.inp, p, u.digit_b, &e) && same_place(r, u.inp, e, seconds_last);
+    if (one)
+      r.insert(u.one, seconds_start, seconds_end);
+    else
+      r.call(u.one_or_two, seconds_start, seconds_end);
+    r.insert_before(u.seconds_unit, seconds_end);
+    if (!one) r.insert_before(u.unit_ending, seconds_end);
+    end.set(r, seconds_end.get());
+  }
   if (ending) {
     u.number_case.set(r, case_before.get());
     r.call(u.root_grade_rule, u.number_case, u.root_grade, u.ending_grade);
@@ -516,7 +549,7 @@ using dates::is_fin_date;
 RVM_SHARED_LOCALS(is_fin_date, 4);
 RVM_SHARED_LOCALS(convert_fin_date, 20);
 RVM_SHARED_LOCALS(convert_date, 2);
-RVM_SHARED_LOCALS(convert_fin_time, 18);
+RVM_SHARED_LOCALS(convert_fin_time, 22);
 RVM_SHARED_LOCALS(convert_fin_sports_time, 4);
 
 }  // namespace fifi::amounts

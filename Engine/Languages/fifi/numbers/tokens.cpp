@@ -53,6 +53,8 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Rule, single_chars, "single_chars")                \
   X(Rule, fraction, "is_fin_fraction")                 \
   X(Rule, join_groups, "join_blank_groups")            \
+  X(Short, previous_kind, "previous_token_kind")       \
+  X(Short, slash_kind, "slash_token_kind")             \
   X(Rule, digits, "convert_fin_digits")                \
   X(Text, hex_mark, "numbers.hex_mark")                \
   X(Texts, hex_letters, LANG_HEX_LETTER_KEYS("numbers")) \
@@ -78,8 +80,12 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
   if (r.call(u.money, start, end, currency, variant) || r.call(u.date, start, end) || r.call(u.time, start, end) ||
       r.call(u.sports_time, start, end))
     return true;
-  r.call(u.join_groups, start);
+  // A one-digit number after a slash is a rating's scale (4,5/5 230
+  // arvostelua), not the first group of thousands: joined to the count
+  // after it, it was read as five thousand two hundred and thirty.
   uint32_t run_end = 0, decimals = 0;
+  if (u.previous_kind.get(r) != u.slash_kind.get(r) || digit_run(r, u, start.get(), &run_end, 2) != 1)
+    r.call(u.join_groups, start);
   // A lone zero before the decimal comma is the number's whole part
   // (0,5: nolla pilkku viisi); read as a code, the comma was left behind
   // as a pause between two digits (nolla, viisi).

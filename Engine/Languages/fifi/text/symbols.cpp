@@ -288,6 +288,7 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   X(Texts, by_volume_forms, "misc.by_volume1..misc.by_volume4") \
   X(Text, by_volume_word, "misc.by_volume")  \
   X(Rule, end_of_word, "end_of_word")        \
+  X(Rule, sentence_end, "end_of_sentence")   \
   X(Text, blank, "numbers.group_blank")      \
   X(Value, digit, "inp.character_type=digit") \
   X(Short, token_kind, "token_kind")         \
@@ -323,11 +324,18 @@ bool misc_chars(rvm::Rule& r, const FinMiscCharsUses& u, PtrVar before, PtrVar e
   // viisi mikrolitraa), counted as a measure word of back vowels is; read
   // as the sign's word, the letter was spelled after it. So is a drink's
   // per cent by volume (13 % vol.: tilavuusprosenttia), whose vol was a
-  // word of its own and its period the sentence's end.
+  // word of its own and its period the sentence's end. The forms with the
+  // period come first and take it, unless it ends the sentence (13 % vol.
+  // Hinta): then the form without it is read and the period left to end it.
   const std::size_t units = u.micro_units.member.size();
+  const std::size_t with_period = u.by_volume_forms.member.size() / 2;
   for (std::size_t i = 0; i < units + u.by_volume_forms.member.size(); ++i) {
     x.set(r, before.get());
     if (!r.consume(i < units ? u.micro_units.member[i] : u.by_volume_forms.member[i - units], x)) continue;
+    if (i >= units && i - units < with_period) {
+      const PtrVar stop = r.ptr_local(before.get());
+      if (r.consume(u.by_volume_forms.member[i - units + with_period], stop) && r.call(u.sentence_end, stop)) continue;
+    }
     const PtrVar probe = r.ptr_local(x.get());
     if (!r.call(u.end_of_word, probe) || !r.insert(i < units ? u.micro_words.member[i] : u.by_volume_word, before, x))
       break;

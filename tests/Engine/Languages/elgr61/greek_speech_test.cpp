@@ -495,10 +495,14 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Λύστε 2x - 4 = 10 και x - 1 = 2.", "Λύστε δύο χι πλην τέσσερα ίσον δέκα και χι πλην ένα ίσον δύο."},
       {"Ένα 5x10 και ls -x.", "Ένα πέντε επί δέκα και ls -x."},
       // A half written against its number, in the gender of what it counts
-      // (three and one second was read), and a chess score of halves.
+      // (three and one second was read), and a chess score of halves; a
+      // larger number after the dash makes a range (the dash was a minus).
       {"Διαρκεί 3½ ώρες, 2½ χρόνια και 1½ μήνα.",
        "Διαρκεί τρεις και μισή ώρες, δύο και μισό χρόνια και ένα και μισό μήνα."},
       {"Έληξε 2½-1½ στο σκάκι.", "Έληξε δύο και μισό ένα και μισό στο σκάκι."},
+      {"Ισοπαλία 1½-1½ στο σκάκι.", "Ισοπαλία ένα και μισό ένα και μισό στο σκάκι."},
+      {"Διαρκεί 2½-3 ώρες ή 1½-2½ ώρες ή 2½-10 λεπτά.",
+       "Διαρκεί δύο και μισή έως τρεις ώρες ή μία και μισή έως δύο και μισή ώρες ή δύο και μισό έως δέκα λεπτά."},
       // Microlitres with the Greek mu and with the micro sign; the sign
       // alone is named. A wine's alcohol by volume (vol was English, and
       // its period ended the sentence).

@@ -499,13 +499,17 @@ TEST_F(FinnishAmounts, AClockTimeHasMinutesBelowSixty) {
       {"13.4 x", 0, 0, kRefused, "", false},
       {"13.450 x", 0, 0, kRefused, "", false},
       // A colon for an hour of the day (00-23) with two digits, or after
-      // the clock word; not with a colon group after it.
+      // the clock word; not with a colon group after it, but for a second
+      // colon and seconds after two-digit hours (a log's time).
       {"13:45 x", 0, 0, kRead, " x", false},
       {"07:05 x", 0, 0, kRead, " x", false},
       {"kello 9:00 x", 5, 6, kRead, " x", false},
       {"9:30 x", 0, 0, kRefused, "", false},
       {"24:00 x", 0, 0, kRefused, "", false},
-      {"13:45:10 x", 0, 0, kRefused, "", false},
+      {"13:45:10 x", 0, 0, kRead, " x", false},
+      {"9:45:10 x", 0, 0, kRefused, "", false},
+      {"13:45:60 x", 0, 0, kRefused, "", false},
+      {"13:45:10:05 x", 0, 0, kRefused, "", false},
       {"13:60 x", 0, 0, kRefused, "", false},
       // Decimals after the minutes: a result time.
       {"1.23,45 x", 0, 0, kRefused, "", false},

@@ -684,6 +684,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "aika kaksi kaksoispiste nolla viisi kaksoispiste kolmekymmentä kaksikymmentäviisi kaksoispiste "
        "kolmekymmentä ja yhdeksän kaksoispiste kolmekymmentä",
        {"convert_fin_time", "char_name", "get_case"}},
+      // A log's clock with its seconds after a second colon (both colons
+      // were named); a one second is in the nominative.
+      {"Loki 12:30:05 ja 23:59:01, klo 08:15:30.",
+       "loki kaksitoista kolmekymmentä ja viisi sekuntia ja kaksikymmentäkolme viisikymmentäyhdeksän ja yksi "
+       "sekunti kello kahdeksan viisitoista ja kolmekymmentä sekuntia",
+       {"convert_fin_time", "tok_dict", "get_case"}},
       // Midnight's hours are nolla (klo 00.00 said nothing after kello, and
       // 00.30 only its minutes).
       {"klo 00.00 ja klo 00.30 auki.", "kello nolla ja kello nolla kolmekymmentä auki",
@@ -846,6 +852,9 @@ TEST_F(FinnishNumbers, ThousandsSetApartByABlankAreOneNumber) {
       // Both numbers of a range, the second after the hyphen too.
       {"Maksoi 1 200-1 500 euroa.", "maksoi tuhat kaksisataa viiva tuhat viisisataa euroa"},
       {"Asuu 5-10 000 ihmistä.", "asuu viisi viiva kymmenentuhatta ihmistä"},
+      // A rating's one-digit scale after its slash is no group of
+      // thousands with the count after it (five thousand was read).
+      {"Arvio 4,5/5 230 arvostelua.", "arvio neljä pilkku viisi kauttaviiva viisi kaksisataakolmekymmentä arvostelua"},
   };
   for (const auto& row : rows) {
     TearDown();

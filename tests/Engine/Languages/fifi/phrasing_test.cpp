@@ -439,6 +439,9 @@ TEST_F(SentenceWords, AnAbbreviationsPeriodBeforeACapitalEndsTheSentenceByItsKin
       {"Tuli ml. Matti.", "tuli mukaan lukien matti"},
       {"Tulen n. Kahdeksalta.", "tulen noin kahdeksalta"},
       {"Se maksoi 5 ml. Sitten l\xE4hdimme.", "se maksoi viisi millilitraa | sitten l\xE4hdimme"},
+      // So is a drink's per cent by volume (the two sentences ran together).
+      {"Viini 13 % vol. Se on hyv\xE4.", "viini kolme'toista tilavuusprosenttia | se on hyv\xE4"},
+      {"Viini 13 %vol. on hyv\xE4.", "viini kolme'toista tilavuusprosenttia on hyv\xE4"},
       // A weekday is read at the period that closes its sentence too.
       {"Tulen ma. Sitten l\xE4hden.", "tulen maanantai | sitten l\xE4hden"},
       // Short forms of everyday writing that the dictionary lacked: before
