@@ -861,6 +861,13 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // (mardi and moyenne were read), as Max. is.
       {"J'ai vu Mar.", "j' ai vu mar"},
       {"J'ai vu Moy. Il part.", "j' ai vu moy"},
+      // The other days with their capital before a number, and the days of
+      // a range either side of its hyphen, the period ending the text or
+      // not; where a period ends the sentence Sam. stays the name.
+      {"Jeu. 20 h 50, Sam. 10 h, Mar.-Ven. et lun.-sam.",
+       "jeudi vingt heures cinquante samedi dix heures mardi à vendredi et lundi à samedi"},
+      {"J'ai vu Sam. Il part.", "j' ai vu sam"},
+      {"Le 3 mar., Mer. 12 mars.", "le trois mars mercredi douze mars"},
       // A compass point in capitals after the wind or an aspect.
       {"Vent de NO, puis vent de S-E.", "vent de nord ouest puis vent de sud est"},
       {"Appartement exposé SO.", "appartement exposé sud ouest"},
