@@ -868,6 +868,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "jeudi vingt heures cinquante samedi dix heures mardi à vendredi et lundi à samedi"},
       {"J'ai vu Sam. Il part.", "j' ai vu sam"},
       {"Le 3 mar., Mer. 12 mars.", "le trois mars mercredi douze mars"},
+      // Two months against a hyphen are a range as two days are.
+      {"Soldes janv.-mars, mai-juin.", "soldes janvier à mars mai à juin"},
       // A compass point in capitals after the wind or an aspect.
       {"Vent de NO, puis vent de S-E.", "vent de nord ouest puis vent de sud est"},
       {"Appartement exposé SO.", "appartement exposé sud ouest"},

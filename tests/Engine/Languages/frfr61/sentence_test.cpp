@@ -222,6 +222,10 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "jeudi vingt heures mardi " SENTENCE_TEST_A_GRAVE " vendredi et lundi " SENTENCE_TEST_A_GRAVE " samedi"},
       {"J'ai vu Sam.", "j' ai vu sam"},
       {"Le 3 mar., Mer. 12 mars.", "le trois mars mercredi douze mars"},
+      // Two months against a hyphen are a range as two days are.
+      {"Ferm" SENTENCE_TEST_E_ACUTE " d" SENTENCE_TEST_E_ACUTE "c.-f" SENTENCE_TEST_E_ACUTE "vr., mai-juin.",
+       "ferm" SENTENCE_TEST_E_ACUTE " d" SENTENCE_TEST_E_ACUTE "cembre " SENTENCE_TEST_A_GRAVE
+       " f" SENTENCE_TEST_E_ACUTE "vrier mai " SENTENCE_TEST_A_GRAVE " juin"},
       // The lawyer's title with its period or without: said as the
       // letters the walk reads for it (its i without the circumflex
       // French of France drops), and the name stays in the sentence.
