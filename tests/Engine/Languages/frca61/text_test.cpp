@@ -802,6 +802,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Ajoutez 1 µmol et 21 µmol, 1 mol, 0,5 mol/L et 180 g/mol.",
        "ajoutez une micromole et vingt et une micromoles une mole zéro virgule cinq mole par litre et cent quatre "
        "vingts grammes par mole"},
+      // A blood count's cells per litre after their number (the letters and
+      // the slash were named); alone they stay the letters.
+      {"Plaquettes 250 G/L, hématies 4,5 T/L, un G/L.",
+       "plaquettes deux cent cinquante giga par litre hématies quatre virgule cinq téra par litre un gé barre "
+       "oblique elle"},
       {"Table ronde (Univ. de Lille), amphi. Gay-Lussac, vin AOC, bière 35 IBU, segment AB.",
        "table ronde université de lille amphithéâtre gay lussac vin a o cé bière trente cinq i bé u segment a bé"},
       // Without the listing's period, or after a car's word, ch is the

@@ -222,6 +222,9 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "jeudi vingt heures mardi " SENTENCE_TEST_A_GRAVE " vendredi et lundi " SENTENCE_TEST_A_GRAVE " samedi"},
       {"J'ai vu Sam.", "j' ai vu sam"},
       {"Le 3 mar., Mer. 12 mars.", "le trois mars mercredi douze mars"},
+      // A blood count's cells per litre after their number (the letters and
+      // the slash were named).
+      {"Plaquettes 250 G/L.", "plaquettes deux cent cinquante giga par litre"},
       // Two months against a hyphen are a range as two days are.
       {"Ferm" SENTENCE_TEST_E_ACUTE " d" SENTENCE_TEST_E_ACUTE "c.-f" SENTENCE_TEST_E_ACUTE "vr., mai-juin.",
        "ferm" SENTENCE_TEST_E_ACUTE " d" SENTENCE_TEST_E_ACUTE "cembre " SENTENCE_TEST_A_GRAVE
