@@ -148,9 +148,10 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
   if (const Text* m = context::minimum_alone(r, u, action); m != nullptr) return m;
   if (const Text* m = context::extreme_before_amount(r, u, action, end.get()); m != nullptr) return m;
   if (const Text* month = context::month_after_day(r, u, action); month != nullptr) return month;
-  // Taken for a word where ambig_abbr says so: nothing is expanded.
+  // Taken for a word where ambig_abbr says so: nothing is expanded; a day
+  // in a range of days is the day (lun.-sam.).
 #define FRCA_ABBR_IS(X, n) action == u.a_##n ||
-  if ((FREN_ABBR_AMBIGUOUS(FRCA_ABBR_IS, X) false) && !r.call(u.ambiguous, end)) {
+  if ((FREN_ABBR_AMBIGUOUS(FRCA_ABBR_IS, X) false) && context::expands_though_a_word(r, u, start, end)) {
     FREN_ABBR_AMBIGUOUS(FRCA_ABBR_WHEN, X)
   }
 #undef FRCA_ABBR_IS

@@ -118,6 +118,10 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, opus, "abbr.op.number")                                            \
   FREN_ABBR_BEFORE_NUMBER(FREN_ABBR_ROW, X)                                  \
   X(Set, edition_openers, "abbr.ed.sentence_openers")                       \
+  X(Text, day_joiner, "abbr.joiner")                                         \
+  X(Set, days_from, "day_range_from")                                        \
+  X(Set, days_to, "day_range_to")                                            \
+  X(Set, range_words, "day_range_words")                                     \
   X(Set, area_words, "abbr.hab.after_area")                                 \
   X(Text, habitable, "abbr.hab.area")                                        \
   X(Action, a_spoon, "abbreviations:c")                                      \
@@ -330,13 +334,44 @@ const rvm::use::Text* spouse_before_name(const rvm::Rule& r, const U& u, int32_t
   return action == u.a_ep && capitalised(r, u, past_period_and_blank(r, u, end)) ? &u.spouse : nullptr;
 }
 
+// A day's short form in a range of days: right before the hyphen and the
+// next day (Mar.-Ven.: with its capital it was taken for the name, its
+// period ending the sentence before vendredi), or right after a day and
+// the range's word the hyphen became (lun.-sam.: the period ending the
+// text, the word sam was read).
+template <class U>
+bool day_in_range(rvm::Rule& r, const U& u, uint32_t start, uint32_t end) {
+  const rvm::PtrVar a = r.ptr_local(start), b = r.ptr_local(end);
+  if (!r.in_set(u.days_to, u.inp, a, b)) return false;
+  const uint32_t past_stop = after_literal(r, u, end, u.stop);
+  const uint32_t next_day = past_stop == 0 ? 0 : after_literal(r, u, past_stop, u.day_joiner);
+  if (next_day != 0) {
+    uint32_t day_end = next_day;
+    for (uint32_t t = r.next_token(day_end, u.inp); r.token_is(t, u.letter_value); t = r.next_token(day_end, u.inp))
+      day_end = rvm::tok_right(t);
+    a.set(r, next_day);
+    b.set(r, day_end);
+    if (day_end != next_day && r.in_set(u.days_to, u.inp, a, b)) return true;
+  }
+  return lang_common::text::words_before_in(r, u, start, u.days_from, u.range_words);
+}
+
+// An abbreviation that is an ordinary word too is expanded unless
+// ambig_abbr takes it for the word (its period ending the sentence: "la
+// mer."); a day in a range of days is the day all the same (lun.-sam.).
+template <class U>
+bool expands_though_a_word(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm::PtrVar& end) {
+  return day_in_range(r, u, start.get(), end.get()) || !r.call(u.ambiguous, end);
+}
+
 // "Mar." and "Moy." with their capital open a guide's or a report card's
 // line before what it reads (Mar. 21 h 05, Moy. générale); with nothing
 // after them but a capitalised word or the text's end they are names (J'ai
 // vu Mar.: mardi was read), left to the word readers as "Max." is.
 template <class U>
-bool capital_name_alone(const rvm::Rule& r, const U& u, int32_t action, uint32_t start, uint32_t end) {
+bool capital_name_alone(rvm::Rule& r, const U& u, int32_t action, uint32_t start, uint32_t end) {
   if (action != u.a_month && action != u.a_moy) return false;
+  if (day_in_range(r, u, start, end)) return false;
   if (!r.token_is(r.next_token(start, u.inp), u.upper)) return false;
   const uint32_t past = past_period_and_blank(r, u, end);
   return past == 0 || r.next_token(past, u.inp) == 0 || capitalised(r, u, past);

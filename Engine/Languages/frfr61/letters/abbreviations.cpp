@@ -98,9 +98,9 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   if (const Text* m = abbr_context::minimum_alone(r, u, action); m != nullptr) expansion = m;
   if (const Text* m = abbr_context::extreme_before_amount(r, u, action, end.get()); m != nullptr) expansion = m;
   // An ordinary word too where ambig_abbr says so (its period ending the
-  // sentence: "la mer.").
+  // sentence: "la mer."), but a day in a range of days (lun.-sam.).
 #define FREN_ABBR_IS(X, n) action == u.a_##n ||
-  if ((FREN_ABBR_AMBIGUOUS(FREN_ABBR_IS, X) false) && !r.call(u.ambiguous, end)) {
+  if ((FREN_ABBR_AMBIGUOUS(FREN_ABBR_IS, X) false) && abbr_context::expands_though_a_word(r, u, start, end)) {
     FREN_ABBR_AMBIGUOUS(FREN_ABBR_CASE, X)
   }
 #undef FREN_ABBR_IS

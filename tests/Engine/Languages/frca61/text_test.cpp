@@ -802,6 +802,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Ajoutez 1 µmol et 21 µmol, 1 mol, 0,5 mol/L et 180 g/mol.",
        "ajoutez une micromole et vingt et une micromoles une mole zéro virgule cinq mole par litre et cent quatre "
        "vingts grammes par mole"},
+      // A blood count's cells per litre after their number (the letters and
+      // the slash were named); alone they stay the letters.
+      {"Plaquettes 250 G/L, hématies 4,5 T/L, un G/L.",
+       "plaquettes deux cent cinquante giga par litre hématies quatre virgule cinq téra par litre un gé barre "
+       "oblique elle"},
       {"Table ronde (Univ. de Lille), amphi. Gay-Lussac, vin AOC, bière 35 IBU, segment AB.",
        "table ronde université de lille amphithéâtre gay lussac vin a o cé bière trente cinq i bé u segment a bé"},
       // Without the listing's period, or after a car's word, ch is the
@@ -861,6 +866,15 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // (mardi and moyenne were read), as Max. is.
       {"J'ai vu Mar.", "j' ai vu mar"},
       {"J'ai vu Moy. Il part.", "j' ai vu moy"},
+      // The other days with their capital before a number, and the days of
+      // a range either side of its hyphen, the period ending the text or
+      // not; where a period ends the sentence Sam. stays the name.
+      {"Jeu. 20 h 50, Sam. 10 h, Mar.-Ven. et lun.-sam.",
+       "jeudi vingt heures cinquante samedi dix heures mardi à vendredi et lundi à samedi"},
+      {"J'ai vu Sam. Il part.", "j' ai vu sam"},
+      {"Le 3 mar., Mer. 12 mars.", "le trois mars mercredi douze mars"},
+      // Two months against a hyphen are a range as two days are.
+      {"Soldes janv.-mars, mai-juin.", "soldes janvier à mars mai à juin"},
       // A compass point in capitals after the wind or an aspect.
       {"Vent de NO, puis vent de S-E.", "vent de nord ouest puis vent de sud est"},
       {"Appartement exposé SO.", "appartement exposé sud ouest"},

@@ -214,6 +214,21 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Ouvert lun.-ven., lundi-dimanche.",
        "ouvert lundi " SENTENCE_TEST_A_GRAVE " vendredi lundi " SENTENCE_TEST_A_GRAVE " dimanche"},
       {"Un jeu-concours.", "un jeu concours"},
+      // The other days too, with their capital before a number and either
+      // side of a range's hyphen, the period ending the text or not; a
+      // period that ends the sentence leaves the name, and the month stays
+      // after a day's number.
+      {"Jeu. 20 h, Mar.-Ven. et lun.-sam.",
+       "jeudi vingt heures mardi " SENTENCE_TEST_A_GRAVE " vendredi et lundi " SENTENCE_TEST_A_GRAVE " samedi"},
+      {"J'ai vu Sam.", "j' ai vu sam"},
+      {"Le 3 mar., Mer. 12 mars.", "le trois mars mercredi douze mars"},
+      // A blood count's cells per litre after their number (the letters and
+      // the slash were named).
+      {"Plaquettes 250 G/L.", "plaquettes deux cent cinquante giga par litre"},
+      // Two months against a hyphen are a range as two days are.
+      {"Ferm" SENTENCE_TEST_E_ACUTE " d" SENTENCE_TEST_E_ACUTE "c.-f" SENTENCE_TEST_E_ACUTE "vr., mai-juin.",
+       "ferm" SENTENCE_TEST_E_ACUTE " d" SENTENCE_TEST_E_ACUTE "cembre " SENTENCE_TEST_A_GRAVE
+       " f" SENTENCE_TEST_E_ACUTE "vrier mai " SENTENCE_TEST_A_GRAVE " juin"},
       // The lawyer's title with its period or without: said as the
       // letters the walk reads for it (its i without the circumflex
       // French of France drops), and the name stays in the sentence.
