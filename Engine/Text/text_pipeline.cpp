@@ -382,10 +382,11 @@ bool keep_temperature_minus(std::string_view source, int32_t dialect, const Grou
     if (!minus_word(g, dialect, word)) {
       // An equation's minus after a term (3x - 7 = 11): the hyphen goes
       // back with its blanks, which the shared dash step reads as the minus
-      // when an equals sign follows; as the pause it was lost. The German
-      // and Portuguese dash steps, their own, would name it a hyphen.
+      // when an equals sign follows, as the German dash step does; as the
+      // pause it was lost. The Portuguese dash step, its own, would name it
+      // a hyphen.
       const bool shared_dash =
-          !g.greek && !g.german && std::string_view(pv::text::locale_language(pv::text::locale_index(dialect))) != "pt";
+          !g.greek && std::string_view(pv::text::locale_language(pv::text::locale_index(dialect))) != "pt";
       if (comma && shared_dash && equals_follows(w, digit)) w.text[i] = '-';
       continue;
     }

@@ -668,7 +668,7 @@ TEST(PunctuationSentences, ASpacedHyphenInAnEquationIsTheMinus) {
     int32_t dialect;
     const char* minus;
   } cases[] = {{0x10000, "minus"}, {0x10001, "minus"}, {0x20000, "menos"}, {0x20001, "menos"}, {0x30000, "moins"},
-               {0x30001, "moins"}, {0x50000, "meno"},  {0x90000, "miinus"}};
+               {0x30001, "moins"}, {0x40000, "minus"}, {0x50000, "meno"},  {0x90000, "miinus"}};
   int read = 0;
   for (const auto& c : cases) {
     if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
@@ -680,7 +680,7 @@ TEST(PunctuationSentences, ASpacedHyphenInAnEquationIsTheMinus) {
     EXPECT_NE(plain_words(printout("a 5 - 3. b", c.dialect).text),
               plain_words(printout("a 5 " + m + " 3. b", c.dialect).text));
   }
-  EXPECT_GE(read, 8);
+  EXPECT_GE(read, 9);
 }
 
 // The square root sign is said with the voice's words before its number;
