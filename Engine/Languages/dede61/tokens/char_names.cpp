@@ -285,6 +285,15 @@ const Text* stroke_before_number(rvm::Rule& r, const GerCharNameUses& u, const P
   return length ? &u.diameter : &u.average;
 }
 
+// A superscript two or three right after the number just read is its
+// power (2³: zwei hoch drei); it read as the sign's name, hochgestellte
+// Drei. The number reader leaves a blank after its words, so the token
+// before is what tells; after a letter (x³) the sign keeps its name, and a
+// unit's (m²) never reaches here.
+bool power_of_number(rvm::Rule& r, const GerCharNameUses& u) {
+  return u.previous_kind.get(r) == u.number_kind.get(r);
+}
+
 bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.names, start, end);
   if (action < 0) return false;
@@ -306,8 +315,8 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
     name = u.hyphen_between_numbers.get(r) == 1 || between_ordinals(r, u, end) ? &u.hyphen_between
            : form == kFormRange                                              ? &u.hyphen_range
                                                                              : &u.hyphen;
-  else if (action == u.a_squared) name = form == kFormRange ? &u.squared_range : &u.squared;
-  else if (action == u.a_cubed) name = form == kFormRange ? &u.cubed_range : &u.cubed;
+  else if (action == u.a_squared) name = form == kFormRange || power_of_number(r, u) ? &u.squared_range : &u.squared;
+  else if (action == u.a_cubed) name = form == kFormRange || power_of_number(r, u) ? &u.cubed_range : &u.cubed;
   else if (action == u.a_slash) {
     name = u.slash_before_measure.get(r) == 1 || unit_per_amount(r, u, start, end) ? &u.slash_measure
            : between_ordinals(r, u, end) && after_ordinal_period(r, u, start)     ? &u.slash_ordinals
