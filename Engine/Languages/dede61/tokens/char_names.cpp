@@ -259,6 +259,13 @@ bool after_ordinal_period(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& 
   return in.take_left(x, u.period_mark);
 }
 
+// The hyphen of two ordinals' range has an ordinal's period on both sides
+// (3.-5.); a score's second number before the sentence's full stop (endete
+// 2-1.) has one only after it, and read as a range it said bis.
+bool ordinal_range(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const PtrVar& end) {
+  return after_ordinal_period(r, u, start) && between_ordinals(r, u, end);
+}
+
 // The capital O with its stroke before a number is the diameter's sign
 // before a length (Ø 8 mm: Durchmesser) and the average's elsewhere (Ø 25
 // Besucher: durchschnittlich); its letter's name was read. Before letters
@@ -312,9 +319,9 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
   if (action == u.a_at) name = u.in_email_address.get(r) != 0 ? &u.at_email : &u.at;
   else if (action == u.a_en_dash) name = form == kFormRange ? &u.en_dash_range : &u.en_dash;
   else if (action == u.a_hyphen)
-    name = u.hyphen_between_numbers.get(r) == 1 || between_ordinals(r, u, end) ? &u.hyphen_between
-           : form == kFormRange                                              ? &u.hyphen_range
-                                                                             : &u.hyphen;
+    name = u.hyphen_between_numbers.get(r) == 1 || ordinal_range(r, u, start, end) ? &u.hyphen_between
+           : form == kFormRange                                                 ? &u.hyphen_range
+                                                                                : &u.hyphen;
   else if (action == u.a_squared) name = form == kFormRange || power_of_number(r, u) ? &u.squared_range : &u.squared;
   else if (action == u.a_cubed) name = form == kFormRange || power_of_number(r, u) ? &u.cubed_range : &u.cubed;
   else if (action == u.a_slash) {

@@ -733,6 +733,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // name did); a day's hyphen before a date is a range of days.
       {"Wir sind vom 1.-3. Mai weg", "wir sind vom ersten bis dritten mai weg"},
       {"Die 3.-5. Klassen kommen", "die dritten bis f\xfcnften klassen kommen"},
+      // A score's second number before the full stop is no ordinal, its
+      // hyphen no range (it said bis).
+      {"Das Spiel endete 2-1.", "das spiel endete zwei bindestrich eins"},
       {"Deutsch, 3./4. Std.", "deutsch dritte und vierte stunde"},
       {"Am 1.-2.3.2027 zu", "am ersten bis zweiten m\xe4rz zweitausend siebenundzwanzig zu"},
       {"In der 3. und 4. Stunde, vom 1. bis 3. Mai", "in der dritten und vierten stunde vom ersten bis dritten mai"},
