@@ -613,9 +613,9 @@ TEST(PunctuationSentences, APowerInSuperscriptDigitsIsSaidWithItsWords) {
       {0x30000, "10\xc2\xb2\xe2\x81\xb4", "dix puissance vingt-quatre"},
       {0x30000, "10^9", "dix puissance neuf"},
       // A unit's and a letter's square and a number's square or cube alone
-      // keep the voices' own readings.
+      // keep the voices' own readings (German's number cube is hoch drei).
       {0x10000, "5 m\xc2\xb2, x\xc2\xb2 and 10\xc2\xb3", "five square meters, x squared and ten cubed"},
-      {0x40000, "5 m\xc2\xb2, 10\xc2\xb3", "f\xc3\xbcnf Quadratmeter, zehn hochgestellte drei"},
+      {0x40000, "5 m\xc2\xb2, 10\xc2\xb3", "f\xc3\xbcnf Quadratmeter, zehn hoch drei"},
       {0x30000, "5 m\xc2\xb2, x\xc2\xb2 et 10\xc2\xb3",
        "cinq m\xc3\xa8tres carr\xc3\xa9s, x au carr\xc3\xa9 et dix au cube"},
       {0x20000, "10^-3", "diez elevado a menos tres"},
