@@ -382,10 +382,10 @@ bool keep_temperature_minus(std::string_view source, int32_t dialect, const Grou
     if (!minus_word(g, dialect, word)) {
       // An equation's minus after a term (3x - 7 = 11): the hyphen goes
       // back with its blanks, which the shared dash step reads as the minus
-      // when an equals sign follows (the Portuguese dash step too, after a
-      // term); as the pause it was lost. The German dash step, its own,
-      // would name it a hyphen.
-      if (comma && !g.greek && !g.german && equals_follows(w, digit)) w.text[i] = '-';
+      // when an equals sign follows (the German and Portuguese dash steps
+      // too, each its own); as the pause it was lost. The Greek front reads
+      // its own.
+      if (comma && !g.greek && equals_follows(w, digit)) w.text[i] = '-';
       continue;
     }
     if (g.greek) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -31,6 +32,33 @@ bool prev_is(rvm::Rule& r, const U& u, const P& p, const rvm::use::Value& v) {
 template <class U, class P>
 bool past_one(rvm::Rule& r, const U& u, const P& from, const rvm::PtrVar& to) {
   return r.scan(from, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.over_token() && r.keep_scan(to);
+}
+
+// An equation's equals sign, and the marks that end the stretch it is
+// looked for in after a spaced dash (5 - 3 = 2).
+#define EQUATION_STOP_USES(X)                  \
+  X(Value, equals, "inp.name==")               \
+  X(Value, stop_period, "inp.name=.")          \
+  X(Value, stop_semicolon, "inp.name=;")       \
+  X(Value, stop_question, "inp.name=?")        \
+  X(Value, stop_exclamation, "inp.name=!")
+
+// An equals sign after from before the stretch ends: a spaced dash before
+// a number there is the equation's minus (5 - 3 = 2, 3x - 7 = 11), where
+// it was named as a hyphen; a score's (won 5 - 3) keeps its reading. The
+// view names the input stream inp and binds EQUATION_STOP_USES.
+template <class U>
+bool equation_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& from) {
+  constexpr int kEquationReach = 48;
+  const rvm::PtrVar q = r.ptr_local();
+  q.set(r, from.get());
+  for (int n = 0; n < kEquationReach; ++n) {
+    if (next_is(r, u, q, u.equals)) return true;
+    for (const rvm::use::Value* stop : {&u.stop_period, &u.stop_semicolon, &u.stop_question, &u.stop_exclamation})
+      if (next_is(r, u, q, *stop)) return false;
+    if (!past_one(r, u, q, q)) return false;
+  }
+  return false;
 }
 
 // The word already built before the position at is one of the set's (a

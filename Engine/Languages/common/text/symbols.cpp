@@ -275,15 +275,6 @@ bool longdash(rvm::Rule& r, const LongdashUses& u, rvm::PtrVar tok, rvm::PtrVar 
   return true;
 }
 
-// An equation's equals sign, and the marks that end the stretch it is
-// looked for in after a spaced dash (5 - 3 = 2).
-#define EQUATION_USES(X)                       \
-  X(Value, equals, "inp.name==")               \
-  X(Value, stop_period, "inp.name=.")          \
-  X(Value, stop_semicolon, "inp.name=;")       \
-  X(Value, stop_question, "inp.name=?")        \
-  X(Value, stop_exclamation, "inp.name=!")
-
 #define SHORTDASH_USES(X)                       \
   X(Stream, inp, "inp")                         \
   X(Stream, word, "word")                       \
@@ -292,7 +283,7 @@ bool longdash(rvm::Rule& r, const LongdashUses& u, rvm::PtrVar tok, rvm::PtrVar 
   X(Value, digit, "inp.character_type=digit")   \
   X(Value, letter, "inp.character_type=letter") \
   X(Value, punct, "inp.character_type=punct")   \
-  EQUATION_USES(X)                              \
+  EQUATION_STOP_USES(X)                         \
   X(Ptr, rvm_start, "rvm_start")                \
   X(Ptr, input_end, "input_end")                \
   X(Short, number_kind, "number_kind")          \
@@ -363,23 +354,6 @@ bool meridiem_range_hyphen(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, rvm
 template <class U>
 bool currency_sign_next(rvm::Rule& r, const U& u, const rvm::PtrVar& at) {
   return next_is(r, u, at, u.dollar) || next_is(r, u, at, u.euro) || next_is(r, u, at, u.pound);
-}
-
-// An equals sign after from before the stretch ends: a spaced dash before
-// a number there is the equation's minus (5 - 3 = 2, 3x - 7 = 11), where
-// it was named as a hyphen; a score's (won 5 - 3) keeps its reading.
-constexpr int kEquationReach = 48;
-template <class U>
-bool equation_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& from) {
-  const rvm::PtrVar q = r.ptr_local();
-  q.set(r, from.get());
-  for (int n = 0; n < kEquationReach; ++n) {
-    if (next_is(r, u, q, u.equals)) return true;
-    for (const rvm::use::Value* stop : {&u.stop_period, &u.stop_semicolon, &u.stop_question, &u.stop_exclamation})
-      if (next_is(r, u, q, *stop)) return false;
-    if (!past_one(r, u, q, q)) return false;
-  }
-  return false;
 }
 
 template <class U>

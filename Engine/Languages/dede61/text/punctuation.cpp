@@ -108,6 +108,7 @@ bool parenthesis(rvm::Rule& r, const GerParenthesisUses& u, rvm::PtrVar p, rvm::
   X(Text, percent, "compounds.sign")                 \
   X(Text, per_mille, "compounds.mille_sign")         \
   X(Text, hyphen, "ranges.hyphen")                   \
+  EQUATION_STOP_USES(X)                              \
   X(Short, previous_kind, "previous_token_kind")     \
   X(Short, number_kind, "token_kind_number")         \
   X(Short, token_kind, "token_kind")                 \
@@ -145,9 +146,17 @@ bool shortdash(rvm::Rule& r, const GerShortdashUses& u, rvm::PtrVar p, rvm::PtrV
     u.ordinal_form.set(r, kMinusOrdinalForm);
     return by_name();
   }
-  // 2. Blanks, then a digit.
+  // 2. Blanks, then a digit. With a blank before it too and an equals sign
+  // later in the stretch, the dash is the equation's minus (5 - 3 = 2,
+  // 3x - 7 = 11: minus), read as the number's minus above; a score's
+  // (gewann 5 - 3) keeps its name.
   uint32_t x = after;
-  if (in.take_run(x, {&u.sep}) > 0 && in.next_is(x, u.digit)) return by_name();
+  if (in.take_run(x, {&u.sep}) > 0 && in.next_is(x, u.digit)) {
+    uint32_t left = p.get();
+    if (in.take_left(left, u.sep) && lang_common::text::equation_follows(r, u, r.ptr_local(x)))
+      u.ordinal_form.set(r, kMinusOrdinalForm);
+    return by_name();
+  }
   // 3. In quotes.
   if (r.call(u.in_quotes, p, q)) return by_name();
   // 4. At the start of the text.

@@ -259,6 +259,13 @@ bool after_ordinal_period(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& 
   return in.take_left(x, u.period_mark);
 }
 
+// The hyphen of two ordinals' range has an ordinal's period on both sides
+// (3.-5.); a score's second number before the sentence's full stop (endete
+// 2-1.) has one only after it, and read as a range it said bis.
+bool ordinal_range(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const PtrVar& end) {
+  return after_ordinal_period(r, u, start) && between_ordinals(r, u, end);
+}
+
 // The capital O with its stroke before a number is the diameter's sign
 // before a length (Ø 8 mm: Durchmesser) and the average's elsewhere (Ø 25
 // Besucher: durchschnittlich); its letter's name was read. Before letters
@@ -285,6 +292,15 @@ const Text* stroke_before_number(rvm::Rule& r, const GerCharNameUses& u, const P
   return length ? &u.diameter : &u.average;
 }
 
+// A superscript two or three right after the number just read is its
+// power (2³: zwei hoch drei); it read as the sign's name, hochgestellte
+// Drei. The number reader leaves a blank after its words, so the token
+// before is what tells; after a letter (x³) the sign keeps its name, and a
+// unit's (m²) never reaches here.
+bool power_of_number(rvm::Rule& r, const GerCharNameUses& u) {
+  return u.previous_kind.get(r) == u.number_kind.get(r);
+}
+
 bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.names, start, end);
   if (action < 0) return false;
@@ -303,11 +319,11 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
   if (action == u.a_at) name = u.in_email_address.get(r) != 0 ? &u.at_email : &u.at;
   else if (action == u.a_en_dash) name = form == kFormRange ? &u.en_dash_range : &u.en_dash;
   else if (action == u.a_hyphen)
-    name = u.hyphen_between_numbers.get(r) == 1 || between_ordinals(r, u, end) ? &u.hyphen_between
-           : form == kFormRange                                              ? &u.hyphen_range
-                                                                             : &u.hyphen;
-  else if (action == u.a_squared) name = form == kFormRange ? &u.squared_range : &u.squared;
-  else if (action == u.a_cubed) name = form == kFormRange ? &u.cubed_range : &u.cubed;
+    name = u.hyphen_between_numbers.get(r) == 1 || ordinal_range(r, u, start, end) ? &u.hyphen_between
+           : form == kFormRange                                                 ? &u.hyphen_range
+                                                                                : &u.hyphen;
+  else if (action == u.a_squared) name = form == kFormRange || power_of_number(r, u) ? &u.squared_range : &u.squared;
+  else if (action == u.a_cubed) name = form == kFormRange || power_of_number(r, u) ? &u.cubed_range : &u.cubed;
   else if (action == u.a_slash) {
     name = u.slash_before_measure.get(r) == 1 || unit_per_amount(r, u, start, end) ? &u.slash_measure
            : between_ordinals(r, u, end) && after_ordinal_period(r, u, start)     ? &u.slash_ordinals

@@ -613,9 +613,9 @@ TEST(PunctuationSentences, APowerInSuperscriptDigitsIsSaidWithItsWords) {
       {0x30000, "10\xc2\xb2\xe2\x81\xb4", "dix puissance vingt-quatre"},
       {0x30000, "10^9", "dix puissance neuf"},
       // A unit's and a letter's square and a number's square or cube alone
-      // keep the voices' own readings.
+      // keep the voices' own readings (German's number cube is hoch drei).
       {0x10000, "5 m\xc2\xb2, x\xc2\xb2 and 10\xc2\xb3", "five square meters, x squared and ten cubed"},
-      {0x40000, "5 m\xc2\xb2, 10\xc2\xb3", "f\xc3\xbcnf Quadratmeter, zehn hochgestellte drei"},
+      {0x40000, "5 m\xc2\xb2, 10\xc2\xb3", "f\xc3\xbcnf Quadratmeter, zehn hoch drei"},
       {0x30000, "5 m\xc2\xb2, x\xc2\xb2 et 10\xc2\xb3",
        "cinq m\xc3\xa8tres carr\xc3\xa9s, x au carr\xc3\xa9 et dix au cube"},
       {0x20000, "10^-3", "diez elevado a menos tres"},
@@ -668,7 +668,7 @@ TEST(PunctuationSentences, ASpacedHyphenInAnEquationIsTheMinus) {
     int32_t dialect;
     const char* minus;
   } cases[] = {{0x10000, "minus"}, {0x10001, "minus"}, {0x20000, "menos"}, {0x20001, "menos"}, {0x30000, "moins"},
-               {0x30001, "moins"}, {0x50000, "meno"},  {0x90000, "miinus"}};
+               {0x30001, "moins"}, {0x40000, "minus"}, {0x50000, "meno"},  {0x90000, "miinus"}};
   int read = 0;
   for (const auto& c : cases) {
     if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
@@ -680,7 +680,7 @@ TEST(PunctuationSentences, ASpacedHyphenInAnEquationIsTheMinus) {
     EXPECT_NE(plain_words(printout("a 5 - 3. b", c.dialect).text),
               plain_words(printout("a 5 " + m + " 3. b", c.dialect).text));
   }
-  EXPECT_GE(read, 8);
+  EXPECT_GE(read, 9);
 }
 
 // The square root sign is said with the voice's words before its number;

@@ -102,6 +102,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Die Datei brief.txt ist da", "die datei brief punkt teh ix teh ist da"},
       {"/home/mein-ordner/x", "schr\xe4gstrich home schr\xe4gstrich mein bindestrich ordner schr\xe4gstrich ix"},
       {"Siehe /usr/lokal/ dort", "siehe schr\xe4gstrich usr schr\xe4gstrich lokal dort"},
+      // A superscript two or three right after a number is its power; after
+      // a letter it keeps its name, and after a unit the unit says it.
+      {"Es ist 2\xb3 und 10\xb2", "es ist zwei hoch drei und zehn hoch zwei"},
+      {"Es ist x\xb3", "es ist ix hochgestellte drei"},
+      {"Es sind 5 m\xb2", "es sind f\xfcnf quadratmeter"},
       // A sign no other reader takes, by its name.
       {"Das & ist", "das und ist"},
       {"Das % ist", "das prozent ist"},
@@ -728,6 +733,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // name did); a day's hyphen before a date is a range of days.
       {"Wir sind vom 1.-3. Mai weg", "wir sind vom ersten bis dritten mai weg"},
       {"Die 3.-5. Klassen kommen", "die dritten bis f\xfcnften klassen kommen"},
+      // A score's second number before the full stop is no ordinal, its
+      // hyphen no range (it said bis).
+      {"Das Spiel endete 2-1.", "das spiel endete zwei bindestrich eins"},
       {"Deutsch, 3./4. Std.", "deutsch dritte und vierte stunde"},
       {"Am 1.-2.3.2027 zu", "am ersten bis zweiten m\xe4rz zweitausend siebenundzwanzig zu"},
       {"In der 3. und 4. Stunde, vom 1. bis 3. Mai", "in der dritten und vierten stunde vom ersten bis dritten mai"},
