@@ -278,6 +278,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_ROW(X, negozio) X(Text, e_negativo, "abbr.negativo") X(Set, shop_before, "abbr.shop_before")     \
   X(Text, forecast_most, "abbr.forecast_most") X(Value, punct, "inp.character_type=punct")                 \
   X(Set, forecast_before, "abbr.forecast_before")                                                           \
+  X(Set, feminine_measures, "abbr.feminine_measures")                                                       \
   X(Text, e_maglia, "abbr.maglia") X(Text, p_maglie, "abbr.maglie") X(Set, knitting_before, "abbr.knitting_before") \
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_ROW, X)
 RVM_USES(ItalAbbrUses, ITAL_ABBR_USES);
@@ -655,8 +656,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     marked = pass_all(r, u.blank, next) == 0 || !r.token_is(r.next_token(next.get(), u.inp), u.upper);
   }
   // The least and the most before a number of degrees (max 28°, min. -3°)
-  // are the temperature's, minima and massima; before a number of
-  // anything else minimo and massimo.
+  // are the temperature's, minima and massima; after a feminine measure
+  // (la tensione max., velocità max 130 km/h) they agree with it; else
+  // minimo and massimo.
+  if ((expansion == &u.e_massimo || expansion == &u.e_minimo) && after_word_in(r, u, actd_beg, u.feminine_measures))
+    expansion = expansion == &u.e_massimo ? &u.e_massima : &u.e_minima;
   if (expansion == &u.e_massimo || expansion == &u.e_minimo) {
     const PtrVar digit = r.ptr_local(actd_end.get());
     uint32_t digits_end = 0;
