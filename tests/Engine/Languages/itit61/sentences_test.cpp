@@ -746,6 +746,9 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // A first number one is said alone too (it was the short un).
       {"Il DNS 1.1.1.1 e 1.0.0.1.",
        "il di enne esse uno punto uno punto uno punto uno e uno punto zero punto zero punto uno"},
+      // A last one before a noun is uno as well: the address counts nothing (it ended un ora).
+      {"Il DNS 1.1.1.1 ora e 8.8.4.1 libri.",
+       "il di enne esse uno punto uno punto uno punto uno ora e otto punto otto punto quattro punto uno libri"},
       // A pressure's and a pulse's units (spelled).
       {"Pressione 80 mmHg, polso 72 bpm e 1 bpm.",
        "pressione ottanta millimetri di mercurio polso settantadue battiti al minuto e un battito al minuto"},
