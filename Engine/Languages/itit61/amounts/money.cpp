@@ -433,6 +433,9 @@ bool convert_ital_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar amount_b
   X(Text, lira_letter, "money.lira_letter")            \
   X(Text, euro_code, "money.euro_code")                \
   X(Text, dollar_code, "money.dollar_code")            \
+  X(Text, franc_code, "money.franc_code")              \
+  X(Texts, dollar_units, "money.unit.dollaro money.unit.dollari") \
+  X(Texts, franc_units, "money.unit.franco money.unit.franchi")   \
   X(Value, blank, "inp.name= ")                        \
   X(Text, group, ITAL_AMOUNTS_GROUP_SEPARATOR)         \
   X(Short, currency_1, "currency_1")                   \
@@ -443,15 +446,21 @@ RVM_USES(LiraPrefixUses, LIRA_PREFIX_USES);
 
 // L. 5.000, L 500: the amount after the lira's letter (which stays before
 // the reading) in lire. A price list's or a bank's code before the amount
-// and a blank (EUR 250,00, USD 1.200) is its currency's, as the sign
-// before it is: the code was spelled and the cents read as decimals.
+// and a blank (EUR 250,00, USD 1.200, CHF 500) is its currency's, as the
+// sign before it is: the code was spelled and the cents read as decimals.
+// The Swiss franc has no currency of the amount reader's own: its amount
+// is read as the dollar's, which it shares the cents, the singular after
+// one and the point before cents with, and the dollar's unit word the
+// reader wrote is then the franc's.
 bool ital_monetary_exp(rvm::Rule& r, const LiraPrefixUses& u, PtrVar seq_beg, PtrVar seq_end) {
   uint32_t x = 0;
   int16_t currency = u.currency_5.get(r);
+  bool franc = false;
   if (spells(r, u.inp, seq_beg.get(), u.lira_letter, &x)) {
     if (uint32_t e = 0; spells(r, u.inp, x, u.group, &e)) x = e;
   } else if (const bool euro = spells(r, u.inp, seq_beg.get(), u.euro_code, &x);
-             euro || spells(r, u.inp, seq_beg.get(), u.dollar_code, &x)) {
+             euro || (franc = spells(r, u.inp, seq_beg.get(), u.franc_code, &x)) ||
+             spells(r, u.inp, seq_beg.get(), u.dollar_code, &x)) {
     currency = euro ? u.currency_7.get(r) : u.currency_1.get(r);
     const uint32_t c = char_after(r, u.inp, x);
     if (c == 0 || !r.token_is(c, u.blank)) return false;
@@ -461,6 +470,14 @@ bool ital_monetary_exp(rvm::Rule& r, const LiraPrefixUses& u, PtrVar seq_beg, Pt
   const PtrVar from = r.ptr_local(x), to = r.ptr_local(seq_end.get());
   const ShortVar kind = r.short_local(currency), option = r.short_local(0);
   if (!r.call(u.amount, from, to, kind, option)) return false;
+  for (uint32_t p = from.get(), c = 0; franc && p != to.get() && (c = char_after(r, u.inp, p)) != 0; p = past(c)) {
+    uint32_t e = 0;
+    const int k = spells(r, u.inp, p, u.dollar_units[0], &e) ? 0 : spells(r, u.inp, p, u.dollar_units[1], &e) ? 1 : -1;
+    if (k < 0) continue;
+    const PtrVar unit_beg = r.ptr_local(p), unit_end = r.ptr_local(e);
+    r.insert(u.franc_units[k], unit_beg, unit_end);
+    break;
+  }
   seq_beg.set(r, from.get());
   seq_end.set(r, to.get());
   return true;
@@ -475,6 +492,6 @@ using money::ital_monetary_exp;
 RVM_SHARED(add_ital_currency_units);
 RVM_SHARED(add_ital_subunits);
 RVM_SHARED_LOCALS(convert_ital_monetary_exp, 16);
-RVM_SHARED_LOCALS(ital_monetary_exp, 4);
+RVM_SHARED_LOCALS(ital_monetary_exp, 6);
 
 }  // namespace itit61::amounts

@@ -278,6 +278,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_ROW(X, negozio) X(Text, e_negativo, "abbr.negativo") X(Set, shop_before, "abbr.shop_before")     \
   X(Text, forecast_most, "abbr.forecast_most") X(Value, punct, "inp.character_type=punct")                 \
   X(Set, forecast_before, "abbr.forecast_before")                                                           \
+  X(Set, feminine_measures, "abbr.feminine_measures")                                                       \
+  X(Set, counted_nouns, "abbr.counted_nouns") X(Text, e_numero_di, "abbr.numero_di")                         \
   X(Text, e_maglia, "abbr.maglia") X(Text, p_maglie, "abbr.maglie") X(Set, knitting_before, "abbr.knitting_before") \
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_ROW, X)
 RVM_USES(ItalAbbrUses, ITAL_ABBR_USES);
@@ -421,6 +423,14 @@ bool number_after_blanks(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& at) 
   if (digits_from(r, u, at.get(), &digits_end, 3) == 0) return false;
   at.set(r, digits_end);
   return true;
+}
+
+// A count's noun after the letters' period (n. colli 3, N. persone: 2):
+// the form's label of how many there are, its number often on the next
+// line or after a colon.
+bool before_counted_noun(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
+  const PtrVar from = r.ptr_local(end), to = r.ptr_local();
+  return r.consume(u.period, from) && word_after_blanks(r, u, from, to) && r.in_set(u.counted_nouns, u.inp, from, to);
 }
 
 // A forecast's pair with no unit after it (Milano: min 8 max 14, oggi min
@@ -655,8 +665,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     marked = pass_all(r, u.blank, next) == 0 || !r.token_is(r.next_token(next.get(), u.inp), u.upper);
   }
   // The least and the most before a number of degrees (max 28°, min. -3°)
-  // are the temperature's, minima and massima; before a number of
-  // anything else minimo and massimo.
+  // are the temperature's, minima and massima; after a feminine measure
+  // (la tensione max., velocità max 130 km/h) they agree with it; else
+  // minimo and massimo.
+  if ((expansion == &u.e_massimo || expansion == &u.e_minimo) && after_word_in(r, u, actd_beg, u.feminine_measures))
+    expansion = expansion == &u.e_massimo ? &u.e_massima : &u.e_minima;
   if (expansion == &u.e_massimo || expansion == &u.e_minimo) {
     const PtrVar digit = r.ptr_local(actd_end.get());
     uint32_t digits_end = 0;
@@ -678,8 +691,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   if (action == u.a_metro_quadrato)
     expansion = r.call(u.singular, actd_beg) ? &u.e_metro_quadrato : &u.e_metri_quadrati;
+  // n. before a count's noun is the number of them (n. colli 3, numero
+  // di colli tre); it was read only before a number, else the letter.
+  const bool count_of = action == u.a_numero && before_counted_noun(r, u, end.get());
+  if (count_of) expansion = &u.e_numero_di;
 #define ITAL_ABBR_BEFORE_CASE(X, n)                                \
-  if (action == u.a_##n) {                                         \
+  if (action == u.a_##n && !count_of) {                            \
     const PtrVar digit = r.ptr_local();                            \
     if (!r.call(u.before_number, actd_end, digit)) return false;   \
     expansion = &u.e_##n;                                          \

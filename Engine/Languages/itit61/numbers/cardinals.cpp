@@ -451,7 +451,13 @@ bool read_network_address(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& s
   // before punto is uno, as it is said alone (the number reader gave it
   // the short un of a noun's); the first number is otherwise the one this
   // reader goes on to read, and a first one is read here, the address
-  // then done (1.1.1.1 began un punto).
+  // then done (1.1.1.1 began un punto). The last number counts no noun
+  // after it either: a one there is uno too (1.1.1.1 ora ended un ora).
+  const int last = kAddressParts - 1;
+  if (advance(r, u.inp, starts[last], 1) == ends[last] && digit_at(r, u, starts[last]) == 1) {
+    const PtrVar a = r.ptr_local(starts[last]), b = r.ptr_local(ends[last]);
+    r.insert(u.plain_one, a, b);
+  }
   for (int k = kAddressParts - 2; k >= 0; --k) {
     const PtrVar a = r.ptr_local(ends[k]), b = r.ptr_local(advance(r, u.inp, ends[k], 1));
     r.insert(u.address_point, a, b);

@@ -218,6 +218,8 @@ TEST_F(ItalianLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
       {"m ", 0, 1, 0, nullptr, 0},                  // the metre after a number only
       {"n. 5 ", 0, 1, 0, "numero. 5 ", 0},          // before a number
       {"n. sì ", 0, 1, 0, nullptr, 0},
+      {"n. colli 3 ", 0, 1, 0, "numero di. colli 3 ", 0},  // before a count's noun, its number
+      {"n. libri ", 0, 1, 0, nullptr, 0},
       {"feb. 2027 ", 0, 3, 0, "febbraio. 2027 ", 0},  // a month before its year
       {"feb. Poi ", 0, 3, 0, nullptr, 0},
       {"gen. 2027 ", 0, 3, 0, "gennaio. 2027 ", 0},  // before its year the month, else the general

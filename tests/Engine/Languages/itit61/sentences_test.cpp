@@ -230,6 +230,11 @@ TEST_F(SentenceReadings, ACurrencyLetterOrCodeAfterTheAmountIsItsUnit) {
       {"Prezzo USD 250,00, EUR 1.250,50 e USD 1.", "prezzo duecentocinquanta dollari mille duecentocinquanta euro e "
        "cinquanta centesimi e un dollaro"},
       {"Il cambio EUR/USD e USDA 5.", "il cambio eur barra obliqua u esse di e usda cinque"},
+      // The Swiss franc's code too, its cents centesimi after a comma or a point; with letters glued to it, it
+      // is spelled.
+      {"Costa CHF 500, CHF 1 e CHF 12,50; CHF 2.05, CHF 2 milioni; CHFX 3.",
+       "costa cinquecento franchi svizzeri un franco svizzero e dodici franchi svizzeri e cinquanta centesimi due "
+       "franchi svizzeri e cinque centesimi due milioni di franchi svizzeri ci acca effe ics tre"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
   // The unit word, the phrase's last, holds its nuclear stress.
@@ -741,6 +746,9 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // A first number one is said alone too (it was the short un).
       {"Il DNS 1.1.1.1 e 1.0.0.1.",
        "il di enne esse uno punto uno punto uno punto uno e uno punto zero punto zero punto uno"},
+      // A last one before a noun is uno as well: the address counts nothing (it ended un ora).
+      {"Il DNS 1.1.1.1 ora e 8.8.4.1 libri.",
+       "il di enne esse uno punto uno punto uno punto uno ora e otto punto otto punto quattro punto uno libri"},
       // A pressure's and a pulse's units (spelled).
       {"Pressione 80 mmHg, polso 72 bpm e 1 bpm.",
        "pressione ottanta millimetri di mercurio polso settantadue battiti al minuto e un battito al minuto"},
@@ -822,11 +830,27 @@ TEST_F(SentenceReadings, AForecastsLeastAndMostBeforeATemperatureAreFeminine) {
        "milano / minima otto massima quattordici / oggi minima meno due massima sei / giocatori min due massimo sei "
        "/ min due massimo sei persone"},
       {"Il min. 3 e 5 \xc2\xb0" "C.", "il minimo tre e cinque gradi celsius"},
-      {"Velocit\xc3\xa0 max. 50 km/h.", "velocit\xc3\xa0 massimo cinquanta chilometri orari"},
+      {"Velocit\xc3\xa0 max. 50 km/h.", "velocit\xc3\xa0 massima cinquanta chilometri orari"},
       {"Dura 10 min. e poi 3 \xc2\xb0" "C.", "dura dieci minuti e poi tre gradi celsius"},
       // min without its period is the least as well; alone it stays as written.
       {"Oggi min -2 \xc2\xb0" "C, min 3 \xc2\xb0" "C, il min e basta.",
        "oggi minima meno due gradi celsius minima tre gradi celsius il min e basta"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
+}
+
+// After a feminine measure the most and the least agree with it, with or
+// without a number after them; after a verb in -a or a masculine noun they
+// stay massimo and minimo.
+TEST_F(SentenceReadings, TheMostAfterAFeminineMeasureAgreesWithIt) {
+  const struct {
+    const char* text;
+    const char* sentences;
+  } cases[] = {
+      {"Non superare la tensione max.", "non superare la tensione massima"},
+      {"Tensione max 230 V, pressione min. 2 bar.", "tensione massima duecentotrenta volt pressione minima due bar"},
+      {"Costa max 50 euro.", "costa massimo cinquanta euro"},
+      {"Il carico max.", "il carico massimo"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
