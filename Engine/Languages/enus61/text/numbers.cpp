@@ -481,22 +481,28 @@ bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar numb
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;
   }
-  if (r.call(u.next_word, run_end, ws, we) && r.in_set(u.after_range, u.inp, ws, we)) {
+  // What follows the second number follows its decimals too (1.8-5.5 V,
+  // 3.5-5.5%, 1.5-2.5mm), or a decimal second number would hide its unit.
+  uint32_t point_end = 0, decimals_end = 0;
+  const rvm::PtrVar second_end = at(r, run_end.get());
+  if (spells(r, u.inp, run_end.get(), u.point, &point_end) && digit_run(r, u, point_end, &decimals_end) > 0)
+    second_end.set(r, decimals_end);
+  if (r.call(u.next_word, second_end, ws, we) && r.in_set(u.after_range, u.inp, ws, we)) {
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;
   }
   // A percent or a degree sign against the second number is the unit of
   // both (10-90%, 16-18 and the degree sign).
-  if (const uint32_t sign = char_after(r, u.inp, run_end.get());
+  if (const uint32_t sign = char_after(r, u.inp, second_end.get());
       sign != 0 && (r.token_is(sign, u.percent) || r.token_is(sign, u.degree))) {
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;
   }
   // Or such a word written against the second number (4-7pm, 2-3hrs).
-  uint32_t p = run_end.get();
+  uint32_t p = second_end.get();
   for (uint32_t c; (c = char_after(r, u.inp, p)) != 0 && r.token_is(c, u.letter_type);) p = past(c);
-  if (p == run_end.get()) return true;
-  ws.set(r, run_end.get());
+  if (p == second_end.get()) return true;
+  ws.set(r, second_end.get());
   we.set(r, p);
   if (r.call(u.end_of_word, we) && r.in_set(u.after_range, u.inp, ws, we))
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
@@ -900,7 +906,7 @@ RVM_SHARED_AS(convert_single_digit, switch_2<ConvertSingleUses>);
 RVM_SHARED_AS(insert_lang_large_number, switch_2<InsertLargeUses>);
 RVM_SHARED_AS(add_point_digits, switch_2<AddPointUses>);
 RVM_SHARED_LOCALS(convert_eng_digits_to_words, 24);
-RVM_SHARED_LOCALS(eng_hyphen_between_nums, 4);
+RVM_SHARED_LOCALS(eng_hyphen_between_nums, 5);
 RVM_SHARED_LOCALS(trailing_suffix, 4);
 RVM_SHARED(count_digits);
 RVM_SHARED(count_eng_digits);

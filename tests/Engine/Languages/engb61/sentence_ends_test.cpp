@@ -152,6 +152,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "rent is nine hundred pounds per month balance brought forward twelve pounds"},
       {"See you on Sat 9 Jan.", "see you on saturday january the ninth"},
       {"Open 23-24 Nov, 4-7pm.", "open november the twenty third to the twenty fourth four to seven pee em"},
+      {"At 1.8-5.5 V and 3.9-5.8.",
+       "at one point eight to five point five volts and three point nine dash five point eight"},
       {"In 1999/2000, Copyright \xa9 Acme.", "in nineteen ninety nine to two thousand copyright acme"},
       {"Ref. no. JD-2291 in Rm. B104.",
        "reference number jay dee twenty two ninety one in room bee one hundred and four"},

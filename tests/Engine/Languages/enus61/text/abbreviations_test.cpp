@@ -389,6 +389,12 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Serve at 16-18\xb0" "C, humidity 10-90%, for 2-4 players and 6-8 guests, 5-3 = 2.",
        "serve at sixteen to eighteen degrees celsius humidity ten to ninety percent for two to four players and six "
        "to eight guests five hyphen three equals two"},
+      // The same after a second number with decimals; without a unit the
+      // hyphen is named as between whole numbers.
+      {"Run at 1.8-5.5 V, 3.5-5.5%, 2-3.5 hours, 1.5-2.5mm, 3.9-5.8 and 3-5.",
+       "run at one point eight to five point five volts three point five to five point five percent two to three "
+       "point five hours one point five to two point five millimeters three point nine hyphen five point eight and "
+       "three hyphen five"},
       // A hyphen between two dates that each name their month is the range's
       // to, in either order; a year after the hyphen is no second date.
       {"From 5 Jan-2020, 1 Jun-30 Sep and Jun 1-Sep 30.",
