@@ -104,12 +104,12 @@ constexpr uint32_t kPowerWords = 0x2070;
 constexpr uint32_t kBlackStar = 0x2605, kWhiteStar = 0x2606;
 constexpr std::string_view kRatingWords = "2605 2606";
 
-// The row of sign_names.txt that holds the ohm's words: the unit word, then
-// the kilo and the mega prefixes' words.
+// The row of sign_names.txt that holds the ohm's words: the unit word, the
+// kilo and the mega prefixes' words, and the unit word after a lone one.
 constexpr uint32_t kOhmWords = 0x2126;
 constexpr uint32_t kOmega = 0x03A9;
 
-// A row's forms parted by "|" (a rating's four, the ohm's three).
+// A row's forms parted by "|" (a rating's four, the ohm's four).
 std::vector<std::string_view> row_forms(std::string_view row) {
   std::vector<std::string_view> forms;
   for (;;) {
@@ -273,18 +273,23 @@ class Admission {
     if (digits > 0 && value <= 2) spell_ = static_cast<int>(value);
   }
 
-  // The nearest character before pos that is not a blank, or 0.
-  uint32_t before_blanks(std::size_t pos) const {
+  // Where the run of blanks that ends at pos begins (pos without one).
+  std::size_t blanks_begin(std::size_t pos) const {
     std::size_t p = pos;
     while (p > 0) {
       std::size_t start = p - 1;
       while (start > 0 && (static_cast<unsigned char>(text_[start]) & 0xC0) == 0x80) --start;
       uint32_t cp = 0;
-      if (decode(text_, length_, start, cp) == 0) return 0;
-      if (!admission_space(cp)) return cp;
+      if (decode(text_, length_, start, cp) == 0 || !admission_space(cp)) return p;
       p = start;
     }
-    return 0;
+    return p;
+  }
+
+  // The nearest character before pos that is not a blank, or 0.
+  uint32_t before_blanks(std::size_t pos) const {
+    const std::size_t p = blanks_begin(pos);
+    return p > 0 ? char_ending_at(p) : 0;
   }
 
   // The position of the nearest character at or after pos that is not a
@@ -475,6 +480,16 @@ class Admission {
     return cp >= '0' && cp <= '9';
   }
 
+  // A number before pos (past the blanks) that is exactly one: "1", not
+  // 21, 0.1 or 1,1. A unit after it is said in the singular (1 Ω, one ohm).
+  bool lone_one_before(std::size_t pos) const {
+    const std::size_t p = blanks_begin(pos);
+    if (p == 0 || text_[p - 1] != '1') return false;
+    if (p == 1) return true;
+    const char c = text_[p - 2];
+    return !(c >= '0' && c <= '9') && c != '.' && c != ',';
+  }
+
   // The ohm after a number (220 Ω, 4.7 kΩ, 1 MΩ), written with the omega
   // or the ohm sign, a kilo or mega prefix before it, is said with the
   // voice's unit word: it was the Greek letter's name after the prefix's
@@ -498,9 +513,17 @@ class Admission {
     const char* row = sign_words(kOhmWords, mode_, locale_);
     if (row == nullptr) return 1;
     const std::vector<std::string_view> forms = row_forms(row);
-    if (forms.size() != 3) return 1;
-    std::string words(forms[0]);
-    if (prefix != 0) words = std::string(forms[prefix]) + " " + words;
+    if (forms.size() != 4) return 1;
+    // The unit word is singular after a lone one (1 kΩ, one kilo ohm). A
+    // prefix written with a closing "-" is joined to it: the voices whose
+    // one takes its gender from the next word read "mega" as feminine
+    // (una mega ohmios), the joined word as masculine (un megaohmio).
+    std::string words(forms[lone_one_before(pos) ? 3 : 0]);
+    if (prefix != 0) {
+      const std::string_view said = forms[prefix];
+      words = !said.empty() && said.back() == '-' ? std::string(said.substr(0, said.size() - 1)) + words
+                                                  : std::string(said) + " " + words;
+    }
     // After the text's own blank (220 Ω) no second one: two blanks after a
     // number part it from its unit in German (eins Mega Ohm).
     const bool spaced = admission_space(char_ending_at(pos));

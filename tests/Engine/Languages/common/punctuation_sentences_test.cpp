@@ -812,41 +812,46 @@ TEST(PunctuationSentences, TheComparisonSignsAreReadAsTheirWords) {
 // after a number (220 Ω, 4.7 kΩ, 1 MΩ), written with the ohm sign or the
 // omega, with its unit word and its prefix's: admission made each suit a
 // blank (3♠ read three), and the ohm the Greek letter's name after the
-// prefix's letter (ten ka omega).
+// prefix's letter (ten ka omega). After a lone one the unit is singular
+// (one ohm, not one ohms); where a one takes its gender from the word
+// after it, the prefix is joined to the unit (un megaohmio, not una mega
+// ohmios). The kilo and mega words here carry what follows them.
 TEST(PunctuationSentences, CardSuitsAndTheOhmAreReadAsTheirWords) {
   const struct {
     int32_t dialect;
-    const char *spades, *hearts, *diamonds, *clubs, *ohms, *kilo, *mega;
+    const char *spades, *hearts, *diamonds, *clubs, *ohms, *ohm, *kilo, *mega;
   } cases[] = {
-      {0x10000, "spades", "hearts", "diamonds", "clubs", "ohms", "kilo", "mega"},
-      {0x10001, "spades", "hearts", "diamonds", "clubs", "ohms", "kilo", "mega"},
-      {0x20000, "picas", "corazones", "diamantes", "tr\xc3\xa9" "boles", "ohmios", "kilo", "mega"},
-      {0x20001, "picas", "corazones", "diamantes", "tr\xc3\xa9" "boles", "ohmios", "kilo", "mega"},
-      {0x30000, "pique", "c\xc5\x93ur", "carreau", "tr\xc3\xa8" "fle", "ohms", "kilo", "m\xc3\xa9ga"},
-      {0x30001, "pique", "c\xc5\x93ur", "carreau", "tr\xc3\xa8" "fle", "ohms", "kilo", "m\xc3\xa9ga"},
-      {0x40000, "Pik", "Herz", "Karo", "Kreuz", "Ohm", "Kilo", "Mega"},
-      {0x50000, "picche", "cuori", "quadri", "fiori", "ohm", "kilo", "mega"},
-      {0x70000, "espadas", "copas", "ouros", "paus", "ohms", "quilo", "mega"},
-      {0x90000, "pata", "hertta", "ruutu", "risti", "ohmia", "kilo", "mega"},
+      {0x10000, "spades", "hearts", "diamonds", "clubs", "ohms", "ohm", "kilo ", "mega "},
+      {0x10001, "spades", "hearts", "diamonds", "clubs", "ohms", "ohm", "kilo ", "mega "},
+      {0x20000, "picas", "corazones", "diamantes", "tr\xc3\xa9" "boles", "ohmios", "ohmio", "kilo", "mega"},
+      {0x20001, "picas", "corazones", "diamantes", "tr\xc3\xa9" "boles", "ohmios", "ohmio", "kilo", "mega"},
+      {0x30000, "pique", "c\xc5\x93ur", "carreau", "tr\xc3\xa8" "fle", "ohms", "ohm", "kilo ", "m\xc3\xa9ga "},
+      {0x30001, "pique", "c\xc5\x93ur", "carreau", "tr\xc3\xa8" "fle", "ohms", "ohm", "kilo ", "m\xc3\xa9ga "},
+      {0x40000, "Pik", "Herz", "Karo", "Kreuz", "Ohm", "Ohm", "Kilo ", "Mega "},
+      {0x50000, "picche", "cuori", "quadri", "fiori", "ohm", "ohm", "kilo", "mega"},
+      {0x70000, "espadas", "copas", "ouros", "paus", "ohms", "ohm", "quilo", "mega"},
+      {0x90000, "pata", "hertta", "ruutu", "risti", "ohmia", "ohmi", "kilo ", "mega "},
       {0x120000, "\xce\xbc\xcf\x80\xce\xb1\xcf\x83\xcf\x84\xce\xbf\xcf\x8d\xce\xbd\xce\xb9",
        "\xce\xba\xce\xbf\xcf\x8d\xcf\x80\xce\xb1", "\xce\xba\xce\xb1\xcf\x81\xcf\x8c",
-       "\xcf\x83\xcf\x80\xce\xb1\xce\xb8\xce\xaf", "\xcf\x89\xce\xbc", "\xce\xba\xce\xb9\xce\xbb\xcf\x8c",
-       "\xce\xbc\xce\xad\xce\xb3\xce\xb1"},
+       "\xcf\x83\xcf\x80\xce\xb1\xce\xb8\xce\xaf", "\xcf\x89\xce\xbc", "\xcf\x89\xce\xbc",
+       "\xce\xba\xce\xb9\xce\xbb\xcf\x8c ", "\xce\xbc\xce\xad\xce\xb3\xce\xb1 "},
   };
   int read = 0;
   for (const auto& c : cases) {
     if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
     ++read;
     const std::string spades = c.spades, hearts = c.hearts, diamonds = c.diamonds, clubs = c.clubs, ohms = c.ohms,
-                      kilo = c.kilo, mega = c.mega;
+                      ohm = c.ohm, kilo = c.kilo, mega = c.mega;
     // ♠ ♥ ♦ ♣, after a digit, after a blank and after a card's letter.
     expect_read_as("a 3\xe2\x99\xa0 2\xe2\x99\xa5 4 \xe2\x99\xa6 K\xe2\x99\xa3 b",
                    "a 3 " + spades + " 2 " + hearts + " 4 " + diamonds + " K " + clubs + " b", c.dialect);
-    // 10 kΩ (omega), 4.7 kΩ (the ohm sign), 1 MΩ, 220 Ω, 5Ω.
-    expect_read_as("a 10 k\xce\xa9, 4.7 k\xe2\x84\xa6, 1 M\xce\xa9, 220 \xce\xa9, 5\xe2\x84\xa6 b",
-                   "a 10 " + kilo + " " + ohms + ", 4.7 " + kilo + " " + ohms + ", 1 " + mega + " " + ohms + ", 220 " +
-                       ohms + ", 5 " + ohms + " b",
-                   c.dialect);
+    // 10 kΩ (omega), 4.7 kΩ (the ohm sign), 220 Ω, 5Ω; after a lone one
+    // 1 MΩ, 1 kΩ, 1Ω, and after numbers that end in one 21 Ω, 0.1 Ω.
+    expect_read_as("a 10 k\xce\xa9, 4.7 k\xe2\x84\xa6, 220 \xce\xa9, 5\xe2\x84\xa6 b",
+                   "a 10 " + kilo + ohms + ", 4.7 " + kilo + ohms + ", 220 " + ohms + ", 5 " + ohms + " b", c.dialect);
+    expect_read_as("a 1 M\xce\xa9, 1 k\xe2\x84\xa6, 1\xce\xa9 b",
+                   "a 1 " + mega + ohm + ", 1 " + kilo + ohm + ", 1 " + ohm + " b", c.dialect);
+    expect_read_as("a 21 \xce\xa9, 0.1 \xe2\x84\xa6 b", "a 21 " + ohms + ", 0.1 " + ohms + " b", c.dialect);
   }
   EXPECT_GE(read, 11);
   // Away from a number the omega and a k before it keep their readings.
