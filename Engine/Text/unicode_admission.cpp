@@ -390,9 +390,8 @@ class Admission {
   // A power's words and the mark written after its digits ("alla|ª"), the
   // mark empty where the row has none.
   static std::pair<std::string_view, std::string_view> power_words(std::string_view words) {
-    const std::size_t bar = words.find('|');
-    if (bar == std::string_view::npos) return {words, {}};
-    return {words.substr(0, bar), words.substr(bar + 1)};
+    const std::vector<std::string_view> forms = row_forms(words);
+    return {forms[0], forms.size() > 1 ? forms[1] : std::string_view()};
   }
 
   // A power written in superscript digits right after a number's digits
