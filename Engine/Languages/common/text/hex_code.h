@@ -22,13 +22,16 @@ struct HexCode {
   const rvm::use::Rule& end_of_word;
 };
 
-// The keys of the names a program's data gives the code's letters, a to
-// f in either case, under the section its number readers use; one list for
-// every program, as the reader takes the letters in this order.
+// The code's mark and the names a program's data gives its letters, a to
+// f in either case, under the section its number readers use: one uses
+// list for every program, as the reader takes the letters in this order.
 #define LANG_HEX_LETTER_KEYS(section)                                                                   \
   section ".hex.a " section ".hex.b " section ".hex.c " section ".hex.d " section ".hex.e " section     \
       ".hex.f " section ".hex.A " section ".hex.B " section ".hex.C " section ".hex.D " section ".hex.E " \
       section ".hex.F"
+#define LANG_HEX_CODE_USES(X, section) \
+  X(Text, hex_mark, section ".hex_mark")   \
+  X(Texts, hex_letters, LANG_HEX_LETTER_KEYS(section))
 
 inline constexpr int kHexDigitsAtLeast = 2;
 

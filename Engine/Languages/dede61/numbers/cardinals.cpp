@@ -166,8 +166,7 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Set, rating_words, "fractions.rating_words")         \
   X(Text, blank, "blank")                                \
   X(Text, phone_hyphen, "ranges.hyphen")                 \
-  X(Text, hex_mark, "numbers.hex_mark")                  \
-  X(Texts, hex_letters, LANG_HEX_LETTER_KEYS("numbers")) \
+  LANG_HEX_CODE_USES(X, "numbers") \
   X(Rule, end_of_word, "end_of_word")                    \
   X(Rule, spell_alnum, "spell_out_alphanum")             \
   X(Value, letter, "inp.character_type=letter")          \

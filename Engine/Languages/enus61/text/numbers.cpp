@@ -191,8 +191,7 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Rule, next_word, "find_next_word")                    \
   X(Rule, spell_sequence, "spell_out_sequence")           \
   X(Rule, spell_alphanum, "spell_out_alphanum")           \
-  X(Text, hex_mark, "number.hex_mark")                    \
-  X(Texts, hex_letters, LANG_HEX_LETTER_KEYS("number"))   \
+  LANG_HEX_CODE_USES(X, "number") \
   X(Rule, abbr, "abbr")                                   \
   X(Rule, trailing_period, "process_trailing_period")     \
   X(Rule, lowercase, "convert_to_lowercase")              \

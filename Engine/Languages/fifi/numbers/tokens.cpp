@@ -56,8 +56,7 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Short, previous_kind, "previous_token_kind")       \
   X(Short, slash_kind, "slash_token_kind")             \
   X(Rule, digits, "convert_fin_digits")                \
-  X(Text, hex_mark, "numbers.hex_mark")                \
-  X(Texts, hex_letters, LANG_HEX_LETTER_KEYS("numbers")) \
+  LANG_HEX_CODE_USES(X, "numbers") \
   X(Rule, end_of_word, "end_of_word")                  \
   X(Rule, alphanum, "spell_out_alphanum")
 RVM_USES(FinDigitsToWordsUses, FIN_DIGITS_TO_WORDS_USES);

@@ -102,8 +102,7 @@ RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
   X(Set, capitals_read, "numbers.capitals_read_after_number") \
   X(Rule, end_of_word, "end_of_word")                   \
   X(Rule, spell_sequence, "spell_out_sequence")         \
-  X(Text, hex_mark, "numbers.hex_mark")                 \
-  X(Texts, hex_letters, LANG_HEX_LETTER_KEYS("numbers"))
+  LANG_HEX_CODE_USES(X, "numbers")
 RVM_USES(FrenDigitsUses, FREN_DIGITS_USES);
 
 // A company's register number (RCS Paris 123 456 789, SIRET 123 456 789

@@ -136,8 +136,7 @@ constexpr char kUnitWords[] =
   X(Set, range_nouns, "numbers.after_number")                 \
   X(Rule, alphanum, "spell_out_alphanum")                     \
   X(Rule, end_of_word, "end_of_word")                         \
-  X(Text, hex_mark, "numbers.hex_mark")                       \
-  X(Texts, hex_letters, LANG_HEX_LETTER_KEYS("numbers"))
+  LANG_HEX_CODE_USES(X, "numbers")
 RVM_USES(ItalDigitsUses, ITAL_DIGITS_USES);
 
 // A degree sign right after the digits that is the temperature's, not
