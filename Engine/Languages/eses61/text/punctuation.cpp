@@ -254,11 +254,6 @@ bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar start, rv
 // The time-zone codes as their letters are read (UTC, GMT): a hyphen
 // after one before a number is the offset's minus (UTC-6).
 #define ZONE_CODE_USES(X) X(Texts, zone_codes, "punct.zone_utc punct.zone_gmt")
-// An equation's equals sign and the marks that end the stretch it is
-// looked for in (5 - 3 = 2).
-#define EQUATION_USES(X)                          \
-  X(Text, equals, "punct.equals")                 \
-  X(Texts, equation_stops, "punct.period punct.period2 punct.semicolon punct.question punct.exclamation")
 
 #define HYPHEN_USES(X)                          \
   X(Stream, inp, "inp")                         \
@@ -276,7 +271,7 @@ bool read_punct_by_name(rvm::Rule& r, const ByNameUses& u, rvm::PtrVar start, rv
   X(Rule, end_of_word, "end_of_word")           \
   X(Rule, shortdash, "shortdash")               \
   X(Rule, longdash, "longdash")                 \
-  SIGN_NAME_USES(X) ZONE_CODE_USES(X) EQUATION_USES(X)
+  SIGN_NAME_USES(X) ZONE_CODE_USES(X) EQUATION_STOP_USES(X)
 RVM_USES(HyphenUses, HYPHEN_USES);
 
 // The dash at the mark at is the minus of the number it starts when a
@@ -297,20 +292,13 @@ bool starts_number(rvm::Rule& r, const U& u, uint32_t at, uint32_t before, uint3
 // it before the stretch ends, is an equation's minus (5 - 3 = 2, x² - 5x
 // + 6 = 0): a spaced dash elsewhere is a pause, which left the minus
 // unsaid. start and end bound the hyphen.
-constexpr int kEquationReach = 48;
 template <class U>
 bool equation_minus(rvm::Rule& r, const U& u, uint32_t start, uint32_t end) {
   const uint32_t before = r.token_before(start, u.inp), after = r.next_token(end, u.inp);
   if (before == 0 || after == 0 || !r.token_named(before, u.space) || !r.token_named(after, u.space)) return false;
   const uint32_t first = r.next_token(rvm::tok_right(after), u.inp);
-  if (first == 0 || !r.token_is(first, u.digit)) return false;
-  int n = 0;
-  for (uint32_t t = first; t != 0 && n < kEquationReach; t = r.next_token(rvm::tok_right(t), u.inp), ++n) {
-    if (r.token_named(t, u.equals)) return true;
-    for (const rvm::use::Text& stop : u.equation_stops)
-      if (r.token_named(t, stop)) return false;
-  }
-  return false;
+  return first != 0 && r.token_is(first, u.digit) &&
+         lang_common::text::equation_follows(r, u, r.ptr_local(rvm::tok_left(first)));
 }
 
 // The fewest letters of the words either side of a menu path's sign: a
@@ -482,7 +470,7 @@ constexpr char kOpeningSigns[] =
   X(Ptr, input_end, "input_end")                          \
   X(Rule, in_quotes, "in_quotes")                         \
   X(Rule, single_chars, "single_chars")                   \
-  SIGN_NAME_USES(X) ZONE_CODE_USES(X) EQUATION_USES(X)
+  SIGN_NAME_USES(X) ZONE_CODE_USES(X) EQUATION_STOP_USES(X)
 RVM_USES(ShortdashUses, SHORTDASH_USES);
 
 constexpr int16_t kDashNumber = 6;
