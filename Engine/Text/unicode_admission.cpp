@@ -175,9 +175,23 @@ std::string_view sign_language(int mode, int locale) {
   return mode == 0 ? "de" : mode == 1 ? "en" : locale_language(locale);
 }
 
+// The white card suits (♤ ♡ ♢ ♧) name the same suits as the black ones
+// (♠ ♥ ♦ ♣) and are said with their rows; other code points stand as
+// they are.
+uint32_t black_suit(uint32_t cp) {
+  switch (cp) {
+    case 0x2664: return 0x2660;
+    case 0x2661: return 0x2665;
+    case 0x2662: return 0x2666;
+    case 0x2667: return 0x2663;
+    default: return cp;
+  }
+}
+
 const char* sign_words(uint32_t cp, int mode, int locale) {
   const std::string_view language = sign_language(mode, locale);
   if (language.empty() || cp == 0) return nullptr;
+  cp = black_suit(cp);
   for (const SignName& row : sign_rows())
     if (row.cp == cp && row.language == language) return row.words.c_str();
   return nullptr;

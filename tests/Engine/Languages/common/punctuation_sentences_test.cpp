@@ -845,6 +845,9 @@ TEST(PunctuationSentences, CardSuitsAndTheOhmAreReadAsTheirWords) {
     // ♠ ♥ ♦ ♣, after a digit, after a blank and after a card's letter.
     expect_read_as("a 3\xe2\x99\xa0 2\xe2\x99\xa5 4 \xe2\x99\xa6 K\xe2\x99\xa3 b",
                    "a 3 " + spades + " 2 " + hearts + " 4 " + diamonds + " K " + clubs + " b", c.dialect);
+    // The white suits ♤ ♡ ♢ ♧ are the same suits (they were dropped).
+    expect_read_as("a 3\xe2\x99\xa4 2\xe2\x99\xa1 4 \xe2\x99\xa2 K\xe2\x99\xa7 b",
+                   "a 3 " + spades + " 2 " + hearts + " 4 " + diamonds + " K " + clubs + " b", c.dialect);
     // 10 kΩ (omega), 4.7 kΩ (the ohm sign), 220 Ω, 5Ω; after a lone one
     // 1 MΩ, 1 kΩ, 1Ω, and after numbers that end in one 21 Ω, 0.1 Ω.
     expect_read_as("a 10 k\xce\xa9, 4.7 k\xe2\x84\xa6, 220 \xce\xa9, 5\xe2\x84\xa6 b",
