@@ -944,14 +944,40 @@ bool fix_eins(rvm::Rule& r, const FixEinsUses& u, PtrVar position) {
   X(Ptr, sentinel, "input_sentinel")                    \
   X(Text, separator, "numbers.letter_separator")        \
   X(Set, capital_units, "numbers.capital_units")        \
+  X(Set, rated_unit_letters, "numbers.rated_unit_letters") \
+  X(Set, rated_things, "numbers.rated_things")          \
+  X(Set, rated_links, "numbers.rated_links")            \
+  X(Rule, previous_word, "find_previous_word")          \
+  X(Rule, next_word, "find_next_word")                  \
   X(Rule, end_of_word, "end_of_word")                   \
   X(Rule, spell_sequence, "spell_out_sequence")
 RVM_USES(GerTrailingLettersUses, GER_TRAILING_LETTERS_USES);
 
+// A capital unit that is also a letter (A) names the unit against its
+// number only where what it rates is named: the word after the letters
+// (16A Sicherung), the word before the number, or the one before a link
+// to it (Sicherung 16A, abgesichert mit 16A). Elsewhere it is a letter
+// (Platz 16A, Haus 16A).
+bool names_rated_thing(rvm::Rule& r, const GerTrailingLettersUses& u, const PtrVar& start, const PtrVar& stop) {
+  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(stop.get());
+  if (r.call(u.next_word, from, word_start, word_end) &&
+      r.in_set(u.rated_things, u.inp.number, word_start, word_end))
+    return true;
+  from.set(r, start.get());
+  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  if (r.in_set(u.rated_things, u.inp.number, word_start, word_end)) return true;
+  if (!r.in_set(u.rated_links, u.inp.number, word_start, word_end)) return false;
+  from.set(r, word_start.get());
+  return r.call(u.previous_word, word_start, word_end, from) &&
+         r.in_set(u.rated_things, u.inp.number, word_start, word_end);
+}
+
 // 4WD: capitals after the digits are spelled; 3fach: the letters stay,
 // set apart from the number, and so does a unit in capitals (4GB, 230V),
-// read as with a blank between.
-bool process_trailing_letters(rvm::Rule& r, const GerTrailingLettersUses& u, PtrVar, PtrVar digits_end, PtrVar end) {
+// read as with a blank between, and the ampere's A where what it rates is
+// named (Sicherung 16A).
+bool process_trailing_letters(rvm::Rule& r, const GerTrailingLettersUses& u, PtrVar start, PtrVar digits_end,
+                              PtrVar end) {
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   uint32_t x = digits_end.get();
   int letters = 0;
@@ -970,7 +996,10 @@ bool process_trailing_letters(rvm::Rule& r, const GerTrailingLettersUses& u, Ptr
     stop.set(r, rvm::tok_right(c));
     all_upper = all_upper && in.is(c, u.upper);
   }
-  if (all_upper && !r.in_set(u.capital_units, u.inp.number, digits_end, stop)) {
+  const bool unit = r.in_set(u.capital_units, u.inp.number, digits_end, stop) ||
+                    (r.in_set(u.rated_unit_letters, u.inp.number, digits_end, stop) &&
+                     names_rated_thing(r, u, start, stop));
+  if (all_upper && !unit) {
     r.call(u.spell_sequence, digits_end, stop);
     end.set(r, stop.get());
     return true;
@@ -1001,6 +1030,6 @@ RVM_SHARED_LOCALS(convert_ger_thousands, 2);
 RVM_SHARED_LOCALS(convert_ger_millions, 2);
 RVM_SHARED_LOCALS(convert_ger_billions, 2);
 RVM_SHARED_LOCALS(fix_eins, 2);
-RVM_SHARED_LOCALS(process_trailing_letters, 2);
+RVM_SHARED_LOCALS(process_trailing_letters, 5);
 
 }  // namespace dede61::numbers

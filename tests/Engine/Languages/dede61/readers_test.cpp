@@ -447,6 +447,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Mit 4GB und 2TB bei 240V, 4WD",
        "mit vier gigabait und zwei terabait bei zweihundert vierzig volt vier weh deh"},
       {"Mit 3MW, 5 kHz und 20 mA", "mit drei megawatt f\xfcnf kilohertz und zwanzig milliampere"},
+      // The ampere's A against its number is the unit where what it rates
+      // is named, after it, before the number or before a link to it;
+      // elsewhere it is the letter (a seat's, a house's number).
+      {"Die Sicherung 16A, eine 16A Sicherung, abgesichert mit 10A, Ladestrom max. 2A",
+       "die sicherung sechzehn ampere eine sechzehn ampere sicherung abgesichert mit zehn ampere ladestrom maximal "
+       "zwei ampere"},
+      {"Platz 16A und Haus 12A", "platz sechzehn ah und haus zw\xf6lf ah"},
       // An abbreviation with a plural ending after a slash read as pro is
       // one (it took the number before the slash); a wind's force and a
       // square kilometre are named (spelled).
