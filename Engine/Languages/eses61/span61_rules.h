@@ -719,7 +719,7 @@
   X(shared, build_phrase_final_structure, ::lang_common::text::build_phrase_final_structure_rule) \
   X(shared, convert_1_or_2_digits, ::lang_common::text::convert_1_or_2_digits_rule) \
   X(shared, convert_digits, ::lang_common::text::convert_digits_rule) \
-  X(shared, process_trailing_letters, ::lang_common::text::process_trailing_letters_rule) \
+  X(shared, process_trailing_letters, ::lang_common::text::rated_before_form::process_trailing_letters_rule) \
   X(shared, ellipsis, ::lang_common::text::ellipsis_rule) \
   X(shared, email_address, ::lang_common::text::email_address_rule) \
   X(shared, get_tok, ::lang_common::text::get_tok_rule) \

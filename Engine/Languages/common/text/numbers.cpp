@@ -5,6 +5,7 @@
 // number written in groups. Each names only
 // what it reads, so that a program with digit readers of its own binds it.
 #include "Engine/Languages/common/frame/frame.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/list_item.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -211,6 +212,19 @@ RVM_USES(TrailingLettersUses, TRAILING_LETTERS_USES);
   X(Set, rated_things, "number.rated_things")                 \
   X(Text, rated_unit, "number.rated_unit")
 RVM_USES(EnglishTrailingLettersUses, ENGLISH_TRAILING_LETTERS_USES);
+// Castilian names what is rated before the number too, or before a link to
+// it (un fusible de 16A: amperios), and says the unit in the singular after
+// a lone one; a one that ends the number's words (uno, veintiuno, as the
+// reader wrote them before letters) takes the form it has before a noun
+// (un amperio, veintiun amperios).
+#define RATED_BEFORE_TRAILING_LETTERS_USES(X)                 \
+  ENGLISH_TRAILING_LETTERS_USES(X)                            \
+  X(Stream, word, "word")                                     \
+  X(Set, rated_links, "number.rated_links")                   \
+  X(Text, rated_unit_one, "number.rated_unit_one")            \
+  X(Text, lone_one, "number.lone_one")                        \
+  X(Text, one_form, "number.one_before_unit")
+RVM_USES(RatedBeforeTrailingLettersUses, RATED_BEFORE_TRAILING_LETTERS_USES);
 
 template <class U>
 bool process_trailing_letters(rvm::Rule& r, const U& u, rvm::PtrVar number_start, rvm::PtrVar number_end,
@@ -250,9 +264,21 @@ bool process_trailing_letters(rvm::Rule& r, const U& u, rvm::PtrVar number_start
         next.set(r, at);
         for (uint32_t c; (c = char_after(r, u.inp, at)) != 0 && r.token_is(c, u.letter_type);) at = past(c);
         next_end.set(r, at);
-        if (at != next.get() && r.in_set(u.rated_things, u.inp, next, next_end)) {
+        bool rated = at != next.get() && r.in_set(u.rated_things, u.inp, next, next_end);
+        const rvm::use::Text* unit = &u.rated_unit;
+        if constexpr (requires { u.rated_links; }) {
+          rated = rated || word_before_in(r, u, number_start.get(), u.rated_things) ||
+                  words_before_in(r, u, number_start.get(), u.rated_things, u.rated_links);
+          uint32_t one_at = 0;
+          if (rated && spells_before(r, u.inp, number_end.get(), u.lone_one, &one_at)) {
+            const rvm::PtrVar one = r.ptr_local(one_at);
+            if (r.same(one, number_start)) unit = &u.rated_unit_one;
+            r.insert(u.one_form, one, number_end);
+          }
+        }
+        if (rated) {
           r.insert_before(u.letter_joint, number_end);
-          r.insert(u.rated_unit, number_end, stop);
+          r.insert(*unit, number_end, stop);
           end.set(r, stop.get());
           return true;
         }
@@ -569,6 +595,11 @@ RVM_SHARED_DECL(process_trailing_letters);
 constexpr ::rvm::SharedRule process_trailing_letters_rule =
     ::rvm::shared_rule<process_trailing_letters<EnglishTrailingLettersUses>, 8>("process_trailing_letters");
 }  // namespace english_form
+namespace rated_before_form {
+RVM_SHARED_DECL(process_trailing_letters);
+constexpr ::rvm::SharedRule process_trailing_letters_rule =
+    ::rvm::shared_rule<process_trailing_letters<RatedBeforeTrailingLettersUses>, 10>("process_trailing_letters");
+}  // namespace rated_before_form
 RVM_SHARED(convert_digits);
 RVM_SHARED(get_number_info);
 RVM_SHARED(reset_enum_ptr);

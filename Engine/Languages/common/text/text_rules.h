@@ -297,6 +297,11 @@ RVM_SHARED_DECL(process_trailing_letters);
 namespace english_form {
 RVM_SHARED_DECL(process_trailing_letters);
 }  // namespace english_form
+// The Castilian letters after a number, which read a rated unit named
+// before the number too (un fusible de 16A).
+namespace rated_before_form {
+RVM_SHARED_DECL(process_trailing_letters);
+}  // namespace rated_before_form
 RVM_SHARED_DECL(convert_digits);
 RVM_SHARED_DECL(get_number_info);
 RVM_SHARED_DECL(reset_enum_ptr);

@@ -352,6 +352,12 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"Con 4GB, 2TB, 60W y 240V, no 3D.",                                    \
    "[con cuatro gigabytes dos terabytes sesenta vatios y doscientos cuarenta voltios no tres de]"}, \
   {"Con 1GB y 1V, es 1D.", "[con un gigabyte y un voltio es uno de]"},                           \
+  /* The amperio's A is the unit where what it rates is named before the */ \
+  /* number, past de, or after it; a seat's or a row's letter elsewhere. */  \
+  {"Un fusible de 16A, un cargador de 1A y otro cargador de 21A; "                                   \
+   "toma 10A, 31A m\xe1x.; asiento 16A y fila 1A.",                                                  \
+   "[un fusible de diecis\xe9is amperios un cargador de un amperio y otro cargador de veintiun amperios]" \
+   "[toma diez amperios treinta y un amperios m\xe1ximo][asiento diecis\xe9is a y fila uno a]"},            \
   /* Opening the text too: a unit's capitals make no name of it. */       \
   {"1 GB de RAM y 1 W.", "[un gigabyte de ram y un vatio]"},                                      \
   /* An engine's horsepower, a gearbox's speeds, astronomical units. */     \
