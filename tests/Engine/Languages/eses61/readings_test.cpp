@@ -611,6 +611,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* So is a version's after its system's name, and neither is a clock. */ \
   {"Tiene Android 8.0 y ve el art. 3.12.",                                                                  \
    "[tiene android ocho punto cero y ve el art\xed" "culo tres punto doce]"},                                \
+  /* A room's number after its word is no clock either. */                 \
+  {"Examen en el aula 2.14 y la sala 0.12.",                                                               \
+   "[examen en el aula dos punto catorce y la sala cero punto doce]"},                                     \
   /* And after a standard's or a language's spelled capitals. */                                          \
   {"Con USB 3.0, HDMI 2.1 y PHP 8.2.",                                                                     \
    "[con u ese be tres punto cero hache de eme i dos punto uno y pe hache pe ocho punto dos]"},              \
