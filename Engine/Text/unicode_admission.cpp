@@ -104,6 +104,16 @@ constexpr uint32_t kPowerWords = 0x2070;
 constexpr uint32_t kBlackStar = 0x2605, kWhiteStar = 0x2606;
 constexpr std::string_view kRatingWords = "2605 2606";
 
+// The row of sign_names.txt that holds a hashtag's word: the number sign
+// before a letter (#summer).
+constexpr std::string_view kHashtagWords = "0023 0061";
+
+// What may stand before a hashtag: a blank (or the text's start, tested
+// apart) or a sign that opens a phrase.
+bool before_hashtag(uint32_t cp) {
+  return admission_space(cp) || cp == '(' || cp == '[' || cp == '"' || cp == '\'' || cp == 0xAB || cp == 0x201C;
+}
+
 // The row of sign_names.txt that holds the ohm's words: the unit word, the
 // kilo and the mega prefixes' words, and the unit word after a lone one.
 constexpr uint32_t kOhmWords = 0x2126;
@@ -399,6 +409,21 @@ class Admission {
     if (!out_.add(std::string_view(text_ + end, digits_end - end)) || !out_.add(mark)) return -2;
     end = digits_end;
     return 0;
+  }
+
+  // The number sign that opens a word (#summer, #tbt, a post's hashtag) is
+  // said as the hashtag it is, where each voice named the sign (pound
+  // summer, Raute sommer). Elsewhere it keeps its reading: before a number
+  // (#1, Zimmer #12), inside a word (C#, page#top) and after a sign (&#38;).
+  // Answers as power() does.
+  int hashtag(uint32_t cp, std::size_t pos, std::size_t& end) {
+    if (cp != '#' || spell_ != 0 || end >= length_) return 1;
+    uint32_t next = 0;
+    if (decode(text_, length_, end, next) == 0 || !hashtag_start(cp, next)) return 1;
+    if (pos > 0 && !before_hashtag(char_ending_at(pos))) return 1;
+    const char* words = sequence_words(kHashtagWords, mode_, locale_);
+    if (words == nullptr) return 1;
+    return close_run() && out_.say(words) ? 0 : -2;
   }
 
   // A power's words and the mark written after its digits ("alla|ª"), the
@@ -923,6 +948,7 @@ class Admission {
       if (const int rc = footnote(cp, pos, end); rc != 1) return rc;
       if (const int rc = power(cp, pos, end); rc != 1) return rc;
       if (const int rc = rating(cp, pos, end); rc != 1) return rc;
+      if (const int rc = hashtag(cp, pos, end); rc != 1) return rc;
     }
 
     if (m == 0 && superscript_digit(cp) && (mode_ != 3 || dialect_ == kDialectGreek)) {

@@ -69,6 +69,14 @@ inline bool caret_power_start(uint32_t cp, uint32_t next) {
   return cp == '^' && ((next >= '0' && next <= '9') || next == '-');
 }
 
+// Whether a number sign followed by next may open a hashtag (#summer,
+// #été, #καλοκαίρι): next is an ASCII letter or one of the Latin, Greek
+// and Cyrillic blocks. Admission says it with the voice's word for it.
+inline bool hashtag_start(uint32_t cp, uint32_t next) {
+  return cp == '#' && ((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z') ||
+                       (next >= 0xC0 && next < 0x0530 && next != 0xD7 && next != 0xF7));
+}
+
 // Whether cp followed by next may write the ohm with a kilo or mega prefix
 // (kΩ, MΩ, with the omega or the ohm sign), which admission says with the
 // voice's words for it after a number.

@@ -244,8 +244,10 @@ void character_pass(const char* text, int32_t dialect, std::string& out, std::ve
     // as a power (10²⁴: the ² has a byte, the ⁴ none, and read apart they
     // were ten squared four) or drop as a footnote's mark (1990², Smith³),
     // and a caret it may read as a power (10^9).
-    const bool power_sign =
-        !utf8 && (pv::text::superscript_value(c.cp) >= 0 || pv::text::caret_power_start(c.cp, after));
+    // A number sign before a letter, which admission may read as a
+    // hashtag (#summer), is asked the same way.
+    const bool power_sign = !utf8 && (pv::text::superscript_value(c.cp) >= 0 ||
+                                      pv::text::caret_power_start(c.cp, after) || pv::text::hashtag_start(c.cp, after));
     if (c.cp != kLogo && (comparison || ohm_prefix || power_sign || pv::text::sequence_start(c.cp, after) ||
                           (!utf8 && c.cp >= 0x100 && !put_cp1252(plain, c.cp, german)))) {
       std::string said;

@@ -867,6 +867,34 @@ TEST(PunctuationSentences, CardSuitsAndTheOhmAreReadAsTheirWords) {
   }
 }
 
+// The number sign that opens a word is a post's hashtag, said with the
+// voice's word for it (each voice named the sign: pound summer, Raute
+// sommer); before a number, inside a word and after a sign it keeps its
+// reading (#1, C#, page#top, &#38;).
+TEST(PunctuationSentences, AHashtagIsSaidAsItsWord) {
+  const std::pair<int32_t, const char*> cases[] = {
+      {0x10000, "hashtag"}, {0x10001, "hashtag"}, {0x20000, "hashtag"}, {0x20001, "hashtag"},
+      {0x30000, "hashtag"}, {0x30001, "hashtag"}, {0x40000, "Hashtag"}, {0x50000, "hashtag"},
+      {0x70000, "hashtag"}, {0x90000, "hashtag"}, {0x120000, "hashtag"}};
+  int read = 0;
+  for (const auto& [dialect, word] : cases) {
+    if (pv_lang_program(dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    const std::string w = word;
+    // After a blank, at the start, in brackets; a capital and a Latin-1
+    // letter after the sign.
+    expect_read_as("#sommer a #TBT (#\xc3\xa9t\xc3\xa9) b",
+                   w + " sommer a " + w + " TBT (" + w + " \xc3\xa9t\xc3\xa9) b", dialect);
+    SCOPED_TRACE(pv_lang_program(dialect));
+    for (const char* kept : {"a #1 b", "a C# b", "a page#top b", "a &#38; b"}) {
+      std::string as_word = kept;
+      as_word.replace(as_word.find('#'), 1, " " + w + " ");
+      EXPECT_NE(plain_words(printout(kept, dialect).text), plain_words(printout(as_word, dialect).text)) << kept;
+    }
+  }
+  EXPECT_GE(read, 11);
+}
+
 // A form's blank to fill in, a run of underscores, is a pause read as
 // nothing: every voice but the Spanish ones named it once per underscore.
 // One underscore still joins the parts of a name and keeps its name. The
