@@ -452,6 +452,9 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Calcula 5 - 3 = 2 y x\xb2 - 5x + 6 = 0; gan\xf3 5 - 3.",                                            \
    "[calcula cinco menos tres igual a dos y equis al cuadrado menos cinco equis m\xe1s seis igual a cero]" \
    "[gan\xf3 cinco tres]"},                                                                             \
+  /* A clock's colon is no end of the stretch the equals sign is looked for in. */ \
+  {"Calcula 14:00 - 12:30 = 1:30.",                                                                     \
+   "[calcula las catorce menos las doce y media igual a la una y media]"},                              \
   {"Marca 1013 hPa y 42 dB a 50 Hz.",                                                                \
    "[marca mil trece hectopascales y cuarenta y dos decibelios a cincuenta hercios]"},               \
   {"Lleva 5000 mAh y gasta 3 kWh o 1 kWh.",                                                          \
