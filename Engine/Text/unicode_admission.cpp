@@ -411,16 +411,26 @@ class Admission {
     return 0;
   }
 
-  // The number sign that opens a word (#summer, #tbt, a post's hashtag) is
-  // said as the hashtag it is, where each voice named the sign (pound
-  // summer, Raute sommer). Elsewhere it keeps its reading: before a number
-  // (#1, Zimmer #12), inside a word (C#, page#top) and after a sign (&#38;).
-  // Answers as power() does.
+  // The number sign that opens a word (#summer, #tbt, #covid19, a post's
+  // hashtag) is said as the hashtag it is, where each voice named the sign
+  // (pound summer, Raute sommer). Elsewhere it keeps its reading: before a
+  // number (#1, Zimmer #12), inside a word (C#, page#top), after a sign
+  // (&#38;) and before a code, a letter or two and digits or a hyphen
+  // (Ticket #A-20391, #B12: number). Answers as power() does.
   int hashtag(uint32_t cp, std::size_t pos, std::size_t& end) {
+    constexpr int kFewestLetters = 2, kFewestBeforeDigits = 3;
     if (cp != '#' || spell_ != 0 || end >= length_) return 1;
-    uint32_t next = 0;
-    if (decode(text_, length_, end, next) == 0 || !hashtag_start(cp, next)) return 1;
     if (pos > 0 && !before_hashtag(char_ending_at(pos))) return 1;
+    int letters = 0;
+    uint32_t next = 0;
+    std::size_t at = end;
+    for (std::size_t n; at < length_ && (n = decode(text_, length_, at, next)) != 0 && hashtag_start(cp, next);
+         at += n)
+      ++letters;
+    if (at >= length_) next = 0;
+    const bool digit_after = next >= '0' && next <= '9';
+    const bool code_hyphen = next == '-' && at + 1 < length_ && text_[at + 1] >= '0' && text_[at + 1] <= '9';
+    if (letters < kFewestLetters || code_hyphen || (digit_after && letters < kFewestBeforeDigits)) return 1;
     const char* words = sequence_words(kHashtagWords, mode_, locale_);
     if (words == nullptr) return 1;
     return close_run() && out_.say(words) ? 0 : -2;

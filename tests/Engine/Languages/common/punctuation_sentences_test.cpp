@@ -870,7 +870,8 @@ TEST(PunctuationSentences, CardSuitsAndTheOhmAreReadAsTheirWords) {
 // The number sign that opens a word is a post's hashtag, said with the
 // voice's word for it (each voice named the sign: pound summer, Raute
 // sommer); before a number, inside a word and after a sign it keeps its
-// reading (#1, C#, page#top, &#38;).
+// reading (#1, C#, page#top, &#38;), and so it does before a code (#A-20391,
+// #B12).
 TEST(PunctuationSentences, AHashtagIsSaidAsItsWord) {
   const std::pair<int32_t, const char*> cases[] = {
       {0x10000, "hashtag"}, {0x10001, "hashtag"}, {0x20000, "hashtag"}, {0x20001, "hashtag"},
@@ -883,10 +884,10 @@ TEST(PunctuationSentences, AHashtagIsSaidAsItsWord) {
     const std::string w = word;
     // After a blank, at the start, in brackets; a capital and a Latin-1
     // letter after the sign.
-    expect_read_as("#sommer a #TBT (#\xc3\xa9t\xc3\xa9) b",
-                   w + " sommer a " + w + " TBT (" + w + " \xc3\xa9t\xc3\xa9) b", dialect);
+    expect_read_as("#sommer a #TBT (#\xc3\xa9t\xc3\xa9) #covid19 b",
+                   w + " sommer a " + w + " TBT (" + w + " \xc3\xa9t\xc3\xa9) " + w + " covid19 b", dialect);
     SCOPED_TRACE(pv_lang_program(dialect));
-    for (const char* kept : {"a #1 b", "a C# b", "a page#top b", "a &#38; b"}) {
+    for (const char* kept : {"a #1 b", "a C# b", "a page#top b", "a &#38; b", "a #A-20391 b", "a #B12 b"}) {
       std::string as_word = kept;
       as_word.replace(as_word.find('#'), 1, " " + w + " ");
       EXPECT_NE(plain_words(printout(kept, dialect).text), plain_words(printout(as_word, dialect).text)) << kept;
