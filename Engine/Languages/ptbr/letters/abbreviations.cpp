@@ -225,6 +225,10 @@ using rvm::use::Text;
   X(Text, one_word, "text.one_masc")                                  \
   X(Text, number_joint, "numbers.conjunction")                        \
   X(Texts, tens_words, "numbers.tens2..numbers.tens9")                \
+  X(Text, hundred_more, "numbers.hundred_more")                       \
+  X(Texts, hundreds_stems, "numbers.hundreds2..numbers.hundreds9")    \
+  X(Text, hundreds_masculine, "numbers.masculine")                    \
+  X(Text, hundreds_feminine, "numbers.feminine")                      \
   X(Action, a_trimestre, "abbreviations:trimestre_after_ordinal")     \
   X(Text, month_slash, "abbr.month_slash")                            \
   X(Text, month_year_joint, "abbr.month_year_joint")                  \
@@ -350,23 +354,38 @@ bool capitalised_word_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& af
   return second != 0 && r.token_is(second, u.letter) && !r.token_is(second, u.upper);
 }
 
-// The conjunction before at joins a number's tens to its count (vinte e
-// dois); the text's own e between two counts (22p e 4p) follows some
-// other word.
-bool tens_joint_before(const rvm::Rule& r, const PorAbbrUses& u, uint32_t at) {
+// The conjunction before at joins a number's tens, hundreds or thousands
+// to its count (vinte e dois, cento e duas, mil e duas); the text's own e
+// between two counts (22p e 4p) follows some other word.
+bool number_joint_before(const rvm::Rule& r, const PorAbbrUses& u, uint32_t at) {
   namespace nc = lang_common::text::numbers;
+  // The zeros a larger number's reader leaves for later stand before its
+  // last count (cento e 0 duas, mil 0 0 duas): that count is no number
+  // of its own.
+  uint32_t p = nc::before_blank_run(r, u, at);
+  const uint32_t zero = nc::char_before(r, u.inp, p);
+  if (zero != 0 && r.token_is(zero, u.digit)) return true;
+  const uint32_t blank = nc::char_after(r, u.inp, p);
   uint32_t word = 0;
-  if (!nc::spells_before(r, u.inp, at, u.number_joint, &word)) return false;
+  if (blank == 0 || !r.token_named(blank, u.blank) || !nc::spells_before(r, u.inp, nc::past(blank), u.number_joint, &word))
+    return false;
   for (const Text& tens : u.tens_words)
     if (nc::spells_before(r, u.inp, word, tens)) return true;
+  if (nc::spells_before(r, u.inp, word, u.hundred_more) || nc::spells_before(r, u.inp, word, u.e_mil)) return true;
+  // A hundreds stem may wait for its gender ending (duzent e 2).
+  uint32_t stem_end = word;
+  for (const Text* ending : {&u.hundreds_masculine, &u.hundreds_feminine})
+    if (nc::spells_before(r, u.inp, word, *ending, &stem_end)) break;
+  for (const Text& stem : u.hundreds_stems)
+    if (nc::spells_before(r, u.inp, stem_end, stem)) return true;
   return false;
 }
 
 // A car ad's doors (Gol 4p, Uno 2p): a small p with no period after a
 // count of two to five, read by then (quatro; two waits as its digit for
-// the gender of what it counts), that no tens join (vinte
-// e dois): a car has no more doors, and a larger number with p is a
-// screen's lines (1080p).
+// the gender of what it counts), that no larger number's words join
+// (vinte e dois, cento e duas): a car has no more doors, and a larger
+// number with p is a screen's lines (1080p) or a count of pages.
 bool door_count_before(const rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
   namespace nc = lang_common::text::numbers;
   const uint32_t at = nc::before_blank_run(r, u, start.get());
@@ -375,7 +394,7 @@ bool door_count_before(const rvm::Rule& r, const PorAbbrUses& u, const PtrVar& s
     if (!nc::spells_before(r, u.inp, at, count, &from)) continue;
     const uint32_t c = nc::char_before(r, u.inp, from);
     if (c != 0 && (r.token_is(c, u.letter) || r.token_is(c, u.digit))) continue;
-    return !tens_joint_before(r, u, from);
+    return !number_joint_before(r, u, from);
   }
   return false;
 }

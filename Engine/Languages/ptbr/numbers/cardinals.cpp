@@ -110,7 +110,7 @@ RVM_USES(DigitsUses, DIGITS_USES);
 // further slash or digit continues (de 8/8/2020 is a date); the slash is
 // read as the joint. The number is read on as any other.
 // A hyphen set apart by a blank on each side between two numbers (de 10
-// - 20 pessoas, R$ 10 - 20, 0,6 - 1,2 mg) is the hyphen written against them, which
+// - 20 pessoas, R$ 10 - 20, 0,6 - 1,2 mg, 1.500 - 2.000 pessoas) is the hyphen written against them, which
 // the reader of the hyphen between numbers judges as a range or not: the
 // blanks go. Read apart, it was named.
 // After a draw's word (dezenas 04 - 11 - 23: zero quatro, onze, vinte e
@@ -118,12 +118,11 @@ RVM_USES(DigitsUses, DIGITS_USES);
 // a pause, where the hyphen was named.
 void join_spaced_hyphen(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   uint32_t run_end = 0, hyphen_at = 0, after_hyphen = 0, digits_at = 0;
-  // The number before the hyphen with its decimals (0,6 - 1,2 mg).
+  // The number before the hyphen with its thousands and decimals (1.500
+  // - 2.000, 0,6 - 1,2 mg).
   const auto number_run = [&](uint32_t from) {
-    uint32_t decimals = 0, decimals_end = 0;
     if (digit_run(r, u, from, &run_end) == 0) return false;
-    if (spells(r, u.inp, run_end, u.decimal_comma, &decimals) && digit_run(r, u, decimals, &decimals_end) > 0)
-      run_end = decimals_end;
+    run_end = past_groups_and_decimals(r, u, run_end);
     return true;
   };
   const auto spaced_hyphen_after = [&](uint32_t from) {

@@ -674,6 +674,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"IgG e IgM reagentes, IgA normal.", "i g\xea g\xea e i g\xea eme reagentes i g\xea \xe1 normal"},
       {"Gol 22p e 4p, Uno 2p e 3p flex.",
        "gol vinte e dois p\xea e quatro portas uno duas portas e tr\xeas portas flex"},
+      // Nor are a hundreds' or a thousands' last count (cento e duas portas).
+      {"Livro de 102p, 1002p e 305p ao todo.",
+       "livro de cento e dois p\xea mil e dois p\xea e trezentos e cinco p\xea ao todo"},
       {"Abs., Jo\xe3o.", "abra\xe7os jo\xe3o"},
       {"Tem 3MW, 1 MW e 5 kHz, o MW.", "tem tr\xeas megawatts um megawatt e cinco quilohertz o eme d\xe1" "blio"},
       {"Tela de 144 Hz e 20 ms e 1 ms, os ms.",
@@ -824,6 +827,9 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
       // Set apart by blanks the hyphen is judged as the joined one (de 10 -
       // 20 was named): a range by the word before or after, else named.
       {"De 10 - 20 pessoas e placar 2 - 1.", "de dez a vinte pessoas e placar dois h\xed" "fen um"},
+      // With thousands' points on each side as well (it was named).
+      {"Vieram 1.500 - 2.000 pessoas e 3.500 - 2.000 hoje.",
+       "vieram mil e quinhentas a duas mil pessoas e tr\xeas mil e quinhentos h\xed" "fen dois mil hoje"},
       // A lab result's reference range before its unit (the hyphen was named).
       {"Refer\xeancia 70-99 mg/dL, tome 2-3 g e 5-10 ml.",
        "refer\xeancia setenta a noventa e nove miligramas por decilitro tome dois a tr\xeas gramas e cinco a dez "
