@@ -449,13 +449,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // A series word's period before a capitalised word, which is no number
   // nor numeral of the series, ends the sentence (12% vol. Consumir, Nota
-  // de Port. Depois); they ran on. A movement's name follows its word (1º
-  // mov. Allegro).
+  // de Port. Depois); they ran on. A chapter's or a movement's name
+  // follows its word (cap. Introdução, 1º mov. Allegro).
 #define POR_ABBR_SERIES_CASE(X, n) series = series || action == u.a_##n;
   bool series = false;
   POR_ABBR_SERIES(POR_ABBR_SERIES_CASE, X)
 #undef POR_ABBR_SERIES_CASE
-  if (series && action != u.a_movimento) {
+  if (series && action != u.a_movimento && action != u.a_capitulo) {
     const PtrVar after = r.ptr_local(end.get());
     if (r.consume(u.period, after) && capitalised_word_after(r, u, after)) ending = Ending::plain;
   }

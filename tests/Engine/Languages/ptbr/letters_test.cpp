@@ -914,6 +914,8 @@ TEST_F(PortugueseLetterSentences, ASeriesWordBeforeItsRomanNumeralKeepsTheSenten
       {"Teor 12% vol. Consumir com modera\xe7\xe3o.", "teor doze por cento volume consumir"},
       {"Nota de Port. Depois, a prova.", "nota de portugu\xeas depois"},
       {"O 1\xba mov. Allegro.", "o primeiro movimento allegro"},
+      // So does a chapter's title after its word (cap. Introdu\xe7\xe3o ended there).
+      {"Veja o cap. Introdu\xe7\xe3o do livro.", "veja o cap\xedtulo introdu\xe7\xe3o do livro"},
   });
 }
 
@@ -1070,6 +1072,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // (it read vezes); a product's stays vezes.
       {"Caixa de 30 \xd7 20 \xd7 10 cm e 3 \xd7 4 = 12.",
        "caixa de trinta por vinte por dez cent\xedmetros e tr\xeas vezes quatro igual a doze"},
+      // The middle dot written against its operands is a product's (its
+      // name was said); set apart it parts a list's items and keeps it.
+      {"A \xe1rea \xe9 2\xb7r\xb2, a\xb7" "b e 3 \xb7 4 itens.",
+       "a \xe1rea \xe9 dois vezes erre ao quadrado a vezes b\xea e tr\xeas ponto mediano quatro itens"},
       {"Pe\xe7" "a de 2,10 x 0,80 x 0,60 m.",
        "pe\xe7" "a de dois v\xedrgula dez por zero v\xedrgula oitenta por zero v\xedrgula sessenta metros"},
       {"Tela 65 x 81 cm, 2 x 3 m e 1,5 x 2,5 m e 98 x 87.",
