@@ -336,7 +336,7 @@ bool read_dialled_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first,
 }
 
 // A document's number (CPF 123.456.789-09, CNPJ 12.345.678/0001-90,
-// apólice 123.456-7): groups of three after points, a branch of four
+// apólice 123.456-7, DI 24/1234567-8): groups of three after points, a branch of four
 // after a slash, and a check of one or two digits after a hyphen. No
 // amount ends in a hyphen and a check, so the points are no thousands
 // and the hyphen no range: each group is read digit by digit.
@@ -361,7 +361,11 @@ bool document_shape(const rvm::Rule& r, const DigitsUses& u, uint32_t first) {
     if (!spells(r, u.inp, end, u.group_point, &at) || digit_run(r, u, at, &group_end) != kDigitsOfAGroup) break;
     end = group_end;
   }
-  if (groups == 0) return false;
+  // An import declaration's year and number (DI 24/1234567-8) are a code
+  // of the same kind: a slash and six digits or more, then the check.
+  if (groups == 0 && !(spells(r, u.inp, end, u.slash, &at) && digit_run(r, u, at, &group_end) >= kShortestCode))
+    return false;
+  if (groups == 0) end = group_end;
   if (spells(r, u.inp, end, u.slash, &at) && digit_run(r, u, at, &group_end) == kBranchDigits) end = group_end;
   if (!spells(r, u.inp, end, u.hyphen, &at)) return false;
   const int check = digit_run(r, u, at, &group_end);

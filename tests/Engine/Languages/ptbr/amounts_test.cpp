@@ -810,6 +810,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // CNPJ is no amount: its groups are read digit by digit.
       {"CNPJ 12.345.678/0001-90.",
        "c\xea ene p\xea jota um dois tr\xeas quatro cinco seis sete oito zero zero zero um nove zero"},
+      // Nor an import declaration's year, number and check (they were
+      // millions, barra and h\xedfen).
+      {"DI n\xba 24/1234567-8 registrada.",
+       "di n\xfamero dois quatro um dois tr\xeas quatro cinco seis sete oito registrada"},
       {"O c\xf3" "digo 200/5 vale 1 barra de chocolate.",
        "o c\xf3" "digo duzentos barra cinco vale uma barra de chocolate"},
       {"Erro 500 \xe0s 3h.", "erro quinhentos \xe0s tr\xeas horas"},
