@@ -498,6 +498,9 @@ bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first
   // A fraction standing alone (1/2, 3/4): without it the digits on
   // either side of the slash were read as two numbers (um barra dois).
   const PtrVar alone = r.ptr_local(first.get());
+  // A fraction of one part (1/2, 1/4) counts its unit in the singular, as
+  // one does (1/2 V: um meio volt; it read volts); more parts count many.
+  const bool one_part = digit_at(r, u, past_blank_run(r, u, first.get())) == 1;
   if (r.call(u.fraction, alone, alone)) {
     // The inch's mark against a fraction alone is a part of one inch (3/4":
     // três quartos de polegada); counted as after a whole number it read
@@ -508,7 +511,7 @@ bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first
       if (r.insert(u.of_inch, m, e)) alone.set(r, e.get());
     }
     last.set(r, alone.get());
-    u.is_one.set(r, int16_t{0});
+    u.is_one.set(r, static_cast<int16_t>(one_part ? 1 : 0));
     return true;
   }
   r.call(u.join_groups, first);
