@@ -29,7 +29,7 @@ using rvm::use::Text;
   R(X, etcetera) R(X, por_exemplo) R(X, telefone) R(X, pagina) R(X, paginas) R(X, folha) R(X, folhas) \
   R(X, observacao) R(X, apartamento) R(X, departamento) R(X, figura) R(X, maximo)    \
   R(X, minimo) R(X, aproximadamente) R(X, tambem) R(X, voce) R(X, voces) R(X, hoje) R(X, quando) \
-  R(X, edicao) R(X, companhia) R(X, limitada)            \
+  R(X, edicao) R(X, companhia) R(X, limitada) R(X, junior)            \
   R(X, sociedade_anonima) R(X, janeiro) R(X, fevereiro) R(X, abril) R(X, junho) R(X, julho) R(X, agosto)      \
   R(X, outubro) R(X, novembro) R(X, segunda_feira) R(X, quarta_feira)         \
   R(X, quinta_feira) R(X, sexta_feira) R(X, sabado) R(X, atenciosamente)         \
@@ -167,6 +167,10 @@ using rvm::use::Text;
   X(Text, e_rua, "abbr.rua")                                          \
   X(Set, before_street, "abbr.before_street")                         \
   X(Set, sharp_before, "abbr.sharp_before")                           \
+  X(Set, job_titles, "abbr.job_titles")                               \
+  X(Text, e_senior, "abbr.senior")                                    \
+  X(Action, a_batimentos, "abbreviations:batimentos_por_minuto")      \
+  X(Text, e_batimentos, "abbr.batimentos_por_minuto")                 \
   X(Set, one_unit_before, "abbr.one_unit_before")                     \
   X(Set, every_day_before, "abbr.every_day_before")                   \
   X(Set, before_amount, "abbr.before_amount")                         \
@@ -459,6 +463,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     const PtrVar after = r.ptr_local(end.get());
     if (r.consume(u.period, after) && capitalised_word_after(r, u, after)) ending = Ending::plain;
   }
+  // After a job's title Sr. is its senior (Analista Sr.: sênior), and its
+  // period ends the sentence before a capital as Jr.'s does.
+  if (action == u.a_senhor && lang_common::text::word_before_in(r, u, start.get(), u.job_titles)) {
+    expansion = &u.e_senior;
+    ending = Ending::plain;
+  }
   // "dir." before "hidr." is a car ad's power steering (dir. hidr.:
   // direção hidráulica; dir. cut the sentence); elsewhere (direita,
   // diretor, direito) it stays as written.
@@ -596,6 +606,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_grama) unit(u.e_grama, &u.e_grama, true);
   if (action == u.a_litro) unit(u.e_litro, &u.e_litro, true);
   if (action == u.a_decilitro) unit(u.e_decilitro, &u.e_decilitro, true);
+  // A heart's beats are counted by a number only (72 bpm).
+  if (action == u.a_batimentos) {
+    if (!after_number) return false;
+    expansion = &u.e_batimentos;
+  }
   // A blood count's femtolitre and picogram (VCM 90 fL, HCM 30 pg):
   // counted after a number; elsewhere (a page's pg) the letters.
   if (action == u.a_fentolitro) unit(u.e_fentolitro, nullptr, false);

@@ -607,6 +607,12 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Casa de 3 qts. e 1 qto. e 2 banh. a 101,3 kPa.",
        "casa de tr\xeas quartos e um quarto e dois banheiros a cento e um v\xedrgula tr\xeas quilopascals"},
       {"Procura-se aux. administrativo hoje.", "procura se auxiliar administrativo hoje"},
+      // A job's junior and senior (Jr. cut the sentence, Sr. read senhor);
+      // before a name Sr. stays senhor.
+      {"Vaga de Analista Jr. e Desenvolvedor Sr. com o Sr. Silva.",
+       "vaga de analista j\xfanior e desenvolvedor s\xeanior com o senhor silva"},
+      // A heart rate's beats after their count (the letters were named).
+      {"Frequ\xeancia de 72 bpm hoje.", "frequ\xeancia de setenta e dois batimentos por minuto hoje"},
       // A month's letters as a hyphened word's second part are no month
       // (check-out read check outubro); the month alone stays.
       {"Fa\xe7" "a o check-out em out. de 2026.", "fa\xe7" "a o check out em outubro de dois mil e vinte e seis"},
