@@ -313,6 +313,10 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
     const bool size = !spelling && operand_beside(r, u, at.get(), true) && size_after(r, u, to);
     name = u.cat_char_flag.get(r) == 1 || size ? &u.n_times_by : &u.n_times;
   }
+  // So is an x written against a size's numbers (12x30 m, 10x20m: por),
+  // which was named; a 4x4 before no unit keeps its letter.
+  if (action == u.a_x && !spelling && operand_beside(r, u, at.get(), true) && size_after(r, u, to))
+    name = &u.n_times_by;
   // Written against its operands the middle dot is a product's (π·r²,
   // 2·3: vezes), where its name was said; set apart by blanks it parts a
   // list's items and keeps its name.

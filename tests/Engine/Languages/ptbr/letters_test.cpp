@@ -1073,6 +1073,11 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // Before an equation's sign the x is the unknown (it read vezes).
       {"Resolva 3x + 5 = 20 e 2x = 8.", "resolva tr\xeas xis mais cinco igual a vinte e dois xis igual a oito"},
       {"Um 4x4 e uma sala de 10 x 20 m.", "um quatro xis quatro e uma sala de dez por vinte metros"},
+      // Written against a size's numbers too (12x30 m was doze xis trinta),
+      // and a screen's pixels are a size's unit.
+      {"Lote 12x30 m, caixa 30x20x10 cm e tela 1920x1080 pixels.",
+       "lote doze por trinta metros caixa trinta por vinte por dez cent\xedmetros e tela mil novecentos e vinte por mil "
+       "e oitenta pixels"},
       // A capital X reads so too (it was the letter); between a score's
       // numbers it is the score's a.
       {"Caixa de 30 X 20 X 10 cm, em 10X e 2 X 1.",
