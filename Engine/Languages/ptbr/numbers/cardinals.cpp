@@ -94,6 +94,9 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Text, list_pause, "number.list_pause")           \
   X(Set, counted_after, "numbers.code_counted_after") \
   X(Text, isbn_spelled, "numbers.isbn_spelled")      \
+  X(Text, nbr_spelled, "numbers.nbr_spelled")        \
+  X(Set, standard_bodies, "numbers.standard_bodies") \
+  X(Text, standard_colon, "numbers.standard_colon")  \
   X(Text, ncm_spelled, "numbers.ncm_spelled")        \
   X(Text, hyphen, "dash.dash_1")                     \
   X(Text, close_paren, "sentence_end.close_paren")   \
@@ -291,6 +294,25 @@ bool after_spelled_name(rvm::Rule& r, const DigitsUses& u, uint32_t at, const rv
 // A book's ISBN: its groups are a code read digit by digit, where they
 // were thousands and hyphens.
 bool after_isbn(rvm::Rule& r, const DigitsUses& u, uint32_t at) { return after_spelled_name(r, u, at, u.isbn_spelled); }
+
+// The digits of a standard's year.
+constexpr int kStandardYearDigits = 4;
+
+// A standard's number and its year after a colon (ISO 9001:2015, NBR
+// 5410:2004: nove mil e um de dois mil e quinze), after the standard's
+// body (its letters' names by then where they are spelled, ene bê erre);
+// the colon was named. The number and the year are read on as any other.
+void standard_year(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
+  uint32_t run_end = 0, year_at = 0, year_end = 0;
+  if (digit_run(r, u, first, &run_end) == 0 || !spells(r, u.inp, run_end, u.standard_colon, &year_at) ||
+      digit_run(r, u, year_at, &year_end) != kStandardYearDigits || is_digit_at(r, u, year_end))
+    return;
+  if (lang_common::text::word_earlier_at(r, u, first, u.standard_bodies, kActReach) == 0 &&
+      !after_spelled_name(r, u, first, u.nbr_spelled))
+    return;
+  const PtrVar colon = r.ptr_local(run_end), b = r.ptr_local(year_at);
+  r.insert(u.rating_joint, colon, b);
+}
 
 // An order's, a parcel's or a protocol's number (pedido nº 123456789,
 // rastreio BR123456789BR): six digits or more, with no thousands' point,
@@ -491,6 +513,7 @@ bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first
       read_document_number(r, u, first, last) || read_score(r, u, first, last))
     return true;
   interval_slash(r, u, first.get());
+  standard_year(r, u, first.get());
   join_spaced_hyphen(r, u, first.get());
   if (r.call(u.time, first, last) || r.call(u.date, first, last)) return true;
   // Thousands set apart by a blank (650 000) are one number to the

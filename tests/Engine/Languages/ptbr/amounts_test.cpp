@@ -750,6 +750,12 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
        "lei n\xfamero nove mil seiscentos e cinco de noventa e oito e decreto sete mil quinhentos e oito de dois mil e "
        "onze"},
       {"Lei 9.605/98/2.", "lei nove mil seiscentos e cinco barra noventa e oito barra dois"},
+      // A standard's year after its colon reads de (the colon was named);
+      // without the standard's body the colon keeps its name.
+      {"Conforme a NBR 5410:2004 e a ISO 9001:2015.",
+       "conforme a ene b\xea erre cinco mil quatrocentos e dez de dois mil e quatro e a iso nove mil e um de dois mil e "
+       "quinze"},
+      {"Na vers\xe3o 5410:2004 hoje.", "na vers\xe3o cinco mil quatrocentos e dez dois pontos dois mil e quatro hoje"},
       // A device's two voltages before their unit: the slash reads ou (it
       // was named); before another word, or a fraction's digits, it stays.
       {"Ligue em (127/220 V), 110/220V ou 12/24 volts.",
