@@ -29,7 +29,7 @@ using rvm::use::Text;
   R(X, etcetera) R(X, por_exemplo) R(X, telefone) R(X, pagina) R(X, paginas) R(X, folha) R(X, folhas) \
   R(X, observacao) R(X, apartamento) R(X, departamento) R(X, figura) R(X, maximo)    \
   R(X, minimo) R(X, aproximadamente) R(X, tambem) R(X, voce) R(X, voces) R(X, hoje) R(X, quando) \
-  R(X, edicao) R(X, companhia) R(X, limitada) R(X, junior)            \
+  R(X, edicao) R(X, companhia) R(X, limitada) R(X, junior) R(X, nordeste)            \
   R(X, sociedade_anonima) R(X, janeiro) R(X, fevereiro) R(X, abril) R(X, junho) R(X, julho) R(X, agosto)      \
   R(X, outubro) R(X, novembro) R(X, segunda_feira) R(X, quarta_feira)         \
   R(X, quinta_feira) R(X, sexta_feira) R(X, sabado) R(X, atenciosamente)         \
@@ -137,6 +137,8 @@ using rvm::use::Text;
   X(Text, e_cavalo, "abbr.cavalo")                                    \
   X(Action, a_comprimido, "abbreviations:comprimido")                 \
   X(Text, e_comprimido, "abbr.comprimido")                            \
+  X(Action, a_capsula, "abbreviations:capsula")                       \
+  X(Text, e_capsula, "abbr.capsula")                                  \
   X(Action, a_hectare, "abbreviations:hectare")                       \
   X(Text, e_hectare, "abbr.hectare")                                  \
   X(Action, a_hora_any, "abbreviations:hora_any")                     \
@@ -642,6 +644,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   }
   if (action == u.a_cavalo) unit(u.e_cavalo, nullptr, false);
   if (action == u.a_comprimido) unit(u.e_comprimido, nullptr, false);
+  if (action == u.a_capsula) unit(u.e_capsula, nullptr, false);
   if (action == u.a_hectare) unit(u.e_hectare, nullptr, false);
   if (action == u.a_hora_any) unit(u.e_hora, &u.e_hora_alone, false);
   if (action == u.a_hora) unit(u.e_hora, &u.e_hora_alone, true);

@@ -800,6 +800,7 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Foram 2 noites e 2 vers\xf5" "es.", "foram duas noites e duas vers\xf5" "es"},
       {"Tem 1 nuvem e 2 carros.", "tem uma nuvem e dois carros"},
       {"Tem 2 su\xedtes.", "tem duas su\xedtes"},
+      {"Tomou 1 dose hoje.", "tomou uma dose hoje"},
       {"Aplique 2 dem\xe3os.", "aplique duas dem\xe3os"},
       // The noun after an article joined to a preposition is the
       // article's, not the number's; de's forms count (duas das casas).

@@ -613,6 +613,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "vaga de analista j\xfanior e desenvolvedor s\xeanior com o senhor silva"},
       // A heart rate's beats after their count (the letters were named).
       {"Frequ\xeancia de 72 bpm hoje.", "frequ\xeancia de setenta e dois batimentos por minuto hoje"},
+      // A marine forecast's northeast wind (the letters were read as a word).
+      {"Vento de 15 n\xf3s de NE.", "vento de quinze n\xf3s de nordeste"},
       // A month's letters as a hyphened word's second part are no month
       // (check-out read check outubro); the month alone stays.
       {"Fa\xe7" "a o check-out em out. de 2026.", "fa\xe7" "a o check out em outubro de dois mil e vinte e seis"},
@@ -1052,6 +1054,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // after a number.
       {"Junte 1 x\xed" "c. de a\xe7\xfa" "car.", "junte uma x\xed" "cara de a\xe7\xfa" "car"},
       {"Tome 2 cp. ao dia.", "tome dois comprimidos ao dia"},
+      // A leaflet's capsules after their count (c\xe1ps was a word, and its
+      // period cut the sentence); alone the word.
+      {"Tome 1 c\xe1ps. de 12/12 h, 30 caps no frasco e os caps.",
+       "tome uma c\xe1psula de doze em doze horas trinta c\xe1psulas no frasco e os caps"},
       {"O cp do texto.", "o c\xea p\xea do texto"},
       // The spoon after its number and before the de of its kind, the
       // letter elsewhere; international units after a number only.
