@@ -95,6 +95,7 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Set, counted_after, "numbers.code_counted_after") \
   X(Text, isbn_spelled, "numbers.isbn_spelled")      \
   X(Text, nbr_spelled, "numbers.nbr_spelled")        \
+  X(Text, bill_spelled, "numbers.bill_spelled")      \
   X(Set, standard_bodies, "numbers.standard_bodies") \
   X(Text, standard_colon, "numbers.standard_colon")  \
   X(Text, ncm_spelled, "numbers.ncm_spelled")        \
@@ -171,6 +172,14 @@ bool voltages_before_unit(rvm::Rule& r, const DigitsUses& u, int first_digits, i
   return n > 0 && n <= kLongestVoltageUnit && r.in_set(u.either_units, u.inp, unit, unit_end);
 }
 
+// A code's name stands as its letters' names before its number by then
+// (i esse bê ene), which the nearest word ends.
+bool after_spelled_name(rvm::Rule& r, const DigitsUses& u, uint32_t at, const rvm::use::Text& name) {
+  return lang_common::text::word_earlier_where(r, u, at, 1, [&](const PtrVar&, const PtrVar& b) {
+           return spells_before(r, u.inp, b.get(), name);
+         }) != 0;
+}
+
 // A mark out of its scale, "nota 9/10" (nove de dez), "nota 4,5/5": after
 // a word of the rating set, the number with its decimals, the slash and a
 // second number, which no further slash continues; the slash is read as
@@ -183,7 +192,9 @@ void interval_slash(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   // 9.605/98: nove mil seiscentos e cinco de noventa e oito): the number
   // with its thousands' points, the slash and a year of two or four
   // digits, which no further slash continues; the slash was named.
-  if (lang_common::text::word_earlier_at(r, u, first, u.act_words, kActReach) != 0) {
+  // A bill's (PL 2630/2020) as well, its letters' names read by then.
+  if (lang_common::text::word_earlier_at(r, u, first, u.act_words, kActReach) != 0 ||
+      after_spelled_name(r, u, first, u.bill_spelled)) {
     uint32_t act_end = run_end, group = 0, group_end = 0;
     while (spells(r, u.inp, act_end, u.group_point, &group) && digit_run(r, u, group, &group_end) == 3)
       act_end = group_end;
@@ -281,14 +292,6 @@ bool groups_after_code(const rvm::Rule& r, const DigitsUses& u, uint32_t code_en
   uint32_t group_end = 0;
   if (group == 0) return false;
   return digit_run(r, u, group, &group_end) >= kShortestDialledGroup || next_digit_group(r, u, group_end) != 0;
-}
-
-// A code's name stands as its letters' names before its number by then
-// (i esse bê ene), which the nearest word ends.
-bool after_spelled_name(rvm::Rule& r, const DigitsUses& u, uint32_t at, const rvm::use::Text& name) {
-  return lang_common::text::word_earlier_where(r, u, at, 1, [&](const PtrVar&, const PtrVar& b) {
-           return spells_before(r, u.inp, b.get(), name);
-         }) != 0;
 }
 
 // A book's ISBN: its groups are a code read digit by digit, where they

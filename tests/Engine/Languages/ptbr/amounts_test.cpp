@@ -750,6 +750,8 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
        "lei n\xfamero nove mil seiscentos e cinco de noventa e oito e decreto sete mil quinhentos e oito de dois mil e "
        "onze"},
       {"Lei 9.605/98/2.", "lei nove mil seiscentos e cinco barra noventa e oito barra dois"},
+      // So is a bill's after its letters (the slash was named).
+      {"O PL 2630/2020 saiu.", "o p\xea ele dois mil seiscentos e trinta de dois mil e vinte saiu"},
       // A standard's year after its colon reads de (the colon was named);
       // without the standard's body the colon keeps its name.
       {"Conforme a NBR 5410:2004 e a ISO 9001:2015.",
