@@ -373,7 +373,8 @@ bool number_joint_before(const rvm::Rule& r, const PorAbbrUses& u, uint32_t at) 
   if (zero != 0 && r.token_is(zero, u.digit)) return true;
   const uint32_t blank = nc::char_after(r, u.inp, p);
   uint32_t word = 0;
-  if (blank == 0 || !r.token_named(blank, u.blank) || !nc::spells_before(r, u.inp, nc::past(blank), u.number_joint, &word))
+  if (blank == 0 || !r.token_named(blank, u.blank) ||
+      !nc::spells_before(r, u.inp, nc::past(blank), u.number_joint, &word))
     return false;
   for (const Text& tens : u.tens_words)
     if (nc::spells_before(r, u.inp, word, tens)) return true;

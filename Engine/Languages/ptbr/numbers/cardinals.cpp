@@ -103,6 +103,7 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Text, close_paren, "sentence_end.close_paren")   \
   X(Text, group_point, "numbers.group_separator")    \
   X(Texts, score_marks, "numbers.score_mark1 numbers.score_mark2") \
+  X(Texts, glued_score_marks, "numbers.score_glued1 numbers.score_glued2") \
   X(Text, score_joint, "numbers.score_joint")         \
   X(Set, size_units, "numbers.size_units")           \
   X(Set, score_words, "numbers.score_words")         \
@@ -434,11 +435,20 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
   // After placar the score may run to any goals (Placar 45 x 38): its x
   // becomes the score's "a" and each side is read as the number it is.
   // One digit on each side stays the score read below, in the masculine.
-  if (lang_common::text::word_before_in(r, u, first.get(), u.score_words)) {
+  // There its x may be written against the goals too (Placar 2x1), which
+  // elsewhere is a 4x4's letter.
+  const bool after_score_word = lang_common::text::word_before_in(r, u, first.get(), u.score_words);
+  const auto score_mark_at = [&](uint32_t pos) {
+    bool marked = false;
+    for (const rvm::use::Text& mark : u.score_marks) marked = marked || spells(r, u.inp, pos, mark, &second);
+    if (after_score_word)
+      for (const rvm::use::Text& mark : u.glued_score_marks) marked = marked || spells(r, u.inp, pos, mark, &second);
+    return marked;
+  };
+  if (after_score_word) {
     const int goals = digit_run(r, u, first.get(), &first_end);
     if (goals == 0) return false;
-    bool marked = false;
-    for (const rvm::use::Text& mark : u.score_marks) marked = marked || spells(r, u.inp, first_end, mark, &second);
+    const bool marked = score_mark_at(first_end);
     const int against = marked ? digit_run(r, u, second, &second_end) : 0;
     if (against == 0) return false;
     if (goals > 1 || against > 1) {
@@ -448,9 +458,7 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
     }
   }
   if (digit_run(r, u, first.get(), &first_end) != 1) return false;
-  bool marked = false;
-  for (const rvm::use::Text& mark : u.score_marks) marked = marked || spells(r, u.inp, first_end, mark, &second);
-  if (!marked || digit_run(r, u, second, &second_end) != 1) return false;
+  if (!score_mark_at(first_end) || digit_run(r, u, second, &second_end) != 1) return false;
   const uint32_t next = char_after(r, u.inp, second_end);
   if (next != 0 && r.token_is(next, u.letter)) return false;
   if (spells(r, u.inp, second_end, u.decimal_comma, &after) && is_digit_at(r, u, after)) return false;

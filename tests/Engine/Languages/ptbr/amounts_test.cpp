@@ -755,8 +755,8 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // A standard's year after its colon reads de (the colon was named);
       // without the standard's body the colon keeps its name.
       {"Conforme a NBR 5410:2004 e a ISO 9001:2015.",
-       "conforme a ene b\xea erre cinco mil quatrocentos e dez de dois mil e quatro e a iso nove mil e um de dois mil e "
-       "quinze"},
+       "conforme a ene b\xea erre cinco mil quatrocentos e dez de dois mil e quatro e a iso nove mil e um de dois mil "
+       "e quinze"},
       {"Na vers\xe3o 5410:2004 hoje.", "na vers\xe3o cinco mil quatrocentos e dez dois pontos dois mil e quatro hoje"},
       // A device's two voltages before their unit: the slash reads ou (it
       // was named); before another word, or a fraction's digits, it stays.

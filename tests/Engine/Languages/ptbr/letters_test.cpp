@@ -1082,8 +1082,8 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // Written against a size's numbers too (12x30 m was doze xis trinta),
       // and a screen's pixels are a size's unit.
       {"Lote 12x30 m, caixa 30x20x10 cm e tela 1920x1080 pixels.",
-       "lote doze por trinta metros caixa trinta por vinte por dez cent\xedmetros e tela mil novecentos e vinte por mil "
-       "e oitenta pixels"},
+       "lote doze por trinta metros caixa trinta por vinte por dez cent\xedmetros e tela mil novecentos e vinte por "
+       "mil e oitenta pixels"},
       // A capital X reads so too (it was the letter); between a score's
       // numbers it is the score's a.
       {"Caixa de 30 X 20 X 10 cm, em 10X e 2 X 1.",
@@ -1108,6 +1108,9 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // After placar a score of any goals keeps its a (it was xis).
       {"Placar 45 x 38 e placar 2 X 10, placar 2 x 1 Argentina.",
        "placar quarenta e cinco a trinta e oito e placar dois a dez placar dois a um argentina"},
+      // Its x written against the goals as well (it was xis); a 4x4 keeps it.
+      {"Placar 2x1 e placar 45x38 num 4x4.",
+       "placar dois a um e placar quarenta e cinco a trinta e oito num quatro xis quatro"},
       {"Pesa 2t e tem 2h.", "pesa duas toneladas e tem duas horas"},
       // Before the number it marks, the unit is the milestone's.
       {"Fica na BR-116, km 45.", "fica na b\xea erre cento e dezesseis quil\xf4metro quarenta e cinco"},
