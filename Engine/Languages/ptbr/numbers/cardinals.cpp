@@ -97,7 +97,12 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Text, nbr_spelled, "numbers.nbr_spelled")        \
   X(Text, bill_spelled, "numbers.bill_spelled")      \
   X(Set, standard_bodies, "numbers.standard_bodies") \
-  X(Text, standard_colon, "numbers.standard_colon")  \
+  X(Text, colon, "numbers.colon")                    \
+  X(Text, minute_mark, "numbers.minute_mark")        \
+  X(Text, minutes_and, "numbers.minutes_and")        \
+  X(Text, minute_and, "numbers.minute_and")          \
+  X(Text, seconds_word, "numbers.seconds_word")      \
+  X(Text, second_word, "numbers.second_word")        \
   X(Text, ncm_spelled, "numbers.ncm_spelled")        \
   X(Text, hyphen, "dash.dash_1")                     \
   X(Text, close_paren, "sentence_end.close_paren")   \
@@ -308,7 +313,7 @@ constexpr int kStandardYearDigits = 4;
 // the colon was named. The number and the year are read on as any other.
 void standard_year(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   uint32_t run_end = 0, year_at = 0, year_end = 0;
-  if (digit_run(r, u, first, &run_end) == 0 || !spells(r, u.inp, run_end, u.standard_colon, &year_at) ||
+  if (digit_run(r, u, first, &run_end) == 0 || !spells(r, u.inp, run_end, u.colon, &year_at) ||
       digit_run(r, u, year_at, &year_end) != kStandardYearDigits || is_digit_at(r, u, year_end))
     return;
   if (lang_common::text::word_earlier_at(r, u, first, u.standard_bodies, kActReach) == 0 &&
@@ -519,8 +524,49 @@ bool read_address_head(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, c
   return true;
 }
 
+// The seconds of a minute.
+constexpr int kSecondsOfAMinute = 60;
+// The most digits a count of minutes is written with before its seconds.
+constexpr int kLongestMinutes = 2;
+
+// A time taken or a pace in minutes and seconds before the minute's mark
+// (32:15 min, 5:30 min/km: trinta e dois minutos e quinze segundos): no
+// clock's hour is counted in minutes, and the time's reading said cinco e
+// meia minutos or named the colon past its hours. The mark goes, as the
+// seconds' word takes its place.
+bool read_minutes_seconds(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const PtrVar& last) {
+  uint32_t minutes_end = 0, seconds_at = 0, seconds_end = 0, mark_at = 0, mark_end = 0;
+  const int minutes = digit_run(r, u, first.get(), &minutes_end, kLongestMinutes + 1);
+  if (minutes == 0 || minutes > kLongestMinutes || !spells(r, u.inp, minutes_end, u.colon, &seconds_at) ||
+      digit_run(r, u, seconds_at, &seconds_end, 3) != 2 || digits_value(r, u, seconds_at, 2) >= kSecondsOfAMinute)
+    return false;
+  mark_at = past_blank_run(r, u, seconds_end);
+  if (mark_at == seconds_end || !spells(r, u.inp, mark_at, u.minute_mark, &mark_end)) return false;
+  const uint32_t after = char_after(r, u.inp, mark_end);
+  if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return false;
+  const bool one_minute = digits_value(r, u, first.get(), minutes) == 1;
+  const bool one_second = digits_value(r, u, seconds_at, 2) == 1;
+  const PtrVar mark = r.ptr_local(seconds_end), mark_to = r.ptr_local(mark_end);
+  if (!r.insert(one_second ? u.second_word : u.seconds_word, mark, mark_to)) return false;
+  // A zero before the seconds' unit is not said (32:05: cinco segundos).
+  const PtrVar seconds = r.ptr_local(seconds_at), seconds_to = r.ptr_local(seconds_end);
+  if (digit_at(r, u, seconds_at) == 0) {
+    const PtrVar zero_end = r.ptr_local(past(char_after(r, u.inp, seconds_at)));
+    r.erase(u.inp, seconds, zero_end);
+    seconds.set(r, zero_end.get());
+  }
+  r.call(u.cardinal, seconds, seconds_to);
+  const PtrVar colon = r.ptr_local(minutes_end), colon_to = r.ptr_local(seconds.get());
+  r.insert(one_minute ? u.minute_and : u.minutes_and, colon, colon_to);
+  const PtrVar minutes_to = r.ptr_local(minutes_end);
+  r.call(u.cardinal, first, minutes_to);
+  last.set(r, mark_to.get());
+  u.is_one.set(r, int16_t{0});
+  return true;
+}
+
 bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first, PtrVar last) {
-  if (read_address_head(r, u, first, last) || read_dialled_number(r, u, first, last) ||
+  if (read_minutes_seconds(r, u, first, last) || read_address_head(r, u, first, last) || read_dialled_number(r, u, first, last) ||
       read_document_number(r, u, first, last) || read_score(r, u, first, last))
     return true;
   interval_slash(r, u, first.get());

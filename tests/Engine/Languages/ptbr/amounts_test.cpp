@@ -682,6 +682,11 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
        "minutos"},
       {"Das 14h e 15h30, \xe0s 10h15 e 11h30.", "das catorze horas e quinze e meia \xe0s dez e quinze e onze e meia"},
       {"Chegou \xe0s 14h30 ou em 14:30.", "chegou \xe0s catorze e meia ou em catorze e meia"},
+      // Minutes and seconds before the minute's mark are a time taken or a
+      // pace (5:30 min/km was cinco e meia minutos, 32:15 min named the colon).
+      {"Ritmo de 5:30 min/km, 32:15 min e 1:01 min.",
+       "ritmo de cinco minutos e trinta segundos por quil\xf4metro trinta e dois minutos e quinze segundos e um "
+       "minuto e um segundo"},
       // The hour's sign written apart after the time says nothing more.
       {"Joga \xe0s 16:00 h de domingo.", "joga \xe0s dezesseis horas de domingo"},
       {"Chega \xe0s 9:30 hs e sai.", "chega \xe0s nove e meia e sai"},
