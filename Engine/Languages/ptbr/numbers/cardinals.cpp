@@ -89,6 +89,8 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Rule, same_inp, "same_inp")                     \
   X(Set, phone_words, "numbers.phone_words")         \
   X(Set, code_words, "numbers.code_words")           \
+  X(Set, card_words, "numbers.card_words")           \
+  X(Set, card_end_words, "numbers.card_end_words")   \
   X(Set, draw_words, "numbers.draw_words")           \
   X(Text, address_point, "address.extension_separator_spoken") \
   X(Text, list_pause, "number.list_pause")           \
@@ -339,6 +341,17 @@ bool code_number(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
          !lang_common::text::word_before_in(r, u, first, u.counted_after);
 }
 
+// A card's last four digits after its word and final or the asterisk
+// (cartão final 4321, CARTAO *1234, the asterisk read by then), dictated
+// digit by digit; read as an amount they were thousands. An amount after
+// the card's word (no cartão 2000 reais) stays one.
+constexpr int kCardEndDigits = 4;
+constexpr int kCardWordReach = 2;
+bool card_end(rvm::Rule& r, const DigitsUses& u, uint32_t first, int run) {
+  return run == kCardEndDigits && lang_common::text::word_before_in(r, u, first, u.card_end_words) &&
+         lang_common::text::word_earlier_in(r, u, first, u.card_words, kCardWordReach);
+}
+
 // A number to dial: after a telephone's word (Tel.: 3333-4444, celular
 // 99999-8888), after an area code in brackets ((11) 98765-4321), or from
 // a code with its zero and groups after it (0800 123 4567); and a postal
@@ -356,7 +369,7 @@ bool read_dialled_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first,
     next = past_blank_run(r, u, code_end);
     if (next == code_end || digit_run(r, u, next, nullptr) < kShortestDialledGroup) return false;
   } else if (!lang_common::text::word_before_in(r, u, first.get(), u.phone_words) &&
-             !after_isbn(r, u, first.get()) && !code_number(r, u, first.get()) &&
+             !after_isbn(r, u, first.get()) && !code_number(r, u, first.get()) && !card_end(r, u, first.get(), run) &&
              !mobile_shape(r, u, run, run_end) &&
              !(code_length && digit_at(r, u, first.get()) == 0 && groups_after_code(r, u, run_end))) {
     return false;

@@ -757,6 +757,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Lei 9.605/98/2.", "lei nove mil seiscentos e cinco barra noventa e oito barra dois"},
       // So is a bill's after its letters (the slash was named).
       {"O PL 2630/2020 saiu.", "o p\xea ele dois mil seiscentos e trinta de dois mil e vinte saiu"},
+      // A card's last four digits after final or the asterisk are dictated
+      // (they were thousands); an amount after the card's word stays one.
+      {"Cart\xe3o final 4321, CARTAO *1234 e no cart\xe3o 2000 reais.",
+       "cart\xe3o final quatro tr\xeas dois um cartao asterisco um dois tr\xeas quatro e no cart\xe3o dois mil reais"},
       // A standard's year after its colon reads de (the colon was named);
       // without the standard's body the colon keeps its name.
       {"Conforme a NBR 5410:2004 e a ISO 9001:2015.",
