@@ -7,6 +7,7 @@
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/ptbr/amounts/amounts.h"
+#include "Engine/Languages/ptbr/numbers/numbers.h"
 
 namespace ptbr::amounts {
 namespace ranges {
@@ -37,23 +38,6 @@ RVM_USES(HyphenHookUses, HYPHEN_HOOK_USES);
   X(Texts, degree_signs, "numbers.counted_sign1 numbers.counted_sign2")
 RVM_USES(PorHyphenUses, POR_HYPHEN_USES);
 
-// Digits in a group of thousands.
-constexpr int kDigitsOfAGroup = 3;
-
-// The end of the number after the hyphen: its own digits, the groups
-// of thousands after their points (1.500-2.000 reais) and its decimals
-// after the comma (0,6-1,2 mg), so that the word after it is the one the
-// range's sets are asked about; past the first group's digits alone that
-// was the point or the comma, and the hyphen was named.
-uint32_t past_second_number(const rvm::Rule& r, const PorHyphenUses& u, uint32_t pos) {
-  for (uint32_t at = 0, end = 0; spells(r, u.inp, pos, u.group_point, &at) &&
-                                 digit_run(r, u, at, &end, kDigitsOfAGroup + 1) == kDigitsOfAGroup;)
-    pos = end;
-  uint32_t decimals = 0, end = 0;
-  if (spells(r, u.inp, pos, u.decimal_comma, &decimals) && digit_run(r, u, decimals, &end) > 0) pos = end;
-  return pos;
-}
-
 bool por_hyphen_between_nums(rvm::Rule& r, const PorHyphenUses& u, PtrVar first, PtrVar, PtrVar, PtrVar last) {
   // A clock time before the hyphen opens a span of hours (9h-18h,
   // 9:00-18:00: nove horas a dezoito horas); no time names a hyphen.
@@ -70,7 +54,11 @@ bool por_hyphen_between_nums(rvm::Rule& r, const PorHyphenUses& u, PtrVar first,
       return true;
     }
   }
-  const PtrVar number_end = r.ptr_local(past_second_number(r, u, last.get()));
+  // The word after the second number is the one past its groups of
+  // thousands (1.500-2.000 reais) and its decimals (0,6-1,2 mg): past its
+  // first group's digits alone that was the point or the comma, and the
+  // hyphen was named.
+  const PtrVar number_end = r.ptr_local(::ptbr::numbers::past_groups_and_decimals(r, u, last.get()));
   // A degree sign after the numbers counts as the degrees' word of the
   // set (16-18 °C: dezesseis a dezoito graus), where the hyphen was named:
   // the sign is no word the sets are asked about.

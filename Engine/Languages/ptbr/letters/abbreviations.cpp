@@ -29,7 +29,7 @@ using rvm::use::Text;
   R(X, etcetera) R(X, por_exemplo) R(X, telefone) R(X, pagina) R(X, paginas) R(X, folha) R(X, folhas) \
   R(X, observacao) R(X, apartamento) R(X, departamento) R(X, figura) R(X, maximo)    \
   R(X, minimo) R(X, aproximadamente) R(X, tambem) R(X, voce) R(X, voces) R(X, hoje) R(X, quando) \
-  R(X, edicao) R(X, companhia) R(X, limitada)            \
+  R(X, edicao) R(X, companhia) R(X, limitada) R(X, junior) R(X, nordeste)            \
   R(X, sociedade_anonima) R(X, janeiro) R(X, fevereiro) R(X, abril) R(X, junho) R(X, julho) R(X, agosto)      \
   R(X, outubro) R(X, novembro) R(X, segunda_feira) R(X, quarta_feira)         \
   R(X, quinta_feira) R(X, sexta_feira) R(X, sabado) R(X, atenciosamente)         \
@@ -137,6 +137,8 @@ using rvm::use::Text;
   X(Text, e_cavalo, "abbr.cavalo")                                    \
   X(Action, a_comprimido, "abbreviations:comprimido")                 \
   X(Text, e_comprimido, "abbr.comprimido")                            \
+  X(Action, a_capsula, "abbreviations:capsula")                       \
+  X(Text, e_capsula, "abbr.capsula")                                  \
   X(Action, a_hectare, "abbreviations:hectare")                       \
   X(Text, e_hectare, "abbr.hectare")                                  \
   X(Action, a_hora_any, "abbreviations:hora_any")                     \
@@ -167,6 +169,10 @@ using rvm::use::Text;
   X(Text, e_rua, "abbr.rua")                                          \
   X(Set, before_street, "abbr.before_street")                         \
   X(Set, sharp_before, "abbr.sharp_before")                           \
+  X(Set, job_titles, "abbr.job_titles")                               \
+  X(Text, e_senior, "abbr.senior")                                    \
+  X(Action, a_batimentos, "abbreviations:batimentos_por_minuto")      \
+  X(Text, e_batimentos, "abbr.batimentos_por_minuto")                 \
   X(Set, one_unit_before, "abbr.one_unit_before")                     \
   X(Set, every_day_before, "abbr.every_day_before")                   \
   X(Set, before_amount, "abbr.before_amount")                         \
@@ -225,6 +231,10 @@ using rvm::use::Text;
   X(Text, one_word, "text.one_masc")                                  \
   X(Text, number_joint, "numbers.conjunction")                        \
   X(Texts, tens_words, "numbers.tens2..numbers.tens9")                \
+  X(Text, hundred_more, "numbers.hundred_more")                       \
+  X(Texts, hundreds_stems, "numbers.hundreds2..numbers.hundreds9")    \
+  X(Text, hundreds_masculine, "numbers.masculine")                    \
+  X(Text, hundreds_feminine, "numbers.feminine")                      \
   X(Action, a_trimestre, "abbreviations:trimestre_after_ordinal")     \
   X(Text, month_slash, "abbr.month_slash")                            \
   X(Text, month_year_joint, "abbr.month_year_joint")                  \
@@ -350,23 +360,39 @@ bool capitalised_word_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& af
   return second != 0 && r.token_is(second, u.letter) && !r.token_is(second, u.upper);
 }
 
-// The conjunction before at joins a number's tens to its count (vinte e
-// dois); the text's own e between two counts (22p e 4p) follows some
-// other word.
-bool tens_joint_before(const rvm::Rule& r, const PorAbbrUses& u, uint32_t at) {
+// The conjunction before at joins a number's tens, hundreds or thousands
+// to its count (vinte e dois, cento e duas, mil e duas); the text's own e
+// between two counts (22p e 4p) follows some other word.
+bool number_joint_before(const rvm::Rule& r, const PorAbbrUses& u, uint32_t at) {
   namespace nc = lang_common::text::numbers;
+  // The zeros a larger number's reader leaves for later stand before its
+  // last count (cento e 0 duas, mil 0 0 duas): that count is no number
+  // of its own.
+  uint32_t p = nc::before_blank_run(r, u, at);
+  const uint32_t zero = nc::char_before(r, u.inp, p);
+  if (zero != 0 && r.token_is(zero, u.digit)) return true;
+  const uint32_t blank = nc::char_after(r, u.inp, p);
   uint32_t word = 0;
-  if (!nc::spells_before(r, u.inp, at, u.number_joint, &word)) return false;
+  if (blank == 0 || !r.token_named(blank, u.blank) ||
+      !nc::spells_before(r, u.inp, nc::past(blank), u.number_joint, &word))
+    return false;
   for (const Text& tens : u.tens_words)
     if (nc::spells_before(r, u.inp, word, tens)) return true;
+  if (nc::spells_before(r, u.inp, word, u.hundred_more) || nc::spells_before(r, u.inp, word, u.e_mil)) return true;
+  // A hundreds stem may wait for its gender ending (duzent e 2).
+  uint32_t stem_end = word;
+  for (const Text* ending : {&u.hundreds_masculine, &u.hundreds_feminine})
+    if (nc::spells_before(r, u.inp, word, *ending, &stem_end)) break;
+  for (const Text& stem : u.hundreds_stems)
+    if (nc::spells_before(r, u.inp, stem_end, stem)) return true;
   return false;
 }
 
 // A car ad's doors (Gol 4p, Uno 2p): a small p with no period after a
 // count of two to five, read by then (quatro; two waits as its digit for
-// the gender of what it counts), that no tens join (vinte
-// e dois): a car has no more doors, and a larger number with p is a
-// screen's lines (1080p).
+// the gender of what it counts), that no larger number's words join
+// (vinte e dois, cento e duas): a car has no more doors, and a larger
+// number with p is a screen's lines (1080p) or a count of pages.
 bool door_count_before(const rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
   namespace nc = lang_common::text::numbers;
   const uint32_t at = nc::before_blank_run(r, u, start.get());
@@ -375,7 +401,7 @@ bool door_count_before(const rvm::Rule& r, const PorAbbrUses& u, const PtrVar& s
     if (!nc::spells_before(r, u.inp, at, count, &from)) continue;
     const uint32_t c = nc::char_before(r, u.inp, from);
     if (c != 0 && (r.token_is(c, u.letter) || r.token_is(c, u.digit))) continue;
-    return !tens_joint_before(r, u, from);
+    return !number_joint_before(r, u, from);
   }
   return false;
 }
@@ -430,15 +456,21 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // A series word's period before a capitalised word, which is no number
   // nor numeral of the series, ends the sentence (12% vol. Consumir, Nota
-  // de Port. Depois); they ran on. A movement's name follows its word (1º
-  // mov. Allegro).
+  // de Port. Depois); they ran on. A chapter's or a movement's name
+  // follows its word (cap. Introdução, 1º mov. Allegro).
 #define POR_ABBR_SERIES_CASE(X, n) series = series || action == u.a_##n;
   bool series = false;
   POR_ABBR_SERIES(POR_ABBR_SERIES_CASE, X)
 #undef POR_ABBR_SERIES_CASE
-  if (series && action != u.a_movimento) {
+  if (series && action != u.a_movimento && action != u.a_capitulo) {
     const PtrVar after = r.ptr_local(end.get());
     if (r.consume(u.period, after) && capitalised_word_after(r, u, after)) ending = Ending::plain;
+  }
+  // After a job's title Sr. is its senior (Analista Sr.: sênior), and its
+  // period ends the sentence before a capital as Jr.'s does.
+  if (action == u.a_senhor && lang_common::text::word_before_in(r, u, start.get(), u.job_titles)) {
+    expansion = &u.e_senior;
+    ending = Ending::plain;
   }
   // "dir." before "hidr." is a car ad's power steering (dir. hidr.:
   // direção hidráulica; dir. cut the sentence); elsewhere (direita,
@@ -577,6 +609,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_grama) unit(u.e_grama, &u.e_grama, true);
   if (action == u.a_litro) unit(u.e_litro, &u.e_litro, true);
   if (action == u.a_decilitro) unit(u.e_decilitro, &u.e_decilitro, true);
+  // A heart's beats are counted by a number only (72 bpm).
+  if (action == u.a_batimentos) {
+    if (!after_number) return false;
+    expansion = &u.e_batimentos;
+  }
   // A blood count's femtolitre and picogram (VCM 90 fL, HCM 30 pg):
   // counted after a number; elsewhere (a page's pg) the letters.
   if (action == u.a_fentolitro) unit(u.e_fentolitro, nullptr, false);
@@ -608,6 +645,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   }
   if (action == u.a_cavalo) unit(u.e_cavalo, nullptr, false);
   if (action == u.a_comprimido) unit(u.e_comprimido, nullptr, false);
+  if (action == u.a_capsula) unit(u.e_capsula, nullptr, false);
   if (action == u.a_hectare) unit(u.e_hectare, nullptr, false);
   if (action == u.a_hora_any) unit(u.e_hora, &u.e_hora_alone, false);
   if (action == u.a_hora) unit(u.e_hora, &u.e_hora_alone, true);

@@ -185,6 +185,15 @@ bool operand_beside(rvm::Rule& r, const PorCharNameUses& u, uint32_t pos, bool l
   return t != 0 && (r.token_is(t, u.letter) || r.token_is(t, u.digit));
 }
 
+// A letter or a digit stands right after the sign at pos, no blank
+// between (π·r², 2·3); the operand before it is read by then, a blank
+// after its words, so the blank after the sign is what tells a sign
+// written against its operands from one set apart.
+bool glued_operand_after(const rvm::Rule& r, const PorCharNameUses& u, uint32_t pos) {
+  const uint32_t t = r.next_token(pos, u.inp);
+  return t != 0 && (r.token_is(t, u.letter) || r.token_is(t, u.digit));
+}
+
 // The terms one side of an equation holds at most (x² - 5x + 6 = 0).
 constexpr int kMaxTerms = 8;
 
@@ -304,6 +313,16 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
     const bool size = !spelling && operand_beside(r, u, at.get(), true) && size_after(r, u, to);
     name = u.cat_char_flag.get(r) == 1 || size ? &u.n_times_by : &u.n_times;
   }
+  // So is an x written against a size's numbers (12x30 m, 10x20m: por),
+  // which was named; a 4x4 before no unit keeps its letter.
+  if (action == u.a_x && !spelling && operand_beside(r, u, at.get(), true) && size_after(r, u, to))
+    name = &u.n_times_by;
+  // Written against its operands the middle dot is a product's (π·r²,
+  // 2·3: vezes), where its name was said; set apart by blanks it parts a
+  // list's items and keeps its name.
+  if (action == u.a_middle_dot && !spelling && glued_operand_after(r, u, to.get()) &&
+      operand_beside(r, u, at.get(), true))
+    name = &u.n_times;
   // A hotel's stars after its count (Hotel 4*: quatro estrelas), where the
   // sign was named; elsewhere (3*4, a footnote's 4*) its name.
   const bool stars =

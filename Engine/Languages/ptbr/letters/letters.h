@@ -86,8 +86,10 @@ bool size_after(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
     const rvm::PtrVar mark_end = r.ptr_local(p.get());
     bool marked = false;
     for (const rvm::use::Text& mark : u.size_marks) marked = marked || r.consume(mark, mark_end);
-    if (dimension == kMostSizeDimensions || blanks == 0 || !marked ||
-        lang_common::text::pass_all(r, u.blank, mark_end) == 0)
+    // The mark is set apart on both sides or written against both numbers
+    // (30x20x10 cm).
+    if (dimension == kMostSizeDimensions || !marked ||
+        (blanks == 0) != (lang_common::text::pass_all(r, u.blank, mark_end) == 0))
       break;
     p.set(r, mark_end.get());
   }

@@ -89,16 +89,28 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Rule, same_inp, "same_inp")                     \
   X(Set, phone_words, "numbers.phone_words")         \
   X(Set, code_words, "numbers.code_words")           \
+  X(Set, card_words, "numbers.card_words")           \
+  X(Set, card_end_words, "numbers.card_end_words")   \
   X(Set, draw_words, "numbers.draw_words")           \
   X(Text, address_point, "address.extension_separator_spoken") \
   X(Text, list_pause, "number.list_pause")           \
   X(Set, counted_after, "numbers.code_counted_after") \
   X(Text, isbn_spelled, "numbers.isbn_spelled")      \
+  X(Text, nbr_spelled, "numbers.nbr_spelled")        \
+  X(Text, bill_spelled, "numbers.bill_spelled")      \
+  X(Set, standard_bodies, "numbers.standard_bodies") \
+  X(Text, colon, "numbers.colon")                    \
+  X(Text, minute_mark, "numbers.minute_mark")        \
+  X(Text, minutes_and, "numbers.minutes_and")        \
+  X(Text, minute_and, "numbers.minute_and")          \
+  X(Text, seconds_word, "numbers.seconds_word")      \
+  X(Text, second_word, "numbers.second_word")        \
   X(Text, ncm_spelled, "numbers.ncm_spelled")        \
   X(Text, hyphen, "dash.dash_1")                     \
   X(Text, close_paren, "sentence_end.close_paren")   \
   X(Text, group_point, "numbers.group_separator")    \
   X(Texts, score_marks, "numbers.score_mark1 numbers.score_mark2") \
+  X(Texts, glued_score_marks, "numbers.score_glued1 numbers.score_glued2") \
   X(Text, score_joint, "numbers.score_joint")         \
   X(Set, size_units, "numbers.size_units")           \
   X(Set, score_words, "numbers.score_words")         \
@@ -110,7 +122,7 @@ RVM_USES(DigitsUses, DIGITS_USES);
 // further slash or digit continues (de 8/8/2020 is a date); the slash is
 // read as the joint. The number is read on as any other.
 // A hyphen set apart by a blank on each side between two numbers (de 10
-// - 20 pessoas, R$ 10 - 20, 0,6 - 1,2 mg) is the hyphen written against them, which
+// - 20 pessoas, R$ 10 - 20, 0,6 - 1,2 mg, 1.500 - 2.000 pessoas) is the hyphen written against them, which
 // the reader of the hyphen between numbers judges as a range or not: the
 // blanks go. Read apart, it was named.
 // After a draw's word (dezenas 04 - 11 - 23: zero quatro, onze, vinte e
@@ -118,12 +130,11 @@ RVM_USES(DigitsUses, DIGITS_USES);
 // a pause, where the hyphen was named.
 void join_spaced_hyphen(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   uint32_t run_end = 0, hyphen_at = 0, after_hyphen = 0, digits_at = 0;
-  // The number before the hyphen with its decimals (0,6 - 1,2 mg).
+  // The number before the hyphen with its thousands and decimals (1.500
+  // - 2.000, 0,6 - 1,2 mg).
   const auto number_run = [&](uint32_t from) {
-    uint32_t decimals = 0, decimals_end = 0;
     if (digit_run(r, u, from, &run_end) == 0) return false;
-    if (spells(r, u.inp, run_end, u.decimal_comma, &decimals) && digit_run(r, u, decimals, &decimals_end) > 0)
-      run_end = decimals_end;
+    run_end = past_groups_and_decimals(r, u, run_end);
     return true;
   };
   const auto spaced_hyphen_after = [&](uint32_t from) {
@@ -169,6 +180,14 @@ bool voltages_before_unit(rvm::Rule& r, const DigitsUses& u, int first_digits, i
   return n > 0 && n <= kLongestVoltageUnit && r.in_set(u.either_units, u.inp, unit, unit_end);
 }
 
+// A code's name stands as its letters' names before its number by then
+// (i esse bê ene), which the nearest word ends.
+bool after_spelled_name(rvm::Rule& r, const DigitsUses& u, uint32_t at, const rvm::use::Text& name) {
+  return lang_common::text::word_earlier_where(r, u, at, 1, [&](const PtrVar&, const PtrVar& b) {
+           return spells_before(r, u.inp, b.get(), name);
+         }) != 0;
+}
+
 // A mark out of its scale, "nota 9/10" (nove de dez), "nota 4,5/5": after
 // a word of the rating set, the number with its decimals, the slash and a
 // second number, which no further slash continues; the slash is read as
@@ -181,7 +200,9 @@ void interval_slash(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   // 9.605/98: nove mil seiscentos e cinco de noventa e oito): the number
   // with its thousands' points, the slash and a year of two or four
   // digits, which no further slash continues; the slash was named.
-  if (lang_common::text::word_earlier_at(r, u, first, u.act_words, kActReach) != 0) {
+  // A bill's (PL 2630/2020) as well, its letters' names read by then.
+  if (lang_common::text::word_earlier_at(r, u, first, u.act_words, kActReach) != 0 ||
+      after_spelled_name(r, u, first, u.bill_spelled)) {
     uint32_t act_end = run_end, group = 0, group_end = 0;
     while (spells(r, u.inp, act_end, u.group_point, &group) && digit_run(r, u, group, &group_end) == 3)
       act_end = group_end;
@@ -281,17 +302,28 @@ bool groups_after_code(const rvm::Rule& r, const DigitsUses& u, uint32_t code_en
   return digit_run(r, u, group, &group_end) >= kShortestDialledGroup || next_digit_group(r, u, group_end) != 0;
 }
 
-// A code's name stands as its letters' names before its number by then
-// (i esse bê ene), which the nearest word ends.
-bool after_spelled_name(rvm::Rule& r, const DigitsUses& u, uint32_t at, const rvm::use::Text& name) {
-  return lang_common::text::word_earlier_where(r, u, at, 1, [&](const PtrVar&, const PtrVar& b) {
-           return spells_before(r, u.inp, b.get(), name);
-         }) != 0;
-}
-
 // A book's ISBN: its groups are a code read digit by digit, where they
 // were thousands and hyphens.
 bool after_isbn(rvm::Rule& r, const DigitsUses& u, uint32_t at) { return after_spelled_name(r, u, at, u.isbn_spelled); }
+
+// The digits of a standard's year.
+constexpr int kStandardYearDigits = 4;
+
+// A standard's number and its year after a colon (ISO 9001:2015, NBR
+// 5410:2004: nove mil e um de dois mil e quinze), after the standard's
+// body (its letters' names by then where they are spelled, ene bê erre);
+// the colon was named. The number and the year are read on as any other.
+void standard_year(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
+  uint32_t run_end = 0, year_at = 0, year_end = 0;
+  if (digit_run(r, u, first, &run_end) == 0 || !spells(r, u.inp, run_end, u.colon, &year_at) ||
+      digit_run(r, u, year_at, &year_end) != kStandardYearDigits || is_digit_at(r, u, year_end))
+    return;
+  if (lang_common::text::word_earlier_at(r, u, first, u.standard_bodies, kActReach) == 0 &&
+      !after_spelled_name(r, u, first, u.nbr_spelled))
+    return;
+  const PtrVar colon = r.ptr_local(run_end), b = r.ptr_local(year_at);
+  r.insert(u.rating_joint, colon, b);
+}
 
 // An order's, a parcel's or a protocol's number (pedido nº 123456789,
 // rastreio BR123456789BR): six digits or more, with no thousands' point,
@@ -307,6 +339,17 @@ bool code_number(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   if (spells(r, u.inp, run_end, u.group_point, &group) && is_digit_at(r, u, group)) return false;
   return lang_common::text::word_earlier_in(r, u, first, u.code_words, kCodeWordReach) &&
          !lang_common::text::word_before_in(r, u, first, u.counted_after);
+}
+
+// A card's last four digits after its word and final or the asterisk
+// (cartão final 4321, CARTAO *1234, the asterisk read by then), dictated
+// digit by digit; read as an amount they were thousands. An amount after
+// the card's word (no cartão 2000 reais) stays one.
+constexpr int kCardEndDigits = 4;
+constexpr int kCardWordReach = 2;
+bool card_end(rvm::Rule& r, const DigitsUses& u, uint32_t first, int run) {
+  return run == kCardEndDigits && lang_common::text::word_before_in(r, u, first, u.card_end_words) &&
+         lang_common::text::word_earlier_in(r, u, first, u.card_words, kCardWordReach);
 }
 
 // A number to dial: after a telephone's word (Tel.: 3333-4444, celular
@@ -326,7 +369,7 @@ bool read_dialled_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first,
     next = past_blank_run(r, u, code_end);
     if (next == code_end || digit_run(r, u, next, nullptr) < kShortestDialledGroup) return false;
   } else if (!lang_common::text::word_before_in(r, u, first.get(), u.phone_words) &&
-             !after_isbn(r, u, first.get()) && !code_number(r, u, first.get()) &&
+             !after_isbn(r, u, first.get()) && !code_number(r, u, first.get()) && !card_end(r, u, first.get(), run) &&
              !mobile_shape(r, u, run, run_end) &&
              !(code_length && digit_at(r, u, first.get()) == 0 && groups_after_code(r, u, run_end))) {
     return false;
@@ -337,7 +380,7 @@ bool read_dialled_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first,
 }
 
 // A document's number (CPF 123.456.789-09, CNPJ 12.345.678/0001-90,
-// apólice 123.456-7): groups of three after points, a branch of four
+// apólice 123.456-7, DI 24/1234567-8): groups of three after points, a branch of four
 // after a slash, and a check of one or two digits after a hyphen. No
 // amount ends in a hyphen and a check, so the points are no thousands
 // and the hyphen no range: each group is read digit by digit.
@@ -362,7 +405,11 @@ bool document_shape(const rvm::Rule& r, const DigitsUses& u, uint32_t first) {
     if (!spells(r, u.inp, end, u.group_point, &at) || digit_run(r, u, at, &group_end) != kDigitsOfAGroup) break;
     end = group_end;
   }
-  if (groups == 0) return false;
+  // An import declaration's year and number (DI 24/1234567-8) are a code
+  // of the same kind: a slash and six digits or more, then the check.
+  if (groups == 0 && !(spells(r, u.inp, end, u.slash, &at) && digit_run(r, u, at, &group_end) >= kShortestCode))
+    return false;
+  if (groups == 0) end = group_end;
   if (spells(r, u.inp, end, u.slash, &at) && digit_run(r, u, at, &group_end) == kBranchDigits) end = group_end;
   if (!spells(r, u.inp, end, u.hyphen, &at)) return false;
   const int check = digit_run(r, u, at, &group_end);
@@ -406,11 +453,20 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
   // After placar the score may run to any goals (Placar 45 x 38): its x
   // becomes the score's "a" and each side is read as the number it is.
   // One digit on each side stays the score read below, in the masculine.
-  if (lang_common::text::word_before_in(r, u, first.get(), u.score_words)) {
+  // There its x may be written against the goals too (Placar 2x1), which
+  // elsewhere is a 4x4's letter.
+  const bool after_score_word = lang_common::text::word_before_in(r, u, first.get(), u.score_words);
+  const auto score_mark_at = [&](uint32_t pos) {
+    bool marked = false;
+    for (const rvm::use::Text& mark : u.score_marks) marked = marked || spells(r, u.inp, pos, mark, &second);
+    if (after_score_word)
+      for (const rvm::use::Text& mark : u.glued_score_marks) marked = marked || spells(r, u.inp, pos, mark, &second);
+    return marked;
+  };
+  if (after_score_word) {
     const int goals = digit_run(r, u, first.get(), &first_end);
     if (goals == 0) return false;
-    bool marked = false;
-    for (const rvm::use::Text& mark : u.score_marks) marked = marked || spells(r, u.inp, first_end, mark, &second);
+    const bool marked = score_mark_at(first_end);
     const int against = marked ? digit_run(r, u, second, &second_end) : 0;
     if (against == 0) return false;
     if (goals > 1 || against > 1) {
@@ -420,9 +476,7 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
     }
   }
   if (digit_run(r, u, first.get(), &first_end) != 1) return false;
-  bool marked = false;
-  for (const rvm::use::Text& mark : u.score_marks) marked = marked || spells(r, u.inp, first_end, mark, &second);
-  if (!marked || digit_run(r, u, second, &second_end) != 1) return false;
+  if (!score_mark_at(first_end) || digit_run(r, u, second, &second_end) != 1) return false;
   const uint32_t next = char_after(r, u.inp, second_end);
   if (next != 0 && r.token_is(next, u.letter)) return false;
   if (spells(r, u.inp, second_end, u.decimal_comma, &after) && is_digit_at(r, u, after)) return false;
@@ -483,11 +537,53 @@ bool read_address_head(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, c
   return true;
 }
 
+// The seconds of a minute.
+constexpr int kSecondsOfAMinute = 60;
+// The most digits a count of minutes is written with before its seconds.
+constexpr int kLongestMinutes = 2;
+
+// A time taken or a pace in minutes and seconds before the minute's mark
+// (32:15 min, 5:30 min/km: trinta e dois minutos e quinze segundos): no
+// clock's hour is counted in minutes, and the time's reading said cinco e
+// meia minutos or named the colon past its hours. The mark goes, as the
+// seconds' word takes its place.
+bool read_minutes_seconds(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const PtrVar& last) {
+  uint32_t minutes_end = 0, seconds_at = 0, seconds_end = 0, mark_at = 0, mark_end = 0;
+  const int minutes = digit_run(r, u, first.get(), &minutes_end, kLongestMinutes + 1);
+  if (minutes == 0 || minutes > kLongestMinutes || !spells(r, u.inp, minutes_end, u.colon, &seconds_at) ||
+      digit_run(r, u, seconds_at, &seconds_end, 3) != 2 || digits_value(r, u, seconds_at, 2) >= kSecondsOfAMinute)
+    return false;
+  mark_at = past_blank_run(r, u, seconds_end);
+  if (mark_at == seconds_end || !spells(r, u.inp, mark_at, u.minute_mark, &mark_end)) return false;
+  const uint32_t after = char_after(r, u.inp, mark_end);
+  if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return false;
+  const bool one_minute = digits_value(r, u, first.get(), minutes) == 1;
+  const bool one_second = digits_value(r, u, seconds_at, 2) == 1;
+  const PtrVar mark = r.ptr_local(seconds_end), mark_to = r.ptr_local(mark_end);
+  if (!r.insert(one_second ? u.second_word : u.seconds_word, mark, mark_to)) return false;
+  // A zero before the seconds' unit is not said (32:05: cinco segundos).
+  const PtrVar seconds = r.ptr_local(seconds_at), seconds_to = r.ptr_local(seconds_end);
+  if (digit_at(r, u, seconds_at) == 0) {
+    const PtrVar zero_end = r.ptr_local(past(char_after(r, u.inp, seconds_at)));
+    r.erase(u.inp, seconds, zero_end);
+    seconds.set(r, zero_end.get());
+  }
+  r.call(u.cardinal, seconds, seconds_to);
+  const PtrVar colon = r.ptr_local(minutes_end), colon_to = r.ptr_local(seconds.get());
+  r.insert(one_minute ? u.minute_and : u.minutes_and, colon, colon_to);
+  const PtrVar minutes_to = r.ptr_local(minutes_end);
+  r.call(u.cardinal, first, minutes_to);
+  last.set(r, mark_to.get());
+  u.is_one.set(r, int16_t{0});
+  return true;
+}
+
 bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first, PtrVar last) {
-  if (read_address_head(r, u, first, last) || read_dialled_number(r, u, first, last) ||
+  if (read_minutes_seconds(r, u, first, last) || read_address_head(r, u, first, last) || read_dialled_number(r, u, first, last) ||
       read_document_number(r, u, first, last) || read_score(r, u, first, last))
     return true;
   interval_slash(r, u, first.get());
+  standard_year(r, u, first.get());
   join_spaced_hyphen(r, u, first.get());
   if (r.call(u.time, first, last) || r.call(u.date, first, last)) return true;
   // Thousands set apart by a blank (650 000) are one number to the
@@ -495,6 +591,9 @@ bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first
   // A fraction standing alone (1/2, 3/4): without it the digits on
   // either side of the slash were read as two numbers (um barra dois).
   const PtrVar alone = r.ptr_local(first.get());
+  // A fraction of one part (1/2, 1/4) counts its unit in the singular, as
+  // one does (1/2 V: um meio volt; it read volts); more parts count many.
+  const bool one_part = digit_at(r, u, past_blank_run(r, u, first.get())) == 1;
   if (r.call(u.fraction, alone, alone)) {
     // The inch's mark against a fraction alone is a part of one inch (3/4":
     // três quartos de polegada); counted as after a whole number it read
@@ -505,7 +604,7 @@ bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first
       if (r.insert(u.of_inch, m, e)) alone.set(r, e.get());
     }
     last.set(r, alone.get());
-    u.is_one.set(r, int16_t{0});
+    u.is_one.set(r, static_cast<int16_t>(one_part ? 1 : 0));
     return true;
   }
   r.call(u.join_groups, first);

@@ -682,6 +682,11 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
        "minutos"},
       {"Das 14h e 15h30, \xe0s 10h15 e 11h30.", "das catorze horas e quinze e meia \xe0s dez e quinze e onze e meia"},
       {"Chegou \xe0s 14h30 ou em 14:30.", "chegou \xe0s catorze e meia ou em catorze e meia"},
+      // Minutes and seconds before the minute's mark are a time taken or a
+      // pace (5:30 min/km was cinco e meia minutos, 32:15 min named the colon).
+      {"Ritmo de 5:30 min/km, 32:15 min e 1:01 min.",
+       "ritmo de cinco minutos e trinta segundos por quil\xf4metro trinta e dois minutos e quinze segundos e um "
+       "minuto e um segundo"},
       // The hour's sign written apart after the time says nothing more.
       {"Joga \xe0s 16:00 h de domingo.", "joga \xe0s dezesseis horas de domingo"},
       {"Chega \xe0s 9:30 hs e sai.", "chega \xe0s nove e meia e sai"},
@@ -750,6 +755,18 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
        "lei n\xfamero nove mil seiscentos e cinco de noventa e oito e decreto sete mil quinhentos e oito de dois mil e "
        "onze"},
       {"Lei 9.605/98/2.", "lei nove mil seiscentos e cinco barra noventa e oito barra dois"},
+      // So is a bill's after its letters (the slash was named).
+      {"O PL 2630/2020 saiu.", "o p\xea ele dois mil seiscentos e trinta de dois mil e vinte saiu"},
+      // A card's last four digits after final or the asterisk are dictated
+      // (they were thousands); an amount after the card's word stays one.
+      {"Cart\xe3o final 4321, CARTAO *1234 e no cart\xe3o 2000 reais.",
+       "cart\xe3o final quatro tr\xeas dois um cartao asterisco um dois tr\xeas quatro e no cart\xe3o dois mil reais"},
+      // A standard's year after its colon reads de (the colon was named);
+      // without the standard's body the colon keeps its name.
+      {"Conforme a NBR 5410:2004 e a ISO 9001:2015.",
+       "conforme a ene b\xea erre cinco mil quatrocentos e dez de dois mil e quatro e a iso nove mil e um de dois mil "
+       "e quinze"},
+      {"Na vers\xe3o 5410:2004 hoje.", "na vers\xe3o cinco mil quatrocentos e dez dois pontos dois mil e quatro hoje"},
       // A device's two voltages before their unit: the slash reads ou (it
       // was named); before another word, or a fraction's digits, it stays.
       {"Ligue em (127/220 V), 110/220V ou 12/24 volts.",
@@ -794,6 +811,7 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Foram 2 noites e 2 vers\xf5" "es.", "foram duas noites e duas vers\xf5" "es"},
       {"Tem 1 nuvem e 2 carros.", "tem uma nuvem e dois carros"},
       {"Tem 2 su\xedtes.", "tem duas su\xedtes"},
+      {"Tomou 1 dose hoje.", "tomou uma dose hoje"},
       {"Aplique 2 dem\xe3os.", "aplique duas dem\xe3os"},
       // The noun after an article joined to a preposition is the
       // article's, not the number's; de's forms count (duas das casas).
@@ -810,6 +828,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // CNPJ is no amount: its groups are read digit by digit.
       {"CNPJ 12.345.678/0001-90.",
        "c\xea ene p\xea jota um dois tr\xeas quatro cinco seis sete oito zero zero zero um nove zero"},
+      // Nor an import declaration's year, number and check (they were
+      // millions, barra and h\xedfen).
+      {"DI n\xba 24/1234567-8 registrada.",
+       "di n\xfamero dois quatro um dois tr\xeas quatro cinco seis sete oito registrada"},
       {"O c\xf3" "digo 200/5 vale 1 barra de chocolate.",
        "o c\xf3" "digo duzentos barra cinco vale uma barra de chocolate"},
       {"Erro 500 \xe0s 3h.", "erro quinhentos \xe0s tr\xeas horas"},

@@ -607,6 +607,14 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Casa de 3 qts. e 1 qto. e 2 banh. a 101,3 kPa.",
        "casa de tr\xeas quartos e um quarto e dois banheiros a cento e um v\xedrgula tr\xeas quilopascals"},
       {"Procura-se aux. administrativo hoje.", "procura se auxiliar administrativo hoje"},
+      // A job's junior and senior (Jr. cut the sentence, Sr. read senhor);
+      // before a name Sr. stays senhor.
+      {"Vaga de Analista Jr. e Desenvolvedor Sr. com o Sr. Silva.",
+       "vaga de analista j\xfanior e desenvolvedor s\xeanior com o senhor silva"},
+      // A heart rate's beats after their count (the letters were named).
+      {"Frequ\xeancia de 72 bpm hoje.", "frequ\xeancia de setenta e dois batimentos por minuto hoje"},
+      // A marine forecast's northeast wind (the letters were read as a word).
+      {"Vento de 15 n\xf3s de NE.", "vento de quinze n\xf3s de nordeste"},
       // A month's letters as a hyphened word's second part are no month
       // (check-out read check outubro); the month alone stays.
       {"Fa\xe7" "a o check-out em out. de 2026.", "fa\xe7" "a o check out em outubro de dois mil e vinte e seis"},
@@ -674,6 +682,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"IgG e IgM reagentes, IgA normal.", "i g\xea g\xea e i g\xea eme reagentes i g\xea \xe1 normal"},
       {"Gol 22p e 4p, Uno 2p e 3p flex.",
        "gol vinte e dois p\xea e quatro portas uno duas portas e tr\xeas portas flex"},
+      // Nor are a hundreds' or a thousands' last count (cento e duas portas).
+      {"Livro de 102p, 1002p e 305p ao todo.",
+       "livro de cento e dois p\xea mil e dois p\xea e trezentos e cinco p\xea ao todo"},
       {"Abs., Jo\xe3o.", "abra\xe7os jo\xe3o"},
       {"Tem 3MW, 1 MW e 5 kHz, o MW.", "tem tr\xeas megawatts um megawatt e cinco quilohertz o eme d\xe1" "blio"},
       {"Tela de 144 Hz e 20 ms e 1 ms, os ms.",
@@ -824,6 +835,9 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
       // Set apart by blanks the hyphen is judged as the joined one (de 10 -
       // 20 was named): a range by the word before or after, else named.
       {"De 10 - 20 pessoas e placar 2 - 1.", "de dez a vinte pessoas e placar dois h\xed" "fen um"},
+      // With thousands' points on each side as well (it was named).
+      {"Vieram 1.500 - 2.000 pessoas e 3.500 - 2.000 hoje.",
+       "vieram mil e quinhentas a duas mil pessoas e tr\xeas mil e quinhentos h\xed" "fen dois mil hoje"},
       // A lab result's reference range before its unit (the hyphen was named).
       {"Refer\xeancia 70-99 mg/dL, tome 2-3 g e 5-10 ml.",
        "refer\xeancia setenta a noventa e nove miligramas por decilitro tome dois a tr\xeas gramas e cinco a dez "
@@ -908,6 +922,8 @@ TEST_F(PortugueseLetterSentences, ASeriesWordBeforeItsRomanNumeralKeepsTheSenten
       {"Teor 12% vol. Consumir com modera\xe7\xe3o.", "teor doze por cento volume consumir"},
       {"Nota de Port. Depois, a prova.", "nota de portugu\xeas depois"},
       {"O 1\xba mov. Allegro.", "o primeiro movimento allegro"},
+      // So does a chapter's title after its word (cap. Introdu\xe7\xe3o ended there).
+      {"Veja o cap. Introdu\xe7\xe3o do livro.", "veja o cap\xedtulo introdu\xe7\xe3o do livro"},
   });
 }
 
@@ -1004,6 +1020,9 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // quartos polegadas); a quotation's close after one is still unsaid.
       {"Tubo de 3/4\" e 1/2\", disse \"3/4\" hoje.",
        "tubo de tr\xeas quartos de polegada e um meio de polegada disse tr\xeas quartos hoje"},
+      // A fraction of one part counts its unit in the singular (1/2 V was
+      // um meio volts); more parts count many.
+      {"Use 1/2 V, 1/2 kg e 3/4 kg.", "use um meio volt um meio quilograma e tr\xeas quartos quilogramas"},
       {"Tenho 1 m\xb2 de terra.", "tenho um metro quadrado de terra"},
       {"Tenho 2 m\xb2 de terra.", "tenho dois metros quadrados de terra"},
       {"Tenho 21 m\xb2 de terra.", "tenho vinte e um metros quadrados de terra"},
@@ -1035,6 +1054,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // after a number.
       {"Junte 1 x\xed" "c. de a\xe7\xfa" "car.", "junte uma x\xed" "cara de a\xe7\xfa" "car"},
       {"Tome 2 cp. ao dia.", "tome dois comprimidos ao dia"},
+      // A leaflet's capsules after their count (c\xe1ps was a word, and its
+      // period cut the sentence); alone the word.
+      {"Tome 1 c\xe1ps. de 12/12 h, 30 caps no frasco e os caps.",
+       "tome uma c\xe1psula de doze em doze horas trinta c\xe1psulas no frasco e os caps"},
       {"O cp do texto.", "o c\xea p\xea do texto"},
       // The spoon after its number and before the de of its kind, the
       // letter elsewhere; international units after a number only.
@@ -1056,6 +1079,11 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // Before an equation's sign the x is the unknown (it read vezes).
       {"Resolva 3x + 5 = 20 e 2x = 8.", "resolva tr\xeas xis mais cinco igual a vinte e dois xis igual a oito"},
       {"Um 4x4 e uma sala de 10 x 20 m.", "um quatro xis quatro e uma sala de dez por vinte metros"},
+      // Written against a size's numbers too (12x30 m was doze xis trinta),
+      // and a screen's pixels are a size's unit.
+      {"Lote 12x30 m, caixa 30x20x10 cm e tela 1920x1080 pixels.",
+       "lote doze por trinta metros caixa trinta por vinte por dez cent\xedmetros e tela mil novecentos e vinte por "
+       "mil e oitenta pixels"},
       // A capital X reads so too (it was the letter); between a score's
       // numbers it is the score's a.
       {"Caixa de 30 X 20 X 10 cm, em 10X e 2 X 1.",
@@ -1064,6 +1092,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // (it read vezes); a product's stays vezes.
       {"Caixa de 30 \xd7 20 \xd7 10 cm e 3 \xd7 4 = 12.",
        "caixa de trinta por vinte por dez cent\xedmetros e tr\xeas vezes quatro igual a doze"},
+      // The middle dot written against its operands is a product's (its
+      // name was said); set apart it parts a list's items and keeps it.
+      {"A \xe1rea \xe9 2\xb7r\xb2, a\xb7" "b e 3 \xb7 4 itens.",
+       "a \xe1rea \xe9 dois vezes erre ao quadrado a vezes b\xea e tr\xeas ponto mediano quatro itens"},
       {"Pe\xe7" "a de 2,10 x 0,80 x 0,60 m.",
        "pe\xe7" "a de dois v\xedrgula dez por zero v\xedrgula oitenta por zero v\xedrgula sessenta metros"},
       {"Tela 65 x 81 cm, 2 x 3 m e 1,5 x 2,5 m e 98 x 87.",
@@ -1076,6 +1108,9 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // After placar a score of any goals keeps its a (it was xis).
       {"Placar 45 x 38 e placar 2 X 10, placar 2 x 1 Argentina.",
        "placar quarenta e cinco a trinta e oito e placar dois a dez placar dois a um argentina"},
+      // Its x written against the goals as well (it was xis); a 4x4 keeps it.
+      {"Placar 2x1 e placar 45x38 num 4x4.",
+       "placar dois a um e placar quarenta e cinco a trinta e oito num quatro xis quatro"},
       {"Pesa 2t e tem 2h.", "pesa duas toneladas e tem duas horas"},
       // Before the number it marks, the unit is the milestone's.
       {"Fica na BR-116, km 45.", "fica na b\xea erre cento e dezesseis quil\xf4metro quarenta e cinco"},
