@@ -501,6 +501,8 @@ TEST_F(MexicanRoad, MexicanReadsTheUnitsAndAbbreviationsOfProductSheets) {
   {"Anda 21km y 31km.", "[anda veintiun kil\xf3metros y treinta y un kil\xf3metros]"},            \
   {"Tarda 1h y pesa 1kg.", "[tarda una hora y pesa un kilo]"},                                   \
   {"Anda 1 km hoy.", "[anda un kil\xf3metro hoy]"},                                               \
+  /* A no-break space parts the number from its unit as a blank does. */  \
+  {"Pesa 1\xa0kg y 21\xa0kg y hay 1\xa0" "casa.", "[pesa un kilo y veintiun kilos y hay una casa]"}, \
   /* The inch's quotation mark against its number; a quotation's closing */ \
   /* mark after a number says nothing. */                                  \
   {"Mide 1\" y 27\" y dijo \"tengo 1\" ayer.",                                                   \
