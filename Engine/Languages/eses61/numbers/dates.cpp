@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/eses61/eses61_chart.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
 
@@ -38,7 +39,10 @@ constexpr char kArticlesBefore[] =
   X(Rule, one_or_two, "convert_1_or_2_digits")        \
   X(Rule, thousands, "convert_span_thousands")        \
   X(Rule, two, "convert_span_double")                 \
-  X(Rule, space, "insert_space")
+  X(Rule, space, "insert_space")                      \
+  X(Value, digit_type, "inp.character_type=digit")    \
+  X(Text, joining, "punct.hyphen")                    \
+  X(Text, separator, "dates.slash")
 RVM_USES(DateUses, DATE_USES);
 
 // The first tokens of the input from a mark, and a digit's value at a
@@ -84,6 +88,8 @@ struct Shape {
 };
 
 bool convert_span_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end) {
+  // A date written year first (2027-01-04) is written again day first.
+  ::lang_common::text::numbers::year_first_date(r, u, start);
   const Tokens tokens(r, u.inp, u.digit, start.get(), 12);
   const std::vector<uint32_t>& t = tokens.t;
   auto val = [&](std::size_t i) { return tokens.val(i); };
@@ -328,7 +334,7 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
 
 }  // namespace
 
-RVM_SHARED_LOCALS(convert_span_date, 8);
+RVM_SHARED_LOCALS(convert_span_date, 9);
 RVM_SHARED_LOCALS(convert_span_time, 12);
 
 }  // namespace eses61::numbers

@@ -250,6 +250,12 @@ TEST_F(Numbers, DatesReadAsDayMonthAndYear) {
       {"12/10/14921", nullptr},
       {"12/10/1492a", nullptr},
       {"1/13/2000", nullptr},
+      // Written year first, as a log or a form writes it, it is read day
+      // first; a month past twelve or a day's two digits run on: no date.
+      {"2027-01-04", "el cuatro de enero de dos mil veintisiete"},
+      {"1999-12-31", "el treinta y uno de diciembre de mil novecientos noventa y nueve"},
+      {"2027-13-01", nullptr},
+      {"2027-01-045", nullptr},
   };
   for (const auto& c : cases) {
     lay(c.text, false);
