@@ -305,6 +305,16 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
   // The letter's own period is inside its abbreviation, whose rest is
   // there: it ends no sentence, even before the capital of a. C.
   if (leading) u.no_sentence_end.set(r, int16_t{1});
+  // A wine's D.O. names the region after it (D.O. Rioja), as a title names
+  // its name: its period ends no sentence before the blank and the name.
+  if (action == u.a_denominacion_de_origen) {
+    const uint32_t period = r.next_token(end.get(), u.inp);
+    const uint32_t blank = period == 0 ? 0 : r.next_token(rvm::tok_right(period), u.inp);
+    const uint32_t name = blank == 0 ? 0 : r.next_token(rvm::tok_right(blank), u.inp);
+    if (period != 0 && r.token_named(period, u.period) && blank != 0 && r.token_named(blank, u.blank) && name != 0 &&
+        r.token_is(name, u.upper))
+      u.no_sentence_end.set(r, int16_t{1});
+  }
   const PtrVar result = r.ptr_local(end.get());
   r.call(u.trailing_period, start, end, result);
   return true;

@@ -621,8 +621,10 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"Agua c.b.p. 100 ml.", "[agua cuanto baste para cien mililitros]"},                                     \
   {"Halla el m.c.m. de 12 y 18 y el m.c.d. de 4 y 6.",                                                      \
    "[halla el m\xednimo com\xfan m\xfaltiplo de doce y dieciocho y el m\xe1ximo com\xfan divisor de cuatro y seis]"}, \
-  /* A wine label's D.O. (de o was read). */                                                               \
-  {"Un vino D.O. de la zona.", "[un vino denominaci\xf3n de origen de la zona]"}
+  /* A wine label's D.O. (de o was read), and before its region's name, */                                \
+  /* which its period was taken to open a sentence with. */                                               \
+  {"Un vino D.O. de la zona.", "[un vino denominaci\xf3n de origen de la zona]"},                          \
+  {"Un tinto D.O. Rioja. Luego otro.", "[un tinto denominaci\xf3n de origen rioja][luego otro]"}
 
 TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
 
