@@ -161,11 +161,13 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Espero 2 1/2 horas.", "[espero dos horas y media]"},
       // A whole number and a half before a measure: the measure, then y
       // media agreeing with it; alone, y medio (it read unun medio, dosun
-      // medio); other parts stay before the measure, a word apart.
+      // medio); other parts follow the measure too, masculine, and stand
+      // after y alone (it read tres tres cuartos de tazas).
       {"A\xf1" "ade 1\xbd taza.", "[a\xf1" "ade una taza y media]"},
       {"Son 2\xbd tazas y 2\xbd kilos.", "[son dos tazas y media y dos kilos y medio]"},
       {"Tiene 2\xbd, no 1\xbd.", "[tiene dos y medio no uno y medio]"},
-      {"Pon 3\xbe tazas.", "[pon tres tres cuartos de tazas]"},
+      {"Pon 3\xbe tazas.", "[pon tres tazas y tres cuartos]"},
+      {"Tarda 2\xbe horas, son 3\xbe.", "[tarda dos horas y tres cuartos son tres y tres cuartos]"},
       {"Entre 1/3 y 1/2, a 1/3 b.", "[entre un tercio y un medio a un tercio de be]"},
       {"Mezcla 1/3 de agua.", "[mezcla un tercio de agua]"},
       // A unit after a fraction's de is one unit, whatever the fraction
