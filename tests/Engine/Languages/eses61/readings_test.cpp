@@ -624,7 +624,13 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* A wine label's D.O. (de o was read), and before its region's name, */                                \
   /* which its period was taken to open a sentence with. */                                               \
   {"Un vino D.O. de la zona.", "[un vino denominaci\xf3n de origen de la zona]"},                          \
-  {"Un tinto D.O. Rioja. Luego otro.", "[un tinto denominaci\xf3n de origen rioja][luego otro]"}
+  {"Un tinto D.O. Rioja. Luego otro.", "[un tinto denominaci\xf3n de origen rioja][luego otro]"},            \
+  /* A unit's period against the slash of its rate ends no sentence (it */                                 \
+  /* was cut before por); a tablet is counted (dos comprimido), a pulse */                                 \
+  /* is latidos por minuto. */                                                                            \
+  {"Hay 94 hab./km\xb2 y 2 comp./d\xed" "a a 72 lpm.",                                                    \
+   "[hay noventa y cuatro habitantes por kil\xf3metro cuadrado y dos comprimidos por d\xed" "a a setenta y dos " \
+   "latidos por minuto]"}
 
 TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
 
