@@ -256,6 +256,13 @@ TEST_F(Numbers, DatesReadAsDayMonthAndYear) {
       {"1999-12-31", "el treinta y uno de diciembre de mil novecientos noventa y nueve"},
       {"2027-13-01", nullptr},
       {"2027-01-045", nullptr},
+      // A month and its year, as an expiry date writes them; a month past
+      // twelve, of one digit, or a year outside 1900-2099: no date.
+      {"12/2030", "diciembre de dos mil treinta"},
+      {"03/1999", "marzo de mil novecientos noventa y nueve"},
+      {"13/2030", nullptr},
+      {"1/2000", nullptr},
+      {"12/3030", nullptr},
   };
   for (const auto& c : cases) {
     lay(c.text, false);
