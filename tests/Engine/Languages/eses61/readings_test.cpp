@@ -594,6 +594,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* elsewhere, and S. before a Roman numeral the century. */                                              \
   {"Viento del NO y del N, al SE y del S; NO del S. XX.",                                                  \
    "[viento del noroeste y del norte al sureste y del sur][no del siglo veinte]"},                           \
+  /* And after a forecast's wind or its quarter; the wind's no stays the word. */                        \
+  {"Viento NE fuerza 6, de componente SO; el viento no cesa.",                                             \
+   "[viento noreste fuerza seis de componente suroeste][el viento no cesa]"},                             \
   {"Abre L-V seg\xfan el R.D. 5/2020.",                                                                   \
    "[abre de lunes a viernes seg\xfan el real decreto cinco barra dos mil veinte]"},                        \
   {"L\xf3pez (eds.), 2.\xaa ed.; emite el mi\xe9r.",                  \
@@ -610,6 +613,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* And after a standard's or a language's spelled capitals. */                                          \
   {"Con USB 3.0, HDMI 2.1 y PHP 8.2.",                                                                     \
    "[con u ese be tres punto cero hache de eme i dos punto uno y pe hache pe ocho punto dos]"},              \
+  /* A room's number after its word (it was dos coma tres). */                                            \
+  {"Examen en el aula 2.3 y la sala 1.14.", "[examen en el aula dos punto tres y la sala uno punto catorce]"},   \
   {"Parche 1.4.2 y la p. 112; la p. sola.",                                                                \
    "[parche uno punto cuatro punto dos y la p\xe1gina ciento doce][la pe sola]"},                         \
   /* A director's title, don after se\xf1or (an initial elsewhere), an */                                 \
