@@ -43,13 +43,17 @@ using rvm::PtrVar;
 #define TOKEN_LEADING(R, X) \
   R(X, letter_p, p_ej) R(X, letter_p, p_m) R(X, letter_a, a_m) R(X, letter_a, a_c) R(X, letter_d, d_c)
 #define LEADING_ROW(X, letter, n) X(Text, rest_##n, "tokens." #n "_rest") X(Text, t_##n, "tokens." #n "_letter")
-// Millions of a currency as the economic pages write them after an
-// amount (10 M€, 500 mdp, 105 mil MDD): one million after a singular
-// number (1 M€).
-#define TOKEN_MILLIONS(R, X) \
+// Readings counted by the number before them, singular after one: the
+// millions of a currency as the economic pages write them after an
+// amount (10 M€, 500 mdp, 105 mil MDD, 1 M€), and the units written
+// with the micro sign, which is no letter (5 µg: microgramos; the g
+// alone was read, the sign unsaid).
+#define TOKEN_COUNTED(R, X) \
   R(X, millones_de_euros, millon_de_euros) R(X, millones_de_pesos, millon_de_pesos) \
-  R(X, millones_de_dolares, millon_de_dolares)
-#define MILLIONS_ROW(X, n, one) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n) \
+  R(X, millones_de_dolares, millon_de_dolares) R(X, microgramos, microgramo) R(X, microlitros, microlitro) \
+  R(X, micrometros, micrometro) R(X, microsegundos, microsegundo) R(X, microfaradios, microfaradio) \
+  R(X, microamperios, microamperio)
+#define COUNTED_ROW(X, n, one) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n) \
   X(Text, t_##one, "tokens." #one)
 
 #define SPAN_TOK_DICT_USES(X)                  \
@@ -88,7 +92,7 @@ using rvm::PtrVar;
   X(Texts, digits, "numbers.digit0..numbers.digit9")  \
   X(Texts, match_words, "tokens.match_el tokens.match_al tokens.match_del")   \
   TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_LEADING(LEADING_ROW, X) \
-  TOKEN_MILLIONS(MILLIONS_ROW, X)
+  TOKEN_COUNTED(COUNTED_ROW, X)
 RVM_USES(SpanTokDictUses, SPAN_TOK_DICT_USES);
 
 // More blanks than stand between a letter's period and the rest of its
@@ -227,13 +231,13 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
     TOKEN_BEFORE_BLANK(TOKEN_CASE, X)
   }
 #undef TOKEN_CASE
-#define MILLIONS_CASE(X, n, one)                                            \
+#define COUNTED_CASE(X, n, one)                                            \
   if (action == u.a_##n) {                                                 \
     const PtrVar at = r.ptr_local(start.get());                            \
     reading = r.call(u.singular, at) ? &u.t_##one : &u.t_##n;              \
   }
-  TOKEN_MILLIONS(MILLIONS_CASE, X)
-#undef MILLIONS_CASE
+  TOKEN_COUNTED(COUNTED_CASE, X)
+#undef COUNTED_CASE
   const PtrVar rest = r.ptr_local();
   bool leading = false;
 #define LEADING_CASE(X, letter, n)                                                           \

@@ -360,6 +360,11 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"A 5 UA y luego a 1 UA.", "[a cinco unidades astron\xf3micas y luego a una unidad astron\xf3mica]"},     \
   {"Con 3MW a 5 GHz y 1 kHz, 20 mA.",                                     \
    "[con tres megavatios a cinco gigahercios y un kilohercio veinte miliamperios]"},                 \
+  /* The micro sign's units (the sign was unsaid: cinco ge), nano- and */   \
+  /* picofarads (spelled). */                                             \
+  {"Son 5 \xb5g, 1 \xb5" "F, 20 \xb5L, 3 \xb5m, 100 nF y 1 pF.",                                 \
+   "[son cinco microgramos un microfaradio veinte microlitros tres micr\xf3metros cien nanofaradios " \
+   "y un picofaradio]"},                                                  \
   {"No voy xq llueve.", "[no voy porque llueve]"},                                                \
   {"Tb voy yo, tmb ma\xf1" "ana; y 2 Tb.", "[tambi\xe9n voy yo tambi\xe9n ma\xf1" "ana][y dos te be]"},         \
   {"Dice q s\xed; la q y una q.", "[dice que s\xed][la cu y una cu]"},                                  \
