@@ -100,6 +100,9 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   return true;
 }
 
+constexpr char kLetterNames[] =
+    "char.a char.b char.c char.d char.e char.f char.g char.h char.i char.j char.k char.l char.m char.n char.o "
+    "char.p char.q char.r char.s char.t char.u char.v char.w char.x char.y char.z";
 #define DIGIT_TOKEN_USES(X)                            \
   X(Stream, inp, "inp")                                \
   X(Value, digit, "inp.character_type=digit")          \
@@ -127,6 +130,8 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Text, blank, "blank")                              \
   X(Text, hyphen, "punct.hyphen")                      \
   X(Text, phrase_mark, "phrase_end_mark")              \
+  X(Stream, char_count, "char_count")                  \
+  X(Texts, letter_names, kLetterNames)                 \
   X(Set, account_words, "numbers.account_words")      \
   X(Set, tracking_words, "numbers.tracking_words")    \
   X(Texts, account_spelled, "numbers.account_spelled numbers.isbn_spelled numbers.issn_spelled numbers.hs_spelled") \
@@ -194,6 +199,17 @@ bool tracking_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
 // when it is one; else digits after the marker, or three zeros or more,
 // spelled one by one, or a number; then its decimals or a fraction after
 // it.
+// A letter's name ends at pos, a word of its own (e, be, uve doble).
+bool letter_name_before(const rvm::Rule& r, const DigitTokenUses& u, uint32_t pos) {
+  for (const rvm::use::Text& name : u.letter_names) {
+    uint32_t from = 0;
+    if (!lang_common::text::numbers::spells_before(r, u.inp, pos, name, &from)) continue;
+    const uint32_t c = r.token_before(from, u.inp);
+    if (c == 0 || !r.token_is(c, u.letter)) return true;
+  }
+  return false;
+}
+
 bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar start, PtrVar end) {
   if (after_account_word(r, u, start.get()) || tracking_number(r, u, start.get())) {
     lang_common::text::numbers::spell_digit_groups(r, u, u.spell, start, end);
@@ -230,7 +246,19 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
   uint32_t before = r.token_before(start.get(), u.inp), hyphen = before;
   while (hyphen != 0 && (r.token_named(hyphen, u.blank) || r.token_named(hyphen, u.phrase_mark)))
     hyphen = r.token_before(rvm::tok_left(hyphen), u.inp);
-  if (hyphen != 0 && r.token_named(hyphen, u.hyphen)) before = r.token_before(rvm::tok_left(hyphen), u.inp);
+  if (hyphen != 0 && r.token_named(hyphen, u.hyphen)) {
+    before = r.token_before(rvm::tok_left(hyphen), u.inp);
+  } else if (hyphen != 0 && letter_name_before(r, u, rvm::tok_right(hyphen))) {
+    // Written against the letters (E04) the digits share their input
+    // token, whose letters are names by now with a blank after them: the
+    // letter before that blank is the code's. A number after a word of its
+    // own (código 04) begins its input token, and a word the text's signs
+    // were read as (5-05: guion, 10x05: por) names no letter.
+    const uint32_t token = r.context(start.get(), u.char_count, rvm::leftwards);
+    uint32_t t = token == 0 ? 0 : r.next_token(token, u.inp);
+    for (int k = 0; k < 64 && t != 0 && r.token_named(t, u.blank); ++k) t = r.next_token(rvm::tok_right(t), u.inp);
+    if (t != 0 && t != first) before = hyphen;
+  }
   const bool code_digits = zero_led && run == 2 && before != 0 && r.token_is(before, u.letter);
   if (first != 0 && r.token_named(first, u.marker)) {
     uint32_t at = rvm::tok_right(first);

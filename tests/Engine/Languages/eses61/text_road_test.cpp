@@ -215,6 +215,11 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // code's (e cuatro was read); a spaced dash is no code's.
       {"Error E-04 y c\xf3" "digo B-7; sala A - 04.",
        "[error e cero cuatro y c\xf3" "digo be siete][sala a cuatro]"},
+      // And written against the letters (the zero was lost); a number after
+      // a word, a hyphen's or a joiner's, is no code's.
+      {"Error E04, AB05 y W05; c\xf3" "digo 04, 5-05 y 10x05.",
+       "[error e cero cuatro a be cero cinco y uve doble cero cinco][c\xf3" "digo cuatro cinco guion cinco y diez "
+       "por cinco]"},
       // A currency's code before the amount is read by the letters' money
       // reading.
       {"Son USD 5,25 hoy.", "[son cinco d\xf3lares con veinticinco centavos hoy]"},
