@@ -620,6 +620,11 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[con u ese be tres punto cero hache de eme i dos punto uno y pe hache pe ocho punto dos]"},              \
   /* A room's number after its word (it was dos coma tres). */                                            \
   {"Examen en el aula 2.3 y la sala 1.14.", "[examen en el aula dos punto tres y la sala uno punto catorce]"},   \
+  /* A standard's year after its colon (dos puntos was said); a colon */                                  \
+  /* after another word stays named. */                                                                   \
+  {"Cumple la ISO 9001:2015 y la UNE 157001:2014; son 5:2015.",                                             \
+   "[cumple la iso nueve mil uno de dos mil quince y la une ciento cincuenta y siete mil uno de dos mil catorce]" \
+   "[son cinco dos puntos dos mil quince]"},                                                               \
   {"Parche 1.4.2 y la p. 112; la p. sola.",                                                                \
    "[parche uno punto cuatro punto dos y la p\xe1gina ciento doce][la pe sola]"},                         \
   /* A director's title, don after se\xf1or (an initial elsewhere), an */                                 \
