@@ -106,6 +106,15 @@ bool process_span_fraction(rvm::Rule& r, const ProcessUses& u, PtrVar a, PtrVar 
       r.call(u.space, f);
       return b.set(r, e.get());
     }
+    // A half standing alone before its noun is medio or media, agreeing
+    // with it, with no de (media hora, medio kilo, media taza; it read un
+    // medio de hora).
+    if (half && more && !linked) {
+      r.call(u.gender, ws, we);
+      r.insert(u.half_stem, f, e);
+      r.insert_before(u.num_gender.get(r) == u.fem.get(r) ? u.feminine : u.masculine, e);
+      return b.set(r, e.get());
+    }
     r.call(u.read, f, e);
     // de before the word counted (tres cuartos de kilo); none at the end,
     // where the text has its own, or before a conjunction or preposition
@@ -237,6 +246,7 @@ constexpr char kFeminineEndings[] = "gender.end_cion gender.end_sion gender.end_
   X(Short, dialect, "cur_dialect")                       \
   X(Short, castilian, "castilian_dialect")               \
   X(Set, feminine, "nouns.feminine")                    \
+  X(Set, feminine_units, "gender.feminine_units")       \
   X(Set, castilian_feminine, "nouns.feminine_castilian") \
   X(Set, masculine_in_a, "nouns.masculine_exceptions")        \
   X(Set, feminine_in_o, "nouns.feminine_exceptions")          \
@@ -267,7 +277,10 @@ bool determine_span_gender(rvm::Rule& r, const GenderWordUses& u, PtrVar start, 
     return ends_with(r, u.inp, start.get(), stem.get(), t) != 0 || ends_with(r, u.inp, start.get(), end.get(), t) != 0;
   };
   bool fem = false;
-  if (in(u.feminine) || (u.dialect.get(r) == u.castilian.get(r) && in(u.castilian_feminine))) {
+  // A unit's abbreviation takes its word's gender (h: la hora), which its
+  // letters do not show.
+  if (in(u.feminine) || in(u.feminine_units) ||
+      (u.dialect.get(r) == u.castilian.get(r) && in(u.castilian_feminine))) {
     fem = true;
   } else if (ending(u.a)) {
     fem = !in(u.masculine_in_a);

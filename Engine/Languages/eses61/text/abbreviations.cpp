@@ -271,7 +271,10 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // A measure named after en (en g o ml) is its units, as ml already is.
     const bool in_unit = (action == u.a_gram || action == u.a_litre || action == u.a_metre) &&
                          ::lang_common::text::word_before_in(r, u, left.get(), u.in_unit);
-    if (unit_slash || after_number || one_power || in_unit) {
+    // After a fraction's de it is the unit the fraction counts (un cuarto de
+    // h: de hora; the letter's name was read).
+    const bool part_of = ::lang_common::text::words_before_in(r, u, left.get(), u.fraction_words, u.of);
+    if (unit_slash || after_number || one_power || in_unit || part_of) {
       ABBR_AFTER_NUMBER(ABBR_CASE, X)
       if (action == u.a_hectare && participle_after(r, u, right.get())) expansion = nullptr;
     }
@@ -483,6 +486,10 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
                ::lang_common::text::words_before_in(r, u, left.get(), u.fraction_words, u.of) ||
                r.call(u.before_number, at, number);
   }
+  // So is one a half before it counts (media hora, medio kilo), which the
+  // number's own token reads.
+  if (counted && !one_unit && ::lang_common::text::word_before_in(r, u, left.get(), u.fraction_words))
+    one_unit = true;
   // A unit of two words counts its first (cinco kilovatios hora).
   if (counted && !one_unit) {
     const PtrVar first_end = r.ptr_local(right.get());
@@ -614,7 +621,7 @@ bool three_letter_extension(rvm::Rule& r, const ExtensionUses& u, PtrVar left, P
 
 RVM_SHARED_LOCALS(abbreviation, 6);
 RVM_SHARED_LOCALS(three_letter_extension, 2);
-RVM_SHARED_LOCALS(span_abbr, 16);
+RVM_SHARED_LOCALS(span_abbr, 20);
 RVM_SHARED(abbr);
 
 }  // namespace eses61::text

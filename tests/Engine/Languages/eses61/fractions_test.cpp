@@ -36,11 +36,13 @@ TEST_F(Fractions, AFractionReadsInPlaceOrAfterItsNoun) {
       {"3/4 KILO", "tres cuartos de KILO"},
       // Standing alone, the fraction counts the word after it through de:
       // carried past it, any word was read as the fraction's whole (a be y
-      // un tercio).
-      {"1/2 DNI", "un medio de DNI"},
-      {"1/2 hora", "un medio de hora"},
+      // un tercio). A half is medio or media before it, agreeing, as a unit's
+      // abbreviation's word does (un medio de hora was read).
+      {"1/2 DNI", "medio DNI"},
+      {"1/2 hora", "media hora"},
+      {"1/2 h", "media h"},
       {"1/3 b", "un tercio de b"},
-      {"1/2 hora hoy", "un medio de hora hoy"},
+      {"1/2 hora hoy", "media hora hoy"},
       // After a whole number's words the noun is the whole number's: the
       // fraction goes after it, singular after one; the digits before the
       // noun stay, unsaid, for the text to go on past. A half after its

@@ -858,11 +858,12 @@ TEST_F(MexicanRoad, MexicanReadsASlashBeforeAUnitAsPor) { expect_sentences({MEAS
   {"Son 1/2 m\xe1s 1/4.", "[son un medio m\xe1s un cuarto]"},                               \
   /* Standing alone it counts its noun through de; carried past it, the */                      \
   /* noun was read as its whole (come pizza y una media: a pizza and a half). */                \
-  {"Come 1/2 pizza hoy.", "[come un medio de pizza hoy]"},                                     \
+  /* A half before its noun is medio or media (un medio de pizza was read). */                  \
+  {"Come 1/2 pizza hoy.", "[come media pizza hoy]"},                                           \
   {"Compra 1/4 pizza y bebe.", "[compra un cuarto de pizza y bebe]"},                          \
-  {"Bebe 1/2 vaso de agua.", "[bebe un medio de vaso de agua]"},                                \
+  {"Bebe 1/2 vaso de agua.", "[bebe medio vaso de agua]"},                                      \
   {"Come 2 1/2 pizzas hoy.", "[come dos pizzas y media hoy]"},                                  \
-  {"Compr\xe9 1/2 kilo.", "[compr\xe9 un medio de kilo]"},                                    \
+  {"Compr\xe9 1/2 kilo.", "[compr\xe9 medio kilo]"},                                          \
   {"Toma 3/4 de taza.", "[toma tres cuartos de taza]"},                                        \
   {"Bebi\xf3 2/3 del vaso y 1/2 al d\xed" "a.", "[bebi\xf3 dos tercios del vaso y un medio al d\xed" "a]"}, \
   {"Bebe 1/2.", "[bebe un medio]"},                                                            \
@@ -874,7 +875,7 @@ TEST_F(MexicanRoad, MexicanReadsASlashBeforeAUnitAsPor) { expect_sentences({MEAS
   {"1/2 Y 1/4", "[un medio y un cuarto]"},                                                     \
   {"3/4 DE KILO", "[tres cuartos de kilo]"},                                                   \
   {"Toma 3/4 De taza.", "[toma tres cuartos de taza]"},                                        \
-  {"Compr\xe9 1/2 KILOS.", "[compr\xe9 un medio de kilos]"}
+  {"Compr\xe9 1/2 KILOS.", "[compr\xe9 medio kilos]"}
 
 TEST_F(TextRoad, CastilianReadsAFractionBeforeAFunctionWordInPlace) { expect_sentences({FRACTION_READINGS}); }
 

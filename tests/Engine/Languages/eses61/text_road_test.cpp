@@ -156,8 +156,13 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // start too (the sentence was once lost whole); after a whole number
       // it goes after the noun. Carried past any word, "a 1/3 b" read a be
       // y un tercio.
-      {"Espero 1/2 hora.", "[espero un medio de hora]"},
-      {"1/2 pastel.", "[un medio de pastel]"},
+      {"Espero 1/2 hora.", "[espero media hora]"},
+      {"1/2 pastel.", "[medio pastel]"},
+      // A unit's abbreviation after a half, or after a part's de, is the
+      // unit in its word's gender and in the singular (medio horas, un
+      // cuarto de hache were read).
+      {"Cuece 1/2 h, 1/4 h y 2 1/2 h; toma 1/2 comp.",
+       "[cuece media hora un cuarto de hora y dos horas y media][toma medio comprimido]"},
       {"Espero 2 1/2 horas.", "[espero dos horas y media]"},
       // A whole number and a half before a measure: the measure, then y
       // media agreeing with it; alone, y medio (it read unun medio, dosun
