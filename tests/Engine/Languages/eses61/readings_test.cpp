@@ -645,7 +645,11 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* is latidos por minuto. */                                                                            \
   {"Hay 94 hab./km\xb2 y 2 comp./d\xed" "a a 72 lpm.",                                                    \
    "[hay noventa y cuatro habitantes por kil\xf3metro cuadrado y dos comprimidos por d\xed" "a a setenta y dos " \
-   "latidos por minuto]"}
+   "latidos por minuto]"},                                                                                \
+  /* A record's temperature and a product's expiry written short (te */                                   \
+  /* punto was said; cad was a word). */                                                                  \
+  {"T.\xaa 38 \xb0" "C; fecha de cad. 12/2030.",                                                            \
+   "[temperatura treinta y ocho grados celsius][fecha de caducidad diciembre de dos mil treinta]"}
 
 TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
 
