@@ -649,7 +649,12 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* A record's temperature and a product's expiry written short (te */                                   \
   /* punto was said; cad was a word). */                                                                  \
   {"T.\xaa 38 \xb0" "C; fecha de cad. 12/2030.",                                                            \
-   "[temperatura treinta y ocho grados celsius][fecha de caducidad diciembre de dos mil treinta]"}
+   "[temperatura treinta y ocho grados celsius][fecha de caducidad diciembre de dos mil treinta]"},        \
+  /* A pressure's mmHg (spelled) and a university's Univ. (its period cut */                              \
+  /* the sentence). */                                                                                    \
+  {"Tiene 80 mmHg y 1 mmHg; Lic. por la Univ. de Salamanca.",                                               \
+   "[tiene ochenta mil\xedmetros de mercurio y un mil\xedmetro de mercurio][licenciado por la universidad de " \
+   "salamanca]"}
 
 TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
 
