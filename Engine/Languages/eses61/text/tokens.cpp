@@ -89,6 +89,7 @@ using rvm::PtrVar;
   X(Texts, star_math, "tokens.star_math1..tokens.star_math6") \
   X(Value, letter, "inp.character_type=letter")       \
   MINUTE_MARK_USES(X)                                 \
+  MINUTE_SECOND_USES(X)                               \
   X(Texts, digits, "numbers.digit0..numbers.digit9")  \
   X(Texts, match_words, "tokens.match_el tokens.match_al tokens.match_del")   \
   TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_LEADING(LEADING_ROW, X) \
@@ -339,7 +340,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, PtrVar start, PtrVar end) {
 
 }  // namespace
 
-RVM_SHARED(span_tok_dict);
+RVM_SHARED_LOCALS(span_tok_dict, 12);
 RVM_SHARED(tok_dict);
 
 }  // namespace eses61::text

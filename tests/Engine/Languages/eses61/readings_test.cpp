@@ -766,7 +766,10 @@ TEST_F(MexicanRoad, MexicanReadsAHotelsStars) { expect_sentences({STAR_READINGS}
   {"Gol en el 90' y otro al 23'.", "[gol en el minuto noventa y otro al minuto veintitr\xe9s]"}, \
   {"En el minuto 45' marc\xf3.", "[en el minuto cuarenta y cinco marc\xf3]"},                    \
   {"Jug\xf3 90' y 1'.", "[jug\xf3 noventa minutos y un minuto]"},                                \
-  {"Dijo 'hola 5'.", "[dijo hola cinco]"}
+  {"Dijo 'hola 5'.", "[dijo hola cinco]"},                                                      \
+  /* Minutes and seconds with their marks (the seconds were inches). */  \
+  {"Ritmo de 4'30\"/km y 1'05\" m\xe1s.", "[ritmo de cuatro minutos treinta segundos por kil\xf3metro y un " \
+   "minuto cinco segundos m\xe1s]"}
 
 TEST_F(TextRoad, CastilianReadsAMatchsMinute) { expect_sentences({MINUTE_READINGS}); }
 
