@@ -452,6 +452,7 @@ constexpr char kOpenersAfterPeriod[] =
   X(Value, letter, "inp.character_type=letter")     \
   X(Value, fraction, "inp.character_type=fraction") \
   X(Text, hyphen, "punct.hyphen")                   \
+  X(Text, slash, "punct.slash")                     \
   X(Short, exhausted, "input_exhausted")            \
   X(Ptr, input_end, "input_end")
 RVM_USES(FlaggedPeriodUses, FLAGGED_PERIOD_USES);
@@ -472,10 +473,13 @@ bool sentence_goes_on(rvm::Rule& r, const FlaggedPeriodUses& u, rvm::PtrVar past
     if (!closer) break;
   }
   // A hyphen against the period joins the abbreviation to the next word or
-  // number (feb.-mar., lun.-vie.): the period ends nothing there.
-  if (r.scan(at, u.inp, rvm::rightwards) && r.text(u.hyphen) && r.token_next(u.inp) &&
-      (r.is(u.letter) || r.is(u.digit)))
-    return true;
+  // number (feb.-mar., lun.-vie.), and a slash a unit's abbreviation to the
+  // unit it is counted by (94 hab./km², 5 uds./caja): the period
+  // ends nothing there.
+  for (const rvm::use::Text* joiner : {&u.hyphen, &u.slash})
+    if (r.scan(at, u.inp, rvm::rightwards) && r.text(*joiner) && r.token_next(u.inp) &&
+        (r.is(u.letter) || r.is(u.digit)))
+      return true;
   if (!r.scan(at, u.inp, rvm::rightwards)) return false;
   int blanks = 0;
   while (blanks < kMaxFinderRun && r.token_next(u.inp) && r.is(u.blank) && r.over_token()) ++blanks;

@@ -23,6 +23,13 @@
   X(Text, one, "tokens.one")                       \
   X(Text, match_minuto, "tokens.match_minuto")
 
+// A program that reads a time in minutes and seconds with their marks
+// (4'30") lists these too: the seconds' mark and the readings put in its
+// place.
+#define MINUTE_SECOND_USES(X)                        \
+  X(Text, seconds_mark, "in_quotes.double")          \
+  X(Text, seconds_after, "tokens.seconds_after")
+
 namespace lang_common::text {
 
 // More characters than a sentence holds before a quotation mark.
@@ -73,6 +80,27 @@ bool minute_mark(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
     ++digits;
   if (digits == 0 || digits > kMaxMinuteDigits || t == 0 || !r.token_named(t, u.minute_mark)) return false;
   const rvm::PtrVar mark = r.ptr_local(rvm::tok_left(t)), after = r.ptr_local(rvm::tok_right(t));
+  const bool one = digits == 1 && r.token_named(first, u.one);
+  if constexpr (requires { u.seconds_after; }) {
+    // Minutes and two digits of seconds with their marks (a runner's pace
+    // or a song's length, 4'30"/km, 3'05"): the minutes and the seconds
+    // counted, where the minute's mark was dropped and the seconds' read
+    // as inches (cuatro treinta pulgadas).
+    const uint32_t tens = r.next_token(after.get(), u.inp);
+    const uint32_t units = tens == 0 ? 0 : r.next_token(rvm::tok_right(tens), u.inp);
+    const uint32_t quote = units == 0 ? 0 : r.next_token(rvm::tok_right(units), u.inp);
+    if (quote != 0 && r.token_is(tens, u.digit) && r.token_is(units, u.digit) &&
+        r.token_named(quote, u.seconds_mark) && quotes_paired_before(r, u.inp, u.minute_mark, mark.get())) {
+      const rvm::PtrVar seconds_mark = r.ptr_local(rvm::tok_left(quote));
+      const rvm::PtrVar seconds_end = r.ptr_local(rvm::tok_right(quote));
+      if (r.call(u.end_of_word, seconds_end) && quotes_paired_before(r, u.inp, u.seconds_mark, seconds_mark.get())) {
+        r.insert(u.seconds_after, seconds_mark, seconds_end);
+        if (!r.insert(one ? u.minute_after : u.minutes_after, mark, after)) return false;
+        r.insert_before(u.blank, after);
+        return true;
+      }
+    }
+  }
   // A quotation's closing quote ('hola 5') is no mark.
   if (!r.call(u.end_of_word, after) || !quotes_paired_before(r, u.inp, u.minute_mark, mark.get())) return false;
   // The word before the number, after its blank.
@@ -95,7 +123,6 @@ bool minute_mark(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
     r.insert_after(u.minute_before, start);
     return true;
   }
-  const bool one = digits == 1 && r.token_named(first, u.one);
   return r.insert(one ? u.minute_after : u.minutes_after, mark, after);
 }
 

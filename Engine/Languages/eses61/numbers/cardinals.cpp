@@ -100,6 +100,9 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   return true;
 }
 
+constexpr char kLetterNames[] =
+    "char.a char.b char.c char.d char.e char.f char.g char.h char.i char.j char.k char.l char.m char.n char.o "
+    "char.p char.q char.r char.s char.t char.u char.v char.w char.x char.y char.z";
 #define DIGIT_TOKEN_USES(X)                            \
   X(Stream, inp, "inp")                                \
   X(Value, digit, "inp.character_type=digit")          \
@@ -127,6 +130,13 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Text, blank, "blank")                              \
   X(Text, hyphen, "punct.hyphen")                      \
   X(Text, phrase_mark, "phrase_end_mark")              \
+  X(Stream, char_count, "char_count")                  \
+  X(Texts, letter_names, kLetterNames)                 \
+  X(Text, colon, "numbers.colon")                      \
+  X(Texts, digit_names, "numbers.digit0..numbers.digit9") \
+  X(Text, year_link, "dates.link")                     \
+  X(Set, standard_words, "numbers.standard_words")     \
+  X(Rule, end_of_word, "end_of_word")                  \
   X(Set, account_words, "numbers.account_words")      \
   X(Set, tracking_words, "numbers.tracking_words")    \
   X(Texts, account_spelled, "numbers.account_spelled numbers.isbn_spelled numbers.issn_spelled numbers.hs_spelled") \
@@ -190,11 +200,51 @@ bool tracking_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
                                                                            kTrackingWordReach);
 }
 
+// A standard's number and its year after the colon (ISO 9001:2015, UNE-EN
+// 14001:2004): the number, de and the year, where the colon was named
+// between two numbers (nueve mil uno dos puntos dos mil quince). Only
+// after the standard's word, and for a year 1900-2099 that ends the word.
+bool standard_and_year(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, const PtrVar& end) {
+  namespace n = lang_common::text::numbers;
+  const struct {
+    const rvm::use::Stream& inp;
+    const rvm::use::Texts& digit;
+    const rvm::use::Value& digit_type;
+  } digit_view{u.inp, u.digit_names, u.digit_type};
+  uint32_t number_end = 0, year_start = 0, year_end = 0;
+  const int digits = n::digit_run(r, digit_view, start.get(), &number_end, 7);
+  if (digits == 0 || digits > 6 || !n::spells(r, u.inp, number_end, u.colon, &year_start) ||
+      n::digit_run(r, digit_view, year_start, &year_end, 5) != 4)
+    return false;
+  const int century = n::digits_value(r, digit_view, year_start, 2);
+  const PtrVar a = r.ptr_local(number_end), b = r.ptr_local(year_start), e = r.ptr_local(year_end);
+  if ((century != 19 && century != 20) || !r.call(u.end_of_word, e) ||
+      !lang_common::text::word_before_in(r, u, start.get(), u.standard_words))
+    return false;
+  r.call(u.digits, start, a);
+  r.insert(u.year_link, a, b);
+  r.call(u.digits, b, e);
+  end.set(r, e.get());
+  return true;
+}
+
 // A digit token: money, an ordinal, a date, a clock time or a fraction
 // when it is one; else digits after the marker, or three zeros or more,
 // spelled one by one, or a number; then its decimals or a fraction after
 // it.
+// A letter's name ends at pos, a word of its own (e, be, uve doble).
+bool letter_name_before(const rvm::Rule& r, const DigitTokenUses& u, uint32_t pos) {
+  for (const rvm::use::Text& name : u.letter_names) {
+    uint32_t from = 0;
+    if (!lang_common::text::numbers::spells_before(r, u.inp, pos, name, &from)) continue;
+    const uint32_t c = r.token_before(from, u.inp);
+    if (c == 0 || !r.token_is(c, u.letter)) return true;
+  }
+  return false;
+}
+
 bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar start, PtrVar end) {
+  if (standard_and_year(r, u, start, end)) return true;
   if (after_account_word(r, u, start.get()) || tracking_number(r, u, start.get())) {
     lang_common::text::numbers::spell_digit_groups(r, u, u.spell, start, end);
     return true;
@@ -230,7 +280,19 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
   uint32_t before = r.token_before(start.get(), u.inp), hyphen = before;
   while (hyphen != 0 && (r.token_named(hyphen, u.blank) || r.token_named(hyphen, u.phrase_mark)))
     hyphen = r.token_before(rvm::tok_left(hyphen), u.inp);
-  if (hyphen != 0 && r.token_named(hyphen, u.hyphen)) before = r.token_before(rvm::tok_left(hyphen), u.inp);
+  if (hyphen != 0 && r.token_named(hyphen, u.hyphen)) {
+    before = r.token_before(rvm::tok_left(hyphen), u.inp);
+  } else if (hyphen != 0 && letter_name_before(r, u, rvm::tok_right(hyphen))) {
+    // Written against the letters (E04) the digits share their input
+    // token, whose letters are names by now with a blank after them: the
+    // letter before that blank is the code's. A number after a word of its
+    // own (código 04) begins its input token, and a word the text's signs
+    // were read as (5-05: guion, 10x05: por) names no letter.
+    const uint32_t token = r.context(start.get(), u.char_count, rvm::leftwards);
+    uint32_t t = token == 0 ? 0 : r.next_token(token, u.inp);
+    for (int k = 0; k < 64 && t != 0 && r.token_named(t, u.blank); ++k) t = r.next_token(rvm::tok_right(t), u.inp);
+    if (t != 0 && t != first) before = hyphen;
+  }
   const bool code_digits = zero_led && run == 2 && before != 0 && r.token_is(before, u.letter);
   if (first != 0 && r.token_named(first, u.marker)) {
     uint32_t at = rvm::tok_right(first);
@@ -255,7 +317,7 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
 
 }  // namespace
 
-RVM_SHARED_LOCALS(convert_span_digits_to_words, 8);
+RVM_SHARED_LOCALS(convert_span_digits_to_words, 11);
 RVM_SHARED_AS(convert_lang_digits_to_words, (frame::spanish_hook<LangDigitsUses>));
 RVM_SHARED_AS(convert_single_digit, (frame::spanish_hook<SingleDigitUses>));
 RVM_SHARED_AS(convert_hundreds, (frame::spanish_hook<HundredsUses>));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/eses61/eses61_chart.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
 
@@ -38,7 +39,10 @@ constexpr char kArticlesBefore[] =
   X(Rule, one_or_two, "convert_1_or_2_digits")        \
   X(Rule, thousands, "convert_span_thousands")        \
   X(Rule, two, "convert_span_double")                 \
-  X(Rule, space, "insert_space")
+  X(Rule, space, "insert_space")                      \
+  X(Value, digit_type, "inp.character_type=digit")    \
+  X(Text, joining, "punct.hyphen")                    \
+  X(Text, separator, "dates.slash")
 RVM_USES(DateUses, DATE_USES);
 
 // The first tokens of the input from a mark, and a digit's value at a
@@ -83,7 +87,33 @@ struct Shape {
   int day = 0, month = 0, year = 0;  // their digits
 };
 
+// A month and its year, as a card's or a product's expiry date writes them
+// (12/2030, Cad.: 03/2028): two digits of a month up to 12, the slash and
+// a year 1900-2099 ending the word, read as the month's name and its year
+// (diciembre de dos mil treinta), where the slash was named between two
+// numbers. A month of one digit is left: 1/2000 is a fraction as often.
+bool month_and_year(rvm::Rule& r, const DateUses& u, const Tokens& tokens, PtrVar start, PtrVar end) {
+  const std::vector<uint32_t>& t = tokens.t;
+  const int month = 10 * tokens.val(0) + tokens.val(1), century = 10 * tokens.val(3) + tokens.val(4);
+  if (tokens.val(0) < 0 || tokens.val(1) < 0 || month < 1 || month > 12 || !tokens.named(2, u.slash)) return false;
+  for (std::size_t k = 3; k < 7; ++k)
+    if (tokens.val(k) < 0) return false;
+  if (tokens.val(7) >= 0 || (century != 19 && century != 20)) return false;
+  const PtrVar year_start = r.ptr_local(rvm::tok_right(t[2]));
+  end.set(r, rvm::tok_right(t[6]));
+  if (!r.call(u.end_of_word, end)) return false;
+  u.num_type.set(r, kDate);
+  r.insert(u.month[month], start, year_start);
+  r.insert_before(u.year_word, year_start);
+  u.count.set(r, int16_t{4});
+  r.call(u.thousands, year_start, end);
+  r.call(u.space, start);
+  return true;
+}
+
 bool convert_span_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end) {
+  // A date written year first (2027-01-04) is written again day first.
+  ::lang_common::text::numbers::year_first_date(r, u, start);
   const Tokens tokens(r, u.inp, u.digit, start.get(), 12);
   const std::vector<uint32_t>& t = tokens.t;
   auto val = [&](std::size_t i) { return tokens.val(i); };
@@ -117,7 +147,7 @@ bool convert_span_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end
       }
     }
   }
-  if (!found) return false;
+  if (!found) return month_and_year(r, u, tokens, start, end);
   const std::size_t m = s.day + 1, y = m + s.month + 1;
   const int month = s.month == 2 && val(m) == 1 ? 10 + val(m + 1) : (s.month == 2 ? val(m + 1) : val(m));
   const PtrVar day_end = r.ptr_local(rvm::tok_right(t[s.day - 1])), month_start = r.ptr_local(rvm::tok_left(t[m]));
@@ -328,7 +358,7 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
 
 }  // namespace
 
-RVM_SHARED_LOCALS(convert_span_date, 8);
+RVM_SHARED_LOCALS(convert_span_date, 10);
 RVM_SHARED_LOCALS(convert_span_time, 12);
 
 }  // namespace eses61::numbers

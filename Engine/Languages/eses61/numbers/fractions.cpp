@@ -1,10 +1,10 @@
 // Fractions. A precomposed fraction or a digit, the bar and a digit from
 // two to nine read as the numerator and the denominator's ordinal stem,
 // which agrees with the noun: un cuarto, tres cuartos, una tercera parte.
-// Before a word of set 50 (a measure, de, a conjunction or a preposition)
-// or at the end, and wherever it stands alone, the fraction is read where
-// it stands; after a whole number and before any other noun it is read
-// after the noun (dos horas y media).
+// At the end, before de, a conjunction or a preposition, and wherever it
+// stands alone, the fraction is read where it stands; after a whole number
+// and before a noun, a measure among them, it is read after the noun (dos
+// horas y media, tres tazas y tres cuartos).
 #include "Engine/Languages/eses61/numbers/fractions.h"
 
 #include "Engine/Languages/common/text/number_chart.h"
@@ -28,7 +28,6 @@ using lang_common::text::numbers::in_set_any_case;
   X(Text, filler, "fractions.filler")                    \
   X(Text, bar, "fractions.bar")                          \
   X(Text, joiner, "fractions.joiner")                    \
-  X(Set, in_front, "fractions.in_front")                 \
   X(Set, linked, "fractions.linked")                     \
   X(Text, connective, "fractions.connective")            \
   X(Text, half, "fractions.half")                        \
@@ -80,31 +79,43 @@ bool process_span_fraction(rvm::Rule& r, const ProcessUses& u, PtrVar a, PtrVar 
   const bool mixed = before != 0 && (r.token_is(before, u.letter) || r.token_is(before, u.digit));
   // The word is asked in either case: a heading's Y or KILOS is the y or
   // the kilos of the sets (1/2 Y 1/4 is un medio y un cuarto).
-  const bool in_front = more && in_set_any_case(r, u.in_front, u.inp, ws, we);
   const bool linked = more && in_set_any_case(r, u.linked, u.inp, ws, we);
-  // A whole number and a half before a measure: the measure is the whole
-  // number's, and the half follows it as it follows any noun (una taza y
-  // media); other parts of a measure stay before it (dos tres cuartos de
-  // kilo).
-  if (!more || !mixed || (in_front && (!half || linked))) {
-    if (mixed && half) {
-      // A whole number and a half standing alone, or before de or a
-      // conjunction: dos y medio, the whole number's un said in full
-      // (uno y medio), where the half's words ran into it (unun medio).
+  // A whole number and a part before a measure: the measure is the whole
+  // number's, and the part follows it as it follows any noun (una taza y
+  // media, tres tazas y tres cuartos); a part alone stays before it (tres
+  // cuartos de kilo).
+  if (!more || !mixed || linked) {
+    if (mixed) {
+      // A whole number and a part standing alone, or before de or a
+      // conjunction: dos y medio, tres y tres cuartos, the whole number's
+      // un said in full (uno y medio), where the part's words ran into it
+      // (unun medio, tres tres cuartos).
       const uint32_t one = ends_with(r, u.inp, 0, a.get(), u.one_short);
       const uint32_t ahead = one == 0 ? 0 : r.token_before(one, u.inp);
       if (one != 0 && (ahead == 0 || !r.token_is(ahead, u.letter))) r.insert_before(u.masculine, a);
-      r.insert(u.and_word, f, e);
-      r.insert_before(u.separator, e);
-      r.insert_before(u.half_stem, e);
-      r.insert_before(u.masculine, e);
+      if (half) {
+        r.insert(u.and_word, f, e);
+        r.insert_before(u.separator, e);
+        r.insert_before(u.half_stem, e);
+        r.insert_before(u.masculine, e);
+      } else {
+        r.call(u.read, f, e);
+        r.insert_after(u.separator, f);
+        r.insert_after(u.and_word, f);
+      }
       r.call(u.space, f);
       return b.set(r, e.get());
     }
+    // A half standing alone before its noun is medio or media, agreeing
+    // with it, with no de (media hora, medio kilo, media taza; it read un
+    // medio de hora).
+    if (half && more && !linked) {
+      r.call(u.gender, ws, we);
+      r.insert(u.half_stem, f, e);
+      r.insert_before(u.num_gender.get(r) == u.fem.get(r) ? u.feminine : u.masculine, e);
+      return b.set(r, e.get());
+    }
     r.call(u.read, f, e);
-    // The whole number's words and the fraction's are two (dos tres
-    // cuartos), where 3¾ wrote them against each other.
-    if (mixed) r.call(u.space, f);
     // de before the word counted (tres cuartos de kilo); none at the end,
     // where the text has its own, or before a conjunction or preposition
     // (un medio y un cuarto).
@@ -124,7 +135,13 @@ bool process_span_fraction(rvm::Rule& r, const ProcessUses& u, PtrVar a, PtrVar 
       r.insert(u.half_stem, copy, we);
       r.insert_before(u.num_gender.get(r) == u.fem.get(r) ? u.feminine : u.masculine, we);
     } else {
+      // Another part after its noun is a noun of its own, masculine
+      // whatever the noun it follows (dos horas y tres cuartos, y un
+      // tercio: it was tres cuartas, una tercia).
+      const int16_t gender = u.num_gender.get(r);
+      u.num_gender.set(r, int16_t{0});
       r.call(u.read, copy, we);
+      u.num_gender.set(r, gender);
     }
   }
   return b.set(r, e.get());
@@ -229,6 +246,7 @@ constexpr char kFeminineEndings[] = "gender.end_cion gender.end_sion gender.end_
   X(Short, dialect, "cur_dialect")                       \
   X(Short, castilian, "castilian_dialect")               \
   X(Set, feminine, "nouns.feminine")                    \
+  X(Set, feminine_units, "gender.feminine_units")       \
   X(Set, castilian_feminine, "nouns.feminine_castilian") \
   X(Set, masculine_in_a, "nouns.masculine_exceptions")        \
   X(Set, feminine_in_o, "nouns.feminine_exceptions")          \
@@ -259,7 +277,10 @@ bool determine_span_gender(rvm::Rule& r, const GenderWordUses& u, PtrVar start, 
     return ends_with(r, u.inp, start.get(), stem.get(), t) != 0 || ends_with(r, u.inp, start.get(), end.get(), t) != 0;
   };
   bool fem = false;
-  if (in(u.feminine) || (u.dialect.get(r) == u.castilian.get(r) && in(u.castilian_feminine))) {
+  // A unit's abbreviation takes its word's gender (h: la hora), which its
+  // letters do not show.
+  if (in(u.feminine) || in(u.feminine_units) ||
+      (u.dialect.get(r) == u.castilian.get(r) && in(u.castilian_feminine))) {
     fem = true;
   } else if (ending(u.a)) {
     fem = !in(u.masculine_in_a);

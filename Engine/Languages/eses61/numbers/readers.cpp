@@ -41,6 +41,7 @@ using Text = rvm::use::Text;
   X(Texts, combining, "numbers.unit_combining2..numbers.unit_combining9") \
   X(Texts, tens, "numbers.tens3..numbers.tens9")           \
   X(Text, blank, "blank")                                  \
+  X(Text, no_break, "numbers.group_no_break")              \
   X(Text, counted_sign, "numbers.counted_sign")            \
   X(Text, inch_sign, "in_quotes.double")                   \
   X(Text, group, "numbers.group_separator")                \
@@ -217,7 +218,9 @@ READER(span_1, PtrVar start, PtrVar end) {
     if (r.token_is(next, u.letter) && u.last_token.get(r) != u.slash_token.get(r) &&
         abbreviation_against(r, u, end.get()))
       return u.reproc.set(r, u.gendr.value);
-    if (r.token_named(next, u.blank) || r.token_is(next, u.fraction)) {
+    // A no-break space parts the number from its noun as the blank does
+    // (1 kg or one ohm set with it: un kilo, where it read uno).
+    if (r.token_named(next, u.blank) || r.token_named(next, u.no_break) || r.token_is(next, u.fraction)) {
       if (u.last_token.get(r) != u.slash_token.get(r)) {
         // The next word: its letters after the gap.
         uint32_t last = 0;

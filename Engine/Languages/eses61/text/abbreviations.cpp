@@ -31,8 +31,8 @@ using Text = rvm::use::Text;
   R(X, jul) R(X, ago) R(X, sep) R(X, oct) R(X, nov) R(X, dic) R(X, uu) R(X, maximo) R(X, minimo) R(X, tipico) \
   R(X, cia) R(X, art) R(X, vol) R(X, ltda) R(X, apdo) R(X, hnos) R(X, cfr) R(X, num) R(X, fig) R(X, tab) R(X, atte)  \
   R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed) R(X, cda) R(X, cdas)    \
-  R(X, cdta) R(X, cdtas) R(X, comp) R(X, temp) R(X, mbps) R(X, rpm) R(X, ppm) R(X, exp) R(X, ref) R(X, pts)        \
-  R(X, ctrl) R(X, xq) R(X, tb) R(X, q) R(X, eds) R(X, cit) R(X, alc)
+  R(X, cdta) R(X, cdtas) R(X, temp) R(X, mbps) R(X, rpm) R(X, ppm) R(X, lpm) R(X, exp) R(X, ref) R(X, pts)        \
+  R(X, ctrl) R(X, xq) R(X, tb) R(X, q) R(X, eds) R(X, cit) R(X, alc) R(X, cad) R(X, univ)
 // An abbreviation that is also a word (No, the negation): expanded only
 // with its period and a number after it (No. 5).
 #define ABBR_BEFORE_NUMBER(R, X) R(X, no_number) R(X, page) R(X, opus) R(X, alt)
@@ -47,7 +47,8 @@ using Text = rvm::use::Text;
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
   R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, khz) R(X, mhz) R(X, ghz) R(X, ma) R(X, mah) \
-  R(X, kwh) R(X, sem) R(X, dorm) R(X, vel) R(X, kcal) R(X, kj) R(X, dl) R(X, ng) R(X, pers) R(X, vta)
+  R(X, kwh) R(X, sem) R(X, dorm) R(X, vel) R(X, kcal) R(X, kj) R(X, dl) R(X, ng) R(X, pers) R(X, vta)  \
+  R(X, comp) R(X, nf) R(X, pf) R(X, mmhg)
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare) R(X, tonne) \
   R(X, volt) R(X, watt) R(X, megawatt) R(X, rec) R(X, pto) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)        \
   R(X, terabyte) R(X, cv)
@@ -270,7 +271,10 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // A measure named after en (en g o ml) is its units, as ml already is.
     const bool in_unit = (action == u.a_gram || action == u.a_litre || action == u.a_metre) &&
                          ::lang_common::text::word_before_in(r, u, left.get(), u.in_unit);
-    if (unit_slash || after_number || one_power || in_unit) {
+    // After a fraction's de it is the unit the fraction counts (un cuarto de
+    // h: de hora; the letter's name was read).
+    const bool part_of = ::lang_common::text::words_before_in(r, u, left.get(), u.fraction_words, u.of);
+    if (unit_slash || after_number || one_power || in_unit || part_of) {
       ABBR_AFTER_NUMBER(ABBR_CASE, X)
       if (action == u.a_hectare && participle_after(r, u, right.get())) expansion = nullptr;
     }
@@ -482,6 +486,10 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
                ::lang_common::text::words_before_in(r, u, left.get(), u.fraction_words, u.of) ||
                r.call(u.before_number, at, number);
   }
+  // So is one a half before it counts (media hora, medio kilo), which the
+  // number's own token reads.
+  if (counted && !one_unit && ::lang_common::text::word_before_in(r, u, left.get(), u.fraction_words))
+    one_unit = true;
   // A unit of two words counts its first (cinco kilovatios hora).
   if (counted && !one_unit) {
     const PtrVar first_end = r.ptr_local(right.get());
@@ -613,7 +621,7 @@ bool three_letter_extension(rvm::Rule& r, const ExtensionUses& u, PtrVar left, P
 
 RVM_SHARED_LOCALS(abbreviation, 6);
 RVM_SHARED_LOCALS(three_letter_extension, 2);
-RVM_SHARED_LOCALS(span_abbr, 16);
+RVM_SHARED_LOCALS(span_abbr, 20);
 RVM_SHARED(abbr);
 
 }  // namespace eses61::text

@@ -28,7 +28,7 @@ using rvm::PtrVar;
       R(X, cubic) R(X, real_decreto) R(X, lunes_a_viernes) R(X, cuanto_baste_para) \
       R(X, lunes_a_sabado) R(X, lunes_a_domingo) \
       R(X, dia_mes_ano) R(X, volt_alternating) R(X, descanse_en_paz) R(X, denominacion_de_origen) \
-      R(X, minimo_comun_multiplo) R(X, maximo_comun_divisor)
+      R(X, minimo_comun_multiplo) R(X, maximo_comun_divisor) R(X, temperatura)
 // Readings that stand for a word before a name: only before a blank.
 #define TOKEN_BEFORE_BLANK(R, X) R(X, calle) R(X, cuenta)
 #define TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
@@ -43,13 +43,17 @@ using rvm::PtrVar;
 #define TOKEN_LEADING(R, X) \
   R(X, letter_p, p_ej) R(X, letter_p, p_m) R(X, letter_a, a_m) R(X, letter_a, a_c) R(X, letter_d, d_c)
 #define LEADING_ROW(X, letter, n) X(Text, rest_##n, "tokens." #n "_rest") X(Text, t_##n, "tokens." #n "_letter")
-// Millions of a currency as the economic pages write them after an
-// amount (10 M€, 500 mdp, 105 mil MDD): one million after a singular
-// number (1 M€).
-#define TOKEN_MILLIONS(R, X) \
+// Readings counted by the number before them, singular after one: the
+// millions of a currency as the economic pages write them after an
+// amount (10 M€, 500 mdp, 105 mil MDD, 1 M€), and the units written
+// with the micro sign, which is no letter (5 µg: microgramos; the g
+// alone was read, the sign unsaid).
+#define TOKEN_COUNTED(R, X) \
   R(X, millones_de_euros, millon_de_euros) R(X, millones_de_pesos, millon_de_pesos) \
-  R(X, millones_de_dolares, millon_de_dolares)
-#define MILLIONS_ROW(X, n, one) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n) \
+  R(X, millones_de_dolares, millon_de_dolares) R(X, microgramos, microgramo) R(X, microlitros, microlitro) \
+  R(X, micrometros, micrometro) R(X, microsegundos, microsegundo) R(X, microfaradios, microfaradio) \
+  R(X, microamperios, microamperio)
+#define COUNTED_ROW(X, n, one) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n) \
   X(Text, t_##one, "tokens." #one)
 
 #define SPAN_TOK_DICT_USES(X)                  \
@@ -85,10 +89,11 @@ using rvm::PtrVar;
   X(Texts, star_math, "tokens.star_math1..tokens.star_math6") \
   X(Value, letter, "inp.character_type=letter")       \
   MINUTE_MARK_USES(X)                                 \
+  MINUTE_SECOND_USES(X)                               \
   X(Texts, digits, "numbers.digit0..numbers.digit9")  \
   X(Texts, match_words, "tokens.match_el tokens.match_al tokens.match_del")   \
   TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_LEADING(LEADING_ROW, X) \
-  TOKEN_MILLIONS(MILLIONS_ROW, X)
+  TOKEN_COUNTED(COUNTED_ROW, X)
 RVM_USES(SpanTokDictUses, SPAN_TOK_DICT_USES);
 
 // More blanks than stand between a letter's period and the rest of its
@@ -227,13 +232,13 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
     TOKEN_BEFORE_BLANK(TOKEN_CASE, X)
   }
 #undef TOKEN_CASE
-#define MILLIONS_CASE(X, n, one)                                            \
+#define COUNTED_CASE(X, n, one)                                            \
   if (action == u.a_##n) {                                                 \
     const PtrVar at = r.ptr_local(start.get());                            \
     reading = r.call(u.singular, at) ? &u.t_##one : &u.t_##n;              \
   }
-  TOKEN_MILLIONS(MILLIONS_CASE, X)
-#undef MILLIONS_CASE
+  TOKEN_COUNTED(COUNTED_CASE, X)
+#undef COUNTED_CASE
   const PtrVar rest = r.ptr_local();
   bool leading = false;
 #define LEADING_CASE(X, letter, n)                                                           \
@@ -305,6 +310,16 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
   // The letter's own period is inside its abbreviation, whose rest is
   // there: it ends no sentence, even before the capital of a. C.
   if (leading) u.no_sentence_end.set(r, int16_t{1});
+  // A wine's D.O. names the region after it (D.O. Rioja), as a title names
+  // its name: its period ends no sentence before the blank and the name.
+  if (action == u.a_denominacion_de_origen) {
+    const uint32_t period = r.next_token(end.get(), u.inp);
+    const uint32_t blank = period == 0 ? 0 : r.next_token(rvm::tok_right(period), u.inp);
+    const uint32_t name = blank == 0 ? 0 : r.next_token(rvm::tok_right(blank), u.inp);
+    if (period != 0 && r.token_named(period, u.period) && blank != 0 && r.token_named(blank, u.blank) && name != 0 &&
+        r.token_is(name, u.upper))
+      u.no_sentence_end.set(r, int16_t{1});
+  }
   const PtrVar result = r.ptr_local(end.get());
   r.call(u.trailing_period, start, end, result);
   return true;
@@ -325,7 +340,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, PtrVar start, PtrVar end) {
 
 }  // namespace
 
-RVM_SHARED(span_tok_dict);
+RVM_SHARED_LOCALS(span_tok_dict, 12);
 RVM_SHARED(tok_dict);
 
 }  // namespace eses61::text

@@ -1,6 +1,6 @@
 // Fractions and the gender a noun gives a number: a fraction read in
-// place standing alone, at the end or before a word of set 50; after a
-// whole number and before any other noun, after the noun in its gender;
+// place standing alone, at the end or before de or a conjunction; after a
+// whole number and before a noun, after the noun, a half in its gender;
 // numerator one keeps the denominator singular.
 #include <gtest/gtest.h>
 
@@ -36,25 +36,29 @@ TEST_F(Fractions, AFractionReadsInPlaceOrAfterItsNoun) {
       {"3/4 KILO", "tres cuartos de KILO"},
       // Standing alone, the fraction counts the word after it through de:
       // carried past it, any word was read as the fraction's whole (a be y
-      // un tercio).
-      {"1/2 DNI", "un medio de DNI"},
-      {"1/2 hora", "un medio de hora"},
+      // un tercio). A half is medio or media before it, agreeing, as a unit's
+      // abbreviation's word does (un medio de hora was read).
+      {"1/2 DNI", "medio DNI"},
+      {"1/2 hora", "media hora"},
+      {"1/2 h", "media h"},
       {"1/3 b", "un tercio de b"},
-      {"1/2 hora hoy", "un medio de hora hoy"},
+      {"1/2 hora hoy", "media hora hoy"},
       // After a whole number's words the noun is the whole number's: the
-      // fraction goes after it in its gender, singular after one; the
-      // digits before the noun stay, unsaid, for the text to go on past.
-      // A half after its noun has no numerator.
+      // fraction goes after it, singular after one; the digits before the
+      // noun stay, unsaid, for the text to go on past. A half after its
+      // noun has no numerator and agrees with it; another part is a
+      // masculine noun of its own (it was tres cuartas, dos quintas).
       {"dos 1/2 hora", "dos 1/2 hora y media"},
-      {"dos 3/4 hora", "dos 3/4 hora y tres cuartas"},
-      {"un 2/5 pizza", "un 2/5 pizza y dos quintas"},
+      {"dos 3/4 hora", "dos 3/4 hora y tres cuartos"},
+      {"un 2/5 pizza", "un 2/5 pizza y dos quintos"},
       // Nor a de before what follows the noun.
       {"dos 1/2 hora hoy", "dos 1/2 hora y media hoy"},
-      // A measure or a conjunction after a mixed number stays after it.
-      {"dos 3/4 kilo", "dos tres cuartos de kilo"},
-      {"dos 1/3 y", "dos un tercio y"},
-      // Before a measure a half goes after it as after any noun; alone or
-      // before a conjunction it is y medio, the whole number's un in full.
+      // Before a measure any part goes after it as after any noun (it was
+      // dos tres cuartos de kilo); alone or before a conjunction it is y and
+      // the part, a half y medio, the whole number's un in full.
+      {"dos 3/4 kilo", "dos 3/4 kilo y tres cuartos"},
+      {"dos 1/3 y", "dos y un tercio y"},
+      {"un 1/4", "uno y un cuarto"},
       {"dos 1/2 taza", "dos 1/2 taza y media"},
       {"dos 1/2 kilo", "dos 1/2 kilo y medio"},
       {"dos 1/2", "dos y medio"},

@@ -250,6 +250,19 @@ TEST_F(Numbers, DatesReadAsDayMonthAndYear) {
       {"12/10/14921", nullptr},
       {"12/10/1492a", nullptr},
       {"1/13/2000", nullptr},
+      // Written year first, as a log or a form writes it, it is read day
+      // first; a month past twelve or a day's two digits run on: no date.
+      {"2027-01-04", "el cuatro de enero de dos mil veintisiete"},
+      {"1999-12-31", "el treinta y uno de diciembre de mil novecientos noventa y nueve"},
+      {"2027-13-01", nullptr},
+      {"2027-01-045", nullptr},
+      // A month and its year, as an expiry date writes them; a month past
+      // twelve, of one digit, or a year outside 1900-2099: no date.
+      {"12/2030", "diciembre de dos mil treinta"},
+      {"03/1999", "marzo de mil novecientos noventa y nueve"},
+      {"13/2030", nullptr},
+      {"1/2000", nullptr},
+      {"12/3030", nullptr},
   };
   for (const auto& c : cases) {
     lay(c.text, false);

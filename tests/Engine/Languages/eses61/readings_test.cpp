@@ -366,6 +366,11 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"A 5 UA y luego a 1 UA.", "[a cinco unidades astron\xf3micas y luego a una unidad astron\xf3mica]"},     \
   {"Con 3MW a 5 GHz y 1 kHz, 20 mA.",                                     \
    "[con tres megavatios a cinco gigahercios y un kilohercio veinte miliamperios]"},                 \
+  /* The micro sign's units (the sign was unsaid: cinco ge), nano- and */   \
+  /* picofarads (spelled). */                                             \
+  {"Son 5 \xb5g, 1 \xb5" "F, 20 \xb5L, 3 \xb5m, 100 nF y 1 pF.",                                 \
+   "[son cinco microgramos un microfaradio veinte microlitros tres micr\xf3metros cien nanofaradios " \
+   "y un picofaradio]"},                                                  \
   {"No voy xq llueve.", "[no voy porque llueve]"},                                                \
   {"Tb voy yo, tmb ma\xf1" "ana; y 2 Tb.", "[tambi\xe9n voy yo tambi\xe9n ma\xf1" "ana][y dos te be]"},         \
   {"Dice q s\xed; la q y una q.", "[dice que s\xed][la cu y una cu]"},                                  \
@@ -510,6 +515,8 @@ TEST_F(MexicanRoad, MexicanReadsTheUnitsAndAbbreviationsOfProductSheets) {
   {"Anda 21km y 31km.", "[anda veintiun kil\xf3metros y treinta y un kil\xf3metros]"},            \
   {"Tarda 1h y pesa 1kg.", "[tarda una hora y pesa un kilo]"},                                   \
   {"Anda 1 km hoy.", "[anda un kil\xf3metro hoy]"},                                               \
+  /* A no-break space parts the number from its unit as a blank does. */  \
+  {"Pesa 1\xa0kg y 21\xa0kg y hay 1\xa0" "casa.", "[pesa un kilo y veintiun kilos y hay una casa]"}, \
   /* The inch's quotation mark against its number; a quotation's closing */ \
   /* mark after a number says nothing. */                                  \
   {"Mide 1\" y 27\" y dijo \"tengo 1\" ayer.",                                                   \
@@ -601,6 +608,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* elsewhere, and S. before a Roman numeral the century. */                                              \
   {"Viento del NO y del N, al SE y del S; NO del S. XX.",                                                  \
    "[viento del noroeste y del norte al sureste y del sur][no del siglo veinte]"},                           \
+  /* And after a forecast's wind or its quarter; the wind's no stays the word. */                        \
+  {"Viento NE fuerza 6, de componente SO; el viento no cesa.",                                             \
+   "[viento noreste fuerza seis de componente suroeste][el viento no cesa]"},                             \
   {"Abre L-V seg\xfan el R.D. 5/2020.",                                                                   \
    "[abre de lunes a viernes seg\xfan el real decreto cinco barra dos mil veinte]"},                        \
   {"L\xf3pez (eds.), 2.\xaa ed.; emite el mi\xe9r.",                  \
@@ -620,6 +630,13 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* And after a standard's or a language's spelled capitals. */                                          \
   {"Con USB 3.0, HDMI 2.1 y PHP 8.2.",                                                                     \
    "[con u ese be tres punto cero hache de eme i dos punto uno y pe hache pe ocho punto dos]"},              \
+  /* A room's number after its word (it was dos coma tres). */                                            \
+  {"Examen en el aula 2.3 y la sala 1.14.", "[examen en el aula dos punto tres y la sala uno punto catorce]"},   \
+  /* A standard's year after its colon (dos puntos was said); a colon */                                  \
+  /* after another word stays named. */                                                                   \
+  {"Cumple la ISO 9001:2015 y la UNE 157001:2014; son 5:2015.",                                             \
+   "[cumple la iso nueve mil uno de dos mil quince y la une ciento cincuenta y siete mil uno de dos mil catorce]" \
+   "[son cinco dos puntos dos mil quince]"},                                                               \
   {"Parche 1.4.2 y la p. 112; la p. sola.",                                                                \
    "[parche uno punto cuatro punto dos y la p\xe1gina ciento doce][la pe sola]"},                         \
   /* A director's title, don after se\xf1or (an initial elsewhere), an */                                 \
@@ -631,8 +648,25 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"Agua c.b.p. 100 ml.", "[agua cuanto baste para cien mililitros]"},                                     \
   {"Halla el m.c.m. de 12 y 18 y el m.c.d. de 4 y 6.",                                                      \
    "[halla el m\xednimo com\xfan m\xfaltiplo de doce y dieciocho y el m\xe1ximo com\xfan divisor de cuatro y seis]"}, \
-  /* A wine label's D.O. (de o was read). */                                                               \
-  {"Un vino D.O. de la zona.", "[un vino denominaci\xf3n de origen de la zona]"}
+  /* A wine label's D.O. (de o was read), and before its region's name, */                                \
+  /* which its period was taken to open a sentence with. */                                               \
+  {"Un vino D.O. de la zona.", "[un vino denominaci\xf3n de origen de la zona]"},                          \
+  {"Un tinto D.O. Rioja. Luego otro.", "[un tinto denominaci\xf3n de origen rioja][luego otro]"},            \
+  /* A unit's period against the slash of its rate ends no sentence (it */                                 \
+  /* was cut before por); a tablet is counted (dos comprimido), a pulse */                                 \
+  /* is latidos por minuto. */                                                                            \
+  {"Hay 94 hab./km\xb2 y 2 comp./d\xed" "a a 72 lpm.",                                                    \
+   "[hay noventa y cuatro habitantes por kil\xf3metro cuadrado y dos comprimidos por d\xed" "a a setenta y dos " \
+   "latidos por minuto]"},                                                                                \
+  /* A record's temperature and a product's expiry written short (te */                                   \
+  /* punto was said; cad was a word). */                                                                  \
+  {"T.\xaa 38 \xb0" "C; fecha de cad. 12/2030.",                                                            \
+   "[temperatura treinta y ocho grados celsius][fecha de caducidad diciembre de dos mil treinta]"},        \
+  /* A pressure's mmHg (spelled) and a university's Univ. (its period cut */                              \
+  /* the sentence). */                                                                                    \
+  {"Tiene 80 mmHg y 1 mmHg; Lic. por la Univ. de Salamanca.",                                               \
+   "[tiene ochenta mil\xedmetros de mercurio y un mil\xedmetro de mercurio][licenciado por la universidad de " \
+   "salamanca]"}
 
 TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
 
@@ -744,7 +778,10 @@ TEST_F(MexicanRoad, MexicanReadsAHotelsStars) { expect_sentences({STAR_READINGS}
   {"Gol en el 90' y otro al 23'.", "[gol en el minuto noventa y otro al minuto veintitr\xe9s]"}, \
   {"En el minuto 45' marc\xf3.", "[en el minuto cuarenta y cinco marc\xf3]"},                    \
   {"Jug\xf3 90' y 1'.", "[jug\xf3 noventa minutos y un minuto]"},                                \
-  {"Dijo 'hola 5'.", "[dijo hola cinco]"}
+  {"Dijo 'hola 5'.", "[dijo hola cinco]"},                                                      \
+  /* Minutes and seconds with their marks (the seconds were inches). */  \
+  {"Ritmo de 4'30\"/km y 1'05\" m\xe1s.", "[ritmo de cuatro minutos treinta segundos por kil\xf3metro y un " \
+   "minuto cinco segundos m\xe1s]"}
 
 TEST_F(TextRoad, CastilianReadsAMatchsMinute) { expect_sentences({MINUTE_READINGS}); }
 
@@ -845,11 +882,12 @@ TEST_F(MexicanRoad, MexicanReadsASlashBeforeAUnitAsPor) { expect_sentences({MEAS
   {"Son 1/2 m\xe1s 1/4.", "[son un medio m\xe1s un cuarto]"},                               \
   /* Standing alone it counts its noun through de; carried past it, the */                      \
   /* noun was read as its whole (come pizza y una media: a pizza and a half). */                \
-  {"Come 1/2 pizza hoy.", "[come un medio de pizza hoy]"},                                     \
+  /* A half before its noun is medio or media (un medio de pizza was read). */                  \
+  {"Come 1/2 pizza hoy.", "[come media pizza hoy]"},                                           \
   {"Compra 1/4 pizza y bebe.", "[compra un cuarto de pizza y bebe]"},                          \
-  {"Bebe 1/2 vaso de agua.", "[bebe un medio de vaso de agua]"},                                \
+  {"Bebe 1/2 vaso de agua.", "[bebe medio vaso de agua]"},                                      \
   {"Come 2 1/2 pizzas hoy.", "[come dos pizzas y media hoy]"},                                  \
-  {"Compr\xe9 1/2 kilo.", "[compr\xe9 un medio de kilo]"},                                    \
+  {"Compr\xe9 1/2 kilo.", "[compr\xe9 medio kilo]"},                                          \
   {"Toma 3/4 de taza.", "[toma tres cuartos de taza]"},                                        \
   {"Bebi\xf3 2/3 del vaso y 1/2 al d\xed" "a.", "[bebi\xf3 dos tercios del vaso y un medio al d\xed" "a]"}, \
   {"Bebe 1/2.", "[bebe un medio]"},                                                            \
@@ -861,7 +899,7 @@ TEST_F(MexicanRoad, MexicanReadsASlashBeforeAUnitAsPor) { expect_sentences({MEAS
   {"1/2 Y 1/4", "[un medio y un cuarto]"},                                                     \
   {"3/4 DE KILO", "[tres cuartos de kilo]"},                                                   \
   {"Toma 3/4 De taza.", "[toma tres cuartos de taza]"},                                        \
-  {"Compr\xe9 1/2 KILOS.", "[compr\xe9 un medio de kilos]"}
+  {"Compr\xe9 1/2 KILOS.", "[compr\xe9 medio kilos]"}
 
 TEST_F(TextRoad, CastilianReadsAFractionBeforeAFunctionWordInPlace) { expect_sentences({FRACTION_READINGS}); }
 

@@ -156,16 +156,23 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // start too (the sentence was once lost whole); after a whole number
       // it goes after the noun. Carried past any word, "a 1/3 b" read a be
       // y un tercio.
-      {"Espero 1/2 hora.", "[espero un medio de hora]"},
-      {"1/2 pastel.", "[un medio de pastel]"},
+      {"Espero 1/2 hora.", "[espero media hora]"},
+      {"1/2 pastel.", "[medio pastel]"},
+      // A unit's abbreviation after a half, or after a part's de, is the
+      // unit in its word's gender and in the singular (medio horas, un
+      // cuarto de hache were read).
+      {"Cuece 1/2 h, 1/4 h y 2 1/2 h; toma 1/2 comp.",
+       "[cuece media hora un cuarto de hora y dos horas y media][toma medio comprimido]"},
       {"Espero 2 1/2 horas.", "[espero dos horas y media]"},
       // A whole number and a half before a measure: the measure, then y
       // media agreeing with it; alone, y medio (it read unun medio, dosun
-      // medio); other parts stay before the measure, a word apart.
+      // medio); other parts follow the measure too, masculine, and stand
+      // after y alone (it read tres tres cuartos de tazas).
       {"A\xf1" "ade 1\xbd taza.", "[a\xf1" "ade una taza y media]"},
       {"Son 2\xbd tazas y 2\xbd kilos.", "[son dos tazas y media y dos kilos y medio]"},
       {"Tiene 2\xbd, no 1\xbd.", "[tiene dos y medio no uno y medio]"},
-      {"Pon 3\xbe tazas.", "[pon tres tres cuartos de tazas]"},
+      {"Pon 3\xbe tazas.", "[pon tres tazas y tres cuartos]"},
+      {"Tarda 2\xbe horas, son 3\xbe.", "[tarda dos horas y tres cuartos son tres y tres cuartos]"},
       {"Entre 1/3 y 1/2, a 1/3 b.", "[entre un tercio y un medio a un tercio de be]"},
       {"Mezcla 1/3 de agua.", "[mezcla un tercio de agua]"},
       // A unit after a fraction's de is one unit, whatever the fraction
@@ -213,6 +220,11 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // code's (e cuatro was read); a spaced dash is no code's.
       {"Error E-04 y c\xf3" "digo B-7; sala A - 04.",
        "[error e cero cuatro y c\xf3" "digo be siete][sala a cuatro]"},
+      // And written against the letters (the zero was lost); a number after
+      // a word, a hyphen's or a joiner's, is no code's.
+      {"Error E04, AB05 y W05; c\xf3" "digo 04, 5-05 y 10x05.",
+       "[error e cero cuatro a be cero cinco y uve doble cero cinco][c\xf3" "digo cuatro cinco guion cinco y diez "
+       "por cinco]"},
       // A currency's code before the amount is read by the letters' money
       // reading.
       {"Son USD 5,25 hoy.", "[son cinco d\xf3lares con veinticinco centavos hoy]"},
