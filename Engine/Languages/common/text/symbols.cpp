@@ -305,6 +305,14 @@ RVM_USES(ShortdashUses, SHORTDASH_USES);
   X(Text, day_range, "abbr.day_range") \
   X(Rule, previous, "find_previous_word")
 RVM_USES(DayRangeShortdashUses, DAY_RANGE_SHORTDASH_USES);
+// French writes a range of dates with the hyphen after the first date's
+// month (3 janv.-5 mars, 3 mars-5 avril): the hyphen is the dates' range
+// word there.
+#define FRENCH_SHORTDASH_USES(X)            \
+  DAY_RANGE_SHORTDASH_USES(X)               \
+  X(Set, months_before_date, "date_range_months") \
+  X(Text, date_range, "abbr.date_range")
+RVM_USES(FrenchShortdashUses, FRENCH_SHORTDASH_USES);
 // English writes the sign of an amount of money before its currency sign
 // as well as after it (-$5 as $-5): the dash before a currency sign and a
 // digit is the amount's minus.
@@ -330,6 +338,24 @@ bool day_range_hyphen(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, rvm::Ptr
   q.set(r, e.get());
   if (over_run(r, u, q, u.letter) == 0 || !r.in_set(u.days_to, u.inp, e, q)) return false;
   if (!r.insert(u.day_range, tok, next)) return false;
+  next.set(r, tok.get());
+  return true;
+}
+
+// Between a month, as its abbreviation was read, and the next date, its
+// day and month (3 janv.-5 mars): the dates' range word, which the walk
+// reads next (trois janvier au cinq mars). The digit after the hyphen made
+// it the next number's minus, or after a month written out left it unsaid.
+template <class U>
+bool date_range_hyphen(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, rvm::PtrVar& next) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local();
+  e.set(r, next.get());
+  const int digits = over_run(r, u, e, u.digit);
+  if (digits == 0 || digits > 2 || over_run(r, u, e, u.blank) == 0) return false;
+  s.set(r, e.get());
+  if (over_run(r, u, e, u.letter) == 0 || !r.in_set(u.days_to, u.inp, s, e)) return false;
+  if (!r.call(u.previous, s, e, tok) || !r.in_set(u.months_before_date, u.inp, s, e)) return false;
+  if (!r.insert(u.date_range, tok, next)) return false;
   next.set(r, tok.get());
   return true;
 }
@@ -379,6 +405,9 @@ bool shortdash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
       return r.call(u.by_name, tok, next);
     }
     if (meridiem_range_hyphen(r, u, tok, next)) return true;
+  }
+  if constexpr (requires { u.date_range; }) {
+    if (date_range_hyphen(r, u, tok, next)) return true;
   }
   if (next_is(r, u, next, u.digit)) {
     // A word boundary right before it: a sign the number reader does not
@@ -801,7 +830,7 @@ RVM_SHARED(mark_word_str_annot);
 RVM_SHARED_AS(slash, slash<SlashUses>);
 namespace french_form {
 RVM_SHARED_AS(parenthesis, parenthesis<FrenchParenthesisUses>);
-RVM_SHARED_AS(shortdash, shortdash<DayRangeShortdashUses>);
+RVM_SHARED_AS(shortdash, shortdash<FrenchShortdashUses>);
 // The mark's test reads its totals and the words before the number with
 // cells of its own.
 RVM_SHARED_DECL(slash);

@@ -875,6 +875,14 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Le 3 mar., Mer. 12 mars.", "le trois mars mercredi douze mars"},
       // Two months against a hyphen are a range as two days are.
       {"Soldes janv.-mars, mai-juin.", "soldes janvier à mars mai à juin"},
+      // Two dates against a hyphen after the first one's month are a range
+      // too (janv. then read moins); a number after a month alone is none.
+      {"Du 3 janv.-5 mars, du 3 mars-12 avr.", "du trois janvier au cinq mars du trois mars au douze avril"},
+      {"En mars-2 degrés.", "en mars deux degrés"},
+      // Dim. is the day wherever it stands (its period ended the sentence),
+      // and a day after a range's au is the day (du lun. au Sam.: sam).
+      {"Dim. 5 mai, Dim. et lun.", "dimanche cinq mai dimanche et lundi"},
+      {"Ouvert du Lun. au Sam.", "ouvert du lundi au samedi"},
       // A compass point in capitals after the wind or an aspect.
       {"Vent de NO, puis vent de S-E.", "vent de nord ouest puis vent de sud est"},
       {"Appartement exposé SO.", "appartement exposé sud ouest"},

@@ -229,6 +229,14 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Ferm" SENTENCE_TEST_E_ACUTE " d" SENTENCE_TEST_E_ACUTE "c.-f" SENTENCE_TEST_E_ACUTE "vr., mai-juin.",
        "ferm" SENTENCE_TEST_E_ACUTE " d" SENTENCE_TEST_E_ACUTE "cembre " SENTENCE_TEST_A_GRAVE
        " f" SENTENCE_TEST_E_ACUTE "vrier mai " SENTENCE_TEST_A_GRAVE " juin"},
+      // Two dates against a hyphen after the first one's month are a range
+      // too (janv. then read moins); a number after a month alone is none.
+      {"Du 3 janv.-5 mars, du 3 mars-12 avr.", "du trois janvier au cinq mars du trois mars au douze avril"},
+      {"En mars-2 degr" SENTENCE_TEST_E_ACUTE "s.", "en mars deux degr" SENTENCE_TEST_E_ACUTE "s"},
+      // Dim. is the day wherever it stands (its period ended the sentence),
+      // and a day after a range's au is the day (du lun. au Sam.: sam).
+      {"Dim. 5 mai, Dim. et lun.", "dimanche cinq mai dimanche et lundi"},
+      {"Ouvert du Lun. au Sam.", "ouvert du lundi au samedi"},
       // The lawyer's title with its period or without: said as the
       // letters the walk reads for it (its i without the circumflex
       // French of France drops), and the name stays in the sentence.
