@@ -70,7 +70,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 #define FREN_TOKENS_SHEET_UNITS(R, X)                                                                         \
   R(X, octets) R(X, kilooctets) R(X, megaoctets) R(X, gigaoctets) R(X, teraoctets) R(X, hertz)              \
   R(X, kilohertz) R(X, megahertz) R(X, gigahertz) R(X, watts) R(X, kilowatts) R(X, kilowattheures)          \
-  R(X, megawatts) R(X, milliamperes)                                                                        \
+  R(X, megawatts) R(X, milliamperes) R(X, amperes)                                                          \
   R(X, volts) R(X, volts_alternatifs) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals)            \
   R(X, centimetres_cubes) R(X, hectares) R(X, chevaux) R(X, newtons_metres) R(X, tours_minute)             \
   R(X, kilovoltamperes) R(X, battements_minute) R(X, litres_aux_cent)         \
@@ -158,6 +158,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, wind_words, "tokens.wind_words")                \
   FREN_TOKENS_CURRENT(FREN_TOKEN_ROW, X)                 \
   X(Set, volt_words, "tokens.volt_words")                \
+  X(Set, ampere_words_after, "tokens.ampere_words_after") \
   X(Set, length_units, "tokens.length_units")            \
   X(Set, unit_once_after, "tokens.unit_once_after")      \
   FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
@@ -221,6 +222,23 @@ bool times_after_number(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, Ptr
   if (!r.token_named(next, u.blank)) return false;
   const uint32_t word = r.next_token(rvm::tok_right(next), u.inp);
   return word != 0 && (r.token_is(word, u.digit) || r.token_is(word, u.letter));
+}
+
+// The capital A after a number is the ampere only set apart from it and
+// where its amount ends (2 A, 10 A et 16 A, 16 A max): before another word
+// it may be a label or a mark (au 12 A rue, 2 A en maths), and against its
+// number a door's or a flat's (porte 3A), so the letter stays there.
+bool ampere_placed(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
+  if (r.call(u.inside_typed_word, left) || !r.token_named(r.token_before(left.get(), u.inp), u.blank)) return false;
+  const uint32_t next = r.next_token(right.get(), u.inp);
+  if (next == 0 || !r.token_named(next, u.blank)) return true;
+  const uint32_t word = r.next_token(rvm::tok_right(next), u.inp);
+  if (!r.token_is(word, u.letter)) return true;
+  uint32_t word_end = rvm::tok_right(word);
+  for (uint32_t t = r.next_token(word_end, u.inp); r.token_is(t, u.letter); t = r.next_token(word_end, u.inp))
+    word_end = rvm::tok_right(t);
+  const PtrVar a = r.ptr_local(rvm::tok_left(word)), b = r.ptr_local(word_end);
+  return r.in_set(u.ampere_words_after, u.inp, a, b);
 }
 
 // A unit's reading in the number before it: its singular where it is
@@ -289,6 +307,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     // A rent's charges follow its amount or the month it is paid by (950
     // €/mois HC: ache cé was said).
     const bool charges = after_number == &u.t_charges_comprises || after_number == &u.t_hors_charges;
+    if (after_number == &u.t_amperes && !ampere_placed(r, u, left, right)) return false;
     const bool placed = before == u.number.get(r) || (unit && before == u.slash.get(r)) ||
                         (charges && lang_common::text::word_before_in(r, u, left.get(), u.rent_spans));
     // TB with no number before it is a report card's or an ad's très bien

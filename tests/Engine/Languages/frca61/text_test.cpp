@@ -783,6 +783,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // named); elsewhere the letters.
       {"Alimentation 12 V DC, 230 V AC, Washington DC.",
        "alimentation douze volts courant continu deux cent trente volts courant alternatif washington dé cé"},
+      // The ampere as a lone capital set apart from its number, where the
+      // amount ends (the letter was named); against its number, before
+      // another word or alone the letter.
+      {"Fusible 10 A et 16 A max, 2 A.", "fusible dix ampères et seize ampères max deux ampères"},
+      {"Porte 3A, au 12 A rue Pasteur, plan A.", "porte trois a au douze a rue pasteur plan a"},
       // A datasheet's package in capitals (read as a word); the word in
       // small letters stays one.
       {"Boîtier SOT-23, il est sot.", "boitier esse o té vingt trois il est sot"},

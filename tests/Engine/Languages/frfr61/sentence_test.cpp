@@ -416,6 +416,13 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
        "il fait un virgule cinq kilowatt sous deux cent trente volts et cinquante hertz"},
       {"Il fait 65 W et 45 dB.", "il fait soixante cinq watts et quarante cinq d" SENTENCE_TEST_E_ACUTE "cibels"},
       {"Il tient 5000 mAh.", "il tient cinq mille milliamp" SENTENCE_TEST_E_GRAVE "res heures"},
+      // The ampere as a lone capital set apart from its number, where the
+      // amount ends (the letter was named); against its number, before
+      // another word or alone the letter.
+      {"Fusible 10 A et 16 A max, 2 A.",
+       "fusible dix amp" SENTENCE_TEST_E_GRAVE "res et seize amp" SENTENCE_TEST_E_GRAVE "res max deux amp"
+       SENTENCE_TEST_E_GRAVE "res"},
+      {"Porte 3A, au 12 A rue Pasteur, plan A.", "porte trois a au douze a rue pasteur plan a"},
       {"Il boit 100 mL.", "il boit cent millilitres"},
       {"Il lit 1013 hPa.", "il lit mille treize hectopascals"},
       {"Sa moto fait 125 cc.", "sa moto fait cent vingt cinq centim" SENTENCE_TEST_E_GRAVE "tres cubes"},
