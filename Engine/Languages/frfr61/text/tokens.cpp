@@ -36,7 +36,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, rendez_vous) R(X, quatre_quatre) \
   R(X, salle_de_bains) R(X, salut) R(X, bonjour) R(X, desole) R(X, s_il_te_plait) R(X, tres_bon_etat) \
   R(X, diametre) R(X, toutes) \
-  R(X, vends) R(X, jour_mois_annee) R(X, heures_pleines_creuses) R(X, appartement)
+  R(X, vends) R(X, jour_mois_annee) R(X, heures_pleines_creuses) R(X, appartement) R(X, homme_ou_femme)   \
+  R(X, femme_ou_homme)
 // The readings of a sign only after a number: M, a million in amounts
 // (20M, 1,5 M), is a letter or monsieur's initial anywhere else; so are
 // the units written as one letter (100 m, 0,3 l).
@@ -73,7 +74,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, megawatts) R(X, milliamperes) R(X, amperes)                                                          \
   R(X, volts) R(X, volts_alternatifs) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals)            \
   R(X, centimetres_cubes) R(X, hectares) R(X, chevaux) R(X, newtons_metres) R(X, tours_minute)             \
-  R(X, kilovoltamperes) R(X, battements_minute) R(X, litres_aux_cent)         \
+  R(X, kilovoltamperes) R(X, battements_minute) R(X, litres_aux_cent) R(X, beaufort)                    \
       R(X, kilocalories) R(X, kilojoules) R(X, decilitres) FREN_TOKENS_LAB_UNITS(R, X)
 // A laboratory's results (45 ng/mL, 78 µmol/L, 5,2 mmol/L, 2,1 mUI/L,
 // 1000 UI, 0,5 mol/L, a blood count's 250 G/L), which were spelled or

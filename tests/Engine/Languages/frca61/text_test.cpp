@@ -677,6 +677,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A power bill's two rates with the slash between them; HC alone
       // after a rent stays its charges.
       {"Option HP/HC, loyer 800 € HC.", "option heures pleines heures creuses loyer huit cents euros hors charges"},
+      // A job advert's either sex (the letters and the slash were named),
+      // a post's hashtags (the sign's name was said) and the wind's force
+      // on its scale (spelled).
+      {"Technicien H/F, assistante F/H.", "technicien homme ou femme assistante femme ou homme"},
+      {"Super week-end #vacances #mer.", "super week end hashtag vacances hashtag mer"},
+      {"Vent de SO 4 à 5 Bft, 1 Bft.", "vent de sud ouest quatre à cinq beaufort un beaufort"},
       // The hyphen between the two days is the range's word, as in full.
       {"Ouvert lun.-ven. 9 h-18 h.", "ouvert lundi à vendredi neuve heures à dix huit heures"},
       {"Ouvert Lundi - Vendredi.", "ouvert lundi à vendredi"},

@@ -326,6 +326,13 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Il paie 1" SENTENCE_TEST_NBSP "500,50 " SENTENCE_TEST_EURO " ici.",
        "il paie mille cinq cents euros cinquante ici"},
       {"Pour 25" SENTENCE_TEST_NBSP "000 ans.", "pour vingt cinq mille ans"},
+      // A job advert's either sex (the letters and the slash were named),
+      // and a post's hashtags (dièse was said); the sign before a number
+      // or after a letter keeps its name.
+      {"Technicien H/F, assistante F/H.", "technicien homme ou femme assistante femme ou homme"},
+      {"Super week-end #vacances #mer, le #1, C#.",
+       "super week end hashtag vacances hashtag mer le di" SENTENCE_TEST_E_GRAVE "se un c" SENTENCE_TEST_E_ACUTE
+       " di" SENTENCE_TEST_E_GRAVE "se"},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(words_of(row.text), row.words) << row.text << "\n" << said_;
@@ -423,6 +430,9 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
        "fusible dix amp" SENTENCE_TEST_E_GRAVE "res et seize amp" SENTENCE_TEST_E_GRAVE "res max deux amp"
        SENTENCE_TEST_E_GRAVE "res"},
       {"Porte 3A, au 12 A rue Pasteur, plan A.", "porte trois a au douze a rue pasteur plan a"},
+      // The wind's force on its scale after its number (spelled).
+      {"Vent de SO 4 " SENTENCE_TEST_A_GRAVE " 5 Bft, 1 Bft.",
+       "vent de sud ouest quatre " SENTENCE_TEST_A_GRAVE " cinq beaufort un beaufort"},
       {"Il boit 100 mL.", "il boit cent millilitres"},
       {"Il lit 1013 hPa.", "il lit mille treize hectopascals"},
       {"Sa moto fait 125 cc.", "sa moto fait cent vingt cinq centim" SENTENCE_TEST_E_GRAVE "tres cubes"},
@@ -540,6 +550,7 @@ void marks_and_stars(Fixture& f) {
       // oblique was said); other totals keep the name.
       {"Chance 4/5, avis 4,5/5, note 7/50.",
        "chance quatre sur cinq avis quatre virgule cinq sur cinq note sept barre oblique cinquante"},
+      {"Risque d'avalanche 3/5.", "risque d' avalanche trois sur cinq"},
       {"H" "\xf4" "tel 4* en ville.", "h" "\xf4" "tel quatre " SENTENCE_TEST_E_ACUTE "toiles en ville"},
       {"Un camping 3* au bord.", "un camping trois " SENTENCE_TEST_E_ACUTE "toiles au bord"},
       {"H" "\xf4" "tel 1* en ville.", "h" "\xf4" "tel une " SENTENCE_TEST_E_ACUTE "toile en ville"},
