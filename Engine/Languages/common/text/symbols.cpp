@@ -515,6 +515,7 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Set, mark_words, "slash.mark_words")                \
   X(Value, upper, "inp.letcase=upper")                  \
   X(Short, spelled_kind, "tt_spelled")                  \
+  X(Value, blank, "inp.name= ")                         \
   X(Rule, previous_word, "find_previous_word")
 RVM_USES(FrenchSlashUses, FRENCH_SLASH_USES);
 
@@ -547,6 +548,20 @@ bool mark_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar&
     if ((total = r.consume(t, w) && r.call(u.end_of_word, w))) break;
   }
   return total && word_earlier_in(r, u, tok.get(), u.mark_words, kMarkWordReach);
+}
+
+// A rate over a span counted after the slash, a unit's letters before it
+// and the span's number and unit after it (3 g/24 h, 1 cp/8 h: barre
+// oblique was said): the span's unit is one the slash is read "par"
+// before. A number before the slash (1/2 h) makes it no rate.
+bool rate_over_span(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) == u.number_kind.get(r) ||
+      !prev_is(r, u, tok, u.letter))
+    return false;
+  const rvm::PtrVar unit = r.ptr_local(next.get()), end = r.ptr_local();
+  if (over_run(r, u, unit, u.digit) == 0 || over_run(r, u, unit, u.blank) == 0) return false;
+  end.set(r, unit.get());
+  return over_run(r, u, end, u.letter) > 0 && r.call(u.end_of_word, end) && r.call(u.measure, unit, end);
 }
 
 // The repeat: the word before the slash at tok is a repeat word, and a
@@ -608,6 +623,8 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
       // as it is after a number. Letters that are no unit stay as they were.
       const rvm::PtrVar sign_end = r.ptr_local();
       if (past_one(r, u, end, sign_end) && r.call(u.end_of_word, sign_end)) r.call(u.measure, next, end);
+    } else if constexpr (requires { u.repeat_words; }) {
+      if (!letters) rate_over_span(r, u, tok, next);
     }
   }
   r.call(u.char_name, tok, next);

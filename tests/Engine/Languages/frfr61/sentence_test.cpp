@@ -517,6 +517,11 @@ void slash_reads_par_before_a_unit(Fixture& f) {
        "il vend dix euros par t" SENTENCE_TEST_E_ACUTE "raoctet et cinq euros par gigaoctet"},
       {"Il contient 50 mg/comprim" SENTENCE_TEST_E_ACUTE ".",
        "il contient cinquante milligrammes par comprim" SENTENCE_TEST_E_ACUTE},
+      // A rate over a span counted after the slash (barre oblique was
+      // said); after a number the slash keeps its name.
+      {"Max. 3 g/24 h, 2 g" SENTENCE_TEST_E_ACUTE "lules/12 h, 1/2 h.",
+       "maximum trois grammes par vingt quatre heures deux g" SENTENCE_TEST_E_ACUTE
+       "lules par douze heures un barre oblique deux heures"},
       {"Lui et/ou moi.", "lui et barre oblique ou moi"},
       // A size's capitals on both sides are no unit (the letter M, par
       // and litre were said); a litre after a unit's letters stays one.
