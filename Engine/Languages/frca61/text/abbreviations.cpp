@@ -134,7 +134,7 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     *period = context::Period::unit;
     return span;
   }
-  if (after_number) {
+  if (after_number || context::after_scale(r, u, start.get())) {
     FRCA_ABBR_NUMBER(FRCA_ABBR_UNIT_WHEN, X)
   }
   if (after_number || after_slash) {

@@ -123,6 +123,8 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Set, days_to, "day_range_to")                                            \
   X(Set, range_words, "day_range_words")                                     \
   X(Set, area_words, "abbr.hab.after_area")                                 \
+  X(Set, scale_words, "tokens.scale_words")                                  \
+  X(Set, scale_de, "abbr.scale_de")                                          \
   X(Text, habitable, "abbr.hab.area")                                        \
   X(Action, a_spoon, "abbreviations:c")                                      \
   X(Text, spoon, "abbr.c")                                                   \
@@ -443,6 +445,14 @@ const rvm::use::Text* month_after_day(const rvm::Rule& r, const U& u, int32_t ac
 template <class U>
 const rvm::use::Text* habitable_after_area(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
   return action == u.a_hab && lang_common::text::word_before_in(r, u, start, u.area_words) ? &u.habitable : nullptr;
+}
+
+// A count after a scale word and its de stands as after its number (68,4
+// millions d'hab.: the letters were read, and its period ended the
+// sentence).
+template <class U>
+bool after_scale(rvm::Rule& r, const U& u, uint32_t start) {
+  return lang_common::text::words_before_in(r, u, start, u.scale_words, u.scale_de);
 }
 
 // A flat's or a house's listing counts its bedrooms, its rooms and its

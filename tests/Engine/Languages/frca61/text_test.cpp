@@ -683,6 +683,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Technicien H/F, assistante F/H.", "technicien homme ou femme assistante femme ou homme"},
       {"Super week-end #vacances #mer.", "super week end hashtag vacances hashtag mer"},
       {"Vent de SO 4 à 5 Bft, 1 Bft.", "vent de sud ouest quatre à cinq beaufort un beaufort"},
+      // A count after a scale word and its de, as after its number (its
+      // letters were read, its period ending the sentence).
+      {"Population 68,4 millions d'hab. et plus.", "population soixante huit virgule quatre millions d' habitants et plus"},
       // The hyphen between the two days is the range's word, as in full.
       {"Ouvert lun.-ven. 9 h-18 h.", "ouvert lundi à vendredi neuve heures à dix huit heures"},
       {"Ouvert Lundi - Vendredi.", "ouvert lundi à vendredi"},

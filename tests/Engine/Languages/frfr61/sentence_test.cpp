@@ -276,6 +276,10 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "loyer huit cent cinquante euros charges comprises ou six cent cinquante euros hors charges"},
       {"Le CC de la ville a 2 000 hab.", "le c" SENTENCE_TEST_E_ACUTE " c" SENTENCE_TEST_E_ACUTE
        " de la ville a deux mille habitants"},
+      // After a scale word and its de too (its letters were read, its
+      // period ending the sentence); alone they stay the letters.
+      {"Population 68,4 millions d'hab. et 2 millions de hab.",
+       "population soixante huit virgule quatre millions d' habitants et deux millions de habitants"},
       // The milli- units after a number, written without a period.
       {"Il mesure 5 mm et 3 ml.", "il mesure cinq millim" SENTENCE_TEST_E_GRAVE "tres et trois millilitres"},
       // The elided ce of c.-à-d. is a word of its own, as typed (read
