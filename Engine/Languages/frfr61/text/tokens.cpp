@@ -37,7 +37,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, salle_de_bains) R(X, salut) R(X, bonjour) R(X, desole) R(X, s_il_te_plait) R(X, tres_bon_etat) \
   R(X, diametre) R(X, toutes) \
   R(X, vends) R(X, jour_mois_annee) R(X, heures_pleines_creuses) R(X, appartement) R(X, homme_ou_femme)   \
-  R(X, femme_ou_homme)
+  R(X, femme_ou_homme) R(X, second) R(X, seconde) R(X, seconds) R(X, secondes_rang)
 // The readings of a sign only after a number: M, a million in amounts
 // (20M, 1,5 M), is a letter or monsieur's initial anywhere else; so are
 // the units written as one letter (100 m, 0,3 l).
@@ -74,7 +74,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, megawatts) R(X, milliamperes) R(X, amperes)                                                          \
   R(X, volts) R(X, volts_alternatifs) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals)            \
   R(X, centimetres_cubes) R(X, hectares) R(X, chevaux) R(X, newtons_metres) R(X, tours_minute)             \
-  R(X, kilovoltamperes) R(X, battements_minute) R(X, litres_aux_cent) R(X, beaufort)                    \
+  R(X, kilovoltamperes) R(X, battements_minute) R(X, litres_aux_cent) R(X, beaufort) R(X, noeuds)                 \
       R(X, kilocalories) R(X, kilojoules) R(X, decilitres) FREN_TOKENS_LAB_UNITS(R, X)
 // A laboratory's results (45 ng/mL, 78 µmol/L, 5,2 mmol/L, 2,1 mUI/L,
 // 1000 UI, 0,5 mol/L, a blood count's 250 G/L), which were spelled or
@@ -139,6 +139,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Value, upper, "inp.letcase=upper")                   \
   X(Value, lower, "inp.letcase=lower")                   \
   X(Text, blank, "tokens.blank")                         \
+  X(Text, slash_sign, "tokens.slash")                    \
   X(Value, letter, "inp.character_type=letter")          \
   X(Text, before_name, "tokens.before_name")             \
   X(Text, period, "period")                              \
@@ -207,7 +208,8 @@ bool before_title_name(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar righ
 }
 
 // The x after a number is a count's or a product's where a number
-// follows it, or a blank and a word (3 x par jour); before a sign or at
+// follows it, a blank and a word (3 x par jour) or a slash and a word
+// (2x/j); before a sign or at
 // the end (3x + 2, 3x = 6) it is the letter. Between two lengths, each
 // with its unit (1,20 m x 0,80 m), it is the product's too (ixe was
 // said).
@@ -220,6 +222,9 @@ bool times_after_number(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, Ptr
            lang_common::text::word_before_in(r, u, left.get(), u.length_units);
   }
   if (r.token_is(next, u.digit)) return true;
+  // Before a slash and what it is counted by (2x/j, 3x/semaine: ixe was
+  // said); before a number the slash divides (3x/2) and x is the letter.
+  if (r.token_named(next, u.slash_sign)) return r.token_is(r.next_token(rvm::tok_right(next), u.inp), u.letter);
   if (!r.token_named(next, u.blank)) return false;
   const uint32_t word = r.next_token(rvm::tok_right(next), u.inp);
   return word != 0 && (r.token_is(word, u.digit) || r.token_is(word, u.letter));

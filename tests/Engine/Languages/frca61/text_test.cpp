@@ -683,9 +683,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Technicien H/F, assistante F/H.", "technicien homme ou femme assistante femme ou homme"},
       {"Super week-end #vacances #mer.", "super week end hashtag vacances hashtag mer"},
       {"Vent de SO 4 à 5 Bft, 1 Bft.", "vent de sud ouest quatre à cinq beaufort un beaufort"},
+      {"Rafales 25 nd et 1 nd, 2x/j.", "rafales vingt cinq nœuds et un nœud deux fois par jour"},
       // A count after a scale word and its de, as after its number (its
       // letters were read, its period ending the sentence).
-      {"Population 68,4 millions d'hab. et plus.", "population soixante huit virgule quatre millions d' habitants et plus"},
+      {"Population 68,4 millions d'hab. et plus.",
+       "population soixante huit virgule quatre millions d' habitants et plus"},
       // The hyphen between the two days is the range's word, as in full.
       {"Ouvert lun.-ven. 9 h-18 h.", "ouvert lundi à vendredi neuve heures à dix huit heures"},
       {"Ouvert Lundi - Vendredi.", "ouvert lundi à vendredi"},
@@ -739,6 +741,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // written small.
       {"LE 1ER MAI, LA 1RE FOIS, LES 2EMES ET PARIS 12E.",
        "le premier mai la première fois les deuxièmes et paris douzième"},
+      // The second written with its ending (deux ène dé was read).
+      {"Le 2nd tour, la 2nde, les 2ndes.", "le second tour la seconde les secondes"},
       // A hexadecimal code is spelled: its last letter is no ordinal's
       // ending (premier was read) and no currency (un franc).
       {"Code 0x1E, 0x1F et 0xFF, le 1E.", "code zéro ixe un e zéro ixe un effe et zéro ixe effe effe le premier"},

@@ -390,6 +390,9 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Un 2x4x6 ici.", "un deux fois quatre fois six ici"},
       {"Prendre 3 x par jour.", "prendre trois fois par jour"},
       {"Si 3x + 2 = 8.", "si trois ixe plus deux " SENTENCE_TEST_E_ACUTE "gal huit"},
+      // Before a slash and what it is counted by too (ixe was said); before
+      // a slash and a number it divides and x is the letter.
+      {"Soit 2x/j, 3x/semaine, 3x/2.", "soit deux fois par jour trois fois par semaine trois ixe barre oblique deux"},
       // A hyphen set apart between numbers before an equals sign is the
       // minus (tiret was said); without the sign it keeps its name.
       {"Calculez 12 - 2 x 3 = 6 et 12 - 5.",
@@ -434,6 +437,10 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
        "fusible dix amp" SENTENCE_TEST_E_GRAVE "res et seize amp" SENTENCE_TEST_E_GRAVE "res max deux amp"
        SENTENCE_TEST_E_GRAVE "res"},
       {"Porte 3A, au 12 A rue Pasteur, plan A.", "porte trois a au douze a rue pasteur plan a"},
+      // The knots of the wind after their number (spelled), and the
+      // second written with its ending (deux ène dé was read).
+      {"Rafales 25 nd, 30 nds et 1 nd.", "rafales vingt cinq n\x9cuds trente n\x9cuds et un n\x9cud"},
+      {"Le 2nd tour, la 2nde, en 2NDE.", "le second tour la seconde en seconde"},
       // The wind's force on its scale after its number (spelled).
       {"Vent de SO 4 " SENTENCE_TEST_A_GRAVE " 5 Bft, 1 Bft.",
        "vent de sud ouest quatre " SENTENCE_TEST_A_GRAVE " cinq beaufort un beaufort"},
