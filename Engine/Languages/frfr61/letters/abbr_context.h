@@ -124,7 +124,10 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Set, range_words, "day_range_words")                                     \
   X(Set, area_words, "abbr.hab.after_area")                                 \
   X(Set, scale_words, "tokens.scale_words")                                  \
-  X(Set, scale_de, "abbr.scale_de")                                          \
+  X(Set, de_forms, "abbr.de_forms")                                          \
+  X(Set, experience_years, "abbr.exp.years")                                 \
+  X(Set, expiry_words, "abbr.exp.date_words")                                \
+  X(Text, expiry, "abbr.exp.expiry")                                         \
   X(Text, habitable, "abbr.hab.area")                                        \
   X(Action, a_spoon, "abbreviations:c")                                      \
   X(Text, spoon, "abbr.c")                                                   \
@@ -452,7 +455,7 @@ const rvm::use::Text* habitable_after_area(rvm::Rule& r, const U& u, int32_t act
 // sentence).
 template <class U>
 bool after_scale(rvm::Rule& r, const U& u, uint32_t start) {
-  return lang_common::text::words_before_in(r, u, start, u.scale_words, u.scale_de);
+  return lang_common::text::words_before_in(r, u, start, u.scale_words, u.de_forms);
 }
 
 // A flat's or a house's listing counts its bedrooms, its rooms and its
@@ -526,11 +529,18 @@ const rvm::use::Text* knitting(rvm::Rule& r, const U& u, int32_t action, uint32_
   return action == u.a_env ? &u.wrong_side : &u.right_side;
 }
 
-// A job ad's "exp." after selon, sans or avec is the experience (selon
-// exp.: the letters were read); before its years numbered() reads it.
+// A job ad's "exp." after selon, sans or avec, or after the years and
+// their de, is the experience (selon exp., 3 ans d'exp.: the letters were
+// read); before its years numbered() reads it. After a date and its de it
+// is the expiry, its month and year after it (date d'exp. 12/2027:
+// expérience was read).
 template <class U>
 const rvm::use::Text* experience_after_word(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
-  return action == u.a_exp && lang_common::text::word_before_in(r, u, start, u.experience_after) ? &u.e_exp : nullptr;
+  if (action != u.a_exp) return nullptr;
+  if (lang_common::text::words_before_in(r, u, start, u.expiry_words, u.de_forms)) return &u.expiry;
+  const bool after = lang_common::text::word_before_in(r, u, start, u.experience_after) ||
+                     lang_common::text::words_before_in(r, u, start, u.experience_years, u.de_forms);
+  return after ? &u.e_exp : nullptr;
 }
 
 // "min." after a number is the minutes (3 min.), with neither a number

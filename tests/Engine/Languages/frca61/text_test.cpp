@@ -665,6 +665,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // or the Canadian chemin); p. before a number stays the page.
       {"Maison 4 ch., 6 p., 2 voit., selon exp.",
        "maison quatre chambres six pièces deux voitures selon expérience"},
+      // After the years and their de too, and with its capital before its
+      // years (the letters were read); after a date and its de the expiry
+      // (expérience was read).
+      {"Bac+2 et 2-3 ans d'exp., Exp. 5 ans, date d'exp. 2027.",
+       "bac plus deux et deux à trois ans d' expérience expérience cinq ans date d' expiration deux mille vingt sept"},
       {"Studio 1 p., 1 ch. et 1 voit.", "studio une pièce une chambre et une voiture"},
       {"Villa 21 ch. Libre.", "villa vingt et une chambres"},
       {"Sans exp. ni diplôme.", "sans expérience ni diplôme"},
