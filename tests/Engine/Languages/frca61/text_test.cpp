@@ -682,6 +682,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A power bill's two rates with the slash between them; HC alone
       // after a rent stays its charges.
       {"Option HP/HC, loyer 800 € HC.", "option heures pleines heures creuses loyer huit cents euros hors charges"},
+      // The charges right after the rent's word too, a listing's free date
+      // (its letters were read and its period ended the sentence) and a
+      // European patent's letters (read as a word).
+      {"Loyer HC 720 €, dispo. de suite, brevet EP 12.",
+       "loyer hors charges sept cent vingt euros disponible de suite brevet e pé douze"},
       // A job advert's either sex (the letters and the slash were named),
       // a post's hashtags (the sign's name was said) and the wind's force
       // on its scale (spelled).
