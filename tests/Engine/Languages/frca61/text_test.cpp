@@ -687,6 +687,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // European patent's letters (read as a word).
       {"Loyer HC 720 €, dispo. de suite, brevet EP 12.",
        "loyer hors charges sept cent vingt euros disponible de suite brevet e pé douze"},
+      // A menu's supplement and a tide's coefficient (their letters were
+      // read and their period ended the sentence), and a garage bill's
+      // labour in capitals (read as a word); after a number MO stays the
+      // megabytes.
+      {"Suppl. fromage, marée (coef. 95), 3 h de MO, DISQUE 2 MO.",
+       "supplément fromage marée coefficient quatre vingt quinze trois heures de ème o disque deux mégaoctets"},
       // A job advert's either sex (the letters and the slash were named),
       // a post's hashtags (the sign's name was said) and the wind's force
       // on its scale (spelled).
