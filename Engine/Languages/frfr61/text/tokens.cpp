@@ -102,7 +102,12 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // The compass points written in capitals after the wind or a flat's
 // aspect (vent de NO, exposé SO): read as words (no, so were said); any
 // other NO or SE is left to the letter readers.
-#define FREN_TOKENS_COMPASS(R, X) R(X, nord_ouest) R(X, nord_est) R(X, sud_ouest) R(X, sud_est)
+// The points between them, in three capitals (vent de SSO, exposé ONO: the
+// letters were spelled), likewise.
+#define FREN_TOKENS_COMPASS(R, X)                                                                     \
+  R(X, nord_ouest) R(X, nord_est) R(X, sud_ouest) R(X, sud_est) R(X, nord_nord_est) R(X, est_nord_est) \
+  R(X, est_sud_est) R(X, sud_sud_est) R(X, sud_sud_ouest) R(X, ouest_sud_ouest) R(X, ouest_nord_ouest)  \
+  R(X, nord_nord_ouest)
 // A cardinal point's one capital where the wind or the swell comes from
 // (vent d'O, houle de N): the point's word (the letter was named). After
 // a sector or a flat's aspect a lone capital may be a label (secteur E),

@@ -693,6 +693,17 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // megabytes.
       {"Suppl. fromage, marée (coef. 95), 3 h de MO, DISQUE 2 MO.",
        "supplément fromage marée coefficient quatre vingt quinze trois heures de ème o disque deux mégaoctets"},
+      // A prescription's capsules and a vote's abstentions after their
+      // number, feminine (their letters were read and their period ended
+      // the sentence); a salary's thousands of euros in a capital (ka euro
+      // was read, and the range's hyphen named).
+      {"Prendre 1 gél. et 2 gél., 3 abst. et 1 abst., 38-42 K€ brut.",
+       "prendre une gélule et deux gélules trois abstentions et une abstention trente huit à quarante deux mille "
+       "euros brut"},
+      // The points between the compass's in three capitals after the wind
+      // (spelled).
+      {"Vent de SSO, exposé ONO, vent NNE 20 km/h.",
+       "vent de sud sud ouest exposé ouest nord ouest vent nord nord est vingt kilomètres heure"},
       // A job advert's either sex (the letters and the slash were named),
       // a post's hashtags (the sign's name was said) and the wind's force
       // on its scale (spelled).
