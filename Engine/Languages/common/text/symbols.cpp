@@ -516,6 +516,7 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Value, upper, "inp.letcase=upper")                  \
   X(Short, spelled_kind, "tt_spelled")                  \
   X(Value, blank, "inp.name= ")                         \
+  X(Value, period, "inp.name=.")                        \
   X(Rule, previous_word, "find_previous_word")
 RVM_USES(FrenchSlashUses, FRENCH_SLASH_USES);
 
@@ -550,14 +551,15 @@ bool mark_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar&
   return total && word_earlier_in(r, u, tok.get(), u.mark_words, kMarkWordReach);
 }
 
-// A rate over a span counted after the slash, a unit's letters before it
-// and the span's number and unit after it (3 g/24 h, 1 cp/8 h: barre
-// oblique was said): the span's unit is one the slash is read "par"
-// before. A number before the slash (1/2 h) makes it no rate.
+// A rate over a span counted after the slash, a unit's letters before it,
+// their period too, and the span's number and unit after it (3 g/24 h, 8
+// co./24 h: barre oblique was said): the span's unit is one the slash is
+// read "par" before. A number before the slash (1/2 h) makes it no rate.
 bool rate_over_span(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
-  if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) == u.number_kind.get(r) ||
-      !prev_is(r, u, tok, u.letter))
-    return false;
+  if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) == u.number_kind.get(r)) return false;
+  const uint32_t last = r.token_before(tok.get(), u.inp);
+  const uint32_t letter = r.token_is(last, u.period) ? r.token_before(rvm::tok_left(last), u.inp) : last;
+  if (!r.token_is(letter, u.letter)) return false;
   const rvm::PtrVar unit = r.ptr_local(next.get()), end = r.ptr_local();
   if (over_run(r, u, unit, u.digit) == 0 || over_run(r, u, unit, u.blank) == 0) return false;
   end.set(r, unit.get());

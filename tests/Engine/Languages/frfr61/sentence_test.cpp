@@ -533,6 +533,7 @@ void slash_reads_par_before_a_unit(Fixture& f) {
       {"Max. 3 g/24 h, 2 g" SENTENCE_TEST_E_ACUTE "lules/12 h, 1/2 h.",
        "maximum trois grammes par vingt quatre heures deux g" SENTENCE_TEST_E_ACUTE
        "lules par douze heures un barre oblique deux heures"},
+      {"Prendre 1 cp./8 h.", "prendre un comprim" SENTENCE_TEST_E_ACUTE " par huit heures"},
       {"Lui et/ou moi.", "lui et barre oblique ou moi"},
       // A size's capitals on both sides are no unit (the letter M, par
       // and litre were said); a litre after a unit's letters stays one.
