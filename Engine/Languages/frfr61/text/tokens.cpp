@@ -119,6 +119,10 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // The x between two numbers or after a count (30 x 40 cm, 1024x768, 3 x
 // par jour, 2x par semaine): fois, as the sign × is read (ixe was said).
 #define FREN_TOKENS_TIMES(R, X) R(X, fois)
+// The European Union's letters in English (l'EU, taille EU 42), spelled
+// (the participle eu was read); in a text in capitals the participle (IL
+// A EU PEUR).
+#define FREN_TOKENS_OUTSIDE_CAPITALS(R, X) R(X, eu_letters)
 // A countdown's letter before a hyphen and a number (J-3, T-10 min).
 #define FREN_TOKENS_COUNTDOWN(R, X) R(X, countdown_j) R(X, countdown_t)
 #define FREN_TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
@@ -170,6 +174,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, unit_once_after, "tokens.unit_once_after")      \
   FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
   FREN_TOKENS_COUNTDOWN(FREN_TOKEN_ROW, X)               \
+  FREN_TOKENS_OUTSIDE_CAPITALS(FREN_TOKEN_ROW, X)        \
   X(Value, digit, "inp.character_type=digit")            \
   X(Text, very_good_key, "tokens.tres_bien.key")         \
   X(Text, very_good, "tokens.tres_bien")                 \
@@ -269,6 +274,25 @@ const rvm::use::Text& counted(rvm::Rule& r, const FrenTokDictUses& u, const rvm:
   return reading;
 }
 
+// The most characters between the token and the nearest word's letter (a
+// blank, an apostrophe, a bracket).
+constexpr int kMarksBetween = 3;
+
+// The token stands outside a text in capitals: the nearest letter before
+// it or after it is small (taille EU, L'EU a voté), or a number follows it
+// with no capital before (EU 42; J'AI EU 20 ANS is the participle).
+bool outside_capitals(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
+  uint32_t c = r.token_before(left.get(), u.inp);
+  for (int n = 0; c != 0 && n < kMarksBetween && !r.token_is(c, u.letter); ++n)
+    c = r.token_before(rvm::tok_left(c), u.inp);
+  if (r.token_is(c, u.lower)) return true;
+  const bool capital_before = r.token_is(c, u.letter);
+  c = r.next_token(right.get(), u.inp);
+  for (int n = 0; c != 0 && n < kMarksBetween && !r.token_is(c, u.letter) && !r.token_is(c, u.digit); ++n)
+    c = r.next_token(rvm::tok_right(c), u.inp);
+  return r.token_is(c, u.lower) || (!capital_before && r.token_is(c, u.digit));
+}
+
 // The wind's or the aspect's word stands at most a de before the point.
 constexpr int kAspectReach = 2;
 
@@ -293,6 +317,8 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   if (reading != nullptr)
     return lang_common::text::word_before_in(r, u, left.get(), u.volt_words) && r.insert(*reading, left, right);
   if (action == u.a_fois) return times_after_number(r, u, left, right) && r.insert(u.t_fois, left, right);
+  FREN_TOKENS_OUTSIDE_CAPITALS(FREN_TOKEN_CASE, X)
+  if (reading != nullptr) return outside_capitals(r, u, left, right) && r.insert(*reading, left, right);
   FREN_TOKENS_COUNTDOWN(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {
     // The letter opens the word as it was typed (AT&T-5 is a name's); the

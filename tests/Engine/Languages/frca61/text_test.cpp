@@ -693,6 +693,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // megabytes.
       {"Suppl. fromage, marée (coef. 95), 3 h de MO, DISQUE 2 MO.",
        "supplément fromage marée coefficient quatre vingt quinze trois heures de ème o disque deux mégaoctets"},
+      // The European Union's letters in English beside small letters or
+      // before a number (the participle eu was read); in a text in capitals
+      // the participle.
+      {"L'EU a voté, taille EU 42.", "l' e u a voté taille e u quarante deux"},
+      {"IL A EU PEUR, J'AI EU 20 ANS.", "il a eu peur j' ai eu vingt ans"},
       // A prescription's capsules and a vote's abstentions after their
       // number, feminine (their letters were read and their period ended
       // the sentence); a salary's thousands of euros in a capital (ka euro
