@@ -170,6 +170,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   FREN_TOKENS_CURRENT(FREN_TOKEN_ROW, X)                 \
   X(Set, volt_words, "tokens.volt_words")                \
   X(Set, ampere_words_after, "tokens.ampere_words_after") \
+  X(Set, current_words, "tokens.current_words")          \
   X(Set, length_units, "tokens.length_units")            \
   X(Set, unit_once_after, "tokens.unit_once_after")      \
   FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
@@ -240,12 +241,19 @@ bool times_after_number(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, Ptr
   return word != 0 && (r.token_is(word, u.digit) || r.token_is(word, u.letter));
 }
 
-// The capital A after a number is the ampere only set apart from it and
-// where its amount ends (2 A, 10 A et 16 A, 16 A max): before another word
-// it may be a label or a mark (au 12 A rue, 2 A en maths), and against its
-// number a door's or a flat's (porte 3A), so the letter stays there.
+// The words an ampere's amount may stand after: those of its current
+// and the amount's own.
+constexpr int kAmpereReach = 8;
+
+// The capital A after a number is the ampere only set apart from it, after
+// a word of electric current a few words before (courant de 2 A, fusible
+// 16 A, 5 V 2 A, 10 A et 16 A) and where its amount ends (16 A max):
+// before another word it may be a label or a mark (au 12 A rue, 2 A en
+// maths), after another a building's or a class's (bâtiment 3 A, en 3 A),
+// and against its number a door's (porte 3A), so the letter stays there.
 bool ampere_placed(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   if (r.call(u.inside_typed_word, left) || !r.token_named(r.token_before(left.get(), u.inp), u.blank)) return false;
+  if (!lang_common::text::word_earlier_in(r, u, left.get(), u.current_words, kAmpereReach)) return false;
   const uint32_t next = r.next_token(right.get(), u.inp);
   if (next == 0 || !r.token_named(next, u.blank)) return true;
   const uint32_t word = r.next_token(rvm::tok_right(next), u.inp);

@@ -828,11 +828,14 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // named); elsewhere the letters.
       {"Alimentation 12 V DC, 230 V AC, Washington DC.",
        "alimentation douze volts courant continu deux cent trente volts courant alternatif washington dé cé"},
-      // The ampere as a lone capital set apart from its number, where the
-      // amount ends (the letter was named); against its number, before
-      // another word or alone the letter.
+      // The ampere as a lone capital set apart from its number after a
+      // current's word, where the amount ends (the letter was named);
+      // against its number, before another word, after another or alone the
+      // letter.
       {"Fusible 10 A et 16 A max, 2 A.", "fusible dix ampères et seize ampères max deux ampères"},
       {"Porte 3A, au 12 A rue Pasteur, plan A.", "porte trois a au douze a rue pasteur plan a"},
+      {"Classe 3 A, fusible 20 A, sortie USB 2,4 A.",
+       "classe trois a fusible vingt ampères sortie u esse bé deux virgule quatre ampères"},
       // A datasheet's package in capitals (read as a word); the word in
       // small letters stays one.
       {"Boîtier SOT-23, il est sot.", "boitier esse o té vingt trois il est sot"},

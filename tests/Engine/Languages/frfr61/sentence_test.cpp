@@ -430,13 +430,17 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
        "il fait un virgule cinq kilowatt sous deux cent trente volts et cinquante hertz"},
       {"Il fait 65 W et 45 dB.", "il fait soixante cinq watts et quarante cinq d" SENTENCE_TEST_E_ACUTE "cibels"},
       {"Il tient 5000 mAh.", "il tient cinq mille milliamp" SENTENCE_TEST_E_GRAVE "res heures"},
-      // The ampere as a lone capital set apart from its number, where the
-      // amount ends (the letter was named); against its number, before
-      // another word or alone the letter.
+      // The ampere as a lone capital set apart from its number after a
+      // current's word, where the amount ends (the letter was named);
+      // against its number, before another word, after another or alone the
+      // letter.
       {"Fusible 10 A et 16 A max, 2 A.",
        "fusible dix amp" SENTENCE_TEST_E_GRAVE "res et seize amp" SENTENCE_TEST_E_GRAVE "res max deux amp"
        SENTENCE_TEST_E_GRAVE "res"},
       {"Porte 3A, au 12 A rue Pasteur, plan A.", "porte trois a au douze a rue pasteur plan a"},
+      {"Classe 3 A, fusible 20 A, sortie USB 2,4 A.",
+       "classe trois a fusible vingt amp" SENTENCE_TEST_E_GRAVE "res sortie u esse b" SENTENCE_TEST_E_ACUTE
+       " deux virgule quatre amp" SENTENCE_TEST_E_GRAVE "res"},
       // The knots of the wind after their number (spelled), and the
       // second written with its ending (deux ène dé was read).
       {"Rafales 25 nd, 30 nds et 1 nd.", "rafales vingt cinq n\x9cuds trente n\x9cuds et un n\x9cud"},
