@@ -305,6 +305,14 @@ RVM_USES(ShortdashUses, SHORTDASH_USES);
   X(Text, day_range, "abbr.day_range") \
   X(Rule, previous, "find_previous_word")
 RVM_USES(DayRangeShortdashUses, DAY_RANGE_SHORTDASH_USES);
+// French writes a range of dates with the hyphen after the first date's
+// month (3 janv.-5 mars, 3 mars-5 avril): the hyphen is the dates' range
+// word there.
+#define FRENCH_SHORTDASH_USES(X)            \
+  DAY_RANGE_SHORTDASH_USES(X)               \
+  X(Set, months_before_date, "date_range_months") \
+  X(Text, date_range, "abbr.date_range")
+RVM_USES(FrenchShortdashUses, FRENCH_SHORTDASH_USES);
 // English writes the sign of an amount of money before its currency sign
 // as well as after it (-$5 as $-5): the dash before a currency sign and a
 // digit is the amount's minus.
@@ -330,6 +338,24 @@ bool day_range_hyphen(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, rvm::Ptr
   q.set(r, e.get());
   if (over_run(r, u, q, u.letter) == 0 || !r.in_set(u.days_to, u.inp, e, q)) return false;
   if (!r.insert(u.day_range, tok, next)) return false;
+  next.set(r, tok.get());
+  return true;
+}
+
+// Between a month, as its abbreviation was read, and the next date, its
+// day and month (3 janv.-5 mars): the dates' range word, which the walk
+// reads next (trois janvier au cinq mars). The digit after the hyphen made
+// it the next number's minus, or after a month written out left it unsaid.
+template <class U>
+bool date_range_hyphen(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, rvm::PtrVar& next) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local();
+  e.set(r, next.get());
+  const int digits = over_run(r, u, e, u.digit);
+  if (digits == 0 || digits > 2 || over_run(r, u, e, u.blank) == 0) return false;
+  s.set(r, e.get());
+  if (over_run(r, u, e, u.letter) == 0 || !r.in_set(u.days_to, u.inp, s, e)) return false;
+  if (!r.call(u.previous, s, e, tok) || !r.in_set(u.months_before_date, u.inp, s, e)) return false;
+  if (!r.insert(u.date_range, tok, next)) return false;
   next.set(r, tok.get());
   return true;
 }
@@ -379,6 +405,9 @@ bool shortdash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
       return r.call(u.by_name, tok, next);
     }
     if (meridiem_range_hyphen(r, u, tok, next)) return true;
+  }
+  if constexpr (requires { u.date_range; }) {
+    if (date_range_hyphen(r, u, tok, next)) return true;
   }
   if (next_is(r, u, next, u.digit)) {
     // A word boundary right before it: a sign the number reader does not
@@ -486,6 +515,8 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Set, mark_words, "slash.mark_words")                \
   X(Value, upper, "inp.letcase=upper")                  \
   X(Short, spelled_kind, "tt_spelled")                  \
+  X(Value, blank, "inp.name= ")                         \
+  X(Value, period, "inp.name=.")                        \
   X(Rule, previous_word, "find_previous_word")
 RVM_USES(FrenchSlashUses, FRENCH_SLASH_USES);
 
@@ -518,6 +549,21 @@ bool mark_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar&
     if ((total = r.consume(t, w) && r.call(u.end_of_word, w))) break;
   }
   return total && word_earlier_in(r, u, tok.get(), u.mark_words, kMarkWordReach);
+}
+
+// A rate over a span counted after the slash, a unit's letters before it,
+// their period too, and the span's number and unit after it (3 g/24 h, 8
+// co./24 h: barre oblique was said): the span's unit is one the slash is
+// read "par" before. A number before the slash (1/2 h) makes it no rate.
+bool rate_over_span(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) == u.number_kind.get(r)) return false;
+  const uint32_t last = r.token_before(tok.get(), u.inp);
+  const uint32_t letter = r.token_is(last, u.period) ? r.token_before(rvm::tok_left(last), u.inp) : last;
+  if (!r.token_is(letter, u.letter)) return false;
+  const rvm::PtrVar unit = r.ptr_local(next.get()), end = r.ptr_local();
+  if (over_run(r, u, unit, u.digit) == 0 || over_run(r, u, unit, u.blank) == 0) return false;
+  end.set(r, unit.get());
+  return over_run(r, u, end, u.letter) > 0 && r.call(u.end_of_word, end) && r.call(u.measure, unit, end);
 }
 
 // The repeat: the word before the slash at tok is a repeat word, and a
@@ -579,6 +625,8 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
       // as it is after a number. Letters that are no unit stay as they were.
       const rvm::PtrVar sign_end = r.ptr_local();
       if (past_one(r, u, end, sign_end) && r.call(u.end_of_word, sign_end)) r.call(u.measure, next, end);
+    } else if constexpr (requires { u.repeat_words; }) {
+      if (!letters) rate_over_span(r, u, tok, next);
     }
   }
   r.call(u.char_name, tok, next);
@@ -801,7 +849,7 @@ RVM_SHARED(mark_word_str_annot);
 RVM_SHARED_AS(slash, slash<SlashUses>);
 namespace french_form {
 RVM_SHARED_AS(parenthesis, parenthesis<FrenchParenthesisUses>);
-RVM_SHARED_AS(shortdash, shortdash<DayRangeShortdashUses>);
+RVM_SHARED_AS(shortdash, shortdash<FrenchShortdashUses>);
 // The mark's test reads its totals and the words before the number with
 // cells of its own.
 RVM_SHARED_DECL(slash);

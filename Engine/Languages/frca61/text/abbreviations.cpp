@@ -134,7 +134,7 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     *period = context::Period::unit;
     return span;
   }
-  if (after_number) {
+  if (after_number || context::after_scale(r, u, start.get())) {
     FRCA_ABBR_NUMBER(FRCA_ABBR_UNIT_WHEN, X)
   }
   if (after_number || after_slash) {
@@ -267,6 +267,9 @@ bool fren_abbr(rvm::Rule& r, const FrcaAbbrUses& u, PtrVar start, PtrVar end) {
 }  // namespace
 }  // namespace abbreviations
 
-RVM_SHARED_AS(fren_abbr, abbreviations::fren_abbr);
+// The context tests of the words before a count or an experience read
+// them with cells of their own.
+RVM_SHARED_DECL(fren_abbr);
+constexpr ::rvm::SharedRule fren_abbr_rule = ::rvm::shared_rule<abbreviations::fren_abbr, 12>("fren_abbr");
 
 }  // namespace frca61::text

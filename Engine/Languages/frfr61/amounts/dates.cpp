@@ -1,6 +1,6 @@
-// French numeric dates, day before month (14/07/1789, 1.1.1999, 3.9.99):
-// the day as a number (the first as "premier"), the month by its name,
-// the year as a number. A month that is no month of the year (0, 00, 13
+// French numeric dates, day before month (14/07/1789, 1.1.1999, 3.9.99),
+// and a month with its year (12/2027): the day as a number (the first as
+// "premier"), the month by its name, the year as a number. A month that is no month of the year (0, 00, 13
 // and above) makes no date: the next number reader takes the digits.
 #include <cstdint>
 
@@ -95,11 +95,42 @@ bool match_date(rvm::Rule& r, const DateUses& u, const InputChars& in, uint32_t 
   return false;
 }
 
+// A month and its year with no day, as a card's or a medicine's expiry
+// writes them (12/2027, 03/2026: the slash was named between two
+// numbers): the month in two digits, the slash, and a year of this
+// century or the last that ends the word. The month by its name, the
+// year as a number.
+bool month_and_year(rvm::Rule& r, const DateUses& u, const InputChars& in, uint32_t start, const PtrVar& probe,
+                    DateShape& d) {
+  const int tens = in.digit_of(in.after(start), u.digits);
+  const uint32_t month_end = after_digits(in, u.digit, start, 2);
+  if (month_end == 0 || tens < 0 || tens > 1) return false;
+  const int month = tens * 10 + in.digit_of(in.before(month_end), u.digits);
+  uint32_t y = month_end;
+  if (month < 1 || month > 12 || !in.take(y, u.slash)) return false;
+  const uint32_t first = in.after(y);
+  if (first == 0) return false;
+  const int century = in.digit_of(first, u.digits) * 10 + in.digit_of(in.after(rvm::tok_right(first)), u.digits);
+  if (century != 19 && century != 20) return false;
+  d = DateShape{start, start, y, 0, 0, 0, month};
+  return year_at(r, u, in, probe, d) && d.year_digits == 4;
+}
+
 bool convert_fren_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end) {
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   const PtrVar probe = r.ptr_local();
   DateShape d;
-  if (!match_date(r, u, in, start.get(), probe, d)) return false;
+  if (!match_date(r, u, in, start.get(), probe, d)) {
+    if (!month_and_year(r, u, in, start.get(), probe, d)) return false;
+    u.number_kind.set(r, u.num_date.get(r));
+    const PtrVar month_start = r.ptr_local(start.get()), year_start = r.ptr_local(d.year_start);
+    r.insert(u.months[d.month - 1], month_start, year_start);
+    const PtrVar year_end = r.ptr_local(d.year_end);
+    u.digit_count.set(r, int16_t{4});
+    r.call(u.thousands, year_start, year_end);
+    end.set(r, d.year_end);
+    return true;
+  }
   // A month of 0 or 00 names no month: no date.
   if (d.month < 1 || d.month > 12) return false;
   u.number_kind.set(r, u.num_date.get(r));

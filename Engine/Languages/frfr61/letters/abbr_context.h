@@ -29,10 +29,12 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 #define FREN_ABBR_EVERYDAY(R, X)                                                                          \
   R(X, paragr) R(X, ann) R(X, tab) R(X, suiv) R(X, ibid) R(X, dir) R(X, adj) R(X, soc) R(X, pl)   \
   R(X, coll) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets) R(X, cit)   \
-  R(X, trim) R(X, educ) R(X, etage) R(X, asc) R(X, deb) R(X, moy) R(X, tlj) R(X, incl) R(X, aig) R(X, alc)
-// Counts both dictionaries read only after their number, as recipes and
-// leaflets write them (4 pers., 2 cp.): alone they are letters.
-#define FREN_ABBR_COUNTS(R, X) R(X, pers) R(X, comp) R(X, j)
+  R(X, trim) R(X, educ) R(X, etage) R(X, asc) R(X, deb) R(X, moy) R(X, tlj) R(X, incl) R(X, aig) R(X, alc) \
+  R(X, dispo) R(X, suppl) R(X, coef)
+// Counts both dictionaries read only after their number, as recipes,
+// leaflets and votes write them (4 pers., 2 cp., 1 gél., 3 abst.): alone
+// they are letters.
+#define FREN_ABBR_COUNTS(R, X) R(X, pers) R(X, comp) R(X, j) R(X, gel) R(X, abst)
 // The number's abbreviation, an oven's thermostat (th. 6) and a job
 // ad's experience (exp. 5 ans), a television guide's episode (ép. 4;
 // before a name, a notice's épouse; else a sheet's épaisseur, perhaps)
@@ -123,6 +125,11 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Set, days_to, "day_range_to")                                            \
   X(Set, range_words, "day_range_words")                                     \
   X(Set, area_words, "abbr.hab.after_area")                                 \
+  X(Set, scale_words, "tokens.scale_words")                                  \
+  X(Set, de_forms, "abbr.de_forms")                                          \
+  X(Set, experience_years, "abbr.exp.years")                                 \
+  X(Set, expiry_words, "abbr.exp.date_words")                                \
+  X(Text, expiry, "abbr.exp.expiry")                                         \
   X(Text, habitable, "abbr.hab.area")                                        \
   X(Action, a_spoon, "abbreviations:c")                                      \
   X(Text, spoon, "abbr.c")                                                   \
@@ -445,6 +452,14 @@ const rvm::use::Text* habitable_after_area(rvm::Rule& r, const U& u, int32_t act
   return action == u.a_hab && lang_common::text::word_before_in(r, u, start, u.area_words) ? &u.habitable : nullptr;
 }
 
+// A count after a scale word and its de stands as after its number (68,4
+// millions d'hab.: the letters were read, and its period ended the
+// sentence).
+template <class U>
+bool after_scale(rvm::Rule& r, const U& u, uint32_t start) {
+  return lang_common::text::words_before_in(r, u, start, u.scale_words, u.de_forms);
+}
+
 // A flat's or a house's listing counts its bedrooms, its rooms and its
 // cars after their number (4 ch., 6 p., 2 voit.: each was spelled, or
 // read as the Canadian chemin); "p." before a number stays the page and
@@ -516,11 +531,18 @@ const rvm::use::Text* knitting(rvm::Rule& r, const U& u, int32_t action, uint32_
   return action == u.a_env ? &u.wrong_side : &u.right_side;
 }
 
-// A job ad's "exp." after selon, sans or avec is the experience (selon
-// exp.: the letters were read); before its years numbered() reads it.
+// A job ad's "exp." after selon, sans or avec, or after the years and
+// their de, is the experience (selon exp., 3 ans d'exp.: the letters were
+// read); before its years numbered() reads it. After a date and its de it
+// is the expiry, its month and year after it (date d'exp. 12/2027:
+// expérience was read).
 template <class U>
 const rvm::use::Text* experience_after_word(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
-  return action == u.a_exp && lang_common::text::word_before_in(r, u, start, u.experience_after) ? &u.e_exp : nullptr;
+  if (action != u.a_exp) return nullptr;
+  if (lang_common::text::words_before_in(r, u, start, u.expiry_words, u.de_forms)) return &u.expiry;
+  const bool after = lang_common::text::word_before_in(r, u, start, u.experience_after) ||
+                     lang_common::text::words_before_in(r, u, start, u.experience_years, u.de_forms);
+  return after ? &u.e_exp : nullptr;
 }
 
 // "min." after a number is the minutes (3 min.), with neither a number

@@ -81,7 +81,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_##n;         \
     unit = true;                  \
   }
-  if (after_number) {
+  if (after_number || abbr_context::after_scale(r, u, start.get())) {
     FREN_ABBR_AFTER_NUMBER(FREN_ABBR_UNIT_CASE, X)
   }
   if (after_number || before == u.slash.get(r)) {
@@ -147,8 +147,8 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // "no. 5" is the number, "op. cit." the work cited; else the letters.
   if (abbr_context::read_before_number(u, action)) {
-    expansion = abbr_context::numbered(r, u, action, end.get());
-    if (expansion == nullptr) expansion = abbr_context::experience_after_word(r, u, action, start.get());
+    expansion = abbr_context::experience_after_word(r, u, action, start.get());
+    if (expansion == nullptr) expansion = abbr_context::numbered(r, u, action, end.get());
     if (expansion == nullptr && (expansion = abbr_context::spouse_before_name(r, u, action, end.get())) != nullptr)
       flag = true;
     if (expansion == nullptr) return false;
@@ -302,7 +302,10 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 }  // namespace
 }  // namespace abbreviations
 
-RVM_SHARED_AS(fren_abbr, abbreviations::fren_abbr);
+// The context tests of the words before a count or an experience read
+// them with cells of their own.
+RVM_SHARED_DECL(fren_abbr);
+constexpr ::rvm::SharedRule fren_abbr_rule = ::rvm::shared_rule<abbreviations::fren_abbr, 12>("fren_abbr");
 RVM_SHARED_AS(abbreviation, abbreviations::abbreviation);
 
 }  // namespace frfr61::letters

@@ -36,7 +36,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, rendez_vous) R(X, quatre_quatre) \
   R(X, salle_de_bains) R(X, salut) R(X, bonjour) R(X, desole) R(X, s_il_te_plait) R(X, tres_bon_etat) \
   R(X, diametre) R(X, toutes) \
-  R(X, vends) R(X, jour_mois_annee) R(X, heures_pleines_creuses) R(X, appartement)
+  R(X, vends) R(X, jour_mois_annee) R(X, heures_pleines_creuses) R(X, appartement) R(X, homme_ou_femme)   \
+  R(X, femme_ou_homme) R(X, second) R(X, seconde) R(X, seconds) R(X, secondes_rang)
 // The readings of a sign only after a number: M, a million in amounts
 // (20M, 1,5 M), is a letter or monsieur's initial anywhere else; so are
 // the units written as one letter (100 m, 0,3 l).
@@ -70,10 +71,10 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 #define FREN_TOKENS_SHEET_UNITS(R, X)                                                                         \
   R(X, octets) R(X, kilooctets) R(X, megaoctets) R(X, gigaoctets) R(X, teraoctets) R(X, hertz)              \
   R(X, kilohertz) R(X, megahertz) R(X, gigahertz) R(X, watts) R(X, kilowatts) R(X, kilowattheures)          \
-  R(X, megawatts) R(X, milliamperes)                                                                        \
+  R(X, megawatts) R(X, milliamperes) R(X, amperes)                                                          \
   R(X, volts) R(X, volts_alternatifs) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals)            \
   R(X, centimetres_cubes) R(X, hectares) R(X, chevaux) R(X, newtons_metres) R(X, tours_minute)             \
-  R(X, kilovoltamperes) R(X, battements_minute) R(X, litres_aux_cent)         \
+  R(X, kilovoltamperes) R(X, battements_minute) R(X, litres_aux_cent) R(X, beaufort) R(X, noeuds)                 \
       R(X, kilocalories) R(X, kilojoules) R(X, decilitres) FREN_TOKENS_LAB_UNITS(R, X)
 // A laboratory's results (45 ng/mL, 78 µmol/L, 5,2 mmol/L, 2,1 mUI/L,
 // 1000 UI, 0,5 mol/L, a blood count's 250 G/L), which were spelled or
@@ -101,7 +102,12 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // The compass points written in capitals after the wind or a flat's
 // aspect (vent de NO, exposé SO): read as words (no, so were said); any
 // other NO or SE is left to the letter readers.
-#define FREN_TOKENS_COMPASS(R, X) R(X, nord_ouest) R(X, nord_est) R(X, sud_ouest) R(X, sud_est)
+// The points between them, in three capitals (vent de SSO, exposé ONO: the
+// letters were spelled), likewise.
+#define FREN_TOKENS_COMPASS(R, X)                                                                     \
+  R(X, nord_ouest) R(X, nord_est) R(X, sud_ouest) R(X, sud_est) R(X, nord_nord_est) R(X, est_nord_est) \
+  R(X, est_sud_est) R(X, sud_sud_est) R(X, sud_sud_ouest) R(X, ouest_sud_ouest) R(X, ouest_nord_ouest)  \
+  R(X, nord_nord_ouest)
 // A cardinal point's one capital where the wind or the swell comes from
 // (vent d'O, houle de N): the point's word (the letter was named). After
 // a sector or a flat's aspect a lone capital may be a label (secteur E),
@@ -113,6 +119,10 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // The x between two numbers or after a count (30 x 40 cm, 1024x768, 3 x
 // par jour, 2x par semaine): fois, as the sign × is read (ixe was said).
 #define FREN_TOKENS_TIMES(R, X) R(X, fois)
+// The European Union's letters in English (l'EU, taille EU 42), spelled
+// (the participle eu was read); in a text in capitals the participle (IL
+// A EU PEUR).
+#define FREN_TOKENS_OUTSIDE_CAPITALS(R, X) R(X, eu_letters)
 // A countdown's letter before a hyphen and a number (J-3, T-10 min).
 #define FREN_TOKENS_COUNTDOWN(R, X) R(X, countdown_j) R(X, countdown_t)
 #define FREN_TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
@@ -138,6 +148,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Value, upper, "inp.letcase=upper")                   \
   X(Value, lower, "inp.letcase=lower")                   \
   X(Text, blank, "tokens.blank")                         \
+  X(Text, slash_sign, "tokens.slash")                    \
   X(Value, letter, "inp.character_type=letter")          \
   X(Text, before_name, "tokens.before_name")             \
   X(Text, period, "period")                              \
@@ -158,10 +169,13 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, wind_words, "tokens.wind_words")                \
   FREN_TOKENS_CURRENT(FREN_TOKEN_ROW, X)                 \
   X(Set, volt_words, "tokens.volt_words")                \
+  X(Set, ampere_words_after, "tokens.ampere_words_after") \
+  X(Set, current_words, "tokens.current_words")          \
   X(Set, length_units, "tokens.length_units")            \
   X(Set, unit_once_after, "tokens.unit_once_after")      \
   FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
   FREN_TOKENS_COUNTDOWN(FREN_TOKEN_ROW, X)               \
+  FREN_TOKENS_OUTSIDE_CAPITALS(FREN_TOKEN_ROW, X)        \
   X(Value, digit, "inp.character_type=digit")            \
   X(Text, very_good_key, "tokens.tres_bien.key")         \
   X(Text, very_good, "tokens.tres_bien")                 \
@@ -205,7 +219,8 @@ bool before_title_name(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar righ
 }
 
 // The x after a number is a count's or a product's where a number
-// follows it, or a blank and a word (3 x par jour); before a sign or at
+// follows it, a blank and a word (3 x par jour) or a slash and a word
+// (2x/j); before a sign or at
 // the end (3x + 2, 3x = 6) it is the letter. Between two lengths, each
 // with its unit (1,20 m x 0,80 m), it is the product's too (ixe was
 // said).
@@ -218,9 +233,36 @@ bool times_after_number(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, Ptr
            lang_common::text::word_before_in(r, u, left.get(), u.length_units);
   }
   if (r.token_is(next, u.digit)) return true;
+  // Before a slash and what it is counted by (2x/j, 3x/semaine: ixe was
+  // said); before a number the slash divides (3x/2) and x is the letter.
+  if (r.token_named(next, u.slash_sign)) return r.token_is(r.next_token(rvm::tok_right(next), u.inp), u.letter);
   if (!r.token_named(next, u.blank)) return false;
   const uint32_t word = r.next_token(rvm::tok_right(next), u.inp);
   return word != 0 && (r.token_is(word, u.digit) || r.token_is(word, u.letter));
+}
+
+// The words an ampere's amount may stand after: those of its current
+// and the amount's own.
+constexpr int kAmpereReach = 8;
+
+// The capital A after a number is the ampere only set apart from it, after
+// a word of electric current a few words before (courant de 2 A, fusible
+// 16 A, 5 V 2 A, 10 A et 16 A) and where its amount ends (16 A max):
+// before another word it may be a label or a mark (au 12 A rue, 2 A en
+// maths), after another a building's or a class's (bâtiment 3 A, en 3 A),
+// and against its number a door's (porte 3A), so the letter stays there.
+bool ampere_placed(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
+  if (r.call(u.inside_typed_word, left) || !r.token_named(r.token_before(left.get(), u.inp), u.blank)) return false;
+  if (!lang_common::text::word_earlier_in(r, u, left.get(), u.current_words, kAmpereReach)) return false;
+  const uint32_t next = r.next_token(right.get(), u.inp);
+  if (next == 0 || !r.token_named(next, u.blank)) return true;
+  const uint32_t word = r.next_token(rvm::tok_right(next), u.inp);
+  if (!r.token_is(word, u.letter)) return true;
+  uint32_t word_end = rvm::tok_right(word);
+  for (uint32_t t = r.next_token(word_end, u.inp); r.token_is(t, u.letter); t = r.next_token(word_end, u.inp))
+    word_end = rvm::tok_right(t);
+  const PtrVar a = r.ptr_local(rvm::tok_left(word)), b = r.ptr_local(word_end);
+  return r.in_set(u.ampere_words_after, u.inp, a, b);
 }
 
 // A unit's reading in the number before it: its singular where it is
@@ -238,6 +280,25 @@ const rvm::use::Text& counted(rvm::Rule& r, const FrenTokDictUses& u, const rvm:
   FREN_TOKENS_COUNTED(FREN_TOKEN_ONE_CASE, X)
 #undef FREN_TOKEN_ONE_CASE
   return reading;
+}
+
+// The most characters between the token and the nearest word's letter (a
+// blank, an apostrophe, a bracket).
+constexpr int kMarksBetween = 3;
+
+// The token stands outside a text in capitals: the nearest letter before
+// it or after it is small (taille EU, L'EU a voté), or a number follows it
+// with no capital before (EU 42; J'AI EU 20 ANS is the participle).
+bool outside_capitals(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
+  uint32_t c = r.token_before(left.get(), u.inp);
+  for (int n = 0; c != 0 && n < kMarksBetween && !r.token_is(c, u.letter); ++n)
+    c = r.token_before(rvm::tok_left(c), u.inp);
+  if (r.token_is(c, u.lower)) return true;
+  const bool capital_before = r.token_is(c, u.letter);
+  c = r.next_token(right.get(), u.inp);
+  for (int n = 0; c != 0 && n < kMarksBetween && !r.token_is(c, u.letter) && !r.token_is(c, u.digit); ++n)
+    c = r.next_token(rvm::tok_right(c), u.inp);
+  return r.token_is(c, u.lower) || (!capital_before && r.token_is(c, u.digit));
 }
 
 // The wind's or the aspect's word stands at most a de before the point.
@@ -264,6 +325,8 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   if (reading != nullptr)
     return lang_common::text::word_before_in(r, u, left.get(), u.volt_words) && r.insert(*reading, left, right);
   if (action == u.a_fois) return times_after_number(r, u, left, right) && r.insert(u.t_fois, left, right);
+  FREN_TOKENS_OUTSIDE_CAPITALS(FREN_TOKEN_CASE, X)
+  if (reading != nullptr) return outside_capitals(r, u, left, right) && r.insert(*reading, left, right);
   FREN_TOKENS_COUNTDOWN(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {
     // The letter opens the word as it was typed (AT&T-5 is a name's); the
@@ -289,6 +352,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     // A rent's charges follow its amount or the month it is paid by (950
     // €/mois HC: ache cé was said).
     const bool charges = after_number == &u.t_charges_comprises || after_number == &u.t_hors_charges;
+    if (after_number == &u.t_amperes && !ampere_placed(r, u, left, right)) return false;
     const bool placed = before == u.number.get(r) || (unit && before == u.slash.get(r)) ||
                         (charges && lang_common::text::word_before_in(r, u, left.get(), u.rent_spans));
     // TB with no number before it is a report card's or an ad's très bien

@@ -665,6 +665,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // or the Canadian chemin); p. before a number stays the page.
       {"Maison 4 ch., 6 p., 2 voit., selon exp.",
        "maison quatre chambres six pièces deux voitures selon expérience"},
+      // After the years and their de too, and with its capital before its
+      // years (the letters were read); after a date and its de the expiry
+      // (expérience was read).
+      {"Bac+2 et 2-3 ans d'exp., Exp. 5 ans, date d'exp. 2027.",
+       "bac plus deux et deux à trois ans d' expérience expérience cinq ans date d' expiration deux mille vingt sept"},
       {"Studio 1 p., 1 ch. et 1 voit.", "studio une pièce une chambre et une voiture"},
       {"Villa 21 ch. Libre.", "villa vingt et une chambres"},
       {"Sans exp. ni diplôme.", "sans expérience ni diplôme"},
@@ -677,6 +682,44 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A power bill's two rates with the slash between them; HC alone
       // after a rent stays its charges.
       {"Option HP/HC, loyer 800 € HC.", "option heures pleines heures creuses loyer huit cents euros hors charges"},
+      // The charges right after the rent's word too, a listing's free date
+      // (its letters were read and its period ended the sentence) and a
+      // European patent's letters (read as a word).
+      {"Loyer HC 720 €, dispo. de suite, brevet EP 12.",
+       "loyer hors charges sept cent vingt euros disponible de suite brevet e pé douze"},
+      // A menu's supplement and a tide's coefficient (their letters were
+      // read and their period ended the sentence), and a garage bill's
+      // labour in capitals (read as a word); after a number MO stays the
+      // megabytes.
+      {"Suppl. fromage, marée (coef. 95), 3 h de MO, DISQUE 2 MO.",
+       "supplément fromage marée coefficient quatre vingt quinze trois heures de ème o disque deux mégaoctets"},
+      // The European Union's letters in English beside small letters or
+      // before a number (the participle eu was read); in a text in capitals
+      // the participle.
+      {"L'EU a voté, taille EU 42.", "l' e u a voté taille e u quarante deux"},
+      {"IL A EU PEUR, J'AI EU 20 ANS.", "il a eu peur j' ai eu vingt ans"},
+      // A prescription's capsules and a vote's abstentions after their
+      // number, feminine (their letters were read and their period ended
+      // the sentence); a salary's thousands of euros in a capital (ka euro
+      // was read, and the range's hyphen named).
+      {"Prendre 1 gél. et 2 gél., 3 abst. et 1 abst., 38-42 K€ brut.",
+       "prendre une gélule et deux gélules trois abstentions et une abstention trente huit à quarante deux mille "
+       "euros brut"},
+      // The points between the compass's in three capitals after the wind
+      // (spelled).
+      {"Vent de SSO, exposé ONO, vent NNE 20 km/h.",
+       "vent de sud sud ouest exposé ouest nord ouest vent nord nord est vingt kilomètres heure"},
+      // A job advert's either sex (the letters and the slash were named),
+      // a post's hashtags (the sign's name was said) and the wind's force
+      // on its scale (spelled).
+      {"Technicien H/F, assistante F/H.", "technicien homme ou femme assistante femme ou homme"},
+      {"Super week-end #vacances #mer.", "super week end hashtag vacances hashtag mer"},
+      {"Vent de SO 4 à 5 Bft, 1 Bft.", "vent de sud ouest quatre à cinq beaufort un beaufort"},
+      {"Rafales 25 nd et 1 nd, 2x/j.", "rafales vingt cinq nœuds et un nœud deux fois par jour"},
+      // A count after a scale word and its de, as after its number (its
+      // letters were read, its period ending the sentence).
+      {"Population 68,4 millions d'hab. et plus.",
+       "population soixante huit virgule quatre millions d' habitants et plus"},
       // The hyphen between the two days is the range's word, as in full.
       {"Ouvert lun.-ven. 9 h-18 h.", "ouvert lundi à vendredi neuve heures à dix huit heures"},
       {"Ouvert Lundi - Vendredi.", "ouvert lundi à vendredi"},
@@ -730,6 +773,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // written small.
       {"LE 1ER MAI, LA 1RE FOIS, LES 2EMES ET PARIS 12E.",
        "le premier mai la première fois les deuxièmes et paris douzième"},
+      // The second written with its ending (deux ène dé was read).
+      {"Le 2nd tour, la 2nde, les 2ndes.", "le second tour la seconde les secondes"},
       // A hexadecimal code is spelled: its last letter is no ordinal's
       // ending (premier was read) and no currency (un franc).
       {"Code 0x1E, 0x1F et 0xFF, le 1E.", "code zéro ixe un e zéro ixe un effe et zéro ixe effe effe le premier"},
@@ -783,6 +828,14 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // named); elsewhere the letters.
       {"Alimentation 12 V DC, 230 V AC, Washington DC.",
        "alimentation douze volts courant continu deux cent trente volts courant alternatif washington dé cé"},
+      // The ampere as a lone capital set apart from its number after a
+      // current's word, where the amount ends (the letter was named);
+      // against its number, before another word, after another or alone the
+      // letter.
+      {"Fusible 10 A et 16 A max, 2 A.", "fusible dix ampères et seize ampères max deux ampères"},
+      {"Porte 3A, au 12 A rue Pasteur, plan A.", "porte trois a au douze a rue pasteur plan a"},
+      {"Classe 3 A, fusible 20 A, sortie USB 2,4 A.",
+       "classe trois a fusible vingt ampères sortie u esse bé deux virgule quatre ampères"},
       // A datasheet's package in capitals (read as a word); the word in
       // small letters stays one.
       {"Boîtier SOT-23, il est sot.", "boitier esse o té vingt trois il est sot"},
@@ -875,6 +928,14 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Le 3 mar., Mer. 12 mars.", "le trois mars mercredi douze mars"},
       // Two months against a hyphen are a range as two days are.
       {"Soldes janv.-mars, mai-juin.", "soldes janvier à mars mai à juin"},
+      // Two dates against a hyphen after the first one's month are a range
+      // too (janv. then read moins); a number after a month alone is none.
+      {"Du 3 janv.-5 mars, du 3 mars-12 avr.", "du trois janvier au cinq mars du trois mars au douze avril"},
+      {"En mars-2 degrés.", "en mars deux degrés"},
+      // Dim. is the day wherever it stands (its period ended the sentence),
+      // and a day after a range's au is the day (du lun. au Sam.: sam).
+      {"Dim. 5 mai, Dim. et lun.", "dimanche cinq mai dimanche et lundi"},
+      {"Ouvert du Lun. au Sam.", "ouvert du lundi au samedi"},
       // A compass point in capitals after the wind or an aspect.
       {"Vent de NO, puis vent de S-E.", "vent de nord ouest puis vent de sud est"},
       {"Appartement exposé SO.", "appartement exposé sud ouest"},

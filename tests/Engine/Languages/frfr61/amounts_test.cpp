@@ -118,6 +118,16 @@ TEST_F(FrenchAmounts, DatesAreReadDayMonthNameYear) {
       // A month of 0 or 00 names no month: the next reader takes the digits.
       {"14/00/2020", kRefused, -1, ""},
       {"14.0.2020", kRefused, -1, ""},
+      // A month in two digits and its year with no day (an expiry's
+      // 12/2027: the slash was named); a month beyond twelve, one digit, a
+      // year of another century or a year the word goes on after are none.
+      {"12/2027", kRead, 7, "d" AMOUNTS_TEST_E_ACUTE "cembre"},
+      {"03/2026", kRead, 7, "mars"},
+      {"13/2027", kRefused, -1, ""},
+      {"3/2027", kRefused, -1, ""},
+      {"12/1850", kRefused, -1, ""},
+      {"12.2027", kRefused, -1, ""},
+      {"12/20271", kRefused, -1, ""},
   };
   check("convert_fren_date", cases, 2);
 }

@@ -229,6 +229,14 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Ferm" SENTENCE_TEST_E_ACUTE " d" SENTENCE_TEST_E_ACUTE "c.-f" SENTENCE_TEST_E_ACUTE "vr., mai-juin.",
        "ferm" SENTENCE_TEST_E_ACUTE " d" SENTENCE_TEST_E_ACUTE "cembre " SENTENCE_TEST_A_GRAVE
        " f" SENTENCE_TEST_E_ACUTE "vrier mai " SENTENCE_TEST_A_GRAVE " juin"},
+      // Two dates against a hyphen after the first one's month are a range
+      // too (janv. then read moins); a number after a month alone is none.
+      {"Du 3 janv.-5 mars, du 3 mars-12 avr.", "du trois janvier au cinq mars du trois mars au douze avril"},
+      {"En mars-2 degr" SENTENCE_TEST_E_ACUTE "s.", "en mars deux degr" SENTENCE_TEST_E_ACUTE "s"},
+      // Dim. is the day wherever it stands (its period ended the sentence),
+      // and a day after a range's au is the day (du lun. au Sam.: sam).
+      {"Dim. 5 mai, Dim. et lun.", "dimanche cinq mai dimanche et lundi"},
+      {"Ouvert du Lun. au Sam.", "ouvert du lundi au samedi"},
       // The lawyer's title with its period or without: said as the
       // letters the walk reads for it (its i without the circumflex
       // French of France drops), and the name stays in the sentence.
@@ -268,6 +276,10 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "loyer huit cent cinquante euros charges comprises ou six cent cinquante euros hors charges"},
       {"Le CC de la ville a 2 000 hab.", "le c" SENTENCE_TEST_E_ACUTE " c" SENTENCE_TEST_E_ACUTE
        " de la ville a deux mille habitants"},
+      // After a scale word and its de too (its letters were read, its
+      // period ending the sentence); alone they stay the letters.
+      {"Population 68,4 millions d'hab. et 2 millions de hab.",
+       "population soixante huit virgule quatre millions d' habitants et deux millions de habitants"},
       // The milli- units after a number, written without a period.
       {"Il mesure 5 mm et 3 ml.", "il mesure cinq millim" SENTENCE_TEST_E_GRAVE "tres et trois millilitres"},
       // The elided ce of c.-à-d. is a word of its own, as typed (read
@@ -318,6 +330,13 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Il paie 1" SENTENCE_TEST_NBSP "500,50 " SENTENCE_TEST_EURO " ici.",
        "il paie mille cinq cents euros cinquante ici"},
       {"Pour 25" SENTENCE_TEST_NBSP "000 ans.", "pour vingt cinq mille ans"},
+      // A job advert's either sex (the letters and the slash were named),
+      // and a post's hashtags (dièse was said); the sign before a number
+      // or after a letter keeps its name.
+      {"Technicien H/F, assistante F/H.", "technicien homme ou femme assistante femme ou homme"},
+      {"Super week-end #vacances #mer, le #1, C#.",
+       "super week end hashtag vacances hashtag mer le di" SENTENCE_TEST_E_GRAVE "se un c" SENTENCE_TEST_E_ACUTE
+       " di" SENTENCE_TEST_E_GRAVE "se"},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(words_of(row.text), row.words) << row.text << "\n" << said_;
@@ -371,6 +390,9 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Un 2x4x6 ici.", "un deux fois quatre fois six ici"},
       {"Prendre 3 x par jour.", "prendre trois fois par jour"},
       {"Si 3x + 2 = 8.", "si trois ixe plus deux " SENTENCE_TEST_E_ACUTE "gal huit"},
+      // Before a slash and what it is counted by too (ixe was said); before
+      // a slash and a number it divides and x is the letter.
+      {"Soit 2x/j, 3x/semaine, 3x/2.", "soit deux fois par jour trois fois par semaine trois ixe barre oblique deux"},
       // A hyphen set apart between numbers before an equals sign is the
       // minus (tiret was said); without the sign it keeps its name.
       {"Calculez 12 - 2 x 3 = 6 et 12 - 5.",
@@ -408,6 +430,24 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
        "il fait un virgule cinq kilowatt sous deux cent trente volts et cinquante hertz"},
       {"Il fait 65 W et 45 dB.", "il fait soixante cinq watts et quarante cinq d" SENTENCE_TEST_E_ACUTE "cibels"},
       {"Il tient 5000 mAh.", "il tient cinq mille milliamp" SENTENCE_TEST_E_GRAVE "res heures"},
+      // The ampere as a lone capital set apart from its number after a
+      // current's word, where the amount ends (the letter was named);
+      // against its number, before another word, after another or alone the
+      // letter.
+      {"Fusible 10 A et 16 A max, 2 A.",
+       "fusible dix amp" SENTENCE_TEST_E_GRAVE "res et seize amp" SENTENCE_TEST_E_GRAVE "res max deux amp"
+       SENTENCE_TEST_E_GRAVE "res"},
+      {"Porte 3A, au 12 A rue Pasteur, plan A.", "porte trois a au douze a rue pasteur plan a"},
+      {"Classe 3 A, fusible 20 A, sortie USB 2,4 A.",
+       "classe trois a fusible vingt amp" SENTENCE_TEST_E_GRAVE "res sortie u esse b" SENTENCE_TEST_E_ACUTE
+       " deux virgule quatre amp" SENTENCE_TEST_E_GRAVE "res"},
+      // The knots of the wind after their number (spelled), and the
+      // second written with its ending (deux ène dé was read).
+      {"Rafales 25 nd, 30 nds et 1 nd.", "rafales vingt cinq n\x9cuds trente n\x9cuds et un n\x9cud"},
+      {"Le 2nd tour, la 2nde, en 2NDE.", "le second tour la seconde en seconde"},
+      // The wind's force on its scale after its number (spelled).
+      {"Vent de SO 4 " SENTENCE_TEST_A_GRAVE " 5 Bft, 1 Bft.",
+       "vent de sud ouest quatre " SENTENCE_TEST_A_GRAVE " cinq beaufort un beaufort"},
       {"Il boit 100 mL.", "il boit cent millilitres"},
       {"Il lit 1013 hPa.", "il lit mille treize hectopascals"},
       {"Sa moto fait 125 cc.", "sa moto fait cent vingt cinq centim" SENTENCE_TEST_E_GRAVE "tres cubes"},
@@ -492,6 +532,12 @@ void slash_reads_par_before_a_unit(Fixture& f) {
        "il vend dix euros par t" SENTENCE_TEST_E_ACUTE "raoctet et cinq euros par gigaoctet"},
       {"Il contient 50 mg/comprim" SENTENCE_TEST_E_ACUTE ".",
        "il contient cinquante milligrammes par comprim" SENTENCE_TEST_E_ACUTE},
+      // A rate over a span counted after the slash (barre oblique was
+      // said); after a number the slash keeps its name.
+      {"Max. 3 g/24 h, 2 g" SENTENCE_TEST_E_ACUTE "lules/12 h, 1/2 h.",
+       "maximum trois grammes par vingt quatre heures deux g" SENTENCE_TEST_E_ACUTE
+       "lules par douze heures un barre oblique deux heures"},
+      {"Prendre 1 cp./8 h.", "prendre un comprim" SENTENCE_TEST_E_ACUTE " par huit heures"},
       {"Lui et/ou moi.", "lui et barre oblique ou moi"},
       // A size's capitals on both sides are no unit (the letter M, par
       // and litre were said); a litre after a unit's letters stays one.
@@ -525,6 +571,7 @@ void marks_and_stars(Fixture& f) {
       // oblique was said); other totals keep the name.
       {"Chance 4/5, avis 4,5/5, note 7/50.",
        "chance quatre sur cinq avis quatre virgule cinq sur cinq note sept barre oblique cinquante"},
+      {"Risque d'avalanche 3/5.", "risque d' avalanche trois sur cinq"},
       {"H" "\xf4" "tel 4* en ville.", "h" "\xf4" "tel quatre " SENTENCE_TEST_E_ACUTE "toiles en ville"},
       {"Un camping 3* au bord.", "un camping trois " SENTENCE_TEST_E_ACUTE "toiles au bord"},
       {"H" "\xf4" "tel 1* en ville.", "h" "\xf4" "tel une " SENTENCE_TEST_E_ACUTE "toile en ville"},
