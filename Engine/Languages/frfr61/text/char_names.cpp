@@ -93,7 +93,6 @@ using rvm::use::Text;
   X(Set, one_star, "char.one_star")                              \
   X(Value, star_sign, "inp.name=*")                              \
   X(Text, diameter, "tokens.diametre")                           \
-  X(Text, hashtag, "char.hashtag")                               \
   X(Texts, star_counts, kStarCounts)                             \
   X(Set, counted_stars, "char.counted_stars")                    \
   X(Short, tk_number, "tk_number")                               \
@@ -213,15 +212,6 @@ const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action,
   if (action == u.a_o_stroke && (!spelling || u.spell_mode.get(r) == u.spell_alnum.get(r))) {
     const uint32_t before = r.token_before(left.get(), u.inp), after = r.next_token(right.get(), u.inp);
     if (after != 0 && r.token_is(after, u.digit) && (before == 0 || !r.token_is(before, u.letter))) return &u.diameter;
-  }
-  // The hash sign opening a word of a post (#vacances) is its hashtag, as
-  // such a post is read out (dièse was said); before a number, against a
-  // word or spelled it keeps its name.
-  if (action == u.a_hash && !spelling) {
-    const uint32_t before = r.token_before(left.get(), u.inp), after = r.next_token(right.get(), u.inp);
-    if (after != 0 && r.token_is(after, u.letter) && (before == 0 || !r.token_is(before, u.letter)) &&
-        (before == 0 || !r.token_is(before, u.digit)))
-      return &u.hashtag;
   }
 #define FREN_PLAIN_NAME_CASE(X, n) \
   if (action == u.a_##n) return &u.n_##n;

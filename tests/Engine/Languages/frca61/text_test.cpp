@@ -709,11 +709,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // (spelled).
       {"Vent de SSO, exposé ONO, vent NNE 20 km/h.",
        "vent de sud sud ouest exposé ouest nord ouest vent nord nord est vingt kilomètres heure"},
-      // A job advert's either sex (the letters and the slash were named),
-      // a post's hashtags (the sign's name was said) and the wind's force
-      // on its scale (spelled).
+      // A job advert's either sex (the letters and the slash were named)
+      // and the wind's force on its scale (spelled).
       {"Technicien H/F, assistante F/H.", "technicien homme ou femme assistante femme ou homme"},
-      {"Super week-end #vacances #mer.", "super week end hashtag vacances hashtag mer"},
       {"Vent de SO 4 à 5 Bft, 1 Bft.", "vent de sud ouest quatre à cinq beaufort un beaufort"},
       {"Rafales 25 nd et 1 nd, 2x/j.", "rafales vingt cinq nœuds et un nœud deux fois par jour"},
       // A count after a scale word and its de, as after its number (its

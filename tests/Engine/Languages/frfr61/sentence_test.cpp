@@ -330,13 +330,11 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Il paie 1" SENTENCE_TEST_NBSP "500,50 " SENTENCE_TEST_EURO " ici.",
        "il paie mille cinq cents euros cinquante ici"},
       {"Pour 25" SENTENCE_TEST_NBSP "000 ans.", "pour vingt cinq mille ans"},
-      // A job advert's either sex (the letters and the slash were named),
-      // and a post's hashtags (dièse was said); the sign before a number
-      // or after a letter keeps its name.
+      // A job advert's either sex (the letters and the slash were named);
+      // the hash sign before a number or after a letter keeps its name (a
+      // post's hashtag is said in admission, before the program).
       {"Technicien H/F, assistante F/H.", "technicien homme ou femme assistante femme ou homme"},
-      {"Super week-end #vacances #mer, le #1, C#.",
-       "super week end hashtag vacances hashtag mer le di" SENTENCE_TEST_E_GRAVE "se un c" SENTENCE_TEST_E_ACUTE
-       " di" SENTENCE_TEST_E_GRAVE "se"},
+      {"Le #1, C#.", "le di" SENTENCE_TEST_E_GRAVE "se un c" SENTENCE_TEST_E_ACUTE " di" SENTENCE_TEST_E_GRAVE "se"},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(words_of(row.text), row.words) << row.text << "\n" << said_;
