@@ -235,6 +235,11 @@ TEST_F(SentenceReadings, ACurrencyLetterOrCodeAfterTheAmountIsItsUnit) {
       {"Costa CHF 500, CHF 1 e CHF 12,50; CHF 2.05, CHF 2 milioni; CHFX 3.",
        "costa cinquecento franchi svizzeri un franco svizzero e dodici franchi svizzeri e cinquanta centesimi due "
        "franchi svizzeri e cinque centesimi due milioni di franchi svizzeri ci acca effe ics tre"},
+      // The dollar's and the franc's codes after the amount take its cents too (they were decimals before the
+      // word); glued to letters the code is no currency.
+      {"Costa 12,50 CHF, 12.50 CHF, 1,01 USD e 12,50 USD; 3 CHFX.",
+       "costa dodici franchi svizzeri e cinquanta centesimi dodici franchi svizzeri e cinquanta centesimi un "
+       "dollaro e un centesimo e dodici dollari e cinquanta centesimi tre ci acca effe ics"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
   // The unit word, the phrase's last, holds its nuclear stress.
@@ -749,6 +754,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // A last one before a noun is uno as well: the address counts nothing (it ended un ora).
       {"Il DNS 1.1.1.1 ora e 8.8.4.1 libri.",
        "il di enne esse uno punto uno punto uno punto uno ora e otto punto otto punto quattro punto uno libri"},
+      // A one after a number's point is that number's part, plain (it agreed with the noun: un ora); a one after
+      // a comma still counts the noun.
+      {"Versione 1.1 ora, la 2.1 ore dopo, al punto 1 ora. Arrivo, 1 ora dopo.",
+       "versione uno punto uno ora la due punto uno ore dopo al punto uno ora / arrivo un ora dopo"},
       // A pressure's and a pulse's units (spelled).
       {"Pressione 80 mmHg, polso 72 bpm e 1 bpm.",
        "pressione ottanta millimetri di mercurio polso settantadue battiti al minuto e un battito al minuto"},
