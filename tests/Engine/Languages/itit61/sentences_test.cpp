@@ -844,13 +844,16 @@ TEST_F(SentenceReadings, AForecastsLeastAndMostBeforeATemperatureAreFeminine) {
       // min without its period is the least as well; alone it stays as written.
       {"Oggi min -2 \xc2\xb0" "C, min 3 \xc2\xb0" "C, il min e basta.",
        "oggi minima meno due gradi celsius minima tre gradi celsius il min e basta"},
+      // The degree sign glued to the number (it was min otto gradi), in a forecast's pair as well.
+      {"Stanotte min 3\xc2\xb0, domani sole. Oggi min 8\xc2\xb0 max 14\xc2\xb0.",
+       "stanotte minima tre gradi domani sole / oggi minima otto gradi massima quattordici gradi"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
 
 // After a feminine measure the most and the least agree with it, with or
-// without a number after them; after a verb in -a or a masculine noun they
-// stay massimo and minimo.
+// without a number after them, and after a plural one; after a verb in -a
+// or a masculine noun they stay massimo and minimo.
 TEST_F(SentenceReadings, TheMostAfterAFeminineMeasureAgreesWithIt) {
   const struct {
     const char* text;
@@ -860,6 +863,9 @@ TEST_F(SentenceReadings, TheMostAfterAFeminineMeasureAgreesWithIt) {
       {"Tensione max 230 V, pressione min. 2 bar.", "tensione massima duecentotrenta volt pressione minima due bar"},
       {"Costa max 50 euro.", "costa massimo cinquanta euro"},
       {"Il carico max.", "il carico massimo"},
+      // A plural measure takes the plural, feminine or masculine (massimo was said after both).
+      {"Le tensioni max 5 V, le temperature min. 2 gradi, i prezzi max 50 euro.",
+       "le tensioni massime cinque volt le temperature minime due gradi i prezzi massimi cinquanta euro"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
