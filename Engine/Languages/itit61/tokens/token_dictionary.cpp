@@ -75,7 +75,9 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, valori_normali) R(X, valori_riferimento)                                                            \
   R(X, ore_su_ore) R(X, dopo_cristo) R(X, contro) R(X, fdi) R(X, pdl) R(X, cda) R(X, cdm) R(X, nacl)    \
   R(X, conto_corrente) R(X, giorno_mese_anno) R(X, vm14) R(X, vm18) R(X, bed_and_breakfast) \
-  R(X, ventiquattro_su_sette) ITAL_STAR_TOKENS(R, X)
+  R(X, ventiquattro_su_sette) R(X, micro_sd) R(X, mini_sd) R(X, micro_sdhc) R(X, micro_sdxc) R(X, micro_usb)  \
+  R(X, mini_usb) R(X, micro_hdmi) R(X, mini_hdmi) R(X, i_os) R(X, mac_os) R(X, spo2) R(X, hba1c)             \
+  ITAL_STAR_TOKENS(R, X)
 // A hotel's stars, read only where the star ends the token.
 #define ITAL_STAR_TOKENS(R, X) \
   R(X, una_stella) R(X, due_stelle) R(X, tre_stelle) R(X, quattro_stelle) R(X, cinque_stelle)

@@ -346,6 +346,9 @@ TEST_F(SentenceReadings, ATokensReadingKeepsWhatStandsAroundIt) {
       // Initials with a small letter among the capitals are spelled (they
       // were read as one word, "fdi", "nacl").
       {"Il CdA di FdI usa NaCl.", "il ci di a di effe di i usa enne a ci elle"},
+      // A small word before capitals, and a blood count's letters before their digits (microsd, spo due).
+      {"MicroSD e microUSB con iOS; SpO2 e HbA1c.",
+       "micro esse di e micro u esse bi con i o esse esse pi o due e acca bi a uno ci"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, narrow(c.words)) << c.text;
 }
