@@ -398,9 +398,14 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
     r.insert(u.rating_out_of, a, b);
     return;
   }
-  if (score > 2) return;
+  // A degree's final mark out of 110 (110/110 e lode, 105/110) is a score
+  // whatever the words about it: no other scale is written so (it was
+  // cento dieci barra obliqua cento dieci).
+  const bool degree_mark = score == 3 && point_end == 0 && best == 3 && digits_value(r, u, past(slash), 3) == 110 &&
+                           digits_value(r, u, start.get(), 3) <= 110;
+  if (score > 2 && !degree_mark) return;
   const uint32_t next = past_blank_run(r, u, best_end);
-  const bool rating = (next != best_end && letters_in_set(r, u, u.rating_after, next)) ||
+  const bool rating = degree_mark || (next != best_end && letters_in_set(r, u, u.rating_after, next)) ||
                       (told && r.in_set(u.rating_before, u.inp, w_beg, w_end));
   if (!rating) return;
   const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));

@@ -656,6 +656,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Hotel 4/5 stelle, 4,5/5 stelle, voto 8/10 e il Reg. UE 2016/679.",
        "hotel quattro su cinque stelle quattro virgola cinque su cinque stelle voto otto su dieci e il regolamento u "
        "e duemila sedici barra obliqua seicentosettantanove"},
+      // A degree's mark out of 110 is su whatever the words about it; other three-digit pairs keep the slash.
+      {"Laurea con 110/110 e lode, poi 105/110; linea 110/220 V, codice 120/110.",
+       "laurea con cento dieci su cento dieci e lode poi centocinque su cento dieci / linea cento dieci barra obliqua "
+       "duecentoventi volt codice centoventi barra obliqua cento dieci"},
       // A university with its period, before a name too (its letters were read and the period cut the sentence).
       {"Il prof. Neri (Univ. di Padova) e l'Univ. Bocconi, la univ di Roma.",
        "il professor neri universit\xc3\xa0 di padova e luniversit\xc3\xa0 bocconi la univ di roma"},
@@ -747,6 +751,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "da cento nanofarad dieci microfarad e ventidue picofarad tredici virgola otto grammi per decilitro "
        "novantotto milligrammi per decilitro un milligrammo per decilitro quattro virgola due millimoli per litro "
        "errore zero ics uno effe attivo ventiquattro su sette"},
+      // A leaflet's dose per the body's weight and per day (the slash was named, die read as a word).
+      {"Da 10 mg/kg, 1 mg/kg, 3 g/die, 1 g/die e 40 mg/die.",
+       "da dieci milligrammi per chilogrammo un milligrammo per chilogrammo tre grammi al giorno un grammo al giorno "
+       "e quaranta milligrammi al giorno"},
       // A network address, a number at a time (its periods grouped thousands); a billion stays.
       {"Server 192.168.1.1 e 10.0.0.254, non 1.000.000.000 euro.",
        "server centonovantadue punto centosessantotto punto uno punto uno e dieci punto zero punto zero punto "
