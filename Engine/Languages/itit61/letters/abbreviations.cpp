@@ -281,6 +281,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, feminine_measures, "abbr.feminine_measures")                                                       \
   X(Set, feminine_plural_measures, "abbr.feminine_plural_measures")                                         \
   X(Set, plural_measures, "abbr.plural_measures")                                                           \
+  X(Text, code_slash, "abbr.code_slash")                                                                    \
   X(Text, e_massime, "abbr.massime") X(Text, e_minime, "abbr.minime")                                       \
   X(Text, e_massimi, "abbr.massimi") X(Text, e_minimi, "abbr.minimi")                                       \
   X(Set, counted_nouns, "abbr.counted_nouns") X(Text, e_numero_di, "abbr.numero_di")                         \
@@ -435,6 +436,22 @@ bool number_after_blanks(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& at) 
 bool before_counted_noun(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
   const PtrVar from = r.ptr_local(end), to = r.ptr_local();
   return r.consume(u.period, from) && word_after_blanks(r, u, from, to) && r.in_set(u.counted_nouns, u.inp, from, to);
+}
+
+// A code of capitals and digits after the letters' period and blanks (n.
+// FT123, n. AB/2027/12): one to four capitals, then a digit or a slash
+// glued to them. n. numbers it there; read as a letter before the code,
+// it was "enne".
+bool before_code(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
+  const PtrVar from = r.ptr_local(end), to = r.ptr_local();
+  if (!r.consume(u.period, from) || !word_after_blanks(r, u, from, to)) return false;
+  int capitals = 0;
+  for (uint32_t p = from.get(), c; p != to.get() && (c = r.next_token(p, u.inp)) != 0; p = rvm::tok_right(c)) {
+    if (!r.token_is(c, u.upper)) return false;
+    ++capitals;
+  }
+  const uint32_t after = r.next_token(to.get(), u.inp);
+  return capitals <= 4 && after != 0 && (r.token_is(after, u.digit) || r.token_named(after, u.code_slash));
 }
 
 // A forecast's pair with no unit after it (Milano: min 8 max 14, oggi min
@@ -715,10 +732,17 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = r.call(u.singular, actd_beg) ? &u.e_metro_quadrato : &u.e_metri_quadrati;
   // n. before a count's noun is the number of them (n. colli 3, numero
   // di colli tre); it was read only before a number, else the letter.
+  // Before a code of capitals it numbers the code; its period ends no
+  // sentence before the capitals (n. FT123).
   const bool count_of = action == u.a_numero && before_counted_noun(r, u, end.get());
+  const bool code_of = action == u.a_numero && !count_of && before_code(r, u, end.get());
   if (count_of) expansion = &u.e_numero_di;
+  if (code_of) {
+    expansion = &u.e_numero;
+    marked = true;
+  }
 #define ITAL_ABBR_BEFORE_CASE(X, n)                                \
-  if (action == u.a_##n && !count_of) {                            \
+  if (action == u.a_##n && !count_of && !code_of) {                \
     const PtrVar digit = r.ptr_local();                            \
     if (!r.call(u.before_number, actd_end, digit)) return false;   \
     expansion = &u.e_##n;                                          \
