@@ -752,9 +752,12 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "novantotto milligrammi per decilitro un milligrammo per decilitro quattro virgola due millimoli per litro "
        "errore zero ics uno effe attivo ventiquattro su sette"},
       // A leaflet's dose per the body's weight and per day (the slash was named, die read as a word).
-      {"Da 10 mg/kg, 1 mg/kg, 3 g/die, 1 g/die e 40 mg/die.",
-       "da dieci milligrammi per chilogrammo un milligrammo per chilogrammo tre grammi al giorno un grammo al giorno "
-       "e quaranta milligrammi al giorno"},
+      {"Da 10 mg/kg, 1 mg/kg, 0,5 ml/kg, 3 g/die, 1 g/die e 40 mg/die.",
+       "da dieci milligrammi per chilogrammo un milligrammo per chilogrammo zero virgola cinque millilitri per "
+       "chilogrammo tre grammi al giorno un grammo al giorno e quaranta milligrammi al giorno"},
+      // A speed per second in kilometres, as in metres (barra obliqua esse).
+      {"La luce va a 300.000 km/s, il razzo a 1 km/s.",
+       "la luce va a trecentomila chilometri al secondo il razzo a un chilometro al secondo"},
       // A network address, a number at a time (its periods grouped thousands); a billion stays.
       {"Server 192.168.1.1 e 10.0.0.254, non 1.000.000.000 euro.",
        "server centonovantadue punto centosessantotto punto uno punto uno e dieci punto zero punto zero punto "
