@@ -205,6 +205,8 @@ TEST_F(ItalianLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
     int16_t mark;
   } cases[] = {
       {"ecc. ", 0, 3, 0, "eccetera. ", 0},
+      {"t.ind. ", 0, 5, 0, "tempo indeterminato. ", 0},  // a job advert's contract, inner period kept
+      {"t.det. ", 0, 5, 0, "tempo determinato. ", 0},
       {"Sig. Rossi ", 0, 3, 0, "signor. Rossi ", 1},
       {"Dott. Bianchi ", 0, 4, 0, "dottor. Bianchi ", 1},  // before a name without its e
       {"sig.ra ", 0, 6, 0, "signora ", 1},
