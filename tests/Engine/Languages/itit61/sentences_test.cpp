@@ -758,6 +758,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // A speed per second in kilometres, as in metres (barra obliqua esse).
       {"La luce va a 300.000 km/s, il razzo a 1 km/s.",
        "la luce va a trecentomila chilometri al secondo il razzo a un chilometro al secondo"},
+      // A car's consumption and emissions (the slash was named).
+      {"Consuma 5,2 l/100 km e 1 l/100 km, emette 120 g/km.",
+       "consuma cinque virgola due litri per cento chilometri e un litro per cento chilometri emette centoventi "
+       "grammi per chilometro"},
       // A network address, a number at a time (its periods grouped thousands); a billion stays.
       {"Server 192.168.1.1 e 10.0.0.254, non 1.000.000.000 euro.",
        "server centonovantadue punto centosessantotto punto uno punto uno e dieci punto zero punto zero punto "
