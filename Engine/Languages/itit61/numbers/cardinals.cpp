@@ -93,6 +93,9 @@ constexpr char kUnitWords[] =
   X(Text, minutes, "numbers.minutes")                         \
   X(Text, clock_colon, "numbers.clock_colon")                 \
   X(Text, clock_joiner, "numbers.clock_joiner")               \
+  X(Text, hour_mark, "numbers.hour_mark")                     \
+  X(Text, hour_and, "numbers.hour_and")                       \
+  X(Text, hour_unit, "numbers.hour_unit")                     \
   X(Text, colon_name, "char.colon")                           \
   X(Text, minute, "numbers.minute")                           \
   X(Rule, previous, "find_previous_word")                     \
@@ -366,6 +369,36 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
     const PtrVar a = r.ptr_local(start.get()), b = r.ptr_local(advance(r, u.inp, start.get(), 1));
     r.erase(u.inp, a, b);
   }
+}
+
+// Hours and minutes with the hour's h between them (durata 1h45, 2h30',
+// alle 8h30): a duration's h is the hour's unit and e before the minutes
+// (un ora e quarantacinque), after a word that asks for an hour it is the
+// clock's colon (alle otto e trenta); the h was spelled between two
+// numbers (un acca quarantacinque). Minutes of two digits below 60, with
+// no digit or letter after them but the minutes' prime (1h45'); a zero
+// before them goes unsaid (12h05, dodici ore e cinque), and so do round
+// minutes (2h00, due ore).
+void read_hour_mark(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t hour_end = 0, minutes_end = 0, h_end = 0;
+  const int hour_digits = digit_run(r, u, start.get(), &hour_end, 3);
+  if (hour_digits < 1 || hour_digits > 2 || !spells(r, u.inp, hour_end, u.hour_mark, &h_end)) return;
+  if (digit_run(r, u, h_end, &minutes_end, 3) != 2 || digit_at(r, u, h_end) > 5) return;
+  const uint32_t c = char_after(r, u.inp, minutes_end);
+  if (c != 0 && !r.token_is(c, u.apostrophe) && (r.token_is(c, u.digit_type) || r.token_is(c, u.letter))) return;
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  const bool clock = digits_value(r, u, start.get(), hour_digits) <= 24 &&
+                     r.call(u.previous, w_beg, w_end, start) && r.in_set(u.hour_askers, u.inp, w_beg, w_end);
+  if (clock) {
+    const PtrVar a = r.ptr_local(hour_end), b = r.ptr_local(h_end);
+    r.insert(u.clock_colon, a, b);
+    return;
+  }
+  const int minutes = digits_value(r, u, h_end, 2);
+  const PtrVar a = r.ptr_local(hour_end);
+  const PtrVar b = r.ptr_local(minutes == 0 ? minutes_end : digit_at(r, u, h_end) == 0 ? advance(r, u.inp, h_end, 1)
+                                                                                        : h_end);
+  r.insert(minutes == 0 ? u.hour_unit : u.hour_and, a, b);
 }
 
 // A rating written with a slash, its score and the best there is (4/5
@@ -790,6 +823,7 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   // readers after money and dates.
   r.call(u.join_groups, start);
   if (read_network_address(r, u, start, end)) return true;
+  read_hour_mark(r, u, start);
   read_clock_time(r, u, start);
   read_rating_slash(r, u, start);
   read_per_day(r, u, start);

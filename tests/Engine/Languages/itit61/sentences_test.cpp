@@ -707,6 +707,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "orario otto e dieci nove e cinque aperto quindici e trenta diciannove e quarantacinque"},
       // A label's colon after the time is the sentence's, no race's second colon (venti due punti quaranta).
       {"Canale 5, ore 20:40: Striscia.", "canale cinque ore venti e quaranta / striscia"},
+      // Hours and minutes with the hour's h between them: a duration's unit and e (the h was spelled), after a
+      // word that asks for an hour the clock's; a code's digits stay.
+      {"Durata 1h45, 2h30', 12h05 e 2h00; alle 8h30, codice 1h456.",
+       "durata un ora e quarantacinque due ore e trenta minuti dodici ore e cinque e due ore / alle otto e trenta "
+       "codice un acca quattrocentocinquantasei"},
       // A log's seconds after a two-digit hour (each colon was named); a race's time and a code stay.
       {"Avvio alle 08:15:30, 08:00:01 e 10:05:00; non 08:15:30Z.",
        "avvio alle otto e quindici e trenta secondi otto e un secondo e dieci e cinque / non zero otto due punti "
