@@ -473,9 +473,10 @@ bool join_blank_groups(rvm::Rule& r, const BlankGroupsUses& u, rvm::PtrVar start
 // blanks of a number written so are group separators too
 // (join_groups_from): 3 000 is one number, while in 1990 3 and 1990 300
 // the blank parts two. end comes back at the boundary before the token
-// where the count stopped. A program whose decimal mark is never written
-// for thousands (Italian: 3,141 is tre virgola centoquarantuno) binds the
-// form that keeps it, kDecimalParts false: the count stops there.
+// where the count stopped. A program whose decimal mark is written for
+// thousands only where it comes again (Italian: 3,141 is tre virgola
+// centoquarantuno, a patent's 7,654,321 a number of millions) binds the
+// form that keeps a lone one, kDecimalParts false: the count stops there.
 template <class U, bool kDecimalParts = true>
 bool count_digits(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
   u.count.set(r, int16_t{0});
@@ -523,7 +524,8 @@ bool count_digits(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) 
     if (three && r.token_named(t, u.group)) {
       group_seen = true;
       if constexpr (requires { u.grouped; }) u.grouped.set(r, int16_t{1});
-    } else if (kDecimalParts && three && r.token_named(t, u.decimal) &&
+    } else if (three && r.token_named(t, u.decimal) &&
+               (kDecimalParts || parted || (r.token_named(d4, u.decimal) && digit(next(d4)))) &&
                (r.only_marks_between(rvm::tok_right(d3), limit, u.inp) || !(r.token_named(d4, u.group) && digit(next(d4))))) {
       if (group_seen) break;
       parted = true;
