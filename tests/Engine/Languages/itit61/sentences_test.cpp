@@ -767,6 +767,9 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Consuma 5,2 l/100 km e 1 l/100 km, emette 120 g/km.",
        "consuma cinque virgola due litri per cento chilometri e un litro per cento chilometri emette centoventi "
        "grammi per chilometro"},
+      // A building's energy need per its floor area.
+      {"APE 25 kWh/m\u00b2 e 1 kWh/mq.", "ape venticinque chilowattora per metro quadrato e un chilowattora per metro "
+       "quadrato"},
       // A network address, a number at a time (its periods grouped thousands); a billion stays.
       {"Server 192.168.1.1 e 10.0.0.254, non 1.000.000.000 euro.",
        "server centonovantadue punto centosessantotto punto uno punto uno e dieci punto zero punto zero punto "
