@@ -94,6 +94,8 @@ constexpr char kUnitWords[] =
   X(Text, clock_colon, "numbers.clock_colon")                 \
   X(Text, clock_joiner, "numbers.clock_joiner")               \
   X(Text, hour_mark, "numbers.hour_mark")                     \
+  X(Set, ranking_words, "numbers.ranking_words")              \
+  X(Text, in_word, "numbers.in_word")                         \
   X(Text, hour_and, "numbers.hour_and")                       \
   X(Text, hour_unit, "numbers.hour_unit")                     \
   X(Text, colon_name, "char.colon")                           \
@@ -199,6 +201,15 @@ bool ranking_place(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, u
   return r.in_set(u.ranking_places, u.inp, w_beg, w_end);
 }
 
+// A ranking's word at next, or after in there (1° in classifica).
+bool ranking_after(rvm::Rule& r, const ItalDigitsUses& u, uint32_t next) {
+  if (letters_in_set(r, u, u.ranking_words, next)) return true;
+  uint32_t in_end = 0;
+  if (!spells(r, u.inp, next, u.in_word, &in_end)) return false;
+  const uint32_t word = past_blank_run(r, u, in_end);
+  return word != in_end && letters_in_set(r, u, u.ranking_words, word);
+}
+
 void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t digits_end = 0, after_point = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end);
@@ -241,6 +252,9 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
     if (c != 0 && r.token_is(c, u.apostrophe)) return;
     if (before && r.in_set(u.ordinal_askers, u.inp, w_beg, w_end)) return;
     if (before && ranking_place(r, u, start, mark, w_beg.get())) return;
+    // A ranking after it, or after in, makes it the place's ordinal (è 1°
+    // in classifica: before in it was un grado).
+    if (word_follows && ranking_after(r, u, next)) return;
     if (word_follows && !letters_in_set(r, u, u.degree_followers, next)) return;
   }
   const bool one = digits == 1 && !decimals && !grouped && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;

@@ -123,6 +123,9 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
       {"Al 2° piano.", "al secondo piano"},
       {"Amb. 3, piano 2°.", "ambulatorio tre piano secondo"},  // a floor after its noun (it was due gradi)
       {"3° classificato", "terzo classificato"},
+      // A ranking after in too (un grado in classifica); a place after in stays the temperature's.
+      {"\xc3\x88 1\xc2\xb0 in classifica, 30\xc2\xb0 in citt\xc3\xa0.",
+       "\xe8 primo in classifica trenta gradi in citt\xe0"},
       // After a finisher's verb it is the place reached.
       {"Rossi è arrivato 2°, Bianchi si è classificato 5°.",
        "rossi \xe8 arrivato secondo bianchi si \xe8 classificato quinto"},
