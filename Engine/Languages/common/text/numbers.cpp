@@ -391,7 +391,7 @@ RVM_USES(CountLoneOneUses, COUNT_LONE_ONE_USES);
 RVM_USES(CountBlankGroupsUses, COUNT_BLANK_GROUPS_USES);
 // The form that also tells whether the digits were written in groups of
 // three (the Italian ordinal test takes no such number for an ordinal:
-// 1.000° is a thousand degrees).
+// 1.000° is a thousand degrees); it is bound keeping the decimal mark.
 #define COUNT_GROUPED_USES(X)                          \
   COUNT_USES(X)                                        \
   X(Short, grouped, "grouped_digits")
@@ -499,8 +499,11 @@ bool join_blank_groups(rvm::Rule& r, const BlankGroupsUses& u, rvm::PtrVar start
 // blanks of a number written so are group separators too
 // (join_groups_from): 3 000 is one number, while in 1990 3 and 1990 300
 // the blank parts two. end comes back at the boundary before the token
-// where the count stopped.
-template <class U>
+// where the count stopped. A program whose decimal mark is written for
+// thousands only where it comes again (Italian: 3,141 is tre virgola
+// centoquarantuno, a patent's 7,654,321 a number of millions) binds the
+// form that keeps a lone one, kDecimalParts false: the count stops there.
+template <class U, bool kDecimalParts = true>
 bool count_digits(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) {
   u.count.set(r, int16_t{0});
   u.last_count.set(r, int16_t{0});
@@ -548,6 +551,7 @@ bool count_digits(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) 
       group_seen = true;
       if constexpr (requires { u.grouped; }) u.grouped.set(r, int16_t{1});
     } else if (three && r.token_named(t, u.decimal) &&
+               (kDecimalParts || parted || (r.token_named(d4, u.decimal) && digit(next(d4)))) &&
                (r.only_marks_between(rvm::tok_right(d3), limit, u.inp) || !(r.token_named(d4, u.group) && digit(next(d4))))) {
       if (group_seen) break;
       parted = true;
@@ -617,7 +621,7 @@ constexpr ::rvm::SharedRule count_digits_blank_groups_rule =
     ::rvm::shared_rule<count_digits<CountBlankGroupsUses>, 4>("count_digits");
 RVM_SHARED_DECL(count_digits_grouped);
 constexpr ::rvm::SharedRule count_digits_grouped_rule =
-    ::rvm::shared_rule<count_digits<CountGroupedUses>, 2>("count_digits");
+    ::rvm::shared_rule<count_digits<CountGroupedUses, false>, 2>("count_digits");
 RVM_SHARED_LOCALS(join_blank_groups, 2);
 
 }  // namespace lang_common::text

@@ -24,6 +24,9 @@ using namespace ::lang_common::text::numbers;
   X(Value, digit_type, "inp.character_type=digit")            \
   X(Short, prev_tok_type, "prev_tok_type")                    \
   X(Short, tok_number, "tok_number")                          \
+  X(Short, tok_slash, "tok_slash")                            \
+  X(Set, numbered_before, "dates.numbered_before")            \
+  X(Rule, previous, "find_previous_word")                     \
   X(Short, num_kind, "num_kind")                              \
   X(Short, kind_date, "kind_date")                            \
   X(Short, num_digits, "num_digits")                          \
@@ -51,11 +54,46 @@ int month_of(const rvm::Rule& r, const DateUses& u, uint32_t from) {
   return d1;
 }
 
+// A month of two digits and a year of four, 19xx or 20xx, after a slash
+// or a period (scadenza 11/2028, 03.2027), as a best-before, a card's
+// expiry or an issue writes them: the month by its name, then the year.
+// The slash was named. After a word that numbers what follows (n.
+// 12/2027, prot. 03/2026, legge 10/1991) the pair is a record's number,
+// and after another slash it is a date's or a record's part.
+bool convert_month_year(rvm::Rule& r, const DateUses& u, const PtrVar& date_beg, const PtrVar& date_end,
+                        const PtrVar& probe) {
+  const uint32_t start = date_beg.get();
+  const int a = digit_at(r, u, start), b = digit_at(r, u, past(char_after(r, u.inp, start)));
+  const int month = a * 10 + b;
+  if (a < 0 || b < 0 || a > 1 || month < 1 || month > 12) return false;
+  const uint32_t month_end = advance(r, u.inp, start, 2);
+  const int sep = date_separator_at(r, u, month_end);
+  if (sep != 0 && sep != 1) return false;
+  const uint32_t year_beg = past(char_after(r, u.inp, month_end));
+  uint32_t year_end = 0;
+  if (digit_run(r, u, year_beg, &year_end, 5) != 4) return false;
+  const int century = digits_value(r, u, year_beg, 2);
+  if (century != 19 && century != 20) return false;
+  probe.set(r, year_end);
+  if (!r.call(u.end_of_word, probe)) return false;
+  if (u.prev_tok_type.get(r) == u.tok_slash.get(r)) return false;
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  if (r.call(u.previous, w_beg, w_end, date_beg) && r.in_set(u.numbered_before, u.inp, w_beg, w_end)) return false;
+  u.num_kind.set(r, u.kind_date.get(r));
+  const PtrVar month_beg = r.ptr_local(a == 0 ? past(char_after(r, u.inp, start)) : start);
+  const PtrVar year_start = r.ptr_local(year_beg), year_stop = r.ptr_local(year_end);
+  r.insert(u.months[month - 1], month_beg, year_start);
+  u.num_digits.set(r, int16_t{4});
+  r.call(u.thousands, year_start, year_stop);
+  date_end.set(r, year_stop.get());
+  return true;
+}
+
 bool convert_ital_date(rvm::Rule& r, const DateUses& u, PtrVar date_beg, PtrVar date_end) {
   if (u.prev_tok_type.get(r) == u.tok_number.get(r)) return false;
   const PtrVar probe = r.ptr_local();
   DateShape d;
-  if (!match_numeric_date(r, u, date_beg.get(), probe, d)) return false;
+  if (!match_numeric_date(r, u, date_beg.get(), probe, d)) return convert_month_year(r, u, date_beg, date_end, probe);
   u.num_kind.set(r, u.kind_date.get(r));
   // The day: the first by its word, else as a number.
   const PtrVar day_beg = r.ptr_local(date_beg.get()), day_end = r.ptr_local(d.day_end);
@@ -86,6 +124,6 @@ bool convert_ital_date(rvm::Rule& r, const DateUses& u, PtrVar date_beg, PtrVar 
 }  // namespace dates
 
 using dates::convert_ital_date;
-RVM_SHARED_LOCALS(convert_ital_date, 8);
+RVM_SHARED_LOCALS(convert_ital_date, 12);
 
 }  // namespace itit61::amounts

@@ -79,6 +79,10 @@ bool add_ital_subunits(rvm::Rule& r, const SubunitsUses& u, PtrVar pos, ShortVar
   X(Text, dollar_sign, "money.dollar_sign")                        \
   X(Text, euro_word, "money.euro_word")                            \
   X(Text, euro_code, "money.euro_code")                            \
+  X(Text, dollar_code, "money.dollar_code")                        \
+  X(Text, franc_code, "money.franc_code")                          \
+  X(Texts, dollar_units, "money.unit.dollaro money.unit.dollari")  \
+  X(Texts, franc_units, "money.unit.franco money.unit.franchi")    \
   X(Text, none_pair, "money.pair.00")                              \
   X(Text, one_pair, "money.pair.01")                               \
   X(Text, un, "money.one.un")                                      \
@@ -111,11 +115,28 @@ struct Amount {
   uint32_t end = 0;                   // where the amount's reading ends
   int16_t currency = 0;
   bool euro_word = false;  // the currency word follows: no unit word
+  bool franc = false;      // the Swiss franc's code follows: read as the dollar, its unit the franc's
 };
 
 // The characters at pos spell the literal; *end after them.
 bool at_text(const rvm::Rule& r, const MoneyUses& u, uint32_t pos, const Text& t, uint32_t* end) {
   return pos != 0 && spells(r, u.inp, pos, t, end);
+}
+
+// The Swiss franc has no currency of the amount reader's own: its amount
+// is read as the dollar's, which it shares the cents, the singular after
+// one and the point before cents with, and the dollar's unit word the
+// reader wrote between from and to is then the franc's.
+template <typename U>
+void dollar_unit_to_franc(rvm::Rule& r, const U& u, uint32_t from, uint32_t to) {
+  for (uint32_t p = from, c = 0; p != to && (c = char_after(r, u.inp, p)) != 0; p = past(c)) {
+    uint32_t e = 0;
+    const int k = spells(r, u.inp, p, u.dollar_units[0], &e) ? 0 : spells(r, u.inp, p, u.dollar_units[1], &e) ? 1 : -1;
+    if (k < 0) continue;
+    const PtrVar unit_beg = r.ptr_local(p), unit_end = r.ptr_local(e);
+    r.insert(u.franc_units[k], unit_beg, unit_end);
+    return;
+  }
 }
 // The position after the gaps from pos (none: pos itself); n counts them.
 uint32_t after_gaps(const rvm::Rule& r, const MoneyUses& u, uint32_t pos, int* n = nullptr) {
@@ -209,10 +230,19 @@ bool currency_after(rvm::Rule& r, const MoneyUses& u, const PtrVar& probe, Amoun
   // the euro's, where they were read as decimals before the code. The word
   // after cents (1.250,00 euro, 12,50 Euro) is read as the code is: its
   // cents were decimals, "virgola zero zero euro", which no one says of money.
+  // The dollar's and the Swiss franc's codes after a gap (12,50 USD, 12.50
+  // CHF) are read as they are before the amount: their cents were decimals.
   uint32_t w = 0;
   const bool word_after_cents = a.dec_beg != 0 && spells_any_case(r, u.inp, x, u.euro_word, &w);
   if (x != amount_end && (word_after_cents || at_text(r, u, x, u.euro_code, &w)) && word_ends(r, u, probe, w)) {
     a.currency = u.currency_7.get(r);
+    a.mark_beg = x, a.mark_end = w, a.end = w;
+    return true;
+  }
+  const bool franc = x != amount_end && at_text(r, u, x, u.franc_code, &w);
+  if (x != amount_end && (franc || at_text(r, u, x, u.dollar_code, &w)) && word_ends(r, u, probe, w)) {
+    a.currency = u.currency_1.get(r);
+    a.franc = franc;
     a.mark_beg = x, a.mark_end = w, a.end = w;
     return true;
   }
@@ -418,6 +448,7 @@ bool convert_ital_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar amount_b
     }
   }
   const PtrVar end = r.ptr_local(a.end);
+  if (a.franc) dollar_unit_to_franc(r, u, int_beg.get(), end.get());
   if (a.mark_beg != 0) {
     const PtrVar mark_beg = r.ptr_local(a.mark_beg);
     r.call(u.non_letter, mark_beg, end);
@@ -448,10 +479,6 @@ RVM_USES(LiraPrefixUses, LIRA_PREFIX_USES);
 // the reading) in lire. A price list's or a bank's code before the amount
 // and a blank (EUR 250,00, USD 1.200, CHF 500) is its currency's, as the
 // sign before it is: the code was spelled and the cents read as decimals.
-// The Swiss franc has no currency of the amount reader's own: its amount
-// is read as the dollar's, which it shares the cents, the singular after
-// one and the point before cents with, and the dollar's unit word the
-// reader wrote is then the franc's.
 bool ital_monetary_exp(rvm::Rule& r, const LiraPrefixUses& u, PtrVar seq_beg, PtrVar seq_end) {
   uint32_t x = 0;
   int16_t currency = u.currency_5.get(r);
@@ -470,14 +497,7 @@ bool ital_monetary_exp(rvm::Rule& r, const LiraPrefixUses& u, PtrVar seq_beg, Pt
   const PtrVar from = r.ptr_local(x), to = r.ptr_local(seq_end.get());
   const ShortVar kind = r.short_local(currency), option = r.short_local(0);
   if (!r.call(u.amount, from, to, kind, option)) return false;
-  for (uint32_t p = from.get(), c = 0; franc && p != to.get() && (c = char_after(r, u.inp, p)) != 0; p = past(c)) {
-    uint32_t e = 0;
-    const int k = spells(r, u.inp, p, u.dollar_units[0], &e) ? 0 : spells(r, u.inp, p, u.dollar_units[1], &e) ? 1 : -1;
-    if (k < 0) continue;
-    const PtrVar unit_beg = r.ptr_local(p), unit_end = r.ptr_local(e);
-    r.insert(u.franc_units[k], unit_beg, unit_end);
-    break;
-  }
+  if (franc) dollar_unit_to_franc(r, u, from.get(), to.get());
   seq_beg.set(r, from.get());
   seq_end.set(r, to.get());
   return true;
@@ -491,7 +511,7 @@ using money::convert_ital_monetary_exp;
 using money::ital_monetary_exp;
 RVM_SHARED(add_ital_currency_units);
 RVM_SHARED(add_ital_subunits);
-RVM_SHARED_LOCALS(convert_ital_monetary_exp, 16);
+RVM_SHARED_LOCALS(convert_ital_monetary_exp, 18);
 RVM_SHARED_LOCALS(ital_monetary_exp, 6);
 
 }  // namespace itit61::amounts

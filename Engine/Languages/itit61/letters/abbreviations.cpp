@@ -115,7 +115,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, giovedi) R(X, venerdi) R(X, sabato) R(X, domenica) R(X, centrale) R(X, anno_accademico)                 \
   R(X, data_fattura_fine_mese) R(X, codice_civile) R(X, codice_penale) R(X, protocollo) R(X, partita_iva) \
   R(X, data_fattura) R(X, codice_di_procedura_civile) R(X, codice_di_procedura_penale)                     \
-  R(X, trattabili) R(X, punti_base) R(X, documento) R(X, signoria_vostra)
+  R(X, trattabili) R(X, punti_base) R(X, documento) R(X, signoria_vostra) R(X, tempo_indeterminato)         \
+  R(X, tempo_determinato)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -279,6 +280,11 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, forecast_most, "abbr.forecast_most") X(Value, punct, "inp.character_type=punct")                 \
   X(Set, forecast_before, "abbr.forecast_before")                                                           \
   X(Set, feminine_measures, "abbr.feminine_measures")                                                       \
+  X(Set, feminine_plural_measures, "abbr.feminine_plural_measures")                                         \
+  X(Set, plural_measures, "abbr.plural_measures")                                                           \
+  X(Text, code_slash, "abbr.code_slash")                                                                    \
+  X(Text, e_massime, "abbr.massime") X(Text, e_minime, "abbr.minime")                                       \
+  X(Text, e_massimi, "abbr.massimi") X(Text, e_minimi, "abbr.minimi")                                       \
   X(Set, counted_nouns, "abbr.counted_nouns") X(Text, e_numero_di, "abbr.numero_di")                         \
   X(Text, e_maglia, "abbr.maglia") X(Text, p_maglie, "abbr.maglie") X(Set, knitting_before, "abbr.knitting_before") \
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_ROW, X)
@@ -433,26 +439,61 @@ bool before_counted_noun(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
   return r.consume(u.period, from) && word_after_blanks(r, u, from, to) && r.in_set(u.counted_nouns, u.inp, from, to);
 }
 
+// A code of capitals and digits after the letters' period and blanks (n.
+// FT123, n. AB/2027/12): one to four capitals, then a digit or a slash
+// glued to them. n. numbers it there; read as a letter before the code,
+// it was "enne".
+bool before_code(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
+  const PtrVar from = r.ptr_local(end), to = r.ptr_local();
+  if (!r.consume(u.period, from) || !word_after_blanks(r, u, from, to)) return false;
+  int capitals = 0;
+  for (uint32_t p = from.get(), c; p != to.get() && (c = r.next_token(p, u.inp)) != 0; p = rvm::tok_right(c)) {
+    if (!r.token_is(c, u.upper)) return false;
+    ++capitals;
+  }
+  const uint32_t after = r.next_token(to.get(), u.inp);
+  return capitals <= 4 && after != 0 && (r.token_is(after, u.digit) || r.token_named(after, u.code_slash));
+}
+
 // A forecast's pair with no unit after it (Milano: min 8 max 14, oggi min
 // -2 max 6), opening its sentence or after a forecast's word: min, its
 // number, max and a number that ends the sentence or stands before a
 // sign. The least and the most are the temperature's, minima and massima,
 // as before degrees; the most's letters, not read yet, are written
 // massima here, where its number can still be seen. Before a word (min 2
-// max 6 persone) or after another (giocatori min 2 max 6) they stay.
+// max 6 persone) or after another (giocatori min 2 max 6) they stay. Each
+// number may carry its degree sign (oggi min 8° max 14°).
 bool forecast_pair(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, uint32_t end) {
   if (!opening(r, u, beg) && !after_word_in(r, u, beg, u.forecast_before)) return false;
   const PtrVar at = r.ptr_local(end);
   r.consume(u.period, at);
-  if (!number_after_blanks(r, u, at) || pass_all(r, u.blank, at) == 0) return false;
+  if (!number_after_blanks(r, u, at)) return false;
+  r.consume(u.degree_sign, at);
+  if (pass_all(r, u.blank, at) == 0) return false;
   const PtrVar most = r.ptr_local(at.get());
   if (!r.consume(u.forecast_most, at) || next_on(r, u.inp, at, u.letter)) return false;
   const PtrVar most_end = r.ptr_local(at.get());
   r.consume(u.period, at);
   if (!number_after_blanks(r, u, at)) return false;
+  r.consume(u.degree_sign, at);
   const uint32_t after = r.next_token(at.get(), u.inp);
   if (after != 0 && !r.token_is(after, u.punct)) return false;
   return r.insert(u.e_massima, most, most_end);
+}
+
+// A temperature after the letters (and their period) and blanks: a
+// minus, up to four digits and the degree sign, glued or a blank apart
+// (max 28°, min. -3 °C).
+bool degrees_after(rvm::Rule& r, const ItalAbbrUses& u, uint32_t from) {
+  const PtrVar digit = r.ptr_local(from);
+  uint32_t digits_end = 0;
+  r.consume(u.period, digit);
+  const bool blanks = pass_all(r, u.blank, digit) > 0;
+  if (blanks) r.consume(u.minus, digit);
+  const PtrVar sign = r.ptr_local();
+  return blanks && next_on(r, u.inp, digit, u.digit) && digits_from(r, u, digit.get(), &digits_end, 4) > 0 &&
+         (sign.set(r, digits_end), pass_all(r, u.blank, sign) <= 1) &&
+         r.token_named(lang_common::text::numbers::char_after(r, u.inp, sign.get()), u.degree_sign);
 }
 
 // A building's letter after the letters' period and blanks (ed. B): a
@@ -635,7 +676,9 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   if (action == u.a_minut || action == u.a_ed || action == u.a_c) {
     const bool minute = action == u.a_minut && u.prev_tok_type.get(r) == u.number.get(r);
-    if (!minute && !r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
+    // min without its period before degrees is the least too (oggi min 8°).
+    const bool least = action == u.a_minut && !minute && degrees_after(r, u, end.get());
+    if (!minute && !least && !r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
     const PtrVar digit = r.ptr_local();
     if (action == u.a_c && !r.call(u.before_number, actd_end, digit)) return false;
     expansion = action == u.a_c ? &u.e_comma : action == u.a_ed ? &u.e_edizione : minute ? &u.e_minut : &u.e_minimo;
@@ -666,23 +709,20 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // The least and the most before a number of degrees (max 28°, min. -3°)
   // are the temperature's, minima and massima; after a feminine measure
-  // (la tensione max., velocità max 130 km/h) they agree with it; else
-  // minimo and massimo.
-  if ((expansion == &u.e_massimo || expansion == &u.e_minimo) && after_word_in(r, u, actd_beg, u.feminine_measures))
-    expansion = expansion == &u.e_massimo ? &u.e_massima : &u.e_minima;
+  // (la tensione max., velocità max 130 km/h) they agree with it, and
+  // with a plural one (le tensioni max, i valori min); else minimo and
+  // massimo.
   if (expansion == &u.e_massimo || expansion == &u.e_minimo) {
-    const PtrVar digit = r.ptr_local(actd_end.get());
-    uint32_t digits_end = 0;
-    r.consume(u.period, digit);
-    const bool blanks = pass_all(r, u.blank, digit) > 0;
-    if (blanks) r.consume(u.minus, digit);
-    // The sign may stand a blank apart (max 28 °C).
-    const PtrVar sign = r.ptr_local();
-    if (blanks && next_on(r, u.inp, digit, u.digit) && digits_from(r, u, digit.get(), &digits_end, 4) > 0 &&
-        (sign.set(r, digits_end), pass_all(r, u.blank, sign) <= 1) &&
-        r.token_named(lang_common::text::numbers::char_after(r, u.inp, sign.get()), u.degree_sign))
-      expansion = expansion == &u.e_massimo ? &u.e_massima : &u.e_minima;
+    const bool most = expansion == &u.e_massimo;
+    if (after_word_in(r, u, actd_beg, u.feminine_measures))
+      expansion = most ? &u.e_massima : &u.e_minima;
+    else if (after_word_in(r, u, actd_beg, u.feminine_plural_measures))
+      expansion = most ? &u.e_massime : &u.e_minime;
+    else if (after_word_in(r, u, actd_beg, u.plural_measures))
+      expansion = most ? &u.e_massimi : &u.e_minimi;
   }
+  if ((expansion == &u.e_massimo || expansion == &u.e_minimo) && degrees_after(r, u, actd_end.get()))
+    expansion = expansion == &u.e_massimo ? &u.e_massima : &u.e_minima;
   // A salary's thousands after their number (RAL 35k, trentacinque
   // mila); after one the letter stays, as un mille is no reading.
   if (action == u.a_mila) {
@@ -693,10 +733,17 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = r.call(u.singular, actd_beg) ? &u.e_metro_quadrato : &u.e_metri_quadrati;
   // n. before a count's noun is the number of them (n. colli 3, numero
   // di colli tre); it was read only before a number, else the letter.
+  // Before a code of capitals it numbers the code; its period ends no
+  // sentence before the capitals (n. FT123).
   const bool count_of = action == u.a_numero && before_counted_noun(r, u, end.get());
+  const bool code_of = action == u.a_numero && !count_of && before_code(r, u, end.get());
   if (count_of) expansion = &u.e_numero_di;
+  if (code_of) {
+    expansion = &u.e_numero;
+    marked = true;
+  }
 #define ITAL_ABBR_BEFORE_CASE(X, n)                                \
-  if (action == u.a_##n && !count_of) {                            \
+  if (action == u.a_##n && !count_of && !code_of) {                \
     const PtrVar digit = r.ptr_local();                            \
     if (!r.call(u.before_number, actd_end, digit)) return false;   \
     expansion = &u.e_##n;                                          \
@@ -773,7 +820,7 @@ constexpr ::rvm::SharedRule ital_abbreviation_rule =
     ::rvm::shared_rule<abbreviations::abbreviation<abbreviations::ItalAbbreviationUses>>("abbreviation");
 // The Tuesday and school-subject tests' words take cells beyond the eight.
 RVM_SHARED_DECL(ital_abbr);
-constexpr ::rvm::SharedRule ital_abbr_rule = ::rvm::shared_rule<abbreviations::ital_abbr, 48>("ital_abbr");
+constexpr ::rvm::SharedRule ital_abbr_rule = ::rvm::shared_rule<abbreviations::ital_abbr, 56>("ital_abbr");
 // The hooks answer the Italian rule while Italian is in force and succeed
 // having done nothing in another language; the abbreviation's third
 // pointer is passed over.

@@ -93,6 +93,11 @@ constexpr char kUnitWords[] =
   X(Text, minutes, "numbers.minutes")                         \
   X(Text, clock_colon, "numbers.clock_colon")                 \
   X(Text, clock_joiner, "numbers.clock_joiner")               \
+  X(Text, hour_mark, "numbers.hour_mark")                     \
+  X(Set, ranking_words, "numbers.ranking_words")              \
+  X(Text, in_word, "numbers.in_word")                         \
+  X(Text, hour_and, "numbers.hour_and")                       \
+  X(Text, hour_unit, "numbers.hour_unit")                     \
   X(Text, colon_name, "char.colon")                           \
   X(Text, minute, "numbers.minute")                           \
   X(Rule, previous, "find_previous_word")                     \
@@ -196,6 +201,15 @@ bool ranking_place(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, u
   return r.in_set(u.ranking_places, u.inp, w_beg, w_end);
 }
 
+// A ranking's word at next, or after in there (1° in classifica).
+bool ranking_after(rvm::Rule& r, const ItalDigitsUses& u, uint32_t next) {
+  if (letters_in_set(r, u, u.ranking_words, next)) return true;
+  uint32_t in_end = 0;
+  if (!spells(r, u.inp, next, u.in_word, &in_end)) return false;
+  const uint32_t word = past_blank_run(r, u, in_end);
+  return word != in_end && letters_in_set(r, u, u.ranking_words, word);
+}
+
 void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t digits_end = 0, after_point = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end);
@@ -238,6 +252,9 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
     if (c != 0 && r.token_is(c, u.apostrophe)) return;
     if (before && r.in_set(u.ordinal_askers, u.inp, w_beg, w_end)) return;
     if (before && ranking_place(r, u, start, mark, w_beg.get())) return;
+    // A ranking after it, or after in, makes it the place's ordinal (è 1°
+    // in classifica: before in it was un grado).
+    if (word_follows && ranking_after(r, u, next)) return;
     if (word_follows && !letters_in_set(r, u, u.degree_followers, next)) return;
   }
   const bool one = digits == 1 && !decimals && !grouped && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;
@@ -368,6 +385,36 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
   }
 }
 
+// Hours and minutes with the hour's h between them (durata 1h45, 2h30',
+// alle 8h30): a duration's h is the hour's unit and e before the minutes
+// (un ora e quarantacinque), after a word that asks for an hour it is the
+// clock's colon (alle otto e trenta); the h was spelled between two
+// numbers (un acca quarantacinque). Minutes of two digits below 60, with
+// no digit or letter after them but the minutes' prime (1h45'); a zero
+// before them goes unsaid (12h05, dodici ore e cinque), and so do round
+// minutes (2h00, due ore).
+void read_hour_mark(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t hour_end = 0, minutes_end = 0, h_end = 0;
+  const int hour_digits = digit_run(r, u, start.get(), &hour_end, 3);
+  if (hour_digits < 1 || hour_digits > 2 || !spells(r, u.inp, hour_end, u.hour_mark, &h_end)) return;
+  if (digit_run(r, u, h_end, &minutes_end, 3) != 2 || digit_at(r, u, h_end) > 5) return;
+  const uint32_t c = char_after(r, u.inp, minutes_end);
+  if (c != 0 && !r.token_is(c, u.apostrophe) && (r.token_is(c, u.digit_type) || r.token_is(c, u.letter))) return;
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  const bool clock = digits_value(r, u, start.get(), hour_digits) <= 24 &&
+                     r.call(u.previous, w_beg, w_end, start) && r.in_set(u.hour_askers, u.inp, w_beg, w_end);
+  if (clock) {
+    const PtrVar a = r.ptr_local(hour_end), b = r.ptr_local(h_end);
+    r.insert(u.clock_colon, a, b);
+    return;
+  }
+  const int minutes = digits_value(r, u, h_end, 2);
+  const PtrVar a = r.ptr_local(hour_end);
+  const PtrVar b = r.ptr_local(minutes == 0 ? minutes_end : digit_at(r, u, h_end) == 0 ? advance(r, u.inp, h_end, 1)
+                                                                                        : h_end);
+  r.insert(minutes == 0 ? u.hour_unit : u.hour_and, a, b);
+}
+
 // A rating written with a slash, its score and the best there is (4/5
 // stelle, voto 8/10, 4,5/5 stelle), is read su between them, where the slash was
 // named (quattro barra obliqua cinque): before the stars' word, or after
@@ -398,9 +445,14 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
     r.insert(u.rating_out_of, a, b);
     return;
   }
-  if (score > 2) return;
+  // A degree's final mark out of 110 (110/110 e lode, 105/110) is a score
+  // whatever the words about it: no other scale is written so (it was
+  // cento dieci barra obliqua cento dieci).
+  const bool degree_mark = score == 3 && point_end == 0 && best == 3 && digits_value(r, u, past(slash), 3) == 110 &&
+                           digits_value(r, u, start.get(), 3) <= 110;
+  if (score > 2 && !degree_mark) return;
   const uint32_t next = past_blank_run(r, u, best_end);
-  const bool rating = (next != best_end && letters_in_set(r, u, u.rating_after, next)) ||
+  const bool rating = degree_mark || (next != best_end && letters_in_set(r, u, u.rating_after, next)) ||
                       (told && r.in_set(u.rating_before, u.inp, w_beg, w_end));
   if (!rating) return;
   const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
@@ -785,6 +837,7 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   // readers after money and dates.
   r.call(u.join_groups, start);
   if (read_network_address(r, u, start, end)) return true;
+  read_hour_mark(r, u, start);
   read_clock_time(r, u, start);
   read_rating_slash(r, u, start);
   read_per_day(r, u, start);

@@ -641,6 +641,12 @@ TEST_F(ItalianAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"La II guerra mondiale.", "la seconda guerra mondiale"},
       {"Il V secolo.", "il quinto secolo"},
       {"Il 1/5/2024 piove.", "il primo maggio duemila ventiquattro piove"},
+      // A month of two digits and a year (the slash was named); after a word that numbers it, a record's.
+      {"Scadenza 11/2028, entro 03.2027, scala 1/2000.",
+       "scadenza novembre duemila ventotto entro marzo duemila ventisette scala uno barra obliqua duemila"},
+      {"Il n. 12/2027, la legge 10/1991, il D.M. 05/2020.",
+       "il numero dodici barra obliqua duemila ventisette la legge dieci barra obliqua mille novecentonovantuno il "
+       "decreto ministeriale zero cinque barra obliqua duemila venti"},
       {"Costa 25,50 " AMOUNTS_TEST_EURO ".", "costa venticinque euro e cinquanta centesimi"},
       {"Costa 1 " AMOUNTS_TEST_EURO ".", "costa un euro"},
       {"Costa 1.000.000 " AMOUNTS_TEST_EURO ".", "costa un milione di euro"},

@@ -205,6 +205,8 @@ TEST_F(ItalianLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
     int16_t mark;
   } cases[] = {
       {"ecc. ", 0, 3, 0, "eccetera. ", 0},
+      {"t.ind. ", 0, 5, 0, "tempo indeterminato. ", 0},  // a job advert's contract, inner period kept
+      {"t.det. ", 0, 5, 0, "tempo determinato. ", 0},
       {"Sig. Rossi ", 0, 3, 0, "signor. Rossi ", 1},
       {"Dott. Bianchi ", 0, 4, 0, "dottor. Bianchi ", 1},  // before a name without its e
       {"sig.ra ", 0, 6, 0, "signora ", 1},
@@ -220,6 +222,10 @@ TEST_F(ItalianLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
       {"n. sì ", 0, 1, 0, nullptr, 0},
       {"n. colli 3 ", 0, 1, 0, "numero di. colli 3 ", 0},  // before a count's noun, its number
       {"n. libri ", 0, 1, 0, nullptr, 0},
+      {"n. FT123 ", 0, 1, 0, "numero. FT123 ", 1},   // before a code of capitals, its period no end
+      {"n. AB/27 ", 0, 1, 0, "numero. AB/27 ", 1},
+      {"n. Ab12 ", 0, 1, 0, nullptr, 0},             // not capitals alone
+      {"n. ABCDE12 ", 0, 1, 0, nullptr, 0},          // five capitals: no code it numbers
       {"feb. 2027 ", 0, 3, 0, "febbraio. 2027 ", 0},  // a month before its year
       {"feb. Poi ", 0, 3, 0, nullptr, 0},
       {"gen. 2027 ", 0, 3, 0, "gennaio. 2027 ", 0},  // before its year the month, else the general

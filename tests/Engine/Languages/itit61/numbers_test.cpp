@@ -305,10 +305,14 @@ TEST_F(ItalianNumbers, DecimalsAfterTheComma) {
   for (const auto& c : cases) EXPECT_EQ(read(c.text, c.digits), c.words) << c.text << "\n" << said_;
   read("3, poi", 1);
   EXPECT_EQ(letters().substr(0, 10), "tre, poi ") << said_;
-  // Three decimals alone are a thousands group written the other way to
-  // the group counter (3,123 tremila centoventitré); after the comma
-  // they are one hundreds group.
-  EXPECT_EQ(read("3,123"), "tremila centoventitré");
+  // Three decimals are decimals too, one hundreds group: a lone comma is
+  // no thousands mark in Italian (3,123 was tremila centoventitré,
+  // 21,097 km a count of thousands).
+  EXPECT_EQ(read("3,123"), "tre virgola centoventitré");
+  EXPECT_EQ(read("21,097"), "ventuno virgola zero nove sette");
+  // Where the comma comes again before three digits it parts thousands (a
+  // patent's 7,654,321).
+  EXPECT_EQ(read("7,654,321"), "sette milioni seicentocinquantaquattromila trecentoventuno");
   EXPECT_EQ(words_of(run_on("3,123", "add_ital_point_digits", 1, 1)), "virgola centoventitré") << said_;
   EXPECT_EQ(run_on("mila,25", "add_ital_point_digits", 4, 4).substr(0, 16), "mila,venticinque") << said_;
   EXPECT_EQ(run_on("3, ", "add_ital_point_digits", 1, 1).substr(0, 3), "3, ");

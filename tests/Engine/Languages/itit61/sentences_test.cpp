@@ -123,6 +123,9 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
       {"Al 2° piano.", "al secondo piano"},
       {"Amb. 3, piano 2°.", "ambulatorio tre piano secondo"},  // a floor after its noun (it was due gradi)
       {"3° classificato", "terzo classificato"},
+      // A ranking after in too (un grado in classifica); a place after in stays the temperature's.
+      {"\xc3\x88 1\xc2\xb0 in classifica, 30\xc2\xb0 in citt\xc3\xa0.",
+       "\xe8 primo in classifica trenta gradi in citt\xe0"},
       // After a finisher's verb it is the place reached.
       {"Rossi è arrivato 2°, Bianchi si è classificato 5°.",
        "rossi \xe8 arrivato secondo bianchi si \xe8 classificato quinto"},
@@ -235,6 +238,11 @@ TEST_F(SentenceReadings, ACurrencyLetterOrCodeAfterTheAmountIsItsUnit) {
       {"Costa CHF 500, CHF 1 e CHF 12,50; CHF 2.05, CHF 2 milioni; CHFX 3.",
        "costa cinquecento franchi svizzeri un franco svizzero e dodici franchi svizzeri e cinquanta centesimi due "
        "franchi svizzeri e cinque centesimi due milioni di franchi svizzeri ci acca effe ics tre"},
+      // The dollar's and the franc's codes after the amount take its cents too (they were decimals before the
+      // word); glued to letters the code is no currency.
+      {"Costa 12,50 CHF, 12.50 CHF, 1,01 USD e 12,50 USD; 3 CHFX.",
+       "costa dodici franchi svizzeri e cinquanta centesimi dodici franchi svizzeri e cinquanta centesimi un "
+       "dollaro e un centesimo e dodici dollari e cinquanta centesimi tre ci acca effe ics"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
   // The unit word, the phrase's last, holds its nuclear stress.
@@ -341,6 +349,9 @@ TEST_F(SentenceReadings, ATokensReadingKeepsWhatStandsAroundIt) {
       // Initials with a small letter among the capitals are spelled (they
       // were read as one word, "fdi", "nacl").
       {"Il CdA di FdI usa NaCl.", "il ci di a di effe di i usa enne a ci elle"},
+      // A small word before capitals, and a blood count's letters before their digits (microsd, spo due).
+      {"MicroSD e microUSB con iOS; SpO2 e HbA1c.",
+       "micro esse di e micro u esse bi con i o esse esse pi o due e acca bi a uno ci"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, narrow(c.words)) << c.text;
 }
@@ -648,6 +659,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Hotel 4/5 stelle, 4,5/5 stelle, voto 8/10 e il Reg. UE 2016/679.",
        "hotel quattro su cinque stelle quattro virgola cinque su cinque stelle voto otto su dieci e il regolamento u "
        "e duemila sedici barra obliqua seicentosettantanove"},
+      // A degree's mark out of 110 is su whatever the words about it; other three-digit pairs keep the slash.
+      {"Laurea con 110/110 e lode, poi 105/110; linea 110/220 V, codice 120/110.",
+       "laurea con cento dieci su cento dieci e lode poi centocinque su cento dieci / linea cento dieci barra obliqua "
+       "duecentoventi volt codice centoventi barra obliqua cento dieci"},
       // A university with its period, before a name too (its letters were read and the period cut the sentence).
       {"Il prof. Neri (Univ. di Padova) e l'Univ. Bocconi, la univ di Roma.",
        "il professor neri universit\xc3\xa0 di padova e luniversit\xc3\xa0 bocconi la univ di roma"},
@@ -695,6 +710,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "orario otto e dieci nove e cinque aperto quindici e trenta diciannove e quarantacinque"},
       // A label's colon after the time is the sentence's, no race's second colon (venti due punti quaranta).
       {"Canale 5, ore 20:40: Striscia.", "canale cinque ore venti e quaranta / striscia"},
+      // Hours and minutes with the hour's h between them: a duration's unit and e (the h was spelled), after a
+      // word that asks for an hour the clock's; a code's digits stay.
+      {"Durata 1h45, 2h30', 12h05 e 2h00; alle 8h30, codice 1h456.",
+       "durata un ora e quarantacinque due ore e trenta minuti dodici ore e cinque e due ore / alle otto e trenta "
+       "codice un acca quattrocentocinquantasei"},
       // A log's seconds after a two-digit hour (each colon was named); a race's time and a code stay.
       {"Avvio alle 08:15:30, 08:00:01 e 10:05:00; non 08:15:30Z.",
        "avvio alle otto e quindici e trenta secondi otto e un secondo e dieci e cinque / non zero otto due punti "
@@ -739,6 +759,20 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "da cento nanofarad dieci microfarad e ventidue picofarad tredici virgola otto grammi per decilitro "
        "novantotto milligrammi per decilitro un milligrammo per decilitro quattro virgola due millimoli per litro "
        "errore zero ics uno effe attivo ventiquattro su sette"},
+      // A leaflet's dose per the body's weight and per day (the slash was named, die read as a word).
+      {"Da 10 mg/kg, 1 mg/kg, 0,5 ml/kg, 3 g/die, 1 g/die e 40 mg/die.",
+       "da dieci milligrammi per chilogrammo un milligrammo per chilogrammo zero virgola cinque millilitri per "
+       "chilogrammo tre grammi al giorno un grammo al giorno e quaranta milligrammi al giorno"},
+      // A speed per second in kilometres, as in metres (barra obliqua esse).
+      {"La luce va a 300.000 km/s, il razzo a 1 km/s.",
+       "la luce va a trecentomila chilometri al secondo il razzo a un chilometro al secondo"},
+      // A car's consumption and emissions (the slash was named).
+      {"Consuma 5,2 l/100 km e 1 l/100 km, emette 120 g/km.",
+       "consuma cinque virgola due litri per cento chilometri e un litro per cento chilometri emette centoventi "
+       "grammi per chilometro"},
+      // A building's energy need per its floor area.
+      {"APE 25 kWh/m\u00b2 e 1 kWh/mq.", "ape venticinque chilowattora per metro quadrato e un chilowattora per metro "
+       "quadrato"},
       // A network address, a number at a time (its periods grouped thousands); a billion stays.
       {"Server 192.168.1.1 e 10.0.0.254, non 1.000.000.000 euro.",
        "server centonovantadue punto centosessantotto punto uno punto uno e dieci punto zero punto zero punto "
@@ -749,6 +783,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // A last one before a noun is uno as well: the address counts nothing (it ended un ora).
       {"Il DNS 1.1.1.1 ora e 8.8.4.1 libri.",
        "il di enne esse uno punto uno punto uno punto uno ora e otto punto otto punto quattro punto uno libri"},
+      // A one after a number's point is that number's part, plain (it agreed with the noun: un ora); a one after
+      // a comma still counts the noun.
+      {"Versione 1.1 ora, la 2.1 ore dopo, al punto 1 ora. Arrivo, 1 ora dopo.",
+       "versione uno punto uno ora la due punto uno ore dopo al punto uno ora / arrivo un ora dopo"},
       // A pressure's and a pulse's units (spelled).
       {"Pressione 80 mmHg, polso 72 bpm e 1 bpm.",
        "pressione ottanta millimetri di mercurio polso settantadue battiti al minuto e un battito al minuto"},
@@ -835,13 +873,16 @@ TEST_F(SentenceReadings, AForecastsLeastAndMostBeforeATemperatureAreFeminine) {
       // min without its period is the least as well; alone it stays as written.
       {"Oggi min -2 \xc2\xb0" "C, min 3 \xc2\xb0" "C, il min e basta.",
        "oggi minima meno due gradi celsius minima tre gradi celsius il min e basta"},
+      // The degree sign glued to the number (it was min otto gradi), in a forecast's pair as well.
+      {"Stanotte min 3\xc2\xb0, domani sole. Oggi min 8\xc2\xb0 max 14\xc2\xb0.",
+       "stanotte minima tre gradi domani sole / oggi minima otto gradi massima quattordici gradi"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
 
 // After a feminine measure the most and the least agree with it, with or
-// without a number after them; after a verb in -a or a masculine noun they
-// stay massimo and minimo.
+// without a number after them, and after a plural one; after a verb in -a
+// or a masculine noun they stay massimo and minimo.
 TEST_F(SentenceReadings, TheMostAfterAFeminineMeasureAgreesWithIt) {
   const struct {
     const char* text;
@@ -851,6 +892,9 @@ TEST_F(SentenceReadings, TheMostAfterAFeminineMeasureAgreesWithIt) {
       {"Tensione max 230 V, pressione min. 2 bar.", "tensione massima duecentotrenta volt pressione minima due bar"},
       {"Costa max 50 euro.", "costa massimo cinquanta euro"},
       {"Il carico max.", "il carico massimo"},
+      // A plural measure takes the plural, feminine or masculine (massimo was said after both).
+      {"Le tensioni max 5 V, le temperature min. 2 gradi, i prezzi max 50 euro.",
+       "le tensioni massime cinque volt le temperature minime due gradi i prezzi massimi cinquanta euro"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
