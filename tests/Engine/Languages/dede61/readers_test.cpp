@@ -821,6 +821,14 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "haltbar bis m\xe4rz zweitausend siebenundzwanzig dezember neunzehnhundert neunundneunzig und dreizehn punkt "
        "zwei null zwei sechs am ersten februar zweitausend siebenundzwanzig bis dritten februar zweitausend "
        "siebenundzwanzig"},
+      // A date a log or a form writes year first reads day first (the
+      // hyphens were named between three numbers); no month 13 nor day 32,
+      // and no year before 1000.
+      {"Am 2027-01-04 und 2026-12-31, nicht 2027-13-01, 2027-01-32 oder 0999-01-01",
+       "am vierten januar zweitausend siebenundzwanzig und "
+       "einunddrei\xdfigsten dezember zweitausend sechsundzwanzig nicht zweitausend siebenundzwanzig bindestrich "
+       "dreizehn bindestrich null eins zweitausend siebenundzwanzig bindestrich null eins bindestrich "
+       "zweiunddrei\xdfig oder null neun neun neun bindestrich null eins bindestrich null eins"},
       // A museum's, a finding's, a district's and a printer's abbreviations
       // (each was read as its letters or a word and most cut the sentence),
       // and the like after u.; a laboratory's Millimol (it was a word).
