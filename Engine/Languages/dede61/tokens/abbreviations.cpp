@@ -49,12 +49,13 @@ using rvm::use::Text;
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
 #define ABBR_ADJECTIVE(R, X) R(X, dt) R(X, engl) R(X, frz) R(X, allg) R(X, sog) R(X, ehem) R(X, staatl) R(X, bewegl) \
-  R(X, reg)
+  R(X, reg) R(X, poln) R(X, ital) R(X, span) R(X, russ) R(X, oesterr) R(X, niederl) R(X, amerik) R(X, europ)    \
+  R(X, griech) R(X, tschech)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) R(X, kps)        \
   R(X, reb)                                                                                                           \
-  R(X, lj) R(X, enth) R(X, mon) R(X, tbl)
+  R(X, lj) R(X, enth) R(X, mon) R(X, tbl) R(X, wo)
 // Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
 // "Tab" are also words). S. after a number counts pages, as its own step
 // below reads it (240 S.).
@@ -285,8 +286,8 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     return true;
   }
   // Mon. is a month only after its number (24 Mon.); elsewhere it may be a
-  // Monday's, and its letters stay.
-  if (action == u.a_mon && u.previous_kind.get(r) != u.number_kind.get(r)) return false;
+  // Monday's, and its letters stay. So is Wo. a week, elsewhere the word.
+  if ((action == u.a_mon || action == u.a_wo) && u.previous_kind.get(r) != u.number_kind.get(r)) return false;
   // After a slash read as pro, or after pro or je, one is meant (15 €/Std.:
   // Euro pro Stunde; 12 € pro Pers.), whatever number stands before.
   const bool after_per = u.previous_kind.get(r) == u.slash_kind.get(r) || after_word_of(r, u, start, u.per_words);

@@ -545,6 +545,14 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Die o. g. Punkte und die sog. gr\xfcne Welle der sog. neuen Regel",
        "die oben genannten punkte und die sogenannte gr\xfcne welle der sogenannten neuen regel"},
       {"Am Mi. trifft sie den frz. Pr\xe4sidenten", "am mittwoch trifft sie den franz\xf6sischen pr\xe4sidenten"},
+      // Other countries' adjectives the same, alone and as a hyphenated
+      // pair's first part (their letters were a word, the period before a
+      // capital cut the sentence, and poln.-frz. read polnfranz\xf6sisch).
+      {"Die poln. Regierung, ein poln.-frz. Abkommen und die ital. K\xfc" "che",
+       "die polnische regierung ein polnischfranz\xf6sisches abkommen und die italienische k\xfc" "che"},
+      // A week after its number, its one feminine (the period cut the
+      // sentence after the word wo); elsewhere the letters stay.
+      {"Ca. 3 Wo. und 1 Wo. Pause, Wo. Hier", "zirka drei wochen und eine woche pause wo"},
       // A classified ad's price open to haggling, after the amount too.
       {"Verkaufe Rad, 450 \x80 VHB", "verkaufe rad vierhundert f\xfcnfzig euro verhandlungsbasis"},
       // Its short form after the amount too (it was spelled); elsewhere VB
