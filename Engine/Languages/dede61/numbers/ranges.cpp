@@ -92,6 +92,7 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar a, P
   X(Set, day_words, "ranges.day_words")                   \
   X(Set, span_words, "ranges.span_words")                 \
   X(Text, date_separator, "dates.separator")              \
+  X(Text, decimal_comma, "dates.decimal_comma")           \
   X(Rule, previous_word, "find_previous_word")            \
   X(Rule, next_word, "find_next_word")
 RVM_USES(GerHyphenUses, GER_HYPHEN_USES);
@@ -142,6 +143,9 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
     if (digits != 3 || in.next_is(y, u.digit)) break;
     x = y;
   }
+  // And past its decimals (4,5-5,5 V), where the word asked was the comma.
+  uint32_t y = x;
+  if (in.take(y, u.decimal_comma) && in.take_values(y, u.digit) > 0) x = y;
   const PtrVar number_end = r.ptr_local(x);
   // So is a unit of measure after them (60-90 s, 3-4 h).
   if (r.call(u.next_word, number_end, start, end) &&

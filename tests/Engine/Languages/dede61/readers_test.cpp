@@ -687,6 +687,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "pause sechzig bis neunzig sekunden drei bis vier stunden erstzulassung zweitausend einundzwanzig die top "
        "zehn filme die eh zett und tagesordnungspunkt drei"},
       {"Der EZ-Zuschlag", "der eh zettzuschlag"},
+      // The unit is asked past the second number's decimals (the hyphen was
+      // named); without a word of the range the hyphen keeps its name.
+      {"Bei 4,5-5,5 V und 18,5-20,5 \xb0" "C, 0,6-1,2 mg/dl, die Werte 2-3,5",
+       "bei vier komma f\xfcnf bis f\xfcnf komma f\xfcnf volt und achtzehn komma f\xfcnf bis zwanzig komma f\xfcnf "
+       "grad celsius null komma sechs bis eins komma zwei milligramm pro deziliter die werte zwei bindestrich drei "
+       "komma f\xfcnf"},
       // A clock's minutes before a sentence's last period are no ordinal
       // (fünfundvierzigste, and the sentence ran on).
       {"Sie endet um 20:45 Uhr. N\xe4" "chste Sitzung", "sie endet um zwanzig uhr f\xfcnfundvierzig"},
