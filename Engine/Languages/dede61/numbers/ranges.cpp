@@ -5,6 +5,7 @@
 // the hyphen or the slash.
 #include <cstdint>
 
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/dede61/numbers/numbers.h"
 #include "Engine/Languages/dede61/text/chars.h"
 
@@ -28,11 +29,13 @@ using text::InputChars;
   X(Text, separator, "ranges.separator")                   \
   X(Rule, end_of_word, "end_of_word")                      \
   X(Rule, lang_hyphen, "lang_hyphen_between_nums")         \
-  X(Rule, single_chars, "single_chars")
+  X(Rule, single_chars, "single_chars")                    \
+  EQUATION_STOP_USES(X)
 RVM_USES(HyphenBetweenUses, HYPHEN_BETWEEN_USES);
 
-// The default number form, and the digits of a year.
-constexpr int16_t kDefaultNumberForm = 8, kYearDigits = 4;
+// The default number form, the digits of a year, and the form in which
+// the hyphen is named as the minus.
+constexpr int16_t kDefaultNumberForm = 8, kYearDigits = 4, kMinusForm = 6;
 
 bool hyphen_between_nums(rvm::Rule& r, const HyphenBetweenUses& u, PtrVar first_start, PtrVar position) {
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
@@ -55,7 +58,14 @@ bool hyphen_between_nums(rvm::Rule& r, const HyphenBetweenUses& u, PtrVar first_
     }
   }
   if (!decided) r.call(u.lang_hyphen, first_start, hyphen_start, second_start, second_end);
+  // No range, and an equals sign later in the stretch: the hyphen written
+  // against its numbers is the equation's minus (5-3 = 2), as the spaced
+  // one is, where it was named.
+  const int16_t form = u.ordinal_form.get(r);
+  const bool minus = u.range.get(r) != 1 && lang_common::text::equation_follows(r, u, second_end);
+  if (minus) u.ordinal_form.set(r, kMinusForm);
   r.call(u.single_chars, hyphen_start, second_start);
+  if (minus) u.ordinal_form.set(r, form);
   u.range.set(r, int16_t{0});
   r.insert_before(u.separator, second_start);
   position.set(r, second_start.get());

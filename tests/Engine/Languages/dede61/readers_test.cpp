@@ -107,6 +107,15 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Es ist 2\xb3 und 10\xb2", "es ist zwei hoch drei und zehn hoch zwei"},
       {"Es ist x\xb3", "es ist ix hochgestellte drei"},
       {"Es sind 5 m\xb2", "es sind f\xfcnf quadratmeter"},
+      // With an equals sign later in the stretch a hyphen written against
+      // its numbers is the minus (it was named), and so after a power or an
+      // unknown (it was silent); a range, and a score and a name's number
+      // the equals sign does not follow in their stretch, keep theirs.
+      {"Es gilt 5-3 = 2, 12-3-4=5 und 2\xb2-3\xb2 = -5, x-4 = 0",
+       "es gilt f\xfcnf minus drei gleich zwei zw\xf6lf minus drei minus vier gleich f\xfcnf und zwei hoch zwei minus "
+       "drei hoch zwei gleich minus f\xfcnf ix minus vier gleich null"},
+      {"Er gewann 5-3 im ICE-3; Seite 10-12 = Teil 2", "er gewann f\xfcnf bindestrich drei im ih zeh eh drei"},
+      {"Seite 10-12 = Teil 2", "seite zehn bis zw\xf6lf gleich teil zwei"},
       // A sign no other reader takes, by its name.
       {"Das & ist", "das und ist"},
       {"Das % ist", "das prozent ist"},
