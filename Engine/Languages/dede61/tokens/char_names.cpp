@@ -104,6 +104,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Text, half, "char.half")                                        \
   X(Set, place_words, "one.place_words")                            \
   X(Set, unit_names, "ranges.unit_names")                           \
+  X(Value, micro, "inp.name=\xb5")                                  \
   X(Set, rating_words, "fractions.rating_words")                    \
   X(Text, slash_rating, "char.slash_rating")                        \
   X(Text, slash_ordinals, "char.slash_ordinals")                    \
@@ -219,6 +220,15 @@ bool unit_per_amount(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start
          r.in_set(u.unit_names, u.inp.number, word_start, word_end);
 }
 
+// A micro unit after a slash joined to what stands before it (7 Tsd./µl,
+// 5 ml/µl): an amount per that small a volume or weight. The slash reader
+// asks its units only over letters, and the micro sign is none.
+bool micro_unit_after(const GerCharNameUses& u, const text::InputChars& in, const PtrVar& start, const PtrVar& end) {
+  uint32_t before = start.get();
+  const uint32_t x = end.get();
+  return !in.take_left(before, u.blank) && in.next_is(x, u.micro) && in.next_is(rvm::tok_right(in.after(x)), u.letter);
+}
+
 // A hyphen between two ordinals is their range (die 3.-5. Klasse: dritte
 // bis fünfte), a slash their pair (3./4. Std.: dritte und vierte): a
 // number was read before it, in its token or the one before, and digits with an
@@ -325,7 +335,10 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
   else if (action == u.a_squared) name = form == kFormRange || power_of_number(r, u) ? &u.squared_range : &u.squared;
   else if (action == u.a_cubed) name = form == kFormRange || power_of_number(r, u) ? &u.cubed_range : &u.cubed;
   else if (action == u.a_slash) {
-    name = u.slash_before_measure.get(r) == 1 || unit_per_amount(r, u, start, end) ? &u.slash_measure
+    const text::InputChars in(r, u.inp.number, 0);
+    const bool per = u.slash_before_measure.get(r) == 1 || unit_per_amount(r, u, start, end) ||
+                     micro_unit_after(u, in, start, end);
+    name = per                                                                    ? &u.slash_measure
            : between_ordinals(r, u, end) && after_ordinal_period(r, u, start)     ? &u.slash_ordinals
            : before_hyphen_part(r, u, start, end)                                 ? &u.slash_alternative
                                                                                    : &u.slash;

@@ -813,10 +813,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "anschlie\xdf" "end diskussion alkohol f\xfcnf prozent"},
       {"2-4 Spieler, 4-6 Portionen, Kinder (6-14 J.) frei",
        "zwei bis vier spieler vier bis sechs portionen kinder sechs bis vierzehn jahre frei"},
-      // A laboratory's units and a hike's ascent (each was spelled).
-      {"13,8 g/dl, 7 Tsd./\xb5l, 18 ng/ml, 450 Hm",
-       "dreizehn komma acht gramm pro deziliter sieben tausend schr\xe4gstrich mikroliter achtzehn nanogramm pro "
-       "milliliter vierhundert f\xfcnfzig h\xf6henmeter"},
+      // A laboratory's units and a hike's ascent (each was spelled); a count
+      // per micro unit (the slash was named), but a slash set apart.
+      {"13,8 g/dl, 7 Tsd./\xb5l, 4,5 Mio./\xb5l, 18 ng/ml, 450 Hm, a /\xb5x",
+       "dreizehn komma acht gramm pro deziliter sieben tausend pro mikroliter vier komma f\xfcnf millionen pro "
+       "mikroliter achtzehn nanogramm pro milliliter vierhundert f\xfcnfzig h\xf6henmeter ah schr\xe4gstrich mikro "
+       "ix"},
       // A network address and its port (its first numbers were thousands,
       // the rest decimals); a part over 255 makes none, a date stays.
       {"Zu 192.168.0.1:8080, 3.2.1.400 und am 1.2.2027",
