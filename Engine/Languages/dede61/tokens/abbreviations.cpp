@@ -285,9 +285,12 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     }
     return true;
   }
-  // Mon. is a month only after its number (24 Mon.); elsewhere it may be a
-  // Monday's, and its letters stay. So is Wo. a week, elsewhere the word.
-  if ((action == u.a_mon || action == u.a_wo) && u.previous_kind.get(r) != u.number_kind.get(r)) return false;
+  // Mon. is a month only after its number (24 Mon.) or a slash read as pro
+  // (2 Tage/Mon.); elsewhere it may be a Monday's, and its letters stay. So
+  // is Wo. a week, elsewhere the word.
+  if ((action == u.a_mon || action == u.a_wo) && u.previous_kind.get(r) != u.number_kind.get(r) &&
+      u.previous_kind.get(r) != u.slash_kind.get(r))
+    return false;
   // After a slash read as pro, or after pro or je, one is meant (15 €/Std.:
   // Euro pro Stunde; 12 € pro Pers.), whatever number stands before.
   const bool after_per = u.previous_kind.get(r) == u.slash_kind.get(r) || after_word_of(r, u, start, u.per_words);

@@ -367,6 +367,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // After pro or je one is counted (pro Personen).
       {"Es kostet 12,50 \x80 pro Pers. und 5 \x80 je Std.",
        "es kostet zw\xf6lf euro f\xfcnfzig cent pro person und f\xfcnf euro je stunde"},
+      // A slash before a room, a week or a month written short is pro too
+      // (it was named, and the week's and the month's periods cut the
+      // sentence); after it one is counted.
+      {"Max. 2 Pers./Zi., 3 Std./Wo. und 2 Tage/Mon. frei",
+       "maximal zwei personen pro zimmer drei stunden pro woche und zwei tage pro monat frei"},
       {"Eine Msp. Muskat und 1 Pck. Backpulver", "eine messerspitze muskat und ein p\xe4" "ckchen backpulver"},
       {"Den Teig 25-30 Min. backen", "den teig f\xfcnfundzwanzig bis drei\xdfig minuten backen"},
       {"Er gewann 2:1 n.V. und 5:4 n.E. in Kiel",
