@@ -44,7 +44,7 @@ using rvm::use::Text;
   R(X, ebd) R(X, wdh) R(X, geschl) R(X, lkr) R(X, st_after) R(X, erb) R(X, erw) R(X, ew) R(X, anschl) R(X, alc) \
   R(X, fam_first) R(X, moegl) R(X, re) R(X, li) R(X, wdh_verb) R(X, zus) R(X, erm) R(X, neg) R(X, ref) R(X, vol) \
   R(X, gen) R(X, br) \
-  R(X, temp_first)
+  R(X, temp_first) R(X, verw) R(X, dtl) R(X, abg) R(X, maennl) R(X, weibl) R(X, gew) R(X, temp) R(X, gg)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
@@ -60,7 +60,7 @@ using rvm::use::Text;
 // "Tab" are also words). S. after a number counts pages, as its own step
 // below reads it (240 S.).
 #define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab) R(X, kl) R(X, heft) R(X, opus) \
-  R(X, pages) R(X, gr) R(X, rd)
+  R(X, pages) R(X, gr) R(X, rd) R(X, pos)
 // Also ordinary words: expanded only where the period does not end the
 // sentence ("So. 12 Uhr", but "... und so."; "Jan." may end a name).
 #define ABBR_AMBIGUOUS(R, X) R(X, so) R(X, do_) R(X, mi) R(X, jan)
@@ -118,7 +118,10 @@ using rvm::use::Text;
   X(Text, blank, "abbr.part_separator")                    \
   X(Texts, day_before, "abbr.fr.after_am abbr.fr.after_ab abbr.fr.after_bis") \
   X(Texts, per_words, "abbr.per.pro abbr.per.je")         \
-  X(Texts, track_before, "abbr.gl.after_auf abbr.gl.after_von abbr.gl.after_ab abbr.gl.after_an") \
+  X(Texts, track_before, "abbr.gl.after_auf abbr.gl.after_von abbr.gl.after_ab abbr.gl.after_an "   \
+                         "abbr.gl.after_statt")                                                         \
+  X(Texts, paragraph_words, "abbr.s.after_absatz abbr.s.after_Absatz")                               \
+  X(Text, n_sentence, "abbr.s.sentence")                                                              \
   X(Action, a_gl, "abbreviations:gl")                      \
   X(Text, n_gl, "abbr.gl")                                 \
   X(Action, a_fr, "abbreviations:fr")                      \
@@ -226,6 +229,17 @@ bool after_word_of(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, cons
   return false;
 }
 
+// The word before start is a number, and the word before that one of the
+// words (Abs. 3 S. 2: absatz, drei).
+bool after_number_of(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, const rvm::use::Texts& words) {
+  if (u.previous_kind.get(r) != u.number_kind.get(r)) return false;
+  const uint32_t on_word = r.context(start.get(), u.word, rvm::leftwards);
+  const uint32_t number = on_word == 0 ? 0 : r.token_before(on_word, u.word);
+  if (number == 0) return false;
+  const PtrVar before_number = r.ptr_local(rvm::tok_left(number));
+  return after_word_of(r, u, before_number, words);
+}
+
 // A league table's count after its number (24 Sp. 12 S. 5 U. 7 N.), in the
 // plural but after one: Sp. opens the run, S., U. and N. go on it.
 bool league_count(rvm::Rule& r, const GerAbbrUses& u, int32_t action, PtrVar start, PtrVar end) {
@@ -322,6 +336,9 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_##n) name = r.call(u.before_number, u.action_end, number) ? &u.n_##n : nullptr;
   ABBR_NUMBER(ABBR_NUMBER_CASE, X)
 #undef ABBR_NUMBER_CASE
+  // S. after a paragraph's number is its sentence in a citation (Abs. 3 S.
+  // 2: Absatz drei Satz zwei), where the page was read.
+  if (action == u.a_s && name != nullptr && after_number_of(r, u, start, u.paragraph_words)) name = &u.n_sentence;
 #define ABBR_AMBIGUOUS_CASE(X, n) \
   if (action == u.a_##n) name = r.call(u.ambiguous, u.action_end) ? nullptr : &u.n_##n;
   ABBR_AMBIGUOUS(ABBR_AMBIGUOUS_CASE, X)

@@ -564,6 +564,20 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // capital cut the sentence, and poln.-frz. read polnfranz\xf6sisch).
       {"Die poln. Regierung, ein poln.-frz. Abkommen und die ital. K\xfc" "che",
        "die polnische regierung ein polnischfranz\xf6sisches abkommen und die italienische k\xfc" "che"},
+      // A package leaflet's, a bill's, a fact box's, the minutes' and a
+      // veterinary record's abbreviations (their letters were read as a
+      // word, and most cut the sentence), and a span of tablets (bis).
+      {"Verw. bis 08/2028, 1-2 Tbl. monatl., Pos. 1 in Dtl., Abg. Dr. M\xfcller",
+       "verwendbar bis august zweitausend achtundzwanzig ein bis zwei tabletten monatlich position eins in "
+       "deutschland abgeordnete doktor m\xfcller"},
+      {"Hund, m\xe4nnl., Gew. 32,5 kg, Temp. 39,2 \xb0" "C, gg. Tollwut",
+       "hund m\xe4nnlich gewicht zweiunddrei\xdfig komma f\xfcnf kilogramm temperatur neununddrei\xdfig komma zwei "
+       "grad celsius gegen tollwut"},
+      // S. after a paragraph's number is its sentence (it was the page);
+      // elsewhere the page. A track after statt too (it was spelled).
+      {"Gem. \xa7 12 Abs. 3 S. 2 und Absatz 2 S. 4, siehe S. 2 und 3 S. 5, von Gl. 7 statt Gl. 5",
+       "gem\xe4\xdf paragraf zw\xf6lf absatz drei satz zwei und absatz zwei satz vier siehe seite zwei und drei "
+       "seite f\xfcnf von gleis sieben statt gleis f\xfcnf"},
       // A week after its number, its one feminine (the period cut the
       // sentence after the word wo); elsewhere the letters stay.
       {"Ca. 3 Wo. und 1 Wo. Pause, Wo. Hier", "zirka drei wochen und eine woche pause wo"},
