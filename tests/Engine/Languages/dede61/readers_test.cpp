@@ -793,6 +793,15 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Bohrloch \xd8 8 mm, Rohr \xd8" "8mm, \xd8 25 Besucher am \xd8resund",
        "bohrloch durchmesser acht millimeter rohr durchmesser acht millimeter durchschnittlich f\xfcnfundzwanzig "
        "besucher am oresund"},
+      // Apart before a noun it is the average too, before a hyphen its
+      // compound's first part (the letter's name was read); a tracker's
+      // beats, a forecast's sea miles and a blood pressure after their
+      // number, its two values said zu (their letters were spelled and the
+      // slash named); alone the letters stay.
+      {"\xd8 Puls 128 bpm, der \xd8-Wert, Sicht 5-10 sm, 1 sm, 140/90 mmHg, 140/90 Leute, die bpm",
+       "durchschnittlich puls einhundert achtundzwanzig schl\xe4ge pro minute der durchschnittswert sicht f\xfcnf bis "
+       "zehn seemeilen eine seemeile einhundert vierzig zu neunzig millimeter quecksilbers\xe4ule einhundert vierzig "
+       "schr\xe4gstrich neunzig leute die beh peh emm"},
       // S. after a number counts a book's pages (its letter was read, and
       // the period cut the sentence); before a number it is the page's.
       {"Taschenbuch, 240 S., 1 S. Vorwort, Kapitel 3 S. 12",
