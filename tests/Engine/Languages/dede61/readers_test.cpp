@@ -573,6 +573,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Hund, m\xe4nnl., Gew. 32,5 kg, Temp. 39,2 \xb0" "C, gg. Tollwut",
        "hund m\xe4nnlich gewicht zweiunddrei\xdfig komma f\xfcnf kilogramm temperatur neununddrei\xdfig komma zwei "
        "grad celsius gegen tollwut"},
+      {"Oft gelegentl. Schwindel, selten allerg. Reaktionen, die westl. Ostsee, Bj. 1995, Grdst. 600 m\xb2",
+       "oft gelegentlich schwindel selten allergische reaktionen die westliche ostsee baujahr neunzehnhundert "
+       "f\xfcnfundneunzig grundst\xfc" "ck sechshundert quadratmeter"},
       // S. after a paragraph's number is its sentence (it was the page);
       // elsewhere the page. A track after statt too (it was spelled).
       {"Gem. \xa7 12 Abs. 3 S. 2 und Absatz 2 S. 4, siehe S. 2 und 3 S. 5, von Gl. 7 statt Gl. 5",
