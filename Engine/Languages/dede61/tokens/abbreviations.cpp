@@ -93,6 +93,13 @@ using rvm::use::Text;
   R(X, n, "abbr.alternative abbr.n abbr.n.1 abbr.n.1.word abbr.alternative abbr.n abbr.n.2 abbr.n.2.word "  \
           "abbr.alternative abbr.n abbr.n.3 abbr.n.3.word")
 
+// The prepositions that ask for the dative of the count after them (in 12
+// Mon.: Monaten), small and at a sentence's start.
+#define GER_ABBR_DATIVE_WORDS                                                                              \
+  "abbr.dative.in abbr.dative.nach abbr.dative.vor abbr.dative.seit abbr.dative.mit abbr.dative.von "      \
+  "abbr.dative.zu abbr.dative.binnen abbr.dative.In abbr.dative.Nach abbr.dative.Vor abbr.dative.Seit "    \
+  "abbr.dative.Mit abbr.dative.Zu"
+
 #define ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, n_##n, "abbr." #n)
 #define ABBR_PLURAL_ROW(X, n) ABBR_ROW(X, n) X(Text, plural_##n, "abbr." #n ".plural")
 #define ABBR_ADJECTIVE_ROW(X, n) ABBR_ROW(X, n) X(Text, noun_##n, "abbr." #n ".before_noun")
@@ -122,6 +129,9 @@ using rvm::use::Text;
   X(Texts, track_before, "abbr.gl.after_auf abbr.gl.after_von abbr.gl.after_ab abbr.gl.after_an "   \
                          "abbr.gl.after_statt")                                                         \
   X(Texts, paragraph_words, "abbr.s.after_absatz abbr.s.after_Absatz")                               \
+  X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)                                                       \
+  X(Text, dative_e, "abbr.dative.e")                                                                  \
+  X(Text, dative_n, "abbr.dative.n")                                                                  \
   X(Text, n_sentence, "abbr.s.sentence")                                                              \
   X(Action, a_gl, "abbreviations:gl")                      \
   X(Text, n_gl, "abbr.gl")                                 \
@@ -241,6 +251,12 @@ bool after_number_of(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, co
   return after_word_of(r, u, before_number, words);
 }
 
+// The literal's last letter is the other's one letter: a plural in -e,
+// which takes the dative's n (Monate: Monaten).
+bool ends_in(const Text& t, const Text& letter) {
+  return t.count > 0 && letter.count == 1 && t.data()[t.count - 1] == letter.data()[0];
+}
+
 // A league table's count after its number (24 Sp. 12 S. 5 U. 7 N.), in the
 // plural but after one: Sp. opens the run, S., U. and N. go on it.
 bool league_count(rvm::Rule& r, const GerAbbrUses& u, int32_t action, PtrVar start, PtrVar end) {
@@ -316,6 +332,10 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     if (!after_per && r.call(u.plural, u.action_start)) {                                               \
       r.insert_after(u.plural_##n, end);                                                                \
       r.consume(u.plural_##n, end);                                                                     \
+      if (ends_in(u.plural_##n, u.dative_e) && after_number_of(r, u, start, u.dative_words)) {          \
+        r.insert_after(u.dative_n, end);                                                                \
+        r.consume(u.dative_n, end);                                                                     \
+      }                                                                                                 \
       u.action_end.set(r, end.get());                                                                   \
     } else {                                                                                            \
       numbers::agree_one(r, u, u.action_start.get(r), r.in_set(u.feminine, u.inp.number, u.action_start, end)); \

@@ -789,7 +789,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // Months after their number (Mon. was read as a word and cut the
       // sentence) and a hotel's price per night (the slash was named).
       {"Zu 6 Mon. Haft, 1 Mon. gratis, 120 \x80/Nacht inkl. Fr\xfchst\xfc" "ck",
-       "zu sechs monate haft ein monat gratis einhundert zwanzig euro pro nacht inklusive fr\xfchst\xfc" "ck"},
+       "zu sechs monaten haft ein monat gratis einhundert zwanzig euro pro nacht inklusive fr\xfchst\xfc" "ck"},
+      // After a preposition that asks for the dative a plural in -e takes its
+      // n (it was Monate); elsewhere, and after pro, as before.
+      {"In 12 Mon. und seit 3 Mon., nach 2 Jh., 24 Mon. Garantie", "in zw\xf6lf monaten und seit drei monaten nach "
+       "zwei jahrhunderten vierundzwanzig monate garantie"},
       // The capital O with its stroke before a number: a diameter before a
       // length, an average elsewhere (its letter's name was read); before
       // letters it is the letter.
