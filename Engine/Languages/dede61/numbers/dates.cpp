@@ -143,6 +143,7 @@ bool identify_ger_year(rvm::Rule& r, const IdentifyYearUses& u, PtrVar start, Pt
   X(Rule, end_of_sentence, "end_of_sentence")                \
   X(Rule, previous_word, "find_previous_word")               \
   X(Set, version_words, "dates.version_words")               \
+  X(Set, place_words, "one.place_words")                     \
   X(Text, hyphen, "dates.minus")                             \
   X(Text, dash, "dates.range_dash")                          \
   X(Text, range_word, "dates.range_word")                    \
@@ -271,6 +272,12 @@ bool convert_month_year(rvm::Rule& r, const DateUses& u, const InputChars& in, c
   if (!in.take(x, u.separator)) {
     if (!in.take(x, u.month_slash)) return false;
     if (u.previous_kind.get(r) == u.slash_kind.get(r)) return false;
+    // After a word that numbers a place in a series the two are its number
+    // and year (Kontoauszug Nr. 12/2026, Seite 12/2026), no month.
+    const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+    if (r.call(u.previous_word, word_start, word_end, start) &&
+        r.in_set(u.place_words, u.inp.number, word_start, word_end))
+      return false;
   }
   d.year_start = x;
   if (!match_year(r, u, in, d) || d.year_digits != kWholeYearDigits) return false;

@@ -829,6 +829,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "sechzig"},
       // A magazine's issue, a month and a year with a slash between, reads
       // the month's name (the slash was named), as 03.2027 does.
+      // After a word that numbers a place it is that place's number and year
+      // (Nr. 12/2026 was December), and a fact box's inhabitants.
+      {"Kontoauszug Nr. 12/2026, Seite 12/2026, 59 Mio. Einw.", "kontoauszug nummer zw\xf6lf schr\xe4gstrich "
+       "zweitausend sechsundzwanzig seite zw\xf6lf schr\xe4gstrich zweitausend sechsundzwanzig neunundf\xfcnfzig "
+       "millionen einwohner"},
       {"Ausgabe 12/2026, EZ 03/2021, 13/2026",
        "ausgabe dezember zweitausend sechsundzwanzig erstzulassung m\xe4rz zweitausend einundzwanzig dreizehn "
        "schr\xe4gstrich zweitausend sechsundzwanzig"},
