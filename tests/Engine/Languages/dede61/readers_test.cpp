@@ -705,6 +705,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A range before a temperature's degree sign, spaced or not (the
       // hyphen was named).
       {"Bei 18-20 \xb0" "C und 2-5\xb0" "C", "bei achtzehn bis zwanzig grad celsius und zwei bis f\xfcnf grad celsius"},
+      // The scale's letter set apart after the sign (it was spelled); the
+      // letter elsewhere.
+      {"Fieber 37,5\xb0 C, 98\xb0 F und Vitamin C", "fieber siebenunddrei\xdfig komma f\xfcnf grad celsius "
+       "achtundneunzig grad fahrenheit und vitamin zeh"},
       // A family notice's star and cross before a date (they were named);
       // the star between numbers keeps its name.
       {"Lena, * 3.1.2027, Hans (*1938 \x86 28.12.2026) und 3 * 4",
