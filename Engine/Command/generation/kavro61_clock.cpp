@@ -107,6 +107,31 @@ bool english_clock_at(const char* t, std::size_t n, std::size_t pos, match& m) {
   return true;
 }
 
+bool german_clock_at(const char* t, std::size_t n, std::size_t pos, match& m);
+
+// After a clock written with a point and no Uhr: the span's second clock,
+// with its Uhr, after a hyphen or after bis or und set apart (9.30-12.15
+// Uhr, 9.30 bis 12.15 Uhr). The first read as a decimal (neun Punkt drei
+// null).
+bool point_clock_span_follows(const char* t, std::size_t n, std::size_t i) {
+  std::size_t k = i;
+  if (at(t, n, k) == '-') {
+    ++k;
+  } else {
+    while (k < n && blank(at(t, n, k))) ++k;
+    if (k == i) return false;
+    const bool bis = k + 3 <= n && std::memcmp(t + k, "bis", 3) == 0;
+    const bool und = k + 3 <= n && std::memcmp(t + k, "und", 3) == 0;
+    if (!bis && !und) return false;
+    const std::size_t word_end = k + 3;
+    k = word_end;
+    while (k < n && blank(at(t, n, k))) ++k;
+    if (k == word_end) return false;
+  }
+  match next{};
+  return german_clock_at(t, n, k, next) && next.point && next.end > next.uhr;
+}
+
 bool german_clock_at(const char* t, std::size_t n, std::size_t pos, match& m) {
   if (!digit(at(t, n, pos))) return false;
   if (pos > 0) {
@@ -163,7 +188,11 @@ bool german_clock_at(const char* t, std::size_t n, std::size_t pos, match& m) {
       m.end = hours_end + 1;
     return true;
   }
-  if (m.point) return false;
+  if (m.point) {
+    if (m.minutes_end - m.minutes != 2 || !point_clock_span_follows(t, n, i)) return false;
+    m.uhr = m.end = i;
+    return true;
+  }
   if (i < n && word_byte(after)) return false;
   // A clock written without Uhr has minutes of two digits (13:45, 08:00);
   // one digit after the colon is a score or a ratio (3:1, 2:0-Sieg), whose

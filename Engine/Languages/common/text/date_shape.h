@@ -72,4 +72,36 @@ bool match_numeric_date(rvm::Rule& r, const U& u, uint32_t start, const rvm::Ptr
   return false;
 }
 
+// A date written year first, as a log or a form writes it (2027-01-04):
+// four digits of a year from 1000 on, the joining mark, a month of two
+// digits up to 12, the mark again and a day of two up to 31, ending the
+// word (the reader's `end_of_word`). It is written again day first with
+// the reader's date point (04.01.2027), the way the reader's date rule
+// reads a date, where its parts were read as three numbers. Fails with
+// the chart unchanged when the digits are no such date.
+template <class U>
+bool write_year_first_date(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm::use::Text& joining,
+                           const rvm::use::Text& point) {
+  uint32_t year_end = 0, month_from = 0, month_end = 0, day_from = 0, day_end = 0;
+  if (digit_run(r, u, start.get(), &year_end, 5) != 4 || digit_at(r, u, start.get()) == 0 ||
+      !spells(r, u.inp, year_end, joining, &month_from) || digit_run(r, u, month_from, &month_end, 3) != 2 ||
+      !spells(r, u.inp, month_end, joining, &day_from) || digit_run(r, u, day_from, &day_end, 3) != 2)
+    return false;
+  const int month = digits_value(r, u, month_from, 2), day = digits_value(r, u, day_from, 2);
+  const rvm::PtrVar probe = r.ptr_local(day_end);
+  if (month < 1 || month > 12 || day < 1 || day > 31 || !r.call(u.end_of_word, probe)) return false;
+  uint8_t names[10];
+  int n = 0;
+  const auto copy = [&](uint32_t from, int count) {
+    for (int k = 0; k < count; ++k, from = past(char_after(r, u.inp, from)))
+      names[n++] = static_cast<uint8_t>(r.token_name(char_after(r, u.inp, from), u.inp));
+  };
+  copy(day_from, 2);
+  names[n++] = static_cast<uint8_t>(point.data()[0]);
+  copy(month_from, 2);
+  names[n++] = static_cast<uint8_t>(point.data()[0]);
+  copy(start.get(), 4);
+  return r.insert(u.inp, n, names, start, probe);
+}
+
 }  // namespace lang_common::text::numbers

@@ -197,35 +197,4 @@ bool join_numbers(rvm::Rule& r, const U& u, rvm::PtrVar pos) {
   return true;
 }
 
-// A date written year first, as a log or a form writes it (2027-01-04):
-// four digits of a year from 1000 on, the joining hyphen, a month of two
-// digits up to 12 and a day of two up to 31, ending the word. It is written
-// again day first with the program's date separator (04.01.2027,
-// 04/01/2027), the way the program's date reader reads a date, where its
-// parts were read as three numbers.
-template <class U>
-bool year_first_date(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
-  uint32_t year_end = 0, month_from = 0, month_end = 0, day_from = 0, day_end = 0;
-  if (digit_run(r, u, start.get(), &year_end, 5) != 4 || digit_at(r, u, start.get()) == 0 ||
-      !spells(r, u.inp, year_end, u.joining, &month_from) || digit_run(r, u, month_from, &month_end, 3) != 2 ||
-      !spells(r, u.inp, month_end, u.joining, &day_from) || digit_run(r, u, day_from, &day_end, 3) != 2)
-    return false;
-  const int month = digits_value(r, u, month_from, 2), day = digits_value(r, u, day_from, 2);
-  const rvm::PtrVar probe = r.ptr_local(day_end);
-  if (month < 1 || month > 12 || day < 1 || day > 31 || !r.call(u.end_of_word, probe)) return false;
-  uint8_t names[10];
-  int n = 0;
-  const auto copy = [&](uint32_t from, int count) {
-    for (int k = 0; k < count; ++k, from = past(char_after(r, u.inp, from)))
-      names[n++] = static_cast<uint8_t>(r.token_name(char_after(r, u.inp, from), u.inp));
-  };
-  const uint8_t separator = u.separator.data()[0];
-  copy(day_from, 2);
-  names[n++] = separator;
-  copy(month_from, 2);
-  names[n++] = separator;
-  copy(start.get(), 4);
-  return r.insert(u.inp, n, names, start, probe);
-}
-
 }  // namespace lang_common::text::numbers

@@ -6,6 +6,7 @@
 // (32.1.2000, 1.13.1985): the number readers read the digits instead.
 #include <cstdint>
 
+#include "Engine/Languages/common/text/date_shape.h"
 #include "Engine/Languages/dede61/numbers/digits.h"
 #include "Engine/Languages/dede61/numbers/numbers.h"
 #include "Engine/Languages/dede61/text/chars.h"
@@ -65,7 +66,7 @@ bool convert_to_ger_year(rvm::Rule& r, const ToYearUses& u, PtrVar start, PtrVar
 
 #define IDENTIFY_YEAR_USES(X)                               \
   X(Stream, inp, "inp")                                     \
-  X(Value, digit, "inp.character_type=digit")               \
+  X(Value, digit_type, "inp.character_type=digit")               \
   X(Value, letter, "inp.character_type=letter")             \
   X(Ptr, sentinel, "input_sentinel")                        \
   X(Short, year_mode, "year_mode")                          \
@@ -84,14 +85,14 @@ bool identify_ger_year(rvm::Rule& r, const IdentifyYearUses& u, PtrVar start, Pt
   if (u.year_mode.get(r) == 0) return false;
   uint32_t x = start.get(), middle_mark = 0;
   for (int k = 0; k < 4; ++k) {
-    if (!in.next_is(x, u.digit)) return false;
+    if (!in.next_is(x, u.digit_type)) return false;
     x = rvm::tok_right(in.after(x));
     if (k == 1) middle_mark = x;
   }
   const PtrVar middle = r.ptr_local(middle_mark), year_end = r.ptr_local(x);
   if (!r.call(u.valid_year, middle)) return false;
   uint32_t y = x;
-  if (in.take(y, u.decimal_comma) && in.next_is(y, u.digit)) return false;
+  if (in.take(y, u.decimal_comma) && in.next_is(y, u.digit_type)) return false;
   y = x;
   if (in.take(y, u.minus) && in.next_is(y, u.letter)) return false;
   if (!r.call(u.end_of_word, year_end)) {
@@ -117,11 +118,11 @@ bool identify_ger_year(rvm::Rule& r, const IdentifyYearUses& u, PtrVar start, Pt
 #define DATE_USES(X)                                         \
   X(Stream, inp, "inp")                                      \
   X(Stream, word, "word")                                    \
-  X(Value, digit, "inp.character_type=digit")                \
+  X(Value, digit_type, "inp.character_type=digit")                \
   X(Ptr, sentinel, "input_sentinel")                         \
   X(Short, ordinal_form, "ordinal_form")                     \
   X(Short, count, "number_digit_count")                      \
-  X(Texts, digits, GER_DIGIT_NAMES)                              \
+  X(Texts, digit, GER_DIGIT_NAMES)                              \
   X(Text, separator, "dates.separator")                      \
   X(Text, month_slash, "dates.month_slash")                  \
   X(Short, previous_kind, "previous_token_kind")             \
@@ -142,6 +143,7 @@ bool identify_ger_year(rvm::Rule& r, const IdentifyYearUses& u, PtrVar start, Pt
   X(Rule, end_of_sentence, "end_of_sentence")                \
   X(Rule, previous_word, "find_previous_word")               \
   X(Set, version_words, "dates.version_words")               \
+  X(Set, place_words, "one.place_words")                     \
   X(Text, hyphen, "dates.minus")                             \
   X(Text, dash, "dates.range_dash")                          \
   X(Text, range_word, "dates.range_word")                    \
@@ -177,11 +179,11 @@ bool match_year(rvm::Rule& r, const DateUses& u, const InputChars& in, DateShape
     uint32_t x = d.year_start;
     bool ok = true;
     for (int k = 0; k < digits && ok; ++k) {
-      ok = in.next_is(x, u.digit);
+      ok = in.next_is(x, u.digit_type);
       if (ok) x = rvm::tok_right(in.after(x));
       if (ok && k == 1) d.middle = x;
     }
-    if (!ok || in.next_is(x, u.digit)) continue;
+    if (!ok || in.next_is(x, u.digit_type)) continue;
     const PtrVar end = r.ptr_local(x);
     if (!r.call(u.end_of_word, end)) continue;
     d.year_digits = digits;
@@ -194,11 +196,11 @@ bool match_year(rvm::Rule& r, const DateUses& u, const InputChars& in, DateShape
 bool match_date(rvm::Rule& r, const DateUses& u, const InputChars& in, uint32_t start, DateShape& d) {
   for (int day_digits : {2, 1}) {
     uint32_t x = start;
-    const int first = in.digit_of(in.after(x), u.digits);
+    const int first = in.digit_of(in.after(x), u.digit);
     if (first < 0 || (day_digits == 2 && first > 3)) continue;
     x = rvm::tok_right(in.after(x));
     if (day_digits == 2) {
-      if (!in.next_is(x, u.digit)) continue;
+      if (!in.next_is(x, u.digit_type)) continue;
       x = rvm::tok_right(in.after(x));
     }
     d.day_end = x;
@@ -208,10 +210,10 @@ bool match_date(rvm::Rule& r, const DateUses& u, const InputChars& in, uint32_t 
     // 10, 11, 12, then 01-09, then 1-9.
     for (int month : {10, 11, 12, -1, -2}) {
       uint32_t y = d.month_start;
-      const int a = in.digit_of(in.after(y), u.digits);
+      const int a = in.digit_of(in.after(y), u.digit);
       if (a < 0) break;
       const uint32_t a_end = rvm::tok_right(in.after(y));
-      const int b = in.digit_of(in.after(a_end), u.digits);
+      const int b = in.digit_of(in.after(a_end), u.digit);
       int m = 0;
       if (month > 0 && a == 1 && b == month - 10) {
         m = month;
@@ -255,10 +257,10 @@ void read_whole_year(rvm::Rule& r, const DateUses& u, const DateShape& d) {
 bool convert_month_year(rvm::Rule& r, const DateUses& u, const InputChars& in, const PtrVar& start,
                         const PtrVar& end) {
   uint32_t x = start.get();
-  const int a = in.digit_of(in.after(x), u.digits);
+  const int a = in.digit_of(in.after(x), u.digit);
   if (a < 0) return false;
   x = rvm::tok_right(in.after(x));
-  const int b = in.digit_of(in.after(x), u.digits);
+  const int b = in.digit_of(in.after(x), u.digit);
   if (b < 0) return false;
   const int month = a * 10 + b;
   if ((a != 0 && a != 1) || month < 1 || month > 12) return false;
@@ -270,14 +272,20 @@ bool convert_month_year(rvm::Rule& r, const DateUses& u, const InputChars& in, c
   if (!in.take(x, u.separator)) {
     if (!in.take(x, u.month_slash)) return false;
     if (u.previous_kind.get(r) == u.slash_kind.get(r)) return false;
+    // After a word that numbers a place in a series the two are its number
+    // and year (Kontoauszug Nr. 12/2026, Seite 12/2026), no month.
+    const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+    if (r.call(u.previous_word, word_start, word_end, start) &&
+        r.in_set(u.place_words, u.inp.number, word_start, word_end))
+      return false;
   }
   d.year_start = x;
   if (!match_year(r, u, in, d) || d.year_digits != kWholeYearDigits) return false;
-  const int century = in.digit_of(in.after(d.year_start), u.digits) * 10 +
-                      in.digit_of(in.after(rvm::tok_right(in.after(d.year_start))), u.digits);
+  const int century = in.digit_of(in.after(d.year_start), u.digit) * 10 +
+                      in.digit_of(in.after(rvm::tok_right(in.after(d.year_start))), u.digit);
   if (century != 19 && century != 20) return false;
   uint32_t m = start.get();
-  if (a == 0) in.take(m, u.digits[0]);
+  if (a == 0) in.take(m, u.digit[0]);
   const PtrVar month_start = r.ptr_local(m), month_end = r.ptr_local(d.month_end),
                year_start = r.ptr_local(d.year_start);
   r.insert(u.blank, month_end, year_start);
@@ -290,7 +298,12 @@ bool convert_month_year(rvm::Rule& r, const DateUses& u, const InputChars& in, c
 bool convert_ger_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end) {
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   DateShape d;
-  if (!match_date(r, u, in, start.get(), d)) return convert_month_year(r, u, in, start, end);
+  // A date a log or a form writes year first (2027-01-04) is written day
+  // first and read as any date; its hyphens were named between numbers.
+  if (!match_date(r, u, in, start.get(), d) &&
+      !(lang_common::text::numbers::write_year_first_date(r, u, start, u.hyphen, u.separator) &&
+        match_date(r, u, in, start.get(), d)))
+    return convert_month_year(r, u, in, start, end);
   // After a word that names a release or a section the digits are its
   // number (Version 3.11., Version 2.3.11, Kapitel 2.4.), no day and
   // month; a year of four digits still makes a date.
@@ -299,8 +312,8 @@ bool convert_ger_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end)
       r.in_set(u.version_words, u.inp.number, word_start, word_end))
     return false;
   // Days that cannot exist: 32 to 39, 0 and 00.
-  const int first = in.digit_of(in.after(start.get()), u.digits);
-  const int second = d.day_digits == 2 ? in.digit_of(in.before(d.day_end), u.digits) : -1;
+  const int first = in.digit_of(in.after(start.get()), u.digit);
+  const int second = d.day_digits == 2 ? in.digit_of(in.before(d.day_end), u.digit) : -1;
   if (d.day_digits == 2 && first == 3 && second > 1) return false;
   if (first == 0 && (d.day_digits == 1 || second == 0)) return false;
   // The day: an ordinal.
@@ -323,7 +336,7 @@ bool convert_ger_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end)
   }
   // The month by its name.
   uint32_t m = d.month_start;
-  if (d.month < 10) in.take(m, u.digits[0]);
+  if (d.month < 10) in.take(m, u.digit[0]);
   const PtrVar month_start = r.ptr_local(m), month_end = r.ptr_local(d.month_end);
   r.insert(u.months[d.month - 1], month_start, month_end);
   u.ordinal_form.set(r, kDefaultForm);
@@ -332,7 +345,7 @@ bool convert_ger_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end)
   if (d.year_digits == kWholeYearDigits) {
     read_whole_year(r, u, d);
   } else if (d.year_digits == 2) {
-    if (r.token_named(in.after(d.year_start), u.digits[0]))
+    if (r.token_named(in.after(d.year_start), u.digit[0]))
       r.call(u.single_chars, year_start, date_end);
     else
       r.call(u.pair, year_start, date_end);
@@ -356,6 +369,6 @@ bool convert_ger_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end)
 RVM_SHARED(valid_year_sequence);
 RVM_SHARED(convert_to_ger_year);
 RVM_SHARED(identify_ger_year);
-RVM_SHARED_LOCALS(convert_ger_date, 17);
+RVM_SHARED_LOCALS(convert_ger_date, 18);
 
 }  // namespace dede61::numbers

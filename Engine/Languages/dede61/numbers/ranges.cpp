@@ -5,6 +5,7 @@
 // the hyphen or the slash.
 #include <cstdint>
 
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/dede61/numbers/numbers.h"
 #include "Engine/Languages/dede61/text/chars.h"
 
@@ -28,11 +29,13 @@ using text::InputChars;
   X(Text, separator, "ranges.separator")                   \
   X(Rule, end_of_word, "end_of_word")                      \
   X(Rule, lang_hyphen, "lang_hyphen_between_nums")         \
-  X(Rule, single_chars, "single_chars")
+  X(Rule, single_chars, "single_chars")                    \
+  EQUATION_STOP_USES(X)
 RVM_USES(HyphenBetweenUses, HYPHEN_BETWEEN_USES);
 
-// The default number form, and the digits of a year.
-constexpr int16_t kDefaultNumberForm = 8, kYearDigits = 4;
+// The default number form, the digits of a year, and the form in which
+// the hyphen is named as the minus.
+constexpr int16_t kDefaultNumberForm = 8, kYearDigits = 4, kMinusForm = 6;
 
 bool hyphen_between_nums(rvm::Rule& r, const HyphenBetweenUses& u, PtrVar first_start, PtrVar position) {
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
@@ -55,7 +58,14 @@ bool hyphen_between_nums(rvm::Rule& r, const HyphenBetweenUses& u, PtrVar first_
     }
   }
   if (!decided) r.call(u.lang_hyphen, first_start, hyphen_start, second_start, second_end);
+  // No range, and an equals sign later in the stretch: the hyphen written
+  // against its numbers is the equation's minus (5-3 = 2), as the spaced
+  // one is, where it was named.
+  const int16_t form = u.ordinal_form.get(r);
+  const bool minus = u.range.get(r) != 1 && lang_common::text::equation_follows(r, u, second_end);
+  if (minus) u.ordinal_form.set(r, kMinusForm);
   r.call(u.single_chars, hyphen_start, second_start);
+  if (minus) u.ordinal_form.set(r, form);
   u.range.set(r, int16_t{0});
   r.insert_before(u.separator, second_start);
   position.set(r, second_start.get());
@@ -92,6 +102,7 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar a, P
   X(Set, day_words, "ranges.day_words")                   \
   X(Set, span_words, "ranges.span_words")                 \
   X(Text, date_separator, "dates.separator")              \
+  X(Text, decimal_comma, "dates.decimal_comma")           \
   X(Rule, previous_word, "find_previous_word")            \
   X(Rule, next_word, "find_next_word")
 RVM_USES(GerHyphenUses, GER_HYPHEN_USES);
@@ -142,6 +153,9 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
     if (digits != 3 || in.next_is(y, u.digit)) break;
     x = y;
   }
+  // And past its decimals (4,5-5,5 V), where the word asked was the comma.
+  uint32_t y = x;
+  if (in.take(y, u.decimal_comma) && in.take_values(y, u.digit) > 0) x = y;
   const PtrVar number_end = r.ptr_local(x);
   // So is a unit of measure after them (60-90 s, 3-4 h).
   if (r.call(u.next_word, number_end, start, end) &&

@@ -139,9 +139,14 @@ bool shortdash(rvm::Rule& r, const GerShortdashUses& u, rvm::PtrVar p, rvm::PtrV
   // boundary too, but no word ends there: the dash that opens a sentence
   // ("Gut. -5 Grad") is the number's minus, and left silent it read -5
   // as 5.
+  // A power's words or an unknown end before the dash too (2²-3² = -5
+  // reaches the dash as zwei hoch zwei-3; x-4 = 0): with an equals sign
+  // later in the stretch it is the equation's minus, where it was silent;
+  // without one a name's number keeps the compound (ICE-3).
   if (in.next_is(after, u.digit)) {
     if (r.on_stream(p.get(), u.word.number) && !lang_common::text::sign_name_ends_at(r, u, p.get()) &&
-        r.context(p.get(), u.word.number, rvm::leftwards) != u.input_start.get(r))
+        r.context(p.get(), u.word.number, rvm::leftwards) != u.input_start.get(r) &&
+        !lang_common::text::equation_follows(r, u, q))
       return true;
     u.ordinal_form.set(r, kMinusOrdinalForm);
     return by_name();

@@ -49,7 +49,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, day_mo) R(X, day_di) R(X, day_mi) R(X, day_do) R(X, day_fr) R(X, day_sa) R(X, day_so)               \
       R(X, tagesordnungspunkt) R(X, erstzulassung)                                                                \
       R(X, grad_celsius) R(X, grad_fahrenheit) R(X, paragrafen) R(X, hauptbahnhof) R(X, mez) R(X, mesz) \
-      R(X, obergeschoss)                                                                                          \
+      R(X, obergeschoss) R(X, celsius) R(X, fahrenheit)                                                           \
       R(X, intravenoes) R(X, intramuskulaer) R(X, subkutan) R(X, nach_verlaengerung)              \
       R(X, nach_elfmeterschiessen) R(X, sommersemester) R(X, wintersemester) R(X, msc) R(X, bsc)  \
       R(X, ma) R(X, ba) R(X, nach_christus) R(X, vor_christus) R(X, mal) R(X, zu_je) R(X, nacl)        \
@@ -78,11 +78,11 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, kilowatt) R(X, gigabyte) R(X, megabyte) R(X, terabyte) R(X, kilobyte) R(X, megabit) R(X, gigahertz)    \
       R(X, megahertz) R(X, kilohertz) R(X, megawatt) R(X, milliampere) R(X, hektopascal) R(X, dezibel)             \
       R(X, quadratzentimeter) R(X, kubikzentimeter) R(X, mikroampere)                                              \
-      R(X, quadratmillimeter) R(X, quadratsekunde) R(X, tausend) R(X, kilojoule)                                     \
-      GER_LETTER_UNIT_PLURAL_TOKENS(R, X)
+      R(X, quadratmillimeter) R(X, quadratsekunde) R(X, tausend) R(X, kilojoule) R(X, schlaege_pro_minute)           \
+      R(X, quecksilbersaeule) GER_LETTER_UNIT_PLURAL_TOKENS(R, X)
 #define GER_LETTER_UNIT_PLURAL_TOKENS(R, X) \
   R(X, sekunde) R(X, stunde) R(X, tonne) R(X, minute) R(X, kilowattstunde) R(X, milliamperestunde) R(X, kilokalorie) \
-  R(X, astronomische_einheit) R(X, masche) R(X, reihe)
+  R(X, astronomische_einheit) R(X, masche) R(X, reihe) R(X, seemeile)
 #define GER_TOKEN_ROW(X, n) X(Action, a_##n, "ger_token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define GER_UNIT_PLURAL_ROW(X, n) X(Text, plural_##n, "tokens." #n ".plural")
 
@@ -126,6 +126,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, euro_sign, "money.sign")                   \
   X(Text, euro_code, "tokens.euro_code")             \
   X(Text, euro_word, "tokens.euro_word")             \
+  X(Text, grad_word, "tokens.after_grad")            \
   X(Text, item_colon, "tokens.item_colon")           \
   X(Text, month_slash, "tokens.month_slash")         \
   X(Texts, league_before, GER_LEAGUE_BEFORE)         \
@@ -302,6 +303,14 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     if (!r.call(u.previous_word, word_start, word_end, left) ||
         !r.in_set(u.star_words, u.inp.number, word_start, word_end))
       return false;
+  }
+  // C and F are the scale only after the degree read as Grad (37,5° C);
+  // elsewhere the letter.
+  if (action == u.a_celsius || action == u.a_fahrenheit) {
+    const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+    if (!r.call(u.previous_word, word_start, word_end, left)) return false;
+    const rvm::PtrVar at = r.ptr_local(word_start.get());
+    if (!r.consume(u.grad_word, at) || !r.same(at, word_end)) return false;
   }
   // lg before a number is the logarithm (lg 100), whose letters are named.
   if (action == u.a_liebe_gruesse) {

@@ -44,22 +44,24 @@ using rvm::use::Text;
   R(X, ebd) R(X, wdh) R(X, geschl) R(X, lkr) R(X, st_after) R(X, erb) R(X, erw) R(X, ew) R(X, anschl) R(X, alc) \
   R(X, fam_first) R(X, moegl) R(X, re) R(X, li) R(X, wdh_verb) R(X, zus) R(X, erm) R(X, neg) R(X, ref) R(X, vol) \
   R(X, gen) R(X, br) \
-  R(X, temp_first)
+  R(X, temp_first) R(X, verw) R(X, dtl) R(X, abg) R(X, maennl) R(X, weibl) R(X, gew) R(X, temp) R(X, gg)  \
+  R(X, gelegentl) R(X, grdst) R(X, einw)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
 #define ABBR_ADJECTIVE(R, X) R(X, dt) R(X, engl) R(X, frz) R(X, allg) R(X, sog) R(X, ehem) R(X, staatl) R(X, bewegl) \
-  R(X, reg)
+  R(X, reg) R(X, poln) R(X, ital) R(X, span) R(X, russ) R(X, oesterr) R(X, niederl) R(X, amerik) R(X, europ)    \
+  R(X, griech) R(X, tschech) R(X, allerg) R(X, westl) R(X, oestl) R(X, noerdl) R(X, suedl)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) R(X, kps)        \
   R(X, reb)                                                                                                           \
-  R(X, lj) R(X, enth) R(X, mon) R(X, tbl)
+  R(X, lj) R(X, enth) R(X, mon) R(X, tbl) R(X, wo)
 // Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
 // "Tab" are also words). S. after a number counts pages, as its own step
 // below reads it (240 S.).
 #define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab) R(X, kl) R(X, heft) R(X, opus) \
-  R(X, pages) R(X, gr) R(X, rd)
+  R(X, pages) R(X, gr) R(X, rd) R(X, pos) R(X, bj)
 // Also ordinary words: expanded only where the period does not end the
 // sentence ("So. 12 Uhr", but "... und so."; "Jan." may end a name).
 #define ABBR_AMBIGUOUS(R, X) R(X, so) R(X, do_) R(X, mi) R(X, jan)
@@ -91,6 +93,13 @@ using rvm::use::Text;
   R(X, n, "abbr.alternative abbr.n abbr.n.1 abbr.n.1.word abbr.alternative abbr.n abbr.n.2 abbr.n.2.word "  \
           "abbr.alternative abbr.n abbr.n.3 abbr.n.3.word")
 
+// The prepositions that ask for the dative of the count after them (in 12
+// Mon.: Monaten), small and at a sentence's start.
+#define GER_ABBR_DATIVE_WORDS                                                                              \
+  "abbr.dative.in abbr.dative.nach abbr.dative.vor abbr.dative.seit abbr.dative.mit abbr.dative.von "      \
+  "abbr.dative.zu abbr.dative.binnen abbr.dative.In abbr.dative.Nach abbr.dative.Vor abbr.dative.Seit "    \
+  "abbr.dative.Mit abbr.dative.Zu"
+
 #define ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, n_##n, "abbr." #n)
 #define ABBR_PLURAL_ROW(X, n) ABBR_ROW(X, n) X(Text, plural_##n, "abbr." #n ".plural")
 #define ABBR_ADJECTIVE_ROW(X, n) ABBR_ROW(X, n) X(Text, noun_##n, "abbr." #n ".before_noun")
@@ -117,7 +126,13 @@ using rvm::use::Text;
   X(Text, blank, "abbr.part_separator")                    \
   X(Texts, day_before, "abbr.fr.after_am abbr.fr.after_ab abbr.fr.after_bis") \
   X(Texts, per_words, "abbr.per.pro abbr.per.je")         \
-  X(Texts, track_before, "abbr.gl.after_auf abbr.gl.after_von abbr.gl.after_ab abbr.gl.after_an") \
+  X(Texts, track_before, "abbr.gl.after_auf abbr.gl.after_von abbr.gl.after_ab abbr.gl.after_an "   \
+                         "abbr.gl.after_statt")                                                         \
+  X(Texts, paragraph_words, "abbr.s.after_absatz abbr.s.after_Absatz")                               \
+  X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)                                                       \
+  X(Text, dative_e, "abbr.dative.e")                                                                  \
+  X(Text, dative_n, "abbr.dative.n")                                                                  \
+  X(Text, n_sentence, "abbr.s.sentence")                                                              \
   X(Action, a_gl, "abbreviations:gl")                      \
   X(Text, n_gl, "abbr.gl")                                 \
   X(Action, a_fr, "abbreviations:fr")                      \
@@ -225,6 +240,23 @@ bool after_word_of(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, cons
   return false;
 }
 
+// The word before start is a number, and the word before that one of the
+// words (Abs. 3 S. 2: absatz, drei).
+bool after_number_of(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, const rvm::use::Texts& words) {
+  if (u.previous_kind.get(r) != u.number_kind.get(r)) return false;
+  const uint32_t on_word = r.context(start.get(), u.word, rvm::leftwards);
+  const uint32_t number = on_word == 0 ? 0 : r.token_before(on_word, u.word);
+  if (number == 0) return false;
+  const PtrVar before_number = r.ptr_local(rvm::tok_left(number));
+  return after_word_of(r, u, before_number, words);
+}
+
+// The literal's last letter is the other's one letter: a plural in -e,
+// which takes the dative's n (Monate: Monaten).
+bool ends_in(const Text& t, const Text& letter) {
+  return t.count > 0 && letter.count == 1 && t.data()[t.count - 1] == letter.data()[0];
+}
+
 // A league table's count after its number (24 Sp. 12 S. 5 U. 7 N.), in the
 // plural but after one: Sp. opens the run, S., U. and N. go on it.
 bool league_count(rvm::Rule& r, const GerAbbrUses& u, int32_t action, PtrVar start, PtrVar end) {
@@ -284,9 +316,12 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     }
     return true;
   }
-  // Mon. is a month only after its number (24 Mon.); elsewhere it may be a
-  // Monday's, and its letters stay.
-  if (action == u.a_mon && u.previous_kind.get(r) != u.number_kind.get(r)) return false;
+  // Mon. is a month only after its number (24 Mon.) or a slash read as pro
+  // (2 Tage/Mon.); elsewhere it may be a Monday's, and its letters stay. So
+  // is Wo. a week, elsewhere the word.
+  if ((action == u.a_mon || action == u.a_wo) && u.previous_kind.get(r) != u.number_kind.get(r) &&
+      u.previous_kind.get(r) != u.slash_kind.get(r))
+    return false;
   // After a slash read as pro, or after pro or je, one is meant (15 €/Std.:
   // Euro pro Stunde; 12 € pro Pers.), whatever number stands before.
   const bool after_per = u.previous_kind.get(r) == u.slash_kind.get(r) || after_word_of(r, u, start, u.per_words);
@@ -297,6 +332,10 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     if (!after_per && r.call(u.plural, u.action_start)) {                                               \
       r.insert_after(u.plural_##n, end);                                                                \
       r.consume(u.plural_##n, end);                                                                     \
+      if (ends_in(u.plural_##n, u.dative_e) && after_number_of(r, u, start, u.dative_words)) {          \
+        r.insert_after(u.dative_n, end);                                                                \
+        r.consume(u.dative_n, end);                                                                     \
+      }                                                                                                 \
       u.action_end.set(r, end.get());                                                                   \
     } else {                                                                                            \
       numbers::agree_one(r, u, u.action_start.get(r), r.in_set(u.feminine, u.inp.number, u.action_start, end)); \
@@ -318,6 +357,9 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_##n) name = r.call(u.before_number, u.action_end, number) ? &u.n_##n : nullptr;
   ABBR_NUMBER(ABBR_NUMBER_CASE, X)
 #undef ABBR_NUMBER_CASE
+  // S. after a paragraph's number is its sentence in a citation (Abs. 3 S.
+  // 2: Absatz drei Satz zwei), where the page was read.
+  if (action == u.a_s && name != nullptr && after_number_of(r, u, start, u.paragraph_words)) name = &u.n_sentence;
 #define ABBR_AMBIGUOUS_CASE(X, n) \
   if (action == u.a_##n) name = r.call(u.ambiguous, u.action_end) ? nullptr : &u.n_##n;
   ABBR_AMBIGUOUS(ABBR_AMBIGUOUS_CASE, X)

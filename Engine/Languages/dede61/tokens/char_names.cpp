@@ -104,12 +104,16 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Text, half, "char.half")                                        \
   X(Set, place_words, "one.place_words")                            \
   X(Set, unit_names, "ranges.unit_names")                           \
+  X(Value, micro, "inp.name=\xb5")                                  \
+  X(Text, pressure_unit, "char.pressure_unit")                      \
+  X(Text, slash_pressure, "char.slash_pressure")                    \
   X(Set, rating_words, "fractions.rating_words")                    \
   X(Text, slash_rating, "char.slash_rating")                        \
   X(Text, slash_ordinals, "char.slash_ordinals")                    \
   X(Text, slash_alternative, "char.slash_alternative")              \
   X(Text, diameter, "char.o_stroke_diameter")                       \
   X(Text, average, "char.o_stroke_average")                         \
+  X(Text, average_part, "char.o_stroke_average_part")               \
   X(Text, decimal_comma, "money.decimal_comma")                     \
   X(Set, lengths, "char.diameter_units")                            \
   X(Text, dative_n, "char.rating_dative")                           \
@@ -219,6 +223,26 @@ bool unit_per_amount(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start
          r.in_set(u.unit_names, u.inp.number, word_start, word_end);
 }
 
+// A micro unit after a slash joined to what stands before it (7 Tsd./µl,
+// 5 ml/µl): an amount per that small a volume or weight. The slash reader
+// asks its units only over letters, and the micro sign is none.
+bool micro_unit_after(const GerCharNameUses& u, const text::InputChars& in, const PtrVar& start, const PtrVar& end) {
+  uint32_t before = start.get();
+  const uint32_t x = end.get();
+  return !in.take_left(before, u.blank) && in.next_is(x, u.micro) && in.next_is(rvm::tok_right(in.after(x)), u.letter);
+}
+
+// A blood pressure's two values before its unit (140/90 mmHg: hundert-
+// vierzig zu neunzig): a number was read before the slash, digits follow
+// it, then the unit after a blank.
+bool pressure_after(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
+  if (u.previous_kind.get(r) != u.number_kind.get(r) && u.token_kind.get(r) != u.number_kind.get(r)) return false;
+  const text::InputChars in(r, u.inp.number, 0);
+  uint32_t x = end.get();
+  if (in.take_values(x, u.digit) == 0 || in.take_run(x, {&u.blank}) == 0) return false;
+  return in.take(x, u.pressure_unit);
+}
+
 // A hyphen between two ordinals is their range (die 3.-5. Klasse: dritte
 // bis fünfte), a slash their pair (3./4. Std.: dritte und vierte): a
 // number was read before it, in its token or the one before, and digits with an
@@ -268,12 +292,17 @@ bool ordinal_range(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, 
 
 // The capital O with its stroke before a number is the diameter's sign
 // before a length (Ø 8 mm: Durchmesser) and the average's elsewhere (Ø 25
-// Besucher: durchschnittlich); its letter's name was read. Before letters
-// it is a Scandinavian letter, named as before. Null: not such a sign.
+// Besucher: durchschnittlich); its letter's name was read. Standing apart
+// before a noun it is the average's too (Ø Puls: durchschnittlich), and
+// before a hyphen and a noun the first part of the average's compound
+// (Ø-Wert: Durchschnittswert). Joined to letters it is a Scandinavian
+// letter, named as before. Null: not such a sign.
 const Text* stroke_before_number(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const PtrVar& end) {
   if (!r.token_is(r.next_token(start.get(), u.inp.number), u.upper) || !r.scan(end, u.inp, rvm::rightwards))
     return nullptr;
-  r.text(u.blank);
+  if (r.text(u.range_hyphen)) return r.is(u.upper) ? &u.average_part : nullptr;
+  const bool blank = r.text(u.blank);
+  if (blank && r.is(u.upper)) return &u.average;
   if (!r.is(u.digit)) return nullptr;
   const PtrVar digits_end = r.ptr_local();
   for (int n = 0; n < 32 && (r.is(u.digit) || r.text(u.decimal_comma)); ++n)
@@ -325,9 +354,13 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
   else if (action == u.a_squared) name = form == kFormRange || power_of_number(r, u) ? &u.squared_range : &u.squared;
   else if (action == u.a_cubed) name = form == kFormRange || power_of_number(r, u) ? &u.cubed_range : &u.cubed;
   else if (action == u.a_slash) {
-    name = u.slash_before_measure.get(r) == 1 || unit_per_amount(r, u, start, end) ? &u.slash_measure
+    const text::InputChars in(r, u.inp.number, 0);
+    const bool per = u.slash_before_measure.get(r) == 1 || unit_per_amount(r, u, start, end) ||
+                     micro_unit_after(u, in, start, end);
+    name = per                                                                    ? &u.slash_measure
            : between_ordinals(r, u, end) && after_ordinal_period(r, u, start)     ? &u.slash_ordinals
            : before_hyphen_part(r, u, start, end)                                 ? &u.slash_alternative
+           : pressure_after(r, u, end)                                            ? &u.slash_pressure
                                                                                    : &u.slash;
     // A rating out of a whole: vier von fünf, the noun in the dative von
     // asks (Sterne: Sternen).

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "Engine/Languages/common/text/date_shape.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/eses61/eses61_chart.h"
@@ -113,7 +114,7 @@ bool month_and_year(rvm::Rule& r, const DateUses& u, const Tokens& tokens, PtrVa
 
 bool convert_span_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end) {
   // A date written year first (2027-01-04) is written again day first.
-  ::lang_common::text::numbers::year_first_date(r, u, start);
+  ::lang_common::text::numbers::write_year_first_date(r, u, start, u.joining, u.separator);
   const Tokens tokens(r, u.inp, u.digit, start.get(), 12);
   const std::vector<uint32_t>& t = tokens.t;
   auto val = [&](std::size_t i) { return tokens.val(i); };

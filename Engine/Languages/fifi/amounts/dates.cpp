@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "Engine/Languages/common/text/date_shape.h"
 #include "Engine/Languages/fifi/amounts/amounts.h"
 
 namespace fifi::amounts {
@@ -182,6 +183,12 @@ bool is_fin_date(rvm::Rule& r, const DateShapeUses& u, PtrVar start, PtrVar day_
   X(Text, separator, "numbers.group_separator")    \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(DateUses, FIN_DATE_USES);
+
+// A date written year first (2027-01-04) is read day first, as the
+// date rule reads a date.
+bool year_first_date(rvm::Rule& r, const DateUses& u, const PtrVar& start) {
+  return write_year_first_date(r, u, start, u.joining, u.separator);
+}
 
 // The word after the date at pos, past its blanks, is one a span begins
 // with (1.1.2027 alkaen): the date is where it begins from, as a range's

@@ -114,6 +114,12 @@ TEST(ClockText, German) {
       // Before a span's duration the first time is one too (it was a clock).
       {"2:05-3:00 Std. t\xe4glich", kDE, 0, "2 Stunden 5 Minuten bis 3 Stunden t\xe4glich"},
       {"12:30-45", kDE, 0, "12 Uhr 30-45"},
+      // A clock with a point and no Uhr before a span's second clock with
+      // its Uhr is one too (it read as a decimal); with no Uhr after the
+      // second, or before another word, the two stay numbers.
+      {"Von 9.30 bis 12.15 Uhr, 9.30-12.15 Uhr, 9.30 und 10.15 Uhr", kDE, 0,
+       "Von 9 Uhr 30 bis 12 Uhr 15, 9 Uhr 30 bis 12 Uhr 15, 9 Uhr 30 und 10 Uhr 15"},
+      {"Werte 9.30 bis 12.15, 9.30 und 10.15 Euro", kDE, 0, nullptr},
       // The span's word fits the room each clock's rewrite reserves.
       {"1:05:01-1:05:01", kDE, 1, "`[.1'aj'n] `00 Uhr 5 und eine Sekunde bis `[.1'aj'n] `00 Uhr 5 und eine Sekunde"},
       // Grouped digits.

@@ -107,6 +107,15 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Es ist 2\xb3 und 10\xb2", "es ist zwei hoch drei und zehn hoch zwei"},
       {"Es ist x\xb3", "es ist ix hochgestellte drei"},
       {"Es sind 5 m\xb2", "es sind f\xfcnf quadratmeter"},
+      // With an equals sign later in the stretch a hyphen written against
+      // its numbers is the minus (it was named), and so after a power or an
+      // unknown (it was silent); a range, and a score and a name's number
+      // the equals sign does not follow in their stretch, keep theirs.
+      {"Es gilt 5-3 = 2, 12-3-4=5 und 2\xb2-3\xb2 = -5, x-4 = 0",
+       "es gilt f\xfcnf minus drei gleich zwei zw\xf6lf minus drei minus vier gleich f\xfcnf und zwei hoch zwei minus "
+       "drei hoch zwei gleich minus f\xfcnf ix minus vier gleich null"},
+      {"Er gewann 5-3 im ICE-3; Seite 10-12 = Teil 2", "er gewann f\xfcnf bindestrich drei im ih zeh eh drei"},
+      {"Seite 10-12 = Teil 2", "seite zehn bis zw\xf6lf gleich teil zwei"},
       // A sign no other reader takes, by its name.
       {"Das & ist", "das und ist"},
       {"Das % ist", "das prozent ist"},
@@ -358,6 +367,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // After pro or je one is counted (pro Personen).
       {"Es kostet 12,50 \x80 pro Pers. und 5 \x80 je Std.",
        "es kostet zw\xf6lf euro f\xfcnfzig cent pro person und f\xfcnf euro je stunde"},
+      // A slash before a room, a week or a month written short is pro too
+      // (it was named, and the week's and the month's periods cut the
+      // sentence); after it one is counted.
+      {"Max. 2 Pers./Zi., 3 Std./Wo. und 2 Tage/Mon. frei",
+       "maximal zwei personen pro zimmer drei stunden pro woche und zwei tage pro monat frei"},
       {"Eine Msp. Muskat und 1 Pck. Backpulver", "eine messerspitze muskat und ein p\xe4" "ckchen backpulver"},
       {"Den Teig 25-30 Min. backen", "den teig f\xfcnfundzwanzig bis drei\xdfig minuten backen"},
       {"Er gewann 2:1 n.V. und 5:4 n.E. in Kiel",
@@ -552,6 +566,31 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Die o. g. Punkte und die sog. gr\xfcne Welle der sog. neuen Regel",
        "die oben genannten punkte und die sogenannte gr\xfcne welle der sogenannten neuen regel"},
       {"Am Mi. trifft sie den frz. Pr\xe4sidenten", "am mittwoch trifft sie den franz\xf6sischen pr\xe4sidenten"},
+      // Other countries' adjectives the same, alone and as a hyphenated
+      // pair's first part (their letters were a word, the period before a
+      // capital cut the sentence, and poln.-frz. read polnfranz\xf6sisch).
+      {"Die poln. Regierung, ein poln.-frz. Abkommen und die ital. K\xfc" "che",
+       "die polnische regierung ein polnischfranz\xf6sisches abkommen und die italienische k\xfc" "che"},
+      // A package leaflet's, a bill's, a fact box's, the minutes' and a
+      // veterinary record's abbreviations (their letters were read as a
+      // word, and most cut the sentence), and a span of tablets (bis).
+      {"Verw. bis 08/2028, 1-2 Tbl. monatl., Pos. 1 in Dtl., Abg. Dr. M\xfcller",
+       "verwendbar bis august zweitausend achtundzwanzig ein bis zwei tabletten monatlich position eins in "
+       "deutschland abgeordnete doktor m\xfcller"},
+      {"Hund, m\xe4nnl., Gew. 32,5 kg, Temp. 39,2 \xb0" "C, gg. Tollwut",
+       "hund m\xe4nnlich gewicht zweiunddrei\xdfig komma f\xfcnf kilogramm temperatur neununddrei\xdfig komma zwei "
+       "grad celsius gegen tollwut"},
+      {"Oft gelegentl. Schwindel, selten allerg. Reaktionen, die westl. Ostsee, Bj. 1995, Grdst. 600 m\xb2",
+       "oft gelegentlich schwindel selten allergische reaktionen die westliche ostsee baujahr neunzehnhundert "
+       "f\xfcnfundneunzig grundst\xfc" "ck sechshundert quadratmeter"},
+      // S. after a paragraph's number is its sentence (it was the page);
+      // elsewhere the page. A track after statt too (it was spelled).
+      {"Gem. \xa7 12 Abs. 3 S. 2 und Absatz 2 S. 4, siehe S. 2 und 3 S. 5, von Gl. 7 statt Gl. 5",
+       "gem\xe4\xdf paragraf zw\xf6lf absatz drei satz zwei und absatz zwei satz vier siehe seite zwei und drei "
+       "seite f\xfcnf von gleis sieben statt gleis f\xfcnf"},
+      // A week after its number, its one feminine (the period cut the
+      // sentence after the word wo); elsewhere the letters stay.
+      {"Ca. 3 Wo. und 1 Wo. Pause, Wo. Hier", "zirka drei wochen und eine woche pause wo"},
       // A classified ad's price open to haggling, after the amount too.
       {"Verkaufe Rad, 450 \x80 VHB", "verkaufe rad vierhundert f\xfcnfzig euro verhandlungsbasis"},
       // Its short form after the amount too (it was spelled); elsewhere VB
@@ -673,6 +712,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A range before a temperature's degree sign, spaced or not (the
       // hyphen was named).
       {"Bei 18-20 \xb0" "C und 2-5\xb0" "C", "bei achtzehn bis zwanzig grad celsius und zwei bis f\xfcnf grad celsius"},
+      // The scale's letter set apart after the sign (it was spelled); the
+      // letter elsewhere.
+      {"Fieber 37,5\xb0 C, 98\xb0 F und Vitamin C", "fieber siebenunddrei\xdfig komma f\xfcnf grad celsius "
+       "achtundneunzig grad fahrenheit und vitamin zeh"},
       // A family notice's star and cross before a date (they were named);
       // the star between numbers keeps its name.
       {"Lena, * 3.1.2027, Hans (*1938 \x86 28.12.2026) und 3 * 4",
@@ -686,6 +729,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "pause sechzig bis neunzig sekunden drei bis vier stunden erstzulassung zweitausend einundzwanzig die top "
        "zehn filme die eh zett und tagesordnungspunkt drei"},
       {"Der EZ-Zuschlag", "der eh zettzuschlag"},
+      // The unit is asked past the second number's decimals (the hyphen was
+      // named); without a word of the range the hyphen keeps its name.
+      {"Bei 4,5-5,5 V und 18,5-20,5 \xb0" "C, 0,6-1,2 mg/dl, die Werte 2-3,5",
+       "bei vier komma f\xfcnf bis f\xfcnf komma f\xfcnf volt und achtzehn komma f\xfcnf bis zwanzig komma f\xfcnf "
+       "grad celsius null komma sechs bis eins komma zwei milligramm pro deziliter die werte zwei bindestrich drei "
+       "komma f\xfcnf"},
       // A clock's minutes before a sentence's last period are no ordinal
       // (fünfundvierzigste, and the sentence ran on).
       {"Sie endet um 20:45 Uhr. N\xe4" "chste Sitzung", "sie endet um zwanzig uhr f\xfcnfundvierzig"},
@@ -751,13 +800,26 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // Months after their number (Mon. was read as a word and cut the
       // sentence) and a hotel's price per night (the slash was named).
       {"Zu 6 Mon. Haft, 1 Mon. gratis, 120 \x80/Nacht inkl. Fr\xfchst\xfc" "ck",
-       "zu sechs monate haft ein monat gratis einhundert zwanzig euro pro nacht inklusive fr\xfchst\xfc" "ck"},
+       "zu sechs monaten haft ein monat gratis einhundert zwanzig euro pro nacht inklusive fr\xfchst\xfc" "ck"},
+      // After a preposition that asks for the dative a plural in -e takes its
+      // n (it was Monate); elsewhere, and after pro, as before.
+      {"In 12 Mon. und seit 3 Mon., nach 2 Jh., 24 Mon. Garantie", "in zw\xf6lf monaten und seit drei monaten nach "
+       "zwei jahrhunderten vierundzwanzig monate garantie"},
       // The capital O with its stroke before a number: a diameter before a
       // length, an average elsewhere (its letter's name was read); before
       // letters it is the letter.
       {"Bohrloch \xd8 8 mm, Rohr \xd8" "8mm, \xd8 25 Besucher am \xd8resund",
        "bohrloch durchmesser acht millimeter rohr durchmesser acht millimeter durchschnittlich f\xfcnfundzwanzig "
        "besucher am oresund"},
+      // Apart before a noun it is the average too, before a hyphen its
+      // compound's first part (the letter's name was read); a tracker's
+      // beats, a forecast's sea miles and a blood pressure after their
+      // number, its two values said zu (their letters were spelled and the
+      // slash named); alone the letters stay.
+      {"\xd8 Puls 128 bpm, der \xd8-Wert, Sicht 5-10 sm, 1 sm, 140/90 mmHg, 140/90 Leute, die bpm",
+       "durchschnittlich puls einhundert achtundzwanzig schl\xe4ge pro minute der durchschnittswert sicht f\xfcnf bis "
+       "zehn seemeilen eine seemeile einhundert vierzig zu neunzig millimeter quecksilbers\xe4ule einhundert vierzig "
+       "schr\xe4gstrich neunzig leute die beh peh emm"},
       // S. after a number counts a book's pages (its letter was read, and
       // the period cut the sentence); before a number it is the page's.
       {"Taschenbuch, 240 S., 1 S. Vorwort, Kapitel 3 S. 12",
@@ -778,6 +840,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "sechzig"},
       // A magazine's issue, a month and a year with a slash between, reads
       // the month's name (the slash was named), as 03.2027 does.
+      // After a word that numbers a place it is that place's number and year
+      // (Nr. 12/2026 was December), and a fact box's inhabitants.
+      {"Kontoauszug Nr. 12/2026, Seite 12/2026, 59 Mio. Einw.", "kontoauszug nummer zw\xf6lf schr\xe4gstrich "
+       "zweitausend sechsundzwanzig seite zw\xf6lf schr\xe4gstrich zweitausend sechsundzwanzig neunundf\xfcnfzig "
+       "millionen einwohner"},
       {"Ausgabe 12/2026, EZ 03/2021, 13/2026",
        "ausgabe dezember zweitausend sechsundzwanzig erstzulassung m\xe4rz zweitausend einundzwanzig dreizehn "
        "schr\xe4gstrich zweitausend sechsundzwanzig"},
@@ -797,10 +864,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "anschlie\xdf" "end diskussion alkohol f\xfcnf prozent"},
       {"2-4 Spieler, 4-6 Portionen, Kinder (6-14 J.) frei",
        "zwei bis vier spieler vier bis sechs portionen kinder sechs bis vierzehn jahre frei"},
-      // A laboratory's units and a hike's ascent (each was spelled).
-      {"13,8 g/dl, 7 Tsd./\xb5l, 18 ng/ml, 450 Hm",
-       "dreizehn komma acht gramm pro deziliter sieben tausend schr\xe4gstrich mikroliter achtzehn nanogramm pro "
-       "milliliter vierhundert f\xfcnfzig h\xf6henmeter"},
+      // A laboratory's units and a hike's ascent (each was spelled); a count
+      // per micro unit (the slash was named), but a slash set apart.
+      {"13,8 g/dl, 7 Tsd./\xb5l, 4,5 Mio./\xb5l, 18 ng/ml, 450 Hm, a /\xb5x",
+       "dreizehn komma acht gramm pro deziliter sieben tausend pro mikroliter vier komma f\xfcnf millionen pro "
+       "mikroliter achtzehn nanogramm pro milliliter vierhundert f\xfcnfzig h\xf6henmeter ah schr\xe4gstrich mikro "
+       "ix"},
       // A network address and its port (its first numbers were thousands,
       // the rest decimals); a part over 255 makes none, a date stays.
       {"Zu 192.168.0.1:8080, 3.2.1.400 und am 1.2.2027",
@@ -828,6 +897,14 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "haltbar bis m\xe4rz zweitausend siebenundzwanzig dezember neunzehnhundert neunundneunzig und dreizehn punkt "
        "zwei null zwei sechs am ersten februar zweitausend siebenundzwanzig bis dritten februar zweitausend "
        "siebenundzwanzig"},
+      // A date a log or a form writes year first reads day first (the
+      // hyphens were named between three numbers); no month 13 nor day 32,
+      // and no year before 1000.
+      {"Am 2027-01-04 und 2026-12-31, nicht 2027-13-01, 2027-01-32 oder 0999-01-01",
+       "am vierten januar zweitausend siebenundzwanzig und "
+       "einunddrei\xdfigsten dezember zweitausend sechsundzwanzig nicht zweitausend siebenundzwanzig bindestrich "
+       "dreizehn bindestrich null eins zweitausend siebenundzwanzig bindestrich null eins bindestrich "
+       "zweiunddrei\xdfig oder null neun neun neun bindestrich null eins bindestrich null eins"},
       // A museum's, a finding's, a district's and a printer's abbreviations
       // (each was read as its letters or a word and most cut the sentence),
       // and the like after u.; a laboratory's Millimol (it was a word).
