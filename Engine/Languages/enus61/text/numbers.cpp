@@ -125,6 +125,7 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Set, after_range, "range_after")                      \
   X(Set, before_range, "month_names")                    \
   X(Set, score_before, "range_before_score")             \
+  X(Set, range_openers, "range_before_words")             \
   X(Set, score_sides, "score_sides")                      \
   X(Set, score_marks, "score_marks")                      \
   X(Set, score_not_sides, "score_not_sides")              \
@@ -331,6 +332,14 @@ bool account_number(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start)
        ++groups)
     digit_run(r, u, next, &g);
   if (run < kShortestAccountRun && groups < 2) return false;
+  // Two short groups are a range or a pair of numbers (ref. 3-5, the
+  // normal range), not a reference's digits: two groups name an account
+  // only when they hold as many digits as one long run would.
+  if (groups == 2 && run < kShortestAccountRun) {
+    uint32_t second_end = 0;
+    const uint32_t second = next_digit_group(r, u, run_end);
+    if (run + digit_run(r, u, second, &second_end) < kShortestAccountRun) return false;
+  }
   const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local(), at = r.ptr_local(start.get());
   for (int k = 0; k < kAccountWordReach && r.call(u.previous_word, ws, we, at); ++k) {
     if (r.in_set(u.account_words, u.inp, ws, we)) return true;
@@ -468,7 +477,8 @@ bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar numb
   const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
   if (r.call(u.previous_word, ws, we, number_start) &&
       (word_is(r, u, ws.get(), we.get(), u.range_from) || word_is(r, u, ws.get(), we.get(), u.range_between) ||
-       r.in_set(u.before_range, u.inp, ws, we) || r.in_set(u.score_before, u.inp, ws, we))) {
+       r.in_set(u.before_range, u.inp, ws, we) || r.in_set(u.range_openers, u.inp, ws, we) ||
+       r.in_set(u.score_before, u.inp, ws, we))) {
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;
   }

@@ -395,6 +395,12 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "run at one point eight to five point five volts three point five to five point five percent two to three "
        "point five hours one point five to two point five millimeters three point nine hyphen five point eight and "
        "three hyphen five"},
+      // A word that opens a range before the numbers (a laboratory's reference
+      // range, ages): to, with decimals too; two short groups after ref are
+      // no reference's digits, five digits in them are.
+      {"Glucose 4.2 (ref. 3.9-5.8), ref 3-5, ages 3-5, account 12-345 and code 20-45-77.",
+       "glucose four point two reference three point nine to five point eight ref three to five ages three to five "
+       "account one two three four five and code two zero four five seven seven"},
       // A hyphen between two dates that each name their month is the range's
       // to, in either order; a year after the hyphen is no second date.
       {"From 5 Jan-2020, 1 Jun-30 Sep and Jun 1-Sep 30.",
