@@ -126,6 +126,7 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Set, before_range, "month_names")                    \
   X(Set, score_before, "range_before_score")             \
   X(Set, range_openers, "range_before_words")             \
+  X(Set, seconds_before, "seconds_before")                \
   X(Set, score_sides, "score_sides")                      \
   X(Set, score_marks, "score_marks")                      \
   X(Set, score_not_sides, "score_not_sides")              \
@@ -231,6 +232,18 @@ bool common_suffix_at(const rvm::Rule& r, const NumberUses& u, uint32_t pos) {
 
 // ---------------------------------------------------------------------------
 // The entry and the order of readings.
+
+// An s against a number after an equals sign, by then its word (timeout=30s),
+// or after a word of waiting (wait 30s, every 5s) is the seconds' unit, left to the trailing
+// letters as "30 s" is, where the suffix reader made it a plural (thirtys).
+bool seconds_written_short(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start, const rvm::PtrVar& end) {
+  uint32_t after = 0;
+  if (!spells(r, u.inp, end.get(), u.suffix_s, &after)) return false;
+  const rvm::PtrVar s_end = at(r, after);
+  if (!r.call(u.end_of_word, s_end)) return false;
+  const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
+  return r.call(u.previous_word, ws, we, start) && r.in_set(u.seconds_before, u.inp, ws, we);
+}
 
 // A year, a slash and the last two digits of the next (the 2025/26 academic
 // year, the 2024/25 tax year), or the next year in full (1999/2000): a span
@@ -436,6 +449,7 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
     r.call(u.convert_digits, start, end);
   }
   if (u.number_kind.get(r) == u.suffixed.get(r)) return true;
+  if (seconds_written_short(r, u, start, end)) return true;
   if (r.call(u.trailing_suffix, end, end)) return true;
   if (u.number_kind.get(r) == u.year_number.get(r)) {
     year_span_after_slash(r, u, end, year);

@@ -154,6 +154,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Open 23-24 Nov, 4-7pm.", "open november the twenty third to the twenty fourth four to seven pee em"},
       {"At 1.8-5.5 V and 3.9-5.8.",
        "at one point eight to five point five volts and three point nine dash five point eight"},
+      {"Set timeout=30s, wait 1s, in her 30s.", "set timeout equals thirty seconds wait one second in her thirtys"},
       {"Glucose 4.2 (ref. 3.9-5.8), ref 3-5, ages 3-5.",
        "glucose four point two reference three point nine to five point eight ref three to five ages three to five"},
       {"In 1999/2000, Copyright \xa9 Acme.", "in nineteen ninety nine to two thousand copyright acme"},

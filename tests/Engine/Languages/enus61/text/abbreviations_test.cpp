@@ -268,6 +268,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"It is on the 3rd fl. near the lift.", "it is on the third floor near the lift"},
       // s. before a number is a section, after one the second.
       {"See s. 12(3) and wait 10 s now.", "see section twelve three and wait ten seconds now"},
+      // Written against the number after a word of waiting or an equals
+      // sign it is the second too; elsewhere the plural or the decade.
+      {"Set timeout=30s, wait 1s, poll every 5s in her 30s.",
+       "set timeout equals thirty seconds wait one second poll every five seconds in her thirtys"},
       {"At 10 m/s 2 cars passed.", "at ten meters per second two cars passed"},
       {"City won a.e.t. after a late goal.", "city won after extra time after a late goal"},
       {"Rates rose 25 bps to 5.5% p.a. today.",
