@@ -581,7 +581,11 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       if (before_year(r, u, ext_end)) return e.first;
       const rvm::PtrVar out = r.ptr_local(), p = r.ptr_local(end.get());
       if (r.call(u.precedes_number, end, out)) return e.second;
-      r.consume(u.period, p);
+      const bool period = r.consume(u.period, p);
+      // With its period after the figure it qualifies, the figure is
+      // estimated (331.9 million (2021 est.), 5,000 est.).
+      if (period && (u.token_kind.get(r) == u.number_kind.get(r) || u.prev_token_kind.get(r) == u.number_kind.get(r)))
+        return e.second;
       return skip_gaps(r, u, p) != 0 && number_at(r, u, p) ? e.second : nullptr;
     }
     case Kind::circa_or_century:

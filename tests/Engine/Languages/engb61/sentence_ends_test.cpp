@@ -155,6 +155,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"At 1.8-5.5 V and 3.9-5.8.",
        "at one point eight to five point five volts and three point nine dash five point eight"},
       {"Set timeout=30s, wait 1s, in her 30s.", "set timeout equals thirty seconds wait one second in her thirtys"},
+      {"Pop. 5,000 (2021 est.), 1012 hPa, microchip 98511200456.",
+       "population five thousand twenty twenty one estimated one thousand and twelve hectopascals microchip nine eight "
+       "five one one two zero zero four five six"},
       {"Glucose 4.2 (ref. 3.9-5.8), ref 3-5, ages 3-5.",
        "glucose four point two reference three point nine to five point eight ref three to five ages three to five"},
       {"In 1999/2000, Copyright \xa9 Acme.", "in nineteen ninety nine to two thousand copyright acme"},

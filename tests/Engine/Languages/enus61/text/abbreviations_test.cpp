@@ -148,6 +148,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Policy No. AB123456, acct 12345678, account 1234 5678.",
        "policy number ay bee one two three four five six account one two three four five six seven eight account "
        "one two three four five six seven eight"},
+      {"The dog (microchip 985112004567890) is neutered.",
+       "the dog microchip nine eight five one one two zero zero four five six seven eight nine zero is neutered"},
       {"The account has 50000 dollars, scores of 12 34 56.", "the account has fifty thousand dollars scores of "
        "twelve thirty four fifty six"},
       // A ticket's number with its sign and letter; a short one stays a number.
@@ -462,6 +464,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Est. 1990, delivery est. 3 days, the est was odd, a table est. $200-300.",
        "established nineteen ninety delivery estimated three days the est was odd a table estimated two hundred "
        "dollars to three hundred"},
+      // With its period after the figure it qualifies, the figure's estimate.
+      {"Population 331.9 million (2021 est.), 5,000 est. in all.",
+       "population three hundred thirty one point nine million twenty twenty one estimated five thousand estimated in "
+       "all"},
       // Min. heads a row's least as Max. its most, before a word as before a
       // number; susp. goes on with the sentence as the suspension.
       {"Min. size 10, Min. 20 and front susp. travel.",
@@ -579,6 +585,7 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"It gives 1046 kJ, ran 1998 km in 1998.",
        "it gives one thousand forty six kilojoules ran one thousand nine hundred ninety eight kilometers in nineteen "
        "ninety eight"},
+      {"Pressure 1012 hPa, 1 hPa.", "pressure one thousand twelve hectopascals one hectopascal"},
       // A platform written small before its number; the plat of a map elsewhere.
       {"It leaves from plat. 4, see the plat of the town.", "it leaves from platform four see the plat of the town"},
       // A form's label before a colon and its number (the colon's pause
