@@ -482,6 +482,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // thousands an amount or a count has.
       {"A 5k run, a 10k race, a 5k salary, $5k and 3k people run.",
        "a five kay run a ten kay race a five thousand salary five thousand dollars and three thousand people run"},
+      // After the verb of running too, unless a word other than the run's
+      // time or place follows.
+      {"I ran 10k in 52 minutes, run 5k daily and ran 25k ads.",
+       "i ran ten kay in fifty two minutes run five kay daily and ran twenty five thousand ads"},
       // An energy price per kilowatt hour.
       {"Power is 28.6 p/kWh, $0.15/kWh.",
        "power is twenty eight point six pee per kilowatt hour fifteen cents per kilowatt hour"},
