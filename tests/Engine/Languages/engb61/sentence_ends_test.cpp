@@ -158,6 +158,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Pop. 5,000 (2021 est.), 1012 hPa, microchip 98511200456.",
        "population five thousand twenty twenty one estimated one thousand and twelve hectopascals microchip nine eight "
        "five one one two zero zero four five six"},
+      {"Open Sat 10-4, wind SW 5-6.", "open sat ten to four wind southwest five to six"},
       {"Glucose 4.2 (ref. 3.9-5.8), ref 3-5, ages 3-5.",
        "glucose four point two reference three point nine to five point eight ref three to five ages three to five"},
       {"In 1999/2000, Copyright \xa9 Acme.", "in nineteen ninety nine to two thousand copyright acme"},

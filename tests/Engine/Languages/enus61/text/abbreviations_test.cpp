@@ -412,6 +412,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Glucose 4.2 (ref. 3.9-5.8), ref 3-5, ages 3-5, account 12-345 and code 20-45-77.",
        "glucose four point two reference three point nine to five point eight ref three to five ages three to five "
        "account one two three four five and code two zero four five seven seven"},
+      // A shop's day before its hours, a forecast's wind before its forces.
+      {"Open Sat 10-4, wind SW 5-6, southwesterly 4-5.",
+       "open sat ten to four wind southwest five to six southwesterly four to five"},
       // A hyphen between two dates that each name their month is the range's
       // to, in either order; a year after the hyphen is no second date.
       {"From 5 Jan-2020, 1 Jun-30 Sep and Jun 1-Sep 30.",
