@@ -412,6 +412,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Glucose 4.2 (ref. 3.9-5.8), ref 3-5, ages 3-5, account 12-345 and code 20-45-77.",
        "glucose four point two reference three point nine to five point eight ref three to five ages three to five "
        "account one two three four five and code two zero four five seven seven"},
+      // A second number in groups of thousands hides no unit; the metre and
+      // the short capsule after a range.
+      {"Cloud base 1,500-2,000 ft, swell 2-3 m, 1-2 caps daily.",
+       "cloud base one thousand five hundred to two thousand feet swell two to three meters one to two caps daily"},
       // A shop's day before its hours, a forecast's wind before its forces.
       {"Open Sat 10-4, wind SW 5-6, southwesterly 4-5.",
        "open sat ten to four wind southwest five to six southwesterly four to five"},
