@@ -484,6 +484,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // number; susp. goes on with the sentence as the suspension.
       {"Min. size 10, Min. 20 and front susp. travel.",
        "minimum size ten minimum twenty and front suspension travel"},
+      // Avg and Approx with their capital head a label as written small.
+      {"Avg pace 5:23/km, Approx 5 km.", "average pace five twenty three per kilometer approximately five kilometers"},
       // Written small, min. is the least before a word too, and the minutes
       // after a number or a word that picks one.
       {"Check the min. size, wait 5 min. and every min. counts.",
