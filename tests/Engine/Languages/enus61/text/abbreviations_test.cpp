@@ -283,6 +283,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"City won a.e.t. after a late goal.", "city won after extra time after a late goal"},
       {"Rates rose 25 bps to 5.5% p.a. today.",
        "rates rose twenty five basis points to five point five percent per annum today"},
+      // Without its points only right after an amount; elsewhere the word.
+      {"Earn $30,000 pa, my pa said.", "earn thirty thousand dollars per annum my pa said"},
       {"The point was made, ibid. p. 44.", "the point was made ibidem page forty four"},
       {"Cf. the ruling in Sch. 2 to the Act.", "compare the ruling in schedule two to the act"},
       // v between the parties of a case; the letter after another word.
