@@ -160,6 +160,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "five one one two zero zero four five six"},
       {"Open Sat 10-4, wind SW 5-6.", "open sat ten to four wind southwest five to six"},
       {"Pass (Reg. 4.3(b)), said Reg Smith.", "pass regulation four point three bee said reg smith"},
+      {"See vol 745, col 123, the col was steep.",
+       "see volume seven hundred and forty five column one hundred and twenty three the col was steep"},
       {"Cloud base 1,500-2,000 ft, swell 2-3 m.",
        "cloud base one thousand five hundred to two thousand feet swell two to three metres"},
       {"Glucose 4.2 (ref. 3.9-5.8), ref 3-5, ages 3-5.",

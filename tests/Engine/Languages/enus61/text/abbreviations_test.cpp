@@ -307,6 +307,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Take it at bedtime, max. 40 mg/day, under reg. 4 and Ord. 14.",
        "take it at bedtime maximum forty milligrams per day under regulation four and order fourteen"},
       {"Pass (Reg. 4.3(b)), said Reg Smith.", "pass regulation four point three bee said reg smith"},
+      {"See vol 745, col 123, the col was steep.",
+       "see volume seven hundred forty five column one hundred twenty three the col was steep"},
       {"It leaves from Plat. 4, see fn. 3.", "it leaves from platform four see footnote three"},
       {"Costs rose 12% YoY, EPS fell in OT.", "costs rose twelve percent year on year ee pee ess fell in oh tee"},
       {"In the 3rd qtr. it was dep. 06:40, arr. 09:15.",
