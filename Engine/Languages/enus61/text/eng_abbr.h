@@ -561,11 +561,21 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       return inside_brackets(r, u, start) && before_year(r, u, ext_end) ? e.first : nullptr;
     case Kind::thousand_or_distance: {
       // After a number the thousands it counts (£5k, a 5k salary); before
-      // a race run or walked, the distance in kilometres said by its letter
-      // (a 5k run: five K).
+      // a race run or walked, or after the verb of running, the distance in
+      // kilometres said by its letter (a 5k run, ran 10k: five K).
       const int16_t number_kind = u.number_kind.get(r);
       if (u.token_kind.get(r) != number_kind && u.prev_token_kind.get(r) != number_kind) return nullptr;
-      return word_of_set_follows(r, u, ext_end.get() != 0 ? ext_end : end, u.race_words) ? e.second : e.first;
+      if (word_of_set_follows(r, u, ext_end.get() != 0 ? ext_end : end, u.race_words)) return e.second;
+      const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local(), at = r.ptr_local();
+      // The number's words may stand between, or not yet be words. A word
+      // after the k other than the time or place of the run makes it a count
+      // again (they ran 25k ads).
+      const bool after_verb = (r.call(u.previous, s, e2, start) && r.in_set(u.race_verbs, u.inp, s, e2)) ||
+                              (word_before_number(r, u, start, s, e2, at) && r.in_set(u.race_verbs, u.inp, s, e2));
+      const rvm::PtrVar& k_end = ext_end.get() != 0 ? ext_end : end;
+      const rvm::PtrVar p = r.ptr_local(k_end.get());
+      const bool word_next = skip_gaps(r, u, p) != 0 && next_is(r, u.inp, p, u.letter);
+      return after_verb && (!word_next || word_of_set_follows(r, u, k_end, u.race_verb_after)) ? e.second : e.first;
     }
     case Kind::mode3:
       u.abbr_kind.set(r, kMode3);
@@ -581,7 +591,11 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       if (before_year(r, u, ext_end)) return e.first;
       const rvm::PtrVar out = r.ptr_local(), p = r.ptr_local(end.get());
       if (r.call(u.precedes_number, end, out)) return e.second;
-      r.consume(u.period, p);
+      const bool period = r.consume(u.period, p);
+      // With its period after the figure it qualifies, the figure is
+      // estimated (331.9 million (2021 est.), 5,000 est.).
+      if (period && (u.token_kind.get(r) == u.number_kind.get(r) || u.prev_token_kind.get(r) == u.number_kind.get(r)))
+        return e.second;
       return skip_gaps(r, u, p) != 0 && number_at(r, u, p) ? e.second : nullptr;
     }
     case Kind::circa_or_century:
@@ -855,6 +869,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, plus_word, "char.plus")                  \
   X(Set, counted, "range_after")                   \
   X(Set, race_words, "race_words")                 \
+  X(Set, race_verbs, "race_verbs")                 \
+  X(Set, race_verb_after, "race_verb_after")       \
   X(Ptr, span_start, "dict_match_start")           \
   X(Ptr, span_end, "dict_match_end")               \
   X(Ptr, nil, "nil_ptr")                           \

@@ -125,6 +125,8 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Set, after_range, "range_after")                      \
   X(Set, before_range, "month_names")                    \
   X(Set, score_before, "range_before_score")             \
+  X(Set, range_openers, "range_before_words")             \
+  X(Set, seconds_before, "seconds_before")                \
   X(Set, score_sides, "score_sides")                      \
   X(Set, score_marks, "score_marks")                      \
   X(Set, score_not_sides, "score_not_sides")              \
@@ -231,6 +233,18 @@ bool common_suffix_at(const rvm::Rule& r, const NumberUses& u, uint32_t pos) {
 // ---------------------------------------------------------------------------
 // The entry and the order of readings.
 
+// An s against a number after an equals sign, by then its word (timeout=30s),
+// or after a word of waiting (wait 30s, every 5s) is the seconds' unit, left to the trailing
+// letters as "30 s" is, where the suffix reader made it a plural (thirtys).
+bool seconds_written_short(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start, const rvm::PtrVar& end) {
+  uint32_t after = 0;
+  if (!spells(r, u.inp, end.get(), u.suffix_s, &after)) return false;
+  const rvm::PtrVar s_end = at(r, after);
+  if (!r.call(u.end_of_word, s_end)) return false;
+  const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
+  return r.call(u.previous_word, ws, we, start) && r.in_set(u.seconds_before, u.inp, ws, we);
+}
+
 // A year, a slash and the last two digits of the next (the 2025/26 academic
 // year, the 2024/25 tax year), or the next year in full (1999/2000): a span
 // of years, the slash read as its word and the digits as a number of their
@@ -331,6 +345,14 @@ bool account_number(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start)
        ++groups)
     digit_run(r, u, next, &g);
   if (run < kShortestAccountRun && groups < 2) return false;
+  // Two short groups are a range or a pair of numbers (ref. 3-5, the
+  // normal range), not a reference's digits: two groups name an account
+  // only when they hold as many digits as one long run would.
+  if (groups == 2 && run < kShortestAccountRun) {
+    uint32_t second_end = 0;
+    const uint32_t second = next_digit_group(r, u, run_end);
+    if (run + digit_run(r, u, second, &second_end) < kShortestAccountRun) return false;
+  }
   const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local(), at = r.ptr_local(start.get());
   for (int k = 0; k < kAccountWordReach && r.call(u.previous_word, ws, we, at); ++k) {
     if (r.in_set(u.account_words, u.inp, ws, we)) return true;
@@ -427,6 +449,7 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
     r.call(u.convert_digits, start, end);
   }
   if (u.number_kind.get(r) == u.suffixed.get(r)) return true;
+  if (seconds_written_short(r, u, start, end)) return true;
   if (r.call(u.trailing_suffix, end, end)) return true;
   if (u.number_kind.get(r) == u.year_number.get(r)) {
     year_span_after_slash(r, u, end, year);
@@ -468,7 +491,8 @@ bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar numb
   const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
   if (r.call(u.previous_word, ws, we, number_start) &&
       (word_is(r, u, ws.get(), we.get(), u.range_from) || word_is(r, u, ws.get(), we.get(), u.range_between) ||
-       r.in_set(u.before_range, u.inp, ws, we) || r.in_set(u.score_before, u.inp, ws, we))) {
+       r.in_set(u.before_range, u.inp, ws, we) || r.in_set(u.range_openers, u.inp, ws, we) ||
+       r.in_set(u.score_before, u.inp, ws, we))) {
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;
   }
@@ -480,11 +504,17 @@ bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar numb
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;
   }
-  // What follows the second number follows its decimals too (1.8-5.5 V,
-  // 3.5-5.5%, 1.5-2.5mm), or a decimal second number would hide its unit.
+  // What follows the second number follows its groups of thousands and its
+  // decimals too (1,500-2,000 ft, 1.8-5.5 V, 3.5-5.5%, 1.5-2.5mm), or a
+  // grouped or decimal second number would hide its unit.
   uint32_t point_end = 0, decimals_end = 0;
   const rvm::PtrVar second_end = at(r, run_end.get());
-  if (spells(r, u.inp, run_end.get(), u.point, &point_end) && digit_run(r, u, point_end, &decimals_end) > 0)
+  for (uint32_t after_sep = 0, group_end = 0, n = 0;
+       n < lang_common::text::kMaxInputRun && spells(r, u.inp, second_end.get(), u.separator, &after_sep) &&
+       digit_run(r, u, after_sep, &group_end, 4) == 3;
+       ++n)
+    second_end.set(r, group_end);
+  if (spells(r, u.inp, second_end.get(), u.point, &point_end) && digit_run(r, u, point_end, &decimals_end) > 0)
     second_end.set(r, decimals_end);
   if (r.call(u.next_word, second_end, ws, we) && r.in_set(u.after_range, u.inp, ws, we)) {
     u.hyphen_reading.set(r, u.hyphen_range.get(r));

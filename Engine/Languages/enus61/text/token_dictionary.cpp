@@ -51,6 +51,7 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, world_war_one, none)               \
   R(X, world_war_two, none)               \
   R(X, hba_one_c, none)                   \
+  R(X, date_of_birth, none)               \
   R(X, not_applicable, none)              \
   R(X, year_on_year, none)                \
   R(X, quarter_on_quarter, none)          \

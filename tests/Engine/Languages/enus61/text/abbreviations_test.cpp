@@ -148,6 +148,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Policy No. AB123456, acct 12345678, account 1234 5678.",
        "policy number ay bee one two three four five six account one two three four five six seven eight account "
        "one two three four five six seven eight"},
+      {"The dog (microchip 985112004567890) is neutered.",
+       "the dog microchip nine eight five one one two zero zero four five six seven eight nine zero is neutered"},
       {"The account has 50000 dollars, scores of 12 34 56.", "the account has fifty thousand dollars scores of "
        "twelve thirty four fifty six"},
       // A ticket's number with its sign and letter; a short one stays a number.
@@ -235,6 +237,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"A \xa3" "5 note came.", "a five pound note came"},
       {"A #5 pick came.", "a number five pick came"},
       {"A $ sign came.", "ay dollar sign came"},
+      // The sign opening a word of letters is a tag's; against what it
+      // follows, before a number or a code's letters it is as before.
+      {"Ran 5k #running, in C#, Ticket #A-20391, Invoice #INV-7, press # now.",
+       "ran five kay hashtag running in see sharp ticket number ay two zero three nine one invoice pound eye en vee "
+       "seven press pound now"},
       // An ellipsis after a lone letter, a one-letter word or an
       // abbreviation keeps its first point: it is read as after any word.
       {"A...B and a...small I...I etc... came.", "ay bee and a small i i et cetera came"},
@@ -268,10 +275,16 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"It is on the 3rd fl. near the lift.", "it is on the third floor near the lift"},
       // s. before a number is a section, after one the second.
       {"See s. 12(3) and wait 10 s now.", "see section twelve three and wait ten seconds now"},
+      // Written against the number after a word of waiting or an equals
+      // sign it is the second too; elsewhere the plural or the decade.
+      {"Set timeout=30s, wait 1s, poll every 5s in her 30s.",
+       "set timeout equals thirty seconds wait one second poll every five seconds in her thirtys"},
       {"At 10 m/s 2 cars passed.", "at ten meters per second two cars passed"},
       {"City won a.e.t. after a late goal.", "city won after extra time after a late goal"},
       {"Rates rose 25 bps to 5.5% p.a. today.",
        "rates rose twenty five basis points to five point five percent per annum today"},
+      // Without its points only right after an amount; elsewhere the word.
+      {"Earn $30,000 pa, my pa said.", "earn thirty thousand dollars per annum my pa said"},
       {"The point was made, ibid. p. 44.", "the point was made ibidem page forty four"},
       {"Cf. the ruling in Sch. 2 to the Act.", "compare the ruling in schedule two to the act"},
       // v between the parties of a case; the letter after another word.
@@ -293,6 +306,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "add two tablespoons cocoa one quart stock and one pint cream"},
       {"Take it at bedtime, max. 40 mg/day, under reg. 4 and Ord. 14.",
        "take it at bedtime maximum forty milligrams per day under regulation four and order fourteen"},
+      {"Pass (Reg. 4.3(b)), said Reg Smith.", "pass regulation four point three bee said reg smith"},
+      {"See vol 745, col 123, the col was steep.",
+       "see volume seven hundred forty five column one hundred twenty three the col was steep"},
       {"It leaves from Plat. 4, see fn. 3.", "it leaves from platform four see footnote three"},
       {"Costs rose 12% YoY, EPS fell in OT.", "costs rose twelve percent year on year ee pee ess fell in oh tee"},
       {"In the 3rd qtr. it was dep. 06:40, arr. 09:15.",
@@ -395,6 +411,19 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "run at one point eight to five point five volts three point five to five point five percent two to three "
        "point five hours one point five to two point five millimeters three point nine hyphen five point eight and "
        "three hyphen five"},
+      // A word that opens a range before the numbers (a laboratory's reference
+      // range, ages): to, with decimals too; two short groups after ref are
+      // no reference's digits, five digits in them are.
+      {"Glucose 4.2 (ref. 3.9-5.8), ref 3-5, ages 3-5, account 12-345 and code 20-45-77.",
+       "glucose four point two reference three point nine to five point eight ref three to five ages three to five "
+       "account one two three four five and code two zero four five seven seven"},
+      // A second number in groups of thousands hides no unit; the metre and
+      // the short capsule after a range.
+      {"Cloud base 1,500-2,000 ft, swell 2-3 m, 1-2 caps daily.",
+       "cloud base one thousand five hundred to two thousand feet swell two to three meters one to two caps daily"},
+      // A shop's day before its hours, a forecast's wind before its forces.
+      {"Open Sat 10-4, wind SW 5-6, southwesterly 4-5.",
+       "open sat ten to four wind southwest five to six southwesterly four to five"},
       // A hyphen between two dates that each name their month is the range's
       // to, in either order; a year after the hyphen is no second date.
       {"From 5 Jan-2020, 1 Jun-30 Sep and Jun 1-Sep 30.",
@@ -452,10 +481,16 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Est. 1990, delivery est. 3 days, the est was odd, a table est. $200-300.",
        "established nineteen ninety delivery estimated three days the est was odd a table estimated two hundred "
        "dollars to three hundred"},
+      // With its period after the figure it qualifies, the figure's estimate.
+      {"Population 331.9 million (2021 est.), 5,000 est. in all.",
+       "population three hundred thirty one point nine million twenty twenty one estimated five thousand estimated in "
+       "all"},
       // Min. heads a row's least as Max. its most, before a word as before a
       // number; susp. goes on with the sentence as the suspension.
       {"Min. size 10, Min. 20 and front susp. travel.",
        "minimum size ten minimum twenty and front suspension travel"},
+      // Avg and Approx with their capital head a label as written small.
+      {"Avg pace 5:23/km, Approx 5 km.", "average pace five twenty three per kilometer approximately five kilometers"},
       // Written small, min. is the least before a word too, and the minutes
       // after a number or a word that picks one.
       {"Check the min. size, wait 5 min. and every min. counts.",
@@ -466,6 +501,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // thousands an amount or a count has.
       {"A 5k run, a 10k race, a 5k salary, $5k and 3k people run.",
        "a five kay run a ten kay race a five thousand salary five thousand dollars and three thousand people run"},
+      // After the verb of running too, unless a word other than the run's
+      // time or place follows.
+      {"I ran 10k in 52 minutes, run 5k daily and ran 25k ads.",
+       "i ran ten kay in fifty two minutes run five kay daily and ran twenty five thousand ads"},
       // An energy price per kilowatt hour.
       {"Power is 28.6 p/kWh, $0.15/kWh.",
        "power is twenty eight point six pee per kilowatt hour fifteen cents per kilowatt hour"},
@@ -569,6 +608,7 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"It gives 1046 kJ, ran 1998 km in 1998.",
        "it gives one thousand forty six kilojoules ran one thousand nine hundred ninety eight kilometers in nineteen "
        "ninety eight"},
+      {"Pressure 1012 hPa, 1 hPa.", "pressure one thousand twelve hectopascals one hectopascal"},
       // A platform written small before its number; the plat of a map elsewhere.
       {"It leaves from plat. 4, see the plat of the town.", "it leaves from platform four see the plat of the town"},
       // A form's label before a colon and its number (the colon's pause

@@ -560,6 +560,7 @@ TEST_F(Symbols, TheTokenDictionaryRewritesWholeTokensOrTheirLeadingParts) {
       {"S/O x", 0, 0, "son of x "},
       {"WWII x", 0, 0, "world war two x "},  // the world wars written short
       {"WW1 x", 0, 0, "world war one x "},
+      {"DOB x", 0, 0, "date of birth x "},  // a record's date of birth
       {"w/ x", 0, 0, "with x "},
       {"w/milk x", 0, 0, "with milk x "},  // the part before a slash
       {"x 4", 3, 0, "by 4 "},              // after a number
