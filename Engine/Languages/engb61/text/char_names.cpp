@@ -5,7 +5,6 @@
 // runs before anything is written, so a refusal leaves the input as it was.
 #include "Engine/Languages/engb61/text/char_names.inc"
 #include "Engine/Languages/english/text/approximate_sign.h"
-#include "Engine/Languages/english/text/hashtag.h"
 #include "Engine/Languages/english/text/mark_after_word.h"
 #include "Engine/Languages/engb61/text/text_rules.h"
 #include "Engine/Languages/common/text/initials.h"
@@ -29,7 +28,6 @@ using namespace ::lang_common::text::numbers;
   X(Value, letter, "inp.character_type=letter")             \
   X(Value, digit, "inp.character_type=digit")               \
   ENGLISH_APPROXIMATE_SIGN_USES(X)                   \
-  ENGLISH_HASHTAG_USES(X)                                   \
   X(Value, fraction, "inp.character_type=fraction")         \
   X(Value, upper, "inp.letcase=upper")                      \
   X(Value, lower, "inp.letcase=lower")                      \
@@ -71,7 +69,6 @@ using namespace ::lang_common::text::numbers;
   UK_CHAR_NAME_DOUBLED(UK_CN_TWO, X)                        \
   UK_CN_LETTER(X, a) UK_CN_LETTER(X, i) UK_CN_LETTER(X, z)  \
   UK_CN_TWO(X, hash) UK_CN_TWO(X, point) UK_CN_TWO(X, slash) UK_CN_TWO(X, apostrophe) \
-  X(Text, n3_hash, "char.hash.3")                           \
   UK_CN_TWO(X, hyphen) X(Text, n3_hyphen, "char.hyphen.3")  \
   X(Action, a_silent, "char_names:silent")
 RVM_USES(CharNameUses, CHAR_NAME_USES);
@@ -199,16 +196,13 @@ bool eng_char_name(rvm::Rule& r, const CharNameUses& u, rvm::PtrVar from, rvm::P
   }
   if (action == u.a_hash) {
     // Before a digit (over one separator) or after a word that counts
-    // things: number; a tag's sign before its word; otherwise joined to
-    // what it follows.
+    // things: number; otherwise joined to what it follows.
     uint32_t p = to.get(), after_sep = 0;
     if (spells(r, u.inp, p, u.sep, &after_sep)) p = after_sep;
     const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
     if (after_is(r, u, p, u.digit) ||
         (r.call(u.previous, ws, we, from) && r.in_set(u.counted, u.inp, ws, we))) {
       name = &u.n_hash;
-    } else if (english_text::hashtag_sign(r, u, from, to)) {
-      name = &u.n3_hash;
     } else {
       name = &u.n2_hash;
       spaced = false;

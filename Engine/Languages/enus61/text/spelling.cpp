@@ -6,7 +6,6 @@
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/enus61/text/char_names.inc"
 #include "Engine/Languages/english/text/approximate_sign.h"
-#include "Engine/Languages/english/text/hashtag.h"
 #include "Engine/Languages/english/text/mark_after_word.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
@@ -72,7 +71,6 @@ bool process_final_parenthetical(rvm::Rule& r, const FinalParentheticalUses& u, 
   X(Value, letter, "inp.character_type=letter")      \
   X(Value, digit, "inp.character_type=digit")        \
   ENGLISH_APPROXIMATE_SIGN_USES(X)                   \
-  ENGLISH_HASHTAG_USES(X)                            \
   X(Value, fraction, "inp.character_type=fraction")  \
   X(Short, language, "language")                     \
   X(Short, english, "english")                       \
@@ -101,7 +99,7 @@ bool process_final_parenthetical(rvm::Rule& r, const FinalParentheticalUses& u, 
   X(Rule, previous, "find_previous_word")            \
   X(Rule, extension, "three_letter_extension")       \
   CHAR_NAME_PLAIN(CN_ONE, X)                         \
-  CHAR_NAME_NUMBER_SIGN(CN_THREE, X)                 \
+  CHAR_NAME_NUMBER_SIGN(CN_TWO, X)                   \
   CHAR_NAME_DOT(CN_THREE, X)                         \
   CHAR_NAME_HYPHEN(CN_THREE, X)                      \
   CHAR_NAME_SLASH(CN_TWO, X)                         \
@@ -129,7 +127,6 @@ const rvm::use::Text* choose_name(rvm::Rule& r, const CharNameUses& u, int32_t a
     r.consume(u.gap, q);
     const bool digit = r.scan(q, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.digit);
     if (digit || (r.call(u.previous, s, e, start) && r.in_set(u.counted, u.inp, s, e))) return &u.n_number_sign;
-    if (english_text::hashtag_sign(r, u, start, end)) return &u.n3_number_sign;
     spaced = false;
     return &u.n2_number_sign;
   }

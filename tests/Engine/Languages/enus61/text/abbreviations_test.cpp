@@ -237,10 +237,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"A \xa3" "5 note came.", "a five pound note came"},
       {"A #5 pick came.", "a number five pick came"},
       {"A $ sign came.", "ay dollar sign came"},
-      // The sign opening a word of letters is a tag's; against what it
-      // follows, before a number or a code's letters it is as before.
-      {"Ran 5k #running, in C#, Ticket #A-20391, Invoice #INV-7, press # now.",
-       "ran five kay hashtag running in see sharp ticket number ay two zero three nine one invoice pound eye en vee "
+      // The sign against what it follows, before a number or a code's
+      // letters (a post's hashtag is said in admission, before the program).
+      {"Ran 5k, in C#, Ticket #A-20391, Invoice #INV-7, press # now.",
+       "ran five kay in see sharp ticket number ay two zero three nine one invoice pound eye en vee "
        "seven press pound now"},
       // An ellipsis after a lone letter, a one-letter word or an
       // abbreviation keeps its first point: it is read as after any word.
