@@ -70,6 +70,8 @@ bool word_ends(rvm::Rule& r, const U& u, const PtrVar& probe, uint32_t pos) {
   X(Value, letter_type, "inp.character_type=letter")    \
   X(Text, period_name, "name.period")                   \
   X(Rule, previous_word, "find_previous_word")          \
+  X(Short, previous_kind, "previous_token_kind")        \
+  X(Short, spelled_kind, "single_char_token_kind")      \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(DateShapeUses, FIN_DATE_SHAPE_USES);
 
@@ -143,7 +145,11 @@ bool is_fin_date(rvm::Rule& r, const DateShapeUses& u, PtrVar start, PtrVar day_
   uint32_t middle = 0, last = 0;
   const PtrVar probe = r.ptr_local();
   const int year_digits = digit_run(r, u, year_from, &middle, 2);
-  if (year_digits == 0 && word_ends(r, u, probe, year_from) &&
+  // A letter said alone right before (v2.1.) makes the two numbers a
+  // version's, which a date of this year never follows. A full date keeps
+  // its year.
+  const bool after_letter = u.previous_kind.get(r) == u.spelled_kind.get(r);
+  if (year_digits == 0 && !after_letter && word_ends(r, u, probe, year_from) &&
       yearless_date(r, u, start.get(), month_from, month, year_from)) {
     // No year (3.1. kello 18): the second point is the date's.
     middle = last = year_from;

@@ -752,6 +752,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // last two were the first of March); a date after an ordinal stays.
       {"Päivitä v2.1.3.", "päivitä vee kaksi piste yksi piste kolme", {"convert_fin_date"}},
       {"Asenna versio 3.2.1.", "asenna versio kolme piste kaksi piste yksi", {"convert_fin_date"}},
+      // A letter said alone right before two numbers makes them a version's
+      // (they were the second of January); after a word they stay a date.
+      {"Päivitä v2.1.", "päivitä vee kaksi piste yksi", {"convert_fin_date"}},
+      {"Kokous ma 2.1. alkaa.", "kokous maanantai toinen ensimmäistä alkaa", {"convert_fin_date"}},
       {"Kello 12. 3.4. on juhla.", "kello kahdestoista kolmas neljättä on juhla", {"convert_fin_date"}},
       {"Ei 2027-13-01 eikä 2027-0045.",
        "ei kaksituhattakaksikymmentäseitsemän kolmetoista nolla yksi eikä kaksituhattakaksikymmentäseitsemän viiva "
