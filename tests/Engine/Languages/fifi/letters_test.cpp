@@ -204,8 +204,9 @@ TEST_F(FinnishLetters, AWordsOwnEndingGivesTheCase) {
       // an essive, and are none.
       {"kaksi", "nominative_case"},   {"tänään", "nominative_case"},   {"huomenna", "nominative_case"},
       // Nominatives that end like an allative or a translative (1 promille
-      // was yhdelle promille, 10 yläindeksi miinus kymmeneksi).
-      {"promille", "nominative_case"},  {"yläindeksi", "nominative_case"},
+      // was yhdelle promille, 10 yläindeksi miinus kymmeneksi, 10 potenssiin
+      // 6 kymmeneen).
+      {"promille", "nominative_case"},  {"yläindeksi", "nominative_case"}, {"potenssiin", "nominative_case"},
   };
   for (const auto& c : cases) {
     fresh();

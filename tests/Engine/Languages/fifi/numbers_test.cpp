@@ -495,6 +495,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // yläindeksi kaksi).
       {"Kaksio 54 m\xb2, 1 m\xb2 ja 3 m\xb3.",
        "kaksio viisikymmentäneljä neliömetriä yksi neliömetri ja kolme kuutiometriä", {"get_case", "tok_dict"}},
+      // A superscript after a number's digits is its power (kaksi yläindeksi
+      // kolme was read); after a letter it keeps its name.
+      {"Luku 2\xb3 ja 3\xb2, x\xb2.", "luku kaksi potenssiin kolme ja kolme potenssiin kaksi äks yläindeksi kaksi",
+       {"get_case"}},
       {"Moottori 1 598 cm\xb3 ja 5 cm\xb2.",
        "moottori tuhat viisisataayhdeksänkymmentäkahdeksan kuutiosenttimetriä ja viisi neliösenttimetriä",
        {"get_case", "tok_dict"}},
