@@ -613,6 +613,8 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
        "koko viisi kertaa viisi ja kaksi kertaa kolme metriä merkki kertolaskumerkki ja viisi kertolaskumerkki"},
       // A unit written with the micro sign (mikroa äl was said).
       {"Lisää 1 µl, 5 µl ja 2 µg.", "lisää yksi mikrolitra viisi mikrolitraa ja kaksi mikrogrammaa"},
+      // A micrometre takes the front vowels' partitive (mikroa äm was read).
+      {"Koko 5 µm, 1 µm ja 3 µs.", "koko viisi mikrometriä yksi mikrometri ja kolme mikrosekuntia"},
       // A drink's per cent by volume (vol was a word, its period the end).
       {"Viini 13 % vol. on hyvä, olut 4,7 %vol ja alv 24 %.",
        "viini kolme toista tilavuusprosenttia on hyvä olut neljä pilkku seitsemän tilavuusprosenttia ja "

@@ -509,6 +509,8 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        {"get_case", "fin_abbr"}},
       {"Virta 20 mA.", "virta kaksikymmentä milliampeeria", {"get_case", "fin_abbr"}},
       {"Vaste 5 ms ja 1 ms.", "vaste viisi millisekuntia ja yksi millisekunti", {"get_case", "fin_abbr"}},
+      {"Aallonpituus 532 nm, ei nm.", "aallonpituus viisisataakolmekymmentäkaksi nanometriä ei än äm",
+       {"get_case", "fin_abbr"}},
       {"Levy 2TB, 1 KB ja 3 MW, ei TB.", "levy kaksi teratavua yksi kilotavu ja kolme megawattia ei tee bee",
        {"get_case", "fin_abbr"}},
       {"Akku 5000 mAh, 3,2 GHz:n suoritin.",
