@@ -119,7 +119,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, jalkeen_kristuksen) R(X, kappaletta) R(X, ennen_ajanlaskun_alkua) R(X, yhteensa) R(X, kerros)           \
   R(X, aamupaivalla) R(X, iltapaivalla) R(X, arvonlisavero) R(X, ja_muuta_sellaista) R(X, tai_jotain_sellaista) \
   R(X, arkisin) R(X, puheenjohtaja) R(X, tata_kuuta) FIN_ABBR_WEEKDAYS(R, X) FIN_ABBR_MONTHS(R, X)          \
-  R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana) R(X, tuhatta_kilometria)            \
+  R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana) R(X, tuhatta_kilometria) R(X, a_hinta) \
   R(X, ruokalusikallista) R(X, teelusikallista)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
@@ -469,6 +469,9 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     return lang_common::text::pass_all(r, u.before_number, at) > 0 && next_on(r, u.inp, at, u.digit);
   };
   const bool number_after = number_at(false), number_follows = number_after || number_at(true);
+  // The price each is said aa before its amount (à 15,90 €); the letter
+  // alone keeps its name.
+  if (action == u.a_a_hinta && !number_after) return false;
   // The small min with its period before an amount, no number before it,
   // is a forecast's or a data sheet's lowest (min. 12 °C, min. -3 °C), as
   // its capital is; after a number it stays the minute (15 min.).

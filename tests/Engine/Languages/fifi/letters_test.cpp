@@ -643,6 +643,9 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
        "toimittaja virtanen suomeksi nieminen ja diplomi insinööri mäki"},
       {"Hinta sis. alv:n ja lk. 5 on yl. halpa.", "hinta sisältää arvonlisäveron ja luokka viisi on yleensä halpa"},
       {"Kaikki pl. Virtanen tulivat.", "kaikki pois lukien virtanen tulivat"},
+      // A price each before its amount is said aa (a gravis was said); the
+      // letter alone keeps its name.
+      {"Myydään 2 kpl à 15 €, kirjain à.", "myydään kaksi kappaletta aa viisi toista euroa kirjain a gravis"},
       // A recipe's spoonfuls (spelled).
       {"Lisää 2 rkl lannoitetta ja 3 tl suolaa.",
        "lisää kaksi ruokalusikallista lannoitetta ja kolme teelusikallista suolaa"},
