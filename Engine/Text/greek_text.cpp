@@ -1734,9 +1734,16 @@ class Front {
     // 3 = 2, 10 - 4 - 1 = 5) is said with πλην: the dash with blanks was
     // read as a pause, and the minus was lost. Two numbers so written with
     // no equation may be a score (έληξε 2 - 1), and keep their reading.
+    // A number that ends in its half (3½ - 2 = 1½) is such a term too.
     const bool unknown_before = first > 0 && byte(first - 1) == 'x' && kavro61_latin_byte(before(first - 1)) == 0;
-    if ((cp == '-' || cp == 0x2013) && spaced && first > 0 && (ascii_digit(byte(first - 1)) || unknown_before) &&
-        equation_from(next))
+    const bool number_before = first > 0 && (ascii_digit(byte(first - 1)) || before(first) == 0x00BD);
+    if ((cp == '-' || cp == 0x2013) && spaced && (number_before || unknown_before) && equation_from(next))
+      return say(reading_word("subtract"), end);
+    // The unknown less a number is a difference with no equation after it
+    // too (Στο x - 3, x-3 > 0): no score or range has an x before its dash,
+    // and read as a pause or a range the minus was lost.
+    if ((cp == '-' || cp == 0x2013) && unknown_before && next < n_ && ascii_digit(byte(next)) &&
+        unknown_x('x', first - 1, first))
       return say(reading_word("subtract"), end);
     // A forecast writes a temperature's minus apart from its number too
     // (Θερμοκρασία - 3): after such a word the dash with blanks is the

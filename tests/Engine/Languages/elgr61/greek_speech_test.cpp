@@ -493,6 +493,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // dash before it πλην; an option's x and a product's keep theirs.
       {"Λύστε 3x + 5 = 20 και 10 - x = 4.", "Λύστε τρία χι συν πέντε ίσον είκοσι και δέκα πλην χι ίσον τέσσερα."},
       {"Λύστε 2x - 4 = 10 και x - 1 = 2.", "Λύστε δύο χι πλην τέσσερα ίσον δέκα και χι πλην ένα ίσον δύο."},
+      // The unknown less a number is a difference with no equation too (the
+      // minus was lost), and a number ending in its half a term of one.
+      {"Στο x - 3 βάλτε 5 και x-1 > 0.", "Στο χι πλην τρία βάλτε πέντε και χι πλην ένα μεγαλύτερο από μηδέν."},
+      {"Είναι 3½ - 2 = 1½.", "Είναι τρία και μισό πλην δύο ίσον ένα και μισό."},
       {"Ένα 5x10 και ls -x.", "Ένα πέντε επί δέκα και ls -x."},
       // A half written against its number, in the gender of what it counts
       // (three and one second was read), and a chess score of halves; a
