@@ -186,8 +186,44 @@ bool is_fin_date(rvm::Rule& r, const DateShapeUses& u, PtrVar start, PtrVar day_
   X(Value, digit_type, "inp.character_type=digit") \
   X(Texts, digit, "numbers.digit0..numbers.digit9") \
   X(Text, separator, "numbers.group_separator")    \
+  X(Text, colon, "amounts.clock_colon")            \
+  X(Value, time_mark, "inp.name=T")                \
+  X(Value, utc_mark, "inp.name=Z")                 \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(DateUses, FIN_DATE_USES);
+
+// A log's timestamp joins its clock to the date with a T, and may close
+// with the Z of universal time (2027-01-04T12:30:05Z). The T becomes a
+// blank, and a blank parts the Z from the clock, so that the date and the
+// clock are read as written apart (the T and the colons were named); the
+// Z is said by its name. The clock's characters (hours, minutes and
+// seconds of two digits), or none where no such clock follows the T.
+struct TimestampClock {
+  uint32_t start = 0, end = 0;
+  int length = 0;
+  bool utc = false;
+};
+constexpr int kLongestClock = 8;
+TimestampClock timestamp_clock(rvm::Rule& r, const DateUses& u, uint32_t day_end) {
+  const uint32_t mark = char_after(r, u.inp, day_end);
+  if (mark == 0 || !r.token_is(mark, u.time_mark)) return {};
+  TimestampClock clock{past(mark), past(mark), 0, false};
+  for (int groups = 0; groups < 3; ++groups) {
+    uint32_t group_end = 0, next = 0;
+    if (digit_run(r, u, clock.end, &group_end, 3) != 2) return {};
+    clock.end = group_end;
+    clock.length += 2;
+    if (!spells(r, u.inp, clock.end, u.colon, &next) || !is_digit_at(r, u, next) || groups == 2) break;
+    clock.end = next;
+    ++clock.length;
+  }
+  if (clock.length < 5) return {};
+  if (const uint32_t z = char_after(r, u.inp, clock.end); z != 0 && r.token_is(z, u.utc_mark)) {
+    const PtrVar probe = r.ptr_local(past(z));
+    clock.utc = r.call(u.end_of_word, probe);
+  }
+  return clock;
+}
 
 // A date written year first, as a log or a form writes it (2027-01-04):
 // four digits of a year from 1000 on, the hyphen, a month of two digits
@@ -202,8 +238,10 @@ bool year_first_date(rvm::Rule& r, const DateUses& u, const PtrVar& start) {
     return false;
   const int month = digits_value(r, u, month_from, 2), day = digits_value(r, u, day_from, 2);
   const PtrVar probe = r.ptr_local(day_end);
-  if (month < 1 || month > 12 || day < 1 || day > 31 || !r.call(u.end_of_word, probe)) return false;
-  uint8_t names[10];
+  if (month < 1 || month > 12 || day < 1 || day > 31) return false;
+  const TimestampClock clock = timestamp_clock(r, u, day_end);
+  if (clock.start == 0 && !r.call(u.end_of_word, probe)) return false;
+  uint8_t names[10 + 2 + kLongestClock];
   int n = 0;
   const auto copy = [&](uint32_t from, int count) {
     for (int k = 0; k < count; ++k, from = past(char_after(r, u.inp, from)))
@@ -215,6 +253,12 @@ bool year_first_date(rvm::Rule& r, const DateUses& u, const PtrVar& start) {
   copy(month_from, 2);
   names[n++] = point;
   copy(start.get(), 4);
+  if (clock.start != 0) {
+    names[n++] = u.blank.data()[0];
+    copy(clock.start, clock.length);
+    if (clock.utc) names[n++] = u.blank.data()[0];
+    probe.set(r, clock.end);
+  }
   return r.insert(u.inp, n, names, start, probe);
 }
 

@@ -754,6 +754,16 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "kokous neljäs ensimmäistä kaksituhattakaksikymmentäseitsemän ja kolmaskymmenesensimmäinen kahdettatoista "
        "kaksituhattakaksikymmentäkuusi",
        {"convert_fin_date"}},
+      // A log's timestamp: the T between the date and its clock goes unsaid
+      // and the Z of universal time is its letter (the T, the colons and the
+      // parts were named); a T before no clock stays a letter.
+      {"Virhe 2027-01-04T12:30:05Z.",
+       "virhe neljäs ensimmäistä kaksituhattakaksikymmentäseitsemän kaksitoista kolmekymmentä ja viisi sekuntia tset",
+       {"convert_fin_date", "convert_fin_time"}},
+      {"Virhe 2027-01-04T08:15.", "virhe neljäs ensimmäistä kaksituhattakaksikymmentäseitsemän kahdeksan viisitoista",
+       {"convert_fin_date", "convert_fin_time"}},
+      {"Koodi 2027-01-04Tx.", "koodi kaksituhattakaksikymmentäseitsemän nolla yksi nolla neljä tee äks",
+       {"convert_fin_date"}},
       // The numbers that go on a dotted run are a version's, no date (its
       // last two were the first of March); a date after an ordinal stays.
       {"Päivitä v2.1.3.", "päivitä vee kaksi piste yksi piste kolme", {"convert_fin_date"}},
