@@ -2224,10 +2224,13 @@ class Front {
         }
       }
       // After a weekday a day and month need no year (Κυρ. 17/3, την
-      // Παρασκευή 12/3), nor after the article a date takes (στις 20/6).
+      // Παρασκευή 12/3), nor after the article a date takes (στις 20/6),
+      // nor where the month is written with its zero (12/03 on a bank
+      // statement): no fraction or ratio writes one.
       if (const std::size_t month_end = sign == '/' ? day_month_at(pos) : 0;
           month_end != 0 && byte(month_end) != '/' &&
-          (after_weekday(pos) || date_word_before(pos) || paired_day_month(pos, month_end)) &&
+          (after_weekday(pos) || date_word_before(pos) || paired_day_month(pos, month_end) ||
+           (byte(month_end - 2) == '0' && byte(month_end - 3) == '/')) &&
           reading_rows("month").size() == 12) {
         std::string words = day_words(value);
         join(words, reading_rows("month")[month - 1][0]);
