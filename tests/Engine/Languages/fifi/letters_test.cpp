@@ -646,6 +646,12 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // A price each before its amount is said aa (a gravis was said); the
       // letter alone keeps its name.
       {"Myydään 2 kpl à 15 €, kirjain à.", "myydään kaksi kappaletta aa viisi toista euroa kirjain a gravis"},
+      // A course's credits after a number (opus was said), a tracker's average
+      // and beats a minute, and a flat ad's debt-free price (ka. and vh. ended
+      // the sentence; bpm was spelled).
+      {"Kurssi 5 op ja 1 op, sinfonia op. 9.", "kurssi viisi opintopistettä ja yksi opintopiste sinfonia opus yhdeksän"},
+      {"Syke ka. 132 bpm.", "syke keskimäärin satakolme kymmentäkaksi lyöntiä minuutissa"},
+      {"Kaksio vh. 189 000 €.", "kaksio velaton hinta satakahdeksan kymmentäyhdeksän tuhatta euroa"},
       // A recipe's spoonfuls (spelled).
       {"Lisää 2 rkl lannoitetta ja 3 tl suolaa.",
        "lisää kaksi ruokalusikallista lannoitetta ja kolme teelusikallista suolaa"},
