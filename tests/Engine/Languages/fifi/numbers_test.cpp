@@ -491,6 +491,8 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Paino 5 kg/m ja 5 kg/m:n, 20 kg/m:llä.",
        "paino viisi kilogrammaa metriltä ja viiden kilogramman metriltä kahdella kymmenellä kilogrammalla metriltä",
        {"get_case", "tok_dict", "has_case_ending"}},
+      // A dose by the kilogram (the slash was named).
+      {"Annos 10 mg/kg.", "annos kymmenen milligrammaa kilolta", {"get_case"}},
       // An area or a volume is one measure word (m\xb2 was read äm
       // yläindeksi kaksi).
       {"Kaksio 54 m\xb2, 1 m\xb2 ja 3 m\xb3.",
