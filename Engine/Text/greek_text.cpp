@@ -1315,6 +1315,13 @@ class Front {
     return n > 0 && (cp == ' ' || cp == 0xA0 || cp == 0x2009 || cp == 0x202F) ? static_cast<std::size_t>(n) : 0;
   }
 
+  // The Greek word that starts at pos, or nothing.
+  std::string_view word_at(std::size_t pos) const {
+    std::size_t end = pos;
+    for (int n = 0; end < n_ && is_greek(at(end, n)) && n > 0;) end += static_cast<std::size_t>(n);
+    return std::string_view(t_ + pos, end - pos);
+  }
+
   // The number or Greek word just before pos, past spaces and tabs.
   std::string_view previous_token(std::size_t pos) const {
     std::size_t end = pos;
@@ -1681,6 +1688,11 @@ class Front {
     // A rating out of its scale (4,5/5, 8/10 αστέρια) is said with στα, as
     // the score out of the scale is said, where the slash was named.
     if (cp == '/' && rating(pos, end)) return say(reading_word("rating_out_of"), end);
+    // A rate by a span of time after a number or a unit written short
+    // (72/λεπτό, 120 χλμ./ώρα) is said with ανά, as a price per month is,
+    // where the slash was named.
+    if (cp == '/' && (ascii_digit(before(pos)) || before(pos) == '.') && token_listed("per_span", word_at(end)))
+      return say(reading_word("per"), end);
     // An engine's size is written with the English point (1.3 λίτρων, 1.6
     // TSI) and said with the Greek decimal comma, where the point was
     // named: one digit on each side, an engine's word after it.

@@ -266,6 +266,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // month with a slash (the slash was named); a dose's fraction stays.
       {"Λήγει την Παρασκευή 12/3, ανακοινώνονται στις 20/6, έως 1/2 δισκίο.",
        "Λήγει την Παρασκευή δώδεκα Μαρτίου, ανακοινώνονται στις είκοσι Ιουνίου, έως ένα κάθετος δύο δισκίο."},
+      // A rate by a span of time after a number or a unit is said with ανά
+      // (the slash was named); another word after a slash keeps its name.
+      {"Σφύξεις 72/λεπτό, 120 χλμ./ώρα, 3/λέξη.",
+       "Σφύξεις εβδομήντα δύο ανά λεπτό, εκατόν είκοσι χιλιόμετρα ανά ώρα, τρία κάθετος λέξη."},
       // So is a month written with its zero (a statement's 12/03: the slash
       // and the zero were named); without it a slash between numbers stays.
       {"Κατάθεση 12/03, ανάληψη 5/11, αναλογία 12/3.",
