@@ -133,11 +133,11 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, ylimaarainen) R(X, toimittaja) R(X, paatoimittaja) R(X, johtaja) R(X, sihteeri) R(X, katu)           \
   R(X, vuosisata) R(X, kirjoittanut) R(X, suomeksi) R(X, saksaksi) R(X, ranskaksi) R(X, virkaa_tekeva)     \
   R(X, nykyaan) R(X, syntynyt) R(X, diplomi_insinoori) R(X, pois_lukien) R(X, maksimi) R(X, minimi)  \
-  R(X, viimeistaan) R(X, vuosimalli) R(X, opus) R(X, keskimaarin) R(X, velaton_hinta)
+  R(X, viimeistaan) R(X, vuosimalli) R(X, opus) R(X, keskimaarin) R(X, velaton_hinta) R(X, rakennusvuosi)
 // Measure words whose vowels are back (their vowel a) or front (ä).
 #define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
   R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, markka)                           \
-  R(X, miljoona) R(X, miljardi) R(X, kilowatti) R(X, kilokalori)
+  R(X, miljoona) R(X, miljardi) R(X, kilowatti) R(X, kilokalori) R(X, tabletti)
 #define FIN_ABBR_MEASURE_FRONT(R, X) R(X, kilometri) R(X, senttimetri) R(X, sentti) R(X, paiva) R(X, henkilo)
 // Inflected like the word after them.
 #define FIN_ABBR_INFLECTED(R, X) \

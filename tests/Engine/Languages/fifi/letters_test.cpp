@@ -207,6 +207,9 @@ TEST_F(FinnishLetters, AWordsOwnEndingGivesTheCase) {
       // was yhdelle promille, 10 yläindeksi miinus kymmeneksi, 10 potenssiin
       // 6 kymmeneen).
       {"promille", "nominative_case"},  {"yläindeksi", "nominative_case"}, {"potenssiin", "nominative_case"},
+      // A postposition that ends like an illative (ISO 8601 mukaan was read
+      // kahdeksaantuhanteen).
+      {"mukaan", "nominative_case"},
   };
   for (const auto& c : cases) {
     fresh();
@@ -652,6 +655,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Kurssi 5 op ja 1 op, sinfonia op. 9.", "kurssi viisi opintopistettä ja yksi opintopiste sinfonia opus yhdeksän"},
       {"Syke ka. 132 bpm.", "syke keskimäärin satakolme kymmentäkaksi lyöntiä minuutissa"},
       {"Kaksio vh. 189 000 €.", "kaksio velaton hinta satakahdeksan kymmentäyhdeksän tuhatta euroa"},
+      // A listing's building year and a leaflet's tablets (their periods
+      // ended the sentence; the letters were spelled).
+      {"Talo rv. 1985, 2 tabl./vrk.", "talo rakennusvuosi tuhat yhdeksän sataakahdeksan kymmentäviisi kaksi tablettia "
+       "vuorokaudessa"},
       // A recipe's spoonfuls (spelled).
       {"Lisää 2 rkl lannoitetta ja 3 tl suolaa.",
        "lisää kaksi ruokalusikallista lannoitetta ja kolme teelusikallista suolaa"},
