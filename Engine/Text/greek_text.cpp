@@ -1775,6 +1775,10 @@ class Front {
       while (a > 0 && ascii_digit(byte(a - 1))) --a;
       while (b < n_ && ascii_digit(byte(b))) ++b;
       if ((a > 0 && byte(a - 1) == '-') || (b < n_ && byte(b) == '-')) return 0;
+      // A clock's minutes before the dash make a span of hours, whatever
+      // the numbers on its sides (12:15-15:15): taken for a score's, the
+      // dash was dropped.
+      if (clock_ends_at(pos)) return say(reading_word("range"), end);
       if (score(a, pos, end, b)) return add(" ") ? 1 : -1;
       return say(reading_word("range"), end);
     }

@@ -266,6 +266,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // month with a slash (the slash was named); a dose's fraction stays.
       {"Λήγει την Παρασκευή 12/3, ανακοινώνονται στις 20/6, έως 1/2 δισκίο.",
        "Λήγει την Παρασκευή δώδεκα Μαρτίου, ανακοινώνονται στις είκοσι Ιουνίου, έως ένα κάθετος δύο δισκίο."},
+      // A span of hours whose first clock has minutes (the dash was taken
+      // for a score's and dropped), a litre and a code's abbreviation (λ.
+      // and κωδ. ended the sentence).
+      {"Ώρα 12:15-15:15 ή 9:30-10:00.", "Ώρα δώδεκα και δεκαπέντε έως δεκαπέντε και δεκαπέντε ή εννέα και τριάντα έως δέκα."},
+      {"Μπίρα 0,5 λ. και 1 λ., κωδ. 41.", "Μπίρα μηδέν κόμμα πέντε λίτρα και ένα λίτρο, κωδικός σαράντα ένα."},
       // A rate by a span of time after a number or a unit is said with ανά
       // (the slash was named); another word after a slash keeps its name.
       {"Σφύξεις 72/λεπτό, 120 χλμ./ώρα, 3/λέξη.",
