@@ -269,7 +269,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // A span of hours whose first clock has minutes (the dash was taken
       // for a score's and dropped), a litre and a code's abbreviation (λ.
       // and κωδ. ended the sentence).
-      {"Ώρα 12:15-15:15 ή 9:30-10:00.", "Ώρα δώδεκα και δεκαπέντε έως δεκαπέντε και δεκαπέντε ή εννέα και τριάντα έως δέκα."},
+      {"Ώρα 12:15-15:15 ή 9:30-10:00.",
+       "Ώρα δώδεκα και δεκαπέντε έως δεκαπέντε και δεκαπέντε ή εννέα και τριάντα έως δέκα."},
       {"Μπίρα 0,5 λ. και 1 λ., κωδ. 41.", "Μπίρα μηδέν κόμμα πέντε λίτρα και ένα λίτρο, κωδικός σαράντα ένα."},
       // A rate by a span of time after a number or a unit is said with ανά
       // (the slash was named); another word after a slash keeps its name.
