@@ -652,7 +652,8 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // A course's credits after a number (opus was said), a tracker's average
       // and beats a minute, and a flat ad's debt-free price (ka. and vh. ended
       // the sentence; bpm was spelled).
-      {"Kurssi 5 op ja 1 op, sinfonia op. 9.", "kurssi viisi opintopistettä ja yksi opintopiste sinfonia opus yhdeksän"},
+      {"Kurssi 5 op ja 1 op, sinfonia op. 9.",
+       "kurssi viisi opintopistettä ja yksi opintopiste sinfonia opus yhdeksän"},
       {"Syke ka. 132 bpm.", "syke keskimäärin satakolme kymmentäkaksi lyöntiä minuutissa"},
       {"Kaksio vh. 189 000 €.", "kaksio velaton hinta satakahdeksan kymmentäyhdeksän tuhatta euroa"},
       // A listing's building year and a leaflet's tablets (their periods
