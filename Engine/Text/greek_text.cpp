@@ -2842,10 +2842,15 @@ class Front {
     // μηδέν σαράντα), whose zero is part of what is written; zeros alone
     // (0000) stay one μηδέν.
     std::size_t zeros = 0;
-    if ((pos >= 2 && byte(pos - 1) == ',' && ascii_digit(byte(pos - 2))) ||
-        (fits && value != 0 && digits[0] == '0'))
+    const bool decimals = pos >= 2 && byte(pos - 1) == ',' && ascii_digit(byte(pos - 2));
+    if (decimals || (fits && value != 0 && digits[0] == '0'))
       while (zeros + 1 < digits.size() && digits[zeros] == '0') ++zeros;
-    for (std::size_t z = 0; z < zeros; ++z)
+    // A long run that opens with a zero is a code's or a part's number
+    // (κωδ. 0986494123), dictated digit by digit: read after its zero as
+    // an amount it was hundreds of millions.
+    constexpr std::size_t kShortestZeroCode = 6;
+    if (!decimals && zeros > 0 && digits.size() >= kShortestZeroCode) fits = false;
+    for (std::size_t z = 0; z < zeros && fits; ++z)
       if (cardinal(out_, 0) != 0) return -1;
     if (fits) {
       if ((zeros == 0 || value != 0) && agreeing(out_, value, gender_after(pos, end)) != 0) return -1;
