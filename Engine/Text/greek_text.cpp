@@ -1639,7 +1639,8 @@ class Front {
         if (const std::vector<std::string>* per = singular_unit(after + 1); per != nullptr) {
           if (say(reading_word("per") + " " + (*per)[1], after + 1 + (*per)[0].size()) < 0) return -1;
           after += 1 + (*per)[0].size();
-        } else if (is_greek(at(after + 1, m)) && m > 0) {
+        } else if ((is_greek(at(after + 1, m)) && m > 0) || ascii_digit(byte(after + 1))) {
+          // ... and per an amount of a unit (3,95 €/100 γρ.).
           if (say(reading_word("per"), after + 1) < 0) return -1;
           after += 1;
         }

@@ -463,6 +463,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Ενοίκιο 500 €/μήνα, 3 €/kg, 2 mol/l και 90 mg/dl.",
        "Ενοίκιο πεντακόσια ευρώ ανά μήνα, τρία ευρώ ανά κιλό, δύο μολ ανά λίτρο και ενενήντα χιλιοστόγραμμα ανά "
        "δεκατόλιτρο."},
+      // ... and a price per an amount of a unit (the slash was named).
+      {"Τιμή 3,95 €/100 γρ.", "Τιμή τρία κόμμα ενενήντα πέντε ευρώ ανά εκατό γραμμάρια."},
       // A period parts a clock time only before the part of the day.
       {"Στις 10.30 π.μ. και στις 8 μ.μ.", "Στις δέκα και τριάντα προ μεσημβρίας και στις οκτώ μετά μεσημβρίας."},
       // Abbreviations in the case of their article.
