@@ -766,6 +766,8 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        {"convert_fin_date", "convert_fin_time"}},
       {"Koodi 2027-01-04Tx.", "koodi kaksituhattakaksikymmentäseitsemän nolla yksi nolla neljä tee äks",
        {"convert_fin_date"}},
+      // A law's number and its year are two numbers, no fraction.
+      {"Laki 45/2026.", "laki neljäkymmentäviisi kauttaviiva kaksituhattakaksikymmentäkuusi", {"convert_fin_date"}},
       // The numbers that go on a dotted run are a version's, no date (its
       // last two were the first of March); a date after an ordinal stays.
       {"Päivitä v2.1.3.", "päivitä vee kaksi piste yksi piste kolme", {"convert_fin_date"}},
