@@ -1315,6 +1315,13 @@ class Front {
     return n > 0 && (cp == ' ' || cp == 0xA0 || cp == 0x2009 || cp == 0x202F) ? static_cast<std::size_t>(n) : 0;
   }
 
+  // The Greek word that starts at pos, or nothing.
+  std::string_view word_at(std::size_t pos) const {
+    std::size_t end = pos;
+    for (int n = 0; end < n_ && is_greek(at(end, n)) && n > 0;) end += static_cast<std::size_t>(n);
+    return std::string_view(t_ + pos, end - pos);
+  }
+
   // The number or Greek word just before pos, past spaces and tabs.
   std::string_view previous_token(std::size_t pos) const {
     std::size_t end = pos;
@@ -1632,7 +1639,8 @@ class Front {
         if (const std::vector<std::string>* per = singular_unit(after + 1); per != nullptr) {
           if (say(reading_word("per") + " " + (*per)[1], after + 1 + (*per)[0].size()) < 0) return -1;
           after += 1 + (*per)[0].size();
-        } else if (is_greek(at(after + 1, m)) && m > 0) {
+        } else if ((is_greek(at(after + 1, m)) && m > 0) || ascii_digit(byte(after + 1))) {
+          // ... and per an amount of a unit (3,95 €/100 γρ.).
           if (say(reading_word("per"), after + 1) < 0) return -1;
           after += 1;
         }
@@ -1681,6 +1689,11 @@ class Front {
     // A rating out of its scale (4,5/5, 8/10 αστέρια) is said with στα, as
     // the score out of the scale is said, where the slash was named.
     if (cp == '/' && rating(pos, end)) return say(reading_word("rating_out_of"), end);
+    // A rate by a span of time after a number or a unit written short
+    // (72/λεπτό, 120 χλμ./ώρα) is said with ανά, as a price per month is,
+    // where the slash was named.
+    if (cp == '/' && (ascii_digit(before(pos)) || before(pos) == '.') && token_listed("per_span", word_at(end)))
+      return say(reading_word("per"), end);
     // An engine's size is written with the English point (1.3 λίτρων, 1.6
     // TSI) and said with the Greek decimal comma, where the point was
     // named: one digit on each side, an engine's word after it.
@@ -1734,9 +1747,16 @@ class Front {
     // 3 = 2, 10 - 4 - 1 = 5) is said with πλην: the dash with blanks was
     // read as a pause, and the minus was lost. Two numbers so written with
     // no equation may be a score (έληξε 2 - 1), and keep their reading.
+    // A number that ends in its half (3½ - 2 = 1½) is such a term too.
     const bool unknown_before = first > 0 && byte(first - 1) == 'x' && kavro61_latin_byte(before(first - 1)) == 0;
-    if ((cp == '-' || cp == 0x2013) && spaced && first > 0 && (ascii_digit(byte(first - 1)) || unknown_before) &&
-        equation_from(next))
+    const bool number_before = first > 0 && (ascii_digit(byte(first - 1)) || before(first) == 0x00BD);
+    if ((cp == '-' || cp == 0x2013) && spaced && (number_before || unknown_before) && equation_from(next))
+      return say(reading_word("subtract"), end);
+    // The unknown less a number is a difference with no equation after it
+    // too (Στο x - 3, x-3 > 0): no score or range has an x before its dash,
+    // and read as a pause or a range the minus was lost.
+    if ((cp == '-' || cp == 0x2013) && unknown_before && next < n_ && ascii_digit(byte(next)) &&
+        unknown_x('x', first - 1, first))
       return say(reading_word("subtract"), end);
     // A forecast writes a temperature's minus apart from its number too
     // (Θερμοκρασία - 3): after such a word the dash with blanks is the
@@ -1756,6 +1776,10 @@ class Front {
       while (a > 0 && ascii_digit(byte(a - 1))) --a;
       while (b < n_ && ascii_digit(byte(b))) ++b;
       if ((a > 0 && byte(a - 1) == '-') || (b < n_ && byte(b) == '-')) return 0;
+      // A clock's minutes before the dash make a span of hours, whatever
+      // the numbers on its sides (12:15-15:15): taken for a score's, the
+      // dash was dropped.
+      if (clock_ends_at(pos)) return say(reading_word("range"), end);
       if (score(a, pos, end, b)) return add(" ") ? 1 : -1;
       return say(reading_word("range"), end);
     }
@@ -2217,10 +2241,13 @@ class Front {
         }
       }
       // After a weekday a day and month need no year (Κυρ. 17/3, την
-      // Παρασκευή 12/3), nor after the article a date takes (στις 20/6).
+      // Παρασκευή 12/3), nor after the article a date takes (στις 20/6),
+      // nor where the month is written with its zero (12/03 on a bank
+      // statement): no fraction or ratio writes one.
       if (const std::size_t month_end = sign == '/' ? day_month_at(pos) : 0;
           month_end != 0 && byte(month_end) != '/' &&
-          (after_weekday(pos) || date_word_before(pos) || paired_day_month(pos, month_end)) &&
+          (after_weekday(pos) || date_word_before(pos) || paired_day_month(pos, month_end) ||
+           (byte(month_end - 2) == '0' && byte(month_end - 3) == '/')) &&
           reading_rows("month").size() == 12) {
         std::string words = day_words(value);
         join(words, reading_rows("month")[month - 1][0]);
@@ -2816,10 +2843,15 @@ class Front {
     // μηδέν σαράντα), whose zero is part of what is written; zeros alone
     // (0000) stay one μηδέν.
     std::size_t zeros = 0;
-    if ((pos >= 2 && byte(pos - 1) == ',' && ascii_digit(byte(pos - 2))) ||
-        (fits && value != 0 && digits[0] == '0'))
+    const bool decimals = pos >= 2 && byte(pos - 1) == ',' && ascii_digit(byte(pos - 2));
+    if (decimals || (fits && value != 0 && digits[0] == '0'))
       while (zeros + 1 < digits.size() && digits[zeros] == '0') ++zeros;
-    for (std::size_t z = 0; z < zeros; ++z)
+    // A long run that opens with a zero is a code's or a part's number
+    // (κωδ. 0986494123), dictated digit by digit: read after its zero as
+    // an amount it was hundreds of millions.
+    constexpr std::size_t kShortestZeroCode = 6;
+    if (!decimals && zeros > 0 && digits.size() >= kShortestZeroCode) fits = false;
+    for (std::size_t z = 0; z < zeros && fits; ++z)
       if (cardinal(out_, 0) != 0) return -1;
     if (fits) {
       if ((zeros == 0 || value != 0) && agreeing(out_, value, gender_after(pos, end)) != 0) return -1;

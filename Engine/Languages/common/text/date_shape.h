@@ -72,16 +72,36 @@ bool match_numeric_date(rvm::Rule& r, const U& u, uint32_t start, const rvm::Ptr
   return false;
 }
 
+// What a program may find after a year-first date's day within the same
+// word and have written after the date: a log's clock after its T
+// (2027-01-04T12:30:05Z). The clock's characters from start (length of
+// them, up to kLongestDateTail), where the word then ends (end), the blank
+// that parts them from the date and whether a blank parts the clock from
+// a closing mark after it too. start is 0 where nothing follows.
+inline constexpr int kLongestDateTail = 8;
+struct DateTail {
+  uint32_t start = 0, end = 0;
+  int length = 0;
+  uint8_t blank = 0;
+  bool blank_after = false;
+};
+// The default: nothing may follow the day.
+struct NoDateTail {
+  DateTail operator()(uint32_t) const { return {}; }
+};
+
 // A date written year first, as a log or a form writes it (2027-01-04):
 // four digits of a year from 1000 on, the joining mark, a month of two
 // digits up to 12, the mark again and a day of two up to 31, ending the
-// word (the reader's `end_of_word`). It is written again day first with
-// the reader's date point (04.01.2027), the way the reader's date rule
-// reads a date, where its parts were read as three numbers. Fails with
-// the chart unchanged when the digits are no such date.
-template <class U>
+// word (the reader's `end_of_word`) or going on into what tail finds after
+// the day. It is written again day first with the reader's date point
+// (04.01.2027), the way the reader's date rule reads a date, where its
+// parts were read as three numbers; tail's characters follow it after
+// their blank. Fails with the chart unchanged when the digits are no such
+// date.
+template <class U, class Tail = NoDateTail>
 bool write_year_first_date(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm::use::Text& joining,
-                           const rvm::use::Text& point) {
+                           const rvm::use::Text& point, Tail tail = {}) {
   uint32_t year_end = 0, month_from = 0, month_end = 0, day_from = 0, day_end = 0;
   if (digit_run(r, u, start.get(), &year_end, 5) != 4 || digit_at(r, u, start.get()) == 0 ||
       !spells(r, u.inp, year_end, joining, &month_from) || digit_run(r, u, month_from, &month_end, 3) != 2 ||
@@ -89,8 +109,10 @@ bool write_year_first_date(rvm::Rule& r, const U& u, const rvm::PtrVar& start, c
     return false;
   const int month = digits_value(r, u, month_from, 2), day = digits_value(r, u, day_from, 2);
   const rvm::PtrVar probe = r.ptr_local(day_end);
-  if (month < 1 || month > 12 || day < 1 || day > 31 || !r.call(u.end_of_word, probe)) return false;
-  uint8_t names[10];
+  if (month < 1 || month > 12 || day < 1 || day > 31) return false;
+  const DateTail after = tail(day_end);
+  if ((after.start == 0 || after.length > kLongestDateTail) && !r.call(u.end_of_word, probe)) return false;
+  uint8_t names[10 + 2 + kLongestDateTail];
   int n = 0;
   const auto copy = [&](uint32_t from, int count) {
     for (int k = 0; k < count; ++k, from = past(char_after(r, u.inp, from)))
@@ -101,6 +123,12 @@ bool write_year_first_date(rvm::Rule& r, const U& u, const rvm::PtrVar& start, c
   copy(month_from, 2);
   names[n++] = static_cast<uint8_t>(point.data()[0]);
   copy(start.get(), 4);
+  if (after.start != 0 && after.length <= kLongestDateTail) {
+    names[n++] = after.blank;
+    copy(after.start, after.length);
+    if (after.blank_after) names[n++] = after.blank;
+    probe.set(r, after.end);
+  }
   return r.insert(u.inp, n, names, start, probe);
 }
 

@@ -71,6 +71,8 @@ bool word_ends(rvm::Rule& r, const U& u, const PtrVar& probe, uint32_t pos) {
   X(Value, letter_type, "inp.character_type=letter")    \
   X(Text, period_name, "name.period")                   \
   X(Rule, previous_word, "find_previous_word")          \
+  X(Short, previous_kind, "previous_token_kind")        \
+  X(Short, spelled_kind, "single_char_token_kind")      \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(DateShapeUses, FIN_DATE_SHAPE_USES);
 
@@ -144,7 +146,11 @@ bool is_fin_date(rvm::Rule& r, const DateShapeUses& u, PtrVar start, PtrVar day_
   uint32_t middle = 0, last = 0;
   const PtrVar probe = r.ptr_local();
   const int year_digits = digit_run(r, u, year_from, &middle, 2);
-  if (year_digits == 0 && word_ends(r, u, probe, year_from) &&
+  // A letter said alone right before (v2.1.) makes the two numbers a
+  // version's, which a date of this year never follows. A full date keeps
+  // its year.
+  const bool after_letter = u.previous_kind.get(r) == u.spelled_kind.get(r);
+  if (year_digits == 0 && !after_letter && word_ends(r, u, probe, year_from) &&
       yearless_date(r, u, start.get(), month_from, month, year_from)) {
     // No year (3.1. kello 18): the second point is the date's.
     middle = last = year_from;
@@ -181,13 +187,44 @@ bool is_fin_date(rvm::Rule& r, const DateShapeUses& u, PtrVar start, PtrVar day_
   X(Value, digit_type, "inp.character_type=digit") \
   X(Texts, digit, "numbers.digit0..numbers.digit9") \
   X(Text, separator, "numbers.group_separator")    \
+  X(Text, colon, "amounts.clock_colon")            \
+  X(Value, time_mark, "inp.name=T")                \
+  X(Value, utc_mark, "inp.name=Z")                 \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(DateUses, FIN_DATE_USES);
 
-// A date written year first (2027-01-04) is read day first, as the
-// date rule reads a date.
+// A log's timestamp joins its clock to the date with a T, and may close
+// with the Z of universal time (2027-01-04T12:30:05Z). The T becomes a
+// blank, and a blank parts the Z from the clock, so that the date and the
+// clock are read as written apart (the T and the colons were named); the
+// Z is said by its name. The clock's characters (hours, minutes and
+// seconds of two digits), or none where no such clock follows the T.
+DateTail timestamp_clock(rvm::Rule& r, const DateUses& u, uint32_t day_end) {
+  const uint32_t mark = char_after(r, u.inp, day_end);
+  if (mark == 0 || !r.token_is(mark, u.time_mark)) return {};
+  DateTail clock{past(mark), past(mark), 0, static_cast<uint8_t>(u.blank.data()[0]), false};
+  for (int groups = 0; groups < 3; ++groups) {
+    uint32_t group_end = 0, next = 0;
+    if (digit_run(r, u, clock.end, &group_end, 3) != 2) return {};
+    clock.end = group_end;
+    clock.length += 2;
+    if (!spells(r, u.inp, clock.end, u.colon, &next) || !is_digit_at(r, u, next) || groups == 2) break;
+    clock.end = next;
+    ++clock.length;
+  }
+  if (clock.length < 5) return {};
+  if (const uint32_t z = char_after(r, u.inp, clock.end); z != 0 && r.token_is(z, u.utc_mark)) {
+    const PtrVar probe = r.ptr_local(past(z));
+    clock.blank_after = r.call(u.end_of_word, probe);
+  }
+  return clock;
+}
+
+// A date written year first (2027-01-04), with a log's clock after it or
+// none, is read day first, as the date rule reads a date.
 bool year_first_date(rvm::Rule& r, const DateUses& u, const PtrVar& start) {
-  return write_year_first_date(r, u, start, u.joining, u.separator);
+  return write_year_first_date(r, u, start, u.joining, u.separator,
+                               [&](uint32_t day_end) { return timestamp_clock(r, u, day_end); });
 }
 
 // The word after the date at pos, past its blanks, is one a span begins

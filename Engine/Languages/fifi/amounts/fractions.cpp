@@ -125,6 +125,7 @@ bool convert_fin_fraction(rvm::Rule& r, const FractionUses& u, PtrVar num_start,
   X(Stream, inp, "inp")                               \
   X(Value, digit_type, "inp.character_type=digit")    \
   X(Text, digit_a, "numbers.digit0")                 \
+  X(Texts, digit, "numbers.digit0..numbers.digit9")   \
   X(Text, slash, "numbers.fraction_slash")            \
   X(Rule, fraction, "convert_fin_fraction")
 RVM_USES(WrittenFractionUses, FIN_WRITTEN_FRACTION_USES);
@@ -139,6 +140,17 @@ bool is_fin_fraction(rvm::Rule& r, const WrittenFractionUses& u, PtrVar start, P
   for (uint32_t p = den_start; zeros && !same_place(r, u.inp, p, den_end); p = past(char_after(r, u.inp, p)))
     zeros = char_is(r, u.inp, p, u.digit_a);
   if (zeros) return false;
+  // A year after the slash, from 1900 to 2099, is a law's or a document's
+  // number or a month of that year (laki 1/2020, HE 45/2026 vp, 12/2027):
+  // read as a fraction it was two-thousand-and-twenty-sixths. One over a
+  // round hundred stays a fraction (a shutter's 1/2000 s).
+  constexpr int kYearDigits = 4, kFirstYear = 1900, kLastYear = 2099, kRound = 100;
+  if (digit_run(r, u, den_start, &den_end) == kYearDigits) {
+    const int year = digits_value(r, u, den_start, kYearDigits);
+    const bool one_over_round =
+        digit_run(r, u, start.get(), &num_end) == 1 && digit_at(r, u, start.get()) == 1 && year % kRound == 0;
+    if (year >= kFirstYear && year <= kLastYear && !one_over_round) return false;
+  }
   const PtrVar a = r.ptr_local(start.get()), b = r.ptr_local(num_end), c = r.ptr_local(den_start);
   const PtrVar d = r.ptr_local(den_end), e = r.ptr_local(den_end);
   r.call(u.fraction, a, b, c, d, e);

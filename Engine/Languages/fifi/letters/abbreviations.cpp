@@ -119,7 +119,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, jalkeen_kristuksen) R(X, kappaletta) R(X, ennen_ajanlaskun_alkua) R(X, yhteensa) R(X, kerros)           \
   R(X, aamupaivalla) R(X, iltapaivalla) R(X, arvonlisavero) R(X, ja_muuta_sellaista) R(X, tai_jotain_sellaista) \
   R(X, arkisin) R(X, puheenjohtaja) R(X, tata_kuuta) FIN_ABBR_WEEKDAYS(R, X) FIN_ABBR_MONTHS(R, X)          \
-  R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana) R(X, tuhatta_kilometria)            \
+  R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana) R(X, tuhatta_kilometria) R(X, a_hinta) \
+  R(X, lyontia_minuutissa) \
   R(X, ruokalusikallista) R(X, teelusikallista)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
@@ -132,11 +133,11 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, ylimaarainen) R(X, toimittaja) R(X, paatoimittaja) R(X, johtaja) R(X, sihteeri) R(X, katu)           \
   R(X, vuosisata) R(X, kirjoittanut) R(X, suomeksi) R(X, saksaksi) R(X, ranskaksi) R(X, virkaa_tekeva)     \
   R(X, nykyaan) R(X, syntynyt) R(X, diplomi_insinoori) R(X, pois_lukien) R(X, maksimi) R(X, minimi)  \
-  R(X, viimeistaan) R(X, vuosimalli) R(X, opus)
+  R(X, viimeistaan) R(X, vuosimalli) R(X, opus) R(X, keskimaarin) R(X, velaton_hinta) R(X, rakennusvuosi)
 // Measure words whose vowels are back (their vowel a) or front (ä).
 #define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
   R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, markka)                           \
-  R(X, miljoona) R(X, miljardi) R(X, kilowatti) R(X, kilokalori)
+  R(X, miljoona) R(X, miljardi) R(X, kilowatti) R(X, kilokalori) R(X, tabletti)
 #define FIN_ABBR_MEASURE_FRONT(R, X) R(X, kilometri) R(X, senttimetri) R(X, sentti) R(X, paiva) R(X, henkilo)
 // Inflected like the word after them.
 #define FIN_ABBR_INFLECTED(R, X) \
@@ -153,7 +154,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, voltti) R(X, watti) R(X, megawatti) R(X, gigatavu) R(X, megatavu) R(X, teratavu) R(X, kilotavu)     \
   R(X, milliampeeri) R(X, milliampeeritunti) R(X, hehtopascali) R(X, millimooli) R(X, millisekunti)
 #define FIN_ABBR_UNIT_FRONT(R, X) R(X, hertsi) R(X, kilohertsi) R(X, megahertsi) R(X, gigahertsi) \
-  R(X, newtonmetri) R(X, elohopeamillimetri)
+  R(X, newtonmetri) R(X, elohopeamillimetri) R(X, nanometri)
 // ... whose stem grades before an ending (2 mom. kaksi momenttia, 1
 // mom:n yhden momentin).
 #define FIN_ABBR_COUNTED_GRADED(R, X) R(X, momentti)
@@ -215,6 +216,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, kuukausi, "abbr.kuukausi")                                       \
   X(Text, vuorokausi, "abbr.vuorokausi")                                   \
   X(Text, kappale, "abbr.kappale")                                         \
+  X(Text, opintopistetta, "abbr.opintopistetta")                           \
+  X(Text, opintopiste, "abbr.opintopiste")                                 \
   X(Text, vuosi, "abbr.vuosi")                                             \
   X(Stream, word, "word")                                                  \
   X(Ptr, decimal_word, "decimal_number_word")                              \
@@ -469,6 +472,9 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     return lang_common::text::pass_all(r, u.before_number, at) > 0 && next_on(r, u.inp, at, u.digit);
   };
   const bool number_after = number_at(false), number_follows = number_after || number_at(true);
+  // The price each is said aa before its amount (à 15,90 €); the letter
+  // alone keeps its name.
+  if (action == u.a_a_hinta && !number_after) return false;
   // The small min with its period before an amount, no number before it,
   // is a forecast's or a data sheet's lowest (min. 12 °C, min. -3 °C), as
   // its capital is; after a number it stays the minute (15 min.).
@@ -533,13 +539,20 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   }
   FIN_ABBR_BY_NUMBER(FIN_ABBR_BY_NUMBER_CASE, X)
 #undef FIN_ABBR_BY_NUMBER_CASE
+  // After a number with none after it, op is a course's credits (5 op:
+  // viisi opintopistettä), said opus only before a work's number (op. 43).
+  if (action == u.a_opus && after_number && !number_follows) {
+    m.expansion = &u.opintopistetta;
+    m.open = false;
+  }
   // The entries written as a partitive (kuukautta, vuorokautta,
   // kappaletta, the years' vuotta) are the nominative singular after a lone
   // one (1 kk: yksi kuukausi), where yksi kuukautta was said, and vuott
   // without the vowel a measure word takes after a one.
   if (after_number && after_lone_one(r, u, end.get())) {
     const rvm::use::Text* counted[][2] = {{&u.e_kuukautta, &u.kuukausi}, {&u.e_vuorokautta, &u.vuorokausi},
-                                          {&u.e_kappaletta, &u.kappale}, {&u.e_vuotta, &u.vuosi}};
+                                          {&u.e_kappaletta, &u.kappale}, {&u.e_vuotta, &u.vuosi},
+                                          {&u.opintopistetta, &u.opintopiste}};
     for (const auto& [partitive, singular] : counted)
       if (m.expansion == partitive) {
         m.expansion = singular;

@@ -77,6 +77,11 @@ using rvm::use::Text;
   X(Text, q, "name.period_mark")                       \
   X(Text, n_period, "name.period")                     \
   X(Text, n_dots, "name.dots")                         \
+  X(Short, previous_kind, "previous_token_kind")       \
+  X(Short, number_kind, "number_token_kind")           \
+  X(Text, power_one, "name.power_one")                 \
+  X(Text, power_two, "name.power_two")                 \
+  X(Text, power_three, "name.power_three")             \
   X(Rule, vowel, "insert_harmonic_vow")                \
   X(Rule, space, "insert_space")                       \
   FIN_FRONT_NAMES(FIN_NAME_ROW, X) FIN_BACK_NAMES(FIN_NAME_ROW, X)
@@ -103,6 +108,15 @@ bool fin_char_name(rvm::Rule& r, const FinCharNameUses& u, PtrVar start, PtrVar 
   }
   FIN_BACK_NAMES(FIN_BACK_CASE, X)
 #undef FIN_BACK_CASE
+  // A superscript one, two or three right after the number just read is
+  // its power (2³: kaksi potenssiin kolme), as the powers admission reads
+  // (10⁶) are; it read as the sign's name. After a letter (x²) the sign
+  // keeps its name, and a unit's (m²) never reaches here.
+  if (u.previous_kind.get(r) == u.number_kind.get(r)) {
+    if (action == u.a_superscript_one) name = &u.power_one;
+    if (action == u.a_superscript_two) name = &u.power_two;
+    if (action == u.a_superscript_three) name = &u.power_three;
+  }
   if (action == u.a_hyphen) name = u.number_type.get(r) == u.minus_type.get(r) ? &u.n_minus : &u.n_hyphen;
   // The accent sign shares the apostrophe's entry.
   if (action == u.a_apostrophe) name = r.token_is(character, u.acute_acc) ? &u.n_acute : &u.n_apostrophe;

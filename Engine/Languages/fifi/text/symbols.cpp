@@ -29,8 +29,8 @@ using rvm::ShortVar;
   X(Value, letter, "inp.character_type=letter") \
   X(Text, slash, "slash.slash")                 \
   X(Text, before_word, "slash.before_word")     \
-  X(Texts, per_forms, "slash.per_form1..slash.per_form12") \
-  X(Texts, per_words, "slash.per_word1..slash.per_word12") \
+  X(Texts, per_forms, "slash.per_form1..slash.per_form13") \
+  X(Texts, per_words, "slash.per_word1..slash.per_word13") \
   X(Short, token_context, "token_context")      \
   X(Short, path_context, "path_context")        \
   X(Short, token_kind, "token_kind")            \
@@ -98,7 +98,7 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
 #define FIN_PATHNAME_USES(X)                                 \
   X(Stream, inp, "inp")                                      \
   X(Text, slash, "slash.slash")                              \
-  X(Texts, per_forms, "slash.per_form1..slash.per_form12")   \
+  X(Texts, per_forms, "slash.per_form1..slash.per_form13")   \
   X(Rule, end_of_word, "end_of_word")                        \
   X(Rule, plain, "plain_is_pathname")
 RVM_USES(FinPathnameUses, FIN_PATHNAME_USES);
@@ -283,8 +283,9 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   X(Rule, has_case_ending, "has_case_ending") \
   X(Text, times_sign, "misc.times_sign")     \
   X(Text, times_word, "abbr.kertaa")         \
-  X(Texts, micro_units, "misc.micro_unit1..misc.micro_unit2") \
-  X(Texts, micro_words, "misc.micro_word1..misc.micro_word2") \
+  X(Texts, micro_units, "misc.micro_unit1..misc.micro_unit4") \
+  X(Texts, micro_words, "misc.micro_word1..misc.micro_word4") \
+  X(Short, front, "harmony_class_1")         \
   X(Texts, by_volume_forms, "misc.by_volume1..misc.by_volume4") \
   X(Text, by_volume_word, "misc.by_volume")  \
   X(Rule, end_of_word, "end_of_word")        \
@@ -321,7 +322,8 @@ bool misc_chars(rvm::Rule& r, const FinMiscCharsUses& u, PtrVar before, PtrVar e
     }
   }
   // The micro sign before a unit's letter is a unit of its own (5 µl:
-  // viisi mikrolitraa), counted as a measure word of back vowels is; read
+  // viisi mikrolitraa, 5 µm: viisi mikrometriä), counted as a measure word
+  // of its vowels is, the last of the units the one of front vowels; read
   // as the sign's word, the letter was spelled after it. So is a drink's
   // per cent by volume (13 % vol.: tilavuusprosenttia), whose vol was a
   // word of its own and its period the sentence's end. The forms with the
@@ -341,7 +343,7 @@ bool misc_chars(rvm::Rule& r, const FinMiscCharsUses& u, PtrVar before, PtrVar e
       break;
     end.set(r, x.get());
     u.token_kind.set(r, u.letter_sequence_kind.get(r));
-    r.call(u.measure, end, u.back);
+    r.call(u.measure, end, i + 1 == units ? u.front : u.back);
     return true;
   }
   x.set(r, before.get());

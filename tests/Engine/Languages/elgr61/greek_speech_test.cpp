@@ -142,6 +142,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Κοστίζει εκατόν είκοσι τέσσερα ευρώ, επτά ευρώ και δύο κόμμα μηδέν μέτρα."},
       // A leading zero is written, so it is said.
       {"Πάρτε τη γραμμή 040 ή τη 007.", "Πάρτε τη γραμμή μηδέν σαράντα ή τη μηδέν μηδέν επτά."},
+      // A long run opening with a zero is a code's, said digit by digit (it
+      // was hundreds of millions after its zero).
+      {"Κωδ. 0986494123, 01234.",
+       "κωδικός μηδέν εννέα οκτώ έξι τέσσερα εννέα τέσσερα ένα δύο τρία, μηδέν χίλια διακόσια τριάντα τέσσερα."},
       {"Ο Δρ. Παπάς ήρθε.", "Ο δόκτωρ Παπάς ήρθε."},
       {"Ο κ. Παπάς και του κ. Παπά.", "Ο κύριος Παπάς και του κυρίου Παπά."},
       {"Ζώα, π.χ. σκύλοι.", "Ζώα, παραδείγματος χάριν σκύλοι."},
@@ -152,6 +156,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Έχει 80 τ.μ. και χτίστηκε το 300 π.Χ.",
        "Έχει ογδόντα τετραγωνικά μέτρα και χτίστηκε το τριακόσια προ Χριστού."},
       {"Έχει 2 εκατ. και 1 εκατ.", "Έχει δύο εκατομμύρια και ένα εκατομμύριο."},
+      // An area in square kilometres (ταβ τελεία was read) and a heart rate
+      // (bits per minute, the English letters' reading).
+      {"Έκταση 131.957 τ.χλμ., παλμοί 132 bpm και 1 bpm.",
+       "Έκταση εκατόν τριάντα μία χιλιάδες εννιακόσια πενήντα επτά τετραγωνικά χιλιόμετρα, παλμοί εκατόν "
+       "τριάντα δύο παλμοί το λεπτό και ένας παλμός το λεπτό."},
       // A unit after one is singular (ένα χιλιόμετρα was read).
       {"Έτρεξε 1 χλμ. και 21 χλμ.", "Έτρεξε ένα χιλιόμετρο και είκοσι ένα χιλιόμετρα."},
       // An area's square kilometres (τ.χλμ. was ταβ τελεία χιλιόμετρα).
@@ -265,6 +274,20 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // month with a slash (the slash was named); a dose's fraction stays.
       {"Λήγει την Παρασκευή 12/3, ανακοινώνονται στις 20/6, έως 1/2 δισκίο.",
        "Λήγει την Παρασκευή δώδεκα Μαρτίου, ανακοινώνονται στις είκοσι Ιουνίου, έως ένα κάθετος δύο δισκίο."},
+      // A span of hours whose first clock has minutes (the dash was taken
+      // for a score's and dropped), a litre and a code's abbreviation (λ.
+      // and κωδ. ended the sentence).
+      {"Ώρα 12:15-15:15 ή 9:30-10:00.",
+       "Ώρα δώδεκα και δεκαπέντε έως δεκαπέντε και δεκαπέντε ή εννέα και τριάντα έως δέκα."},
+      {"Μπίρα 0,5 λ. και 1 λ., κωδ. 41.", "Μπίρα μηδέν κόμμα πέντε λίτρα και ένα λίτρο, κωδικός σαράντα ένα."},
+      // A rate by a span of time after a number or a unit is said with ανά
+      // (the slash was named); another word after a slash keeps its name.
+      {"Σφύξεις 72/λεπτό, 120 χλμ./ώρα, 3/λέξη.",
+       "Σφύξεις εβδομήντα δύο ανά λεπτό, εκατόν είκοσι χιλιόμετρα ανά ώρα, τρία κάθετος λέξη."},
+      // So is a month written with its zero (a statement's 12/03: the slash
+      // and the zero were named); without it a slash between numbers stays.
+      {"Κατάθεση 12/03, ανάληψη 5/11, αναλογία 12/3.",
+       "Κατάθεση δώδεκα Μαρτίου, ανάληψη πέντε κάθετος έντεκα, αναλογία δώδεκα κάθετος τρία."},
       {"Πτυχίο ΑΕΙ ή ΤΕΙ.", "Πτυχίο α ε ι ή τε ι."},
       // Without an article, by the letter's name.
       {"Β' τρίμηνο και Α' Γυμνασίου.", "βήτα τρίμηνο και άλφα Γυμνασίου."},
@@ -444,6 +467,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Ενοίκιο 500 €/μήνα, 3 €/kg, 2 mol/l και 90 mg/dl.",
        "Ενοίκιο πεντακόσια ευρώ ανά μήνα, τρία ευρώ ανά κιλό, δύο μολ ανά λίτρο και ενενήντα χιλιοστόγραμμα ανά "
        "δεκατόλιτρο."},
+      // ... and a price per an amount of a unit (the slash was named).
+      {"Τιμή 3,95 €/100 γρ.", "Τιμή τρία κόμμα ενενήντα πέντε ευρώ ανά εκατό γραμμάρια."},
       // A period parts a clock time only before the part of the day.
       {"Στις 10.30 π.μ. και στις 8 μ.μ.", "Στις δέκα και τριάντα προ μεσημβρίας και στις οκτώ μετά μεσημβρίας."},
       // Abbreviations in the case of their article.
@@ -497,6 +522,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // dash before it πλην; an option's x and a product's keep theirs.
       {"Λύστε 3x + 5 = 20 και 10 - x = 4.", "Λύστε τρία χι συν πέντε ίσον είκοσι και δέκα πλην χι ίσον τέσσερα."},
       {"Λύστε 2x - 4 = 10 και x - 1 = 2.", "Λύστε δύο χι πλην τέσσερα ίσον δέκα και χι πλην ένα ίσον δύο."},
+      // The unknown less a number is a difference with no equation too (the
+      // minus was lost), and a number ending in its half a term of one.
+      {"Στο x - 3 βάλτε 5 και x-1 > 0.", "Στο χι πλην τρία βάλτε πέντε και χι πλην ένα μεγαλύτερο από μηδέν."},
+      {"Είναι 3½ - 2 = 1½.", "Είναι τρία και μισό πλην δύο ίσον ένα και μισό."},
       {"Ένα 5x10 και ls -x.", "Ένα πέντε επί δέκα και ls -x."},
       // A half written against its number, in the gender of what it counts
       // (three and one second was read), and a chess score of halves; a

@@ -606,6 +606,12 @@ TEST_F(FinnishAmounts, AWrittenFractionHasADenominatorOtherThanZero) {
       {"3/ x", kRefused, nullptr},
       {"3 x", kRefused, nullptr},
       {"/4 x", kRefused, nullptr},
+      // A year after the slash is a law's or a month's (they were
+      // two-thousand-and-twentieths); one over a round hundred stays.
+      {"45/2026 x", kRefused, nullptr},
+      {"1/2020 x", kRefused, nullptr},
+      {"1/2000 x", kRead, "osa"},
+      {"7/1000 x", kRead, "osaa"},
   };
   for (const auto& row : rows) {
     lay(row.text);

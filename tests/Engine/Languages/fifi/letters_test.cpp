@@ -204,8 +204,12 @@ TEST_F(FinnishLetters, AWordsOwnEndingGivesTheCase) {
       // an essive, and are none.
       {"kaksi", "nominative_case"},   {"tänään", "nominative_case"},   {"huomenna", "nominative_case"},
       // Nominatives that end like an allative or a translative (1 promille
-      // was yhdelle promille, 10 yläindeksi miinus kymmeneksi).
-      {"promille", "nominative_case"},  {"yläindeksi", "nominative_case"},
+      // was yhdelle promille, 10 yläindeksi miinus kymmeneksi, 10 potenssiin
+      // 6 kymmeneen).
+      {"promille", "nominative_case"},  {"yläindeksi", "nominative_case"}, {"potenssiin", "nominative_case"},
+      // A postposition that ends like an illative (ISO 8601 mukaan was read
+      // kahdeksaantuhanteen).
+      {"mukaan", "nominative_case"},
   };
   for (const auto& c : cases) {
     fresh();
@@ -612,6 +616,8 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
        "koko viisi kertaa viisi ja kaksi kertaa kolme metriä merkki kertolaskumerkki ja viisi kertolaskumerkki"},
       // A unit written with the micro sign (mikroa äl was said).
       {"Lisää 1 µl, 5 µl ja 2 µg.", "lisää yksi mikrolitra viisi mikrolitraa ja kaksi mikrogrammaa"},
+      // A micrometre takes the front vowels' partitive (mikroa äm was read).
+      {"Koko 5 µm, 1 µm ja 3 µs.", "koko viisi mikrometriä yksi mikrometri ja kolme mikrosekuntia"},
       // A drink's per cent by volume (vol was a word, its period the end).
       {"Viini 13 % vol. on hyvä, olut 4,7 %vol ja alv 24 %.",
        "viini kolme toista tilavuusprosenttia on hyvä olut neljä pilkku seitsemän tilavuusprosenttia ja "
@@ -640,6 +646,20 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
        "toimittaja virtanen suomeksi nieminen ja diplomi insinööri mäki"},
       {"Hinta sis. alv:n ja lk. 5 on yl. halpa.", "hinta sisältää arvonlisäveron ja luokka viisi on yleensä halpa"},
       {"Kaikki pl. Virtanen tulivat.", "kaikki pois lukien virtanen tulivat"},
+      // A price each before its amount is said aa (a gravis was said); the
+      // letter alone keeps its name.
+      {"Myydään 2 kpl à 15 €, kirjain à.", "myydään kaksi kappaletta aa viisi toista euroa kirjain a gravis"},
+      // A course's credits after a number (opus was said), a tracker's average
+      // and beats a minute, and a flat ad's debt-free price (ka. and vh. ended
+      // the sentence; bpm was spelled).
+      {"Kurssi 5 op ja 1 op, sinfonia op. 9.",
+       "kurssi viisi opintopistettä ja yksi opintopiste sinfonia opus yhdeksän"},
+      {"Syke ka. 132 bpm.", "syke keskimäärin satakolme kymmentäkaksi lyöntiä minuutissa"},
+      {"Kaksio vh. 189 000 €.", "kaksio velaton hinta satakahdeksan kymmentäyhdeksän tuhatta euroa"},
+      // A listing's building year and a leaflet's tablets (their periods
+      // ended the sentence; the letters were spelled).
+      {"Talo rv. 1985, 2 tabl./vrk.", "talo rakennusvuosi tuhat yhdeksän sataakahdeksan kymmentäviisi kaksi tablettia "
+       "vuorokaudessa"},
       // A recipe's spoonfuls (spelled).
       {"Lisää 2 rkl lannoitetta ja 3 tl suolaa.",
        "lisää kaksi ruokalusikallista lannoitetta ja kolme teelusikallista suolaa"},

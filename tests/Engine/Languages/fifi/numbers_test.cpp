@@ -491,10 +491,16 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Paino 5 kg/m ja 5 kg/m:n, 20 kg/m:llä.",
        "paino viisi kilogrammaa metriltä ja viiden kilogramman metriltä kahdella kymmenellä kilogrammalla metriltä",
        {"get_case", "tok_dict", "has_case_ending"}},
+      // A dose by the kilogram (the slash was named).
+      {"Annos 10 mg/kg.", "annos kymmenen milligrammaa kilolta", {"get_case"}},
       // An area or a volume is one measure word (m\xb2 was read äm
       // yläindeksi kaksi).
       {"Kaksio 54 m\xb2, 1 m\xb2 ja 3 m\xb3.",
        "kaksio viisikymmentäneljä neliömetriä yksi neliömetri ja kolme kuutiometriä", {"get_case", "tok_dict"}},
+      // A superscript after a number's digits is its power (kaksi yläindeksi
+      // kolme was read); after a letter it keeps its name.
+      {"Luku 2\xb3 ja 3\xb2, x\xb2.", "luku kaksi potenssiin kolme ja kolme potenssiin kaksi äks yläindeksi kaksi",
+       {"get_case"}},
       {"Moottori 1 598 cm\xb3 ja 5 cm\xb2.",
        "moottori tuhat viisisataayhdeksänkymmentäkahdeksan kuutiosenttimetriä ja viisi neliösenttimetriä",
        {"get_case", "tok_dict"}},
@@ -505,6 +511,8 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        {"get_case", "fin_abbr"}},
       {"Virta 20 mA.", "virta kaksikymmentä milliampeeria", {"get_case", "fin_abbr"}},
       {"Vaste 5 ms ja 1 ms.", "vaste viisi millisekuntia ja yksi millisekunti", {"get_case", "fin_abbr"}},
+      {"Aallonpituus 532 nm, ei nm.", "aallonpituus viisisataakolmekymmentäkaksi nanometriä ei än äm",
+       {"get_case", "fin_abbr"}},
       {"Levy 2TB, 1 KB ja 3 MW, ei TB.", "levy kaksi teratavua yksi kilotavu ja kolme megawattia ei tee bee",
        {"get_case", "fin_abbr"}},
       {"Akku 5000 mAh, 3,2 GHz:n suoritin.",
@@ -748,10 +756,26 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "kokous neljäs ensimmäistä kaksituhattakaksikymmentäseitsemän ja kolmaskymmenesensimmäinen kahdettatoista "
        "kaksituhattakaksikymmentäkuusi",
        {"convert_fin_date"}},
+      // A log's timestamp: the T between the date and its clock goes unsaid
+      // and the Z of universal time is its letter (the T, the colons and the
+      // parts were named); a T before no clock stays a letter.
+      {"Virhe 2027-01-04T12:30:05Z.",
+       "virhe neljäs ensimmäistä kaksituhattakaksikymmentäseitsemän kaksitoista kolmekymmentä ja viisi sekuntia tset",
+       {"convert_fin_date", "convert_fin_time"}},
+      {"Virhe 2027-01-04T08:15.", "virhe neljäs ensimmäistä kaksituhattakaksikymmentäseitsemän kahdeksan viisitoista",
+       {"convert_fin_date", "convert_fin_time"}},
+      {"Koodi 2027-01-04Tx.", "koodi kaksituhattakaksikymmentäseitsemän nolla yksi nolla neljä tee äks",
+       {"convert_fin_date"}},
+      // A law's number and its year are two numbers, no fraction.
+      {"Laki 45/2026.", "laki neljäkymmentäviisi kauttaviiva kaksituhattakaksikymmentäkuusi", {"convert_fin_date"}},
       // The numbers that go on a dotted run are a version's, no date (its
       // last two were the first of March); a date after an ordinal stays.
       {"Päivitä v2.1.3.", "päivitä vee kaksi piste yksi piste kolme", {"convert_fin_date"}},
       {"Asenna versio 3.2.1.", "asenna versio kolme piste kaksi piste yksi", {"convert_fin_date"}},
+      // A letter said alone right before two numbers makes them a version's
+      // (they were the second of January); after a word they stay a date.
+      {"Päivitä v2.1.", "päivitä vee kaksi piste yksi", {"convert_fin_date"}},
+      {"Kokous ma 2.1. alkaa.", "kokous maanantai toinen ensimmäistä alkaa", {"convert_fin_date"}},
       {"Kello 12. 3.4. on juhla.", "kello kahdestoista kolmas neljättä on juhla", {"convert_fin_date"}},
       {"Ei 2027-13-01 eikä 2027-0045.",
        "ei kaksituhattakaksikymmentäseitsemän kolmetoista nolla yksi eikä kaksituhattakaksikymmentäseitsemän viiva "
