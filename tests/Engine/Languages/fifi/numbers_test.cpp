@@ -495,6 +495,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // yläindeksi kaksi).
       {"Kaksio 54 m\xb2, 1 m\xb2 ja 3 m\xb3.",
        "kaksio viisikymmentäneljä neliömetriä yksi neliömetri ja kolme kuutiometriä", {"get_case", "tok_dict"}},
+      // A square or a cube after a number or a letter is the power (was
+      // kymmenen yl�indeksi kaksi), and a power's words leave the base in
+      // the nominative (the word potenssiin, which admission writes for
+      // the other superscript digits, made it kymmeneen).
+      {"Luku 10\xb2, x\xb3 ja 10 potenssiin 6.", "luku kymmenen toiseen äks kolmanteen ja kymmenen potenssiin kuusi",
+       {"get_case", "tok_dict"}},
       {"Moottori 1 598 cm\xb3 ja 5 cm\xb2.",
        "moottori tuhat viisisataayhdeksänkymmentäkahdeksan kuutiosenttimetriä ja viisi neliösenttimetriä",
        {"get_case", "tok_dict"}},
