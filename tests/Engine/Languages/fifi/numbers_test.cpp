@@ -501,6 +501,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // the other superscript digits, made it kymmeneen).
       {"Luku 10\xb2, x\xb3 ja 10 potenssiin 6.", "luku kymmenen toiseen äks kolmanteen ja kymmenen potenssiin kuusi",
        {"get_case", "tok_dict"}},
+      // An adverb of being there or not after a count is no case of the
+      // count's (neljässätoista poissa, viidellä jäljellä were said).
+      {"Heitä oli 14 poissa, 5 jäljellä, 3 mukana ja 6 läsnä.",
+       "heitä oli neljätoista poissa viisi jäljellä kolme mukana ja kuusi läsnä", {"get_case", "tok_dict"}},
       {"Moottori 1 598 cm\xb3 ja 5 cm\xb2.",
        "moottori tuhat viisisataayhdeksänkymmentäkahdeksan kuutiosenttimetriä ja viisi neliösenttimetriä",
        {"get_case", "tok_dict"}},
