@@ -405,6 +405,55 @@ bool keep_temperature_minus(std::string_view source, int32_t dialect, const Grou
   return w.replace(bytes, sources);
 }
 
+// A standard's edition year after a colon (ISO 9001:2015, EN 60335-1:2012,
+// ISO/IEC 27001:2022) is said after a pause, as a reader says it: the
+// colon between digits was read as a clock's, a ratio's or by its name
+// (zu, dos puntos, and a clock in Portuguese that lost the year's last
+// digits). The colon becomes a comma and a blank. A standard's reference
+// here is a code of capitals (two or more, a slash between two codes), a
+// blank, a number that may carry parts after hyphens or points, then the
+// colon and a year 1900-2099 that ends the number.
+bool standard_year_colon(const Working& w, std::size_t i) {
+  const auto digit = [&](std::size_t k) { return k < w.length && w.text[k] >= '0' && w.text[k] <= '9'; };
+  const auto upper = [&](std::size_t k) { return k < w.length && w.text[k] >= 'A' && w.text[k] <= 'Z'; };
+  if (w.text[i] != ':' || i == 0 || !digit(i - 1) || i + 5 > w.length) return false;
+  for (std::size_t k = i + 1; k < i + 5; ++k)
+    if (!digit(k)) return false;
+  const std::string_view century(w.text + i + 1, 2);
+  if (century != "19" && century != "20") return false;
+  const std::size_t after = i + 5;
+  if (after < w.length && (std::isalnum(static_cast<unsigned char>(w.text[after])) || w.text[after] == ':' ||
+                           static_cast<unsigned char>(w.text[after]) >= 0x80))
+    return false;
+  // Back over the number and its parts to the blank before it.
+  std::size_t start = i;
+  while (start > 0 && (digit(start - 1) || w.text[start - 1] == '-' || w.text[start - 1] == '.')) --start;
+  if (!digit(start) || start < 3 || w.text[start - 1] != ' ') return false;
+  std::size_t code = start - 1;
+  int capitals = 0;
+  while (code > 0 && (upper(code - 1) || w.text[code - 1] == '/')) capitals += upper(--code) ? 1 : 0;
+  if (capitals < 2 || w.text[code] == '/' || w.text[start - 2] == '/') return false;
+  return code == 0 || !std::isalnum(static_cast<unsigned char>(w.text[code - 1]));
+}
+
+bool pause_before_standard_year(Working& w) {
+  std::vector<char> bytes;
+  std::vector<int64_t> sources;
+  std::size_t copied = 0;
+  for (std::size_t i = 0; i < w.length; ++i) {
+    if (!standard_year_colon(w, i)) continue;
+    bytes.insert(bytes.end(), w.text + copied, w.text + i);
+    sources.insert(sources.end(), w.offsets + copied, w.offsets + i);
+    bytes.insert(bytes.end(), {',', ' '});
+    sources.insert(sources.end(), {w.offsets[i], w.offsets[i]});
+    copied = i + 1;
+  }
+  if (copied == 0) return true;
+  bytes.insert(bytes.end(), w.text + copied, w.text + w.length);
+  sources.insert(sources.end(), w.offsets + copied, w.offsets + w.length);
+  return w.replace(bytes, sources);
+}
+
 int prepare(int32_t dialect, const char* text, std::size_t length, int voice_tags, int32_t volume,
             int32_t words_per_minute, const kavro_render_voice& voice, const int64_t* index_positions,
             std::size_t index_count, const kavro_param_mark* marks, std::size_t mark_count, kavro_pipeline_run& run) {
@@ -428,6 +477,7 @@ int prepare(int32_t dialect, const char* text, std::size_t length, int voice_tag
   if (read == -2) return -3;
   if (read != 0) return -1;
   if (!keep_temperature_minus(std::string_view(text, length), dialect, g, w)) return -3;
+  if (!pause_before_standard_year(w)) return -3;
   // Word segmentation: a word holding an index position or parameter mark
   // strictly inside it is kept, so the markers are handed over by source.
   {

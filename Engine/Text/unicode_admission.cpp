@@ -269,12 +269,24 @@ class Admission {
 
   // A name that interrupts spelling: close the run (and any spelling the
   // input asked for), speak the name, restore the input's own spell value.
+  // A name as the tables write it, its qualifier parted by a colon ("flag:
+  // Germany", "thumbs up: medium skin tone"): the colon is said as a
+  // comma's pause. Read as written, it ended the sentence inside the name
+  // in every voice (flag. Germany and ...).
+  bool say_name(std::string_view name) {
+    if (name.find(':') == std::string_view::npos) return out_.say(name);
+    std::string said(name);
+    for (char& c : said)
+      if (c == ':') c = ',';
+    return out_.say(said);
+  }
+
   bool say_wrapped(std::string_view name) {
     if (spell_ != 0 || spelled_open_) {
       spelled_open_ = false;
       if (!out_.add(kRunClose)) return false;
     }
-    if (!out_.say(name)) return false;
+    if (!say_name(name)) return false;
     if (spell_ == 1) return out_.add(" `ts1 ");
     if (spell_ == 2) return out_.add(" `ts2 ");
     return true;
@@ -768,7 +780,7 @@ class Admission {
     if (in_cp1252(cp)) return out_.scalar(cp);
     if (dropped_format(cp)) return true;
     if (named_in_text(cp)) {
-      if (const char* n = cldr_name(utf8(cp), english)) return out_.say(n);
+      if (const char* n = cldr_name(utf8(cp), english)) return say_name(n);
     }
     if (const char* n = sign_words(cp, mode_, locale_)) return out_.say(n);
     if (const CompatRow* c = find_cp(t.compat, cp)) return out_.add(t.str(c->text));
@@ -783,7 +795,7 @@ class Admission {
       const char* n = longest_named(cp, end, m, [&](std::string_view k) { return cldr_name(k, english); }, label_end,
                                     chars, false);
       if (n && chars > 1) {
-        if (!close_run() || !out_.say(n)) return -2;
+        if (!close_run() || !say_name(n)) return -2;
         consumed = label_end;
         return 0;
       }
@@ -793,7 +805,7 @@ class Admission {
       }
       if (!close_run()) return -2;
       const char* own = cldr_name(utf8(cp), english);
-      if (own && !kavro_character_native_available(cp, english ? 1 : 0)) return out_.say(own) ? 0 : -2;
+      if (own && !kavro_character_native_available(cp, english ? 1 : 0)) return say_name(own) ? 0 : -2;
       return one(cp, m) ? 0 : -2;
     }
     if (!close_run()) return -2;
@@ -842,7 +854,7 @@ class Admission {
       }
       if (!close_run()) return -2;
       if (label && !(have_ext && !longer)) {
-        if (!out_.say(label)) return -2;
+        if (!say_name(label)) return -2;
         consumed = label_end;
         return 0;
       }
@@ -860,7 +872,7 @@ class Admission {
     if (blank_in_text(cp)) ok = out_.add(" ");
     else if (cp == 0x2010 || cp == 0x2011 || cp == 0x2212) ok = out_.add("-");
     else if (dropped_format(cp)) ok = true;
-    else if (const char* n = named_in_text(cp) ? language_label(utf8(cp), locale_) : nullptr) ok = out_.say(n);
+    else if (const char* n = named_in_text(cp) ? language_label(utf8(cp), locale_) : nullptr) ok = say_name(n);
     else if (cp == '`' && !annotations_) ok = out_.add(" ` ");
     // A comparison sign (≥ ≤ ≠ ≈) has no byte in any voice, and the Greek
     // front blanks it: said by its words, where it was lost from "x ≥ 5".

@@ -208,6 +208,40 @@ TEST(TextPipeline, ATemperaturesMinusKeepsItsDash) {
   EXPECT_EQ(p.run.offsets[minus + 1], 14);
 }
 
+// A standard's edition year after a colon is said after a pause: the
+// colon becomes a comma and a blank (it was read as a clock's, a ratio's
+// or by its name). A clock, a colon after no code of capitals and a colon
+// before no year keep theirs.
+TEST(TextPipeline, AStandardsYearAfterAColonIsSaidAfterAPause) {
+  const struct {
+    int32_t dialect;
+    const char* text;
+    const char* prepared;
+  } cases[] = {
+      {kEnglish, "ISO 9001:2015.", "ISO 9001, 2015."},
+      {kGerman, "nach EN 60335-1:2012 und IEC 62368-1:2018", "EN 60335-1, 2012 und IEC 62368-1, 2018"},
+      {0x70000, "ver (ISO/IEC 27001:2022)", "(ISO/IEC 27001, 2022)"},
+      {kGreek, "κατά ISO 9001:2015", "ISO 9001, 2015"},
+      {0x20000, "DIN EN ISO 13485:2016 y 10:30", "ISO 13485, 2016 y 10:30"},
+      {kEnglish, "at 10:30, Gen 3:2015, ISO 9001:15, ISO 9001:2015a, ISO 9001:20150",
+       "at 10:30, Gen 3:2015, ISO 9001:15, ISO 9001:2015a, ISO 9001:20150"},
+      {kEnglish, "/ISO 9001:1999 and A 12:2000", "/ISO 9001:1999 and A 12:2000"},
+  };
+  for (const auto& c : cases) {
+    Prepared p(c.dialect, c.text, voice());
+    ASSERT_EQ(p.result, 0) << c.text;
+    EXPECT_NE(p.text().find(c.prepared), std::string::npos) << p.text();
+  }
+  // The comma and the blank both keep the colon's source offset.
+  Prepared p(kEnglish, "ISO 9001:2015", voice());
+  ASSERT_EQ(p.result, 0);
+  const std::size_t comma = p.text().find(", 2015");
+  ASSERT_NE(comma, std::string::npos);
+  EXPECT_EQ(p.run.offsets[comma], 8);
+  EXPECT_EQ(p.run.offsets[comma + 1], 8);
+  EXPECT_EQ(p.run.offsets[comma + 2], 9);
+}
+
 TEST(TextPipeline, BadArgumentsAndMarkersAreRefused) {
   EXPECT_EQ(Prepared(kEnglish, "hi", voice(), 1, 0, {}, {{1, 101}}).result, -1);
   EXPECT_EQ(Prepared(kEnglish, "hi", voice(), 1, 0, {3}).result, -1);  // behind the text

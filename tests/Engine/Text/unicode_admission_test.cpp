@@ -115,7 +115,7 @@ TEST(UnicodeAdmission, UsEnglishDashBetweenNumbers) {
 }
 
 TEST(UnicodeAdmission, EmojiAndKeycaps) {
-  EXPECT_EQ(admit("1\xEF\xB8\x8F\xE2\x83\xA3", kUsEnglish).text, " keycap: 1 ");
+  EXPECT_EQ(admit("1\xEF\xB8\x8F\xE2\x83\xA3", kUsEnglish).text, " keycap, 1 ");
   // Text presentation asked for: not named, and the keycap becomes a space.
   EXPECT_EQ(admit("1\xEF\xB8\x8F\xE2\x83\xA3\xEF\xB8\x8E", kUsEnglish).text, " ");
   EXPECT_EQ(admit("1\xEF\xB8\x8F\xE2\x83\xA3\xEF\xB8\x8E", kFrench).text, " ");
@@ -127,7 +127,7 @@ TEST(UnicodeAdmission, EmojiAndKeycaps) {
   EXPECT_EQ(admit("\xF0\x9F\x98\x80", kItalian).text, " faccina con un gran sorriso ");
   // The longest named sequence wins: man, skin tone, ZWJ, laptop.
   Admitted seq = admit("a\xF0\x9F\x91\xA8\xF0\x9F\x8F\xBE\xE2\x80\x8D\xF0\x9F\x92\xBB" "b", kUsEnglish);
-  EXPECT_EQ(seq.text, "a man technologist: medium-dark skin tone b");
+  EXPECT_EQ(seq.text, "a man technologist, medium-dark skin tone b");
   EXPECT_EQ(seq.map.front(), 0u);
   EXPECT_EQ(seq.map[1], 1u);
   EXPECT_EQ(seq.map[15], seq.text.size() - 1);  // "b" starts right after the name
@@ -142,7 +142,7 @@ TEST(UnicodeAdmission, OneUnitAtAPosition) {
       "c\xFF";
   std::string said;
   EXPECT_EQ(pv::text::admit_unit(text.data(), text.size(), 1, kUsEnglish, said), 19u);
-  EXPECT_EQ(said, " family: man, woman, girl ");
+  EXPECT_EQ(said, " family, man, woman, girl ");
   said.clear();
   EXPECT_EQ(pv::text::admit_unit(text.data(), text.size(), 19, kFrench, said), 20u);
   EXPECT_EQ(said, "b");
@@ -255,8 +255,8 @@ TEST(UnicodeAdmission, CharacterModeUsEnglishAndGerman) {
   }
   // A named sequence longer than its first character is named whole; in
   // ordinary text too, without an emoji presentation selector.
-  EXPECT_EQ(admit("\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7", kUsEnglish, "11111111").text, " flag: France ");
-  EXPECT_EQ(admit("#\xE2\x83\xA3", kUsEnglish).text, " keycap: # ");
+  EXPECT_EQ(admit("\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7", kUsEnglish, "11111111").text, " flag, France ");
+  EXPECT_EQ(admit("#\xE2\x83\xA3", kUsEnglish).text, " keycap, # ");
   EXPECT_EQ(admit("\xC9\x96", kUsEnglish, "11").text, " d tail ");
   EXPECT_EQ(admit("\xCD\xB8", kUsEnglish, "11").text, " Unicode U plus 0 3 7 8 ");
   // Å with acute: the letter's pieces, then the acute's, as separate blocks.

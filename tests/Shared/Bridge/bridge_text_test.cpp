@@ -148,10 +148,10 @@ TEST_F(BridgeText, EmojiAndGreekLettersAreNamedAsAdmissionNamesThem) {
       {kUS, "ok \U0001F600 yes", "ok  grinning face  yes"},
       {0x40000, "ok \U0001F600 yes", "ok  grinsendes Gesicht  yes"},
       {0x50000, "ok \U0001F600 yes", "ok  faccina con un gran sorriso  yes"},
-      {kUK, "a \U0001F44D\U0001F3FD b", "a  thumbs up: medium skin tone  b"},
-      {kUS, "1\uFE0F\u20E3", " keycap: 1 "},
-      {0x30000, "1\uFE0F\u20E3", " touches : 1 "},
-      {0x30001, "1\uFE0F\u20E3", " touches : 1 "},
+      {kUK, "a \U0001F44D\U0001F3FD b", "a  thumbs up, medium skin tone  b"},
+      {kUS, "1\uFE0F\u20E3", " keycap, 1 "},
+      {0x30000, "1\uFE0F\u20E3", " touches , 1 "},
+      {0x30001, "1\uFE0F\u20E3", " touches , 1 "},
       {kUS, "x \u03BB y", "x  lambda  y"},
       {0x30000, "x \u03BB y", "x  lambda  y"},
       {0x40000, "x \u03BB y", "x  Griechisch Kleinbuchstabe lamda  y"},
@@ -159,8 +159,8 @@ TEST_F(BridgeText, EmojiAndGreekLettersAreNamedAsAdmissionNamesThem) {
       {kUS, "Brand\u2122 \u00A9 2020", "Brand\x99 \xA9 2020"},  // no emoji presentation
   };
   for (const auto& c : cases) EXPECT_EQ(prepare(c.in, c.dialect), c.out) << c.in << " " << std::hex << c.dialect;
-  EXPECT_EQ(prepare("a " + family + " b", kUS), "a  family: man, woman, girl  b");
-  EXPECT_EQ(prepare("a " + family + " b", 0x30000), "a  famille : homme, femme et fille  b");
+  EXPECT_EQ(prepare("a " + family + " b", kUS), "a  family, man, woman, girl  b");
+  EXPECT_EQ(prepare("a " + family + " b", 0x30000), "a  famille , homme, femme et fille  b");
   EXPECT_EQ(prepare("a " + family + " b", kGreek), "a " + family + " b");
   // Every voice of one byte a character names the emoji.
   for (const int32_t dialect : {kUS, kUK, 0x20000, 0x20001, 0x30000, 0x30001, 0x40000, 0x50000, 0x70000, 0x90000}) {

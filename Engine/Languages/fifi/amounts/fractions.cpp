@@ -127,6 +127,10 @@ bool convert_fin_fraction(rvm::Rule& r, const FractionUses& u, PtrVar num_start,
   X(Text, digit_a, "numbers.digit0")                 \
   X(Texts, digit, "numbers.digit0..numbers.digit9")   \
   X(Text, slash, "numbers.fraction_slash")            \
+  X(Text, digit_b, "numbers.digit1")                 \
+  X(Text, group_blank, "numbers.group_blank")         \
+  X(Text, group_separator, "numbers.group_separator") \
+  X(Rule, join_groups, "join_blank_groups")           \
   X(Rule, fraction, "convert_fin_fraction")
 RVM_USES(WrittenFractionUses, FIN_WRITTEN_FRACTION_USES);
 
@@ -136,6 +140,32 @@ bool is_fin_fraction(rvm::Rule& r, const WrittenFractionUses& u, PtrVar start, P
   if (digit_run(r, u, start.get(), &num_end) < 1 || !spells(r, u.inp, num_end, u.slash, &den_start) ||
       digit_run(r, u, den_start, &den_end) < 1)
     return false;
+  // A denominator of a thousand or more, a one and its zeros set apart
+  // by a blank as Finnish writes thousands (a leaflet's 1/1 000, 1/10 000),
+  // is one number: the first group alone was the fraction (yksi
+  // ensimmäinen osa nolla nolla nolla). Other groups after a fraction are
+  // an amount of their own (3/4 100 g).
+  auto zeros_to = [&](uint32_t p, uint32_t to) {
+    for (int k = 0; k < kMaxRun && !same_place(r, u.inp, p, to); ++k, p = past(char_after(r, u.inp, p)))
+      if (!char_is(r, u.inp, p, u.digit_a)) return false;
+    return true;
+  };
+  uint32_t after_one = 0;
+  int groups = 0;
+  if (spells(r, u.inp, den_start, u.digit_b, &after_one) && zeros_to(after_one, den_end)) {
+    for (uint32_t p = den_end, blank_end = 0, group_end = 0;
+         groups < 4 && spells(r, u.inp, p, u.group_blank, &blank_end) && digit_run(r, u, blank_end, &group_end) == 3 &&
+         zeros_to(blank_end, group_end);
+         p = group_end)
+      ++groups;
+  }
+  if (groups > 0) {
+    const PtrVar joined = r.ptr_local(den_start);
+    r.call(u.join_groups, joined);
+    for (uint32_t next = 0, group_end = 0; spells(r, u.inp, den_end, u.group_separator, &next) &&
+                                           digit_run(r, u, next, &group_end) == 3;)
+      den_end = group_end;
+  }
   bool zeros = true;
   for (uint32_t p = den_start; zeros && !same_place(r, u.inp, p, den_end); p = past(char_after(r, u.inp, p)))
     zeros = char_is(r, u.inp, p, u.digit_a);

@@ -180,6 +180,11 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   // partitive's tt (astetta, asteessa); a loanword's e is its own
   // (promillea, promillessa).
   bool e_stem = true;
+  // Plus or minus stands between two amounts (5 ± 0,5) or before one
+  // (±5): it counts nothing, so a number before it gives it no
+  // partitive's vowel (plusmiinusa is no Finnish form); a written ending
+  // still joins it.
+  bool counted = true;
   u.token_kind.set(r, u.letter_sequence_kind.get(r));
   // A sign joined to this one ("§§", "°C") is read with it.
   auto attached = [&](const rvm::use::Text& t) {
@@ -196,7 +201,7 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   } else if (action == u.per_mille) {
     word = &u.per_mille_word, cls = u.harmony_2.get(r), e_stem = false;
   } else if (action == u.plus_minus) {
-    word = &u.plus_minus_word, cls = u.harmony_2.get(r);
+    word = &u.plus_minus_word, cls = u.harmony_2.get(r), counted = false;
   } else if (action == u.dot) {
     word = &u.dot_word, cls = u.harmony_1.get(r);
   } else if (action == u.section) {
@@ -222,7 +227,7 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   if (!r.call(u.has_case_ending, end, case_end, after_sign, u.number_case)) {
     const bool in_e = e_stem && r.scan(end, u.inp, rvm::leftwards) && r.text(u.e);
     const uint32_t last = r.next_token(end.get(), u.inp, rvm::leftwards);
-    r.call(u.measure, end, harmony);
+    if (counted) r.call(u.measure, end, harmony);
     // A word in e takes the partitive's tt before the vowel the count
     // gives it (kaksikymmentä astetta), as before a written partitive
     // ending; astea is no Finnish form.

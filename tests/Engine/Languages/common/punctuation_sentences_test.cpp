@@ -896,6 +896,35 @@ TEST(PunctuationSentences, AHashtagIsSaidAsItsWord) {
   EXPECT_GE(read, 11);
 }
 
+// An emoji's name with its qualifier after a colon ("flag: Germany",
+// "thumbs up: medium skin tone") is said with a comma's pause there: the
+// colon ended the sentence inside the name in every voice (Hello flag.
+// Germany and more). The printout is the name's written with the comma,
+// and not the one written with the colon.
+TEST(PunctuationSentences, AnEmojisQualifierDoesNotEndTheSentence) {
+  const struct {
+    int32_t dialect;
+    const char* name;  // the flag's name, its colon written as a comma
+  } cases[] = {
+      {0x10000, "flag, Germany"},       {0x40000, "Flagge, Deutschland"}, {0x20000, "bandera, Alemania"},
+      {0x30000, "drapeau , Allemagne"}, {0x50000, "bandiera, Germania"},  {0x70000, "bandeira, Alemanha"},
+      {0x90000, "lippu, Saksa"},
+  };
+  int read = 0;
+  for (const auto& c : cases) {
+    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    SCOPED_TRACE(pv_lang_program(c.dialect));
+    std::string colon = c.name;
+    colon[colon.find(',')] = ':';
+    const Printout flag = printout("Hello \U0001F1E9\U0001F1EA and more", c.dialect);
+    ASSERT_GE(flag.rc, 0);
+    EXPECT_EQ(flag.text, printout(std::string("Hello ") + c.name + " and more", c.dialect).text);
+    EXPECT_NE(flag.text, printout("Hello " + colon + " and more", c.dialect).text);
+  }
+  EXPECT_GE(read, 7);
+}
+
 // A form's blank to fill in, a run of underscores, is a pause read as
 // nothing: every voice but the Spanish ones named it once per underscore.
 // One underscore still joins the parts of a name and keeps its name. The

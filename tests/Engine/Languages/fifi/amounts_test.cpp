@@ -670,6 +670,12 @@ TEST_F(FinnishAmounts, AFractionIsACardinalAndAnOrdinalPart) {
       {"3/2", "kolme kahdesosaa"},
       {"2/3 matkasta", "kaksi kolmasosa matkasta"},
       {"3/4:lla", "kolme nelj\xe4sosalla"},
+      // A leaflet's frequencies: a thousand set apart by its blank is the
+      // denominator (the first group alone was, ensimmäinen osa nolla...);
+      // other groups after a fraction are an amount of their own.
+      {"1/1 000", "yksi tuhannesosa"},
+      {"1/10 000", "yksi kymmenestuhannesosa"},
+      {"3/4 100", "kolme nelj\xe4sosaa"},
   };
   for (const auto& row : rows) {
     if (!endings && std::string(row.text).find_first_of(": ") != std::string::npos) continue;

@@ -614,6 +614,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // number with none after it, its name.
       {"Koko 5 × 5 ja 2×3 m, merkki × ja 5 ×.",
        "koko viisi kertaa viisi ja kaksi kertaa kolme metriä merkki kertolaskumerkki ja viisi kertolaskumerkki"},
+      // Plus or minus between amounts or before one takes no partitive's
+      // vowel from the number (plusmiinusa was said).
+      {"Mitta 5 ± 0,5 mm, lämpö ±5 astetta.",
+       "mitta viisi plusmiinus nolla pilkku viisi millimetriä lämpö plusmiinus viisi astetta"},
       // A unit written with the micro sign (mikroa äl was said).
       {"Lisää 1 µl, 5 µl ja 2 µg.", "lisää yksi mikrolitra viisi mikrolitraa ja kaksi mikrogrammaa"},
       // A micrometre takes the front vowels' partitive (mikroa äm was read).

@@ -498,9 +498,19 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Kaksio 54 m\xb2, 1 m\xb2 ja 3 m\xb3.",
        "kaksio viisikymmentäneljä neliömetriä yksi neliömetri ja kolme kuutiometriä", {"get_case", "tok_dict"}},
       // A superscript after a number's digits is its power (kaksi yläindeksi
-      // kolme was read); after a letter it keeps its name.
-      {"Luku 2\xb3 ja 3\xb2, x\xb2.", "luku kaksi potenssiin kolme ja kolme potenssiin kaksi äks yläindeksi kaksi",
+      // kolme was read), and so after a letter.
+      {"Luku 2\xb3 ja 3\xb2, x\xb2.", "luku kaksi kolmanteen ja kolme toiseen äks toiseen",
        {"get_case"}},
+      // A square or a cube after a number or a letter is the power (was
+      // kymmenen yläindeksi kaksi), and a power's words leave the base in
+      // the nominative (the word potenssiin, which admission writes for
+      // the other superscript digits, made it kymmeneen).
+      {"Luku 10\xb2, x\xb3 ja 10 potenssiin 6.", "luku kymmenen toiseen äks kolmanteen ja kymmenen potenssiin kuusi",
+       {"get_case", "tok_dict"}},
+      // An adverb of being there or not after a count is no case of the
+      // count's (neljässätoista poissa, viidellä jäljellä were said).
+      {"Heitä oli 14 poissa, 5 jäljellä, 3 mukana ja 6 läsnä.",
+       "heitä oli neljätoista poissa viisi jäljellä kolme mukana ja kuusi läsnä", {"get_case", "tok_dict"}},
       {"Moottori 1 598 cm\xb3 ja 5 cm\xb2.",
        "moottori tuhat viisisataayhdeksänkymmentäkahdeksan kuutiosenttimetriä ja viisi neliösenttimetriä",
        {"get_case", "tok_dict"}},
