@@ -436,6 +436,14 @@ bool standard_year_colon(const Working& w, std::size_t i) {
   return code == 0 || !std::isalnum(static_cast<unsigned char>(w.text[code - 1]));
 }
 
+// The Castilian and the Portuguese programs read the edition's year
+// themselves, as their readers say it (ISO 9001:2015: de dos mil quince,
+// de dois mil e quinze), so the colon is left to them.
+bool reads_standard_year_itself(int32_t dialect) {
+  const std::string_view language = pv::text::locale_language(pv::text::locale_index(dialect));
+  return language == "es" || language == "pt";
+}
+
 bool pause_before_standard_year(Working& w) {
   std::vector<char> bytes;
   std::vector<int64_t> sources;
@@ -477,7 +485,7 @@ int prepare(int32_t dialect, const char* text, std::size_t length, int voice_tag
   if (read == -2) return -3;
   if (read != 0) return -1;
   if (!keep_temperature_minus(std::string_view(text, length), dialect, g, w)) return -3;
-  if (!pause_before_standard_year(w)) return -3;
+  if (!reads_standard_year_itself(dialect) && !pause_before_standard_year(w)) return -3;
   // Word segmentation: a word holding an index position or parameter mark
   // strictly inside it is kept, so the markers are handed over by source.
   {

@@ -220,9 +220,14 @@ TEST(TextPipeline, AStandardsYearAfterAColonIsSaidAfterAPause) {
   } cases[] = {
       {kEnglish, "ISO 9001:2015.", "ISO 9001, 2015."},
       {kGerman, "nach EN 60335-1:2012 und IEC 62368-1:2018", "EN 60335-1, 2012 und IEC 62368-1, 2018"},
-      {0x70000, "ver (ISO/IEC 27001:2022)", "(ISO/IEC 27001, 2022)"},
+      {0x30000, "voir (ISO/IEC 27001:2022)", "(ISO/IEC 27001, 2022)"},
       {kGreek, "κατά ISO 9001:2015", "ISO 9001, 2015"},
-      {0x20000, "DIN EN ISO 13485:2016 y 10:30", "ISO 13485, 2016 y 10:30"},
+      {0x50000, "DIN EN ISO 13485:2016 e 10:30", "ISO 13485, 2016 e 10:30"},
+      // Castilian, Mexican and Portuguese read the year after the colon
+      // themselves (de dos mil dieciséis).
+      {0x20000, "DIN EN ISO 13485:2016 y 10:30", "ISO 13485:2016 y 10:30"},
+      {0x20001, "DIN EN ISO 13485:2016 y 10:30", "ISO 13485:2016 y 10:30"},
+      {0x70000, "ver (ISO/IEC 27001:2022)", "(ISO/IEC 27001:2022)"},
       {kEnglish, "at 10:30, Gen 3:2015, ISO 9001:15, ISO 9001:2015a, ISO 9001:20150",
        "at 10:30, Gen 3:2015, ISO 9001:15, ISO 9001:2015a, ISO 9001:20150"},
       {kEnglish, "/ISO 9001:1999 and A 12:2000", "/ISO 9001:1999 and A 12:2000"},

@@ -175,10 +175,13 @@ bool is_fin_fraction(rvm::Rule& r, const WrittenFractionUses& u, PtrVar start, P
   // read as a fraction it was two-thousand-and-twenty-sixths. One over a
   // round hundred stays a fraction (a shutter's 1/2000 s).
   constexpr int kYearDigits = 4, kFirstYear = 1900, kLastYear = 2099, kRound = 100;
-  if (digit_run(r, u, den_start, &den_end) == kYearDigits) {
+  // (The runs are measured into a scratch end: the denominator's end may
+  // stand past its groups' separators, and the numerator's is kept.)
+  uint32_t run_end = 0;
+  if (groups == 0 && digit_run(r, u, den_start, &run_end) == kYearDigits) {
     const int year = digits_value(r, u, den_start, kYearDigits);
     const bool one_over_round =
-        digit_run(r, u, start.get(), &num_end) == 1 && digit_at(r, u, start.get()) == 1 && year % kRound == 0;
+        digit_run(r, u, start.get(), &run_end) == 1 && digit_at(r, u, start.get()) == 1 && year % kRound == 0;
     if (year >= kFirstYear && year <= kLastYear && !one_over_round) return false;
   }
   const PtrVar a = r.ptr_local(start.get()), b = r.ptr_local(num_end), c = r.ptr_local(den_start);
