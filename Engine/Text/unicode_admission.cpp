@@ -115,7 +115,8 @@ bool before_hashtag(uint32_t cp) {
 }
 
 // The row of sign_names.txt that holds the ohm's words: the unit word, the
-// kilo and the mega prefixes' words, and the unit word after a lone one.
+// kilo and the mega prefixes' words, the unit word after a lone one, and the
+// milli and the micro prefixes' words.
 constexpr uint32_t kOhmWords = 0x2126;
 constexpr uint32_t kOmega = 0x03A9;
 
@@ -550,22 +551,21 @@ class Admission {
     return !(c >= '0' && c <= '9') && c != '.' && c != ',';
   }
 
-  // The ohm after a number (220 Ω, 4.7 kΩ, 1 MΩ), written with the omega
-  // or the ohm sign, a kilo or mega prefix before it, is said with the
-  // voice's unit word: it was the Greek letter's name after the prefix's
-  // letter (ka omega). Against the letters of a word (10 ΩΡΕΣ) the omega
+  // The ohm after a number (220 Ω, 4.7 kΩ, 1 MΩ, 5 mΩ, 2 µΩ), written with
+  // the omega or the ohm sign, a kilo, mega, milli or micro prefix (the
+  // micro sign or the Greek mu) before it, is said with the voice's unit
+  // word: it was the Greek letter's name after the prefix's letter (ka
+  // omega; 5 mΩ read as m and the ohm). Against the letters of a word (10 ΩΡΕΣ) the omega
   // keeps its reading. Answers as power() does.
   int ohm(uint32_t cp, std::size_t pos, std::size_t& end) {
     std::size_t at = end;
     int prefix = 0;
-    if (cp == 'k' || cp == 'M') {
+    if (cp != kOmega) {
       uint32_t c = 0;
       const std::size_t k = same_mark(end, 0) ? decode(text_, length_, end, c) : 0;
       if (k == 0 || !ohm_prefix_start(cp, c)) return 1;
       at += k;
-      prefix = cp == 'k' ? 1 : 2;
-    } else if (cp != kOmega) {
-      return 1;
+      prefix = cp == 'k' ? 1 : cp == 'M' ? 2 : cp == 'm' ? 4 : 5;
     }
     uint32_t after = 0;
     if (!digit_before(pos) || (same_mark(at, 0) && decode(text_, length_, at, after) != 0 && word_letter_cp(after)))
@@ -573,7 +573,7 @@ class Admission {
     const char* row = sign_words(kOhmWords, mode_, locale_);
     if (row == nullptr) return 1;
     const std::vector<std::string_view> forms = row_forms(row);
-    if (forms.size() != 4) return 1;
+    if (forms.size() != 6) return 1;
     // The unit word is singular after a lone one (1 kΩ, one kilo ohm). A
     // prefix written with a closing "-" is joined to it: the voices whose
     // one takes its gender from the next word read "mega" as feminine
@@ -590,6 +590,16 @@ class Admission {
     if (!close_run() || !(spaced ? out_.add(words) && out_.add(" ") : out_.say(words))) return -2;
     end = at;
     return 0;
+  }
+
+  // The Greek mu at pos written for the micro sign: after a number and
+  // before a unit's Latin letter (5 μm, 10 μF), in a voice whose letters it
+  // is not. Read as the letter it was the Greek letter's name and the
+  // unit's letter (five mu em), where the micro sign is the unit's prefix.
+  bool micro_mu(uint32_t cp, std::size_t pos, std::size_t end) const {
+    if (cp != 0x03BC || language_owns(cp, dialect_) || !digit_before(pos) || !same_mark(end, 0)) return false;
+    const char c = text_[end];
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
   }
 
   bool digit_after(std::size_t pos) const {
@@ -783,7 +793,7 @@ class Admission {
       if (const char* n = cldr_name(utf8(cp), english)) return say_name(n);
     }
     if (const char* n = sign_words(cp, mode_, locale_)) return out_.say(n);
-    if (const CompatRow* c = find_cp(t.compat, cp)) return out_.add(t.str(c->text));
+    if (const CompatRow* c = find_cp(t.compat, cp)) return out_.add(compat_plain(cp, t.str(c->text)));
     return out_.add(" ");
   }
 
@@ -892,10 +902,10 @@ class Admission {
              pv::text::greek::character_name(cp) != nullptr)
       ok = out_.scalar(cp);
     else if (dialect_ == kDialectGreek && !owned && !in_cp1252(cp) && find_cp(t.compat, cp) != nullptr)
-      ok = out_.add(t.str(find_cp(t.compat, cp)->text));
+      ok = out_.add(compat_plain(cp, t.str(find_cp(t.compat, cp)->text)));
     else if (in_cp1252(cp) || owned || (mode_ == 3 && !(cp >= 0x1F000 && cp <= 0x1FAFF))) ok = out_.scalar(cp);
     else if (const char* base = latin_base(cp)) ok = out_.add(base);
-    else if (const CompatRow* c = find_cp(t.compat, cp)) ok = out_.add(t.str(c->text));
+    else if (const CompatRow* c = find_cp(t.compat, cp)) ok = out_.add(compat_plain(cp, t.str(c->text)));
     else if (const char* n = cp >= 0x370 && cp <= 0x3FF ? language_label(utf8(cp), locale_) : nullptr) ok = out_.say(n);
     else ok = out_.add(" ");
     return ok ? 0 : -2;
@@ -926,6 +936,7 @@ class Admission {
 
     if (m == 0 && spell_ == 0) {
       if (const int rc = ohm(cp, pos, end); rc != 1) return rc;
+      if (micro_mu(cp, pos, end)) return close_run() && out_.scalar(0xB5) ? 0 : -2;
     }
 
     // Said as the one sign, from the same words as the sign itself; "=="

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 extern "C" {
 
@@ -77,11 +78,24 @@ inline bool hashtag_start(uint32_t cp, uint32_t next) {
                        (next >= 0xC0 && next < 0x0530 && next != 0xD7 && next != 0xF7));
 }
 
-// Whether cp followed by next may write the ohm with a kilo or mega prefix
-// (kΩ, MΩ, with the omega or the ohm sign), which admission says with the
-// voice's words for it after a number.
+// Whether cp followed by next may write the ohm with a kilo, mega, milli or
+// micro prefix (kΩ, MΩ, mΩ, µΩ, with the omega or the ohm sign; the micro
+// written with the micro sign or the Greek mu), which admission says with
+// the voice's words for it after a number.
 inline bool ohm_prefix_start(uint32_t cp, uint32_t next) {
-  return (cp == 'k' || cp == 'M') && (next == 0x03A9 || next == 0x2126);
+  return (cp == 'k' || cp == 'M' || cp == 'm' || cp == 0xB5 || cp == 0x03BC) && (next == 0x03A9 || next == 0x2126);
+}
+
+// The plain text of a compatibility character, its compatibility row's
+// text; a square or cubic unit sign (㎡, ㎤, ㎢) keeps its power as the
+// superscript digit (m², cm³), which every voice reads as a square metre:
+// as its row's m2 it was read as the letter and the digit (emm zwei, ème
+// deux).
+inline std::string compat_plain(uint32_t cp, std::string_view text) {
+  std::string plain(text);
+  if (cp >= 0x339F && cp <= 0x33A6 && !plain.empty() && (plain.back() == '2' || plain.back() == '3'))
+    plain.replace(plain.size() - 1, 1, plain.back() == '2' ? "\xC2\xB2" : "\xC2\xB3");
+  return plain;
 }
 
 // What admission makes of the unit of ordinary text at pos for a voice's

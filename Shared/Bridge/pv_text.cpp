@@ -153,9 +153,9 @@ bool put_cp1252(std::string& out, uint32_t cp, bool plain_low_quotes) {
   // place lost the letters.
   const pv::text::Tables& t = pv::text::tables();
   if (const pv::text::CompatRow* c = pv::text::find_cp(t.compat, cp)) {
-    const char* p = t.str(c->text);
-    const std::size_t len = std::strlen(p);
-    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    const std::string plain = pv::text::compat_plain(cp, t.str(c->text));
+    const std::size_t len = plain.size();
+    const auto* u = reinterpret_cast<const unsigned char*>(plain.data());
     for (std::size_t k = 0; k < len;) {
       const Char part = utf8_at(u, len, k);
       if (!put_cp1252(out, part.cp, plain_low_quotes)) out += ' ';

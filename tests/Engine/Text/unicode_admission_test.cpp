@@ -209,7 +209,16 @@ TEST(UnicodeAdmission, OrdinaryTextPerVoice) {
       {"`", kFrench, "`"},
       // The Greek front blanks what it does not read: a compatibility
       // character goes to it as its plain text, as to the other voices.
-      {"\xEF\xAC\x81sh H\xE2\x82\x82O \xE2\x84\x96 \xE2\x91\xA0", kGreek, "fish H2O No 1"},
+      // The numero sign is the word for a number (No, read as the word no).
+      {"\xEF\xAC\x81sh H\xE2\x82\x82O \xE2\x84\x96 \xE2\x91\xA0", kGreek,
+       "fish H2O  \xCE\xB1\xCF\x81\xCE\xB9\xCE\xB8\xCE\xBC\xCF\x8C\xCF\x82  1"},
+      {"\xE2\x84\x96" "5", kUsEnglish, " number 5"},
+      // A square or cubic unit sign keeps its power, in superscript.
+      {"30 \xE3\x8E\xA1 2\xE3\x8E\xA5", kFrench, "30 m\xC2\xB2 2m\xC2\xB3"},
+      {"5 \xE3\x8E\xA0", kGreek, "5 cm\xC2\xB2"},
+      {"\xE3\x8E\x9F", kUsEnglish, "mm\xC2\xB2"},
+      // The Greek mu after a number before a unit's letter is the micro sign.
+      {"5 \xCE\xBCm 5\xCE\xBC" "F", kItalian, "5 \xC2\xB5m 5\xC2\xB5" "F"},
       {"\xEF\xAC\x81sh H\xE2\x82\x82O", kSpanish, "fish H2O"},
       {"\xEF\xAC\x81", kMandarin, "\xEF\xAC\x81"},
       {"\xCE\xAC\xE4\xB8\x80", kGreek, "\xCE\xAC\xE4\xB8\x80"},  // its own letter; an ideograph as before

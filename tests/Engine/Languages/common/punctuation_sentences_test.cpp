@@ -809,39 +809,44 @@ TEST(PunctuationSentences, TheComparisonSignsAreReadAsTheirWords) {
 }
 
 // A card's suit (3♠, K♣) is said with the voice's name for it, and the ohm
-// after a number (220 Ω, 4.7 kΩ, 1 MΩ), written with the ohm sign or the
+// after a number (220 Ω, 4.7 kΩ, 1 MΩ, 5 mΩ), written with the ohm sign or the
 // omega, with its unit word and its prefix's: admission made each suit a
 // blank (3♠ read three), and the ohm the Greek letter's name after the
 // prefix's letter (ten ka omega). After a lone one the unit is singular
 // (one ohm, not one ohms); where a one takes its gender from the word
 // after it, the prefix is joined to the unit (un megaohmio, not una mega
-// ohmios). The kilo and mega words here carry what follows them.
+// ohmios). The prefixes' words here carry what follows them.
 TEST(PunctuationSentences, CardSuitsAndTheOhmAreReadAsTheirWords) {
   const struct {
     int32_t dialect;
-    const char *spades, *hearts, *diamonds, *clubs, *ohms, *ohm, *kilo, *mega;
+    const char *spades, *hearts, *diamonds, *clubs, *ohms, *ohm, *kilo, *mega, *milli, *micro;
   } cases[] = {
-      {0x10000, "spades", "hearts", "diamonds", "clubs", "ohms", "ohm", "kilo ", "mega "},
-      {0x10001, "spades", "hearts", "diamonds", "clubs", "ohms", "ohm", "kilo ", "mega "},
-      {0x20000, "picas", "corazones", "diamantes", "tr\xc3\xa9" "boles", "ohmios", "ohmio", "kilo", "mega"},
-      {0x20001, "picas", "corazones", "diamantes", "tr\xc3\xa9" "boles", "ohmios", "ohmio", "kilo", "mega"},
-      {0x30000, "pique", "c\xc5\x93ur", "carreau", "tr\xc3\xa8" "fle", "ohms", "ohm", "kilo ", "m\xc3\xa9ga "},
-      {0x30001, "pique", "c\xc5\x93ur", "carreau", "tr\xc3\xa8" "fle", "ohms", "ohm", "kilo ", "m\xc3\xa9ga "},
-      {0x40000, "Pik", "Herz", "Karo", "Kreuz", "Ohm", "Ohm", "Kilo ", "Mega "},
-      {0x50000, "picche", "cuori", "quadri", "fiori", "ohm", "ohm", "kilo", "mega"},
-      {0x70000, "espadas", "copas", "ouros", "paus", "ohms", "ohm", "quilo", "mega"},
-      {0x90000, "pata", "hertta", "ruutu", "risti", "ohmia", "ohmi", "kilo ", "mega "},
+      {0x10000, "spades", "hearts", "diamonds", "clubs", "ohms", "ohm", "kilo ", "mega ", "milli ", "micro "},
+      {0x10001, "spades", "hearts", "diamonds", "clubs", "ohms", "ohm", "kilo ", "mega ", "milli ", "micro "},
+      {0x20000, "picas", "corazones", "diamantes", "tr\xc3\xa9" "boles", "ohmios", "ohmio", "kilo", "mega", "mili",
+       "micro"},
+      {0x20001, "picas", "corazones", "diamantes", "tr\xc3\xa9" "boles", "ohmios", "ohmio", "kilo", "mega", "mili",
+       "micro"},
+      {0x30000, "pique", "c\xc5\x93ur", "carreau", "tr\xc3\xa8" "fle", "ohms", "ohm", "kilo ", "m\xc3\xa9ga ",
+       "milli ", "micro "},
+      {0x30001, "pique", "c\xc5\x93ur", "carreau", "tr\xc3\xa8" "fle", "ohms", "ohm", "kilo ", "m\xc3\xa9ga ",
+       "milli ", "micro "},
+      {0x40000, "Pik", "Herz", "Karo", "Kreuz", "Ohm", "Ohm", "Kilo ", "Mega ", "Milli ", "Mikro "},
+      {0x50000, "picche", "cuori", "quadri", "fiori", "ohm", "ohm", "kilo", "mega", "milli", "micro"},
+      {0x70000, "espadas", "copas", "ouros", "paus", "ohms", "ohm", "quilo", "mega", "mili", "micro"},
+      {0x90000, "pata", "hertta", "ruutu", "risti", "ohmia", "ohmi", "kilo ", "mega ", "milli ", "mikro "},
       {0x120000, "\xce\xbc\xcf\x80\xce\xb1\xcf\x83\xcf\x84\xce\xbf\xcf\x8d\xce\xbd\xce\xb9",
        "\xce\xba\xce\xbf\xcf\x8d\xcf\x80\xce\xb1", "\xce\xba\xce\xb1\xcf\x81\xcf\x8c",
        "\xcf\x83\xcf\x80\xce\xb1\xce\xb8\xce\xaf", "\xcf\x89\xce\xbc", "\xcf\x89\xce\xbc",
-       "\xce\xba\xce\xb9\xce\xbb\xcf\x8c ", "\xce\xbc\xce\xad\xce\xb3\xce\xb1 "},
+       "\xce\xba\xce\xb9\xce\xbb\xcf\x8c ", "\xce\xbc\xce\xad\xce\xb3\xce\xb1 ",
+       "\xce\xbc\xce\xaf\xce\xbb\xce\xb9 ", "\xce\xbc\xce\xb9\xce\xba\xcf\x81\xcf\x8c "},
   };
   int read = 0;
   for (const auto& c : cases) {
     if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
     ++read;
     const std::string spades = c.spades, hearts = c.hearts, diamonds = c.diamonds, clubs = c.clubs, ohms = c.ohms,
-                      ohm = c.ohm, kilo = c.kilo, mega = c.mega;
+                      ohm = c.ohm, kilo = c.kilo, mega = c.mega, milli = c.milli, micro = c.micro;
     // ♠ ♥ ♦ ♣, after a digit, after a blank and after a card's letter.
     expect_read_as("a 3\xe2\x99\xa0 2\xe2\x99\xa5 4 \xe2\x99\xa6 K\xe2\x99\xa3 b",
                    "a 3 " + spades + " 2 " + hearts + " 4 " + diamonds + " K " + clubs + " b", c.dialect);
@@ -855,6 +860,10 @@ TEST(PunctuationSentences, CardSuitsAndTheOhmAreReadAsTheirWords) {
     expect_read_as("a 1 M\xce\xa9, 1 k\xe2\x84\xa6, 1\xce\xa9 b",
                    "a 1 " + mega + ohm + ", 1 " + kilo + ohm + ", 1 " + ohm + " b", c.dialect);
     expect_read_as("a 21 \xce\xa9, 0.1 \xe2\x84\xa6 b", "a 21 " + ohms + ", 0.1 " + ohms + " b", c.dialect);
+    // 5 mΩ, 2 µΩ (the micro sign), 3μΩ (the Greek mu), 1 mΩ.
+    expect_read_as("a 5 m\xce\xa9, 2 \xc2\xb5\xe2\x84\xa6, 3\xce\xbc\xce\xa9, 1 m\xce\xa9 b",
+                   "a 5 " + milli + ohms + ", 2 " + micro + ohms + ", 3 " + micro + ohms + ", 1 " + milli + ohm + " b",
+                   c.dialect);
   }
   EXPECT_GE(read, 11);
   // Away from a number the omega and a k before it keep their readings.
@@ -864,6 +873,41 @@ TEST(PunctuationSentences, CardSuitsAndTheOhmAreReadAsTheirWords) {
     EXPECT_NE(plain_words(printout("a k\xce\xa9 b", dialect).text),
               plain_words(printout("a kilo ohms b", dialect).text));
     EXPECT_NE(plain_words(omega), plain_words(printout("a x ohms b", dialect).text)) << omega;
+  }
+}
+
+// The numero sign is said as the voice's word for a number (its plain text
+// No was read as the word no: see no five); a square or cubic unit sign
+// (㎡, ㎥, ㎠) as the unit with its power in superscript (it was read as the
+// letter and the digit in most voices: emm zwei, ème deux); and the Greek mu
+// written for the micro sign between a number and a unit's letter as the
+// micro sign (it was the letter's name before the unit's letter: mu em).
+TEST(PunctuationSentences, TheNumeroSignSquareUnitSignsAndAMuForMicroAreReadAsWritten) {
+  const std::pair<int32_t, const char*> cases[] = {
+      {0x10000, "number"}, {0x10001, "number"}, {0x20000, "n\xc3\xbamero"}, {0x20001, "n\xc3\xbamero"},
+      {0x30000, "num\xc3\xa9ro"}, {0x30001, "num\xc3\xa9ro"}, {0x40000, "Nummer"}, {0x50000, "numero"},
+      {0x70000, "n\xc3\xbamero"}, {0x90000, "numero"},
+      {0x120000, "\xce\xb1\xcf\x81\xce\xb9\xce\xb8\xce\xbc\xcf\x8c\xcf\x82"}};
+  int read = 0;
+  for (const auto& [dialect, number] : cases) {
+    if (pv_lang_program(dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    expect_read_as("a \xe2\x84\x96 5, \xe2\x84\x96" "12 b", std::string("a ") + number + " 5, " + number + " 12 b",
+                   dialect);
+    expect_read_as("a 30 \xe3\x8e\xa1, 2 \xe3\x8e\xa5, 5 \xe3\x8e\xa0 b", "a 30 m\xc2\xb2, 2 m\xc2\xb3, 5 cm\xc2\xb2 b",
+                   dialect);
+    // The Greek voice reads the mu as its own letter.
+    if (dialect != 0x120000)
+      expect_read_as("a 5 \xce\xbcm, 10 \xce\xbc" "F b", "a 5 \xc2\xb5m, 10 \xc2\xb5" "F b", dialect);
+  }
+  EXPECT_GE(read, 11);
+  // Away from a number, and before no unit's letter, the mu keeps its reading.
+  for (const int32_t dialect : {0x10000, 0x40000, 0x30000}) {
+    if (pv_lang_program(dialect) == nullptr) continue;
+    EXPECT_NE(plain_words(printout("a x \xce\xbcm b", dialect).text),
+              plain_words(printout("a x \xc2\xb5m b", dialect).text));
+    EXPECT_NE(plain_words(printout("a 5 \xce\xbc b", dialect).text),
+              plain_words(printout("a 5 \xc2\xb5 b", dialect).text));
   }
 }
 
