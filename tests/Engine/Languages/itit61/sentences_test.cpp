@@ -583,6 +583,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "centoventitr\xc3\xa9 juve contro milan"},
       // They agree with the article before them.
       {"La Vs. offerta, le ns. richieste e i Vs. uffici.", "la vostra offerta le nostre richieste e i vostri uffici"},
+      // A nun's title and a spare part's front and sides (spelled, and the
+      // period cut the sentence).
+      {"Sr. Maria e il paraurti ant. dx, lo specchietto sx.",
+       "suor maria e il paraurti anteriore destro lo specchietto sinistro"},
       // Digits written between letters, a capital after them, are a code's,
       // each by its name (a tax code's groups read as amounts); a model's
       // one letter, a number after a written blank or before no capital
@@ -773,6 +777,11 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // A building's energy need per its floor area.
       {"APE 25 kWh/m\u00b2 e 1 kWh/mq.", "ape venticinque chilowattora per metro quadrato e un chilowattora per metro "
        "quadrato"},
+      // Hours a week and a population's density (the slash named, the
+      // period a sentence's end).
+      {"Lavora 20 h/sett. o 1 h/sett., con 30 ab./km\u00b2 e 1 ab/kmq.",
+       "lavora venti ore settimanali o un ora settimanale con trenta abitanti per chilometro quadrato e un abitante "
+       "per chilometro quadrato"},
       // A network address, a number at a time (its periods grouped thousands); a billion stays.
       {"Server 192.168.1.1 e 10.0.0.254, non 1.000.000.000 euro.",
        "server centonovantadue punto centosessantotto punto uno punto uno e dieci punto zero punto zero punto "
