@@ -476,6 +476,8 @@ bool forecast_pair(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, uint3
   r.consume(u.period, at);
   if (!number_after_blanks(r, u, at)) return false;
   r.consume(u.degree_sign, at);
+  // At the text's end with no stop the input ends in blanks.
+  pass_all(r, u.blank, at);
   const uint32_t after = r.next_token(at.get(), u.inp);
   if (after != 0 && !r.token_is(after, u.punct)) return false;
   return r.insert(u.e_massima, most, most_end);

@@ -876,6 +876,9 @@ TEST_F(SentenceReadings, AForecastsLeastAndMostBeforeATemperatureAreFeminine) {
       {"Milano: min 8 max 14. Oggi min -2 max 6. Giocatori min 2 max 6. Min 2 max 6 persone.",
        "milano / minima otto massima quattordici / oggi minima meno due massima sei / giocatori min due massimo sei "
        "/ min due massimo sei persone"},
+      // At the text's end with no stop, and a player count there stays.
+      {"Roma: min 8 max 14", "roma / minima otto massima quattordici"},
+      {"Giocatori min 2 max 6", "giocatori min due massimo sei"},
       {"Il min. 3 e 5 \xc2\xb0" "C.", "il minimo tre e cinque gradi celsius"},
       {"Velocit\xc3\xa0 max. 50 km/h.", "velocit\xc3\xa0 massima cinquanta chilometri orari"},
       {"Dura 10 min. e poi 3 \xc2\xb0" "C.", "dura dieci minuti e poi tre gradi celsius"},
