@@ -79,7 +79,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, conto_corrente) R(X, giorno_mese_anno) R(X, vm14) R(X, vm18) R(X, bed_and_breakfast) \
   R(X, ventiquattro_su_sette) R(X, micro_sd) R(X, mini_sd) R(X, micro_sdhc) R(X, micro_sdxc) R(X, micro_usb)  \
   R(X, mini_usb) R(X, micro_hdmi) R(X, mini_hdmi) R(X, i_os) R(X, mac_os) R(X, spo2) R(X, hba1c) R(X, destro)  \
-  R(X, sinistro) \
+  R(X, sinistro) R(X, prodotto) \
   ITAL_STAR_TOKENS(R, X)
 // A hotel's stars, read only where the star ends the token.
 #define ITAL_STAR_TOKENS(R, X) \
@@ -110,6 +110,10 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Value, blank_char, "inp.name= ")                                                                    \
   X(Value, punct, "inp.character_type=punct")                                                           \
   X(Ptr, input_end, "inp_end")                                                                          \
+  X(Stream, word, "word")                                                                               \
+  X(Short, prev_tok_type, "prev_tok_type")                                                              \
+  X(Short, number, "tok_number")                                                                        \
+  X(Set, product_units, "tokens.product_units")                                                         \
   ITAL_TOKENS(ITAL_TOKEN_ROW, X) ITAL_UNIT_TOKENS(ITAL_UNIT_ROW, X)
 RVM_USES(ItalTokDictUses, ITAL_TOK_DICT_USES);
 
@@ -205,6 +209,19 @@ bool only_punct_to_token_end(rvm::Rule& r, const ItalTokDictUses& u, const PtrVa
   return true;
 }
 
+// The x set apart between two amounts is a product's or a price's, per
+// (20 x 30 cm, 2 h x 40,00 €: ics was said): a blank and a digit after it,
+// a number before it or a unit after one (1,20 m x 0,80 m). Anywhere else
+// it is the letter (il fattore x 2, x = 3).
+bool product_between(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg, const PtrVar& end) {
+  const uint32_t next = r.next_token(end.get(), u.inp);
+  if (next == 0 || !r.token_named(next, u.blank)) return false;
+  const uint32_t number = r.next_token(rvm::tok_right(next), u.inp);
+  if (number == 0 || !r.token_is(number, u.digit)) return false;
+  return u.prev_tok_type.get(r) == u.number.get(r) ||
+         lang_common::text::word_before_in(r, u, beg.get(), u.product_units);
+}
+
 bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar end) {
   const int32_t action = r.lookup(u.table, beg, end);
   if (action < 0) return false;
@@ -214,6 +231,7 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   ITAL_TOKENS(ITAL_TOKEN_CASE, X)
 #undef ITAL_TOKEN_CASE
   if (reading == nullptr) return false;
+  if (action == u.a_prodotto && !product_between(r, u, beg, end)) return false;
 #define ITAL_STAR_CASE(X, n) \
   if (action == u.a_##n && !only_punct_to_token_end(r, u, end)) return false;
   ITAL_STAR_TOKENS(ITAL_STAR_CASE, X)

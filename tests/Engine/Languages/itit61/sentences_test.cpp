@@ -782,6 +782,11 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Lavora 20 h/sett. o 1 h/sett., con 30 ab./km\u00b2 e 1 ab/kmq.",
        "lavora venti ore settimanali o un ora settimanale con trenta abitanti per chilometro quadrato e un abitante "
        "per chilometro quadrato"},
+      // The x set apart between two amounts is per (ics was said); before
+      // a number after another word, or alone, it is the letter.
+      {"Tavolo 20 x 30 cm, 1,20 m x 0,80 m, 2 h x 40,00 \u20ac e il fattore x 2, x = 3.",
+       "tavolo venti per trenta centimetri uno virgola venti metri per zero virgola ottanta metri due ore per quaranta "
+       "euro e il fattore ics due ics uguale tre"},
       // A network address, a number at a time (its periods grouped thousands); a billion stays.
       {"Server 192.168.1.1 e 10.0.0.254, non 1.000.000.000 euro.",
        "server centonovantadue punto centosessantotto punto uno punto uno e dieci punto zero punto zero punto "
