@@ -80,7 +80,14 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, ventiquattro_su_sette) R(X, micro_sd) R(X, mini_sd) R(X, micro_sdhc) R(X, micro_sdxc) R(X, micro_usb)  \
   R(X, mini_usb) R(X, micro_hdmi) R(X, mini_hdmi) R(X, i_os) R(X, mac_os) R(X, spo2) R(X, hba1c) R(X, destro)  \
   R(X, sinistro) R(X, prodotto) \
-  ITAL_STAR_TOKENS(R, X)
+  ITAL_STAR_TOKENS(R, X) ITAL_COMPASS_TOKENS(R, X)
+// A compass point in capitals, read only after a word of the wind's or
+// of an aspect's (vento da NO, esposizione SE): anywhere else NO, SE, SO
+// and NE are words.
+#define ITAL_COMPASS_TOKENS(R, X)                                                                     \
+  R(X, nord_ovest) R(X, nord_est) R(X, sud_ovest) R(X, sud_est) R(X, nord_nord_est) R(X, est_nord_est) \
+  R(X, est_sud_est) R(X, sud_sud_est) R(X, sud_sud_ovest) R(X, ovest_sud_ovest) R(X, ovest_nord_ovest) \
+  R(X, nord_nord_ovest)
 // A hotel's stars, read only where the star ends the token.
 #define ITAL_STAR_TOKENS(R, X) \
   R(X, una_stella) R(X, due_stelle) R(X, tre_stelle) R(X, quattro_stelle) R(X, cinque_stelle)
@@ -114,6 +121,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Short, prev_tok_type, "prev_tok_type")                                                              \
   X(Short, number, "tok_number")                                                                        \
   X(Set, product_units, "tokens.product_units")                                                         \
+  X(Set, aspect_words, "tokens.aspect_words")                                                           \
   ITAL_TOKENS(ITAL_TOKEN_ROW, X) ITAL_UNIT_TOKENS(ITAL_UNIT_ROW, X)
 RVM_USES(ItalTokDictUses, ITAL_TOK_DICT_USES);
 
@@ -209,6 +217,11 @@ bool only_punct_to_token_end(rvm::Rule& r, const ItalTokDictUses& u, const PtrVa
   return true;
 }
 
+// The words a compass point may stand after: the wind's or the aspect's
+// word, one word of its force or of the sea's and the preposition (vento
+// moderato da NO, mare mosso da SSO).
+constexpr int kAspectReach = 3;
+
 // The x set apart between two amounts is a product's or a price's, per
 // (20 x 30 cm, 2 h x 40,00 €: ics was said): a blank and a digit after it,
 // a number before it or a unit after one (1,20 m x 0,80 m). Anywhere else
@@ -232,6 +245,11 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
 #undef ITAL_TOKEN_CASE
   if (reading == nullptr) return false;
   if (action == u.a_prodotto && !product_between(r, u, beg, end)) return false;
+#define ITAL_COMPASS_CASE(X, n)                                                                        \
+  if (action == u.a_##n && !lang_common::text::word_earlier_in(r, u, beg.get(), u.aspect_words, kAspectReach)) \
+    return false;
+  ITAL_COMPASS_TOKENS(ITAL_COMPASS_CASE, X)
+#undef ITAL_COMPASS_CASE
 #define ITAL_STAR_CASE(X, n) \
   if (action == u.a_##n && !only_punct_to_token_end(r, u, end)) return false;
   ITAL_STAR_TOKENS(ITAL_STAR_CASE, X)

@@ -787,6 +787,11 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Tavolo 20 x 30 cm, 1,20 m x 0,80 m, 2 h x 40,00 \u20ac e il fattore x 2, x = 3.",
        "tavolo venti per trenta centimetri uno virgola venti metri per zero virgola ottanta metri due ore per quaranta "
        "euro e il fattore ics due ics uguale tre"},
+      // A compass point in capitals after the wind's or an aspect's word
+      // (NO was the word no); anywhere else NO and SE are words.
+      {"Venti moderati da NE, mare mosso da SSO, casa esposta SE.",
+       "venti moderati da nord est mare mosso da sud sud ovest casa esposta sud est"},
+      {"Hai detto NO? SE vuoi, vieni.", "hai detto no / se vuoi vieni"},
       // A network address, a number at a time (its periods grouped thousands); a billion stays.
       {"Server 192.168.1.1 e 10.0.0.254, non 1.000.000.000 euro.",
        "server centonovantadue punto centosessantotto punto uno punto uno e dieci punto zero punto zero punto "
