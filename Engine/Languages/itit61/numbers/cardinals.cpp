@@ -647,9 +647,16 @@ void read_seconds_mark(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   if (!r.call(u.previous, w_beg, w_end, start) || !r.in_set(u.seconds_askers, u.inp, w_beg, w_end)) return;
   read_pace_slash(r, u, past(mark));
-  const bool one = digits == 1 && digit_at(r, u, start.get()) == 1;
+  const bool one = digits_value(r, u, start.get(), digits) == 1;
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
   r.insert(one ? u.second : u.seconds, a, b);
+  // The seconds' zero before their one digit (4h12'08") goes unsaid, as a
+  // clock's does: the leading zero had the digits read one by one (zero
+  // otto secondi).
+  if (digits == 2 && digit_at(r, u, start.get()) == 0) {
+    const PtrVar z = r.ptr_local(start.get()), past_zero = r.ptr_local(advance(r, u.inp, start.get(), 1));
+    r.erase(u.inp, z, past_zero);
+  }
 }
 
 // The double prime against a number, decimals and all, that no reader

@@ -657,6 +657,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "recupero novanta secondi riposo un secondo ritmo cinque minuti al chilometro poi quattro minuti "
        "quarantacinque secondi al chilometro e cinque minuti trenta secondi al chilometro schermo sei pollici in dieci "
        "minuti zero zero secondi e novantacinque centesimi"},
+      // The seconds' zero before their one digit goes unsaid (zero otto secondi).
+      {"Chiude in 4h12'08\", poi 12'01\" e recupero 05\".",
+       "chiude in quattro ore e dodici minuti otto secondi poi dodici minuti un secondo e recupero cinque secondi"},
       {"Display da 6,5\", un cavo da 1\" e disse \"ho 5\".",
        "display da sei virgola cinque pollici un cavo da un pollice e disse ho cinque"},
       // A rating's slash before the stars or after the word for a score is su (barra obliqua); a law's stays.
