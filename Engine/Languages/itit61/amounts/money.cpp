@@ -384,11 +384,35 @@ bool read_counted_amount(rvm::Rule& r, const MoneyUses& u, const Amount& a, cons
   return true;
 }
 
+// A currency sign with no amount after it, set apart after a number's
+// millions or billions (35 milioni €, 2,5 mln $, 1 mld €), is the counted
+// amount's unit: di and the unit in the plural, as before a counted word
+// (€ 2,5 milioni), where the sign's name was said (milioni euro, miliardi
+// dollaro). amount_beg is right after the sign.
+bool sign_after_magnitude(rvm::Rule& r, const MoneyUses& u, const PtrVar& amount_beg, const PtrVar& amount_end,
+                          const ShortVar& currency) {
+  const uint32_t sign = char_before(r, u.inp, amount_beg.get());
+  if (currency.get() == 0 || sign == 0 ||
+      !(r.token_named(sign, u.euro_sign) || r.token_named(sign, u.dollar_sign) || r.token_named(sign, u.lira_sign)))
+    return false;
+  const uint32_t gap = char_before(r, u.inp, before(sign));
+  if (gap == 0 || !r.token_named(gap, u.gap) || !ends_in_magnitude(r, u, before(sign))) return false;
+  const PtrVar sign_beg = r.ptr_local(before(sign)), end = r.ptr_local(amount_beg.get());
+  r.insert(u.of, sign_beg, end);
+  u.lone_one.set(r, int16_t{0});
+  r.call(u.units, end, currency);
+  u.tok_type.set(r, u.tok_number.get(r));
+  u.num_kind.set(r, u.kind_money.get(r));
+  amount_end.set(r, end.get());
+  return true;
+}
+
 bool convert_ital_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar amount_beg, PtrVar amount_end,
                                ShortVar currency, ShortVar) {
   const PtrVar probe = r.ptr_local();
   Amount a;
-  if (!recognise(r, u, probe, amount_beg.get(), currency.get(), a)) return false;
+  if (!recognise(r, u, probe, amount_beg.get(), currency.get(), a))
+    return sign_after_magnitude(r, u, amount_beg, amount_end, currency);
   u.tok_type.set(r, u.tok_number.get(r));
   u.num_kind.set(r, u.kind_money.get(r));
   const ShortVar cur = r.short_local(a.currency);

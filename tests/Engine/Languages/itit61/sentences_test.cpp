@@ -205,6 +205,11 @@ TEST_F(SentenceReadings, ASignBeforeTheAmountGivesItsUnitAfterIt) {
       // time the amount is, and the amount counts it.
       {"Il posto. Costa \u20ac 2 milioni.", "il posto costa due milioni di euro"},
       {"Il posto. Costa $ 2,5 miliardi.", "il posto costa due virgola cinque miliardi di dollari"},
+      // A sign after the millions or billions is their unit, with di (milioni euro, miliardi dollaro were
+      // said); after thousands, and after an amount, as before.
+      {"Costa 35 mln \u20ac, 1 mld $ e 5 mila \u20ac.",
+       "costa trentacinque milioni di euro un miliardo di dollari e cinque mila euro"},
+      {"Vale 2,5 milioni $.", "vale due virgola cinque milioni di dollari"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
