@@ -205,6 +205,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Short, mark, "abbr_mark")                                                             \
   X(Short, prev_tok_type, "prev_tok_type")                                                \
   X(Short, number, "tok_number")                                                          \
+  X(Short, tok_slash, "tok_slash")                                                        \
   X(Short, after_ordinal, "prev_number_is_ordinal")                                       \
   X(Set, san, "saint_san")                                                                \
   X(Set, sant, "saint_sant")                                                              \
@@ -659,9 +660,15 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_AFTER_NUMBER_PAIRED(ITAL_ABBR_PAIRED_CASE, X)
 #undef ITAL_ABBR_PAIRED_CASE
+  // A unit of two letters or more after a slash is the one a price or a
+  // rate is reckoned by (0,12 €/kWh, 0,0024 €/MB): it was spelled; one
+  // letter there (A/V) stays the letter.
+  const uint32_t first_letter = r.next_token(start.get(), u.inp);
+  const bool after_slash = u.prev_tok_type.get(r) == u.tok_slash.get(r) && first_letter != 0 &&
+                           rvm::tok_right(first_letter) != end.get();
 #define ITAL_ABBR_SAME_CASE(X, n)                                             \
   if (action == u.a_##n) {                                                   \
-    if (u.prev_tok_type.get(r) != u.number.get(r)) return false;             \
+    if (u.prev_tok_type.get(r) != u.number.get(r) && !after_slash) return false; \
     expansion = &u.e_##n;                                                    \
   }
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_SAME_CASE, X)

@@ -795,6 +795,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Tavolo 20 x 30 cm, 1,20 m x 0,80 m, 2 h x 40,00 \u20ac e il fattore x 2, x = 3.",
        "tavolo venti per trenta centimetri uno virgola venti metri per zero virgola ottanta metri due ore per quaranta "
        "euro e il fattore ics due ics uguale tre"},
+      // A unit of two letters or more after a price's slash (it was spelled); one letter stays the letter.
+      {"Prezzo 0,12 \u20ac/kWh, oltre 10 \u20ac/GB, cavo A/V.",
+       "prezzo dodici centesimi barra obliqua chilowattora oltre dieci euro barra obliqua gigabyte cavo a barra "
+       "obliqua vu"},
       // A compass point in capitals after the wind's or an aspect's word
       // (NO was the word no); anywhere else NO and SE are words.
       {"Venti moderati da NE, mare mosso da SSO, casa esposta SE.",
