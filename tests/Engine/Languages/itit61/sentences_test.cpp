@@ -592,6 +592,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // period cut the sentence).
       {"Sr. Maria e il paraurti ant. dx, lo specchietto sx.",
        "suor maria e il paraurti anteriore destro lo specchietto sinistro"},
+      // A ticket's presale fee (spelled).
+      {"Biglietti da 45 \u20ac + d.p. in cassa.",
+       "biglietti da quarantacinque euro pi\xc3\xb9 diritti di prevendita in cassa"},
       // Digits written between letters, a capital after them, are a code's,
       // each by its name (a tax code's groups read as amounts); a model's
       // one letter, a number after a written blank or before no capital
