@@ -637,9 +637,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "secolo quindicesimo tre bottiglie e una bottiglia articolo due comma uno lettera a del decreto ministeriale "
        "dodici barra obliqua duemila venti e il binario uno"},
       // A one written against letters is the name's, plain (a una chiusa, la effe una); one the writer set
-      // apart from its letter, or before a unit's, agrees.
+      // apart from its letter, before a unit's or after a sign, agrees.
       {"La A1 chiusa, la F1 2026, Rai1 ora, la A 1 ora e 1W.",
        "la a uno chiusa la effe uno duemila ventisei rai uno ora la a un ora e un watt"},
+      {"Bianchi a +1'12\", poi -1 ora.", "bianchi a pi\xc3\xb9 un minuto dodici secondi poi meno un ora"},
       {"Il dir. Rossi, volo dir. per Roma, il neg. in centro, HIV neg. e il K. 467 di Mozart, KV 622. Il dir. Poi.",
        "il direttore rossi volo diretto per roma il negozio in centro hiv negativo e il kochel "
        "quattrocentosessantasette di mozart kochel seicentoventidue / il dir / poi"},
