@@ -210,6 +210,9 @@ TEST_F(SentenceReadings, ASignBeforeTheAmountGivesItsUnitAfterIt) {
       {"Costa 35 mln \u20ac, 1 mld $ e 5 mila \u20ac.",
        "costa trentacinque milioni di euro un miliardo di dollari e cinque mila euro"},
       {"Vale 2,5 milioni $.", "vale due virgola cinque milioni di dollari"},
+      // Millions and billions written short after the amount the sign opens (euro milioni was said).
+      {"Il posto. Costa \u20ac 35 mln, $ 1 mld e \u20ac 2,5 mln.",
+       "il posto costa trentacinque milioni di euro un miliardo di dollari e due virgola cinque milioni di euro"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
