@@ -92,6 +92,9 @@ bool add_ital_subunits(rvm::Rule& r, const SubunitsUses& u, PtrVar pos, ShortVar
   X(Text, joining, "money.and")                                    \
   ITAL_MAGNITUDE_USES(X)                                           \
   X(Texts, magnitude_word, "money.magnitude_word0..money.magnitude_word4")              \
+  X(Texts, magnitude_short, "money.magnitude_short.mln money.magnitude_short.mld")          \
+  X(Texts, magnitude_plural, "money.magnitude_plural.mln money.magnitude_plural.mld")       \
+  X(Texts, magnitude_singular, "money.magnitude_singular.mln money.magnitude_singular.mld") \
   X(Ptr, null_ptr, "null_ptr")                                     \
   X(Rule, end_of_word, "end_of_word")                              \
   X(Rule, non_letter, "mark_non_letter")                           \
@@ -112,6 +115,7 @@ struct Amount {
   uint32_t dec_beg = 0, dec_end = 0;  // one or two digits
   uint32_t mark_beg = 0, mark_end = 0;  // a currency letter or sign after the amount
   uint32_t magnitude_beg = 0, magnitude_end = 0;  // the word of thousands, millions or billions that follows
+  int magnitude_short = -1;  // that word written short (mln, mld): its place in money.magnitude_short
   uint32_t end = 0;                   // where the amount's reading ends
   int16_t currency = 0;
   bool euro_word = false;  // the currency word follows: no unit word
@@ -273,6 +277,11 @@ bool settle(rvm::Rule& r, const MoneyUses& u, const PtrVar& probe, int16_t curre
       if (uint32_t w = 0; gaps > 0 && a.magnitude_end == 0 && spells_any_case(r, u.inp, x, word, &w) &&
                           word_ends(r, u, probe, w))
         a.magnitude_beg = x, a.magnitude_end = w;
+    // Written short (€ 35 mln): the word is written out in its place.
+    for (std::size_t k = 0; k < u.magnitude_short.member.size(); ++k)
+      if (uint32_t w = 0; gaps > 0 && a.magnitude_end == 0 &&
+                          spells_any_case(r, u.inp, x, u.magnitude_short.member[k], &w) && word_ends(r, u, probe, w))
+        a.magnitude_beg = x, a.magnitude_end = w, a.magnitude_short = static_cast<int>(k);
     if (a.magnitude_end != 0) {
       a.end = a.magnitude_end;
       return true;
@@ -365,6 +374,11 @@ bool read_counted_amount(rvm::Rule& r, const MoneyUses& u, const Amount& a, cons
   r.call(u.lowercase, word_beg, word_end);
   const PtrVar int_beg = r.ptr_local(a.int_beg), int_end = r.ptr_local(a.int_end);
   const uint32_t first = char_after(r, u.inp, a.int_beg);
+  const bool lone_one = past(first) == a.int_end && r.token_named(first, u.digit[1]) && a.dec_beg == 0;
+  if (a.magnitude_short >= 0) {
+    const auto& forms = lone_one ? u.magnitude_singular : u.magnitude_plural;
+    r.insert(forms.member[static_cast<std::size_t>(a.magnitude_short)], word_beg, word_end);
+  }
   if (past(first) == a.int_end && r.token_named(first, u.digit[1])) {
     r.insert(u.un, int_beg, int_end);
   } else if (all_zeros(r, u, a.int_beg, a.int_end)) {
@@ -384,11 +398,35 @@ bool read_counted_amount(rvm::Rule& r, const MoneyUses& u, const Amount& a, cons
   return true;
 }
 
+// A currency sign with no amount after it, set apart after a number's
+// millions or billions (35 milioni €, 2,5 mln $, 1 mld €), is the counted
+// amount's unit: di and the unit in the plural, as before a counted word
+// (€ 2,5 milioni), where the sign's name was said (milioni euro, miliardi
+// dollaro). amount_beg is right after the sign.
+bool sign_after_magnitude(rvm::Rule& r, const MoneyUses& u, const PtrVar& amount_beg, const PtrVar& amount_end,
+                          const ShortVar& currency) {
+  const uint32_t sign = char_before(r, u.inp, amount_beg.get());
+  if (currency.get() == 0 || sign == 0 ||
+      !(r.token_named(sign, u.euro_sign) || r.token_named(sign, u.dollar_sign) || r.token_named(sign, u.lira_sign)))
+    return false;
+  const uint32_t gap = char_before(r, u.inp, before(sign));
+  if (gap == 0 || !r.token_named(gap, u.gap) || !ends_in_magnitude(r, u, before(sign))) return false;
+  const PtrVar sign_beg = r.ptr_local(before(sign)), end = r.ptr_local(amount_beg.get());
+  r.insert(u.of, sign_beg, end);
+  u.lone_one.set(r, int16_t{0});
+  r.call(u.units, end, currency);
+  u.tok_type.set(r, u.tok_number.get(r));
+  u.num_kind.set(r, u.kind_money.get(r));
+  amount_end.set(r, end.get());
+  return true;
+}
+
 bool convert_ital_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar amount_beg, PtrVar amount_end,
                                ShortVar currency, ShortVar) {
   const PtrVar probe = r.ptr_local();
   Amount a;
-  if (!recognise(r, u, probe, amount_beg.get(), currency.get(), a)) return false;
+  if (!recognise(r, u, probe, amount_beg.get(), currency.get(), a))
+    return sign_after_magnitude(r, u, amount_beg, amount_end, currency);
   u.tok_type.set(r, u.tok_number.get(r));
   u.num_kind.set(r, u.kind_money.get(r));
   const ShortVar cur = r.short_local(a.currency);

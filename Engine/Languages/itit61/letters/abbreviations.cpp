@@ -115,6 +115,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, giovedi) R(X, venerdi) R(X, sabato) R(X, domenica) R(X, centrale) R(X, anno_accademico)                 \
   R(X, data_fattura_fine_mese) R(X, codice_civile) R(X, codice_penale) R(X, protocollo) R(X, partita_iva) \
   R(X, data_fattura) R(X, codice_di_procedura_civile) R(X, codice_di_procedura_penale)                     \
+  R(X, diritti_di_prevendita)                                                                                \
   R(X, trattabili) R(X, punti_base) R(X, documento) R(X, signoria_vostra) R(X, tempo_indeterminato)         \
   R(X, tempo_determinato)
 // Titles and street names: the period after them ends no sentence. The
@@ -130,7 +131,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, professoressa) R(X, signorina) R(X, ragionier) R(X, egregio) R(X, gentilissimo) R(X, gentilissima) \
   R(X, piazza) R(X, largo) R(X, strada) R(X, frazione) R(X, localita) R(X, societa) R(X, secoli)      \
   R(X, incluso) R(X, escluso) R(X, decreto_legislativo) R(X, regolamento) R(X, vostro) R(X, nostro) \
-  R(X, modello) R(X, supplemento) R(X, decreto_ministeriale) R(X, lettera)
+  R(X, modello) R(X, supplemento) R(X, decreto_ministeriale) R(X, lettera) R(X, suor) R(X, anteriore)
 // Units: the stem, its ending by the number before it.
 #define ITAL_ABBR_COUNTED(R, X)                                                                              \
   R(X, chilogramm) R(X, milligramm) R(X, centigramm) R(X, chilometr) R(X, centimetr) R(X, millimetr)       \
@@ -205,6 +206,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Short, mark, "abbr_mark")                                                             \
   X(Short, prev_tok_type, "prev_tok_type")                                                \
   X(Short, number, "tok_number")                                                          \
+  X(Short, tok_slash, "tok_slash")                                                        \
   X(Short, after_ordinal, "prev_number_is_ordinal")                                       \
   X(Set, san, "saint_san")                                                                \
   X(Set, sant, "saint_sant")                                                              \
@@ -476,6 +478,8 @@ bool forecast_pair(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, uint3
   r.consume(u.period, at);
   if (!number_after_blanks(r, u, at)) return false;
   r.consume(u.degree_sign, at);
+  // At the text's end with no stop the input ends in blanks.
+  pass_all(r, u.blank, at);
   const uint32_t after = r.next_token(at.get(), u.inp);
   if (after != 0 && !r.token_is(after, u.punct)) return false;
   return r.insert(u.e_massima, most, most_end);
@@ -657,9 +661,15 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_AFTER_NUMBER_PAIRED(ITAL_ABBR_PAIRED_CASE, X)
 #undef ITAL_ABBR_PAIRED_CASE
+  // A unit of two letters or more after a slash is the one a price or a
+  // rate is reckoned by (0,12 €/kWh, 0,0024 €/MB): it was spelled; one
+  // letter there (A/V) stays the letter.
+  const uint32_t first_letter = r.next_token(start.get(), u.inp);
+  const bool after_slash = u.prev_tok_type.get(r) == u.tok_slash.get(r) && first_letter != 0 &&
+                           rvm::tok_right(first_letter) != end.get();
 #define ITAL_ABBR_SAME_CASE(X, n)                                             \
   if (action == u.a_##n) {                                                   \
-    if (u.prev_tok_type.get(r) != u.number.get(r)) return false;             \
+    if (u.prev_tok_type.get(r) != u.number.get(r) && !after_slash) return false; \
     expansion = &u.e_##n;                                                    \
   }
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_SAME_CASE, X)

@@ -647,9 +647,16 @@ void read_seconds_mark(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   if (!r.call(u.previous, w_beg, w_end, start) || !r.in_set(u.seconds_askers, u.inp, w_beg, w_end)) return;
   read_pace_slash(r, u, past(mark));
-  const bool one = digits == 1 && digit_at(r, u, start.get()) == 1;
+  const bool one = digits_value(r, u, start.get(), digits) == 1;
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
   r.insert(one ? u.second : u.seconds, a, b);
+  // The seconds' zero before their one digit (4h12'08") goes unsaid, as a
+  // clock's does: the leading zero had the digits read one by one (zero
+  // otto secondi).
+  if (digits == 2 && digit_at(r, u, start.get()) == 0) {
+    const PtrVar z = r.ptr_local(start.get()), past_zero = r.ptr_local(advance(r, u.inp, start.get(), 1));
+    r.erase(u.inp, z, past_zero);
+  }
 }
 
 // The double prime against a number, decimals and all, that no reader
@@ -743,6 +750,17 @@ void of_after_magnitude(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& end
 // Six digits or more are a code where their context says so (below).
 constexpr int kCodeDigits = 6;
 
+// The blank is one the tokenizer put between letters and digits written
+// together (A1, RSSMRA85), which the input's count never marked: one the
+// writer put there is marked. No character (the text's start) is no
+// blank: its position is asked only of a character there.
+template <class U>
+bool split_by_tokenizer(rvm::Rule& r, const U& u, uint32_t blank) {
+  if (blank == 0 || !r.token_is(blank, u.blank)) return false;
+  const PtrVar split = r.ptr_local(before(blank));
+  return !r.synced(split, u.char_count_only);
+}
+
 // Digits written between letters, a capital after them, are a code's (a
 // tax code, RSSMRA85T10A562S; a number plate, AB123CD): each is read by
 // its name, as the letters around them are, where they read as amounts
@@ -759,14 +777,7 @@ bool between_letters(rvm::Rule& r, const ItalDigitsUses& u, uint32_t start) {
   const bool capital_after = after != 0 && r.token_is(after, u.letter) && r.token_is(after, u.upper);
   const bool token_ends = after == 0 || (!r.token_is(after, u.letter) && !r.token_is(after, u.digit_type));
   if (!capital_after && !token_ends) return false;
-  // No character (the text's start) is no blank: its position is asked
-  // only of a character there.
-  const auto split_by_tokenizer = [&](uint32_t b) {
-    if (b == 0 || !r.token_is(b, u.blank)) return false;
-    const PtrVar split = r.ptr_local(before(b));
-    return !r.synced(split, u.char_count_only);
-  };
-  if (!split_by_tokenizer(blank)) return false;
+  if (!split_by_tokenizer(r, u, blank)) return false;
   // The letters before were split from what was written before them too:
   // from more letters spelled by their names (AB, a bi) or from digits
   // (T10A). A model's one letter after a blank (X200S) keeps its number.
@@ -774,7 +785,7 @@ bool between_letters(rvm::Rule& r, const ItalDigitsUses& u, uint32_t start) {
   for (uint32_t c = char_before(r, u.inp, p), n = 0; c != 0 && r.token_is(c, u.letter) && n < 64;
        c = char_before(r, u.inp, p), ++n)
     p = before(c);
-  if (!split_by_tokenizer(char_before(r, u.inp, p))) return false;
+  if (!split_by_tokenizer(r, u, char_before(r, u.inp, p))) return false;
   // Digits that end the token are a code's too, six or more of them, after
   // letters split from what was written before them (a parcel's
   // 1Z999AA10123456784: it read ten billion and more); a word's number
@@ -1098,6 +1109,9 @@ bool convert_ital_hundreds(rvm::Rule& r, const HundredsUses& u, PtrVar start, Pt
   X(Value, upper, "inp.letcase=upper")                     \
   X(Dictionary, abbreviations, "abbreviations")            \
   X(Set, labels, "numbers.one_labels")                     \
+  X(Streams, char_count_only, "numbers.char_count_stream") \
+  X(Text, plus_word, "char.plus")                          \
+  X(Text, minus_word, "char.minus")                        \
   X(Rule, previous, "find_previous_word")
 RVM_USES(OneUses, ONE_USES);
 
@@ -1180,6 +1194,29 @@ bool insert_ital_number_one(rvm::Rule& r, const OneUses& u, PtrVar start, PtrVar
     if ((after_letter == 0 || !r.token_is(after_letter, u.letter)) && r.lookup(u.abbreviations, from, to) < 0 &&
         put(u.plain))
       return true;
+  }
+  // Written against letters before it (A1, F1, T1, RAI1: a road's, a
+  // class's, a channel's name), which are read by their names by now, the
+  // one is the name's, plain: short, it agreed with the noun after it
+  // (autostrada a una chiusa, la effe una).
+  // The letters' own word began where the writer put a blank or the text
+  // begins: the words a reader puts before a number (minuti 1, e 1 of a
+  // clock) stand after blanks of their own, which the count never marked.
+  const uint32_t split = char_before(r, u.inp, start.get());
+  if (split_by_tokenizer(r, u, split)) {
+    uint32_t p = before(split);
+    int letters = 0;
+    for (uint32_t c = char_before(r, u.inp, p); c != 0 && r.token_is(c, u.letter) && letters < 64;
+         c = char_before(r, u.inp, p), ++letters)
+      p = before(c);
+    const uint32_t gap = char_before(r, u.inp, p);
+    const bool written = gap == 0 || (r.token_is(gap, u.blank) && !split_by_tokenizer(r, u, gap));
+    // A sign's word read before the number (+1 minuto) is no name's.
+    uint32_t sign_end = 0;
+    bool sign = false;
+    for (const rvm::use::Text* t : {&u.plus_word, &u.minus_word})
+      sign = sign || (spells(r, u.inp, p, *t, &sign_end) && sign_end == before(split));
+    if (letters > 0 && written && !sign && put(u.plain)) return true;
   }
   // After a label it numbers (comma 1 lett. a, articolo 1, binario 1)
   // the one is the label's number, plain: short, it agreed with the noun

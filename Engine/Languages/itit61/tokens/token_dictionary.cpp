@@ -69,7 +69,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, km_h) R(X, m_s) R(X, km_q) R(X, m_q) R(X, m_c) R(X, cm_q) R(X, cm_c) R(X, mm_q) R(X, giri_min) \
   R(X, gradi_c) R(X, gradi_f) R(X, mg_dl) R(X, g_dl) R(X, mmol_l) R(X, ng_ml) R(X, mm_h) R(X, micro_l)     \
   R(X, micro_g) R(X, micro_m) R(X, micro_f) R(X, micro_s) R(X, volt_dc) R(X, volt_ac) R(X, m_c_s)     \
-  R(X, mg_kg) R(X, g_die) R(X, mg_die) R(X, ml_kg) R(X, km_s) R(X, g_km) R(X, l_100) R(X, kwh_m_q)
+  R(X, mg_kg) R(X, g_die) R(X, mg_die) R(X, ml_kg) R(X, km_s) R(X, g_km) R(X, l_100) R(X, kwh_m_q)     \
+  R(X, ore_sett) R(X, ab_km_q)
 #define ITAL_TOKENS(R, X)                                                                                       \
   ITAL_UNIT_TOKENS(R, X) R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus) R(X, numero) R(X, spa) R(X, srl)  \
   R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok) R(X, avanti_cristo)        \
@@ -77,8 +78,16 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, ore_su_ore) R(X, dopo_cristo) R(X, contro) R(X, fdi) R(X, pdl) R(X, cda) R(X, cdm) R(X, nacl)    \
   R(X, conto_corrente) R(X, giorno_mese_anno) R(X, vm14) R(X, vm18) R(X, bed_and_breakfast) \
   R(X, ventiquattro_su_sette) R(X, micro_sd) R(X, mini_sd) R(X, micro_sdhc) R(X, micro_sdxc) R(X, micro_usb)  \
-  R(X, mini_usb) R(X, micro_hdmi) R(X, mini_hdmi) R(X, i_os) R(X, mac_os) R(X, spo2) R(X, hba1c)             \
-  ITAL_STAR_TOKENS(R, X)
+  R(X, mini_usb) R(X, micro_hdmi) R(X, mini_hdmi) R(X, i_os) R(X, mac_os) R(X, spo2) R(X, hba1c) R(X, destro)  \
+  R(X, sinistro) R(X, prodotto) \
+  ITAL_STAR_TOKENS(R, X) ITAL_COMPASS_TOKENS(R, X)
+// A compass point in capitals, read only after a word of the wind's or
+// of an aspect's (vento da NO, esposizione SE): anywhere else NO, SE, SO
+// and NE are words.
+#define ITAL_COMPASS_TOKENS(R, X)                                                                     \
+  R(X, nord_ovest) R(X, nord_est) R(X, sud_ovest) R(X, sud_est) R(X, nord_nord_est) R(X, est_nord_est) \
+  R(X, est_sud_est) R(X, sud_sud_est) R(X, sud_sud_ovest) R(X, ovest_sud_ovest) R(X, ovest_nord_ovest) \
+  R(X, nord_nord_ovest)
 // A hotel's stars, read only where the star ends the token.
 #define ITAL_STAR_TOKENS(R, X) \
   R(X, una_stella) R(X, due_stelle) R(X, tre_stelle) R(X, quattro_stelle) R(X, cinque_stelle)
@@ -108,6 +117,11 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Value, blank_char, "inp.name= ")                                                                    \
   X(Value, punct, "inp.character_type=punct")                                                           \
   X(Ptr, input_end, "inp_end")                                                                          \
+  X(Stream, word, "word")                                                                               \
+  X(Short, prev_tok_type, "prev_tok_type")                                                              \
+  X(Short, number, "tok_number")                                                                        \
+  X(Set, product_units, "tokens.product_units")                                                         \
+  X(Set, aspect_words, "tokens.aspect_words")                                                           \
   ITAL_TOKENS(ITAL_TOKEN_ROW, X) ITAL_UNIT_TOKENS(ITAL_UNIT_ROW, X)
 RVM_USES(ItalTokDictUses, ITAL_TOK_DICT_USES);
 
@@ -203,6 +217,24 @@ bool only_punct_to_token_end(rvm::Rule& r, const ItalTokDictUses& u, const PtrVa
   return true;
 }
 
+// The words a compass point may stand after: the wind's or the aspect's
+// word, one word of its force or of the sea's and the preposition (vento
+// moderato da NO, mare mosso da SSO).
+constexpr int kAspectReach = 3;
+
+// The x set apart between two amounts is a product's or a price's, per
+// (20 x 30 cm, 2 h x 40,00 €: ics was said): a blank and a digit after it,
+// a number before it or a unit after one (1,20 m x 0,80 m). Anywhere else
+// it is the letter (il fattore x 2, x = 3).
+bool product_between(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg, const PtrVar& end) {
+  const uint32_t next = r.next_token(end.get(), u.inp);
+  if (next == 0 || !r.token_named(next, u.blank)) return false;
+  const uint32_t number = r.next_token(rvm::tok_right(next), u.inp);
+  if (number == 0 || !r.token_is(number, u.digit)) return false;
+  return u.prev_tok_type.get(r) == u.number.get(r) ||
+         lang_common::text::word_before_in(r, u, beg.get(), u.product_units);
+}
+
 bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar end) {
   const int32_t action = r.lookup(u.table, beg, end);
   if (action < 0) return false;
@@ -212,6 +244,12 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   ITAL_TOKENS(ITAL_TOKEN_CASE, X)
 #undef ITAL_TOKEN_CASE
   if (reading == nullptr) return false;
+  if (action == u.a_prodotto && !product_between(r, u, beg, end)) return false;
+#define ITAL_COMPASS_CASE(X, n)                                                                        \
+  if (action == u.a_##n && !lang_common::text::word_earlier_in(r, u, beg.get(), u.aspect_words, kAspectReach)) \
+    return false;
+  ITAL_COMPASS_TOKENS(ITAL_COMPASS_CASE, X)
+#undef ITAL_COMPASS_CASE
 #define ITAL_STAR_CASE(X, n) \
   if (action == u.a_##n && !only_punct_to_token_end(r, u, end)) return false;
   ITAL_STAR_TOKENS(ITAL_STAR_CASE, X)

@@ -205,6 +205,14 @@ TEST_F(SentenceReadings, ASignBeforeTheAmountGivesItsUnitAfterIt) {
       // time the amount is, and the amount counts it.
       {"Il posto. Costa \u20ac 2 milioni.", "il posto costa due milioni di euro"},
       {"Il posto. Costa $ 2,5 miliardi.", "il posto costa due virgola cinque miliardi di dollari"},
+      // A sign after the millions or billions is their unit, with di (milioni euro, miliardi dollaro were
+      // said); after thousands, and after an amount, as before.
+      {"Costa 35 mln \u20ac, 1 mld $ e 5 mila \u20ac.",
+       "costa trentacinque milioni di euro un miliardo di dollari e cinque mila euro"},
+      {"Vale 2,5 milioni $.", "vale due virgola cinque milioni di dollari"},
+      // Millions and billions written short after the amount the sign opens (euro milioni was said).
+      {"Il posto. Costa \u20ac 35 mln, $ 1 mld e \u20ac 2,5 mln.",
+       "il posto costa trentacinque milioni di euro un miliardo di dollari e due virgola cinque milioni di euro"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
@@ -583,6 +591,13 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "centoventitr\xc3\xa9 juve contro milan"},
       // They agree with the article before them.
       {"La Vs. offerta, le ns. richieste e i Vs. uffici.", "la vostra offerta le nostre richieste e i vostri uffici"},
+      // A nun's title and a spare part's front and sides (spelled, and the
+      // period cut the sentence).
+      {"Sr. Maria e il paraurti ant. dx, lo specchietto sx.",
+       "suor maria e il paraurti anteriore destro lo specchietto sinistro"},
+      // A ticket's presale fee (spelled).
+      {"Biglietti da 45 \u20ac + d.p. in cassa.",
+       "biglietti da quarantacinque euro pi\xc3\xb9 diritti di prevendita in cassa"},
       // Digits written between letters, a capital after them, are a code's,
       // each by its name (a tax code's groups read as amounts); a model's
       // one letter, a number after a written blank or before no capital
@@ -624,6 +639,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Sec. XV, 3 bott. e 1 bott., art. 2 c. 1 lett. a) del D.M. 12/2020 e il binario 1.",
        "secolo quindicesimo tre bottiglie e una bottiglia articolo due comma uno lettera a del decreto ministeriale "
        "dodici barra obliqua duemila venti e il binario uno"},
+      // A one written against letters is the name's, plain (a una chiusa, la effe una); one the writer set
+      // apart from its letter, before a unit's or after a sign, agrees.
+      {"La A1 chiusa, la F1 2026, Rai1 ora, la A 1 ora e 1W.",
+       "la a uno chiusa la effe uno duemila ventisei rai uno ora la a un ora e un watt"},
+      {"Bianchi a +1'12\", poi -1 ora.", "bianchi a pi\xc3\xb9 un minuto dodici secondi poi meno un ora"},
       {"Il dir. Rossi, volo dir. per Roma, il neg. in centro, HIV neg. e il K. 467 di Mozart, KV 622. Il dir. Poi.",
        "il direttore rossi volo diretto per roma il negozio in centro hiv negativo e il kochel "
        "quattrocentosessantasette di mozart kochel seicentoventidue / il dir / poi"},
@@ -653,6 +673,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "recupero novanta secondi riposo un secondo ritmo cinque minuti al chilometro poi quattro minuti "
        "quarantacinque secondi al chilometro e cinque minuti trenta secondi al chilometro schermo sei pollici in dieci "
        "minuti zero zero secondi e novantacinque centesimi"},
+      // The seconds' zero before their one digit goes unsaid (zero otto secondi).
+      {"Chiude in 4h12'08\", poi 12'01\" e recupero 05\".",
+       "chiude in quattro ore e dodici minuti otto secondi poi dodici minuti un secondo e recupero cinque secondi"},
       {"Display da 6,5\", un cavo da 1\" e disse \"ho 5\".",
        "display da sei virgola cinque pollici un cavo da un pollice e disse ho cinque"},
       // A rating's slash before the stars or after the word for a score is su (barra obliqua); a law's stays.
@@ -773,6 +796,25 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // A building's energy need per its floor area.
       {"APE 25 kWh/m\u00b2 e 1 kWh/mq.", "ape venticinque chilowattora per metro quadrato e un chilowattora per metro "
        "quadrato"},
+      // Hours a week and a population's density (the slash named, the
+      // period a sentence's end).
+      {"Lavora 20 h/sett. o 1 h/sett., con 30 ab./km\u00b2 e 1 ab/kmq.",
+       "lavora venti ore settimanali o un ora settimanale con trenta abitanti per chilometro quadrato e un abitante "
+       "per chilometro quadrato"},
+      // The x set apart between two amounts is per (ics was said); before
+      // a number after another word, or alone, it is the letter.
+      {"Tavolo 20 x 30 cm, 1,20 m x 0,80 m, 2 h x 40,00 \u20ac e il fattore x 2, x = 3.",
+       "tavolo venti per trenta centimetri uno virgola venti metri per zero virgola ottanta metri due ore per quaranta "
+       "euro e il fattore ics due ics uguale tre"},
+      // A unit of two letters or more after a price's slash (it was spelled); one letter stays the letter.
+      {"Prezzo 0,12 \u20ac/kWh, oltre 10 \u20ac/GB, cavo A/V.",
+       "prezzo dodici centesimi barra obliqua chilowattora oltre dieci euro barra obliqua gigabyte cavo a barra "
+       "obliqua vu"},
+      // A compass point in capitals after the wind's or an aspect's word
+      // (NO was the word no); anywhere else NO and SE are words.
+      {"Venti moderati da NE, mare mosso da SSO, casa esposta SE.",
+       "venti moderati da nord est mare mosso da sud sud ovest casa esposta sud est"},
+      {"Hai detto NO? SE vuoi, vieni.", "hai detto no / se vuoi vieni"},
       // A network address, a number at a time (its periods grouped thousands); a billion stays.
       {"Server 192.168.1.1 e 10.0.0.254, non 1.000.000.000 euro.",
        "server centonovantadue punto centosessantotto punto uno punto uno e dieci punto zero punto zero punto "
@@ -867,6 +909,9 @@ TEST_F(SentenceReadings, AForecastsLeastAndMostBeforeATemperatureAreFeminine) {
       {"Milano: min 8 max 14. Oggi min -2 max 6. Giocatori min 2 max 6. Min 2 max 6 persone.",
        "milano / minima otto massima quattordici / oggi minima meno due massima sei / giocatori min due massimo sei "
        "/ min due massimo sei persone"},
+      // At the text's end with no stop, and a player count there stays.
+      {"Roma: min 8 max 14", "roma / minima otto massima quattordici"},
+      {"Giocatori min 2 max 6", "giocatori min due massimo sei"},
       {"Il min. 3 e 5 \xc2\xb0" "C.", "il minimo tre e cinque gradi celsius"},
       {"Velocit\xc3\xa0 max. 50 km/h.", "velocit\xc3\xa0 massima cinquanta chilometri orari"},
       {"Dura 10 min. e poi 3 \xc2\xb0" "C.", "dura dieci minuti e poi tre gradi celsius"},
