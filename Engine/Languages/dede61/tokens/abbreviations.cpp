@@ -132,6 +132,8 @@ using rvm::use::Text;
   X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)                                                       \
   X(Text, dative_e, "abbr.dative.e")                                                                  \
   X(Text, dative_n, "abbr.dative.n")                                                                  \
+  X(Text, one_dative, "tokens.one.dative")                                                            \
+  X(Text, one_dative_feminine, "abbr.dative.one_feminine")                                            \
   X(Text, n_sentence, "abbr.s.sentence")                                                              \
   X(Action, a_gl, "abbreviations:gl")                      \
   X(Text, n_gl, "abbr.gl")                                 \
@@ -251,6 +253,16 @@ bool after_number_of(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, co
   return after_word_of(r, u, before_number, words);
 }
 
+// The one before a counted noun agrees with it, in the dative a
+// preposition before the number asks (in 1 Mon.: in einem Monat, mit 1
+// Wo.: mit einer Woche), where the nominative was read.
+void agree_counted_one(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, const PtrVar& end) {
+  const bool feminine = r.in_set(u.feminine, u.inp.number, u.action_start, end);
+  const rvm::use::Text* dative = nullptr;
+  if (after_number_of(r, u, start, u.dative_words)) dative = feminine ? &u.one_dative_feminine : &u.one_dative;
+  numbers::agree_one(r, u, u.action_start.get(r), feminine && dative == nullptr, dative);
+}
+
 // The literal's last letter is the other's one letter: a plural in -e,
 // which takes the dative's n (Monate: Monaten).
 bool ends_in(const Text& t, const Text& letter) {
@@ -338,7 +350,7 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
       }                                                                                                 \
       u.action_end.set(r, end.get());                                                                   \
     } else {                                                                                            \
-      numbers::agree_one(r, u, u.action_start.get(r), r.in_set(u.feminine, u.inp.number, u.action_start, end)); \
+      agree_counted_one(r, u, start, end);                                                              \
     }                                                                                                   \
     return true;                                                                                        \
   }

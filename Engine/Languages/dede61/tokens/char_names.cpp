@@ -102,6 +102,8 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Texts, one_names, kOneNames)                                    \
   X(Action, a_half, "char_names:half")                              \
   X(Text, half, "char.half")                                        \
+  X(Text, half_feminine, "char.half_feminine")                      \
+  X(Text, case_ending, "fractions.case_ending")                     \
   X(Set, place_words, "one.place_words")                            \
   X(Set, unit_names, "ranges.unit_names")                           \
   X(Value, micro, "inp.name=\xb5")                                  \
@@ -378,6 +380,13 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
     if (!r.insert(u.half, start, u.action_end)) return false;
     r.call(u.fraction_case, u.action_end);
     if (u.digit_count.get(r) == 1) return true;
+    // Alone, the half that took the feminine noun's ending is eine halbe
+    // (½ Tasse), as 1/2 Tasse reads: einhalbe is no word.
+    const text::InputChars in(r, u.inp.number, 0);
+    uint32_t x = u.action_end.get(r);
+    if (u.digit_count.get(r) == 0 && in.take_left(x, u.case_ending) &&
+        !r.insert(u.half_feminine, start, u.action_end))
+      return false;
     r.call(u.lowercase, u.action_start, u.action_end);
     r.call(u.space, u.action_start);
     return true;

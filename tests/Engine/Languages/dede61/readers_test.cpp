@@ -331,6 +331,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // Before a feminine noun of measure one is eine, as the half is halbe.
       {"Es dauert 1 Stunde", "es dauert eine stunde"},
       {"Man nimmt 1 Tablette", "man nimmt eine tablette"},
+      // The half sign alone before such a noun is eine halbe, as 1/2 is (it
+      // was einhalbe); before another noun it keeps its name.
+      {"Man nimmt \xbd Tasse und \xbd Liter", "man nimmt eine halbe tasse und einhalb liter"},
       // A one that opens a range before a noun counts it: ein, feminine or
       // not.
       {"Man nimmt 1-2 Tabletten", "man nimmt ein bis zwei tabletten"},
@@ -805,6 +808,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // n (it was Monate); elsewhere, and after pro, as before.
       {"In 12 Mon. und seit 3 Mon., nach 2 Jh., 24 Mon. Garantie", "in zw\xf6lf monaten und seit drei monaten nach "
        "zwei jahrhunderten vierundzwanzig monate garantie"},
+      // A one after such a preposition takes the dative too (it was ein);
+      // elsewhere it agrees as before.
+      {"In 1 Mon., mit 1 Wo. Pause, nach 1 Std., 1 Mon. gratis",
+       "in einem monat mit einer woche pause nach einer stunde ein monat gratis"},
       // The capital O with its stroke before a number: a diameter before a
       // length, an average elsewhere (its letter's name was read); before
       // letters it is the letter.
