@@ -697,6 +697,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "eintritt zw\xf6lf euro erm\xe4\xdfigt acht euro negativ referenz zw\xf6lf bis sechzehn zw\xf6lf komma f\xfcnf "
        "prozent volumen gr\xf6\xdf" "e sechsunddrei\xdfig bis achtunddrei\xdfig temperaturbereich"},
       {"Die Gr. ist gut", "die geh err"},
+      // A forecast's wind force after its direction's capitals or its word
+      // (the hyphen was named); after other capitals and a score as before.
+      {"Wind SW 4-5, aus NW 3-4, Wind W 5-6, Windst\xe4rke 6-7, Typ W 5-6, endete 2-1.",
+       "wind ess weh vier bis f\xfcnf aus enn weh drei bis vier wind weh f\xfcnf bis sechs windst\xe4rke sechs bis "
+       "sieben typ weh f\xfcnf bindestrich sechs endete zwei bindestrich eins"},
       // A tournament's round and a biography's byname (each was spelled or
       // a word and cut the sentence); gen without its period the word.
       {"In Rd. 5 zog Friedrich, gen. der Gro\xdf" "e, gen S\xfc" "den",
@@ -928,6 +933,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "hotel drei sterne pension vier sterne und fu\xdfnote sternchen sternchen sternchen"},
       {"Hotel 4*, Rechne 3 * 4", "hotel vier sterne rechne drei sternchen vier"},
       {"Hotel 1* oder Pension 1*.", "hotel ein stern oder pension ein stern"},
+      // Before a hyphen and such a word the stars open its compound (the
+      // star's name was read); before another word it stays.
+      {"Ein 4*-Hotel, ein 1*-Hotel, der 4*-Test", "ein vier sternehotel ein ein sternhotel der vier sternchen test"},
       // A weekday without its period before hours (it was read as a word);
       // before another number it stays the word.
       {"Sa 9-13 Uhr, So 10 Uhr, So 5 Leute",
