@@ -116,6 +116,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "drei hoch zwei gleich minus f\xfcnf ix minus vier gleich null"},
       {"Er gewann 5-3 im ICE-3; Seite 10-12 = Teil 2", "er gewann f\xfcnf bindestrich drei im ih zeh eh drei"},
       {"Seite 10-12 = Teil 2", "seite zehn bis zw\xf6lf gleich teil zwei"},
+      // Words between the name's number and a later equals sign are no
+      // equation's terms (ICE-3 read minus); unknowns of one letter are.
+      {"Der ICE-3 fuhr ab, Preis = 20 Euro, 3x-7y = 11",
+       "der ih zeh eh drei fuhr ab preis gleich zwanzig euro drei ix minus sieben ypsilon gleich elf"},
       // A sign no other reader takes, by its name.
       {"Das & ist", "das und ist"},
       {"Das % ist", "das prozent ist"},
@@ -737,6 +741,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "pause sechzig bis neunzig sekunden drei bis vier stunden erstzulassung zweitausend einundzwanzig die top "
        "zehn filme die eh zett und tagesordnungspunkt drei"},
       {"Der EZ-Zuschlag", "der eh zettzuschlag"},
+      // A car's inspection and a university are spelled (HU was read as a
+      // word); the name written small stays a word.
+      {"Die HU/AU ist f\xe4llig, HU Berlin, Herr Hu",
+       "die hah uh schr\xe4gstrich ah uh ist f\xe4llig hah uh berlin herr hu"},
       // The unit is asked past the second number's decimals (the hyphen was
       // named); without a word of the range the hyphen keeps its name.
       {"Bei 4,5-5,5 V und 18,5-20,5 \xb0" "C, 0,6-1,2 mg/dl, die Werte 2-3,5",
