@@ -76,6 +76,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   R(X, meter) R(X, gramm) R(X, liter) R(X, volt) R(X, volt_wechselspannung) R(X, watt) \
       R(X, ampere) R(X, kelvin) R(X, newton) R(X, joule) R(X, hoehenmeter) \
       R(X, kilowatt) R(X, gigabyte) R(X, megabyte) R(X, terabyte) R(X, kilobyte) R(X, megabit) R(X, gigahertz)    \
+      R(X, kilobit) R(X, gigabit)                                                                               \
       R(X, megahertz) R(X, kilohertz) R(X, megawatt) R(X, milliampere) R(X, hektopascal) R(X, dezibel)             \
       R(X, quadratzentimeter) R(X, kubikzentimeter) R(X, mikroampere)                                              \
       R(X, quadratmillimeter) R(X, quadratsekunde) R(X, tausend) R(X, kilojoule) R(X, schlaege_pro_minute)           \

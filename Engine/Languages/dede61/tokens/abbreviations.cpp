@@ -54,8 +54,8 @@ using rvm::use::Text;
   R(X, griech) R(X, tschech) R(X, allerg) R(X, westl) R(X, oestl) R(X, noerdl) R(X, suedl)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
-  R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) R(X, kps)        \
-  R(X, reb)                                                                                                           \
+  R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp)        \
+  R(X, kps) R(X, reb)                                                                                                           \
   R(X, lj) R(X, enth) R(X, mon) R(X, tbl) R(X, wo)
 // Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
 // "Tab" are also words). S. after a number counts pages, as its own step
@@ -334,6 +334,9 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   if ((action == u.a_mon || action == u.a_wo) && u.previous_kind.get(r) != u.number_kind.get(r) &&
       u.previous_kind.get(r) != u.slash_kind.get(r))
     return false;
+  // Bio. is a count's billions only after its number (1,2 Bio. USD); the
+  // word elsewhere is the school's subject or organic food's (Bio-Eier).
+  if (action == u.a_bio && u.previous_kind.get(r) != u.number_kind.get(r)) return false;
   // After a slash read as pro, or after pro or je, one is meant (15 €/Std.:
   // Euro pro Stunde; 12 € pro Pers.), whatever number stands before.
   const bool after_per = u.previous_kind.get(r) == u.slash_kind.get(r) || after_word_of(r, u, start, u.per_words);

@@ -118,6 +118,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Text, average_part, "char.o_stroke_average_part")               \
   X(Text, decimal_comma, "money.decimal_comma")                     \
   X(Set, lengths, "char.diameter_units")                            \
+  X(Text, slash_mark, "fractions.slash")                            \
   X(Text, dative_n, "char.rating_dative")                           \
   X(Stream, char_count, "char_count")                               \
   X(Rule, previous_word, "find_previous_word")                      \
@@ -320,6 +321,9 @@ const Text* stroke_before_number(rvm::Rule& r, const GerCharNameUses& u, const P
     r.keep_scan(unit_end);
     length = r.in_set(u.lengths, u.inp.number, digits_end, unit_end);
   }
+  // A length over a slash and a unit is a rate's (Ø 44,2 km/h), whose
+  // average it is; two lengths (Ø 8 mm/10 mm) stay a diameter's.
+  if (length && r.scan(unit_end, u.inp, rvm::rightwards) && r.text(u.slash_mark) && r.is(u.letter)) length = false;
   return length ? &u.diameter : &u.average;
 }
 

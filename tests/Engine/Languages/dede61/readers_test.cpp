@@ -294,6 +294,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Es kostet 1 Mio. Euro", "es kostet eine million euro"},
       {"Es kostet 1 Mrd. oder 3 Mrd. Euro", "es kostet eine milliarde oder drei milliarden euro"},
       {"Es kostet 1,5 Mio. Euro", "es kostet eins komma f\xfcnf millionen euro"},
+      // Bio. after its number is a count's billions (its letters were read
+      // and its period cut the sentence); elsewhere the word stays.
+      {"Es sind 1,2 Bio. USD, 1 Bio. Euro, ich mag Bio.",
+       "es sind eins komma zwei billionen uh ess dollar eine billion euro ich mag bio"},
       // Before a currency sign read by its name the one is the noun's
       // (eins dollar was read).
       {"Es kostet 1 $ oder 1 \xa3", "es kostet ein dollar oder ein pfund"},
@@ -462,6 +466,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                "sieben komma acht sieben gramm pro kubikzentimeter"},
       {"Es sind 8 cm\xb3 und 4 cm\xb2 mit 100 Mbit/s", "es sind acht kubikzentimeter und vier quadratzentimeter "
                                                      "mit einhundert megabit pro sekunde"},
+      // A tariff's throttled speed and a line's (kbit was read as a word).
+      {"Auf 64 kbit/s, bis 1 Gbit/s", "auf vierundsechzig kilobit pro sekunde bis ein gigabit pro sekunde"},
       {"In GB und das MB", "in geh beh und das emm beh"},
       // Written against the number a unit in capitals is named too; other
       // capitals there are spelled.
@@ -831,6 +837,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Bohrloch \xd8 8 mm, Rohr \xd8" "8mm, \xd8 25 Besucher am \xd8resund",
        "bohrloch durchmesser acht millimeter rohr durchmesser acht millimeter durchschnittlich f\xfcnfundzwanzig "
        "besucher am oresund"},
+      // A length over a slash and a unit is a rate's, whose average the
+      // sign says (it was the diameter); over another length a diameter.
+      {"Tempo \xd8 44,2 km/h, \xd8 30km/h, Bohrloch \xd8 8 mm/10 mm",
+       "tempo durchschnittlich vierundvierzig komma zwei kilometer pro stunde durchschnittlich drei\xdfig kilometer "
+       "pro stunde bohrloch durchmesser acht millimeter schr\xe4gstrich zehn millimeter"},
       // Apart before a noun it is the average too, before a hyphen its
       // compound's first part (the letter's name was read); a tracker's
       // beats, a forecast's sea miles and a blood pressure after their
