@@ -164,6 +164,7 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Text, one_star, "numbers.star.one")                  \
   X(Set, star_words, "tokens.star_words")                \
   X(Set, rating_words, "fractions.rating_words")         \
+  X(Value, group_point, "inp.name=.")                    \
   X(Text, blank, "blank")                                \
   X(Text, phone_hyphen, "ranges.hyphen")                 \
   LANG_HEX_CODE_USES(X, "numbers") \

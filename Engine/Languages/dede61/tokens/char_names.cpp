@@ -110,6 +110,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Text, pressure_unit, "char.pressure_unit")                      \
   X(Text, slash_pressure, "char.slash_pressure")                    \
   X(Set, rating_words, "fractions.rating_words")                    \
+  X(Value, group_point, "inp.name=.")                               \
   X(Text, slash_rating, "char.slash_rating")                        \
   X(Text, slash_ordinals, "char.slash_ordinals")                    \
   X(Text, slash_alternative, "char.slash_alternative")              \

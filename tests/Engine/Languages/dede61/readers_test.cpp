@@ -780,6 +780,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Mit 4/5 Sterne, 4,5/5 Sterne und 8/10 Punkten, 3/4 Kuchen",
        "mit vier von f\xfcnf sternen vier komma f\xfcnf von f\xfcnf sternen und acht von zehn punkten drei "
        "viertel kuchen"},
+      // A whole with groups of thousands too (the slash was named).
+      {"Es gab 8.500/10.000 Punkte und 8/10.000 Punkte",
+       "es gab achttausend f\xfcnfhundert von zehntausend punkten und acht von zehntausend punkten"},
       // The astronomer's unit after its number (it was spelled), one of
       // it feminine; the capitals alone stay spelled.
       {"Nur 0,3 AE, 1 AE und die AE", "nur null komma drei astronomische einheiten eine astronomische einheit und "
