@@ -49,6 +49,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, day_mo) R(X, day_di) R(X, day_mi) R(X, day_do) R(X, day_fr) R(X, day_sa) R(X, day_so)               \
       R(X, tagesordnungspunkt) R(X, erstzulassung)                                                                \
       R(X, grad_celsius) R(X, grad_fahrenheit) R(X, paragrafen) R(X, hauptbahnhof) R(X, mez) R(X, mesz) \
+      R(X, ostbahnhof) R(X, westbahnhof) R(X, nordbahnhof) R(X, suedbahnhof)                                   \
       R(X, obergeschoss) R(X, celsius) R(X, fahrenheit)                                                           \
       R(X, intravenoes) R(X, intramuskulaer) R(X, subkutan) R(X, nach_verlaengerung)              \
       R(X, nach_elfmeterschiessen) R(X, sommersemester) R(X, wintersemester) R(X, msc) R(X, bsc)  \

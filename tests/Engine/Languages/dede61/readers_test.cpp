@@ -221,6 +221,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Das ist meins 1/2", "das ist meins ein halb"},
       // The main station's abbreviation without its period (it was spelled).
       {"Ankunft Hamburg Hbf um 9", "ankunft hamburg hauptbahnhof um neun"},
+      // A city's other stations (their letters were read as a word).
+      {"Ab M\xfcnchen Ostbf, Westbf, Nordbf und S\xfc" "dbf",
+       "ab m\xfcnchen ostbahnhof westbahnhof nordbahnhof und s\xfc" "dbahnhof"},
       // The doubled section sign is the plural (it was named twice).
       {"Siehe \xa7\xa7 5 und 6", "siehe paragrafen f\xfcnf und sechs"},
       {"Nach \xa7 3 gilt das", "nach paragraf drei gilt das"},
@@ -590,6 +593,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Verw. bis 08/2028, 1-2 Tbl. monatl., Pos. 1 in Dtl., Abg. Dr. M\xfcller",
        "verwendbar bis august zweitausend achtundzwanzig ein bis zwei tabletten monatlich position eins in "
        "deutschland abgeordnete doktor m\xfcller"},
+      // A parliament's printed paper before its number (its letters were
+      // spelled and its period cut the sentence).
+      {"Siehe BT-Drs. 19/1234 und Drs. 20/5. Dann",
+       "siehe beh tehdrucksache neunzehn schr\xe4gstrich zw\xf6lfhundert vierunddrei\xdfig und drucksache zwanzig "
+       "schr\xe4gstrich f\xfcnf"},
       {"Hund, m\xe4nnl., Gew. 32,5 kg, Temp. 39,2 \xb0" "C, gg. Tollwut",
        "hund m\xe4nnlich gewicht zweiunddrei\xdfig komma f\xfcnf kilogramm temperatur neununddrei\xdfig komma zwei "
        "grad celsius gegen tollwut"},
