@@ -986,6 +986,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "die beh ell zett lautet eins null null zwei null null drei null die ah beh zeh lautet einhundert"},
       // A customs form's tariff number, its groups apart (it was thousands).
       {"Bestandsnr. 12345 ist entliehen", "bestandsnummer eins zwei drei vier f\xfcnf ist entliehen"},
+      // A booking's and an order's number too (they were millions).
+      {"Ihre Buchungsnummer lautet 48213977, Bestellnummer 1234567",
+       "ihre buchungsnummer lautet vier acht zwei eins drei neun sieben sieben bestellnummer eins zwei drei vier "
+       "f\xfcnf sechs sieben"},
       {"Zolltarifnr. 8517 12 00 und Warennummer 85171200",
        "zolltarifnummer acht f\xfcnf eins sieben eins zwei null null und warennummer acht f\xfcnf eins sieben eins "
        "zwei null null"},
