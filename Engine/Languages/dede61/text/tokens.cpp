@@ -264,13 +264,16 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   // the letter (3x + 2). Between two measures it is mal as well, with a
   // unit before it and a number after (2,20 m x 0,90 m); elsewhere the
   // letter is meant.
+  // A count before it with no number after is how often (1 x täglich).
+  bool times_count = false;
   if (action == u.a_mal) {
     const uint32_t before = r.token_before(left.get(), u.inp.number);
     if (before == 0 || !r.token_named(before, u.blank)) return false;
     const rvm::PtrVar number = r.ptr_local();
-    if (u.previous_kind.get(r) != u.number_kind.get(r) && !r.call(u.before_number, right, number) &&
-        !between_capitals(r, u, right.get()))
+    const bool number_after = r.call(u.before_number, right, number);
+    if (u.previous_kind.get(r) != u.number_kind.get(r) && !number_after && !between_capitals(r, u, right.get()))
       return false;
+    times_count = u.previous_kind.get(r) == u.number_kind.get(r) && !number_after;
   }
   // The à of a price each stands before its number; elsewhere it is the
   // French word (à la carte), which the letters read.
@@ -373,6 +376,9 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
 #undef GER_UNIT_PLURAL_CASE
     if (years && after_number && !one && !r.insert(dative_years ? u.years_dative : u.years, from, to)) return false;
   }
+  // One time is ein Mal, where the stand-alone eins was read (1 x
+  // täglich); one times a number (1 x 2 m) stays eins.
+  if (times_count) numbers::agree_one(r, u, u.action_start.get(r), false);
   // The caller marks the end of what is read again at the token's end:
   // past the full stop the reading replaced, whose place is gone from the
   // chart. Left before it, the mark was never passed, and no later token

@@ -437,6 +437,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Ma\xdf" "e 2 m x 90 cm, die Achse x", "ma\xdf" "e zwei meter mal neunzig zentimeter die achse ix"},
       {"Bei 1024 x 768 und 3 x t\xe4glich", "bei eintausend vierundzwanzig mal siebenhundert achtundsechzig und "
                                             "drei mal t\xe4glich"},
+      // One time is ein Mal (the stand-alone eins was read); one times a
+      // number stays eins.
+      {"Nur 1 x t\xe4glich, Ma\xdf" "e 1 x 2 m", "nur ein mal t\xe4glich ma\xdf" "e eins mal zwei meter"},
       {"Wenn 3x + 2 und x gleich sind", "wenn drei ix plus zwei und ix gleich sind"},
       // Between a measure's capitals the x is mal too (it was the letter);
       // after a word or before a word of several capitals the letter.
