@@ -58,6 +58,28 @@ std::size_t hours_word_end(const char* t, std::size_t n, std::size_t i) {
   return 0;
 }
 
+// A word of minutes after such a number: "Minuten", "Min" or "min", ending
+// a word. The byte after it, or 0.
+std::size_t minutes_word_end(const char* t, std::size_t n, std::size_t i) {
+  for (const char* w : {"Minuten", "Min", "min"}) {
+    const std::size_t len = std::strlen(w);
+    if (i + len <= n && std::strncmp(t + i, w, len) == 0 && !word_byte(at(t, n, i + len))) return i + len;
+  }
+  return 0;
+}
+
+// The abbreviation's period goes with the duration's word where the
+// sentence goes on after it: the units read in its place are whole words,
+// whose period would end the sentence. The end of the match.
+std::size_t duration_end(const char* t, std::size_t n, std::size_t word_end) {
+  std::size_t next = word_end + 1;
+  while (next < n && blank(at(t, n, next))) ++next;
+  const unsigned char c = at(t, n, next);
+  if (at(t, n, word_end) == '.' && next > word_end + 1 && ((c >= 'a' && c <= 'z') || digit(c) || c == ','))
+    return word_end + 1;
+  return word_end;
+}
+
 // A hyphen between two clocks is their span (09:00-09:30: neun Uhr bis
 // neun Uhr dreißig), which the program read as the hyphen of a compound's
 // open part after Uhr; an en dash reaches this layer as the hyphen.
@@ -140,7 +162,9 @@ bool german_clock_at(const char* t, std::size_t n, std::size_t pos, match& m) {
   }
   m = match{};
   std::size_t i = pos;
-  if (!number(t, n, i, 2, m.hours_value) || m.hours_value > 24) return false;
+  // Minutes past a day's hours may still open a time taken (42:30 Min.).
+  if (!number(t, n, i, 2, m.hours_value)) return false;
+  const bool past_hours = m.hours_value > 24;
   m.hours_end = i;
   const unsigned char sep = at(t, n, i);
   if (sep != ':' && sep != '.') return false;
@@ -167,6 +191,16 @@ bool german_clock_at(const char* t, std::size_t n, std::size_t pos, match& m) {
   if ((after == '.' && digit(at(t, n, i + 1))) || (after == '/' && !slash_before_word) || after == ':') return false;
   std::size_t k = i;
   while (k < n && blank(at(t, n, k))) ++k;
+  // Minutes and seconds before a word of minutes are a time taken (13:45
+  // Min., 42:30 min), read in minutes and seconds, not a time of day.
+  if (const std::size_t minutes_end = minutes_word_end(t, n, k);
+      !m.point && k > i && minutes_end != 0 && m.seconds_end == m.seconds && m.minutes_end - m.minutes == 2) {
+    m.duration = m.minutes_first = true;
+    m.uhr = i;
+    m.end = duration_end(t, n, minutes_end);
+    return true;
+  }
+  if (past_hours) return false;
   if (is_uhr(t, n, k)) {
     m.uhr = i;
     m.end = k + 3;
@@ -177,15 +211,7 @@ bool german_clock_at(const char* t, std::size_t n, std::size_t pos, match& m) {
   if (const std::size_t hours_end = hours_word_end(t, n, k); !m.point && k > i && hours_end != 0) {
     m.duration = true;
     m.uhr = i;
-    m.end = hours_end;
-    // The abbreviation's period goes with it where the sentence goes on
-    // after it: the units read in its place are whole words, whose period
-    // would end the sentence.
-    std::size_t next = hours_end + 1;
-    while (next < n && blank(at(t, n, next))) ++next;
-    const unsigned char c = at(t, n, next);
-    if (at(t, n, hours_end) == '.' && next > hours_end + 1 && ((c >= 'a' && c <= 'z') || digit(c) || c == ','))
-      m.end = hours_end + 1;
+    m.end = duration_end(t, n, hours_end);
     return true;
   }
   if (m.point) {
@@ -346,6 +372,20 @@ bool english_rewrite(Builder& b, const char* t, std::size_t pos, const match& m)
 // maps to the end.
 bool duration_rewrite(Builder& b, std::size_t pos, const match& m) {
   char buffer[32];
+  if (m.minutes_first) {
+    // Minutes and seconds (13:45 Min.: 13 Minuten 45 Sekunden); seconds
+    // of 0 go unsaid.
+    b.map_range(pos, m.hours_end);
+    std::snprintf(buffer, sizeof buffer, "%u %s", m.hours_value, m.hours_value == 1 ? "Minute" : "Minuten");
+    if (!b.put(buffer)) return false;
+    b.map_range(m.hours_end, m.minutes_end);
+    if (m.minutes_value != 0) {
+      std::snprintf(buffer, sizeof buffer, " %u %s", m.minutes_value, m.minutes_value == 1 ? "Sekunde" : "Sekunden");
+      if (!b.put(buffer)) return false;
+    }
+    b.map_range(m.minutes_end, m.end);
+    return true;
+  }
   // No hours (0:45 Std.) leave the minutes alone; nothing at all is 0 hours.
   const bool hours = m.hours_value != 0 || (m.minutes_value == 0 && m.seconds_value == 0);
   b.map_range(pos, m.hours_end);

@@ -40,6 +40,7 @@ struct match {
   unsigned hours_value, minutes_value, seconds_value;
   bool point;                        // German: "." separator
   bool duration;                     // German: hours and minutes before a word of hours (2:05 Std.)
+  bool minutes_first;                // German: minutes and seconds before a word of minutes (13:45 Min.)
 };
 
 // The length of the annotation at pos (0 none), read only when annotated;

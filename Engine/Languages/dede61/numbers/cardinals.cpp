@@ -164,6 +164,7 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Text, one_star, "numbers.star.one")                  \
   X(Set, star_words, "tokens.star_words")                \
   X(Set, rating_words, "fractions.rating_words")         \
+  X(Value, group_point, "inp.name=.")                    \
   X(Text, blank, "blank")                                \
   X(Text, phone_hyphen, "ranges.hyphen")                 \
   LANG_HEX_CODE_USES(X, "numbers") \
@@ -340,7 +341,18 @@ void hotel_stars(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, con
   x = rvm::tok_right(in.after(x));
   const uint32_t star_start = x;
   if (!in.take(x, u.star) || in.next_is(x, u.digit) || in.next_is(x, u.letter) || in.take(x, u.star)) return;
-  if (!previous_word_in(r, u, start, u.star_words)) return;
+  // Before a hyphen and such a word the stars open its compound (ein
+  // 4*-Hotel: Vier-Sterne-Hotel), where the star's name was read.
+  uint32_t y = x;
+  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+  if (in.take(y, u.phone_hyphen)) {
+    word_start.set(r, y);
+    in.take_values(y, u.letter);
+    word_end.set(r, y);
+  }
+  const bool compound =
+      word_end.get() != word_start.get() && r.in_set(u.star_words, u.inp.number, word_start, word_end);
+  if (!compound && !previous_word_in(r, u, start, u.star_words)) return;
   const PtrVar a = r.ptr_local(star_start), b = r.ptr_local(x);
   r.insert(stars == 1 ? u.one_star : u.stars, a, b);
 }

@@ -158,7 +158,8 @@ bool convert_ger_ordinal(rvm::Rule& r, const ConvertOrdinalUses& u, PtrVar start
   X(Rule, end_of_word, "end_of_word")                    \
   X(Rule, add_case, "add_case_to_ger_fraction")         \
   X(Rule, next_word, "find_next_word")                   \
-  X(Set, rating_words, "fractions.rating_words")
+  X(Set, rating_words, "fractions.rating_words")        \
+  X(Value, group_point, "inp.name=.")
 RVM_USES(FractionUses, FRACTION_USES);
 
 constexpr int16_t kFractionForm = 4;

@@ -101,6 +101,8 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar a, P
   X(Set, place_words, "one.place_words")                  \
   X(Set, day_words, "ranges.day_words")                   \
   X(Set, span_words, "ranges.span_words")                 \
+  X(Set, compass_last, "ranges.compass_last")             \
+  X(Set, compass_before, "ranges.compass_before")         \
   X(Text, date_separator, "dates.separator")              \
   X(Text, decimal_comma, "dates.decimal_comma")           \
   X(Rule, previous_word, "find_previous_word")            \
@@ -110,6 +112,16 @@ RVM_USES(GerHyphenUses, GER_HYPHEN_USES);
 // The word from..to is exactly the literal.
 bool word_is(const InputChars& in, uint32_t from, uint32_t to, const rvm::use::Text& t) {
   return in.take(from, t) && from == to;
+}
+
+// The word start..end, found before the first number, is the last
+// capital of a wind's direction spelled (Wind SW 4-5: ess weh), after
+// another capital or the wind's word: the numbers are its force's range.
+bool compass_before(rvm::Rule& r, const GerHyphenUses& u, const PtrVar& start, const PtrVar& end) {
+  if (start.get() == 0 || !r.in_set(u.compass_last, u.inp.number, start, end)) return false;
+  const PtrVar from = r.ptr_local(start.get()), word_start = r.ptr_local(), word_end = r.ptr_local();
+  return r.call(u.previous_word, word_start, word_end, from) &&
+         r.in_set(u.compass_before, u.inp.number, word_start, word_end);
 }
 
 // After "von" or "circa" the numbers are a range, and so they are after a
@@ -140,6 +152,10 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
       (word_is(in, start.get(), end.get(), u.opening_short) || word_is(in, start.get(), end.get(), u.opening_long) ||
        r.in_set(u.place_words, u.inp.number, start, end) || r.in_set(u.day_words, u.inp.number, start, end) ||
        r.in_set(u.span_words, u.inp.number, start, end))) {
+    u.range.set(r, int16_t{1});
+    return true;
+  }
+  if (compass_before(r, u, start, end)) {
     u.range.set(r, int16_t{1});
     return true;
   }

@@ -125,6 +125,23 @@ RVM_USES(GerShortdashUses, GER_SHORTDASH_USES);
 constexpr int16_t kDashTokenKind = 13;
 constexpr int16_t kMinusOrdinalForm = 6;
 
+// From x to the equals sign stand only an equation's terms: no run of two
+// letters or more, which a word or a name writes (ICE-3 fuhr ab, Preis =
+// 20 keeps the name's number; 3x-7y = 11 is an equation's).
+bool only_terms_to_equals(const InputChars& in, const GerShortdashUses& u, uint32_t x) {
+  constexpr int kEquationReach = 48;
+  int letters = 0;
+  for (int n = 0; n < kEquationReach; ++n) {
+    const uint32_t c = in.after(x);
+    if (c == 0) return false;
+    if (in.is(c, u.equals)) return true;
+    letters = in.is(c, u.letter) ? letters + 1 : 0;
+    if (letters > 1) return false;
+    x = rvm::tok_right(c);
+  }
+  return false;
+}
+
 bool shortdash(rvm::Rule& r, const GerShortdashUses& u, rvm::PtrVar p, rvm::PtrVar q) {
   r.clear_fence();
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
@@ -141,12 +158,13 @@ bool shortdash(rvm::Rule& r, const GerShortdashUses& u, rvm::PtrVar p, rvm::PtrV
   // as 5.
   // A power's words or an unknown end before the dash too (2²-3² = -5
   // reaches the dash as zwei hoch zwei-3; x-4 = 0): with an equals sign
-  // later in the stretch it is the equation's minus, where it was silent;
-  // without one a name's number keeps the compound (ICE-3).
+  // later in the stretch, past the equation's terms alone, it is the
+  // equation's minus, where it was silent; without one a name's number
+  // keeps the compound (ICE-3).
   if (in.next_is(after, u.digit)) {
     if (r.on_stream(p.get(), u.word.number) && !lang_common::text::sign_name_ends_at(r, u, p.get()) &&
         r.context(p.get(), u.word.number, rvm::leftwards) != u.input_start.get(r) &&
-        !lang_common::text::equation_follows(r, u, q))
+        !(lang_common::text::equation_follows(r, u, q) && only_terms_to_equals(in, u, q.get())))
       return true;
     u.ordinal_form.set(r, kMinusOrdinalForm);
     return by_name();

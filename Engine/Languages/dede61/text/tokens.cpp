@@ -49,6 +49,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, day_mo) R(X, day_di) R(X, day_mi) R(X, day_do) R(X, day_fr) R(X, day_sa) R(X, day_so)               \
       R(X, tagesordnungspunkt) R(X, erstzulassung)                                                                \
       R(X, grad_celsius) R(X, grad_fahrenheit) R(X, paragrafen) R(X, hauptbahnhof) R(X, mez) R(X, mesz) \
+      R(X, ostbahnhof) R(X, westbahnhof) R(X, nordbahnhof) R(X, suedbahnhof)                                   \
       R(X, obergeschoss) R(X, celsius) R(X, fahrenheit)                                                           \
       R(X, intravenoes) R(X, intramuskulaer) R(X, subkutan) R(X, nach_verlaengerung)              \
       R(X, nach_elfmeterschiessen) R(X, sommersemester) R(X, wintersemester) R(X, msc) R(X, bsc)  \
@@ -76,6 +77,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   R(X, meter) R(X, gramm) R(X, liter) R(X, volt) R(X, volt_wechselspannung) R(X, watt) \
       R(X, ampere) R(X, kelvin) R(X, newton) R(X, joule) R(X, hoehenmeter) \
       R(X, kilowatt) R(X, gigabyte) R(X, megabyte) R(X, terabyte) R(X, kilobyte) R(X, megabit) R(X, gigahertz)    \
+      R(X, kilobit) R(X, gigabit)                                                                               \
       R(X, megahertz) R(X, kilohertz) R(X, megawatt) R(X, milliampere) R(X, hektopascal) R(X, dezibel)             \
       R(X, quadratzentimeter) R(X, kubikzentimeter) R(X, mikroampere)                                              \
       R(X, quadratmillimeter) R(X, quadratsekunde) R(X, tausend) R(X, kilojoule) R(X, schlaege_pro_minute)           \
@@ -262,13 +264,16 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   // the letter (3x + 2). Between two measures it is mal as well, with a
   // unit before it and a number after (2,20 m x 0,90 m); elsewhere the
   // letter is meant.
+  // A count before it with no number after is how often (1 x täglich).
+  bool times_count = false;
   if (action == u.a_mal) {
     const uint32_t before = r.token_before(left.get(), u.inp.number);
     if (before == 0 || !r.token_named(before, u.blank)) return false;
     const rvm::PtrVar number = r.ptr_local();
-    if (u.previous_kind.get(r) != u.number_kind.get(r) && !r.call(u.before_number, right, number) &&
-        !between_capitals(r, u, right.get()))
+    const bool number_after = r.call(u.before_number, right, number);
+    if (u.previous_kind.get(r) != u.number_kind.get(r) && !number_after && !between_capitals(r, u, right.get()))
       return false;
+    times_count = u.previous_kind.get(r) == u.number_kind.get(r) && !number_after;
   }
   // The à of a price each stands before its number; elsewhere it is the
   // French word (à la carte), which the letters read.
@@ -371,6 +376,9 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
 #undef GER_UNIT_PLURAL_CASE
     if (years && after_number && !one && !r.insert(dative_years ? u.years_dative : u.years, from, to)) return false;
   }
+  // One time is ein Mal, where the stand-alone eins was read (1 x
+  // täglich); one times a number (1 x 2 m) stays eins.
+  if (times_count) numbers::agree_one(r, u, u.action_start.get(r), false);
   // The caller marks the end of what is read again at the token's end:
   // past the full stop the reading replaced, whose place is gone from the
   // chart. Left before it, the mark was never passed, and no later token

@@ -54,14 +54,14 @@ using rvm::use::Text;
   R(X, griech) R(X, tschech) R(X, allerg) R(X, westl) R(X, oestl) R(X, noerdl) R(X, suedl)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
-  R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) R(X, kps)        \
-  R(X, reb)                                                                                                           \
+  R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) \
+  R(X, kps) R(X, reb)                                                                                             \
   R(X, lj) R(X, enth) R(X, mon) R(X, tbl) R(X, wo)
 // Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
 // "Tab" are also words). S. after a number counts pages, as its own step
 // below reads it (240 S.).
 #define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab) R(X, kl) R(X, heft) R(X, opus) \
-  R(X, pages) R(X, gr) R(X, rd) R(X, pos) R(X, bj)
+  R(X, pages) R(X, gr) R(X, rd) R(X, pos) R(X, bj) R(X, drs)
 // Also ordinary words: expanded only where the period does not end the
 // sentence ("So. 12 Uhr", but "... und so."; "Jan." may end a name).
 #define ABBR_AMBIGUOUS(R, X) R(X, so) R(X, do_) R(X, mi) R(X, jan)
@@ -132,6 +132,8 @@ using rvm::use::Text;
   X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)                                                       \
   X(Text, dative_e, "abbr.dative.e")                                                                  \
   X(Text, dative_n, "abbr.dative.n")                                                                  \
+  X(Text, one_dative, "tokens.one.dative")                                                            \
+  X(Text, one_dative_feminine, "abbr.dative.one_feminine")                                            \
   X(Text, n_sentence, "abbr.s.sentence")                                                              \
   X(Action, a_gl, "abbreviations:gl")                      \
   X(Text, n_gl, "abbr.gl")                                 \
@@ -251,6 +253,16 @@ bool after_number_of(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, co
   return after_word_of(r, u, before_number, words);
 }
 
+// The one before a counted noun agrees with it, in the dative a
+// preposition before the number asks (in 1 Mon.: in einem Monat, mit 1
+// Wo.: mit einer Woche), where the nominative was read.
+void agree_counted_one(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, const PtrVar& end) {
+  const bool feminine = r.in_set(u.feminine, u.inp.number, u.action_start, end);
+  const rvm::use::Text* dative = nullptr;
+  if (after_number_of(r, u, start, u.dative_words)) dative = feminine ? &u.one_dative_feminine : &u.one_dative;
+  numbers::agree_one(r, u, u.action_start.get(r), feminine && dative == nullptr, dative);
+}
+
 // The literal's last letter is the other's one letter: a plural in -e,
 // which takes the dative's n (Monate: Monaten).
 bool ends_in(const Text& t, const Text& letter) {
@@ -322,6 +334,9 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   if ((action == u.a_mon || action == u.a_wo) && u.previous_kind.get(r) != u.number_kind.get(r) &&
       u.previous_kind.get(r) != u.slash_kind.get(r))
     return false;
+  // Bio. is a count's billions only after its number (1,2 Bio. USD); the
+  // word elsewhere is the school's subject or organic food's (Bio-Eier).
+  if (action == u.a_bio && u.previous_kind.get(r) != u.number_kind.get(r)) return false;
   // After a slash read as pro, or after pro or je, one is meant (15 €/Std.:
   // Euro pro Stunde; 12 € pro Pers.), whatever number stands before.
   const bool after_per = u.previous_kind.get(r) == u.slash_kind.get(r) || after_word_of(r, u, start, u.per_words);
@@ -338,7 +353,7 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
       }                                                                                                 \
       u.action_end.set(r, end.get());                                                                   \
     } else {                                                                                            \
-      numbers::agree_one(r, u, u.action_start.get(r), r.in_set(u.feminine, u.inp.number, u.action_start, end)); \
+      agree_counted_one(r, u, start, end);                                                              \
     }                                                                                                   \
     return true;                                                                                        \
   }

@@ -102,12 +102,15 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Texts, one_names, kOneNames)                                    \
   X(Action, a_half, "char_names:half")                              \
   X(Text, half, "char.half")                                        \
+  X(Text, half_feminine, "char.half_feminine")                      \
+  X(Text, case_ending, "fractions.case_ending")                     \
   X(Set, place_words, "one.place_words")                            \
   X(Set, unit_names, "ranges.unit_names")                           \
   X(Value, micro, "inp.name=\xb5")                                  \
   X(Text, pressure_unit, "char.pressure_unit")                      \
   X(Text, slash_pressure, "char.slash_pressure")                    \
   X(Set, rating_words, "fractions.rating_words")                    \
+  X(Value, group_point, "inp.name=.")                               \
   X(Text, slash_rating, "char.slash_rating")                        \
   X(Text, slash_ordinals, "char.slash_ordinals")                    \
   X(Text, slash_alternative, "char.slash_alternative")              \
@@ -116,6 +119,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Text, average_part, "char.o_stroke_average_part")               \
   X(Text, decimal_comma, "money.decimal_comma")                     \
   X(Set, lengths, "char.diameter_units")                            \
+  X(Text, slash_mark, "fractions.slash")                            \
   X(Text, dative_n, "char.rating_dative")                           \
   X(Stream, char_count, "char_count")                               \
   X(Rule, previous_word, "find_previous_word")                      \
@@ -318,6 +322,9 @@ const Text* stroke_before_number(rvm::Rule& r, const GerCharNameUses& u, const P
     r.keep_scan(unit_end);
     length = r.in_set(u.lengths, u.inp.number, digits_end, unit_end);
   }
+  // A length over a slash and a unit is a rate's (Ø 44,2 km/h), whose
+  // average it is; two lengths (Ø 8 mm/10 mm) stay a diameter's.
+  if (length && r.scan(unit_end, u.inp, rvm::rightwards) && r.text(u.slash_mark) && r.is(u.letter)) length = false;
   return length ? &u.diameter : &u.average;
 }
 
@@ -378,6 +385,13 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
     if (!r.insert(u.half, start, u.action_end)) return false;
     r.call(u.fraction_case, u.action_end);
     if (u.digit_count.get(r) == 1) return true;
+    // Alone, the half that took the feminine noun's ending is eine halbe
+    // (½ Tasse), as 1/2 Tasse reads: einhalbe is no word.
+    const text::InputChars in(r, u.inp.number, 0);
+    uint32_t x = u.action_end.get(r);
+    if (u.digit_count.get(r) == 0 && in.take_left(x, u.case_ending) &&
+        !r.insert(u.half_feminine, start, u.action_end))
+      return false;
     r.call(u.lowercase, u.action_start, u.action_end);
     r.call(u.space, u.action_start);
     return true;

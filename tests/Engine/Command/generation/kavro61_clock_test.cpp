@@ -107,6 +107,12 @@ TEST(ClockText, German) {
       {"3:00 Stunden. Dann", kDE, 0, "3 Stunden. Dann"},
       {"0:45 h und 0:00:30 h", kDE, 0, "45 Minuten und 30 Sekunden"},
       {"2:05 Stundenlohn", kDE, 0, "2 Uhr 5 Stundenlohn"},
+      // Before a word of minutes they are minutes and seconds, past a day's
+      // hours too (a clock was read, and 42:30 was no number's); a score's
+      // one digit and a word that goes on stay.
+      {"bei 13:45 Min. vor 42:30 min und 1:00 Minuten", kDE, 0,
+       "bei 13 Minuten 45 Sekunden vor 42 Minuten 30 Sekunden und 1 Minute"},
+      {"3:1 min, 42:30 Minutenpreis", kDE, 0, nullptr},
       // A hyphen between two clocks is their span (it was left after Uhr,
       // unsaid); before other digits it stays.
       {"09:00-09:30 Begr\xfc\xdfung", kDE, 0, "9 Uhr bis 9 Uhr 30 Begr\xfc\xdfung"},

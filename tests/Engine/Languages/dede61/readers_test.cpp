@@ -116,6 +116,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "drei hoch zwei gleich minus f\xfcnf ix minus vier gleich null"},
       {"Er gewann 5-3 im ICE-3; Seite 10-12 = Teil 2", "er gewann f\xfcnf bindestrich drei im ih zeh eh drei"},
       {"Seite 10-12 = Teil 2", "seite zehn bis zw\xf6lf gleich teil zwei"},
+      // Words between the name's number and a later equals sign are no
+      // equation's terms (ICE-3 read minus); unknowns of one letter are.
+      {"Der ICE-3 fuhr ab, Preis = 20 Euro, 3x-7y = 11",
+       "der ih zeh eh drei fuhr ab preis gleich zwanzig euro drei ix minus sieben ypsilon gleich elf"},
       // A sign no other reader takes, by its name.
       {"Das & ist", "das und ist"},
       {"Das % ist", "das prozent ist"},
@@ -217,6 +221,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Das ist meins 1/2", "das ist meins ein halb"},
       // The main station's abbreviation without its period (it was spelled).
       {"Ankunft Hamburg Hbf um 9", "ankunft hamburg hauptbahnhof um neun"},
+      // A city's other stations (their letters were read as a word).
+      {"Ab M\xfcnchen Ostbf, Westbf, Nordbf und S\xfc" "dbf",
+       "ab m\xfcnchen ostbahnhof westbahnhof nordbahnhof und s\xfc" "dbahnhof"},
       // The doubled section sign is the plural (it was named twice).
       {"Siehe \xa7\xa7 5 und 6", "siehe paragrafen f\xfcnf und sechs"},
       {"Nach \xa7 3 gilt das", "nach paragraf drei gilt das"},
@@ -290,6 +297,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Es kostet 1 Mio. Euro", "es kostet eine million euro"},
       {"Es kostet 1 Mrd. oder 3 Mrd. Euro", "es kostet eine milliarde oder drei milliarden euro"},
       {"Es kostet 1,5 Mio. Euro", "es kostet eins komma f\xfcnf millionen euro"},
+      // Bio. after its number is a count's billions (its letters were read
+      // and its period cut the sentence); elsewhere the word stays.
+      {"Es sind 1,2 Bio. USD, 1 Bio. Euro, ich mag Bio.",
+       "es sind eins komma zwei billionen uh ess dollar eine billion euro ich mag bio"},
       // Before a currency sign read by its name the one is the noun's
       // (eins dollar was read).
       {"Es kostet 1 $ oder 1 \xa3", "es kostet ein dollar oder ein pfund"},
@@ -331,6 +342,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // Before a feminine noun of measure one is eine, as the half is halbe.
       {"Es dauert 1 Stunde", "es dauert eine stunde"},
       {"Man nimmt 1 Tablette", "man nimmt eine tablette"},
+      // The half sign alone before such a noun is eine halbe, as 1/2 is (it
+      // was einhalbe); before another noun it keeps its name.
+      {"Man nimmt \xbd Tasse und \xbd Liter", "man nimmt eine halbe tasse und einhalb liter"},
       // A one that opens a range before a noun counts it: ein, feminine or
       // not.
       {"Man nimmt 1-2 Tabletten", "man nimmt ein bis zwei tabletten"},
@@ -423,6 +437,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Ma\xdf" "e 2 m x 90 cm, die Achse x", "ma\xdf" "e zwei meter mal neunzig zentimeter die achse ix"},
       {"Bei 1024 x 768 und 3 x t\xe4glich", "bei eintausend vierundzwanzig mal siebenhundert achtundsechzig und "
                                             "drei mal t\xe4glich"},
+      // One time is ein Mal (the stand-alone eins was read); one times a
+      // number stays eins.
+      {"Nur 1 x t\xe4glich, Ma\xdf" "e 1 x 2 m", "nur ein mal t\xe4glich ma\xdf" "e eins mal zwei meter"},
       {"Wenn 3x + 2 und x gleich sind", "wenn drei ix plus zwei und ix gleich sind"},
       // Between a measure's capitals the x is mal too (it was the letter);
       // after a word or before a word of several capitals the letter.
@@ -455,6 +472,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                "sieben komma acht sieben gramm pro kubikzentimeter"},
       {"Es sind 8 cm\xb3 und 4 cm\xb2 mit 100 Mbit/s", "es sind acht kubikzentimeter und vier quadratzentimeter "
                                                      "mit einhundert megabit pro sekunde"},
+      // A tariff's throttled speed and a line's (kbit was read as a word).
+      {"Auf 64 kbit/s, bis 1 Gbit/s", "auf vierundsechzig kilobit pro sekunde bis ein gigabit pro sekunde"},
       {"In GB und das MB", "in geh beh und das emm beh"},
       // Written against the number a unit in capitals is named too; other
       // capitals there are spelled.
@@ -577,6 +596,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Verw. bis 08/2028, 1-2 Tbl. monatl., Pos. 1 in Dtl., Abg. Dr. M\xfcller",
        "verwendbar bis august zweitausend achtundzwanzig ein bis zwei tabletten monatlich position eins in "
        "deutschland abgeordnete doktor m\xfcller"},
+      // A parliament's printed paper before its number (its letters were
+      // spelled and its period cut the sentence).
+      {"Siehe BT-Drs. 19/1234 und Drs. 20/5. Dann",
+       "siehe beh tehdrucksache neunzehn schr\xe4gstrich zw\xf6lfhundert vierunddrei\xdfig und drucksache zwanzig "
+       "schr\xe4gstrich f\xfcnf"},
       {"Hund, m\xe4nnl., Gew. 32,5 kg, Temp. 39,2 \xb0" "C, gg. Tollwut",
        "hund m\xe4nnlich gewicht zweiunddrei\xdfig komma f\xfcnf kilogramm temperatur neununddrei\xdfig komma zwei "
        "grad celsius gegen tollwut"},
@@ -694,6 +718,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "eintritt zw\xf6lf euro erm\xe4\xdfigt acht euro negativ referenz zw\xf6lf bis sechzehn zw\xf6lf komma f\xfcnf "
        "prozent volumen gr\xf6\xdf" "e sechsunddrei\xdfig bis achtunddrei\xdfig temperaturbereich"},
       {"Die Gr. ist gut", "die geh err"},
+      // A forecast's wind force after its direction's capitals or its word
+      // (the hyphen was named); after other capitals and a score as before.
+      {"Wind SW 4-5, aus NW 3-4, Wind W 5-6, Windst\xe4rke 6-7, Typ W 5-6, endete 2-1.",
+       "wind ess weh vier bis f\xfcnf aus enn weh drei bis vier wind weh f\xfcnf bis sechs windst\xe4rke sechs bis "
+       "sieben typ weh f\xfcnf bindestrich sechs endete zwei bindestrich eins"},
       // A tournament's round and a biography's byname (each was spelled or
       // a word and cut the sentence); gen without its period the word.
       {"In Rd. 5 zog Friedrich, gen. der Gro\xdf" "e, gen S\xfc" "den",
@@ -729,6 +758,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "pause sechzig bis neunzig sekunden drei bis vier stunden erstzulassung zweitausend einundzwanzig die top "
        "zehn filme die eh zett und tagesordnungspunkt drei"},
       {"Der EZ-Zuschlag", "der eh zettzuschlag"},
+      // A car's inspection and a university are spelled (HU was read as a
+      // word); the name written small stays a word.
+      {"Die HU/AU ist f\xe4llig, HU Berlin, Herr Hu",
+       "die hah uh schr\xe4gstrich ah uh ist f\xe4llig hah uh berlin herr hu"},
       // The unit is asked past the second number's decimals (the hyphen was
       // named); without a word of the range the hyphen keeps its name.
       {"Bei 4,5-5,5 V und 18,5-20,5 \xb0" "C, 0,6-1,2 mg/dl, die Werte 2-3,5",
@@ -758,6 +791,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Mit 4/5 Sterne, 4,5/5 Sterne und 8/10 Punkten, 3/4 Kuchen",
        "mit vier von f\xfcnf sternen vier komma f\xfcnf von f\xfcnf sternen und acht von zehn punkten drei "
        "viertel kuchen"},
+      // A whole with groups of thousands too (the slash was named).
+      {"Es gab 8.500/10.000 Punkte und 8/10.000 Punkte",
+       "es gab achttausend f\xfcnfhundert von zehntausend punkten und acht von zehntausend punkten"},
       // The astronomer's unit after its number (it was spelled), one of
       // it feminine; the capitals alone stay spelled.
       {"Nur 0,3 AE, 1 AE und die AE", "nur null komma drei astronomische einheiten eine astronomische einheit und "
@@ -805,12 +841,21 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // n (it was Monate); elsewhere, and after pro, as before.
       {"In 12 Mon. und seit 3 Mon., nach 2 Jh., 24 Mon. Garantie", "in zw\xf6lf monaten und seit drei monaten nach "
        "zwei jahrhunderten vierundzwanzig monate garantie"},
+      // A one after such a preposition takes the dative too (it was ein);
+      // elsewhere it agrees as before.
+      {"In 1 Mon., mit 1 Wo. Pause, nach 1 Std., 1 Mon. gratis",
+       "in einem monat mit einer woche pause nach einer stunde ein monat gratis"},
       // The capital O with its stroke before a number: a diameter before a
       // length, an average elsewhere (its letter's name was read); before
       // letters it is the letter.
       {"Bohrloch \xd8 8 mm, Rohr \xd8" "8mm, \xd8 25 Besucher am \xd8resund",
        "bohrloch durchmesser acht millimeter rohr durchmesser acht millimeter durchschnittlich f\xfcnfundzwanzig "
        "besucher am oresund"},
+      // A length over a slash and a unit is a rate's, whose average the
+      // sign says (it was the diameter); over another length a diameter.
+      {"Tempo \xd8 44,2 km/h, \xd8 30km/h, Bohrloch \xd8 8 mm/10 mm",
+       "tempo durchschnittlich vierundvierzig komma zwei kilometer pro stunde durchschnittlich drei\xdfig kilometer "
+       "pro stunde bohrloch durchmesser acht millimeter schr\xe4gstrich zehn millimeter"},
       // Apart before a noun it is the average too, before a hyphen its
       // compound's first part (the letter's name was read); a tracker's
       // beats, a forecast's sea miles and a blood pressure after their
@@ -921,6 +966,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "hotel drei sterne pension vier sterne und fu\xdfnote sternchen sternchen sternchen"},
       {"Hotel 4*, Rechne 3 * 4", "hotel vier sterne rechne drei sternchen vier"},
       {"Hotel 1* oder Pension 1*.", "hotel ein stern oder pension ein stern"},
+      // Before a hyphen and such a word the stars open its compound (the
+      // star's name was read); before another word it stays.
+      {"Ein 4*-Hotel, ein 1*-Hotel, der 4*-Test", "ein vier sternehotel ein ein sternhotel der vier sternchen test"},
       // A weekday without its period before hours (it was read as a word);
       // before another number it stays the word.
       {"Sa 9-13 Uhr, So 10 Uhr, So 5 Leute",
@@ -941,6 +989,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "die beh ell zett lautet eins null null zwei null null drei null die ah beh zeh lautet einhundert"},
       // A customs form's tariff number, its groups apart (it was thousands).
       {"Bestandsnr. 12345 ist entliehen", "bestandsnummer eins zwei drei vier f\xfcnf ist entliehen"},
+      // A booking's and an order's number too (they were millions).
+      {"Ihre Buchungsnummer lautet 48213977, Bestellnummer 1234567",
+       "ihre buchungsnummer lautet vier acht zwei eins drei neun sieben sieben bestellnummer eins zwei drei vier "
+       "f\xfcnf sechs sieben"},
       {"Zolltarifnr. 8517 12 00 und Warennummer 85171200",
        "zolltarifnummer acht f\xfcnf eins sieben eins zwei null null und warennummer acht f\xfcnf eins sieben eins "
        "zwei null null"},
