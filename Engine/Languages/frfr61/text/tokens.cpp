@@ -57,7 +57,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // abbreviation dictionary's, whose units' periods end no sentence ("5 m.
 // de long").
 #define FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)                                                                   \
-  R(X, metres) R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) FREN_TOKENS_SPANS(R, X)                   \
+  R(X, metres) R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, pieds) FREN_TOKENS_SPANS(R, X)       \
       FREN_TOKENS_SHEET_UNITS(R, X)
 // The spans of time and the counts written short without their period
 // (5 s, 3 m/s, 35 h/sem, 80 €/j, 50 €/pers); the hours where the clock
@@ -134,7 +134,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres) R(X, kilometres_carres)         \
   R(X, centimetres_carres) R(X, metres_cubes) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, millions)    \
   R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) R(X, milliards_dollars) R(X, metres)     \
-  R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, cents) R(X, degres) FREN_TOKENS_SPANS(R, X)    \
+  R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, pieds) R(X, cents) R(X, degres)                  \
+      FREN_TOKENS_SPANS(R, X)                                                                                 \
       FREN_TOKENS_SHEET_UNITS(R, X)
 #define FREN_TOKEN_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 
@@ -160,6 +161,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Short, slash, "tt_slash")                            \
   X(Rule, inside_typed_word, "inside_orig_inp_token")    \
   X(Short, number_singular, "number_singular")           \
+  X(Short, dialect, "dialect")                           \
+  X(Short, canada, "dialect_canada")                     \
   FREN_TOKENS_COUNTED(FREN_TOKEN_ONE_ROW, X)             \
   FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_ROW, X)            \
   FREN_TOKENS_AFTER_SCALE(FREN_TOKEN_ROW, X)             \
@@ -171,6 +174,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, volt_words, "tokens.volt_words")                \
   X(Set, ampere_words_after, "tokens.ampere_words_after") \
   X(Set, current_words, "tokens.current_words")          \
+  X(Set, ampere_label_words, "tokens.ampere_label_words") \
   X(Set, length_units, "tokens.length_units")            \
   X(Set, unit_once_after, "tokens.unit_once_after")      \
   FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
@@ -245,15 +249,21 @@ bool times_after_number(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, Ptr
 // and the amount's own.
 constexpr int kAmpereReach = 8;
 
+// The words a label's number may take between the label's word and its
+// letter (classe 23 A: vingt trois).
+constexpr int kAmpereLabelReach = 3;
+
 // The capital A after a number is the ampere only set apart from it, after
 // a word of electric current a few words before (courant de 2 A, fusible
 // 16 A, 5 V 2 A, 10 A et 16 A) and where its amount ends (16 A max):
 // before another word it may be a label or a mark (au 12 A rue, 2 A en
 // maths), after another a building's or a class's (bâtiment 3 A, en 3 A),
-// and against its number a door's (porte 3A), so the letter stays there.
+// even where a current's word came before (fusible 20 A, classe 3 A), and
+// against its number a door's (porte 3A), so the letter stays there.
 bool ampere_placed(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   if (r.call(u.inside_typed_word, left) || !r.token_named(r.token_before(left.get(), u.inp), u.blank)) return false;
   if (!lang_common::text::word_earlier_in(r, u, left.get(), u.current_words, kAmpereReach)) return false;
+  if (lang_common::text::word_earlier_in(r, u, left.get(), u.ampere_label_words, kAmpereLabelReach)) return false;
   const uint32_t next = r.next_token(right.get(), u.inp);
   if (next == 0 || !r.token_named(next, u.blank)) return true;
   const uint32_t word = r.next_token(rvm::tok_right(next), u.inp);
@@ -353,6 +363,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     // €/mois HC: ache cé was said).
     const bool charges = after_number == &u.t_charges_comprises || after_number == &u.t_hors_charges;
     if (after_number == &u.t_amperes && !ampere_placed(r, u, left, right)) return false;
+    if (after_number == &u.t_pieds && u.dialect.get(r) != u.canada.get(r)) return false;
     const bool placed = before == u.number.get(r) || (unit && before == u.slash.get(r)) ||
                         (charges && lang_common::text::word_before_in(r, u, left.get(), u.rent_spans));
     // TB with no number before it is a report card's or an ad's très bien

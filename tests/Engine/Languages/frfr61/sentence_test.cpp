@@ -439,6 +439,9 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Classe 3 A, fusible 20 A, sortie USB 2,4 A.",
        "classe trois a fusible vingt amp" SENTENCE_TEST_E_GRAVE "res sortie u esse b" SENTENCE_TEST_E_ACUTE
        " deux virgule quatre amp" SENTENCE_TEST_E_GRAVE "res"},
+      // A label's word right before the number keeps the letter after a
+      // current's word too (ampères was read).
+      {"Fusible 20 A, classe 3 A.", "fusible vingt amp" SENTENCE_TEST_E_GRAVE "res classe trois a"},
       // The knots of the wind after their number (spelled), and the
       // second written with its ending (deux ène dé was read).
       {"Rafales 25 nd, 30 nds et 1 nd.", "rafales vingt cinq n\x9cuds trente n\x9cuds et un n\x9cud"},
@@ -536,6 +539,10 @@ void slash_reads_par_before_a_unit(Fixture& f) {
        "maximum trois grammes par vingt quatre heures deux g" SENTENCE_TEST_E_ACUTE
        "lules par douze heures un barre oblique deux heures"},
       {"Prendre 1 cp./8 h.", "prendre un comprim" SENTENCE_TEST_E_ACUTE " par huit heures"},
+      // Tablets written co. (the letters were read, the period ended the
+      // sentence); a name before the slash counts nothing (par was said).
+      {"Prendre 8 co./24 h, trajet Paris/2 h.",
+       "prendre huit comprim" SENTENCE_TEST_E_ACUTE "s par vingt quatre heures trajet paris barre oblique deux heures"},
       {"Lui et/ou moi.", "lui et barre oblique ou moi"},
       // A size's capitals on both sides are no unit (the letter M, par
       // and litre were said); a litre after a unit's letters stays one.
