@@ -183,6 +183,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Value, digit, "inp.character_type=digit")            \
   X(Text, very_good_key, "tokens.tres_bien.key")         \
   X(Text, very_good, "tokens.tres_bien")                 \
+  X(Text, bathrooms, "tokens.salles_de_bains")           \
   FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
       FREN_TOKENS_TITLE_BEFORE_NAME(FREN_TOKEN_ROW, X)
 RVM_USES(FrenTokDictUses, FREN_TOK_DICT_USES);
@@ -406,6 +407,10 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     if (abbreviation_reads(r, u, left, right)) return false;
     return r.insert(*reading, left, right);
   }
+  // A listing's bathrooms after their count above one (2 sdb, 3 SdB).
+  if (reading == &u.t_salle_de_bains && u.prev_token_type.get(r) == u.number.get(r) &&
+      !abbr_context::counted_once(r, u))
+    return r.insert(u.bathrooms, left, right);
   if (plain == nullptr) {
     // The hyphen, then the capital that begins the name.
     const uint32_t name = past_separator(r, u, right, u.before_name);

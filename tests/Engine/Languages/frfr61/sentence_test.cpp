@@ -272,6 +272,9 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"F3 de 3 p. au 2e \xe9t.", "effe trois de trois pi" SENTENCE_TEST_E_GRAVE "ces au deuxi" SENTENCE_TEST_E_GRAVE
        "me " SENTENCE_TEST_E_ACUTE "tage"},
       {"Il a 4 ch. Puis il part.", "il a quatre chambres"},
+      // Bathrooms after their count: the plural from two (the singular was
+      // read), one feminine.
+      {"T3 avec 2 sdb et 1 SdB.", "t" SENTENCE_TEST_E_ACUTE " trois avec deux salles de bains et une salle de bains"},
       {"Loyer 850 " SENTENCE_TEST_EURO " CC ou 650 " SENTENCE_TEST_EURO " HC.",
        "loyer huit cent cinquante euros charges comprises ou six cent cinquante euros hors charges"},
       {"Le CC de la ville a 2 000 hab.", "le c" SENTENCE_TEST_E_ACUTE " c" SENTENCE_TEST_E_ACUTE
