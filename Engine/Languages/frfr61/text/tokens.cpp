@@ -184,6 +184,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Text, very_good_key, "tokens.tres_bien.key")         \
   X(Text, very_good, "tokens.tres_bien")                 \
   X(Text, bathrooms, "tokens.salles_de_bains")           \
+  MINUTE_MARK_USES(X) MINUTE_SECOND_USES(X)               \
+  X(Texts, match_words, "tokens.match_la")               \
   FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
       FREN_TOKENS_TITLE_BEFORE_NAME(FREN_TOKEN_ROW, X)
 RVM_USES(FrenTokDictUses, FREN_TOK_DICT_USES);
@@ -315,7 +317,21 @@ bool outside_capitals(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar left,
 // The wind's or the aspect's word stands at most a de before the point.
 constexpr int kAspectReach = 2;
 
+// The digits and the minute's and seconds' marks from the token at
+// left stand before a slash (4'30"/km, 4'/km): the unit after it, read
+// again with the minutes' and seconds' words the marks make, would be
+// spelled, so the marks are left to the readers they went to before.
+bool marks_before_slash(const rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left) {
+  uint32_t t = r.next_token(left.get(), u.inp);
+  for (int n = 0; n < 16 && t != 0; ++n, t = r.next_token(rvm::tok_right(t), u.inp)) {
+    if (r.token_named(t, u.slash_sign)) return true;
+    if (!r.token_is(t, u.digit) && !r.token_named(t, u.minute_mark) && !r.token_named(t, u.seconds_mark)) return false;
+  }
+  return false;
+}
+
 bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
+  if (!marks_before_slash(r, u, left) && lang_common::text::minute_mark(r, u, left)) return true;
   const int32_t action = r.lookup(u.table, left, right);
   if (action < 0) return false;
   const rvm::use::Text* reading = nullptr;

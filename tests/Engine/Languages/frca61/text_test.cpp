@@ -915,6 +915,14 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // quotation's closing quote is none.
       {"Un écran de 6,1\", une vis de 1\" et il a dit \"5\" hier.",
        "un écran de six virgule un pouces une vis de un pouce et il a dit cinq hier"},
+      // Minutes with their mark against them, and seconds after them with
+      // theirs (the mark was dropped, the seconds read as inches); after
+      // la the match's minute, one minute in the singular, an angle's
+      // minutes too; before a slash the marks stay as they were.
+      {"Il a joué 90', temps 52'30\" au total, 1', angle 40° 25'.",
+       "il a joué quatre vingt dix minutes temps cinquante deux minutes trente secondes au total une minute angle "
+       "quarante degrés vingt cinq minutes"},
+      {"But à la 90', allure 4'30\"/km.", "but à la minute quatre vingt dix allure quatre trente pouces par kilomètre"},
       // A unit named once with no number, as a price is reckoned by it,
       // is singular (the plural was read); des km stays plural.
       {"Prix au kg 12 €, 3 € par kg, des km de route.",
