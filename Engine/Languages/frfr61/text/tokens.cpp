@@ -35,7 +35,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, kilometres_carres) R(X, centimetres_carres) R(X, metres_cubes)                                   \
   R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, rendez_vous) R(X, quatre_quatre) \
   R(X, salle_de_bains) R(X, salut) R(X, bonjour) R(X, desole) R(X, s_il_te_plait) R(X, tres_bon_etat) \
-  R(X, diametre) R(X, toutes) \
+  R(X, diametre) R(X, toutes) R(X, taux) R(X, pendant) \
   R(X, vends) R(X, jour_mois_annee) R(X, heures_pleines_creuses) R(X, appartement) R(X, homme_ou_femme)   \
   R(X, femme_ou_homme) R(X, second) R(X, seconde) R(X, seconds) R(X, secondes_rang)
 // The readings of a sign only after a number: M, a million in amounts
@@ -184,6 +184,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Text, very_good_key, "tokens.tres_bien.key")         \
   X(Text, very_good, "tokens.tres_bien")                 \
   X(Text, bathrooms, "tokens.salles_de_bains")           \
+  X(Set, pdt_not_after, "tokens.pdt_not_after")         \
   MINUTE_MARK_USES(X) MINUTE_SECOND_USES(X)               \
   X(Texts, match_words, "tokens.match_la")               \
   FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
@@ -423,6 +424,10 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     if (abbreviation_reads(r, u, left, right)) return false;
     return r.insert(*reading, left, right);
   }
+  // After a number or de, pdt is a recipe's potatoes (1 kg de pdt).
+  if (reading == &u.t_pendant && (u.prev_token_type.get(r) == u.number.get(r) ||
+                                  lang_common::text::word_before_in(r, u, left.get(), u.pdt_not_after)))
+    return false;
   // A listing's bathrooms after their count above one (2 sdb, 3 SdB).
   if (reading == &u.t_salle_de_bains && u.prev_token_type.get(r) == u.number.get(r) &&
       !abbr_context::counted_once(r, u))

@@ -272,6 +272,12 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"F3 de 3 p. au 2e \xe9t.", "effe trois de trois pi" SENTENCE_TEST_E_GRAVE "ces au deuxi" SENTENCE_TEST_E_GRAVE
        "me " SENTENCE_TEST_E_ACUTE "tage"},
       {"Il a 4 ch. Puis il part.", "il a quatre chambres"},
+      // A note's taux and pendant written short, a software guide's ABI
+      // (each was spelled or read as a word); a recipe's pdt after de
+      // stays as it was.
+      {"Le tx de 3 %, pdt la nuit, ABI valid\xe9, 1 kg de pdt.",
+       "le taux de trois pour cent pendant la nuit a b" SENTENCE_TEST_E_ACUTE " i valid" SENTENCE_TEST_E_ACUTE
+       " un kilogramme de p" SENTENCE_TEST_E_ACUTE " d" SENTENCE_TEST_E_ACUTE " t" SENTENCE_TEST_E_ACUTE},
       // Bathrooms after their count: the plural from two (the singular was
       // read), one feminine.
       {"T3 avec 2 sdb et 1 SdB.", "t" SENTENCE_TEST_E_ACUTE " trois avec deux salles de bains et une salle de bains"},
