@@ -272,6 +272,10 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"F3 de 3 p. au 2e \xe9t.", "effe trois de trois pi" SENTENCE_TEST_E_GRAVE "ces au deuxi" SENTENCE_TEST_E_GRAVE
        "me " SENTENCE_TEST_E_ACUTE "tage"},
       {"Il a 4 ch. Puis il part.", "il a quatre chambres"},
+      // A hotel's breakfast and a menu's lunch written short (the letters
+      // were read and the period ended the sentence).
+      {"Petit-d\xe9j. inclus, d\xe9j. offert.", "petit d" SENTENCE_TEST_E_ACUTE "jeuner inclus d" SENTENCE_TEST_E_ACUTE
+       "jeuner offert"},
       // A note's taux and pendant written short, a software guide's ABI
       // (each was spelled or read as a word); a recipe's pdt after de
       // stays as it was.
