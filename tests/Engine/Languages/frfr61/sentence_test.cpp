@@ -455,6 +455,10 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // A label's word right before the number keeps the letter after a
       // current's word too (ampères was read).
       {"Fusible 20 A, classe 3 A.", "fusible vingt amp" SENTENCE_TEST_E_GRAVE "res classe trois a"},
+      // A seat's letter against its number (francs were read); a price in
+      // francs elsewhere stays one.
+      {"Si\xe8ge 23F, il co\xfbtait 100F.",
+       "si" SENTENCE_TEST_E_GRAVE "ge vingt trois effe il co\xfbtait cent francs"},
       // The knots of the wind after their number (spelled), and the
       // second written with its ending (deux ène dé was read).
       {"Rafales 25 nd, 30 nds et 1 nd.", "rafales vingt cinq n\x9cuds trente n\x9cuds et un n\x9cud"},
