@@ -554,12 +554,18 @@ bool mark_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar&
 // A rate over a span counted after the slash, a unit's letters before it,
 // their period too, and the span's number and unit after it (3 g/24 h, 8
 // co./24 h: barre oblique was said): the span's unit is one the slash is
-// read "par" before. A number before the slash (1/2 h) makes it no rate.
+// read "par" before. A number before the slash (1/2 h), or a capital
+// opening the letters (Paris/2 h), makes it no rate.
 bool rate_over_span(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
   if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) == u.number_kind.get(r)) return false;
   const uint32_t last = r.token_before(tok.get(), u.inp);
   const uint32_t letter = r.token_is(last, u.period) ? r.token_before(rvm::tok_left(last), u.inp) : last;
   if (!r.token_is(letter, u.letter)) return false;
+  // A count's unit is written small (1 cp./8 h); a name's capital opens a
+  // word that counts nothing (Paris/2 h: par was said).
+  uint32_t first = letter;
+  for (uint32_t t = first; r.token_is(t, u.letter); t = r.token_before(rvm::tok_left(t), u.inp)) first = t;
+  if (r.token_is(first, u.upper)) return false;
   const rvm::PtrVar unit = r.ptr_local(next.get()), end = r.ptr_local();
   if (over_run(r, u, unit, u.digit) == 0 || over_run(r, u, unit, u.blank) == 0) return false;
   end.set(r, unit.get());

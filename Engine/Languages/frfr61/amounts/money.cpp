@@ -6,6 +6,7 @@
 // ("cinquante centimes"). The typed marks and letters are not read again.
 #include <cstdint>
 
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/money_hooks.h"
 #include "Engine/Languages/frfr61/amounts/amounts.h"
 
@@ -90,6 +91,8 @@ bool add_fren_subunits(rvm::Rule& r, const SubunitsUses& u, PtrVar position, Sho
 #define MONEY_AMOUNT_USES(X)                                        \
   MONEY_CURRENCY_USES(X)                                     \
   X(Stream, inp, "inp")                                      \
+  X(Stream, word, "word")                                    \
+  X(Set, seat_words, "money.seat_words")                     \
   X(Value, digit, "inp.character_type=digit")                \
   X(Ptr, sentinel, "input_sentinel")                         \
   X(Short, singular, "money_singular")                       \
@@ -260,6 +263,14 @@ bool mark_after(rvm::Rule& r, const MoneyUses& u, const InputChars& in, const Pt
   return false;
 }
 
+// The lone F against a whole number after a seat's word is the seat's
+// letter (siège 23F, place 14F: francs were read).
+bool seat_letter(rvm::Rule& r, const MoneyUses& u, const InputChars& in, uint32_t start, const Amount& a) {
+  uint32_t y = a.mark_start;
+  return a.mark_start == a.integer_end && a.sub_start == 0 && in.take(y, u.mark_franc) && y == a.mark_end &&
+         lang_common::text::word_before_in(r, u, start, u.seat_words);
+}
+
 // The whole amount at start with what follows it, trying the integer
 // part's longer forms first.
 bool match_amount(rvm::Rule& r, const MoneyUses& u, const InputChars& in, uint32_t start, const PtrVar& probe,
@@ -304,7 +315,7 @@ bool match_amount(rvm::Rule& r, const MoneyUses& u, const InputChars& in, uint32
       if (r.call(u.end_of_word, probe)) return true;
       continue;
     }
-    if (mark_after(r, u, in, probe, a)) return true;
+    if (mark_after(r, u, in, probe, a)) return !seat_letter(r, u, in, start, a);
   }
   return false;
 }

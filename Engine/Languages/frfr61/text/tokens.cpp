@@ -35,7 +35,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, kilometres_carres) R(X, centimetres_carres) R(X, metres_cubes)                                   \
   R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, rendez_vous) R(X, quatre_quatre) \
   R(X, salle_de_bains) R(X, salut) R(X, bonjour) R(X, desole) R(X, s_il_te_plait) R(X, tres_bon_etat) \
-  R(X, diametre) R(X, toutes) \
+  R(X, diametre) R(X, toutes) R(X, taux) R(X, pendant) \
   R(X, vends) R(X, jour_mois_annee) R(X, heures_pleines_creuses) R(X, appartement) R(X, homme_ou_femme)   \
   R(X, femme_ou_homme) R(X, second) R(X, seconde) R(X, seconds) R(X, secondes_rang)
 // The readings of a sign only after a number: M, a million in amounts
@@ -57,7 +57,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // abbreviation dictionary's, whose units' periods end no sentence ("5 m.
 // de long").
 #define FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)                                                                   \
-  R(X, metres) R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) FREN_TOKENS_SPANS(R, X)                   \
+  R(X, metres) R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, pieds) FREN_TOKENS_SPANS(R, X)       \
       FREN_TOKENS_SHEET_UNITS(R, X)
 // The spans of time and the counts written short without their period
 // (5 s, 3 m/s, 35 h/sem, 80 €/j, 50 €/pers); the hours where the clock
@@ -134,7 +134,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres) R(X, kilometres_carres)         \
   R(X, centimetres_carres) R(X, metres_cubes) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, millions)    \
   R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) R(X, milliards_dollars) R(X, metres)     \
-  R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, cents) R(X, degres) FREN_TOKENS_SPANS(R, X)    \
+  R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, pieds) R(X, cents) R(X, degres)                  \
+      FREN_TOKENS_SPANS(R, X)                                                                                 \
       FREN_TOKENS_SHEET_UNITS(R, X)
 #define FREN_TOKEN_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 
@@ -160,6 +161,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Short, slash, "tt_slash")                            \
   X(Rule, inside_typed_word, "inside_orig_inp_token")    \
   X(Short, number_singular, "number_singular")           \
+  X(Short, dialect, "dialect")                           \
+  X(Short, canada, "dialect_canada")                     \
   FREN_TOKENS_COUNTED(FREN_TOKEN_ONE_ROW, X)             \
   FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_ROW, X)            \
   FREN_TOKENS_AFTER_SCALE(FREN_TOKEN_ROW, X)             \
@@ -171,6 +174,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, volt_words, "tokens.volt_words")                \
   X(Set, ampere_words_after, "tokens.ampere_words_after") \
   X(Set, current_words, "tokens.current_words")          \
+  X(Set, ampere_label_words, "tokens.ampere_label_words") \
   X(Set, length_units, "tokens.length_units")            \
   X(Set, unit_once_after, "tokens.unit_once_after")      \
   FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
@@ -179,6 +183,10 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Value, digit, "inp.character_type=digit")            \
   X(Text, very_good_key, "tokens.tres_bien.key")         \
   X(Text, very_good, "tokens.tres_bien")                 \
+  X(Text, bathrooms, "tokens.salles_de_bains")           \
+  X(Set, pdt_not_after, "tokens.pdt_not_after")         \
+  MINUTE_MARK_USES(X) MINUTE_SECOND_USES(X)               \
+  X(Texts, match_words, "tokens.match_la")               \
   FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
       FREN_TOKENS_TITLE_BEFORE_NAME(FREN_TOKEN_ROW, X)
 RVM_USES(FrenTokDictUses, FREN_TOK_DICT_USES);
@@ -245,15 +253,21 @@ bool times_after_number(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, Ptr
 // and the amount's own.
 constexpr int kAmpereReach = 8;
 
+// The words a label's number may take between the label's word and its
+// letter (classe 23 A: vingt trois).
+constexpr int kAmpereLabelReach = 3;
+
 // The capital A after a number is the ampere only set apart from it, after
 // a word of electric current a few words before (courant de 2 A, fusible
 // 16 A, 5 V 2 A, 10 A et 16 A) and where its amount ends (16 A max):
 // before another word it may be a label or a mark (au 12 A rue, 2 A en
 // maths), after another a building's or a class's (bâtiment 3 A, en 3 A),
-// and against its number a door's (porte 3A), so the letter stays there.
+// even where a current's word came before (fusible 20 A, classe 3 A), and
+// against its number a door's (porte 3A), so the letter stays there.
 bool ampere_placed(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   if (r.call(u.inside_typed_word, left) || !r.token_named(r.token_before(left.get(), u.inp), u.blank)) return false;
   if (!lang_common::text::word_earlier_in(r, u, left.get(), u.current_words, kAmpereReach)) return false;
+  if (lang_common::text::word_earlier_in(r, u, left.get(), u.ampere_label_words, kAmpereLabelReach)) return false;
   const uint32_t next = r.next_token(right.get(), u.inp);
   if (next == 0 || !r.token_named(next, u.blank)) return true;
   const uint32_t word = r.next_token(rvm::tok_right(next), u.inp);
@@ -304,7 +318,21 @@ bool outside_capitals(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar left,
 // The wind's or the aspect's word stands at most a de before the point.
 constexpr int kAspectReach = 2;
 
+// The digits and the minute's and seconds' marks from the token at
+// left stand before a slash (4'30"/km, 4'/km): the unit after it, read
+// again with the minutes' and seconds' words the marks make, would be
+// spelled, so the marks are left to the readers they went to before.
+bool marks_before_slash(const rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left) {
+  uint32_t t = r.next_token(left.get(), u.inp);
+  for (int n = 0; n < 16 && t != 0; ++n, t = r.next_token(rvm::tok_right(t), u.inp)) {
+    if (r.token_named(t, u.slash_sign)) return true;
+    if (!r.token_is(t, u.digit) && !r.token_named(t, u.minute_mark) && !r.token_named(t, u.seconds_mark)) return false;
+  }
+  return false;
+}
+
 bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
+  if (!marks_before_slash(r, u, left) && lang_common::text::minute_mark(r, u, left)) return true;
   const int32_t action = r.lookup(u.table, left, right);
   if (action < 0) return false;
   const rvm::use::Text* reading = nullptr;
@@ -353,6 +381,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     // €/mois HC: ache cé was said).
     const bool charges = after_number == &u.t_charges_comprises || after_number == &u.t_hors_charges;
     if (after_number == &u.t_amperes && !ampere_placed(r, u, left, right)) return false;
+    if (after_number == &u.t_pieds && u.dialect.get(r) != u.canada.get(r)) return false;
     const bool placed = before == u.number.get(r) || (unit && before == u.slash.get(r)) ||
                         (charges && lang_common::text::word_before_in(r, u, left.get(), u.rent_spans));
     // TB with no number before it is a report card's or an ad's très bien
@@ -395,6 +424,14 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     if (abbreviation_reads(r, u, left, right)) return false;
     return r.insert(*reading, left, right);
   }
+  // After a number or de, pdt is a recipe's potatoes (1 kg de pdt).
+  if (reading == &u.t_pendant && (u.prev_token_type.get(r) == u.number.get(r) ||
+                                  lang_common::text::word_before_in(r, u, left.get(), u.pdt_not_after)))
+    return false;
+  // A listing's bathrooms after their count above one (2 sdb, 3 SdB).
+  if (reading == &u.t_salle_de_bains && u.prev_token_type.get(r) == u.number.get(r) &&
+      !abbr_context::counted_once(r, u))
+    return r.insert(u.bathrooms, left, right);
   if (plain == nullptr) {
     // The hyphen, then the capital that begins the name.
     const uint32_t name = past_separator(r, u, right, u.before_name);

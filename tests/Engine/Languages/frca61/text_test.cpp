@@ -622,6 +622,29 @@ TEST_F(CanadianText, AOneLetterUnitOrADegreeIsNamedAfterAnAmount) {
       false);
 }
 
+// Canada's feet written without a period after their number (the constant
+// pi was read), one in the singular and the x between two lengths fois;
+// France keeps the constant, and so does Canada with no number before it.
+TEST_F(CanadianText, CanadaCountsFeetWhereFranceKeepsTheConstant) {
+  const struct {
+    const char* text;
+    const char* france;
+    const char* canada;
+  } cases[] = {
+      {"Pièce de 12 pi x 14 pi, 1 pi.", "pièce de douze pi ixe quatorze pi un pi",
+       "pièce de douze pieds fois quatorze pieds un pied"},
+      {"Le nombre pi vaut 3,14.", "le nombre pi vaut trois virgule quatorze",
+       "le nombre pi vaut trois virgule quatorze"},
+  };
+  for (const auto& c : cases)
+    for (int32_t dialect : {kFrance, kCanada}) {
+      on(dialect);
+      std::string said;
+      EXPECT_EQ(first_sentence_words(cp1252(c.text), &said), cp1252(dialect == kCanada ? c.canada : c.france))
+          << std::hex << dialect << ": " << c.text << "\n" << said;
+    }
+}
+
 // The short forms of references, scores and forecasts, in both programs:
 // the paragraph of a text of law before its number and the others after
 // et (each period ended the sentence, al read as a word), confer with its
@@ -834,6 +857,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Porte 3A, au 12 A rue Pasteur, plan A.", "porte trois a au douze a rue pasteur plan a"},
       {"Classe 3 A, fusible 20 A, sortie USB 2,4 A.",
        "classe trois a fusible vingt ampères sortie u esse bé deux virgule quatre ampères"},
+      // A label's word right before the number keeps the letter after a
+      // current's word too (ampères was read).
+      {"Fusible 20 A, classe 3 A, bâtiment 12 A.", "fusible vingt ampères classe trois a bâtiment douze a"},
       // A datasheet's package in capitals (read as a word); the word in
       // small letters stays one.
       {"Boîtier SOT-23, il est sot.", "boitier esse o té vingt trois il est sot"},
@@ -889,6 +915,14 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // quotation's closing quote is none.
       {"Un écran de 6,1\", une vis de 1\" et il a dit \"5\" hier.",
        "un écran de six virgule un pouces une vis de un pouce et il a dit cinq hier"},
+      // Minutes with their mark against them, and seconds after them with
+      // theirs (the mark was dropped, the seconds read as inches); after
+      // la the match's minute, one minute in the singular, an angle's
+      // minutes too; before a slash the marks stay as they were.
+      {"Il a joué 90', temps 52'30\" au total, 1', angle 40° 25'.",
+       "il a joué quatre vingt dix minutes temps cinquante deux minutes trente secondes au total une minute angle "
+       "quarante degrés vingt cinq minutes"},
+      {"But à la 90', allure 4'30\"/km.", "but à la minute quatre vingt dix allure quatre trente pouces par kilomètre"},
       // A unit named once with no number, as a price is reckoned by it,
       // is singular (the plural was read); des km stays plural.
       {"Prix au kg 12 €, 3 € par kg, des km de route.",

@@ -272,6 +272,19 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"F3 de 3 p. au 2e \xe9t.", "effe trois de trois pi" SENTENCE_TEST_E_GRAVE "ces au deuxi" SENTENCE_TEST_E_GRAVE
        "me " SENTENCE_TEST_E_ACUTE "tage"},
       {"Il a 4 ch. Puis il part.", "il a quatre chambres"},
+      // A hotel's breakfast and a menu's lunch written short (the letters
+      // were read and the period ended the sentence).
+      {"Petit-d\xe9j. inclus, d\xe9j. offert.", "petit d" SENTENCE_TEST_E_ACUTE "jeuner inclus d" SENTENCE_TEST_E_ACUTE
+       "jeuner offert"},
+      // A note's taux and pendant written short, a software guide's ABI
+      // (each was spelled or read as a word); a recipe's pdt after de
+      // stays as it was.
+      {"Le tx de 3 %, pdt la nuit, ABI valid\xe9, 1 kg de pdt.",
+       "le taux de trois pour cent pendant la nuit a b" SENTENCE_TEST_E_ACUTE " i valid" SENTENCE_TEST_E_ACUTE
+       " un kilogramme de p" SENTENCE_TEST_E_ACUTE " d" SENTENCE_TEST_E_ACUTE " t" SENTENCE_TEST_E_ACUTE},
+      // Bathrooms after their count: the plural from two (the singular was
+      // read), one feminine.
+      {"T3 avec 2 sdb et 1 SdB.", "t" SENTENCE_TEST_E_ACUTE " trois avec deux salles de bains et une salle de bains"},
       {"Loyer 850 " SENTENCE_TEST_EURO " CC ou 650 " SENTENCE_TEST_EURO " HC.",
        "loyer huit cent cinquante euros charges comprises ou six cent cinquante euros hors charges"},
       {"Le CC de la ville a 2 000 hab.", "le c" SENTENCE_TEST_E_ACUTE " c" SENTENCE_TEST_E_ACUTE
@@ -439,6 +452,13 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Classe 3 A, fusible 20 A, sortie USB 2,4 A.",
        "classe trois a fusible vingt amp" SENTENCE_TEST_E_GRAVE "res sortie u esse b" SENTENCE_TEST_E_ACUTE
        " deux virgule quatre amp" SENTENCE_TEST_E_GRAVE "res"},
+      // A label's word right before the number keeps the letter after a
+      // current's word too (ampères was read).
+      {"Fusible 20 A, classe 3 A.", "fusible vingt amp" SENTENCE_TEST_E_GRAVE "res classe trois a"},
+      // A seat's letter against its number (francs were read); a price in
+      // francs elsewhere stays one.
+      {"Si\xe8ge 23F, il co\xfbtait 100F.",
+       "si" SENTENCE_TEST_E_GRAVE "ge vingt trois effe il co\xfbtait cent francs"},
       // The knots of the wind after their number (spelled), and the
       // second written with its ending (deux ène dé was read).
       {"Rafales 25 nd, 30 nds et 1 nd.", "rafales vingt cinq n\x9cuds trente n\x9cuds et un n\x9cud"},
@@ -536,6 +556,10 @@ void slash_reads_par_before_a_unit(Fixture& f) {
        "maximum trois grammes par vingt quatre heures deux g" SENTENCE_TEST_E_ACUTE
        "lules par douze heures un barre oblique deux heures"},
       {"Prendre 1 cp./8 h.", "prendre un comprim" SENTENCE_TEST_E_ACUTE " par huit heures"},
+      // Tablets written co. (the letters were read, the period ended the
+      // sentence); a name before the slash counts nothing (par was said).
+      {"Prendre 8 co./24 h, trajet Paris/2 h.",
+       "prendre huit comprim" SENTENCE_TEST_E_ACUTE "s par vingt quatre heures trajet paris barre oblique deux heures"},
       {"Lui et/ou moi.", "lui et barre oblique ou moi"},
       // A size's capitals on both sides are no unit (the letter M, par
       // and litre were said); a litre after a unit's letters stays one.
