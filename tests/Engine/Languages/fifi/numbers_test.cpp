@@ -493,6 +493,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        {"get_case", "tok_dict", "has_case_ending"}},
       // A dose by the kilogram (the slash was named).
       {"Annos 10 mg/kg.", "annos kymmenen milligrammaa kilolta", {"get_case"}},
+      // A consumption or a price by a hundred of a unit (the slash was named).
+      {"Kulutus 6 l/100 km, 2 \x80/100 g.", "kulutus kuusi litraa sadalla kilometrillä kaksi euroa sadalta grammalta",
+       {"get_case"}},
       // An area or a volume is one measure word (m\xb2 was read äm
       // yläindeksi kaksi).
       {"Kaksio 54 m\xb2, 1 m\xb2 ja 3 m\xb3.",
