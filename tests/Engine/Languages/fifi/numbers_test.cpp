@@ -735,6 +735,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Puh. 040 123 4567 tai 09 1234567, ei 0 500.",
        "puhelin nolla neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän tai nolla yhdeksän yksi kaksi "
        "kolme neljä viisi kuusi seitsemän ei nolla viisisataa", {"get_case"}},
+      // So are the groups after a plus and a country's code; a plus before a
+      // short number stays the sign.
+      {"Soita +358 40 123 4567, ei +25.",
+       "soita plus kolme viisi kahdeksan neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän ei plus "
+       "kaksikymmentäviisi", {"get_case"}},
       // After a hyphen, too, a leading zero makes a code (2027-0045 read
       // nollatuhatta neljäkymmentäviisi).
       {"Lasku 2027-0045 ja koodi 12-007.", "lasku kaksituhattakaksikymmentäseitsemän viiva nolla nolla neljä viisi "
