@@ -740,6 +740,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Soita +358 40 123 4567, ei +25.",
        "soita plus kolme viisi kahdeksan neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän ei plus "
        "kaksikymmentäviisi", {"get_case"}},
+      // A payment's reference and a masked card's last digits are dictated
+      // too; a number after a word that only ends in viite stays one.
+      {"Viite 12345 67890, kortti ****1234, laskuviite 25.",
+       "viite yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän nolla kortti asteriski asteriski "
+       "asteriski asteriski yksi kaksi kolme neljä laskuviite kaksikymmentäviisi", {"get_case"}},
       // After a hyphen, too, a leading zero makes a code (2027-0045 read
       // nollatuhatta neljäkymmentäviisi).
       {"Lasku 2027-0045 ja koodi 12-007.", "lasku kaksituhattakaksikymmentäseitsemän viiva nolla nolla neljä viisi "
