@@ -763,6 +763,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Joulupäivä on 25.12.", "joulupäivä on kahdeskymmenesviides kahdettatoista", {"convert_fin_date"}},
       {"Aatto on 24.12.", "aatto on kahdeskymmenesneljäs kahdettatoista", {"convert_fin_date"}},
       {"Kello on 24.00.", "kello on kaksikymmentäneljä nolla nolla", {"convert_fin_date", "convert_fin_time"}},
+      // Opening its sentence before a capital it is a receipt's day (it was
+      // read as a clock's two numbers and cut the sentence).
+      {"02.01. Lidl avattiin.", "toinen ensimmäistä lidl avattiin", {"convert_fin_date"}},
       // A date written year first is read day first (three numbers were
       // read); a month past twelve is no date, nor an invoice's number.
       {"Kokous 2027-01-04 ja 2026-12-31.",
