@@ -2899,13 +2899,29 @@ class Front {
       while (b > 0 && ascii_digit(byte(b - 1))) --b;
       p = b;
     }
-    if (account_number_at(p)) return true;
+    if (account_number_at(p) || international_number_at(p)) return true;
     while (p > 0 && blank_at(p - 1)) --p;
     if (p > 0 && byte(p - 1) == ':') --p;
     if (p > 0 && byte(p - 1) == '.') --p;
     const std::string_view token = previous_token(p);
     if (token.empty() || ascii_digit(static_cast<unsigned char>(token[0]))) return false;
     return token_listed("phone_before", token);
+  }
+
+  // A telephone number written with its country's code after a plus (+30
+  // 210 1234567, +302101234567): the plus opens a word, and the groups
+  // from p hold a telephone's digits at least. Read as amounts, the code
+  // was thirty and the groups millions.
+  bool international_number_at(std::size_t p) const {
+    constexpr std::size_t kFewestPhoneDigits = 9;
+    if (p == 0 || byte(p - 1) != '+' || (p > 1 && word_char(before(p - 1)))) return false;
+    std::size_t digits = 0;
+    for (std::size_t d = p;;) {
+      for (; ascii_digit(byte(d)); ++d) ++digits;
+      if (!(blank_at(d) && ascii_digit(byte(d + 1)))) break;
+      ++d;
+    }
+    return digits >= kFewestPhoneDigits;
   }
 
   // An account number after its country's two capitals (GR16 0110 1250…,

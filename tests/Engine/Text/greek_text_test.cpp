@@ -391,6 +391,13 @@ TEST(GreekText, ATelephoneNumberIsSaidDigitByDigit) {
       {"επικοινωνίας 210 5551234", "επικοινωνίας δύο ένα μηδέν πέντε πέντε πέντε ένα δύο τρία τέσσερα"},
       {"ΑΦΜ 123456789", "ΑΦΜ ένα δύο τρία τέσσερα πέντε έξι επτά οκτώ εννέα"},
       {"τηλέφωνο και 25 000 ευρώ", "τηλέφωνο και είκοσι πέντε χιλιάδες ευρώ"},
+      // A country's code after a plus, with or without a telephone's word;
+      // a plus before a short number stays the sign.
+      {"καλέστε +30 210 1234567", "καλέστε συν τρία μηδέν δύο ένα μηδέν ένα δύο τρία τέσσερα πέντε έξι επτά"},
+      {"+302101234567", "συν τρία μηδέν δύο ένα μηδέν ένα δύο τρία τέσσερα πέντε έξι επτά"},
+      {"+30 βαθμοί", "συν τριάντα βαθμοί"},
+      // A transaction's number after its capital abbreviation.
+      {"Αρ. συναλλαγής 123456789", "αριθμός συναλλαγής ένα δύο τρία τέσσερα πέντε έξι επτά οκτώ εννέα"},
   };
   for (const auto& c : cases) EXPECT_EQ(unblanked(front(c.text).text), unblanked(front(c.words).text)) << c.text;
 }

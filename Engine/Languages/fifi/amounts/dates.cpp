@@ -84,7 +84,7 @@ RVM_USES(DateShapeUses, FIN_DATE_SHAPE_USES);
 // read as two numbers).
 template <class U>
 bool yearless_date(const rvm::Rule& r, const U& u, uint32_t day_from, uint32_t month_from, uint32_t month_end,
-                   uint32_t after) {
+                   uint32_t after, bool opens) {
   if (after_single_digit(r, u, month_from) == month_end) return true;
   // The second day and month of a span whose first has its point before
   // the hyphen (23.9.-22.10.): a date whatever follows it, where before a
@@ -104,7 +104,8 @@ bool yearless_date(const rvm::Rule& r, const U& u, uint32_t day_from, uint32_t m
     if (letter != 0 && r.token_is(letter, u.letter_type)) return true;
   }
   const uint32_t units = day_from == 0 ? 0 : past(char_after(r, u.inp, day_from));
-  if (units != 0 && is_digit_at(r, u, units)) {
+  const bool two_digit_day = units != 0 && is_digit_at(r, u, units);
+  if (two_digit_day) {
     if (char_is(r, u.inp, day_from, u.digit_d)) return true;
     bool hour = !char_is(r, u.inp, day_from, u.digit_c);
     for (const Text* d : {&u.digit_a, &u.digit_b, &u.digit_c, &u.digit_d})
@@ -119,7 +120,12 @@ bool yearless_date(const rvm::Rule& r, const U& u, uint32_t day_from, uint32_t m
   for (uint32_t c; (c = char_after(r, u.inp, at)) != 0 && r.token_named(c, u.blank);) at = past(c);
   if (at == after) return false;
   const uint32_t c = char_after(r, u.inp, at);
-  return c != 0 && (r.token_is(c, u.lower) || r.token_is(c, u.digit_type));
+  // Opening its sentence before a word with a day of two digits, it is a
+  // receipt's or a diary's day (02.01. K-Market, 12.01. Lidl), where it was
+  // read as a clock's two numbers and cut the sentence; a clock there is
+  // written with its hour's one digit (7.05. Nyt).
+  const bool listed_day = opens && two_digit_day && r.token_is(c, u.letter_type);
+  return c != 0 && (r.token_is(c, u.lower) || r.token_is(c, u.digit_type) || listed_day);
 }
 
 // The day (a zero, one, two or three and a digit, else one digit), the
@@ -137,9 +143,8 @@ bool is_fin_date(rvm::Rule& r, const DateShapeUses& u, PtrVar start, PtrVar day_
   // the point before them is said by its name by the time they are read,
   // and the last two were read as the first of March.
   const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
-  if (r.call(u.previous_word, word_start, word_end, start) &&
-      span_is(r, u.inp, word_start.get(), word_end.get(), u.period_name))
-    return false;
+  const bool opens = !r.call(u.previous_word, word_start, word_end, start);
+  if (!opens && span_is(r, u.inp, word_start.get(), word_end.get(), u.period_name)) return false;
   const uint32_t month = leading_number(r, u, month_from, {&u.digit_a, &u.digit_b});
   uint32_t year_from = 0;
   if (month == 0 || !spells(r, u.inp, month, u.separator, &year_from)) return false;
@@ -151,7 +156,7 @@ bool is_fin_date(rvm::Rule& r, const DateShapeUses& u, PtrVar start, PtrVar day_
   // its year.
   const bool after_letter = u.previous_kind.get(r) == u.spelled_kind.get(r);
   if (year_digits == 0 && !after_letter && word_ends(r, u, probe, year_from) &&
-      yearless_date(r, u, start.get(), month_from, month, year_from)) {
+      yearless_date(r, u, start.get(), month_from, month, year_from, opens)) {
     // No year (3.1. kello 18): the second point is the date's.
     middle = last = year_from;
   } else if (year_digits != 2) {

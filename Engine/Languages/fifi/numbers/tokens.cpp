@@ -43,9 +43,12 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
 #define FIN_DIGITS_TO_WORDS_USES(X)                    \
   X(Stream, inp, "inp")                                \
   X(Value, digit_type, "inp.character_type=digit")     \
+  X(Value, letter, "inp.character_type=letter")        \
   X(Texts, digit, "numbers.digit0..numbers.digit9")    \
   X(Text, decimal_separator, "numbers.decimal_separator") \
   X(Text, group_blank, "numbers.group_blank")           \
+  X(Text, country_plus, "numbers.country_plus")         \
+  X(Texts, dictated_after, "numbers.dictated_after1..numbers.dictated_after5") \
   X(Rule, money, "convert_fin_monetary_exp")           \
   X(Rule, date, "convert_fin_date")                    \
   X(Rule, time, "convert_fin_time")                    \
@@ -79,27 +82,49 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
   if (r.call(u.money, start, end, currency, variant) || r.call(u.date, start, end) || r.call(u.time, start, end) ||
       r.call(u.sports_time, start, end))
     return true;
+  // A telephone number after a plus and its country's code (+358 40 123
+  // 4567, +358401234567) is said digit by digit, group by group, as one
+  // opening with its zero is: read as amounts its groups were hundreds and
+  // thousands. The sign's name stands before it by now.
+  constexpr int kFewestPhoneDigits = 9;
+  int phone_digits = 0;
+  if (spells_before(r, u.inp, start.get(), u.country_plus)) {
+    for (uint32_t at = start.get(), next = 0, group_end = 0;; at = next) {
+      phone_digits += digit_run(r, u, at, &group_end);
+      if (!(spells(r, u.inp, group_end, u.group_blank, &next) && is_digit_at(r, u, next))) break;
+    }
+  }
+  // So is one after a word that asks for it (viite, the asterisk of a
+  // masked card), a word of its own.
+  bool dictated = phone_digits >= kFewestPhoneDigits;
+  for (std::size_t i = 0; i < u.dictated_after.member.size() && !dictated; ++i) {
+    uint32_t word = 0;
+    if (!spells_before(r, u.inp, start.get(), u.dictated_after.member[i], &word)) continue;
+    const uint32_t c = char_before(r, u.inp, word);
+    dictated = c == 0 || !r.token_is(c, u.letter);
+  }
   // A one-digit number after a slash is a rating's scale (4,5/5 230
   // arvostelua), not the first group of thousands: joined to the count
   // after it, it was read as five thousand two hundred and thirty.
   uint32_t run_end = 0, decimals = 0;
-  if (u.previous_kind.get(r) != u.slash_kind.get(r) || digit_run(r, u, start.get(), &run_end, 2) != 1)
+  if (!dictated && (u.previous_kind.get(r) != u.slash_kind.get(r) || digit_run(r, u, start.get(), &run_end, 2) != 1))
     r.call(u.join_groups, start);
   // A lone zero before the decimal comma is the number's whole part
   // (0,5: nolla pilkku viisi); read as a code, the comma was left behind
   // as a pause between two digits (nolla, viisi).
   const bool zero_point = digit_at(r, u, start.get()) == 0 && digit_run(r, u, start.get(), &run_end) == 1 &&
                           spells(r, u.inp, run_end, u.decimal_separator, &decimals) && is_digit_at(r, u, decimals);
-  if (digit_at(r, u, start.get()) == 0 && !zero_point) {
-    const bool code = digit_run(r, u, start.get(), &run_end) >= 2;
+  if (dictated || (digit_at(r, u, start.get()) == 0 && !zero_point)) {
+    const bool code = digit_run(r, u, start.get(), &run_end) >= 2 || dictated;
     end.set(r, run_end);
     r.call(u.single_chars, start, end);
     // A code of two digits or more opening with zero, with groups of
     // digits after it set apart by blanks, is a telephone number (040 123
-    // 4567): its groups are said digit by digit as the code is, where the
-    // later ones were read as amounts (miljoona...).
+    // 4567), as is one after its country's code: its groups are said
+    // digit by digit as the code is, where the later ones were read as
+    // amounts (miljoona...).
     for (uint32_t next = 0, group_end = 0; code && spells(r, u.inp, end.get(), u.group_blank, &next) &&
-                                           digit_run(r, u, next, &group_end) >= 2;) {
+                                           digit_run(r, u, next, &group_end) >= (dictated ? 1 : 2);) {
       const PtrVar group = r.ptr_local(next);
       end.set(r, group_end);
       r.call(u.single_chars, group, end);

@@ -400,6 +400,8 @@ TEST_F(FinnishAmounts, TheShapeOfADate) {
       {"23.12.", kRefused, {}},
       {"24.00.", kRefused, {}},
       {"7.05. Nyt", kRefused, {}},
+      // Opening the text before a word, a day of two digits is a receipt's.
+      {"02.01. Lidl", kRead, {2, 3, 5, 6, 6, 6}},
       {"1.5.x", kRefused, {}},
       {"1.5 x", kRefused, {}},
       {"1,5,2024 x", kRefused, {}},

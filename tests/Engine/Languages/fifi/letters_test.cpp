@@ -194,6 +194,10 @@ TEST_F(FinnishLetters, AWordsOwnEndingGivesTheCase) {
       {"huoneeseen", "illative_case"},
       {"askelta", "partitive_case"},  // an l word: no ablative
       {"kuningasta", "partitive_case"},  // an s word: no elative
+      // The s stems of a booking's or a census's -nen and -as nouns (2
+      // aikuista was read kahdesta).
+      {"aikuista", "partitive_case"},    {"suomalaista", "partitive_case"}, {"asukasta", "partitive_case"},
+      {"aikuisesta", "elative_case"},
       {"vastausta", "partitive_case"},   // -usta after a vowel
       {"kaupungista", "elative_case"},
       {"talo", "nominative_case"},    {"prosenttia", "nominative_case"},  // no case for the number

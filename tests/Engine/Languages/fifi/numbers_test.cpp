@@ -493,6 +493,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        {"get_case", "tok_dict", "has_case_ending"}},
       // A dose by the kilogram (the slash was named).
       {"Annos 10 mg/kg.", "annos kymmenen milligrammaa kilolta", {"get_case"}},
+      // A consumption or a price by a hundred of a unit (the slash was named).
+      {"Kulutus 6 l/100 km, 2 \x80/100 g.", "kulutus kuusi litraa sadalla kilometrillä kaksi euroa sadalta grammalta",
+       {"get_case"}},
       // An area or a volume is one measure word (m\xb2 was read äm
       // yläindeksi kaksi).
       {"Kaksio 54 m\xb2, 1 m\xb2 ja 3 m\xb3.",
@@ -742,6 +745,16 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Puh. 040 123 4567 tai 09 1234567, ei 0 500.",
        "puhelin nolla neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän tai nolla yhdeksän yksi kaksi "
        "kolme neljä viisi kuusi seitsemän ei nolla viisisataa", {"get_case"}},
+      // So are the groups after a plus and a country's code; a plus before a
+      // short number stays the sign.
+      {"Soita +358 40 123 4567, ei +25.",
+       "soita plus kolme viisi kahdeksan neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän ei plus "
+       "kaksikymmentäviisi", {"get_case"}},
+      // A payment's reference and a masked card's last digits are dictated
+      // too; a number after a word that only ends in viite stays one.
+      {"Viite 12345 67890, kortti ****1234, laskuviite 25.",
+       "viite yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän nolla kortti asteriski asteriski "
+       "asteriski asteriski yksi kaksi kolme neljä laskuviite kaksikymmentäviisi", {"get_case"}},
       // After a hyphen, too, a leading zero makes a code (2027-0045 read
       // nollatuhatta neljäkymmentäviisi).
       {"Lasku 2027-0045 ja koodi 12-007.", "lasku kaksituhattakaksikymmentäseitsemän viiva nolla nolla neljä viisi "
@@ -760,6 +773,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Joulupäivä on 25.12.", "joulupäivä on kahdeskymmenesviides kahdettatoista", {"convert_fin_date"}},
       {"Aatto on 24.12.", "aatto on kahdeskymmenesneljäs kahdettatoista", {"convert_fin_date"}},
       {"Kello on 24.00.", "kello on kaksikymmentäneljä nolla nolla", {"convert_fin_date", "convert_fin_time"}},
+      // Opening its sentence before a capital it is a receipt's day (it was
+      // read as a clock's two numbers and cut the sentence).
+      {"02.01. Lidl avattiin.", "toinen ensimmäistä lidl avattiin", {"convert_fin_date"}},
       // A date written year first is read day first (three numbers were
       // read); a month past twelve is no date, nor an invoice's number.
       {"Kokous 2027-01-04 ja 2026-12-31.",
