@@ -253,6 +253,11 @@ using rvm::use::Text;
   X(Action, a_direcao, "abbreviations:direcao_before_hidr")           \
   X(Text, e_direcao, "abbr.direcao")                                  \
   X(Texts, steering_kind, "abbr.hidr_after_dir")                      \
+  X(Texts, chapter_titles,                                            \
+    "abbr.chapter_introducao abbr.chapter_conclusao abbr.chapter_prefacio abbr.chapter_apresentacao "   \
+    "abbr.chapter_prologo abbr.chapter_epilogo abbr.chapter_apendice abbr.chapter_anexo "               \
+    "abbr.chapter_resumo abbr.chapter_bibliografia abbr.chapter_glossario abbr.chapter_final "          \
+    "abbr.chapter_unico")                                             \
   X(Text, e_condicionado, "abbr.condicionado")                        \
   X(Texts, size_marks, "abbr.size_mark_small abbr.size_mark_capital abbr.size_mark_times") \
   X(Short, read_singular, "read_singular")                            \
@@ -456,15 +461,18 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // A series word's period before a capitalised word, which is no number
   // nor numeral of the series, ends the sentence (12% vol. Consumir, Nota
-  // de Port. Depois); they ran on. A chapter's or a movement's name
-  // follows its word (cap. Introdução, 1º mov. Allegro).
+  // de Port. Depois); they ran on. A movement's name follows its word (1º
+  // mov. Allegro), and so does a chapter's title (cap. Introdução); any
+  // other capital after cap. opens a sentence (Li o cap. Amanhã leio).
 #define POR_ABBR_SERIES_CASE(X, n) series = series || action == u.a_##n;
   bool series = false;
   POR_ABBR_SERIES(POR_ABBR_SERIES_CASE, X)
 #undef POR_ABBR_SERIES_CASE
-  if (series && action != u.a_movimento && action != u.a_capitulo) {
+  if (series && action != u.a_movimento) {
     const PtrVar after = r.ptr_local(end.get());
-    if (r.consume(u.period, after) && capitalised_word_after(r, u, after)) ending = Ending::plain;
+    if (r.consume(u.period, after) && capitalised_word_after(r, u, after) &&
+        (action != u.a_capitulo || lang_common::text::word_after_period(r, u, end, u.chapter_titles) == 0))
+      ending = Ending::plain;
   }
   // After a job's title Sr. is its senior (Analista Sr.: sênior), and its
   // period ends the sentence before a capital as Jr.'s does.

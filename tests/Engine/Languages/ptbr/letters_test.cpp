@@ -924,6 +924,9 @@ TEST_F(PortugueseLetterSentences, ASeriesWordBeforeItsRomanNumeralKeepsTheSenten
       {"O 1\xba mov. Allegro.", "o primeiro movimento allegro"},
       // So does a chapter's title after its word (cap. Introdu\xe7\xe3o ended there).
       {"Veja o cap. Introdu\xe7\xe3o do livro.", "veja o cap\xedtulo introdu\xe7\xe3o do livro"},
+      // Any other capital after cap. opens the next sentence.
+      {"Li o cap. Amanh\xe3 leio o resto.", "li o cap\xedtulo amanh\xe3"},
+      {"Leia o Cap. Conclus\xe3o e o cap. 3 hoje.", "leia o cap\xedtulo conclus\xe3o e o cap\xedtulo tr\xeas hoje"},
   });
 }
 
