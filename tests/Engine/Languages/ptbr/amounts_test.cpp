@@ -831,7 +831,7 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // Nor an import declaration's year, number and check (they were
       // millions, barra and h\xedfen).
       {"DI n\xba 24/1234567-8 registrada.",
-       "di n\xfamero dois quatro um dois tr\xeas quatro cinco seis sete oito registrada"},
+       "d\xea i n\xfamero dois quatro um dois tr\xeas quatro cinco seis sete oito registrada"},
       {"O c\xf3" "digo 200/5 vale 1 barra de chocolate.",
        "o c\xf3" "digo duzentos barra cinco vale uma barra de chocolate"},
       {"Erro 500 \xe0s 3h.", "erro quinhentos \xe0s tr\xeas horas"},

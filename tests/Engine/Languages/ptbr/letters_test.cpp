@@ -460,7 +460,8 @@ TEST_F(PortugueseLetters, TheAcronymTestSpellsWhatNoPortugueseWordCouldBe) {
       {"masp", false},
       {"ao", false},      {"aí", false},        // and so the words of vowels alone
       {"ibge", true},     {"uti", true},        // always spelled
-      {"ipca", true},
+      {"ipca", true},     {"ad", true},         // an airline's, an import declaration's
+      {"di", true},       {"off", false},       // a shop's borrowed word
   };
   for (const auto& c : cases) {
     fresh();
