@@ -812,6 +812,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Tem 1 nuvem e 2 carros.", "tem uma nuvem e dois carros"},
       {"Tem 2 su\xedtes.", "tem duas su\xedtes"},
       {"Tomou 1 dose hoje.", "tomou uma dose hoje"},
+      // A noun in -se loses only its s in the plural (the -es stripped
+      // after its s left dos); the contraction dos still counts no noun.
+      {"Tome 2 doses e leia 2 frases.", "tome duas doses e leia duas frases"},
+      {"Foram 2 dos alunos.", "foram dois dos alunos"},
       {"Aplique 2 dem\xe3os.", "aplique duas dem\xe3os"},
       // The noun after an article joined to a preposition is the
       // article's, not the number's; de's forms count (duas das casas).
