@@ -220,6 +220,8 @@ TEST_F(PortugueseAmounts, ANumeralIsReadByItsShapeAndItsContext) {
       {"cap. ", "X", "", kRead, "d\xe9" "cim"},         // set 55, its period aside
       {"a ", "I", " Guerra", kRead, "primeir"},         // set 56 after
       {"o ", "VI", " carro", kRefused, "VI"},           // an ordinary word around it
+      {"a Empresa ", "X", " Ltda.", kRefused, "X"},     // a firm's name before its legal form
+      {"o Banco ", "V", " LTDA", kRefused, "V"},        //
   };
   for (const auto& row : rows) {
     const std::string before = row.before;
