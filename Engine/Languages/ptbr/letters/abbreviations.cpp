@@ -359,10 +359,7 @@ bool small_word_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& after_pe
 bool capitalised_word_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& after_period) {
   const PtrVar p = r.ptr_local(after_period.get());
   if (lang_common::text::pass_all(r, u.blank, p) == 0) return false;
-  const uint32_t first = r.next_token(p.get(), u.inp);
-  if (first == 0 || !r.token_is(first, u.upper)) return false;
-  const uint32_t second = r.next_token(rvm::tok_right(first), u.inp);
-  return second != 0 && r.token_is(second, u.letter) && !r.token_is(second, u.upper);
+  return lang_common::text::name_capital_at(r, u.inp, u.upper, u.letter, p.get());
 }
 
 // The conjunction before at joins a number's tens, hundreds or thousands

@@ -61,6 +61,7 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Short, kind_minutes, "num_minutes")              \
   X(Short, is_one, "number_is_one")                  \
   X(Value, letter, "inp.character_type=letter")      \
+  X(Value, upper, "inp.letcase=upper")               \
   X(Text, blank, "blank")                            \
   X(Text, million_end_sg, "amounts.million_end_sg")  \
   X(Text, million_end_pl, "amounts.million_end_pl")  \
@@ -455,11 +456,25 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
   // One digit on each side stays the score read below, in the masculine.
   // There its x may be written against the goals too (Placar 2x1), which
   // elsewhere is a 4x4's letter.
+  // So it may between two teams' names (Brasil 2x1 Argentina), the goals
+  // one digit each; a 4x4 after a word of small letters or before none
+  // keeps its letter.
   const bool after_score_word = lang_common::text::word_before_in(r, u, first.get(), u.score_words);
+  const auto between_names = [&](uint32_t pos) {
+    const uint32_t word_at = r.context(first.get(), u.word, rvm::leftwards);
+    const uint32_t word = word_at == 0 ? 0 : r.token_before(word_at, u.word);
+    uint32_t goals = 0, goals_end = 0;
+    bool glued = false;
+    for (const rvm::use::Text& mark : u.glued_score_marks) glued = glued || spells(r, u.inp, pos, mark, &goals);
+    if (word == 0 || !glued || digit_run(r, u, goals, &goals_end) != 1) return false;
+    const uint32_t name = past_blank_run(r, u, goals_end);
+    return name != goals_end && lang_common::text::name_capital_at(r, u.inp, u.upper, u.letter, name) &&
+           lang_common::text::name_capital_at(r, u.inp, u.upper, u.letter, rvm::tok_left(word));
+  };
   const auto score_mark_at = [&](uint32_t pos) {
     bool marked = false;
     for (const rvm::use::Text& mark : u.score_marks) marked = marked || spells(r, u.inp, pos, mark, &second);
-    if (after_score_word)
+    if (after_score_word || between_names(pos))
       for (const rvm::use::Text& mark : u.glued_score_marks) marked = marked || spells(r, u.inp, pos, mark, &second);
     return marked;
   };

@@ -1115,6 +1115,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // Its x written against the goals as well (it was xis); a 4x4 keeps it.
       {"Placar 2x1 e placar 45x38 num 4x4.",
        "placar dois a um e placar quarenta e cinco a trinta e oito num quatro xis quatro"},
+      // Between two teams' names too (duas xis uma); a 4x4 after a small
+      // word keeps its letter before a name.
+      {"Brasil 2x1 Argentina e Santos 2X2 Gr\xeamio num 4x4 Toyota.",
+       "brasil dois a um argentina e santos dois a dois gr\xeamio num quatro xis quatro toyota"},
       {"Pesa 2t e tem 2h.", "pesa duas toneladas e tem duas horas"},
       // Before the number it marks, the unit is the milestone's.
       {"Fica na BR-116, km 45.", "fica na b\xea erre cento e dezesseis quil\xf4metro quarenta e cinco"},
