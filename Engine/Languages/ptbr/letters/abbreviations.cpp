@@ -590,7 +590,16 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // between a size's numbers before its unit it is "por" (65 x 81 cm);
   // with a number and no unit after it (2 x 1, 10 x 20) it is a score's
   // or a product's, and stays the letter.
-  if (action == u.a_vezes) {
+  // A small x set apart before a price is how many times it is taken,
+  // after a number or its unit (2,5 h x R$ 120, 3 x R$ 49,90: vezes),
+  // where after the unit the letter was said.
+  const PtrVar price = r.ptr_local(end.get());
+  const bool price_after = action == u.a_vezes && capital.get() == 0 &&
+                           lang_common::text::pass_all(r, u.blank, price) > 0 &&
+                           ::ptbr::text::money_sign_after(r, u, price.get()) != 0;
+  if (price_after) {
+    expansion = &u.e_vezes;
+  } else if (action == u.a_vezes) {
     if (!after_number || equation_sign_after(r, u, end)) return false;
     if (size_after(r, u, end)) {
       expansion = &u.e_size_by;

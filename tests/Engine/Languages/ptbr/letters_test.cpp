@@ -1080,6 +1080,9 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // (2 x 3 m was a score, dois a tr\xeas eme). A unit against its number
       // gives it its gender, as one written apart does.
       {"Em 10x sem juros, 1x ao dia ou 2x ao m\xeas.", "em dez vezes sem juros uma vez ao dia ou duas vezes ao m\xeas"},
+      // Set apart before a price, after a unit too (the letter was said).
+      {"Foram 2,5 h x R$ 120 e 3 x R$ 9.",
+       "foram dois v\xedrgula cinco horas vezes cento e vinte reais e tr\xeas vezes nove reais"},
       // Before an equation's sign the x is the unknown (it read vezes).
       {"Resolva 3x + 5 = 20 e 2x = 8.", "resolva tr\xeas xis mais cinco igual a vinte e dois xis igual a oito"},
       {"Um 4x4 e uma sala de 10 x 20 m.", "um quatro xis quatro e uma sala de dez por vinte metros"},
