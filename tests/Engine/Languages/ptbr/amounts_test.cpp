@@ -818,6 +818,11 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // after its s left dos); the contraction dos still counts no noun.
       {"Tome 2 doses e leia 2 frases.", "tome duas doses e leia duas frases"},
       {"Foram 2 dos alunos.", "foram dois dos alunos"},
+      // Past or more and or less the noun is the number's too; e mais is
+      // something else.
+      {"S\xe3o 2 ou mais casas.", "s\xe3o duas ou mais casas"},
+      {"Com 2 ou menos pessoas.", "com duas ou menos pessoas"},
+      {"O 2 e mais nada.", "o dois e mais nada"},
       {"Aplique 2 dem\xe3os.", "aplique duas dem\xe3os"},
       // The noun after an article joined to a preposition is the
       // article's, not the number's; de's forms count (duas das casas).
