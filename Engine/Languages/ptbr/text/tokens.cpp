@@ -61,6 +61,7 @@ using rvm::PtrVar;
   X(Rule, end_of_word, "end_of_word")                        \
   X(Value, letter, "inp.character_type=letter")              \
   MINUTE_MARK_USES(X)                                        \
+  MINUTE_SECOND_USES(X)                                      \
   X(Texts, match_words, "tokens.match_no")                   \
   POR_SLASH_LETTERS(POR_SLASH_LETTER_ROW, X)                 \
   POR_TOKENS(POR_TOKEN_ROW, X)                               \

@@ -816,6 +816,11 @@ TEST_F(PortugueseLetterSentences, AMatchsMinuteMarkIsReadAsItsMinutes) {
       {"Gol aos 1' e no 45' e no minuto 90'.",
        "gol aos um minuto e no minuto quarenta e cinco e no minuto noventa"},
       {"Ele disse 'tenho 5' ontem.", "ele disse tenho cinco ontem"},
+      // Minutes and seconds with their marks are counted (the minute's mark
+      // was dropped and the seconds were inches); a quotation stays one.
+      {"Fez 31'45\", chegou 1'23\" antes e disse \"ok 5'\".",
+       "fez trinta e um minutos quarenta e cinco segundos chegou um minuto vinte e tr\xeas segundos antes e disse okei "
+       "cinco minutos"},
   });
 }
 
