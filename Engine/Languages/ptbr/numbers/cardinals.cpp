@@ -332,12 +332,30 @@ void standard_year(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
 // names, bê erre, are two of them). It is dictated digit by digit; read
 // as an amount it was a count of millions. A count after "de" (pedido de
 // 150000 unidades) stays a number.
+// A parcel's tracking code has its own shape, nine digits and the two
+// capitals of the posting country against them (NB123456789BR), and is
+// dictated wherever it stands (o código de rastreio é NB123456789BR,
+// where the code's word lay too far back).
 constexpr int kShortestCode = 6;
 constexpr int kCodeWordReach = 3;
+constexpr int kTrackingDigits = 9;
+bool tracking_shape(const rvm::Rule& r, const DigitsUses& u, int run, uint32_t run_end) {
+  if (run != kTrackingDigits) return false;
+  uint32_t at = run_end;
+  for (int k = 0; k < 2; ++k) {
+    const uint32_t c = char_after(r, u.inp, at);
+    if (c == 0 || !r.token_is(c, u.upper)) return false;
+    at = past(c);
+  }
+  const uint32_t next = char_after(r, u.inp, at);
+  return next == 0 || (!r.token_is(next, u.letter) && !r.token_is(next, u.digit_type));
+}
 bool code_number(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   uint32_t run_end = 0, group = 0;
-  if (digit_run(r, u, first, &run_end) < kShortestCode) return false;
+  const int run = digit_run(r, u, first, &run_end);
+  if (run < kShortestCode) return false;
   if (spells(r, u.inp, run_end, u.group_point, &group) && is_digit_at(r, u, group)) return false;
+  if (tracking_shape(r, u, run, run_end)) return true;
   return lang_common::text::word_earlier_in(r, u, first, u.code_words, kCodeWordReach) &&
          !lang_common::text::word_before_in(r, u, first, u.counted_after);
 }

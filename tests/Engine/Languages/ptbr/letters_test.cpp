@@ -462,6 +462,7 @@ TEST_F(PortugueseLetters, TheAcronymTestSpellsWhatNoPortugueseWordCouldBe) {
       {"ibge", true},     {"uti", true},        // always spelled
       {"ipca", true},     {"ad", true},         // an airline's, an import declaration's
       {"di", true},       {"off", false},       // a shop's borrowed word
+      {"pead", true},                           // a recycling label's
   };
   for (const auto& c : cases) {
     fresh();

@@ -623,6 +623,10 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
        "pedido n\xc3\xbamero um dois tr\xc3\xaas quatro cinco seis sete oito nove enviado"},
       {"Rastreio BR123456789BR chegou.",
        "rastreio b\xc3\xaa erre um dois tr\xc3\xaas quatro cinco seis sete oito nove b\xc3\xaa erre chegou"},
+      // A tracking code's own shape, far from its word too (it was millions).
+      {"O c\xc3\xb3" "digo de rastreio \xc3\xa9 NB123456789BR.",
+       "o c\xc3\xb3" "digo de rastreio \xc3\xa9 ene b\xc3\xaa um dois tr\xc3\xaas quatro cinco seis sete oito nove "
+       "b\xc3\xaa erre"},
       {"Pedido de 150000 unidades e pedido 123.",
        "pedido de cento e cinquenta mil unidades e pedido cento e vinte e tr\xc3\xaas"},
       {"Pedido 1.500.000 ok.", "pedido um milh\xc3\xa3o quinhentos mil okei"},
