@@ -233,7 +233,9 @@ void interval_slash(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
     r.insert(u.rating_joint, slash, b);
     return;
   }
-  if (!lang_common::text::word_before_in(r, u, first, u.interval_after)) return;
+  // A number opening with a zero is a date's day or month (de 02/02 a
+  // 15/02), no interval's count (de 8/8 h).
+  if (!lang_common::text::word_before_in(r, u, first, u.interval_after) || digit_at(r, u, first) == 0) return;
   const PtrVar a = r.ptr_local(first), a_end = r.ptr_local(run_end);
   const PtrVar b = r.ptr_local(after_slash), b_end = r.ptr_local(again_end);
   if (!r.call(u.same_inp, a, a_end, b, b_end)) return;
@@ -1104,8 +1106,9 @@ RVM_SHARED_AS(convert_single_digit, (language_hook<PorSingleHookUses, PtrVar, Pt
 RVM_SHARED_AS(convert_double, (language_hook<PorDoubleHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(convert_hundreds, (language_hook<PorHundredsHookUses, PtrVar, PtrVar>));
 // The rating test before the interval's and the spaced hyphen hold cells of
-// their own.
-RVM_SHARED_LOCALS(convert_por_digits_to_words, 24);
+// their own, and so does the interval's test after de with a zero-led
+// number (de 02/02), which ran out of them.
+RVM_SHARED_LOCALS(convert_por_digits_to_words, 28);
 RVM_SHARED(insert_gender);
 RVM_SHARED(insert_ordinal_ending);
 RVM_SHARED(convert_por_single_digit);

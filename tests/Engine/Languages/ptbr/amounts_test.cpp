@@ -745,6 +745,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"De 12/12h tome.", "de doze em doze horas tome"},
       {"De 6/8 h.", "de seis oitavos horas"},
       {"Em 8/8 fui.", "em oito oitavos fui"},
+      // A number opening with a zero is a date's (de 02/02 stopped the
+      // program: its reader ran out of cells).
+      {"Vai de 02/02 a 15/02 hoje.", "vai de zero dois barra zero dois a quinze barra zero dois hoje"},
       // A mark out of its scale after nota or avalia\xe7\xe3o: the slash
       // reads de (it was named); a date after nota keeps its reading.
       {"Nota 9/10 e avalia\xe7\xe3o 4/5 estrelas.", "nota nove de dez e avalia\xe7\xe3o quatro de cinco estrelas"},
