@@ -632,10 +632,11 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"O 1.000.000.000" PTBR_AMOUNTS_MASC " cliente.", "o bilion\xe9simo cliente"},
       {"O 21.000.000" PTBR_AMOUNTS_MASC " cliente.", "o vig\xe9simo primeiro milion\xe9simo cliente"},
       // Thousands parted by a point are an ordinal's; a comma before three
-      // digits the digit counter makes a thousands point of, and the number
-      // so changed is no ordinal: its mark is read by its name.
+      // digits is the decimal comma (the digit counter made a thousands
+      // point of it), and a number with decimals is no ordinal: its mark is
+      // read by its name.
       {"O 1.500" PTBR_AMOUNTS_MASC " lugar.", "o mil\xe9simo quinhent\xe9simo lugar"},
-      {"O 1,500" PTBR_AMOUNTS_MASC " lugar.", "o mil e quinhentos ordinal masculino lugar"},
+      {"O 1,500" PTBR_AMOUNTS_MASC " lugar.", "o um v\xedrgula cinco zero zero ordinal masculino lugar"},
       // A period before the mark, and the number sign written with one.
       {"O 3." PTBR_AMOUNTS_MASC " km.", "o terceiro quil\xf4metro"},
       {"A 2." PTBR_AMOUNTS_FEM " vez.", "a segunda vez"},
