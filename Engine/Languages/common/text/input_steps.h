@@ -409,6 +409,17 @@ inline bool lone_capital_at(const rvm::Rule& r, int32_t inp, const rvm::use::Val
   return after == 0 || !r.token_is(after, letter);
 }
 
+// The token right of at is a capital with a small letter after it: the
+// first letters of a name or of a word that opens a sentence (Argentina,
+// Amanhã), not a run of capitals.
+inline bool name_capital_at(const rvm::Rule& r, int32_t inp, const rvm::use::Value& upper,
+                            const rvm::use::Value& letter, uint32_t at) {
+  const uint32_t t = at == 0 ? 0 : r.next_token(at, inp);
+  if (t == 0 || !r.token_is(t, upper)) return false;
+  const uint32_t after = r.next_token(rvm::tok_right(t), inp);
+  return after != 0 && r.token_is(after, letter) && !r.token_is(after, upper);
+}
+
 // The token right of at on the stream inp is v.
 inline bool next_on(rvm::Rule& r, int32_t inp, const rvm::PtrVar& at, const rvm::use::Value& v) {
   return r.scan(at, inp, rvm::rightwards) && r.token_next(inp) && r.is(v);

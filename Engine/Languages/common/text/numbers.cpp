@@ -615,7 +615,7 @@ constexpr ::rvm::SharedRule count_digits_lone_zero_rule =
     ::rvm::shared_rule<count_digits<CountLoneZeroUses>, 2>("count_digits");
 RVM_SHARED_DECL(count_digits_lone_one);
 constexpr ::rvm::SharedRule count_digits_lone_one_rule =
-    ::rvm::shared_rule<count_digits<CountLoneOneUses>, 2>("count_digits");
+    ::rvm::shared_rule<count_digits<CountLoneOneUses, false>, 2>("count_digits");
 RVM_SHARED_DECL(count_digits_blank_groups);
 constexpr ::rvm::SharedRule count_digits_blank_groups_rule =
     ::rvm::shared_rule<count_digits<CountBlankGroupsUses>, 4>("count_digits");

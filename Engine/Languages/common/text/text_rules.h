@@ -310,7 +310,8 @@ RVM_SHARED_DECL(count_digits);
 // The digit counter that takes a lone zero before the decimal separator
 // for a whole part (Finnish).
 RVM_SHARED_DECL(count_digits_lone_zero);
-// The digit counter that also tells the lone digit one (Portuguese).
+// The digit counter that also tells the lone digit one (Portuguese),
+// keeping the decimal comma before three digits a decimal (3,125).
 RVM_SHARED_DECL(count_digits_lone_one);
 // The digit counter that also takes blanks between thousands (Spanish).
 RVM_SHARED_DECL(count_digits_blank_groups);

@@ -44,6 +44,7 @@ RVM_USES(RomanNumHookUses, ROMAN_NUM_HOOK_USES);
   X(Text, name_end, "amounts.name_end_mark")                     \
   X(Set, after_word, "amounts.roman_after")                  \
   X(Set, before_word, "amounts.roman_before")                \
+  X(Set, firm_forms, "amounts.roman_firm_after")             \
   X(Rule, previous, "find_previous_word")                 \
   X(Rule, next, "find_next_word")                         \
   X(Rule, to_digits, "convert_roman_nums")                \
@@ -68,9 +69,15 @@ WordSpan word_span(const rvm::Rule& r, const PorRomanUses& u, uint32_t start, ui
 
 // The short numeral's context makes it an ordinal: a capitalised word
 // before it that does not open the sentence, or a word of set 55 before
-// it, else a word of set 56 after it.
+// it, else a word of set 56 after it. A firm's legal form after the
+// letter makes it the firm's name (a Empresa X Ltda. read décima), as no
+// monarch's nor series' numeral comes before one.
 bool ordinal_in_context(rvm::Rule& r, const PorRomanUses& u, const PtrVar& start, const PtrVar& end) {
   const PtrVar ps = r.ptr_local(), pe = r.ptr_local(), ns = r.ptr_local(), ne = r.ptr_local();
+  const bool next = r.call(u.next, end, ns, ne);
+  const WordSpan after = next ? word_span(r, u, ns.get(), ne.get()) : WordSpan{};
+  const PtrVar from = r.ptr_local(after.start), to = r.ptr_local(after.end);
+  if (next && r.in_set(u.firm_forms, u.inp, from, to)) return false;
   if (r.call(u.previous, ps, pe, start)) {
     const WordSpan w = word_span(r, u, ps.get(), pe.get());
     const uint32_t sent = u.sent_begin.get(r);
@@ -80,12 +87,12 @@ bool ordinal_in_context(rvm::Rule& r, const PorRomanUses& u, const PtrVar& start
     if (!opens && first != 0 && second != 0 && past(first) != w.end && r.token_is(first, u.upper) &&
         r.token_is(second, u.lower))
       return true;
-    const PtrVar from = r.ptr_local(w.start), to = r.ptr_local(w.end);
-    if (r.in_set(u.after_word, u.inp, from, to)) return true;
+    const PtrVar before_from = r.ptr_local(w.start), before_to = r.ptr_local(w.end);
+    if (r.in_set(u.after_word, u.inp, before_from, before_to)) return true;
   }
-  if (!r.call(u.next, end, ns, ne)) return false;
-  const WordSpan w = word_span(r, u, ns.get(), ne.get());
-  const PtrVar from = r.ptr_local(w.start), to = r.ptr_local(w.end);
+  if (!next) return false;
+  from.set(r, after.start);
+  to.set(r, after.end);
   return r.in_set(u.before_word, u.inp, from, to);
 }
 
@@ -161,7 +168,7 @@ bool convert_roman_num_to_ordinal(rvm::Rule& r, const ToOrdinalUses& u, PtrVar s
 RVM_SHARED_AS(convert_roman_num, (::lang_common::frame::language_making_hook<roman::RomanNumHookUses>));
 using roman::convert_por_roman_num;
 using roman::convert_roman_num_to_ordinal;
-RVM_SHARED_LOCALS(convert_por_roman_num, 10);
+RVM_SHARED_LOCALS(convert_por_roman_num, 12);
 RVM_SHARED(convert_roman_num_to_ordinal);
 
 }  // namespace ptbr::amounts

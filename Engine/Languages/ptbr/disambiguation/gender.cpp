@@ -80,8 +80,9 @@ bool get_gender_number(rvm::Rule& r, const GenderNumberUses& u, PtrVar word, Ptr
     const bool plural = r.call(u.strip_plural, word, stem_end, word_end);
     // The stem's letters: the word's, up to where the plural ending
     // starts.
+    const std::vector<uint32_t> letters = pw::letters_of(r, u.inp, self);
     std::vector<uint32_t> stem;
-    for (uint32_t c : pw::letters_of(r, u.inp, self)) {
+    for (uint32_t c : letters) {
       if (stem_end.get() != word_end.get() &&
           (rvm::tok_left(c) == stem_end.get() || r.only_marks_between(stem_end.get(), rvm::tok_left(c), u.inp)))
         break;
@@ -92,7 +93,13 @@ bool get_gender_number(rvm::Rule& r, const GenderNumberUses& u, PtrVar word, Ptr
     // A word with an infinitive's letters stays the masculine singular
     // verbal noun (o fazer), but for a listed feminine noun of the same
     // letters: duas colheres are spoons.
-    const bool listed = !stem.empty() && in.in_set(u.feminine_stems, word.get(), to);
+    bool listed = !stem.empty() && in.in_set(u.feminine_stems, word.get(), to);
+    // A noun in -se loses only its s (doses, frases, bases), where the
+    // plural rule takes -es after the s and leaves a stem no noun has
+    // (dos, fras); the listed singular decides. The contraction dos loses
+    // its s to do, which no list holds.
+    if (!listed && plural && letters.size() >= 2)
+      listed = in.in_set(u.feminine_stems, word.get(), rvm::tok_left(letters.back()));
     if (!w.is(self, u.inf) || listed) {
       if (plural) n = u.number_pl.get(r);
       if (listed || feminine_stem(r, u, stem, word.get(), to, in)) g = u.feminine.get(r);

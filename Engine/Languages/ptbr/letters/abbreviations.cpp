@@ -253,6 +253,11 @@ using rvm::use::Text;
   X(Action, a_direcao, "abbreviations:direcao_before_hidr")           \
   X(Text, e_direcao, "abbr.direcao")                                  \
   X(Texts, steering_kind, "abbr.hidr_after_dir")                      \
+  X(Texts, chapter_titles,                                            \
+    "abbr.chapter_introducao abbr.chapter_conclusao abbr.chapter_prefacio abbr.chapter_apresentacao "   \
+    "abbr.chapter_prologo abbr.chapter_epilogo abbr.chapter_apendice abbr.chapter_anexo "               \
+    "abbr.chapter_resumo abbr.chapter_bibliografia abbr.chapter_glossario abbr.chapter_final "          \
+    "abbr.chapter_unico")                                             \
   X(Text, e_condicionado, "abbr.condicionado")                        \
   X(Texts, size_marks, "abbr.size_mark_small abbr.size_mark_capital abbr.size_mark_times") \
   X(Short, read_singular, "read_singular")                            \
@@ -354,10 +359,7 @@ bool small_word_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& after_pe
 bool capitalised_word_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& after_period) {
   const PtrVar p = r.ptr_local(after_period.get());
   if (lang_common::text::pass_all(r, u.blank, p) == 0) return false;
-  const uint32_t first = r.next_token(p.get(), u.inp);
-  if (first == 0 || !r.token_is(first, u.upper)) return false;
-  const uint32_t second = r.next_token(rvm::tok_right(first), u.inp);
-  return second != 0 && r.token_is(second, u.letter) && !r.token_is(second, u.upper);
+  return lang_common::text::name_capital_at(r, u.inp, u.upper, u.letter, p.get());
 }
 
 // The conjunction before at joins a number's tens, hundreds or thousands
@@ -456,15 +458,18 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // A series word's period before a capitalised word, which is no number
   // nor numeral of the series, ends the sentence (12% vol. Consumir, Nota
-  // de Port. Depois); they ran on. A chapter's or a movement's name
-  // follows its word (cap. Introdução, 1º mov. Allegro).
+  // de Port. Depois); they ran on. A movement's name follows its word (1º
+  // mov. Allegro), and so does a chapter's title (cap. Introdução); any
+  // other capital after cap. opens a sentence (Li o cap. Amanhã leio).
 #define POR_ABBR_SERIES_CASE(X, n) series = series || action == u.a_##n;
   bool series = false;
   POR_ABBR_SERIES(POR_ABBR_SERIES_CASE, X)
 #undef POR_ABBR_SERIES_CASE
-  if (series && action != u.a_movimento && action != u.a_capitulo) {
+  if (series && action != u.a_movimento) {
     const PtrVar after = r.ptr_local(end.get());
-    if (r.consume(u.period, after) && capitalised_word_after(r, u, after)) ending = Ending::plain;
+    if (r.consume(u.period, after) && capitalised_word_after(r, u, after) &&
+        (action != u.a_capitulo || lang_common::text::word_after_period(r, u, end, u.chapter_titles) == 0))
+      ending = Ending::plain;
   }
   // After a job's title Sr. is its senior (Analista Sr.: sênior), and its
   // period ends the sentence before a capital as Jr.'s does.
@@ -585,7 +590,16 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // between a size's numbers before its unit it is "por" (65 x 81 cm);
   // with a number and no unit after it (2 x 1, 10 x 20) it is a score's
   // or a product's, and stays the letter.
-  if (action == u.a_vezes) {
+  // A small x set apart before a price is how many times it is taken,
+  // after a number or its unit (2,5 h x R$ 120, 3 x R$ 49,90: vezes),
+  // where after the unit the letter was said.
+  const PtrVar price = r.ptr_local(end.get());
+  const bool price_after = action == u.a_vezes && capital.get() == 0 &&
+                           lang_common::text::pass_all(r, u.blank, price) > 0 &&
+                           ::ptbr::text::money_sign_after(r, u, price.get()) != 0;
+  if (price_after) {
+    expansion = &u.e_vezes;
+  } else if (action == u.a_vezes) {
     if (!after_number || equation_sign_after(r, u, end)) return false;
     if (size_after(r, u, end)) {
       expansion = &u.e_size_by;

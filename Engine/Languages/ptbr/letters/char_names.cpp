@@ -120,6 +120,7 @@ using rvm::use::Text;
   X(Set, star_rated, "char.star_rated_words")                  \
   X(Stream, words, "word")                                     \
   X(Text, n_star, "char.star")                                 \
+  X(Text, n_or_more, "char.plus_or_more")                      \
   X(Rule, space, "insert_space")                               \
   POR_PLAIN_NAMES(POR_NAME_ROW, X) POR_SPELLED_NAMES(POR_NAME_ROW, X)
 RVM_USES(PorCharNameUses, POR_CHAR_NAME_USES);
@@ -323,6 +324,17 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
   if (action == u.a_middle_dot && !spelling && glued_operand_after(r, u, to.get()) &&
       operand_beside(r, u, at.get(), true))
     name = &u.n_times;
+  // Written against a count before a word set apart (2+ anos, 10+
+  // pessoas), the plus is that count or more: ou mais, where dois mais
+  // anos was said; between two operands (2+2, 2 + 2) it stays mais.
+  if (action == u.a_plus && !spelling && u.prev_token_kind.get(r) == u.number_token.get(r) &&
+      r.token_named(r.next_token(to.get(), u.inp), u.blank)) {
+    const uint32_t before = r.token_before(at.get(), u.inp);
+    uint32_t t = r.next_token(to.get(), u.inp);
+    for (int k = 0; k < kMaxBlanksBeside && t != 0 && r.token_named(t, u.blank); ++k)
+      t = r.next_token(rvm::tok_right(t), u.inp);
+    if (t != 0 && r.token_is(t, u.letter) && before != 0 && !r.token_named(before, u.blank)) name = &u.n_or_more;
+  }
   // A hotel's stars after its count (Hotel 4*: quatro estrelas), where the
   // sign was named; elsewhere (3*4, a footnote's 4*) its name.
   const bool stars =

@@ -61,6 +61,7 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Short, kind_minutes, "num_minutes")              \
   X(Short, is_one, "number_is_one")                  \
   X(Value, letter, "inp.character_type=letter")      \
+  X(Value, upper, "inp.letcase=upper")               \
   X(Text, blank, "blank")                            \
   X(Text, million_end_sg, "amounts.million_end_sg")  \
   X(Text, million_end_pl, "amounts.million_end_pl")  \
@@ -232,7 +233,9 @@ void interval_slash(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
     r.insert(u.rating_joint, slash, b);
     return;
   }
-  if (!lang_common::text::word_before_in(r, u, first, u.interval_after)) return;
+  // A number opening with a zero is a date's day or month (de 02/02 a
+  // 15/02), no interval's count (de 8/8 h).
+  if (!lang_common::text::word_before_in(r, u, first, u.interval_after) || digit_at(r, u, first) == 0) return;
   const PtrVar a = r.ptr_local(first), a_end = r.ptr_local(run_end);
   const PtrVar b = r.ptr_local(after_slash), b_end = r.ptr_local(again_end);
   if (!r.call(u.same_inp, a, a_end, b, b_end)) return;
@@ -331,12 +334,30 @@ void standard_year(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
 // names, bê erre, are two of them). It is dictated digit by digit; read
 // as an amount it was a count of millions. A count after "de" (pedido de
 // 150000 unidades) stays a number.
+// A parcel's tracking code has its own shape, nine digits and the two
+// capitals of the posting country against them (NB123456789BR), and is
+// dictated wherever it stands (o código de rastreio é NB123456789BR,
+// where the code's word lay too far back).
 constexpr int kShortestCode = 6;
 constexpr int kCodeWordReach = 3;
+constexpr int kTrackingDigits = 9;
+bool tracking_shape(const rvm::Rule& r, const DigitsUses& u, int run, uint32_t run_end) {
+  if (run != kTrackingDigits) return false;
+  uint32_t at = run_end;
+  for (int k = 0; k < 2; ++k) {
+    const uint32_t c = char_after(r, u.inp, at);
+    if (c == 0 || !r.token_is(c, u.upper)) return false;
+    at = past(c);
+  }
+  const uint32_t next = char_after(r, u.inp, at);
+  return next == 0 || (!r.token_is(next, u.letter) && !r.token_is(next, u.digit_type));
+}
 bool code_number(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   uint32_t run_end = 0, group = 0;
-  if (digit_run(r, u, first, &run_end) < kShortestCode) return false;
+  const int run = digit_run(r, u, first, &run_end);
+  if (run < kShortestCode) return false;
   if (spells(r, u.inp, run_end, u.group_point, &group) && is_digit_at(r, u, group)) return false;
+  if (tracking_shape(r, u, run, run_end)) return true;
   return lang_common::text::word_earlier_in(r, u, first, u.code_words, kCodeWordReach) &&
          !lang_common::text::word_before_in(r, u, first, u.counted_after);
 }
@@ -455,11 +476,25 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
   // One digit on each side stays the score read below, in the masculine.
   // There its x may be written against the goals too (Placar 2x1), which
   // elsewhere is a 4x4's letter.
+  // So it may between two teams' names (Brasil 2x1 Argentina), the goals
+  // one digit each; a 4x4 after a word of small letters or before none
+  // keeps its letter.
   const bool after_score_word = lang_common::text::word_before_in(r, u, first.get(), u.score_words);
+  const auto between_names = [&](uint32_t pos) {
+    const uint32_t word_at = r.context(first.get(), u.word, rvm::leftwards);
+    const uint32_t word = word_at == 0 ? 0 : r.token_before(word_at, u.word);
+    uint32_t goals = 0, goals_end = 0;
+    bool glued = false;
+    for (const rvm::use::Text& mark : u.glued_score_marks) glued = glued || spells(r, u.inp, pos, mark, &goals);
+    if (word == 0 || !glued || digit_run(r, u, goals, &goals_end) != 1) return false;
+    const uint32_t name = past_blank_run(r, u, goals_end);
+    return name != goals_end && lang_common::text::name_capital_at(r, u.inp, u.upper, u.letter, name) &&
+           lang_common::text::name_capital_at(r, u.inp, u.upper, u.letter, rvm::tok_left(word));
+  };
   const auto score_mark_at = [&](uint32_t pos) {
     bool marked = false;
     for (const rvm::use::Text& mark : u.score_marks) marked = marked || spells(r, u.inp, pos, mark, &second);
-    if (after_score_word)
+    if (after_score_word || between_names(pos))
       for (const rvm::use::Text& mark : u.glued_score_marks) marked = marked || spells(r, u.inp, pos, mark, &second);
     return marked;
   };
@@ -1071,8 +1106,9 @@ RVM_SHARED_AS(convert_single_digit, (language_hook<PorSingleHookUses, PtrVar, Pt
 RVM_SHARED_AS(convert_double, (language_hook<PorDoubleHookUses, PtrVar, PtrVar>));
 RVM_SHARED_AS(convert_hundreds, (language_hook<PorHundredsHookUses, PtrVar, PtrVar>));
 // The rating test before the interval's and the spaced hyphen hold cells of
-// their own.
-RVM_SHARED_LOCALS(convert_por_digits_to_words, 24);
+// their own, and so does the interval's test after de with a zero-led
+// number (de 02/02), which ran out of them.
+RVM_SHARED_LOCALS(convert_por_digits_to_words, 28);
 RVM_SHARED(insert_gender);
 RVM_SHARED(insert_ordinal_ending);
 RVM_SHARED(convert_por_single_digit);

@@ -159,6 +159,8 @@ bool complete_one_or_two(rvm::Rule& r, const U& u, const std::vector<uint32_t>& 
   X(Value, coord, "word.category=coord")          \
   X(Set, new_phrase, "phrase_stress.article_contractions") \
   X(Set, other_head, "phrase_stress.other_heads") \
+  X(Set, or_word, "phrase_stress.or_words")      \
+  X(Set, or_more, "phrase_stress.or_more_words") \
   X(Set, sign_name, "phrase_stress.sign_names")  \
   X(Set, naming, "phrase_stress.naming_words")    \
   X(Short, singular_code, "number_sg")               \
@@ -190,7 +192,8 @@ bool counts_hundreds(rvm::Rule& r, const PorGenderUses& u, uint32_t start, uint3
 // atmosfera: dois), as does a word that heads a phrase of its own (1
 // antes de sexta: um), and so does a coordinator before anything but a
 // number or a half (o número 92 e massa 238: noventa e dois; uma e meia
-// xícara). A number after a word it names counts nothing, and so keeps
+// xícara), or than the more or less that makes the number a count's least
+// (duas ou mais casas). A number after a word it names counts nothing, and so keeps
 // the masculine (Ag. 1234 C/C: agência mil duzentos, not the account's
 // duzentas), and a million word after it ends the search in the
 // masculine it is.
@@ -208,7 +211,9 @@ bool assign_gender_to_por_number(rvm::Rule& r, const PorGenderUses& u, PtrVar st
     if (r.token_is_any(x, u.verb, u.aux) || in.word_in(u.new_phrase, x) || in.word_in(u.other_head, x)) break;
     if (r.token_is(x, u.coord)) {
       const uint32_t next = word_after(r, u.word, end_of(x), fence);
-      if (!in.is(next, u.number_word) && (next == 0 || !begins_with(r, letters_of(r, u.inp, next), u.half))) break;
+      if (!in.is(next, u.number_word) && (next == 0 || !begins_with(r, letters_of(r, u.inp, next), u.half)) &&
+          !(in.word_in(u.or_word, x) && in.word_in(u.or_more, next)))
+        break;
     }
     // A sign's name between two numbers joins them (CNPJ 12.345.678/0001:
     // barra was the noun, and the hundreds feminine).

@@ -220,6 +220,8 @@ TEST_F(PortugueseAmounts, ANumeralIsReadByItsShapeAndItsContext) {
       {"cap. ", "X", "", kRead, "d\xe9" "cim"},         // set 55, its period aside
       {"a ", "I", " Guerra", kRead, "primeir"},         // set 56 after
       {"o ", "VI", " carro", kRefused, "VI"},           // an ordinary word around it
+      {"a Empresa ", "X", " Ltda.", kRefused, "X"},     // a firm's name before its legal form
+      {"o Banco ", "V", " LTDA", kRefused, "V"},        //
   };
   for (const auto& row : rows) {
     const std::string before = row.before;
@@ -630,10 +632,11 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"O 1.000.000.000" PTBR_AMOUNTS_MASC " cliente.", "o bilion\xe9simo cliente"},
       {"O 21.000.000" PTBR_AMOUNTS_MASC " cliente.", "o vig\xe9simo primeiro milion\xe9simo cliente"},
       // Thousands parted by a point are an ordinal's; a comma before three
-      // digits the digit counter makes a thousands point of, and the number
-      // so changed is no ordinal: its mark is read by its name.
+      // digits is the decimal comma (the digit counter made a thousands
+      // point of it), and a number with decimals is no ordinal: its mark is
+      // read by its name.
       {"O 1.500" PTBR_AMOUNTS_MASC " lugar.", "o mil\xe9simo quinhent\xe9simo lugar"},
-      {"O 1,500" PTBR_AMOUNTS_MASC " lugar.", "o mil e quinhentos ordinal masculino lugar"},
+      {"O 1,500" PTBR_AMOUNTS_MASC " lugar.", "o um v\xedrgula cinco zero zero ordinal masculino lugar"},
       // A period before the mark, and the number sign written with one.
       {"O 3." PTBR_AMOUNTS_MASC " km.", "o terceiro quil\xf4metro"},
       {"A 2." PTBR_AMOUNTS_FEM " vez.", "a segunda vez"},
@@ -743,6 +746,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"De 12/12h tome.", "de doze em doze horas tome"},
       {"De 6/8 h.", "de seis oitavos horas"},
       {"Em 8/8 fui.", "em oito oitavos fui"},
+      // A number opening with a zero is a date's (de 02/02 stopped the
+      // program: its reader ran out of cells).
+      {"Vai de 02/02 a 15/02 hoje.", "vai de zero dois barra zero dois a quinze barra zero dois hoje"},
       // A mark out of its scale after nota or avalia\xe7\xe3o: the slash
       // reads de (it was named); a date after nota keeps its reading.
       {"Nota 9/10 e avalia\xe7\xe3o 4/5 estrelas.", "nota nove de dez e avalia\xe7\xe3o quatro de cinco estrelas"},
@@ -812,6 +818,15 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Tem 1 nuvem e 2 carros.", "tem uma nuvem e dois carros"},
       {"Tem 2 su\xedtes.", "tem duas su\xedtes"},
       {"Tomou 1 dose hoje.", "tomou uma dose hoje"},
+      // A noun in -se loses only its s in the plural (the -es stripped
+      // after its s left dos); the contraction dos still counts no noun.
+      {"Tome 2 doses e leia 2 frases.", "tome duas doses e leia duas frases"},
+      {"Foram 2 dos alunos.", "foram dois dos alunos"},
+      // Past or more and or less the noun is the number's too; e mais is
+      // something else.
+      {"S\xe3o 2 ou mais casas.", "s\xe3o duas ou mais casas"},
+      {"Com 2 ou menos pessoas.", "com duas ou menos pessoas"},
+      {"O 2 e mais nada.", "o dois e mais nada"},
       {"Aplique 2 dem\xe3os.", "aplique duas dem\xe3os"},
       // The noun after an article joined to a preposition is the
       // article's, not the number's; de's forms count (duas das casas).
@@ -831,7 +846,7 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // Nor an import declaration's year, number and check (they were
       // millions, barra and h\xedfen).
       {"DI n\xba 24/1234567-8 registrada.",
-       "di n\xfamero dois quatro um dois tr\xeas quatro cinco seis sete oito registrada"},
+       "d\xea i n\xfamero dois quatro um dois tr\xeas quatro cinco seis sete oito registrada"},
       {"O c\xf3" "digo 200/5 vale 1 barra de chocolate.",
        "o c\xf3" "digo duzentos barra cinco vale uma barra de chocolate"},
       {"Erro 500 \xe0s 3h.", "erro quinhentos \xe0s tr\xeas horas"},

@@ -460,7 +460,9 @@ TEST_F(PortugueseLetters, TheAcronymTestSpellsWhatNoPortugueseWordCouldBe) {
       {"masp", false},
       {"ao", false},      {"aí", false},        // and so the words of vowels alone
       {"ibge", true},     {"uti", true},        // always spelled
-      {"ipca", true},
+      {"ipca", true},     {"ad", true},         // an airline's, an import declaration's
+      {"di", true},       {"off", false},       // a shop's borrowed word
+      {"pead", true},                           // a recycling label's
   };
   for (const auto& c : cases) {
     fresh();
@@ -815,6 +817,11 @@ TEST_F(PortugueseLetterSentences, AMatchsMinuteMarkIsReadAsItsMinutes) {
       {"Gol aos 1' e no 45' e no minuto 90'.",
        "gol aos um minuto e no minuto quarenta e cinco e no minuto noventa"},
       {"Ele disse 'tenho 5' ontem.", "ele disse tenho cinco ontem"},
+      // Minutes and seconds with their marks are counted (the minute's mark
+      // was dropped and the seconds were inches); a quotation stays one.
+      {"Fez 31'45\", chegou 1'23\" antes e disse \"ok 5'\".",
+       "fez trinta e um minutos quarenta e cinco segundos chegou um minuto vinte e tr\xeas segundos antes e disse okei "
+       "cinco minutos"},
   });
 }
 
@@ -852,6 +859,9 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
        "use zero v\xedrgula seis a um v\xedrgula dois miligramas por decilitro se dois v\xedrgula cinco menos um "
        "v\xedrgula cinco igual a um"},
       {"Se 2 + 2 = 4 e x = y, sim.", "se dois mais dois igual a quatro e xis igual a \xedpsilon sim"},
+      // Written against a count before a word the plus is that count or
+      // more (dois mais anos); between two numbers it stays mais.
+      {"Para 2+ anos, 10+ itens e 2+2 hoje.", "para dois ou mais anos dez ou mais itens e dois mais dois hoje"},
       // A spaced hyphen between two numbers before the equals sign is a
       // subtraction's (its name was said); a range's or a score's stays.
       {"Se 7 - 2 = 5, as p\xe1ginas 10 - 12 e o placar 2 - 1.",
@@ -924,6 +934,9 @@ TEST_F(PortugueseLetterSentences, ASeriesWordBeforeItsRomanNumeralKeepsTheSenten
       {"O 1\xba mov. Allegro.", "o primeiro movimento allegro"},
       // So does a chapter's title after its word (cap. Introdu\xe7\xe3o ended there).
       {"Veja o cap. Introdu\xe7\xe3o do livro.", "veja o cap\xedtulo introdu\xe7\xe3o do livro"},
+      // Any other capital after cap. opens the next sentence.
+      {"Li o cap. Amanh\xe3 leio o resto.", "li o cap\xedtulo amanh\xe3"},
+      {"Leia o Cap. Conclus\xe3o e o cap. 3 hoje.", "leia o cap\xedtulo conclus\xe3o e o cap\xedtulo tr\xeas hoje"},
   });
 }
 
@@ -1076,6 +1089,9 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // (2 x 3 m was a score, dois a tr\xeas eme). A unit against its number
       // gives it its gender, as one written apart does.
       {"Em 10x sem juros, 1x ao dia ou 2x ao m\xeas.", "em dez vezes sem juros uma vez ao dia ou duas vezes ao m\xeas"},
+      // Set apart before a price, after a unit too (the letter was said).
+      {"Foram 2,5 h x R$ 120 e 3 x R$ 9.",
+       "foram dois v\xedrgula cinco horas vezes cento e vinte reais e tr\xeas vezes nove reais"},
       // Before an equation's sign the x is the unknown (it read vezes).
       {"Resolva 3x + 5 = 20 e 2x = 8.", "resolva tr\xeas xis mais cinco igual a vinte e dois xis igual a oito"},
       {"Um 4x4 e uma sala de 10 x 20 m.", "um quatro xis quatro e uma sala de dez por vinte metros"},
@@ -1111,6 +1127,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // Its x written against the goals as well (it was xis); a 4x4 keeps it.
       {"Placar 2x1 e placar 45x38 num 4x4.",
        "placar dois a um e placar quarenta e cinco a trinta e oito num quatro xis quatro"},
+      // Between two teams' names too (duas xis uma); a 4x4 after a small
+      // word keeps its letter before a name.
+      {"Brasil 2x1 Argentina e Santos 2X2 Gr\xeamio num 4x4 Toyota.",
+       "brasil dois a um argentina e santos dois a dois gr\xeamio num quatro xis quatro toyota"},
       {"Pesa 2t e tem 2h.", "pesa duas toneladas e tem duas horas"},
       // Before the number it marks, the unit is the milestone's.
       {"Fica na BR-116, km 45.", "fica na b\xea erre cento e dezesseis quil\xf4metro quarenta e cinco"},

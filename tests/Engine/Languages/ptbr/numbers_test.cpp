@@ -623,9 +623,19 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
        "pedido n\xc3\xbamero um dois tr\xc3\xaas quatro cinco seis sete oito nove enviado"},
       {"Rastreio BR123456789BR chegou.",
        "rastreio b\xc3\xaa erre um dois tr\xc3\xaas quatro cinco seis sete oito nove b\xc3\xaa erre chegou"},
+      // A tracking code's own shape, far from its word too (it was millions).
+      {"O c\xc3\xb3" "digo de rastreio \xc3\xa9 NB123456789BR.",
+       "o c\xc3\xb3" "digo de rastreio \xc3\xa9 ene b\xc3\xaa um dois tr\xc3\xaas quatro cinco seis sete oito nove "
+       "b\xc3\xaa erre"},
       {"Pedido de 150000 unidades e pedido 123.",
        "pedido de cento e cinquenta mil unidades e pedido cento e vinte e tr\xc3\xaas"},
       {"Pedido 1.500.000 ok.", "pedido um milh\xc3\xa3o quinhentos mil okei"},
+      // The decimal comma before three digits keeps its decimals (the
+      // digit counter made thousands of them: vinte e um mil e noventa e
+      // sete quil\xc3\xb4metros).
+      {"Fez 21,097 km e 3,125 BTC.",
+       "fez vinte e um v\xc3\xadrgula zero nove sete quil\xc3\xb4metros e tr\xc3\xaas v\xc3\xadrgula um dois cinco "
+       "b\xc3\xaa t\xc3\xaa c\xc3\xaa"},
       // A network address's four numbers, each alone (192.168 was thousands,
       // 0.254 digit by digit); an amount's four groups of three stay one.
       {"Servidor 192.168.0.1 e 10.0.0.254.",

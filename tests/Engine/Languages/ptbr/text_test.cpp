@@ -283,6 +283,8 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
       // The number sign with the period before its mark ("n.º 5" was
       // spelled ene ordinal masculino).
       {"n.º", one, "número"},                  {"N.º", other, "número"},
+      // Its plural (os nºs 1000 e 1500: the s was spelled after the mark).
+      {"nºs", other, "números"},               {"n.ºs", other, "números"},
       // The ordinal mark typed for the degree sign ("25ºC" was vinte e
       // cinco ordinal masculino cê).
       {"ºC", other, "graus Celsius"},          {"ºC", one, "grau Celsius"},
