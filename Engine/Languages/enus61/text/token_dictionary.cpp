@@ -58,6 +58,9 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, twenty_four_seven, no_slash_after) \
   R(X, nine_eleven, no_slash_after)       \
   R(X, nine_one_one, none)                \
+  R(X, four_oh_one_kay, none)             \
+  R(X, four_oh_three_bee, none)           \
+  R(X, four_fifty_seven_bee, none)        \
   R(X, hum, none)                         \
   R(X, fifty_fifty, no_slash_after)       \
   R(X, twenty_twenty, no_slash_after)     \

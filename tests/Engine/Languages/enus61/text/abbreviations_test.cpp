@@ -505,6 +505,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // time or place follows.
       {"I ran 10k in 52 minutes, run 5k daily and ran 25k ads.",
        "i ran ten kay in fifty two minutes run five kay daily and ran twenty five thousand ads"},
+      // A hashtag after it tags the run (admission hands the sign on as its word).
+      {"Just ran 10k hashtag running", "just ran ten kay hashtag running"},
       // An energy price per kilowatt hour.
       {"Power is 28.6 p/kWh, $0.15/kWh.",
        "power is twenty eight point six pee per kilowatt hour fifteen cents per kilowatt hour"},

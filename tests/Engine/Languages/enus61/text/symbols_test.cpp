@@ -136,6 +136,8 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       // Fixed forms of the token dictionary; a number pair with a slash is
       // one only as the whole token.
       {"Call 911 now.", "call nine one one now"},
+      // A retirement plan: its tax code section said as a code, the letter by name.
+      {"Put it in my 401(k) now, or a 403(b).", "put it in my four oh one kay now or a four oh three bee"},
       {"Hmm, I see.", "hum i see"},
       {"On 9/11/2001 we met.", "on nine eleven two thousand one we met"},
       {"Bring it w/ cheese.", "bring it with cheese"},
