@@ -381,7 +381,11 @@ bool temperature_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
 // count of one or two digits (Exp. 3 years, Exp. 10+ yrs) is experience,
 // the second. Anything else leaves the letters.
 template <class U>
-const rvm::use::Text* expiry_or_experience(rvm::Rule& r, const U& u, const Entry& e, const rvm::PtrVar& end) {
+const rvm::use::Text* expiry_or_experience(rvm::Rule& r, const U& u, const Entry& e, const rvm::PtrVar& start,
+                                          const rvm::PtrVar& end) {
+  // After the years it counts an advert's experience (5 yrs exp. required).
+  const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
+  if (r.call(u.previous, ws, we, start) && r.in_set(u.experience_after, u.inp, ws, we)) return e.second;
   const rvm::PtrVar p = r.ptr_local();
   p.set(r, end.get());
   const bool period = r.consume(u.period, p);
@@ -443,7 +447,7 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       if (r.call(u.before_num, end) || code_follows(r, u, end, true, true)) return e.first;
       return r.call(u.ambiguous, end) ? nullptr : e.first;
     case Kind::expiry_or_experience:
-      return expiry_or_experience(r, u, e, end);
+      return expiry_or_experience(r, u, e, start, end);
     case Kind::unit_or_previous_word:
       // After a number the unit the letter names (220 V: volts); elsewhere
       // the numeral by the word before it (chapter V, Henry V).
@@ -870,6 +874,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, counted, "range_after")                   \
   X(Set, race_words, "race_words")                 \
   X(Set, race_verbs, "race_verbs")                 \
+  X(Set, experience_after, "experience_after")     \
   X(Set, race_verb_after, "race_verb_after")       \
   X(Ptr, span_start, "dict_match_start")           \
   X(Ptr, span_end, "dict_match_end")               \

@@ -584,6 +584,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // a citation's op. cit. as written, in one sentence.
       {"Exp. 05/27, EXP 2027, Exp. 3 years.",
        "expires zero five slash twenty seven expires twenty twenty seven experience three years"},
+      // After the years it counts, exp. is the experience and ends no sentence.
+      {"Sales rep, 5 yrs exp. required, 2 years exp. preferred.",
+       "sales rep five years experience required two years experience preferred"},
       {"See Smith, op. cit. p. 12.", "see smith op cit page twelve"},
       // A billion against its number, an episode before its number, inc.
       // before the rest of its sentence (a firm's Inc. stays incorporated),
