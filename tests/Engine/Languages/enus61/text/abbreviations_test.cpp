@@ -455,6 +455,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "bake at one hundred eighty degrees celsius heat the oven to two hundred degrees celsius"},
       // A vote's or a match's result is read with to.
       {"They voted 52-48 and won 3-1.", "they voted fifty two to forty eight and won three to one"},
+      // A bill's tally after the verb, the reading or the vote, a comma between.
+      {"The Bill passed its second reading, 320-210, the motion carried 52-48.",
+       "the bill passed its second reading three hundred twenty to two hundred ten the motion carried fifty two to "
+       "forty eight"},
       // With the side beaten between (a pronoun); other numbers after a
       // pronoun keep the hyphen.
       {"We beat them 2-0, give them 2-3.", "we beat them two to zero give them two hyphen three"},
