@@ -71,7 +71,8 @@ enum class Kind {
   year_or_estimate,
   thousand_or_distance,
   life_year,
-  river
+  river,
+  after_dose
 };
 
 struct Entry {
@@ -670,6 +671,12 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       return title_unless_street(r, u, e, start, ext_end);
     case Kind::previous_word:
       return previous_word(r, u, e, start);
+    case Kind::after_dose: {
+      // After a dose's unit the route it is given by, said by its letters
+      // (1 mg IM, 2 tabs PO); elsewhere left to the letter rules.
+      const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
+      return r.call(u.previous, s, e2, start) && r.in_set(u.dose_words, u.inp, s, e2) ? e.first : nullptr;
+    }
     case Kind::after_word: {
       // Read only after the one word its second literal spells (the al of
       // et al.): elsewhere it is a word of its own (Al, al dente).
@@ -875,6 +882,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, race_words, "race_words")                 \
   X(Set, race_verbs, "race_verbs")                 \
   X(Set, experience_after, "experience_after")     \
+  X(Set, dose_words, "dose_words")                 \
   X(Set, race_verb_after, "race_verb_after")       \
   X(Ptr, span_start, "dict_match_start")           \
   X(Ptr, span_end, "dict_match_end")               \

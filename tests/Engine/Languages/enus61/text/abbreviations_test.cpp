@@ -655,6 +655,9 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // means, its period inside the sentence no end of it.
       {"The P/E ratio and the p/e gap.", "the pee ee ratio and the pee ee gap"},
       {"Take 1 tab b.i.d. with food.", "take one tablet twice daily with food"},
+      // After a dose's unit the route by its letters; the letters elsewhere
+      // are left to the letter rules.
+      {"Give 1 mg IM, then 2 tabs PO, IM me.", "give one milligram eye em then two tabs pee oh im me"},
       // A margin's sign written with a slash, as the sign it stands for.
       {"The error is +/- 3 points.", "the error is plus or minus three points"},
       // Keys written short are said by their names.
