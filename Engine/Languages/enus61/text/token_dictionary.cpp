@@ -48,6 +48,7 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, care_of, none)                     \
   R(X, daughter_of, none)                 \
   R(X, son_of, none)                      \
+  R(X, years_old, none)                   \
   R(X, world_war_one, none)               \
   R(X, world_war_two, none)               \
   R(X, hba_one_c, none)                   \

@@ -511,6 +511,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "i ran ten kay in fifty two minutes run five kay daily and ran twenty five thousand ads"},
       // A hashtag after it tags the run (admission hands the sign on as its word).
       {"Just ran 10k hashtag running", "just ran ten kay hashtag running"},
+      // Before a race's split too.
+      {"5k split 20:31, 10k splits.", "five kay split twenty thirty one ten kay splits"},
       // An energy price per kilowatt hour.
       {"Power is 28.6 p/kWh, $0.15/kWh.",
        "power is twenty eight point six pee per kilowatt hour fifteen cents per kilowatt hour"},
