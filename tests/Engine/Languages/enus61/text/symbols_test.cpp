@@ -571,6 +571,8 @@ TEST_F(Symbols, TheTokenDictionaryRewritesWholeTokensOrTheirLeadingParts) {
       {"x + 5", 3, 94, "x + 5 "},  // the unknown of a sum, left to be named
       {"x = 9", 3, 94, "x = 9 "},
       {"x daily", 3, 0, "times daily "},
+      {"x 7 days", 0, 0, "for 7 days "},  // a prescription's course
+      {"x 7 kg", 0, 94, "x 7 kg "},
       {"'tis x", 0, 0, "it is x "},
       {")] x", 0, 94, ")] x "},  // closers only: never looked up
       {"ATT x", 0, 94, "ATT x "},
