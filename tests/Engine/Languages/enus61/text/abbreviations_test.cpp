@@ -661,6 +661,8 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // means, its period inside the sentence no end of it.
       {"The P/E ratio and the p/e gap.", "the pee ee ratio and the pee ee gap"},
       {"Take 1 tab b.i.d. with food.", "take one tablet twice daily with food"},
+      {"Take 1 tab PRN for pain, 2 tabs p.r.n. at night, 1 g prn.",
+       "take one tablet as needed for pain two tabs as needed at night one gram as needed"},
       // After a dose's unit the route by its letters; the letters elsewhere
       // are left to the letter rules.
       {"Give 1 mg IM, then 2 tabs PO, IM me.", "give one milligram eye em then two tabs pee oh im me"},
