@@ -71,7 +71,8 @@ enum class Kind {
   year_or_estimate,
   thousand_or_distance,
   life_year,
-  river
+  river,
+  after_dose
 };
 
 struct Entry {
@@ -381,7 +382,11 @@ bool temperature_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
 // count of one or two digits (Exp. 3 years, Exp. 10+ yrs) is experience,
 // the second. Anything else leaves the letters.
 template <class U>
-const rvm::use::Text* expiry_or_experience(rvm::Rule& r, const U& u, const Entry& e, const rvm::PtrVar& end) {
+const rvm::use::Text* expiry_or_experience(rvm::Rule& r, const U& u, const Entry& e, const rvm::PtrVar& start,
+                                          const rvm::PtrVar& end) {
+  // After the years it counts an advert's experience (5 yrs exp. required).
+  const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
+  if (r.call(u.previous, ws, we, start) && r.in_set(u.experience_after, u.inp, ws, we)) return e.second;
   const rvm::PtrVar p = r.ptr_local();
   p.set(r, end.get());
   const bool period = r.consume(u.period, p);
@@ -443,7 +448,7 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       if (r.call(u.before_num, end) || code_follows(r, u, end, true, true)) return e.first;
       return r.call(u.ambiguous, end) ? nullptr : e.first;
     case Kind::expiry_or_experience:
-      return expiry_or_experience(r, u, e, end);
+      return expiry_or_experience(r, u, e, start, end);
     case Kind::unit_or_previous_word:
       // After a number the unit the letter names (220 V: volts); elsewhere
       // the numeral by the word before it (chapter V, Henry V).
@@ -666,6 +671,12 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       return title_unless_street(r, u, e, start, ext_end);
     case Kind::previous_word:
       return previous_word(r, u, e, start);
+    case Kind::after_dose: {
+      // After a dose's unit the route it is given by, said by its letters
+      // (1 mg IM, 2 tabs PO); elsewhere left to the letter rules.
+      const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
+      return r.call(u.previous, s, e2, start) && r.in_set(u.dose_words, u.inp, s, e2) ? e.first : nullptr;
+    }
     case Kind::after_word: {
       // Read only after the one word its second literal spells (the al of
       // et al.): elsewhere it is a word of its own (Al, al dente).
@@ -870,6 +881,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, counted, "range_after")                   \
   X(Set, race_words, "race_words")                 \
   X(Set, race_verbs, "race_verbs")                 \
+  X(Set, experience_after, "experience_after")     \
+  X(Set, dose_words, "dose_words")                 \
   X(Set, race_verb_after, "race_verb_after")       \
   X(Ptr, span_start, "dict_match_start")           \
   X(Ptr, span_end, "dict_match_end")               \

@@ -125,6 +125,7 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Set, after_range, "range_after")                      \
   X(Set, before_range, "month_names")                    \
   X(Set, score_before, "range_before_score")             \
+  X(Set, tally_before, "range_before_tally")             \
   X(Set, range_openers, "range_before_words")             \
   X(Set, seconds_before, "seconds_before")                \
   X(Set, score_sides, "score_sides")                      \
@@ -190,6 +191,7 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Rule, separate, "separate_tokens")                    \
   X(Rule, end_of_word, "end_of_word")                     \
   X(Rule, previous_word, "find_previous_word")            \
+  X(Rule, previous_word_comma, "find_prev_word_optional_comma") \
   X(Rule, next_word, "find_next_word")                    \
   X(Rule, spell_sequence, "spell_out_sequence")           \
   X(Rule, spell_alphanum, "spell_out_alphanum")           \
@@ -493,6 +495,11 @@ bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar numb
       (word_is(r, u, ws.get(), we.get(), u.range_from) || word_is(r, u, ws.get(), we.get(), u.range_between) ||
        r.in_set(u.before_range, u.inp, ws, we) || r.in_set(u.range_openers, u.inp, ws, we) ||
        r.in_set(u.score_before, u.inp, ws, we))) {
+    u.hyphen_reading.set(r, u.hyphen_range.get(r));
+    return true;
+  }
+  // A vote's tally may stand after a comma (its second reading, 320-210).
+  if (r.call(u.previous_word_comma, ws, we, number_start) && r.in_set(u.tally_before, u.inp, ws, we)) {
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;
   }

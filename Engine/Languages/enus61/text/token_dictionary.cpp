@@ -48,6 +48,7 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, care_of, none)                     \
   R(X, daughter_of, none)                 \
   R(X, son_of, none)                      \
+  R(X, years_old, none)                   \
   R(X, world_war_one, none)               \
   R(X, world_war_two, none)               \
   R(X, hba_one_c, none)                   \
@@ -58,6 +59,9 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, twenty_four_seven, no_slash_after) \
   R(X, nine_eleven, no_slash_after)       \
   R(X, nine_one_one, none)                \
+  R(X, four_oh_one_kay, none)             \
+  R(X, four_oh_three_bee, none)           \
+  R(X, four_fifty_seven_bee, none)        \
   R(X, hum, none)                         \
   R(X, fifty_fifty, no_slash_after)       \
   R(X, twenty_twenty, no_slash_after)     \
@@ -111,6 +115,8 @@ enum class Context { none, after_number, word_start, no_slash_after };
   X(Value, vowel, "inp.letter_type=vow")        \
   X(Value, digit, "inp.character_type=digit")   \
   X(Text, times, "tok_dict.times")              \
+  X(Text, t_for, "tok_dict.for")                \
+  X(Set, course_units, "course_units")          \
   X(Text, space, "blank")                       \
   X(Ptr, span_start, "dict_match_start")        \
   X(Ptr, span_end, "dict_match_end")            \
@@ -150,6 +156,23 @@ bool join_name(rvm::Rule& r, const EngTokDictUses& u) {
   return true;
 }
 
+// After the span, blanks, a number, blanks and a word of a course's
+// length (x 7 days): a prescription's x is the time it runs for.
+bool course_follows(rvm::Rule& r, const EngTokDictUses& u) {
+  const rvm::PtrVar p = r.ptr_local(), word = r.ptr_local();
+  p.set(r, u.span_end.get(r));
+  auto skip = [&](const rvm::use::Value& v) {
+    int n = 0;
+    for (; n < kMaxInputRun && next_is(r, u, p, v) && r.over_token() && r.keep_scan(p); ++n) {
+    }
+    return n;
+  };
+  if (skip(u.blank) == 0 || skip(u.digit) == 0 || skip(u.blank) == 0) return false;
+  word.set(r, p.get());
+  if (skip(u.letter) == 0) return false;
+  return r.in_set(u.course_units, u.inp, word, p);
+}
+
 bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const int32_t code = r.lookup(u.dict, start, end);
   if (code < 0) return false;
@@ -177,6 +200,7 @@ bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm:
       return false;
     return replace(next_is(r, u, next, u.digit) ? u.t_by : u.times);
   }
+  if (u.a_by == code && course_follows(r, u)) return replace(u.t_for);
   auto context_holds = [&](Context c) {
     switch (c) {
       case Context::none:

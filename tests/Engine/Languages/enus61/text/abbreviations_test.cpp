@@ -351,6 +351,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"It has 4GB RAM, 2TB, 240V, 1KB and 3MW, not 4WD or 3D.",
        "it has four gigabytes ram two terabytes two hundred forty volts one kilobyte and three megawatts not four "
        "double you dee or three dee"},
+      // A listing's bedrooms and bathrooms, against the number or apart;
+      // BA and BR elsewhere keep their letters.
+      {"Flat 4BR/3BA, 1BR or 2 BR, 1 BA, flew BA.",
+       "flat four bedrooms slash three bathrooms one bedroom or two bedrooms one bathroom flew bee ay"},
       // An A against its number is the amp before what it rates; elsewhere
       // the letter (Class 5A, draws 2A).
       {"Use a 2A max charger, a 16A fuse, a 13A plug, Class 5A pupils, it draws 2A.",
@@ -455,6 +459,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "bake at one hundred eighty degrees celsius heat the oven to two hundred degrees celsius"},
       // A vote's or a match's result is read with to.
       {"They voted 52-48 and won 3-1.", "they voted fifty two to forty eight and won three to one"},
+      // A bill's tally after the verb, the reading or the vote, a comma between.
+      {"The Bill passed its second reading, 320-210, the motion carried 52-48.",
+       "the bill passed its second reading three hundred twenty to two hundred ten the motion carried fifty two to "
+       "forty eight"},
       // With the side beaten between (a pronoun); other numbers after a
       // pronoun keep the hyphen.
       {"We beat them 2-0, give them 2-3.", "we beat them two to zero give them two hyphen three"},
@@ -505,6 +513,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // time or place follows.
       {"I ran 10k in 52 minutes, run 5k daily and ran 25k ads.",
        "i ran ten kay in fifty two minutes run five kay daily and ran twenty five thousand ads"},
+      // A hashtag after it tags the run (admission hands the sign on as its word).
+      {"Just ran 10k hashtag running", "just ran ten kay hashtag running"},
+      // Before a race's split too.
+      {"5k split 20:31, 10k splits.", "five kay split twenty thirty one ten kay splits"},
       // An energy price per kilowatt hour.
       {"Power is 28.6 p/kWh, $0.15/kWh.",
        "power is twenty eight point six pee per kilowatt hour fifteen cents per kilowatt hour"},
@@ -582,6 +594,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // a citation's op. cit. as written, in one sentence.
       {"Exp. 05/27, EXP 2027, Exp. 3 years.",
        "expires zero five slash twenty seven expires twenty twenty seven experience three years"},
+      // After the years it counts, exp. is the experience and ends no sentence.
+      {"Sales rep, 5 yrs exp. required, 2 years exp. preferred.",
+       "sales rep five years experience required two years experience preferred"},
       {"See Smith, op. cit. p. 12.", "see smith op cit page twelve"},
       // A billion against its number, an episode before its number, inc.
       // before the rest of its sentence (a firm's Inc. stays incorporated),
@@ -646,6 +661,11 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // means, its period inside the sentence no end of it.
       {"The P/E ratio and the p/e gap.", "the pee ee ratio and the pee ee gap"},
       {"Take 1 tab b.i.d. with food.", "take one tablet twice daily with food"},
+      {"Take 1 tab PRN for pain, 2 tabs p.r.n. at night, 1 g prn.",
+       "take one tablet as needed for pain two tabs as needed at night one gram as needed"},
+      // After a dose's unit the route by its letters; the letters elsewhere
+      // are left to the letter rules.
+      {"Give 1 mg IM, then 2 tabs PO, IM me.", "give one milligram eye em then two tabs pee oh im me"},
       // A margin's sign written with a slash, as the sign it stands for.
       {"The error is +/- 3 points.", "the error is plus or minus three points"},
       // Keys written short are said by their names.

@@ -136,6 +136,8 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       // Fixed forms of the token dictionary; a number pair with a slash is
       // one only as the whole token.
       {"Call 911 now.", "call nine one one now"},
+      // A retirement plan: its tax code section said as a code, the letter by name.
+      {"Put it in my 401(k) now, or a 403(b).", "put it in my four oh one kay now or a four oh three bee"},
       {"Hmm, I see.", "hum i see"},
       {"On 9/11/2001 we met.", "on nine eleven two thousand one we met"},
       {"Bring it w/ cheese.", "bring it with cheese"},
@@ -558,6 +560,7 @@ TEST_F(Symbols, TheTokenDictionaryRewritesWholeTokensOrTheirLeadingParts) {
       {"w/o x", 0, 0, "without x "},
       {"d/o x", 0, 0, "daughter of x "},  // a parent named on a form
       {"S/O x", 0, 0, "son of x "},
+      {"y/o x", 0, 0, "years old x "},  // an age on a profile
       {"WWII x", 0, 0, "world war two x "},  // the world wars written short
       {"WW1 x", 0, 0, "world war one x "},
       {"DOB x", 0, 0, "date of birth x "},  // a record's date of birth
@@ -568,6 +571,8 @@ TEST_F(Symbols, TheTokenDictionaryRewritesWholeTokensOrTheirLeadingParts) {
       {"x + 5", 3, 94, "x + 5 "},  // the unknown of a sum, left to be named
       {"x = 9", 3, 94, "x = 9 "},
       {"x daily", 3, 0, "times daily "},
+      {"x 7 days", 0, 0, "for 7 days "},  // a prescription's course
+      {"x 7 kg", 0, 94, "x 7 kg "},
       {"'tis x", 0, 0, "it is x "},
       {")] x", 0, 94, ")] x "},  // closers only: never looked up
       {"ATT x", 0, 94, "ATT x "},
