@@ -614,8 +614,9 @@ bool read_minutes_seconds(rvm::Rule& r, const DigitsUses& u, const PtrVar& first
 }
 
 bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first, PtrVar last) {
-  if (read_minutes_seconds(r, u, first, last) || read_address_head(r, u, first, last) || read_dialled_number(r, u, first, last) ||
-      read_document_number(r, u, first, last) || read_score(r, u, first, last))
+  if (read_minutes_seconds(r, u, first, last) || read_address_head(r, u, first, last) ||
+      read_dialled_number(r, u, first, last) || read_document_number(r, u, first, last) ||
+      read_score(r, u, first, last))
     return true;
   interval_slash(r, u, first.get());
   standard_year(r, u, first.get());
