@@ -542,6 +542,7 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Rule, space, "insert_space")                    \
   X(Rule, one, "span_1")                            \
   X(Rule, plural, "add_span_plural")                \
+  X(Rule, fraction_reader, "process_span_fraction") \
   X(Text, blank, "blank")                           \
   X(Text, million_stem, "money.million_stem")       \
   X(Text, million_one, "money.million_one")         \
@@ -647,6 +648,15 @@ bool span_char_name(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar rig
   if (u.spell_mode.get(r) == 1) {
     const uint32_t t = r.next_token(left.get(), u.inp);
     if (!r.token_is(t, u.letter) && !r.token_is(t, u.digit) && !r.token_is(t, u.fraction)) return false;
+  }
+  // A part written as one sign and standing alone (½ vaso, ¾ taza) is read
+  // as the part written with its bar is: medio vaso, tres cuartos de taza,
+  // where its name was said before the noun (un medio vaso). A sign against
+  // a whole number is the number reader's; spelled, it keeps its name.
+  if (u.spell_mode.get(r) == 0 && r.token_is(r.next_token(left.get(), u.inp), u.fraction)) {
+    const uint32_t before = r.token_before(left.get(), u.inp);
+    const bool alone = before == 0 || (!r.token_is(before, u.letter) && !r.token_is(before, u.digit));
+    if (alone && r.call(u.fraction_reader, left, right)) return true;
   }
   // Greek, which this program speaks, names the character in Greek.
   uint8_t greek[kGreekName];

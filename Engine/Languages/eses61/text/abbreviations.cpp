@@ -116,6 +116,7 @@ using Text = rvm::use::Text;
       ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) ABBR_TORQUE(ABBR_ROW, X)      \
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")                              \
   X(Value, letter, "inp.character_type=letter")                                                          \
+  X(Value, fraction, "inp.character_type=fraction")                                                      \
   X(Action, a_pta, "abbreviations:pta") X(Text, e_door, "abbr.door")                                     \
   X(Action, a_ui, "abbreviations:ui") X(Text, e_ui, "abbr.ui") X(Text, e_ui_one, "abbr.ui_one")          \
   X(Action, a_ua, "abbreviations:ua") X(Text, e_ua, "abbr.ua") X(Text, e_ua_one, "abbr.ua_one")          \
@@ -313,7 +314,12 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // and so are a poll's after a decimal (1,5 pts.).
     constexpr int kDecimalReach = 4;
     const PtrVar symbol_end = r.ptr_local(left.get());
-    if (action == u.a_pts && after_number && r.consume(u.peseta_symbol, symbol_end) &&
+    // So are they after a whole number and a part (2½ pts.: dos puntos y
+    // medio), which no amount of pesetas was written with.
+    uint32_t ahead = r.token_before(left.get(), u.inp);
+    while (ahead != 0 && r.token_named(ahead, u.blank)) ahead = r.token_before(rvm::tok_left(ahead), u.inp);
+    const bool after_part = ahead != 0 && r.token_is(ahead, u.fraction);
+    if (action == u.a_pts && after_number && !after_part && r.consume(u.peseta_symbol, symbol_end) &&
         symbol_end.get() == right.get() &&
         !::lang_common::text::word_earlier_in(r, u, left.get(), u.decimal_words, kDecimalReach) &&
         !numbers::league_points(r, u, left.get(), right.get())) {
