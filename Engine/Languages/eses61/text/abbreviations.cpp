@@ -453,6 +453,11 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
         expansion = &u.e_south;
         ending = Ending::plain;
       }
+      // A chart's W is the west as O is (viento W); after a number the watt.
+      if (action == u.a_watt && !after_number && !unit_slash) {
+        expansion = &u.e_west;
+        ending = Ending::plain;
+      }
     }
     if (unit_slash) {
       ABBR_AFTER_SLASH(ABBR_CASE, X)

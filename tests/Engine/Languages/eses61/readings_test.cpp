@@ -634,6 +634,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[con u ese be tres punto cero hache de eme i dos punto uno y pe hache pe ocho punto dos]"},              \
   /* A room's number after its word (it was dos coma tres). */                                            \
   {"Examen en el aula 2.3 y la sala 1.14.", "[examen en el aula dos punto tres y la sala uno punto catorce]"},   \
+  /* And the second one y joins (it was uno coma dos); a chart's W is the west. */                       \
+  {"Vamos a las aulas 1.1 y 1.2 con viento W.", "[vamos a las aulas uno punto uno y uno punto dos con viento oeste]"}, \
   /* A standard's year after its colon (dos puntos was said); a colon */                                  \
   /* after another word stays named. */                                                                   \
   {"Cumple la ISO 9001:2015 y la UNE 157001:2014; son 5:2015.",                                             \
@@ -783,7 +785,10 @@ TEST_F(MexicanRoad, MexicanReadsAHotelsStars) { expect_sentences({STAR_READINGS}
   {"Dijo 'hola 5'.", "[dijo hola cinco]"},                                                      \
   /* Minutes and seconds with their marks (the seconds were inches). */  \
   {"Ritmo de 4'30\"/km y 1'05\" m\xe1s.", "[ritmo de cuatro minutos treinta segundos por kil\xf3metro y un " \
-   "minuto cinco segundos m\xe1s]"}
+   "minuto cinco segundos m\xe1s]"},                                                           \
+  /* An angle's seconds a blank after its minutes (they were inches). */                        \
+  {"Est\xe1 a 40\xb0 25' 30\" de latitud.",                                                       \
+   "[est\xe1 a cuarenta grados veinticinco minutos treinta segundos de latitud]"}
 
 TEST_F(TextRoad, CastilianReadsAMatchsMinute) { expect_sentences({MINUTE_READINGS}); }
 
