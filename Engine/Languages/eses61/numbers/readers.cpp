@@ -527,6 +527,7 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Set, decimal_words, "char.decimal_words")       \
   X(Stream, word, "word")                           \
   X(Set, slash_either_units, "char.slash_either_units") \
+  X(Set, slash_over_units, "char.slash_over_units") \
   X(Set, size_words, "char.size_words")             \
   X(Set, size_units, "char.size_units")             \
   X(Text, n_slash_of, "char.slash_of")              \
@@ -622,6 +623,9 @@ const Text* slash_reading(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrV
       last = t;
     const PtrVar a = r.ptr_local(e), b = r.ptr_local(last == 0 ? 0 : rvm::tok_right(last));
     if (last != 0 && r.in_set(u.slash_either_units, u.inp, a, b)) return &u.blank;
+    // A blood pressure's two numbers (120/80 mmHg: ciento veinte sobre
+    // ochenta), where the slash was named.
+    if (last != 0 && r.in_set(u.slash_over_units, u.inp, a, b)) return &u.n_slash_out_of;
   }
   // A size's slash before the whole it is part of, in the size's unit
   // (2,5 GB/5 GB: dos coma cinco gigabytes de cinco gigabytes).

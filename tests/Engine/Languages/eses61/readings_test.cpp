@@ -670,7 +670,11 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* the sentence). */                                                                                    \
   {"Tiene 80 mmHg y 1 mmHg; Lic. por la Univ. de Salamanca.",                                               \
    "[tiene ochenta mil\xedmetros de mercurio y un mil\xedmetro de mercurio][licenciado por la universidad de " \
-   "salamanca]"}
+   "salamanca]"},                                                                                         \
+  /* A blood pressure's slash and a label's count or price per a thing (barra was said). */              \
+  {"Tiene 120/80 mmHg; vienen 5 uds./caja a 3 \x80/caja o 12 \x80/hora.",                                   \
+   "[tiene ciento veinte sobre ochenta mil\xedmetros de mercurio][vienen cinco unidades por caja a tres " \
+   "euros por caja o doce euros por hora]"}
 
 TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
 
