@@ -100,6 +100,8 @@ using Text = rvm::use::Text;
   X(Text, period, "abbr.inner_period")                  \
   X(Text, blank, "abbr.blank")                          \
   X(Texts, day_parts, "tokens.a_m_letter tokens.p_m_letter") \
+  X(Texts, sea_level, "tokens.s_n_m_letter")                \
+  X(Action, a_sea_n, "abbreviations:sea_n")                 \
   X(Texts, eras, "tokens.a_c_letter tokens.d_c_letter")     \
   X(Text, e_century, "abbr.century")                         \
   X(Texts, century_numerals, "roman.I roman.V roman.X")      \
@@ -233,6 +235,11 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   const int32_t action = r.lookup(u.table, left, right);
   if (action < 0) return false;
   if (action == u.a_metre && after_reading(r, u, left.get(), u.day_parts)) return r.erase(u.inp, left, right);
+  // The n and the m of s. n. m. after the s's reading (sobre el nivel del
+  // mar) say nothing more; elsewhere the n is the letter.
+  if ((action == u.a_sea_n || action == u.a_metre) && after_reading(r, u, left.get(), u.sea_level))
+    return r.erase(u.inp, left, right);
+  if (action == u.a_sea_n) return false;
   if (action == u.a_era_c) return after_reading(r, u, left.get(), u.eras) && r.erase(u.inp, left, right);
   const uint32_t first = r.next_token(left.get(), u.inp);
   const rvm::ShortVar capital = r.short_local(first != 0 && r.token_is(first, u.upper) ? 1 : 0);

@@ -674,7 +674,12 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* A blood pressure's slash and a label's count or price per a thing (barra was said). */              \
   {"Tiene 120/80 mmHg; vienen 5 uds./caja a 3 \x80/caja o 12 \x80/hora.",                                   \
    "[tiene ciento veinte sobre ochenta mil\xedmetros de mercurio][vienen cinco unidades por caja a tres " \
-   "euros por caja o doce euros por hora]"}
+   "euros por caja o doce euros por hora]"},                                                               \
+  /* A height's s. n. m., spaced, joined or with its metres (each letter was spelled); */               \
+  /* the n elsewhere is the letter. */                                                                  \
+  {"Est\xe1 a 650 m s. n. m. y a 700 msnm. Luego a 80 m s.n.m. La n. sola.",                               \
+   "[est\xe1 a seiscientos cincuenta metros sobre el nivel del mar y a setecientos metros sobre el nivel " \
+   "del mar][luego a ochenta metros sobre el nivel del mar][la ene sola]"}
 
 TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
 
