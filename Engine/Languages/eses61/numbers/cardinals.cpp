@@ -130,6 +130,7 @@ constexpr char kLetterNames[] =
   X(Text, blank, "blank")                              \
   X(Text, hyphen, "punct.hyphen")                      \
   X(Text, phrase_mark, "phrase_end_mark")              \
+  X(Text, hyphen_name, "char.hyphen")                  \
   X(Stream, char_count, "char_count")                  \
   X(Texts, letter_names, kLetterNames)                 \
   X(Text, colon, "numbers.colon")                      \
@@ -292,6 +293,15 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
     uint32_t t = token == 0 ? 0 : r.next_token(token, u.inp);
     for (int k = 0; k < 64 && t != 0 && r.token_named(t, u.blank); ++k) t = r.next_token(rvm::tok_right(t), u.inp);
     if (t != 0 && t != first) before = hyphen;
+  }
+  // Mexican names the hyphen inside the code (e guion cero cuatro): past
+  // its name and the blank before it a letter's name is the code's, as
+  // the letter before the mark is (5-05 names a number, no letter).
+  uint32_t name_from = 0;
+  if (hyphen != 0 && before != 0 && !r.token_is(before, u.letter) && r.token_is(hyphen, u.letter) &&
+      lang_common::text::numbers::spells_before(r, u.inp, rvm::tok_right(hyphen), u.hyphen_name, &name_from)) {
+    const uint32_t gap = r.token_before(name_from, u.inp);
+    if (gap != 0 && r.token_named(gap, u.blank) && letter_name_before(r, u, rvm::tok_left(gap))) before = hyphen;
   }
   const bool code_digits = zero_led && run == 2 && before != 0 && r.token_is(before, u.letter);
   if (first != 0 && r.token_named(first, u.marker)) {

@@ -84,6 +84,9 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
       {"Abre a las 9 hrs.", "[abre a las nueve horas]"},
       // The indicator of primer and tercer.
       {"Es el 3.er piso.", "[es el tercer piso]"},
+      // A code's zero is kept past the hyphen Mexican names (e guion cuatro
+      // was read); a number's hyphen leads no code.
+      {"Error E-04 en la p\xe1g. 5-05.", "[error e guion cero cuatro en la p\xe1gina cinco guion cinco]"},
       // And of the ordinal word's last two letters.
       {"Qued\xf3 en 2do lugar por 1ra vez.", "[qued\xf3 en segundo lugar por primera vez]"},
       // Mexico writes the decimals after a point, and says it, and the
