@@ -653,6 +653,13 @@ bool span_char_name(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar rig
     const uint32_t t = r.next_token(left.get(), u.inp);
     if (!r.token_is(t, u.letter) && !r.token_is(t, u.digit) && !r.token_is(t, u.fraction)) return false;
   }
+  // Greek, which this program speaks, names the character in Greek.
+  uint8_t greek[kGreekName];
+  if (const int32_t n = kavro_elgr61_greek_name(r.instance(), left.get(), right.get(), greek, kGreekName); n > 0) {
+    if (!r.insert(u.inp.number, n, greek, left, right)) return false;
+    r.call(u.space, left);
+    return true;
+  }
   // A part written as one sign and standing alone (½ vaso, ¾ taza) is read
   // as the part written with its bar is: medio vaso, tres cuartos de taza,
   // where its name was said before the noun (un medio vaso). A sign against
@@ -661,13 +668,6 @@ bool span_char_name(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar rig
     const uint32_t before = r.token_before(left.get(), u.inp);
     const bool alone = before == 0 || (!r.token_is(before, u.letter) && !r.token_is(before, u.digit));
     if (alone && r.call(u.fraction_reader, left, right)) return true;
-  }
-  // Greek, which this program speaks, names the character in Greek.
-  uint8_t greek[kGreekName];
-  if (const int32_t n = kavro_elgr61_greek_name(r.instance(), left.get(), right.get(), greek, kGreekName); n > 0) {
-    if (!r.insert(u.inp.number, n, greek, left, right)) return false;
-    r.call(u.space, left);
-    return true;
   }
   // One is named by what it counts; spelled among other names it needs its
   // word gap as they do ("uno cuatro uno seis").
