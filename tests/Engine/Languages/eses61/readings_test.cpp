@@ -173,6 +173,8 @@ TEST_F(MexicanRoad, MexicanReadsTheUnitOfAnAmountAfterItsScaleWord) {
   {"Cobra 35k al a\xf1o, 1k o 25K \x80.",                                                     \
    "[cobra treinta y cinco mil al a\xf1o mil o veinticinco mil euros]"},                      \
   {"Pide 3,5k o 2.5k.", "[pide tres mil quinientos o dos mil quinientos]"},                  \
+  /* Set apart, with its currency's sign against it (it was ka euros). */                   \
+  {"Pide 40 k\x80 y 5 k.", "[pide cuarenta mil euros y cinco ka]"},                           \
   {"Un televisor 4K, el K2, 5 k y 5km.", "[un televisor cuatro ka el ka dos cinco ka y cinco kil\xf3metros]"}
 
 TEST_F(TextRoad, CastilianReadsAThousandsKAsTheAmount) {
