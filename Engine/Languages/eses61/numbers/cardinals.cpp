@@ -140,6 +140,7 @@ constexpr char kLetterNames[] =
   X(Rule, end_of_word, "end_of_word")                  \
   X(Set, account_words, "numbers.account_words")      \
   X(Set, tracking_words, "numbers.tracking_words")    \
+  X(Set, flight_words, "numbers.flight_words")        \
   X(Texts, account_spelled, "numbers.account_spelled numbers.isbn_spelled numbers.issn_spelled numbers.hs_spelled") \
   X(Short, prev_token_type, "prev_token_type")
 RVM_USES(DigitTokenUses, DIGIT_TOKEN_USES);
@@ -201,6 +202,44 @@ bool tracking_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
                                                                            kTrackingWordReach);
 }
 
+// A flight's number of three or four digits after its word, past the
+// airline's letters (vuelo IB3456: i be tres cuatro cinco seis), where it
+// was read as thousands; the digits must end the number's token.
+constexpr int kFlightDigits = 4, kFlightWordReach = 4;
+
+bool flight_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
+  int digits = 0;
+  uint32_t t = r.next_token(at, u.inp);
+  for (; t != 0 && r.token_is(t, u.digit_type) && digits <= kFlightDigits; t = r.next_token(rvm::tok_right(t), u.inp))
+    ++digits;
+  if (digits < 3 || digits > kFlightDigits || (t != 0 && (r.token_is(t, u.digit_type) || r.token_is(t, u.letter))))
+    return false;
+  // Between the word and the number only a code's letters or their names
+  // stand (vuelo IB3456: i be, UX1094: u equis), no word of the sentence
+  // (el vuelo de las 1200 horas). Spelled, a code's names are one word.
+  constexpr int kCodeLetters = 2;
+  bool past_word = false;
+  const PtrVar p = r.ptr_local();
+  return ::lang_common::text::word_earlier_where(r, u, at, kFlightWordReach, [&](const PtrVar& ws, const PtrVar& we) {
+    if (past_word) return false;
+    if (r.in_set(u.flight_words, u.inp, ws, we)) return true;
+    int letters = 0;
+    bool spelled = false;
+    for (uint32_t c = r.next_token(ws.get(), u.inp); c != 0 && rvm::tok_left(c) != we.get();
+         c = r.next_token(rvm::tok_right(c), u.inp)) {
+      if (r.token_named(c, u.blank)) spelled = true;
+      else ++letters;
+    }
+    bool named = false;
+    for (const rvm::use::Text& name : u.letter_names) {
+      p.set(r, ws.get());
+      named = named || (r.consume(name, p) && r.same(p, we));
+    }
+    past_word = !spelled && !named && letters > kCodeLetters;
+    return false;
+  }) != 0;
+}
+
 // A standard's number and its year after the colon (ISO 9001:2015, UNE-EN
 // 14001:2004): the number, de and the year, where the colon was named
 // between two numbers (nueve mil uno dos puntos dos mil quince). Only
@@ -246,7 +285,7 @@ bool letter_name_before(const rvm::Rule& r, const DigitTokenUses& u, uint32_t po
 
 bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar start, PtrVar end) {
   if (standard_and_year(r, u, start, end)) return true;
-  if (after_account_word(r, u, start.get()) || tracking_number(r, u, start.get())) {
+  if (after_account_word(r, u, start.get()) || tracking_number(r, u, start.get()) || flight_number(r, u, start.get())) {
     lang_common::text::numbers::spell_digit_groups(r, u, u.spell, start, end);
     return true;
   }
@@ -327,7 +366,7 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
 
 }  // namespace
 
-RVM_SHARED_LOCALS(convert_span_digits_to_words, 11);
+RVM_SHARED_LOCALS(convert_span_digits_to_words, 12);
 RVM_SHARED_AS(convert_lang_digits_to_words, (frame::spanish_hook<LangDigitsUses>));
 RVM_SHARED_AS(convert_single_digit, (frame::spanish_hook<SingleDigitUses>));
 RVM_SHARED_AS(convert_hundreds, (frame::spanish_hook<HundredsUses>));
