@@ -119,6 +119,9 @@ using Text = rvm::use::Text;
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")                              \
   X(Value, letter, "inp.character_type=letter")                                                          \
   X(Value, fraction, "inp.character_type=fraction")                                                      \
+  X(Action, a_mill, "abbreviations:mill") X(Text, e_mill, "abbr.mill") X(Text, e_mill_one, "abbr.mill_one")   \
+  X(Action, a_megabit, "abbreviations:megabit") X(Text, e_megabit, "abbr.megabit")                        \
+  X(Text, e_megabits, "abbr.megabits")                                                                   \
   X(Action, a_pta, "abbreviations:pta") X(Text, e_door, "abbr.door")                                     \
   X(Action, a_ui, "abbreviations:ui") X(Text, e_ui, "abbr.ui") X(Text, e_ui_one, "abbr.ui_one")          \
   X(Action, a_ua, "abbreviations:ua") X(Text, e_ua, "abbr.ua") X(Text, e_ua_one, "abbr.ua_one")          \
@@ -346,6 +349,19 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // UI counts international units after a number (1000 UI), UA
     // astronomical ones (0,3 UA), rep. a workout's repetitions; elsewhere
     // they are the letters (la UI del programa), and capitals are no name's.
+    // mill. counts an amount's millions after a number (80 mill. de euros,
+    // 1 mill.: un millón), Mb a line's megabits (100 Mb/s), whose plural
+    // the plural ending would misspell (megabites).
+    if (action == u.a_mill && after_number) {
+      expansion = r.call(u.singular, left) ? &u.e_mill_one : &u.e_mill;
+      ending = Ending::plain;
+      capital.set(r, int16_t{0});
+    }
+    if (action == u.a_megabit && after_number) {
+      expansion = r.call(u.singular, left) ? &u.e_megabit : &u.e_megabits;
+      ending = Ending::plain;
+      capital.set(r, int16_t{0});
+    }
     if ((action == u.a_ui || action == u.a_ua || action == u.a_rep) && after_number) {
       const bool one = r.call(u.singular, left);
       expansion = action == u.a_ui   ? (one ? &u.e_ui_one : &u.e_ui)

@@ -684,7 +684,11 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* the n elsewhere is the letter. */                                                                  \
   {"Est\xe1 a 650 m s. n. m. y a 700 msnm. Luego a 80 m s.n.m. La n. sola.",                               \
    "[est\xe1 a seiscientos cincuenta metros sobre el nivel del mar y a setecientos metros sobre el nivel " \
-   "del mar][luego a ochenta metros sobre el nivel del mar][la ene sola]"}
+   "del mar][luego a ochenta metros sobre el nivel del mar][la ene sola]"},                               \
+  /* An amount's mill. (a word, and its period cut the sentence) and a line's Mb after a number; */      \
+  /* elsewhere the letters. */                                                                          \
+  {"Ficha por 80 mill. de euros y 1 mill. m\xe1s; 100 Mb/s y 1 Mb, el Mb.",                                 \
+   "[ficha por ochenta millones de euros y un mill\xf3n m\xe1s][cien megabits por segundo y un megabit el eme be]"}
 
 TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
 
