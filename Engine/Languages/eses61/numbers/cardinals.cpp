@@ -141,6 +141,7 @@ constexpr char kLetterNames[] =
   X(Set, account_words, "numbers.account_words")      \
   X(Set, tracking_words, "numbers.tracking_words")    \
   X(Set, flight_words, "numbers.flight_words")        \
+  X(Value, upper, "inp.letcase=upper")                 \
   X(Texts, account_spelled, "numbers.account_spelled numbers.isbn_spelled numbers.issn_spelled numbers.hs_spelled") \
   X(Short, prev_token_type, "prev_token_type")
 RVM_USES(DigitTokenUses, DIGIT_TOKEN_USES);
@@ -202,9 +203,10 @@ bool tracking_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
                                                                            kTrackingWordReach);
 }
 
-// A flight's number of three or four digits after its word, past the
-// airline's letters (vuelo IB3456: i be tres cuatro cinco seis), where it
-// was read as thousands; the digits must end the number's token.
+// A flight's number or a booking's reference of three or four digits
+// after its word, past the airline's or its letters (vuelo IB3456: i be
+// tres cuatro cinco seis; localizador ABC123), where it was read as
+// thousands or hundreds; the digits must end the number's token.
 constexpr int kFlightDigits = 4, kFlightWordReach = 4;
 
 bool flight_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
@@ -218,24 +220,37 @@ bool flight_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
   // stand (vuelo IB3456: i be, UX1094: u equis), no word of the sentence
   // (el vuelo de las 1200 horas). Spelled, a code's names are one word.
   constexpr int kCodeLetters = 2;
+  // Written against its letters (IB3456) the number shares its input
+  // token with them, whose names stand before it now (i be).
+  const uint32_t token = r.context(at, u.char_count, rvm::leftwards);
+  uint32_t lead = token == 0 ? 0 : r.next_token(token, u.inp);
+  for (int k = 0; k < 64 && lead != 0 && r.token_named(lead, u.blank); ++k)
+    lead = r.next_token(rvm::tok_right(lead), u.inp);
+  const bool glued = lead != 0 && lead != r.next_token(at, u.inp);
   bool past_word = false;
   const PtrVar p = r.ptr_local();
   return ::lang_common::text::word_earlier_where(r, u, at, kFlightWordReach, [&](const PtrVar& ws, const PtrVar& we) {
     if (past_word) return false;
     if (r.in_set(u.flight_words, u.inp, ws, we)) return true;
+    // A code's letters apart from its number are capitals (IB 3456); a
+    // small word is the sentence's (el vuelo de 150 pasajeros).
     int letters = 0;
     bool spelled = false;
-    for (uint32_t c = r.next_token(ws.get(), u.inp); c != 0 && rvm::tok_left(c) != we.get();
-         c = r.next_token(rvm::tok_right(c), u.inp)) {
+    const uint32_t head = r.next_token(ws.get(), u.inp), past = r.next_token(we.get(), u.inp);
+    for (uint32_t c = head; c != 0 && c != past; c = r.next_token(rvm::tok_right(c), u.inp)) {
       if (r.token_named(c, u.blank)) spelled = true;
       else ++letters;
     }
+    if (!spelled && (head == 0 || !r.token_is(head, u.upper))) letters = kCodeLetters + 1;
+    // A letter's name of its own (X1234: equis); a short one (de, a, o) may
+    // be the sentence's word.
     bool named = false;
     for (const rvm::use::Text& name : u.letter_names) {
+      if (name.count <= kCodeLetters) continue;
       p.set(r, ws.get());
       named = named || (r.consume(name, p) && r.same(p, we));
     }
-    past_word = !spelled && !named && letters > kCodeLetters;
+    past_word = !glued && !spelled && !named && letters > kCodeLetters;
     return false;
   }) != 0;
 }

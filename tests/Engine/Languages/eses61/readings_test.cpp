@@ -754,6 +754,8 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
   {"El vuelo IB3456 y el vuelo 612, a las 1200 horas el vuelo de las 1200 horas.",               \
    "[el vuelo i be tres cuatro cinco seis y el vuelo seis uno dos a las mil doscientas horas el vuelo de las " \
    "mil doscientas horas]"},                                                                     \
+  {"Localizador ABC123 del vuelo IB 3456 de 150 pasajeros.",                                     \
+   "[localizador a be ce uno dos tres del vuelo ib tres cuatro cinco seis de ciento cincuenta pasajeros]"}, \
   /* A study's confidence interval is spelled. */                                               \
   {"El IC 95% es amplio.", "[el i ce noventa y cinco por ciento es amplio]"}
 
