@@ -85,8 +85,11 @@ bool minute_mark(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
     // Minutes and two digits of seconds with their marks (a runner's pace
     // or a song's length, 4'30"/km, 3'05"): the minutes and the seconds
     // counted, where the minute's mark was dropped and the seconds' read
-    // as inches (cuatro treinta pulgadas).
-    const uint32_t tens = r.next_token(after.get(), u.inp);
+    // as inches (cuatro treinta pulgadas). An angle's seconds stand a blank
+    // away (40° 25' 30").
+    uint32_t tens = r.next_token(after.get(), u.inp);
+    const bool spaced = tens != 0 && r.token_named(tens, u.blank);
+    if (spaced) tens = r.next_token(rvm::tok_right(tens), u.inp);
     const uint32_t units = tens == 0 ? 0 : r.next_token(rvm::tok_right(tens), u.inp);
     const uint32_t quote = units == 0 ? 0 : r.next_token(rvm::tok_right(units), u.inp);
     if (quote != 0 && r.token_is(tens, u.digit) && r.token_is(units, u.digit) &&
@@ -96,7 +99,7 @@ bool minute_mark(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
       if (r.call(u.end_of_word, seconds_end) && quotes_paired_before(r, u.inp, u.seconds_mark, seconds_mark.get())) {
         r.insert(u.seconds_after, seconds_mark, seconds_end);
         if (!r.insert(one ? u.minute_after : u.minutes_after, mark, after)) return false;
-        r.insert_before(u.blank, after);
+        if (!spaced) r.insert_before(u.blank, after);
         return true;
       }
     }

@@ -203,10 +203,21 @@ bool thousand_k(rvm::Rule& r, const ThousandKUses& u, rvm::PtrVar tok) {
     break;
   }
   uint32_t k_end = 0;
+  // Set apart from its number, a k with the currency sign against it is
+  // the thousand of that currency too (35-40 k€: it was ka euros); the
+  // blank goes with it.
+  const uint32_t k_from = k_at, gap = numbers::char_after(r, u.inp, k_at);
+  if (gap != 0 && r.token_is(gap, u.blank)) {
+    uint32_t sign_end = 0;
+    const uint32_t at = numbers::past(gap);
+    if ((numbers::spells(r, u.inp, at, u.small_k, &k_end) || numbers::spells(r, u.inp, at, u.capital_k, &k_end)) &&
+        sign_then(r, u, k_end, false, &sign_end))
+      k_at = at;
+  }
   const bool small = numbers::spells(r, u.inp, k_at, u.small_k, &k_end);
   if (!small && !numbers::spells(r, u.inp, k_at, u.capital_k, &k_end)) return false;
   const bool currency_after = sign_after(r, u, k_end);
-  const rvm::PtrVar k_start = r.ptr_local(k_at), after = r.ptr_local(k_end);
+  const rvm::PtrVar k_start = r.ptr_local(k_from), after = r.ptr_local(k_end);
   if (!currency_after && !r.call(u.end_of_word, after)) return false;
   if (!small && !currency_after && start == tok.get() && !sign_before(r, u, tok.get())) return false;
   if (!r.insert(u.zeros[static_cast<std::size_t>(2 - decimals)], k_start, after)) return false;

@@ -130,6 +130,7 @@ constexpr char kLetterNames[] =
   X(Text, blank, "blank")                              \
   X(Text, hyphen, "punct.hyphen")                      \
   X(Text, phrase_mark, "phrase_end_mark")              \
+  X(Text, hyphen_name, "char.hyphen")                  \
   X(Stream, char_count, "char_count")                  \
   X(Texts, letter_names, kLetterNames)                 \
   X(Text, colon, "numbers.colon")                      \
@@ -139,6 +140,8 @@ constexpr char kLetterNames[] =
   X(Rule, end_of_word, "end_of_word")                  \
   X(Set, account_words, "numbers.account_words")      \
   X(Set, tracking_words, "numbers.tracking_words")    \
+  X(Set, flight_words, "numbers.flight_words")        \
+  X(Value, upper, "inp.letcase=upper")                 \
   X(Texts, account_spelled, "numbers.account_spelled numbers.isbn_spelled numbers.issn_spelled numbers.hs_spelled") \
   X(Short, prev_token_type, "prev_token_type")
 RVM_USES(DigitTokenUses, DIGIT_TOKEN_USES);
@@ -200,6 +203,58 @@ bool tracking_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
                                                                            kTrackingWordReach);
 }
 
+// A flight's number or a booking's reference of three or four digits
+// after its word, past the airline's or its letters (vuelo IB3456: i be
+// tres cuatro cinco seis; localizador ABC123), where it was read as
+// thousands or hundreds; the digits must end the number's token.
+constexpr int kFlightDigits = 4, kFlightWordReach = 4;
+
+bool flight_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
+  int digits = 0;
+  uint32_t t = r.next_token(at, u.inp);
+  for (; t != 0 && r.token_is(t, u.digit_type) && digits <= kFlightDigits; t = r.next_token(rvm::tok_right(t), u.inp))
+    ++digits;
+  if (digits < 3 || digits > kFlightDigits || (t != 0 && (r.token_is(t, u.digit_type) || r.token_is(t, u.letter))))
+    return false;
+  // Between the word and the number only a code's letters or their names
+  // stand (vuelo IB3456: i be, UX1094: u equis), no word of the sentence
+  // (el vuelo de las 1200 horas). Spelled, a code's names are one word.
+  constexpr int kCodeLetters = 2;
+  // Written against its letters (IB3456) the number shares its input
+  // token with them, whose names stand before it now (i be).
+  const uint32_t token = r.context(at, u.char_count, rvm::leftwards);
+  uint32_t lead = token == 0 ? 0 : r.next_token(token, u.inp);
+  for (int k = 0; k < 64 && lead != 0 && r.token_named(lead, u.blank); ++k)
+    lead = r.next_token(rvm::tok_right(lead), u.inp);
+  const bool glued = lead != 0 && lead != r.next_token(at, u.inp);
+  bool past_word = false;
+  const PtrVar p = r.ptr_local();
+  return ::lang_common::text::word_earlier_where(r, u, at, kFlightWordReach, [&](const PtrVar& ws, const PtrVar& we) {
+    if (past_word) return false;
+    if (r.in_set(u.flight_words, u.inp, ws, we)) return true;
+    // A code's letters apart from its number are capitals (IB 3456); a
+    // small word is the sentence's (el vuelo de 150 pasajeros).
+    int letters = 0;
+    bool spelled = false;
+    const uint32_t head = r.next_token(ws.get(), u.inp), past = r.next_token(we.get(), u.inp);
+    for (uint32_t c = head; c != 0 && c != past; c = r.next_token(rvm::tok_right(c), u.inp)) {
+      if (r.token_named(c, u.blank)) spelled = true;
+      else ++letters;
+    }
+    if (!spelled && (head == 0 || !r.token_is(head, u.upper))) letters = kCodeLetters + 1;
+    // A letter's name of its own (X1234: equis); a short one (de, a, o) may
+    // be the sentence's word.
+    bool named = false;
+    for (const rvm::use::Text& name : u.letter_names) {
+      if (name.count <= kCodeLetters) continue;
+      p.set(r, ws.get());
+      named = named || (r.consume(name, p) && r.same(p, we));
+    }
+    past_word = !glued && !spelled && !named && letters > kCodeLetters;
+    return false;
+  }) != 0;
+}
+
 // A standard's number and its year after the colon (ISO 9001:2015, UNE-EN
 // 14001:2004): the number, de and the year, where the colon was named
 // between two numbers (nueve mil uno dos puntos dos mil quince). Only
@@ -245,7 +300,7 @@ bool letter_name_before(const rvm::Rule& r, const DigitTokenUses& u, uint32_t po
 
 bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar start, PtrVar end) {
   if (standard_and_year(r, u, start, end)) return true;
-  if (after_account_word(r, u, start.get()) || tracking_number(r, u, start.get())) {
+  if (after_account_word(r, u, start.get()) || tracking_number(r, u, start.get()) || flight_number(r, u, start.get())) {
     lang_common::text::numbers::spell_digit_groups(r, u, u.spell, start, end);
     return true;
   }
@@ -293,6 +348,15 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
     for (int k = 0; k < 64 && t != 0 && r.token_named(t, u.blank); ++k) t = r.next_token(rvm::tok_right(t), u.inp);
     if (t != 0 && t != first) before = hyphen;
   }
+  // Mexican names the hyphen inside the code (e guion cero cuatro): past
+  // its name and the blank before it a letter's name is the code's, as
+  // the letter before the mark is (5-05 names a number, no letter).
+  uint32_t name_from = 0;
+  if (hyphen != 0 && before != 0 && !r.token_is(before, u.letter) && r.token_is(hyphen, u.letter) &&
+      lang_common::text::numbers::spells_before(r, u.inp, rvm::tok_right(hyphen), u.hyphen_name, &name_from)) {
+    const uint32_t gap = r.token_before(name_from, u.inp);
+    if (gap != 0 && r.token_named(gap, u.blank) && letter_name_before(r, u, rvm::tok_left(gap))) before = hyphen;
+  }
   const bool code_digits = zero_led && run == 2 && before != 0 && r.token_is(before, u.letter);
   if (first != 0 && r.token_named(first, u.marker)) {
     uint32_t at = rvm::tok_right(first);
@@ -317,7 +381,7 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
 
 }  // namespace
 
-RVM_SHARED_LOCALS(convert_span_digits_to_words, 11);
+RVM_SHARED_LOCALS(convert_span_digits_to_words, 12);
 RVM_SHARED_AS(convert_lang_digits_to_words, (frame::spanish_hook<LangDigitsUses>));
 RVM_SHARED_AS(convert_single_digit, (frame::spanish_hook<SingleDigitUses>));
 RVM_SHARED_AS(convert_hundreds, (frame::spanish_hook<HundredsUses>));

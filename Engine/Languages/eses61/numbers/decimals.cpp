@@ -25,7 +25,8 @@ using rvm::PtrVar;
   X(Text, section_point, "numbers.section_point")               \
   X(Text, section_point_word, "numbers.section_point_word")     \
   X(Set, section_words, "numbers.section_words")                \
-  X(Texts, section_spelled, "numbers.usb_spelled numbers.hdmi_spelled numbers.php_spelled") \
+  X(Set, joiners, "abbr.and_or")                                \
+  X(Texts, section_spelled, "numbers.usb_spelled numbers.hdmi_spelled numbers.php_spelled numbers.version_spelled") \
   X(Rule, two, "convert_span_double")                           \
   X(Rule, hundreds, "convert_span_hundreds")                    \
   X(Rule, spell, "single_chars")
@@ -48,9 +49,16 @@ bool add_span_point_digits(rvm::Rule& r, const DecimalsUses& u, PtrVar a, PtrVar
   // After the word of a numbered part the point is its numbering's; so it
   // is after a standard's or a language's capitals, spelled by now as
   // their letters' names (USB 3.0, HDMI 2.1, PHP 8.2: u ese be).
+  // A second number that y or o joins to one after such a word is numbered
+  // so too (aulas 1.1 y 1.2: the second was read with coma).
+  constexpr int kJoinedReach = 4;
+  int words = 0;
+  bool joined = false;
   const bool section =
       r.token_named(sep, u.section_point) &&
-      ::lang_common::text::word_earlier_where(r, u, a.get(), 1, [&](const PtrVar& ws, const PtrVar& we) {
+      ::lang_common::text::word_earlier_where(r, u, a.get(), kJoinedReach, [&](const PtrVar& ws, const PtrVar& we) {
+        if (++words == 1) joined = r.in_set(u.joiners, u.inp, ws, we);
+        else if (!joined) return false;
         if (r.in_set(u.section_words, u.inp, ws, we)) return true;
         for (const rvm::use::Text& spelled : u.section_spelled)
           if (::lang_common::text::numbers::spells_before(r, u.inp, we.get(), spelled)) return true;

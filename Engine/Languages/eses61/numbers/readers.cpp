@@ -527,6 +527,7 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Set, decimal_words, "char.decimal_words")       \
   X(Stream, word, "word")                           \
   X(Set, slash_either_units, "char.slash_either_units") \
+  X(Set, slash_over_units, "char.slash_over_units") \
   X(Set, size_words, "char.size_words")             \
   X(Set, size_units, "char.size_units")             \
   X(Text, n_slash_of, "char.slash_of")              \
@@ -542,6 +543,7 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Rule, space, "insert_space")                    \
   X(Rule, one, "span_1")                            \
   X(Rule, plural, "add_span_plural")                \
+  X(Rule, fraction_reader, "process_span_fraction") \
   X(Text, blank, "blank")                           \
   X(Text, million_stem, "money.million_stem")       \
   X(Text, million_one, "money.million_one")         \
@@ -621,6 +623,9 @@ const Text* slash_reading(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrV
       last = t;
     const PtrVar a = r.ptr_local(e), b = r.ptr_local(last == 0 ? 0 : rvm::tok_right(last));
     if (last != 0 && r.in_set(u.slash_either_units, u.inp, a, b)) return &u.blank;
+    // A blood pressure's two numbers (120/80 mmHg: ciento veinte sobre
+    // ochenta), where the slash was named.
+    if (last != 0 && r.in_set(u.slash_over_units, u.inp, a, b)) return &u.n_slash_out_of;
   }
   // A size's slash before the whole it is part of, in the size's unit
   // (2,5 GB/5 GB: dos coma cinco gigabytes de cinco gigabytes).
@@ -654,6 +659,15 @@ bool span_char_name(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar rig
     if (!r.insert(u.inp.number, n, greek, left, right)) return false;
     r.call(u.space, left);
     return true;
+  }
+  // A part written as one sign and standing alone (½ vaso, ¾ taza) is read
+  // as the part written with its bar is: medio vaso, tres cuartos de taza,
+  // where its name was said before the noun (un medio vaso). A sign against
+  // a whole number is the number reader's; spelled, it keeps its name.
+  if (u.spell_mode.get(r) == 0 && r.token_is(r.next_token(left.get(), u.inp), u.fraction)) {
+    const uint32_t before = r.token_before(left.get(), u.inp);
+    const bool alone = before == 0 || (!r.token_is(before, u.letter) && !r.token_is(before, u.digit));
+    if (alone && r.call(u.fraction_reader, left, right)) return true;
   }
   // One is named by what it counts; spelled among other names it needs its
   // word gap as they do ("uno cuatro uno seis").

@@ -100,6 +100,8 @@ using Text = rvm::use::Text;
   X(Text, period, "abbr.inner_period")                  \
   X(Text, blank, "abbr.blank")                          \
   X(Texts, day_parts, "tokens.a_m_letter tokens.p_m_letter") \
+  X(Texts, sea_level, "tokens.s_n_m_letter")                \
+  X(Action, a_sea_n, "abbreviations:sea_n")                 \
   X(Texts, eras, "tokens.a_c_letter tokens.d_c_letter")     \
   X(Text, e_century, "abbr.century")                         \
   X(Texts, century_numerals, "roman.I roman.V roman.X")      \
@@ -116,6 +118,10 @@ using Text = rvm::use::Text;
       ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) ABBR_TORQUE(ABBR_ROW, X)      \
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")                              \
   X(Value, letter, "inp.character_type=letter")                                                          \
+  X(Value, fraction, "inp.character_type=fraction")                                                      \
+  X(Action, a_mill, "abbreviations:mill") X(Text, e_mill, "abbr.mill") X(Text, e_mill_one, "abbr.mill_one")   \
+  X(Action, a_megabit, "abbreviations:megabit") X(Text, e_megabit, "abbr.megabit")                        \
+  X(Text, e_megabits, "abbr.megabits")                                                                   \
   X(Action, a_pta, "abbreviations:pta") X(Text, e_door, "abbr.door")                                     \
   X(Action, a_ui, "abbreviations:ui") X(Text, e_ui, "abbr.ui") X(Text, e_ui_one, "abbr.ui_one")          \
   X(Action, a_ua, "abbreviations:ua") X(Text, e_ua, "abbr.ua") X(Text, e_ua_one, "abbr.ua_one")          \
@@ -232,6 +238,11 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   const int32_t action = r.lookup(u.table, left, right);
   if (action < 0) return false;
   if (action == u.a_metre && after_reading(r, u, left.get(), u.day_parts)) return r.erase(u.inp, left, right);
+  // The n and the m of s. n. m. after the s's reading (sobre el nivel del
+  // mar) say nothing more; elsewhere the n is the letter.
+  if ((action == u.a_sea_n || action == u.a_metre) && after_reading(r, u, left.get(), u.sea_level))
+    return r.erase(u.inp, left, right);
+  if (action == u.a_sea_n) return false;
   if (action == u.a_era_c) return after_reading(r, u, left.get(), u.eras) && r.erase(u.inp, left, right);
   const uint32_t first = r.next_token(left.get(), u.inp);
   const rvm::ShortVar capital = r.short_local(first != 0 && r.token_is(first, u.upper) ? 1 : 0);
@@ -313,7 +324,12 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // and so are a poll's after a decimal (1,5 pts.).
     constexpr int kDecimalReach = 4;
     const PtrVar symbol_end = r.ptr_local(left.get());
-    if (action == u.a_pts && after_number && r.consume(u.peseta_symbol, symbol_end) &&
+    // So are they after a whole number and a part (2½ pts.: dos puntos y
+    // medio), which no amount of pesetas was written with.
+    uint32_t ahead = r.token_before(left.get(), u.inp);
+    while (ahead != 0 && r.token_named(ahead, u.blank)) ahead = r.token_before(rvm::tok_left(ahead), u.inp);
+    const bool after_part = ahead != 0 && r.token_is(ahead, u.fraction);
+    if (action == u.a_pts && after_number && !after_part && r.consume(u.peseta_symbol, symbol_end) &&
         symbol_end.get() == right.get() &&
         !::lang_common::text::word_earlier_in(r, u, left.get(), u.decimal_words, kDecimalReach) &&
         !numbers::league_points(r, u, left.get(), right.get())) {
@@ -333,6 +349,19 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // UI counts international units after a number (1000 UI), UA
     // astronomical ones (0,3 UA), rep. a workout's repetitions; elsewhere
     // they are the letters (la UI del programa), and capitals are no name's.
+    // mill. counts an amount's millions after a number (80 mill. de euros,
+    // 1 mill.: un millón), Mb a line's megabits (100 Mb/s), whose plural
+    // the plural ending would misspell (megabites).
+    if (action == u.a_mill && after_number) {
+      expansion = r.call(u.singular, left) ? &u.e_mill_one : &u.e_mill;
+      ending = Ending::plain;
+      capital.set(r, int16_t{0});
+    }
+    if (action == u.a_megabit && after_number) {
+      expansion = r.call(u.singular, left) ? &u.e_megabit : &u.e_megabits;
+      ending = Ending::plain;
+      capital.set(r, int16_t{0});
+    }
     if ((action == u.a_ui || action == u.a_ua || action == u.a_rep) && after_number) {
       const bool one = r.call(u.singular, left);
       expansion = action == u.a_ui   ? (one ? &u.e_ui_one : &u.e_ui)
@@ -445,6 +474,11 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       ABBR_COMPASS(ABBR_CASE, X)
       if (action == u.a_second && !after_number && !unit_slash) {
         expansion = &u.e_south;
+        ending = Ending::plain;
+      }
+      // A chart's W is the west as O is (viento W); after a number the watt.
+      if (action == u.a_watt && !after_number && !unit_slash) {
+        expansion = &u.e_west;
         ending = Ending::plain;
       }
     }

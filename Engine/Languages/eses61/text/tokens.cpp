@@ -28,7 +28,8 @@ using rvm::PtrVar;
       R(X, cubic) R(X, real_decreto) R(X, lunes_a_viernes) R(X, cuanto_baste_para) \
       R(X, lunes_a_sabado) R(X, lunes_a_domingo) \
       R(X, dia_mes_ano) R(X, volt_alternating) R(X, descanse_en_paz) R(X, denominacion_de_origen) \
-      R(X, minimo_comun_multiplo) R(X, maximo_comun_divisor) R(X, temperatura)
+      R(X, minimo_comun_multiplo) R(X, maximo_comun_divisor) R(X, temperatura) R(X, sobre_el_nivel_del_mar) \
+      R(X, metros_sobre_el_nivel_del_mar)
 // Readings that stand for a word before a name: only before a blank.
 #define TOKEN_BEFORE_BLANK(R, X) R(X, calle) R(X, cuenta)
 #define TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
@@ -41,7 +42,8 @@ using rvm::PtrVar;
 // abbreviation's is (read with the letter, p. ej. peras ended its sentence
 // at ej., and son las 3 p. m. y llueve at m.).
 #define TOKEN_LEADING(R, X) \
-  R(X, letter_p, p_ej) R(X, letter_p, p_m) R(X, letter_a, a_m) R(X, letter_a, a_c) R(X, letter_d, d_c)
+  R(X, letter_p, p_ej) R(X, letter_p, p_m) R(X, letter_a, a_m) R(X, letter_a, a_c) R(X, letter_d, d_c) \
+  R(X, letter_s, s_n_m)
 #define LEADING_ROW(X, letter, n) X(Text, rest_##n, "tokens." #n "_rest") X(Text, t_##n, "tokens." #n "_letter")
 // Readings counted by the number before them, singular after one: the
 // millions of a currency as the economic pages write them after an
@@ -69,6 +71,7 @@ using rvm::PtrVar;
   X(Action, a_letter_p, "token_dictionary:letter_p")  \
   X(Action, a_letter_a, "token_dictionary:letter_a")  \
   X(Action, a_letter_d, "token_dictionary:letter_d")  \
+  X(Action, a_letter_s, "token_dictionary:letter_s")  \
   X(Rule, singular, "preceding_span_sing")            \
   X(Value, digit, "inp.character_type=digit")         \
   X(Text, slash, "tokens.slash")                      \

@@ -84,6 +84,9 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
       {"Abre a las 9 hrs.", "[abre a las nueve horas]"},
       // The indicator of primer and tercer.
       {"Es el 3.er piso.", "[es el tercer piso]"},
+      // A code's zero is kept past the hyphen Mexican names (e guion cuatro
+      // was read); a number's hyphen leads no code.
+      {"Error E-04 en la p\xe1g. 5-05.", "[error e guion cero cuatro en la p\xe1gina cinco guion cinco]"},
       // And of the ordinal word's last two letters.
       {"Qued\xf3 en 2do lugar por 1ra vez.", "[qued\xf3 en segundo lugar por primera vez]"},
       // Mexico writes the decimals after a point, and says it, and the
@@ -170,6 +173,8 @@ TEST_F(MexicanRoad, MexicanReadsTheUnitOfAnAmountAfterItsScaleWord) {
   {"Cobra 35k al a\xf1o, 1k o 25K \x80.",                                                     \
    "[cobra treinta y cinco mil al a\xf1o mil o veinticinco mil euros]"},                      \
   {"Pide 3,5k o 2.5k.", "[pide tres mil quinientos o dos mil quinientos]"},                  \
+  /* Set apart, with its currency's sign against it (it was ka euros). */                   \
+  {"Pide 40 k\x80 y 5 k.", "[pide cuarenta mil euros y cinco ka]"},                           \
   {"Un televisor 4K, el K2, 5 k y 5km.", "[un televisor cuatro ka el ka dos cinco ka y cinco kil\xf3metros]"}
 
 TEST_F(TextRoad, CastilianReadsAThousandsKAsTheAmount) {
@@ -394,6 +399,8 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"En la liga suma 45 pts y 12 partidos.", "[en la liga suma cuarenta y cinco puntos y doce partidos]"}, \
   {"En la ronda final el jugador suma 40 pts. y gana.", "[en la ronda final el jugador suma cuarenta puntos y gana]"}, \
   {"Costaba 200 pts hoy y 1 pts. m\xe1s IVA.", "[costaba doscientas pesetas hoy y una peseta m\xe1s iva]"}, \
+  /* A whole number and a half are points (dos pesetas y medio was read). */ \
+  {"Suma 2\xbd pts. Luego 7\xbd pts y gana.", "[suma dos puntos y medio][luego siete puntos y medio y gana]"}, \
   {"Gasta 4 kW x 31 d\xed" "as y 3 d\xed" "as x 30 min.",                                                     \
    "[gasta cuatro kilovatios por treinta y un d\xed" "as y tres d\xed" "as por treinta minutos]"},             \
   {"El factor x 3 sube.", "[el factor equis tres sube]"},                                              \
@@ -632,6 +639,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[con u ese be tres punto cero hache de eme i dos punto uno y pe hache pe ocho punto dos]"},              \
   /* A room's number after its word (it was dos coma tres). */                                            \
   {"Examen en el aula 2.3 y la sala 1.14.", "[examen en el aula dos punto tres y la sala uno punto catorce]"},   \
+  /* And the second one y joins (it was uno coma dos); a chart's W is the west. */                       \
+  {"Vamos a las aulas 1.1 y 1.2 con viento W.", "[vamos a las aulas uno punto uno y uno punto dos con viento oeste]"}, \
   /* A standard's year after its colon (dos puntos was said); a colon */                                  \
   /* after another word stays named. */                                                                   \
   {"Cumple la ISO 9001:2015 y la UNE 157001:2014; son 5:2015.",                                             \
@@ -666,9 +675,27 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* the sentence). */                                                                                    \
   {"Tiene 80 mmHg y 1 mmHg; Lic. por la Univ. de Salamanca.",                                               \
    "[tiene ochenta mil\xedmetros de mercurio y un mil\xedmetro de mercurio][licenciado por la universidad de " \
-   "salamanca]"}
+   "salamanca]"},                                                                                         \
+  /* A blood pressure's slash and a label's count or price per a thing (barra was said). */              \
+  {"Tiene 120/80 mmHg; vienen 5 uds./caja a 3 \x80/caja o 12 \x80/hora.",                                   \
+   "[tiene ciento veinte sobre ochenta mil\xedmetros de mercurio][vienen cinco unidades por caja a tres " \
+   "euros por caja o doce euros por hora]"},                                                               \
+  /* A height's s. n. m., spaced, joined or with its metres (each letter was spelled); */               \
+  /* the n elsewhere is the letter. */                                                                  \
+  {"Est\xe1 a 650 m s. n. m. y a 700 msnm. Luego a 80 m s.n.m. La n. sola.",                               \
+   "[est\xe1 a seiscientos cincuenta metros sobre el nivel del mar y a setecientos metros sobre el nivel " \
+   "del mar][luego a ochenta metros sobre el nivel del mar][la ene sola]"},                               \
+  /* An amount's mill. (a word, and its period cut the sentence) and a line's Mb after a number; */      \
+  /* elsewhere the letters. */                                                                          \
+  {"Ficha por 80 mill. de euros y 1 mill. m\xe1s; 100 Mb/s y 1 Mb, el Mb.",                                 \
+   "[ficha por ochenta millones de euros y un mill\xf3n m\xe1s][cien megabits por segundo y un megabit el eme be]"}
 
-TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
+// A version's v against its number (it was uve dos coma tres); Mexican
+// names the letter otherwise.
+TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) {
+  expect_sentences({EVERYDAY_ABBREVIATION_READINGS,
+                    {"Baje la v2.3.1 o la v3.5.", "[baje la uve dos punto tres punto uno o la uve tres punto cinco]"}});
+}
 
 TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
 
@@ -727,6 +754,13 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
   {"Su env\xedo n.\xba 12345678 y el pedido 25 de 12345678 euros.",                              \
    "[su env\xedo n\xfamero uno dos tres cuatro cinco seis siete ocho y el pedido veinticinco de doce " \
    "millones trescientos cuarenta y cinco mil seiscientos setenta y ocho euros]"},                \
+  /* A flight's number after its word and its airline's letters (tres mil */                 \
+  /* cuatrocientos was said); past a word of the sentence it is a number. */                 \
+  {"El vuelo IB3456 y el vuelo 612, a las 1200 horas el vuelo de las 1200 horas.",               \
+   "[el vuelo i be tres cuatro cinco seis y el vuelo seis uno dos a las mil doscientas horas el vuelo de las " \
+   "mil doscientas horas]"},                                                                     \
+  {"Localizador ABC123 del vuelo IB 3456 de 150 pasajeros.",                                     \
+   "[localizador a be ce uno dos tres del vuelo ib tres cuatro cinco seis de ciento cincuenta pasajeros]"}, \
   /* A study's confidence interval is spelled. */                                               \
   {"El IC 95% es amplio.", "[el i ce noventa y cinco por ciento es amplio]"}
 
@@ -781,7 +815,10 @@ TEST_F(MexicanRoad, MexicanReadsAHotelsStars) { expect_sentences({STAR_READINGS}
   {"Dijo 'hola 5'.", "[dijo hola cinco]"},                                                      \
   /* Minutes and seconds with their marks (the seconds were inches). */  \
   {"Ritmo de 4'30\"/km y 1'05\" m\xe1s.", "[ritmo de cuatro minutos treinta segundos por kil\xf3metro y un " \
-   "minuto cinco segundos m\xe1s]"}
+   "minuto cinco segundos m\xe1s]"},                                                           \
+  /* An angle's seconds a blank after its minutes (they were inches). */                        \
+  {"Est\xe1 a 40\xb0 25' 30\" de latitud.",                                                       \
+   "[est\xe1 a cuarenta grados veinticinco minutos treinta segundos de latitud]"}
 
 TEST_F(TextRoad, CastilianReadsAMatchsMinute) { expect_sentences({MINUTE_READINGS}); }
 

@@ -158,6 +158,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // y un tercio.
       {"Espero 1/2 hora.", "[espero media hora]"},
       {"1/2 pastel.", "[medio pastel]"},
+      // So does a part written as one sign (un medio vaso, tres cuartos taza
+      // were read); spelled out at the end it keeps its numerator.
+      {"Bebe \xbd vaso y \xbe taza (\xbc de hora).", "[bebe medio vaso y tres cuartos de taza un cuarto de hora]"},
+      {"A\xf1" "ade \xbd.", "[a\xf1" "ade un medio]"},
       // A unit's abbreviation after a half, or after a part's de, is the
       // unit in its word's gender and in the singular (medio horas, un
       // cuarto de hache were read).
