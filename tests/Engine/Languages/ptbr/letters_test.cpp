@@ -862,6 +862,10 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
       // Written against a count before a word the plus is that count or
       // more (dois mais anos); between two numbers it stays mais.
       {"Para 2+ anos, 10+ itens e 2+2 hoje.", "para dois ou mais anos dez ou mais itens e dois mais dois hoje"},
+      // The count agrees with the noun after the sign, which the digit's
+      // reader had not seen yet (dois ou mais pessoas).
+      {"Para 2+ pessoas, 1+ casa e 200+ vagas.",
+       "para duas ou mais pessoas uma ou mais casa e duzentas ou mais vagas"},
       // A spaced hyphen between two numbers before the equals sign is a
       // subtraction's (its name was said); a range's or a score's stays.
       {"Se 7 - 2 = 5, as p\xe1ginas 10 - 12 e o placar 2 - 1.",
