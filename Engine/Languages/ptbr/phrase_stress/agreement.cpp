@@ -205,7 +205,16 @@ bool assign_gender_to_por_number(rvm::Rule& r, const PorGenderUses& u, PtrVar st
   auto walk = r.walk();
   const uint32_t named = word_before(r, u.word, start.get(), fence);
   const bool naming = named != 0 && in.word_in(u.naming, named);
-  for (uint32_t x = naming ? 0 : word_after(r, u.word, end.get(), fence); x != 0;
+  uint32_t first = naming ? 0 : word_after(r, u.word, end.get(), fence);
+  // A phrase break the phrasing put between the number and the or more or
+  // or less after it (São 2 ou mais casas e 2 | ou menos pessoas) parts no
+  // count from its noun: the search goes on in the phrase they open.
+  if (!naming && first == 0) {
+    const uint32_t next = word_after(r, u.word, end.get());
+    if (next != 0 && in.word_in(u.or_word, next) && in.word_in(u.or_more, word_after(r, u.word, end_of(next))))
+      first = next;
+  }
+  for (uint32_t x = first; x != 0;
        x = word_after(r, u.word, end_of(x), fence)) {
     walk.step();
     if (r.token_is_any(x, u.verb, u.aux) || in.word_in(u.new_phrase, x) || in.word_in(u.other_head, x)) break;

@@ -826,6 +826,8 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // something else.
       {"S\xe3o 2 ou mais casas.", "s\xe3o duas ou mais casas"},
       {"Com 2 ou menos pessoas.", "com duas ou menos pessoas"},
+      // Also where the phrasing breaks between the number and its ou menos.
+      {"S\xe3o 2 ou mais casas e 2 ou menos pessoas.", "s\xe3o duas ou mais casas e duas ou menos pessoas"},
       {"O 2 e mais nada.", "o dois e mais nada"},
       {"Aplique 2 dem\xe3os.", "aplique duas dem\xe3os"},
       // The noun after an article joined to a preposition is the
