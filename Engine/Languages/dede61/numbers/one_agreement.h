@@ -31,6 +31,13 @@ namespace dede61::numbers {
   X(Text, one_feminine, "one.feminine")     \
   X(Text, one_blank, "blank")
 
+// The prepositions that ask for the dative of the count after them (in 12
+// Mon.: Monaten, nach 10 km: Kilometern), small and at a sentence's start.
+#define GER_ABBR_DATIVE_WORDS                                                                              \
+  "abbr.dative.in abbr.dative.nach abbr.dative.vor abbr.dative.seit abbr.dative.mit abbr.dative.von "      \
+  "abbr.dative.zu abbr.dative.binnen abbr.dative.In abbr.dative.Nach abbr.dative.Vor abbr.dative.Seit "    \
+  "abbr.dative.Mit abbr.dative.Zu"
+
 // How many blanks may open the input token before the word for one.
 constexpr int kMaxBlanksBeforeOne = 100;
 

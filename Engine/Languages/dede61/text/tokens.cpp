@@ -5,6 +5,7 @@
 // its capital where its reading begins with the designated letter
 // ("U.a." reads "Unter anderem"). And the input reader the number rules
 // look ahead with.
+#include <algorithm>
 #include <cstdint>
 
 #include "Engine/Runtime/chart/rvm_access.h"
@@ -115,6 +116,10 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, years_dative, "tokens.jahr.dative")        \
   X(Text, one_dative, "tokens.one.dative")           \
   X(Texts, age_words, "tokens.age.ab tokens.age.unter tokens.age.ueber") \
+  X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)      \
+  X(Text, dative_n, "abbr.dative.n")                 \
+  X(Text, dative_er, "tokens.dative.er")             \
+  X(Text, one_dative_feminine, "abbr.dative.one_feminine") \
   X(Rule, previous_word, "find_previous_word")       \
   X(Rule, plural_after, "is_plural_abbr")            \
   X(Set, star_words, "tokens.star_words")            \
@@ -200,18 +205,29 @@ bool between_capitals(const rvm::Rule& r, const GerTokDictUses& u, uint32_t righ
   return next == 0 || !in.is(next, u.letter);
 }
 
-// The word before the number before left is one that opens an age (ab 6,
-// unter 12, über 18).
-bool after_age_word(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left) {
+// The word before the number before left is one of words: one that opens
+// an age (ab 6, unter 12, über 18) or asks for the dative (nach 10 km).
+bool after_word_before_number(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left,
+                              const rvm::use::Texts& words) {
   const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(left.get());
   if (!r.call(u.previous_word, word_start, word_end, from)) return false;
   from.set(r, word_start.get());
   if (!r.call(u.previous_word, word_start, word_end, from)) return false;
-  for (const rvm::use::Text& t : u.age_words) {
+  for (const rvm::use::Text& t : words) {
     const rvm::PtrVar at = r.ptr_local(word_start.get());
     if (r.consume(t, at) && r.same(at, word_end)) return true;
   }
   return false;
+}
+
+bool after_age_word(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left) {
+  return after_word_before_number(r, u, left, u.age_words);
+}
+
+// The reading ends in -er (Kilometer, Liter), a plural the same as the one,
+// which takes the dative's n (nach 10 km: Kilometern).
+bool ends_in_er(const rvm::use::Text& t, const rvm::use::Text& er) {
+  return t.count >= er.count && std::equal(er.data(), er.data() + er.count, t.data() + (t.count - er.count));
 }
 
 // The word before left is the euro an amount's reader has left there (450
@@ -363,9 +379,15 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     // After ab, unter or über an age's years are in the dative (ab 18
     // Jahren, ab einem Jahr), which they ask for.
     const bool dative_years = years && after_number && after_age_word(r, u, left);
-    const bool one = numbers::agree_one(r, u, u.action_start.get(r),
-                                        feminine_letters || r.in_set(u.feminine, u.inp.number, from, to),
-                                        dative_years ? &u.one_dative : nullptr);
+    // After a preposition that asks for the dative the count is in it (nach
+    // 10 km: Kilometern, in 1 h: einer Stunde, mit 1 l: einem Liter).
+    const bool dative = !years && after_number && after_word_before_number(r, u, left, u.dative_words);
+    const bool feminine = feminine_letters || r.in_set(u.feminine, u.inp.number, from, to);
+    const rvm::use::Text* one_case = dative_years || (dative && !feminine) ? &u.one_dative
+                                     : dative                             ? &u.one_dative_feminine
+                                                                          : nullptr;
+    const bool one = numbers::agree_one(r, u, u.action_start.get(r), feminine && one_case != &u.one_dative_feminine,
+                                        one_case);
     // A knitting row or stitch after an ordinal is one (die 1. R.: erste
     // Reihe), as the abbreviations' counted nouns are.
     const rvm::PtrVar at = r.ptr_local(u.action_start.get(r));
@@ -375,6 +397,11 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     GER_LETTER_UNIT_PLURAL_TOKENS(GER_UNIT_PLURAL_CASE, X)
 #undef GER_UNIT_PLURAL_CASE
     if (years && after_number && !one && !r.insert(dative_years ? u.years_dative : u.years, from, to)) return false;
+    // A plural in -er takes the dative's n, as the abbreviations' counts do.
+    if (dative && !counted_one && ends_in_er(*reading, u.dative_er)) {
+      r.insert_after(u.dative_n, to);
+      r.consume(u.dative_n, to);
+    }
   }
   // One time is ein Mal, where the stand-alone eins was read (1 x
   // täglich); one times a number (1 x 2 m) stays eins.

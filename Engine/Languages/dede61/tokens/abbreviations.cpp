@@ -93,13 +93,6 @@ using rvm::use::Text;
   R(X, n, "abbr.alternative abbr.n abbr.n.1 abbr.n.1.word abbr.alternative abbr.n abbr.n.2 abbr.n.2.word "  \
           "abbr.alternative abbr.n abbr.n.3 abbr.n.3.word")
 
-// The prepositions that ask for the dative of the count after them (in 12
-// Mon.: Monaten), small and at a sentence's start.
-#define GER_ABBR_DATIVE_WORDS                                                                              \
-  "abbr.dative.in abbr.dative.nach abbr.dative.vor abbr.dative.seit abbr.dative.mit abbr.dative.von "      \
-  "abbr.dative.zu abbr.dative.binnen abbr.dative.In abbr.dative.Nach abbr.dative.Vor abbr.dative.Seit "    \
-  "abbr.dative.Mit abbr.dative.Zu"
-
 #define ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, n_##n, "abbr." #n)
 #define ABBR_PLURAL_ROW(X, n) ABBR_ROW(X, n) X(Text, plural_##n, "abbr." #n ".plural")
 #define ABBR_ADJECTIVE_ROW(X, n) ABBR_ROW(X, n) X(Text, noun_##n, "abbr." #n ".before_noun")

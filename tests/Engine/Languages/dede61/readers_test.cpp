@@ -394,7 +394,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A leaflet's, a bank's, a school's and a flat advert's short forms
       // (spelled, and cutting the sentence at their period).
       {"Nimm 3x t\xe4gl. 1 Kps. oder 2 Kps. mit 65 qm", "nimm dreimal t\xe4glich eine kapsel oder zwei kapseln mit "
-                                                     "f\xfcnfundsechzig quadratmeter"},
+                                                     "f\xfcnfundsechzig quadratmetern"},
       {"An Kto. 12 die Kl. 7a", "an konto zw\xf6lf die klasse sieben ah"},
       {"Sie muss schriftl. oder m\xfcndl. erfolgen", "sie muss schriftlich oder m\xfcndlich erfolgen"},
       {"Im WS und im SoSe liest Prof. em. Schulz pro Sem. zweimal",
@@ -498,7 +498,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                      "obergeschoss"},
       // A floor with no word before its ordinal is counted too (the
       // period ended the sentence).
-      {"Mit 95 m\xb2, 3. OG, frei", "mit f\xfcnfundneunzig quadratmeter drittes obergeschoss frei"},
+      {"Mit 95 m\xb2, 3. OG, frei", "mit f\xfcnfundneunzig quadratmetern drittes obergeschoss frei"},
       // The à of a count each before its number is zu je (it was named
       // as the letter); elsewhere it keeps its name.
       {"Zwei Akkus \xe0 2.000 mAh und \xe0 la carte", "zwei akkus zu je zweitausend milliamperestunden und a gravis "
@@ -845,6 +845,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // elsewhere it agrees as before.
       {"In 1 Mon., mit 1 Wo. Pause, nach 1 Std., 1 Mon. gratis",
        "in einem monat mit einer woche pause nach einer stunde ein monat gratis"},
+      // So do the units after their number: a plural in -er takes its n,
+      // one its dative (it was nach zehn kilometer, in ein stunde); a unit
+      // after pro, or no such preposition, as before.
+      {"Nach 10 km, in 10 m H\xf6he, mit 1 l und in 1 h, mit 5 km/h, 10 km weit",
+       "nach zehn kilometern in zehn metern h\xf6he mit einem liter und in einer stunde mit f\xfcnf kilometer pro "
+       "stunde zehn kilometer weit"},
       // The capital O with its stroke before a number: a diameter before a
       // length, an average elsewhere (its letter's name was read); before
       // letters it is the letter.
