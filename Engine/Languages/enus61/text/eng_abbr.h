@@ -318,6 +318,19 @@ bool word_of_set_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end, const
   return letters > 0 && r.keep_scan(q) && r.in_set(set, u.inp, p, q);
 }
 
+// Blanks after the span, then digits with an s against them ending the
+// word: a split's seconds (1m 12s), after which m is its minutes.
+template <class U>
+bool seconds_follow(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
+  const rvm::PtrVar p = r.ptr_local(), q = r.ptr_local();
+  p.set(r, end.get());
+  if (skip_gaps(r, u, p) == 0 || !r.scan(p, u.inp, rvm::rightwards)) return false;
+  int digits = 0;
+  while (digits < 3 && r.token_next(u.inp) && r.is(u.digit) && r.over_token()) ++digits;
+  if (digits == 0 || digits > 2 || !r.token_next(u.inp) || !r.is(u.small_s) || !r.over_token()) return false;
+  return !(r.token_next(u.inp) && r.is(u.letter)) && r.keep_scan(q);
+}
+
 // A colon, blanks and a digit after the span: a form's label before its
 // number (Tel: 0123 456789, Mob: 07700 900123).
 template <class U>
@@ -467,16 +480,16 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       if ((u.token_kind.get(r) == u.number_kind.get(r) || u.prev_token_kind.get(r) == u.number_kind.get(r)) &&
           word_of_set_follows(r, u, ext_end.get() != 0 ? ext_end : end, u.counted))
         return e.second;
-      // After a number of hours, the minutes of a duration (2h 15m, 1 hr
-      // 30 m); after a word that counts people, the count's magnitude
-      // (Pop. 2.1m).
+      // After a number of hours or before a split's seconds, the minutes
+      // of a duration (2h 15m, 1 hr 30 m, 1m 12s); after a word that counts
+      // people, the count's magnitude (Pop. 2.1m).
       if (u.token_kind.get(r) == u.number_kind.get(r) || u.prev_token_kind.get(r) == u.number_kind.get(r)) {
         const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local(), at = r.ptr_local();
         // Written against its number (15m), the number's digits are not
         // read yet: the word before is the hours' own.
         const bool before =
             word_before_number(r, u, start, s, e2, at) || static_cast<bool>(r.call(u.previous, s, e2, start));
-        if (before && r.in_set(u.hour_words, u.inp, s, e2)) {
+        if ((before && r.in_set(u.hour_words, u.inp, s, e2)) || seconds_follow(r, u, end)) {
           plural = true;
           return &u.minute_after_hours;
         }
@@ -858,6 +871,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Value, hyphen, "inp.name=-")                   \
   X(Value, open_paren, "inp.name=(")               \
   X(Value, close_paren, "inp.name=)")              \
+  X(Value, small_s, "inp.name=s")                  \
   X(Text, the_word, "abbr.the")                    \
   X(Value, roman_i, "inp.name=I")                  \
   X(Value, roman_v, "inp.name=V")                  \

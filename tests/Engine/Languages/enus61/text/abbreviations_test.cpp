@@ -279,6 +279,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // sign it is the second too; elsewhere the plural or the decade.
       {"Set timeout=30s, wait 1s, poll every 5s in her 30s.",
        "set timeout equals thirty seconds wait one second poll every five seconds in her thirtys"},
+      // A split's minutes and seconds (1m 12s, 2 min 30s); m before a number
+      // that is no seconds keeps its metre.
+      {"Lap 1m 12s, he ran 2 min 30s and 1h 2m 3s, 3m 20 wide.",
+       "lap one minute twelve seconds he ran two minutes thirty seconds and one hour two minutes three seconds "
+       "three meters twenty wide"},
       {"At 10 m/s 2 cars passed.", "at ten meters per second two cars passed"},
       {"City won a.e.t. after a late goal.", "city won after extra time after a late goal"},
       {"Rates rose 25 bps to 5.5% p.a. today.",
