@@ -44,6 +44,24 @@ uint32_t before_blank_run(const rvm::Rule& r, const U& u, uint32_t pos) {
   return pos;
 }
 
+// The end of a number whose first group's digits end at pos: past its
+// groups of three after the group mark (1,500; 1.500) and its decimals
+// after the decimal mark (1.8; 0,6), which a reader asking for the word
+// after the number, or for what stands between two numbers, looks past.
+// The marks are the program's own (English 1,500.5, Portuguese 1.500,5).
+template <class U>
+uint32_t past_groups_and_decimals(const rvm::Rule& r, const U& u, uint32_t pos, const rvm::use::Text& group_mark,
+                                  const rvm::use::Text& decimal_mark) {
+  constexpr int kDigitsOfAGroup = 3;
+  for (uint32_t at = 0, end = 0, n = 0; n < kMaxInputRun && spells(r, u.inp, pos, group_mark, &at) &&
+                                        digit_run(r, u, at, &end, kDigitsOfAGroup + 1) == kDigitsOfAGroup;
+       ++n)
+    pos = end;
+  uint32_t decimals = 0, end = 0;
+  if (spells(r, u.inp, pos, decimal_mark, &decimals) && digit_run(r, u, decimals, &end) > 0) pos = end;
+  return pos;
+}
+
 // The first digit of the group after a group ending at pos, past a hyphen
 // or blanks (3333-4444, 98765 4321); 0 where none follows.
 template <class U>

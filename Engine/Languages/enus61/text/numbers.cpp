@@ -514,15 +514,7 @@ bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar numb
   // What follows the second number follows its groups of thousands and its
   // decimals too (1,500-2,000 ft, 1.8-5.5 V, 3.5-5.5%, 1.5-2.5mm), or a
   // grouped or decimal second number would hide its unit.
-  uint32_t point_end = 0, decimals_end = 0;
-  const rvm::PtrVar second_end = at(r, run_end.get());
-  for (uint32_t after_sep = 0, group_end = 0, n = 0;
-       n < lang_common::text::kMaxInputRun && spells(r, u.inp, second_end.get(), u.separator, &after_sep) &&
-       digit_run(r, u, after_sep, &group_end, 4) == 3;
-       ++n)
-    second_end.set(r, group_end);
-  if (spells(r, u.inp, second_end.get(), u.point, &point_end) && digit_run(r, u, point_end, &decimals_end) > 0)
-    second_end.set(r, decimals_end);
+  const rvm::PtrVar second_end = at(r, past_groups_and_decimals(r, u, run_end.get(), u.separator, u.point));
   if (r.call(u.next_word, second_end, ws, we) && r.in_set(u.after_range, u.inp, ws, we)) {
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;

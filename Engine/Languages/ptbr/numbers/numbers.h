@@ -5,25 +5,18 @@
 // the shared number driver calls for them.
 #pragma once
 
+#include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace ptbr::numbers {
 
-// The end of a number whose first group's digits end at pos: the groups
-// of thousands after their points (1.500) and its decimals after the
-// comma (0,6), which a reader asking for the word after the number, or
-// for what stands between two numbers, looks past.
+// The end of a number whose first group's digits end at pos: past its
+// groups of thousands after their points (1.500) and its decimals after
+// the comma (0,6).
 template <class U>
 uint32_t past_groups_and_decimals(const rvm::Rule& r, const U& u, uint32_t pos) {
-  namespace nc = ::lang_common::text::numbers;
-  constexpr int kDigitsOfAGroup = 3;
-  for (uint32_t at = 0, end = 0; nc::spells(r, u.inp, pos, u.group_point, &at) &&
-                                 nc::digit_run(r, u, at, &end, kDigitsOfAGroup + 1) == kDigitsOfAGroup;)
-    pos = end;
-  uint32_t decimals = 0, end = 0;
-  if (nc::spells(r, u.inp, pos, u.decimal_comma, &decimals) && nc::digit_run(r, u, decimals, &end) > 0) pos = end;
-  return pos;
+  return ::lang_common::text::numbers::past_groups_and_decimals(r, u, pos, u.group_point, u.decimal_comma);
 }
 
 // The reading just left of at, past what is no letter, ends with a
