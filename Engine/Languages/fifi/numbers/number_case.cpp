@@ -32,6 +32,8 @@ using namespace ::lang_common::text::numbers;
   X(Rule, previous_word, "find_previous_word")            \
   X(Text, hyphen, "number_case.hyphen")                   \
   X(Text, range_word, "number_case.range_word")           \
+  X(Ptr, token_start, "sentence_start")                   \
+  X(Rule, build_words, "build_words")                     \
   X(Short, number_case, "number_case")                    \
   X(Short, root_grade, "number_root_grade")               \
   X(Short, ending_grade, "number_ending_grade")           \
@@ -45,13 +47,19 @@ using namespace ::lang_common::text::numbers;
 RVM_USES(NumCaseUses, NUM_CASE_USES);
 
 // The hyphen right before a range's second number is read as the range's
-// word. Fails when no hyphen stands there.
+// word. Fails when no hyphen stands there. A hyphen the walk has passed
+// already, as a token of its own after a number read digit by digit or a
+// spelled letter (0-5, A-5), lies before the token being read, whose
+// words are built from its own start: the range word gets its word here,
+// or its letters stood unspoken between the two numbers.
 template <class Uses>
 bool read_range_hyphen(rvm::Rule& r, const Uses& u, PtrVar start) {
   uint32_t c = 0;
   if (!spells_before(r, u.inp, start.get(), u.hyphen, &c)) return false;
   const PtrVar from = r.ptr_local(c);
+  const bool passed = same_place(r, u.inp, start.get(), u.token_start.get(r));
   r.insert(u.range_word, from, start);
+  if (passed) r.call(u.build_words, from, start);
   return true;
 }
 
@@ -164,6 +172,8 @@ bool is_year(rvm::Rule& r, const YearUses& u, PtrVar start, PtrVar end) {
   X(Value, letter_type, "inp.character_type=letter")      \
   X(Text, hyphen, "number_case.hyphen")                   \
   X(Text, range_word, "number_case.range_word")           \
+  X(Ptr, token_start, "sentence_start")                   \
+  X(Rule, build_words, "build_words")                     \
   X(Text, range_before, "number_case.range_before")       \
   X(Streams, word_edge, "number_case.word_edge")          \
   X(Short, number_case, "number_case")                    \

@@ -457,6 +457,23 @@ TEST_F(SentenceWords, AnAbbreviationsPeriodBeforeACapitalEndsTheSentenceByItsKin
   for (const Case& c : cases) EXPECT_EQ(sentences_of(c.text), c.sentences) << c.text;
 }
 
+// What a reader writes between the words of the text is spoken as words
+// of its own, also where the reading lies before the token being read:
+// the range's hyphen after a number read digit by digit or a spelled
+// letter (its viiva stood in the text but made no word).
+TEST_F(SentenceWords, AReadingBetweenTheTokensMakesItsWords) {
+  struct Case {
+    const char* text;
+    const char* sentences;
+  } cases[] = {
+      {"0-5", "nolla viiva viisi"},
+      {"Ik\xE4 0-5 v.", "ik\xE4 nolla viiva viisi vuotta"},
+      {"Koko A-5.", "koko aa viiva viisi"},
+      {"Voitti 1-5.", "voitti yksi viiva viisi"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sentences_of(c.text), c.sentences) << c.text;
+}
+
 // Finnish writes the guillemet at both ends of a quotation: the closing
 // one ends the word before it, and the sentence ends by the mark inside
 // it as it does inside plain quotes (the full stop or the question mark
