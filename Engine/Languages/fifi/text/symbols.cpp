@@ -286,6 +286,7 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   X(Short, back, "harmony_class_2")          \
   X(Short, number_case, "number_case")       \
   X(Rule, has_case_ending, "has_case_ending") \
+  X(Rule, gradation, "apply_cons_gradation") \
   X(Text, times_sign, "misc.times_sign")     \
   X(Text, times_word, "abbr.kertaa")         \
   X(Texts, micro_units, "misc.micro_unit1..misc.micro_unit4") \
@@ -348,6 +349,16 @@ bool misc_chars(rvm::Rule& r, const FinMiscCharsUses& u, PtrVar before, PtrVar e
       break;
     end.set(r, x.get());
     u.token_kind.set(r, u.letter_sequence_kind.get(r));
+    // A case ending written after the unit joins its word, in the weak
+    // grade a closed ending asks for (5 µm:n: viiden mikrometrin, 5 µs:n:
+    // mikrosekunnin), as after the units written out; counted instead, the
+    // colon and the ending were read by their names.
+    const PtrVar case_end = r.ptr_local();
+    const ShortVar join = r.short_local(1);
+    if (i < units && r.call(u.has_case_ending, end, case_end, join, u.number_case)) {
+      r.call(u.gradation, end, case_end);
+      return end.set(r, case_end.get());
+    }
     r.call(u.measure, end, i + 1 == units ? u.front : u.back);
     return true;
   }
@@ -435,7 +446,7 @@ bool hyphen_between_nums(rvm::Rule& r, const FinHyphenBetweenUses& u, PtrVar, Pt
 RVM_SHARED(slash);
 RVM_SHARED_LOCALS(is_pathname, 2);
 RVM_SHARED_LOCALS(fin_symbols, 12);
-RVM_SHARED_LOCALS(misc_chars, 10);
+RVM_SHARED_LOCALS(misc_chars, 12);
 RVM_SHARED(hyphen_between_nums);
 
 }  // namespace fifi::text

@@ -626,6 +626,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Lisää 1 µl, 5 µl ja 2 µg.", "lisää yksi mikrolitra viisi mikrolitraa ja kaksi mikrogrammaa"},
       // A micrometre takes the front vowels' partitive (mikroa äm was read).
       {"Koko 5 µm, 1 µm ja 3 µs.", "koko viisi mikrometriä yksi mikrometri ja kolme mikrosekuntia"},
+      // Its written ending joins its word, in the weak grade (the colon and
+      // the ending were named: mikrometriä kaksoispiste än).
+      {"10 µm:n kerros, 5 µs:n viive ja 5 µl:aan.",
+       "kymmenen mikrometrin kerros viiden mikrosekunnin viive ja viiteen mikrolitraan"},
       // A drink's per cent by volume (vol was a word, its period the end).
       {"Viini 13 % vol. on hyvä, olut 4,7 %vol ja alv 24 %.",
        "viini kolme toista tilavuusprosenttia on hyvä olut neljä pilkku seitsemän tilavuusprosenttia ja "
