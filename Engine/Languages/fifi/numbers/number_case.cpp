@@ -114,12 +114,15 @@ bool named_number_case(rvm::Rule& r, const NumCaseUses& u, PtrVar start) {
 bool get_num_case_and_grade(rvm::Rule& r, const NumCaseUses& u, PtrVar start, PtrVar end) {
   u.number_case.set(r, int16_t{0});
   if (!r.call(u.written_ending, end, u.sequence_end, u.number_case)) {
+    // A range after kello is the hours' from and to even where it runs
+    // down over midnight (kello 22-06), which a score does too: the hyphen
+    // is asked first.
     if (r.call(u.year, start, end)) {
       read_range_hyphen(r, u, start);
+    } else if (r.call(u.hyphenated, start, end)) {
     } else if (score_follows(r, u, start, end)) {
       u.number_case.set(r, u.nominative.get(r));
-    } else if (!r.call(u.hyphenated, start, end) && !named_number_case(r, u, start) &&
-               !r.call(u.next_word, start, end, u.sequence_end, u.number_case)) {
+    } else if (!named_number_case(r, u, start) && !r.call(u.next_word, start, end, u.sequence_end, u.number_case)) {
       r.call(u.hyphenated_ordinal, end);
     }
   }

@@ -61,7 +61,12 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Rule, digits, "convert_fin_digits")                \
   LANG_HEX_CODE_USES(X, "numbers") \
   X(Rule, end_of_word, "end_of_word")                  \
-  X(Rule, alphanum, "spell_out_alphanum")
+  X(Rule, alphanum, "spell_out_alphanum")               \
+  X(Rule, hyphenated, "get_case_of_hyphenated_num")    \
+  X(Text, joining, "numbers.joining")                  \
+  X(Short, number_case, "number_case")                 \
+  X(Short, second_case, "second_number_case")          \
+  X(Short, elative, "elative_case")
 RVM_USES(FinDigitsToWordsUses, FIN_DIGITS_TO_WORDS_USES);
 
 // The token's kinds in their order; a token none of them takes is a
@@ -114,7 +119,18 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
   // as a pause between two digits (nolla, viisi).
   const bool zero_point = digit_at(r, u, start.get()) == 0 && digit_run(r, u, start.get(), &run_end) == 1 &&
                           spells(r, u.inp, run_end, u.decimal_separator, &decimals) && is_digit_at(r, u, decimals);
-  if (dictated || (digit_at(r, u, start.get()) == 0 && !zero_point)) {
+  // An hour of two digits opening a range after kello is the range's
+  // first hour (kello 08-16: kahdeksasta kuuteentoista), not a code.
+  bool first_hour = false;
+  if (!dictated && digit_at(r, u, start.get()) == 0 && digit_run(r, u, start.get(), &run_end) == 2 &&
+      spells(r, u.inp, run_end, u.joining, nullptr)) {
+    const int16_t number_case = u.number_case.get(r), second_case = u.second_case.get(r);
+    const PtrVar hour_end = r.ptr_local(run_end);
+    first_hour = r.call(u.hyphenated, start, hour_end) && u.number_case.get(r) == u.elative.get(r);
+    u.number_case.set(r, number_case);
+    u.second_case.set(r, second_case);
+  }
+  if (dictated || (digit_at(r, u, start.get()) == 0 && !zero_point && !first_hour)) {
     const bool code = digit_run(r, u, start.get(), &run_end) >= 2 || dictated;
     end.set(r, run_end);
     r.call(u.single_chars, start, end);
@@ -219,8 +235,10 @@ bool convert_fin_digits(rvm::Rule& r, const FinDigitsUses& u, PtrVar start, PtrV
       // as a token's first number is, the hyphen read before it (2027-0045:
       // viiva nolla nolla neljä viisi; read as a number, it was nollatuhatta
       // neljäkymmentäviisi).
-      if (uint32_t run_end = 0;
-          digit_at(r, u, next_start.get()) == 0 && digit_run(r, u, next_start.get(), &run_end) > 1) {
+      // The second hour of a range after kello keeps its number
+      // (kello 22-06: kuuteen).
+      if (uint32_t run_end = 0; u.second_case.get(r) != u.illative.get(r) && digit_at(r, u, next_start.get()) == 0 &&
+                                digit_run(r, u, next_start.get(), &run_end) > 1) {
         const PtrVar hyphen = r.ptr_local(end.get());
         r.insert(u.range_word, hyphen, next_start);
         end.set(r, run_end);
@@ -430,7 +448,7 @@ bool convert_mixed_num(rvm::Rule& r, const MixedUses& u, PtrVar at) {
 
 RVM_SHARED(convert_digits_to_words);
 RVM_SHARED_AS(convert_lang_digits_to_words, (language_hook<FinDigitsHookUses, PtrVar, PtrVar>));
-RVM_SHARED_LOCALS(convert_fin_digits_to_words, 10);
+RVM_SHARED_LOCALS(convert_fin_digits_to_words, 12);
 RVM_SHARED(convert_fin_digits);
 RVM_SHARED(find_end_of_num_sequence);
 RVM_SHARED(add_fin_point_digits);

@@ -637,6 +637,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Sain 5 $:n alennuksen.", "sain viiden dollarin alennuksen", {"get_case", "char_name", "has_case_ending"}},
       {"$ on raha.", "dollari on raha", {"char_name"}},
       {"kello 8-16 auki.", "kello kahdeksasta kuuteentoista auki", {"get_case"}},
+      // Also where it runs over midnight, its hours written with their
+      // zeros (a score's kaksikymmentäkaksi viiva nolla kuusi was read).
+      {"Auki klo 22-06, klo 08-16 ja kello 18-2.",
+       "auki kello kahdestakymmenestäkahdesta kuuteen kello kahdeksasta kuuteentoista ja kello "
+       "kahdeksastatoista kahteen", {"get_case", "tok_dict"}},
       // A clock time after kello takes a case only from a span's word after
       // it, a line's number none (kuuteentoista toimistoon and
       // viiteensataanviiteenkymmeneen espooseen were read).
