@@ -776,6 +776,7 @@ TEST_F(FinnishLetters, ARunOfCapitalsIsSpelledUnlessAWordCouldBeWrittenSo) {
       {"sdp", true},     // consonants only
       {"eu", true},      // vowels only
       {"tv", true},      // the set spells it
+      {"ic", true},      // the train (ii see; ic was read as a word)
       {"sak", true},     // k ends no Finnish word
       {"op", true},
       {"lvi", true},     // lv starts none
