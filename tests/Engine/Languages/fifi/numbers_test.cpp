@@ -601,6 +601,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Salille 2 kertaa/vk tai 1/pv ja/tai.", "salille kaksi kertaa viikossa tai yksi päivässä ja kauttaviiva tai",
        {"slash"}},
       {"Maksu 312 \x80/v.", "maksu kolmesataakaksitoista euroa vuodessa", {"slash"}},
+      // ... its period written out too (the slash was named).
+      {"Ota 3 tablettia/p\xe4iv\xe4, salille 2 kertaa/viikko ja 1 kerta/lukuvuosi.",
+       "ota kolme tablettia päivässä salille kaksi kertaa viikossa ja yksi kerta lukuvuodessa", {"slash"}},
       // Two rates in a row: the second slash is unsaid too, where both were
       // named and kk spelled (kauttaviiva koo koo).
       {"Salille 2 kertaa/vk/hl\xf6 ja/tai/vai.",
