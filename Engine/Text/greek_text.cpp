@@ -2818,9 +2818,9 @@ class Front {
                   : gender == "genitive"             ? "και μισού"
                                                      : "και μισό");
       // A larger number after the dash runs a range (2½-3 ώρες, 1½-2½
-      // ώρες), said with έως as 2-3 is; it was read as a minus. Two with
-      // halves that run down are a score (2½-1½), whose dash is left
-      // unsaid as a score's is.
+      // ώρες), said with έως as 2-3 is; it was read as a minus. Two that
+      // run down are a score (2½-1½, 3½-2), whose dash is left unsaid as a
+      // score's is, unless an equation shows a difference (3½-2 = 1½).
       std::size_t other = end + 1;
       uint64_t second = 0;
       while (byte(end) == '-' && ascii_digit(byte(other)) && other - end <= 18)
@@ -2830,7 +2830,7 @@ class Front {
         const bool half = at(other, n) == 0x00BD;
         range = second > value;
         if (range) join(words, reading_word("range"));
-        if (range || half) end += 1;
+        if (range || half || !equation_from(end + 1)) end += 1;
       }
       if (say(words, end) < 0) return -1;
       out_.trim_since(from);
