@@ -1599,6 +1599,13 @@ class Front {
     if (row == nullptr && (row = form_at("abbr_before_date", pos)) != nullptr &&
         !date_follows(pos + (*row)[0].size()) && !clock_follows(pos + (*row)[0].size()))
       row = nullptr;
+    // A compass point's adjective agrees with the noun after it: before a
+    // masculine plural its words are that gender's (ΒΔ άνεμοι:
+    // βορειοδυτικοί άνεμοι), where the letters were spelled.
+    if (const std::vector<std::string>* agreeing = form_at("abbr_masculine", pos);
+        agreeing != nullptr && (row == nullptr || (*row)[0] == (*agreeing)[0]) &&
+        given_gender(pos, pos + (*agreeing)[0].size()) == "masculine nominative")
+      row = agreeing;
     if (row == nullptr) return 0;
     const std::size_t after = pos + (*row)[0].size();
     if (say((*row)[1], after) < 0 || !form_period(*row, after)) return -1;

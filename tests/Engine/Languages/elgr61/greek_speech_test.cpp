@@ -429,6 +429,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // wind's force (spelled; ΕΛ. ended the sentence).
       {"Στον 1ο όρ. ή τον 3ο όρ., η ΕΛ.ΑΣ. και 4-5 Bf.",
        "Στον πρώτο όροφο ή τον τρίτο όροφο, η ελάς και τέσσερα έως πέντε μποφόρ."},
+      // A compass point between two, with the winds in their gender after
+      // or before them and alone as a direction (spelled); the party's ΝΔ
+      // keeps its letters.
+      {"ΒΔ άνεμοι 5 Bf, άνεμοι ΝΑ, φυσούν ΒΑ και η ΝΔ.",
+       "βορειοδυτικοί άνεμοι πέντε μποφόρ, άνεμοι νοτιοανατολικοί, φυσούν βορειοανατολικά και η νι δέλτα."},
       // The floor without its ordinal, by the article or as a label.
       {"Μένει στον όρ. του, του 2ου όρ., όρ. 3.", "Μένει στον όροφο του, του δεύτερου ορόφου, όροφος τρία."},
       // An ad's model year (spelled, and its period ended the sentence).
