@@ -101,11 +101,8 @@ bool stands_apart(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
                              next_is(r, u, start, u.degree));
   if (prev_is(r, u, start, u.no_break_space)) return !numbers_sign;
   if (u.prev_kind.get(r) == 0) return true;
-  const rvm::PtrVar p = r.ptr_local(start.get());
-  for (int n = 0; n < kMaxStretch; ++n) {
-    if (r.on_stream(p.get(), u.char_count)) return !numbers_sign;
-    if (!(r.scan(p, u.inp, rvm::leftwards) && r.text(u.blank) && r.keep_scan(p))) break;
-  }
+  const rvm::PtrVar p = r.ptr_local();
+  if (text_blank_before(r, u, start, p)) return !numbers_sign;
   return !(prev_is(r, u, p, u.letter) || prev_is(r, u, p, u.digit));
 }
 

@@ -34,6 +34,21 @@ bool past_one(rvm::Rule& r, const U& u, const P& from, const rvm::PtrVar& to) {
   return r.scan(from, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.over_token() && r.keep_scan(to);
 }
 
+// p := start moved leftwards over the blanks a reader wrote after the
+// words it put in place of the text before (the names of spelled
+// capitals, a number's words); true when a blank of the text stands
+// there, which the count tokens' edges show. The view names the input
+// stream inp, the count stream char_count and the blank.
+template <class U>
+bool text_blank_before(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm::PtrVar& p) {
+  p.set(r, start.get());
+  for (int n = 0; n < kMaxInputRun; ++n) {
+    if (r.on_stream(p.get(), u.char_count)) return true;
+    if (!(r.scan(p, u.inp, rvm::leftwards) && r.text(u.blank) && r.keep_scan(p))) break;
+  }
+  return false;
+}
+
 // An equation's equals sign, and the marks that end the stretch it is
 // looked for in after a spaced dash (5 - 3 = 2).
 #define EQUATION_STOP_USES(X)                  \

@@ -7,6 +7,7 @@
 
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/hex_code.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/fifi/numbers/numbers.h"
 #include "Engine/Languages/fifi/numbers/numbers_chart.h"
 
@@ -58,6 +59,9 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Rule, join_groups, "join_blank_groups")            \
   X(Short, previous_kind, "previous_token_kind")       \
   X(Short, slash_kind, "slash_token_kind")             \
+  X(Short, spelled_kind, "single_char_token_kind")     \
+  X(Stream, char_count, "char_count")                  \
+  X(Text, blank, "blank")                              \
   X(Rule, digits, "convert_fin_digits")                \
   LANG_HEX_CODE_USES(X, "numbers") \
   X(Rule, end_of_word, "end_of_word")                  \
@@ -100,8 +104,17 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
     }
   }
   // So is one after a word that asks for it (viite, the asterisk of a
-  // masked card), a word of its own.
+  // masked card), a word of its own, and a long run of digits written
+  // against the capitals spelled before it, a parcel's or an account's
+  // code (JJFI12345678), which was read as millions.
+  constexpr int kFewestCodeDigits = 5;
   bool dictated = phone_digits >= kFewestPhoneDigits;
+  if (uint32_t code_end = 0; u.previous_kind.get(r) == u.spelled_kind.get(r) &&
+                             digit_run(r, u, start.get(), &code_end) >= kFewestCodeDigits) {
+    const PtrVar names_end = r.ptr_local();
+    dictated = !lang_common::text::text_blank_before(r, u, start, names_end) &&
+               r.token_is(char_before(r, u.inp, names_end.get()), u.letter);
+  }
   for (std::size_t i = 0; i < u.dictated_after.member.size() && !dictated; ++i) {
     uint32_t word = 0;
     if (!spells_before(r, u.inp, start.get(), u.dictated_after.member[i], &word)) continue;

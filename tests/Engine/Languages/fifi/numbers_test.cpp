@@ -763,6 +763,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Viite 12345 67890, kortti ****1234, laskuviite 25.",
        "viite yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän nolla kortti asteriski asteriski "
        "asteriski asteriski yksi kaksi kolme neljä laskuviite kaksikymmentäviisi", {"get_case"}},
+      // A long run of digits written against spelled capitals is a code,
+      // said digit by digit (kaksitoista miljoonaa was read); a number set
+      // apart from a letter by a blank keeps its reading.
+      {"L\xe4hetys JJFI12345678 ja A 123456.",
+       "lähetys jii jii äf ii yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan ja aa "
+       "satakaksikymmentäkolmetuhatta neljäsataaviisikymmentäkuusi", {"get_case"}},
       // After a hyphen, too, a leading zero makes a code (2027-0045 read
       // nollatuhatta neljäkymmentäviisi).
       {"Lasku 2027-0045 ja koodi 12-007.", "lasku kaksituhattakaksikymmentäseitsemän viiva nolla nolla neljä viisi "
