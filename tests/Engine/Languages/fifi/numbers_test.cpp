@@ -652,6 +652,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "kello kuuteentoista mennessä kello kahdeksasta alkaen kello kuusitoista toimistoon", {"get_case", "fin_abbr"}},
       {"Bussi 550 Espooseen ja juna 27 Helsinkiin.",
        "bussi viisisataaviisikymmentä espooseen ja juna kaksikymmentäseitsemän helsinkiin", {"get_case"}},
+      // ... after a spelled train's class, and a thing's number after numero
+      // (kahdellatoistatuhannella... nähtävillä was read).
+      {"Juna IC 27 Helsinkiin, kaava nro 12345 nähtävillä.",
+       "juna ii see kaksikymmentäseitsemän helsinkiin kaava numero kaksitoistatuhatta kolmesataaneljäkymmentäviisi "
+       "nähtävillä", {"get_case", "tok_dict"}},
       {"Vuonna 1995 ja kesällä 3000 tuli.", "vuonna tuhat yhdeksänsataayhdeksänkymmentäviisi ja kesällä kolmetuhatta tuli",
        {"get_case"}},
       {"1234567890123 kertaa.", "yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän nolla yksi kaksi kolme kertaa",
