@@ -120,7 +120,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, aamupaivalla) R(X, iltapaivalla) R(X, arvonlisavero) R(X, ja_muuta_sellaista) R(X, tai_jotain_sellaista) \
   R(X, arkisin) R(X, puheenjohtaja) R(X, tata_kuuta) FIN_ABBR_WEEKDAYS(R, X) FIN_ABBR_MONTHS(R, X)          \
   R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana) R(X, tuhatta_kilometria) R(X, a_hinta) \
-  R(X, lyontia_minuutissa) \
+  R(X, lyontia_minuutissa) R(X, kierrosta_minuutissa) \
   R(X, ruokalusikallista) R(X, teelusikallista)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
@@ -151,7 +151,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // Measure words only after a number: a data sheet's units, whose capitals
 // are a name's initials elsewhere ("Kaarle V.", "W. Virtanen").
 #define FIN_ABBR_UNIT_BACK(R, X) \
-  R(X, voltti) R(X, watti) R(X, megawatti) R(X, gigatavu) R(X, megatavu) R(X, teratavu) R(X, kilotavu)     \
+  R(X, hevosvoima_unit) R(X, voltti) R(X, watti) R(X, megawatti) R(X, gigatavu) R(X, megatavu) R(X, teratavu) R(X, kilotavu)     \
   R(X, milliampeeri) R(X, milliampeeritunti) R(X, hehtopascali) R(X, millimooli) R(X, millisekunti)
 #define FIN_ABBR_UNIT_FRONT(R, X) R(X, hertsi) R(X, kilohertsi) R(X, megahertsi) R(X, gigahertsi) \
   R(X, newtonmetri) R(X, elohopeamillimetri) R(X, nanometri)
@@ -161,7 +161,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // An abbreviation only with a period inside a sentence: noin, which leads
 // into the amount or time after it, so that a capital after its period is
 // of the same sentence ("n. Kahdeksalta").
-#define FIN_ABBR_WITH_PERIOD_OPEN(R, X) R(X, noin)
+#define FIN_ABBR_WITH_PERIOD_OPEN(R, X) R(X, noin) R(X, normaalisti)
 // An abbreviation only with its period, which may close the sentence: an
 // election result's Kok. is the party before its share (Kok. 20,8 %) and
 // ends what is said of it (Voitti Kok. Sitten...), where read as one that

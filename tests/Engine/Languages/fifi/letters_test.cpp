@@ -607,6 +607,11 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
     const char* words;
   } cases[] = {
       {"Soita tel. 5 tai Tel. 6.", "soita puhelin viisi tai puhelin kuusi"},
+      // An engine's horsepower and revolutions, an ad's usual price (each
+      // was spelled, and norm. ended the sentence).
+      {"Moottori 115 hv, 1 hv, 5000 rpm ja norm. 29 €.",
+       "moottori sataviisi toista hevosvoimaa yksi hevosvoima viisi tuhatta kierrosta minuutissa ja normaalisti "
+       "kaksi kymmentäyhdeksän euroa"},
       {"Se kesti 5 kk ja 3 vrk.", "se kesti viisi kuukautta ja kolme vuorokautta"},
       // After a lone one the nominative singular (the partitive was said, and
       // the years' vuott without its vowel); a decimal keeps the partitive.
