@@ -133,7 +133,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, ylimaarainen) R(X, toimittaja) R(X, paatoimittaja) R(X, johtaja) R(X, sihteeri) R(X, katu)           \
   R(X, vuosisata) R(X, kirjoittanut) R(X, suomeksi) R(X, saksaksi) R(X, ranskaksi) R(X, virkaa_tekeva)     \
   R(X, nykyaan) R(X, syntynyt) R(X, diplomi_insinoori) R(X, pois_lukien) R(X, maksimi) R(X, minimi)  \
-  R(X, viimeistaan) R(X, vuosimalli) R(X, opus) R(X, keskimaarin) R(X, velaton_hinta) R(X, rakennusvuosi)
+  R(X, viimeistaan) R(X, vuosimalli) R(X, opus) R(X, keskimaarin) R(X, velaton_hinta) R(X, rakennusvuosi)   \
+  R(X, kuollut)
 // Measure words whose vowels are back (their vowel a) or front (ä).
 #define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
   R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, markka)                           \
@@ -472,6 +473,22 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     return lang_common::text::pass_all(r, u.before_number, at) > 0 && next_on(r, u.inp, at, u.digit);
   };
   const bool number_after = number_at(false), number_follows = number_after || number_at(true);
+  // A date after the token and its period (s. 12.3.1940): a day and a
+  // month, each with its point.
+  const auto date_follows = [&] {
+    const PtrVar at = r.ptr_local(end.get());
+    if (!r.consume(u.period, at) || lang_common::text::pass_all(r, u.before_number, at) == 0) return false;
+    for (int part = 0; part < 2; ++part) {
+      int digits = 0;
+      while (digits < 3 && next_on(r, u.inp, at, u.digit) && lang_common::text::past_one(r, u, at, at)) ++digits;
+      if (digits == 0 || digits > 2 || !r.consume(u.period, at)) return false;
+    }
+    return true;
+  };
+  // An announcement's born and died before their dates (s. 12.3.1940 k.
+  // 2.1.2027), where the page was read and the k spelled; k is nothing
+  // else.
+  if (action == u.a_kuollut && !date_follows()) return false;
   // The price each is said aa before its amount (à 15,90 €); the letter
   // alone keeps its name.
   if (action == u.a_a_hinta && !number_after) return false;
@@ -507,7 +524,10 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     m.expansion = &u.e_puhelin;
     m.open = true;
   }
-  if (action == u.a_sivu) {
+  if (action == u.a_sivu && date_follows()) {
+    m.expansion = &u.e_syntynyt;
+    m.open = true;
+  } else if (action == u.a_sivu) {
     // Before a number a page. After one, with none after it, the symbol of
     // the second, which takes no period of its own (5 s, a sentence's
     // period after it: Odota 5 s.); with a period inside the sentence the

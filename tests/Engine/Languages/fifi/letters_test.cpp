@@ -609,6 +609,11 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Soita tel. 5 tai Tel. 6.", "soita puhelin viisi tai puhelin kuusi"},
       // An engine's horsepower and revolutions, an ad's usual price (each
       // was spelled, and norm. ended the sentence).
+      // Born and died before their dates (sivu and koo were read); s before
+      // a number and a lone k keep their readings.
+      {"Matti s. 12.3.1940 k. 2.1.2027, s. 5 ja k.",
+       "matti syntynyt kahdes toista kolmatta tuhat yhdeksän sataaneljä kymmentä kuollut toinen ensimmäistä "
+       "kaksi tuhatta kaksi kymmentäseitsemän sivu viisi ja koo"},
       {"Moottori 115 hv, 1 hv, 5000 rpm ja norm. 29 €.",
        "moottori sataviisi toista hevosvoimaa yksi hevosvoima viisi tuhatta kierrosta minuutissa ja normaalisti "
        "kaksi kymmentäyhdeksän euroa"},
