@@ -434,6 +434,14 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // keeps its letters.
       {"ΒΔ άνεμοι 5 Bf, άνεμοι ΝΑ, φυσούν ΒΑ και η ΝΔ.",
        "βορειοδυτικοί άνεμοι πέντε μποφόρ, άνεμοι νοτιοανατολικοί, φυσούν βορειοανατολικά και η νι δέλτα."},
+      // A timetable's weekdays without their periods (read as words), an
+      // engine's litres and revolutions (spelled); Κυρ before a name is no
+      // day.
+      {"Ανοιχτό Δευ-Παρ 07:00, Σαβ 10:00, Κυρ 12:00, ο Κυρ Γιάννης.",
+       "Ανοιχτό Δευτέρα Παρασκευή επτά, Σάββατο δέκα, Κυριακή δώδεκα, ο κυρ Γιάννης."},
+      {"Κινητήρας 1.6 lt, 1 lt, 8500 σ.α.λ. και 5000 rpm.",
+       "Κινητήρας ένα κόμμα έξι λίτρα, ένα λίτρο, οκτώ χιλιάδες πεντακόσιες στροφές ανά λεπτό και πέντε χιλιάδες "
+       "στροφές ανά λεπτό."},
       // The floor without its ordinal, by the article or as a label.
       {"Μένει στον όρ. του, του 2ου όρ., όρ. 3.", "Μένει στον όροφο του, του δεύτερου ορόφου, όροφος τρία."},
       // An ad's model year (spelled, and its period ended the sentence).
