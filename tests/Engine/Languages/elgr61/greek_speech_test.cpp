@@ -442,6 +442,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Κινητήρας 1.6 lt, 1 lt, 8500 σ.α.λ. και 5000 rpm.",
        "Κινητήρας ένα κόμμα έξι λίτρα, ένα λίτρο, οκτώ χιλιάδες πεντακόσιες στροφές ανά λεπτό και πέντε χιλιάδες "
        "στροφές ανά λεπτό."},
+      // A consumption per a hundred kilometres and an energy label's per
+      // year (the slash was named).
+      {"Κατανάλωση 5,2 l/100 km και 150 kWh/έτος.",
+       "Κατανάλωση πέντε κόμμα δύο λίτρα ανά εκατό χιλιόμετρα και εκατόν πενήντα κιλοβατώρες ανά έτος."},
       // The floor without its ordinal, by the article or as a label.
       {"Μένει στον όρ. του, του 2ου όρ., όρ. 3.", "Μένει στον όροφο του, του δεύτερου ορόφου, όροφος τρία."},
       // An ad's model year (spelled, and its period ended the sentence).
