@@ -2943,6 +2943,12 @@ class Front {
     std::size_t d = p;
     while (ascii_digit(byte(d))) ++d;
     if (d - p == 2) return blank_at(d) && ascii_digit(byte(d + 1));
+    // So is a registered parcel's number, nine digits between two pairs of
+    // capitals (RE123456789GR), read as millions.
+    constexpr std::size_t kParcelDigits = 9;
+    const auto capital = [&](std::size_t i) { return byte(i) >= 'A' && byte(i) <= 'Z'; };
+    int n = 0;
+    if (d - p == kParcelDigits && capital(d) && capital(d + 1) && !word_char(at(d + 2, n))) return true;
     return d - p >= 12;
   }
 

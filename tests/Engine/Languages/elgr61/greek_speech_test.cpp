@@ -472,6 +472,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Λογαριασμός GR16 0110 1250 και GR1601101250000, όχι GR16.",
        "Λογαριασμός GR ένα έξι μηδέν ένα ένα μηδέν ένα δύο πέντε μηδέν και GR ένα έξι μηδέν ένα ένα "
        "μηδέν ένα δύο πέντε μηδέν μηδέν μηδέν μηδέν, όχι GR δεκαέξι."},
+      // A registered parcel's nine digits between its capitals, digit by
+      // digit (read as millions).
+      {"Δέμα RE123456789GR.", "Δέμα RE ένα δύο τρία τέσσερα πέντε έξι επτά οκτώ εννέα GR."},
       // Letters Greek says by their names, a key's name, and a price or a
       // concentration per a unit or a span, where the slash was named.
       {"Ο ΦΠΑ και ο ΑΦΜ, πατήστε Ctrl.", "Ο φι πι α και ο α φι μι, πατήστε κοντρόλ."},
