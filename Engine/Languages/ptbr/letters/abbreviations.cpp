@@ -27,7 +27,7 @@ using rvm::use::Text;
 // literal after "abbr.".
 #define POR_ABBR_PLAIN(R, X)                                                                                     \
   R(X, etcetera) R(X, por_exemplo) R(X, telefone) R(X, pagina) R(X, paginas) R(X, folha) R(X, folhas) \
-  R(X, observacao) R(X, apartamento) R(X, departamento) R(X, figura) R(X, maximo)    \
+  R(X, observacao) R(X, apartamento) R(X, departamento) R(X, administracao) R(X, figura) R(X, maximo) \
   R(X, minimo) R(X, aproximadamente) R(X, tambem) R(X, voce) R(X, voces) R(X, hoje) R(X, quando) \
   R(X, edicao) R(X, companhia) R(X, limitada) R(X, junior) R(X, nordeste)            \
   R(X, sociedade_anonima) R(X, janeiro) R(X, fevereiro) R(X, abril) R(X, junho) R(X, julho) R(X, agosto)      \
@@ -207,6 +207,9 @@ using rvm::use::Text;
   X(Text, percent_words, "char.percent")                              \
   X(Texts, door_counts,                                               \
     "abbr.doors_2 abbr.doors_2f abbr.doors_2_open abbr.doors_3 abbr.doors_4 abbr.doors_5") \
+  X(Texts, screen_lines,                                              \
+    "abbr.lines_144 abbr.lines_240 abbr.lines_360 abbr.lines_480 abbr.lines_576 abbr.lines_720 "    \
+    "abbr.lines_1080 abbr.lines_1440 abbr.lines_2160 abbr.lines_4320")                              \
   X(Text, e_por_before_ex, "abbr.por_before_ex")                      \
   X(Texts, example, "abbr.example_after_p")                           \
   X(Action, a_colher, "abbreviations:colher")                         \
@@ -408,6 +411,42 @@ bool door_count_before(const rvm::Rule& r, const PorAbbrUses& u, const PtrVar& s
   return false;
 }
 
+// The number's words end at pos, each blank of the text standing for the
+// run of blanks the number reader leaves between its words (cento e
+// quarenta: the conjunction's own blanks and the word's); where they do,
+// from is where they begin.
+bool number_words_before(const rvm::Rule& r, const PorAbbrUses& u, uint32_t pos, const Text& words, uint32_t* from) {
+  namespace nc = lang_common::text::numbers;
+  const int32_t blank = u.blank.data()[0];
+  for (int k = words.count - 1; k >= 0; --k) {
+    if (words.data()[k] == blank) {
+      const uint32_t past = nc::before_blank_run(r, u, pos);
+      if (past == pos) return false;
+      pos = past;
+      continue;
+    }
+    const uint32_t c = nc::char_before(r, u.inp, pos);
+    if (c == 0 || r.token_name(c, u.inp) != words.data()[k]) return false;
+    pos = nc::before(c);
+  }
+  *from = pos;
+  return true;
+}
+
+// A screen's or a video's lines before their p (720p, 1080p), read by
+// then, as the whole number's words: the p stays the letter.
+bool screen_lines_before(const rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
+  namespace nc = lang_common::text::numbers;
+  const uint32_t at = nc::before_blank_run(r, u, start.get());
+  for (const Text& lines : u.screen_lines) {
+    uint32_t from = 0;
+    if (!number_words_before(r, u, at, lines, &from)) continue;
+    const uint32_t c = nc::char_before(r, u.inp, from);
+    if (c == 0 || !(r.token_is(c, u.letter) || r.token_is(c, u.digit))) return true;
+  }
+  return false;
+}
+
 // A sign of an equation follows the abbreviation, after blanks (3x + 5 =
 // 20): its x is the unknown, named as the letter, where it read vezes.
 bool equation_sign_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
@@ -532,6 +571,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       ending = Ending::plural;
     } else if (!period && u.prev_token_kind.get(r) == u.number_kind.get(r) && door_count_before(r, u, start)) {
       expansion = &u.e_porta;
+      ending = Ending::plural;
+    } else if (!period && u.prev_token_kind.get(r) == u.number_kind.get(r) && !screen_lines_before(r, u, start)) {
+      expansion = &u.e_pagina;
       ending = Ending::plural;
     } else {
       return false;

@@ -463,6 +463,7 @@ TEST_F(PortugueseLetters, TheAcronymTestSpellsWhatNoPortugueseWordCouldBe) {
       {"ipca", true},     {"ad", true},         // an airline's, an import declaration's
       {"di", true},       {"off", false},       // a shop's borrowed word
       {"pead", true},                           // a recycling label's
+      {"va", true},       {"vo", true},         // a job ad's meal voucher, a prescription's by mouth
   };
   for (const auto& c : cases) {
     fresh();
@@ -683,10 +684,15 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A lab result's immunoglobulins are spelled (read as words).
       {"IgG e IgM reagentes, IgA normal.", "i g\xea g\xea e i g\xea eme reagentes i g\xea \xe1 normal"},
       {"Gol 22p e 4p, Uno 2p e 3p flex.",
-       "gol vinte e dois p\xea e quatro portas uno duas portas e tr\xeas portas flex"},
-      // Nor are a hundreds' or a thousands' last count (cento e duas portas).
+       "gol vinte e duas p\xe1ginas e quatro portas uno duas portas e tr\xeas portas flex"},
+      // Nor are a hundreds' or a thousands' last count (cento e duas portas):
+      // a count with p that is no screen's lines counts pages (it was the
+      // letter); the lines keep it.
       {"Livro de 102p, 1002p e 305p ao todo.",
-       "livro de cento e dois p\xea mil e dois p\xea e trezentos e cinco p\xea ao todo"},
+       "livro de cento e duas p\xe1ginas mil e duas p\xe1ginas e trezentas e cinco p\xe1ginas ao todo"},
+      {"Em 720p, 1080p e 2160p, livro de 1p e 80p hoje.",
+       "em setecentos e vinte p\xea mil e oitenta p\xea e dois mil cento e sessenta p\xea livro de uma p\xe1gina e "
+       "oitenta p\xe1ginas hoje"},
       {"Abs., Jo\xe3o.", "abra\xe7os jo\xe3o"},
       {"Tem 3MW, 1 MW e 5 kHz, o MW.", "tem tr\xeas megawatts um megawatt e cinco quilohertz o eme d\xe1" "blio"},
       {"Tela de 144 Hz e 20 ms e 1 ms, os ms.",
@@ -791,6 +797,13 @@ TEST_F(PortugueseLetterSentences, AShortFormsPeriodAfterAOneLetterWordIsJudgedAs
       // A chat's tudo and valeu, a bill's taxa (spelled, and Tx. cut the sentence).
       {"Td bem, vlw.", "tudo bem valeu"},
       {"Veja a Tx. de entrega e a tx de juros.", "veja a taxa de entrega e a taxa de juros"},
+      // A course's administration (adm cut the sentence); its period before
+      // a capital ends one as a plain entry's does.
+      {"Fiz o curso de adm. hoje.", "fiz o curso de administra\xe7\xe3o hoje"},
+      {"Ele fez adm. Depois saiu.", "ele fez administra\xe7\xe3o depois"},
+      // A job ad's meal vouchers and a prescription's route, spelled (va and
+      // vo were read as words).
+      {"Tem VR/VA e tome via VO.", "tem v\xea erre barra v\xea \xe1 e tome via v\xea \xf3"},
       {"Vi o mar. depois sa\xed.", "vi o mar\xe7o depois sa\xed"},  // a small letter after it: the month's
   });
 }
@@ -902,6 +915,9 @@ TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
       {"Mora na R. Augusta agora.", "mora na rua augusta agora"},
       {"Passou pela R. da Paz.", "passou pela rua da paz"},
       {"Falou com J. R. Silva.", "falou com jota erre silva"},
+      // The article before it too (a erre augusta); an initial after it stays one.
+      {"A R. Augusta fica longe.", "a rua augusta fica longe"},
+      {"Enviei a J. R. Silva.", "enviei a jota erre silva"},
       // Only the capital's forms: "et al." is no street, and a small
       // "est." has too many readings to take one.
       {"Silva et al. mostraram.", "silva et al mostraram"},
