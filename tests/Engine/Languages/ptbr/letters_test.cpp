@@ -1029,6 +1029,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Tome 3 g/dia e 0,5 mg/mL por R$ 300/noite.",
        "tome tr\xeas gramas por dia e zero v\xedrgula cinco miligramas por mililitro por trezentos reais por noite"},
       {"Paga R$ 150/semestre.", "paga cento e cinquenta reais por semestre"},
+      // A job ad's hours a week (the slash was named before the preposition
+      // sem), one hour singular; "com/sem" keeps both words.
+      {"Carga de 40 h/sem. no centro, 1 h/sem e caf\xe9 com/sem a\xe7\xfa" "car.",
+       "carga de quarenta horas por semana no centro uma hora por semana e caf\xe9 com barra sem a\xe7\xfa" "car"},
       // A written-out unit after the slash is singular too (g/m\xb2 was por
       // metros quadrados).
       // The litre and the gram after a slash are the unit (R$ 8/l read por
