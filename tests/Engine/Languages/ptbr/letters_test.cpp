@@ -835,6 +835,11 @@ TEST_F(PortugueseLetterSentences, AMatchsMinuteMarkIsReadAsItsMinutes) {
       {"Fez 31'45\", chegou 1'23\" antes e disse \"ok 5'\".",
        "fez trinta e um minutos quarenta e cinco segundos chegou um minuto vinte e tr\xeas segundos antes e disse okei "
        "cinco minutos"},
+      // A race's gap after where the rider came in is seconds alone (it was
+      // polegadas); a screen's size and a quotation keep their readings.
+      {"Chegou a 15\" do l\xed" "der e ficou a 1\" do p\xf3" "dio.",
+       "chegou a quinze segundos do l\xed" "der e ficou a um segundo do p\xf3" "dio"},
+      {"Tela de 15\", disse \"chegou a 15\" e saiu.", "tela de quinze polegadas disse chegou a quinze e saiu"},
   });
 }
 
