@@ -658,6 +658,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Gorduras 10% VD e %VD, o VD, 350 Nm.",
        "gorduras dez por cento do valor di\xe1rio e por cento do valor di\xe1rio o v\xea d\xea trezentos e cinquenta "
        "newton metro"},
+      // Written with the product's dot too (it was ene vezes eme); another
+      // product of letters keeps the dot's vezes.
+      {"Aperte a 40 N\xb7m, 1 N\xb7m e N\xb7mol.", "aperte a quarenta newton metro um newton metro e ene vezes mol"},
       // A lab result's decilitre after a slash and a number, and a blood
       // pressure's millimetres of mercury (the letters were named).
       {"Glicose 98 mg/dL, 3 dL, o dL e 120/80 mmHg.",
