@@ -62,7 +62,7 @@ using rvm::use::Text;
 // period ends no sentence, though the Roman numeral after it is capitals.
 #define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, artigo) R(X, bloco) R(X, conjunto) \
   R(X, numero) R(X, inscricao) R(X, agencia) R(X, categoria) R(X, quadra) R(X, lote) R(X, altura) R(X, opus) \
-  R(X, movimento) POR_ABBR_WITH_PERIOD(R, X)
+  R(X, movimento) R(X, tamanho) R(X, desconto) POR_ABBR_WITH_PERIOD(R, X)
 // Street and place words before a name: their period ends no sentence
 // either (na Av. Brasil).
 #define POR_ABBR_PLACE(R, X) R(X, avenida) R(X, praca) R(X, rodovia) R(X, travessa) R(X, largo) \
@@ -126,6 +126,8 @@ using rvm::use::Text;
   X(Action, a_gigabyte, "abbreviations:gigabyte")                     \
   X(Text, e_gigabyte, "abbr.gigabyte")                                \
   X(Action, a_terabyte, "abbreviations:terabyte")                     \
+  X(Action, a_megapixel, "abbreviations:megapixel")                   \
+  X(Text, e_megapixel, "abbr.megapixel")                              \
   X(Text, e_terabyte, "abbr.terabyte")                                \
   X(Action, a_megawatt, "abbreviations:megawatt")                     \
   X(Text, e_megawatt, "abbr.megawatt")                                \
@@ -688,6 +690,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_quilobyte) unit(u.e_quilobyte, nullptr, false);
   if (action == u.a_megabyte) unit(u.e_megabyte, nullptr, false);
   if (action == u.a_gigabyte) unit(u.e_gigabyte, nullptr, false);
+  if (action == u.a_megapixel) unit(u.e_megapixel, nullptr, false);
   if (action == u.a_terabyte) unit(u.e_terabyte, nullptr, false);
   if (action == u.a_megawatt) unit(u.e_megawatt, nullptr, false);
   if (action == u.a_milissegundo) unit(u.e_milissegundo, nullptr, false);
@@ -833,8 +836,10 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // "cat." and "Ag." only before what they name, a letter or a number
   // (cat. B, Ag. 1234); elsewhere the letters (o cat.). "alt." only before
   // its measure (alt. 1,20 m): the keyboard's Alt stays as written.
-  const bool height = action == u.a_altura;
-  if (action == u.a_categoria || action == u.a_agencia || height) {
+  // "tam." as "cat." (tam. M, tam. 42), "desc." only before its amount
+  // (desc. 15%), as "alt.".
+  const bool height = action == u.a_altura || action == u.a_desconto;
+  if (action == u.a_categoria || action == u.a_agencia || action == u.a_tamanho || height) {
     const PtrVar after = r.ptr_local(end.get());
     if (!r.consume(u.period, after)) return false;
     lang_common::text::pass_all(r, u.blank, after);

@@ -698,6 +698,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "oitenta p\xe1ginas hoje"},
       {"Abs., Jo\xe3o.", "abra\xe7os jo\xe3o"},
       {"Tem 3MW, 1 MW e 5 kHz, o MW.", "tem tr\xeas megawatts um megawatt e cinco quilohertz o eme d\xe1" "blio"},
+      // A camera's megapixels after their number (the letters were named);
+      // a provisional measure's MP before its number stays the letters.
+      {"C\xe2mera de 50 MP e 1 MP, a MP 1.234.",
+       "c\xe2mera de cinquenta megapixels e um megapixel a eme p\xea mil duzentos e trinta e quatro"},
       {"Tela de 144 Hz e 20 ms e 1 ms, os ms.",
        "tela de cento e quarenta e quatro hertz e vinte milissegundos e um milissegundo os eme esse"},
       // A score's points after a number (45 pts. was p\xea t\xea esse); alone the
@@ -735,6 +739,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A bank's branch and a licence's category before what they name (Ag.
       // and cat. were spelled and cut); alone the letters.
       {"Para Ag. 12 e CNH cat. B e o cat.", "para ag\xeancia doze e c\xea ene ag\xe1 categoria b\xea e o cat"},
+      // A garment's size before its letter or number, a receipt's discount
+      // before its amount (tam and desc were read as words and cut the
+      // sentence); alone they stay as written.
+      {"Camiseta tam. M, cal\xe7" "a tam. 42, desc. 15% e o tam.",
+       "camiseta tamanho eme cal\xe7" "a tamanho quarenta e dois desconto quinze por cento e o tam"},
       {"Veja a ref. 12 e Insc. Est. 3 e Insc. Mun. 4 na Est. da Serra.",
        "veja a refer\xeancia doze e inscri\xe7\xe3o estadual tr\xeas e inscri\xe7\xe3o municipal quatro na "
        "estrada da serra"},
