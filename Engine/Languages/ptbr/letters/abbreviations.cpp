@@ -242,6 +242,7 @@ using rvm::use::Text;
   X(Text, hundreds_feminine, "numbers.feminine")                      \
   X(Action, a_trimestre, "abbreviations:trimestre_after_ordinal")     \
   X(Text, month_slash, "abbr.month_slash")                            \
+  X(Text, month_period_slash, "abbr.month_period_slash")              \
   X(Text, month_year_joint, "abbr.month_year_joint")                  \
   X(Text, e_trimestre, "abbr.trimestre")                              \
   X(Text, day_hyphen, "dash.dash_1")                                  \
@@ -744,7 +745,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     }
   }
   const PtrVar month_slash_end = r.ptr_local();
-  const bool year_after = month && lang_common::text::mark_before_digit(r, u, u.month_slash, end, month_slash_end);
+  const bool year_after =
+      month && (lang_common::text::mark_before_digit(r, u, u.month_slash, end, month_slash_end) ||
+                lang_common::text::mark_before_digit(r, u, u.month_period_slash, end, month_slash_end));
   // A reference's date with the month abbreviated between its day and its
   // year (acesso em 12 mar. 2023) has "de" on each side of the month, as
   // it is said; it read "doze março dois mil".

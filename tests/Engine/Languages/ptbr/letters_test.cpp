@@ -565,6 +565,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A month and its year after a slash: the slash reads de.
       {"De jan/2027 a dez/27 e em set/26.",
        "de janeiro de dois mil e vinte e sete a dezembro de vinte e sete e em setembro de vinte e seis"},
+      // With the month's period before the slash too (it read barra).
+      {"Obra para jan./2027 e set./26 hoje.", "obra para janeiro de dois mil e vinte e sete e setembro de vinte e seis hoje"},
       {"Espere 5 seg. e 1 seg. e 10 s agora.", "espere cinco segundos e um segundo e dez segundos agora"},
       {"Abre seg. e qua. e ter. e dom. cedo.", "abre segunda feira e quarta feira e ter\xe7\x61 feira e domingo cedo"},
       {"Veja o num. 6 num lugar.", "veja o n\xfamero seis num lugar"},
@@ -1050,6 +1052,8 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // sem), one hour singular; "com/sem" keeps both words.
       {"Carga de 40 h/sem. no centro, 1 h/sem e caf\xe9 com/sem a\xe7\xfa" "car.",
        "carga de quarenta horas por semana no centro uma hora por semana e caf\xe9 com barra sem a\xe7\xfa" "car"},
+      // An energy label's use per washing cycle (barra ciclo).
+      {"Consome 0,19 kWh/ciclo.", "consome zero v\xedrgula dezenove quilowatts hora por ciclo"},
       // A written-out unit after the slash is singular too (g/m\xb2 was por
       // metros quadrados).
       // The litre and the gram after a slash are the unit (R$ 8/l read por
