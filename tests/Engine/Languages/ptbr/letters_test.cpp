@@ -541,6 +541,10 @@ TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereIts
       {"Veja p. 12, p. 45-67 e 320 p. no total.",
        "veja p\xe1gina doze p\xe1ginas quarenta e cinco a sessenta e sete e trezentas e vinte p\xe1ginas no total"},
       {"Livro de 1 p. e o P. 5.", "livro de uma p\xe1gina e o p\xea cinco"},
+      // A citation's volume and issue before their numbers (the letters were
+      // named); elsewhere the letters.
+      {"Revista Brasileira, v. 12, n. 3, p. 45 e o n e o v.",
+       "revista brasileira volume doze n\xfamero tr\xeas p\xe1gina quarenta e cinco e o ene e o v\xea"},
       {"Meu ex chegou.", "meu ex chegou"},
       {"Ele \xe9 meu ex. Saiu.", "ele \xe9 meu ex saiu"},
       {"Veio em dez. de 2020.", "veio em dezembro de dois mil e vinte"},
