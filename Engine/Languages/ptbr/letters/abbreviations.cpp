@@ -111,6 +111,12 @@ using rvm::use::Text;
   X(Text, e_tonelada, "abbr.tonelada")                                \
   X(Action, a_volt, "abbreviations:volt")                             \
   X(Text, e_volt, "abbr.volt")                                        \
+  X(Text, e_valvula, "abbr.valvula")                                  \
+  X(Texts, valve_counts, "abbr.valves_8 abbr.valves_12 abbr.valves_16 abbr.valves_20 abbr.valves_24") \
+  X(Texts, digit_words,                                               \
+    "char.digit0 text.one_masc abbr.doors_2 char.digit3 char.digit4 char.digit5 char.digit6 char.digit7 " \
+    "char.digit8 char.digit9")                                        \
+  X(Text, displacement_point, "abbr.displacement_point")              \
   X(Action, a_watt, "abbreviations:watt")                             \
   X(Action, a_volt_cc, "abbreviations:volt_cc")                       \
   X(Text, e_volt_cc, "abbr.volt_cc")                                  \
@@ -450,6 +456,27 @@ bool screen_lines_before(const rvm::Rule& r, const PorAbbrUses& u, const PtrVar&
   return false;
 }
 
+// One of the texts, as the number reader has its words, ends at pos;
+// where it does, from is where it begins.
+bool one_before(const rvm::Rule& r, const PorAbbrUses& u, uint32_t pos, const rvm::use::Texts& texts,
+                uint32_t* from) {
+  for (const Text& t : texts)
+    if (number_words_before(r, u, pos, t, from)) return true;
+  return false;
+}
+
+// An engine's valves counted after its displacement (1.6 16V): before
+// the count's words, the displacement's digit and its point.
+bool valves_after_displacement(const rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
+  namespace nc = lang_common::text::numbers;
+  uint32_t count = 0, digit = 0, point = 0;
+  if (!one_before(r, u, nc::before_blank_run(r, u, start.get()), u.valve_counts, &count)) return false;
+  const uint32_t after_digit = nc::before_blank_run(r, u, count);
+  if (after_digit == count || !one_before(r, u, after_digit, u.digit_words, &digit)) return false;
+  const uint32_t after_point = nc::before_blank_run(r, u, digit);
+  return after_point != digit && number_words_before(r, u, after_point, u.displacement_point, &point);
+}
+
 // A sign of an equation follows the abbreviation, after blanks (3x + 5 =
 // 20): its x is the unknown, named as the letter, where it read vezes.
 bool equation_sign_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
@@ -678,7 +705,10 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_fentolitro) unit(u.e_fentolitro, nullptr, false);
   if (action == u.a_picograma) unit(u.e_picograma, nullptr, false);
   if (action == u.a_tonelada) unit(u.e_tonelada, nullptr, false);
-  if (action == u.a_volt) unit(u.e_volt, nullptr, false);
+  // An engine's valves after its displacement (1.6 16V: dezesseis
+  // válvulas), where volts were said.
+  const bool valves = action == u.a_volt && after_number && valves_after_displacement(r, u, start);
+  if (action == u.a_volt) unit(valves ? u.e_valvula : u.e_volt, nullptr, false);
   if (action == u.a_watt) unit(u.e_watt, nullptr, false);
   // A supply's volts of direct or alternating current (12 Vcc, 127 Vca):
   // the current's words follow the counted volt; alone the letters.

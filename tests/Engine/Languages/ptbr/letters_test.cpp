@@ -687,6 +687,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // 4p: the doors were the letter).
       // A supply's volts of direct or alternating current after their
       // number (the letters were spelled); alone the letters.
+      // An engine's valves after its displacement (they were volts); a
+      // battery's and a version's volts stay.
+      {"Motor 1.6 16V, 2.0 8V e 3.0 24V, bateria de 12V e vers\xe3o 2.0 de 12V.",
+       "motor um ponto seis dezesseis v\xe1lvulas dois ponto zero oito v\xe1lvulas e tr\xeas ponto zero vinte e quatro "
+       "v\xe1lvulas bateria de doze volts e vers\xe3o dois ponto zero de doze volts"},
       {"Fonte de 12 Vcc, 1 Vcc e 127 Vca, o Vcc.",
        "fonte de doze volts em corrente cont\xednua um volt em corrente cont\xednua e cento e vinte e sete volts em "
        "corrente alternada o v\xea c\xea c\xea"},
