@@ -442,20 +442,6 @@ bool number_words_before(const rvm::Rule& r, const PorAbbrUses& u, uint32_t pos,
   return true;
 }
 
-// A screen's or a video's lines before their p (720p, 1080p), read by
-// then, as the whole number's words: the p stays the letter.
-bool screen_lines_before(const rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
-  namespace nc = lang_common::text::numbers;
-  const uint32_t at = nc::before_blank_run(r, u, start.get());
-  for (const Text& lines : u.screen_lines) {
-    uint32_t from = 0;
-    if (!number_words_before(r, u, at, lines, &from)) continue;
-    const uint32_t c = nc::char_before(r, u.inp, from);
-    if (c == 0 || !(r.token_is(c, u.letter) || r.token_is(c, u.digit))) return true;
-  }
-  return false;
-}
-
 // One of the texts, as the number reader has its words, ends at pos;
 // where it does, from is where it begins.
 bool one_before(const rvm::Rule& r, const PorAbbrUses& u, uint32_t pos, const rvm::use::Texts& texts,
@@ -463,6 +449,16 @@ bool one_before(const rvm::Rule& r, const PorAbbrUses& u, uint32_t pos, const rv
   for (const Text& t : texts)
     if (number_words_before(r, u, pos, t, from)) return true;
   return false;
+}
+
+// A screen's or a video's lines before their p (720p, 1080p), read by
+// then, as the whole number's words: the p stays the letter.
+bool screen_lines_before(const rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
+  namespace nc = lang_common::text::numbers;
+  uint32_t from = 0;
+  if (!one_before(r, u, nc::before_blank_run(r, u, start.get()), u.screen_lines, &from)) return false;
+  const uint32_t c = nc::char_before(r, u.inp, from);
+  return c == 0 || !(r.token_is(c, u.letter) || r.token_is(c, u.digit));
 }
 
 // An engine's valves counted after its displacement (1.6 16V): before
