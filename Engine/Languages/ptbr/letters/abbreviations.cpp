@@ -62,7 +62,8 @@ using rvm::use::Text;
 // period ends no sentence, though the Roman numeral after it is capitals.
 #define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, artigo) R(X, bloco) R(X, conjunto) \
   R(X, numero) R(X, inscricao) R(X, agencia) R(X, categoria) R(X, quadra) R(X, lote) R(X, altura) R(X, opus) \
-  R(X, movimento) R(X, tamanho) R(X, desconto) R(X, volume_cited) R(X, numero_cited) POR_ABBR_WITH_PERIOD(R, X)
+  R(X, movimento) R(X, tamanho) R(X, desconto) R(X, cadeira) R(X, volume_cited) R(X, numero_cited)     \
+  POR_ABBR_WITH_PERIOD(R, X)
 // Street and place words before a name: their period ends no sentence
 // either (na Av. Brasil).
 #define POR_ABBR_PLACE(R, X) R(X, avenida) R(X, praca) R(X, rodovia) R(X, travessa) R(X, largo) \
@@ -866,10 +867,10 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // (cat. B, Ag. 1234); elsewhere the letters (o cat.). "alt." only before
   // its measure (alt. 1,20 m): the keyboard's Alt stays as written.
   // "tam." as "cat." (tam. M, tam. 42); "desc." only before its amount
-  // (desc. 15%), and a citation's "v." and "n." before theirs (v. 12, n.
-  // 3), as "alt.".
-  const bool height = action == u.a_altura || action == u.a_desconto || action == u.a_volume_cited ||
-                      action == u.a_numero_cited;
+  // (desc. 15%), a ticket's seat before its number (cad. 15) and a
+  // citation's "v." and "n." before theirs (v. 12, n. 3), as "alt.".
+  const bool height = action == u.a_altura || action == u.a_desconto || action == u.a_cadeira ||
+                      action == u.a_volume_cited || action == u.a_numero_cited;
   if (action == u.a_categoria || action == u.a_agencia || action == u.a_tamanho || height) {
     const PtrVar after = r.ptr_local(end.get());
     if (!r.consume(u.period, after)) return false;

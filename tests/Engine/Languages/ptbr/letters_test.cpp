@@ -570,7 +570,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"De jan/2027 a dez/27 e em set/26.",
        "de janeiro de dois mil e vinte e sete a dezembro de vinte e sete e em setembro de vinte e seis"},
       // With the month's period before the slash too (it read barra).
-      {"Obra para jan./2027 e set./26 hoje.", "obra para janeiro de dois mil e vinte e sete e setembro de vinte e seis hoje"},
+      {"Obra para jan./2027 e set./26 hoje.",
+       "obra para janeiro de dois mil e vinte e sete e setembro de vinte e seis hoje"},
       {"Espere 5 seg. e 1 seg. e 10 s agora.", "espere cinco segundos e um segundo e dez segundos agora"},
       {"Abre seg. e qua. e ter. e dom. cedo.", "abre segunda feira e quarta feira e ter\xe7\x61 feira e domingo cedo"},
       {"Veja o num. 6 num lugar.", "veja o n\xfamero seis num lugar"},
@@ -755,6 +756,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // sentence); alone they stay as written.
       {"Camiseta tam. M, cal\xe7" "a tam. 42, desc. 15% e o tam.",
        "camiseta tamanho eme cal\xe7" "a tamanho quarenta e dois desconto quinze por cento e o tam"},
+      // A ticket's seat before its number and a tyre's pounds in the English
+      // plural (cad cut the sentence, lbs was spelled).
+      {"Fila 3, cad. 15, 30 lbs e 1 lb e o cad.", "fila tr\xeas cadeira quinze trinta libras e uma libra e o cad"},
       {"Veja a ref. 12 e Insc. Est. 3 e Insc. Mun. 4 na Est. da Serra.",
        "veja a refer\xeancia doze e inscri\xe7\xe3o estadual tr\xeas e inscri\xe7\xe3o municipal quatro na "
        "estrada da serra"},
