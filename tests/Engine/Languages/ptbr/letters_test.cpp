@@ -867,6 +867,7 @@ TEST_F(PortugueseLetterSentences, AMatchsMinuteMarkIsReadAsItsMinutes) {
       {"Chegou a 15\" do l\xed" "der e ficou a 1\" do p\xf3" "dio.",
        "chegou a quinze segundos do l\xed" "der e ficou a um segundo do p\xf3" "dio"},
       {"Tela de 15\", disse \"chegou a 15\" e saiu.", "tela de quinze polegadas disse chegou a quinze e saiu"},
+      {"A linha chega a 27\" hoje.", "a linha chega a vinte e sete polegadas hoje"},
   });
 }
 
