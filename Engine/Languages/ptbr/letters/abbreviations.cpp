@@ -27,7 +27,7 @@ using rvm::use::Text;
 // literal after "abbr.".
 #define POR_ABBR_PLAIN(R, X)                                                                                     \
   R(X, etcetera) R(X, por_exemplo) R(X, telefone) R(X, pagina) R(X, paginas) R(X, folha) R(X, folhas) \
-  R(X, observacao) R(X, apartamento) R(X, departamento) R(X, figura) R(X, maximo)    \
+  R(X, observacao) R(X, apartamento) R(X, departamento) R(X, administracao) R(X, figura) R(X, maximo) \
   R(X, minimo) R(X, aproximadamente) R(X, tambem) R(X, voce) R(X, voces) R(X, hoje) R(X, quando) \
   R(X, edicao) R(X, companhia) R(X, limitada) R(X, junior) R(X, nordeste)            \
   R(X, sociedade_anonima) R(X, janeiro) R(X, fevereiro) R(X, abril) R(X, junho) R(X, julho) R(X, agosto)      \
@@ -62,7 +62,8 @@ using rvm::use::Text;
 // period ends no sentence, though the Roman numeral after it is capitals.
 #define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, artigo) R(X, bloco) R(X, conjunto) \
   R(X, numero) R(X, inscricao) R(X, agencia) R(X, categoria) R(X, quadra) R(X, lote) R(X, altura) R(X, opus) \
-  R(X, movimento) POR_ABBR_WITH_PERIOD(R, X)
+  R(X, movimento) R(X, tamanho) R(X, desconto) R(X, cadeira) R(X, volume_cited) R(X, numero_cited)     \
+  POR_ABBR_WITH_PERIOD(R, X)
 // Street and place words before a name: their period ends no sentence
 // either (na Av. Brasil).
 #define POR_ABBR_PLACE(R, X) R(X, avenida) R(X, praca) R(X, rodovia) R(X, travessa) R(X, largo) \
@@ -111,6 +112,12 @@ using rvm::use::Text;
   X(Text, e_tonelada, "abbr.tonelada")                                \
   X(Action, a_volt, "abbreviations:volt")                             \
   X(Text, e_volt, "abbr.volt")                                        \
+  X(Text, e_valvula, "abbr.valvula")                                  \
+  X(Texts, valve_counts, "abbr.valves_8 abbr.valves_12 abbr.valves_16 abbr.valves_20 abbr.valves_24") \
+  X(Texts, digit_words,                                               \
+    "char.digit0 text.one_masc abbr.doors_2 char.digit3 char.digit4 char.digit5 char.digit6 char.digit7 " \
+    "char.digit8 char.digit9")                                        \
+  X(Text, displacement_point, "abbr.displacement_point")              \
   X(Action, a_watt, "abbreviations:watt")                             \
   X(Action, a_volt_cc, "abbreviations:volt_cc")                       \
   X(Text, e_volt_cc, "abbr.volt_cc")                                  \
@@ -126,6 +133,8 @@ using rvm::use::Text;
   X(Action, a_gigabyte, "abbreviations:gigabyte")                     \
   X(Text, e_gigabyte, "abbr.gigabyte")                                \
   X(Action, a_terabyte, "abbreviations:terabyte")                     \
+  X(Action, a_megapixel, "abbreviations:megapixel")                   \
+  X(Text, e_megapixel, "abbr.megapixel")                              \
   X(Text, e_terabyte, "abbr.terabyte")                                \
   X(Action, a_megawatt, "abbreviations:megawatt")                     \
   X(Text, e_megawatt, "abbr.megawatt")                                \
@@ -207,6 +216,9 @@ using rvm::use::Text;
   X(Text, percent_words, "char.percent")                              \
   X(Texts, door_counts,                                               \
     "abbr.doors_2 abbr.doors_2f abbr.doors_2_open abbr.doors_3 abbr.doors_4 abbr.doors_5") \
+  X(Texts, screen_lines,                                              \
+    "abbr.lines_144 abbr.lines_240 abbr.lines_360 abbr.lines_480 abbr.lines_576 abbr.lines_720 "    \
+    "abbr.lines_1080 abbr.lines_1440 abbr.lines_2160 abbr.lines_4320")                              \
   X(Text, e_por_before_ex, "abbr.por_before_ex")                      \
   X(Texts, example, "abbr.example_after_p")                           \
   X(Action, a_colher, "abbreviations:colher")                         \
@@ -237,6 +249,7 @@ using rvm::use::Text;
   X(Text, hundreds_feminine, "numbers.feminine")                      \
   X(Action, a_trimestre, "abbreviations:trimestre_after_ordinal")     \
   X(Text, month_slash, "abbr.month_slash")                            \
+  X(Text, month_period_slash, "abbr.month_period_slash")              \
   X(Text, month_year_joint, "abbr.month_year_joint")                  \
   X(Text, e_trimestre, "abbr.trimestre")                              \
   X(Text, day_hyphen, "dash.dash_1")                                  \
@@ -408,6 +421,59 @@ bool door_count_before(const rvm::Rule& r, const PorAbbrUses& u, const PtrVar& s
   return false;
 }
 
+// The number's words end at pos, each blank of the text standing for the
+// run of blanks the number reader leaves between its words (cento e
+// quarenta: the conjunction's own blanks and the word's); where they do,
+// from is where they begin.
+bool number_words_before(const rvm::Rule& r, const PorAbbrUses& u, uint32_t pos, const Text& words, uint32_t* from) {
+  namespace nc = lang_common::text::numbers;
+  const int32_t blank = u.blank.data()[0];
+  for (int k = words.count - 1; k >= 0; --k) {
+    if (words.data()[k] == blank) {
+      const uint32_t past = nc::before_blank_run(r, u, pos);
+      if (past == pos) return false;
+      pos = past;
+      continue;
+    }
+    const uint32_t c = nc::char_before(r, u.inp, pos);
+    if (c == 0 || r.token_name(c, u.inp) != words.data()[k]) return false;
+    pos = nc::before(c);
+  }
+  *from = pos;
+  return true;
+}
+
+// One of the texts, as the number reader has its words, ends at pos;
+// where it does, from is where it begins.
+bool one_before(const rvm::Rule& r, const PorAbbrUses& u, uint32_t pos, const rvm::use::Texts& texts,
+                uint32_t* from) {
+  for (const Text& t : texts)
+    if (number_words_before(r, u, pos, t, from)) return true;
+  return false;
+}
+
+// A screen's or a video's lines before their p (720p, 1080p), read by
+// then, as the whole number's words: the p stays the letter.
+bool screen_lines_before(const rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
+  namespace nc = lang_common::text::numbers;
+  uint32_t from = 0;
+  if (!one_before(r, u, nc::before_blank_run(r, u, start.get()), u.screen_lines, &from)) return false;
+  const uint32_t c = nc::char_before(r, u.inp, from);
+  return c == 0 || !(r.token_is(c, u.letter) || r.token_is(c, u.digit));
+}
+
+// An engine's valves counted after its displacement (1.6 16V): before
+// the count's words, the displacement's digit and its point.
+bool valves_after_displacement(const rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
+  namespace nc = lang_common::text::numbers;
+  uint32_t count = 0, digit = 0, point = 0;
+  if (!one_before(r, u, nc::before_blank_run(r, u, start.get()), u.valve_counts, &count)) return false;
+  const uint32_t after_digit = nc::before_blank_run(r, u, count);
+  if (after_digit == count || !one_before(r, u, after_digit, u.digit_words, &digit)) return false;
+  const uint32_t after_point = nc::before_blank_run(r, u, digit);
+  return after_point != digit && number_words_before(r, u, after_point, u.displacement_point, &point);
+}
+
 // A sign of an equation follows the abbreviation, after blanks (3x + 5 =
 // 20): its x is the unknown, named as the letter, where it read vezes.
 bool equation_sign_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
@@ -533,6 +599,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     } else if (!period && u.prev_token_kind.get(r) == u.number_kind.get(r) && door_count_before(r, u, start)) {
       expansion = &u.e_porta;
       ending = Ending::plural;
+    } else if (!period && u.prev_token_kind.get(r) == u.number_kind.get(r) && !screen_lines_before(r, u, start)) {
+      expansion = &u.e_pagina;
+      ending = Ending::plural;
     } else {
       return false;
     }
@@ -633,7 +702,10 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_fentolitro) unit(u.e_fentolitro, nullptr, false);
   if (action == u.a_picograma) unit(u.e_picograma, nullptr, false);
   if (action == u.a_tonelada) unit(u.e_tonelada, nullptr, false);
-  if (action == u.a_volt) unit(u.e_volt, nullptr, false);
+  // An engine's valves after its displacement (1.6 16V: dezesseis
+  // válvulas), where volts were said.
+  const bool valves = action == u.a_volt && after_number && valves_after_displacement(r, u, start);
+  if (action == u.a_volt) unit(valves ? u.e_valvula : u.e_volt, nullptr, false);
   if (action == u.a_watt) unit(u.e_watt, nullptr, false);
   // A supply's volts of direct or alternating current (12 Vcc, 127 Vca):
   // the current's words follow the counted volt; alone the letters.
@@ -646,6 +718,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_quilobyte) unit(u.e_quilobyte, nullptr, false);
   if (action == u.a_megabyte) unit(u.e_megabyte, nullptr, false);
   if (action == u.a_gigabyte) unit(u.e_gigabyte, nullptr, false);
+  if (action == u.a_megapixel) unit(u.e_megapixel, nullptr, false);
   if (action == u.a_terabyte) unit(u.e_terabyte, nullptr, false);
   if (action == u.a_megawatt) unit(u.e_megawatt, nullptr, false);
   if (action == u.a_milissegundo) unit(u.e_milissegundo, nullptr, false);
@@ -699,7 +772,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     }
   }
   const PtrVar month_slash_end = r.ptr_local();
-  const bool year_after = month && lang_common::text::mark_before_digit(r, u, u.month_slash, end, month_slash_end);
+  const bool year_after =
+      month && (lang_common::text::mark_before_digit(r, u, u.month_slash, end, month_slash_end) ||
+                lang_common::text::mark_before_digit(r, u, u.month_period_slash, end, month_slash_end));
   // A reference's date with the month abbreviated between its day and its
   // year (acesso em 12 mar. 2023) has "de" on each side of the month, as
   // it is said; it read "doze março dois mil".
@@ -791,8 +866,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // "cat." and "Ag." only before what they name, a letter or a number
   // (cat. B, Ag. 1234); elsewhere the letters (o cat.). "alt." only before
   // its measure (alt. 1,20 m): the keyboard's Alt stays as written.
-  const bool height = action == u.a_altura;
-  if (action == u.a_categoria || action == u.a_agencia || height) {
+  // "tam." as "cat." (tam. M, tam. 42); "desc." only before its amount
+  // (desc. 15%), a ticket's seat before its number (cad. 15) and a
+  // citation's "v." and "n." before theirs (v. 12, n. 3), as "alt.".
+  const bool height = action == u.a_altura || action == u.a_desconto || action == u.a_cadeira ||
+                      action == u.a_volume_cited || action == u.a_numero_cited;
+  if (action == u.a_categoria || action == u.a_agencia || action == u.a_tamanho || height) {
     const PtrVar after = r.ptr_local(end.get());
     if (!r.consume(u.period, after)) return false;
     lang_common::text::pass_all(r, u.blank, after);

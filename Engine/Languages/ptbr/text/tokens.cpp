@@ -22,7 +22,7 @@ using rvm::PtrVar;
   R(X, todo_dia) R(X, com) R(X, sem) R(X, sem_numero) R(X, conta_corrente) R(X, para) R(X, aos_cuidados)  \
   R(X, isto_e) R(X, ph)                                                                                    \
   R(X, senhora) R(X, dona) R(X, excelencia) R(X, senhoria) R(X, doutora) R(X, professora) R(X, ao_ano) R(X, ao_mes) \
-  R(X, dia_mes_ano) R(X, numeros)
+  R(X, dia_mes_ano) R(X, numeros) R(X, newton_metro)
 // The units, whose readings agree with the number before them: the
 // singular tokens.<action>.one after the number one, an ordinal (o 1º
 // km², which counts nothing) or a slash, the plural tokens.<action> after
@@ -31,7 +31,7 @@ using rvm::PtrVar;
   R(X, km2) R(X, m2) R(X, m3) R(X, cm2) R(X, cm3) R(X, mm2) R(X, mm3) R(X, km_h) R(X, m_s) R(X, kwh) R(X, km_l)     \
   R(X, mah) R(X, rpm) R(X, celsius) R(X, fahrenheit) R(X, kg_m3) R(X, m_s2) R(X, mbps) R(X, kbps) R(X, pb) \
   R(X, pp) R(X, microfarad) R(X, nanofarad) R(X, picofarad)    \
-  R(X, micrograma) R(X, microunidade) R(X, microlitro)
+  R(X, micrograma) R(X, microunidade) R(X, microlitro) R(X, h_sem) R(X, gbps)
 // The letters of c/, s/ and p/ written against a number (c/2 quartos,
 // p/4 pessoas): the reading of the short form with its slash, the slash
 // read as a blank.
@@ -63,10 +63,36 @@ using rvm::PtrVar;
   MINUTE_MARK_USES(X)                                        \
   MINUTE_SECOND_USES(X)                                      \
   X(Texts, match_words, "tokens.match_no")                   \
+  X(Stream, word, "word")                                    \
+  X(Text, second_after, "tokens.second_after")              \
+  X(Set, race_verbs, "tokens.race_verbs")                    \
+  X(Set, race_at, "tokens.race_at")                          \
   POR_SLASH_LETTERS(POR_SLASH_LETTER_ROW, X)                 \
   POR_TOKENS(POR_TOKEN_ROW, X)                               \
   POR_AGREEING_TOKENS(POR_AGREEING_ROW, X)
 RVM_USES(PorTokDictUses, POR_TOK_DICT_USES);
+
+// More digits than a race's gap in seconds has.
+constexpr int kMaxGapDigits = 2;
+
+// A race's gap in seconds (chegou a 15" do líder): one or two digits at
+// start, the seconds' mark against them at the word's end, after a verb
+// of where the rider came in and its a. The mark is read as the seconds
+// counted, one second after 1, where it was the inch.
+bool race_seconds(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
+  const uint32_t first = r.next_token(start.get(), u.inp);
+  uint32_t t = first;
+  int digits = 0;
+  for (; t != 0 && r.token_is(t, u.digit) && digits <= kMaxGapDigits; t = r.next_token(rvm::tok_right(t), u.inp))
+    ++digits;
+  if (digits == 0 || digits > kMaxGapDigits || t == 0 || !r.token_named(t, u.seconds_mark)) return false;
+  const PtrVar mark = r.ptr_local(rvm::tok_left(t)), after = r.ptr_local(rvm::tok_right(t));
+  if (!r.call(u.end_of_word, after) || !lang_common::text::quotes_paired_before(r, u.inp, u.seconds_mark, mark.get()))
+    return false;
+  if (!lang_common::text::words_before_in(r, u, start.get(), u.race_verbs, u.race_at)) return false;
+  const bool one = digits == 1 && r.token_named(first, u.one);
+  return r.insert(one ? u.second_after : u.seconds_after, mark, after);
+}
 
 // por_tok_dict(start, end): the token between the two points replaced by
 // its reading; false for a token the dictionary lacks, or when the
@@ -74,6 +100,7 @@ RVM_USES(PorTokDictUses, POR_TOK_DICT_USES);
 bool por_tok_dict(rvm::Rule& r, const PorTokDictUses& u, PtrVar start, PtrVar end) {
   // A match's minute (gol aos 12'): the mark read as its minutes.
   if (lang_common::text::minute_mark(r, u, start)) return true;
+  if (race_seconds(r, u, start)) return true;
   const int32_t action = r.lookup(u.table, start, end);
   if (action < 0) return false;
   // The S.A of U.S.A. is no firm's.

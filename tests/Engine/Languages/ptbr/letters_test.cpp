@@ -463,6 +463,7 @@ TEST_F(PortugueseLetters, TheAcronymTestSpellsWhatNoPortugueseWordCouldBe) {
       {"ipca", true},     {"ad", true},         // an airline's, an import declaration's
       {"di", true},       {"off", false},       // a shop's borrowed word
       {"pead", true},                           // a recycling label's
+      {"va", true},       {"vo", true},         // a job ad's meal voucher, a prescription's by mouth
   };
   for (const auto& c : cases) {
     fresh();
@@ -540,6 +541,10 @@ TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereIts
       {"Veja p. 12, p. 45-67 e 320 p. no total.",
        "veja p\xe1gina doze p\xe1ginas quarenta e cinco a sessenta e sete e trezentas e vinte p\xe1ginas no total"},
       {"Livro de 1 p. e o P. 5.", "livro de uma p\xe1gina e o p\xea cinco"},
+      // A citation's volume and issue before their numbers (the letters were
+      // named); elsewhere the letters.
+      {"Revista Brasileira, v. 12, n. 3, p. 45 e o n e o v.",
+       "revista brasileira volume doze n\xfamero tr\xeas p\xe1gina quarenta e cinco e o ene e o v\xea"},
       {"Meu ex chegou.", "meu ex chegou"},
       {"Ele \xe9 meu ex. Saiu.", "ele \xe9 meu ex saiu"},
       {"Veio em dez. de 2020.", "veio em dezembro de dois mil e vinte"},
@@ -564,6 +569,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A month and its year after a slash: the slash reads de.
       {"De jan/2027 a dez/27 e em set/26.",
        "de janeiro de dois mil e vinte e sete a dezembro de vinte e sete e em setembro de vinte e seis"},
+      // With the month's period before the slash too (it read barra).
+      {"Obra para jan./2027 e set./26 hoje.",
+       "obra para janeiro de dois mil e vinte e sete e setembro de vinte e seis hoje"},
       {"Espere 5 seg. e 1 seg. e 10 s agora.", "espere cinco segundos e um segundo e dez segundos agora"},
       {"Abre seg. e qua. e ter. e dom. cedo.", "abre segunda feira e quarta feira e ter\xe7\x61 feira e domingo cedo"},
       {"Veja o num. 6 num lugar.", "veja o n\xfamero seis num lugar"},
@@ -657,6 +665,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Gorduras 10% VD e %VD, o VD, 350 Nm.",
        "gorduras dez por cento do valor di\xe1rio e por cento do valor di\xe1rio o v\xea d\xea trezentos e cinquenta "
        "newton metro"},
+      // Written with the product's dot too (it was ene vezes eme); another
+      // product of letters keeps the dot's vezes.
+      {"Aperte a 40 N\xb7m, 1 N\xb7m e N\xb7mol.", "aperte a quarenta newton metro um newton metro e ene vezes mol"},
       // A lab result's decilitre after a slash and a number, and a blood
       // pressure's millimetres of mercury (the letters were named).
       {"Glicose 98 mg/dL, 3 dL, o dL e 120/80 mmHg.",
@@ -677,18 +688,32 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // 4p: the doors were the letter).
       // A supply's volts of direct or alternating current after their
       // number (the letters were spelled); alone the letters.
+      // An engine's valves after its displacement (they were volts); a
+      // battery's and a version's volts stay.
+      {"Motor 1.6 16V, 2.0 8V e 3.0 24V, bateria de 12V e vers\xe3o 2.0 de 12V.",
+       "motor um ponto seis dezesseis v\xe1lvulas dois ponto zero oito v\xe1lvulas e tr\xeas ponto zero vinte e quatro "
+       "v\xe1lvulas bateria de doze volts e vers\xe3o dois ponto zero de doze volts"},
       {"Fonte de 12 Vcc, 1 Vcc e 127 Vca, o Vcc.",
        "fonte de doze volts em corrente cont\xednua um volt em corrente cont\xednua e cento e vinte e sete volts em "
        "corrente alternada o v\xea c\xea c\xea"},
       // A lab result's immunoglobulins are spelled (read as words).
       {"IgG e IgM reagentes, IgA normal.", "i g\xea g\xea e i g\xea eme reagentes i g\xea \xe1 normal"},
       {"Gol 22p e 4p, Uno 2p e 3p flex.",
-       "gol vinte e dois p\xea e quatro portas uno duas portas e tr\xeas portas flex"},
-      // Nor are a hundreds' or a thousands' last count (cento e duas portas).
+       "gol vinte e duas p\xe1ginas e quatro portas uno duas portas e tr\xeas portas flex"},
+      // Nor are a hundreds' or a thousands' last count (cento e duas portas):
+      // a count with p that is no screen's lines counts pages (it was the
+      // letter); the lines keep it.
       {"Livro de 102p, 1002p e 305p ao todo.",
-       "livro de cento e dois p\xea mil e dois p\xea e trezentos e cinco p\xea ao todo"},
+       "livro de cento e duas p\xe1ginas mil e duas p\xe1ginas e trezentas e cinco p\xe1ginas ao todo"},
+      {"Em 720p, 1080p e 2160p, livro de 1p e 80p hoje.",
+       "em setecentos e vinte p\xea mil e oitenta p\xea e dois mil cento e sessenta p\xea livro de uma p\xe1gina e "
+       "oitenta p\xe1ginas hoje"},
       {"Abs., Jo\xe3o.", "abra\xe7os jo\xe3o"},
       {"Tem 3MW, 1 MW e 5 kHz, o MW.", "tem tr\xeas megawatts um megawatt e cinco quilohertz o eme d\xe1" "blio"},
+      // A camera's megapixels after their number (the letters were named);
+      // a provisional measure's MP before its number stays the letters.
+      {"C\xe2mera de 50 MP e 1 MP, a MP 1.234.",
+       "c\xe2mera de cinquenta megapixels e um megapixel a eme p\xea mil duzentos e trinta e quatro"},
       {"Tela de 144 Hz e 20 ms e 1 ms, os ms.",
        "tela de cento e quarenta e quatro hertz e vinte milissegundos e um milissegundo os eme esse"},
       // A score's points after a number (45 pts. was p\xea t\xea esse); alone the
@@ -726,6 +751,14 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A bank's branch and a licence's category before what they name (Ag.
       // and cat. were spelled and cut); alone the letters.
       {"Para Ag. 12 e CNH cat. B e o cat.", "para ag\xeancia doze e c\xea ene ag\xe1 categoria b\xea e o cat"},
+      // A garment's size before its letter or number, a receipt's discount
+      // before its amount (tam and desc were read as words and cut the
+      // sentence); alone they stay as written.
+      {"Camiseta tam. M, cal\xe7" "a tam. 42, desc. 15% e o tam.",
+       "camiseta tamanho eme cal\xe7" "a tamanho quarenta e dois desconto quinze por cento e o tam"},
+      // A ticket's seat before its number and a tyre's pounds in the English
+      // plural (cad cut the sentence, lbs was spelled).
+      {"Fila 3, cad. 15, 30 lbs e 1 lb e o cad.", "fila tr\xeas cadeira quinze trinta libras e uma libra e o cad"},
       {"Veja a ref. 12 e Insc. Est. 3 e Insc. Mun. 4 na Est. da Serra.",
        "veja a refer\xeancia doze e inscri\xe7\xe3o estadual tr\xeas e inscri\xe7\xe3o municipal quatro na "
        "estrada da serra"},
@@ -791,6 +824,13 @@ TEST_F(PortugueseLetterSentences, AShortFormsPeriodAfterAOneLetterWordIsJudgedAs
       // A chat's tudo and valeu, a bill's taxa (spelled, and Tx. cut the sentence).
       {"Td bem, vlw.", "tudo bem valeu"},
       {"Veja a Tx. de entrega e a tx de juros.", "veja a taxa de entrega e a taxa de juros"},
+      // A course's administration (adm cut the sentence); its period before
+      // a capital ends one as a plain entry's does.
+      {"Fiz o curso de adm. hoje.", "fiz o curso de administra\xe7\xe3o hoje"},
+      {"Ele fez adm. Depois saiu.", "ele fez administra\xe7\xe3o depois"},
+      // A job ad's meal vouchers and a prescription's route, spelled (va and
+      // vo were read as words).
+      {"Tem VR/VA e tome via VO.", "tem v\xea erre barra v\xea \xe1 e tome via v\xea \xf3"},
       {"Vi o mar. depois sa\xed.", "vi o mar\xe7o depois sa\xed"},  // a small letter after it: the month's
   });
 }
@@ -822,6 +862,12 @@ TEST_F(PortugueseLetterSentences, AMatchsMinuteMarkIsReadAsItsMinutes) {
       {"Fez 31'45\", chegou 1'23\" antes e disse \"ok 5'\".",
        "fez trinta e um minutos quarenta e cinco segundos chegou um minuto vinte e tr\xeas segundos antes e disse okei "
        "cinco minutos"},
+      // A race's gap after where the rider came in is seconds alone (it was
+      // polegadas); a screen's size and a quotation keep their readings.
+      {"Chegou a 15\" do l\xed" "der e ficou a 1\" do p\xf3" "dio.",
+       "chegou a quinze segundos do l\xed" "der e ficou a um segundo do p\xf3" "dio"},
+      {"Tela de 15\", disse \"chegou a 15\" e saiu.", "tela de quinze polegadas disse chegou a quinze e saiu"},
+      {"A linha chega a 27\" hoje.", "a linha chega a vinte e sete polegadas hoje"},
   });
 }
 
@@ -902,6 +948,9 @@ TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
       {"Mora na R. Augusta agora.", "mora na rua augusta agora"},
       {"Passou pela R. da Paz.", "passou pela rua da paz"},
       {"Falou com J. R. Silva.", "falou com jota erre silva"},
+      // The article before it too (a erre augusta); an initial after it stays one.
+      {"A R. Augusta fica longe.", "a rua augusta fica longe"},
+      {"Enviei a J. R. Silva.", "enviei a jota erre silva"},
       // Only the capital's forms: "et al." is no street, and a small
       // "est." has too many readings to take one.
       {"Silva et al. mostraram.", "silva et al mostraram"},
@@ -1013,6 +1062,12 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Tome 3 g/dia e 0,5 mg/mL por R$ 300/noite.",
        "tome tr\xeas gramas por dia e zero v\xedrgula cinco miligramas por mililitro por trezentos reais por noite"},
       {"Paga R$ 150/semestre.", "paga cento e cinquenta reais por semestre"},
+      // A job ad's hours a week (the slash was named before the preposition
+      // sem), one hour singular; "com/sem" keeps both words.
+      {"Carga de 40 h/sem. no centro, 1 h/sem e caf\xe9 com/sem a\xe7\xfa" "car.",
+       "carga de quarenta horas por semana no centro uma hora por semana e caf\xe9 com barra sem a\xe7\xfa" "car"},
+      // An energy label's use per washing cycle (barra ciclo).
+      {"Consome 0,19 kWh/ciclo.", "consome zero v\xedrgula dezenove quilowatts hora por ciclo"},
       // A written-out unit after the slash is singular too (g/m\xb2 was por
       // metros quadrados).
       // The litre and the gram after a slash are the unit (R$ 8/l read por

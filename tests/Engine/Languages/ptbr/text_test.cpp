@@ -280,6 +280,11 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
       {"cm3", one, "centímetro cúbico"},       {"kWh", one, "quilowatt-hora"},
       {"°C", other, "graus Celsius"},          {"C++", one, "cê mais mais"},
       {"nº", one, "número"},                   {"kmh", other, nullptr},
+      // A network's gigabits, a job ad's hours a week and a torque's newton
+      // metre with its dot (their letters were named).
+      {"Gbps", one, "gigabit por segundo"},    {"Gbps", other, "gigabits por segundo"},
+      {"h/sem", one, "hora por semana"},       {"h/sem", other, "horas por semana"},
+      {"N·m", other, "newton metro"},
       // The number sign with the period before its mark ("n.º 5" was
       // spelled ene ordinal masculino).
       {"n.º", one, "número"},                  {"N.º", other, "número"},
