@@ -315,24 +315,28 @@ bool outside_capitals(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar left,
   return r.token_is(c, u.lower) || (!capital_before && r.token_is(c, u.digit));
 }
 
+// More tokens than minutes and seconds with their marks hold.
+constexpr int kMaxSpanTokens = 16;
+
 // The wind's or the aspect's word stands at most a de before the point.
 constexpr int kAspectReach = 2;
 
-// The digits and the minute's and seconds' marks from the token at
-// left stand before a slash (4'30"/km, 4'/km): the unit after it, read
-// again with the minutes' and seconds' words the marks make, would be
-// spelled, so the marks are left to the readers they went to before.
-bool marks_before_slash(const rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left) {
+// The span offered runs past a slash (the dictionary offers 4'30"/km up
+// to its blank before 4'30"): the minutes and seconds are read from the
+// span that ends at their marks, since the re-read of a reading runs to
+// the span's end, and the unit after the slash, re-read with them, was
+// spelled (par ka ème).
+bool span_past_slash(const rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left, const PtrVar& right) {
   uint32_t t = r.next_token(left.get(), u.inp);
-  for (int n = 0; n < 16 && t != 0; ++n, t = r.next_token(rvm::tok_right(t), u.inp)) {
+  for (int n = 0; n < kMaxSpanTokens && t != 0; ++n, t = r.next_token(rvm::tok_right(t), u.inp)) {
     if (r.token_named(t, u.slash_sign)) return true;
-    if (!r.token_is(t, u.digit) && !r.token_named(t, u.minute_mark) && !r.token_named(t, u.seconds_mark)) return false;
+    if (rvm::tok_right(t) == right.get()) return false;
   }
   return false;
 }
 
 bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
-  if (!marks_before_slash(r, u, left) && lang_common::text::minute_mark(r, u, left)) return true;
+  if (!span_past_slash(r, u, left, right) && lang_common::text::minute_mark(r, u, left)) return true;
   const int32_t action = r.lookup(u.table, left, right);
   if (action < 0) return false;
   const rvm::use::Text* reading = nullptr;

@@ -918,11 +918,16 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // Minutes with their mark against them, and seconds after them with
       // theirs (the mark was dropped, the seconds read as inches); after
       // la the match's minute, one minute in the singular, an angle's
-      // minutes too; before a slash the marks stay as they were.
+      // minutes too; before a slash the unit it shares them out over, at
+      // the text's end or before more words (km was spelled).
       {"Il a joué 90', temps 52'30\" au total, 1', angle 40° 25'.",
        "il a joué quatre vingt dix minutes temps cinquante deux minutes trente secondes au total une minute angle "
        "quarante degrés vingt cinq minutes"},
-      {"But à la 90', allure 4'30\"/km.", "but à la minute quatre vingt dix allure quatre trente pouces par kilomètre"},
+      {"But à la 90', allure 4'30\"/km.",
+       "but à la minute quatre vingt dix allure quatre minutes trente secondes par kilomètre"},
+      {"Allure 4'30\"/km sur 10 km, 5'/km, puis 3'15\"/km et fin.",
+       "allure quatre minutes trente secondes par kilomètre sur dix kilomètres cinq minutes par kilomètre puis "
+       "trois minutes quinze secondes par kilomètre et fin"},
       // A unit named once with no number, as a price is reckoned by it,
       // is singular (the plural was read); des km stays plural.
       {"Prix au kg 12 €, 3 € par kg, des km de route.",
