@@ -716,6 +716,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // megabytes.
       {"Suppl. fromage, marée (coef. 95), 3 h de MO, DISQUE 2 MO.",
        "supplément fromage marée coefficient quatre vingt quinze trois heures de ème o disque deux mégaoctets"},
+      // A project's development, small or opening its line (its letters
+      // were read and its period ended the sentence).
+      {"Projet en dév. depuis mai, Dév. durable.", "projet en développement depuis mai développement durable"},
       // The European Union's letters in English beside small letters or
       // before a number (the participle eu was read); in a text in capitals
       // the participle.
