@@ -172,6 +172,10 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, wind_words, "tokens.wind_words")                \
   FREN_TOKENS_CURRENT(FREN_TOKEN_ROW, X)                 \
   X(Set, volt_words, "tokens.volt_words")                \
+  X(Text, standard_mark, "tokens.standard_mark")         \
+  X(Text, standard_iso, "tokens.standard_iso")           \
+  X(Action, a_en_letters, "token_dictionary:en_letters") \
+  X(Text, t_en_letters, "tokens.en_letters")             \
   X(Set, ampere_words_after, "tokens.ampere_words_after") \
   X(Set, current_words, "tokens.current_words")          \
   X(Set, ampere_label_words, "tokens.ampere_label_words") \
@@ -318,6 +322,35 @@ bool outside_capitals(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar left,
 // More tokens than minutes and seconds with their marks hold.
 constexpr int kMaxSpanTokens = 16;
 
+// A French standard's mark and a blank stand before the token, as a word
+// of its own (NF EN 1090).
+bool after_standard_mark(const rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left) {
+  const uint32_t gap = r.token_before(left.get(), u.inp);
+  uint32_t from = 0;
+  if (gap == 0 || !r.token_named(gap, u.blank) ||
+      !lang_common::text::numbers::spells_before(r, u.inp, rvm::tok_left(gap), u.standard_mark, &from))
+    return false;
+  const uint32_t c = r.token_before(from, u.inp);
+  return c == 0 || !r.token_is(c, u.letter);
+}
+
+// A European standard's EN (norme EN 1090, NF EN ISO 9001: the
+// preposition en was read): its number or ISO after a blank, and a small
+// letter before it or the French standard's NF. A text in capitals or a
+// sentence opening with it keeps the preposition (EN 2027, PAYEZ EN LIGNE).
+bool european_standard(const rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left, const PtrVar& right) {
+  uint32_t c = r.token_before(left.get(), u.inp);
+  for (int n = 0; c != 0 && n < kMarksBetween && !r.token_is(c, u.letter); ++n)
+    c = r.token_before(rvm::tok_left(c), u.inp);
+  if (!r.token_is(c, u.lower) && !after_standard_mark(r, u, left)) return false;
+  const uint32_t gap = r.next_token(right.get(), u.inp);
+  if (gap == 0 || !r.token_named(gap, u.blank)) return false;
+  const uint32_t next = r.next_token(rvm::tok_right(gap), u.inp);
+  uint32_t end = 0;
+  return r.token_is(next, u.digit) ||
+         lang_common::text::numbers::spells(r, u.inp, rvm::tok_right(gap), u.standard_iso, &end);
+}
+
 // The wind's or the aspect's word stands at most a de before the point.
 constexpr int kAspectReach = 2;
 
@@ -359,6 +392,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   if (action == u.a_fois) return times_after_number(r, u, left, right) && r.insert(u.t_fois, left, right);
   FREN_TOKENS_OUTSIDE_CAPITALS(FREN_TOKEN_CASE, X)
   if (reading != nullptr) return outside_capitals(r, u, left, right) && r.insert(*reading, left, right);
+  if (action == u.a_en_letters) return european_standard(r, u, left, right) && r.insert(u.t_en_letters, left, right);
   FREN_TOKENS_COUNTDOWN(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {
     // The letter opens the word as it was typed (AT&T-5 is a name's); the

@@ -724,6 +724,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // the participle.
       {"L'EU a voté, taille EU 42.", "l' e u a voté taille e u quarante deux"},
       {"IL A EU PEUR, J'AI EU 20 ANS.", "il a eu peur j' ai eu vingt ans"},
+      // A European standard's letters before its number or ISO, after a
+      // small letter or the French standard's NF (the preposition en was
+      // read); in capitals or before a word the preposition.
+      {"Norme EN 1090, NF EN ISO 9001, NF EN 71.",
+       "norme e ène mille quatre vingt dix ène effe e ène iso neuf mille un ène effe e ène soixante et onze"},
+      {"RENDEZ-VOUS EN 2027, payez EN LIGNE.", "rendez vous en deux mille vingt sept payez en ligne"},
       // A prescription's capsules and a vote's abstentions after their
       // number, feminine (their letters were read and their period ended
       // the sentence); a salary's thousands of euros in a capital (ka euro
