@@ -419,6 +419,11 @@ TEST_F(CanadianText, ACanadianAddressIsReadInOneSentence) {
       {"Au 50 rue Sherbrooke E., puis au 10 av. du Parc O.",
        "au cinquante rue sherbrooke est puis au dix avenue du parc ouest"},
       {"Au 8 rue Jean E. Tremblay.", "au huit rue jean e tremblay"},
+      // A folder's name after a backslash (escaped as the voice hands a
+      // typed one over) is no apartment (appartement was read); in an
+      // address app. stays one.
+      {"Ouvrez le dossier \\\\\\\\ App.", "ouvrez le dossier barre oblique inversée app"},
+      {"Au 12 rue Main, app. 3.", "au douze rue main appartement trois"},
   };
   for (const auto& c : cases) {
     std::string said;
