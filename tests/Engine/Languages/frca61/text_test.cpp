@@ -836,6 +836,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "cour de cassation chambre civile première trois mai deux mille vingt et cour de cassation chambre "
        "criminelle"},
       {"Concerto K. 467 en do.", "concerto keuchel quatre cent soixante sept en do"},
+      // A questionnaire's question before its number (the letter was
+      // read); before a name the initial.
+      {"Voir la Q. 12 puis Q. 13, signé Q. Tarantino.",
+       "voir la question douze puis question treize signé qu tarantino"},
       // A date's circa, a guide's every day and toutes, a count after par
       // and a collection with its capital (letters were read, each period
       // ending the sentence); v. elsewhere stays the letter.
