@@ -30,7 +30,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   R(X, paragr) R(X, ann) R(X, tab) R(X, suiv) R(X, ibid) R(X, dir) R(X, adj) R(X, soc) R(X, pl)   \
   R(X, coll) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets) R(X, cit)   \
   R(X, trim) R(X, educ) R(X, etage) R(X, asc) R(X, deb) R(X, moy) R(X, tlj) R(X, incl) R(X, aig) R(X, alc) \
-  R(X, dispo) R(X, suppl) R(X, coef) R(X, dej) R(X, dev)
+  R(X, dispo) R(X, suppl) R(X, coef) R(X, dej) R(X, dev) R(X, conso)
 // Counts both dictionaries read only after their number, as recipes,
 // leaflets and votes write them (4 pers., 2 cp., 1 gél., 3 abst.): alone
 // they are letters.
@@ -136,6 +136,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Action, a_spoon, "abbreviations:c")                                      \
   X(Text, spoon, "abbr.c")                                                   \
   X(Text, spoon_next, "abbr.c.before")                                       \
+  X(Text, spoons, "abbr.c.plural")                                           \
   X(Action, a_bedrooms, "abbreviations:ch")                                  \
   X(Set, car_words, "abbr.ch.car_words")                                     \
   X(Action, a_cars, "abbreviations:voit")                                    \
@@ -599,12 +600,13 @@ bool before_lone_capital(const rvm::Rule& r, const U& u, uint32_t end) {
 
 // "c." after a number and before the à of what it holds is the spoon of
 // a recipe ("2 c. à soupe", "1 c. à café": spelled, it was the letter
-// cé); else null. Only the word after the period is read by then, so the
-// à decides.
+// cé), in the plural after a number above one (trois cuillère was
+// said); else null. Only the word after the period is read by then, so
+// the à decides.
 template <class U>
 const rvm::use::Text* spoon_before(const rvm::Rule& r, const U& u, uint32_t end) {
-  if (u.prev_token_type.get(r) != u.number.get(r)) return nullptr;
-  return before_for_example(r, u, end, u.spoon_next) ? &u.spoon : nullptr;
+  if (u.prev_token_type.get(r) != u.number.get(r) || !before_for_example(r, u, end, u.spoon_next)) return nullptr;
+  return counted_once(r, u) ? &u.spoon : &u.spoons;
 }
 
 // "pp." before a number is the pages ("pp. 12-14"), its period in the

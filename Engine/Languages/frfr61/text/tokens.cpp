@@ -67,7 +67,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // the hectares of land (200 ha), and a car's horsepower, torque and engine
 // speed, a meter's power and a heart's rate (100 ch, 230 Nm, 1750
 // tr/min, 6 kVA, 190 bpm), which were spelled, and a car's consumption
-// (4,8 L/100 km: the slash was named), and a laboratory's.
+// (4,8 L/100 km: the slash was named), a camera's megapixels (24 Mpx),
+// and a laboratory's.
 #define FREN_TOKENS_SHEET_UNITS(R, X)                                                                         \
   R(X, octets) R(X, kilooctets) R(X, megaoctets) R(X, gigaoctets) R(X, teraoctets) R(X, hertz)              \
   R(X, kilohertz) R(X, megahertz) R(X, gigahertz) R(X, watts) R(X, kilowatts) R(X, kilowattheures)          \
@@ -75,7 +76,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, volts) R(X, volts_alternatifs) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals)            \
   R(X, centimetres_cubes) R(X, hectares) R(X, chevaux) R(X, newtons_metres) R(X, tours_minute)             \
   R(X, kilovoltamperes) R(X, battements_minute) R(X, litres_aux_cent) R(X, beaufort) R(X, noeuds)                 \
-      R(X, kilocalories) R(X, kilojoules) R(X, decilitres) FREN_TOKENS_LAB_UNITS(R, X)
+      R(X, kilocalories) R(X, kilojoules) R(X, decilitres) R(X, megapixels) FREN_TOKENS_LAB_UNITS(R, X)
 // A laboratory's results (45 ng/mL, 78 µmol/L, 5,2 mmol/L, 2,1 mUI/L,
 // 1000 UI, 0,5 mol/L, a blood count's 250 G/L), which were spelled or
 // read as words.

@@ -724,6 +724,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A project's development, small or opening its line (its letters
       // were read and its period ended the sentence).
       {"Projet en dév. depuis mai, Dév. durable.", "projet en développement depuis mai développement durable"},
+      // A car's consumption (its letters were read and its period ended
+      // the sentence) and a camera's megapixels (spelled), one in the
+      // singular.
+      {"Conso. mixte 5,2 l/100 km, la conso. baisse, capteur 24 Mpx et 1 Mpx.",
+       "consommation mixte cinq virgule deux litres aux cent kilomètres la consommation baisse capteur vingt quatre "
+       "mégapixels et un mégapixel"},
       // The European Union's letters in English beside small letters or
       // before a number (the participle eu was read); in a text in capitals
       // the participle.
@@ -1035,7 +1041,7 @@ TEST_F(CanadianText, RecipesLeafletsAndTimetablesReadTheirShortForms) {
   both_read(
       {
       {"Ajoutez 2 c. à soupe de sucre et 1 c. à café de sel.",
-       "ajoutez deux cuillère à soupe de sucre et une cuillère à café de sel"},
+       "ajoutez deux cuillères à soupe de sucre et une cuillère à café de sel"},
       {"Pour 4 pers. : 500 g de pâtes.", "pour quatre personnes"},
       {"Prendre 1 à 2 cp. toutes les 6 h.", "prendre un à deux comprimés toutes les six heures"},
       {"Le 2e trim. commence le 6 janv.", "le deuxième trimestre commence le six janvier"},
