@@ -917,6 +917,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "moteur un cheval et quatre vingt dix chevaux une voiture de cent chevaux"},
       {"La puissance de 1 ch., et la maison a 4 ch. et 1 ch.",
        "la puissance de un cheval et la maison a quatre chambres et une chambre"},
+      // An engine's cubic centimetres with the power's digit (cé ème trois
+      // was said) make the ch. after them horsepower (chambres was read).
+      {"Moto 125 cm3, 15 ch.", "moto cent vingt cinq centimètres cubes quinze chevaux"},
       // A food label's energy, feminine as its noun (spelled before); a
       // cinema's and a study's initials spelled (read as words); an
       // opus before its number (op was read); op. cit. stays.
