@@ -591,6 +591,21 @@ Period edition_period(rvm::Rule& r, const U& u, uint32_t end) {
   return r.in_set(u.edition_openers, u.inp, r.ptr_local(past), r.ptr_local(to)) ? Period::any : Period::inside;
 }
 
+// The most capitals a reference's code opens with (FR, LX, ABC).
+inline constexpr int kCodeCapitals = 4;
+
+// A code after the letters' period and blanks ("réf. FR123456789"):
+// capitals, then a digit, which open no sentence there.
+template <class U>
+bool before_code(const rvm::Rule& r, const U& u, uint32_t end) {
+  const uint32_t at = past_period_and_blank(r, u, end);
+  uint32_t t = at == 0 ? 0 : r.next_token(at, u.inp);
+  int capitals = 0;
+  for (; t != 0 && capitals <= kCodeCapitals && r.token_is(t, u.upper); t = r.next_token(rvm::tok_right(t), u.inp))
+    ++capitals;
+  return capitals > 0 && capitals <= kCodeCapitals && r.token_is(t, u.digit);
+}
+
 // A building's letter after the letters' period and blanks ("bât. B"): a
 // capital with no letter after it, which opens no sentence there.
 template <class U>

@@ -724,6 +724,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A project's development, small or opening its line (its letters
       // were read and its period ended the sentence).
       {"Projet en dév. depuis mai, Dév. durable.", "projet en développement depuis mai développement durable"},
+      // Before its code a reference's period ends no sentence (it did
+      // before the capitals); before a word it still may.
+      {"Colis (réf. ABC12) en route.", "colis référence a bé cé douze en route"},
+      {"Voir la réf. Puis rien.", "voir la référence"},
       // A car's consumption (its letters were read and its period ended
       // the sentence) and a camera's megapixels (spelled), one in the
       // singular.
