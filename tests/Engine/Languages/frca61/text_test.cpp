@@ -627,8 +627,8 @@ TEST_F(CanadianText, AOneLetterUnitOrADegreeIsNamedAfterAnAmount) {
       false);
 }
 
-// Canada's feet written without a period after their number (the constant
-// pi was read), one in the singular and the x between two lengths fois;
+// Canada's feet and inches written without a period after their number
+// (the constant pi was read, po said as a word), one in the singular and the x between two lengths fois;
 // France keeps the constant, and so does Canada with no number before it.
 TEST_F(CanadianText, CanadaCountsFeetWhereFranceKeepsTheConstant) {
   const struct {
@@ -640,6 +640,10 @@ TEST_F(CanadianText, CanadaCountsFeetWhereFranceKeepsTheConstant) {
        "pièce de douze pieds fois quatorze pieds un pied"},
       {"Le nombre pi vaut 3,14.", "le nombre pi vaut trois virgule quatorze",
        "le nombre pi vaut trois virgule quatorze"},
+      // Its inches likewise (po was said as a word), and the x between them.
+      {"Colis 30 po x 20 po, 1 po.", "colis trente po ixe vingt po un po",
+       "colis trente pouces fois vingt pouces un pouce"},
+      {"Le po est là.", "le po est là", "le po est là"},
   };
   for (const auto& c : cases)
     for (int32_t dialect : {kFrance, kCanada}) {
@@ -745,6 +749,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Norme EN 1090, NF EN ISO 9001, NF EN 71.",
        "norme e ène mille quatre vingt dix ène effe e ène iso neuf mille un ène effe e ène soixante et onze"},
       {"RENDEZ-VOUS EN 2027, payez EN LIGNE.", "rendez vous en deux mille vingt sept payez en ligne"},
+      // A size chart's UK (read as a word).
+      {"Taille 42 (EU) ou 10 (UK).", "taille quarante deux e u ou dix u ka"},
       // A prescription's capsules and a vote's abstentions after their
       // number, feminine (their letters were read and their period ended
       // the sentence); a salary's thousands of euros in a capital (ka euro
