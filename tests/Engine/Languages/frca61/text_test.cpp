@@ -856,6 +856,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // read); before a name the initial.
       {"Voir la Q. 12 puis Q. 13, signé Q. Tarantino.",
        "voir la question douze puis question treize signé qu tarantino"},
+      // A citation's volume before its number (the letter was read), and
+      // an appliance label's water per cycle (barre oblique was said).
+      {"Actes, t. 2, p. 12, lave-vaisselle 11 l/cycle.",
+       "actes tome deux page douze lave vaisselle onze litres par cycle"},
       // A date's circa, a guide's every day and toutes, a count after par
       // and a collection with its capital (letters were read, each period
       // ending the sentence); v. elsewhere stays the letter.
