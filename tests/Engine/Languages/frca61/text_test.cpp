@@ -826,6 +826,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "le premier mai la première fois les deuxièmes et paris douzième"},
       // The second written with its ending (deux ène dé was read).
       {"Le 2nd tour, la 2nde, les 2ndes.", "le second tour la seconde les secondes"},
+      // The second's shorter ending (deux de was said) and a scooter's
+      // cubic centimetres with their sign (cé ème au cube was said).
+      {"En 2de classe, les 2des, scooter 50 cm³, 1 cm³.",
+       "en seconde classe les secondes scooter cinquante centimètres cubes un centimètre cube"},
       // A hexadecimal code is spelled: its last letter is no ordinal's
       // ending (premier was read) and no currency (un franc).
       {"Code 0x1E, 0x1F et 0xFF, le 1E.", "code zéro ixe un e zéro ixe un effe et zéro ixe effe effe le premier"},
