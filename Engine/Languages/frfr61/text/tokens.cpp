@@ -58,7 +58,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // de long").
 #define FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)                                                                   \
   R(X, metres) R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, pieds) R(X, pouces)                \
-      FREN_TOKENS_SPANS(R, X)                                                                                 \
+      R(X, pieds_cubes) FREN_TOKENS_SPANS(R, X)                                                               \
       FREN_TOKENS_SHEET_UNITS(R, X)
 // The spans of time and the counts written short without their period
 // (5 s, 3 m/s, 35 h/sem, 80 €/j, 50 €/pers); the hours where the clock
@@ -136,7 +136,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres) R(X, kilometres_carres)         \
   R(X, centimetres_carres) R(X, metres_cubes) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, millions)    \
   R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) R(X, milliards_dollars) R(X, metres)     \
-  R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, pieds) R(X, pouces) R(X, cents) R(X, degres)   \
+  R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, pieds) R(X, pouces) R(X, pieds_cubes)          \
+      R(X, cents) R(X, degres)                                                                                \
       FREN_TOKENS_SPANS(R, X)                                                                                 \
       FREN_TOKENS_SHEET_UNITS(R, X)
 #define FREN_TOKEN_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
@@ -421,7 +422,8 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     // €/mois HC: ache cé was said).
     const bool charges = after_number == &u.t_charges_comprises || after_number == &u.t_hors_charges;
     if (after_number == &u.t_amperes && !ampere_placed(r, u, left, right)) return false;
-    if ((after_number == &u.t_pieds || after_number == &u.t_pouces) && u.dialect.get(r) != u.canada.get(r))
+    if ((after_number == &u.t_pieds || after_number == &u.t_pouces || after_number == &u.t_pieds_cubes) &&
+        u.dialect.get(r) != u.canada.get(r))
       return false;
     const bool placed = before == u.number.get(r) || (unit && before == u.slash.get(r)) ||
                         (charges && lang_common::text::word_before_in(r, u, left.get(), u.rent_spans));

@@ -644,6 +644,8 @@ TEST_F(CanadianText, CanadaCountsFeetWhereFranceKeepsTheConstant) {
       {"Colis 30 po x 20 po, 1 po.", "colis trente po ixe vingt po un po",
        "colis trente pouces fois vingt pouces un pouce"},
       {"Le po est là.", "le po est là", "le po est là"},
+      // A fridge's cubic feet (pi au cube was said).
+      {"Frigo 18 pi³, 1 pi³.", "frigo dix huit pi au cube un pi au cube", "frigo dix huit pieds cubes un pied cube"},
   };
   for (const auto& c : cases)
     for (int32_t dialect : {kFrance, kCanada}) {
