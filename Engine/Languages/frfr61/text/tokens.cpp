@@ -307,13 +307,20 @@ const rvm::use::Text& counted(rvm::Rule& r, const FrenTokDictUses& u, const rvm:
 // blank, an apostrophe, a bracket).
 constexpr int kMarksBetween = 3;
 
+// The nearest letter before the token, past at most kMarksBetween other
+// characters, else what stands there.
+uint32_t letter_before(const rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left) {
+  uint32_t c = r.token_before(left.get(), u.inp);
+  for (int n = 0; c != 0 && n < kMarksBetween && !r.token_is(c, u.letter); ++n)
+    c = r.token_before(rvm::tok_left(c), u.inp);
+  return c;
+}
+
 // The token stands outside a text in capitals: the nearest letter before
 // it or after it is small (taille EU, L'EU a voté), or a number follows it
 // with no capital before (EU 42; J'AI EU 20 ANS is the participle).
 bool outside_capitals(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
-  uint32_t c = r.token_before(left.get(), u.inp);
-  for (int n = 0; c != 0 && n < kMarksBetween && !r.token_is(c, u.letter); ++n)
-    c = r.token_before(rvm::tok_left(c), u.inp);
+  uint32_t c = letter_before(r, u, left);
   if (r.token_is(c, u.lower)) return true;
   const bool capital_before = r.token_is(c, u.letter);
   c = r.next_token(right.get(), u.inp);
@@ -342,10 +349,7 @@ bool after_standard_mark(const rvm::Rule& r, const FrenTokDictUses& u, const Ptr
 // letter before it or the French standard's NF. A text in capitals or a
 // sentence opening with it keeps the preposition (EN 2027, PAYEZ EN LIGNE).
 bool european_standard(const rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left, const PtrVar& right) {
-  uint32_t c = r.token_before(left.get(), u.inp);
-  for (int n = 0; c != 0 && n < kMarksBetween && !r.token_is(c, u.letter); ++n)
-    c = r.token_before(rvm::tok_left(c), u.inp);
-  if (!r.token_is(c, u.lower) && !after_standard_mark(r, u, left)) return false;
+  if (!r.token_is(letter_before(r, u, left), u.lower) && !after_standard_mark(r, u, left)) return false;
   const uint32_t gap = r.next_token(right.get(), u.inp);
   if (gap == 0 || !r.token_named(gap, u.blank)) return false;
   const uint32_t next = r.next_token(rvm::tok_right(gap), u.inp);
