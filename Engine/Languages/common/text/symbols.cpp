@@ -513,6 +513,10 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Text, plural, "slash.repeat_plural")                \
   X(Texts, mark_totals, "slash.mark_five slash.mark_ten slash.mark_twenty") \
   X(Set, mark_words, "slash.mark_words")                \
+  X(Set, number_words, "numbers.number_words")          \
+  X(Value, rim_r, "inp.name=R")                         \
+  X(Value, rim_z, "inp.name=Z")                         \
+  X(Value, zero, "inp.name=0")                          \
   X(Value, upper, "inp.letcase=upper")                  \
   X(Short, spelled_kind, "tt_spelled")                  \
   X(Value, blank, "inp.name= ")                         \
@@ -537,9 +541,24 @@ bool sizes_around_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVa
 // its decimal's: the number's words, de.
 constexpr int kMarkWordReach = 6;
 
+// Only the number's own words stand before the slash at tok: the mark
+// opens its sentence (5/5 pour ce film, 4,5/5 !), with no word to name it.
+bool only_number_before(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok) {
+  const uint32_t word_at = r.context(tok.get(), u.word, rvm::leftwards);
+  uint32_t word = word_at == 0 ? 0 : r.token_before(word_at, u.word);
+  const rvm::PtrVar a = r.ptr_local(), b = r.ptr_local();
+  for (int k = 0; k < kMarkWordReach && word != 0; ++k) {
+    a.set(r, rvm::tok_left(word));
+    b.set(r, rvm::tok_right(word));
+    if (!r.in_set(u.number_words, u.inp, a, b) && !r.in_set(u.mark_words, u.inp, a, b)) return false;
+    word = r.token_before(rvm::tok_left(word), u.word);
+  }
+  return word == 0;
+}
+
 // The mark: a number just read before the slash at tok, with a mark's
-// word or a decimal's among the words before it, and ten or twenty ending
-// a word after it.
+// word or a decimal's among the words before it or no other word, and
+// five, ten or twenty ending a word after it.
 bool mark_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
   if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r)) return false;
   const rvm::PtrVar w = r.ptr_local();
@@ -548,7 +567,26 @@ bool mark_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar&
     w.set(r, next.get());
     if ((total = r.consume(t, w) && r.call(u.end_of_word, w))) break;
   }
-  return total && word_earlier_in(r, u, tok.get(), u.mark_words, kMarkWordReach);
+  return total && (word_earlier_in(r, u, tok.get(), u.mark_words, kMarkWordReach) || only_number_before(r, u, tok));
+}
+
+// The digits of a tyre's size before the slash and after it.
+constexpr int kTyreRatioDigits = 2;
+constexpr int kTyreRimDigits = 2;
+
+// A tyre's size: its width just read as a number before the slash at tok,
+// two digits of its ratio after it (no zero first: 12/05 is a date's),
+// then a blank, the radial R (or ZR)
+// and two digits of its rim (205/55 R16, 225/45 ZR17). The slash is said
+// as nothing, as the marking is read aloud (barre oblique was said).
+bool tyre_size(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r)) return false;
+  const rvm::PtrVar p = r.ptr_local(next.get());
+  if (next_is(r, u, p, u.zero) || over_run(r, u, p, u.digit) != kTyreRatioDigits || over_run(r, u, p, u.blank) != 1)
+    return false;
+  over_run(r, u, p, u.rim_z);
+  if (!next_is(r, u, p, u.rim_r) || !past_one(r, u, p, p)) return false;
+  return over_run(r, u, p, u.digit) == kTyreRimDigits && r.call(u.end_of_word, p);
 }
 
 // A rate over a span counted after the slash, a unit's letters before it,
@@ -613,6 +651,11 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
   const bool in_address = u.reproc_active.get(r) == u.reproc_address.get(r);
   bool repeat = false;
   if constexpr (requires { u.repeat_words; }) {
+    if (!in_address && tyre_size(r, u, next)) {
+      r.insert(u.after, tok, next);
+      u.kind.set(r, u.ptk_slash.get(r));
+      return true;
+    }
     repeat = !in_address && (repeat_after_slash(r, u, tok, next) || mark_after_slash(r, u, tok, next));
     if (repeat) u.slash_mode.set(r, u.slash_repeat.get(r));
   }

@@ -12,6 +12,7 @@
 // as a character of its own.
 #include <cstdint>
 
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/frca61/text/text_rules.h"
 #include "Engine/Languages/frfr61/letters/abbr_context.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -58,6 +59,8 @@ constexpr int kStreetNameReach = 4;
   FREN_ABBR_CONTEXT_USES(X)                                                    \
   X(Stream, phrase, "inton_phr")                                               \
   X(Value, circ, "inp.accent=circ")                                            \
+  X(Text, backslash_name, "char.backslash")                                     \
+  X(Text, blank, "blank")                                                      \
   X(Action, a_master, "abbreviations:me")                                      \
   X(Action, a_masters, "abbreviations:mes")                                    \
   X(Text, title_start, "abbr.maitre.start")                                    \
@@ -84,6 +87,11 @@ RVM_USES(FrcaAbbrUses, FRCA_ABBR_USES);
 // period says what its period is.
 const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, PtrVar start, PtrVar end,
                          context::Period* period) {
+  // Right after a backslash, read as its name by now, it is a folder's
+  // name (\App. est vide: appartement was read).
+  uint32_t name_end = start.get();
+  lang_common::text::numbers::spells_before(r, u.inp, name_end, u.blank, &name_end);
+  if (lang_common::text::numbers::spells_before(r, u.inp, name_end, u.backslash_name)) return nullptr;
   const int16_t before = u.prev_token_type.get(r);
   const bool after_number = before == u.number.get(r);
   const bool after_slash = before == u.slash.get(r);
@@ -255,6 +263,8 @@ bool fren_abbr(rvm::Rule& r, const FrcaAbbrUses& u, PtrVar start, PtrVar end) {
   const Text* expansion = expansion_of(r, u, action, start, end, &period);
   // Before a building's letter the building's period ends no sentence.
   if (action == u.a_bat && context::before_lone_capital(r, u, end.get())) period = context::Period::inside;
+  // Before its code a reference's period ends no sentence (réf. FR123).
+  if (action == u.a_ref && context::before_code(r, u, end.get())) period = context::Period::inside;
   // Before the era's name (av. J.-C., apr. J.-C.) the period stands
   // inside the sentence, ahead of the capital of Jésus-Christ.
   if (expansion != nullptr && context::spelled_at(r, u, end.get(), u.before_era)) period = context::Period::inside;

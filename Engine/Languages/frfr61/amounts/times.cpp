@@ -48,6 +48,7 @@ using Text = rvm::use::Text;
   X(Text, range_em_dash, "times.range_em_dash")         \
   X(Text, range_comma, "times.range_comma")             \
   X(Text, range_word, "times.range_word")               \
+  X(Text, minute_mark, "tokens.minute_mark")            \
   X(Rule, end_of_word, "end_of_word")                   \
   X(Rule, single, "convert_fren_single_digit")          \
   X(Rule, pair, "convert_fren_double")                  \
@@ -59,6 +60,7 @@ struct TimeShape {
   uint32_t hours_end = 0, minutes_start = 0, minutes_end = 0;
   int hour_digits = 0;
   bool colon = false;
+  bool marked_minutes = false;
 };
 
 // Hours, separator and minutes at start, with the refusals that do not
@@ -83,6 +85,15 @@ bool match_time(const InputChars& in, const TimeUses& u, uint32_t start, TimeSha
       const uint32_t m = after_digits(in, u.digit, x, 2);
       if (m != 0) {
         if (in.next_is(m, u.digit)) return false;
+        // Minutes with their own mark after the hours are a duration's (a
+        // race run in 4 h 32' 15"): the hours are read and the minutes
+        // left to the minute reader, which reads the seconds after them
+        // (the mark was dropped and the seconds read as inches).
+        uint32_t mark = m;
+        if (!t.colon && in.take(mark, u.minute_mark)) {
+          t.marked_minutes = true;
+          return true;
+        }
         t.minutes_end = m;
         return true;
       }
@@ -129,6 +140,7 @@ bool convert_fren_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
   // Zero hours take the singular as one does (à 0 h: zéro heure; zéro
   // heures was said), as French counts below two.
   if (!one && hours != 0) r.insert_before(u.plural, minutes_start);
+  if (t.marked_minutes) r.insert_before(u.blank, minutes_start);
   r.call(u.insert_space, hours_end);
   // The readers get a copy of the minutes' end: the time ends there
   // whatever they move it to.

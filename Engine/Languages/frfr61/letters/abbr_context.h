@@ -30,7 +30,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   R(X, paragr) R(X, ann) R(X, tab) R(X, suiv) R(X, ibid) R(X, dir) R(X, adj) R(X, soc) R(X, pl)   \
   R(X, coll) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets) R(X, cit)   \
   R(X, trim) R(X, educ) R(X, etage) R(X, asc) R(X, deb) R(X, moy) R(X, tlj) R(X, incl) R(X, aig) R(X, alc) \
-  R(X, dispo) R(X, suppl) R(X, coef) R(X, dej)
+  R(X, dispo) R(X, suppl) R(X, coef) R(X, dej) R(X, dev) R(X, conso)
 // Counts both dictionaries read only after their number, as recipes,
 // leaflets and votes write them (4 pers., 2 cp., 1 gél., 3 abst.): alone
 // they are letters.
@@ -38,11 +38,13 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // The number's abbreviation, an oven's thermostat (th. 6) and a job
 // ad's experience (exp. 5 ans), a television guide's episode (ép. 4;
 // before a name, a notice's épouse; else a sheet's épaisseur, perhaps)
-// a Mozart work's Köchel number (K. 467), a date's circa (v. 1412) and
+// a Mozart work's Köchel number (K. 467), a questionnaire's question (Q.
+// 12), a citation's volume (t. 2), a date's circa (v. 1412) and
 // a museum label's height (H. 45 cm), only before its number ("no. 5"): the
 // input step closes the text with a period, so a last "no" of a text
 // came as "no." and was read numéro.
-#define FREN_ABBR_BEFORE_NUMBER(R, X) R(X, no) R(X, th) R(X, exp) R(X, ep) R(X, kochel) R(X, circa) R(X, height)
+#define FREN_ABBR_BEFORE_NUMBER(R, X) \
+  R(X, no) R(X, th) R(X, exp) R(X, ep) R(X, kochel) R(X, circa) R(X, height) R(X, question) R(X, tome)
 // The article before its number ("art. 5") is the word art where its
 // period ends the sentence ("l'art. Il").
 #define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam) R(X, art)
@@ -134,6 +136,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Action, a_spoon, "abbreviations:c")                                      \
   X(Text, spoon, "abbr.c")                                                   \
   X(Text, spoon_next, "abbr.c.before")                                       \
+  X(Text, spoons, "abbr.c.plural")                                           \
   X(Action, a_bedrooms, "abbreviations:ch")                                  \
   X(Set, car_words, "abbr.ch.car_words")                                     \
   X(Action, a_cars, "abbreviations:voit")                                    \
@@ -588,6 +591,21 @@ Period edition_period(rvm::Rule& r, const U& u, uint32_t end) {
   return r.in_set(u.edition_openers, u.inp, r.ptr_local(past), r.ptr_local(to)) ? Period::any : Period::inside;
 }
 
+// The most capitals a reference's code opens with (FR, LX, ABC).
+inline constexpr int kCodeCapitals = 4;
+
+// A code after the letters' period and blanks ("réf. FR123456789"):
+// capitals, then a digit, which open no sentence there.
+template <class U>
+bool before_code(const rvm::Rule& r, const U& u, uint32_t end) {
+  const uint32_t at = past_period_and_blank(r, u, end);
+  uint32_t t = at == 0 ? 0 : r.next_token(at, u.inp);
+  int capitals = 0;
+  for (; t != 0 && capitals <= kCodeCapitals && r.token_is(t, u.upper); t = r.next_token(rvm::tok_right(t), u.inp))
+    ++capitals;
+  return capitals > 0 && capitals <= kCodeCapitals && r.token_is(t, u.digit);
+}
+
 // A building's letter after the letters' period and blanks ("bât. B"): a
 // capital with no letter after it, which opens no sentence there.
 template <class U>
@@ -597,12 +615,13 @@ bool before_lone_capital(const rvm::Rule& r, const U& u, uint32_t end) {
 
 // "c." after a number and before the à of what it holds is the spoon of
 // a recipe ("2 c. à soupe", "1 c. à café": spelled, it was the letter
-// cé); else null. Only the word after the period is read by then, so the
-// à decides.
+// cé), in the plural after a number above one (trois cuillère was
+// said); else null. Only the word after the period is read by then, so
+// the à decides.
 template <class U>
 const rvm::use::Text* spoon_before(const rvm::Rule& r, const U& u, uint32_t end) {
-  if (u.prev_token_type.get(r) != u.number.get(r)) return nullptr;
-  return before_for_example(r, u, end, u.spoon_next) ? &u.spoon : nullptr;
+  if (u.prev_token_type.get(r) != u.number.get(r) || !before_for_example(r, u, end, u.spoon_next)) return nullptr;
+  return counted_once(r, u) ? &u.spoon : &u.spoons;
 }
 
 // "pp." before a number is the pages ("pp. 12-14"), its period in the

@@ -57,7 +57,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // abbreviation dictionary's, whose units' periods end no sentence ("5 m.
 // de long").
 #define FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)                                                                   \
-  R(X, metres) R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, pieds) FREN_TOKENS_SPANS(R, X)       \
+  R(X, metres) R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, pieds) R(X, pouces)                \
+      R(X, pieds_cubes) FREN_TOKENS_SPANS(R, X)                                                               \
       FREN_TOKENS_SHEET_UNITS(R, X)
 // The spans of time and the counts written short without their period
 // (5 s, 3 m/s, 35 h/sem, 80 €/j, 50 €/pers); the hours where the clock
@@ -67,7 +68,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // the hectares of land (200 ha), and a car's horsepower, torque and engine
 // speed, a meter's power and a heart's rate (100 ch, 230 Nm, 1750
 // tr/min, 6 kVA, 190 bpm), which were spelled, and a car's consumption
-// (4,8 L/100 km: the slash was named), and a laboratory's.
+// (4,8 L/100 km: the slash was named), a camera's megapixels (24 Mpx),
+// and a laboratory's.
 #define FREN_TOKENS_SHEET_UNITS(R, X)                                                                         \
   R(X, octets) R(X, kilooctets) R(X, megaoctets) R(X, gigaoctets) R(X, teraoctets) R(X, hertz)              \
   R(X, kilohertz) R(X, megahertz) R(X, gigahertz) R(X, watts) R(X, kilowatts) R(X, kilowattheures)          \
@@ -75,7 +77,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, volts) R(X, volts_alternatifs) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals)            \
   R(X, centimetres_cubes) R(X, hectares) R(X, chevaux) R(X, newtons_metres) R(X, tours_minute)             \
   R(X, kilovoltamperes) R(X, battements_minute) R(X, litres_aux_cent) R(X, beaufort) R(X, noeuds)                 \
-      R(X, kilocalories) R(X, kilojoules) R(X, decilitres) FREN_TOKENS_LAB_UNITS(R, X)
+      R(X, kilocalories) R(X, kilojoules) R(X, decilitres) R(X, megapixels) FREN_TOKENS_LAB_UNITS(R, X)
 // A laboratory's results (45 ng/mL, 78 µmol/L, 5,2 mmol/L, 2,1 mUI/L,
 // 1000 UI, 0,5 mol/L, a blood count's 250 G/L), which were spelled or
 // read as words.
@@ -134,7 +136,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres) R(X, kilometres_carres)         \
   R(X, centimetres_carres) R(X, metres_cubes) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, millions)    \
   R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) R(X, milliards_dollars) R(X, metres)     \
-  R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, pieds) R(X, cents) R(X, degres)                  \
+  R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, pieds) R(X, pouces) R(X, pieds_cubes)          \
+      R(X, cents) R(X, degres)                                                                                \
       FREN_TOKENS_SPANS(R, X)                                                                                 \
       FREN_TOKENS_SHEET_UNITS(R, X)
 #define FREN_TOKEN_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
@@ -172,6 +175,10 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, wind_words, "tokens.wind_words")                \
   FREN_TOKENS_CURRENT(FREN_TOKEN_ROW, X)                 \
   X(Set, volt_words, "tokens.volt_words")                \
+  X(Text, standard_mark, "tokens.standard_mark")         \
+  X(Text, standard_iso, "tokens.standard_iso")           \
+  X(Action, a_en_letters, "token_dictionary:en_letters") \
+  X(Text, t_en_letters, "tokens.en_letters")             \
   X(Set, ampere_words_after, "tokens.ampere_words_after") \
   X(Set, current_words, "tokens.current_words")          \
   X(Set, ampere_label_words, "tokens.ampere_label_words") \
@@ -300,13 +307,20 @@ const rvm::use::Text& counted(rvm::Rule& r, const FrenTokDictUses& u, const rvm:
 // blank, an apostrophe, a bracket).
 constexpr int kMarksBetween = 3;
 
+// The nearest letter before the token, past at most kMarksBetween other
+// characters, else what stands there.
+uint32_t letter_before(const rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left) {
+  uint32_t c = r.token_before(left.get(), u.inp);
+  for (int n = 0; c != 0 && n < kMarksBetween && !r.token_is(c, u.letter); ++n)
+    c = r.token_before(rvm::tok_left(c), u.inp);
+  return c;
+}
+
 // The token stands outside a text in capitals: the nearest letter before
 // it or after it is small (taille EU, L'EU a voté), or a number follows it
 // with no capital before (EU 42; J'AI EU 20 ANS is the participle).
 bool outside_capitals(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
-  uint32_t c = r.token_before(left.get(), u.inp);
-  for (int n = 0; c != 0 && n < kMarksBetween && !r.token_is(c, u.letter); ++n)
-    c = r.token_before(rvm::tok_left(c), u.inp);
+  uint32_t c = letter_before(r, u, left);
   if (r.token_is(c, u.lower)) return true;
   const bool capital_before = r.token_is(c, u.letter);
   c = r.next_token(right.get(), u.inp);
@@ -315,24 +329,54 @@ bool outside_capitals(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar left,
   return r.token_is(c, u.lower) || (!capital_before && r.token_is(c, u.digit));
 }
 
+// More tokens than minutes and seconds with their marks hold.
+constexpr int kMaxSpanTokens = 16;
+
+// A French standard's mark and a blank stand before the token, as a word
+// of its own (NF EN 1090).
+bool after_standard_mark(const rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left) {
+  const uint32_t gap = r.token_before(left.get(), u.inp);
+  uint32_t from = 0;
+  if (gap == 0 || !r.token_named(gap, u.blank) ||
+      !lang_common::text::numbers::spells_before(r, u.inp, rvm::tok_left(gap), u.standard_mark, &from))
+    return false;
+  const uint32_t c = r.token_before(from, u.inp);
+  return c == 0 || !r.token_is(c, u.letter);
+}
+
+// A European standard's EN (norme EN 1090, NF EN ISO 9001: the
+// preposition en was read): its number or ISO after a blank, and a small
+// letter before it or the French standard's NF. A text in capitals or a
+// sentence opening with it keeps the preposition (EN 2027, PAYEZ EN LIGNE).
+bool european_standard(const rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left, const PtrVar& right) {
+  if (!r.token_is(letter_before(r, u, left), u.lower) && !after_standard_mark(r, u, left)) return false;
+  const uint32_t gap = r.next_token(right.get(), u.inp);
+  if (gap == 0 || !r.token_named(gap, u.blank)) return false;
+  const uint32_t next = r.next_token(rvm::tok_right(gap), u.inp);
+  uint32_t end = 0;
+  return r.token_is(next, u.digit) ||
+         lang_common::text::numbers::spells(r, u.inp, rvm::tok_right(gap), u.standard_iso, &end);
+}
+
 // The wind's or the aspect's word stands at most a de before the point.
 constexpr int kAspectReach = 2;
 
-// The digits and the minute's and seconds' marks from the token at
-// left stand before a slash (4'30"/km, 4'/km): the unit after it, read
-// again with the minutes' and seconds' words the marks make, would be
-// spelled, so the marks are left to the readers they went to before.
-bool marks_before_slash(const rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left) {
+// The span offered runs past a slash (the dictionary offers 4'30"/km up
+// to its blank before 4'30"): the minutes and seconds are read from the
+// span that ends at their marks, since the re-read of a reading runs to
+// the span's end, and the unit after the slash, re-read with them, was
+// spelled (par ka ème).
+bool span_past_slash(const rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left, const PtrVar& right) {
   uint32_t t = r.next_token(left.get(), u.inp);
-  for (int n = 0; n < 16 && t != 0; ++n, t = r.next_token(rvm::tok_right(t), u.inp)) {
+  for (int n = 0; n < kMaxSpanTokens && t != 0; ++n, t = r.next_token(rvm::tok_right(t), u.inp)) {
     if (r.token_named(t, u.slash_sign)) return true;
-    if (!r.token_is(t, u.digit) && !r.token_named(t, u.minute_mark) && !r.token_named(t, u.seconds_mark)) return false;
+    if (rvm::tok_right(t) == right.get()) return false;
   }
   return false;
 }
 
 bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
-  if (!marks_before_slash(r, u, left) && lang_common::text::minute_mark(r, u, left)) return true;
+  if (!span_past_slash(r, u, left, right) && lang_common::text::minute_mark(r, u, left)) return true;
   const int32_t action = r.lookup(u.table, left, right);
   if (action < 0) return false;
   const rvm::use::Text* reading = nullptr;
@@ -355,6 +399,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   if (action == u.a_fois) return times_after_number(r, u, left, right) && r.insert(u.t_fois, left, right);
   FREN_TOKENS_OUTSIDE_CAPITALS(FREN_TOKEN_CASE, X)
   if (reading != nullptr) return outside_capitals(r, u, left, right) && r.insert(*reading, left, right);
+  if (action == u.a_en_letters) return european_standard(r, u, left, right) && r.insert(u.t_en_letters, left, right);
   FREN_TOKENS_COUNTDOWN(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {
     // The letter opens the word as it was typed (AT&T-5 is a name's); the
@@ -381,7 +426,9 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     // €/mois HC: ache cé was said).
     const bool charges = after_number == &u.t_charges_comprises || after_number == &u.t_hors_charges;
     if (after_number == &u.t_amperes && !ampere_placed(r, u, left, right)) return false;
-    if (after_number == &u.t_pieds && u.dialect.get(r) != u.canada.get(r)) return false;
+    if ((after_number == &u.t_pieds || after_number == &u.t_pouces || after_number == &u.t_pieds_cubes) &&
+        u.dialect.get(r) != u.canada.get(r))
+      return false;
     const bool placed = before == u.number.get(r) || (unit && before == u.slash.get(r)) ||
                         (charges && lang_common::text::word_before_in(r, u, left.get(), u.rent_spans));
     // TB with no number before it is a report card's or an ad's très bien

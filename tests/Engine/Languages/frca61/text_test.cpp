@@ -419,6 +419,11 @@ TEST_F(CanadianText, ACanadianAddressIsReadInOneSentence) {
       {"Au 50 rue Sherbrooke E., puis au 10 av. du Parc O.",
        "au cinquante rue sherbrooke est puis au dix avenue du parc ouest"},
       {"Au 8 rue Jean E. Tremblay.", "au huit rue jean e tremblay"},
+      // A folder's name after a backslash (escaped as the voice hands a
+      // typed one over) is no apartment (appartement was read); in an
+      // address app. stays one.
+      {"Ouvrez le dossier \\\\\\\\ App.", "ouvrez le dossier barre oblique inversée app"},
+      {"Au 12 rue Main, app. 3.", "au douze rue main appartement trois"},
   };
   for (const auto& c : cases) {
     std::string said;
@@ -622,8 +627,8 @@ TEST_F(CanadianText, AOneLetterUnitOrADegreeIsNamedAfterAnAmount) {
       false);
 }
 
-// Canada's feet written without a period after their number (the constant
-// pi was read), one in the singular and the x between two lengths fois;
+// Canada's feet and inches written without a period after their number
+// (the constant pi was read, po said as a word), one in the singular and the x between two lengths fois;
 // France keeps the constant, and so does Canada with no number before it.
 TEST_F(CanadianText, CanadaCountsFeetWhereFranceKeepsTheConstant) {
   const struct {
@@ -635,6 +640,12 @@ TEST_F(CanadianText, CanadaCountsFeetWhereFranceKeepsTheConstant) {
        "pièce de douze pieds fois quatorze pieds un pied"},
       {"Le nombre pi vaut 3,14.", "le nombre pi vaut trois virgule quatorze",
        "le nombre pi vaut trois virgule quatorze"},
+      // Its inches likewise (po was said as a word), and the x between them.
+      {"Colis 30 po x 20 po, 1 po.", "colis trente po ixe vingt po un po",
+       "colis trente pouces fois vingt pouces un pouce"},
+      {"Le po est là.", "le po est là", "le po est là"},
+      // A fridge's cubic feet (pi au cube was said).
+      {"Frigo 18 pi³, 1 pi³.", "frigo dix huit pi au cube un pi au cube", "frigo dix huit pieds cubes un pied cube"},
   };
   for (const auto& c : cases)
     for (int32_t dialect : {kFrance, kCanada}) {
@@ -716,11 +727,32 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // megabytes.
       {"Suppl. fromage, marée (coef. 95), 3 h de MO, DISQUE 2 MO.",
        "supplément fromage marée coefficient quatre vingt quinze trois heures de ème o disque deux mégaoctets"},
+      // A project's development, small or opening its line (its letters
+      // were read and its period ended the sentence).
+      {"Projet en dév. depuis mai, Dév. durable.", "projet en développement depuis mai développement durable"},
+      // Before its code a reference's period ends no sentence (it did
+      // before the capitals); before a word it still may.
+      {"Colis (réf. ABC12) en route.", "colis référence a bé cé douze en route"},
+      {"Voir la réf. Puis rien.", "voir la référence"},
+      // A car's consumption (its letters were read and its period ended
+      // the sentence) and a camera's megapixels (spelled), one in the
+      // singular.
+      {"Conso. mixte 5,2 l/100 km, la conso. baisse, capteur 24 Mpx et 1 Mpx.",
+       "consommation mixte cinq virgule deux litres aux cent kilomètres la consommation baisse capteur vingt quatre "
+       "mégapixels et un mégapixel"},
       // The European Union's letters in English beside small letters or
       // before a number (the participle eu was read); in a text in capitals
       // the participle.
       {"L'EU a voté, taille EU 42.", "l' e u a voté taille e u quarante deux"},
       {"IL A EU PEUR, J'AI EU 20 ANS.", "il a eu peur j' ai eu vingt ans"},
+      // A European standard's letters before its number or ISO, after a
+      // small letter or the French standard's NF (the preposition en was
+      // read); in capitals or before a word the preposition.
+      {"Norme EN 1090, NF EN ISO 9001, NF EN 71.",
+       "norme e ène mille quatre vingt dix ène effe e ène iso neuf mille un ène effe e ène soixante et onze"},
+      {"RENDEZ-VOUS EN 2027, payez EN LIGNE.", "rendez vous en deux mille vingt sept payez en ligne"},
+      // A size chart's UK (read as a word).
+      {"Taille 42 (EU) ou 10 (UK).", "taille quarante deux e u ou dix u ka"},
       // A prescription's capsules and a vote's abstentions after their
       // number, feminine (their letters were read and their period ended
       // the sentence); a salary's thousands of euros in a capital (ka euro
@@ -796,6 +828,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "le premier mai la première fois les deuxièmes et paris douzième"},
       // The second written with its ending (deux ène dé was read).
       {"Le 2nd tour, la 2nde, les 2ndes.", "le second tour la seconde les secondes"},
+      // The second's shorter ending (deux de was said) and a scooter's
+      // cubic centimetres with their sign (cé ème au cube was said).
+      {"En 2de classe, les 2des, scooter 50 cm³, 1 cm³.",
+       "en seconde classe les secondes scooter cinquante centimètres cubes un centimètre cube"},
       // A hexadecimal code is spelled: its last letter is no ordinal's
       // ending (premier was read) and no currency (un franc).
       {"Code 0x1E, 0x1F et 0xFF, le 1E.", "code zéro ixe un e zéro ixe un effe et zéro ixe effe effe le premier"},
@@ -822,6 +858,14 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "cour de cassation chambre civile première trois mai deux mille vingt et cour de cassation chambre "
        "criminelle"},
       {"Concerto K. 467 en do.", "concerto keuchel quatre cent soixante sept en do"},
+      // A questionnaire's question before its number (the letter was
+      // read); before a name the initial.
+      {"Voir la Q. 12 puis Q. 13, signé Q. Tarantino.",
+       "voir la question douze puis question treize signé qu tarantino"},
+      // A citation's volume before its number (the letter was read), and
+      // an appliance label's water per cycle (barre oblique was said).
+      {"Actes, t. 2, p. 12, lave-vaisselle 11 l/cycle.",
+       "actes tome deux page douze lave vaisselle onze litres par cycle"},
       // A date's circa, a guide's every day and toutes, a count after par
       // and a collection with its capital (letters were read, each period
       // ending the sentence); v. elsewhere stays the letter.
@@ -893,6 +937,15 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "moteur un cheval et quatre vingt dix chevaux une voiture de cent chevaux"},
       {"La puissance de 1 ch., et la maison a 4 ch. et 1 ch.",
        "la puissance de un cheval et la maison a quatre chambres et une chambre"},
+      // An engine's cubic centimetres with the power's digit (cé ème trois
+      // was said) make the ch. after them horsepower (chambres was read).
+      {"Moto 125 cm3, 15 ch.", "moto cent vingt cinq centimètres cubes quinze chevaux"},
+      // A tyre's size says nothing for its slash (barre oblique was said);
+      // a date's month and a size without its rim keep the name.
+      {"Pneus 205/55 R16, arrière 180/55 ZR17.",
+       "pneus deux cent cinq cinquante cinq erre seize arrière cent quatre vingts cinquante cinq zède erre dix sept"},
+      {"Le 12/05 R16, taille 38/40.",
+       "le douze barre oblique zéro cinq erre seize taille trente huit barre oblique quarante"},
       // A food label's energy, feminine as its noun (spelled before); a
       // cinema's and a study's initials spelled (read as words); an
       // opus before its number (op was read); op. cit. stays.
@@ -918,11 +971,16 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // Minutes with their mark against them, and seconds after them with
       // theirs (the mark was dropped, the seconds read as inches); after
       // la the match's minute, one minute in the singular, an angle's
-      // minutes too; before a slash the marks stay as they were.
+      // minutes too; before a slash the unit it shares them out over, at
+      // the text's end or before more words (km was spelled).
       {"Il a joué 90', temps 52'30\" au total, 1', angle 40° 25'.",
        "il a joué quatre vingt dix minutes temps cinquante deux minutes trente secondes au total une minute angle "
        "quarante degrés vingt cinq minutes"},
-      {"But à la 90', allure 4'30\"/km.", "but à la minute quatre vingt dix allure quatre trente pouces par kilomètre"},
+      {"But à la 90', allure 4'30\"/km.",
+       "but à la minute quatre vingt dix allure quatre minutes trente secondes par kilomètre"},
+      {"Allure 4'30\"/km sur 10 km, 5'/km, puis 3'15\"/km et fin.",
+       "allure quatre minutes trente secondes par kilomètre sur dix kilomètres cinq minutes par kilomètre puis "
+       "trois minutes quinze secondes par kilomètre et fin"},
       // A unit named once with no number, as a price is reckoned by it,
       // is singular (the plural was read); des km stays plural.
       {"Prix au kg 12 €, 3 € par kg, des km de route.",
@@ -1012,7 +1070,7 @@ TEST_F(CanadianText, RecipesLeafletsAndTimetablesReadTheirShortForms) {
   both_read(
       {
       {"Ajoutez 2 c. à soupe de sucre et 1 c. à café de sel.",
-       "ajoutez deux cuillère à soupe de sucre et une cuillère à café de sel"},
+       "ajoutez deux cuillères à soupe de sucre et une cuillère à café de sel"},
       {"Pour 4 pers. : 500 g de pâtes.", "pour quatre personnes"},
       {"Prendre 1 à 2 cp. toutes les 6 h.", "prendre un à deux comprimés toutes les six heures"},
       {"Le 2e trim. commence le 6 janv.", "le deuxième trimestre commence le six janvier"},

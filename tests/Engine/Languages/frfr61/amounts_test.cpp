@@ -183,6 +183,10 @@ TEST_F(FrenchAmounts, ClockTimesAreReadWithTheFeminineHour) {
       {"1 h du", kRead, 3, "une heure du"},
       {"14 h 05", kRead, 7, "heures cinq"},
       {"14 h 3", kRead, 4, "heures"},  // one digit is no minutes: the number reader's
+      // Minutes with their own mark are a duration's: the hours end before
+      // them and the minute reader reads them (the mark went unsaid).
+      {"4 h 32' 15\"", kRead, 4, "quatre heures"},
+      {"4h32'", kRead, 2, "quatre heures"},
       {"9 h am", kRead, 6, "neuve heures du matin"},
       {"5 hommes", kRefused, -1, ""},
       {"5 h2", kRefused, -1, ""},
@@ -406,6 +410,8 @@ TEST_F(FrenchAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Vers 14h30.", "vers quatorze heures et demie"},
       {"Vers 1h.", "vers une heure"},
       {"Vers 21h.", "vers vingt et une heures"},
+      {"Record en 4 h 32' 15\" et 2h10'.",
+       "record en quatre heures trente-deux minutes quinze secondes et deux heures dix minutes"},
       {"Pour 25 " AMOUNTS_TEST_EURO ".", "pour vingt-cinq euros"},
       {"Pour 12,50 " AMOUNTS_TEST_EURO ".", "pour douze euros cinquante"},
       {"Pour 1 " AMOUNTS_TEST_EURO ".", "pour un euro"},

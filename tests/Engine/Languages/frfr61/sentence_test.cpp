@@ -594,6 +594,11 @@ void marks_and_stars(Fixture& f) {
       {"Chance 4/5, avis 4,5/5, note 7/50.",
        "chance quatre sur cinq avis quatre virgule cinq sur cinq note sept barre oblique cinquante"},
       {"Risque d'avalanche 3/5.", "risque d' avalanche trois sur cinq"},
+      // A mark opening its sentence, with no word before it to name it
+      // (barre oblique was said); a date's day stays as it was.
+      {"5/5 pour ce film.", "cinq sur cinq pour ce film"},
+      {"4,5/5 !", "quatre virgule cinq sur cinq"},
+      {"Le 5/5 " SENTENCE_TEST_A_GRAVE " midi.", "le cinq barre oblique cinq " SENTENCE_TEST_A_GRAVE " midi"},
       {"H" "\xf4" "tel 4* en ville.", "h" "\xf4" "tel quatre " SENTENCE_TEST_E_ACUTE "toiles en ville"},
       {"Un camping 3* au bord.", "un camping trois " SENTENCE_TEST_E_ACUTE "toiles au bord"},
       {"H" "\xf4" "tel 1* en ville.", "h" "\xf4" "tel une " SENTENCE_TEST_E_ACUTE "toile en ville"},
