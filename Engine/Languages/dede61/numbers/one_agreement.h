@@ -38,6 +38,12 @@ namespace dede61::numbers {
   "abbr.dative.zu abbr.dative.binnen abbr.dative.In abbr.dative.Nach abbr.dative.Vor abbr.dative.Seit "    \
   "abbr.dative.Mit abbr.dative.Zu"
 
+// The prepositions that ask for the accusative of the count after them
+// (für 1 Mon.: einen Monat), small and at a sentence's start.
+#define GER_ABBR_ACCUSATIVE_WORDS                                                                          \
+  "abbr.accusative.fuer abbr.accusative.durch abbr.accusative.ohne abbr.accusative.gegen "                \
+  "abbr.accusative.um abbr.accusative.Fuer abbr.accusative.Ohne"
+
 // How many blanks may open the input token before the word for one.
 constexpr int kMaxBlanksBeforeOne = 100;
 

@@ -127,6 +127,10 @@ using rvm::use::Text;
   X(Text, dative_n, "abbr.dative.n")                                                                  \
   X(Text, one_dative, "tokens.one.dative")                                                            \
   X(Text, one_dative_feminine, "abbr.dative.one_feminine")                                            \
+  X(Set, masculine, "abbr.masculine")                                                                 \
+  X(Texts, accusative_words, GER_ABBR_ACCUSATIVE_WORDS)                                               \
+  X(Text, duration_lang, "abbr.accusative.lang")                                                      \
+  X(Text, one_accusative, "abbr.accusative.one_masculine")                                            \
   X(Text, n_sentence, "abbr.s.sentence")                                                              \
   X(Action, a_gl, "abbreviations:gl")                      \
   X(Text, n_gl, "abbr.gl")                                 \
@@ -246,14 +250,29 @@ bool after_number_of(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, co
   return after_word_of(r, u, before_number, words);
 }
 
+// A count in the accusative: after a preposition that asks for it (für 1
+// Mon.) or before lang, a span of time (1 Mon. lang).
+bool accusative_count(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start) {
+  if (after_number_of(r, u, start, u.accusative_words)) return true;
+  const PtrVar at = r.ptr_local(u.action_end.get(r));
+  r.consume(u.period, at);
+  if (pass_all(r, u.blank, at) == 0 || !r.consume(u.duration_lang, at)) return false;
+  const uint32_t next = r.next_token(at.get(), u.inp.number);
+  return next == 0 || !r.token_is(next, u.letter);
+}
+
 // The one before a counted noun agrees with it, in the dative a
 // preposition before the number asks (in 1 Mon.: in einem Monat, mit 1
-// Wo.: mit einer Woche), where the nominative was read.
+// Wo.: mit einer Woche), where the nominative was read; a masculine noun's
+// one in the accusative is einen (1 Mon. lang: einen Monat lang).
 void agree_counted_one(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, const PtrVar& end) {
   const bool feminine = r.in_set(u.feminine, u.inp.number, u.action_start, end);
-  const rvm::use::Text* dative = nullptr;
-  if (after_number_of(r, u, start, u.dative_words)) dative = feminine ? &u.one_dative_feminine : &u.one_dative;
-  numbers::agree_one(r, u, u.action_start.get(r), feminine && dative == nullptr, dative);
+  const rvm::use::Text* case_form = nullptr;
+  if (after_number_of(r, u, start, u.dative_words))
+    case_form = feminine ? &u.one_dative_feminine : &u.one_dative;
+  else if (!feminine && r.in_set(u.masculine, u.inp.number, u.action_start, end) && accusative_count(r, u, start))
+    case_form = &u.one_accusative;
+  numbers::agree_one(r, u, u.action_start.get(r), feminine && case_form == nullptr, case_form);
 }
 
 // The literal's last letter is the other's one letter: a plural in -e,

@@ -845,6 +845,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // elsewhere it agrees as before.
       {"In 1 Mon., mit 1 Wo. Pause, nach 1 Std., 1 Mon. gratis",
        "in einem monat mit einer woche pause nach einer stunde ein monat gratis"},
+      // A masculine one in the accusative a span's lang or a preposition
+      // asks (it was ein monat); a feminine's one and a plural as before.
+      {"Es dauert 1 Mon. lang, f\xfcr 1 Mon. und um 1 Pkt., 1 Std. lang, 2 Mon. lang",
+       "es dauert einen monat lang f\xfcr einen monat und um einen punkt eine stunde lang zwei monate lang"},
       // So do the units after their number: a plural in -er takes its n,
       // one its dative (it was nach zehn kilometer, in ein stunde); a unit
       // after pro, or no such preposition, as before.
