@@ -120,7 +120,6 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, dative_n, "abbr.dative.n")                 \
   X(Text, dative_er, "tokens.dative.er")             \
   X(Text, one_dative_feminine, "abbr.dative.one_feminine") \
-  X(Rule, previous_word, "find_previous_word")       \
   X(Rule, plural_after, "is_plural_abbr")            \
   X(Set, star_words, "tokens.star_words")            \
   X(Text, hours_hyphen, "tokens.hours_hyphen")       \
@@ -207,17 +206,21 @@ bool between_capitals(const rvm::Rule& r, const GerTokDictUses& u, uint32_t righ
 
 // The word before the number before left is one of words: one that opens
 // an age (ab 6, unter 12, über 18) or asks for the dative (nach 10 km).
+// A preposition's case reaches past a first count joined by und (mit 3
+// Zi. und 78 m²); an age's opening word does not (ab 1 J. und 1 J. alt).
 bool after_word_before_number(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left,
-                              const rvm::use::Texts& words) {
+                              const rvm::use::Texts& words, bool past_joined = false) {
   const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(left.get());
   if (!r.call(u.previous_word, word_start, word_end, from)) return false;
   from.set(r, word_start.get());
   if (!r.call(u.previous_word, word_start, word_end, from)) return false;
-  for (const rvm::use::Text& t : words) {
-    const rvm::PtrVar at = r.ptr_local(word_start.get());
-    if (r.consume(t, at) && r.same(at, word_end)) return true;
-  }
-  return false;
+  const rvm::PtrVar at = r.ptr_local();
+  const auto one_of_words = [&] {
+    for (const rvm::use::Text& t : words)
+      if (numbers::span_is(r, at, word_start, word_end, t)) return true;
+    return false;
+  };
+  return one_of_words() || (past_joined && numbers::past_joined_count(r, u, word_start, word_end) && one_of_words());
 }
 
 bool after_age_word(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left) {
@@ -381,7 +384,7 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     const bool dative_years = years && after_number && after_age_word(r, u, left);
     // After a preposition that asks for the dative the count is in it (nach
     // 10 km: Kilometern, in 1 h: einer Stunde, mit 1 l: einem Liter).
-    const bool dative = !years && after_number && after_word_before_number(r, u, left, u.dative_words);
+    const bool dative = !years && after_number && after_word_before_number(r, u, left, u.dative_words, true);
     const bool feminine = feminine_letters || r.in_set(u.feminine, u.inp.number, from, to);
     const rvm::use::Text* one_case = dative_years || (dative && !feminine) ? &u.one_dative
                                      : dative                             ? &u.one_dative_feminine
@@ -426,7 +429,7 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
 }  // namespace
 
 RVM_SHARED(tok_dict);
-RVM_SHARED_LOCALS(ger_tok_dict, 32);
+RVM_SHARED_LOCALS(ger_tok_dict, 36);
 
 int32_t input_next(void* instance, uint32_t& position) {
   if (instance == nullptr || position == 0 || !rvm::in_stream(instance, position, kInp)) return -1;

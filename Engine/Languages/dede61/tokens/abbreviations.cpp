@@ -247,7 +247,15 @@ bool after_number_of(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, co
   const uint32_t number = on_word == 0 ? 0 : r.token_before(on_word, u.word);
   if (number == 0) return false;
   const PtrVar before_number = r.ptr_local(rvm::tok_left(number));
-  return after_word_of(r, u, before_number, words);
+  if (after_word_of(r, u, before_number, words)) return true;
+  // Past a first count joined by und (nach 10 km und 3 Std.).
+  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), at = r.ptr_local();
+  if (!r.call(u.previous_word, word_start, word_end, before_number) ||
+      !numbers::past_joined_count(r, u, word_start, word_end))
+    return false;
+  for (const Text& t : words)
+    if (numbers::span_is(r, at, word_start, word_end, t)) return true;
+  return false;
 }
 
 // A count in the accusative: after a preposition that asks for it (für 1
@@ -530,6 +538,17 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   if (name == nullptr || !r.insert(*name, start, u.action_end)) return false;
   end.set(r, u.action_end.get(r));
   if (before_noun) u.template_reproc.set(r, u.reproc_case.value);
+  // A flat's rooms after their number are counted, in the dative a
+  // preposition asks (mit 3 Zi.: drei Zimmern, mit 1 Zi.: einem Zimmer).
+  if (action == u.a_zi && u.previous_kind.get(r) == u.number_kind.get(r)) {
+    if (!r.call(u.plural, u.action_start)) {
+      agree_counted_one(r, u, start, end);
+    } else if (after_number_of(r, u, start, u.dative_words)) {
+      r.insert_after(u.dative_n, end);
+      r.consume(u.dative_n, end);
+      u.action_end.set(r, end.get());
+    }
+  }
   return true;
 }
 
@@ -783,6 +802,6 @@ RVM_SHARED_AS(abbr, (lang_common::frame::language_test_hook<AbbrHookUses, rvm::P
 RVM_SHARED_LOCALS(is_plural_abbr, 4);
 RVM_SHARED(ger_compound_abbr);
 RVM_SHARED_LOCALS(ger_compound_abbrev, 3);
-RVM_SHARED_LOCALS(ger_abbr, 20);
+RVM_SHARED_LOCALS(ger_abbr, 28);
 
 }  // namespace dede61::tokens

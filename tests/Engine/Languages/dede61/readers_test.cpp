@@ -523,7 +523,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // genders in their usual order; a keyboard's control key; a poll's
       // points of a percentage (the thousands' k was spelled, Zi. ended
       // the sentence).
-      {"Mit 3 Zi. und 78 m\xb2 Wfl. ab sofort", "mit drei zimmer und achtundsiebzig quadratmeter wohnfl\xe4" "che ab "
+      {"Mit 3 Zi. und 78 m\xb2 Wfl. ab sofort", "mit drei zimmern und achtundsiebzig quadratmetern wohnfl\xe4" "che ab "
                                               "sofort"},
       // A listing's rooms after their number and its costs and price before
       // an amount in euros (all spelled); the same capitals elsewhere, and
@@ -849,6 +849,14 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // asks (it was ein monat); a feminine's one and a plural as before.
       {"Es dauert 1 Mon. lang, f\xfcr 1 Mon. und um 1 Pkt., 1 Std. lang, 2 Mon. lang",
        "es dauert einen monat lang f\xfcr einen monat und um einen punkt eine stunde lang zwei monate lang"},
+      // A count joined by und to one after such a preposition takes its
+      // case too (it was und achtundsiebzig quadratmeter), and so do a
+      // flat's rooms (drei zimmer, ein zimmer); elsewhere as before.
+      {"Mit 3 Zi. und 78 m\xb2, mit 1 Zi. und 1 Mon. Miete, nach 1 Std. und 10 km",
+       "mit drei zimmern und achtundsiebzig quadratmetern mit einem zimmer und einem monat miete nach einer stunde "
+       "und zehn kilometern"},
+      {"Es sind 3 Zi. und 78 m\xb2, mit dem Auto und 10 km weiter",
+       "es sind drei zimmer und achtundsiebzig quadratmeter mit dem auto und zehn kilometer weiter"},
       // So do the units after their number: a plural in -er takes its n,
       // one its dative (it was nach zehn kilometer, in ein stunde); a unit
       // after pro, or no such preposition, as before.
