@@ -75,6 +75,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Rechnung 2026-0815", "rechnung zweitausend sechsundzwanzig bindestrich null acht eins f\xfcnf"},
       {"Seite 1-2 und S. 10-12", "seite eins bis zwei und seite zehn bis zw\xf6lf"},
       {"Nr. 3-5 und Seiten 3-5", "nummer drei bis f\xfcnf und seiten drei bis f\xfcnf"},
+      // A counter's, a gate's and a compound's last part of the same kind
+      // (the hyphen was named); a word that only ends alike stays.
+      {"Check-in-Schalter 112-118, Gate 12-15, Buslinie 3-5, Check-in 1-2",
+       "checkinschalter einhundert zw\xf6lf bis einhundert achtzehn gate zw\xf6lf bis f\xfcnfzehn buslinie drei bis "
+       "f\xfcnf checkin eins bindestrich zwei"},
       {"Haus 3-5", "haus drei bindestrich f\xfcnf"},
       // Dashes: the minus before a number; a spaced short dash, a run and
       // an em dash break the phrase unheard.
