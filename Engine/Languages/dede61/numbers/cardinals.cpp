@@ -394,6 +394,11 @@ void telephone_groups(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in
   }
 }
 
+// An international account number's country code: two capitals, each
+// read as its name of up to three letters (deh, eh).
+constexpr int kCountryCodeLetters = 2, kLongestLetterName = 3, kCheckDigits = 2, kIbanGroup = 4;
+constexpr int kFewestIbanGroups = 3, kMostIbanGroups = 8;
+
 // The number of an account or a bank's code, which is said digit by digit
 // like a telephone number's (BLZ 10020030 was ten million and more): the
 // word before the digits names one (Konto, Kontonummer, Kto. as its
@@ -427,7 +432,45 @@ bool account_digits(rvm::Rule& r, const GerDigitsUses& u, const PtrVar& start) {
   };
   // An identity number's ID (Steuer-ID 12 345 678 901) reaches the digits
   // spelled as the bank code does.
-  return spelled(u.bank_code_letters) || spelled(u.id_letters);
+  if (spelled(u.bank_code_letters) || spelled(u.id_letters)) return true;
+  // An international account's country code (IBAN DE89 3704 ...) reaches
+  // its check digits spelled, two letters' names, after the account word.
+  const InputChars in(r, u.inp.number, u.sentinel.get(r));
+  const auto letter_name = [&] {
+    uint32_t x = word_start.get();
+    for (int k = 0; k < kLongestLetterName && x != word_end.get(); ++k) {
+      const uint32_t c = in.after(x);
+      if (c == 0 || !in.is(c, u.letter)) return false;
+      x = rvm::tok_right(c);
+    }
+    return x == word_end.get() && x != word_start.get();
+  };
+  // Its shape alone tells it where no such word stands before it (IBAN:
+  // DE89 3704 0044 ..., the colon ending the sentence): two check digits,
+  // then groups of four.
+  const auto iban_groups = [&] {
+    uint32_t x = start.get();
+    if (in.take_values(x, u.digit) != kCheckDigits) return false;
+    int groups = 0;
+    for (; groups < kMostIbanGroups; ++groups) {
+      uint32_t y = x;
+      if (!in.take(y, u.blank) || in.take_values(y, u.digit) != kIbanGroup) break;
+      x = y;
+    }
+    return groups >= kFewestIbanGroups;
+  };
+  word_start.set(r, last_start);
+  word_end.set(r, last_end);
+  for (int letter = 0; letter < kCountryCodeLetters; ++letter) {
+    if (!letter_name()) return false;
+    from.set(r, word_start.get());
+    if (!r.call(u.previous_word, word_start, word_end, from)) return iban_groups();
+  }
+  if (r.in_set(u.account_words, u.inp.number, word_start, word_end)) return true;
+  if (r.in_set(u.account_links, u.inp.number, word_start, word_end) &&
+      previous_word_in(r, u, word_start, u.account_words))
+    return true;
+  return iban_groups();
 }
 
 // Digits and capitals mixed to the word's end after such a word (a meter's

@@ -669,6 +669,15 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                          "zwanzigtausend drei\xdfig leuten"},
       // Written in groups after such a word, every group is said so (the
       // groups were cardinals); too few digits in all stay a count.
+      // An international account's check digits and groups after its
+      // country code, after its word, its verb or alone as after a colon
+      // (they were eighty-nine and thousands); two capitals before a count
+      // stay.
+      {"An IBAN DE89 3704 0044 0532 0130 00, die IBAN lautet AT61 1904 3002",
+       "an iban deh eh acht neun drei sieben null vier null null vier vier null f\xfcnf drei zwei null eins drei null "
+       "null null die iban lautet ah teh sechs eins eins neun null vier drei null null zwei"},
+      {"DE89 3704 0044 0532 und die Linie AB 12",
+       "deh eh acht neun drei sieben null vier null null vier vier null f\xfcnf drei zwei und die linie ab zw\xf6lf"},
       {"Konto 1234 5678 90 und BLZ 100 200 30", "konto eins zwei drei vier f\xfcnf sechs sieben acht neun null und "
                                                "beh ell zett eins null null zwei null null drei null"},
       {"Konto 12 3 und mehr", "konto zw\xf6lf drei und mehr"},
