@@ -434,7 +434,8 @@ bool account_digits(rvm::Rule& r, const GerDigitsUses& u, const PtrVar& start) {
   // spelled as the bank code does.
   if (spelled(u.bank_code_letters) || spelled(u.id_letters)) return true;
   // An international account's country code (IBAN DE89 3704 ...) reaches
-  // its check digits spelled, two letters' names, after the account word.
+  // its check digits spelled, two letters' names, after the account word;
+  // so does an airline's code a flight's number (Flug LH 2034).
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   const auto letter_name = [&] {
     uint32_t x = word_start.get();

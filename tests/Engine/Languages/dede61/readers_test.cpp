@@ -676,6 +676,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"An IBAN DE89 3704 0044 0532 0130 00, die IBAN lautet AT61 1904 3002",
        "an iban deh eh acht neun drei sieben null vier null null vier vier null f\xfcnf drei zwei null eins drei null "
        "null null die iban lautet ah teh sechs eins eins neun null vier drei null null zwei"},
+      // A flight's number after its word and its airline's code (it was
+      // thousands); a short one and one with no such word stay.
+      {"Flug LH 2034, Flugnummer LH2034, Flug LH 400, mit LH 2034",
+       "flug ell hah zwei null drei vier flugnummer ell hah zwei null drei vier flug ell hah vierhundert mit ell hah "
+       "zweitausend vierunddrei\xdfig"},
       {"DE89 3704 0044 0532 und die Linie AB 12",
        "deh eh acht neun drei sieben null vier null null vier vier null f\xfcnf drei zwei und die linie ab zw\xf6lf"},
       {"Konto 1234 5678 90 und BLZ 100 200 30", "konto eins zwei drei vier f\xfcnf sechs sieben acht neun null und "
