@@ -965,6 +965,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Raum 2.014, Version 2.014, Kapitel 1.100, f\xfcr 2.014 Leute",
        "raum zwei punkt null eins vier version zwei punkt null eins vier kapitel eins punkt eins null null f\xfcr "
        "zweitausend vierzehn leute"},
+      // So after a building's letter after such a word (they were
+      // thousands); a short word that is no letter's name stays.
+      {"H\xf6rsaal B 2.014 und Raum A 1.023, im Raum ab 1.000 Euro",
+       "h\xf6rsaal beh zwei punkt null eins vier und raum ah eins punkt null zwei drei im raum ab eintausend euro"},
       // A height over the sea's level (ü. d. M. read dieses Monats).
       {"Burg 1.200 m \xfc. d. M. und 300 m \xfc. NN, das \xfc. d. Meer",
        "burg eintausend zweihundert meter \xfc" "ber dem meeresspiegel und dreihundert meter \xfc" "ber normalnull das "
