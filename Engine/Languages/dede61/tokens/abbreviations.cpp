@@ -33,7 +33,7 @@ using rvm::use::Text;
   R(X, mo) R(X, di) \
   R(X, sa) R(X, hbf) R(X, mo_fr) R(X, mo_do) R(X, mo_sa) R(X, mo_so) R(X, di_fr) R(X, di_sa) \
   R(X, di_so) R(X, sa_so) R(X, mwst) R(X, insb) R(X, bes) R(X, einschl) R(X, exkl) R(X, zzt) R(X, hrsg) \
-  R(X, tsd) R(X, stk) R(X, bhf) R(X, gem) R(X, lt) R(X, ggue) R(X, dipl) R(X, ing) R(X, ugs) R(X, max) \
+  R(X, tsd) R(X, stk) R(X, bhf) R(X, gem) R(X, lt) R(X, ggue) R(X, dipl) R(X, ing) R(X, ugs) \
   R(X, mind) R(X, jg) R(X, zw) R(X, anm) R(X, abb) R(X, bd) R(X, ziff) R(X, bsp) R(X, aufl) R(X, ausg) \
   R(X, whg) R(X, abschn) R(X, ff) R(X, dipl_ing) R(X, dr_ing) R(X, dipl_kfm) R(X, nr) R(X, urt) R(X, az) \
   R(X, abt_ltr) \
@@ -51,7 +51,7 @@ using rvm::use::Text;
 // before any other word (dt. und engl.).
 #define ABBR_ADJECTIVE(R, X) R(X, dt) R(X, engl) R(X, frz) R(X, allg) R(X, sog) R(X, ehem) R(X, staatl) R(X, bewegl) \
   R(X, reg) R(X, poln) R(X, ital) R(X, span) R(X, russ) R(X, oesterr) R(X, niederl) R(X, amerik) R(X, europ)    \
-  R(X, griech) R(X, tschech) R(X, allerg) R(X, westl) R(X, oestl) R(X, noerdl) R(X, suedl)
+  R(X, griech) R(X, tschech) R(X, allerg) R(X, westl) R(X, oestl) R(X, noerdl) R(X, suedl) R(X, max)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) \
@@ -138,6 +138,7 @@ using rvm::use::Text;
   X(Text, n_fr, "abbr.fr")                                 \
   X(Text, n_fr_day, "abbr.fr.day")                         \
   X(Value, digit, "inp.character_type=digit")              \
+  X(Text, colon, "abbr.colon")                             \
   X(Action, a_max_capital, "abbreviations:max_capital")    \
   X(Short, previous_kind, "previous_token_kind")           \
   X(Short, number_kind, "token_kind_number")               \
@@ -535,6 +536,25 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ABBR_ADJECTIVE(ABBR_ADJECTIVE_CASE, X)
 #undef ABBR_ADJECTIVE_CASE
+  // With its capital at a sentence's start, before a noun and the number
+  // it bounds, Max. is the adjective too (Max. Tagesdosis 4 Tabletten,
+  // Max. Zuladung: 500 kg): its letters were read, and the full stop ended
+  // the sentence. Elsewhere it may be the name (Das ist Max. Er kommt).
+  const auto noun_then_number = [&] {
+    const uint32_t on_word = r.context(start.get(), u.word, rvm::leftwards);
+    if (on_word != 0 && r.token_before(on_word, u.word) != 0) return false;
+    const PtrVar at = r.ptr_local(u.action_end.get(r));
+    if (!r.consume(u.period, at) || pass_all(r, u.blank, at) == 0 || !next_on(r, u.inp.number, at, u.upper))
+      return false;
+    for (int n = 0; n < kMaxLetterRun && next_on(r, u.inp.number, at, u.letter); ++n)
+      at.set(r, rvm::tok_right(r.next_token(at.get(), u.inp.number)));
+    r.consume(u.colon, at);
+    return pass_all(r, u.blank, at) > 0 && next_on(r, u.inp.number, at, u.digit);
+  };
+  if (action == u.a_max_capital && name == nullptr && noun_then_number()) {
+    before_noun = true;
+    name = &u.noun_max;
+  }
   if (name == nullptr || !r.insert(*name, start, u.action_end)) return false;
   end.set(r, u.action_end.get(r));
   if (before_noun) u.template_reproc.set(r, u.reproc_case.value);

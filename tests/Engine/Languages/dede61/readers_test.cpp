@@ -462,6 +462,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Es hat min. -8 Grad", "es hat mindestens minus acht grad"},
       {"Max. -5 Grad", "maximal minus f\xfcnf grad"},
       {"Das ist Max. Er kommt", "das ist max"},
+      // At a sentence's start before a noun and its number it is the
+      // adjective, as it is small before a noun (the letters were read and
+      // cut the sentence; maximal); before a pronoun it stays the name.
+      {"Max. Tagesdosis 4 Tabletten", "maximale tagesdosis vier tabletten"},
+      {"Die max. Tagesdosis ist 4", "die maximale tagesdosis ist vier"},
+      {"Max. Er kommt um 5 Uhr", "max"},
       {"Es sind min. 18 Jahre und 5 min. Pause", "es sind mindestens achtzehn jahre und f\xfcnf minuten pause"},
       // The units of product sheets, computers and science are named after
       // a number or a slash (they were spelled, and s\xb2 and cm\xb3 after
