@@ -823,6 +823,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // it feminine; the capitals alone stay spelled.
       {"Nur 0,3 AE, 1 AE und die AE", "nur null komma drei astronomische einheiten eine astronomische einheit und "
                                       "die ah eh"},
+      // A car's cubic centimetres, newton metres and revolutions per
+      // minute and a camera's megapixels after their number (their letters
+      // were spelled); the capitals elsewhere stay spelled.
+      {"Hubraum 1.998 ccm, 320 Nm bei 4.000 U/min, 1 U/min, 24 MP, die MP, 20-25 Nm",
+       "hubraum eintausend neunhundert achtundneunzig kubikzentimeter dreihundert zwanzig newtonmeter bei viertausend "
+       "umdrehungen pro minute eine umdrehung pro minute vierundzwanzig megapixel die emm peh zwanzig bis "
+       "f\xfcnfundzwanzig newtonmeter"},
       // A department's head (Ltr. was spelled), and a number whose compound
       // is shortened (Zählernr. was read as its letters and cut the
       // sentence); a meter's code after it is said character by character
