@@ -207,6 +207,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // Without the days' periods, as timetables write them (it was spelled).
       {"Mo-Fr alle 20 Min., Sa-So st\xfc" "ndlich", "montag bis freitag alle zwanzig minuten samstag bis sonntag "
                                                "st\xfc" "ndlich"},
+      // Two days with a slash between are the one and the other (the slash
+      // was named and Sa spelled).
+      {"Sa/So 8-18 Uhr, Fr/Sa bis 2 Uhr", "samstag und sonntag acht bis achtzehn uhr freitag und samstag bis zwei uhr"},
       // ... and the other spans of days opening hours give, also at the
       // sentence's end (the sentence was cut after the first day).
       {"Di.-Fr. ab 9 Uhr", "dienstag bis freitag ab neun uhr"},
