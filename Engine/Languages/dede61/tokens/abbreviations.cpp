@@ -45,13 +45,13 @@ using rvm::use::Text;
   R(X, fam_first) R(X, moegl) R(X, re) R(X, li) R(X, wdh_verb) R(X, zus) R(X, erm) R(X, neg) R(X, ref) R(X, vol) \
   R(X, gen) R(X, br) \
   R(X, temp_first) R(X, verw) R(X, dtl) R(X, abg) R(X, maennl) R(X, weibl) R(X, gew) R(X, temp) R(X, gg)  \
-  R(X, gelegentl) R(X, grdst) R(X, einw)
+  R(X, gelegentl) R(X, grdst) R(X, einw) R(X, zyl)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
 #define ABBR_ADJECTIVE(R, X) R(X, dt) R(X, engl) R(X, frz) R(X, allg) R(X, sog) R(X, ehem) R(X, staatl) R(X, bewegl) \
   R(X, reg) R(X, poln) R(X, ital) R(X, span) R(X, russ) R(X, oesterr) R(X, niederl) R(X, amerik) R(X, europ)    \
-  R(X, griech) R(X, tschech) R(X, allerg) R(X, westl) R(X, oestl) R(X, noerdl) R(X, suedl) R(X, max)
+  R(X, griech) R(X, tschech) R(X, allerg) R(X, westl) R(X, oestl) R(X, noerdl) R(X, suedl) R(X, max) R(X, zul)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) \
@@ -120,7 +120,7 @@ using rvm::use::Text;
   X(Texts, day_before, "abbr.fr.after_am abbr.fr.after_ab abbr.fr.after_bis") \
   X(Texts, per_words, "abbr.per.pro abbr.per.je")         \
   X(Texts, track_before, "abbr.gl.after_auf abbr.gl.after_von abbr.gl.after_ab abbr.gl.after_an "   \
-                         "abbr.gl.after_statt")                                                         \
+                         "abbr.gl.after_statt abbr.gl.after_abfahrt abbr.gl.after_ankunft")                                                         \
   X(Texts, paragraph_words, "abbr.s.after_absatz abbr.s.after_Absatz")                               \
   X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)                                                       \
   X(Text, dative_e, "abbr.dative.e")                                                                  \
@@ -558,9 +558,10 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   if (name == nullptr || !r.insert(*name, start, u.action_end)) return false;
   end.set(r, u.action_end.get(r));
   if (before_noun) u.template_reproc.set(r, u.reproc_case.value);
-  // A flat's rooms after their number are counted, in the dative a
-  // preposition asks (mit 3 Zi.: drei Zimmern, mit 1 Zi.: einem Zimmer).
-  if (action == u.a_zi && u.previous_kind.get(r) == u.number_kind.get(r)) {
+  // A flat's rooms and an engine's cylinders after their number are
+  // counted, in the dative a preposition asks (mit 3 Zi.: drei Zimmern, mit
+  // 1 Zi.: einem Zimmer).
+  if ((action == u.a_zi || action == u.a_zyl) && u.previous_kind.get(r) == u.number_kind.get(r)) {
     if (!r.call(u.plural, u.action_start)) {
       agree_counted_one(r, u, start, end);
     } else if (after_number_of(r, u, start, u.dative_words)) {

@@ -417,6 +417,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // number (spelled, its full stop cutting the sentence); elsewhere it
       // may be an equation's and stays spelled.
       {"Der Zug f\xe4hrt auf Gl. 4 ab", "der zug f\xe4hrt auf gleis vier ab"},
+      {"Abfahrt Gl. 5 um 7 Uhr", "abfahrt gleis f\xfcnf um sieben uhr"},
+      // A vehicle's permitted weight and its engine's cylinders, counted as
+      // rooms are (the letters were read and cut the sentence).
+      {"Zul. Gesamtgewicht 1.900 kg, 8 Zyl. und 450 PS, mit 8 Zyl.",
+       "zul\xe4ssiges gesamtgewicht eintausend neunhundert kilogramm acht zylinder und vierhundert f\xfcnfzig peh ess "
+       "mit acht zylindern"},
       {"Von Gl. 2 und nach Gl. 3", "von gleis zwei und nach geh ell"},
       // Written closed in contracts, job adverts and lecture lists (spelled
       // and cutting the sentence; i.V.m. read in Vertretung and an m).
