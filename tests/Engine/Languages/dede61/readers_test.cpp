@@ -835,10 +835,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A car's cubic centimetres, newton metres and revolutions per
       // minute and a camera's megapixels after their number (their letters
       // were spelled); the capitals elsewhere stay spelled.
-      {"Hubraum 1.998 ccm, 320 Nm bei 4.000 U/min, 1 U/min, 24 MP, die MP, 20-25 Nm",
+      {"Hubraum 1.998 ccm, 320 Nm bei 4.000 U/min, 1 U/min, 24 MP, die MP, 20-25 Nm, 7200 rpm",
        "hubraum eintausend neunhundert achtundneunzig kubikzentimeter dreihundert zwanzig newtonmeter bei viertausend "
        "umdrehungen pro minute eine umdrehung pro minute vierundzwanzig megapixel die emm peh zwanzig bis "
-       "f\xfcnfundzwanzig newtonmeter"},
+       "f\xfcnfundzwanzig newtonmeter siebentausend zweihundert umdrehungen pro minute"},
       // A department's head (Ltr. was spelled), and a number whose compound
       // is shortened (Zählernr. was read as its letters and cut the
       // sentence); a meter's code after it is said character by character
