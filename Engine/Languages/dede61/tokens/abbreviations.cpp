@@ -120,7 +120,7 @@ using rvm::use::Text;
   X(Texts, day_before, "abbr.fr.after_am abbr.fr.after_ab abbr.fr.after_bis") \
   X(Texts, per_words, "abbr.per.pro abbr.per.je")         \
   X(Texts, track_before, "abbr.gl.after_auf abbr.gl.after_von abbr.gl.after_ab abbr.gl.after_an "   \
-                         "abbr.gl.after_statt abbr.gl.after_abfahrt abbr.gl.after_ankunft")                                                         \
+                         "abbr.gl.after_statt abbr.gl.after_abfahrt abbr.gl.after_ankunft")      \
   X(Texts, paragraph_words, "abbr.s.after_absatz abbr.s.after_Absatz")                               \
   X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)                                                       \
   X(Text, dative_e, "abbr.dative.e")                                                                  \
