@@ -68,6 +68,24 @@ std::size_t minutes_word_end(const char* t, std::size_t n, std::size_t i) {
   return 0;
 }
 
+// A word of a time taken before hours, minutes and seconds (Zwischenzeit
+// 1:01:10, Laufzeit: 2:08:45): a race's or a run's time, which reads as a
+// time of day (ein Uhr eins und zehn Sekunden) where no unit follows.
+bool taken_time_word_before(const char* t, std::size_t pos) {
+  std::size_t k = pos;
+  while (k > 0 && blank(static_cast<unsigned char>(t[k - 1]))) --k;
+  if (k == pos) return false;
+  if (k > 0 && t[k - 1] == ':') --k;
+  const std::size_t word_end = k;
+  while (k > 0 && letter(static_cast<unsigned char>(t[k - 1]))) --k;
+  if (k > 0 && word_byte(static_cast<unsigned char>(t[k - 1]))) return false;
+  const std::size_t len = word_end - k;
+  for (const char* w : {"Zwischenzeit", "Laufzeit", "Fahrzeit", "Gesamtzeit", "Endzeit", "Siegerzeit", "Bestzeit",
+                        "Rekordzeit", "Nettozeit", "Bruttozeit", "Spielzeit", "Flugzeit", "Dauer", "Gesamtdauer"})
+    if (std::strlen(w) == len && std::strncmp(t + k, w, len) == 0) return true;
+  return false;
+}
+
 // The abbreviation's period goes with the duration's word where the
 // sentence goes on after it: the units read in its place are whole words,
 // whose period would end the sentence. The end of the match.
@@ -220,6 +238,11 @@ bool german_clock_at(const char* t, std::size_t n, std::size_t pos, match& m) {
     return true;
   }
   if (i < n && word_byte(after)) return false;
+  if (m.seconds_end > m.seconds && m.minutes_end - m.minutes == 2 && taken_time_word_before(t, pos)) {
+    m.duration = true;
+    m.uhr = m.end = i;
+    return true;
+  }
   // A clock written without Uhr has minutes of two digits (13:45, 08:00);
   // one digit after the colon is a score or a ratio (3:1, 2:0-Sieg), whose
   // zero the clock's reading dropped.

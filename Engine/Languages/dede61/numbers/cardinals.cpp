@@ -152,6 +152,7 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Text, alternative, "numbers.alternative")            \
   X(Set, alternative_units, "numbers.alternative_units") \
   X(Set, point_words, "numbers.point_words")             \
+  X(Set, letter_names, "numbers.letter_names")           \
   X(Text, address_point, "numbers.address_point")        \
   X(Text, address_period, "period")                      \
   X(Text, address_port, "numbers.address_port")          \
@@ -394,6 +395,17 @@ void telephone_groups(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in
   }
 }
 
+// An international account number's country code: two capitals, each
+// read as its name (deh, eh); its check digits and groups.
+constexpr int kCountryCodeLetters = 2, kCheckDigits = 2, kIbanGroup = 4;
+constexpr int kFewestIbanGroups = 3, kMostIbanGroups = 8;
+
+// The word start..end is a capital's name as the letters' reader left it
+// (deh, eh, beh).
+bool letter_name(rvm::Rule& r, const GerDigitsUses& u, const PtrVar& start, const PtrVar& end) {
+  return r.in_set(u.letter_names, u.inp.number, start, end);
+}
+
 // The number of an account or a bank's code, which is said digit by digit
 // like a telephone number's (BLZ 10020030 was ten million and more): the
 // word before the digits names one (Konto, Kontonummer, Kto. as its
@@ -427,7 +439,37 @@ bool account_digits(rvm::Rule& r, const GerDigitsUses& u, const PtrVar& start) {
   };
   // An identity number's ID (Steuer-ID 12 345 678 901) reaches the digits
   // spelled as the bank code does.
-  return spelled(u.bank_code_letters) || spelled(u.id_letters);
+  if (spelled(u.bank_code_letters) || spelled(u.id_letters)) return true;
+  // An international account's country code (IBAN DE89 3704 ...) reaches
+  // its check digits spelled, two letters' names, after the account word;
+  // so does an airline's code a flight's number (Flug LH 2034).
+  const InputChars in(r, u.inp.number, u.sentinel.get(r));
+  // Its shape alone tells it where no such word stands before it (IBAN:
+  // DE89 3704 0044 ..., the colon ending the sentence): two check digits,
+  // then groups of four.
+  const auto iban_groups = [&] {
+    uint32_t x = start.get();
+    if (in.take_values(x, u.digit) != kCheckDigits) return false;
+    int groups = 0;
+    for (; groups < kMostIbanGroups; ++groups) {
+      uint32_t y = x;
+      if (!in.take(y, u.blank) || in.take_values(y, u.digit) != kIbanGroup) break;
+      x = y;
+    }
+    return groups >= kFewestIbanGroups;
+  };
+  word_start.set(r, last_start);
+  word_end.set(r, last_end);
+  for (int letter = 0; letter < kCountryCodeLetters; ++letter) {
+    if (!letter_name(r, u, word_start, word_end)) return false;
+    from.set(r, word_start.get());
+    if (!r.call(u.previous_word, word_start, word_end, from)) return iban_groups();
+  }
+  if (r.in_set(u.account_words, u.inp.number, word_start, word_end)) return true;
+  if (r.in_set(u.account_links, u.inp.number, word_start, word_end) &&
+      previous_word_in(r, u, word_start, u.account_words))
+    return true;
+  return iban_groups();
 }
 
 // Digits and capitals mixed to the word's end after such a word (a meter's
@@ -505,9 +547,10 @@ bool account_groups(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, 
 }
 
 // After a word that names a room, a version or a section (Raum 2.014,
-// Version 2.014, Kapitel 1.100) the point between digits numbers it, and
-// the digits after it are said one by one as a version's are, where a group
-// of three after it was read as thousands. The point becomes its word.
+// Version 2.014, Kapitel 1.100), or a building's letter after it (Hörsaal
+// B 2.014), the point between digits numbers it, and the digits after it
+// are said one by one as a version's are, where a group of three after it
+// was read as thousands. The point becomes its word.
 void point_numbered(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start) {
   uint32_t x = start.get();
   if (in.take_values(x, u.digit) == 0) return;
@@ -516,8 +559,13 @@ void point_numbered(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, 
   const uint32_t group_start = x;
   if (in.take_values(x, u.digit) != kAddressPartDigits) return;
   uint32_t y = x;
-  if ((in.take(y, u.address_period) && in.next_is(y, u.digit)) || !previous_word_in(r, u, start, u.point_words))
-    return;
+  if (in.take(y, u.address_period) && in.next_is(y, u.digit)) return;
+  if (!previous_word_in(r, u, start, u.point_words)) {
+    const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(start.get());
+    if (!r.call(u.previous_word, word_start, word_end, from) ||
+        !letter_name(r, u, word_start, word_end) || !previous_word_in(r, u, word_start, u.point_words))
+      return;
+  }
   const PtrVar a = r.ptr_local(first_end), b = r.ptr_local(group_start), c = r.ptr_local(x);
   r.insert(u.address_point, a, b);
   r.call(u.single_chars, b, c);

@@ -29,7 +29,11 @@ namespace dede61::numbers {
   X(Text, one_stem, "one.stem")             \
   X(Text, one_s, "one.s")                   \
   X(Text, one_feminine, "one.feminine")     \
-  X(Text, one_blank, "blank")
+  X(Text, one_blank, "blank")                \
+  X(Text, joined_und, "abbr.joined.und")     \
+  X(Text, joined_oder, "abbr.joined.oder")   \
+  X(Set, joined_numbers, "number_words")     \
+  X(Rule, previous_word, "find_previous_word")
 
 // The prepositions that ask for the dative of the count after them (in 12
 // Mon.: Monaten, nach 10 km: Kilometern), small and at a sentence's start.
@@ -37,6 +41,12 @@ namespace dede61::numbers {
   "abbr.dative.in abbr.dative.nach abbr.dative.vor abbr.dative.seit abbr.dative.mit abbr.dative.von "      \
   "abbr.dative.zu abbr.dative.binnen abbr.dative.In abbr.dative.Nach abbr.dative.Vor abbr.dative.Seit "    \
   "abbr.dative.Mit abbr.dative.Zu"
+
+// The prepositions that ask for the accusative of the count after them
+// (für 1 Mon.: einen Monat), small and at a sentence's start.
+#define GER_ABBR_ACCUSATIVE_WORDS                                                                          \
+  "abbr.accusative.fuer abbr.accusative.durch abbr.accusative.ohne abbr.accusative.gegen "                \
+  "abbr.accusative.um abbr.accusative.Fuer abbr.accusative.Ohne"
 
 // How many blanks may open the input token before the word for one.
 constexpr int kMaxBlanksBeforeOne = 100;
@@ -67,6 +77,38 @@ bool agree_one(rvm::Rule& r, const U& u, uint32_t at, bool feminine, const rvm::
     r.consume(u.one_stem, from);
     r.erase(u.inp.number, from, p);
   }
+  return true;
+}
+
+// The span's letters are the text's; `at` is the caller's scratch pointer
+// (a loop over many texts takes no local cell for each).
+inline bool span_is(rvm::Rule& r, const rvm::PtrVar& at, const rvm::PtrVar& start, const rvm::PtrVar& end,
+                    const rvm::use::Text& t) {
+  at.set(r, start.get());
+  return r.consume(t, at) && r.same(at, end);
+}
+
+// A second count joined to a first by und or oder stands in the case the
+// word before the first asks for (mit 3 Zi. und 78 m²: mit drei Zimmern und
+// achtundsiebzig Quadratmetern). start..end is the word before the second
+// count's number; where it joins such a count, whose number is a number
+// word or the dative's one, it moves to the word before that number.
+template <class U>
+bool past_joined_count(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm::PtrVar& end) {
+  const rvm::PtrVar at = r.ptr_local();
+  if (!span_is(r, at, start, end, u.joined_und) && !span_is(r, at, start, end, u.joined_oder)) return false;
+  const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(start.get());
+  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  from.set(r, word_start.get());
+  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  if (!r.in_set(u.joined_numbers, u.inp.number, word_start, word_end) &&
+      !span_is(r, at, word_start, word_end, u.one_dative) &&
+      !span_is(r, at, word_start, word_end, u.one_dative_feminine))
+    return false;
+  from.set(r, word_start.get());
+  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  start.set(r, word_start.get());
+  end.set(r, word_end.get());
   return true;
 }
 

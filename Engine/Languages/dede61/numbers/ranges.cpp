@@ -114,6 +114,26 @@ bool word_is(const InputChars& in, uint32_t from, uint32_t to, const rvm::use::T
   return in.take(from, t) && from == to;
 }
 
+// The word start..end names a place in a numbered series, whole or as a
+// compound's last part of four letters or more after two or more
+// (Check-in-Schalter 112-118, Buslinie 3-5).
+bool place_word(rvm::Rule& r, const GerHyphenUses& u, const InputChars& in, const PtrVar& start, const PtrVar& end) {
+  if (r.in_set(u.place_words, u.inp.number, start, end)) return true;
+  constexpr int kShortestFirst = 2, kShortestLast = 4;
+  int length = 0;
+  for (uint32_t x = start.get(); x != end.get() && length < InputChars::kMaxRun; ++length) {
+    const uint32_t c = in.after(x);
+    if (c == 0) return false;
+    x = rvm::tok_right(c);
+  }
+  const PtrVar part = r.ptr_local();
+  for (int k = kShortestFirst; k <= length - kShortestLast; ++k) {
+    part.set(r, in.right_of(start.get(), k));
+    if (r.in_set(u.place_words, u.inp.number, part, end)) return true;
+  }
+  return false;
+}
+
 // The word start..end, found before the first number, is the last
 // capital of a wind's direction spelled (Wind SW 4-5: ess weh), after
 // another capital or the wind's word: the numbers are its force's range.
@@ -150,7 +170,7 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
   const PtrVar start = r.ptr_local(), end = r.ptr_local();
   if (r.call(u.previous_word, start, end, first_start) &&
       (word_is(in, start.get(), end.get(), u.opening_short) || word_is(in, start.get(), end.get(), u.opening_long) ||
-       r.in_set(u.place_words, u.inp.number, start, end) || r.in_set(u.day_words, u.inp.number, start, end) ||
+       place_word(r, u, in, start, end) || r.in_set(u.day_words, u.inp.number, start, end) ||
        r.in_set(u.span_words, u.inp.number, start, end))) {
     u.range.set(r, int16_t{1});
     return true;

@@ -56,7 +56,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, nach_elfmeterschiessen) R(X, sommersemester) R(X, wintersemester) R(X, msc) R(X, bsc)  \
       R(X, ma) R(X, ba) R(X, nach_christus) R(X, vor_christus) R(X, mal) R(X, zu_je) R(X, nacl)        \
       R(X, zimmer_kueche_bad) GER_LISTING_COST_TOKENS(R, X) R(X, vhb) R(X, mo_fr) R(X, mo_do) R(X, mo_sa) R(X, mo_so) \
-      R(X, di_fr) R(X, di_sa) R(X, di_so) R(X, sa_so) R(X, tag_monat_jahr)
+      R(X, di_fr) R(X, di_sa) R(X, di_so) R(X, sa_so) R(X, sa_und_so) R(X, fr_und_sa) R(X, tag_monat_jahr)
 // A listing's costs and price, read only before an amount in euros.
 #define GER_LISTING_COST_TOKENS(R, X) R(X, nebenkosten) R(X, kaltmiete) R(X, warmmiete) R(X, kaufpreis) \
   R(X, verhandlungsbasis)
@@ -82,10 +82,10 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, megahertz) R(X, kilohertz) R(X, megawatt) R(X, milliampere) R(X, hektopascal) R(X, dezibel)             \
       R(X, quadratzentimeter) R(X, kubikzentimeter) R(X, mikroampere)                                              \
       R(X, quadratmillimeter) R(X, quadratsekunde) R(X, tausend) R(X, kilojoule) R(X, schlaege_pro_minute)           \
-      R(X, quecksilbersaeule) GER_LETTER_UNIT_PLURAL_TOKENS(R, X)
+      R(X, quecksilbersaeule) R(X, newtonmeter) R(X, megapixel) GER_LETTER_UNIT_PLURAL_TOKENS(R, X)
 #define GER_LETTER_UNIT_PLURAL_TOKENS(R, X) \
   R(X, sekunde) R(X, stunde) R(X, tonne) R(X, minute) R(X, kilowattstunde) R(X, milliamperestunde) R(X, kilokalorie) \
-  R(X, astronomische_einheit) R(X, masche) R(X, reihe) R(X, seemeile)
+  R(X, astronomische_einheit) R(X, masche) R(X, reihe) R(X, seemeile) R(X, umdrehung_pro_minute)
 #define GER_TOKEN_ROW(X, n) X(Action, a_##n, "ger_token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define GER_UNIT_PLURAL_ROW(X, n) X(Text, plural_##n, "tokens." #n ".plural")
 
@@ -120,7 +120,6 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, dative_n, "abbr.dative.n")                 \
   X(Text, dative_er, "tokens.dative.er")             \
   X(Text, one_dative_feminine, "abbr.dative.one_feminine") \
-  X(Rule, previous_word, "find_previous_word")       \
   X(Rule, plural_after, "is_plural_abbr")            \
   X(Set, star_words, "tokens.star_words")            \
   X(Text, hours_hyphen, "tokens.hours_hyphen")       \
@@ -207,17 +206,21 @@ bool between_capitals(const rvm::Rule& r, const GerTokDictUses& u, uint32_t righ
 
 // The word before the number before left is one of words: one that opens
 // an age (ab 6, unter 12, über 18) or asks for the dative (nach 10 km).
+// A preposition's case reaches past a first count joined by und (mit 3
+// Zi. und 78 m²); an age's opening word does not (ab 1 J. und 1 J. alt).
 bool after_word_before_number(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left,
-                              const rvm::use::Texts& words) {
+                              const rvm::use::Texts& words, bool past_joined = false) {
   const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(left.get());
   if (!r.call(u.previous_word, word_start, word_end, from)) return false;
   from.set(r, word_start.get());
   if (!r.call(u.previous_word, word_start, word_end, from)) return false;
-  for (const rvm::use::Text& t : words) {
-    const rvm::PtrVar at = r.ptr_local(word_start.get());
-    if (r.consume(t, at) && r.same(at, word_end)) return true;
-  }
-  return false;
+  const rvm::PtrVar at = r.ptr_local();
+  const auto one_of_words = [&] {
+    for (const rvm::use::Text& t : words)
+      if (numbers::span_is(r, at, word_start, word_end, t)) return true;
+    return false;
+  };
+  return one_of_words() || (past_joined && numbers::past_joined_count(r, u, word_start, word_end) && one_of_words());
 }
 
 bool after_age_word(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left) {
@@ -381,7 +384,7 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     const bool dative_years = years && after_number && after_age_word(r, u, left);
     // After a preposition that asks for the dative the count is in it (nach
     // 10 km: Kilometern, in 1 h: einer Stunde, mit 1 l: einem Liter).
-    const bool dative = !years && after_number && after_word_before_number(r, u, left, u.dative_words);
+    const bool dative = !years && after_number && after_word_before_number(r, u, left, u.dative_words, true);
     const bool feminine = feminine_letters || r.in_set(u.feminine, u.inp.number, from, to);
     const rvm::use::Text* one_case = dative_years || (dative && !feminine) ? &u.one_dative
                                      : dative                             ? &u.one_dative_feminine
@@ -426,7 +429,7 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
 }  // namespace
 
 RVM_SHARED(tok_dict);
-RVM_SHARED_LOCALS(ger_tok_dict, 32);
+RVM_SHARED_LOCALS(ger_tok_dict, 36);
 
 int32_t input_next(void* instance, uint32_t& position) {
   if (instance == nullptr || position == 0 || !rvm::in_stream(instance, position, kInp)) return -1;

@@ -33,7 +33,7 @@ using rvm::use::Text;
   R(X, mo) R(X, di) \
   R(X, sa) R(X, hbf) R(X, mo_fr) R(X, mo_do) R(X, mo_sa) R(X, mo_so) R(X, di_fr) R(X, di_sa) \
   R(X, di_so) R(X, sa_so) R(X, mwst) R(X, insb) R(X, bes) R(X, einschl) R(X, exkl) R(X, zzt) R(X, hrsg) \
-  R(X, tsd) R(X, stk) R(X, bhf) R(X, gem) R(X, lt) R(X, ggue) R(X, dipl) R(X, ing) R(X, ugs) R(X, max) \
+  R(X, tsd) R(X, stk) R(X, bhf) R(X, gem) R(X, lt) R(X, ggue) R(X, dipl) R(X, ing) R(X, ugs) \
   R(X, mind) R(X, jg) R(X, zw) R(X, anm) R(X, abb) R(X, bd) R(X, ziff) R(X, bsp) R(X, aufl) R(X, ausg) \
   R(X, whg) R(X, abschn) R(X, ff) R(X, dipl_ing) R(X, dr_ing) R(X, dipl_kfm) R(X, nr) R(X, urt) R(X, az) \
   R(X, abt_ltr) \
@@ -45,13 +45,13 @@ using rvm::use::Text;
   R(X, fam_first) R(X, moegl) R(X, re) R(X, li) R(X, wdh_verb) R(X, zus) R(X, erm) R(X, neg) R(X, ref) R(X, vol) \
   R(X, gen) R(X, br) \
   R(X, temp_first) R(X, verw) R(X, dtl) R(X, abg) R(X, maennl) R(X, weibl) R(X, gew) R(X, temp) R(X, gg)  \
-  R(X, gelegentl) R(X, grdst) R(X, einw)
+  R(X, gelegentl) R(X, grdst) R(X, einw) R(X, zyl)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
 #define ABBR_ADJECTIVE(R, X) R(X, dt) R(X, engl) R(X, frz) R(X, allg) R(X, sog) R(X, ehem) R(X, staatl) R(X, bewegl) \
   R(X, reg) R(X, poln) R(X, ital) R(X, span) R(X, russ) R(X, oesterr) R(X, niederl) R(X, amerik) R(X, europ)    \
-  R(X, griech) R(X, tschech) R(X, allerg) R(X, westl) R(X, oestl) R(X, noerdl) R(X, suedl)
+  R(X, griech) R(X, tschech) R(X, allerg) R(X, westl) R(X, oestl) R(X, noerdl) R(X, suedl) R(X, max) R(X, zul)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) \
@@ -120,13 +120,17 @@ using rvm::use::Text;
   X(Texts, day_before, "abbr.fr.after_am abbr.fr.after_ab abbr.fr.after_bis") \
   X(Texts, per_words, "abbr.per.pro abbr.per.je")         \
   X(Texts, track_before, "abbr.gl.after_auf abbr.gl.after_von abbr.gl.after_ab abbr.gl.after_an "   \
-                         "abbr.gl.after_statt")                                                         \
+                         "abbr.gl.after_statt abbr.gl.after_abfahrt abbr.gl.after_ankunft")      \
   X(Texts, paragraph_words, "abbr.s.after_absatz abbr.s.after_Absatz")                               \
   X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)                                                       \
   X(Text, dative_e, "abbr.dative.e")                                                                  \
   X(Text, dative_n, "abbr.dative.n")                                                                  \
   X(Text, one_dative, "tokens.one.dative")                                                            \
   X(Text, one_dative_feminine, "abbr.dative.one_feminine")                                            \
+  X(Set, masculine, "abbr.masculine")                                                                 \
+  X(Texts, accusative_words, GER_ABBR_ACCUSATIVE_WORDS)                                               \
+  X(Text, duration_lang, "abbr.accusative.lang")                                                      \
+  X(Text, one_accusative, "abbr.accusative.one_masculine")                                            \
   X(Text, n_sentence, "abbr.s.sentence")                                                              \
   X(Action, a_gl, "abbreviations:gl")                      \
   X(Text, n_gl, "abbr.gl")                                 \
@@ -134,6 +138,7 @@ using rvm::use::Text;
   X(Text, n_fr, "abbr.fr")                                 \
   X(Text, n_fr_day, "abbr.fr.day")                         \
   X(Value, digit, "inp.character_type=digit")              \
+  X(Text, colon, "abbr.colon")                             \
   X(Action, a_max_capital, "abbreviations:max_capital")    \
   X(Short, previous_kind, "previous_token_kind")           \
   X(Short, number_kind, "token_kind_number")               \
@@ -243,17 +248,40 @@ bool after_number_of(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, co
   const uint32_t number = on_word == 0 ? 0 : r.token_before(on_word, u.word);
   if (number == 0) return false;
   const PtrVar before_number = r.ptr_local(rvm::tok_left(number));
-  return after_word_of(r, u, before_number, words);
+  if (after_word_of(r, u, before_number, words)) return true;
+  // Past a first count joined by und (nach 10 km und 3 Std.).
+  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), at = r.ptr_local();
+  if (!r.call(u.previous_word, word_start, word_end, before_number) ||
+      !numbers::past_joined_count(r, u, word_start, word_end))
+    return false;
+  for (const Text& t : words)
+    if (numbers::span_is(r, at, word_start, word_end, t)) return true;
+  return false;
+}
+
+// A count in the accusative: after a preposition that asks for it (für 1
+// Mon.) or before lang, a span of time (1 Mon. lang).
+bool accusative_count(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start) {
+  if (after_number_of(r, u, start, u.accusative_words)) return true;
+  const PtrVar at = r.ptr_local(u.action_end.get(r));
+  r.consume(u.period, at);
+  if (pass_all(r, u.blank, at) == 0 || !r.consume(u.duration_lang, at)) return false;
+  const uint32_t next = r.next_token(at.get(), u.inp.number);
+  return next == 0 || !r.token_is(next, u.letter);
 }
 
 // The one before a counted noun agrees with it, in the dative a
 // preposition before the number asks (in 1 Mon.: in einem Monat, mit 1
-// Wo.: mit einer Woche), where the nominative was read.
+// Wo.: mit einer Woche), where the nominative was read; a masculine noun's
+// one in the accusative is einen (1 Mon. lang: einen Monat lang).
 void agree_counted_one(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, const PtrVar& end) {
   const bool feminine = r.in_set(u.feminine, u.inp.number, u.action_start, end);
-  const rvm::use::Text* dative = nullptr;
-  if (after_number_of(r, u, start, u.dative_words)) dative = feminine ? &u.one_dative_feminine : &u.one_dative;
-  numbers::agree_one(r, u, u.action_start.get(r), feminine && dative == nullptr, dative);
+  const rvm::use::Text* case_form = nullptr;
+  if (after_number_of(r, u, start, u.dative_words))
+    case_form = feminine ? &u.one_dative_feminine : &u.one_dative;
+  else if (!feminine && r.in_set(u.masculine, u.inp.number, u.action_start, end) && accusative_count(r, u, start))
+    case_form = &u.one_accusative;
+  numbers::agree_one(r, u, u.action_start.get(r), feminine && case_form == nullptr, case_form);
 }
 
 // The literal's last letter is the other's one letter: a plural in -e,
@@ -508,9 +536,40 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ABBR_ADJECTIVE(ABBR_ADJECTIVE_CASE, X)
 #undef ABBR_ADJECTIVE_CASE
+  // With its capital at a sentence's start, before a noun and the number
+  // it bounds, Max. is the adjective too (Max. Tagesdosis 4 Tabletten,
+  // Max. Zuladung: 500 kg): its letters were read, and the full stop ended
+  // the sentence. Elsewhere it may be the name (Das ist Max. Er kommt).
+  const auto noun_then_number = [&] {
+    const uint32_t on_word = r.context(start.get(), u.word, rvm::leftwards);
+    if (on_word != 0 && r.token_before(on_word, u.word) != 0) return false;
+    const PtrVar at = r.ptr_local(u.action_end.get(r));
+    if (!r.consume(u.period, at) || pass_all(r, u.blank, at) == 0 || !next_on(r, u.inp.number, at, u.upper))
+      return false;
+    for (int n = 0; n < kMaxLetterRun && next_on(r, u.inp.number, at, u.letter); ++n)
+      at.set(r, rvm::tok_right(r.next_token(at.get(), u.inp.number)));
+    r.consume(u.colon, at);
+    return pass_all(r, u.blank, at) > 0 && next_on(r, u.inp.number, at, u.digit);
+  };
+  if (action == u.a_max_capital && name == nullptr && noun_then_number()) {
+    before_noun = true;
+    name = &u.noun_max;
+  }
   if (name == nullptr || !r.insert(*name, start, u.action_end)) return false;
   end.set(r, u.action_end.get(r));
   if (before_noun) u.template_reproc.set(r, u.reproc_case.value);
+  // A flat's rooms and an engine's cylinders after their number are
+  // counted, in the dative a preposition asks (mit 3 Zi.: drei Zimmern, mit
+  // 1 Zi.: einem Zimmer).
+  if ((action == u.a_zi || action == u.a_zyl) && u.previous_kind.get(r) == u.number_kind.get(r)) {
+    if (!r.call(u.plural, u.action_start)) {
+      agree_counted_one(r, u, start, end);
+    } else if (after_number_of(r, u, start, u.dative_words)) {
+      r.insert_after(u.dative_n, end);
+      r.consume(u.dative_n, end);
+      u.action_end.set(r, end.get());
+    }
+  }
   return true;
 }
 
@@ -764,6 +823,6 @@ RVM_SHARED_AS(abbr, (lang_common::frame::language_test_hook<AbbrHookUses, rvm::P
 RVM_SHARED_LOCALS(is_plural_abbr, 4);
 RVM_SHARED(ger_compound_abbr);
 RVM_SHARED_LOCALS(ger_compound_abbrev, 3);
-RVM_SHARED_LOCALS(ger_abbr, 20);
+RVM_SHARED_LOCALS(ger_abbr, 28);
 
 }  // namespace dede61::tokens

@@ -107,6 +107,12 @@ TEST(ClockText, German) {
       {"3:00 Stunden. Dann", kDE, 0, "3 Stunden. Dann"},
       {"0:45 h und 0:00:30 h", kDE, 0, "45 Minuten und 30 Sekunden"},
       {"2:05 Stundenlohn", kDE, 0, "2 Uhr 5 Stundenlohn"},
+      // After a word of a time taken, hours, minutes and seconds are one
+      // (they were a time of day); a time of day's word and a pair stay.
+      {"Zwischenzeit 1:01:10 im Ziel", kDE, 0, "Zwischenzeit 1 Stunde 1 Minute 10 Sekunden im Ziel"},
+      {"Laufzeit: 2:08:00.", kDE, 0, "Laufzeit: 2 Stunden 8 Minuten."},
+      {"Uhrzeit 10:30:01", kDE, 0, "Uhrzeit 10 Uhr 30 und eine Sekunde"},
+      {"Zwischenzeit 1:01", kDE, 0, "Zwischenzeit 1 Uhr 1"},
       // Before a word of minutes they are minutes and seconds, past a day's
       // hours too (a clock was read, and 42:30 was no number's); a score's
       // one digit and a word that goes on stay.

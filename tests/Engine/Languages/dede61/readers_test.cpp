@@ -75,6 +75,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Rechnung 2026-0815", "rechnung zweitausend sechsundzwanzig bindestrich null acht eins f\xfcnf"},
       {"Seite 1-2 und S. 10-12", "seite eins bis zwei und seite zehn bis zw\xf6lf"},
       {"Nr. 3-5 und Seiten 3-5", "nummer drei bis f\xfcnf und seiten drei bis f\xfcnf"},
+      // A counter's, a gate's and a compound's last part of the same kind
+      // (the hyphen was named); a word that only ends alike stays.
+      {"Check-in-Schalter 112-118, Gate 12-15, Buslinie 3-5, Check-in 1-2",
+       "checkinschalter einhundert zw\xf6lf bis einhundert achtzehn gate zw\xf6lf bis f\xfcnfzehn buslinie drei bis "
+       "f\xfcnf checkin eins bindestrich zwei"},
       {"Haus 3-5", "haus drei bindestrich f\xfcnf"},
       // Dashes: the minus before a number; a spaced short dash, a run and
       // an em dash break the phrase unheard.
@@ -202,6 +207,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // Without the days' periods, as timetables write them (it was spelled).
       {"Mo-Fr alle 20 Min., Sa-So st\xfc" "ndlich", "montag bis freitag alle zwanzig minuten samstag bis sonntag "
                                                "st\xfc" "ndlich"},
+      // Two days with a slash between are the one and the other (the slash
+      // was named and Sa spelled).
+      {"Sa/So 8-18 Uhr, Fr/Sa bis 2 Uhr", "samstag und sonntag acht bis achtzehn uhr freitag und samstag bis zwei uhr"},
       // ... and the other spans of days opening hours give, also at the
       // sentence's end (the sentence was cut after the first day).
       {"Di.-Fr. ab 9 Uhr", "dienstag bis freitag ab neun uhr"},
@@ -409,6 +417,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // number (spelled, its full stop cutting the sentence); elsewhere it
       // may be an equation's and stays spelled.
       {"Der Zug f\xe4hrt auf Gl. 4 ab", "der zug f\xe4hrt auf gleis vier ab"},
+      {"Abfahrt Gl. 5 um 7 Uhr", "abfahrt gleis f\xfcnf um sieben uhr"},
+      // A vehicle's permitted weight and its engine's cylinders, counted as
+      // rooms are (the letters were read and cut the sentence).
+      {"Zul. Gesamtgewicht 1.900 kg, 8 Zyl. und 450 PS, mit 8 Zyl.",
+       "zul\xe4ssiges gesamtgewicht eintausend neunhundert kilogramm acht zylinder und vierhundert f\xfcnfzig peh ess "
+       "mit acht zylindern"},
       {"Von Gl. 2 und nach Gl. 3", "von gleis zwei und nach geh ell"},
       // Written closed in contracts, job adverts and lecture lists (spelled
       // and cutting the sentence; i.V.m. read in Vertretung and an m).
@@ -457,6 +471,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Es hat min. -8 Grad", "es hat mindestens minus acht grad"},
       {"Max. -5 Grad", "maximal minus f\xfcnf grad"},
       {"Das ist Max. Er kommt", "das ist max"},
+      // At a sentence's start before a noun and its number it is the
+      // adjective, as it is small before a noun (the letters were read and
+      // cut the sentence; maximal); before a pronoun it stays the name.
+      {"Max. Tagesdosis 4 Tabletten", "maximale tagesdosis vier tabletten"},
+      {"Die max. Tagesdosis ist 4", "die maximale tagesdosis ist vier"},
+      {"Max. Er kommt um 5 Uhr", "max"},
       {"Es sind min. 18 Jahre und 5 min. Pause", "es sind mindestens achtzehn jahre und f\xfcnf minuten pause"},
       // The units of product sheets, computers and science are named after
       // a number or a slash (they were spelled, and s\xb2 and cm\xb3 after
@@ -523,7 +543,7 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // genders in their usual order; a keyboard's control key; a poll's
       // points of a percentage (the thousands' k was spelled, Zi. ended
       // the sentence).
-      {"Mit 3 Zi. und 78 m\xb2 Wfl. ab sofort", "mit drei zimmer und achtundsiebzig quadratmeter wohnfl\xe4" "che ab "
+      {"Mit 3 Zi. und 78 m\xb2 Wfl. ab sofort", "mit drei zimmern und achtundsiebzig quadratmetern wohnfl\xe4" "che ab "
                                               "sofort"},
       // A listing's rooms after their number and its costs and price before
       // an amount in euros (all spelled); the same capitals elsewhere, and
@@ -664,6 +684,20 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                          "zwanzigtausend drei\xdfig leuten"},
       // Written in groups after such a word, every group is said so (the
       // groups were cardinals); too few digits in all stay a count.
+      // An international account's check digits and groups after its
+      // country code, after its word, its verb or alone as after a colon
+      // (they were eighty-nine and thousands); two capitals before a count
+      // stay.
+      {"An IBAN DE89 3704 0044 0532 0130 00, die IBAN lautet AT61 1904 3002",
+       "an iban deh eh acht neun drei sieben null vier null null vier vier null f\xfcnf drei zwei null eins drei null "
+       "null null die iban lautet ah teh sechs eins eins neun null vier drei null null zwei"},
+      // A flight's number after its word and its airline's code (it was
+      // thousands); a short one and one with no such word stay.
+      {"Flug LH 2034, Flugnummer LH2034, Flug LH 400, mit LH 2034",
+       "flug ell hah zwei null drei vier flugnummer ell hah zwei null drei vier flug ell hah vierhundert mit ell hah "
+       "zweitausend vierunddrei\xdfig"},
+      {"DE89 3704 0044 0532 und die Linie AB 12",
+       "deh eh acht neun drei sieben null vier null null vier vier null f\xfcnf drei zwei und die linie ab zw\xf6lf"},
       {"Konto 1234 5678 90 und BLZ 100 200 30", "konto eins zwei drei vier f\xfcnf sechs sieben acht neun null und "
                                                "beh ell zett eins null null zwei null null drei null"},
       {"Konto 12 3 und mehr", "konto zw\xf6lf drei und mehr"},
@@ -798,6 +832,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // it feminine; the capitals alone stay spelled.
       {"Nur 0,3 AE, 1 AE und die AE", "nur null komma drei astronomische einheiten eine astronomische einheit und "
                                       "die ah eh"},
+      // A car's cubic centimetres, newton metres and revolutions per
+      // minute and a camera's megapixels after their number (their letters
+      // were spelled); the capitals elsewhere stay spelled.
+      {"Hubraum 1.998 ccm, 320 Nm bei 4.000 U/min, 1 U/min, 24 MP, die MP, 20-25 Nm, 7200 rpm",
+       "hubraum eintausend neunhundert achtundneunzig kubikzentimeter dreihundert zwanzig newtonmeter bei viertausend "
+       "umdrehungen pro minute eine umdrehung pro minute vierundzwanzig megapixel die emm peh zwanzig bis "
+       "f\xfcnfundzwanzig newtonmeter siebentausend zweihundert umdrehungen pro minute"},
       // A department's head (Ltr. was spelled), and a number whose compound
       // is shortened (ZÃ¤hlernr. was read as its letters and cut the
       // sentence); a meter's code after it is said character by character
@@ -845,6 +886,18 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // elsewhere it agrees as before.
       {"In 1 Mon., mit 1 Wo. Pause, nach 1 Std., 1 Mon. gratis",
        "in einem monat mit einer woche pause nach einer stunde ein monat gratis"},
+      // A masculine one in the accusative a span's lang or a preposition
+      // asks (it was ein monat); a feminine's one and a plural as before.
+      {"Es dauert 1 Mon. lang, f\xfcr 1 Mon. und um 1 Pkt., 1 Std. lang, 2 Mon. lang",
+       "es dauert einen monat lang f\xfcr einen monat und um einen punkt eine stunde lang zwei monate lang"},
+      // A count joined by und to one after such a preposition takes its
+      // case too (it was und achtundsiebzig quadratmeter), and so do a
+      // flat's rooms (drei zimmer, ein zimmer); elsewhere as before.
+      {"Mit 3 Zi. und 78 m\xb2, mit 1 Zi. und 1 Mon. Miete, nach 1 Std. und 10 km",
+       "mit drei zimmern und achtundsiebzig quadratmetern mit einem zimmer und einem monat miete nach einer stunde "
+       "und zehn kilometern"},
+      {"Es sind 3 Zi. und 78 m\xb2, mit dem Auto und 10 km weiter",
+       "es sind drei zimmer und achtundsiebzig quadratmeter mit dem auto und zehn kilometer weiter"},
       // So do the units after their number: a plural in -er takes its n,
       // one its dative (it was nach zehn kilometer, in ein stunde); a unit
       // after pro, or no such preposition, as before.
@@ -934,6 +987,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Raum 2.014, Version 2.014, Kapitel 1.100, f\xfcr 2.014 Leute",
        "raum zwei punkt null eins vier version zwei punkt null eins vier kapitel eins punkt eins null null f\xfcr "
        "zweitausend vierzehn leute"},
+      // So after a building's letter after such a word (they were
+      // thousands); a short word that is no letter's name stays.
+      {"H\xf6rsaal B 2.014 und Raum A 1.023, im Raum ab 1.000 Euro",
+       "h\xf6rsaal beh zwei punkt null eins vier und raum ah eins punkt null zwei drei im raum ab eintausend euro"},
       // A height over the sea's level (ü. d. M. read dieses Monats).
       {"Burg 1.200 m \xfc. d. M. und 300 m \xfc. NN, das \xfc. d. Meer",
        "burg eintausend zweihundert meter \xfc" "ber dem meeresspiegel und dreihundert meter \xfc" "ber normalnull das "
