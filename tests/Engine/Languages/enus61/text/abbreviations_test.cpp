@@ -284,6 +284,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Lap 1m 12s, he ran 2 min 30s and 1h 2m 3s, 3m 20 wide.",
        "lap one minute twelve seconds he ran two minutes thirty seconds and one hour two minutes three seconds "
        "three meters twenty wide"},
+      // After a or an the split is one unit before its noun, seconds too;
+      // after the split's sign, read as its word, the s is the seconds.
+      {"After a 2m 30s wait, 1m 30s passed.",
+       "after a two minute thirty second wait one minute thirty seconds passed"},
+      {"Split (+36s), then -5s.", "split plus thirty six seconds then minus five seconds"},
       {"At 10 m/s 2 cars passed.", "at ten meters per second two cars passed"},
       {"City won a.e.t. after a late goal.", "city won after extra time after a late goal"},
       {"Rates rose 25 bps to 5.5% p.a. today.",
