@@ -156,6 +156,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "at one point eight to five point five volts and three point nine dash five point eight"},
       {"Set timeout=30s, wait 1s, in her 30s.", "set timeout equals thirty seconds wait one second in her thirtys"},
       {"Lap 1m 12s, ran 12m 5s.", "lap one minute twelve seconds ran twelve minutes five seconds"},
+      {"US Pat. No. 12 and vis. 8 km, a B.Sc. in law.",
+       "you ess patent number twelve and visibility eight kilometres a bee ess see in law"},
       {"After a 2m 30s wait, she was +5s behind.", "after a two minute thirty second wait she was plus five seconds behind"},
       {"Pop. 5,000 (2021 est.), 1012 hPa, microchip 98511200456.",
        "population five thousand twenty twenty one estimated one thousand and twelve hectopascals microchip nine eight "

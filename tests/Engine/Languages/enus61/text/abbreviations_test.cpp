@@ -289,6 +289,14 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"After a 2m 30s wait, 1m 30s passed.",
        "after a two minute thirty second wait one minute thirty seconds passed"},
       {"Split (+36s), then -5s.", "split plus thirty six seconds then minus five seconds"},
+      // A patent and a forecast's visibility before their numbers go on
+      // with the sentence; the name and the word elsewhere.
+      {"See US Pat. No. 5,123,456 and vis. 10 km.",
+       "see you ess patent number five million one hundred twenty three thousand four hundred fifty six and "
+       "visibility ten kilometers"},
+      {"Pat. 7,654,321 and Pat Smith.", "patent seven million six hundred fifty four thousand three hundred twenty one "
+       "and pat smith"},
+      {"She has a B.Sc. in physics and an M.Sc. degree.", "she has a bee ess see in physics and an em ess see degree"},
       {"At 10 m/s 2 cars passed.", "at ten meters per second two cars passed"},
       {"City won a.e.t. after a late goal.", "city won after extra time after a late goal"},
       {"Rates rose 25 bps to 5.5% p.a. today.",
