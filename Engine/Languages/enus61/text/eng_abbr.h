@@ -807,6 +807,14 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   const bool numbering_word = numbered && !code_after && code_follows(r, u, end, true, true);
   if (code_after) u.abbr_kind.set(r, u.title_abbr.get(r));
   end.set(r, u.span_end.get(r));
+  // A listing's rooms counted one after the other (4BR/3BA): the slash
+  // parts the counts as a blank would, where its name was said between.
+  if (entry->action == &u.a_bedroom) {
+    const rvm::PtrVar after = r.ptr_local();
+    if (r.scan(end, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.slash) && r.over_token() &&
+        r.keep_scan(after) && r.token_next(u.inp) && r.is(u.digit))
+      r.insert(u.blank, end, after);
+  }
   if (numbering_word) {
     const rvm::PtrVar dot_end = r.ptr_local();
     dot_end.set(r, end.get());

@@ -371,10 +371,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"It has 4GB RAM, 2TB, 240V, 1KB and 3MW, not 4WD or 3D.",
        "it has four gigabytes ram two terabytes two hundred forty volts one kilobyte and three megawatts not four "
        "double you dee or three dee"},
-      // A listing's bedrooms and bathrooms, against the number or apart;
-      // BA and BR elsewhere keep their letters.
+      // A listing's bedrooms and bathrooms, against the number or apart, the
+      // slash between their counts a blank; BA and BR elsewhere keep their letters.
       {"Flat 4BR/3BA, 1BR or 2 BR, 1 BA, flew BA.",
-       "flat four bedrooms slash three bathrooms one bedroom or two bedrooms one bathroom flew bee ay"},
+       "flat four bedrooms three bathrooms one bedroom or two bedrooms one bathroom flew bee ay"},
       // An A against its number is the amp before what it rates; elsewhere
       // the letter (Class 5A, draws 2A).
       {"Use a 2A max charger, a 16A fuse, a 13A plug, Class 5A pupils, it draws 2A.",
