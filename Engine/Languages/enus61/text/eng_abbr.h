@@ -758,7 +758,18 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   const bool firm_form_follows =
       ext_end.get() != 0 && !r.same(ext_end, end) && word_of_set_follows(r, u, ext_end, u.firm_forms);
   if (firm_form_follows) u.abbr_kind.set(r, u.title_abbr.get(r));
-  const rvm::use::Text* text = expansion(r, u, *entry, start, end, ext_end, extension, plural);
+  // Co. before a state, after its period or a comma (Dallas Co. Texas,
+  // Cook Co., IL), is the county, and the period goes on with the
+  // sentence as a title's does: read as the company, the state's capital
+  // ended the sentence there.
+  bool county = false;
+  if (entry->action == &u.a_company) {
+    const rvm::PtrVar after = r.ptr_local();
+    after.set(r, ext_end.get() != 0 ? ext_end.get() : end.get());
+    r.consume(u.state_comma, after);
+    county = word_of_set_follows(r, u, after, u.county_states);
+  }
+  const rvm::use::Text* text = county ? &u.county : expansion(r, u, *entry, start, end, ext_end, extension, plural);
   if (text == nullptr) {
     u.abbr_kind.set(r, kind_before);
     return false;
@@ -794,7 +805,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   } else if (extension.get() != u.nil.get(r)) {
     u.span_end.set(r, extension.get());
   }
-  if (firm_form_follows) u.abbr_kind.set(r, u.title_abbr.get(r));
+  if (firm_form_follows || county) u.abbr_kind.set(r, u.title_abbr.get(r));
   // Before a code (Rm. B104) the period of a word that numbers, or of a
   // plain abbreviation, is the abbreviation's as well: told as a title's,
   // it ends the sentence only before a word that opens sentences, and a
@@ -887,6 +898,9 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, period, "period")                        \
   X(Set, openers, "sentence_openers")              \
   X(Set, firm_forms, "firm_forms")                 \
+  X(Set, county_states, "county_states")           \
+  X(Text, county, "abbr.county")                   \
+  X(Text, state_comma, "abbr.state_comma")         \
   X(Set, numbering_words, "numbering_words")       \
   X(Set, unit_makers, "words_before_unit")         \
   X(Set, unit_ordinals, "ordinals_before_unit")    \

@@ -66,6 +66,7 @@ TEST_F(SentenceEnds, AnAbbreviationBeforeAFirmsLegalFormKeepsItsPeriodInTheSente
       {"Acme Corp. Inc. was sold.", "acme corporation incorporated was sold"},
       {"Smith & Co. Ltd. won.", "smith and company limited won"},
       {"Sold to Acme Corp. Then it fell.", "sold to acme corporation then"},
+      {"He lives in Dallas Co. Texas now.", "he lives in dallas county texas now"},
   };
   for (const auto& c : cases) {
     std::string said;

@@ -132,6 +132,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"The firm Brown Bros. Ltd. closed.", "the firm brown brothers limited closed"},
       {"Smith & Co. Ltd. won.", "smith and company limited won"},
       {"Sold to Acme Corp. Then it fell.", "sold to acme corporation"},
+      // Before a state Co. is the county, and its period goes on with the
+      // sentence; before a word that may open one it stays the company's.
+      {"He lives in Dallas Co. Texas and Cook Co., IL now.", "he lives in dallas county texas and cook county il now"},
+      {"I joined Acme Co. New staff came.", "i joined acme co"},
       // A word that numbers parts takes a Roman numeral as it takes a
       // number, and its period goes on with the sentence.
       {"See Vol. II of the set and Ch. XIV.", "see volume two of the set and chapter fourteen"},
