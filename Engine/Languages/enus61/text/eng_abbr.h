@@ -72,7 +72,8 @@ enum class Kind {
   thousand_or_distance,
   life_year,
   river,
-  after_dose
+  after_dose,
+  measure_or_title
 };
 
 struct Entry {
@@ -430,6 +431,14 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       u.abbr_kind.set(r, u.title_abbr.get(r));
       return e.first;
     case Kind::title:
+      return r.call(u.is_title, ext_end) ? e.first : nullptr;
+    case Kind::measure_or_title:
+      // After a number the unit (a 1 ms response, 20 ms), the number's
+      // singular or plural; elsewhere the title before a name (ms Smith).
+      if (u.token_kind.get(r) == u.number_kind.get(r) || u.prev_token_kind.get(r) == u.number_kind.get(r)) {
+        plural = true;
+        return e.second;
+      }
       return r.call(u.is_title, ext_end) ? e.first : nullptr;
     case Kind::not_ambiguous:
       return r.call(u.ambiguous, end) ? nullptr : e.first;

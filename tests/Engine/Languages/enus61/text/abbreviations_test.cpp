@@ -301,6 +301,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Pat. 7,654,321 and Pat Smith.", "patent seven million six hundred fifty four thousand three hundred twenty one "
        "and pat smith"},
       {"She has a B.Sc. in physics and an M.Sc. degree.", "she has a bee ess see in physics and an em ess see degree"},
+      // A small ms after a number is the millisecond; Ms before a name the title.
+      {"A 1 ms response, 20ms lag, 4.5 qts, Ms Smith.",
+       "a one millisecond response twenty milliseconds lag four point five quarts miz smith"},
       {"Net wt. 2 lb, 500 nm light and a 5 nm node.",
        "net weight two pounds five hundred nanometers light and a five nanometer node"},
       {"At 10 m/s 2 cars passed.", "at ten meters per second two cars passed"},
