@@ -301,6 +301,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Pat. 7,654,321 and Pat Smith.", "patent seven million six hundred fifty four thousand three hundred twenty one "
        "and pat smith"},
       {"She has a B.Sc. in physics and an M.Sc. degree.", "she has a bee ess see in physics and an em ess see degree"},
+      // A double quote against a whole number is the inch, one after a or an;
+      // a quotation's closing quote and a height's marks are none.
+      {"A 14\" display, 6\" of snow, he said \"I have 5\" and left.",
+       "a fourteen inch display six inches of snow he said i have five and left"},
       // A small ms after a number is the millisecond; Ms before a name the title.
       {"A 1 ms response, 20ms lag, 4.5 qts, Ms Smith.",
        "a one millisecond response twenty milliseconds lag four point five quarts miz smith"},
