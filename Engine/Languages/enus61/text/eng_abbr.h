@@ -332,14 +332,34 @@ bool seconds_follow(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
   return !(r.token_next(u.inp) && r.is(u.letter)) && r.keep_scan(q);
 }
 
+// A digit at p, or a dialling code's plus against one (+44 20 7946 0018).
+template <class U>
+bool digit_or_dialling_plus(rvm::Rule& r, const U& u, const rvm::PtrVar& p) {
+  if (next_is(r, u.inp, p, u.digit)) return true;
+  const rvm::PtrVar q = r.ptr_local();
+  q.set(r, p.get());
+  return r.scan(q, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.plus_sign) && r.over_token() &&
+         r.keep_scan(q) && next_is(r, u.inp, q, u.digit);
+}
+
 // A colon, blanks and a digit after the span: a form's label before its
-// number (Tel: 0123 456789, Mob: 07700 900123).
+// number (Tel: 0123 456789, Mob: 07700 900123, Tel: +1 212 555 0100).
 template <class U>
 bool colon_before_number(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
   const rvm::PtrVar p = r.ptr_local();
   p.set(r, end.get());
   return r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.colon) && r.over_token() &&
-         r.keep_scan(p) && skip_gaps(r, u, p) > 0 && next_is(r, u.inp, p, u.digit);
+         r.keep_scan(p) && skip_gaps(r, u, p) > 0 && digit_or_dialling_plus(r, u, p);
+}
+
+// The period, blanks and a dialling code's plus against its digits after
+// the span (Tel. +44 20 7946 0018): a number follows, as after No. 5.
+template <class U>
+bool dialling_code_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
+  const rvm::PtrVar p = r.ptr_local();
+  p.set(r, end.get());
+  r.consume(u.period, p);
+  return skip_gaps(r, u, p) > 0 && !next_is(r, u.inp, p, u.digit) && digit_or_dialling_plus(r, u, p);
 }
 
 // No number the number reader writes has more words than this.
@@ -451,7 +471,8 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     case Kind::before_number: {
       const rvm::PtrVar out = r.ptr_local();
       const bool numbered = r.call(u.precedes_number, end, out) || roman_numeral_follows(r, u, end) ||
-                            code_follows(r, u, end, false, false) || colon_before_number(r, u, end);
+                            code_follows(r, u, end, false, false) || colon_before_number(r, u, end) ||
+                            dialling_code_follows(r, u, end);
       return numbered ? e.first : nullptr;
     }
     case Kind::part_or_amount:
@@ -895,6 +916,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Value, yen, "inp.name=\xa5")                   \
   X(Value, hash, "inp.name=#")                     \
   X(Value, colon, "inp.name=:")                    \
+  X(Value, plus_sign, "inp.name=+")                \
   X(Value, slash, "inp.name=/")                    \
   X(Value, hyphen, "inp.name=-")                   \
   X(Value, open_paren, "inp.name=(")               \

@@ -452,6 +452,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Glucose 4.2 (ref. 3.9-5.8), ref 3-5, ages 3-5, account 12-345 and code 20-45-77.",
        "glucose four point two reference three point nine to five point eight ref three to five ages three to five "
        "account one two three four five and code two zero four five seven seven"},
+      // Before a dialling code's plus the label's period goes on with the sentence.
+      {"Tel. +44 20 7946 0018 now.", "telephone plus four four two zero seven nine four six zero zero one eight now"},
       // A recipe's servings, a home's beds, a garment's size and a fare's zones.
       {"Serves 4-6, sleeps 4-6, a size 8-10 dress, Zone 1-2 fares.",
        "serves four to six sleeps four to six a size eight to ten dress zone one to two fares"},
