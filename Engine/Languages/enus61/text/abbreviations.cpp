@@ -214,6 +214,7 @@ constexpr char kWeekdayNames[] =
   X(Text, period_mark, "abbr.day_period")                \
   X(Text, period_on, "abbr.day_period_on")          \
   X(Text, gap, "abbr.gap")                        \
+  X(Text, comma, "abbr.state_comma")              \
   X(Text, hyphen, "abbr.hyphen")                  \
   X(Text, range_word, "abbr.day_range_word")      \
   X(Texts, time_marks, kTimeMarks)                \
@@ -291,6 +292,8 @@ bool is_day_of_week_abbr(rvm::Rule& r, const DayUses& u, rvm::PtrVar start, rvm:
     return day.get() == 1 && r.call(u.previous, s, e, start) && r.in_set(u.before_day, u.inp, s, e);
   }
   p.set(r, end.get());
+  // A comma may part the day from its date or time (Tue, 5 Jan; Sat, 10am).
+  r.consume(u.comma, p);
   if (r.consume(u.gap, p)) {
     const uint32_t after_gap = p.get();
     // Past a day number (Mon. 12 June, Mon. 12-June) first, then without.

@@ -452,6 +452,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Glucose 4.2 (ref. 3.9-5.8), ref 3-5, ages 3-5, account 12-345 and code 20-45-77.",
        "glucose four point two reference three point nine to five point eight ref three to five ages three to five "
        "account one two three four five and code two zero four five seven seven"},
+      // A comma between a day and its date or time; a word after it keeps the word.
+      {"Tue, 5 Jan or Sat, 10am but Sat, he said, and sun, sea.",
+       "tuesday january fifth or saturday ten ay em but sat he said and sun sea"},
       // Before a dialling code's plus the label's period goes on with the sentence.
       {"Tel. +44 20 7946 0018 now.", "telephone plus four four two zero seven nine four six zero zero one eight now"},
       // A recipe's servings, a home's beds, a garment's size and a fare's zones.
