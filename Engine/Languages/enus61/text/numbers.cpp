@@ -437,8 +437,8 @@ bool inch_mark_after(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start
   if (before_number != 0 && r.token_is(before_number, u.apostrophe)) return false;
   if (!lang_common::text::inch_quote_at(r, u.inp, u.inch_mark, u.inch_blank, true, end.get())) return false;
   const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
-  const bool article = r.call(u.previous_word, ws, we, start) &&
-                       (word_is(r, u, ws.get(), we.get(), u.article_a) || word_is(r, u, ws.get(), we.get(), u.article_an));
+  const bool article = r.call(u.previous_word, ws, we, start) && (word_is(r, u, ws.get(), we.get(), u.article_a) ||
+                                                                   word_is(r, u, ws.get(), we.get(), u.article_an));
   const rvm::PtrVar from = at(r, end.get()), to = at(r, past(mark));
   return r.insert(one || article ? u.inch : u.inches, from, to);
 }

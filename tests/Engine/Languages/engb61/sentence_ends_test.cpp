@@ -163,7 +163,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"A 14\" display and 6\" of snow.", "a fourteen inch display and six inches of snow"},
       {"A 1 ms response, 20ms lag, 4.5 qts, ms Jones.",
        "a one millisecond response twenty milliseconds lag four point five quarts miz jones"},
-      {"After a 2m 30s wait, she was +5s behind.", "after a two minute thirty second wait she was plus five seconds behind"},
+      {"After a 2m 30s wait, she was +5s behind.",
+       "after a two minute thirty second wait she was plus five seconds behind"},
       {"Pop. 5,000 (2021 est.), 1012 hPa, microchip 98511200456.",
        "population five thousand twenty twenty one estimated one thousand and twelve hectopascals microchip nine eight "
        "five one one two zero zero four five six"},
