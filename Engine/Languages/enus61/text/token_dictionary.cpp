@@ -63,6 +63,7 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, four_oh_three_bee, none)           \
   R(X, four_fifty_seven_bee, none)        \
   R(X, hum, none)                         \
+  R(X, conservative_party, none)          \
   R(X, fifty_fifty, no_slash_after)       \
   R(X, twenty_twenty, no_slash_after)     \
   R(X, with, none)                        \
