@@ -180,7 +180,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Tel. +44 20 7946 0018 now.", "telephone plus four four two zero seven nine four six zero zero one eight now"},
       {"Tue, 5 Jan or Sat, 10am, Sun, sea.", "tuesday january the fifth or saturday ten ay em sun sea"},
       {"Jane Smith (Con) asked.", "jane smith conservative asked"},
-      {"Sail at 12 kts now.", "sail at twelve knots now"},
+      {"Sail at 12 kts with 255 hp now.", "sail at twelve knots with two hundred and fifty five horsepower now"},
       {"In 1999/2000, Copyright \xa9 Acme.", "in nineteen ninety nine to two thousand copyright acme"},
       {"Ref. no. JD-2291 in Rm. B104.",
        "reference number jay dee twenty two ninety one in room bee one hundred and four"},

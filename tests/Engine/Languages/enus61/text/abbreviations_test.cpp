@@ -309,6 +309,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"A 1 ms response, 20ms lag, 4.5 qts, Ms Smith.",
        "a one millisecond response twenty milliseconds lag four point five quarts miz smith"},
       {"Sail at 12 kts in 25kts winds.", "sail at twelve knots in twenty five knots winds"},
+      {"It has 255 hp, a 150hp engine and my hp printer.",
+       "it has two hundred fifty five horsepower a one hundred fifty horsepower engine and my aitch pee printer"},
       {"Net wt. 2 lb, 500 nm light and a 5 nm node.",
        "net weight two pounds five hundred nanometers light and a five nanometer node"},
       {"At 10 m/s 2 cars passed.", "at ten meters per second two cars passed"},
