@@ -214,6 +214,7 @@ constexpr char kWeekdayNames[] =
   X(Text, period_mark, "abbr.day_period")                \
   X(Text, period_on, "abbr.day_period_on")          \
   X(Text, gap, "abbr.gap")                        \
+  X(Text, comma, "abbr.state_comma")              \
   X(Text, hyphen, "abbr.hyphen")                  \
   X(Text, range_word, "abbr.day_range_word")      \
   X(Texts, time_marks, kTimeMarks)                \
@@ -291,6 +292,8 @@ bool is_day_of_week_abbr(rvm::Rule& r, const DayUses& u, rvm::PtrVar start, rvm:
     return day.get() == 1 && r.call(u.previous, s, e, start) && r.in_set(u.before_day, u.inp, s, e);
   }
   p.set(r, end.get());
+  // A comma may part the day from its date or time (Tue, 5 Jan; Sat, 10am).
+  r.consume(u.comma, p);
   if (r.consume(u.gap, p)) {
     const uint32_t after_gap = p.get();
     // Past a day number (Mon. 12 June, Mon. 12-June) first, then without.
@@ -372,6 +375,7 @@ bool is_month_abbr(rvm::Rule& r, const MonthUses& u, rvm::PtrVar start, rvm::Ptr
   X(Text, one, "abbr.sg.one")              \
   X(Text, per, "abbr.sg.per")              \
   X(Text, each_word, "abbr.sg.each")            \
+  X(Text, minute, "abbr.sg.minute")             \
   X(Set, cancels, "singular_cancelled_before")  \
   X(Set, number_words, "singular_cancelled_numbers") \
   X(Set, unit_makers, "words_before_unit")      \
@@ -400,9 +404,18 @@ bool is_sg_abbr(rvm::Rule& r, const SingularUses& u, rvm::PtrVar start) {
     // it (a 6mm hole, a 5 kg bag): one unit, as a hyphen would write it.
     // Written against its number (6mm) the digits are no words yet.
     const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), at = r.ptr_local();
+    auto article = [&](const rvm::PtrVar& ws, const rvm::PtrVar& we) {
+      return r.scan(ws, u.inp, rvm::rightwards) && r.text(u.a) && (r.at(we) || (r.text(u.n) && r.at(we)));
+    };
     if ((enus61::abbr_reader::word_before_number(r, u, start, s, e, at) || r.call(u.previous, s, e, start)) &&
-        r.scan(s, u.inp, rvm::rightwards) && r.text(u.a) && (r.at(e) || (r.text(u.n) && r.at(e))))
+        article(s, e))
       return true;
+    // The seconds of a split whose minutes a or an made one unit (a 2m 30s
+    // wait: a two minute thirty second wait) are one unit as well.
+    if (r.scan(s, u.inp, rvm::rightwards) && r.text(u.minute) && r.at(e)) {
+      const rvm::PtrVar s2 = r.ptr_local(), e2 = r.ptr_local();
+      if (enus61::abbr_reader::word_before_number(r, u, s, s2, e2, at) && article(s2, e2)) return true;
+    }
   }
   if (u.token_kind.get(r) == u.number_kind.get(r)) return u.sg_number.get(r) != 0;
   if (u.prev_token_kind.get(r) == u.slash_kind.get(r)) return true;

@@ -72,7 +72,8 @@ enum class Kind {
   thousand_or_distance,
   life_year,
   river,
-  after_dose
+  after_dose,
+  measure_or_title
 };
 
 struct Entry {
@@ -331,14 +332,34 @@ bool seconds_follow(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
   return !(r.token_next(u.inp) && r.is(u.letter)) && r.keep_scan(q);
 }
 
+// A digit at p, or a dialling code's plus against one (+44 20 7946 0018).
+template <class U>
+bool digit_or_dialling_plus(rvm::Rule& r, const U& u, const rvm::PtrVar& p) {
+  if (next_is(r, u.inp, p, u.digit)) return true;
+  const rvm::PtrVar q = r.ptr_local();
+  q.set(r, p.get());
+  return r.scan(q, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.plus_sign) && r.over_token() &&
+         r.keep_scan(q) && next_is(r, u.inp, q, u.digit);
+}
+
 // A colon, blanks and a digit after the span: a form's label before its
-// number (Tel: 0123 456789, Mob: 07700 900123).
+// number (Tel: 0123 456789, Mob: 07700 900123, Tel: +1 212 555 0100).
 template <class U>
 bool colon_before_number(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
   const rvm::PtrVar p = r.ptr_local();
   p.set(r, end.get());
   return r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.colon) && r.over_token() &&
-         r.keep_scan(p) && skip_gaps(r, u, p) > 0 && next_is(r, u.inp, p, u.digit);
+         r.keep_scan(p) && skip_gaps(r, u, p) > 0 && digit_or_dialling_plus(r, u, p);
+}
+
+// The period, blanks and a dialling code's plus against its digits after
+// the span (Tel. +44 20 7946 0018): a number follows, as after No. 5.
+template <class U>
+bool dialling_code_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
+  const rvm::PtrVar p = r.ptr_local();
+  p.set(r, end.get());
+  r.consume(u.period, p);
+  return skip_gaps(r, u, p) > 0 && !next_is(r, u.inp, p, u.digit) && digit_or_dialling_plus(r, u, p);
 }
 
 // No number the number reader writes has more words than this.
@@ -431,6 +452,14 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       return e.first;
     case Kind::title:
       return r.call(u.is_title, ext_end) ? e.first : nullptr;
+    case Kind::measure_or_title:
+      // After a number the unit (a 1 ms response, 20 ms), the number's
+      // singular or plural; elsewhere the title before a name (ms Smith).
+      if (u.token_kind.get(r) == u.number_kind.get(r) || u.prev_token_kind.get(r) == u.number_kind.get(r)) {
+        plural = true;
+        return e.second;
+      }
+      return r.call(u.is_title, ext_end) ? e.first : nullptr;
     case Kind::not_ambiguous:
       return r.call(u.ambiguous, end) ? nullptr : e.first;
     case Kind::part_or_per_count:
@@ -442,7 +471,8 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     case Kind::before_number: {
       const rvm::PtrVar out = r.ptr_local();
       const bool numbered = r.call(u.precedes_number, end, out) || roman_numeral_follows(r, u, end) ||
-                            code_follows(r, u, end, false, false) || colon_before_number(r, u, end);
+                            code_follows(r, u, end, false, false) || colon_before_number(r, u, end) ||
+                            dialling_code_follows(r, u, end);
       return numbered ? e.first : nullptr;
     }
     case Kind::part_or_amount:
@@ -758,7 +788,18 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   const bool firm_form_follows =
       ext_end.get() != 0 && !r.same(ext_end, end) && word_of_set_follows(r, u, ext_end, u.firm_forms);
   if (firm_form_follows) u.abbr_kind.set(r, u.title_abbr.get(r));
-  const rvm::use::Text* text = expansion(r, u, *entry, start, end, ext_end, extension, plural);
+  // Co. before a state, after its period or a comma (Dallas Co. Texas,
+  // Cook Co., IL), is the county, and the period goes on with the
+  // sentence as a title's does: read as the company, the state's capital
+  // ended the sentence there.
+  bool county = false;
+  if (entry->action == &u.a_company) {
+    const rvm::PtrVar after = r.ptr_local();
+    after.set(r, ext_end.get() != 0 ? ext_end.get() : end.get());
+    r.consume(u.state_comma, after);
+    county = word_of_set_follows(r, u, after, u.county_states);
+  }
+  const rvm::use::Text* text = county ? &u.county : expansion(r, u, *entry, start, end, ext_end, extension, plural);
   if (text == nullptr) {
     u.abbr_kind.set(r, kind_before);
     return false;
@@ -794,7 +835,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   } else if (extension.get() != u.nil.get(r)) {
     u.span_end.set(r, extension.get());
   }
-  if (firm_form_follows) u.abbr_kind.set(r, u.title_abbr.get(r));
+  if (firm_form_follows || county) u.abbr_kind.set(r, u.title_abbr.get(r));
   // Before a code (Rm. B104) the period of a word that numbers, or of a
   // plain abbreviation, is the abbreviation's as well: told as a title's,
   // it ends the sentence only before a word that opens sentences, and a
@@ -807,6 +848,14 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   const bool numbering_word = numbered && !code_after && code_follows(r, u, end, true, true);
   if (code_after) u.abbr_kind.set(r, u.title_abbr.get(r));
   end.set(r, u.span_end.get(r));
+  // A listing's rooms counted one after the other (4BR/3BA): the slash
+  // parts the counts as a blank would, where its name was said between.
+  if (entry->action == &u.a_bedroom) {
+    const rvm::PtrVar after = r.ptr_local();
+    if (r.scan(end, u.inp, rvm::rightwards) && r.token_next(u.inp) && r.is(u.slash) && r.over_token() &&
+        r.keep_scan(after) && r.token_next(u.inp) && r.is(u.digit))
+      r.insert(u.blank, end, after);
+  }
   if (numbering_word) {
     const rvm::PtrVar dot_end = r.ptr_local();
     dot_end.set(r, end.get());
@@ -867,6 +916,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Value, yen, "inp.name=\xa5")                   \
   X(Value, hash, "inp.name=#")                     \
   X(Value, colon, "inp.name=:")                    \
+  X(Value, plus_sign, "inp.name=+")                \
   X(Value, slash, "inp.name=/")                    \
   X(Value, hyphen, "inp.name=-")                   \
   X(Value, open_paren, "inp.name=(")               \
@@ -879,6 +929,9 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, period, "period")                        \
   X(Set, openers, "sentence_openers")              \
   X(Set, firm_forms, "firm_forms")                 \
+  X(Set, county_states, "county_states")           \
+  X(Text, county, "abbr.county")                   \
+  X(Text, state_comma, "abbr.state_comma")         \
   X(Set, numbering_words, "numbering_words")       \
   X(Set, unit_makers, "words_before_unit")         \
   X(Set, unit_ordinals, "ordinals_before_unit")    \

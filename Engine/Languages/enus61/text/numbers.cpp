@@ -10,6 +10,7 @@
 #include "Engine/Languages/common/text/hex_code.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/common/text/digit_groups.h"
+#include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -139,6 +140,12 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Set, rating_words, "rating_words")                    \
   X(Set, rating_marks, "rating_marks")                    \
   X(Text, out_of, "number.out_of")                        \
+  X(Text, inch_mark, "number.inch_mark")                  \
+  X(Text, inch, "number.inch")                            \
+  X(Text, inches, "number.inches")                        \
+  X(Text, article_a, "number.article_a")                  \
+  X(Text, article_an, "number.article_an")                \
+  X(Text, inch_blank, "blank")                            \
   X(Text, point, "number.point")                          \
   X(Text, point_word, "number.point_word")                \
   X(Text, gap, "number.gap")                              \
@@ -413,6 +420,29 @@ bool score_between_sides(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, r
   return true;
 }
 
+bool word_is(const rvm::Rule& r, const NumberUses& u, uint32_t from, uint32_t to, const rvm::use::Text& t);
+
+// A double quote against a whole number, with no quotation open and no
+// letter or digit after it, is the inch (a 14" display, 55", 6" of snow),
+// where it was passed over as a quotation mark and the number stood alone.
+// After a or an the amount qualifies the noun after it, one inch as a
+// hyphen would write it (a 14-inch display). A height's feet before it
+// (5'10") leave it to the marks' own reading.
+bool inch_mark_after(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start, const rvm::PtrVar& end, bool one) {
+  const uint32_t mark = char_after(r, u.inp, end.get());
+  if (mark == 0 || !r.token_named(mark, u.inch_mark)) return false;
+  const uint32_t after = char_after(r, u.inp, past(mark));
+  if (after != 0 && (r.token_is(after, u.letter_type) || r.token_is(after, u.digit_type))) return false;
+  const uint32_t before_number = char_before(r, u.inp, start.get());
+  if (before_number != 0 && r.token_is(before_number, u.apostrophe)) return false;
+  if (!lang_common::text::inch_quote_at(r, u.inp, u.inch_mark, u.inch_blank, true, end.get())) return false;
+  const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
+  const bool article = r.call(u.previous_word, ws, we, start) && (word_is(r, u, ws.get(), we.get(), u.article_a) ||
+                                                                   word_is(r, u, ws.get(), we.get(), u.article_an));
+  const rvm::PtrVar from = at(r, end.get()), to = at(r, past(mark));
+  return r.insert(one || article ? u.inch : u.inches, from, to);
+}
+
 bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   // A hexadecimal code is spelled whole, character by character, before any
   // reader takes its digits after a letter for a number (0xFFFF8800 read
@@ -428,7 +458,9 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
   if (score_between_sides(r, u, start, end, zero_read) && zero_read) return true;
   const rvm::ShortVar kind = r.short_local(), dollar = r.short_local();
   uint32_t digits_end = 0;
-  const int year = digit_run(r, u, start.get(), &digits_end, 5) == 4 ? digits_value(r, u, start.get(), 4) : -1;
+  const int run = digit_run(r, u, start.get(), &digits_end, 5);
+  const int year = run == 4 ? digits_value(r, u, start.get(), 4) : -1;
+  const bool one = run == 1 && digit_at(r, u, start.get()) == 1;
   if (r.call(u.date, start, end) || r.call(u.day_of_month, start, end) || r.call(u.time, start, end) ||
       r.call(u.money, start, end, kind, dollar) || r.call(u.phone, start, end) ||
       (u.dialect.get(r) == u.dialect_default.get(r) && r.call(u.ssn, start, end)))
@@ -458,6 +490,7 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
     return true;
   }
   if (rating_after_slash(r, u, start, end)) return true;
+  if (inch_mark_after(r, u, start, end, one)) return true;
   if (r.call(u.point_digits, end, end)) return true;
   r.call(u.fraction, end, end);
   return true;

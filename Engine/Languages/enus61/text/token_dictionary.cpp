@@ -63,6 +63,7 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, four_oh_three_bee, none)           \
   R(X, four_fifty_seven_bee, none)        \
   R(X, hum, none)                         \
+  R(X, conservative_party, none)          \
   R(X, fifty_fifty, no_slash_after)       \
   R(X, twenty_twenty, no_slash_after)     \
   R(X, with, none)                        \
@@ -117,6 +118,8 @@ enum class Context { none, after_number, word_start, no_slash_after };
   X(Text, times, "tok_dict.times")              \
   X(Text, t_for, "tok_dict.for")                \
   X(Set, course_units, "course_units")          \
+  X(Text, year_old, "tok_dict.year_old")        \
+  X(Set, age_clause_after, "age_clause_after")  \
   X(Text, space, "blank")                       \
   X(Ptr, span_start, "dict_match_start")        \
   X(Ptr, span_end, "dict_match_end")            \
@@ -173,6 +176,21 @@ bool course_follows(rvm::Rule& r, const EngTokDictUses& u) {
   return r.in_set(u.course_units, u.inp, word, p);
 }
 
+// After the span, blanks and a word that is not one of the clause's own
+// (a 21 y/o man, not 21 y/o and fit): the age stands before its noun.
+bool noun_follows(rvm::Rule& r, const EngTokDictUses& u) {
+  const rvm::PtrVar p = r.ptr_local(), word = r.ptr_local();
+  p.set(r, u.span_end.get(r));
+  int blanks = 0;
+  for (; blanks < kMaxInputRun && next_is(r, u, p, u.blank) && r.over_token() && r.keep_scan(p); ++blanks) {
+  }
+  word.set(r, p.get());
+  int letters = 0;
+  for (; letters < kMaxInputRun && next_is(r, u, p, u.letter) && r.over_token() && r.keep_scan(p); ++letters) {
+  }
+  return blanks > 0 && letters > 0 && !r.in_set(u.age_clause_after, u.inp, word, p);
+}
+
 bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   const int32_t code = r.lookup(u.dict, start, end);
   if (code < 0) return false;
@@ -201,6 +219,7 @@ bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm:
     return replace(next_is(r, u, next, u.digit) ? u.t_by : u.times);
   }
   if (u.a_by == code && course_follows(r, u)) return replace(u.t_for);
+  if (u.a_years_old == code && noun_follows(r, u)) return replace(u.year_old);
   auto context_holds = [&](Context c) {
     switch (c) {
       case Context::none:

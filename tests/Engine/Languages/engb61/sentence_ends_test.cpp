@@ -66,6 +66,7 @@ TEST_F(SentenceEnds, AnAbbreviationBeforeAFirmsLegalFormKeepsItsPeriodInTheSente
       {"Acme Corp. Inc. was sold.", "acme corporation incorporated was sold"},
       {"Smith & Co. Ltd. won.", "smith and company limited won"},
       {"Sold to Acme Corp. Then it fell.", "sold to acme corporation then"},
+      {"He lives in Dallas Co. Texas now.", "he lives in dallas county texas now"},
   };
   for (const auto& c : cases) {
     std::string said;
@@ -156,6 +157,14 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "at one point eight to five point five volts and three point nine dash five point eight"},
       {"Set timeout=30s, wait 1s, in her 30s.", "set timeout equals thirty seconds wait one second in her thirtys"},
       {"Lap 1m 12s, ran 12m 5s.", "lap one minute twelve seconds ran twelve minutes five seconds"},
+      {"US Pat. No. 12 and vis. 8 km, a B.Sc. in law.",
+       "you ess patent number twelve and visibility eight kilometres a bee ess see in law"},
+      {"Net wt. 2 lb of 500 nm light.", "net weight two pounds of five hundred nanometres light"},
+      {"A 14\" display and 6\" of snow.", "a fourteen inch display and six inches of snow"},
+      {"A 1 ms response, 20ms lag, 4.5 qts, ms Jones.",
+       "a one millisecond response twenty milliseconds lag four point five quarts miz jones"},
+      {"After a 2m 30s wait, she was +5s behind.",
+       "after a two minute thirty second wait she was plus five seconds behind"},
       {"Pop. 5,000 (2021 est.), 1012 hPa, microchip 98511200456.",
        "population five thousand twenty twenty one estimated one thousand and twelve hectopascals microchip nine eight "
        "five one one two zero zero four five six"},
@@ -167,6 +176,11 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "cloud base one thousand five hundred to two thousand feet swell two to three metres"},
       {"Glucose 4.2 (ref. 3.9-5.8), ref 3-5, ages 3-5.",
        "glucose four point two reference three point nine to five point eight ref three to five ages three to five"},
+      {"Serves 4-6 in a size 8-10, Zones 1-2.", "serves four to six in a size eight to ten zones one to two"},
+      {"Tel. +44 20 7946 0018 now.", "telephone plus four four two zero seven nine four six zero zero one eight now"},
+      {"Tue, 5 Jan or Sat, 10am, Sun, sea.", "tuesday january the fifth or saturday ten ay em sun sea"},
+      {"Jane Smith (Con) asked.", "jane smith conservative asked"},
+      {"Sail at 12 kts with 255 hp now.", "sail at twelve knots with two hundred and fifty five horsepower now"},
       {"In 1999/2000, Copyright \xa9 Acme.", "in nineteen ninety nine to two thousand copyright acme"},
       {"Ref. no. JD-2291 in Rm. B104.",
        "reference number jay dee twenty two ninety one in room bee one hundred and four"},

@@ -132,6 +132,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"The firm Brown Bros. Ltd. closed.", "the firm brown brothers limited closed"},
       {"Smith & Co. Ltd. won.", "smith and company limited won"},
       {"Sold to Acme Corp. Then it fell.", "sold to acme corporation"},
+      // Before a state Co. is the county, and its period goes on with the
+      // sentence; before a word that may open one it stays the company's.
+      {"He lives in Dallas Co. Texas and Cook Co., IL now.", "he lives in dallas county texas and cook county il now"},
+      {"I joined Acme Co. New staff came.", "i joined acme co"},
       // A word that numbers parts takes a Roman numeral as it takes a
       // number, and its period goes on with the sentence.
       {"See Vol. II of the set and Ch. XIV.", "see volume two of the set and chapter fourteen"},
@@ -284,6 +288,31 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Lap 1m 12s, he ran 2 min 30s and 1h 2m 3s, 3m 20 wide.",
        "lap one minute twelve seconds he ran two minutes thirty seconds and one hour two minutes three seconds "
        "three meters twenty wide"},
+      // After a or an the split is one unit before its noun, seconds too;
+      // after the split's sign, read as its word, the s is the seconds.
+      {"After a 2m 30s wait, 1m 30s passed.",
+       "after a two minute thirty second wait one minute thirty seconds passed"},
+      {"Split (+36s), then -5s.", "split plus thirty six seconds then minus five seconds"},
+      // A patent and a forecast's visibility before their numbers go on
+      // with the sentence; the name and the word elsewhere.
+      {"See US Pat. No. 5,123,456 and vis. 10 km.",
+       "see you ess patent number five million one hundred twenty three thousand four hundred fifty six and "
+       "visibility ten kilometers"},
+      {"Pat. 7,654,321 and Pat Smith.", "patent seven million six hundred fifty four thousand three hundred twenty one "
+       "and pat smith"},
+      {"She has a B.Sc. in physics and an M.Sc. degree.", "she has a bee ess see in physics and an em ess see degree"},
+      // A double quote against a whole number is the inch, one after a or an;
+      // a quotation's closing quote and a height's marks are none.
+      {"A 14\" display, 6\" of snow, he said \"I have 5\" and left.",
+       "a fourteen inch display six inches of snow he said i have five and left"},
+      // A small ms after a number is the millisecond; Ms before a name the title.
+      {"A 1 ms response, 20ms lag, 4.5 qts, Ms Smith.",
+       "a one millisecond response twenty milliseconds lag four point five quarts miz smith"},
+      {"Sail at 12 kts in 25kts winds.", "sail at twelve knots in twenty five knots winds"},
+      {"It has 255 hp, a 150hp engine and my hp printer.",
+       "it has two hundred fifty five horsepower a one hundred fifty horsepower engine and my aitch pee printer"},
+      {"Net wt. 2 lb, 500 nm light and a 5 nm node.",
+       "net weight two pounds five hundred nanometers light and a five nanometer node"},
       {"At 10 m/s 2 cars passed.", "at ten meters per second two cars passed"},
       {"City won a.e.t. after a late goal.", "city won after extra time after a late goal"},
       {"Rates rose 25 bps to 5.5% p.a. today.",
@@ -356,10 +385,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"It has 4GB RAM, 2TB, 240V, 1KB and 3MW, not 4WD or 3D.",
        "it has four gigabytes ram two terabytes two hundred forty volts one kilobyte and three megawatts not four "
        "double you dee or three dee"},
-      // A listing's bedrooms and bathrooms, against the number or apart;
-      // BA and BR elsewhere keep their letters.
+      // A listing's bedrooms and bathrooms, against the number or apart, the
+      // slash between their counts a blank; BA and BR elsewhere keep their letters.
       {"Flat 4BR/3BA, 1BR or 2 BR, 1 BA, flew BA.",
-       "flat four bedrooms slash three bathrooms one bedroom or two bedrooms one bathroom flew bee ay"},
+       "flat four bedrooms three bathrooms one bedroom or two bedrooms one bathroom flew bee ay"},
       // An A against its number is the amp before what it rates; elsewhere
       // the letter (Class 5A, draws 2A).
       {"Use a 2A max charger, a 16A fuse, a 13A plug, Class 5A pupils, it draws 2A.",
@@ -426,6 +455,14 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Glucose 4.2 (ref. 3.9-5.8), ref 3-5, ages 3-5, account 12-345 and code 20-45-77.",
        "glucose four point two reference three point nine to five point eight ref three to five ages three to five "
        "account one two three four five and code two zero four five seven seven"},
+      // A comma between a day and its date or time; a word after it keeps the word.
+      {"Tue, 5 Jan or Sat, 10am but Sat, he said, and sun, sea.",
+       "tuesday january fifth or saturday ten ay em but sat he said and sun sea"},
+      // Before a dialling code's plus the label's period goes on with the sentence.
+      {"Tel. +44 20 7946 0018 now.", "telephone plus four four two zero seven nine four six zero zero one eight now"},
+      // A recipe's servings, a home's beds, a garment's size and a fare's zones.
+      {"Serves 4-6, sleeps 4-6, a size 8-10 dress, Zone 1-2 fares.",
+       "serves four to six sleeps four to six a size eight to ten dress zone one to two fares"},
       // A second number in groups of thousands hides no unit; the metre and
       // the short capsule after a range.
       {"Cloud base 1,500-2,000 ft, swell 2-3 m, 1-2 caps daily.",

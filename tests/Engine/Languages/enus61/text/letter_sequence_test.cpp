@@ -146,6 +146,9 @@ TEST_F(LetterSequence, WhichLetterSequencesAreSpelled) {
       {"AOB", true},      {"ISS", true},       {"NI", true},   {"Ni", false},
       // A beer's bitterness units and the letters of a code or a blood type.
       {"IBU", true},      {"AB", true},        {"Ab", false},  {"AC", true},
+      // Initialisms of schools, homes, offices and markets; the name Doe stays a word.
+      {"PE", true},       {"HOA", true},       {"DOE", true},  {"Doe", false},
+      {"ETH", true},      {"AER", true},
   };
   for (const Case& c : cases) {
     chart(c.text);

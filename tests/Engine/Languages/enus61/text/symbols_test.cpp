@@ -560,7 +560,11 @@ TEST_F(Symbols, TheTokenDictionaryRewritesWholeTokensOrTheirLeadingParts) {
       {"w/o x", 0, 0, "without x "},
       {"d/o x", 0, 0, "daughter of x "},  // a parent named on a form
       {"S/O x", 0, 0, "son of x "},
-      {"y/o x", 0, 0, "years old x "},  // an age on a profile
+      {"y/o. x", 0, 0, "years old. x "},  // an age on a profile
+      {"y/o man", 0, 0, "year old man "},  // before its noun
+      {"y/o and x", 0, 0, "years old and x "},  // the clause goes on
+      {"(Con) x", 0, 0, "(conservative) x "},  // a member's party after the name
+      {"(con) x", 0, 94, "(con) x "},
       {"WWII x", 0, 0, "world war two x "},  // the world wars written short
       {"WW1 x", 0, 0, "world war one x "},
       {"DOB x", 0, 0, "date of birth x "},  // a record's date of birth
