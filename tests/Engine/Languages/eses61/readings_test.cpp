@@ -712,8 +712,10 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERY
   {"Pesa 200-300 kilos.", "[pesa doscientos guion trescientos kilos]"},                      \
   {"Son de 1 a 5 casas.", "[son de una a cinco casas]"},                                        \
   {"Riegue cada 2-3 d\xed" "as.", "[riegue cada dos a tres d\xed" "as]"},                          \
-  /* The pages of a citation, the word written whole or short. */                            \
+  /* The pages of a citation, the word written whole or short, and its */                    \
+  /* articles (the hyphen was named); one article keeps it. */                               \
   {"Lea p\xe1ginas 10-12 y pp. 20-25.", "[lea p\xe1ginas diez a doce y p\xe1ginas veinte a veinticinco]"}, \
+  {"Ver art\xed" "culos 3-5 y art. 7-2.", "[ver art\xed" "culos tres a cinco y art\xed" "culo siete guion dos]"}, \
   /* So do two numbers parted by o or u. */                                                   \
   {"Vinieron 200 o 300 personas y 700 u 800 mujeres.",                                        \
    "[vinieron doscientas o trescientas personas y setecientas u ochocientas mujeres]"},        \
