@@ -100,10 +100,26 @@ std::size_t duration_end(const char* t, std::size_t n, std::size_t word_end) {
 
 // A hyphen between two clocks is their span (09:00-09:30: neun Uhr bis
 // neun Uhr dreißig), which the program read as the hyphen of a compound's
-// open part after Uhr; an en dash reaches this layer as the hyphen.
-// Answers the position after the hyphen, 0 when none stands at pos.
+// open part after Uhr; an en dash reaches this layer as the hyphen. A
+// hyphen set apart by blanks on both sides is the same span (9:00 - 18:00),
+// which the program named (Bindestrich), unless an equals sign follows
+// before the sentence ends: then it is the equation's minus (14:00 - 12:30
+// = 1:30). Answers the position after the hyphen and its blanks, 0 when
+// none stands at pos.
 std::size_t clock_dash_end(const char* t, std::size_t n, std::size_t pos) {
-  return pos < n && at(t, n, pos) == '-' ? pos + 1 : 0;
+  if (pos < n && at(t, n, pos) == '-') return pos + 1;
+  std::size_t hyphen = pos;
+  while (hyphen < n && blank(at(t, n, hyphen))) ++hyphen;
+  if (hyphen == pos || at(t, n, hyphen) != '-') return 0;
+  std::size_t end = hyphen + 1;
+  while (end < n && blank(at(t, n, end))) ++end;
+  if (end == hyphen + 1) return 0;
+  for (std::size_t k = end; k < n; ++k) {
+    const unsigned char c = at(t, n, k);
+    if (c == '=') return 0;
+    if (c == ';' || c == '?' || c == '!' || (c == '.' && (k + 1 == n || blank(at(t, n, k + 1))))) break;
+  }
+  return end;
 }
 
 }  // namespace

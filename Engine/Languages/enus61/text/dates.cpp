@@ -2,6 +2,7 @@
 // calendar or clock shape rewritten as the words a speaker says, month
 // first, years as two pairs of digits, full hours with their own wording.
 #include "Engine/Languages/enus61/enus61_frame.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Runtime/hooks/rvm_rule_hooks.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -102,7 +103,8 @@ constexpr char kDayConnectors[] = "day.connector.and day.connector.or day.connec
   X(Rule, valid_year, "valid_year_sequence")             \
   X(Rule, to_year, "convert_to_eng_year")                \
   X(Text, suffix_s, "suffix.s")                          \
-  X(Text, suffix_S, "suffix.S")
+  X(Text, suffix_S, "suffix.S")                          \
+  SPACED_CLOCK_DASH_USES(X)
 RVM_USES(DateUses, DATE_USES);
 
 bool token_is(const rvm::Rule& r, uint32_t pos, int32_t inp, const rvm::use::Value& v) {
@@ -640,6 +642,8 @@ bool convert_eng_time(rvm::Rule& r, const DateUses& u, rvm::PtrVar start, rvm::P
       } else {
         r.call(u.eng_double, ms, me);
       }
+      if (!with_seconds)
+        ::lang_common::text::close_spaced_clock_dash(r, u, shape_end, [&](uint32_t t) { return r.token_is(t, *sep); });
       end.set(r, with_seconds ? seconds_pos : shape_end);
       return true;
     }
@@ -657,6 +661,6 @@ RVM_SHARED_LOCALS(convert_eng_day_of_month, 80);
 RVM_SHARED(valid_year_sequence);
 RVM_SHARED_LOCALS(convert_to_eng_year, 2);
 RVM_SHARED_LOCALS(identify_eng_year, 8);
-RVM_SHARED_LOCALS(convert_eng_time, 12);
+RVM_SHARED_LOCALS(convert_eng_time, 16);
 
 }  // namespace enus61

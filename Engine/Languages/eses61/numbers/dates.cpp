@@ -219,7 +219,8 @@ constexpr char kTimeArticlesBefore[] = "times.article_before times.article_one_b
   X(Rule, end_of_word, "end_of_word")               \
   X(Rule, trailing_period, "process_trailing_period") \
   X(Rule, single, "convert_span_single_digit")      \
-  X(Rule, two, "convert_span_double")
+  X(Rule, two, "convert_span_double")                 \
+  SPACED_CLOCK_DASH_USES(X)
 RVM_USES(TimeUses, TIME_USES);
 
 // The word on one side of a mark, past one blank: its letters' ends, or
@@ -264,6 +265,7 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
   const std::vector<uint32_t>& t = tokens.t;
   auto val = [&](std::size_t i) { return tokens.val(i); };
   auto separator = [&](std::size_t i) { return tokens.named(i, u.group) || tokens.named(i, u.colon); };
+  auto separator_token = [&](uint32_t t) { return r.token_named(t, u.group) || r.token_named(t, u.colon); };
   // The hour: 0, 1 or 2 and a digit, or one digit.
   std::size_t hour = 0;
   if (val(0) >= 0 && val(0) <= 2 && val(1) >= 0 && separator(2)) hour = 2;
@@ -354,12 +356,13 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
     }
     if (!part_of_day) ::lang_common::text::drop_hour_sign(r, u, from, to, u.hour_signs);
   }
+  ::lang_common::text::close_spaced_clock_dash(r, u, end.get(), [&](uint32_t t) { return separator_token(t); });
   return true;
 }
 
 }  // namespace
 
 RVM_SHARED_LOCALS(convert_span_date, 10);
-RVM_SHARED_LOCALS(convert_span_time, 12);
+RVM_SHARED_LOCALS(convert_span_time, 16);
 
 }  // namespace eses61::numbers

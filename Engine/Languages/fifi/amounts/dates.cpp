@@ -13,6 +13,7 @@
 #include <initializer_list>
 
 #include "Engine/Languages/common/text/date_shape.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/fifi/amounts/amounts.h"
 
 namespace fifi::amounts {
@@ -380,7 +381,8 @@ bool convert_date(rvm::Rule& r, const OneDateUses& u, PtrVar day_start, PtrVar d
   X(Rule, written_ending, "has_num_case_ending")           \
   X(Rule, root_grade_rule, "set_num_root_grade")           \
   X(Rule, one_or_two, "convert_fin_1_or_2_digits")         \
-  X(Rule, pair_reader, "convert_fin_double")
+  X(Rule, pair_reader, "convert_fin_double")              \
+  SPACED_CLOCK_DASH_USES(X)
 RVM_USES(TimeUses, FIN_TIME_USES);
 
 // Hours (a zero, one or two and a digit, else one digit), the point and
@@ -390,7 +392,8 @@ RVM_USES(TimeUses, FIN_TIME_USES);
 // hyphen and a digit after the minutes join a second time (9.00-11.30):
 // the hyphen is read as a range's is, and the time after it is a token of
 // its own. Left as it stood, the hyphen was read as a minus sign before
-// the second time wherever the minutes said nothing.
+// the second time wherever the minutes said nothing. A hyphen set apart by
+// blanks between two times is the same range.
 bool convert_fin_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end) {
   const uint32_t hours = leading_number(r, u, start.get(), {&u.digit_a, &u.digit_b, &u.digit_c});
   uint32_t minutes = 0, last = 0;
@@ -492,6 +495,11 @@ bool convert_fin_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end)
     u.number_case.set(r, case_before.get());
     r.call(u.root_grade_rule, u.number_case, u.root_grade, u.ending_grade);
   }
+  // Spaced, the hyphen was named (tavuviiva).
+  if (seconds == 0)
+    ::lang_common::text::close_spaced_clock_dash(r, u, minutes_end.get(), [&](uint32_t c) {
+      return r.token_named(c, u.separator) || r.token_named(c, u.colon);
+    });
   if (uint32_t after = 0; spells(r, u.inp, minutes_end.get(), u.joining, &after) && is_digit_at(r, u, after)) {
     const PtrVar hyphen = r.ptr_local(minutes_end.get()), second = r.ptr_local(after);
     r.insert(u.range_word, hyphen, second);

@@ -66,6 +66,7 @@ using rvm::use::Text;
   X(Action, a_hyphen, "char_names:hyphen")                   \
   X(Text, n_minus, "char.minus")                             \
   X(Text, n_hyphen, "char.hyphen")                           \
+  X(Text, n_span_to, "char.hyphen_span_to")                  \
   X(Action, a_soft_hyphen, "char_names:soft_hyphen")         \
   X(Rule, number_one, "insert_ital_number_one")              \
   X(Rule, space, "insert_space")                             \
@@ -115,7 +116,10 @@ bool ital_char_name(rvm::Rule& r, const ItalCharNameUses& u, PtrVar start, PtrVa
   } else if (action == u.a_en_dash) {
     if (!after_dash && !r.insert(u.n_en_dash, at, to)) return false;
   } else if (action == u.a_hyphen) {
-    if (u.hyphen_between_nums.get(r) != 1) {
+    // 2: the hyphen of a span of clock times after dalle.
+    if (u.hyphen_between_nums.get(r) == 2) {
+      if (!r.insert(u.n_span_to, at, to)) return false;
+    } else if (u.hyphen_between_nums.get(r) != 1) {
       const bool minus = after_dash && r.insert(u.n_minus, at, to);
       if (!minus && !r.insert(u.n_hyphen, at, to)) return false;
     }

@@ -141,7 +141,8 @@ constexpr char kUnitWords[] =
   X(Set, range_nouns, "numbers.after_number")                 \
   X(Rule, alphanum, "spell_out_alphanum")                     \
   X(Rule, end_of_word, "end_of_word")                         \
-  LANG_HEX_CODE_USES(X, "numbers")
+  LANG_HEX_CODE_USES(X, "numbers")                            \
+  SPACED_CLOCK_DASH_USES(X)
 RVM_USES(ItalDigitsUses, ITAL_DIGITS_USES);
 
 // A degree sign right after the digits that is the temperature's, not
@@ -354,6 +355,11 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
   const uint32_t second_minute = advance(r, u.inp, colon_end, 1);
   const int tens = digit_at(r, u, colon_end), units = digit_at(r, u, second_minute);
   if (tens > 5 || hour > 24 || (hour == 24 && (tens != 0 || units != 0 || seconds_beg != 0))) return;
+  // A second time after a spaced dash (dalle 9:00 - 12:30) is the span's
+  // end, as it is written against the dash; the dash was named (trattino).
+  if (!period && seconds_beg == 0)
+    ::lang_common::text::close_spaced_clock_dash(r, u, minutes_end,
+                                                 [&](uint32_t c) { return r.token_named(c, u.clock_colon); });
   // The later characters first, so that the earlier positions hold.
   if (seconds_beg != 0) {
     const uint32_t second_unit = advance(r, u.inp, seconds_beg, 1);

@@ -45,7 +45,8 @@ using namespace ::lang_common::text::numbers;
   X(Set, duration_before, "amounts.duration_before")      \
   X(Set, duration_joints, "amounts.duration_joints")      \
   X(Set, hour_words, "amounts.duration_hour_words")       \
-  X(Text, minutes_word, "amounts.duration_minutes")
+  X(Text, minutes_word, "amounts.duration_minutes")      \
+  SPACED_CLOCK_DASH_USES(X)
 RVM_USES(TimeUses, TIME_USES);
 
 // Where a time's parts lie: after the hour, the minutes (0: none) and
@@ -177,6 +178,8 @@ bool convert_por_time(rvm::Rule& r, const TimeUses& u, PtrVar first, PtrVar last
     const PtrVar from = r.ptr_local(gap_end), to = r.ptr_local(gap_end);
     ::lang_common::text::drop_hour_sign(r, u, from, to, u.hour_signs);
   }
+  ::lang_common::text::close_spaced_clock_dash(
+      r, u, p2.get(), [&](uint32_t c) { return r.token_named(c, u.separator) || r.token_named(c, u.hour_mark); });
   last.set(r, p2.get());
   return true;
 }

@@ -123,6 +123,15 @@ TEST(ClockText, German) {
       // unsaid); before other digits it stays.
       {"09:00-09:30 Begr\xfc\xdfung", kDE, 0, "9 Uhr bis 9 Uhr 30 Begr\xfc\xdfung"},
       {"14:00-15:30 Uhr", kDE, 0, "14 Uhr bis 15 Uhr 30"},
+      // Set apart by blanks it is the same span (it was named Bindestrich);
+      // blanks on one side only, or before a number that is no clock, keep it.
+      {"\xd6" "ffnungszeiten 9:00 - 18:00", kDE, 0, "\xd6" "ffnungszeiten 9 Uhr bis 18 Uhr"},
+      {"9:00 Uhr  -  18:00 Uhr", kDE, 0, "9 Uhr bis 18 Uhr"},
+      {"9:00 -18:00, 9:00- 18:00", kDE, 0, "9 Uhr -18 Uhr, 9 Uhr- 18 Uhr"},
+      {"12:30 - 45", kDE, 0, "12 Uhr 30 - 45"},
+      // An equals sign after it in the sentence makes it the minus.
+      {"14:00 - 12:30 = 1:30. Dann 9:00 - 10:00. A = B", kDE, 0,
+       "14 Uhr - 12 Uhr 30 = 1 Uhr 30. Dann 9 Uhr bis 10 Uhr. A = B"},
       // Before a span's duration the first time is one too (it was a clock).
       {"2:05-3:00 Std. t\xe4glich", kDE, 0, "2 Stunden 5 Minuten bis 3 Stunden t\xe4glich"},
       {"12:30-45", kDE, 0, "12 Uhr 30-45"},

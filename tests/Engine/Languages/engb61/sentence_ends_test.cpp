@@ -187,6 +187,10 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Kick-off Sat 3 pm, Sun 10:30.", "kick off saturday three pee em sunday ten thirty"},
       {"Open Mon-Fri 9am-5pm, Sat-Sun 10:00-16:00.",
        "open monday to friday nine ay em to five pee em saturday to sunday ten o clock to sixteen hundred hours"},
+      // A spaced dash between clock times is their range too (it was named
+      // dash), and the section sign doubled its plural, once.
+      {"Open 14:00 - 16:30, see \xa7\xa7 3-5.",
+       "open fourteen hundred hours to sixteen thirty see sections three to five"},
       {"Qty 3 @ $19.99 ea., avail. 1 June.",
        "quantity three at nineteen dollars and ninety nine cents each available june the first"},
       {"Take 1-2 tablets, paid 03 Oct, \xa3" "950/month.",

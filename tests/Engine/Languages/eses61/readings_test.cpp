@@ -467,6 +467,9 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   /* A clock's colon is no end of the stretch the equals sign is looked for in. */ \
   {"Calcula 14:00 - 12:30 = 1:30.",                                                                     \
    "[calcula las catorce menos las doce y media igual a la una y media]"},                              \
+  /* Between two clock times elsewhere the spaced hyphen is their span. */    \
+  {"Abre de 9:00 - 14:00 y de 17:00 - 20:30.",                                                          \
+   "[abre de las nueve a las catorce y de las diecisiete a las veinte y media]"},                       \
   {"Marca 1013 hPa y 42 dB a 50 Hz.",                                                                \
    "[marca mil trece hectopascales y cuarenta y dos decibelios a cincuenta hercios]"},               \
   {"Lleva 5000 mAh y gasta 3 kWh o 1 kWh.",                                                          \
@@ -499,7 +502,8 @@ TEST_F(TextRoad, CastilianReadsTheUnitsAndAbbreviationsOfProductSheets) {
                     {"Saca 4,5/5 y gasta 4,5 l/100 km.",
                      "[saca cuatro coma cinco sobre cinco y gasta cuatro coma cinco litros a los cien kil\xf3metros]"},
                     {"Pulse Ctrl+V y lea el cap. V.", "[pulse control m\xe1s uve y lea el cap\xedtulo quinto]"},
-                    {"La toma V~ de 230V~.", "[la toma uve de doscientos treinta voltios]"}});
+                    {"La toma V~ de 230V~.", "[la toma uve de doscientos treinta voltios]"},
+                    {"Abre de 9.00 - 14.00 hoy.", "[abre de las nueve a las catorce hoy]"}});
 }
 
 TEST_F(MexicanRoad, MexicanReadsTheUnitsAndAbbreviationsOfProductSheets) {
@@ -708,8 +712,10 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERY
   {"Pesa 200-300 kilos.", "[pesa doscientos guion trescientos kilos]"},                      \
   {"Son de 1 a 5 casas.", "[son de una a cinco casas]"},                                        \
   {"Riegue cada 2-3 d\xed" "as.", "[riegue cada dos a tres d\xed" "as]"},                          \
-  /* The pages of a citation, the word written whole or short. */                            \
+  /* The pages of a citation, the word written whole or short, and its */                    \
+  /* articles (the hyphen was named); one article keeps it. */                               \
   {"Lea p\xe1ginas 10-12 y pp. 20-25.", "[lea p\xe1ginas diez a doce y p\xe1ginas veinte a veinticinco]"}, \
+  {"Ver art\xed" "culos 3-5 y art. 7-2.", "[ver art\xed" "culos tres a cinco y art\xed" "culo siete guion dos]"}, \
   /* So do two numbers parted by o or u. */                                                   \
   {"Vinieron 200 o 300 personas y 700 u 800 mujeres.",                                        \
    "[vinieron doscientas o trescientas personas y setecientas u ochocientas mujeres]"},        \

@@ -695,6 +695,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"klo 9.00-11.30 auki.", "kello yhdeksän viiva yksitoista kolmekymmentä auki",
        {"convert_fin_time", "tok_dict", "get_case"}},
       {"9.15-10.45 auki.", "yhdeksän viisitoista viiva kymmenen neljäkymmentäviisi auki", {"convert_fin_time", "get_case"}},
+      // Set apart by blanks the hyphen is the same range (it was named);
+      // before a number that is no time it is named.
+      {"klo 9.00 - 17.00 ja klo 9:00 - 11:30, 9.00 - 17 ei.",
+       "kello yhdeksän viiva seitsemäntoista nolla nolla ja kello yhdeksän viiva yksitoista kolmekymmentä yhdeksän "
+       "nolla nolla tavuviiva seitsemäntoista ei",
+       {"convert_fin_time", "get_case"}},
       // A clock written with a colon, for an hour of the day with two digits
       // or after kello (the colon was named). A race's time with two colons
       // and an hour past the day's stay digits and colons: their groups are

@@ -738,6 +738,8 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // A clock time before the hyphen opens a span of hours (the hyphen
       // was named); a later number's hyphen is not the time's.
       {"Abre das 9h-18h e 8:30-12:00.", "abre das nove horas a dezoito horas e oito e meia a doze horas"},
+      // Set apart by blanks the hyphen between two times is the same span.
+      {"Abre das 9h00 - 18h00 e 8:30 - 12:00.", "abre das nove horas a dezoito horas e oito e meia a doze horas"},
       {"\xc0s 9h a casa 12-14 abre.", "\xe0s nove horas a casa doze h\xed" "fen catorze abre"},
       // A dose's interval: the same number on both sides of the slash
       // after de; other numbers (read as a fraction standing alone) and a

@@ -435,6 +435,16 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Open Mon-Fri 9am-5pm, Sat-Sun 10:00-16:00.",
        "open monday to friday nine ay em to five pee em saturday to sunday ten o clock to sixteen hundred hours"},
       {"Mon-Sat 4-7 p.m. only.", "monday to saturday four to seven pee em only"},
+      // Clock times with a spaced dash between them are the same range (the
+      // hyphen was named); a spaced dash before a bare number stays a hyphen.
+      {"Open 14:00 - 16:30, or 9:00 - 5:30 daily, 14:00 - 16 at most.",
+       "open fourteen hundred hours to sixteen thirty or nine o clock to five thirty daily fourteen hundred hours "
+       "hyphen sixteen at most"},
+      // The section sign doubled is its plural, once (it said section
+      // section), and opens the range as sections does; a single one, or
+      // two apart, keep their names.
+      {"See \xa7\xa7 3-5 and \xa7 7, not \xa7 \xa7 8.",
+       "see sections three to five and section seven not section section eight"},
       // A range of days before its month reads as after it; a range of
       // hours whose meridiem is written against the second.
       {"Open 23-24 Nov, 4-7pm only.", "open november twenty third to twenty fourth four to seven pee em only"},
