@@ -455,6 +455,13 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"L'Inter ha 45 pt e il Napoli 1 pt.", "linter ha quarantacinque punti e il napoli un punto"},
       {"Il Rag. Fantozzi arriva.", "il ragionier fantozzi arriva"},
       {"Vedi pp. 30 e 31.", "vedi pagine trenta e trentuno"},
+      // A sign read by its name before an abbreviation is no initial: the
+      // period after it ends the sentence before a capital (it ran on).
+      {"Pane, uova + ecc. Poi arrivo.", "pane uova pi\xc3\xb9 eccetera / poi arrivo"},
+      {"Zucchero +ecc. e basta.", "zucchero pi\xc3\xb9 eccetera e basta"},
+      // An energy label's class (its period cut the letter off).
+      {"Frigo classe energ. B e Classe Energ. A+ per il forno.",
+       "frigo classe energetica bi e classe energetica a pi\xc3\xb9 per il forno"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
