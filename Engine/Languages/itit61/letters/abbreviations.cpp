@@ -263,6 +263,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, marker_before, "abbr.marker_before")                                             \
   X(Set, rate_before, "abbr.rate_before")                                                 \
   X(Set, pages, "abbr.pages")                                                             \
+  X(Set, weeks_before, "abbr.weeks_before")                                               \
+  X(Text, e_settimana, "abbr.settimana") X(Text, e_settimane, "abbr.settimane")           \
   X(Text, ending_singular, "numbers.agreement_a")                                         \
   X(Text, e_paragrafi, "abbr.paragrafi")                                                  \
   X(Set, fem_sing_before, "abbr.feminine_singular_before")                                \
@@ -780,6 +782,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_MONTHS(ITAL_ABBR_MONTH_CASE, X)
 #undef ITAL_ABBR_MONTH_CASE
+  // After a count that a length of time asks for, sett. is weeks (per 4
+  // sett., ogni 2 sett.); after a day's article it is the month (il 4
+  // sett.). It was September after any number.
+  if (action == u.a_settembre && u.prev_tok_type.get(r) == u.number.get(r)) {
+    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+    if (r.call(u.previous, w_beg, w_end, actd_beg) && after_word_in(r, u, w_beg, u.weeks_before))
+      expansion = r.call(u.singular, actd_beg) ? &u.e_settimana : &u.e_settimane;
+  }
   // "mar." before a day's number, with none before it, is Tuesday (mar. 5
   // feb.); after its day or before a year it stays March (il 5 mar., mar.
   // 2027).

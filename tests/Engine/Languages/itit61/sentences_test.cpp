@@ -752,6 +752,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"In 2:05:30, scala 1:100, 2:1, alle 25:00.",
        "in due due punti zero cinque due punti trenta scala uno due punti cento due due punti uno alle "
        "venticinque due punti zero zero"},
+      // sett. after a count that asks for a length of time is weeks (it was
+      // September after any number); after a day's article the month.
+      {"Terapia per 4 sett., ogni 2 sett. o per 1 sett., dal 4 sett. al 10 ott.",
+       "terapia per quattro settimane ogni due settimane o per una settimana dal quattro settembre al dieci ottobre"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
