@@ -85,6 +85,8 @@ constexpr char kUnitWords[] =
   X(Set, degree_context, "numbers.degree_context")            \
   X(Set, ordinal_askers, "numbers.ordinal_askers")            \
   X(Set, degree_followers, "numbers.degree_followers")        \
+  X(Set, degree_joins, "numbers.degree_joins")                \
+  X(Set, degree_pair_days, "numbers.degree_pair_days")        \
   X(Set, degree_scales, "numbers.degree_scales")              \
   X(Set, phone_words, "numbers.phone_words")                  \
   X(Set, code_markers, "numbers.code_markers")                \
@@ -210,6 +212,28 @@ bool ranking_after(rvm::Rule& r, const ItalDigitsUses& u, uint32_t next) {
   return word != in_end && letters_in_set(r, u, u.ranking_words, word);
 }
 
+// e or o at next, then one or two digits with the same sign and a weekday
+// or a ranking's word after it (1° e 3° ven., il 2° e 4° sabato, 1° e 2°
+// classificato): the first is the ordinal too. Read as gradi, the first
+// of the pair was un grado beside the second's terzo.
+bool ordinal_pair_after(rvm::Rule& r, const ItalDigitsUses& u, uint32_t next, const rvm::use::Text& sign) {
+  if (!letters_in_set(r, u, u.degree_joins, next)) return false;
+  uint32_t p = next;
+  for (uint32_t c = char_after(r, u.inp, p), n = 0; c != 0 && r.token_is(c, u.letter) && n < 4;
+       c = char_after(r, u.inp, p), ++n)
+    p = past(c);
+  const uint32_t number = past_blank_run(r, u, p);
+  uint32_t digits_end = 0;
+  const int digits = number == p ? 0 : digit_run(r, u, number, &digits_end, 3);
+  if (digits < 1 || digits > 2) return false;
+  const uint32_t mark = char_after(r, u.inp, digits_end);
+  if (mark == 0 || !r.token_named(mark, sign)) return false;
+  const uint32_t word = past_blank_run(r, u, past(mark));
+  const uint32_t first = char_after(r, u.inp, word);
+  return word != past(mark) && first != 0 && r.token_is(first, u.letter) &&
+         (letters_in_set(r, u, u.degree_pair_days, word) || letters_in_set(r, u, u.ranking_words, word));
+}
+
 void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t digits_end = 0, after_point = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end);
@@ -255,6 +279,7 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
     // A ranking after it, or after in, makes it the place's ordinal (è 1°
     // in classifica: before in it was un grado).
     if (word_follows && ranking_after(r, u, next)) return;
+    if (word_follows && ordinal_pair_after(r, u, next, degree_sign ? u.degree_sign : u.ordinal_sign)) return;
     if (word_follows && !letters_in_set(r, u, u.degree_followers, next)) return;
   }
   const bool one = digits == 1 && !decimals && !grouped && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;

@@ -150,6 +150,11 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
       // forecast's towns keep their degrees.
       {"Bagnaia 1°, Martin 2°, Marquez 3°.", "bagnaia primo martin secondo marquez terzo"},
       {"Roma 30°, Milano 25° e Bari 1°.", "roma trenta gradi milano venticinque gradi e bari un grado"},
+      // The first of two places joined before a weekday is the ordinal as
+      // the second is (it was un grado); temperatures joined stay.
+      {"Vetro 1° e 3° ven., carta il 2° e 4° sabato; oggi 20° e 25° domani.",
+       "vetro primo e terzo venerd\xec carta il secondo e quarto sabato oggi venti gradi e venticinque gradi "
+       "domani"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
