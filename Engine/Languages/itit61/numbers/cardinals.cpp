@@ -1137,6 +1137,7 @@ bool convert_ital_hundreds(rvm::Rule& r, const HundredsUses& u, PtrVar start, Pt
   X(Streams, char_count_only, "numbers.char_count_stream") \
   X(Text, plus_word, "char.plus")                          \
   X(Text, minus_word, "char.minus")                        \
+  X(Set, code_letter_names, "numbers.code_letter_names")   \
   X(Rule, previous, "find_previous_word")
 RVM_USES(OneUses, ONE_USES);
 
@@ -1236,12 +1237,19 @@ bool insert_ital_number_one(rvm::Rule& r, const OneUses& u, PtrVar start, PtrVar
       p = before(c);
     const uint32_t gap = char_before(r, u.inp, p);
     const bool written = gap == 0 || (r.token_is(gap, u.blank) && !split_by_tokenizer(r, u, gap));
+    // Or they are a capital's name split from a number before it, a
+    // code's letter between digits (1A1, 2B1: uno a una chiusa was read).
+    // The conjunction e a clock's reader puts between numbers (08:00:01)
+    // is no member of the names.
+    const PtrVar name = r.ptr_local(p), name_end = r.ptr_local(before(split));
+    const bool coded = !written && letters > 0 && r.token_is(gap, u.blank) &&
+                       r.in_set(u.code_letter_names, u.inp, name, name_end);
     // A sign's word read before the number (+1 minuto) is no name's.
     uint32_t sign_end = 0;
     bool sign = false;
     for (const rvm::use::Text* t : {&u.plus_word, &u.minus_word})
       sign = sign || (spells(r, u.inp, p, *t, &sign_end) && sign_end == before(split));
-    if (letters > 0 && written && !sign && put(u.plain)) return true;
+    if (letters > 0 && (written || coded) && !sign && put(u.plain)) return true;
   }
   // After a label it numbers (comma 1 lett. a, articolo 1, binario 1)
   // the one is the label's number, plain: short, it agreed with the noun

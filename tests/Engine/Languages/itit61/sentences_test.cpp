@@ -655,6 +655,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // apart from its letter, before a unit's or after a sign, agrees.
       {"La A1 chiusa, la F1 2026, Rai1 ora, la A 1 ora e 1W.",
        "la a uno chiusa la effe uno duemila ventisei rai uno ora la a un ora e un watt"},
+      // So it is after a code's letter between digits (uno a una chiusa was read), also opening the text; a
+      // size's x and a clock's seconds keep the short one.
+      {"1A1 chiusa, aula 2B1 aperta, 2x1 persona, alle 08:00:01.",
+       "uno a uno chiusa aula due bi uno aperta due per una persona alle otto e un secondo"},
       {"Bianchi a +1'12\", poi -1 ora.", "bianchi a pi\xc3\xb9 un minuto dodici secondi poi meno un ora"},
       {"Il dir. Rossi, volo dir. per Roma, il neg. in centro, HIV neg. e il K. 467 di Mozart, KV 622. Il dir. Poi.",
        "il direttore rossi volo diretto per roma il negozio in centro hiv negativo e il kochel "
