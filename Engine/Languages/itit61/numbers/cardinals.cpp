@@ -90,6 +90,7 @@ constexpr char kUnitWords[] =
   X(Set, degree_scales, "numbers.degree_scales")              \
   X(Set, phone_words, "numbers.phone_words")                  \
   X(Set, code_markers, "numbers.code_markers")                \
+  X(Set, code_letter_names, "numbers.code_letter_names")      \
   X(Text, degrees, "numbers.degrees")                         \
   X(Text, degree, "numbers.degree")                           \
   X(Text, minutes, "numbers.minutes")                         \
@@ -823,11 +824,29 @@ bool between_letters(rvm::Rule& r, const ItalDigitsUses& u, uint32_t start) {
 // numero 004512) are a code, which is said digit by digit, as it is
 // dictated to be written down: read as an amount it was a count of
 // millions. Shorter numbers (n. 12) are counted.
+// So are the digits that end a code of letters and digits after it (lotto
+// n. 4B7721: settemila settecentoventuno was read): back over the parts
+// the tokenizer split from them, the nearest a capital's name (a slash's
+// name, barra obliqua, is none), the word before the code's first part.
 bool code_after_marker(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t digits_end = 0;
-  if (digit_run(r, u, start.get(), &digits_end, kCodeDigits + 24) < kCodeDigits) return false;
-  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-  return r.call(u.previous, w_beg, w_end, start) && r.in_set(u.code_markers, u.inp, w_beg, w_end);
+  const int digits = digit_run(r, u, start.get(), &digits_end, kCodeDigits + 24);
+  uint32_t first = start.get();
+  for (int parts = 0; parts < 16; ++parts) {
+    const uint32_t split = char_before(r, u.inp, first);
+    if (!split_by_tokenizer(r, u, split)) break;
+    uint32_t p = before(split);
+    int letters = 0;
+    for (uint32_t c = char_before(r, u.inp, p); c != 0 && r.token_is(c, u.letter) && letters < 64;
+         c = char_before(r, u.inp, p), ++letters)
+      p = before(c);
+    const PtrVar name = r.ptr_local(p), name_end = r.ptr_local(before(split));
+    if (letters == 0 || (parts == 0 && !r.in_set(u.code_letter_names, u.inp, name, name_end))) break;
+    first = p;
+  }
+  if (digits < (first == start.get() ? kCodeDigits : 2)) return false;
+  const PtrVar code = r.ptr_local(first), w_beg = r.ptr_local(), w_end = r.ptr_local();
+  return r.call(u.previous, w_beg, w_end, code) && r.in_set(u.code_markers, u.inp, w_beg, w_end);
 }
 
 // A fraction written alone, a digit over a digit (1/4 di tazza, 3/4 del

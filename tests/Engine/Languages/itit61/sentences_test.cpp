@@ -976,6 +976,11 @@ TEST_F(SentenceReadings, ALongNumberAfterNumeroIsACodeSaidDigitByDigit) {
       {"Il numero 1234567 e 1234567 persone.",
        "il numero uno due tre quattro cinque sei sette e un milione duecentotrentaquattromila "
        "cinquecentosessantasette persone"},
+      // The digits ending a code of letters and digits after it are the code's too (settemila
+      // settecentoventuno was read); after a slash's name, or with no marker, they are counted.
+      {"Lotto n. 4B7721, n. FT123, il n. 12/2027 e lotto 4B7721.",
+       "lotto numero quattro bi sette sette due uno numero effe ti uno due tre il numero dodici barra obliqua "
+       "duemila ventisette e lotto quattro bi settemila settecentoventuno"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
