@@ -763,6 +763,12 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "venticinque due punti zero zero"},
       // sett. after a count that asks for a length of time is weeks (it was
       // September after any number); after a day's article the month.
+      // A receipt's capsules, a race's lengths and an engine's cubic centimetres after their number (spelled,
+      // lungh.'s period cut the sentence); alone cc is spelled. A journal's issue before its number.
+      {"Moment 12 cps e 1 cps, vince di 1 lungh. su Zeus e di 2 lungh. Poi 650 cc, in cc a Mario.",
+       "moment dodici capsule e una capsula vince di una lunghezza su zeus e di due lunghezze / poi seicentocinquanta "
+       "centimetri cubi in ci ci a mario"},
+      {"Vol. 3, fasc. 2, 2021.", "volume tre fascicolo due duemila ventuno"},
       {"Terapia per 4 sett., ogni 2 sett. o per 1 sett., dal 4 sett. al 10 ott.",
        "terapia per quattro settimane ogni due settimane o per una settimana dal quattro settembre al dieci ottobre"},
   };
