@@ -1157,6 +1157,7 @@ bool convert_ital_hundreds(rvm::Rule& r, const HundredsUses& u, PtrVar start, Pt
   X(Text, plus_word, "char.plus")                          \
   X(Text, minus_word, "char.minus")                        \
   X(Set, code_letter_names, "numbers.code_letter_names")   \
+  X(Set, code_digit_words, "numbers.code_digit_words")     \
   X(Rule, previous, "find_previous_word")
 RVM_USES(OneUses, ONE_USES);
 
@@ -1256,13 +1257,22 @@ bool insert_ital_number_one(rvm::Rule& r, const OneUses& u, PtrVar start, PtrVar
       p = before(c);
     const uint32_t gap = char_before(r, u.inp, p);
     const bool written = gap == 0 || (r.token_is(gap, u.blank) && !split_by_tokenizer(r, u, gap));
-    // Or they are a capital's name split from a number before it, a
-    // code's letter between digits (1A1, 2B1: uno a una chiusa was read).
+    // Or they are a capital's name split from a digit's word before it, a
+    // code's letter between digits (1A1, 2B1: uno a una chiusa was read);
+    // a rating's preposition before its count (a 1 stella) is none.
     // The conjunction e a clock's reader puts between numbers (08:00:01)
     // is no member of the names.
     const PtrVar name = r.ptr_local(p), name_end = r.ptr_local(before(split));
-    const bool coded = !written && letters > 0 && r.token_is(gap, u.blank) &&
-                       r.in_set(u.code_letter_names, u.inp, name, name_end);
+    bool coded = !written && letters > 0 && r.token_is(gap, u.blank) &&
+                 r.in_set(u.code_letter_names, u.inp, name, name_end);
+    if (coded) {
+      uint32_t q = before(gap);
+      for (uint32_t c = char_before(r, u.inp, q), n = 0; c != 0 && r.token_is(c, u.letter) && n < 16;
+           c = char_before(r, u.inp, q), ++n)
+        q = before(c);
+      const PtrVar digit_word = r.ptr_local(q), digit_word_end = r.ptr_local(before(gap));
+      coded = q != before(gap) && r.in_set(u.code_digit_words, u.inp, digit_word, digit_word_end);
+    }
     // A sign's word read before the number (+1 minuto) is no name's.
     uint32_t sign_end = 0;
     bool sign = false;
