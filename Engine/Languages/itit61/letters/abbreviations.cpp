@@ -264,6 +264,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, rate_before, "abbr.rate_before")                                                 \
   X(Set, pages, "abbr.pages")                                                             \
   X(Set, weeks_before, "abbr.weeks_before")                                               \
+  X(Text, e_vedova, "abbr.vedova")                                                        \
   X(Text, e_settimana, "abbr.settimana") X(Text, e_settimane, "abbr.settimane")           \
   X(Text, ending_singular, "numbers.agreement_a")                                         \
   X(Text, e_paragrafi, "abbr.paragrafi")                                                  \
@@ -537,6 +538,15 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_COUNTED(ITAL_ABBR_COUNTED_CASE, X)
 #undef ITAL_ABBR_COUNTED_CASE
+  // ved. between two names is the widow's (Maria Rossi ved. Bianchi), its
+  // period inside the sentence: read vedi, its period cut the surname off.
+  if (action == u.a_vedi && ::lang_common::text::period_before_name(r, u, end.get())) {
+    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+    if (r.call(u.previous, w_beg, w_end, start) && r.token_is(r.next_token(w_beg.get(), u.inp), u.upper)) {
+      expansion = &u.e_vedova;
+      marked = true;
+    }
+  }
   // A volume's or a chapter's numeral after its period ("vol. II", "cap.
   // III") is the reference's, not a sentence's capital.
   if ((action == u.a_volume || action == u.a_capitolo || action == u.a_sezione) &&
