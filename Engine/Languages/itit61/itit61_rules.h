@@ -275,7 +275,7 @@
   X(shared, init_ptr_End_reproc_string, ::lang_common::text::init_ptr_End_reproc_string_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, tok_dict_entry, ::lang_common::text::tok_dict_entry_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, end_of_word, ::lang_common::text::french_form::end_of_word_rule) /* sentence loop: normalization (bound from French) */ \
-  X(shared, end_of_sentence, ::lang_common::text::end_of_sentence_rule) /* sentence loop: normalization (bound from French) */ \
+  X(shared, end_of_sentence, ::lang_common::text::italian_form::end_of_sentence_rule) /* sentence loop: normalization (bound from French, a spelled token before counting after an initial only) */ \
   X(shared, separate_tokens, ::lang_common::text::separate_tokens_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, find_next_word, ::lang_common::text::find_next_word_rule) /* sentence loop: normalization (bound from US English) */ \
   X(shared, find_previous_word, ::lang_common::text::find_previous_word_rule) /* sentence loop: normalization (bound from US English) */ \

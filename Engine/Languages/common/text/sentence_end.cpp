@@ -51,6 +51,12 @@ RVM_USES(EndOfSentenceUses, END_OF_SENTENCE_USES);
 // nothing of the period after this one (vi o mar.).
 #define PORTUGUESE_END_OF_SENTENCE_USES(X) END_OF_SENTENCE_USES_OF(X, "token_type")
 RVM_USES(PortugueseEndOfSentenceUses, PORTUGUESE_END_OF_SENTENCE_USES);
+// The Italian program asks the type of the token before this one: a
+// spelled one keeps the period open as an initial's (J. R. Tolkien), but
+// only where a period stands before this token; a sign read by its name
+// is no initial, and after it "+ ecc. Poi" ran on as one sentence.
+#define ITALIAN_END_OF_SENTENCE_USES(X) END_OF_SENTENCE_USES(X) X(Text, initial_period, "sentence_end.period")
+RVM_USES(ItalianEndOfSentenceUses, ITALIAN_END_OF_SENTENCE_USES);
 // The French programs, as the Portuguese, name the token being read
 // token_type (after a one-letter word, "Il a sept. Il part." ran on as one
 // sentence and read September). They also mark the period of a unit read
@@ -137,6 +143,18 @@ bool opener_after_letter(rvm::Rule& r, const U& u, After<U>& m, const rvm::PtrVa
   return m.take_letters(word_end) && r.in_set(u.openers, u.inp, word_start, word_end) && m.take(u.blank);
 }
 
+// The word that ends at p stands after blanks and a period: the spelled
+// token before it was an initial with its period.
+template <class U>
+bool after_initials_period(const rvm::Rule& r, const U& u, const rvm::PtrVar& p) {
+  uint32_t t = r.token_before(p.get(), u.inp);
+  for (int n = 0; n < kMaxRun && (r.token_is(t, u.lower) || r.token_is(t, u.upper)); ++n)
+    t = r.token_before(rvm::tok_left(t), u.inp);
+  int blanks = 0;
+  for (; blanks < kMaxRun && r.token_named(t, u.blank); ++blanks) t = r.token_before(rvm::tok_left(t), u.inp);
+  return blanks > 0 && r.token_named(t, u.initial_period);
+}
+
 template <class U>
 bool end_of_sentence(rvm::Rule& r, const U& u, rvm::PtrVar p) {
   r.clear_fence();
@@ -194,7 +212,9 @@ bool end_of_sentence(rvm::Rule& r, const U& u, rvm::PtrVar p) {
   if constexpr (requires { u.openers; }) {
     if (u.open_abbr.get(r) != 1 && opener_after_letter(r, u, m, p)) return true;
   }
-  if (u.token_kind.get(r) == u.spelled.get(r) || u.open_abbr.get(r) == 1) return false;
+  bool spelled = u.token_kind.get(r) == u.spelled.get(r);
+  if constexpr (requires { u.initial_period; }) spelled = spelled && after_initials_period(r, u, p);
+  if (spelled || u.open_abbr.get(r) == 1) return false;
   m.restart();
   if (m.take(u.period) && m.at_end()) return true;
   m.restart();
@@ -215,6 +235,10 @@ RVM_SHARED_AS(end_of_sentence, end_of_sentence<EndOfSentenceUses>);
 namespace portuguese_form {
 RVM_SHARED_AS(end_of_sentence, end_of_sentence<PortugueseEndOfSentenceUses>);
 }  // namespace portuguese_form
+
+namespace italian_form {
+RVM_SHARED_AS(end_of_sentence, end_of_sentence<ItalianEndOfSentenceUses>);
+}  // namespace italian_form
 
 namespace french_form {
 RVM_SHARED_AS(end_of_sentence, end_of_sentence<FrenchEndOfSentenceUses>);

@@ -156,6 +156,11 @@ RVM_SHARED_DECL(end_of_sentence);
 namespace portuguese_form {
 RVM_SHARED_DECL(end_of_sentence);
 }  // namespace portuguese_form
+// The same, where a spelled token before keeps the period open only
+// after an initial's period (the Italian program).
+namespace italian_form {
+RVM_SHARED_DECL(end_of_sentence);
+}  // namespace italian_form
 // The same, reading past the blanks after a unit's period.
 namespace french_form {
 RVM_SHARED_DECL(end_of_sentence);

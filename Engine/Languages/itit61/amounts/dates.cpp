@@ -26,6 +26,7 @@ using namespace ::lang_common::text::numbers;
   X(Short, tok_number, "tok_number")                          \
   X(Short, tok_slash, "tok_slash")                            \
   X(Set, numbered_before, "dates.numbered_before")            \
+  X(Set, weekdays, "dates.weekdays")                          \
   X(Rule, previous, "find_previous_word")                     \
   X(Short, num_kind, "num_kind")                              \
   X(Short, kind_date, "kind_date")                            \
@@ -89,11 +90,45 @@ bool convert_month_year(rvm::Rule& r, const DateUses& u, const PtrVar& date_beg,
   return true;
 }
 
+// A day and a month joined by a slash after a weekday (ven. 3/5, sabato
+// 12/10): the day as a number (the first by its word), the month by its
+// name over the slash. The pair was read as a fraction (tre quinti) or
+// with the slash's name.
+bool convert_weekday_day_month(rvm::Rule& r, const DateUses& u, const PtrVar& date_beg, const PtrVar& date_end,
+                               const PtrVar& probe) {
+  const uint32_t start = date_beg.get();
+  uint32_t day_end = 0, month_end = 0;
+  const int day_digits = digit_run(r, u, start, &day_end, 3);
+  if (day_digits < 1 || day_digits > 2 || date_separator_at(r, u, day_end) != 1) return false;
+  const int day = digits_value(r, u, start, day_digits);
+  const uint32_t month_beg = past(char_after(r, u.inp, day_end));
+  const int month_digits = digit_run(r, u, month_beg, &month_end, 3);
+  if (month_digits < 1 || month_digits > 2) return false;
+  const int month = digits_value(r, u, month_beg, month_digits);
+  if (day < 1 || day > 31 || month < 1 || month > 12) return false;
+  probe.set(r, month_end);
+  if (!r.call(u.end_of_word, probe)) return false;
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  if (!r.call(u.previous, w_beg, w_end, date_beg) || !r.in_set(u.weekdays, u.inp, w_beg, w_end)) return false;
+  u.num_kind.set(r, u.kind_date.get(r));
+  const PtrVar slash = r.ptr_local(day_end), stop = r.ptr_local(month_end);
+  r.insert(u.months[month - 1], slash, stop);
+  const PtrVar day_beg = r.ptr_local(start), day_stop = r.ptr_local(slash.get());
+  if (day == 1)
+    r.insert(u.first_day, day_beg, day_stop);
+  else
+    r.call(u.one_or_two, day_beg, day_stop);
+  date_end.set(r, stop.get());
+  return true;
+}
+
 bool convert_ital_date(rvm::Rule& r, const DateUses& u, PtrVar date_beg, PtrVar date_end) {
   if (u.prev_tok_type.get(r) == u.tok_number.get(r)) return false;
   const PtrVar probe = r.ptr_local();
   DateShape d;
-  if (!match_numeric_date(r, u, date_beg.get(), probe, d)) return convert_month_year(r, u, date_beg, date_end, probe);
+  if (!match_numeric_date(r, u, date_beg.get(), probe, d))
+    return convert_month_year(r, u, date_beg, date_end, probe) ||
+           convert_weekday_day_month(r, u, date_beg, date_end, probe);
   u.num_kind.set(r, u.kind_date.get(r));
   // The day: the first by its word, else as a number.
   const PtrVar day_beg = r.ptr_local(date_beg.get()), day_end = r.ptr_local(d.day_end);
@@ -124,6 +159,7 @@ bool convert_ital_date(rvm::Rule& r, const DateUses& u, PtrVar date_beg, PtrVar 
 }  // namespace dates
 
 using dates::convert_ital_date;
-RVM_SHARED_LOCALS(convert_ital_date, 12);
+// The day and month after a weekday take cells beyond the date's twelve.
+RVM_SHARED_LOCALS(convert_ital_date, 18);
 
 }  // namespace itit61::amounts

@@ -131,7 +131,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, professoressa) R(X, signorina) R(X, ragionier) R(X, egregio) R(X, gentilissimo) R(X, gentilissima) \
   R(X, piazza) R(X, largo) R(X, strada) R(X, frazione) R(X, localita) R(X, societa) R(X, secoli)      \
   R(X, incluso) R(X, escluso) R(X, decreto_legislativo) R(X, regolamento) R(X, vostro) R(X, nostro) \
-  R(X, modello) R(X, supplemento) R(X, decreto_ministeriale) R(X, lettera) R(X, suor) R(X, anteriore)
+  R(X, modello) R(X, supplemento) R(X, decreto_ministeriale) R(X, lettera) R(X, suor) R(X, anteriore) \
+  R(X, energetica)
 // Units: the stem, its ending by the number before it.
 #define ITAL_ABBR_COUNTED(R, X)                                                                              \
   R(X, chilogramm) R(X, milligramm) R(X, centigramm) R(X, chilometr) R(X, centimetr) R(X, millimetr)       \
@@ -172,7 +173,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, franco_svizzero) R(X, sterlina) R(X, goccia)                                                         \
   R(X, persona) R(X, compressa) R(X, bottiglia) R(X, battito_al_minuto) R(X, millimetro_di_mercurio)          \
   R(X, atmosfera) R(X, cavallo) R(X, unita_astronomica) R(X, standard_metro_cubo) R(X, chilocaloria)       \
-  R(X, newton_metro)
+  R(X, newton_metro) R(X, capsula) R(X, lunghezza) R(X, centimetro_cubo)
 // Read only as written with their period, before what they name: a
 // court's ruling and order (sent. n. 1234, ord. n. 56); sent alone may be
 // English. So is a label's temperature (Temp. di conservazione), temp
@@ -183,7 +184,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
   R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, pagine) R(X, numeri) R(X, paragrafo) R(X, totale) \
   R(X, allegato) R(X, interno) R(X, comma) R(X, articoli) R(X, ambulatorio) R(X, opus) R(X, vietato_ai_minori_di) \
-  R(X, kochel) R(X, alcol)
+  R(X, kochel) R(X, alcol) R(X, fascicolo)
 // The months, before their year or after their day ("mar. 2027", "il 7
 // mar."), and before e, o or a (tra feb. e mar. 2027), where the month
 // after the joining word is not read yet; elsewhere the letters or a
@@ -262,6 +263,9 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, marker_before, "abbr.marker_before")                                             \
   X(Set, rate_before, "abbr.rate_before")                                                 \
   X(Set, pages, "abbr.pages")                                                             \
+  X(Set, weeks_before, "abbr.weeks_before")                                               \
+  X(Text, e_vedova, "abbr.vedova")                                                        \
+  X(Text, e_settimana, "abbr.settimana") X(Text, e_settimane, "abbr.settimane")           \
   X(Text, ending_singular, "numbers.agreement_a")                                         \
   X(Text, e_paragrafi, "abbr.paragrafi")                                                  \
   X(Set, fem_sing_before, "abbr.feminine_singular_before")                                \
@@ -534,6 +538,15 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_COUNTED(ITAL_ABBR_COUNTED_CASE, X)
 #undef ITAL_ABBR_COUNTED_CASE
+  // ved. between two names is the widow's (Maria Rossi ved. Bianchi), its
+  // period inside the sentence: read vedi, its period cut the surname off.
+  if (action == u.a_vedi && ::lang_common::text::period_before_name(r, u, end.get())) {
+    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+    if (r.call(u.previous, w_beg, w_end, start) && r.token_is(r.next_token(w_beg.get(), u.inp), u.upper)) {
+      expansion = &u.e_vedova;
+      marked = true;
+    }
+  }
   // A volume's or a chapter's numeral after its period ("vol. II", "cap.
   // III") is the reference's, not a sentence's capital.
   if ((action == u.a_volume || action == u.a_capitolo || action == u.a_sezione) &&
@@ -779,6 +792,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_MONTHS(ITAL_ABBR_MONTH_CASE, X)
 #undef ITAL_ABBR_MONTH_CASE
+  // After a count that a length of time asks for, sett. is weeks (per 4
+  // sett., ogni 2 sett.); after a day's article it is the month (il 4
+  // sett.). It was September after any number.
+  if (action == u.a_settembre && u.prev_tok_type.get(r) == u.number.get(r)) {
+    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+    if (r.call(u.previous, w_beg, w_end, actd_beg) && after_word_in(r, u, w_beg, u.weeks_before))
+      expansion = r.call(u.singular, actd_beg) ? &u.e_settimana : &u.e_settimane;
+  }
   // "mar." before a day's number, with none before it, is Tuesday (mar. 5
   // feb.); after its day or before a year it stays March (il 5 mar., mar.
   // 2027).

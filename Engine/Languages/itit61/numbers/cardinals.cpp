@@ -85,9 +85,12 @@ constexpr char kUnitWords[] =
   X(Set, degree_context, "numbers.degree_context")            \
   X(Set, ordinal_askers, "numbers.ordinal_askers")            \
   X(Set, degree_followers, "numbers.degree_followers")        \
+  X(Set, degree_joins, "numbers.degree_joins")                \
+  X(Set, degree_pair_days, "numbers.degree_pair_days")        \
   X(Set, degree_scales, "numbers.degree_scales")              \
   X(Set, phone_words, "numbers.phone_words")                  \
   X(Set, code_markers, "numbers.code_markers")                \
+  X(Set, code_letter_names, "numbers.code_letter_names")      \
   X(Text, degrees, "numbers.degrees")                         \
   X(Text, degree, "numbers.degree")                           \
   X(Text, minutes, "numbers.minutes")                         \
@@ -211,6 +214,28 @@ bool ranking_after(rvm::Rule& r, const ItalDigitsUses& u, uint32_t next) {
   return word != in_end && letters_in_set(r, u, u.ranking_words, word);
 }
 
+// e or o at next, then one or two digits with the same sign and a weekday
+// or a ranking's word after it (1° e 3° ven., il 2° e 4° sabato, 1° e 2°
+// classificato): the first is the ordinal too. Read as gradi, the first
+// of the pair was un grado beside the second's terzo.
+bool ordinal_pair_after(rvm::Rule& r, const ItalDigitsUses& u, uint32_t next, const rvm::use::Text& sign) {
+  if (!letters_in_set(r, u, u.degree_joins, next)) return false;
+  uint32_t p = next;
+  for (uint32_t c = char_after(r, u.inp, p), n = 0; c != 0 && r.token_is(c, u.letter) && n < 4;
+       c = char_after(r, u.inp, p), ++n)
+    p = past(c);
+  const uint32_t number = past_blank_run(r, u, p);
+  uint32_t digits_end = 0;
+  const int digits = number == p ? 0 : digit_run(r, u, number, &digits_end, 3);
+  if (digits < 1 || digits > 2) return false;
+  const uint32_t mark = char_after(r, u.inp, digits_end);
+  if (mark == 0 || !r.token_named(mark, sign)) return false;
+  const uint32_t word = past_blank_run(r, u, past(mark));
+  const uint32_t first = char_after(r, u.inp, word);
+  return word != past(mark) && first != 0 && r.token_is(first, u.letter) &&
+         (letters_in_set(r, u, u.degree_pair_days, word) || letters_in_set(r, u, u.ranking_words, word));
+}
+
 void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t digits_end = 0, after_point = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end);
@@ -256,6 +281,7 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
     // A ranking after it, or after in, makes it the place's ordinal (è 1°
     // in classifica: before in it was un grado).
     if (word_follows && ranking_after(r, u, next)) return;
+    if (word_follows && ordinal_pair_after(r, u, next, degree_sign ? u.degree_sign : u.ordinal_sign)) return;
     if (word_follows && !letters_in_set(r, u, u.degree_followers, next)) return;
   }
   const bool one = digits == 1 && !decimals && !grouped && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;
@@ -804,11 +830,29 @@ bool between_letters(rvm::Rule& r, const ItalDigitsUses& u, uint32_t start) {
 // numero 004512) are a code, which is said digit by digit, as it is
 // dictated to be written down: read as an amount it was a count of
 // millions. Shorter numbers (n. 12) are counted.
+// So are the digits that end a code of letters and digits after it (lotto
+// n. 4B7721: settemila settecentoventuno was read): back over the parts
+// the tokenizer split from them, the nearest a capital's name (a slash's
+// name, barra obliqua, is none), the word before the code's first part.
 bool code_after_marker(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t digits_end = 0;
-  if (digit_run(r, u, start.get(), &digits_end, kCodeDigits + 24) < kCodeDigits) return false;
-  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-  return r.call(u.previous, w_beg, w_end, start) && r.in_set(u.code_markers, u.inp, w_beg, w_end);
+  const int digits = digit_run(r, u, start.get(), &digits_end, kCodeDigits + 24);
+  uint32_t first = start.get();
+  for (int parts = 0; parts < 16; ++parts) {
+    const uint32_t split = char_before(r, u.inp, first);
+    if (!split_by_tokenizer(r, u, split)) break;
+    uint32_t p = before(split);
+    int letters = 0;
+    for (uint32_t c = char_before(r, u.inp, p); c != 0 && r.token_is(c, u.letter) && letters < 64;
+         c = char_before(r, u.inp, p), ++letters)
+      p = before(c);
+    const PtrVar name = r.ptr_local(p), name_end = r.ptr_local(before(split));
+    if (letters == 0 || (parts == 0 && !r.in_set(u.code_letter_names, u.inp, name, name_end))) break;
+    first = p;
+  }
+  if (digits < (first == start.get() ? kCodeDigits : 2)) return false;
+  const PtrVar code = r.ptr_local(first), w_beg = r.ptr_local(), w_end = r.ptr_local();
+  return r.call(u.previous, w_beg, w_end, code) && r.in_set(u.code_markers, u.inp, w_beg, w_end);
 }
 
 // A fraction written alone, a digit over a digit (1/4 di tazza, 3/4 del
@@ -1118,6 +1162,8 @@ bool convert_ital_hundreds(rvm::Rule& r, const HundredsUses& u, PtrVar start, Pt
   X(Streams, char_count_only, "numbers.char_count_stream") \
   X(Text, plus_word, "char.plus")                          \
   X(Text, minus_word, "char.minus")                        \
+  X(Set, code_letter_names, "numbers.code_letter_names")   \
+  X(Set, code_digit_words, "numbers.code_digit_words")     \
   X(Rule, previous, "find_previous_word")
 RVM_USES(OneUses, ONE_USES);
 
@@ -1217,12 +1263,28 @@ bool insert_ital_number_one(rvm::Rule& r, const OneUses& u, PtrVar start, PtrVar
       p = before(c);
     const uint32_t gap = char_before(r, u.inp, p);
     const bool written = gap == 0 || (r.token_is(gap, u.blank) && !split_by_tokenizer(r, u, gap));
+    // Or they are a capital's name split from a digit's word before it, a
+    // code's letter between digits (1A1, 2B1: uno a una chiusa was read);
+    // a rating's preposition before its count (a 1 stella) is none.
+    // The conjunction e a clock's reader puts between numbers (08:00:01)
+    // is no member of the names.
+    const PtrVar name = r.ptr_local(p), name_end = r.ptr_local(before(split));
+    bool coded = !written && letters > 0 && r.token_is(gap, u.blank) &&
+                 r.in_set(u.code_letter_names, u.inp, name, name_end);
+    if (coded) {
+      uint32_t q = before(gap);
+      for (uint32_t c = char_before(r, u.inp, q), n = 0; c != 0 && r.token_is(c, u.letter) && n < 16;
+           c = char_before(r, u.inp, q), ++n)
+        q = before(c);
+      const PtrVar digit_word = r.ptr_local(q), digit_word_end = r.ptr_local(before(gap));
+      coded = q != before(gap) && r.in_set(u.code_digit_words, u.inp, digit_word, digit_word_end);
+    }
     // A sign's word read before the number (+1 minuto) is no name's.
     uint32_t sign_end = 0;
     bool sign = false;
     for (const rvm::use::Text* t : {&u.plus_word, &u.minus_word})
       sign = sign || (spells(r, u.inp, p, *t, &sign_end) && sign_end == before(split));
-    if (letters > 0 && written && !sign && put(u.plain)) return true;
+    if (letters > 0 && (written || coded) && !sign && put(u.plain)) return true;
   }
   // After a label it numbers (comma 1 lett. a, articolo 1, binario 1)
   // the one is the label's number, plain: short, it agreed with the noun

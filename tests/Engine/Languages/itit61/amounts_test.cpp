@@ -647,6 +647,10 @@ TEST_F(ItalianAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Il n. 12/2027, la legge 10/1991, il D.M. 05/2020.",
        "il numero dodici barra obliqua duemila ventisette la legge dieci barra obliqua mille novecentonovantuno il "
        "decreto ministeriale zero cinque barra obliqua duemila venti"},
+      // A day and a month after a weekday (a fraction, tre quinti, before);
+      // with no weekday the fraction stays.
+      {"Ven. 3/5 e sabato 1/11 aperto, 3/5 della torta.",
+       "venerd\xec tre maggio e sabato primo novembre aperto tre quinti della torta"},
       {"Costa 25,50 " AMOUNTS_TEST_EURO ".", "costa venticinque euro e cinquanta centesimi"},
       {"Costa 1 " AMOUNTS_TEST_EURO ".", "costa un euro"},
       {"Costa 1.000.000 " AMOUNTS_TEST_EURO ".", "costa un milione di euro"},

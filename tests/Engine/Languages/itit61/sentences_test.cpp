@@ -150,6 +150,11 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
       // forecast's towns keep their degrees.
       {"Bagnaia 1°, Martin 2°, Marquez 3°.", "bagnaia primo martin secondo marquez terzo"},
       {"Roma 30°, Milano 25° e Bari 1°.", "roma trenta gradi milano venticinque gradi e bari un grado"},
+      // The first of two places joined before a weekday is the ordinal as
+      // the second is (it was un grado); temperatures joined stay.
+      {"Vetro 1° e 3° ven., carta il 2° e 4° sabato; oggi 20° e 25° domani.",
+       "vetro primo e terzo venerd\xec carta il secondo e quarto sabato oggi venti gradi e venticinque gradi "
+       "domani"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
@@ -455,6 +460,13 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"L'Inter ha 45 pt e il Napoli 1 pt.", "linter ha quarantacinque punti e il napoli un punto"},
       {"Il Rag. Fantozzi arriva.", "il ragionier fantozzi arriva"},
       {"Vedi pp. 30 e 31.", "vedi pagine trenta e trentuno"},
+      // A sign read by its name before an abbreviation is no initial: the
+      // period after it ends the sentence before a capital (it ran on).
+      {"Pane, uova + ecc. Poi arrivo.", "pane uova pi\xc3\xb9 eccetera / poi arrivo"},
+      {"Zucchero +ecc. e basta.", "zucchero pi\xc3\xb9 eccetera e basta"},
+      // An energy label's class (its period cut the letter off).
+      {"Frigo classe energ. B e Classe Energ. A+ per il forno.",
+       "frigo classe energetica bi e classe energetica a pi\xc3\xb9 per il forno"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
@@ -643,6 +655,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // apart from its letter, before a unit's or after a sign, agrees.
       {"La A1 chiusa, la F1 2026, Rai1 ora, la A 1 ora e 1W.",
        "la a uno chiusa la effe uno duemila ventisei rai uno ora la a un ora e un watt"},
+      // So it is after a code's letter between digits (uno a una chiusa was read), also opening the text; a
+      // size's x and a clock's seconds keep the short one.
+      {"1A1 chiusa, aula 2B1 aperta, 2x1 persona, alle 08:00:01.",
+       "uno a uno chiusa aula due bi uno aperta due per una persona alle otto e un secondo"},
       {"Bianchi a +1'12\", poi -1 ora.", "bianchi a pi\xc3\xb9 un minuto dodici secondi poi meno un ora"},
       {"Il dir. Rossi, volo dir. per Roma, il neg. in centro, HIV neg. e il K. 467 di Mozart, KV 622. Il dir. Poi.",
        "il direttore rossi volo diretto per roma il negozio in centro hiv negativo e il kochel "
@@ -751,6 +767,19 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"In 2:05:30, scala 1:100, 2:1, alle 25:00.",
        "in due due punti zero cinque due punti trenta scala uno due punti cento due due punti uno alle "
        "venticinque due punti zero zero"},
+      // sett. after a count that asks for a length of time is weeks (it was
+      // September after any number); after a day's article the month.
+      // A receipt's capsules, a race's lengths and an engine's cubic centimetres after their number (spelled,
+      // lungh.'s period cut the sentence); alone cc is spelled. A journal's issue before its number.
+      {"Moment 12 cps e 1 cps, vince di 1 lungh. su Zeus e di 2 lungh. Poi 650 cc, in cc a Mario.",
+       "moment dodici capsule e una capsula vince di una lunghezza su zeus e di due lunghezze / poi seicentocinquanta "
+       "centimetri cubi in ci ci a mario"},
+      {"Vol. 3, fasc. 2, 2021.", "volume tre fascicolo due duemila ventuno"},
+      // ved. between two names is the widow's (its period cut the surname off); elsewhere see.
+      {"Maria Rossi ved. Bianchi, di anni 87. Per i dettagli ved. sopra.",
+       "maria rossi vedova bianchi di anni ottantasette / per i dettagli vedi sopra"},
+      {"Terapia per 4 sett., ogni 2 sett. o per 1 sett., dal 4 sett. al 10 ott.",
+       "terapia per quattro settimane ogni due settimane o per una settimana dal quattro settembre al dieci ottobre"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
@@ -962,6 +991,11 @@ TEST_F(SentenceReadings, ALongNumberAfterNumeroIsACodeSaidDigitByDigit) {
       {"Il numero 1234567 e 1234567 persone.",
        "il numero uno due tre quattro cinque sei sette e un milione duecentotrentaquattromila "
        "cinquecentosessantasette persone"},
+      // The digits ending a code of letters and digits after it are the code's too (settemila
+      // settecentoventuno was read); after a slash's name, or with no marker, they are counted.
+      {"Lotto n. 4B7721, n. FT123, il n. 12/2027 e lotto 4B7721.",
+       "lotto numero quattro bi sette sette due uno numero effe ti uno due tre il numero dodici barra obliqua "
+       "duemila ventisette e lotto quattro bi settemila settecentoventuno"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
