@@ -411,12 +411,8 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // (45 x 30 cm, as 45x30 is), and so is one after a quantity's unit or
     // counted noun (4,6 kW x 31 días, 3 días x 30 min): the word before it
     // follows the last word of a number; elsewhere the letter.
-    int nth = 0;
     const bool after_quantity =
-        action == u.a_times && ::lang_common::text::word_earlier_where(r, u, left.get(), 2, [&](const PtrVar& a,
-                                                                                               const PtrVar& b) {
-          return nth++ == 1 && r.in_set(u.number_last, u.inp, a, b);
-        }) != 0;
+        action == u.a_times && ::lang_common::text::second_word_before_in(r, u, left.get(), u.number_last);
     if (action == u.a_times && (after_number || after_quantity)) {
       const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
       if (r.call(u.before_number, at, number)) {
