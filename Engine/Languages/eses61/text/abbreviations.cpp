@@ -84,6 +84,8 @@ using Text = rvm::use::Text;
   X(Set, of, "abbr.of")                                 \
   X(Set, feminine_before, "abbr.feminine_before")       \
   X(Set, feminine_article, "abbr.feminine_article")     \
+  X(Set, plural_determiners, "abbr.plural_determiners") \
+  X(Text, plural_s, "abbr.plural_s")                    \
   X(Set, and_or, "abbr.and_or")                         \
   X(Text, comma, "abbr.comma")                          \
   X(Set, dwelling, "abbr.dwelling")                     \
@@ -232,6 +234,14 @@ bool month_action(const SpanAbbrUses& u, int32_t action) {
   return action >= 0 && (action == u.a_ene || action == u.a_feb || action == u.a_abr || action == u.a_may ||
                          action == u.a_jun || action == u.a_jul || action == u.a_ago || action == u.a_sep ||
                          action == u.a_oct || action == u.a_nov || action == u.a_dic);
+}
+
+// The nouns of a text's parts and a form's fields, whose expansions take s
+// for their plural (artículo, figura, teléfono).
+bool counted_noun_action(const SpanAbbrUses& u, int32_t action) {
+  return action == u.a_art || action == u.a_cap || action == u.a_fig || action == u.a_tab || action == u.a_num ||
+         action == u.a_doc || action == u.a_ref || action == u.a_ej || action == u.a_tel || action == u.a_dpto ||
+         action == u.a_apdo;
 }
 
 bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
@@ -498,6 +508,11 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   const bool per_unit = slash_unit && length;
   if (power >= 0 && !counted && !slash_unit) return false;
   if (expansion == nullptr || !r.insert(*expansion, left, right)) return false;
+  // A noun's abbreviation after a determiner of more than one (los art. 3 y
+  // 4, las fig.) names more than one: artículos, figuras.
+  if (ending == Ending::plain && counted_noun_action(u, action) &&
+      ::lang_common::text::word_before_in(r, u, left.get(), u.plural_determiners))
+    r.insert_before(u.plural_s, right);
   // Before a Roman numeral (cap. IV, vol. II) the period is the
   // abbreviation's, as the century's is: the numeral's capital began a new
   // sentence (capÃ­tulo, then cuarto). Not etc.'s, which ends a list, and

@@ -290,6 +290,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // Abbreviations of running text, mid-sentence: each was read as a
       // word and its period ended the sentence (el art. 5 said "art").
       {"Lee el art. 5 del vol. 2 y sigue.", "[lee el art\xed" "culo cinco del volumen dos y sigue]"},
+      // After a determiner of more than one the noun is plural (it was
+      // los art\xedculo); the same abbreviation after el stays one.
+      {"Los art. 3 y 4, las fig. 2 y los tel. de la ref.",
+       "[los art\xed" "culos tres y cuatro las figuras dos y los tel\xe9" "fonos de la referencia]"},
       {"El Gral. Ruiz y los Sres. P\xe9rez llegan.", "[el general ruiz y los se\xf1ores p\xe9rez llegan]"},
       {"La Excma. Sra. Gil y el Pdte. L\xf3pez.", "[la excelent\xedsima se\xf1ora gil y el presidente l\xf3pez]"},
       {"Habla el Mtro. Ortiz en la Pza. Mayor.", "[habla el maestro ortiz en la plaza mayor]"},
