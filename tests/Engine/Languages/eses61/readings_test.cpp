@@ -693,11 +693,13 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"Ficha por 80 mill. de euros y 1 mill. m\xe1s; 100 Mb/s y 1 Mb, el Mb.",                                 \
    "[ficha por ochenta millones de euros y un mill\xf3n m\xe1s][cien megabits por segundo y un megabit el eme be]"}
 
-// A version's v against its number (it was uve dos coma tres); Mexican
+// A version's v against its number (it was uve dos coma tres, and a
+// version that could be a clock was one: uve las veinte y once); Mexican
 // names the letter otherwise.
 TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) {
   expect_sentences({EVERYDAY_ABBREVIATION_READINGS,
-                    {"Baje la v2.3.1 o la v3.5.", "[baje la uve dos punto tres punto uno o la uve tres punto cinco]"}});
+                    {"Baje la v2.3.1 o la v3.5.", "[baje la uve dos punto tres punto uno o la uve tres punto cinco]"},
+                    {"Usa la v20.11 a las 20.11.", "[usa la uve veinte punto once a las veinte y once]"}});
 }
 
 TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
@@ -762,8 +764,9 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
   {"El vuelo IB3456 y el vuelo 612, a las 1200 horas el vuelo de las 1200 horas.",               \
    "[el vuelo i be tres cuatro cinco seis y el vuelo seis uno dos a las mil doscientas horas el vuelo de las " \
    "mil doscientas horas]"},                                                                     \
+  /* The airline's code apart from its number is spelled (it was ib). */                        \
   {"Localizador ABC123 del vuelo IB 3456 de 150 pasajeros.",                                     \
-   "[localizador a be ce uno dos tres del vuelo ib tres cuatro cinco seis de ciento cincuenta pasajeros]"}, \
+   "[localizador a be ce uno dos tres del vuelo i be tres cuatro cinco seis de ciento cincuenta pasajeros]"}, \
   /* A study's confidence interval is spelled. */                                               \
   {"El IC 95% es amplio.", "[el i ce noventa y cinco por ciento es amplio]"}
 
