@@ -127,11 +127,19 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
   {"Cuesta $US. 1,50.", "[cuesta un d\xf3lar con cincuenta centavos]"},                        \
   {"Cuesta $US50 y USD 5.", "[cuesta cincuenta d\xf3lares y cinco d\xf3lares]"},               \
   {"Cuesta 10 US$ hoy y 1 USD.", "[cuesta diez d\xf3lares hoy y un d\xf3lar]"},                \
-  {"Cuesta 10USD, no 10 US.", "[cuesta diez d\xf3lares no diez us]"}
+  {"Cuesta 10USD, no 10 US.", "[cuesta diez d\xf3lares no diez us]"},                         \
+  /* The euro's and the peso's codes after the amount (they were read as a decimal before euros). */ \
+  {"Debe -34 EUR y 150 MXN.", "[debe menos treinta y cuatro euros y ciento cincuenta pesos]"}
 
-TEST_F(TextRoad, CastilianReadsTheDollarsLetterForms) { expect_sentences({DOLLAR_CODE_READINGS}); }
+TEST_F(TextRoad, CastilianReadsTheDollarsLetterForms) {
+  expect_sentences({DOLLAR_CODE_READINGS,
+                    {"Cargo de -34,99 EUR.", "[cargo de menos treinta y cuatro euros con noventa y nueve c\xe9ntimos]"}});
+}
 
-TEST_F(MexicanRoad, MexicanReadsTheDollarsLetterForms) { expect_sentences({DOLLAR_CODE_READINGS}); }
+TEST_F(MexicanRoad, MexicanReadsTheDollarsLetterForms) {
+  expect_sentences({DOLLAR_CODE_READINGS,
+                    {"Son 150.50 MXN.", "[son ciento cincuenta pesos con cincuenta centavos]"}});
+}
 
 // An amount with a scale word after it counts the scale word: the unit
 // follows it with de (it was read dos euros millones), in the plural and
@@ -535,7 +543,8 @@ TEST_F(TextRoad, CastilianUnitsWrittenAgainstTheNumberAgree) {
                     // The hundreds before decimals agree with the noun after them.
                     {"Pesa 200,5 g o 2.500,00 toneladas.",
                      "[pesa doscientos coma cinco gramos o dos mil quinientas coma cero cero toneladas]"},
-                    {"Son 2.500,00 EUR.", "[son dos mil quinientos coma cero cero euros]"}});
+                    // The euro's code after an amount is its sign's reading.
+                    {"Son 2.500,00 EUR.", "[son dos mil quinientos euros con cero c\xe9ntimos]"}});
 }
 
 TEST_F(MexicanRoad, MexicanUnitsWrittenAgainstTheNumberAgree) {
