@@ -92,8 +92,8 @@ bool words_before_in(rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Set&
 }
 
 // The word before the one already built before the position at is of the
-// set, whatever that one is (4,6 kW x 31 días, 5 uds./caja: a number's last
-// word, then its unit or counted noun). The view is word_before_in's.
+// set, whatever that one is (4,6 kW x 31 días: a number's last word, then
+// its unit or counted noun). The view is word_before_in's.
 template <class U>
 bool second_word_before_in(rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Set& set) {
   const uint32_t word_at = r.context(at, u.word, rvm::leftwards);

@@ -530,6 +530,7 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Set, slash_over_units, "char.slash_over_units") \
   X(Set, slash_counted_things, "char.slash_counted_things") \
   X(Set, number_last, "abbr.number_last")           \
+  X(Stream, char_count, "char_count")               \
   X(Set, size_words, "char.size_words")             \
   X(Set, size_units, "char.size_units")             \
   X(Text, n_slash_of, "char.slash_of")              \
@@ -641,10 +642,11 @@ const Text* slash_reading(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrV
     if (last != 0 && r.in_set(u.slash_over_units, u.inp, a, b)) return &u.n_slash_out_of;
   }
   // A count or a price per a thing or a span of time (12 €/hora, 5
-  // uds./caja, 2 veces/semana): por, where a number came before the slash or
-  // before the word before it; between two words (bolsa/caja) the slash
-  // keeps its name.
-  if ((after_number || ::lang_common::text::second_word_before_in(r, u, left.get(), u.number_last)) &&
+  // uds./caja, 2 veces/semana, 152 kWh/año): por, where a number came
+  // before the slash or before the input token that holds it; between two
+  // words (bolsa/caja) the slash keeps its name.
+  const uint32_t token = r.context(left.get(), u.char_count, rvm::leftwards);
+  if ((after_number || (token != 0 && ::lang_common::text::word_before_in(r, u, token, u.number_last))) &&
       counted_thing_after(r, u, right.get()))
     return &u.n_slash_measure;
   // A size's slash before the whole it is part of, in the size's unit
