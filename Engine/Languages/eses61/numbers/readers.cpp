@@ -574,9 +574,11 @@ constexpr int kMaxSizeDigits = 6;
 // The letters after the slash, past the blank its handler put before a
 // word, are a whole word of the counted things.
 bool counted_thing_after(rvm::Rule& r, const CharNameUses& u, uint32_t at) {
-  if (const uint32_t gap = r.next_token(at, u.inp); gap != 0 && r.token_is(gap, u.blank_value)) at = rvm::tok_right(gap);
+  if (const uint32_t gap = r.next_token(at, u.inp); gap != 0 && r.token_is(gap, u.blank_value))
+    at = rvm::tok_right(gap);
   uint32_t last = 0;
-  for (uint32_t t = r.next_token(at, u.inp); t != 0 && r.token_is(t, u.letter); t = r.next_token(rvm::tok_right(t), u.inp))
+  for (uint32_t t = r.next_token(at, u.inp); t != 0 && r.token_is(t, u.letter);
+       t = r.next_token(rvm::tok_right(t), u.inp))
     last = t;
   const PtrVar a = r.ptr_local(at), b = r.ptr_local(last == 0 ? 0 : rvm::tok_right(last));
   return last != 0 && r.in_set(u.slash_counted_things, u.inp, a, b);

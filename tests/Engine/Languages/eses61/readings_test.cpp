@@ -133,7 +133,8 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
 
 TEST_F(TextRoad, CastilianReadsTheDollarsLetterForms) {
   expect_sentences({DOLLAR_CODE_READINGS,
-                    {"Cargo de -34,99 EUR.", "[cargo de menos treinta y cuatro euros con noventa y nueve c\xe9ntimos]"}});
+                    {"Cargo de -34,99 EUR.",
+                     "[cargo de menos treinta y cuatro euros con noventa y nueve c\xe9ntimos]"}});
 }
 
 TEST_F(MexicanRoad, MexicanReadsTheDollarsLetterForms) {
@@ -691,8 +692,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "euros por caja o doce euros por hora]"},                                                               \
   /* The same words between two words keep the slash's name (they were por). */                          \
   {"La bolsa/caja, el precio adulto/ni\xf1o y el modo d\xed" "a/noche; 2 veces/semana, 152 kWh/a\xf1o.",      \
-   "[la bolsa barra caja el precio adulto barra ni\xf1o y el modo d\xed" "a barra noche][dos veces por semana ciento cincuenta y dos "     \
-   "kilovatios hora por a\xf1o]"},                                                                       \
+   "[la bolsa barra caja el precio adulto barra ni\xf1o y el modo d\xed" "a barra noche][dos veces por "     \
+   "semana ciento cincuenta y dos kilovatios hora por a\xf1o]"},                                          \
   /* A height's s. n. m., spaced, joined or with its metres (each letter was spelled); */               \
   /* the n elsewhere is the letter. */                                                                  \
   {"Est\xe1 a 650 m s. n. m. y a 700 msnm. Luego a 80 m s.n.m. La n. sola.",                               \
