@@ -458,6 +458,8 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Luz de 3000 K, un televisor 4K y la vitamina K.",                                                      \
    "[luz de tres mil kelvin un televisor cuatro ka y la vitamina ka]"},                                    \
   {"Dio 3 vtas. al circuito y 1 vta. m\xe1s.", "[dio tres vueltas al circuito y una vuelta m\xe1s]"},        \
+  /* A millisecond after its number (eme ese was spelled), the letters elsewhere. */                  \
+  {"Responde en 1 ms o 5 ms; la ms.", "[responde en un milisegundo o cinco milisegundos][la eme ese]"},        \
   /* A drink label's alc. vol. (alc cut the sentence). */                      \
   {"Cerveza 5% alc. vol., 33 cl.", "[cerveza cinco por ciento alcohol volumen treinta y tres centilitros]"}, \
   /* A price per person and a room for persons (barra pers was read). */   \
