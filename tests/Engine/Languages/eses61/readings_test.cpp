@@ -52,6 +52,10 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       {"Dijo etc. \x97 \xbfpor qu\xe9? y se fue.", "[dijo etc\xe9tera][por qu\xe9 y se fue]"},
       {"Hace 35 \xb0" "C.", "[hace treinta y cinco grados celsius]"},
       {"Hace 1 \xba" "C.", "[hace un grado celsius]"},
+      // The other scale, and the title written with its ordinal indicator
+      // (the letters were read: efe, de punto).
+      {"Hornea a 350 \xba" "F; la Sra. D.\xaa Ana.",
+       "[hornea a trescientos cincuenta grados fahrenheit][la se\xf1ora do\xf1" "a ana]"},
       {"Gire a la izq.", "[gire a la izquierda]"},
       {"Aprox. la mitad vino.", "[aproximadamente la mitad vino]"},
       {"Lea el cap. 3.", "[lea el cap\xedtulo tres]"},
