@@ -464,6 +464,9 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Dio 3 vtas. al circuito y 1 vta. m\xe1s.", "[dio tres vueltas al circuito y una vuelta m\xe1s]"},        \
   /* A millisecond after its number (eme ese was spelled), the letters elsewhere. */                  \
   {"Responde en 1 ms o 5 ms; la ms.", "[responde en un milisegundo o cinco milisegundos][la eme ese]"},        \
+  /* An engine's cc after its number (ce ce was spelled), the letters elsewhere. */                    \
+  {"Moto de 125 cc y 1 cc; con cc a Ana.",                                                               \
+   "[moto de ciento veinticinco cent\xedmetros c\xfa" "bicos y un cent\xedmetro c\xfa" "bico][con ce ce a ana]"}, \
   /* A drink label's alc. vol. (alc cut the sentence). */                      \
   {"Cerveza 5% alc. vol., 33 cl.", "[cerveza cinco por ciento alcohol volumen treinta y tres centilitros]"}, \
   /* A price per person and a room for persons (barra pers was read). */   \
