@@ -56,6 +56,8 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       // (the letters were read: efe, de punto).
       {"Hornea a 350 \xba" "F; la Sra. D.\xaa Ana.",
        "[hornea a trescientos cincuenta grados fahrenheit][la se\xf1ora do\xf1" "a ana]"},
+      // The obituary's Q.E.P.D. (its letters were spelled).
+      {"Falleci\xf3 Juan, Q.E.P.D. Lo lloran.", "[falleci\xf3 juan que en paz descanse][lo lloran]"},
       {"Gire a la izq.", "[gire a la izquierda]"},
       {"Aprox. la mitad vino.", "[aproximadamente la mitad vino]"},
       {"Lea el cap. 3.", "[lea el cap\xedtulo tres]"},
@@ -464,6 +466,11 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Dio 3 vtas. al circuito y 1 vta. m\xe1s.", "[dio tres vueltas al circuito y una vuelta m\xe1s]"},        \
   /* A millisecond after its number (eme ese was spelled), the letters elsewhere. */                  \
   {"Responde en 1 ms o 5 ms; la ms.", "[responde en un milisegundo o cinco milisegundos][la eme ese]"},        \
+  /* A car's and a camera's sheet: cylinders (cil. cut the sentence), horsepower, litres in a */    \
+  /* capital and frames per second after a number (each was spelled); the letters elsewhere. */      \
+  {"Motor de 5 L, 4 cil. y 158 hp; graba a 1 fps o 60 fps; la L y el HP.",                                \
+   "[motor de cinco litros cuatro cilindros y ciento cincuenta y ocho caballos de fuerza][graba a un "     \
+   "fotograma por segundo o sesenta fotogramas por segundo][la ele y el hache pe]"},                      \
   /* An engine's cc after its number (ce ce was spelled), the letters elsewhere. */                    \
   {"Moto de 125 cc y 1 cc; con cc a Ana.",                                                               \
    "[moto de ciento veinticinco cent\xedmetros c\xfa" "bicos y un cent\xedmetro c\xfa" "bico][con ce ce a ana]"}, \
