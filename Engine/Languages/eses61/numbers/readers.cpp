@@ -531,6 +531,7 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Set, slash_counted_things, "char.slash_counted_things") \
   X(Set, number_last, "abbr.number_last")           \
   X(Stream, char_count, "char_count")               \
+  X(Set, rate_before, "char.slash_rate_before")     \
   X(Set, size_words, "char.size_words")             \
   X(Set, size_units, "char.size_units")             \
   X(Text, n_slash_of, "char.slash_of")              \
@@ -645,10 +646,12 @@ const Text* slash_reading(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrV
   }
   // A count or a price per a thing or a span of time (12 €/hora, 5
   // uds./caja, 2 veces/semana, 152 kWh/año): por, where a number came
-  // before the slash or before the input token that holds it; between two
-  // words (bolsa/caja) the slash keeps its name.
+  // before the slash or before the input token that holds it, or the rate
+  // goes on after a slash read so (25 €/persona/mes); between two words
+  // (bolsa/caja) the slash keeps its name.
   const uint32_t token = r.context(left.get(), u.char_count, rvm::leftwards);
-  if ((after_number || (token != 0 && ::lang_common::text::word_before_in(r, u, token, u.number_last))) &&
+  if ((after_number || (token != 0 && ::lang_common::text::word_before_in(r, u, token, u.number_last)) ||
+       ::lang_common::text::second_word_before_in(r, u, left.get(), u.rate_before)) &&
       counted_thing_after(r, u, right.get()))
     return &u.n_slash_measure;
   // A size's slash before the whole it is part of, in the size's unit

@@ -471,6 +471,11 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Motor de 5 L, 4 cil. y 158 hp; graba a 1 fps o 60 fps; la L y el HP.",                                \
    "[motor de cinco litros cuatro cilindros y ciento cincuenta y ocho caballos de fuerza][graba a un "     \
    "fotograma por segundo o sesenta fotogramas por segundo][la ele y el hache pe]"},                      \
+  /* A battery's ampere-hours after a number (ah was read), the interjection elsewhere; a */        \
+  /* dishwasher's litres per cycle (barra was said). */                                              \
+  {"Bater\xed" "a de 60 Ah y 1 Ah; gasta 9 l/ciclo. Ah, vale.",                                           \
+   "[bater\xed" "a de sesenta amperios hora y un amperio hora][gasta nueve litros por ciclo]"               \
+   "[ah vale]"},                                                                                         \
   /* An engine's cc after its number (ce ce was spelled), the letters elsewhere. */                    \
   {"Moto de 125 cc y 1 cc; con cc a Ana.",                                                               \
    "[moto de ciento veinticinco cent\xedmetros c\xfa" "bicos y un cent\xedmetro c\xfa" "bico][con ce ce a ana]"}, \
