@@ -430,6 +430,8 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   /* Before cit. it is the work cited, and neither period ends the sentence. */ \
   {"V\xe9" "ase op. cit., p\xe1g. 4, y Op. cit. en la nota.",                                        \
    "[v\xe9" "ase obra citada p\xe1gina cuatro y obra citada en la nota]"},                               \
+  /* A footnote's ibíd. and y ss. (ibíd ended the sentence, ss. was spelled). */            \
+  {"Ib\xed" "d., pp. 33 y ss. del texto.", "[ib\xed" "dem p\xe1ginas treinta y tres y siguientes del texto]"}, \
   /* A pace before min/km is its minutes and seconds, no clock. */          \
   {"Corre a 5:30 min/km o 1:05 min/km a las 5:30.",                                                    \
    "[corre a cinco minutos treinta por kil\xf3metro o un minuto cinco por kil\xf3metro a las cinco y media]"}, \
