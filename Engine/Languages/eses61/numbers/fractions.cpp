@@ -50,7 +50,7 @@ using lang_common::text::numbers::in_set_any_case;
 RVM_USES(ProcessUses, PROCESS_USES);
 
 // Where a part carried past its noun goes: after the noun, or after an
-// abbreviation's period the sentence goes on past (2½ kg. en la bolsa: the
+// abbreviation's period the sentence goes on past (2Â½ kg. en la bolsa: the
 // period, then y medio); set after the period, the part would end the
 // sentence there, the abbreviation's period read as a sentence's.
 uint32_t part_place(rvm::Rule& r, const ProcessUses& u, uint32_t noun_end) {

@@ -644,10 +644,10 @@ const Text* slash_reading(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrV
     // ochenta), where the slash was named.
     if (last != 0 && r.in_set(u.slash_over_units, u.inp, a, b)) return &u.n_slash_out_of;
   }
-  // A count or a price per a thing or a span of time (12 €/hora, 5
+  // A count or a price per a thing or a span of time (12 euros/hora, 5
   // uds./caja, 2 veces/semana, 152 kWh/año): por, where a number came
   // before the slash or before the input token that holds it, or the rate
-  // goes on after a slash read so (25 €/persona/mes); between two words
+  // goes on after a slash read so (25 euros/persona/mes); between two words
   // (bolsa/caja) the slash keeps its name.
   const uint32_t token = r.context(left.get(), u.char_count, rvm::leftwards);
   if ((after_number || (token != 0 && ::lang_common::text::word_before_in(r, u, token, u.number_last)) ||

@@ -478,6 +478,9 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Bater\xed" "a de 60 Ah y 1 Ah; gasta 9 l/ciclo. Ah, vale.",                                           \
    "[bater\xed" "a de sesenta amperios hora y un amperio hora][gasta nueve litros por ciclo]"               \
    "[ah vale]"},                                                                                         \
+  /* A camera's megapixels after a number (eme pe, with doscientas), the initials elsewhere. */       \
+  {"C\xe1mara de 200 MP y 1 MP; el MP investiga.",                                                        \
+   "[c\xe1mara de doscientos megap\xed" "xeles y un megap\xed" "xel][el eme pe investiga]"},               \
   /* An engine's cc after its number (ce ce was spelled), the letters elsewhere. */                    \
   {"Moto de 125 cc y 1 cc; con cc a Ana.",                                                               \
    "[moto de ciento veinticinco cent\xedmetros c\xfa" "bicos y un cent\xedmetro c\xfa" "bico][con ce ce a ana]"}, \
