@@ -144,6 +144,8 @@ using Text = rvm::use::Text;
   X(Action, a_times, "abbreviations:times") X(Text, e_times, "abbr.times")                                 \
   X(Set, number_last, "abbr.number_last")                                                                \
   X(Set, score_words, "money.score_words") X(Set, decimal_words, "char.decimal_words")                    \
+  X(Text, dollar_sign, "money.dollar_symbol") X(Text, euro_sign, "money.euro_symbol")                     \
+  X(Value, digit, "inp.character_type=digit")                                                            \
   X(Text, peseta_symbol, "money.peseta_symbol")                                                          \
   X(Texts, score_stops, "money.score_stop_period money.score_stop_exclamation money.score_stop_question")  \
   X(Text, joining_hyphen, "abbr.inner_hyphen") X(Set, months, "abbr.months") X(Set, weekdays, "abbr.weekdays")
@@ -426,7 +428,13 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
         action == u.a_times && ::lang_common::text::second_word_before_in(r, u, left.get(), u.number_last);
     if (action == u.a_times && (after_number || after_quantity)) {
       const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
-      if (r.call(u.before_number, at, number)) {
+      // So is one before an amount written with its sign first (2 cajas x
+      // $45.00): the sign, then the number.
+      const PtrVar sign = r.ptr_local(right.get());
+      const bool amount = r.consume(u.blank, sign) &&
+                          (r.consume(u.dollar_sign, sign) || r.consume(u.euro_sign, sign)) &&
+                          r.token_is(r.next_token(sign.get(), u.inp), u.digit);
+      if (amount || r.call(u.before_number, at, number)) {
         expansion = &u.e_times;
         ending = Ending::plain;
       }

@@ -419,6 +419,8 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Gasta 4 kW x 31 d\xed" "as y 3 d\xed" "as x 30 min.",                                                     \
    "[gasta cuatro kilovatios por treinta y un d\xed" "as y tres d\xed" "as por treinta minutos]"},             \
   {"El factor x 3 sube.", "[el factor equis tres sube]"},                                              \
+  /* And before an amount with its sign first (it was equis). */                                     \
+  {"Son 3 men\xfas x \x80" "12.", "[son tres men\xfas por doce euros]"},                                   \
   /* V~ before its number names the volts, as a sheet's heading has it. */  \
   {"Tensi\xf3n V~ 230 y 50 Hz.", "[tensi\xf3n voltios doscientos treinta y cincuenta hercios]"},           \
   /* A price's unit after its slash is one unit, as after a number. */     \
