@@ -106,6 +106,19 @@ bool words_before_in(rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Set&
   return r.in_set(first, u.inp, a, b);
 }
 
+// The word before the one already built before the position at is of the
+// set, whatever that one is (4,6 kW x 31 días: a number's last word, then
+// its unit or counted noun). The view is word_before_in's.
+template <class U>
+bool second_word_before_in(rvm::Rule& r, const U& u, uint32_t at, const rvm::use::Set& set) {
+  const uint32_t word_at = r.context(at, u.word, rvm::leftwards);
+  const uint32_t near = word_at == 0 ? 0 : r.token_before(word_at, u.word);
+  const uint32_t far = near == 0 ? 0 : r.token_before(rvm::tok_left(near), u.word);
+  if (far == 0) return false;
+  const rvm::PtrVar a = r.ptr_local(rvm::tok_left(far)), b = r.ptr_local(rvm::tok_right(far));
+  return r.in_set(set, u.inp, a, b);
+}
+
 // The nearest of the words already built before the position at, at most
 // `reach` of them, for which test(start, end) holds: its word token, else
 // 0. The view is word_before_in's.

@@ -141,6 +141,7 @@ constexpr char kLetterNames[] =
   X(Set, account_words, "numbers.account_words")      \
   X(Set, tracking_words, "numbers.tracking_words")    \
   X(Set, flight_words, "numbers.flight_words")        \
+  X(Set, sentence_letter_names, "numbers.sentence_letter_names") \
   X(Value, upper, "inp.letcase=upper")                 \
   X(Texts, account_spelled, "numbers.account_spelled numbers.isbn_spelled numbers.issn_spelled numbers.hs_spelled") \
   X(Short, prev_token_type, "prev_token_type")
@@ -242,14 +243,14 @@ bool flight_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
       else ++letters;
     }
     if (!spelled && (head == 0 || !r.token_is(head, u.upper))) letters = kCodeLetters + 1;
-    // A letter's name of its own (X1234: equis); a short one (de, a, o) may
-    // be the sentence's word.
+    // A letter's name of its own (X1234: equis; IB 3456: i be); one that is
+    // a word of the sentence too (de, a, o) is the sentence's.
     bool named = false;
-    for (const rvm::use::Text& name : u.letter_names) {
-      if (name.count <= kCodeLetters) continue;
-      p.set(r, ws.get());
-      named = named || (r.consume(name, p) && r.same(p, we));
-    }
+    if (!r.in_set(u.sentence_letter_names, u.inp, ws, we))
+      for (const rvm::use::Text& name : u.letter_names) {
+        p.set(r, ws.get());
+        named = named || (r.consume(name, p) && r.same(p, we));
+      }
     past_word = !glued && !spelled && !named && letters > kCodeLetters;
     return false;
   }) != 0;

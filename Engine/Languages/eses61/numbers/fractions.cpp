@@ -43,8 +43,24 @@ using lang_common::text::numbers::in_set_any_case;
   X(Rule, next, "find_next_word")                        \
   X(Rule, gender, "determine_span_gender")               \
   X(Rule, copy, "copy_string")                           \
-  X(Rule, read, "convert_span_fraction")
+  X(Rule, read, "convert_span_fraction")              \
+  X(Value, period, "inp.name=.")                         \
+  X(Value, blank, "inp.name= ")                          \
+  X(Value, lower, "inp.letcase=lower")
 RVM_USES(ProcessUses, PROCESS_USES);
+
+// Where a part carried past its noun goes: after the noun, or after an
+// abbreviation's period the sentence goes on past (2½ kg. en la bolsa: the
+// period, then y medio); set after the period, the part would end the
+// sentence there, the abbreviation's period read as a sentence's.
+uint32_t part_place(rvm::Rule& r, const ProcessUses& u, uint32_t noun_end) {
+  const uint32_t period = r.next_token(noun_end, u.inp);
+  if (period == 0 || !r.token_is(period, u.period)) return noun_end;
+  const uint32_t gap = r.next_token(rvm::tok_right(period), u.inp);
+  if (gap == 0 || !r.token_is(gap, u.blank)) return noun_end;
+  const uint32_t next = r.next_token(rvm::tok_right(gap), u.inp);
+  return next != 0 && r.token_is(next, u.letter) && r.token_is(next, u.lower) ? rvm::tok_right(period) : noun_end;
+}
 
 bool process_span_fraction(rvm::Rule& r, const ProcessUses& u, PtrVar a, PtrVar b) {
   u.num_gender.set(r, int16_t{0});
@@ -128,19 +144,19 @@ bool process_span_fraction(rvm::Rule& r, const ProcessUses& u, PtrVar a, PtrVar 
     // and the sentence would be lost. A half after its noun is y media, y
     // medio, with no numerator (dos horas y media).
     r.call(u.gender, ws, we);
-    const PtrVar copy = r.ptr_local();
-    r.call(u.copy, f, e, copy, we);
+    const PtrVar copy = r.ptr_local(), place = r.ptr_local(part_place(r, u, we.get()));
+    r.call(u.copy, f, e, copy, place);
     r.insert_before(u.joiner, copy);
     if (half) {
-      r.insert(u.half_stem, copy, we);
-      r.insert_before(u.num_gender.get(r) == u.fem.get(r) ? u.feminine : u.masculine, we);
+      r.insert(u.half_stem, copy, place);
+      r.insert_before(u.num_gender.get(r) == u.fem.get(r) ? u.feminine : u.masculine, place);
     } else {
       // Another part after its noun is a noun of its own, masculine
       // whatever the noun it follows (dos horas y tres cuartos, y un
       // tercio: it was tres cuartas, una tercia).
       const int16_t gender = u.num_gender.get(r);
       u.num_gender.set(r, int16_t{0});
-      r.call(u.read, copy, we);
+      r.call(u.read, copy, place);
       u.num_gender.set(r, gender);
     }
   }

@@ -136,6 +136,8 @@ bool add_span_subunits(rvm::Rule& r, const UnitsUses& u, PtrVar x, ShortVar curr
   X(Text, prefix_right, "money.prefix_right")           \
   X(Text, prefix_more, "money.prefix_more")             \
   X(Text, euro_symbol, "money.euro_symbol")             \
+  X(Text, euro_letters, "money.euro_letters")           \
+  X(Text, peso_letters, "money.peso_letters")           \
   X(Text, peseta_symbol, "money.peseta_symbol")         \
   X(Text, dollar_symbol, "money.dollar_symbol")         \
   X(Text, code, "money.code")                           \
@@ -204,6 +206,16 @@ bool rest_of_shape(rvm::Rule& r, const MoneyUses& u, MoneyShape& s, int16_t curr
     if (const uint32_t e = past_text(r, u.inp, at, u.euro_symbol); e != 0) {
       s.currency = u.euro.get(r);
       s.code_end = e;
+    } else if (const uint32_t l = past_text(r, u.inp, at, u.euro_letters); l != 0) {
+      // The euro's and the peso's codes after the amount, as a bank's
+      // statement or a ticket writes them (-34,99 EUR, 150 MXN): the
+      // currency, its cents said as the sign's are (it was coma noventa
+      // y nueve euros).
+      s.currency = u.euro.get(r);
+      s.code_end = l;
+    } else if (const uint32_t m = past_text(r, u.inp, at, u.peso_letters); m != 0) {
+      s.currency = u.peso.get(r);
+      s.code_end = m;
     } else if (const uint32_t p = past_text(r, u.inp, at, u.peseta_symbol); p != 0) {
       // Its period is judged with the words after it by the abbreviation
       // (500 pts. más IVA was cut there), which reads pesetas too.

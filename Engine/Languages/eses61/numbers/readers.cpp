@@ -528,6 +528,10 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Stream, word, "word")                           \
   X(Set, slash_either_units, "char.slash_either_units") \
   X(Set, slash_over_units, "char.slash_over_units") \
+  X(Set, slash_counted_things, "char.slash_counted_things") \
+  X(Set, number_last, "abbr.number_last")           \
+  X(Stream, char_count, "char_count")               \
+  X(Set, rate_before, "char.slash_rate_before")     \
   X(Set, size_words, "char.size_words")             \
   X(Set, size_units, "char.size_units")             \
   X(Text, n_slash_of, "char.slash_of")              \
@@ -567,6 +571,19 @@ uint32_t whole_after(rvm::Rule& r, const CharNameUses& u, uint32_t at, const rvm
 }
 
 constexpr int kMaxSizeDigits = 6;
+
+// The letters after the slash, past the blank its handler put before a
+// word, are a whole word of the counted things.
+bool counted_thing_after(rvm::Rule& r, const CharNameUses& u, uint32_t at) {
+  if (const uint32_t gap = r.next_token(at, u.inp); gap != 0 && r.token_is(gap, u.blank_value))
+    at = rvm::tok_right(gap);
+  uint32_t last = 0;
+  for (uint32_t t = r.next_token(at, u.inp); t != 0 && r.token_is(t, u.letter);
+       t = r.next_token(rvm::tok_right(t), u.inp))
+    last = t;
+  const PtrVar a = r.ptr_local(at), b = r.ptr_local(last == 0 ? 0 : rvm::tok_right(last));
+  return last != 0 && r.in_set(u.slash_counted_things, u.inp, a, b);
+}
 
 // The letters before the slash are a size's word (gigabytes) and a number
 // after it, whole or with its decimals, counts a size's unit (5 GB, 1,5TB).
@@ -627,6 +644,16 @@ const Text* slash_reading(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrV
     // ochenta), where the slash was named.
     if (last != 0 && r.in_set(u.slash_over_units, u.inp, a, b)) return &u.n_slash_out_of;
   }
+  // A count or a price per a thing or a span of time (12 euros/hora, 5
+  // uds./caja, 2 veces/semana, 152 kWh/año): por, where a number came
+  // before the slash or before the input token that holds it, or the rate
+  // goes on after a slash read so (25 euros/persona/mes); between two words
+  // (bolsa/caja) the slash keeps its name.
+  const uint32_t token = r.context(left.get(), u.char_count, rvm::leftwards);
+  if ((after_number || (token != 0 && ::lang_common::text::word_before_in(r, u, token, u.number_last)) ||
+       ::lang_common::text::second_word_before_in(r, u, left.get(), u.rate_before)) &&
+      counted_thing_after(r, u, right.get()))
+    return &u.n_slash_measure;
   // A size's slash before the whole it is part of, in the size's unit
   // (2,5 GB/5 GB: dos coma cinco gigabytes de cinco gigabytes).
   if (!after_number && r.token_is(r.token_before(left.get(), u.inp), u.letter) && size_of_size(r, u, left, right))

@@ -32,7 +32,7 @@ using Text = rvm::use::Text;
   R(X, cia) R(X, art) R(X, vol) R(X, ltda) R(X, apdo) R(X, hnos) R(X, cfr) R(X, num) R(X, fig) R(X, tab) R(X, atte)  \
   R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed) R(X, cda) R(X, cdas)    \
   R(X, cdta) R(X, cdtas) R(X, temp) R(X, mbps) R(X, rpm) R(X, ppm) R(X, lpm) R(X, exp) R(X, ref) R(X, pts)        \
-  R(X, ctrl) R(X, xq) R(X, tb) R(X, q) R(X, eds) R(X, cit) R(X, alc) R(X, cad) R(X, univ)
+  R(X, ctrl) R(X, xq) R(X, tb) R(X, q) R(X, eds) R(X, cit) R(X, alc) R(X, cad) R(X, univ) R(X, ibid)
 // An abbreviation that is also a word (No, the negation): expanded only
 // with its period and a number after it (No. 5).
 #define ABBR_BEFORE_NUMBER(R, X) R(X, no_number) R(X, page) R(X, opus) R(X, alt)
@@ -51,7 +51,8 @@ using Text = rvm::use::Text;
   R(X, comp) R(X, nf) R(X, pf) R(X, mmhg)
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare) R(X, tonne) \
   R(X, volt) R(X, watt) R(X, megawatt) R(X, rec) R(X, pto) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)        \
-  R(X, terabyte) R(X, cv)
+  R(X, terabyte) R(X, cv) R(X, millisecond) R(X, cylinder) R(X, horsepower) R(X, frames_per_second) \
+  R(X, amp_hour) R(X, megapixel)
 // The compass points in capitals, read so only after del or al (viento del
 // NO); S is the second's and the century's entry, and takes its point there.
 #define ABBR_COMPASS(R, X) R(X, north) R(X, east) R(X, west) R(X, northwest) R(X, northeast) R(X, southeast) \
@@ -84,6 +85,8 @@ using Text = rvm::use::Text;
   X(Set, of, "abbr.of")                                 \
   X(Set, feminine_before, "abbr.feminine_before")       \
   X(Set, feminine_article, "abbr.feminine_article")     \
+  X(Set, plural_determiners, "abbr.plural_determiners") \
+  X(Text, plural_s, "abbr.plural_s")                    \
   X(Set, and_or, "abbr.and_or")                         \
   X(Text, comma, "abbr.comma")                          \
   X(Set, dwelling, "abbr.dwelling")                     \
@@ -141,6 +144,8 @@ using Text = rvm::use::Text;
   X(Action, a_times, "abbreviations:times") X(Text, e_times, "abbr.times")                                 \
   X(Set, number_last, "abbr.number_last")                                                                \
   X(Set, score_words, "money.score_words") X(Set, decimal_words, "char.decimal_words")                    \
+  X(Text, dollar_sign, "money.dollar_symbol") X(Text, euro_sign, "money.euro_symbol")                     \
+  X(Value, digit, "inp.character_type=digit")                                                            \
   X(Text, peseta_symbol, "money.peseta_symbol")                                                          \
   X(Texts, score_stops, "money.score_stop_period money.score_stop_exclamation money.score_stop_question")  \
   X(Text, joining_hyphen, "abbr.inner_hyphen") X(Set, months, "abbr.months") X(Set, weekdays, "abbr.weekdays")
@@ -232,6 +237,14 @@ bool month_action(const SpanAbbrUses& u, int32_t action) {
   return action >= 0 && (action == u.a_ene || action == u.a_feb || action == u.a_abr || action == u.a_may ||
                          action == u.a_jun || action == u.a_jul || action == u.a_ago || action == u.a_sep ||
                          action == u.a_oct || action == u.a_nov || action == u.a_dic);
+}
+
+// The nouns of a text's parts and a form's fields, whose expansions take s
+// for their plural (artículo, figura, teléfono).
+bool counted_noun_action(const SpanAbbrUses& u, int32_t action) {
+  return action == u.a_art || action == u.a_cap || action == u.a_fig || action == u.a_tab || action == u.a_num ||
+         action == u.a_doc || action == u.a_ref || action == u.a_ej || action == u.a_tel || action == u.a_dpto ||
+         action == u.a_apdo;
 }
 
 bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
@@ -411,15 +424,17 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // (45 x 30 cm, as 45x30 is), and so is one after a quantity's unit or
     // counted noun (4,6 kW x 31 días, 3 días x 30 min): the word before it
     // follows the last word of a number; elsewhere the letter.
-    int nth = 0;
     const bool after_quantity =
-        action == u.a_times && ::lang_common::text::word_earlier_where(r, u, left.get(), 2, [&](const PtrVar& a,
-                                                                                               const PtrVar& b) {
-          return nth++ == 1 && r.in_set(u.number_last, u.inp, a, b);
-        }) != 0;
+        action == u.a_times && ::lang_common::text::second_word_before_in(r, u, left.get(), u.number_last);
     if (action == u.a_times && (after_number || after_quantity)) {
       const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
-      if (r.call(u.before_number, at, number)) {
+      // So is one before an amount written with its sign first (2 cajas x
+      // $45.00): the sign, then the number.
+      const PtrVar sign = r.ptr_local(right.get());
+      const bool amount = r.consume(u.blank, sign) &&
+                          (r.consume(u.dollar_sign, sign) || r.consume(u.euro_sign, sign)) &&
+                          r.token_is(r.next_token(sign.get(), u.inp), u.digit);
+      if (amount || r.call(u.before_number, at, number)) {
         expansion = &u.e_times;
         ending = Ending::plain;
       }
@@ -502,6 +517,11 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   const bool per_unit = slash_unit && length;
   if (power >= 0 && !counted && !slash_unit) return false;
   if (expansion == nullptr || !r.insert(*expansion, left, right)) return false;
+  // A noun's abbreviation after a determiner of more than one (los art. 3 y
+  // 4, las fig.) names more than one: artículos, figuras.
+  if (ending == Ending::plain && counted_noun_action(u, action) &&
+      ::lang_common::text::word_before_in(r, u, left.get(), u.plural_determiners))
+    r.insert_before(u.plural_s, right);
   // Before a Roman numeral (cap. IV, vol. II) the period is the
   // abbreviation's, as the century's is: the numeral's capital began a new
   // sentence (capÃ­tulo, then cuarto). Not etc.'s, which ends a list, and

@@ -29,7 +29,8 @@ using rvm::PtrVar;
       R(X, lunes_a_sabado) R(X, lunes_a_domingo) \
       R(X, dia_mes_ano) R(X, volt_alternating) R(X, descanse_en_paz) R(X, denominacion_de_origen) \
       R(X, minimo_comun_multiplo) R(X, maximo_comun_divisor) R(X, temperatura) R(X, sobre_el_nivel_del_mar) \
-      R(X, metros_sobre_el_nivel_del_mar)
+      R(X, metros_sobre_el_nivel_del_mar) R(X, fahrenheit) R(X, dona_title) \
+      R(X, que_en_paz_descanse)
 // Readings that stand for a word before a name: only before a blank.
 #define TOKEN_BEFORE_BLANK(R, X) R(X, calle) R(X, cuenta)
 #define TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
@@ -54,7 +55,7 @@ using rvm::PtrVar;
   R(X, millones_de_euros, millon_de_euros) R(X, millones_de_pesos, millon_de_pesos) \
   R(X, millones_de_dolares, millon_de_dolares) R(X, microgramos, microgramo) R(X, microlitros, microlitro) \
   R(X, micrometros, micrometro) R(X, microsegundos, microsegundo) R(X, microfaradios, microfaradio) \
-  R(X, microamperios, microamperio)
+  R(X, microamperios, microamperio) R(X, centimetros_cubicos, centimetro_cubico)
 #define COUNTED_ROW(X, n, one) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n) \
   X(Text, t_##one, "tokens." #one)
 
@@ -300,6 +301,9 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
     const bool before_number = blank != 0 && r.token_named(blank, u.blank) && digit != 0 && r.token_is(digit, u.digit);
     reading = before_number ? &u.volts_before : &u.letter_v;
   }
+  // An engine's cc counts cubic centimetres only after its number (1.998
+  // cc); elsewhere (con cc a Juan) its letters are read.
+  if (action == u.a_centimetros_cubicos && u.last_token_type.get(r) != u.number_token.get(r)) reading = nullptr;
   if (reading == nullptr) return false;
   if (needs_blank) {
     const uint32_t next = r.next_token(end.get(), u.inp);

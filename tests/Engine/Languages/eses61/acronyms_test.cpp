@@ -27,6 +27,8 @@ TEST_F(Acronyms, PronounceableStringsAreReadAndTheOthersSpelled) {
       {"PSOE", false},    {"IES", true},
       // A forecast's index and a time zone, which read as uf and cet.
       {"UV", true},       {"CET", true},
+      // An airline's code before a flight's number (they read as ib, af).
+      {"IB", true},       {"AF", true},
       // A law's initials, seven letters that no word could be.
       {"LOPDGDD", true},
       // A switch's OFF, said as its English word (it was spelled o efe efe).

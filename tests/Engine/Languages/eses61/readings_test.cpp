@@ -52,6 +52,12 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       {"Dijo etc. \x97 \xbfpor qu\xe9? y se fue.", "[dijo etc\xe9tera][por qu\xe9 y se fue]"},
       {"Hace 35 \xb0" "C.", "[hace treinta y cinco grados celsius]"},
       {"Hace 1 \xba" "C.", "[hace un grado celsius]"},
+      // The other scale, and the title written with its ordinal indicator
+      // (the letters were read: efe, de punto).
+      {"Hornea a 350 \xba" "F; la Sra. D.\xaa Ana.",
+       "[hornea a trescientos cincuenta grados fahrenheit][la se\xf1ora do\xf1" "a ana]"},
+      // The obituary's Q.E.P.D. (its letters were spelled).
+      {"Falleci\xf3 Juan, Q.E.P.D. Lo lloran.", "[falleci\xf3 juan que en paz descanse][lo lloran]"},
       {"Gire a la izq.", "[gire a la izquierda]"},
       {"Aprox. la mitad vino.", "[aproximadamente la mitad vino]"},
       {"Lea el cap. 3.", "[lea el cap\xedtulo tres]"},
@@ -127,11 +133,20 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
   {"Cuesta $US. 1,50.", "[cuesta un d\xf3lar con cincuenta centavos]"},                        \
   {"Cuesta $US50 y USD 5.", "[cuesta cincuenta d\xf3lares y cinco d\xf3lares]"},               \
   {"Cuesta 10 US$ hoy y 1 USD.", "[cuesta diez d\xf3lares hoy y un d\xf3lar]"},                \
-  {"Cuesta 10USD, no 10 US.", "[cuesta diez d\xf3lares no diez us]"}
+  {"Cuesta 10USD, no 10 US.", "[cuesta diez d\xf3lares no diez us]"},                         \
+  /* The euro's and the peso's codes after the amount (they were read as a decimal before euros). */ \
+  {"Debe -34 EUR y 150 MXN.", "[debe menos treinta y cuatro euros y ciento cincuenta pesos]"}
 
-TEST_F(TextRoad, CastilianReadsTheDollarsLetterForms) { expect_sentences({DOLLAR_CODE_READINGS}); }
+TEST_F(TextRoad, CastilianReadsTheDollarsLetterForms) {
+  expect_sentences({DOLLAR_CODE_READINGS,
+                    {"Cargo de -34,99 EUR.",
+                     "[cargo de menos treinta y cuatro euros con noventa y nueve c\xe9ntimos]"}});
+}
 
-TEST_F(MexicanRoad, MexicanReadsTheDollarsLetterForms) { expect_sentences({DOLLAR_CODE_READINGS}); }
+TEST_F(MexicanRoad, MexicanReadsTheDollarsLetterForms) {
+  expect_sentences({DOLLAR_CODE_READINGS,
+                    {"Son 150.50 MXN.", "[son ciento cincuenta pesos con cincuenta centavos]"}});
+}
 
 // An amount with a scale word after it counts the scale word: the unit
 // follows it with de (it was read dos euros millones), in the plural and
@@ -404,6 +419,8 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Gasta 4 kW x 31 d\xed" "as y 3 d\xed" "as x 30 min.",                                                     \
    "[gasta cuatro kilovatios por treinta y un d\xed" "as y tres d\xed" "as por treinta minutos]"},             \
   {"El factor x 3 sube.", "[el factor equis tres sube]"},                                              \
+  /* And before an amount with its sign first (it was equis). */                                     \
+  {"Son 3 men\xfas x \x80" "12.", "[son tres men\xfas por doce euros]"},                                   \
   /* V~ before its number names the volts, as a sheet's heading has it. */  \
   {"Tensi\xf3n V~ 230 y 50 Hz.", "[tensi\xf3n voltios doscientos treinta y cincuenta hercios]"},           \
   /* A price's unit after its slash is one unit, as after a number. */     \
@@ -415,6 +432,8 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   /* Before cit. it is the work cited, and neither period ends the sentence. */ \
   {"V\xe9" "ase op. cit., p\xe1g. 4, y Op. cit. en la nota.",                                        \
    "[v\xe9" "ase obra citada p\xe1gina cuatro y obra citada en la nota]"},                               \
+  /* A footnote's ibíd. and y ss. (ibíd ended the sentence, ss. was spelled). */            \
+  {"Ib\xed" "d., pp. 33 y ss. del texto.", "[ib\xed" "dem p\xe1ginas treinta y tres y siguientes del texto]"}, \
   /* A pace before min/km is its minutes and seconds, no clock. */          \
   {"Corre a 5:30 min/km o 1:05 min/km a las 5:30.",                                                    \
    "[corre a cinco minutos treinta por kil\xf3metro o un minuto cinco por kil\xf3metro a las cinco y media]"}, \
@@ -449,6 +468,24 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Luz de 3000 K, un televisor 4K y la vitamina K.",                                                      \
    "[luz de tres mil kelvin un televisor cuatro ka y la vitamina ka]"},                                    \
   {"Dio 3 vtas. al circuito y 1 vta. m\xe1s.", "[dio tres vueltas al circuito y una vuelta m\xe1s]"},        \
+  /* A millisecond after its number (eme ese was spelled), the letters elsewhere. */                  \
+  {"Responde en 1 ms o 5 ms; la ms.", "[responde en un milisegundo o cinco milisegundos][la eme ese]"},        \
+  /* A car's and a camera's sheet: cylinders (cil. cut the sentence), horsepower, litres in a */    \
+  /* capital and frames per second after a number (each was spelled); the letters elsewhere. */      \
+  {"Motor de 5 L, 4 cil. y 158 hp; graba a 1 fps o 60 fps; la L y el HP.",                                \
+   "[motor de cinco litros cuatro cilindros y ciento cincuenta y ocho caballos de fuerza][graba a un "     \
+   "fotograma por segundo o sesenta fotogramas por segundo][la ele y el hache pe]"},                      \
+  /* A battery's ampere-hours after a number (ah was read), the interjection elsewhere; a */        \
+  /* dishwasher's litres per cycle (barra was said). */                                              \
+  {"Bater\xed" "a de 60 Ah y 1 Ah; gasta 9 l/ciclo. Ah, vale.",                                           \
+   "[bater\xed" "a de sesenta amperios hora y un amperio hora][gasta nueve litros por ciclo]"               \
+   "[ah vale]"},                                                                                         \
+  /* A camera's megapixels after a number (eme pe, with doscientas), the initials elsewhere. */       \
+  {"C\xe1mara de 200 MP y 1 MP; el MP investiga.",                                                        \
+   "[c\xe1mara de doscientos megap\xed" "xeles y un megap\xed" "xel][el eme pe investiga]"},               \
+  /* An engine's cc after its number (ce ce was spelled), the letters elsewhere. */                    \
+  {"Moto de 125 cc y 1 cc; con cc a Ana.",                                                               \
+   "[moto de ciento veinticinco cent\xedmetros c\xfa" "bicos y un cent\xedmetro c\xfa" "bico][con ce ce a ana]"}, \
   /* A drink label's alc. vol. (alc cut the sentence). */                      \
   {"Cerveza 5% alc. vol., 33 cl.", "[cerveza cinco por ciento alcohol volumen treinta y tres centilitros]"}, \
   /* A price per person and a room for persons (barra pers was read). */   \
@@ -539,7 +576,8 @@ TEST_F(TextRoad, CastilianUnitsWrittenAgainstTheNumberAgree) {
                     // The hundreds before decimals agree with the noun after them.
                     {"Pesa 200,5 g o 2.500,00 toneladas.",
                      "[pesa doscientos coma cinco gramos o dos mil quinientas coma cero cero toneladas]"},
-                    {"Son 2.500,00 EUR.", "[son dos mil quinientos coma cero cero euros]"}});
+                    // The euro's code after an amount is its sign's reading.
+                    {"Son 2.500,00 EUR.", "[son dos mil quinientos euros con cero c\xe9ntimos]"}});
 }
 
 TEST_F(MexicanRoad, MexicanUnitsWrittenAgainstTheNumberAgree) {
@@ -684,6 +722,10 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"Tiene 120/80 mmHg; vienen 5 uds./caja a 3 \x80/caja o 12 \x80/hora.",                                   \
    "[tiene ciento veinte sobre ochenta mil\xedmetros de mercurio][vienen cinco unidades por caja a tres " \
    "euros por caja o doce euros por hora]"},                                                               \
+  /* The same words between two words keep the slash's name (they were por). */                          \
+  {"La bolsa/caja, el precio adulto/ni\xf1o y el modo d\xed" "a/noche; 2 veces/semana, 152 kWh/a\xf1o.",      \
+   "[la bolsa barra caja el precio adulto barra ni\xf1o y el modo d\xed" "a barra noche][dos veces por "     \
+   "semana ciento cincuenta y dos kilovatios hora por a\xf1o]"},                                          \
   /* A height's s. n. m., spaced, joined or with its metres (each letter was spelled); */               \
   /* the n elsewhere is the letter. */                                                                  \
   {"Est\xe1 a 650 m s. n. m. y a 700 msnm. Luego a 80 m s.n.m. La n. sola.",                               \
@@ -694,11 +736,13 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"Ficha por 80 mill. de euros y 1 mill. m\xe1s; 100 Mb/s y 1 Mb, el Mb.",                                 \
    "[ficha por ochenta millones de euros y un mill\xf3n m\xe1s][cien megabits por segundo y un megabit el eme be]"}
 
-// A version's v against its number (it was uve dos coma tres); Mexican
+// A version's v against its number (it was uve dos coma tres, and a
+// version that could be a clock was one: uve las veinte y once); Mexican
 // names the letter otherwise.
 TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) {
   expect_sentences({EVERYDAY_ABBREVIATION_READINGS,
-                    {"Baje la v2.3.1 o la v3.5.", "[baje la uve dos punto tres punto uno o la uve tres punto cinco]"}});
+                    {"Baje la v2.3.1 o la v3.5.", "[baje la uve dos punto tres punto uno o la uve tres punto cinco]"},
+                    {"Usa la v20.11 a las 20.11.", "[usa la uve veinte punto once a las veinte y once]"}});
 }
 
 TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
@@ -765,8 +809,9 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
   {"El vuelo IB3456 y el vuelo 612, a las 1200 horas el vuelo de las 1200 horas.",               \
    "[el vuelo i be tres cuatro cinco seis y el vuelo seis uno dos a las mil doscientas horas el vuelo de las " \
    "mil doscientas horas]"},                                                                     \
+  /* The airline's code apart from its number is spelled (it was ib). */                        \
   {"Localizador ABC123 del vuelo IB 3456 de 150 pasajeros.",                                     \
-   "[localizador a be ce uno dos tres del vuelo ib tres cuatro cinco seis de ciento cincuenta pasajeros]"}, \
+   "[localizador a be ce uno dos tres del vuelo i be tres cuatro cinco seis de ciento cincuenta pasajeros]"}, \
   /* A study's confidence interval is spelled. */                                               \
   {"El IC 95% es amplio.", "[el i ce noventa y cinco por ciento es amplio]"}
 

@@ -176,6 +176,11 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Son 2\xbd tazas y 2\xbd kilos.", "[son dos tazas y media y dos kilos y medio]"},
       {"Tiene 2\xbd, no 1\xbd.", "[tiene dos y medio no uno y medio]"},
       {"Pon 3\xbe tazas.", "[pon tres tazas y tres cuartos]"},
+      // Past a unit's period the sentence goes on (it ended after y medio);
+      // before a capital it ends there.
+      {"Lleva 2\xbd kg. en la bolsa y 2\xbe km. a pie. Compr\xe9 1\xbd kg. Luego sal\xed.",
+       "[lleva dos kilos y medio en la bolsa y dos kil\xf3metros y tres cuartos a pie][compr\xe9 un kilo y "
+       "medio][luego sal\xed]"},
       {"Tarda 2\xbe horas, son 3\xbe.", "[tarda dos horas y tres cuartos son tres y tres cuartos]"},
       {"Entre 1/3 y 1/2, a 1/3 b.", "[entre un tercio y un medio a un tercio de be]"},
       {"Mezcla 1/3 de agua.", "[mezcla un tercio de agua]"},
@@ -290,6 +295,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // Abbreviations of running text, mid-sentence: each was read as a
       // word and its period ended the sentence (el art. 5 said "art").
       {"Lee el art. 5 del vol. 2 y sigue.", "[lee el art\xed" "culo cinco del volumen dos y sigue]"},
+      // After a determiner of more than one the noun is plural (it was
+      // los art\xedculo); the same abbreviation after el stays one.
+      {"Los art. 3 y 4, las fig. 2 y los tel. de la ref.",
+       "[los art\xed" "culos tres y cuatro las figuras dos y los tel\xe9" "fonos de la referencia]"},
       {"El Gral. Ruiz y los Sres. P\xe9rez llegan.", "[el general ruiz y los se\xf1ores p\xe9rez llegan]"},
       {"La Excma. Sra. Gil y el Pdte. L\xf3pez.", "[la excelent\xedsima se\xf1ora gil y el presidente l\xf3pez]"},
       {"Habla el Mtro. Ortiz en la Pza. Mayor.", "[habla el maestro ortiz en la plaza mayor]"},
