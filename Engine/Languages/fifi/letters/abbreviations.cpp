@@ -16,6 +16,7 @@
 // keeps the sentence open before a capital; after one that closes a list
 // or follows a number the capital may open the next sentence.
 #include <cstdint>
+#include <initializer_list>
 
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/abbreviation_lookup.h"
@@ -308,6 +309,24 @@ bool capital_weekday_stands(rvm::Rule& r, const FinAbbrUses& u, const PtrVar& st
   return false;
 }
 
+// One of the words stands read out before the token, a blank and perhaps
+// the period its abbreviation kept between them (katso before s.).
+bool read_before(const rvm::Rule& r, const FinAbbrUses& u, uint32_t start,
+                 std::initializer_list<const rvm::use::Text*> words) {
+  namespace nc = lang_common::text::numbers;
+  const uint32_t blank = nc::char_before(r, u.inp, start);
+  if (blank == 0 || !r.token_named(blank, u.blank)) return false;
+  uint32_t to = nc::before(blank);
+  if (const uint32_t c = nc::char_before(r, u.inp, to); c != 0 && r.token_named(c, u.period)) to = nc::before(c);
+  for (const rvm::use::Text* w : words) {
+    uint32_t from = 0;
+    if (!nc::spells_before_any_case(r, u.inp, to, *w, &from)) continue;
+    const uint32_t c = nc::char_before(r, u.inp, from);
+    if (c == 0 || !r.token_is(c, u.letter)) return true;
+  }
+  return false;
+}
+
 // A measure written against its number (1km) is read while the number's
 // words are no words yet, so the word stream does not show the number
 // before it: on the input, only blanks and the expansion's letters stand
@@ -524,7 +543,9 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     m.expansion = &u.e_puhelin;
     m.open = true;
   }
-  if (action == u.a_sivu && date_follows()) {
+  // After katso or vertaa the s. is the page whatever its number looks
+  // like (Ks. s. 12.3.: sivu, where it was read as born on a date).
+  if (action == u.a_sivu && date_follows() && !read_before(r, u, start.get(), {&u.e_katso, &u.e_vertaa})) {
     m.expansion = &u.e_syntynyt;
     m.open = true;
   } else if (action == u.a_sivu) {

@@ -70,7 +70,10 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Text, joining, "numbers.joining")                  \
   X(Short, number_case, "number_case")                 \
   X(Short, second_case, "second_number_case")          \
-  X(Short, elative, "elative_case")
+  X(Short, elative, "elative_case")                   \
+  X(Text, joiner, "numbers.joiner")                    \
+  X(Text, joiner_capital, "numbers.joiner_capital")    \
+  X(Text, joiner_words, "numbers.joiner_words")
 RVM_USES(FinDigitsToWordsUses, FIN_DIGITS_TO_WORDS_USES);
 
 // The token's kinds in their order; a token none of them takes is a
@@ -162,6 +165,9 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
   }
   if (r.call(u.fraction, start, end)) return true;
   r.call(u.digits, start, end);
+  // Two numbers joined by the x alone (90x210) are a size, said kertaa:
+  // split off, the x was read as its letter (äks).
+  join_numbers(r, u, end);
   return true;
 }
 

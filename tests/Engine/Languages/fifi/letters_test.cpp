@@ -624,6 +624,9 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Hinta 1,5 kk, ikä 1 v.", "hinta yksi pilkku viisi kuukautta ikä yksi vuosi"},
       // The x between two numbers is kertaa (äks was said); elsewhere the letter.
       {"Sarja 3 x 10, muuttuja x ja 5 x.", "sarja kolme kertaa kymmenen muuttuja äks ja viisi äks"},
+      // Written against the numbers too, a size (äks was said).
+      {"Ovi 90x210 cm, 3X4 m.",
+       "ovi yhdeksän kymmentä kertaa kaksi sataakymmenen senttimetriä kolme kertaa neljä metriä"},
       // So is the product's sign (kertolaskumerkki was said); alone or after a
       // number with none after it, its name.
       {"Koko 5 × 5 ja 2×3 m, merkki × ja 5 ×.",
@@ -696,6 +699,9 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Odota 5 s ja lähde.", "odota viisi sekuntia ja lähde"},
       {"Odota 5 s.", "odota viisi sekuntia"},
       {"Katso s. 5 nyt.", "katso sivu viisi nyt"},
+      // After katso or vertaa the page, whatever its number looks like
+      // (syntynyt was read, as before a date).
+      {"Ks. s. 12.3. ja vrt. s. 4.5.", "katso sivu kahdes toista kolmatta ja vertaa sivu neljäs viidettä"},
       {"Hän on 5 v. vanha.", "hän on viisi vuotta vanha"},
   };
   for (const auto& c : cases) {
