@@ -156,7 +156,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, hevosvoima_unit) R(X, voltti) R(X, watti) R(X, megawatti) R(X, gigatavu) R(X, megatavu) R(X, teratavu) R(X, kilotavu)     \
   R(X, milliampeeri) R(X, milliampeeritunti) R(X, hehtopascali) R(X, millimooli) R(X, millisekunti)
 #define FIN_ABBR_UNIT_FRONT(R, X) R(X, hertsi) R(X, kilohertsi) R(X, megahertsi) R(X, gigahertsi) \
-  R(X, newtonmetri) R(X, elohopeamillimetri) R(X, nanometri)
+  R(X, newtonmetri) R(X, elohopeamillimetri) R(X, nanometri) R(X, megapikseli)
 // ... whose stem grades before an ending (2 mom. kaksi momenttia, 1
 // mom:n yhden momentin).
 #define FIN_ABBR_COUNTED_GRADED(R, X) R(X, momentti)

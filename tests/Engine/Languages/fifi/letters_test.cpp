@@ -650,6 +650,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // A food label's energy, a measure word, and a work's number (op. ended
       // the sentence; kcal was read as a word).
       {"Energiaa 5 kcal, 1 kcal, sinfonia op. 9.", "energiaa viisi kilokaloria yksi kilokalori sinfonia opus yhdeksän"},
+      // A camera's megapixels after their number (spelled: äm pee äks);
+      // MP alone keeps its letters.
+      {"Kamera 12 Mpx, 1 Mpx, 8 MP:n ja MP on.",
+       "kamera kaksi toista megapikseliä yksi megapikseli kahdeksan megapikselin ja äm pee on"},
       // A classified ad's asking price, horsepower, kilometres in thousands
       // and telephone (spelled: hoo pee, tee koo äm, pee); p. before no
       // zero-led number stays the letter.
