@@ -758,6 +758,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Puh. 040 123 4567 tai 09 1234567, ei 0 500.",
        "puhelin nolla neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän tai nolla yhdeksän yksi kaksi "
        "kolme neljä viisi kuusi seitsemän ei nolla viisisataa", {"get_case"}},
+      // So is the subscriber's number after the area code's hyphen (viiva and
+      // millions were read); two digits after a zero's hyphen stay a range.
+      {"Puh. 040-1234567, 09-123 4567 tai 05-10.",
+       "puhelin nolla neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän nolla yhdeksän yksi kaksi kolme "
+       "neljä viisi kuusi seitsemän tai nolla viisi viiva kymmenen", {"get_case"}},
       // So are the groups after a plus and a country's code; a plus before a
       // short number stays the sign.
       {"Soita +358 40 123 4567, ei +25.",
@@ -774,6 +779,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"L\xe4hetys JJFI12345678 ja A 123456.",
        "lähetys jii jii äf ii yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan ja aa "
        "satakaksikymmentäkolmetuhatta neljäsataaviisikymmentäkuusi", {"get_case"}},
+      // So is an account's number after its country's capitals, its check
+      // digits and its groups of four (read as twelve and thousands); the
+      // capitals with two digits alone keep their number.
+      {"Tili FI12 3456 7890 1234 56, malli FI12.",
+       "tili äf ii yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän nolla yksi kaksi kolme neljä "
+       "viisi kuusi malli äf ii kaksitoista", {"get_case"}},
       // After a hyphen, too, a leading zero makes a code (2027-0045 read
       // nollatuhatta neljäkymmentäviisi).
       {"Lasku 2027-0045 ja koodi 12-007.", "lasku kaksituhattakaksikymmentäseitsemän viiva nolla nolla neljä viisi "
