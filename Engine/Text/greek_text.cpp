@@ -1596,8 +1596,9 @@ class Front {
     const std::vector<std::string>* row = form_at("abbr", pos);
     // A form read only before a date, a day's number and its month (Παρ.
     // 8 Ιαν.: Friday, where Παρ. 2 is a paragraph's capital).
+    // So is it after a weekday and the dash of a span of days (Δευ-Παρ).
     if (row == nullptr && (row = form_at("abbr_before_date", pos)) != nullptr &&
-        !date_follows(pos + (*row)[0].size()) && !clock_follows(pos + (*row)[0].size()))
+        !date_follows(pos + (*row)[0].size()) && !clock_follows(pos + (*row)[0].size()) && !after_day_dash(pos))
       row = nullptr;
     // A compass point's adjective agrees with the noun after it: before a
     // masculine plural its words are that gender's (ΒΔ άνεμοι:
@@ -1722,6 +1723,10 @@ class Front {
     while (first > 0 && blank_at(first - 1)) --first;
     while (next < n_ && blank_at(next)) ++next;
     const bool spaced = first < pos && next > end;
+    // A span of days (Δευ-Παρ, Δευτέρα - Παρασκευή) runs with έως, as one
+    // of hours does: its dash was unsaid.
+    if ((cp == '-' || cp == 0x2013) && next < n_ && weekday_at(next) && after_day_dash(next))
+      return say(reading_word("range"), end);
     // Opening hours written with blanks round the dash (09:00 - 21:00) are
     // a range as 9:00-17:00 is: the dash between them was dropped.
     if (cp != 0x2212 && spaced && clock_ends_at(first) && ascii_digit(byte(next)))
@@ -2068,6 +2073,34 @@ class Front {
       for (const std::vector<std::string>& row : reading_rows(key))
         if (!row.empty() && folded(row[0]) == word) return true;
     return false;
+  }
+
+  // The words name a weekday.
+  static bool weekday_words(std::string_view words) {
+    for (const std::vector<std::string>& day : reading_rows("weekday"))
+      if (!day.empty() && folded(day[0]) == folded(words)) return true;
+    return false;
+  }
+
+  // A weekday is written at pos: an abbreviation of one (Παρ, Κυρ too,
+  // which name a day only where a day is looked for) or the day's word.
+  bool weekday_at(std::size_t pos) const {
+    for (const char* key : {"abbr", "abbr_before_date"})
+      if (const std::vector<std::string>* row = form_at(key, pos); row != nullptr && weekday_words((*row)[1]))
+        return true;
+    return weekday_words(word_at(pos));
+  }
+
+  // A dash and blanks stand between pos and a weekday before them, read
+  // out or written as its word (Δευ-Παρ, Δευτέρα - Παρασκευή).
+  bool after_day_dash(std::size_t pos) const {
+    while (pos > 0 && blank_at(pos - 1)) --pos;
+    int n = 0;
+    if (pos == 0) return false;
+    const std::size_t dash = before_start(pos);
+    const uint32_t cp = at(dash, n);
+    if (cp != '-' && cp != 0x2013) return false;
+    return after_weekday(dash) || weekday_words(previous_token(dash));
   }
 
   // Only blanks stand between the last weekday read out and pos.
