@@ -1528,7 +1528,10 @@ class Front {
     std::size_t digits = pos;
     while (digits > 0 && !ascii_digit(byte(digits - 1))) --digits;
     while (digits > 0 && ascii_digit(byte(digits - 1))) --digits;
-    if (word_char(before(digits))) return 0;
+    // A size's second number after its x (90x210 εκ.) is measured as a
+    // number alone is; a number written against other letters is a code's.
+    const bool size = digits > 1 && byte(digits - 1) == 'x' && ascii_digit(byte(digits - 2));
+    if (word_char(before(digits)) && !size) return 0;
     const std::vector<std::string>* row = unit_before_word(pos);
     if (row == nullptr) row = form_at("unit", pos);
     if (row == nullptr) return 0;
