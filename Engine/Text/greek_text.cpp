@@ -2229,6 +2229,35 @@ class Front {
         return 1;
       }
     }
+    // A race's time with parts of its second after the decimal comma
+    // (1:12,3, 59:01,25) is minutes and seconds: read as a clock, its
+    // minutes were an hour's and its seconds minutes.
+    if (count <= 2 && byte(run_end) == ':' && digit_at(run_end + 1) && digit_at(run_end + 2) &&
+        byte(run_end + 3) == ',' && digit_at(run_end + 4)) {
+      constexpr std::size_t kMostDecimals = 3;
+      std::size_t decimals_end = run_end + 4;
+      while (digit_at(decimals_end) && decimals_end - (run_end + 4) <= kMostDecimals) ++decimals_end;
+      const uint64_t seconds = static_cast<uint64_t>((byte(run_end + 1) - '0') * 10 + (byte(run_end + 2) - '0'));
+      const ReadingRows& names = reading_rows("duration");
+      if (decimals_end - (run_end + 4) <= kMostDecimals && seconds <= 59 && names.size() == 3 &&
+          names[1].size() >= 2 && names[2].size() >= 2) {
+        std::string words;
+        cardinal_words(words, value);
+        join(words, names[1][value == 1 ? 0 : 1]);
+        join(words, reading_word("clock_and"));
+        cardinal_words(words, seconds);
+        join(words, character_name(','));
+        // Zeros opening the decimals are said, as the comma's digits are.
+        std::size_t d = run_end + 4;
+        for (; d + 1 < decimals_end && byte(d) == '0'; ++d) cardinal_words(words, 0);
+        uint64_t parts = 0;
+        for (; d < decimals_end; ++d) parts = parts * 10 + static_cast<uint64_t>(byte(d) - '0');
+        cardinal_words(words, parts);
+        join(words, names[2][1]);
+        end = decimals_end;
+        return say(words, end);
+      }
+    }
     if (count <= 2 && clock_sign && digit_at(run_end + 1) && digit_at(run_end + 2) &&
         !digit_at(run_end + 3) && !(byte(run_end + 3) == ':' && digit_at(run_end + 4))) {
       const uint64_t minutes = static_cast<uint64_t>((byte(run_end + 1) - '0') * 10 + (byte(run_end + 2) - '0'));

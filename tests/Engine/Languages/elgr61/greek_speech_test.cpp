@@ -401,6 +401,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Πόρτα 90x210 εκ. τώρα.", "Πόρτα ενενήντα επί διακόσια δέκα εκατοστά τώρα."},
       {"Ύψος 30 εκ. Το βάρος.", "Ύψος τριάντα εκατοστά. Το βάρος."},
       {"Από 12-19 Μαΐου.", "Από δώδεκα έως δεκαεννέα Μαΐου."},
+      // A race's time with parts of its second is minutes and seconds (read
+      // as a clock, the minutes were its hour).
+      {"Χρόνος 1:12,3 και 59:01,05.",
+       "Χρόνος ένα λεπτό και δώδεκα κόμμα τρία δευτερόλεπτα και πενήντα εννέα λεπτά και ένα κόμμα μηδέν πέντε "
+       "δευτερόλεπτα."},
       // A score is its two numbers: one that runs down or stays, or any
       // after a word that tells a result; a range runs up.
       {"Έληξε 3-1, μετά 2-2 και ήττα 0-2, για 2-3 άτομα.",
