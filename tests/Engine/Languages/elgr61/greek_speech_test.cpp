@@ -399,6 +399,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // So after a size's second number, written against its x (εκ. was
       // read as a word).
       {"Πόρτα 90x210 εκ. τώρα.", "Πόρτα ενενήντα επί διακόσια δέκα εκατοστά τώρα."},
+      // An earthquake's magnitude (the letter was said); alone the letter.
+      {"Σεισμός 4,5 R στην Κρήτη, το R.", "Σεισμός τέσσερα κόμμα πέντε Ρίχτερ στην Κρήτη, το ar."},
       {"Ύψος 30 εκ. Το βάρος.", "Ύψος τριάντα εκατοστά. Το βάρος."},
       {"Από 12-19 Μαΐου.", "Από δώδεκα έως δεκαεννέα Μαΐου."},
       // A race's time with parts of its second is minutes and seconds (read
