@@ -657,6 +657,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Juna IC 27 Helsinkiin, kaava nro 12345 nähtävillä.",
        "juna ii see kaksikymmentäseitsemän helsinkiin kaava numero kaksitoistatuhatta kolmesataaneljäkymmentäviisi "
        "nähtävillä", {"get_case", "tok_dict"}},
+      // ... numero in its cases too (viiteen taloon and viiteen numeroon were read).
+      {"Soitin numeroon 5 Helsinkiin, numerosta 5 numeroon 7.",
+       "soitin numeroon viisi helsinkiin numerosta viisi numeroon seitsemän", {"get_case"}},
       {"Vuonna 1995 ja kesällä 3000 tuli.", "vuonna tuhat yhdeksänsataayhdeksänkymmentäviisi ja kesällä kolmetuhatta tuli",
        {"get_case"}},
       {"1234567890123 kertaa.", "yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän nolla yksi kaksi kolme kertaa",
