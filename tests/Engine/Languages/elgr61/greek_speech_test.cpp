@@ -401,6 +401,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Πόρτα 90x210 εκ. τώρα.", "Πόρτα ενενήντα επί διακόσια δέκα εκατοστά τώρα."},
       // An earthquake's magnitude (the letter was said); alone the letter.
       {"Σεισμός 4,5 R στην Κρήτη, το R.", "Σεισμός τέσσερα κόμμα πέντε Ρίχτερ στην Κρήτη, το ar."},
+      // A laboratory's capital L, a weather station's hectopascals and a
+      // log's knots (their letters were read as English words, the slash
+      // before L named).
+      {"Διάλυμα 1 mol/L, 1,5 L, πίεση 1013 hPa, άνεμος 15 kn και 1 kn.",
+       "Διάλυμα ένα μολ ανά λίτρο, ένα κόμμα πέντε λίτρα, πίεση χίλια δεκατρία εκτοπασκάλ, άνεμος δεκαπέντε κόμβοι "
+       "και ένα κόμβος."},
       {"Ύψος 30 εκ. Το βάρος.", "Ύψος τριάντα εκατοστά. Το βάρος."},
       {"Από 12-19 Μαΐου.", "Από δώδεκα έως δεκαεννέα Μαΐου."},
       // A race's time with parts of its second is minutes and seconds (read
