@@ -122,7 +122,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, arkisin) R(X, puheenjohtaja) R(X, tata_kuuta) FIN_ABBR_WEEKDAYS(R, X) FIN_ABBR_MONTHS(R, X)          \
   R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana) R(X, tuhatta_kilometria) R(X, a_hinta) \
   R(X, lyontia_minuutissa) R(X, kierrosta_minuutissa) \
-  R(X, ruokalusikallista) R(X, teelusikallista)
+  R(X, ruokalusikallista) R(X, teelusikallista) R(X, merenpinnan_ylapuolella)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
 // Virtanen"): their period keeps the sentence open.
@@ -154,7 +154,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // are a name's initials elsewhere ("Kaarle V.", "W. Virtanen").
 #define FIN_ABBR_UNIT_BACK(R, X) \
   R(X, hevosvoima_unit) R(X, voltti) R(X, watti) R(X, megawatti) R(X, gigatavu) R(X, megatavu) R(X, teratavu) R(X, kilotavu)     \
-  R(X, milliampeeri) R(X, milliampeeritunti) R(X, hehtopascali) R(X, millimooli) R(X, millisekunti)
+  R(X, milliampeeri) R(X, milliampeeritunti) R(X, hehtopascali) R(X, millimooli) R(X, millisekunti) R(X, mooli) \
+  R(X, solmu)
 #define FIN_ABBR_UNIT_FRONT(R, X) R(X, hertsi) R(X, kilohertsi) R(X, megahertsi) R(X, gigahertsi) \
   R(X, newtonmetri) R(X, elohopeamillimetri) R(X, nanometri) R(X, megapikseli)
 // ... whose stem grades before an ending (2 mom. kaksi momenttia, 1

@@ -650,6 +650,13 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // A food label's energy, a measure word, and a work's number (op. ended
       // the sentence; kcal was read as a word).
       {"Energiaa 5 kcal, 1 kcal, sinfonia op. 9.", "energiaa viisi kilokaloria yksi kilokalori sinfonia opus yhdeksän"},
+      // A chemist's moles, a log's knots and a height above the sea (spelled
+      // or read as words; after kn the number took its n for a genitive's),
+      // and a unit that gives no case with its case written after it (viisi
+      // minuutin was read).
+      {"Liuos 1 mol/l, tuuli 15 kn, 1 kn, 12 kn:n puuska, 5 min:n tauko, huippu 1 324 m mpy.",
+       "liuos yksi mooli litrassa tuuli viisi toista solmua yksi solmu kahden toista solmun puuska viiden minuutin "
+       "tauko huippu tuhat kolme sataakaksi kymmentäneljä metriä merenpinnan yläpuolella"},
       // A camera's megapixels after their number (spelled: äm pee äks);
       // MP alone keeps its letters.
       {"Kamera 12 Mpx, 1 Mpx, 8 MP:n ja MP on.",
