@@ -496,6 +496,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // A consumption or a price by a hundred of a unit (the slash was named).
       {"Kulutus 6 l/100 km, 2 \x80/100 g.", "kulutus kuusi litraa sadalla kilometrillä kaksi euroa sadalta grammalta",
        {"get_case"}},
+      // The case written after such a rate goes with it (the colon and the n
+      // were named after kilometrillä).
+      {"Auto 6,5 l/100 km:n kulutuksella.", "auto kuusi pilkku viisi litraa sadalla kilometrillä kulutuksella",
+       {"get_case"}},
       // An area or a volume is one measure word (m\xb2 was read äm
       // yläindeksi kaksi).
       {"Kaksio 54 m\xb2, 1 m\xb2 ja 3 m\xb3.",
