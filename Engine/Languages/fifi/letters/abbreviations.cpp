@@ -135,7 +135,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, vuosisata) R(X, kirjoittanut) R(X, suomeksi) R(X, saksaksi) R(X, ranskaksi) R(X, virkaa_tekeva)     \
   R(X, nykyaan) R(X, syntynyt) R(X, diplomi_insinoori) R(X, pois_lukien) R(X, maksimi) R(X, minimi)  \
   R(X, viimeistaan) R(X, vuosimalli) R(X, opus) R(X, keskimaarin) R(X, velaton_hinta) R(X, rakennusvuosi)   \
-  R(X, kuollut)
+  R(X, kuollut) R(X, vahintaan)
 // Measure words whose vowels are back (their vowel a) or front (ä).
 #define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
   R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, markka)                           \
@@ -155,7 +155,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 #define FIN_ABBR_UNIT_BACK(R, X) \
   R(X, hevosvoima_unit) R(X, voltti) R(X, watti) R(X, megawatti) R(X, gigatavu) R(X, megatavu) R(X, teratavu) R(X, kilotavu)     \
   R(X, milliampeeri) R(X, milliampeeritunti) R(X, hehtopascali) R(X, millimooli) R(X, millisekunti) R(X, mooli) \
-  R(X, solmu)
+  R(X, solmu) R(X, bofori)
 #define FIN_ABBR_UNIT_FRONT(R, X) R(X, hertsi) R(X, kilohertsi) R(X, megahertsi) R(X, gigahertsi) \
   R(X, newtonmetri) R(X, elohopeamillimetri) R(X, nanometri) R(X, megapikseli)
 // ... whose stem grades before an ending (2 mom. kaksi momenttia, 1

@@ -657,6 +657,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Liuos 1 mol/l, tuuli 15 kn, 1 kn, 12 kn:n puuska, 5 min:n tauko, huippu 1 324 m mpy.",
        "liuos yksi mooli litrassa tuuli viisi toista solmua yksi solmu kahden toista solmun puuska viiden minuutin "
        "tauko huippu tuhat kolme sataakaksi kymmentäneljä metriä merenpinnan yläpuolella"},
+      // An offer's least amount and the wind's force on the Beaufort scale
+      // (väh. ended the sentence; Bft was spelled).
+      {"Korotus väh. 50 €, Väh. 5 henkeä, tuulta 4 Bft ja 1 Bf.",
+       "korotus vähintään viisi kymmentä euroa vähintään viisi henkeä tuulta neljä boforia ja yksi bofori"},
       // A camera's megapixels after their number (spelled: äm pee äks);
       // MP alone keeps its letters.
       {"Kamera 12 Mpx, 1 Mpx, 8 MP:n ja MP on.",
