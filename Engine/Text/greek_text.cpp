@@ -1596,7 +1596,14 @@ class Front {
 
   // An abbreviation (Δρ., π.χ., σελ.): its words and its period.
   int abbreviation(std::size_t pos, std::size_t& end) {
-    const std::vector<std::string>* row = form_at("abbr", pos);
+    // A form read its own way before a number (περ. 200: περίπου).
+    const std::vector<std::string>* row = form_at("abbr_before_number", pos);
+    if (row != nullptr) {
+      std::size_t next = pos + (*row)[0].size();
+      while (next < n_ && blank_at(next)) ++next;
+      if (next >= n_ || !ascii_digit(byte(next))) row = nullptr;
+    }
+    if (row == nullptr) row = form_at("abbr", pos);
     // A form read only before a date, a day's number and its month (Παρ.
     // 8 Ιαν.: Friday, where Παρ. 2 is a paragraph's capital).
     // So is it after a weekday and the dash of a span of days (Δευ-Παρ).

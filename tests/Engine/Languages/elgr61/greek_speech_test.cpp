@@ -404,6 +404,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // A laboratory's capital L, a weather station's hectopascals and a
       // log's knots (their letters were read as English words, the slash
       // before L named).
+      // A seed packet's about before its number (read as the case, περίπτωση),
+      // its pack after the slash (named) and its weeks (read as a word) in
+      // their number's gender; περ. before no number stays the case.
+      {"Σπόροι περ. 200 τεμ./συσκ., σε 3-4 εβδ. ή 1 εβδ., στην περ. αυτή.",
+       "Σπόροι περίπου διακόσια τεμάχια ανά συσκευασία, σε τρεις έως τέσσερις εβδομάδες ή μία εβδομάδα, στην "
+       "περίπτωση αυτή."},
       {"Διάλυμα 1 mol/L, 1,5 L, πίεση 1013 hPa, άνεμος 15 kn και 1 kn.",
        "Διάλυμα ένα μολ ανά λίτρο, ένα κόμμα πέντε λίτρα, πίεση χίλια δεκατρία εκτοπασκάλ, άνεμος δεκαπέντε κόμβοι "
        "και ένα κόμβος."},
