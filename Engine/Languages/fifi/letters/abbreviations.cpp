@@ -148,7 +148,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // Measure words whose stem grades before an ending.
 #define FIN_ABBR_GRADED(R, X) R(X, minuutti) R(X, sekunti) R(X, viikko)
 // Measure words only after a number or before a period inside a sentence.
-#define FIN_ABBR_COUNTED_BACK(R, X) R(X, tonni) R(X, gramma) R(X, litra) R(X, hehtaari) R(X, tunti)
+#define FIN_ABBR_COUNTED_BACK(R, X) R(X, tonni) R(X, gramma) R(X, litra) R(X, hehtaari) R(X, tunti) R(X, kerta)
 #define FIN_ABBR_COUNTED_FRONT(R, X) R(X, metri)
 // Measure words only after a number: a data sheet's units, whose capitals
 // are a name's initials elsewhere ("Kaarle V.", "W. Virtanen").
@@ -213,6 +213,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Action, a_millimetri, "abbreviations:millimetri")                      \
   X(Action, a_kertaa, "abbreviations:kertaa")                              \
   X(Text, e_kertaa, "abbr.kertaa")                                         \
+  X(Set, rate_periods, "abbr.rate_periods")                                \
   X(Action, a_telephone_p, "abbreviations:puhelin_p")                      \
   X(Text, zero, "abbr.zero")                                               \
   X(Text, kuukausi_stem, "abbr.kuukausi_stem")                             \
@@ -526,9 +527,18 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     }
   }
   // The x between two numbers is the product's or the size's (3 x 12:
-  // kolme kertaa kaksitoista); elsewhere it is the letter (äks was said).
+  // kolme kertaa kaksitoista), and between a number and a rate's period a
+  // dose's (3 x päivässä); elsewhere it is the letter (äks was said).
+  const auto rate_period_after = [&] {
+    const PtrVar at = r.ptr_local(end.get());
+    uint32_t word_end = 0;
+    if (lang_common::text::pass_all(r, u.before_number, at) == 0 || !letters_from(r, u, at.get(), &word_end))
+      return false;
+    const PtrVar to = r.ptr_local(word_end);
+    return r.in_set(u.rate_periods, u.inp, at, to);
+  };
   if (action == u.a_kertaa) {
-    if (!after_number || !number_after) return false;
+    if (!after_number || !(number_after || rate_period_after())) return false;
     m.expansion = &u.e_kertaa;
   }
   if (is_weekday(u, action) && capital.get(r) == 1 && !capital_weekday_stands(r, u, start, end, number_follows))

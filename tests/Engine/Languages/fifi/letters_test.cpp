@@ -624,6 +624,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Hinta 1,5 kk, ikä 1 v.", "hinta yksi pilkku viisi kuukautta ikä yksi vuosi"},
       // The x between two numbers is kertaa (äks was said); elsewhere the letter.
       {"Sarja 3 x 10, muuttuja x ja 5 x.", "sarja kolme kertaa kymmenen muuttuja äks ja viisi äks"},
+      // Between a number and a rate's period a dose's, and the times of a rate
+      // written short (äks was said, krt spelled).
+      {"Ota 3 x päivässä, kastele 2 krt/vko ja 1 krt/kk.",
+       "ota kolme kertaa päivässä kastele kaksi kertaa viikossa ja yksi kerta kuukaudessa"},
       // Written against the numbers too, a size (äks was said).
       {"Ovi 90x210 cm, 3X4 m.",
        "ovi yhdeksän kymmentä kertaa kaksi sataakymmenen senttimetriä kolme kertaa neljä metriä"},
