@@ -1708,9 +1708,12 @@ class Front {
     // the score out of the scale is said, where the slash was named.
     if (cp == '/' && rating(pos, end)) return say(reading_word("rating_out_of"), end);
     // A rate by a span of time after a number or a unit written short
-    // (72/λεπτό, 120 χλμ./ώρα) is said with ανά, as a price per month is,
-    // where the slash was named.
-    if (cp == '/' && (ascii_digit(before(pos)) || before(pos) == '.') && token_listed("per_span", word_at(end)))
+    // (72/λεπτό, 120 χλμ./ώρα), or after the times a dose is taken (3
+    // φορές/ημέρα), is said with ανά, as a price per month is, where the
+    // slash was named.
+    if (cp == '/' &&
+        (ascii_digit(before(pos)) || before(pos) == '.' || token_listed("per_after", previous_token(pos))) &&
+        token_listed("per_span", word_at(end)))
       return say(reading_word("per"), end);
     // An engine's size is written with the English point (1.3 λίτρων, 1.6
     // TSI) and said with the Greek decimal comma, where the point was
