@@ -1528,7 +1528,10 @@ class Front {
     std::size_t digits = pos;
     while (digits > 0 && !ascii_digit(byte(digits - 1))) --digits;
     while (digits > 0 && ascii_digit(byte(digits - 1))) --digits;
-    if (word_char(before(digits))) return 0;
+    // A size's second number after its x (90x210 εκ.) is measured as a
+    // number alone is; a number written against other letters is a code's.
+    const bool size = digits > 1 && byte(digits - 1) == 'x' && ascii_digit(byte(digits - 2));
+    if (word_char(before(digits)) && !size) return 0;
     const std::vector<std::string>* row = unit_before_word(pos);
     if (row == nullptr) row = form_at("unit", pos);
     if (row == nullptr) return 0;
@@ -1593,11 +1596,19 @@ class Front {
 
   // An abbreviation (Δρ., π.χ., σελ.): its words and its period.
   int abbreviation(std::size_t pos, std::size_t& end) {
-    const std::vector<std::string>* row = form_at("abbr", pos);
+    // A form read its own way before a number (περ. 200: περίπου).
+    const std::vector<std::string>* row = form_at("abbr_before_number", pos);
+    if (row != nullptr) {
+      std::size_t next = pos + (*row)[0].size();
+      while (next < n_ && blank_at(next)) ++next;
+      if (next >= n_ || !ascii_digit(byte(next))) row = nullptr;
+    }
+    if (row == nullptr) row = form_at("abbr", pos);
     // A form read only before a date, a day's number and its month (Παρ.
     // 8 Ιαν.: Friday, where Παρ. 2 is a paragraph's capital).
+    // So is it after a weekday and the dash of a span of days (Δευ-Παρ).
     if (row == nullptr && (row = form_at("abbr_before_date", pos)) != nullptr &&
-        !date_follows(pos + (*row)[0].size()) && !clock_follows(pos + (*row)[0].size()))
+        !date_follows(pos + (*row)[0].size()) && !clock_follows(pos + (*row)[0].size()) && !after_day_dash(pos))
       row = nullptr;
     // A compass point's adjective agrees with the noun after it: before a
     // masculine plural its words are that gender's (ΒΔ άνεμοι:
@@ -1697,9 +1708,12 @@ class Front {
     // the score out of the scale is said, where the slash was named.
     if (cp == '/' && rating(pos, end)) return say(reading_word("rating_out_of"), end);
     // A rate by a span of time after a number or a unit written short
-    // (72/λεπτό, 120 χλμ./ώρα) is said with ανά, as a price per month is,
-    // where the slash was named.
-    if (cp == '/' && (ascii_digit(before(pos)) || before(pos) == '.') && token_listed("per_span", word_at(end)))
+    // (72/λεπτό, 120 χλμ./ώρα), or after the times a dose is taken (3
+    // φορές/ημέρα), is said with ανά, as a price per month is, where the
+    // slash was named.
+    if (cp == '/' &&
+        (ascii_digit(before(pos)) || before(pos) == '.' || token_listed("per_after", previous_token(pos))) &&
+        token_listed("per_span", word_at(end)))
       return say(reading_word("per"), end);
     // An engine's size is written with the English point (1.3 λίτρων, 1.6
     // TSI) and said with the Greek decimal comma, where the point was
@@ -1722,6 +1736,10 @@ class Front {
     while (first > 0 && blank_at(first - 1)) --first;
     while (next < n_ && blank_at(next)) ++next;
     const bool spaced = first < pos && next > end;
+    // A span of days (Δευ-Παρ, Δευτέρα - Παρασκευή) runs with έως, as one
+    // of hours does: its dash was unsaid.
+    if ((cp == '-' || cp == 0x2013) && next < n_ && weekday_at(next) && after_day_dash(next))
+      return say(reading_word("range"), end);
     // Opening hours written with blanks round the dash (09:00 - 21:00) are
     // a range as 9:00-17:00 is: the dash between them was dropped.
     if (cp != 0x2212 && spaced && clock_ends_at(first) && ascii_digit(byte(next)))
@@ -2070,6 +2088,34 @@ class Front {
     return false;
   }
 
+  // The words name a weekday.
+  static bool weekday_words(std::string_view words) {
+    for (const std::vector<std::string>& day : reading_rows("weekday"))
+      if (!day.empty() && folded(day[0]) == folded(words)) return true;
+    return false;
+  }
+
+  // A weekday is written at pos: an abbreviation of one (Παρ, Κυρ too,
+  // which name a day only where a day is looked for) or the day's word.
+  bool weekday_at(std::size_t pos) const {
+    for (const char* key : {"abbr", "abbr_before_date"})
+      if (const std::vector<std::string>* row = form_at(key, pos); row != nullptr && weekday_words((*row)[1]))
+        return true;
+    return weekday_words(word_at(pos));
+  }
+
+  // A dash and blanks stand between pos and a weekday before them, read
+  // out or written as its word (Δευ-Παρ, Δευτέρα - Παρασκευή).
+  bool after_day_dash(std::size_t pos) const {
+    while (pos > 0 && blank_at(pos - 1)) --pos;
+    int n = 0;
+    if (pos == 0) return false;
+    const std::size_t dash = before_start(pos);
+    const uint32_t cp = at(dash, n);
+    if (cp != '-' && cp != 0x2013) return false;
+    return after_weekday(dash) || weekday_words(previous_token(dash));
+  }
+
   // Only blanks stand between the last weekday read out and pos.
   bool after_weekday(std::size_t pos) const {
     if (weekday_end_ == std::string_view::npos || weekday_end_ > pos) return false;
@@ -2191,6 +2237,35 @@ class Front {
           from = comma + 1;
         }
         return 1;
+      }
+    }
+    // A race's time with parts of its second after the decimal comma
+    // (1:12,3, 59:01,25) is minutes and seconds: read as a clock, its
+    // minutes were an hour's and its seconds minutes.
+    if (count <= 2 && byte(run_end) == ':' && digit_at(run_end + 1) && digit_at(run_end + 2) &&
+        byte(run_end + 3) == ',' && digit_at(run_end + 4)) {
+      constexpr std::size_t kMostDecimals = 3;
+      std::size_t decimals_end = run_end + 4;
+      while (digit_at(decimals_end) && decimals_end - (run_end + 4) <= kMostDecimals) ++decimals_end;
+      const uint64_t seconds = static_cast<uint64_t>((byte(run_end + 1) - '0') * 10 + (byte(run_end + 2) - '0'));
+      const ReadingRows& names = reading_rows("duration");
+      if (decimals_end - (run_end + 4) <= kMostDecimals && seconds <= 59 && names.size() == 3 &&
+          names[1].size() >= 2 && names[2].size() >= 2) {
+        std::string words;
+        cardinal_words(words, value);
+        join(words, names[1][value == 1 ? 0 : 1]);
+        join(words, reading_word("clock_and"));
+        cardinal_words(words, seconds);
+        join(words, character_name(','));
+        // Zeros opening the decimals are said, as the comma's digits are.
+        std::size_t d = run_end + 4;
+        for (; d + 1 < decimals_end && byte(d) == '0'; ++d) cardinal_words(words, 0);
+        uint64_t parts = 0;
+        for (; d < decimals_end; ++d) parts = parts * 10 + static_cast<uint64_t>(byte(d) - '0');
+        cardinal_words(words, parts);
+        join(words, names[2][1]);
+        end = decimals_end;
+        return say(words, end);
       }
     }
     if (count <= 2 && clock_sign && digit_at(run_end + 1) && digit_at(run_end + 2) &&

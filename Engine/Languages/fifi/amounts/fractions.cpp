@@ -131,8 +131,23 @@ bool convert_fin_fraction(rvm::Rule& r, const FractionUses& u, PtrVar num_start,
   X(Text, group_blank, "numbers.group_blank")         \
   X(Text, group_separator, "numbers.group_separator") \
   X(Rule, join_groups, "join_blank_groups")           \
+  X(Texts, tyre_rim, "amounts.tyre_rim amounts.tyre_rim_z") \
   X(Rule, fraction, "convert_fin_fraction")
 RVM_USES(WrittenFractionUses, FIN_WRITTEN_FRACTION_USES);
+
+// A tyre's rim after its width and profile (205/55 R16, 205/55R16, 225/45
+// ZR17): the letters and the rim's inches follow the denominator, perhaps
+// after a blank each.
+bool tyre_rim_follows(const rvm::Rule& r, const WrittenFractionUses& u, uint32_t p) {
+  uint32_t next = 0;
+  if (spells(r, u.inp, p, u.group_blank, &next)) p = next;
+  bool rim = false;
+  for (const rvm::use::Text& t : u.tyre_rim) rim = rim || spells(r, u.inp, p, t, &next);
+  if (!rim) return false;
+  p = next;
+  if (spells(r, u.inp, p, u.group_blank, &next)) p = next;
+  return is_digit_at(r, u, p);
+}
 
 // Digits, the slash, digits: a denominator of zeros makes no fraction.
 bool is_fin_fraction(rvm::Rule& r, const WrittenFractionUses& u, PtrVar start, PtrVar end) {
@@ -166,6 +181,9 @@ bool is_fin_fraction(rvm::Rule& r, const WrittenFractionUses& u, PtrVar start, P
                                            digit_run(r, u, next, &group_end) == 3;)
       den_end = group_end;
   }
+  // A tyre's size is its numbers, where read as a fraction its profile was
+  // fifty-fifths (205/55 R16).
+  if (groups == 0 && tyre_rim_follows(r, u, den_end)) return false;
   bool zeros = true;
   for (uint32_t p = den_start; zeros && !same_place(r, u.inp, p, den_end); p = past(char_after(r, u.inp, p)))
     zeros = char_is(r, u.inp, p, u.digit_a);

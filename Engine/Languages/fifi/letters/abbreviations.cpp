@@ -16,6 +16,7 @@
 // keeps the sentence open before a capital; after one that closes a list
 // or follows a number the capital may open the next sentence.
 #include <cstdint>
+#include <initializer_list>
 
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/abbreviation_lookup.h"
@@ -121,7 +122,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, arkisin) R(X, puheenjohtaja) R(X, tata_kuuta) FIN_ABBR_WEEKDAYS(R, X) FIN_ABBR_MONTHS(R, X)          \
   R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana) R(X, tuhatta_kilometria) R(X, a_hinta) \
   R(X, lyontia_minuutissa) R(X, kierrosta_minuutissa) \
-  R(X, ruokalusikallista) R(X, teelusikallista)
+  R(X, ruokalusikallista) R(X, teelusikallista) R(X, merenpinnan_ylapuolella)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
 // Virtanen"): their period keeps the sentence open.
@@ -134,7 +135,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, vuosisata) R(X, kirjoittanut) R(X, suomeksi) R(X, saksaksi) R(X, ranskaksi) R(X, virkaa_tekeva)     \
   R(X, nykyaan) R(X, syntynyt) R(X, diplomi_insinoori) R(X, pois_lukien) R(X, maksimi) R(X, minimi)  \
   R(X, viimeistaan) R(X, vuosimalli) R(X, opus) R(X, keskimaarin) R(X, velaton_hinta) R(X, rakennusvuosi)   \
-  R(X, kuollut)
+  R(X, kuollut) R(X, vahintaan)
 // Measure words whose vowels are back (their vowel a) or front (ä).
 #define FIN_ABBR_MEASURE_BACK(R, X)                                                                               \
   R(X, kilogramma) R(X, milligramma) R(X, desilitra) R(X, senttilitra) R(X, markka)                           \
@@ -147,15 +148,16 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // Measure words whose stem grades before an ending.
 #define FIN_ABBR_GRADED(R, X) R(X, minuutti) R(X, sekunti) R(X, viikko)
 // Measure words only after a number or before a period inside a sentence.
-#define FIN_ABBR_COUNTED_BACK(R, X) R(X, tonni) R(X, gramma) R(X, litra) R(X, hehtaari) R(X, tunti)
+#define FIN_ABBR_COUNTED_BACK(R, X) R(X, tonni) R(X, gramma) R(X, litra) R(X, hehtaari) R(X, tunti) R(X, kerta)
 #define FIN_ABBR_COUNTED_FRONT(R, X) R(X, metri)
 // Measure words only after a number: a data sheet's units, whose capitals
 // are a name's initials elsewhere ("Kaarle V.", "W. Virtanen").
 #define FIN_ABBR_UNIT_BACK(R, X) \
   R(X, hevosvoima_unit) R(X, voltti) R(X, watti) R(X, megawatti) R(X, gigatavu) R(X, megatavu) R(X, teratavu) R(X, kilotavu)     \
-  R(X, milliampeeri) R(X, milliampeeritunti) R(X, hehtopascali) R(X, millimooli) R(X, millisekunti)
+  R(X, milliampeeri) R(X, milliampeeritunti) R(X, hehtopascali) R(X, millimooli) R(X, millisekunti) R(X, mooli) \
+  R(X, solmu) R(X, bofori)
 #define FIN_ABBR_UNIT_FRONT(R, X) R(X, hertsi) R(X, kilohertsi) R(X, megahertsi) R(X, gigahertsi) \
-  R(X, newtonmetri) R(X, elohopeamillimetri) R(X, nanometri)
+  R(X, newtonmetri) R(X, elohopeamillimetri) R(X, nanometri) R(X, megapikseli)
 // ... whose stem grades before an ending (2 mom. kaksi momenttia, 1
 // mom:n yhden momentin).
 #define FIN_ABBR_COUNTED_GRADED(R, X) R(X, momentti)
@@ -211,6 +213,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Action, a_millimetri, "abbreviations:millimetri")                      \
   X(Action, a_kertaa, "abbreviations:kertaa")                              \
   X(Text, e_kertaa, "abbr.kertaa")                                         \
+  X(Set, rate_periods, "abbr.rate_periods")                                \
   X(Action, a_telephone_p, "abbreviations:puhelin_p")                      \
   X(Text, zero, "abbr.zero")                                               \
   X(Text, kuukausi_stem, "abbr.kuukausi_stem")                             \
@@ -304,6 +307,24 @@ bool capital_weekday_stands(rvm::Rule& r, const FinAbbrUses& u, const PtrVar& st
   for (const rvm::use::Text* day : days) {
     uint32_t spelled = 0;
     if (nc::spells_any_case(r, u.inp, from, *day, &spelled) && spelled == nc::before(before)) return true;
+  }
+  return false;
+}
+
+// One of the words stands read out before the token, a blank and perhaps
+// the period its abbreviation kept between them (katso before s.).
+bool read_before(const rvm::Rule& r, const FinAbbrUses& u, uint32_t start,
+                 std::initializer_list<const rvm::use::Text*> words) {
+  namespace nc = lang_common::text::numbers;
+  const uint32_t blank = nc::char_before(r, u.inp, start);
+  if (blank == 0 || !r.token_named(blank, u.blank)) return false;
+  uint32_t to = nc::before(blank);
+  if (const uint32_t c = nc::char_before(r, u.inp, to); c != 0 && r.token_named(c, u.period)) to = nc::before(c);
+  for (const rvm::use::Text* w : words) {
+    uint32_t from = 0;
+    if (!nc::spells_before_any_case(r, u.inp, to, *w, &from)) continue;
+    const uint32_t c = nc::char_before(r, u.inp, from);
+    if (c == 0 || !r.token_is(c, u.letter)) return true;
   }
   return false;
 }
@@ -506,9 +527,18 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     }
   }
   // The x between two numbers is the product's or the size's (3 x 12:
-  // kolme kertaa kaksitoista); elsewhere it is the letter (äks was said).
+  // kolme kertaa kaksitoista), and between a number and a rate's period a
+  // dose's (3 x päivässä); elsewhere it is the letter (äks was said).
+  const auto rate_period_after = [&] {
+    const PtrVar at = r.ptr_local(end.get());
+    uint32_t word_end = 0;
+    if (lang_common::text::pass_all(r, u.before_number, at) == 0 || !letters_from(r, u, at.get(), &word_end))
+      return false;
+    const PtrVar to = r.ptr_local(word_end);
+    return r.in_set(u.rate_periods, u.inp, at, to);
+  };
   if (action == u.a_kertaa) {
-    if (!after_number || !number_after) return false;
+    if (!after_number || !(number_after || rate_period_after())) return false;
     m.expansion = &u.e_kertaa;
   }
   if (is_weekday(u, action) && capital.get(r) == 1 && !capital_weekday_stands(r, u, start, end, number_follows))
@@ -524,7 +554,9 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     m.expansion = &u.e_puhelin;
     m.open = true;
   }
-  if (action == u.a_sivu && date_follows()) {
+  // After katso or vertaa the s. is the page whatever its number looks
+  // like (Ks. s. 12.3.: sivu, where it was read as born on a date).
+  if (action == u.a_sivu && date_follows() && !read_before(r, u, start.get(), {&u.e_katso, &u.e_vertaa})) {
     m.expansion = &u.e_syntynyt;
     m.open = true;
   } else if (action == u.a_sivu) {

@@ -274,12 +274,20 @@ bool has_num_case_ending(rvm::Rule& r, const NumEndingUses& u, PtrVar number_end
   return true;
 }
 
-#define IS_NOUNADJ_USES(X) X(Stream, inp, "inp") X(Set, caseless, "case_free_words")
+#define IS_NOUNADJ_USES(X)                      \
+  X(Stream, inp, "inp")                         \
+  X(Value, letter, "inp.character_type=letter") \
+  X(Text, separator, "ending.separator")        \
+  X(Set, caseless, "case_free_words")
 RVM_USES(IsNounadjUses, IS_NOUNADJ_USES);
 
-// Words that give no case to a number before them ("5 prosenttia").
+// Words that give no case to a number before them ("5 prosenttia"),
+// unless a unit among them has its case written after it (5 min:n, 12
+// kn:n: the number is in the ending's case, where it stayed viisi).
 bool is_nounadj(rvm::Rule& r, const IsNounadjUses& u, PtrVar start, PtrVar end) {
-  return !r.in_set(u.caseless, u.inp, start, end);
+  if (!r.in_set(u.caseless, u.inp, start, end)) return true;
+  const PtrVar at = r.ptr_local(end.get());
+  return r.consume(u.separator, at) && lang_common::text::next_on(r, u.inp, at, u.letter);
 }
 
 #define WORD_END_USES(X)                               \

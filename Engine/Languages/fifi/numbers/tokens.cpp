@@ -70,7 +70,10 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Text, joining, "numbers.joining")                  \
   X(Short, number_case, "number_case")                 \
   X(Short, second_case, "second_number_case")          \
-  X(Short, elative, "elative_case")
+  X(Short, elative, "elative_case")                   \
+  X(Text, joiner, "numbers.joiner")                    \
+  X(Text, joiner_capital, "numbers.joiner_capital")    \
+  X(Text, joiner_words, "numbers.joiner_words")
 RVM_USES(FinDigitsToWordsUses, FIN_DIGITS_TO_WORDS_USES);
 
 // The token's kinds in their order; a token none of them takes is a
@@ -106,14 +109,23 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
   // So is one after a word that asks for it (viite, the asterisk of a
   // masked card), a word of its own, and a long run of digits written
   // against the capitals spelled before it, a parcel's or an account's
-  // code (JJFI12345678), which was read as millions.
-  constexpr int kFewestCodeDigits = 5;
+  // code (JJFI12345678), which was read as millions; and an account's
+  // number (FI12 3456 7890 1234 56), its two check digits written against
+  // the country's capitals and its groups of four after them, which were
+  // read as thousands.
+  constexpr int kFewestCodeDigits = 5, kCheckDigits = 2, kAccountGroup = 4;
   bool dictated = phone_digits >= kFewestPhoneDigits;
-  if (uint32_t code_end = 0; u.previous_kind.get(r) == u.spelled_kind.get(r) &&
-                             digit_run(r, u, start.get(), &code_end) >= kFewestCodeDigits) {
-    const PtrVar names_end = r.ptr_local();
-    dictated = !lang_common::text::text_blank_before(r, u, start, names_end) &&
-               r.token_is(char_before(r, u.inp, names_end.get()), u.letter);
+  const auto account_groups = [&](uint32_t check_end) {
+    uint32_t group = 0, group_end = 0;
+    return spells(r, u.inp, check_end, u.group_blank, &group) && digit_run(r, u, group, &group_end) == kAccountGroup;
+  };
+  if (uint32_t code_end = 0; u.previous_kind.get(r) == u.spelled_kind.get(r)) {
+    const int run = digit_run(r, u, start.get(), &code_end);
+    if (run >= kFewestCodeDigits || (run == kCheckDigits && account_groups(code_end))) {
+      const PtrVar names_end = r.ptr_local();
+      dictated = !lang_common::text::text_blank_before(r, u, start, names_end) &&
+                 r.token_is(char_before(r, u.inp, names_end.get()), u.letter);
+    }
   }
   for (std::size_t i = 0; i < u.dictated_after.member.size() && !dictated; ++i) {
     uint32_t word = 0;
@@ -147,6 +159,18 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
     const bool code = digit_run(r, u, start.get(), &run_end) >= 2 || dictated;
     end.set(r, run_end);
     r.call(u.single_chars, start, end);
+    // An area code with the subscriber's number after its hyphen (040-1234567,
+    // 09-123 4567) is one telephone number: the hyphen is the pause between
+    // its groups, where it was named and the number read as millions. Two
+    // digits after the hyphen may end a range (05-10), and stay its own.
+    constexpr int kFewestSubscriberDigits = 3;
+    if (uint32_t after = 0, subscriber_end = 0;
+        code && spells(r, u.inp, end.get(), u.joining, &after) &&
+        digit_run(r, u, after, &subscriber_end) >= kFewestSubscriberDigits &&
+        !spells(r, u.inp, subscriber_end, u.joining, nullptr)) {
+      const PtrVar hyphen = r.ptr_local(end.get()), subscriber = r.ptr_local(after);
+      r.insert(u.group_blank, hyphen, subscriber);
+    }
     // A code of two digits or more opening with zero, with groups of
     // digits after it set apart by blanks, is a telephone number (040 123
     // 4567), as is one after its country's code: its groups are said
@@ -162,6 +186,9 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
   }
   if (r.call(u.fraction, start, end)) return true;
   r.call(u.digits, start, end);
+  // Two numbers joined by the x alone (90x210) are a size, said kertaa:
+  // split off, the x was read as its letter (äks).
+  join_numbers(r, u, end);
   return true;
 }
 

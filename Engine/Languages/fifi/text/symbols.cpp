@@ -29,6 +29,7 @@ using rvm::ShortVar;
   X(Value, letter, "inp.character_type=letter") \
   X(Text, slash, "slash.slash")                 \
   X(Text, before_word, "slash.before_word")     \
+  X(Text, ending_separator, "ending.separator") \
   X(Texts, per_forms, "slash.per_form1..slash.per_form20") \
   X(Texts, per_words, "slash.per_word1..slash.per_word20") \
   X(Short, token_context, "token_context")      \
@@ -63,6 +64,15 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
       if (!r.call(u.end_of_word, form_end) &&
           !(r.scan(next, u.inp, rvm::rightwards) && r.text(u.slash)))
         continue;
+      // A case written after the rate (6,5 l/100 km:n kulutus) is the whole
+      // measure's, whose amount is read already; the rate keeps its own case
+      // and the ending goes with it, where the colon and the n were named.
+      next.set(r, form_end.get());
+      if (r.consume(u.ending_separator, next) && next_is(r, u, next, u.letter)) {
+        while (next_is(r, u, next, u.letter) && past_one(r, u, next, next)) {
+        }
+        form_end.set(r, next.get());
+      }
       if (!r.insert(u.per_words.member[i], before, form_end)) break;
       end.set(r, form_end.get());
       u.token_kind.set(r, u.letter_sequence_kind.get(r));

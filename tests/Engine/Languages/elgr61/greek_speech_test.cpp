@@ -255,7 +255,7 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // letters and its period ended the sentence); the small δευτ. stays
       // the second.
       {"Δευ. 4 Ιαν. και Τετ. 6 Ιαν.", "Δευτέρα τέσσερις Ιανουαρίου και Τετάρτη έξι Ιανουαρίου."},
-      {"Ανοιχτά Δευτ.-Σαβ. και Κυρ. σε 5 δευτ.", "Ανοιχτά Δευτέρα Σάββατο και Κυριακή σε πέντε δευτερόλεπτα."},
+      {"Ανοιχτά Δευτ.-Σαβ. και Κυρ. σε 5 δευτ.", "Ανοιχτά Δευτέρα έως Σάββατο και Κυριακή σε πέντε δευτερόλεπτα."},
       // The capital Παρ. is Friday before a date or a clock time; the
       // paragraph's capital elsewhere is left as it was.
       {"Παρ. 8 Ιαν. και Παρ. 8 Ιανουαρίου.", "Παρασκευή οκτώ Ιανουαρίου και Παρασκευή οκτώ Ιανουαρίου."},
@@ -396,8 +396,38 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Πήρε 5 εκ. ευρώ, 1 εκ. € και 10 εκ. κατοίκους.",
        "Πήρε πέντε εκατομμύρια ευρώ, ένα εκατομμύριο ευρώ και δέκα εκατομμύρια κατοίκους."},
       {"Μήκος 30 εκ. και 1 εκ. πλάτος.", "Μήκος τριάντα εκατοστά και ένα εκατοστό πλάτος."},
+      // So after a size's second number, written against its x (εκ. was
+      // read as a word).
+      {"Πόρτα 90x210 εκ. τώρα.", "Πόρτα ενενήντα επί διακόσια δέκα εκατοστά τώρα."},
+      // An earthquake's magnitude (the letter was said); alone the letter.
+      {"Σεισμός 4,5 R στην Κρήτη, το R.", "Σεισμός τέσσερα κόμμα πέντε Ρίχτερ στην Κρήτη, το ar."},
+      // A laboratory's capital L, a weather station's hectopascals and a
+      // log's knots (their letters were read as English words, the slash
+      // before L named).
+      // A seed packet's about before its number (read as the case, περίπτωση),
+      // its pack after the slash (named) and its weeks (read as a word) in
+      // their number's gender; περ. before no number stays the case.
+      {"Σπόροι περ. 200 τεμ./συσκ., σε 3-4 εβδ. ή 1 εβδ., στην περ. αυτή.",
+       "Σπόροι περίπου διακόσια τεμάχια ανά συσκευασία, σε τρεις έως τέσσερις εβδομάδες ή μία εβδομάδα, στην "
+       "περίπτωση αυτή."},
+      // A dose's times before the slash of its rate (the slash was named) and
+      // an old coin's drachmas (spelled, the period ended the sentence).
+      {"Λήψη 3 φορές/ημέρα, 1 φορά/εβδομάδα, νόμισμα 1 δρχ. 1976 και 5 δρχ.",
+       "Λήψη τρεις φορές ανά ημέρα, μία φορά ανά εβδομάδα, νόμισμα μία δραχμή χίλια εννιακόσια εβδομήντα έξι και "
+       "πέντε δραχμές."},
+      // A church's Ι.Ν. in its article's case (spelled).
+      {"Γάμος στον Ι.Ν. Αγίου Νικολάου, ο Ι.Ν. Αγίας Σοφίας, ωράριο του Ι.Ν. Αγίου Δημητρίου.",
+       "Γάμος στον Ιερό Ναό Αγίου Νικολάου, ο Ιερός Ναός Αγίας Σοφίας, ωράριο του Ιερού Ναού Αγίου Δημητρίου."},
+      {"Διάλυμα 1 mol/L, 1,5 L, πίεση 1013 hPa, άνεμος 15 kn και 1 kn.",
+       "Διάλυμα ένα μολ ανά λίτρο, ένα κόμμα πέντε λίτρα, πίεση χίλια δεκατρία εκτοπασκάλ, άνεμος δεκαπέντε κόμβοι "
+       "και ένα κόμβος."},
       {"Ύψος 30 εκ. Το βάρος.", "Ύψος τριάντα εκατοστά. Το βάρος."},
       {"Από 12-19 Μαΐου.", "Από δώδεκα έως δεκαεννέα Μαΐου."},
+      // A race's time with parts of its second is minutes and seconds (read
+      // as a clock, the minutes were its hour).
+      {"Χρόνος 1:12,3 και 59:01,05.",
+       "Χρόνος ένα λεπτό και δώδεκα κόμμα τρία δευτερόλεπτα και πενήντα εννέα λεπτά και ένα κόμμα μηδέν πέντε "
+       "δευτερόλεπτα."},
       // A score is its two numbers: one that runs down or stays, or any
       // after a word that tells a result; a range runs up.
       {"Έληξε 3-1, μετά 2-2 και ήττα 0-2, για 2-3 άτομα.",
@@ -436,9 +466,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "βορειοδυτικοί άνεμοι πέντε μποφόρ, άνεμοι νοτιοανατολικοί, φυσούν βορειοανατολικά και η νι δέλτα."},
       // A timetable's weekdays without their periods (read as words), an
       // engine's litres and revolutions (spelled); Κυρ before a name is no
-      // day.
+      // day. A span of days runs with έως (its dash was unsaid), Παρ after
+      // its dash a day too.
       {"Ανοιχτό Δευ-Παρ 07:00, Σαβ 10:00, Κυρ 12:00, ο Κυρ Γιάννης.",
-       "Ανοιχτό Δευτέρα Παρασκευή επτά, Σάββατο δέκα, Κυριακή δώδεκα, ο κυρ Γιάννης."},
+       "Ανοιχτό Δευτέρα έως Παρασκευή επτά, Σάββατο δέκα, Κυριακή δώδεκα, ο κυρ Γιάννης."},
+      {"Ανοιχτό Τρι-Σαβ, Δευτέρα - Παρασκευή, Δευ.-Παρ. και Καλά-Παρ τώρα.",
+       "Ανοιχτό Τρίτη έως Σάββατο, Δευτέρα έως Παρασκευή, Δευτέρα έως Παρασκευή και Καλά παρ τώρα."},
       {"Κινητήρας 1.6 lt, 1 lt, 8500 σ.α.λ. και 5000 rpm.",
        "Κινητήρας ένα κόμμα έξι λίτρα, ένα λίτρο, οκτώ χιλιάδες πεντακόσιες στροφές ανά λεπτό και πέντε χιλιάδες "
        "στροφές ανά λεπτό."},

@@ -614,6 +614,11 @@ TEST_F(FinnishAmounts, AWrittenFractionHasADenominatorOtherThanZero) {
       {"1/2020 x", kRefused, nullptr},
       {"1/2000 x", kRead, "osa"},
       {"7/1000 x", kRead, "osaa"},
+      // A tyre's width and profile before its rim (the profile was
+      // fifty-fifths).
+      {"205/55 R16 x", kRefused, nullptr},
+      {"205/55R16 x", kRefused, nullptr},
+      {"225/45 ZR17 x", kRefused, nullptr},
   };
   for (const auto& row : rows) {
     lay(row.text);

@@ -624,6 +624,13 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Hinta 1,5 kk, ikä 1 v.", "hinta yksi pilkku viisi kuukautta ikä yksi vuosi"},
       // The x between two numbers is kertaa (äks was said); elsewhere the letter.
       {"Sarja 3 x 10, muuttuja x ja 5 x.", "sarja kolme kertaa kymmenen muuttuja äks ja viisi äks"},
+      // Between a number and a rate's period a dose's, and the times of a rate
+      // written short (äks was said, krt spelled).
+      {"Ota 3 x päivässä, kastele 2 krt/vko ja 1 krt/kk.",
+       "ota kolme kertaa päivässä kastele kaksi kertaa viikossa ja yksi kerta kuukaudessa"},
+      // Written against the numbers too, a size (äks was said).
+      {"Ovi 90x210 cm, 3X4 m.",
+       "ovi yhdeksän kymmentä kertaa kaksi sataakymmenen senttimetriä kolme kertaa neljä metriä"},
       // So is the product's sign (kertolaskumerkki was said); alone or after a
       // number with none after it, its name.
       {"Koko 5 × 5 ja 2×3 m, merkki × ja 5 ×.",
@@ -647,6 +654,21 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // A food label's energy, a measure word, and a work's number (op. ended
       // the sentence; kcal was read as a word).
       {"Energiaa 5 kcal, 1 kcal, sinfonia op. 9.", "energiaa viisi kilokaloria yksi kilokalori sinfonia opus yhdeksän"},
+      // A chemist's moles, a log's knots and a height above the sea (spelled
+      // or read as words; after kn the number took its n for a genitive's),
+      // and a unit that gives no case with its case written after it (viisi
+      // minuutin was read).
+      {"Liuos 1 mol/l, tuuli 15 kn, 1 kn, 12 kn:n puuska, 5 min:n tauko, huippu 1 324 m mpy.",
+       "liuos yksi mooli litrassa tuuli viisi toista solmua yksi solmu kahden toista solmun puuska viiden minuutin "
+       "tauko huippu tuhat kolme sataakaksi kymmentäneljä metriä merenpinnan yläpuolella"},
+      // An offer's least amount and the wind's force on the Beaufort scale
+      // (väh. ended the sentence; Bft was spelled).
+      {"Korotus väh. 50 €, Väh. 5 henkeä, tuulta 4 Bft ja 1 Bf.",
+       "korotus vähintään viisi kymmentä euroa vähintään viisi henkeä tuulta neljä boforia ja yksi bofori"},
+      // A camera's megapixels after their number (spelled: äm pee äks);
+      // MP alone keeps its letters.
+      {"Kamera 12 Mpx, 1 Mpx, 8 MP:n ja MP on.",
+       "kamera kaksi toista megapikseliä yksi megapikseli kahdeksan megapikselin ja äm pee on"},
       // A classified ad's asking price, horsepower, kilometres in thousands
       // and telephone (spelled: hoo pee, tee koo äm, pee); p. before no
       // zero-led number stays the letter.
@@ -696,6 +718,9 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Odota 5 s ja lähde.", "odota viisi sekuntia ja lähde"},
       {"Odota 5 s.", "odota viisi sekuntia"},
       {"Katso s. 5 nyt.", "katso sivu viisi nyt"},
+      // After katso or vertaa the page, whatever its number looks like
+      // (syntynyt was read, as before a date).
+      {"Ks. s. 12.3. ja vrt. s. 4.5.", "katso sivu kahdes toista kolmatta ja vertaa sivu neljäs viidettä"},
       {"Hän on 5 v. vanha.", "hän on viisi vuotta vanha"},
   };
   for (const auto& c : cases) {

@@ -496,6 +496,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // A consumption or a price by a hundred of a unit (the slash was named).
       {"Kulutus 6 l/100 km, 2 \x80/100 g.", "kulutus kuusi litraa sadalla kilometrillä kaksi euroa sadalta grammalta",
        {"get_case"}},
+      // The case written after such a rate goes with it (the colon and the n
+      // were named after kilometrillä).
+      {"Auto 6,5 l/100 km:n kulutuksella.", "auto kuusi pilkku viisi litraa sadalla kilometrillä kulutuksella",
+       {"get_case"}},
       // An area or a volume is one measure word (m\xb2 was read äm
       // yläindeksi kaksi).
       {"Kaksio 54 m\xb2, 1 m\xb2 ja 3 m\xb3.",
@@ -657,6 +661,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Juna IC 27 Helsinkiin, kaava nro 12345 nähtävillä.",
        "juna ii see kaksikymmentäseitsemän helsinkiin kaava numero kaksitoistatuhatta kolmesataaneljäkymmentäviisi "
        "nähtävillä", {"get_case", "tok_dict"}},
+      // ... numero in its cases too (viiteen taloon and viiteen numeroon were read).
+      {"Soitin numeroon 5 Helsinkiin, numerosta 5 numeroon 7.",
+       "soitin numeroon viisi helsinkiin numerosta viisi numeroon seitsemän", {"get_case"}},
       {"Vuonna 1995 ja kesällä 3000 tuli.", "vuonna tuhat yhdeksänsataayhdeksänkymmentäviisi ja kesällä kolmetuhatta tuli",
        {"get_case"}},
       {"1234567890123 kertaa.", "yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän nolla yksi kaksi kolme kertaa",
@@ -764,6 +771,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Puh. 040 123 4567 tai 09 1234567, ei 0 500.",
        "puhelin nolla neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän tai nolla yhdeksän yksi kaksi "
        "kolme neljä viisi kuusi seitsemän ei nolla viisisataa", {"get_case"}},
+      // So is the subscriber's number after the area code's hyphen (viiva and
+      // millions were read); two digits after a zero's hyphen stay a range.
+      {"Puh. 040-1234567, 09-123 4567 tai 05-10.",
+       "puhelin nolla neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän nolla yhdeksän yksi kaksi kolme "
+       "neljä viisi kuusi seitsemän tai nolla viisi viiva kymmenen", {"get_case"}},
       // So are the groups after a plus and a country's code; a plus before a
       // short number stays the sign.
       {"Soita +358 40 123 4567, ei +25.",
@@ -780,6 +792,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"L\xe4hetys JJFI12345678 ja A 123456.",
        "lähetys jii jii äf ii yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan ja aa "
        "satakaksikymmentäkolmetuhatta neljäsataaviisikymmentäkuusi", {"get_case"}},
+      // So is an account's number after its country's capitals, its check
+      // digits and its groups of four (read as twelve and thousands); the
+      // capitals with two digits alone keep their number.
+      {"Tili FI12 3456 7890 1234 56, malli FI12.",
+       "tili äf ii yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän nolla yksi kaksi kolme neljä "
+       "viisi kuusi malli äf ii kaksitoista", {"get_case"}},
       // After a hyphen, too, a leading zero makes a code (2027-0045 read
       // nollatuhatta neljäkymmentäviisi).
       {"Lasku 2027-0045 ja koodi 12-007.", "lasku kaksituhattakaksikymmentäseitsemän viiva nolla nolla neljä viisi "
