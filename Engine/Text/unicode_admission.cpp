@@ -602,6 +602,25 @@ class Admission {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
   }
 
+  // A vulgar fraction (⅓, ⅞) in a voice whose sign rows give its words:
+  // alone it is said by them (one third, un tiers), where its plain text,
+  // a digit, the slash and a digit, was read one slash three; after a
+  // number its plain text stays, which the number's reader says with the
+  // whole (2⅓, two and one third); after the text's own blank (2 ⅓) it
+  // goes without its leading one, two blanks parting the fraction from its
+  // whole (two one slash three). 1 when cp is no such fraction.
+  int vulgar_fraction(uint32_t cp, std::size_t pos) {
+    if (cp < 0x2150 || cp > 0x215E) return 1;
+    const char* words = sign_words(cp, mode_, locale_);
+    const CompatRow* row = find_cp(tables().compat, cp);
+    if (words == nullptr || row == nullptr) return 1;
+    if (!close_run()) return -2;
+    if (!digit_before(pos)) return out_.say(words) ? 0 : -2;
+    std::string plain = compat_plain(cp, tables().str(row->text));
+    if (admission_space(char_ending_at(pos)) && !plain.empty() && plain.front() == ' ') plain.erase(0, 1);
+    return out_.add(plain) ? 0 : -2;
+  }
+
   bool digit_after(std::size_t pos) const {
     uint32_t cp = 0;
     pos = after_blanks(pos, cp);
@@ -937,6 +956,7 @@ class Admission {
     if (m == 0 && spell_ == 0) {
       if (const int rc = ohm(cp, pos, end); rc != 1) return rc;
       if (micro_mu(cp, pos, end)) return close_run() && out_.scalar(0xB5) ? 0 : -2;
+      if (const int rc = vulgar_fraction(cp, pos); rc != 1) return rc;
     }
 
     // Said as the one sign, from the same words as the sign itself; "=="

@@ -220,6 +220,14 @@ TEST(UnicodeAdmission, OrdinaryTextPerVoice) {
       // The Greek mu after a number before a unit's letter is the micro sign.
       {"5 \xCE\xBCm 5\xCE\xBC" "F", kItalian, "5 \xC2\xB5m 5\xC2\xB5" "F"},
       {"\xEF\xAC\x81sh H\xE2\x82\x82O", kSpanish, "fish H2O"},
+      // A vulgar fraction alone by the voice's words (one slash three was
+      // read); after a number its plain text, which the number's reader says
+      // with the whole, after the text's own blank without a second one.
+      // Where the voice reads the plain text as a fraction, that text.
+      {"\xE2\x85\x93 2\xE2\x85\x94 2 \xE2\x85\x9B", kUsEnglish, " one third  2 2/3 2 1/8"},
+      {"\xE2\x85\x9E", kUkEnglish, " seven eighths "},
+      {"\xE2\x85\x93 2\xE2\x85\x93", kFrench, " un tiers  2 1/3"},
+      {"\xE2\x85\x93", kSpanish, " 1/3"},
       {"\xEF\xAC\x81", kMandarin, "\xEF\xAC\x81"},
       {"\xCE\xAC\xE4\xB8\x80", kGreek, "\xCE\xAC\xE4\xB8\x80"},  // its own letter; an ideograph as before
       // The comparison signs, by their words in the voice's language (the

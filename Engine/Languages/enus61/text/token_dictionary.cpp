@@ -79,6 +79,7 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, degrees, after_number)             \
   R(X, micrometers, after_number)         \
   R(X, micrograms, after_number)          \
+  R(X, microliters, after_number)         \
   R(X, square_m, after_number)            \
   R(X, square_km, after_number)           \
   R(X, square_cm, after_number)           \

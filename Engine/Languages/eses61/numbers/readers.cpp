@@ -497,7 +497,7 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   R(X, paren_close) R(X, bracket_open) R(X, bracket_close) R(X, brace_open) R(X, brace_close) R(X, quote)           \
   R(X, underscore) R(X, backslash) R(X, less) R(X, greater) R(X, bar) R(X, tilde) R(X, caret) R(X, angle_open)     \
   R(X, angle_close) R(X, section) R(X, copyright) R(X, registered) R(X, times) R(X, divided) R(X, plus_minus)       \
-  R(X, middle_dot) R(X, half) R(X, quarter) R(X, three_quarters) R(X, yen) R(X, cent)       \
+  R(X, trade_mark) R(X, middle_dot) R(X, half) R(X, quarter) R(X, three_quarters) R(X, yen) R(X, cent)       \
   R(X, superscript_one) R(X, squared) R(X, cubed)
 // Names said only while a string is spelled: in a text these marks are
 // read otherwise or not at all, and y alone is the conjunction.

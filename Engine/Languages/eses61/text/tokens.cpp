@@ -22,14 +22,14 @@ using rvm::PtrVar;
 // Readings that replace the token wherever it stands.
 #define TOKEN_PLAIN(R, X)                                                                              \
   R(X, y_o) R(X, s_n) R(X, c_c) R(X, i_d) R(X, i_d_i) R(X, c_plus_plus) R(X, numero) R(X, ok)         \
-      R(X, veinticuatro_siete) R(X, a_a) R(X, celsius) R(X, am) R(X, pm) R(X, p_ej_joined) \
+      R(X, veinticuatro_siete) R(X, a_a) R(X, celsius) R(X, fahrenheit) R(X, am) R(X, pm) R(X, p_ej_joined) \
       R(X, a_c_joined) R(X, d_c_joined) R(X, sociedad_anonima) R(X, sociedad_limitada) R(X, capital_variable) \
       R(X, esto_es) R(X, sociedad_anonima_bursatil) R(X, puntos_basicos) R(X, codigo_postal) R(X, square) \
       R(X, cubic) R(X, real_decreto) R(X, lunes_a_viernes) R(X, cuanto_baste_para) \
       R(X, lunes_a_sabado) R(X, lunes_a_domingo) \
       R(X, dia_mes_ano) R(X, volt_alternating) R(X, descanse_en_paz) R(X, denominacion_de_origen) \
       R(X, minimo_comun_multiplo) R(X, maximo_comun_divisor) R(X, temperatura) R(X, sobre_el_nivel_del_mar) \
-      R(X, metros_sobre_el_nivel_del_mar) R(X, fahrenheit) R(X, dona_title) \
+      R(X, metros_sobre_el_nivel_del_mar) R(X, dona_title) \
       R(X, que_en_paz_descanse)
 // Readings that stand for a word before a name: only before a blank.
 #define TOKEN_BEFORE_BLANK(R, X) R(X, calle) R(X, cuenta)
@@ -55,7 +55,7 @@ using rvm::PtrVar;
   R(X, millones_de_euros, millon_de_euros) R(X, millones_de_pesos, millon_de_pesos) \
   R(X, millones_de_dolares, millon_de_dolares) R(X, microgramos, microgramo) R(X, microlitros, microlitro) \
   R(X, micrometros, micrometro) R(X, microsegundos, microsegundo) R(X, microfaradios, microfaradio) \
-  R(X, microamperios, microamperio) R(X, centimetros_cubicos, centimetro_cubico)
+  R(X, microamperios, microamperio) R(X, centimetros_cubicos, centimetro_cubico) R(X, microvoltios, microvoltio)
 #define COUNTED_ROW(X, n, one) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n) \
   X(Text, t_##one, "tokens." #one)
 

@@ -156,6 +156,8 @@ bool is_pathname(rvm::Rule& r, const FinPathnameUses& u, PtrVar tok) {
   X(Text, degree_word, "symbols.degree")                 \
   X(Text, celsius_attach, "symbols.celsius_attach")      \
   X(Text, celsius_word, "symbols.celsius")               \
+  X(Text, fahrenheit_attach, "symbols.fahrenheit_attach") \
+  X(Text, fahrenheit_word, "symbols.fahrenheit")         \
   X(Text, e, "symbols.ending_e")                         \
   X(Text, joining, "symbols.joining")                    \
   X(Text, joining_long, "symbols.joining_long")          \
@@ -220,7 +222,19 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   } else if (action == u.micro) {
     word = &u.micro_word, cls = u.harmony_2.get(r);
   } else if (action == u.degree) {
-    word = attached(u.celsius_attach) ? &u.celsius_word : &u.degree_word;
+    // The F only as the scale's letter, a word written out after the
+    // degree sign (°Fahrenheit) left whole.
+    const PtrVar f = r.ptr_local();
+    f.set(r, end.get());
+    const bool fahrenheit = r.consume(u.fahrenheit_attach, f) && !next_is(r, u, f, u.letter);
+    if (attached(u.celsius_attach)) {
+      word = &u.celsius_word;
+    } else if (fahrenheit) {
+      end.set(r, f.get());
+      word = &u.fahrenheit_word;
+    } else {
+      word = &u.degree_word;
+    }
     cls = u.harmony_2.get(r);
   } else if (action == u.fraction) {
     r.call(u.fraction_char, start, end);

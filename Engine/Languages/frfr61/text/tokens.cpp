@@ -78,12 +78,12 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, centimetres_cubes) R(X, hectares) R(X, chevaux) R(X, newtons_metres) R(X, tours_minute)             \
   R(X, kilovoltamperes) R(X, battements_minute) R(X, litres_aux_cent) R(X, beaufort) R(X, noeuds)                 \
       R(X, kilocalories) R(X, kilojoules) R(X, decilitres) R(X, megapixels) FREN_TOKENS_LAB_UNITS(R, X)
-// A laboratory's results (45 ng/mL, 78 µmol/L, 5,2 mmol/L, 2,1 mUI/L,
+// A laboratory's results (45 ng/mL, 78 µmol/L, 3 µl, 5,2 mmol/L, 2,1 mUI/L,
 // 1000 UI, 0,5 mol/L, a blood count's 250 G/L), which were spelled or
 // read as words.
 #define FREN_TOKENS_LAB_UNITS(R, X)                                                                           \
   R(X, nanogrammes) R(X, microgrammes) R(X, micromoles) R(X, millimoles) R(X, moles) R(X, milliunites)         \
-  R(X, unites) R(X, giga_litre) R(X, tera_litre)
+  R(X, unites) R(X, giga_litre) R(X, tera_litre) R(X, micrometres) R(X, microlitres)
 // The titles, and versus between two names: read here where no period
 // closes them (Mme Dupont, Paris vs Lyon); with it, they are the
 // abbreviation dictionary's, whose period ends no sentence (Paris vs.

@@ -452,12 +452,14 @@ TEST(PunctuationSentences, TheDaggersAreReadByTheirNames) {
 // it is the digit (H₂O).
 TEST(PunctuationSentences, FractionsAndLetterLikeSignsAreReadAsTheirPlainText) {
   // The Greek front has no written fractions: it names a vulgar fraction
-  // as it does ½ (below).
+  // as it does ½ (below). English and French read digits about a slash as
+  // a fraction only after a whole number: alone, the fraction is said by
+  // its words (below).
   const std::pair<const char*, const char*> fraction_signs[] = {
       {"a \xe2\x85\x93 b", "a 1/3 b"},       // ⅓
       {"\xe2\x85\x9e", "7/8"},               // ⅞
-      {"a 2\xe2\x85\x93 b", "a 2 1/3 b"},    // 2⅓
   };
+  const std::pair<const char*, const char*> after_whole = {"a 2\xe2\x85\x93 b", "a 2 1/3 b"};  // 2⅓
   const std::pair<const char*, const char*> same[] = {
       {"a 1\xe2\x81\x84" "3 b", "a 1/3 b"},  // the fraction slash
       {"a x \xe2\x84\xa6 b", "a x \xce\xa9 b"},  // the ohm sign, omega (after a number, the ohm: below)
@@ -479,6 +481,8 @@ TEST(PunctuationSentences, FractionsAndLetterLikeSignsAreReadAsTheirPlainText) {
     ++programs;
     for (const auto& [text, plain] : same) expect_read_as(text, plain, dialect);
     if (dialect == 0x120000) continue;
+    expect_read_as(after_whole.first, after_whole.second, dialect);
+    if ((dialect >> 16) == 1 || (dialect >> 16) == 3) continue;
     for (const auto& [text, plain] : fraction_signs) expect_read_as(text, plain, dialect);
   }
   EXPECT_GE(programs, 11);
@@ -489,6 +493,12 @@ TEST(PunctuationSentences, FractionsAndLetterLikeSignsAreReadAsTheirPlainText) {
     const char *text, *words;
   } fractions[] = {
       {0x10000, "2\xe2\x85\x93", "two and one third"},
+      // Alone (one slash three was read), and after the text's own blank.
+      {0x10000, "a \xe2\x85\x93 b", "a one third b"},
+      {0x10001, "\xe2\x85\x9e", "seven eighths"},
+      {0x10000, "2 \xe2\x85\x93", "two and one third"},
+      {0x30000, "a \xe2\x85\x93 b", "a un tiers b"},
+      {0x30001, "\xe2\x85\x9e", "sept huiti\xc3\xa8mes"},
       {0x20000, "\xe2\x85\x93", "un tercio"},
       {0x30000, "2\xe2\x85\x93", "deux et un tiers"},
       {0x40000, "\xe2\x85\x93 Tasse", "ein Drittel Tasse"},

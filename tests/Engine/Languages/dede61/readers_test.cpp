@@ -434,6 +434,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Um 300 n. Chr. und 30 v.Chr. und 2:1 n. V. und 5 \xb5g",
        "um dreihundert nach christus und drei\xdfig vor christus und zwei zu eins nach verl\xe4ngerung und "
        "f\xfcnf mikrogramm"},
+      // The micrometre as the millimetre (the letter was named).
+      {"Poren von 5 \xb5m und 1 \xb5m", "poren von f\xfcnf mikrometern und einem mikrometer"},
       // A year, a slash and the next year: the slash goes; before any other
       // number it keeps its name.
       {"Im Jahr 2025/26 und 2025/2026", "im jahr zweitausend f\xfcnfundzwanzig sechsundzwanzig und "

@@ -596,6 +596,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // alone is named. A wine's alcohol by volume (vol was English, and
       // its period ended the sentence).
       {"Βάλτε 1 μl, 5 µl και µ.", "Βάλτε ένα μικρόλιτρο, πέντε μικρόλιτρα και μι."},
+      // Micrometres and micrograms so too (the letters were named).
+      {"Φίλτρο 5 µm, 1 μm, 20 µg και 1 μg.",
+       "Φίλτρο πέντε μικρόμετρα, ένα μικρόμετρο, είκοσι μικρογραμμάρια και ένα μικρογραμμάριο."},
       {"Απόκριση 5 ms ή 1 ms.", "Απόκριση πέντε χιλιοστά του δευτερολέπτου ή ένα χιλιοστό του δευτερολέπτου."},
       // A count per a unit against its number (the slash was named and the
       // unit spelled); a fraction and a day's hours keep their slash.
@@ -643,6 +646,7 @@ TEST_F(GreekSpeech, NamedCharactersAreSaidAsTheirGreekNames) {
       {"Το [1] και το {2}.", "Το ανοιχτή αγκύλη ένα κλειστή αγκύλη και το ανοιχτό άγκιστρο δύο κλειστό άγκιστρο."},
       {"Το § 5 και το ½.", "Το παράγραφος πέντε και το ένα δεύτερο."},
       {"Το 6 ÷ 3 και το ©.", "Το έξι διά τρία και το πνευματικά δικαιώματα."},
+      {"Το ™ και το ®.", "Το εμπορικό σήμα και το σήμα κατατεθέν."},  // the trade mark was unsaid
       {"Ναι!!όχι", "Ναι θαυμαστικό θαυμαστικό όχι"},  // a run of marks inside a word
       {"\xCE\x87", "άνω τελεία"},  // the ano teleia first in the text, a character read
   };

@@ -58,6 +58,8 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
        "[hornea a trescientos cincuenta grados fahrenheit][la se\xf1ora do\xf1" "a ana]"},
       // The obituary's Q.E.P.D. (its letters were spelled).
       {"Falleci\xf3 Juan, Q.E.P.D. Lo lloran.", "[falleci\xf3 juan que en paz descanse][lo lloran]"},
+      // Fahrenheit's as Celsius's (grados efe was read).
+      {"Hace 68 \xb0" "F o 1 \xba" "F.", "[hace sesenta y ocho grados fahrenheit o un grado fahrenheit]"},
       {"Gire a la izq.", "[gire a la izquierda]"},
       {"Aprox. la mitad vino.", "[aproximadamente la mitad vino]"},
       {"Lea el cap. 3.", "[lea el cap\xedtulo tres]"},
@@ -391,6 +393,10 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"Son 5 \xb5g, 1 \xb5" "F, 20 \xb5L, 3 \xb5m, 100 nF y 1 pF.",                                 \
    "[son cinco microgramos un microfaradio veinte microlitros tres micr\xf3metros cien nanofaradios " \
    "y un picofaradio]"},                                                  \
+  /* Microvolts (the V was read as a roman five: tres quinto). */         \
+  {"Son 3 \xb5V y 1 \xb5V.", "[son tres microvoltios y un microvoltio]"},                              \
+  /* The trade mark sign named as the registered one (it was unsaid). */ \
+  {"Acme\x99 y Acme\xae.", "[acme marca comercial y acme marca registrada]"},                         \
   {"No voy xq llueve.", "[no voy porque llueve]"},                                                \
   {"Tb voy yo, tmb ma\xf1" "ana; y 2 Tb.", "[tambi\xe9n voy yo tambi\xe9n ma\xf1" "ana][y dos te be]"},         \
   {"Dice q s\xed; la q y una q.", "[dice que s\xed][la cu y una cu]"},                                  \

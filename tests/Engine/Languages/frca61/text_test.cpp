@@ -923,6 +923,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Ajoutez 1 µmol et 21 µmol, 1 mol, 0,5 mol/L et 180 g/mol.",
        "ajoutez une micromole et vingt et une micromoles une mole zéro virgule cinq mole par litre et cent quatre "
        "vingts grammes par mole"},
+      // The micrometre and the microlitre as the millimetre and millilitre
+      // (the letter was named).
+      {"Filtre de 5 µm, 1 µm et 3 µL.", "filtre de cinq micromètres un micromètre et trois microlitres"},
       // A blood count's cells per litre after their number (the letters and
       // the slash were named); alone they stay the letters.
       {"Plaquettes 250 G/L, hématies 4,5 T/L, un G/L.",

@@ -800,6 +800,8 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"TSH 2,5 \xb5" "UI/mL, T4 1,2 ng/dL, 1 ng, 1 \xb5" "g e 10 \xb5" "L.",
        "t\xea esse ag\xe1 dois v\xedrgula cinco microunidades internacionais por mililitro t\xea quatro um v\xedrgula "
        "dois nanogramas por decilitro um nanograma um micrograma e dez microlitros"},
+      // The micrometre as the millimetre (micro eme was said).
+      {"Filtro de 5 \xb5m e 1 \xb5m.", "filtro de cinco micr\xf4metros e um micr\xf4metro"},
       // A knitting pattern's rows.
       {"Tricote 26 carr. e 1 carr. apenas.", "tricote vinte e seis carreiras e uma carreira apenas"},
       // A date's year joins its last group with "e" as the number alone
