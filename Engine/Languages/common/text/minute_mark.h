@@ -21,6 +21,7 @@
   X(Text, minutes_after, "tokens.minutes_after")   \
   X(Text, minute_after, "tokens.minute_after")     \
   X(Text, one, "tokens.one")                       \
+  X(Text, zero, "tokens.zero")                     \
   X(Text, match_minuto, "tokens.match_minuto")
 
 // A program that reads a time in minutes and seconds with their marks
@@ -63,6 +64,22 @@ inline bool inch_quote_at(const rvm::Rule& r, int32_t inp, const rvm::use::Text&
 // More digits than a match's minute has.
 inline constexpr int kMaxMinuteDigits = 3;
 
+// The zero a minute or a second of two digits is written with (1 h 05',
+// 3'05"): no word, the number read as its last digit (cinq minutes, where
+// zéro cinq was said). One zero goes; the digit after it stays.
+template <class U>
+bool drop_leading_zero(rvm::Rule& r, const U& u, uint32_t first, int digits) {
+  if (digits != 2 || !r.token_named(first, u.zero)) return false;
+  const rvm::PtrVar from = r.ptr_local(rvm::tok_left(first)), to = r.ptr_local(rvm::tok_right(first));
+  return r.erase(u.inp, from, to);
+}
+
+// The token after the zero a number of two digits opens with, else first.
+template <class U>
+uint32_t past_leading_zero(const rvm::Rule& r, const U& u, uint32_t first, int digits) {
+  return digits == 2 && r.token_named(first, u.zero) ? r.next_token(rvm::tok_right(first), u.inp) : first;
+}
+
 // A match's minute: one to three digits at start, the minute mark against
 // them and the word's end. After one of the match words the number is the
 // minute of the match, the minute's word put before it (al 90': minuto
@@ -80,7 +97,8 @@ bool minute_mark(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
     ++digits;
   if (digits == 0 || digits > kMaxMinuteDigits || t == 0 || !r.token_named(t, u.minute_mark)) return false;
   const rvm::PtrVar mark = r.ptr_local(rvm::tok_left(t)), after = r.ptr_local(rvm::tok_right(t));
-  const bool one = digits == 1 && r.token_named(first, u.one);
+  const uint32_t value = past_leading_zero(r, u, first, digits);
+  const bool one = (digits == 1 || value != first) && r.token_named(value, u.one);
   if constexpr (requires { u.seconds_after; }) {
     // Minutes and two digits of seconds with their marks (a runner's pace
     // or a song's length, 4'30"/km, 3'05"): the minutes and the seconds
@@ -97,9 +115,15 @@ bool minute_mark(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
       const rvm::PtrVar seconds_mark = r.ptr_local(rvm::tok_left(quote));
       const rvm::PtrVar seconds_end = r.ptr_local(rvm::tok_right(quote));
       if (r.call(u.end_of_word, seconds_end) && quotes_paired_before(r, u.inp, u.seconds_mark, seconds_mark.get())) {
-        r.insert(u.seconds_after, seconds_mark, seconds_end);
+        const bool one_second = r.token_named(tens, u.zero) && r.token_named(units, u.one);
+        const rvm::use::Text* seconds_reading = &u.seconds_after;
+        if constexpr (requires { u.second_after; })
+          if (one_second) seconds_reading = &u.second_after;
+        r.insert(*seconds_reading, seconds_mark, seconds_end);
+        drop_leading_zero(r, u, tens, 2);
         if (!r.insert(one ? u.minute_after : u.minutes_after, mark, after)) return false;
         if (!spaced) r.insert_before(u.blank, after);
+        drop_leading_zero(r, u, first, digits);
         return true;
       }
     }
@@ -126,7 +150,9 @@ bool minute_mark(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
     r.insert_after(u.minute_before, start);
     return true;
   }
-  return r.insert(one ? u.minute_after : u.minutes_after, mark, after);
+  if (!r.insert(one ? u.minute_after : u.minutes_after, mark, after)) return false;
+  drop_leading_zero(r, u, first, digits);
+  return true;
 }
 
 }  // namespace lang_common::text

@@ -193,6 +193,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Text, bathrooms, "tokens.salles_de_bains")           \
   X(Set, pdt_not_after, "tokens.pdt_not_after")         \
   MINUTE_MARK_USES(X) MINUTE_SECOND_USES(X)               \
+  X(Text, second_after, "tokens.second_after")           \
   X(Texts, match_words, "tokens.match_la")               \
   FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
       FREN_TOKENS_TITLE_BEFORE_NAME(FREN_TOKEN_ROW, X)

@@ -412,6 +412,10 @@ TEST_F(FrenchAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Vers 21h.", "vers vingt et une heures"},
       {"Record en 4 h 32' 15\" et 2h10'.",
        "record en quatre heures trente-deux minutes quinze secondes et deux heures dix minutes"},
+      // A minute or a second written with its zero is read as its number,
+      // one in the singular (zéro cinq minutes, zéro une minutes was said).
+      {"En 1 h 05' puis 2h01'09\" et 3'01\".",
+       "en une heure cinq minutes puis deux heures une minute neuf secondes et trois minutes une seconde"},
       {"Pour 25 " AMOUNTS_TEST_EURO ".", "pour vingt-cinq euros"},
       {"Pour 12,50 " AMOUNTS_TEST_EURO ".", "pour douze euros cinquante"},
       {"Pour 1 " AMOUNTS_TEST_EURO ".", "pour un euro"},
