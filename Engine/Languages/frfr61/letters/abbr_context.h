@@ -121,6 +121,8 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, work_cited, "abbr.op.before")                                      \
   X(Text, opus, "abbr.op.number")                                            \
   FREN_ABBR_BEFORE_NUMBER(FREN_ABBR_ROW, X)                                  \
+  X(Text, tonnes, "abbr.tome.after_number")                                  \
+  X(Text, tonne, "abbr.tome.after_number.one")                               \
   X(Set, edition_openers, "abbr.ed.sentence_openers")                       \
   X(Text, day_joiner, "abbr.joiner")                                         \
   X(Set, days_from, "day_range_from")                                        \
@@ -307,6 +309,10 @@ bool before_its_number(const rvm::Rule& r, const U& u, uint32_t end) {
 // other is left to the letter readers (the word no): null then.
 template <class U>
 const rvm::use::Text* numbered(const rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
+  // After its number the t. is a weight's tonnes (un camion de 5 t.: té
+  // was read), the volume's only before one.
+  if (action == u.a_tome && u.prev_token_type.get(r) == u.number.get(r))
+    return counted_once(r, u) ? &u.tonne : &u.tonnes;
 #define FREN_ABBR_NUMBERED(X, n) \
   if (action == u.a_##n) return before_its_number(r, u, end) ? &u.e_##n : nullptr;
   FREN_ABBR_BEFORE_NUMBER(FREN_ABBR_NUMBERED, X)

@@ -866,6 +866,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // an appliance label's water per cycle (barre oblique was said).
       {"Actes, t. 2, p. 12, lave-vaisselle 11 l/cycle.",
        "actes tome deux page douze lave vaisselle onze litres par cycle"},
+      // After its number the same t. is a weight's tonnes (the letter
+      // was read).
+      {"Un camion de 5 t. sur 1 t.", "un camion de cinq tonnes sur une tonne"},
       // A date's circa, a guide's every day and toutes, a count after par
       // and a collection with its capital (letters were read, each period
       // ending the sentence); v. elsewhere stays the letter.

@@ -125,6 +125,11 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Vers 1h.", "vers une heure"},
       {"Vers 21h.", "vers vingt et une heures"},
       {"Il faut 1 min. et 21 sec.", "il faut une minute et vingt et une secondes"},
+      // After its number t. is a weight's tonnes (the letter was read),
+      // before it a citation's volume.
+      {"Un pont limit\xe9 \xe0 1 t., 21 t. et 3,5 t. vu au t. 2.",
+       "un pont limit" SENTENCE_TEST_E_ACUTE " " SENTENCE_TEST_A_GRAVE
+       " une tonne vingt et une tonnes et trois virgule cinq tonnes vu au tome deux"},
       // s. after a number is the seconds (si\xe8cle was read), after an
       // ordinal the century.
       {"Il court le 100 m en 9,58 s.",
