@@ -311,7 +311,8 @@ RVM_USES(DayRangeShortdashUses, DAY_RANGE_SHORTDASH_USES);
 #define FRENCH_SHORTDASH_USES(X)            \
   DAY_RANGE_SHORTDASH_USES(X)               \
   X(Set, months_before_date, "date_range_months") \
-  X(Text, date_range, "abbr.date_range")
+  X(Text, date_range, "abbr.date_range")    \
+  X(Set, units_before_range, "unit_range_from")
 RVM_USES(FrenchShortdashUses, FRENCH_SHORTDASH_USES);
 // English writes the sign of an amount of money before its currency sign
 // as well as after it (-$5 as $-5): the dash before a currency sign and a
@@ -356,6 +357,21 @@ bool date_range_hyphen(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, rvm::Pt
   if (over_run(r, u, e, u.letter) == 0 || !r.in_set(u.days_to, u.inp, s, e)) return false;
   if (!r.call(u.previous, s, e, tok) || !r.in_set(u.months_before_date, u.inp, s, e)) return false;
   if (!r.insert(u.date_range, tok, next)) return false;
+  next.set(r, tok.get());
+  return true;
+}
+
+// Between a measure's unit, as it was read after its number, and the next
+// measure, its number and unit (20 Hz-20 kHz, 5 km-10 km): the range's
+// word, which the walk reads next (vingt hertz à vingt kilohertz). The
+// hyphen went unsaid between the two measures.
+template <class U>
+bool unit_range_hyphen(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, rvm::PtrVar& next) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local();
+  e.set(r, next.get());
+  if (over_run(r, u, e, u.digit) == 0 || over_run(r, u, e, u.blank) == 0 || !next_is(r, u, e, u.letter)) return false;
+  if (!r.call(u.previous, s, e, tok) || !r.in_set(u.units_before_range, u.inp, s, e)) return false;
+  if (!r.insert(u.day_range, tok, next)) return false;
   next.set(r, tok.get());
   return true;
 }
@@ -407,7 +423,7 @@ bool shortdash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
     if (meridiem_range_hyphen(r, u, tok, next)) return true;
   }
   if constexpr (requires { u.date_range; }) {
-    if (date_range_hyphen(r, u, tok, next)) return true;
+    if (date_range_hyphen(r, u, tok, next) || unit_range_hyphen(r, u, tok, next)) return true;
   }
   if (next_is(r, u, next, u.digit)) {
     // A word boundary right before it: a sign the number reader does not

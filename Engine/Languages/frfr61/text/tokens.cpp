@@ -238,7 +238,8 @@ bool before_title_name(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar righ
 // follows it, a blank and a word (3 x par jour) or a slash and a word
 // (2x/j); before a sign or at
 // the end (3x + 2, 3x = 6) it is the letter. Between two lengths, each
-// with its unit (1,20 m x 0,80 m), it is the product's too (ixe was
+// with its unit (1,20 m x 0,80 m), or after a weight or a volume before
+// its count (500 mg x 16, 33 cl x 6), it is the product's too (ixe was
 // said).
 bool times_after_number(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   const uint32_t next = r.next_token(right.get(), u.inp);

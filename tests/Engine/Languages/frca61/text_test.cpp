@@ -1004,6 +1004,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Paris, 2015, 320 p., et 6 p.", "paris deux mille quinze trois cent vingt pages et six pièces"},
       {"Il mesure 1,20 m x 0,80 m et le mètre x.",
        "il mesure un virgule vingt mètre fois zéro virgule quatre vingts mètre et le mètre ixe"},
+      // A weight or a volume before a pack's count (ixe was said).
+      {"Prendre 500 mg x 16 jours, 33 cl x 6 et les grammes x.",
+       "prendre cinq cents milligrammes fois seize jours trente trois centilitres fois six et les grammes ixe"},
       // February's short form and a guide's capitalised days (each period
       // ended the sentence).
       {"Le 6 fév. 2027, Mar. 21 h 05 et Lun. 20 h.",
@@ -1024,6 +1027,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // Two dates against a hyphen after the first one's month are a range
       // too (janv. then read moins); a number after a month alone is none.
       {"Du 3 janv.-5 mars, du 3 mars-12 avr.", "du trois janvier au cinq mars du trois mars au douze avril"},
+      // The hyphen between two measures, each with its unit (it went unsaid).
+      {"Du 20 Hz-20 kHz et 5 km-10 km.", "du vingt hertz à vingt kilohertz et cinq kilomètres à dix kilomètres"},
       {"En mars-2 degrés.", "en mars deux degrés"},
       // Dim. is the day wherever it stands (its period ended the sentence),
       // and a day after a range's au is the day (du lun. au Sam.: sam).

@@ -237,6 +237,10 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // Two dates against a hyphen after the first one's month are a range
       // too (janv. then read moins); a number after a month alone is none.
       {"Du 3 janv.-5 mars, du 3 mars-12 avr.", "du trois janvier au cinq mars du trois mars au douze avril"},
+      // The hyphen between two measures, each with its unit (it went unsaid).
+      {"Du 20 Hz-20 kHz et 5 km-10 km.",
+       "du vingt hertz " SENTENCE_TEST_A_GRAVE " vingt kilohertz et cinq kilom" SENTENCE_TEST_E_GRAVE "tres "
+       SENTENCE_TEST_A_GRAVE " dix kilom" SENTENCE_TEST_E_GRAVE "tres"},
       {"En mars-2 degr" SENTENCE_TEST_E_ACUTE "s.", "en mars deux degr" SENTENCE_TEST_E_ACUTE "s"},
       // Dim. is the day wherever it stands (its period ended the sentence),
       // and a day after a range's au is the day (du lun. au Sam.: sam).
