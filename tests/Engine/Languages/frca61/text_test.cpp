@@ -944,11 +944,13 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // was said) make the ch. after them horsepower (chambres was read).
       {"Moto 125 cm3, 15 ch.", "moto cent vingt cinq centimètres cubes quinze chevaux"},
       // A tyre's size says nothing for its slash (barre oblique was said);
-      // a date's month and a size without its rim keep the name.
+      // a date's month and a pair without a rim or a size's word keep the
+      // name; a clothing size's pair after its word says nothing too.
       {"Pneus 205/55 R16, arrière 180/55 ZR17.",
        "pneus deux cent cinq cinquante cinq erre seize arrière cent quatre vingts cinquante cinq zède erre dix sept"},
-      {"Le 12/05 R16, taille 38/40.",
-       "le douze barre oblique zéro cinq erre seize taille trente huit barre oblique quarante"},
+      {"Le 12/05 R16, taille 38/40, rayon 38/40.",
+       "le douze barre oblique zéro cinq erre seize taille trente huit quarante rayon trente huit barre oblique "
+       "quarante"},
       // A food label's energy, feminine as its noun (spelled before); a
       // cinema's and a study's initials spelled (read as words); an
       // opus before its number (op was read); op. cit. stays.

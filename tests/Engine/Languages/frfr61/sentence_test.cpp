@@ -607,6 +607,11 @@ void marks_and_stars(Fixture& f) {
       // (barre oblique was said); a date's day stays as it was.
       {"5/5 pour ce film.", "cinq sur cinq pour ce film"},
       {"4,5/5 !", "quatre virgule cinq sur cinq"},
+      // A size's or a setting's pair and a bet's odds after their word
+      // (barre oblique was said); a number after a comma is no pair's.
+      {"Taille 38/40, pointure 42/43, thermostat 5/6, cote 3/1.",
+       "taille trente huit quarante pointure quarante deux quarante trois thermostat cinq six cote trois contre un"},
+      {"En taille 3, 1/2 des gens.", "en taille trois un barre oblique deux des gens"},
       {"Le 5/5 " SENTENCE_TEST_A_GRAVE " midi.", "le cinq barre oblique cinq " SENTENCE_TEST_A_GRAVE " midi"},
       {"H" "\xf4" "tel 4* en ville.", "h" "\xf4" "tel quatre " SENTENCE_TEST_E_ACUTE "toiles en ville"},
       {"Un camping 3* au bord.", "un camping trois " SENTENCE_TEST_E_ACUTE "toiles au bord"},
