@@ -593,8 +593,8 @@ bool mark_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar&
 // The word before the number just read before the slash at tok, past the
 // number's own words: its token, else 0.
 uint32_t word_before_number(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok) {
-  return word_earlier_where(r, u, tok.get(), kMarkWordReach,
-                            [&](const rvm::PtrVar& a, const rvm::PtrVar& b) { return !r.in_set(u.number_words, u.inp, a, b); });
+  const auto other = [&](const rvm::PtrVar& a, const rvm::PtrVar& b) { return !r.in_set(u.number_words, u.inp, a, b); };
+  return word_earlier_where(r, u, tok.get(), kMarkWordReach, other);
 }
 
 // The most characters between a pair's word and its slash (the number's
@@ -614,8 +614,10 @@ Pair pair_after_word(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& 
   const uint32_t word = word_before_number(r, u, tok);
   if (word == 0) return Pair::none;
   uint32_t t = r.next_token(rvm::tok_right(word), u.inp);
-  for (int k = 0; k < kPairReach && t != 0 && rvm::tok_left(t) != tok.get(); ++k, t = r.next_token(rvm::tok_right(t), u.inp))
+  for (int k = 0; k < kPairReach && t != 0 && rvm::tok_left(t) != tok.get(); ++k) {
     if (r.token_is(t, u.punct)) return Pair::none;
+    t = r.next_token(rvm::tok_right(t), u.inp);
+  }
   if (t == 0 || rvm::tok_left(t) != tok.get()) return Pair::none;
   const rvm::PtrVar a = r.ptr_local(rvm::tok_left(word)), b = r.ptr_local(rvm::tok_right(word));
   if (r.in_set(u.odds_words, u.inp, a, b)) return Pair::odds;
