@@ -105,6 +105,10 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     return knit;
   }
   if (action == u.a_knit_right) return nullptr;
+  if (const Text* copies = context::copies_after_number(r, u, action); copies != nullptr) {
+    *period = context::Period::unit;
+    return copies;
+  }
 #define FRCA_ABBR_WHEN(X, n) \
   if (action == u.a_##n) return &u.e_##n;
   FRCA_ABBR_ANYWHERE(FRCA_ABBR_WHEN, X)

@@ -122,6 +122,8 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, opus, "abbr.op.number")                                            \
   FREN_ABBR_BEFORE_NUMBER(FREN_ABBR_ROW, X)                                  \
   X(Text, tonnes, "abbr.tome.after_number")                                  \
+  X(Text, copies, "abbr.ex.after_number")                                    \
+  X(Text, copy, "abbr.ex.after_number.one")                                  \
   X(Text, tonne, "abbr.tome.after_number.one")                               \
   X(Set, edition_openers, "abbr.ed.sentence_openers")                       \
   X(Text, day_joiner, "abbr.joiner")                                         \
@@ -451,6 +453,15 @@ const rvm::use::Text* seconds_or_century(rvm::Rule& r, const U& u, int32_t actio
 template <class U>
 const rvm::use::Text* month_after_day(const rvm::Rule& r, const U& u, int32_t action) {
   return action == u.a_sept && u.prev_token_type.get(r) == u.number.get(r) ? &u.e_sept : nullptr;
+}
+
+// "ex." after its number counts a print run's or a catalogue's copies
+// (tirage 1 500 000 ex.: exemple was read); null for any other entry or
+// context.
+template <class U>
+const rvm::use::Text* copies_after_number(const rvm::Rule& r, const U& u, int32_t action) {
+  if (action != u.a_ex || u.prev_token_type.get(r) != u.number.get(r)) return nullptr;
+  return counted_once(r, u) ? &u.copy : &u.copies;
 }
 
 // "hab." after an area is what is lived in (120 m² hab.: the area's

@@ -769,6 +769,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Technicien H/F, assistante F/H.", "technicien homme ou femme assistante femme ou homme"},
       {"Vent de SO 4 à 5 Bft, 1 Bft.", "vent de sud ouest quatre à cinq beaufort un beaufort"},
       {"Rafales 25 nd et 1 nd, 2x/j.", "rafales vingt cinq nœuds et un nœud deux fois par jour"},
+      // A log's international knot (its letters were spelled).
+      {"Vent 15 kn, rafales 1 kn.", "vent quinze nœuds rafales un nœud"},
       // A count after a scale word and its de, as after its number (its
       // letters were read, its period ending the sentence).
       {"Population 68,4 millions d'hab. et plus.",
@@ -869,6 +871,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // After its number the same t. is a weight's tonnes (the letter
       // was read).
       {"Un camion de 5 t. sur 1 t.", "un camion de cinq tonnes sur une tonne"},
+      // After its number ex. counts copies (exemple was read).
+      {"Tirage 500 ex. et 1 ex. signé, par ex. ici.",
+       "tirage cinq cents exemplaires et un exemplaire signé par exemple ici"},
       // A date's circa, a guide's every day and toutes, a count after par
       // and a collection with its capital (letters were read, each period
       // ending the sentence); v. elsewhere stays the letter.

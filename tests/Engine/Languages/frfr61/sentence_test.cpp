@@ -130,6 +130,9 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Un pont limit\xe9 \xe0 1 t., 21 t. et 3,5 t. vu au t. 2.",
        "un pont limit" SENTENCE_TEST_E_ACUTE " " SENTENCE_TEST_A_GRAVE
        " une tonne vingt et une tonnes et trois virgule cinq tonnes vu au tome deux"},
+      // After its number ex. counts copies (exemple was read).
+      {"Tirage 1 500 000 ex. et 1 ex., par ex. ici.",
+       "tirage un million cinq cent mille exemplaires et un exemplaire par exemple ici"},
       // s. after a number is the seconds (si\xe8cle was read), after an
       // ordinal the century.
       {"Il court le 100 m en 9,58 s.",
