@@ -123,6 +123,8 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   FREN_ABBR_BEFORE_NUMBER(FREN_ABBR_ROW, X)                                  \
   X(Text, tonnes, "abbr.tome.after_number")                                  \
   X(Text, copies, "abbr.ex.after_number")                                    \
+  X(Text, citation_comma, "abbr.citation_comma")                             \
+  X(Text, citation_year, "abbr.citation_year")                               \
   X(Text, copy, "abbr.ex.after_number.one")                                  \
   X(Text, tonne, "abbr.tome.after_number.one")                               \
   X(Set, edition_openers, "abbr.ed.sentence_openers")                       \
@@ -453,6 +455,20 @@ const rvm::use::Text* seconds_or_century(rvm::Rule& r, const U& u, int32_t actio
 template <class U>
 const rvm::use::Text* month_after_day(const rvm::Rule& r, const U& u, int32_t action) {
   return action == u.a_sept && u.prev_token_type.get(r) == u.number.get(r) ? &u.e_sept : nullptr;
+}
+
+// A capital's letter and period between an author's name and comma and
+// the bracket of the work's year (Tremblay, M. (2021)) are the author's
+// initial, not monsieur: the comma against the word before the letter, and
+// the period, a blank and the bracket after it.
+template <class U>
+bool initial_before_year(const rvm::Rule& r, const U& u, uint32_t start, uint32_t end) {
+  const uint32_t past = past_period_and_blank(r, u, end);
+  const uint32_t bracket = past == 0 ? 0 : r.next_token(past, u.inp);
+  if (bracket == 0 || !r.token_named(bracket, u.citation_year)) return false;
+  const uint32_t gap = r.token_before(start, u.inp);
+  const uint32_t comma = gap == 0 || !r.token_named(gap, u.separator) ? 0 : r.token_before(rvm::tok_left(gap), u.inp);
+  return comma != 0 && r.token_named(comma, u.citation_comma);
 }
 
 // "ex." after its number counts a print run's or a catalogue's copies

@@ -123,6 +123,8 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   }
   FREN_ABBR_TITLE(FREN_ABBR_TITLE_CASE, X)
 #undef FREN_ABBR_TITLE_CASE
+  // An author's initial before the work's year is left to the letters.
+  if (action == u.a_m && abbr_context::initial_before_year(r, u, start.get(), end.get())) return false;
   if (action == u.a_ed) flag = abbr_context::edition_period(r, u, end.get()) == abbr_context::Period::inside;
   // "le 3 mar." is March, "mar. 3" Tuesday.
   if (action == u.a_month) expansion = after_number ? &u.month_after_number : &u.month_else;

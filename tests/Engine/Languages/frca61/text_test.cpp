@@ -584,6 +584,8 @@ TEST_F(CanadianText, AUnitsPeriodEndsItsSentenceBeforeACapital) {
       {"Il voit J. Dupont.", "il voit ji dupont"},
       {"Il voit M. Dupont.", "il voit monsieur dupont"},
       {"Le 3 M. Dupont vient.", "le trois monsieur dupont vient"},
+      // An author's initial before the work's year (monsieur was read).
+      {"Voir Tremblay, M. (2021) ici.", "voir tremblay ème deux mille vingt et un ici"},
       // M after an amount with no name after it is the million (vingt
       // monsieur was read).
       {"Il a 3 M de plus.", "il a trois millions de plus"},

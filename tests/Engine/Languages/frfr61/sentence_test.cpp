@@ -214,6 +214,9 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "le premier ou premi" SENTENCE_TEST_E_GRAVE "re inscrit ou inscrites"},
       {"Paris(France) vote.", "paris france vote"},
       {"M. Dupont paie.", "monsieur dupont paie"},
+      // An author's initial before the work's year (monsieur was read).
+      {"Voir Tremblay, M. (2021) puis Bonjour, M. Roy.",
+       "voir tremblay " SENTENCE_TEST_E_GRAVE "me deux mille vingt et un puis bonjour monsieur roy"},
       // The boulevard's period stays in the address, as the avenue's.
       {"Il habite 12 bd. Saint-Michel.", "il habite douze boulevard saint michel"},
       {"Il habite 12 boul. Haussmann.", "il habite douze boulevard haussmann"},
