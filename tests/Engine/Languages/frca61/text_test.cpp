@@ -769,6 +769,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A job advert's either sex (the letters and the slash were named)
       // and the wind's force on its scale (spelled).
       {"Technicien H/F, assistante F/H.", "technicien homme ou femme assistante femme ou homme"},
+      // A tide table's heading (the letters and the slash were named).
+      {"Horaires PM/BM et BM/PM.", "horaires pleine mer basse mer et basse mer pleine mer"},
       {"Vent de SO 4 à 5 Bft, 1 Bft.", "vent de sud ouest quatre à cinq beaufort un beaufort"},
       {"Rafales 25 nd et 1 nd, 2x/j.", "rafales vingt cinq nœuds et un nœud deux fois par jour"},
       // A log's international knot (its letters were spelled).

@@ -362,6 +362,8 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // the hash sign before a number or after a letter keeps its name (a
       // post's hashtag is said in admission, before the program).
       {"Technicien H/F, assistante F/H.", "technicien homme ou femme assistante femme ou homme"},
+      // A tide table's heading (the letters and the slash were named).
+      {"Horaires PM/BM et BM/PM.", "horaires pleine mer basse mer et basse mer pleine mer"},
       {"Le #1, C#.", "le di" SENTENCE_TEST_E_GRAVE "se un c" SENTENCE_TEST_E_ACUTE " di" SENTENCE_TEST_E_GRAVE "se"},
   };
   for (const auto& row : rows) {
