@@ -515,6 +515,8 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il faut 220-240 V.", "il faut deux cent vingt \xe0 deux cent quarante volts"},
       {"Il court 10-12 km.", "il court dix \xe0 douze kilom" SENTENCE_TEST_E_GRAVE "tres"},
       {"Pour 2-4 pers.", "pour deux \xe0 quatre personnes"},
+      // A seed packet's days and weeks written short (tiret was said).
+      {"Germination en 7-14 j, 2-3 sem.", "germination en sept \xe0 quatorze jours deux \xe0 trois semaines"},
       // And before a sign (20-25 %, 35-40 k\x80: tiret was said).
       {"Il gagne 35-40 k" SENTENCE_TEST_EURO " ou 2-3 M" SENTENCE_TEST_EURO ".",
        "il gagne trente cinq \xe0 quarante mille euros ou deux \xe0 trois millions d' euros"},
