@@ -21,6 +21,7 @@
   X(Text, minutes_after, "tokens.minutes_after")   \
   X(Text, minute_after, "tokens.minute_after")     \
   X(Text, one, "tokens.one")                       \
+  X(Text, zero, "tokens.zero")                     \
   X(Text, match_minuto, "tokens.match_minuto")
 
 // A program that reads a time in minutes and seconds with their marks
@@ -63,6 +64,50 @@ inline bool inch_quote_at(const rvm::Rule& r, int32_t inp, const rvm::use::Text&
 // More digits than a match's minute has.
 inline constexpr int kMaxMinuteDigits = 3;
 
+// The zero a minute or a second of two digits is written with (1 h 05',
+// 3'05"): no word, the number read as its last digit (cinq minutes, where
+// zéro cinq was said). One zero goes; the digit after it stays.
+template <class U>
+bool drop_leading_zero(rvm::Rule& r, const U& u, uint32_t first, int digits) {
+  if (digits != 2 || !r.token_named(first, u.zero)) return false;
+  const rvm::PtrVar from = r.ptr_local(rvm::tok_left(first)), to = r.ptr_local(rvm::tok_right(first));
+  return r.erase(u.inp, from, to);
+}
+
+// The token after the zero a number of two digits opens with, else first.
+template <class U>
+uint32_t past_leading_zero(const rvm::Rule& r, const U& u, uint32_t first, int digits) {
+  return digits == 2 && r.token_named(first, u.zero) ? r.next_token(rvm::tok_right(first), u.inp) : first;
+}
+
+// More digits than the seconds before their hundredths have.
+inline constexpr int kMaxHundredthsSeconds = 2;
+
+// Two digits of hundredths right after the seconds' mark, ending the word
+// (52"30, 1'52"30).
+template <class U>
+bool hundredths_after(rvm::Rule& r, const U& u, uint32_t mark) {
+  const uint32_t tens = r.next_token(rvm::tok_right(mark), u.inp);
+  const uint32_t units = tens == 0 ? 0 : r.next_token(rvm::tok_right(tens), u.inp);
+  if (units == 0 || !r.token_is(tens, u.digit) || !r.token_is(units, u.digit)) return false;
+  const rvm::PtrVar end = r.ptr_local(rvm::tok_right(units));
+  return r.call(u.end_of_word, end);
+}
+
+// A swim's or a sprint's time in seconds and hundredths, the seconds' mark
+// between them (52"30): the seconds counted, the hundredths said after
+// them (cinquante-deux secondes trente), where the mark was read as the
+// inch. mark is the seconds' mark, one or two digits before it, with no
+// quotation open.
+template <class U>
+bool seconds_hundredths(rvm::Rule& r, const U& u, uint32_t mark) {
+  const rvm::PtrVar at = r.ptr_local(rvm::tok_left(mark)), past = r.ptr_local(rvm::tok_right(mark));
+  if (!hundredths_after(r, u, mark) || !quotes_paired_before(r, u.inp, u.seconds_mark, at.get())) return false;
+  if (!r.insert(u.seconds_after, at, past)) return false;
+  r.insert_before(u.blank, past);
+  return true;
+}
+
 // A match's minute: one to three digits at start, the minute mark against
 // them and the word's end. After one of the match words the number is the
 // minute of the match, the minute's word put before it (al 90': minuto
@@ -78,9 +123,14 @@ bool minute_mark(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
   int digits = 0;
   for (; t != 0 && r.token_is(t, u.digit) && digits <= kMaxMinuteDigits; t = r.next_token(rvm::tok_right(t), u.inp))
     ++digits;
+  if constexpr (requires { u.seconds_after; }) {
+    if (digits > 0 && digits <= kMaxHundredthsSeconds && t != 0 && r.token_named(t, u.seconds_mark))
+      return seconds_hundredths(r, u, t);
+  }
   if (digits == 0 || digits > kMaxMinuteDigits || t == 0 || !r.token_named(t, u.minute_mark)) return false;
   const rvm::PtrVar mark = r.ptr_local(rvm::tok_left(t)), after = r.ptr_local(rvm::tok_right(t));
-  const bool one = digits == 1 && r.token_named(first, u.one);
+  const uint32_t value = past_leading_zero(r, u, first, digits);
+  const bool one = (digits == 1 || value != first) && r.token_named(value, u.one);
   if constexpr (requires { u.seconds_after; }) {
     // Minutes and two digits of seconds with their marks (a runner's pace
     // or a song's length, 4'30"/km, 3'05"): the minutes and the seconds
@@ -96,10 +146,19 @@ bool minute_mark(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
         r.token_named(quote, u.seconds_mark) && quotes_paired_before(r, u.inp, u.minute_mark, mark.get())) {
       const rvm::PtrVar seconds_mark = r.ptr_local(rvm::tok_left(quote));
       const rvm::PtrVar seconds_end = r.ptr_local(rvm::tok_right(quote));
-      if (r.call(u.end_of_word, seconds_end) && quotes_paired_before(r, u.inp, u.seconds_mark, seconds_mark.get())) {
-        r.insert(u.seconds_after, seconds_mark, seconds_end);
+      const bool hundredths = !r.call(u.end_of_word, seconds_end) && hundredths_after(r, u, quote);
+      if ((hundredths || r.call(u.end_of_word, seconds_end)) &&
+          quotes_paired_before(r, u.inp, u.seconds_mark, seconds_mark.get())) {
+        const bool one_second = r.token_named(tens, u.zero) && r.token_named(units, u.one);
+        const rvm::use::Text* seconds_reading = &u.seconds_after;
+        if constexpr (requires { u.second_after; })
+          if (one_second) seconds_reading = &u.second_after;
+        r.insert(*seconds_reading, seconds_mark, seconds_end);
+        if (hundredths) r.insert_before(u.blank, seconds_end);
+        drop_leading_zero(r, u, tens, 2);
         if (!r.insert(one ? u.minute_after : u.minutes_after, mark, after)) return false;
         if (!spaced) r.insert_before(u.blank, after);
+        drop_leading_zero(r, u, first, digits);
         return true;
       }
     }
@@ -126,7 +185,9 @@ bool minute_mark(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
     r.insert_after(u.minute_before, start);
     return true;
   }
-  return r.insert(one ? u.minute_after : u.minutes_after, mark, after);
+  if (!r.insert(one ? u.minute_after : u.minutes_after, mark, after)) return false;
+  drop_leading_zero(r, u, first, digits);
+  return true;
 }
 
 }  // namespace lang_common::text

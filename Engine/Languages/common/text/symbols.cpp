@@ -311,7 +311,8 @@ RVM_USES(DayRangeShortdashUses, DAY_RANGE_SHORTDASH_USES);
 #define FRENCH_SHORTDASH_USES(X)            \
   DAY_RANGE_SHORTDASH_USES(X)               \
   X(Set, months_before_date, "date_range_months") \
-  X(Text, date_range, "abbr.date_range")
+  X(Text, date_range, "abbr.date_range")    \
+  X(Set, units_before_range, "unit_range_from")
 RVM_USES(FrenchShortdashUses, FRENCH_SHORTDASH_USES);
 // English writes the sign of an amount of money before its currency sign
 // as well as after it (-$5 as $-5): the dash before a currency sign and a
@@ -356,6 +357,21 @@ bool date_range_hyphen(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, rvm::Pt
   if (over_run(r, u, e, u.letter) == 0 || !r.in_set(u.days_to, u.inp, s, e)) return false;
   if (!r.call(u.previous, s, e, tok) || !r.in_set(u.months_before_date, u.inp, s, e)) return false;
   if (!r.insert(u.date_range, tok, next)) return false;
+  next.set(r, tok.get());
+  return true;
+}
+
+// Between a measure's unit, as it was read after its number, and the next
+// measure, its number and unit (20 Hz-20 kHz, 5 km-10 km): the range's
+// word, which the walk reads next (vingt hertz à vingt kilohertz). The
+// hyphen went unsaid between the two measures.
+template <class U>
+bool unit_range_hyphen(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, rvm::PtrVar& next) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local();
+  e.set(r, next.get());
+  if (over_run(r, u, e, u.digit) == 0 || over_run(r, u, e, u.blank) == 0 || !next_is(r, u, e, u.letter)) return false;
+  if (!r.call(u.previous, s, e, tok) || !r.in_set(u.units_before_range, u.inp, s, e)) return false;
+  if (!r.insert(u.day_range, tok, next)) return false;
   next.set(r, tok.get());
   return true;
 }
@@ -407,7 +423,7 @@ bool shortdash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
     if (meridiem_range_hyphen(r, u, tok, next)) return true;
   }
   if constexpr (requires { u.date_range; }) {
-    if (date_range_hyphen(r, u, tok, next)) return true;
+    if (date_range_hyphen(r, u, tok, next) || unit_range_hyphen(r, u, tok, next)) return true;
   }
   if (next_is(r, u, next, u.digit)) {
     // A word boundary right before it: a sign the number reader does not
@@ -514,6 +530,10 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Texts, mark_totals, "slash.mark_five slash.mark_ten slash.mark_twenty") \
   X(Set, mark_words, "slash.mark_words")                \
   X(Set, number_words, "numbers.number_words")          \
+  X(Set, pair_words, "slash.pair_words")                \
+  X(Set, odds_words, "slash.odds_words")                \
+  X(Text, odds, "slash.odds")                           \
+  X(Value, punct, "inp.character_type=punct")           \
   X(Value, rim_r, "inp.name=R")                         \
   X(Value, rim_z, "inp.name=Z")                         \
   X(Value, zero, "inp.name=0")                          \
@@ -568,6 +588,40 @@ bool mark_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar&
     if ((total = r.consume(t, w) && r.call(u.end_of_word, w))) break;
   }
   return total && (word_earlier_in(r, u, tok.get(), u.mark_words, kMarkWordReach) || only_number_before(r, u, tok));
+}
+
+// The word before the number just read before the slash at tok, past the
+// number's own words: its token, else 0.
+uint32_t word_before_number(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok) {
+  const auto other = [&](const rvm::PtrVar& a, const rvm::PtrVar& b) { return !r.in_set(u.number_words, u.inp, a, b); };
+  return word_earlier_where(r, u, tok.get(), kMarkWordReach, other);
+}
+
+// The most characters between a pair's word and its slash (the number's
+// words, pointure quarante-deux/).
+constexpr int kPairReach = 48;
+
+// What two numbers about the slash at tok are after the word before the
+// first: a size's or a setting's pair (taille 38/40, thermostat 5/6), a
+// bet's odds (cote 3/1), else neither. The number after the slash ends a
+// word; nothing but the first number's words stands between the word and
+// the slash (en taille 3, 1/2 is a half).
+enum class Pair { none, plain, odds };
+Pair pair_after_word(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r)) return Pair::none;
+  const rvm::PtrVar p = r.ptr_local(next.get());
+  if (over_run(r, u, p, u.digit) == 0 || !r.call(u.end_of_word, p)) return Pair::none;
+  const uint32_t word = word_before_number(r, u, tok);
+  if (word == 0) return Pair::none;
+  uint32_t t = r.next_token(rvm::tok_right(word), u.inp);
+  for (int k = 0; k < kPairReach && t != 0 && rvm::tok_left(t) != tok.get(); ++k) {
+    if (r.token_is(t, u.punct)) return Pair::none;
+    t = r.next_token(rvm::tok_right(t), u.inp);
+  }
+  if (t == 0 || rvm::tok_left(t) != tok.get()) return Pair::none;
+  const rvm::PtrVar a = r.ptr_local(rvm::tok_left(word)), b = r.ptr_local(rvm::tok_right(word));
+  if (r.in_set(u.odds_words, u.inp, a, b)) return Pair::odds;
+  return r.in_set(u.pair_words, u.inp, a, b) ? Pair::plain : Pair::none;
 }
 
 // The digits of a tyre's size before the slash and after it.
@@ -651,8 +705,13 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
   const bool in_address = u.reproc_active.get(r) == u.reproc_address.get(r);
   bool repeat = false;
   if constexpr (requires { u.repeat_words; }) {
-    if (!in_address && tyre_size(r, u, next)) {
-      r.insert(u.after, tok, next);
+    // A tyre's size, and a size's or a setting's pair (taille 38/40,
+    // thermostat 5/6), say nothing for the slash (barre oblique was said);
+    // a bet's odds are the first number against the second (cote 3/1:
+    // trois contre un).
+    const Pair pair = in_address ? Pair::none : pair_after_word(r, u, tok, next);
+    if (pair != Pair::none || (!in_address && tyre_size(r, u, next))) {
+      r.insert(pair == Pair::odds ? u.odds : u.after, tok, next);
       u.kind.set(r, u.ptk_slash.get(r));
       return true;
     }
@@ -900,9 +959,9 @@ namespace french_form {
 RVM_SHARED_AS(parenthesis, parenthesis<FrenchParenthesisUses>);
 RVM_SHARED_AS(shortdash, shortdash<FrenchShortdashUses>);
 // The mark's test reads its totals and the words before the number with
-// cells of its own.
+// cells of its own, and so do the tests of a pair after its word.
 RVM_SHARED_DECL(slash);
-constexpr ::rvm::SharedRule slash_rule = ::rvm::shared_rule<slash<FrenchSlashUses>, 12>("slash");
+constexpr ::rvm::SharedRule slash_rule = ::rvm::shared_rule<slash<FrenchSlashUses>, 20>("slash");
 }  // namespace french_form
 namespace italian_form {
 RVM_SHARED_AS(slash, slash<ItalianSlashUses>);

@@ -94,6 +94,7 @@ using rvm::PtrVar;
   X(Value, letter, "inp.character_type=letter")       \
   MINUTE_MARK_USES(X)                                 \
   MINUTE_SECOND_USES(X)                               \
+  X(Text, second_after, "tokens.second_after")        \
   X(Texts, digits, "numbers.digit0..numbers.digit9")  \
   X(Texts, match_words, "tokens.match_el tokens.match_al tokens.match_del")   \
   TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_LEADING(LEADING_ROW, X) \

@@ -105,6 +105,10 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     return knit;
   }
   if (action == u.a_knit_right) return nullptr;
+  if (const Text* copies = context::copies_after_number(r, u, action); copies != nullptr) {
+    *period = context::Period::unit;
+    return copies;
+  }
 #define FRCA_ABBR_WHEN(X, n) \
   if (action == u.a_##n) return &u.e_##n;
   FRCA_ABBR_ANYWHERE(FRCA_ABBR_WHEN, X)
@@ -118,6 +122,8 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     *period = context::Period::inside;
     return context::spoon_before(r, u, end.get());
   }
+  // An author's initial before the work's year is left to the letters.
+  if (action == u.a_m && context::initial_before_year(r, u, start.get(), end.get())) return nullptr;
 #define FRCA_ABBR_TITLE_WHEN(X, n)     \
   if (action == u.a_##n) {             \
     *period = context::Period::inside; \

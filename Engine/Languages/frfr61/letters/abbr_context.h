@@ -121,6 +121,12 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, work_cited, "abbr.op.before")                                      \
   X(Text, opus, "abbr.op.number")                                            \
   FREN_ABBR_BEFORE_NUMBER(FREN_ABBR_ROW, X)                                  \
+  X(Text, tonnes, "abbr.tome.after_number")                                  \
+  X(Text, copies, "abbr.ex.after_number")                                    \
+  X(Text, citation_comma, "abbr.citation_comma")                             \
+  X(Text, citation_year, "abbr.citation_year")                               \
+  X(Text, copy, "abbr.ex.after_number.one")                                  \
+  X(Text, tonne, "abbr.tome.after_number.one")                               \
   X(Set, edition_openers, "abbr.ed.sentence_openers")                       \
   X(Text, day_joiner, "abbr.joiner")                                         \
   X(Set, days_from, "day_range_from")                                        \
@@ -307,6 +313,10 @@ bool before_its_number(const rvm::Rule& r, const U& u, uint32_t end) {
 // other is left to the letter readers (the word no): null then.
 template <class U>
 const rvm::use::Text* numbered(const rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
+  // After its number the t. is a weight's tonnes (un camion de 5 t.: té
+  // was read), the volume's only before one.
+  if (action == u.a_tome && u.prev_token_type.get(r) == u.number.get(r))
+    return counted_once(r, u) ? &u.tonne : &u.tonnes;
 #define FREN_ABBR_NUMBERED(X, n) \
   if (action == u.a_##n) return before_its_number(r, u, end) ? &u.e_##n : nullptr;
   FREN_ABBR_BEFORE_NUMBER(FREN_ABBR_NUMBERED, X)
@@ -445,6 +455,29 @@ const rvm::use::Text* seconds_or_century(rvm::Rule& r, const U& u, int32_t actio
 template <class U>
 const rvm::use::Text* month_after_day(const rvm::Rule& r, const U& u, int32_t action) {
   return action == u.a_sept && u.prev_token_type.get(r) == u.number.get(r) ? &u.e_sept : nullptr;
+}
+
+// A capital's letter and period between an author's name and comma and
+// the bracket of the work's year (Tremblay, M. (2021)) are the author's
+// initial, not monsieur: the comma against the word before the letter, and
+// the period, a blank and the bracket after it.
+template <class U>
+bool initial_before_year(const rvm::Rule& r, const U& u, uint32_t start, uint32_t end) {
+  const uint32_t past = past_period_and_blank(r, u, end);
+  const uint32_t bracket = past == 0 ? 0 : r.next_token(past, u.inp);
+  if (bracket == 0 || !r.token_named(bracket, u.citation_year)) return false;
+  const uint32_t gap = r.token_before(start, u.inp);
+  const uint32_t comma = gap == 0 || !r.token_named(gap, u.separator) ? 0 : r.token_before(rvm::tok_left(gap), u.inp);
+  return comma != 0 && r.token_named(comma, u.citation_comma);
+}
+
+// "ex." after its number counts a print run's or a catalogue's copies
+// (tirage 1 500 000 ex.: exemple was read); null for any other entry or
+// context.
+template <class U>
+const rvm::use::Text* copies_after_number(const rvm::Rule& r, const U& u, int32_t action) {
+  if (action != u.a_ex || u.prev_token_type.get(r) != u.number.get(r)) return nullptr;
+  return counted_once(r, u) ? &u.copy : &u.copies;
 }
 
 // "hab." after an area is what is lived in (120 m² hab.: the area's

@@ -95,6 +95,10 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   if (const Text* sec = abbr_context::seconds_or_century(r, u, action, start.get()); sec != nullptr) expansion = sec;
   if (const Text* lived = abbr_context::habitable_after_area(r, u, action, start.get()); lived != nullptr)
     expansion = lived;
+  if (const Text* copies = abbr_context::copies_after_number(r, u, action); copies != nullptr) {
+    expansion = copies;
+    unit = true;
+  }
   if (const Text* m = abbr_context::minimum_alone(r, u, action); m != nullptr) expansion = m;
   if (const Text* m = abbr_context::extreme_before_amount(r, u, action, end.get()); m != nullptr) expansion = m;
   // An ordinary word too where ambig_abbr says so (its period ending the
@@ -119,6 +123,8 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   }
   FREN_ABBR_TITLE(FREN_ABBR_TITLE_CASE, X)
 #undef FREN_ABBR_TITLE_CASE
+  // An author's initial before the work's year is left to the letters.
+  if (action == u.a_m && abbr_context::initial_before_year(r, u, start.get(), end.get())) return false;
   if (action == u.a_ed) flag = abbr_context::edition_period(r, u, end.get()) == abbr_context::Period::inside;
   // "le 3 mar." is March, "mar. 3" Tuesday.
   if (action == u.a_month) expansion = after_number ? &u.month_after_number : &u.month_else;

@@ -37,7 +37,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, salle_de_bains) R(X, salut) R(X, bonjour) R(X, desole) R(X, s_il_te_plait) R(X, tres_bon_etat) \
   R(X, diametre) R(X, toutes) R(X, taux) R(X, pendant) \
   R(X, vends) R(X, jour_mois_annee) R(X, heures_pleines_creuses) R(X, appartement) R(X, homme_ou_femme)   \
-  R(X, femme_ou_homme) R(X, second) R(X, seconde) R(X, seconds) R(X, secondes_rang)
+  R(X, femme_ou_homme) R(X, pleine_mer_basse_mer) R(X, basse_mer_pleine_mer) R(X, second) R(X, seconde)         \
+  R(X, seconds) R(X, secondes_rang)
 // The readings of a sign only after a number: M, a million in amounts
 // (20M, 1,5 M), is a letter or monsieur's initial anywhere else; so are
 // the units written as one letter (100 m, 0,3 l).
@@ -193,6 +194,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Text, bathrooms, "tokens.salles_de_bains")           \
   X(Set, pdt_not_after, "tokens.pdt_not_after")         \
   MINUTE_MARK_USES(X) MINUTE_SECOND_USES(X)               \
+  X(Text, second_after, "tokens.second_after")           \
   X(Texts, match_words, "tokens.match_la")               \
   FREN_TOKENS_PLAIN(FREN_TOKEN_ROW, X) FREN_TOKENS_TITLE(FREN_TOKEN_ROW, X) FREN_TOKENS_BEFORE_NAME(FREN_TOKEN_ROW, X) \
       FREN_TOKENS_TITLE_BEFORE_NAME(FREN_TOKEN_ROW, X)
@@ -237,7 +239,8 @@ bool before_title_name(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar righ
 // follows it, a blank and a word (3 x par jour) or a slash and a word
 // (2x/j); before a sign or at
 // the end (3x + 2, 3x = 6) it is the letter. Between two lengths, each
-// with its unit (1,20 m x 0,80 m), it is the product's too (ixe was
+// with its unit (1,20 m x 0,80 m), or after a weight or a volume before
+// its count (500 mg x 16, 33 cl x 6), it is the product's too (ixe was
 // said).
 bool times_after_number(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   const uint32_t next = r.next_token(right.get(), u.inp);

@@ -870,6 +870,10 @@ TEST_F(MexicanRoad, MexicanReadsAHotelsStars) { expect_sentences({STAR_READINGS}
   {"En el minuto 45' marc\xf3.", "[en el minuto cuarenta y cinco marc\xf3]"},                    \
   {"Jug\xf3 90' y 1'.", "[jug\xf3 noventa minutos y un minuto]"},                                \
   {"Dijo 'hola 5'.", "[dijo hola cinco]"},                                                      \
+  /* A second written with its zero: one in the singular (un segundos was said). */           \
+  {"Jug\xf3 3'01\" y 05'.", "[jug\xf3 tres minutos un segundo y cinco minutos]"},              \
+  /* Seconds and hundredths about the seconds' mark (they were inches). */                      \
+  {"Nad\xf3 en 52\"30.", "[nad\xf3 en cincuenta y dos segundos treinta]"},                       \
   /* Minutes and seconds with their marks (the seconds were inches). */  \
   {"Ritmo de 4'30\"/km y 1'05\" m\xe1s.", "[ritmo de cuatro minutos treinta segundos por kil\xf3metro y un " \
    "minuto cinco segundos m\xe1s]"},                                                           \

@@ -584,6 +584,8 @@ TEST_F(CanadianText, AUnitsPeriodEndsItsSentenceBeforeACapital) {
       {"Il voit J. Dupont.", "il voit ji dupont"},
       {"Il voit M. Dupont.", "il voit monsieur dupont"},
       {"Le 3 M. Dupont vient.", "le trois monsieur dupont vient"},
+      // An author's initial before the work's year (monsieur was read).
+      {"Voir Tremblay, M. (2021) ici.", "voir tremblay ème deux mille vingt et un ici"},
       // M after an amount with no name after it is the million (vingt
       // monsieur was read).
       {"Il a 3 M de plus.", "il a trois millions de plus"},
@@ -767,8 +769,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A job advert's either sex (the letters and the slash were named)
       // and the wind's force on its scale (spelled).
       {"Technicien H/F, assistante F/H.", "technicien homme ou femme assistante femme ou homme"},
+      // A tide table's heading (the letters and the slash were named).
+      {"Horaires PM/BM et BM/PM.", "horaires pleine mer basse mer et basse mer pleine mer"},
       {"Vent de SO 4 à 5 Bft, 1 Bft.", "vent de sud ouest quatre à cinq beaufort un beaufort"},
       {"Rafales 25 nd et 1 nd, 2x/j.", "rafales vingt cinq nœuds et un nœud deux fois par jour"},
+      // A log's international knot (its letters were spelled).
+      {"Vent 15 kn, rafales 1 kn.", "vent quinze nœuds rafales un nœud"},
       // A count after a scale word and its de, as after its number (its
       // letters were read, its period ending the sentence).
       {"Population 68,4 millions d'hab. et plus.",
@@ -866,6 +872,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // an appliance label's water per cycle (barre oblique was said).
       {"Actes, t. 2, p. 12, lave-vaisselle 11 l/cycle.",
        "actes tome deux page douze lave vaisselle onze litres par cycle"},
+      // After its number the same t. is a weight's tonnes (the letter
+      // was read).
+      {"Un camion de 5 t. sur 1 t.", "un camion de cinq tonnes sur une tonne"},
+      // After its number ex. counts copies (exemple was read).
+      {"Tirage 500 ex. et 1 ex. signé, par ex. ici.",
+       "tirage cinq cents exemplaires et un exemplaire signé par exemple ici"},
       // A date's circa, a guide's every day and toutes, a count after par
       // and a collection with its capital (letters were read, each period
       // ending the sentence); v. elsewhere stays the letter.
@@ -944,11 +956,13 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // was said) make the ch. after them horsepower (chambres was read).
       {"Moto 125 cm3, 15 ch.", "moto cent vingt cinq centimètres cubes quinze chevaux"},
       // A tyre's size says nothing for its slash (barre oblique was said);
-      // a date's month and a size without its rim keep the name.
+      // a date's month and a pair without a rim or a size's word keep the
+      // name; a clothing size's pair after its word says nothing too.
       {"Pneus 205/55 R16, arrière 180/55 ZR17.",
        "pneus deux cent cinq cinquante cinq erre seize arrière cent quatre vingts cinquante cinq zède erre dix sept"},
-      {"Le 12/05 R16, taille 38/40.",
-       "le douze barre oblique zéro cinq erre seize taille trente huit barre oblique quarante"},
+      {"Le 12/05 R16, taille 38/40, rayon 38/40.",
+       "le douze barre oblique zéro cinq erre seize taille trente huit quarante rayon trente huit barre oblique "
+       "quarante"},
       // A food label's energy, feminine as its noun (spelled before); a
       // cinema's and a study's initials spelled (read as words); an
       // opus before its number (op was read); op. cit. stays.
@@ -1004,6 +1018,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Paris, 2015, 320 p., et 6 p.", "paris deux mille quinze trois cent vingt pages et six pièces"},
       {"Il mesure 1,20 m x 0,80 m et le mètre x.",
        "il mesure un virgule vingt mètre fois zéro virgule quatre vingts mètre et le mètre ixe"},
+      // A weight or a volume before a pack's count (ixe was said).
+      {"Prendre 500 mg x 16 jours, 33 cl x 6 et les grammes x.",
+       "prendre cinq cents milligrammes fois seize jours trente trois centilitres fois six et les grammes ixe"},
       // February's short form and a guide's capitalised days (each period
       // ended the sentence).
       {"Le 6 fév. 2027, Mar. 21 h 05 et Lun. 20 h.",
@@ -1024,6 +1041,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // Two dates against a hyphen after the first one's month are a range
       // too (janv. then read moins); a number after a month alone is none.
       {"Du 3 janv.-5 mars, du 3 mars-12 avr.", "du trois janvier au cinq mars du trois mars au douze avril"},
+      // The hyphen between two measures, each with its unit (it went unsaid).
+      {"Du 20 Hz-20 kHz et 5 km-10 km.", "du vingt hertz à vingt kilohertz et cinq kilomètres à dix kilomètres"},
       {"En mars-2 degrés.", "en mars deux degrés"},
       // Dim. is the day wherever it stands (its period ended the sentence),
       // and a day after a range's au is the day (du lun. au Sam.: sam).

@@ -412,6 +412,14 @@ TEST_F(FrenchAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Vers 21h.", "vers vingt et une heures"},
       {"Record en 4 h 32' 15\" et 2h10'.",
        "record en quatre heures trente-deux minutes quinze secondes et deux heures dix minutes"},
+      // A minute or a second written with its zero is read as its number,
+      // one in the singular (zéro cinq minutes, zéro une minutes was said).
+      {"En 1 h 05' puis 2h01'09\" et 3'01\".",
+       "en une heure cinq minutes puis deux heures une minute neuf secondes et trois minutes une seconde"},
+      // A swim's seconds and hundredths about the seconds' mark (pouces
+      // was said; after the minutes the mark went unsaid).
+      {"En 52\"30 puis 1'52\"30.",
+       "en cinquante-deux secondes trente puis une minute cinquante-deux secondes trente"},
       {"Pour 25 " AMOUNTS_TEST_EURO ".", "pour vingt-cinq euros"},
       {"Pour 12,50 " AMOUNTS_TEST_EURO ".", "pour douze euros cinquante"},
       {"Pour 1 " AMOUNTS_TEST_EURO ".", "pour un euro"},

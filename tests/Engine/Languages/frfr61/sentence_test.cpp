@@ -125,6 +125,14 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Vers 1h.", "vers une heure"},
       {"Vers 21h.", "vers vingt et une heures"},
       {"Il faut 1 min. et 21 sec.", "il faut une minute et vingt et une secondes"},
+      // After its number t. is a weight's tonnes (the letter was read),
+      // before it a citation's volume.
+      {"Un pont limit\xe9 \xe0 1 t., 21 t. et 3,5 t. vu au t. 2.",
+       "un pont limit" SENTENCE_TEST_E_ACUTE " " SENTENCE_TEST_A_GRAVE
+       " une tonne vingt et une tonnes et trois virgule cinq tonnes vu au tome deux"},
+      // After its number ex. counts copies (exemple was read).
+      {"Tirage 1 500 000 ex. et 1 ex., par ex. ici.",
+       "tirage un million cinq cent mille exemplaires et un exemplaire par exemple ici"},
       // s. after a number is the seconds (si\xe8cle was read), after an
       // ordinal the century.
       {"Il court le 100 m en 9,58 s.",
@@ -206,6 +214,9 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "le premier ou premi" SENTENCE_TEST_E_GRAVE "re inscrit ou inscrites"},
       {"Paris(France) vote.", "paris france vote"},
       {"M. Dupont paie.", "monsieur dupont paie"},
+      // An author's initial before the work's year (monsieur was read).
+      {"Voir Tremblay, M. (2021) puis Bonjour, M. Roy.",
+       "voir tremblay " SENTENCE_TEST_E_GRAVE "me deux mille vingt et un puis bonjour monsieur roy"},
       // The boulevard's period stays in the address, as the avenue's.
       {"Il habite 12 bd. Saint-Michel.", "il habite douze boulevard saint michel"},
       {"Il habite 12 boul. Haussmann.", "il habite douze boulevard haussmann"},
@@ -232,6 +243,10 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // Two dates against a hyphen after the first one's month are a range
       // too (janv. then read moins); a number after a month alone is none.
       {"Du 3 janv.-5 mars, du 3 mars-12 avr.", "du trois janvier au cinq mars du trois mars au douze avril"},
+      // The hyphen between two measures, each with its unit (it went unsaid).
+      {"Du 20 Hz-20 kHz et 5 km-10 km.",
+       "du vingt hertz " SENTENCE_TEST_A_GRAVE " vingt kilohertz et cinq kilom" SENTENCE_TEST_E_GRAVE "tres "
+       SENTENCE_TEST_A_GRAVE " dix kilom" SENTENCE_TEST_E_GRAVE "tres"},
       {"En mars-2 degr" SENTENCE_TEST_E_ACUTE "s.", "en mars deux degr" SENTENCE_TEST_E_ACUTE "s"},
       // Dim. is the day wherever it stands (its period ended the sentence),
       // and a day after a range's au is the day (du lun. au Sam.: sam).
@@ -347,6 +362,8 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // the hash sign before a number or after a letter keeps its name (a
       // post's hashtag is said in admission, before the program).
       {"Technicien H/F, assistante F/H.", "technicien homme ou femme assistante femme ou homme"},
+      // A tide table's heading (the letters and the slash were named).
+      {"Horaires PM/BM et BM/PM.", "horaires pleine mer basse mer et basse mer pleine mer"},
       {"Le #1, C#.", "le di" SENTENCE_TEST_E_GRAVE "se un c" SENTENCE_TEST_E_ACUTE " di" SENTENCE_TEST_E_GRAVE "se"},
   };
   for (const auto& row : rows) {
@@ -498,6 +515,8 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il faut 220-240 V.", "il faut deux cent vingt \xe0 deux cent quarante volts"},
       {"Il court 10-12 km.", "il court dix \xe0 douze kilom" SENTENCE_TEST_E_GRAVE "tres"},
       {"Pour 2-4 pers.", "pour deux \xe0 quatre personnes"},
+      // A seed packet's days and weeks written short (tiret was said).
+      {"Germination en 7-14 j, 2-3 sem.", "germination en sept \xe0 quatorze jours deux \xe0 trois semaines"},
       // And before a sign (20-25 %, 35-40 k\x80: tiret was said).
       {"Il gagne 35-40 k" SENTENCE_TEST_EURO " ou 2-3 M" SENTENCE_TEST_EURO ".",
        "il gagne trente cinq \xe0 quarante mille euros ou deux \xe0 trois millions d' euros"},
@@ -598,6 +617,11 @@ void marks_and_stars(Fixture& f) {
       // (barre oblique was said); a date's day stays as it was.
       {"5/5 pour ce film.", "cinq sur cinq pour ce film"},
       {"4,5/5 !", "quatre virgule cinq sur cinq"},
+      // A size's or a setting's pair and a bet's odds after their word
+      // (barre oblique was said); a number after a comma is no pair's.
+      {"Taille 38/40, pointure 42/43, thermostat 5/6, cote 3/1.",
+       "taille trente huit quarante pointure quarante deux quarante trois thermostat cinq six cote trois contre un"},
+      {"En taille 3, 1/2 des gens.", "en taille trois un barre oblique deux des gens"},
       {"Le 5/5 " SENTENCE_TEST_A_GRAVE " midi.", "le cinq barre oblique cinq " SENTENCE_TEST_A_GRAVE " midi"},
       {"H" "\xf4" "tel 4* en ville.", "h" "\xf4" "tel quatre " SENTENCE_TEST_E_ACUTE "toiles en ville"},
       {"Un camping 3* au bord.", "un camping trois " SENTENCE_TEST_E_ACUTE "toiles au bord"},

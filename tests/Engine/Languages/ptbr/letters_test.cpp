@@ -857,6 +857,12 @@ TEST_F(PortugueseLetterSentences, AMatchsMinuteMarkIsReadAsItsMinutes) {
       {"Gol aos 1' e no 45' e no minuto 90'.",
        "gol aos um minuto e no minuto quarenta e cinco e no minuto noventa"},
       {"Ele disse 'tenho 5' ontem.", "ele disse tenho cinco ontem"},
+      // A minute or a second written with its zero is read as its number
+      // (zero cinco segundos was said), one in the singular.
+      {"Fez 3'05\", 2'01\" e 01'.", "fez tr\xeas minutos cinco segundos dois minutos um segundo e um minuto"},
+      // Seconds and hundredths about the seconds' mark (they were inches).
+      {"Nadou em 52\"30 e 1'05\"30.",
+       "nadou em cinquenta e dois segundos trinta e um minuto cinco segundos trinta"},
       // Minutes and seconds with their marks are counted (the minute's mark
       // was dropped and the seconds were inches); a quotation stays one.
       {"Fez 31'45\", chegou 1'23\" antes e disse \"ok 5'\".",
