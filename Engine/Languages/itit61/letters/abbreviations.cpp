@@ -263,6 +263,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, marker_before, "abbr.marker_before")                                             \
   X(Set, rate_before, "abbr.rate_before")                                                 \
   X(Set, pages, "abbr.pages")                                                             \
+  X(Set, following_joins, "abbr.following_joins")                                         \
+  X(Set, letter_rate_before, "abbr.letter_rate_before")                                   \
   X(Set, weeks_before, "abbr.weeks_before")                                               \
   X(Text, e_vedova, "abbr.vedova")                                                        \
   X(Text, e_settimana, "abbr.settimana") X(Text, e_settimane, "abbr.settimane")           \
@@ -396,9 +398,13 @@ bool opening_before_number(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& be
 // After per or a with no number after it, the unit a price is reckoned
 // by (3 euro per kg: per chilogrammo); before a number it counts (a km 5
 // dall'uscita).
-bool rate_unit(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const PtrVar& end) {
+bool rate_unit(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const PtrVar& end,
+               const rvm::use::Set& before) {
   const PtrVar digit = r.ptr_local();
-  return after_word_in(r, u, beg, u.rate_before) && !r.call(u.before_number, end, digit);
+  return after_word_in(r, u, beg, before) && !r.call(u.before_number, end, digit);
+}
+bool rate_unit(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const PtrVar& end) {
+  return rate_unit(r, u, beg, end, u.rate_before);
 }
 
 // "mar." with no number beside it, after another weekday and e, o or a
@@ -638,9 +644,15 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
     if (r.call(u.previous, w_beg, w_end, actd_beg) && after_word_in(r, u, w_beg, u.pages)) return false;
   }
+  // The litre, the metre and the gram in small letters after al, with no
+  // number after them, are a price's unit (1,80 € al l.): the letter's
+  // name was read (al elle).
+  const bool rate_letter = (action == u.a_litr || action == u.a_metr || action == u.a_gramm) &&
+                           !r.token_is(r.next_token(start.get(), u.inp), u.upper) &&
+                           rate_unit(r, u, actd_beg, actd_end, u.letter_rate_before);
 #define ITAL_ABBR_AFTER_CASE(X, n)                                                              \
   if (action == u.a_##n) {                                                                      \
-    if (u.prev_tok_type.get(r) != u.number.get(r) && !after_half(r, u, actd_beg)) return false; \
+    if (u.prev_tok_type.get(r) != u.number.get(r) && !after_half(r, u, actd_beg) && !rate_letter) return false; \
     expansion = &u.e_##n;                                           \
     counted = true;                                                 \
   }
@@ -680,9 +692,13 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   const uint32_t first_letter = r.next_token(start.get(), u.inp);
   const bool after_slash = u.prev_tok_type.get(r) == u.tok_slash.get(r) && first_letter != 0 &&
                            rvm::tok_right(first_letter) != end.get();
+  // ss. after the e that follows a page's number (p. 112 e ss.) are the
+  // pages that follow too: spelled, esse esse.
+  const bool following = action == u.a_seguenti_after && r.token_named(r.next_token(end.get(), u.inp), u.period) &&
+                         after_word_in(r, u, actd_beg, u.following_joins);
 #define ITAL_ABBR_SAME_CASE(X, n)                                             \
   if (action == u.a_##n) {                                                   \
-    if (u.prev_tok_type.get(r) != u.number.get(r) && !after_slash) return false; \
+    if (u.prev_tok_type.get(r) != u.number.get(r) && !after_slash && !following) return false; \
     expansion = &u.e_##n;                                                    \
   }
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_SAME_CASE, X)

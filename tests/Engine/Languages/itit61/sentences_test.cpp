@@ -655,6 +655,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // apart from its letter, before a unit's or after a sign, agrees.
       {"La A1 chiusa, la F1 2026, Rai1 ora, la A 1 ora e 1W.",
        "la a uno chiusa la effe uno duemila ventisei rai uno ora la a un ora e un watt"},
+      // A one after a run of blanks is the writer's, as after one blank (uno casa was read; admission writes
+      // a rating's stars as these words between blanks of its own, and a uno stella was said); a road's one
+      // stays plain.
+      {"Ho  1 casa, voto  1 stella su 3 e A1 chiusa.",
+       "ho una casa voto una stella su tre e a uno chiusa"},
       // So it is after a code's letter between digits (uno a una chiusa was read), also opening the text; a
       // size's x and a clock's seconds keep the short one.
       {"1A1 chiusa, aula 2B1 aperta, 2x1 persona, alle 08:00:01.",
@@ -885,6 +890,11 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // The second as the millisecond (it was spelled); after a page's number s. stays, ss. are the pages after.
       {"Da 30 s a 1 s, vedi p. 45 s. e pp. 50 ss. e la s.",
        "da trenta secondi a un secondo vedi pagina quarantacinque esse e pagine cinquanta seguenti e la esse"},
+      // So are ss. after the e that follows a page's number (esse esse was read); a unit of one small letter
+      // after al is a price's (al elle), its capital and a number after it leave the letter.
+      {"Vedi p. 112 e ss. del testo, 1,80 \u20ac al l., 12 \u20ac al m, al L. Rossi, al l 5 e la ss 36.",
+       "vedi pagina cento dodici e seguenti del testo un euro e ottanta centesimi al litro dodici euro al metro al "
+       "elle rossi al elle cinque e la esse esse trentasei"},
       {"La W e la V, Carlo V, il GB e la k.", "la doppia vu e la vu carlo quinto il gi bi e la cappa"},
       // A salary's thousands written short (k was its letter's name), read
       // as the number written out; one thousand is mille (it was una cappa).
