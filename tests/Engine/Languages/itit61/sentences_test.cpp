@@ -411,6 +411,10 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"Ho visto G. Verdi e J. R. R. Tolkien.", "ho visto gi verdi e i lunga erre erre tolkien"},
       {"Il punto B. Poi il punto C.", "il punto bi / poi il punto ci"},
       {"Papa Leone X. Fu eletto.", "papa leone decimo / fu eletto"},
+      // After a surname, where a small word or a year in brackets follows, it is a citation's initial (the
+      // period cut the sentence); before a word that opens sentences it still ends one.
+      {"Rossi M., Bianchi L. (2019) e Verdi G. e altri. Lo scrisse Neri A. Poi basta.",
+       "rossi emme bianchi elle duemila diciannove e verdi gi e altri / lo scrisse neri a / poi basta"},
       // A month's abbreviation before the year keeps the date in one
       // sentence; a title's period ends none before the name.
       {"Il 5 feb. 2027 piove.", "il cinque febbraio duemila ventisette piove"},
