@@ -240,6 +240,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Rule, end_of_word, "end_of_word")                                                     \
   X(Text, period, "period")                                                               \
   X(Value, name_blank, "inp.name= ")                                                      \
+  X(Value, decimal_comma, "inp.name=,")                                                   \
   X(Set, openers, "initials.openers")                                                     \
   X(Text, blank, "abbr.next_separator")                                                   \
   X(Texts, century_numerals, "abbr.century.I abbr.century.V abbr.century.X")              \
@@ -284,7 +285,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_MONTHS(ITAL_ABBR_ROW, X)                                \
   ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_PERIOD_ONLY(ITAL_ABBR_ROW, X)                           \
   ITAL_ABBR_ROW(X, direttore_before_name) X(Set, notes, "abbr.notes") X(Text, e_minore, "abbr.minore")         \
-  ITAL_ABBR_ROW(X, universita)                                                                                \
+  ITAL_ABBR_ROW(X, universita) ITAL_ABBR_ROW(X, catalogo)                                                     \
   X(Text, e_diretto, "abbr.diretto") X(Set, journeys, "abbr.journeys")                                       \
   ITAL_ABBR_ROW(X, negozio) X(Text, e_negativo, "abbr.negativo") X(Set, shop_before, "abbr.shop_before")     \
   X(Text, forecast_most, "abbr.forecast_most") X(Value, punct, "inp.character_type=punct")                 \
@@ -498,17 +499,23 @@ bool forecast_pair(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, uint3
 }
 
 // A temperature after the letters (and their period) and blanks: a
-// minus, up to four digits and the degree sign, glued or a blank apart
-// (max 28°, min. -3 °C).
+// minus, up to four digits, their decimals after a comma, and the degree
+// sign, glued or a blank apart (max 28°, min. -3 °C, max 14,8 °C: with
+// the decimals it was massimo).
 bool degrees_after(rvm::Rule& r, const ItalAbbrUses& u, uint32_t from) {
   const PtrVar digit = r.ptr_local(from);
   uint32_t digits_end = 0;
   r.consume(u.period, digit);
   const bool blanks = pass_all(r, u.blank, digit) > 0;
   if (blanks) r.consume(u.minus, digit);
-  const PtrVar sign = r.ptr_local();
-  return blanks && next_on(r, u.inp, digit, u.digit) && digits_from(r, u, digit.get(), &digits_end, 4) > 0 &&
-         (sign.set(r, digits_end), pass_all(r, u.blank, sign) <= 1) &&
+  if (!blanks || !next_on(r, u.inp, digit, u.digit) || digits_from(r, u, digit.get(), &digits_end, 4) == 0)
+    return false;
+  const uint32_t comma = lang_common::text::numbers::char_after(r, u.inp, digits_end);
+  uint32_t decimals_end = 0;
+  if (comma != 0 && r.token_is(comma, u.decimal_comma) && digits_from(r, u, rvm::tok_right(comma), &decimals_end, 4) > 0)
+    digits_end = decimals_end;
+  const PtrVar sign = r.ptr_local(digits_end);
+  return pass_all(r, u.blank, sign) <= 1 &&
          r.token_named(lang_common::text::numbers::char_after(r, u.inp, sign.get()), u.degree_sign);
 }
 
@@ -616,11 +623,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_PERIOD_ONLY(ITAL_ABBR_PERIOD_CASE, X)
 #undef ITAL_ABBR_PERIOD_CASE
-  // A university with its period (Univ. di Padova, l'Univ. Bocconi): its
-  // period before the name is the title's, as Dir.'s is.
-  if (action == u.a_universita) {
+  // A university with its period (Univ. di Padova, l'Univ. Bocconi), and
+  // a stamp's or a coin's catalogue (cat. Sassone n. 11): its period
+  // before the name is the title's, as Dir.'s is.
+  if (action == u.a_universita || action == u.a_catalogo) {
     if (!r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
-    expansion = &u.e_universita;
+    expansion = action == u.a_universita ? &u.e_universita : &u.e_catalogo;
     marked = ::lang_common::text::period_before_name(r, u, end.get());
   }
   // "Dir." before a name is the conductor or the head, its period inside

@@ -714,6 +714,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // A university with its period, before a name too (its letters were read and the period cut the sentence).
       {"Il prof. Neri (Univ. di Padova) e l'Univ. Bocconi, la univ di Roma.",
        "il professor neri universit\xc3\xa0 di padova e luniversit\xc3\xa0 bocconi la univ di roma"},
+      // A stamp's catalogue with its period before the catalogue's name (cat, its period cutting the sentence).
+      {"Usato, cat. Sassone n. 11, Cat. Unificato 12 e il cat di casa. Vedi il cat. Poi basta.",
+       "usato catalogo sassone numero undici catalogo unificato dodici e il cat di casa / vedi il catalogo / poi "
+       "basta"},
       // Before a year c. is circa (comma); a law's comma stays. A prescription's drops and a flow (spelled; the
       // slash was named).
       {"Dipinta c. 1503, art. 3 c. 2; 10 gtt e 1 gtt, 300 m\u00b3/s e 1 m\u00b3/s.",
@@ -961,6 +965,9 @@ TEST_F(SentenceReadings, AForecastsLeastAndMostBeforeATemperatureAreFeminine) {
        "oggi massima ventotto gradi minima otto gradi e massima quattordici gradi"},
       // Before a sign a blank apart too; the most of anything else stays massimo.
       {"Oggi max 28 \xc2\xb0" "C, max 3 persone.", "oggi massima ventotto gradi celsius massimo tre persone"},
+      // With decimals after a comma too (massimo and minimo were read).
+      {"Dopo la pioggia, max 14,8 \xc2\xb0" "C e min 2,5\xc2\xb0.",
+       "dopo la pioggia massima quattordici virgola otto gradi celsius e minima due virgola cinque gradi"},
       {"Il minimo di 3 \xc2\xb0" "C.", "il minimo di tre gradi celsius"},
       // A forecast's pair with no unit, opening its sentence or after a forecast's word (it was min otto massimo
       // quattordici); before a word, or after another, it stays.
