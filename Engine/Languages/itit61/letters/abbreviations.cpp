@@ -512,7 +512,8 @@ bool degrees_after(rvm::Rule& r, const ItalAbbrUses& u, uint32_t from) {
     return false;
   const uint32_t comma = lang_common::text::numbers::char_after(r, u.inp, digits_end);
   uint32_t decimals_end = 0;
-  if (comma != 0 && r.token_is(comma, u.decimal_comma) && digits_from(r, u, rvm::tok_right(comma), &decimals_end, 4) > 0)
+  if (comma != 0 && r.token_is(comma, u.decimal_comma) &&
+      digits_from(r, u, rvm::tok_right(comma), &decimals_end, 4) > 0)
     digits_end = decimals_end;
   const PtrVar sign = r.ptr_local(digits_end);
   return pass_all(r, u.blank, sign) <= 1 &&
