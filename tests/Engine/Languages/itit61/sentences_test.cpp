@@ -831,14 +831,14 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "novantotto milligrammi per decilitro un milligrammo per decilitro quattro virgola due millimoli per litro "
        "errore zero ics uno effe attivo ventiquattro su sette"},
       // A practical's moles and their concentration, a log's knots and a wind from a point written with W, an
-      // eyeglass prescription's sphere and cylinder, a stamp's cents (each spelled, read as a word or, cent.,
-      // cutting the sentence), the gust's most agreeing with it (massimo); alone mol, cent and SW stay.
+      // eyeglass prescription's sphere and cylinder, a stamp's cents, millibars (each spelled, read as a word
+      // or, cent., cutting the sentence), the gust's most agreeing with it (massimo); alone mol, cent and SW stay.
       {"Con 0,5 mol e 1 mol di HCl 2 mol/l, vento da NW a 25 kn, 1 kn, OD -2,25 sf. -0,50 cil., un 50 cent. del "
-       "1948 e 1 cent., raffica max 48 km/h; la mol, i cent e il SW.",
+       "1948 e 1 cent., raffica max 48 km/h a 998 mbar; la mol, i cent e il SW.",
        "con zero virgola cinque moli e una mole di acca ci elle due moli per litro vento da nord ovest a "
        "venticinque nodi un nodo od meno due virgola venticinque sfera meno zero virgola cinquanta cilindro un "
        "cinquanta centesimi del mille novecentoquarantotto e un centesimo raffica massima quarantotto chilometri "
-       "orari / la mol i cent e il esse doppia vu"},
+       "orari a novecentonovantotto millibar / la mol i cent e il esse doppia vu"},
       // A leaflet's dose per the body's weight and per day (the slash was named, die read as a word).
       {"Da 10 mg/kg, 1 mg/kg, 0,5 ml/kg, 3 g/die, 1 g/die e 40 mg/die.",
        "da dieci milligrammi per chilogrammo un milligrammo per chilogrammo zero virgola cinque millilitri per "
