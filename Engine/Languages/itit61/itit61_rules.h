@@ -371,7 +371,7 @@
   X(shared, acronym, ::frfr61::letters::acronym_one_capital_rule) /* letters (bound from French) */ \
   X(shared, single_letter, ::eses61::numbers::single_letter_read_as_letter_rule) /* letters (bound from Castilian) */ \
   X(shared, dotted_initials, ::eses61::text::dotted_initials_rule) /* letters (bound from Castilian) */ \
-  X(shared, initial_period, ::eses61::text::initial_period_rule) /* letters (bound from Castilian) */ \
+  X(shared, initial_period, ::eses61::text::initial_period_after_surname_rule) /* letters (bound from Castilian) */ \
   X(shared, reset_left_endptr, ::frfr61::syllables::reset_left_endptr_rule) /* letters (bound from French) */ \
   X(shared, user_abbr_dict, ::lang_common::text::user_abbr_dict_rule) /* letters: abbreviations (bound from US English) */ \
   X(shared, ambig_abbr, ::lang_common::text::ambig_abbr_rule) /* letters: abbreviations (bound from US English) */ \

@@ -28,6 +28,14 @@ constexpr int kMaxInitials = 64;
   X(Rule, trailing_period, "process_trailing_period")
 RVM_USES(DottedInitialsUses, DOTTED_INITIALS_USES);
 RVM_USES(InitialPeriodUses, NAME_AFTER_PERIOD_USES);
+// The Italian program takes a lone capital after a surname for the name's
+// initial too (Rossi M., Bianchi L. (2019)), as a citation writes it.
+#define SURNAME_INITIAL_PERIOD_USES(X)        \
+  NAME_AFTER_PERIOD_USES(X)                   \
+  X(Value, lower, "inp.letcase=lower")        \
+  X(Value, digit, "inp.character_type=digit") \
+  X(Text, open_paren, "sentence_end.open_paren")
+RVM_USES(SurnameInitialPeriodUses, SURNAME_INITIAL_PERIOD_USES);
 
 template <class U>
 bool is_capital(const rvm::Rule& r, const U& u, uint32_t t) {
@@ -80,16 +88,56 @@ bool dotted_initials(rvm::Rule& r, const DottedInitialsUses& u, PtrVar left, Ptr
   return true;
 }
 
-// A lone capital with its period before a name.
-bool initial_period(rvm::Rule& r, const InitialPeriodUses& u, PtrVar left, PtrVar right) {
+// A word of a capital and small letters, alone, ends a blank before the
+// letter at left: a surname the initial follows. The words before have
+// been lowered by now; their capitals keep their case mark.
+template <class U>
+bool after_surname(const rvm::Rule& r, const U& u, uint32_t left) {
+  uint32_t t = r.token_before(left, u.inp);
+  int blanks = 0, lowers = 0;
+  for (; blanks < kMaxInitials && r.token_is(t, u.name_blank); ++blanks) t = r.token_before(rvm::tok_left(t), u.inp);
+  for (; lowers < kMaxInitials && r.token_is(t, u.letter) && r.token_is(t, u.lower); ++lowers)
+    t = r.token_before(rvm::tok_left(t), u.inp);
+  if (blanks == 0 || lowers == 0 || !is_capital(r, u, t)) return false;
+  return !r.token_is(r.token_before(rvm::tok_left(t), u.inp), u.letter);
+}
+
+// After the period at p: blanks, then a small letter or a bracket that a
+// number opens (Rossi M. e altri, Bianchi L. (2019)), where no sentence
+// begins.
+template <class U>
+bool sentence_goes_on(const rvm::Rule& r, const U& u, uint32_t p) {
+  uint32_t t = r.next_token(rvm::tok_right(p), u.inp);
+  int blanks = 0;
+  for (; blanks < kMaxInitials && r.token_is(t, u.name_blank); ++blanks) t = r.next_token(rvm::tok_right(t), u.inp);
+  if (blanks == 0) return false;
+  if (r.token_is(t, u.letter)) return r.token_is(t, u.lower);
+  return r.token_named(t, u.open_paren) && r.token_is(r.next_token(rvm::tok_right(t), u.inp), u.digit);
+}
+
+// A lone capital with its period before a name; in Italian also after a
+// surname where the sentence goes on after the period: left, the period
+// ended the sentence at the initial.
+template <class U>
+bool initial_period(rvm::Rule& r, const U& u, PtrVar left, PtrVar right) {
   const uint32_t letter = r.next_token(left.get(), u.inp);
   if (!is_capital(r, u, letter) || !r.only_marks_between(rvm::tok_right(letter), right.get(), u.inp)) return false;
-  return drop_period_before_name(r, u, right.get());
+  if (drop_period_before_name(r, u, right.get())) return true;
+  if constexpr (requires { u.open_paren; }) {
+    const uint32_t p = r.next_token(right.get(), u.inp);
+    if (!r.token_named(p, u.period) || !after_surname(r, u, left.get()) || !sentence_goes_on(r, u, p)) return false;
+    const PtrVar from = r.ptr_local(right.get()), to = r.ptr_local(rvm::tok_right(p));
+    return r.erase(u.inp, from, to);
+  }
+  return false;
 }
 
 }  // namespace
 
 RVM_SHARED(dotted_initials);
-RVM_SHARED(initial_period);
+RVM_SHARED_AS(initial_period, initial_period<InitialPeriodUses>);
+RVM_SHARED_DECL(initial_period_after_surname);
+constexpr ::rvm::SharedRule initial_period_after_surname_rule =
+    ::rvm::shared_rule<initial_period<SurnameInitialPeriodUses>>("initial_period");
 
 }  // namespace eses61::text

@@ -6,6 +6,6 @@
 
 namespace eses61::text {
 
-extern const rvm::SharedRule dotted_initials_rule, initial_period_rule;
+extern const rvm::SharedRule dotted_initials_rule, initial_period_rule, initial_period_after_surname_rule;
 
 }  // namespace eses61::text

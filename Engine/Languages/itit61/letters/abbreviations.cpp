@@ -140,7 +140,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, miliard)
 // Units written as one letter, which alone is the letter: after a number
 // only ("5 m", "5 g", "2 l").
-#define ITAL_ABBR_AFTER_NUMBER(R, X) R(X, metr) R(X, gramm) R(X, litr) R(X, millisecond) R(X, second_after)
+#define ITAL_ABBR_AFTER_NUMBER(R, X) \
+  R(X, metr) R(X, gramm) R(X, litr) R(X, millisecond) R(X, second_after) R(X, centesim)
 // Units after a number only, one word in the singular and the plural
 // (65 W, 1 W, 4,7 GB, 300 Mbps): alone W and V are letters, GB and MB
 // initials.
@@ -149,7 +150,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, milliampereora) R(X, chilowattora) R(X, decibel) R(X, amperora) R(X, megabit_al_secondo)            \
   R(X, gigabit_al_secondo) R(X, kilobit_al_secondo) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)            \
   R(X, terabyte) R(X, megawatt) R(X, milliampere) R(X, punti_base_after_number) R(X, seguenti_after) \
-  R(X, chilojoule) R(X, nanofarad) R(X, microfarad) R(X, picofarad) R(X, millivolt) R(X, chilovolt) R(X, milliwatt)
+  R(X, chilojoule) R(X, nanofarad) R(X, microfarad) R(X, picofarad) R(X, millivolt) R(X, chilovolt) R(X, milliwatt) \
+  R(X, sfera) R(X, cilindro) R(X, millibar)
 // Read only as written with their period: the minute, which after a
 // number is the minute with or without it ("10 min", "10 min."), else the
 // least ("min. -3 °C", "il min. indispensabile");
@@ -173,7 +175,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, franco_svizzero) R(X, sterlina) R(X, goccia)                                                         \
   R(X, persona) R(X, compressa) R(X, bottiglia) R(X, battito_al_minuto) R(X, millimetro_di_mercurio)          \
   R(X, atmosfera) R(X, cavallo) R(X, unita_astronomica) R(X, standard_metro_cubo) R(X, chilocaloria)       \
-  R(X, newton_metro) R(X, capsula) R(X, lunghezza) R(X, centimetro_cubo)
+  R(X, newton_metro) R(X, capsula) R(X, lunghezza) R(X, centimetro_cubo) R(X, mole) R(X, nodo)
 // Read only as written with their period, before what they name: a
 // court's ruling and order (sent. n. 1234, ord. n. 56); sent alone may be
 // English. So is a label's temperature (Temp. di conservazione), temp
@@ -238,6 +240,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Rule, end_of_word, "end_of_word")                                                     \
   X(Text, period, "period")                                                               \
   X(Value, name_blank, "inp.name= ")                                                      \
+  X(Value, decimal_comma, "inp.name=,")                                                   \
   X(Set, openers, "initials.openers")                                                     \
   X(Text, blank, "abbr.next_separator")                                                   \
   X(Texts, century_numerals, "abbr.century.I abbr.century.V abbr.century.X")              \
@@ -263,6 +266,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, marker_before, "abbr.marker_before")                                             \
   X(Set, rate_before, "abbr.rate_before")                                                 \
   X(Set, pages, "abbr.pages")                                                             \
+  X(Set, following_joins, "abbr.following_joins")                                         \
+  X(Set, letter_rate_before, "abbr.letter_rate_before")                                   \
   X(Set, weeks_before, "abbr.weeks_before")                                               \
   X(Text, e_vedova, "abbr.vedova")                                                        \
   X(Text, e_settimana, "abbr.settimana") X(Text, e_settimane, "abbr.settimane")           \
@@ -280,7 +285,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_MONTHS(ITAL_ABBR_ROW, X)                                \
   ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_PERIOD_ONLY(ITAL_ABBR_ROW, X)                           \
   ITAL_ABBR_ROW(X, direttore_before_name) X(Set, notes, "abbr.notes") X(Text, e_minore, "abbr.minore")         \
-  ITAL_ABBR_ROW(X, universita)                                                                                \
+  ITAL_ABBR_ROW(X, universita) ITAL_ABBR_ROW(X, catalogo)                                                     \
   X(Text, e_diretto, "abbr.diretto") X(Set, journeys, "abbr.journeys")                                       \
   ITAL_ABBR_ROW(X, negozio) X(Text, e_negativo, "abbr.negativo") X(Set, shop_before, "abbr.shop_before")     \
   X(Text, forecast_most, "abbr.forecast_most") X(Value, punct, "inp.character_type=punct")                 \
@@ -396,9 +401,13 @@ bool opening_before_number(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& be
 // After per or a with no number after it, the unit a price is reckoned
 // by (3 euro per kg: per chilogrammo); before a number it counts (a km 5
 // dall'uscita).
-bool rate_unit(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const PtrVar& end) {
+bool rate_unit(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const PtrVar& end,
+               const rvm::use::Set& before) {
   const PtrVar digit = r.ptr_local();
-  return after_word_in(r, u, beg, u.rate_before) && !r.call(u.before_number, end, digit);
+  return after_word_in(r, u, beg, before) && !r.call(u.before_number, end, digit);
+}
+bool rate_unit(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const PtrVar& end) {
+  return rate_unit(r, u, beg, end, u.rate_before);
 }
 
 // "mar." with no number beside it, after another weekday and e, o or a
@@ -490,17 +499,24 @@ bool forecast_pair(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, uint3
 }
 
 // A temperature after the letters (and their period) and blanks: a
-// minus, up to four digits and the degree sign, glued or a blank apart
-// (max 28°, min. -3 °C).
+// minus, up to four digits, their decimals after a comma, and the degree
+// sign, glued or a blank apart (max 28°, min. -3 °C, max 14,8 °C: with
+// the decimals it was massimo).
 bool degrees_after(rvm::Rule& r, const ItalAbbrUses& u, uint32_t from) {
   const PtrVar digit = r.ptr_local(from);
   uint32_t digits_end = 0;
   r.consume(u.period, digit);
   const bool blanks = pass_all(r, u.blank, digit) > 0;
   if (blanks) r.consume(u.minus, digit);
-  const PtrVar sign = r.ptr_local();
-  return blanks && next_on(r, u.inp, digit, u.digit) && digits_from(r, u, digit.get(), &digits_end, 4) > 0 &&
-         (sign.set(r, digits_end), pass_all(r, u.blank, sign) <= 1) &&
+  if (!blanks || !next_on(r, u.inp, digit, u.digit) || digits_from(r, u, digit.get(), &digits_end, 4) == 0)
+    return false;
+  const uint32_t comma = lang_common::text::numbers::char_after(r, u.inp, digits_end);
+  uint32_t decimals_end = 0;
+  if (comma != 0 && r.token_is(comma, u.decimal_comma) &&
+      digits_from(r, u, rvm::tok_right(comma), &decimals_end, 4) > 0)
+    digits_end = decimals_end;
+  const PtrVar sign = r.ptr_local(digits_end);
+  return pass_all(r, u.blank, sign) <= 1 &&
          r.token_named(lang_common::text::numbers::char_after(r, u.inp, sign.get()), u.degree_sign);
 }
 
@@ -608,11 +624,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_PERIOD_ONLY(ITAL_ABBR_PERIOD_CASE, X)
 #undef ITAL_ABBR_PERIOD_CASE
-  // A university with its period (Univ. di Padova, l'Univ. Bocconi): its
-  // period before the name is the title's, as Dir.'s is.
-  if (action == u.a_universita) {
+  // A university with its period (Univ. di Padova, l'Univ. Bocconi), and
+  // a stamp's or a coin's catalogue (cat. Sassone n. 11): its period
+  // before the name is the title's, as Dir.'s is.
+  if (action == u.a_universita || action == u.a_catalogo) {
     if (!r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
-    expansion = &u.e_universita;
+    expansion = action == u.a_universita ? &u.e_universita : &u.e_catalogo;
     marked = ::lang_common::text::period_before_name(r, u, end.get());
   }
   // "Dir." before a name is the conductor or the head, its period inside
@@ -638,9 +655,15 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
     if (r.call(u.previous, w_beg, w_end, actd_beg) && after_word_in(r, u, w_beg, u.pages)) return false;
   }
+  // The litre, the metre and the gram in small letters after al, with no
+  // number after them, are a price's unit (1,80 € al l.): the letter's
+  // name was read (al elle).
+  const bool rate_letter = (action == u.a_litr || action == u.a_metr || action == u.a_gramm) &&
+                           !r.token_is(r.next_token(start.get(), u.inp), u.upper) &&
+                           rate_unit(r, u, actd_beg, actd_end, u.letter_rate_before);
 #define ITAL_ABBR_AFTER_CASE(X, n)                                                              \
   if (action == u.a_##n) {                                                                      \
-    if (u.prev_tok_type.get(r) != u.number.get(r) && !after_half(r, u, actd_beg)) return false; \
+    if (u.prev_tok_type.get(r) != u.number.get(r) && !after_half(r, u, actd_beg) && !rate_letter) return false; \
     expansion = &u.e_##n;                                           \
     counted = true;                                                 \
   }
@@ -680,9 +703,13 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   const uint32_t first_letter = r.next_token(start.get(), u.inp);
   const bool after_slash = u.prev_tok_type.get(r) == u.tok_slash.get(r) && first_letter != 0 &&
                            rvm::tok_right(first_letter) != end.get();
+  // ss. after the e that follows a page's number (p. 112 e ss.) are the
+  // pages that follow too: spelled, esse esse.
+  const bool following = action == u.a_seguenti_after && r.token_named(r.next_token(end.get(), u.inp), u.period) &&
+                         after_word_in(r, u, actd_beg, u.following_joins);
 #define ITAL_ABBR_SAME_CASE(X, n)                                             \
   if (action == u.a_##n) {                                                   \
-    if (u.prev_tok_type.get(r) != u.number.get(r) && !after_slash) return false; \
+    if (u.prev_tok_type.get(r) != u.number.get(r) && !after_slash && !following) return false; \
     expansion = &u.e_##n;                                                    \
   }
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_SAME_CASE, X)

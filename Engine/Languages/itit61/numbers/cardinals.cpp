@@ -784,13 +784,17 @@ constexpr int kCodeDigits = 6;
 
 // The blank is one the tokenizer put between letters and digits written
 // together (A1, RSSMRA85), which the input's count never marked: one the
-// writer put there is marked. No character (the text's start) is no
-// blank: its position is asked only of a character there.
+// writer put there is marked, though not always at the blank itself: of a
+// run of blanks (ho  1 casa, and admission writes a rating's words between
+// blanks of its own) the first goes and the count's mark stands among the
+// marks just left of the one kept, where the one after it was taken for
+// a code's (uno casa, a uno stella). No character (the text's start) is
+// no blank: its position is asked only of a character there.
 template <class U>
 bool split_by_tokenizer(rvm::Rule& r, const U& u, uint32_t blank) {
   if (blank == 0 || !r.token_is(blank, u.blank)) return false;
   const PtrVar split = r.ptr_local(before(blank));
-  return !r.synced(split, u.char_count_only);
+  return !(r.scan(split, u.inp, rvm::leftwards, rvm::unfenced) && r.scan_to_boundary(u.char_count_only));
 }
 
 // Digits written between letters, a capital after them, are a code's (a

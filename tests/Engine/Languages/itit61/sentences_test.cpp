@@ -411,6 +411,10 @@ TEST_F(SentenceReadings, APeriodAfterATokenEndsTheSentenceOnlyWhereItEnds) {
       {"Ho visto G. Verdi e J. R. R. Tolkien.", "ho visto gi verdi e i lunga erre erre tolkien"},
       {"Il punto B. Poi il punto C.", "il punto bi / poi il punto ci"},
       {"Papa Leone X. Fu eletto.", "papa leone decimo / fu eletto"},
+      // After a surname, where a small word or a year in brackets follows, it is a citation's initial (the
+      // period cut the sentence); before a word that opens sentences it still ends one.
+      {"Rossi M., Bianchi L. (2019) e Verdi G. e altri. Lo scrisse Neri A. Poi basta.",
+       "rossi emme bianchi elle duemila diciannove e verdi gi e altri / lo scrisse neri a / poi basta"},
       // A month's abbreviation before the year keeps the date in one
       // sentence; a title's period ends none before the name.
       {"Il 5 feb. 2027 piove.", "il cinque febbraio duemila ventisette piove"},
@@ -655,6 +659,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // apart from its letter, before a unit's or after a sign, agrees.
       {"La A1 chiusa, la F1 2026, Rai1 ora, la A 1 ora e 1W.",
        "la a uno chiusa la effe uno duemila ventisei rai uno ora la a un ora e un watt"},
+      // A one after a run of blanks is the writer's, as after one blank (uno casa was read; admission writes
+      // a rating's stars as these words between blanks of its own, and a uno stella was said); a road's one
+      // stays plain.
+      {"Ho  1 casa, voto  1 stella su 3 e A1 chiusa.",
+       "ho una casa voto una stella su tre e a uno chiusa"},
       // So it is after a code's letter between digits (uno a una chiusa was read), also opening the text; a
       // size's x and a clock's seconds keep the short one.
       {"1A1 chiusa, aula 2B1 aperta, 2x1 persona, alle 08:00:01.",
@@ -705,6 +714,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // A university with its period, before a name too (its letters were read and the period cut the sentence).
       {"Il prof. Neri (Univ. di Padova) e l'Univ. Bocconi, la univ di Roma.",
        "il professor neri universit\xc3\xa0 di padova e luniversit\xc3\xa0 bocconi la univ di roma"},
+      // A stamp's catalogue with its period before the catalogue's name (cat, its period cutting the sentence).
+      {"Usato, cat. Sassone n. 11, Cat. Unificato 12 e il cat di casa. Vedi il cat. Poi basta.",
+       "usato catalogo sassone numero undici catalogo unificato dodici e il cat di casa / vedi il catalogo / poi "
+       "basta"},
       // Before a year c. is circa (comma); a law's comma stays. A prescription's drops and a flow (spelled; the
       // slash was named).
       {"Dipinta c. 1503, art. 3 c. 2; 10 gtt e 1 gtt, 300 m\u00b3/s e 1 m\u00b3/s.",
@@ -817,6 +830,15 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "da cento nanofarad dieci microfarad e ventidue picofarad tredici virgola otto grammi per decilitro "
        "novantotto milligrammi per decilitro un milligrammo per decilitro quattro virgola due millimoli per litro "
        "errore zero ics uno effe attivo ventiquattro su sette"},
+      // A practical's moles and their concentration, a log's knots and a wind from a point written with W, an
+      // eyeglass prescription's sphere and cylinder, a stamp's cents, millibars (each spelled, read as a word
+      // or, cent., cutting the sentence), the gust's most agreeing with it (massimo); alone mol, cent and SW stay.
+      {"Con 0,5 mol e 1 mol di HCl 2 mol/l, vento da NW a 25 kn, 1 kn, OD -2,25 sf. -0,50 cil., un 50 cent. del "
+       "1948 e 1 cent., raffica max 48 km/h a 998 mbar; la mol, i cent e il SW.",
+       "con zero virgola cinque moli e una mole di acca ci elle due moli per litro vento da nord ovest a "
+       "venticinque nodi un nodo od meno due virgola venticinque sfera meno zero virgola cinquanta cilindro un "
+       "cinquanta centesimi del mille novecentoquarantotto e un centesimo raffica massima quarantotto chilometri "
+       "orari a novecentonovantotto millibar / la mol i cent e il esse doppia vu"},
       // A leaflet's dose per the body's weight and per day (the slash was named, die read as a word).
       {"Da 10 mg/kg, 1 mg/kg, 0,5 ml/kg, 3 g/die, 1 g/die e 40 mg/die.",
        "da dieci milligrammi per chilogrammo un milligrammo per chilogrammo zero virgola cinque millilitri per "
@@ -885,6 +907,11 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // The second as the millisecond (it was spelled); after a page's number s. stays, ss. are the pages after.
       {"Da 30 s a 1 s, vedi p. 45 s. e pp. 50 ss. e la s.",
        "da trenta secondi a un secondo vedi pagina quarantacinque esse e pagine cinquanta seguenti e la esse"},
+      // So are ss. after the e that follows a page's number (esse esse was read); a unit of one small letter
+      // after al is a price's (al elle), its capital and a number after it leave the letter.
+      {"Vedi p. 112 e ss. del testo, 1,80 \u20ac al l., 12 \u20ac al m, al L. Rossi, al l 5 e la ss 36.",
+       "vedi pagina cento dodici e seguenti del testo un euro e ottanta centesimi al litro dodici euro al metro al "
+       "elle rossi al elle cinque e la esse esse trentasei"},
       {"La W e la V, Carlo V, il GB e la k.", "la doppia vu e la vu carlo quinto il gi bi e la cappa"},
       // A salary's thousands written short (k was its letter's name), read
       // as the number written out; one thousand is mille (it was una cappa).
@@ -938,6 +965,9 @@ TEST_F(SentenceReadings, AForecastsLeastAndMostBeforeATemperatureAreFeminine) {
        "oggi massima ventotto gradi minima otto gradi e massima quattordici gradi"},
       // Before a sign a blank apart too; the most of anything else stays massimo.
       {"Oggi max 28 \xc2\xb0" "C, max 3 persone.", "oggi massima ventotto gradi celsius massimo tre persone"},
+      // With decimals after a comma too (massimo and minimo were read).
+      {"Dopo la pioggia, max 14,8 \xc2\xb0" "C e min 2,5\xc2\xb0.",
+       "dopo la pioggia massima quattordici virgola otto gradi celsius e minima due virgola cinque gradi"},
       {"Il minimo di 3 \xc2\xb0" "C.", "il minimo di tre gradi celsius"},
       // A forecast's pair with no unit, opening its sentence or after a forecast's word (it was min otto massimo
       // quattordici); before a word, or after another, it stays.
