@@ -56,6 +56,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Er fuhr 100 m/s", "er fuhr einhundert meter pro sekunde"},
       {"Es kostet 5 kg/m", "es kostet f\xfcnf kilogramm pro meter"},
       {"Er fuhr 100 km/h", "er fuhr einhundert kilometer pro stunde"},
+      // A lone capital after spelled letters is no unit (pro beh was said);
+      // a price per watt keeps its pro.
+      {"Zone A/B", "zone ah schr\xe4gstrich beh"},
+      {"Kostet 0,50 \x80/W", "kostet f\xfcnfzig cent pro watt"},
       // The degree sign joined to its scale names the scale, glued to the
       // number or apart; capitals each closed by a full stop are spelled
       // as the capitals, their full stops silent and not ending the
@@ -210,6 +214,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // Two days with a slash between are the one and the other (the slash
       // was named and Sa spelled).
       {"Sa/So 8-18 Uhr, Fr/Sa bis 2 Uhr", "samstag und sonntag acht bis achtzehn uhr freitag und samstag bis zwei uhr"},
+      // Two weekdays with a plus between (plus was said, the days spelled).
+      {"Di+Do 9-12 Uhr", "dienstag und donnerstag neun bis zw\xf6lf uhr"},
       // ... and the other spans of days opening hours give, also at the
       // sentence's end (the sentence was cut after the first day).
       {"Di.-Fr. ab 9 Uhr", "dienstag bis freitag ab neun uhr"},
@@ -477,6 +483,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Max. Tagesdosis 4 Tabletten", "maximale tagesdosis vier tabletten"},
       {"Die max. Tagesdosis ist 4", "die maximale tagesdosis ist vier"},
       {"Max. Er kommt um 5 Uhr", "max"},
+      // With no article the word before the noun shows its case: a
+      // neuter's -es after a verb, the dative after mit (maximale was said).
+      {"Er f\xe4hrt max. Tempo", "er f\xe4hrt maximales tempo"},
+      {"Er f\xe4hrt mit max. Tempo", "er f\xe4hrt mit maximalem tempo"},
+      {"Mit max. Leistung", "mit maximaler leistung"},
+      {"Nach 3. Runde", "nach dritter runde"},
       {"Es sind min. 18 Jahre und 5 min. Pause", "es sind mindestens achtzehn jahre und f\xfcnf minuten pause"},
       // The units of product sheets, computers and science are named after
       // a number or a slash (they were spelled, and s\xb2 and cm\xb3 after
