@@ -851,6 +851,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "hubraum eintausend neunhundert achtundneunzig kubikzentimeter dreihundert zwanzig newtonmeter bei viertausend "
        "umdrehungen pro minute eine umdrehung pro minute vierundzwanzig megapixel die emm peh zwanzig bis "
        "f\xfcnfundzwanzig newtonmeter siebentausend zweihundert umdrehungen pro minute"},
+      // A span of revolutions (the hyphen was named).
+      {"Drehmoment bei 1.500-4.000 U/min", "drehmoment bei eintausend f\xfcnfhundert bis viertausend umdrehungen pro "
+                                           "minute"},
       // A department's head (Ltr. was spelled), and a number whose compound
       // is shortened (Zählernr. was read as its letters and cut the
       // sentence); a meter's code after it is said character by character
