@@ -485,6 +485,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Max. Er kommt um 5 Uhr", "max"},
       // With no article the word before the noun shows its case: a
       // neuter's -es after a verb, the dative after mit (maximale was said).
+      // A salary slip's taxes (spelled, and the period cut the sentence).
+      {"LSt. 412,33 \x80, KiSt. 37,10 \x80, SolZ 0,00 \x80", "lohnsteuer vierhundert zw\xf6lf euro dreiunddrei\xdfig "
+                                                           "cent kirchensteuer siebenunddrei\xdfig euro zehn cent "
+                                                           "solidarit\xe4tszuschlag null euro"},
       {"Er f\xe4hrt max. Tempo", "er f\xe4hrt maximales tempo"},
       {"Er f\xe4hrt mit max. Tempo", "er f\xe4hrt mit maximalem tempo"},
       {"Mit max. Leistung", "mit maximaler leistung"},
@@ -851,6 +855,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "hubraum eintausend neunhundert achtundneunzig kubikzentimeter dreihundert zwanzig newtonmeter bei viertausend "
        "umdrehungen pro minute eine umdrehung pro minute vierundzwanzig megapixel die emm peh zwanzig bis "
        "f\xfcnfundzwanzig newtonmeter siebentausend zweihundert umdrehungen pro minute"},
+      // A boat's knots and a lens's dioptres after their number (spelled).
+      {"Kurs 270, 12 kn, Sph\xe4re -1,25 dpt, 1 dpt, mit 1 kn", "kurs zweihundert siebzig zw\xf6lf knoten sph\xe4re "
+                                                          "minus eins komma zwei f\xfcnf dioptrien eine dioptrie mit "
+                                                          "einem knoten"},
       // A span of revolutions (the hyphen was named).
       {"Drehmoment bei 1.500-4.000 U/min", "drehmoment bei eintausend f\xfcnfhundert bis viertausend umdrehungen pro "
                                            "minute"},
