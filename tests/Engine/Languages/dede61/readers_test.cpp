@@ -214,6 +214,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // Two days with a slash between are the one and the other (the slash
       // was named and Sa spelled).
       {"Sa/So 8-18 Uhr, Fr/Sa bis 2 Uhr", "samstag und sonntag acht bis achtzehn uhr freitag und samstag bis zwei uhr"},
+      // With their periods too (schr\xe4gstrich was said); a day beside a
+      // word written out keeps the slash's name.
+      {"Sa./So. geschlossen, Sa./Sonntag", "samstag und sonntag geschlossen samstag schr\xe4gstrich sonntag"},
       // Two weekdays with a plus between (plus was said, the days spelled).
       {"Di+Do 9-12 Uhr", "dienstag und donnerstag neun bis zw\xf6lf uhr"},
       // ... and the other spans of days opening hours give, also at the
