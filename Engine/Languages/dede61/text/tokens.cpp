@@ -56,7 +56,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, nach_elfmeterschiessen) R(X, sommersemester) R(X, wintersemester) R(X, msc) R(X, bsc)  \
       R(X, ma) R(X, ba) R(X, nach_christus) R(X, vor_christus) R(X, mal) R(X, zu_je) R(X, nacl)        \
       R(X, zimmer_kueche_bad) GER_LISTING_COST_TOKENS(R, X) R(X, vhb) R(X, mo_fr) R(X, mo_do) R(X, mo_sa) R(X, mo_so) \
-      R(X, di_fr) R(X, di_sa) R(X, di_so) R(X, sa_so) R(X, sa_und_so) R(X, fr_und_sa) R(X, di_und_do) R(X, solz) \
+      R(X, di_fr) R(X, di_sa) R(X, di_so) R(X, sa_so) R(X, sa_und_so) R(X, fr_und_sa) R(X, di_und_do) R(X, solz) R(X, normalnull) \
       R(X, tag_monat_jahr)
 // A listing's costs and price, read only before an amount in euros.
 #define GER_LISTING_COST_TOKENS(R, X) R(X, nebenkosten) R(X, kaltmiete) R(X, warmmiete) R(X, kaufpreis) \
@@ -135,6 +135,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, euro_code, "tokens.euro_code")             \
   X(Text, euro_word, "tokens.euro_word")             \
   X(Text, grad_word, "tokens.after_grad")            \
+  X(Text, ueber_word, "tokens.before_normalnull")    \
   X(Text, item_colon, "tokens.item_colon")           \
   X(Text, month_slash, "tokens.month_slash")         \
   X(Texts, league_before, GER_LEAGUE_BEFORE)         \
@@ -337,6 +338,14 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     if (!r.call(u.previous_word, word_start, word_end, left)) return false;
     const rvm::PtrVar at = r.ptr_local(word_start.get());
     if (!r.consume(u.grad_word, at) || !r.same(at, word_end)) return false;
+  }
+  // NN after über written out is the sea level (500 m über NN), as after
+  // its abbreviation; elsewhere it is spelled (a name not known yet).
+  if (action == u.a_normalnull) {
+    const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+    if (!r.call(u.previous_word, word_start, word_end, left)) return false;
+    const rvm::PtrVar at = r.ptr_local(word_start.get());
+    if (!r.consume(u.ueber_word, at) || !r.same(at, word_end)) return false;
   }
   // lg before a number is the logarithm (lg 100), whose letters are named.
   if (action == u.a_liebe_gruesse) {

@@ -667,6 +667,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // Spaced, before NN only (it was spelled); the letter alone stays.
       {"Er liegt 300 m \xfc. NN und das \xfc. bleibt", "er liegt dreihundert meter \xfc" "ber normalnull und das "
                                                      "\xfch bleibt"},
+      // After \xfcber written out too; a name not known yet stays spelled.
+      {"Er liegt 300 m \xfc" "ber NN, Herr NN kommt", "er liegt dreihundert meter \xfc" "ber normalnull herr enn enn "
+                                                    "kommt"},
       // A chat's closing greeting; before a number the logarithm's letters.
       {"Bis morgen, lg", "bis morgen liebe gr\xfc\xdf" "e"},
       {"Es gilt lg 100 und lg Anna", "es gilt ell geh einhundert und liebe gr\xfc\xdf" "e anna"},
