@@ -129,7 +129,7 @@ using rvm::use::Text;
   X(Text, one_dative_feminine, "abbr.dative.one_feminine")                                            \
   X(Set, masculine, "abbr.masculine")                                                                 \
   X(Texts, accusative_words, GER_ABBR_ACCUSATIVE_WORDS)                                               \
-  X(Text, duration_lang, "abbr.accusative.lang")                                                      \
+  X(Texts, measure_adjectives, "abbr.accusative.lang abbr.accusative.alt")                           \
   X(Text, one_accusative, "abbr.accusative.one_masculine")                                            \
   X(Text, n_sentence, "abbr.s.sentence")                                                              \
   X(Action, a_gl, "abbreviations:gl")                      \
@@ -260,14 +260,21 @@ bool after_number_of(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, co
 }
 
 // A count in the accusative: after a preposition that asks for it (für 1
-// Mon.) or before lang, a span of time (1 Mon. lang).
+// Mon.) or before the adjective it measures, a span of time or an age (1
+// Mon. lang, 1 Mon. alt).
 bool accusative_count(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start) {
   if (after_number_of(r, u, start, u.accusative_words)) return true;
   const PtrVar at = r.ptr_local(u.action_end.get(r));
   r.consume(u.period, at);
-  if (pass_all(r, u.blank, at) == 0 || !r.consume(u.duration_lang, at)) return false;
-  const uint32_t next = r.next_token(at.get(), u.inp.number);
-  return next == 0 || !r.token_is(next, u.letter);
+  if (pass_all(r, u.blank, at) == 0) return false;
+  const PtrVar adjective_at = r.ptr_local(at.get());
+  for (const Text& adjective : u.measure_adjectives) {
+    at.set(r, adjective_at.get());
+    if (!r.consume(adjective, at)) continue;
+    const uint32_t next = r.next_token(at.get(), u.inp.number);
+    return next == 0 || !r.token_is(next, u.letter);
+  }
+  return false;
 }
 
 // The one before a counted noun agrees with it, in the dative a

@@ -919,6 +919,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // asks (it was ein monat); a feminine's one and a plural as before.
       {"Es dauert 1 Mon. lang, f\xfcr 1 Mon. und um 1 Pkt., 1 Std. lang, 2 Mon. lang",
        "es dauert einen monat lang f\xfcr einen monat und um einen punkt eine stunde lang zwei monate lang"},
+      // So does an age's alt (it was ein monat alt); a week's one stays.
+      {"Das ist 1 Mon. alt, das 1 Wo. alt", "das ist einen monat alt das eine woche alt"},
       // A count joined by und to one after such a preposition takes its
       // case too (it was und achtundsiebzig quadratmeter), and so do a
       // flat's rooms (drei zimmer, ein zimmer); elsewhere as before.
