@@ -175,6 +175,7 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Value, upper, "inp.letcase=upper")                   \
   X(Rule, previous_word, "find_previous_word")           \
   X(Set, account_words, "numbers.account_words")         \
+  X(Set, plate_words, "numbers.plate_words")             \
   X(Set, account_links, "numbers.account_links")         \
   X(Texts, bank_code_letters, "numbers.bank_code.1 numbers.bank_code.2 numbers.bank_code.3") \
   X(Texts, id_letters, "numbers.id_code.1 numbers.id_code.2")
@@ -399,6 +400,9 @@ void telephone_groups(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in
 // read as its name (deh, eh); its check digits and groups.
 constexpr int kCountryCodeLetters = 2, kCheckDigits = 2, kIbanGroup = 4;
 constexpr int kFewestIbanGroups = 3, kMostIbanGroups = 8;
+// A number plate's letters: its district's and its own, three and two at
+// most.
+constexpr int kMostPlateLetters = 5;
 
 // The word start..end is a capital's name as the letters' reader left it
 // (deh, eh, beh).
@@ -458,6 +462,13 @@ bool account_digits(rvm::Rule& r, const GerDigitsUses& u, const PtrVar& start) {
     }
     return groups >= kFewestIbanGroups;
   };
+  word_start.set(r, last_start);
+  word_end.set(r, last_end);
+  for (int letter = 0; letter < kMostPlateLetters && letter_name(r, u, word_start, word_end); ++letter) {
+    from.set(r, word_start.get());
+    if (!r.call(u.previous_word, word_start, word_end, from)) break;
+    if (r.in_set(u.plate_words, u.inp.number, word_start, word_end)) return true;
+  }
   word_start.set(r, last_start);
   word_end.set(r, last_end);
   for (int letter = 0; letter < kCountryCodeLetters; ++letter) {

@@ -718,6 +718,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Flug LH 2034, Flugnummer LH2034, Flug LH 400, mit LH 2034",
        "flug ell hah zwei null drei vier flugnummer ell hah zwei null drei vier flug ell hah vierhundert mit ell hah "
        "zweitausend vierunddrei\xdfig"},
+      // A number plate's digits after its letters (it was zw\xf6lfhundert
+      // vierunddrei\xdfig); a count after the word alone stays.
+      {"Kennzeichen B MW 1234, das Kennzeichen 5", "kennzeichen beh emm weh eins zwei drei vier das kennzeichen f\xfcnf"},
       {"DE89 3704 0044 0532 und die Linie AB 12",
        "deh eh acht neun drei sieben null vier null null vier vier null f\xfcnf drei zwei und die linie ab zw\xf6lf"},
       {"Konto 1234 5678 90 und BLZ 100 200 30", "konto eins zwei drei vier f\xfcnf sechs sieben acht neun null und "
