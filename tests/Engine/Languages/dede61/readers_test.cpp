@@ -219,6 +219,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Sa./So. geschlossen, Sa./Sonntag", "samstag und sonntag geschlossen samstag schr\xe4gstrich sonntag"},
       // Two weekdays with a plus between (plus was said, the days spelled).
       {"Di+Do 9-12 Uhr", "dienstag und donnerstag neun bis zw\xf6lf uhr"},
+      // A tide table's high and low water (spelled, the slash named).
+      {"HW/NW heute", "hochwasser und niedrigwasser heute"},
       // ... and the other spans of days opening hours give, also at the
       // sentence's end (the sentence was cut after the first day).
       {"Di.-Fr. ab 9 Uhr", "dienstag bis freitag ab neun uhr"},
