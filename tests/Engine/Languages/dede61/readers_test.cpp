@@ -722,11 +722,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "zweitausend vierunddrei\xdfig"},
       // A number plate's digits after its letters (it was zw\xf6lfhundert
       // vierunddrei\xdfig); a count after the word alone stays.
-      {"Kennzeichen B MW 1234, das Kennzeichen 5", "kennzeichen beh emm weh eins zwei drei vier das kennzeichen f\xfcnf"},
+      {"Kennzeichen B MW 1234, das Kennzeichen 5",
+       "kennzeichen beh emm weh eins zwei drei vier das kennzeichen f\xfcnf"},
       // A parcel's long code after Nr. alone (it was billions); a house's
       // number with its letter stays a count.
-      {"Sendung Nr. 1Z999AA1012, Haus Nr. 123B", "sendung nummer eins zett neun neun neun ah ah eins null eins zwei haus "
-                                                "nummer einhundert dreiundzwanzig beh"},
+      {"Sendung Nr. 1Z999AA1012, Haus Nr. 123B",
+       "sendung nummer eins zett neun neun neun ah ah eins null eins zwei haus nummer einhundert dreiundzwanzig beh"},
       {"DE89 3704 0044 0532 und die Linie AB 12",
        "deh eh acht neun drei sieben null vier null null vier vier null f\xfcnf drei zwei und die linie ab zw\xf6lf"},
       {"Konto 1234 5678 90 und BLZ 100 200 30", "konto eins zwei drei vier f\xfcnf sechs sieben acht neun null und "
