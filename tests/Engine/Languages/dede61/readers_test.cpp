@@ -145,6 +145,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"$1", "ein dollar"},
       {"$12.50", "zw\xf6lf dollar f\xfcnfzig cent"},
       {"\x80" "12,50", "zw\xf6lf euro f\xfcnfzig cent"},
+      // A compound's first word with the sign (Bindestrich was said), as
+      // with the word written out; the hyphen before the sign alone stays.
+      {"Das 49-\x80-Ticket und 5-\x80", "das neunundvierzig euro ticket und f\xfcnf bindestrich euro"},
       {"\xa3" "2,50", "zwei britische pfund f\xfcnfzig"},
       // A compound ending in the street's abbreviation, also as the text's
       // first word, where the walk's start stands before the marks its
