@@ -878,6 +878,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Kurs 270, 12 kn, Sph\xe4re -1,25 dpt, 1 dpt, mit 1 kn", "kurs zweihundert siebzig zw\xf6lf knoten sph\xe4re "
                                                           "minus eins komma zwei f\xfcnf dioptrien eine dioptrie mit "
                                                           "einem knoten"},
+      // A tyre's load index and speed letter after its rim (watt and volt
+      // were said); a lamp's watts after a rim's number elsewhere stay.
+      {"Reifen 205/55 R16 94W, 195/65 R15 91V",
+       "reifen zweihundert f\xfcnf schr\xe4gstrich f\xfcnfundf\xfcnfzig err sechzehn vierundneunzig weh einhundert "
+       "f\xfcnfundneunzig schr\xe4gstrich f\xfcnfundsechzig err f\xfcnfzehn einundneunzig fau"},
+      {"Die R5 hat 40 W", "die err f\xfcnf hat vierzig watt"},
       // A span of revolutions (the hyphen was named).
       {"Drehmoment bei 1.500-4.000 U/min", "drehmoment bei eintausend f\xfcnfhundert bis viertausend umdrehungen pro "
                                            "minute"},
