@@ -77,7 +77,6 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Text, died, "char.dagger_died")                                 \
   X(Text, period_mark, "period")                               \
   X(Text, range_hyphen, "ranges.hyphen")                            \
-  X(Text, euro_sign, "money.sign")                                  \
   X(Text, clock_word, "period.clock_word")                          \
   X(Texts, currency_signs, "one.before_sign.dollar one.before_sign.pound one.before_sign.yen") \
   X(Action, a_at, "char_names:at")                                  \
@@ -295,16 +294,6 @@ bool between_days(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, c
   return false;
 }
 
-// A hyphen between a number and the euro's sign that a hyphen joins to a
-// word (das 49-€-Ticket) parts a compound's first word as in 49-Euro-Ticket,
-// where nothing is said for it: Bindestrich was.
-bool before_sign_compound(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
-  const text::InputChars in(r, u.inp.number, 0);
-  uint32_t x = end.get();
-  return u.previous_kind.get(r) == u.number_kind.get(r) && in.take(x, u.euro_sign) && in.take(x, u.range_hyphen) &&
-         in.next_is(x, u.letter);
-}
-
 // A word's part led by a hyphen after the slash, a word's letter before it
 // (Geburtsort/-land): the part is offered in place of the word's last.
 bool before_hyphen_part(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const PtrVar& end) {
@@ -391,7 +380,6 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
   else if (action == u.a_hyphen)
     name = u.hyphen_between_numbers.get(r) == 1 || ordinal_range(r, u, start, end) ? &u.hyphen_between
            : form == kFormRange                                                 ? &u.hyphen_range
-           : before_sign_compound(r, u, end)                                    ? &u.blank
                                                                                 : &u.hyphen;
   else if (action == u.a_squared) name = form == kFormRange || power_of_number(r, u) ? &u.squared_range : &u.squared;
   else if (action == u.a_cubed) name = form == kFormRange || power_of_number(r, u) ? &u.cubed_range : &u.cubed;
