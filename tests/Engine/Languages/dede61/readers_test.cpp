@@ -493,6 +493,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Max. Er kommt um 5 Uhr", "max"},
       // With no article the word before the noun shows its case: a
       // neuter's -es after a verb, the dative after mit (maximale was said).
+      // A stamp catalogue's number (Mittwoch was read and joined to it).
+      {"Mi.-Nr. 12 postfrisch", "michelnummer zw\xf6lf postfrisch"},
       // A salary slip's taxes (spelled, and the period cut the sentence).
       {"LSt. 412,33 \x80, KiSt. 37,10 \x80, SolZ 0,00 \x80", "lohnsteuer vierhundert zw\xf6lf euro dreiunddrei\xdfig "
                                                            "cent kirchensteuer siebenunddrei\xdfig euro zehn cent "
