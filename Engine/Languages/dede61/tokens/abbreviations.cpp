@@ -76,7 +76,8 @@ using rvm::use::Text;
   R(X, u, "abbr.alternative abbr.u abbr.u.1 abbr.u.1.word abbr.alternative abbr.u abbr.u.2 abbr.u.2.word "  \
           "abbr.alternative abbr.u.and abbr.u.3 abbr.u.3.word abbr.u.4 abbr.u.4.word "                      \
           "abbr.alternative abbr.u.and abbr.u.5 abbr.u.5.word abbr.u.6 abbr.u.6.word "                      \
-          "abbr.alternative abbr.u.and abbr.u.7 abbr.u.7.word")                                              \
+          "abbr.alternative abbr.u.and abbr.u.7 abbr.u.7.word "                                              \
+          "abbr.alternative abbr.u.um abbr.u.8 abbr.u.8.word abbr.u.9 abbr.u.9.word abbr.u.10 abbr.u.10.word") \
   R(X, v, "abbr.alternative abbr.v abbr.v.1 abbr.v.1.word abbr.alternative abbr.v abbr.v.2 abbr.v.2.word") \
   R(X, o, "abbr.alternative abbr.o abbr.o.1 abbr.o.1.word abbr.alternative abbr.o.above abbr.o.2 abbr.o.2.word "  \
           "abbr.alternative abbr.o.without abbr.o.3 abbr.o.3.word")                                          \

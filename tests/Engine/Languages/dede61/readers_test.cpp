@@ -600,6 +600,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Von J.R.R. Tolkien und A.B. M\xfcller", "von jott err err tolkien und ah beh m\xfcller"},
       {"Er kam aus den U.S.A. nach Hause", "er kam aus den uh ess ah nach hause"},
       {"Er wohnt in den U.S.A. Dort ist es warm", "er wohnt in den uh ess ah"},
+      // An invitation's reply asked for (its letters were read and cut the
+      // sentence).
+      {"Feier am 5. Mai, u. A. w. g. bis 1. Mai.", "feier am f\xfcnften mai um antwort wird gebeten bis ersten mai"},
       // Spaced abbreviations a few words apart are no run of them (the
       // second cut the sentence before its amount).
       {"Das gilt u. v. m. f\xfcr alle und u. v. m. 50 \x80.",
