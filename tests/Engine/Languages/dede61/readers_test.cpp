@@ -217,6 +217,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // Two days with a slash between are the one and the other (the slash
       // was named and Sa spelled).
       {"Sa/So 8-18 Uhr, Fr/Sa bis 2 Uhr", "samstag und sonntag acht bis achtzehn uhr freitag und samstag bis zwei uhr"},
+      // The other spans of days, with their periods or without (the first
+      // day was read as a word and joined to the second, or that spelled).
+      {"Mi-Fr 9-12 Uhr, Fr.-So. offen", "mittwoch bis freitag neun bis zw\xf6lf uhr freitag bis sonntag offen"},
       // With their periods too (schr\xe4gstrich was said); a day beside a
       // word written out keeps the slash's name.
       {"Sa./So. geschlossen, Sa./Sonntag", "samstag und sonntag geschlossen samstag schr\xe4gstrich sonntag"},
