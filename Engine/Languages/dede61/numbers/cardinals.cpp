@@ -175,6 +175,8 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Value, upper, "inp.letcase=upper")                   \
   X(Rule, previous_word, "find_previous_word")           \
   X(Set, account_words, "numbers.account_words")         \
+  X(Set, plate_words, "numbers.plate_words")             \
+  X(Set, code_words, "numbers.code_words")               \
   X(Set, account_links, "numbers.account_links")         \
   X(Texts, bank_code_letters, "numbers.bank_code.1 numbers.bank_code.2 numbers.bank_code.3") \
   X(Texts, id_letters, "numbers.id_code.1 numbers.id_code.2")
@@ -399,6 +401,9 @@ void telephone_groups(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in
 // read as its name (deh, eh); its check digits and groups.
 constexpr int kCountryCodeLetters = 2, kCheckDigits = 2, kIbanGroup = 4;
 constexpr int kFewestIbanGroups = 3, kMostIbanGroups = 8;
+// A number plate's letters: its district's and its own, three and two at
+// most.
+constexpr int kMostPlateLetters = 5;
 
 // The word start..end is a capital's name as the letters' reader left it
 // (deh, eh, beh).
@@ -460,6 +465,13 @@ bool account_digits(rvm::Rule& r, const GerDigitsUses& u, const PtrVar& start) {
   };
   word_start.set(r, last_start);
   word_end.set(r, last_end);
+  for (int letter = 0; letter < kMostPlateLetters && letter_name(r, u, word_start, word_end); ++letter) {
+    from.set(r, word_start.get());
+    if (!r.call(u.previous_word, word_start, word_end, from)) break;
+    if (r.in_set(u.plate_words, u.inp.number, word_start, word_end)) return true;
+  }
+  word_start.set(r, last_start);
+  word_end.set(r, last_end);
   for (int letter = 0; letter < kCountryCodeLetters; ++letter) {
     if (!letter_name(r, u, word_start, word_end)) return false;
     from.set(r, word_start.get());
@@ -476,6 +488,9 @@ bool account_digits(rvm::Rule& r, const GerDigitsUses& u, const PtrVar& start) {
 // number, Zählernr. 1ESY1234567) are a code said character by character,
 // as a hexadecimal number is: where it ends, 0 when no such code stands at
 // start. Its digits were read as a million, its letters spelled between.
+// A code after a number's word alone: its fewest letters and characters.
+constexpr int kFewestCodeLetters = 2, kShortestLongCode = 8;
+
 uint32_t account_code_end(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start) {
   uint32_t x = start.get();
   int letters = 0, n = 0;
@@ -490,7 +505,13 @@ uint32_t account_code_end(rvm::Rule& r, const GerDigitsUses& u, const InputChars
   }
   if (letters == 0 || n - letters < kShortestPhoneGroup) return 0;
   const PtrVar at = r.ptr_local(x);
-  return r.call(u.end_of_word, at) && account_digits(r, u, start) ? x : 0;
+  if (!r.call(u.end_of_word, at)) return 0;
+  if (account_digits(r, u, start)) return x;
+  // After a number's word alone (Sendung Nr. 1Z999AA10123456784: read as
+  // billions) only a long code with two letters or more is one; a house's
+  // or a room's number with its letter (Nr. 12A, Nr. 123B) stays a count.
+  return letters >= kFewestCodeLetters && n >= kShortestLongCode && previous_word_in(r, u, start, u.code_words) ? x
+                                                                                                               : 0;
 }
 
 // Fewer digits after such a word are a count or a short code (Kto. 12)

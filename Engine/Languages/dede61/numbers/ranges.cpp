@@ -214,12 +214,27 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
   X(Short, language, "current_language")        \
   X(Short, german, "german_language")           \
   X(Short, per, "slash_before_measure")         \
+  X(Short, previous_kind, "previous_token_kind") \
+  X(Short, spelled_kind, "token_kind_spelled")  \
+  X(Value, upper, "inp.letcase=upper")          \
   X(Set, units, "measure_units")
 RVM_USES(SlashMeasureUses, SLASH_MEASURE_USES);
+
+// A lone capital after the slash, with spelled letters before it (Zone
+// A/B, Typ C/D), offers two letters: it is no unit (B was read as the
+// byte, A as the ampere, and the slash as pro).
+bool capital_after_spelled(rvm::Rule& r, const SlashMeasureUses& u, const PtrVar& after_start,
+                           const PtrVar& after_end) {
+  const InputChars in(r, u.inp.number, 0);
+  const uint32_t capital = in.after(after_start.get());
+  return u.previous_kind.get(r) == u.spelled_kind.get(r) && in.is(capital, u.upper) &&
+         rvm::tok_right(capital) == after_end.get();
+}
 
 bool slash_before_measure(rvm::Rule& r, const SlashMeasureUses& u, PtrVar word_start, PtrVar word_end) {
   if (u.language.get(r) != u.german.get(r)) return false;
   if (!r.in_set(u.units, u.inp.number, word_start, word_end)) return false;
+  if (capital_after_spelled(r, u, word_start, word_end)) return false;
   u.per.set(r, int16_t{1});
   return true;
 }

@@ -40,6 +40,8 @@ using rvm::use::Text;
   X(Value, undef, "word.category=undef")                       \
   X(Value, adj, "word.category=adj")                           \
   X(Value, adj_verb, "word.category=adj_verb")                 \
+  X(Value, verb, "word.category=verb")                         \
+  X(Value, aux, "word.category=aux")                           \
   X(Value, upper, "inp.letcase=upper")                         \
   X(Value, lower, "inp.letcase=lower")                         \
   X(Value, con, "inp.letter_type=con")                         \
@@ -118,6 +120,7 @@ using rvm::use::Text;
   X(Set, plurals, "stress.set_252")                            \
   X(Set, months, "stress.set_253")                             \
   X(Set, as_words, "stress.set_255")                           \
+  X(Set, bare_dative_preps, "stress.set_270")                  \
   X(Texts, letter_names, LETTER_NAMES)                         \
   X(Rule, morphology, "do_morphology")
 RVM_USES(OrdCaseUses, ORD_CASE_USES);
@@ -380,6 +383,18 @@ bool add_case_at(rvm::Rule& r, const OrdCaseUses& u, PtrVar ord_left, PtrVar ord
   // So does als without article, a nominative as a rule: als dritter
   // Läufer, als erste Frau.
   if (before.in(u.as_words)) return noun ? strong_ending(n, true) : true;
+  // A noun without article after a verb, or after a preposition that only
+  // takes the dative, leaves the case to the word before it too: a
+  // neuter's -es after a verb (fährt maximales Tempo, hat zweites
+  // Frühstück), and after the preposition the dative's -em or -er (mit
+  // maximalem Tempo, mit maximaler Leistung). A masculine after a verb may
+  // be the subject or the object and keeps its -e.
+  if (noun && (r.token_is(w1, u.verb) || r.token_is(w1, u.aux)) && neuter(n)) return append(u.e4);
+  if (noun && before.in(u.bare_dative_preps)) {
+    if (neuter(n) || stem_in(n, u.masculine)) return append(u.e3);
+    if (stem_in(n, u.plurals)) return append(u.e2);
+    return append(feminine_or_plural(n) ? u.e1 : u.e3);
+  }
   if (!before.in(u.einer_words)) return true;
   if (letters_of(w0).in(u.dative_preps)) return append(u.e2);
   if (!noun) return true;

@@ -107,6 +107,7 @@ bool parenthesis(rvm::Rule& r, const GerParenthesisUses& u, rvm::PtrVar p, rvm::
   X(Text, dash_follow, "sentence.dash_follow")       \
   X(Text, percent, "compounds.sign")                 \
   X(Text, per_mille, "compounds.mille_sign")         \
+  X(Text, euro_sign, "money.sign")                   \
   X(Text, hyphen, "ranges.hyphen")                   \
   EQUATION_STOP_USES(X)                              \
   X(Short, previous_kind, "previous_token_kind")     \
@@ -220,12 +221,12 @@ bool shortdash(rvm::Rule& r, const GerShortdashUses& u, rvm::PtrVar p, rvm::PtrV
     q.set(r, x);
     return true;
   }
-  // A percent or per-mille sign written between hyphens after a number is
-  // a compound's part (5-%-Hürde: fünf Prozent Hürde); the dash before the
-  // sign joins as the one after it does.
+  // A percent, per-mille or euro sign written between hyphens after a
+  // number is a compound's part (5-%-Hürde: fünf Prozent Hürde, das
+  // 49-€-Ticket); the dash before the sign joins as the one after it does.
   x = after;
   const bool after_number = in.is(in.before(p.get()), u.digit) || u.previous_kind.get(r) == u.number_kind.get(r);
-  if (after_number && in.take_any(x, {&u.percent, &u.per_mille}) && in.take(x, u.hyphen) &&
+  if (after_number && in.take_any(x, {&u.percent, &u.per_mille, &u.euro_sign}) && in.take(x, u.hyphen) &&
       in.next_is(x, u.letter))
     return true;
   // 10. Otherwise the dash is read by its name.

@@ -56,7 +56,10 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, nach_elfmeterschiessen) R(X, sommersemester) R(X, wintersemester) R(X, msc) R(X, bsc)  \
       R(X, ma) R(X, ba) R(X, nach_christus) R(X, vor_christus) R(X, mal) R(X, zu_je) R(X, nacl)        \
       R(X, zimmer_kueche_bad) GER_LISTING_COST_TOKENS(R, X) R(X, vhb) R(X, mo_fr) R(X, mo_do) R(X, mo_sa) R(X, mo_so) \
-      R(X, di_fr) R(X, di_sa) R(X, di_so) R(X, sa_so) R(X, sa_und_so) R(X, fr_und_sa) R(X, tag_monat_jahr)
+      R(X, mo_mi) R(X, di_do) R(X, mi_fr) R(X, mi_sa) R(X, mi_so) R(X, do_fr) R(X, do_sa) \
+      R(X, do_so) R(X, fr_sa) R(X, fr_so) \
+      R(X, di_fr) R(X, di_sa) R(X, di_so) R(X, sa_so) R(X, sa_und_so) R(X, fr_und_sa) R(X, di_und_do) R(X, solz) \
+      R(X, normalnull) R(X, hw_nw) R(X, tag_monat_jahr)
 // A listing's costs and price, read only before an amount in euros.
 #define GER_LISTING_COST_TOKENS(R, X) R(X, nebenkosten) R(X, kaltmiete) R(X, warmmiete) R(X, kaufpreis) \
   R(X, verhandlungsbasis)
@@ -82,10 +85,11 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, megahertz) R(X, kilohertz) R(X, megawatt) R(X, milliampere) R(X, hektopascal) R(X, dezibel)             \
       R(X, quadratzentimeter) R(X, kubikzentimeter) R(X, mikroampere)                                              \
       R(X, quadratmillimeter) R(X, quadratsekunde) R(X, tausend) R(X, kilojoule) R(X, schlaege_pro_minute)           \
-      R(X, quecksilbersaeule) R(X, newtonmeter) R(X, megapixel) GER_LETTER_UNIT_PLURAL_TOKENS(R, X)
+      R(X, quecksilbersaeule) R(X, newtonmeter) R(X, megapixel) R(X, knoten) GER_LETTER_UNIT_PLURAL_TOKENS(R, X)
 #define GER_LETTER_UNIT_PLURAL_TOKENS(R, X) \
   R(X, sekunde) R(X, stunde) R(X, tonne) R(X, minute) R(X, kilowattstunde) R(X, milliamperestunde) R(X, kilokalorie) \
-  R(X, astronomische_einheit) R(X, masche) R(X, reihe) R(X, seemeile) R(X, umdrehung_pro_minute)
+  R(X, astronomische_einheit) R(X, masche) R(X, reihe) R(X, seemeile) R(X, umdrehung_pro_minute) \
+  R(X, dioptrie)
 #define GER_TOKEN_ROW(X, n) X(Action, a_##n, "ger_token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define GER_UNIT_PLURAL_ROW(X, n) X(Text, plural_##n, "tokens." #n ".plural")
 
@@ -133,6 +137,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, euro_code, "tokens.euro_code")             \
   X(Text, euro_word, "tokens.euro_word")             \
   X(Text, grad_word, "tokens.after_grad")            \
+  X(Text, rim_letter, "char.r")                      \
+  X(Text, ueber_word, "tokens.before_normalnull")    \
   X(Text, item_colon, "tokens.item_colon")           \
   X(Text, month_slash, "tokens.month_slash")         \
   X(Texts, league_before, GER_LEAGUE_BEFORE)         \
@@ -146,10 +152,35 @@ RVM_USES(GerTokDictUses, GER_TOK_DICT_USES);
 // found it among the units of measure). After a number not where an
 // apostrophe stands between (5's), nor the s written against a year or a
 // decade (1990s, 80s), which is the plural of the English way of writing.
+// A tyre's rim (R16, ZR17) is the input token right before the number
+// before left, its R read as its name: that number is the tyre's load
+// index and the letter its speed's (205/55 R16 94W, 195/65 R15 91V), no
+// unit (watt and volt were said). The index may take two words (einhundert
+// zehn), the rim's letters two (zett err).
+constexpr int kWordsBackToRim = 4;
+bool after_tyre_rim(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left) {
+  const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(left.get());
+  const rvm::PtrVar at = r.ptr_local();
+  const auto input_token = [&](uint32_t x) { return x == 0 ? 0 : r.context(x, u.char_count, rvm::leftwards); };
+  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  // The start of the index's token, and the rim's: the one before it.
+  const uint32_t index_token = input_token(word_start.get());
+  const uint32_t last_of_rim = index_token == 0 ? 0 : r.token_before(index_token, u.inp.number);
+  const uint32_t rim_token = last_of_rim == 0 ? 0 : input_token(rvm::tok_left(last_of_rim));
+  if (rim_token == 0) return false;
+  for (int n = 0; n < kWordsBackToRim; ++n) {
+    from.set(r, word_start.get());
+    if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+    if (numbers::span_is(r, at, word_start, word_end, u.rim_letter)) return input_token(word_start.get()) == rim_token;
+  }
+  return false;
+}
+
 bool letter_unit_context(rvm::Rule& r, const GerTokDictUses& u, int32_t action, rvm::PtrVar left, rvm::PtrVar right) {
   const int16_t previous = u.previous_kind.get(r);
   if (previous == u.number_kind.get(r)) {
     if (r.token_is(r.token_before(left.get(), u.inp.number), u.apostrophe)) return false;
+    if (after_tyre_rim(r, u, left)) return false;
     return !(action == u.a_sekunde && u.year_shaped.get(r) == 1);
   }
   return previous == u.slash_kind.get(r) && r.in_set(u.measure_units, u.inp.number, left, right);
@@ -335,6 +366,14 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     if (!r.call(u.previous_word, word_start, word_end, left)) return false;
     const rvm::PtrVar at = r.ptr_local(word_start.get());
     if (!r.consume(u.grad_word, at) || !r.same(at, word_end)) return false;
+  }
+  // NN after über written out is the sea level (500 m über NN), as after
+  // its abbreviation; elsewhere it is spelled (a name not known yet).
+  if (action == u.a_normalnull) {
+    const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+    if (!r.call(u.previous_word, word_start, word_end, left)) return false;
+    const rvm::PtrVar at = r.ptr_local(word_start.get());
+    if (!r.consume(u.ueber_word, at) || !r.same(at, word_end)) return false;
   }
   // lg before a number is the logarithm (lg 100), whose letters are named.
   if (action == u.a_liebe_gruesse) {

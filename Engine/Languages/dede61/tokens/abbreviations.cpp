@@ -32,6 +32,8 @@ using rvm::use::Text;
   R(X, feb) R(X, maer) R(X, apr) R(X, jun) R(X, jul) R(X, aug) R(X, sep) R(X, okt) R(X, nov) R(X, dez) \
   R(X, mo) R(X, di) \
   R(X, sa) R(X, hbf) R(X, mo_fr) R(X, mo_do) R(X, mo_sa) R(X, mo_so) R(X, di_fr) R(X, di_sa) \
+  R(X, mo_mi) R(X, di_do) R(X, mi_fr) R(X, mi_sa) R(X, mi_so) R(X, do_fr) R(X, do_sa) \
+  R(X, do_so) R(X, fr_sa) R(X, fr_so) \
   R(X, di_so) R(X, sa_so) R(X, mwst) R(X, insb) R(X, bes) R(X, einschl) R(X, exkl) R(X, zzt) R(X, hrsg) \
   R(X, tsd) R(X, stk) R(X, bhf) R(X, gem) R(X, lt) R(X, ggue) R(X, dipl) R(X, ing) R(X, ugs) \
   R(X, mind) R(X, jg) R(X, zw) R(X, anm) R(X, abb) R(X, bd) R(X, ziff) R(X, bsp) R(X, aufl) R(X, ausg) \
@@ -45,7 +47,7 @@ using rvm::use::Text;
   R(X, fam_first) R(X, moegl) R(X, re) R(X, li) R(X, wdh_verb) R(X, zus) R(X, erm) R(X, neg) R(X, ref) R(X, vol) \
   R(X, gen) R(X, br) \
   R(X, temp_first) R(X, verw) R(X, dtl) R(X, abg) R(X, maennl) R(X, weibl) R(X, gew) R(X, temp) R(X, gg)  \
-  R(X, gelegentl) R(X, grdst) R(X, einw) R(X, zyl)
+  R(X, gelegentl) R(X, grdst) R(X, einw) R(X, zyl) R(X, lst) R(X, kist) R(X, mi_nr)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
@@ -76,7 +78,8 @@ using rvm::use::Text;
   R(X, u, "abbr.alternative abbr.u abbr.u.1 abbr.u.1.word abbr.alternative abbr.u abbr.u.2 abbr.u.2.word "  \
           "abbr.alternative abbr.u.and abbr.u.3 abbr.u.3.word abbr.u.4 abbr.u.4.word "                      \
           "abbr.alternative abbr.u.and abbr.u.5 abbr.u.5.word abbr.u.6 abbr.u.6.word "                      \
-          "abbr.alternative abbr.u.and abbr.u.7 abbr.u.7.word")                                              \
+          "abbr.alternative abbr.u.and abbr.u.7 abbr.u.7.word "                                              \
+          "abbr.alternative abbr.u.um abbr.u.8 abbr.u.8.word abbr.u.9 abbr.u.9.word abbr.u.10 abbr.u.10.word") \
   R(X, v, "abbr.alternative abbr.v abbr.v.1 abbr.v.1.word abbr.alternative abbr.v abbr.v.2 abbr.v.2.word") \
   R(X, o, "abbr.alternative abbr.o abbr.o.1 abbr.o.1.word abbr.alternative abbr.o.above abbr.o.2 abbr.o.2.word "  \
           "abbr.alternative abbr.o.without abbr.o.3 abbr.o.3.word")                                          \
@@ -129,7 +132,7 @@ using rvm::use::Text;
   X(Text, one_dative_feminine, "abbr.dative.one_feminine")                                            \
   X(Set, masculine, "abbr.masculine")                                                                 \
   X(Texts, accusative_words, GER_ABBR_ACCUSATIVE_WORDS)                                               \
-  X(Text, duration_lang, "abbr.accusative.lang")                                                      \
+  X(Texts, measure_adjectives, "abbr.accusative.lang abbr.accusative.alt")                           \
   X(Text, one_accusative, "abbr.accusative.one_masculine")                                            \
   X(Text, n_sentence, "abbr.s.sentence")                                                              \
   X(Action, a_gl, "abbreviations:gl")                      \
@@ -260,14 +263,21 @@ bool after_number_of(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, co
 }
 
 // A count in the accusative: after a preposition that asks for it (für 1
-// Mon.) or before lang, a span of time (1 Mon. lang).
+// Mon.) or before the adjective it measures, a span of time or an age (1
+// Mon. lang, 1 Mon. alt).
 bool accusative_count(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start) {
   if (after_number_of(r, u, start, u.accusative_words)) return true;
   const PtrVar at = r.ptr_local(u.action_end.get(r));
   r.consume(u.period, at);
-  if (pass_all(r, u.blank, at) == 0 || !r.consume(u.duration_lang, at)) return false;
-  const uint32_t next = r.next_token(at.get(), u.inp.number);
-  return next == 0 || !r.token_is(next, u.letter);
+  if (pass_all(r, u.blank, at) == 0) return false;
+  const PtrVar adjective_at = r.ptr_local(at.get());
+  for (const Text& adjective : u.measure_adjectives) {
+    at.set(r, adjective_at.get());
+    if (!r.consume(adjective, at)) continue;
+    const uint32_t next = r.next_token(at.get(), u.inp.number);
+    return next == 0 || !r.token_is(next, u.letter);
+  }
+  return false;
 }
 
 // The one before a counted noun agrees with it, in the dative a

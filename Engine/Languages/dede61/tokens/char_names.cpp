@@ -119,6 +119,9 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Text, average_part, "char.o_stroke_average_part")               \
   X(Text, decimal_comma, "money.decimal_comma")                     \
   X(Set, lengths, "char.diameter_units")                            \
+  X(Set, day_names, "ranges.day_words")                             \
+  X(Texts, day_abbreviations,                                                       \
+    "char.day_mo char.day_di char.day_mi char.day_do char.day_fr char.day_sa char.day_so") \
   X(Text, slash_mark, "fractions.slash")                            \
   X(Text, dative_n, "char.rating_dative")                           \
   X(Stream, char_count, "char_count")                               \
@@ -271,6 +274,26 @@ bool between_numbers(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) 
   return u.previous_kind.get(r) == u.number_kind.get(r) && in.next_is(x, u.digit);
 }
 
+// A slash between two days' abbreviations with their periods (Sa./So.
+// geschlossen) joins them, as Sa/So reads: the first was read as its
+// day's name before its period, and after the blank the token reader put
+// after the slash, a day's two letters and a period follow. Schrägstrich
+// was said.
+bool between_days(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const PtrVar& end) {
+  const text::InputChars in(r, u.inp.number, 0);
+  uint32_t x = start.get();
+  if (!in.take_left(x, u.period_mark)) return false;
+  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), at = r.ptr_local(x);
+  if (!r.call(u.previous_word, word_start, word_end, at) ||
+      !r.in_set(u.day_names, u.inp.number, word_start, word_end))
+    return false;
+  uint32_t y = end.get();
+  in.take_run(y, {&u.blank});
+  for (const Text& day : u.day_abbreviations)
+    if (in.take(y, day)) return in.take(y, u.period_mark);
+  return false;
+}
+
 // A word's part led by a hyphen after the slash, a word's letter before it
 // (Geburtsort/-land): the part is offered in place of the word's last.
 bool before_hyphen_part(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const PtrVar& end) {
@@ -367,6 +390,7 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
     name = per                                                                    ? &u.slash_measure
            : between_ordinals(r, u, end) && after_ordinal_period(r, u, start)     ? &u.slash_ordinals
            : before_hyphen_part(r, u, start, end)                                 ? &u.slash_alternative
+           : between_days(r, u, start, end)                                       ? &u.slash_ordinals
            : pressure_after(r, u, end)                                            ? &u.slash_pressure
                                                                                    : &u.slash;
     // A rating out of a whole: vier von fünf, the noun in the dative von

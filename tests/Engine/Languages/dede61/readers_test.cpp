@@ -56,6 +56,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Er fuhr 100 m/s", "er fuhr einhundert meter pro sekunde"},
       {"Es kostet 5 kg/m", "es kostet f\xfcnf kilogramm pro meter"},
       {"Er fuhr 100 km/h", "er fuhr einhundert kilometer pro stunde"},
+      // A lone capital after spelled letters is no unit (pro beh was said);
+      // a price per watt keeps its pro.
+      {"Zone A/B", "zone ah schr\xe4gstrich beh"},
+      {"Kostet 0,50 \x80/W", "kostet f\xfcnfzig cent pro watt"},
       // The degree sign joined to its scale names the scale, glued to the
       // number or apart; capitals each closed by a full stop are spelled
       // as the capitals, their full stops silent and not ending the
@@ -141,6 +145,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"$1", "ein dollar"},
       {"$12.50", "zw\xf6lf dollar f\xfcnfzig cent"},
       {"\x80" "12,50", "zw\xf6lf euro f\xfcnfzig cent"},
+      // A compound's first word with the sign (Bindestrich was said), as
+      // with the word written out; the hyphen before the sign alone stays.
+      {"Das 49-\x80-Ticket und 5-\x80", "das neunundvierzig euro ticket und f\xfcnf bindestrich euro"},
       {"\xa3" "2,50", "zwei britische pfund f\xfcnfzig"},
       // A compound ending in the street's abbreviation, also as the text's
       // first word, where the walk's start stands before the marks its
@@ -210,6 +217,16 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // Two days with a slash between are the one and the other (the slash
       // was named and Sa spelled).
       {"Sa/So 8-18 Uhr, Fr/Sa bis 2 Uhr", "samstag und sonntag acht bis achtzehn uhr freitag und samstag bis zwei uhr"},
+      // The other spans of days, with their periods or without (the first
+      // day was read as a word and joined to the second, or that spelled).
+      {"Mi-Fr 9-12 Uhr, Fr.-So. offen", "mittwoch bis freitag neun bis zw\xf6lf uhr freitag bis sonntag offen"},
+      // With their periods too (schr\xe4gstrich was said); a day beside a
+      // word written out keeps the slash's name.
+      {"Sa./So. geschlossen, Sa./Sonntag", "samstag und sonntag geschlossen samstag schr\xe4gstrich sonntag"},
+      // Two weekdays with a plus between (plus was said, the days spelled).
+      {"Di+Do 9-12 Uhr", "dienstag und donnerstag neun bis zw\xf6lf uhr"},
+      // A tide table's high and low water (spelled, the slash named).
+      {"HW/NW heute", "hochwasser und niedrigwasser heute"},
       // ... and the other spans of days opening hours give, also at the
       // sentence's end (the sentence was cut after the first day).
       {"Di.-Fr. ab 9 Uhr", "dienstag bis freitag ab neun uhr"},
@@ -479,6 +496,18 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Max. Tagesdosis 4 Tabletten", "maximale tagesdosis vier tabletten"},
       {"Die max. Tagesdosis ist 4", "die maximale tagesdosis ist vier"},
       {"Max. Er kommt um 5 Uhr", "max"},
+      // With no article the word before the noun shows its case: a
+      // neuter's -es after a verb, the dative after mit (maximale was said).
+      // A stamp catalogue's number (Mittwoch was read and joined to it).
+      {"Mi.-Nr. 12 postfrisch", "michelnummer zw\xf6lf postfrisch"},
+      // A salary slip's taxes (spelled, and the period cut the sentence).
+      {"LSt. 412,33 \x80, KiSt. 37,10 \x80, SolZ 0,00 \x80", "lohnsteuer vierhundert zw\xf6lf euro dreiunddrei\xdfig "
+                                                           "cent kirchensteuer siebenunddrei\xdfig euro zehn cent "
+                                                           "solidarit\xe4tszuschlag null euro"},
+      {"Er f\xe4hrt max. Tempo", "er f\xe4hrt maximales tempo"},
+      {"Er f\xe4hrt mit max. Tempo", "er f\xe4hrt mit maximalem tempo"},
+      {"Mit max. Leistung", "mit maximaler leistung"},
+      {"Nach 3. Runde", "nach dritter runde"},
       {"Es sind min. 18 Jahre und 5 min. Pause", "es sind mindestens achtzehn jahre und f\xfcnf minuten pause"},
       // The units of product sheets, computers and science are named after
       // a number or a slash (they were spelled, and s\xb2 and cm\xb3 after
@@ -576,6 +605,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Von J.R.R. Tolkien und A.B. M\xfcller", "von jott err err tolkien und ah beh m\xfcller"},
       {"Er kam aus den U.S.A. nach Hause", "er kam aus den uh ess ah nach hause"},
       {"Er wohnt in den U.S.A. Dort ist es warm", "er wohnt in den uh ess ah"},
+      // An invitation's reply asked for (its letters were read and cut the
+      // sentence).
+      {"Feier am 5. Mai, u. A. w. g. bis 1. Mai.", "feier am f\xfcnften mai um antwort wird gebeten bis ersten mai"},
       // Spaced abbreviations a few words apart are no run of them (the
       // second cut the sentence before its amount).
       {"Das gilt u. v. m. f\xfcr alle und u. v. m. 50 \x80.",
@@ -650,6 +682,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // Spaced, before NN only (it was spelled); the letter alone stays.
       {"Er liegt 300 m \xfc. NN und das \xfc. bleibt", "er liegt dreihundert meter \xfc" "ber normalnull und das "
                                                      "\xfch bleibt"},
+      // After \xfcber written out too; a name not known yet stays spelled.
+      {"Er liegt 300 m \xfc" "ber NN, Herr NN kommt", "er liegt dreihundert meter \xfc" "ber normalnull herr enn enn "
+                                                    "kommt"},
       // A chat's closing greeting; before a number the logarithm's letters.
       {"Bis morgen, lg", "bis morgen liebe gr\xfc\xdf" "e"},
       {"Es gilt lg 100 und lg Anna", "es gilt ell geh einhundert und liebe gr\xfc\xdf" "e anna"},
@@ -698,6 +733,14 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Flug LH 2034, Flugnummer LH2034, Flug LH 400, mit LH 2034",
        "flug ell hah zwei null drei vier flugnummer ell hah zwei null drei vier flug ell hah vierhundert mit ell hah "
        "zweitausend vierunddrei\xdfig"},
+      // A number plate's digits after its letters (it was zw\xf6lfhundert
+      // vierunddrei\xdfig); a count after the word alone stays.
+      {"Kennzeichen B MW 1234, das Kennzeichen 5",
+       "kennzeichen beh emm weh eins zwei drei vier das kennzeichen f\xfcnf"},
+      // A parcel's long code after Nr. alone (it was billions); a house's
+      // number with its letter stays a count.
+      {"Sendung Nr. 1Z999AA1012, Haus Nr. 123B",
+       "sendung nummer eins zett neun neun neun ah ah eins null eins zwei haus nummer einhundert dreiundzwanzig beh"},
       {"DE89 3704 0044 0532 und die Linie AB 12",
        "deh eh acht neun drei sieben null vier null null vier vier null f\xfcnf drei zwei und die linie ab zw\xf6lf"},
       {"Konto 1234 5678 90 und BLZ 100 200 30", "konto eins zwei drei vier f\xfcnf sechs sieben acht neun null und "
@@ -841,6 +884,19 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "hubraum eintausend neunhundert achtundneunzig kubikzentimeter dreihundert zwanzig newtonmeter bei viertausend "
        "umdrehungen pro minute eine umdrehung pro minute vierundzwanzig megapixel die emm peh zwanzig bis "
        "f\xfcnfundzwanzig newtonmeter siebentausend zweihundert umdrehungen pro minute"},
+      // A boat's knots and a lens's dioptres after their number (spelled).
+      {"Kurs 270, 12 kn, Sph\xe4re -1,25 dpt, 1 dpt, mit 1 kn", "kurs zweihundert siebzig zw\xf6lf knoten sph\xe4re "
+                                                          "minus eins komma zwei f\xfcnf dioptrien eine dioptrie mit "
+                                                          "einem knoten"},
+      // A tyre's load index and speed letter after its rim (watt and volt
+      // were said); a lamp's watts after a rim's number elsewhere stay.
+      {"Reifen 205/55 R16 94W, 195/65 R15 91V",
+       "reifen zweihundert f\xfcnf schr\xe4gstrich f\xfcnfundf\xfcnfzig err sechzehn vierundneunzig weh einhundert "
+       "f\xfcnfundneunzig schr\xe4gstrich f\xfcnfundsechzig err f\xfcnfzehn einundneunzig fau"},
+      {"Die R5 hat 40 W", "die err f\xfcnf hat vierzig watt"},
+      // A span of revolutions (the hyphen was named).
+      {"Drehmoment bei 1.500-4.000 U/min", "drehmoment bei eintausend f\xfcnfhundert bis viertausend umdrehungen pro "
+                                           "minute"},
       // A department's head (Ltr. was spelled), and a number whose compound
       // is shortened (Zählernr. was read as its letters and cut the
       // sentence); a meter's code after it is said character by character
@@ -892,6 +948,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // asks (it was ein monat); a feminine's one and a plural as before.
       {"Es dauert 1 Mon. lang, f\xfcr 1 Mon. und um 1 Pkt., 1 Std. lang, 2 Mon. lang",
        "es dauert einen monat lang f\xfcr einen monat und um einen punkt eine stunde lang zwei monate lang"},
+      // So does an age's alt (it was ein monat alt); a week's one stays.
+      {"Das ist 1 Mon. alt, das 1 Wo. alt", "das ist einen monat alt das eine woche alt"},
       // A count joined by und to one after such a preposition takes its
       // case too (it was und achtundsiebzig quadratmeter), and so do a
       // flat's rooms (drei zimmer, ein zimmer); elsewhere as before.
