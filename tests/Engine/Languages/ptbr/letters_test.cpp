@@ -584,6 +584,13 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Abre de seg. a dom.", "abre de segunda feira a domingo"},
       // Two days joined by a hyphen are a span (the hyphen said nothing).
       {"Abre seg-sex e s\xe1" "b-dom cedo.", "abre segunda feira a sexta feira e s\xe1" "bado a domingo cedo"},
+      // Days with their periods parted by slashes are no path (the days
+      // after the first went unread and the second period ended the
+      // sentence); a path keeps its reading.
+      {"Abre seg./qua./sex. e seg./qua/sex das 9h.",
+       "abre segunda feira barra quarta feira barra sexta feira e segunda feira barra quarta feira barra sexta feira "
+       "das nove horas"},
+      {"Veja /usr/bin/ls hoje.", "veja barra usr barra bin barra ele esse hoje"},
       {"Fecha \xe0s seg. e nas sex. cedo e dom. e seg.",
        "fecha \xe0s segundas feiras e nas sextas feiras cedo e domingo e segunda feira"},
       // m\xe1x. and m\xedn. after their noun agree with it (temperatura m\xedn.
