@@ -60,9 +60,10 @@ using rvm::use::Text;
   R(X, validade) R(X, fabricacao)
 // The words of a series before its number (séc. XX, cap. IV): their
 // period ends no sentence, though the Roman numeral after it is capitals.
-#define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, artigo) R(X, bloco) R(X, conjunto) \
-  R(X, numero) R(X, inscricao) R(X, agencia) R(X, categoria) R(X, quadra) R(X, lote) R(X, altura) R(X, opus) \
-  R(X, movimento) R(X, tamanho) R(X, desconto) R(X, cadeira) R(X, volume_cited) R(X, numero_cited)     \
+#define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, volumes) R(X, artigo) R(X, artigos) \
+  R(X, bloco) R(X, conjunto) R(X, numero) R(X, inscricao) R(X, agencia) R(X, categoria) R(X, quadra) R(X, lote)  \
+  R(X, altura) R(X, opus) R(X, movimento) R(X, tamanho) R(X, desconto) R(X, cadeira) R(X, volume_cited)         \
+  R(X, numero_cited)                                                                                            \
   POR_ABBR_WITH_PERIOD(R, X)
 // Street and place words before a name: their period ends no sentence
 // either (na Av. Brasil).
@@ -259,6 +260,7 @@ using rvm::use::Text;
   X(Text, e_vez, "abbr.vez")                                          \
   X(Texts, equation_signs, "abbr.equation_plus abbr.equation_minus abbr.equation_equals") \
   X(Set, size_units, "numbers.size_units")                            \
+  X(Set, counted_units, "numbers.counted_units")                      \
   X(Text, size_comma, "numbers.decimal_separator")                    \
   X(Text, e_size_by, "abbr.size_by")                                  \
   X(Text, air_before, "abbr.air_before")                              \
@@ -670,10 +672,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_vezes;
   } else if (action == u.a_vezes) {
     if (!after_number || equation_sign_after(r, u, end)) return false;
+    // Before a number of a count's units it is how many times (2 x 50 W:
+    // dois vezes cinquenta watts).
     if (size_after(r, u, end)) {
       expansion = &u.e_size_by;
     } else {
-      if (number_after(r, u, end)) return false;
+      if (number_after(r, u, end) && !numbers_and_unit_after(r, u, end, u.counted_units)) return false;
       expansion = many ? &u.e_vezes : &u.e_vez;
     }
   }
