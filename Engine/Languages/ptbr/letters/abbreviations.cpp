@@ -183,6 +183,8 @@ using rvm::use::Text;
   X(Text, e_senior, "abbr.senior")                                    \
   X(Action, a_batimentos, "abbreviations:batimentos_por_minuto")      \
   X(Text, e_batimentos, "abbr.batimentos_por_minuto")                 \
+  X(Action, a_quadros, "abbreviations:quadros_por_segundo")           \
+  X(Text, e_quadros, "abbr.quadros_por_segundo")                      \
   X(Set, one_unit_before, "abbr.one_unit_before")                     \
   X(Set, every_day_before, "abbr.every_day_before")                   \
   X(Set, before_amount, "abbr.before_amount")                         \
@@ -696,10 +698,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_grama) unit(u.e_grama, &u.e_grama, true);
   if (action == u.a_litro) unit(u.e_litro, &u.e_litro, true);
   if (action == u.a_decilitro) unit(u.e_decilitro, &u.e_decilitro, true);
-  // A heart's beats are counted by a number only (72 bpm).
-  if (action == u.a_batimentos) {
+  // A heart's beats are counted by a number only (72 bpm), and so are a
+  // video's frames (60 fps).
+  if (action == u.a_batimentos || action == u.a_quadros) {
     if (!after_number) return false;
-    expansion = &u.e_batimentos;
+    expansion = action == u.a_batimentos ? &u.e_batimentos : &u.e_quadros;
   }
   // A blood count's femtolitre and picogram (VCM 90 fL, HCM 30 pg):
   // counted after a number; elsewhere (a page's pg) the letters.

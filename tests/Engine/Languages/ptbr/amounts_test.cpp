@@ -784,6 +784,8 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // c/, s/ and p/ against a number are their words, as before a blank.
       {"Apto c/2 quartos e s/2 vagas.", "apartamento com dois quartos e sem duas vagas"},
       {"Mesa p/4 pessoas c/ vista.", "mesa para quatro pessoas com vista"},
+      // So is a lens's aperture f/ (the slash was named); f elsewhere its letter.
+      {"Lente f/1.8 e f/2, a letra f e e/f.", "lente efe um ponto oito e efe dois a letra efe e e barra efe"},
       // A time zone's offset against its name: the dash is the minus (GMT-3
       // was gê eme tê três); a road's code keeps its silent hyphen.
       {"Fuso GMT-3 e UTC-3, o GMT e a BR-116.",

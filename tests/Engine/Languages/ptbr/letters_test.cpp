@@ -630,6 +630,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "vaga de analista j\xfanior e desenvolvedor s\xeanior com o senhor silva"},
       // A heart rate's beats after their count (the letters were named).
       {"Frequ\xeancia de 72 bpm hoje.", "frequ\xeancia de setenta e dois batimentos por minuto hoje"},
+      // A video's frames after their count too (the letters were spelled).
+      {"Grava a 60 fps e 120fps, o FPS.", "grava a sessenta quadros por segundo e cento e vinte quadros por segundo "
+       "o efe p\xea esse"},
       // A marine forecast's northeast wind (the letters were read as a word).
       {"Vento de 15 n\xf3s de NE.", "vento de quinze n\xf3s de nordeste"},
       // A month's letters as a hyphened word's second part are no month
