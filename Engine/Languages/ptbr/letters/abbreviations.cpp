@@ -39,12 +39,14 @@ using rvm::use::Text;
   R(X, temperatura) R(X, velocidade) R(X, proximo) R(X, newton_metro)                                        \
   R(X, milimetro_de_mercurio)                                                                                 \
   R(X, tudo) R(X, valeu) R(X, taxa) R(X, hidraulica) R(X, beijos) R(X, beijo) R(X, abracos) R(X, risos)   \
+  R(X, esferico) R(X, cilindrico)                                                                              \
   R(X, imunoglobulina_a) R(X, imunoglobulina_e) R(X, imunoglobulina_g) R(X, imunoglobulina_m)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
   R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \
   R(X, minuto) R(X, habitante) R(X, polegada) R(X, duzia) R(X, libra) R(X, unidade) R(X, pacote) R(X, caixa) \
   R(X, xicara) R(X, dormitorio) R(X, quilowatt) R(X, quarto) R(X, banheiro) R(X, quilopascal) R(X, miliampere) \
+  R(X, hectopascal)                                                                                            \
   R(X, quilocaloria) R(X, quilojoule) R(X, bimestre) R(X, nanograma) R(X, carreira)
 // Titles: the period after them ends no sentence.
 #define POR_ABBR_TITLE(R, X)                                                                                      \
@@ -210,6 +212,8 @@ using rvm::use::Text;
   X(Value, digit_type, "inp.character_type=digit")                    \
   X(Value, letter, "inp.character_type=letter")                       \
   X(Texts, firm_forms, "abbr.firm_sa abbr.firm_ltda abbr.firm_ltda_small") \
+  X(Text, e_catalogo, "abbr.catalogo")                                \
+  X(Texts, number_signs, "abbr.number_sign abbr.number_sign_degree abbr.number_sign_capital") \
   X(Action, a_por_before_ex, "abbreviations:por_before_ex")           \
   X(Action, a_page_or_por, "abbreviations:page_or_por")               \
   X(Text, page_hyphen, "dash.dash_1")                                 \
@@ -233,6 +237,9 @@ using rvm::use::Text;
   X(Action, a_ui, "abbreviations:ui")                                 \
   X(Text, e_ui, "abbr.ui")                                            \
   X(Text, e_ui_one, "abbr.ui_one")                                    \
+  X(Action, a_milha_nautica, "abbreviations:milha_nautica")           \
+  X(Text, e_milhas_nauticas, "abbr.milhas_nauticas")                  \
+  X(Text, e_milha_nautica, "abbr.milha_nautica")                      \
   X(Action, a_mil, "abbreviations:mil_after_number")                  \
   X(Text, e_mil, "abbr.mil_after_number")                             \
   X(Action, a_milhoes, "abbreviations:milhoes_after_number")          \
@@ -637,6 +644,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (!after_number) return false;
     expansion = many ? &u.e_ui : &u.e_ui_one;
   }
+  // So are a chart's nautical miles (15 NM), whose two words agree.
+  if (action == u.a_milha_nautica) {
+    if (!after_number) return false;
+    expansion = many ? &u.e_milhas_nauticas : &u.e_milha_nautica;
+  }
   // k is thousands after a number only (12k: doze mil).
   if (action == u.a_mil) {
     if (!after_number) return false;
@@ -882,7 +894,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     const PtrVar after = r.ptr_local(end.get());
     if (!r.consume(u.period, after)) return false;
     lang_common::text::pass_all(r, u.blank, after);
-    if (!number_after(r, u, after) &&
+    // Before a number's sign cat. is a catalogue's (cat. nº 245: catálogo
+    // número), where it cut the sentence.
+    bool numbered = false;
+    for (const Text& sign : u.number_signs)
+      numbered = numbered || (action == u.a_categoria && r.consume(sign, after));
+    if (numbered) expansion = &u.e_catalogo;
+    if (!numbered && !number_after(r, u, after) &&
         (height || !lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter, after.get())))
       return false;
   }

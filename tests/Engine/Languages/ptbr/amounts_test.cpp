@@ -670,6 +670,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Fez pelo menos 3 graus.", "fez pelo menos tr\xeas graus"},
       {"Subiu 1,5" PTBR_AMOUNTS_DEGREE " ontem.", "subiu um v\xedrgula cinco graus ontem"},
       {"Um \xe2ngulo de 90 " PTBR_AMOUNTS_DEGREE ".", "um \xe2ngulo de noventa graus"},
+      // After a heading's or an axis's word the sign is the degree's (rumo
+      // 270\xb0 e was duzent\xe9simo septuag\xe9simo), before a word or a period too.
+      {"Rumo 270" PTBR_AMOUNTS_DEGREE " e proa 5" PTBR_AMOUNTS_DEGREE ", eixo 180" PTBR_AMOUNTS_DEGREE ".",
+       "rumo duzentos e setenta graus e proa cinco graus eixo cento e oitenta graus"},
       {"Subiu 1 " PTBR_AMOUNTS_DEGREE ".", "subiu um grau"},
       {"Chegou \xe0s 10:30.", "chegou \xe0s dez e meia"},
       {"Chegou \xe0s 10h45min.", "chegou \xe0s dez e quarenta e cinco"},

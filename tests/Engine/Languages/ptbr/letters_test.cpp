@@ -464,6 +464,7 @@ TEST_F(PortugueseLetters, TheAcronymTestSpellsWhatNoPortugueseWordCouldBe) {
       {"di", true},       {"off", false},       // a shop's borrowed word
       {"pead", true},                           // a recycling label's
       {"va", true},       {"vo", true},         // a job ad's meal voucher, a prescription's by mouth
+      {"cet", true},                            // a loan's total cost (it was read as a word)
   };
   for (const auto& c : cases) {
     fresh();
@@ -623,6 +624,17 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "apartamento com dois dormit\xf3rios e um dormit\xf3rio e condom\xednio baixo"},
       {"Casa de 3 qts. e 1 qto. e 2 banh. a 101,3 kPa.",
        "casa de tr\xeas quartos e um quarto e dois banheiros a cento e um v\xedrgula tr\xeas quilopascals"},
+      // A weather station's pressure and a log's nautical miles after their
+      // number (they were a word and letters); alone NM keeps its letters.
+      {"A 1.013,2 hPa e 1 hPa, a 15 NM e 1 NM, o NM.",
+       "a mil e treze v\xedrgula dois hectopascals e um hectopascal a quinze milhas n\xe1uticas e uma milha "
+       "n\xe1utica o ene eme"},
+      // An optician's spherical and cylindrical powers (their periods cut
+      // the sentence), and a catalogue's cat. before a number's sign (it cut
+      // the sentence there); before a letter it stays the category.
+      {"Lente -2,25 esf. -0,75 cil. e cat. n\xba 245 e cat. B.",
+       "lente menos dois v\xedrgula vinte e cinco esf\xe9rico menos zero v\xedrgula setenta e cinco cil\xedndrico "
+       "e cat\xe1logo n\xfamero duzentos e quarenta e cinco e categoria b\xea"},
       {"Procura-se aux. administrativo hoje.", "procura se auxiliar administrativo hoje"},
       // A job's junior and senior (Jr. cut the sentence, Sr. read senhor);
       // before a name Sr. stays senhor.
