@@ -29,7 +29,8 @@ using rvm::use::Text;
   R(X, etcetera) R(X, por_exemplo) R(X, telefone) R(X, pagina) R(X, paginas) R(X, folha) R(X, folhas) \
   R(X, observacao) R(X, apartamento) R(X, departamento) R(X, administracao) R(X, figura) R(X, maximo) \
   R(X, minimo) R(X, aproximadamente) R(X, tambem) R(X, voce) R(X, voces) R(X, hoje) R(X, quando) \
-  R(X, edicao) R(X, companhia) R(X, limitada) R(X, junior) R(X, nordeste)            \
+  R(X, edicao) R(X, companhia) R(X, limitada) R(X, junior) R(X, nordeste) R(X, nor_nordeste)                \
+  R(X, les_nordeste)                                                                                           \
   R(X, sociedade_anonima) R(X, janeiro) R(X, fevereiro) R(X, abril) R(X, junho) R(X, julho) R(X, agosto)      \
   R(X, outubro) R(X, novembro) R(X, segunda_feira) R(X, quarta_feira)         \
   R(X, quinta_feira) R(X, sexta_feira) R(X, sabado) R(X, atenciosamente)         \
@@ -39,7 +40,8 @@ using rvm::use::Text;
   R(X, temperatura) R(X, velocidade) R(X, proximo) R(X, newton_metro)                                        \
   R(X, milimetro_de_mercurio)                                                                                 \
   R(X, tudo) R(X, valeu) R(X, taxa) R(X, hidraulica) R(X, beijos) R(X, beijo) R(X, abracos) R(X, risos)   \
-  R(X, esferico) R(X, cilindrico)                                                                              \
+  R(X, esferico) R(X, cilindrico) R(X, les_sudeste) R(X, sul_sudeste) R(X, sul_sudoeste) R(X, oes_sudoeste)    \
+  R(X, oes_noroeste) R(X, nor_noroeste)                                                                        \
   R(X, imunoglobulina_a) R(X, imunoglobulina_e) R(X, imunoglobulina_g) R(X, imunoglobulina_m)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \

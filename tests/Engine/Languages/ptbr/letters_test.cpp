@@ -605,6 +605,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "temperatura m\xednima de doze graus celsius e m\xe1xima de vinte e cinco graus celsius e press\xf5" "es "
        "m\xednimas de dois m\xe1ximas de cinco"},
       {"Valor m\xedn. de 2 e m\xe1x. de 5.", "valor m\xednimo de dois e m\xe1ximo de cinco"},
+      // The feminine nouns in -ude (it read m\xe1ximo after altitude).
+      {"Altitude m\xe1x. de 2.890 m e latitudes m\xedn. de 3.",
+       "altitude m\xe1xima de dois mil oitocentos e noventa metros e latitudes m\xednimas de tr\xeas"},
       // After a number's unit, the adverb's (20 mA m\xe1x. read m\xe1ximos).
       {"Corrente de 20 mA m\xe1x., 20 kg m\xedn. e 40 \xb0" "C m\xe1x.",
        "corrente de vinte miliamperes m\xe1ximo vinte quilogramas m\xednimo e quarenta graus celsius m\xe1ximo"},
@@ -647,6 +650,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "o efe p\xea esse"},
       // A marine forecast's northeast wind (the letters were read as a word).
       {"Vento de 15 n\xf3s de NE.", "vento de quinze n\xf3s de nordeste"},
+      // A weather station's winds of three letters (they were spelled).
+      {"Rajada de 54 km/h (SSO) e vento ENE.", "rajada de cinquenta e quatro quil\xf4metros por hora sul sudoeste e vento "
+       "l\xe9s nordeste"},
       // A month's letters as a hyphened word's second part are no month
       // (check-out read check outubro); the month alone stays.
       {"Fa\xe7" "a o check-out em out. de 2026.", "fa\xe7" "a o check out em outubro de dois mil e vinte e seis"},
