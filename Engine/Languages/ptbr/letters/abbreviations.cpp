@@ -115,6 +115,8 @@ using rvm::use::Text;
   X(Text, e_picograma, "abbr.picograma")                              \
   X(Action, a_tonelada, "abbreviations:tonelada")                     \
   X(Text, e_tonelada, "abbr.tonelada")                                \
+  X(Action, a_pe, "abbreviations:pe")                                 \
+  X(Text, e_pe, "abbr.pe")                                            \
   X(Action, a_volt, "abbreviations:volt")                             \
   X(Text, e_volt, "abbr.volt")                                        \
   X(Text, e_valvula, "abbr.valvula")                                  \
@@ -723,6 +725,8 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_fentolitro) unit(u.e_fentolitro, nullptr, false);
   if (action == u.a_picograma) unit(u.e_picograma, nullptr, false);
   if (action == u.a_tonelada) unit(u.e_tonelada, nullptr, false);
+  // A flight log's feet after their number (3.500 ft); alone the letters.
+  if (action == u.a_pe) unit(u.e_pe, nullptr, false);
   // An engine's valves after its displacement (1.6 16V: dezesseis
   // válvulas), where volts were said.
   const bool valves = action == u.a_volt && after_number && valves_after_displacement(r, u, start);

@@ -464,7 +464,7 @@ TEST_F(PortugueseLetters, TheAcronymTestSpellsWhatNoPortugueseWordCouldBe) {
       {"di", true},       {"off", false},       // a shop's borrowed word
       {"pead", true},                           // a recycling label's
       {"va", true},       {"vo", true},         // a job ad's meal voucher, a prescription's by mouth
-      {"cet", true},                            // a loan's total cost (it was read as a word)
+      {"cet", true},      {"uv", true},         // a loan's total cost, a forecast's index (read as words)
   };
   for (const auto& c : cases) {
     fresh();
@@ -629,6 +629,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "casa de tr\xeas quartos e um quarto e dois banheiros a cento e um v\xedrgula tr\xeas quilopascals"},
       // A weather station's pressure and a log's nautical miles after their
       // number (they were a word and letters); alone NM keeps its letters.
+      // A flight log's feet after their number too (the letters were said).
+      {"Voo a 3.500 ft e 1 ft, o ft.", "voo a tr\xeas mil e quinhentos p\xe9s e um p\xe9 o efe t\xea"},
       {"A 1.013,2 hPa e 1 hPa, a 15 NM e 1 NM, o NM.",
        "a mil e treze v\xedrgula dois hectopascals e um hectopascal a quinze milhas n\xe1uticas e uma milha "
        "n\xe1utica o ene eme"},
@@ -1099,6 +1101,8 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "carga de quarenta horas por semana no centro uma hora por semana e caf\xe9 com barra sem a\xe7\xfa" "car"},
       // An energy label's use per washing cycle (barra ciclo).
       {"Consome 0,19 kWh/ciclo.", "consome zero v\xedrgula dezenove quilowatts hora por ciclo"},
+      // A chemist's molar mass (the slash was named).
+      {"Massa de 58,44 g/mol.", "massa de cinquenta e oito v\xedrgula quarenta e quatro gramas por mol"},
       // A written-out unit after the slash is singular too (g/m\xb2 was por
       // metros quadrados).
       // The litre and the gram after a slash are the unit (R$ 8/l read por
