@@ -199,6 +199,8 @@ using rvm::use::Text;
   X(Set, every_day_joint, "abbr.every_day_joint")                     \
   X(Set, one_day, "abbr.one_day")                                     \
   X(Set, one_day_joint, "abbr.one_day_joint")                         \
+  X(Set, one_month, "abbr.one_month")                                 \
+  X(Set, month_joint, "abbr.month_joint")                             \
   X(Set, extremes_joint, "abbr.extremes_joint")                       \
   X(Set, extremes_read, "abbr.extremes_read")                         \
   X(Set, units_before_extremes, "abbr.units_before_extremes")         \
@@ -804,9 +806,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // year (acesso em 12 mar. 2023) has "de" on each side of the month, as
   // it is said; it read "doze março dois mil".
   const bool dated = month && after_number && year_after_period(r, u, end);
+  // A month closing a span of months (jan-mar: janeiro a março) is the
+  // month, though mar, set and dez are words too.
+  const bool month_joined =
+      month && lang_common::text::words_before_in(r, u, start.get(), u.one_month, u.month_joint);
 #define POR_ABBR_AMBIGUOUS_CASE(X, n)                                                  \
   if (action == u.a_##n) {                                                             \
-    if (!every_day && !day_joined && !year_after && r.call(u.ambiguous, end)) return false; \
+    if (!every_day && !day_joined && !month_joined && !year_after && r.call(u.ambiguous, end)) return false; \
     expansion = &u.e_##n;                                                              \
   }
   POR_ABBR_AMBIGUOUS(POR_ABBR_AMBIGUOUS_CASE, X)
@@ -946,8 +952,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (ending == Ending::title || before_amount) u.period_flag.set(r, int16_t{1});
   // Two weekdays joined by a hyphen are a span of days (seg-sex, seg.-sex.:
   // segunda a sexta); the hyphen said nothing. The first day's period goes
-  // with the hyphen.
-  if (weekday && !every_day) {
+  // with the hyphen. So are two months (a seed packet's out.-dez.: outubro
+  // a dezembro).
+  if ((weekday && !every_day) || month) {
     const PtrVar from = r.ptr_local(to.get()), next = r.ptr_local(), next_end = r.ptr_local();
     r.consume(u.period, from);
     if (r.consume(u.day_hyphen, from)) {
@@ -960,8 +967,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
 #define POR_ABBR_NEXT_WEEKDAY(X, n) next_weekday = next_weekday || next_action == u.a_##n;
       POR_ABBR_WEEKDAYS(POR_ABBR_NEXT_WEEKDAY, X)
 #undef POR_ABBR_NEXT_WEEKDAY
+      bool next_month = false;
+#define POR_ABBR_NEXT_MONTH(X, n) next_month = next_month || next_action == u.a_##n;
+      POR_ABBR_MONTHS(POR_ABBR_NEXT_MONTH, X)
+#undef POR_ABBR_NEXT_MONTH
       const PtrVar hyphen_at = r.ptr_local(to.get());
-      if (next_weekday) r.insert(u.day_span, hyphen_at, next);
+      if (weekday ? next_weekday : next_month) r.insert(u.day_span, hyphen_at, next);
     }
   }
   if (dated) {

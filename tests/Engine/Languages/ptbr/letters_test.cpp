@@ -585,6 +585,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Abre de seg. a dom.", "abre de segunda feira a domingo"},
       // Two days joined by a hyphen are a span (the hyphen said nothing).
       {"Abre seg-sex e s\xe1" "b-dom cedo.", "abre segunda feira a sexta feira e s\xe1" "bado a domingo cedo"},
+      // So are two months (the hyphen said nothing), mar too, a word
+      // elsewhere.
+      {"Plante out.-dez. e fev.-abr. e jan-mar e o mar.",
+       "plante outubro a dezembro e fevereiro a abril e janeiro a mar\xe7o e o mar"},
       // Days with their periods parted by slashes are no path (the days
       // after the first went unread and the second period ended the
       // sentence); a path keeps its reading.
