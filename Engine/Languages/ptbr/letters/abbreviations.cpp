@@ -276,6 +276,7 @@ using rvm::use::Text;
   X(Texts, equation_signs, "abbr.equation_plus abbr.equation_minus abbr.equation_equals") \
   X(Set, size_units, "numbers.size_units")                            \
   X(Set, counted_units, "numbers.counted_units")                      \
+  X(Set, resolution_words, "numbers.resolution_words")                \
   X(Text, size_comma, "numbers.decimal_separator")                    \
   X(Text, e_size_by, "abbr.size_by")                                  \
   X(Text, air_before, "abbr.air_before")                              \
@@ -316,6 +317,10 @@ bool left_context(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
   const PtrVar p = r.ptr_local(at);
   return r.consume(u.ref_left, p) && r.only_marks_between(p.get(), start.get(), u.inp);
 }
+
+// The most words back a resolution's word stands from its x: the
+// number's words and a de (resolução de 1920 x 1080).
+constexpr int kResolutionReach = 8;
 
 // A number follows the abbreviation, after blanks (km 45).
 bool number_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
@@ -693,8 +698,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   } else if (action == u.a_vezes) {
     if (!after_number || equation_sign_after(r, u, end)) return false;
     // Before a number of a count's units it is how many times (2 x 50 W:
-    // dois vezes cinquenta watts).
-    if (size_after(r, u, end)) {
+    // dois vezes cinquenta watts). A screen's resolution is a size with no
+    // unit written (resolução de 2560 x 1440: por).
+    const bool resolution = number_after(r, u, end) &&
+                            lang_common::text::word_earlier_in(r, u, start.get(), u.resolution_words, kResolutionReach);
+    if (resolution || size_after(r, u, end)) {
       expansion = &u.e_size_by;
     } else {
       if (number_after(r, u, end) && !numbers_and_unit_after(r, u, end, u.counted_units)) return false;

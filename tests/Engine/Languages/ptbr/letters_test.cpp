@@ -465,6 +465,7 @@ TEST_F(PortugueseLetters, TheAcronymTestSpellsWhatNoPortugueseWordCouldBe) {
       {"pead", true},                           // a recycling label's
       {"va", true},       {"vo", true},         // a job ad's meal voucher, a prescription's by mouth
       {"cet", true},      {"uv", true},         // a loan's total cost, a forecast's index (read as words)
+      {"od", true},                             // an optician's right eye
   };
   for (const auto& c : cases) {
     fresh();
@@ -1217,6 +1218,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "v\xedrgula cinco metros e noventa e oito xis oitenta e sete"},
       // Before a number of a count's units it is how many times (the letter
       // was said).
+      // A screen's resolution is a size with no unit written (it read xis).
+      {"Resolu\xe7\xe3o de 2560 x 1440 e 98 x 87.",
+       "resolu\xe7\xe3o de dois mil quinhentos e sessenta por mil quatrocentos e quarenta e noventa e oito xis "
+       "oitenta e sete"},
       {"Som de 2 x 50 W e dose de 3 x 500 mg.", "som de duas vezes cinquenta watts e dose de tr\xeas vezes quinhentos "
        "miligramas"},
       // One digit on each side of a blank x is a score, its goals in the
