@@ -1216,12 +1216,12 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Tela 65 x 81 cm, 2 x 3 m e 1,5 x 2,5 m e 98 x 87.",
        "tela sessenta e cinco por oitenta e um cent\xedmetros dois por tr\xeas metros e um v\xedrgula cinco por dois "
        "v\xedrgula cinco metros e noventa e oito xis oitenta e sete"},
-      // Before a number of a count's units it is how many times (the letter
-      // was said).
       // A screen's resolution is a size with no unit written (it read xis).
       {"Resolu\xe7\xe3o de 2560 x 1440 e 98 x 87.",
        "resolu\xe7\xe3o de dois mil quinhentos e sessenta por mil quatrocentos e quarenta e noventa e oito xis "
        "oitenta e sete"},
+      // Before a number of a count's units it is how many times (the letter
+      // was said).
       {"Som de 2 x 50 W e dose de 3 x 500 mg.", "som de duas vezes cinquenta watts e dose de tr\xeas vezes quinhentos "
        "miligramas"},
       // One digit on each side of a blank x is a score, its goals in the
