@@ -658,8 +658,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A marine forecast's northeast wind (the letters were read as a word).
       {"Vento de 15 n\xf3s de NE.", "vento de quinze n\xf3s de nordeste"},
       // A weather station's winds of three letters (they were spelled).
-      {"Rajada de 54 km/h (SSO) e vento ENE.", "rajada de cinquenta e quatro quil\xf4metros por hora sul sudoeste e vento "
-       "l\xe9s nordeste"},
+      {"Rajada de 54 km/h (SSO) e vento ENE.",
+       "rajada de cinquenta e quatro quil\xf4metros por hora sul sudoeste e vento l\xe9s nordeste"},
       // A month's letters as a hyphened word's second part are no month
       // (check-out read check outubro); the month alone stays.
       {"Fa\xe7" "a o check-out em out. de 2026.", "fa\xe7" "a o check out em outubro de dois mil e vinte e seis"},
