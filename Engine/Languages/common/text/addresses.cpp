@@ -448,6 +448,12 @@ bool is_pathname(rvm::Rule& r, const U& u, rvm::PtrVar tok) {
   if (r.scan(tok, u.inp, rvm::leftwards) && r.token_next(u.inp) &&
       (r.is(u.letter) || r.is(u.dollar) || r.is(u.euro) || r.is(u.pound)))
     return false;
+  // Nor after the period of a word's short form: the slashes part a list
+  // of them (seg./qua./sex., Mon./Wed./Fri.), whose days went unread and
+  // whose second period ended the sentence.
+  if (r.scan(tok, u.inp, rvm::leftwards) && r.token_next(u.inp) && r.is(u.dot) && r.over_token() &&
+      r.token_next(u.inp) && r.is(u.letter))
+    return false;
   const rvm::PtrVar from = r.ptr_local(), drive = r.ptr_local(), root = r.ptr_local(), pathend = r.ptr_local(),
                     p = r.ptr_local();
   // One cell for the step over the engine's blank, set anew at every

@@ -4,6 +4,7 @@
 // where the number token then ends; and the stems of four to nine.
 #include <cstdint>
 
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/ptbr/amounts/amounts.h"
 
 namespace ptbr::amounts {
@@ -21,6 +22,7 @@ using namespace ::lang_common::text::numbers;
   X(Text, blank, "blank")                                  \
   X(Text, minus, "char.minus")                             \
   X(Set, not_minus_after, "amounts.minus_word_not_after")  \
+  X(Set, bearing_words, "amounts.bearing_words")           \
   X(Short, digits_flag, "digits_flag")                     \
   X(Short, num_digits, "num_digits")                       \
   X(Short, number_kind, "number_kind")                     \
@@ -163,6 +165,13 @@ bool identify_ordinal(rvm::Rule& r, const IdentifyOrdinalUses& u, PtrVar end) {
     // No rank is below zero: after a minus the sign is a temperature's
     // (-2° ontem: menos dois graus).
     if (after_minus(r, u, end.get())) return false;
+    // Nor after a bearing's or an axis's word (rumo 270° e, eixo 180°.:
+    // graus), where the rank was said.
+    uint32_t number_start = end.get();
+    for (uint32_t c; (c = char_before(r, u.inp, number_start)) != 0 &&
+                     (r.token_is(c, u.digit) || r.token_named(c, u.sep_a));)
+      number_start = before(c);
+    if (lang_common::text::word_before_in(r, u, number_start, u.bearing_words)) return false;
     const uint32_t s = past(first);
     const uint32_t next = char_after(r, u.inp, s);
     if (next != 0 && (r.token_named(next, u.stop_1) || r.token_named(next, u.stop_2))) return false;
@@ -224,7 +233,8 @@ bool reset_enum_ptr(rvm::Rule& r, const ResetEnumUses& u, PtrVar position) {
 using ordinals::identify_ordinal;
 using ordinals::insert_ordinal_stem;
 using ordinals::reset_enum_ptr;
-RVM_SHARED_LOCALS(identify_ordinal, 3);
+// The minus's and the bearing word's tests hold cells of their own.
+RVM_SHARED_LOCALS(identify_ordinal, 6);
 RVM_SHARED(insert_ordinal_stem);
 RVM_SHARED(reset_enum_ptr);
 

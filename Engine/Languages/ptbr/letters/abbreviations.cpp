@@ -29,7 +29,8 @@ using rvm::use::Text;
   R(X, etcetera) R(X, por_exemplo) R(X, telefone) R(X, pagina) R(X, paginas) R(X, folha) R(X, folhas) \
   R(X, observacao) R(X, apartamento) R(X, departamento) R(X, administracao) R(X, figura) R(X, maximo) \
   R(X, minimo) R(X, aproximadamente) R(X, tambem) R(X, voce) R(X, voces) R(X, hoje) R(X, quando) \
-  R(X, edicao) R(X, companhia) R(X, limitada) R(X, junior) R(X, nordeste)            \
+  R(X, edicao) R(X, companhia) R(X, limitada) R(X, junior) R(X, nordeste) R(X, nor_nordeste)                \
+  R(X, les_nordeste)                                                                                           \
   R(X, sociedade_anonima) R(X, janeiro) R(X, fevereiro) R(X, abril) R(X, junho) R(X, julho) R(X, agosto)      \
   R(X, outubro) R(X, novembro) R(X, segunda_feira) R(X, quarta_feira)         \
   R(X, quinta_feira) R(X, sexta_feira) R(X, sabado) R(X, atenciosamente)         \
@@ -39,12 +40,15 @@ using rvm::use::Text;
   R(X, temperatura) R(X, velocidade) R(X, proximo) R(X, newton_metro)                                        \
   R(X, milimetro_de_mercurio)                                                                                 \
   R(X, tudo) R(X, valeu) R(X, taxa) R(X, hidraulica) R(X, beijos) R(X, beijo) R(X, abracos) R(X, risos)   \
+  R(X, esferico) R(X, cilindrico) R(X, les_sudeste) R(X, sul_sudeste) R(X, sul_sudoeste) R(X, oes_sudoeste)    \
+  R(X, oes_noroeste) R(X, nor_noroeste)                                                                        \
   R(X, imunoglobulina_a) R(X, imunoglobulina_e) R(X, imunoglobulina_g) R(X, imunoglobulina_m)
 // Counted: the plural ending after any number but one.
 #define POR_ABBR_PLURAL(R, X)                                                                                    \
   R(X, quilometro) R(X, centimetro) R(X, milimetro) R(X, quilograma) R(X, miligrama) R(X, mililitro)           \
   R(X, minuto) R(X, habitante) R(X, polegada) R(X, duzia) R(X, libra) R(X, unidade) R(X, pacote) R(X, caixa) \
   R(X, xicara) R(X, dormitorio) R(X, quilowatt) R(X, quarto) R(X, banheiro) R(X, quilopascal) R(X, miliampere) \
+  R(X, hectopascal)                                                                                            \
   R(X, quilocaloria) R(X, quilojoule) R(X, bimestre) R(X, nanograma) R(X, carreira)
 // Titles: the period after them ends no sentence.
 #define POR_ABBR_TITLE(R, X)                                                                                      \
@@ -60,9 +64,10 @@ using rvm::use::Text;
   R(X, validade) R(X, fabricacao)
 // The words of a series before its number (séc. XX, cap. IV): their
 // period ends no sentence, though the Roman numeral after it is capitals.
-#define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, artigo) R(X, bloco) R(X, conjunto) \
-  R(X, numero) R(X, inscricao) R(X, agencia) R(X, categoria) R(X, quadra) R(X, lote) R(X, altura) R(X, opus) \
-  R(X, movimento) R(X, tamanho) R(X, desconto) R(X, cadeira) R(X, volume_cited) R(X, numero_cited)     \
+#define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, volumes) R(X, artigo) R(X, artigos) \
+  R(X, bloco) R(X, conjunto) R(X, numero) R(X, inscricao) R(X, agencia) R(X, categoria) R(X, quadra) R(X, lote)  \
+  R(X, altura) R(X, opus) R(X, movimento) R(X, tamanho) R(X, desconto) R(X, cadeira) R(X, volume_cited)         \
+  R(X, numero_cited)                                                                                            \
   POR_ABBR_WITH_PERIOD(R, X)
 // Street and place words before a name: their period ends no sentence
 // either (na Av. Brasil).
@@ -110,6 +115,8 @@ using rvm::use::Text;
   X(Text, e_picograma, "abbr.picograma")                              \
   X(Action, a_tonelada, "abbreviations:tonelada")                     \
   X(Text, e_tonelada, "abbr.tonelada")                                \
+  X(Action, a_pe, "abbreviations:pe")                                 \
+  X(Text, e_pe, "abbr.pe")                                            \
   X(Action, a_volt, "abbreviations:volt")                             \
   X(Text, e_volt, "abbr.volt")                                        \
   X(Text, e_valvula, "abbr.valvula")                                  \
@@ -182,6 +189,8 @@ using rvm::use::Text;
   X(Text, e_senior, "abbr.senior")                                    \
   X(Action, a_batimentos, "abbreviations:batimentos_por_minuto")      \
   X(Text, e_batimentos, "abbr.batimentos_por_minuto")                 \
+  X(Action, a_quadros, "abbreviations:quadros_por_segundo")           \
+  X(Text, e_quadros, "abbr.quadros_por_segundo")                      \
   X(Set, one_unit_before, "abbr.one_unit_before")                     \
   X(Set, every_day_before, "abbr.every_day_before")                   \
   X(Set, before_amount, "abbr.before_amount")                         \
@@ -190,6 +199,8 @@ using rvm::use::Text;
   X(Set, every_day_joint, "abbr.every_day_joint")                     \
   X(Set, one_day, "abbr.one_day")                                     \
   X(Set, one_day_joint, "abbr.one_day_joint")                         \
+  X(Set, one_month, "abbr.one_month")                                 \
+  X(Set, month_joint, "abbr.month_joint")                             \
   X(Set, extremes_joint, "abbr.extremes_joint")                       \
   X(Set, extremes_read, "abbr.extremes_read")                         \
   X(Set, units_before_extremes, "abbr.units_before_extremes")         \
@@ -207,6 +218,8 @@ using rvm::use::Text;
   X(Value, digit_type, "inp.character_type=digit")                    \
   X(Value, letter, "inp.character_type=letter")                       \
   X(Texts, firm_forms, "abbr.firm_sa abbr.firm_ltda abbr.firm_ltda_small") \
+  X(Text, e_catalogo, "abbr.catalogo")                                \
+  X(Texts, number_signs, "abbr.number_sign abbr.number_sign_degree abbr.number_sign_capital") \
   X(Action, a_por_before_ex, "abbreviations:por_before_ex")           \
   X(Action, a_page_or_por, "abbreviations:page_or_por")               \
   X(Text, page_hyphen, "dash.dash_1")                                 \
@@ -230,6 +243,9 @@ using rvm::use::Text;
   X(Action, a_ui, "abbreviations:ui")                                 \
   X(Text, e_ui, "abbr.ui")                                            \
   X(Text, e_ui_one, "abbr.ui_one")                                    \
+  X(Action, a_milha_nautica, "abbreviations:milha_nautica")           \
+  X(Text, e_milhas_nauticas, "abbr.milhas_nauticas")                  \
+  X(Text, e_milha_nautica, "abbr.milha_nautica")                      \
   X(Action, a_mil, "abbreviations:mil_after_number")                  \
   X(Text, e_mil, "abbr.mil_after_number")                             \
   X(Action, a_milhoes, "abbreviations:milhoes_after_number")          \
@@ -259,6 +275,8 @@ using rvm::use::Text;
   X(Text, e_vez, "abbr.vez")                                          \
   X(Texts, equation_signs, "abbr.equation_plus abbr.equation_minus abbr.equation_equals") \
   X(Set, size_units, "numbers.size_units")                            \
+  X(Set, counted_units, "numbers.counted_units")                      \
+  X(Set, resolution_words, "numbers.resolution_words")                \
   X(Text, size_comma, "numbers.decimal_separator")                    \
   X(Text, e_size_by, "abbr.size_by")                                  \
   X(Text, air_before, "abbr.air_before")                              \
@@ -299,6 +317,10 @@ bool left_context(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
   const PtrVar p = r.ptr_local(at);
   return r.consume(u.ref_left, p) && r.only_marks_between(p.get(), start.get(), u.inp);
 }
+
+// The most words back a resolution's word stands from its x: the
+// number's words and a de (resolução de 1920 x 1080).
+constexpr int kResolutionReach = 8;
 
 // A number follows the abbreviation, after blanks (km 45).
 bool number_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
@@ -633,6 +655,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (!after_number) return false;
     expansion = many ? &u.e_ui : &u.e_ui_one;
   }
+  // So are a chart's nautical miles (15 NM), whose two words agree.
+  if (action == u.a_milha_nautica) {
+    if (!after_number) return false;
+    expansion = many ? &u.e_milhas_nauticas : &u.e_milha_nautica;
+  }
   // k is thousands after a number only (12k: doze mil).
   if (action == u.a_mil) {
     if (!after_number) return false;
@@ -670,10 +697,15 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_vezes;
   } else if (action == u.a_vezes) {
     if (!after_number || equation_sign_after(r, u, end)) return false;
-    if (size_after(r, u, end)) {
+    // Before a number of a count's units it is how many times (2 x 50 W:
+    // dois vezes cinquenta watts). A screen's resolution is a size with no
+    // unit written (resolução de 2560 x 1440: por).
+    const bool resolution = number_after(r, u, end) &&
+                            lang_common::text::word_earlier_in(r, u, start.get(), u.resolution_words, kResolutionReach);
+    if (resolution || size_after(r, u, end)) {
       expansion = &u.e_size_by;
     } else {
-      if (number_after(r, u, end)) return false;
+      if (number_after(r, u, end) && !numbers_and_unit_after(r, u, end, u.counted_units)) return false;
       expansion = many ? &u.e_vezes : &u.e_vez;
     }
   }
@@ -692,16 +724,19 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_grama) unit(u.e_grama, &u.e_grama, true);
   if (action == u.a_litro) unit(u.e_litro, &u.e_litro, true);
   if (action == u.a_decilitro) unit(u.e_decilitro, &u.e_decilitro, true);
-  // A heart's beats are counted by a number only (72 bpm).
-  if (action == u.a_batimentos) {
+  // A heart's beats are counted by a number only (72 bpm), and so are a
+  // video's frames (60 fps).
+  if (action == u.a_batimentos || action == u.a_quadros) {
     if (!after_number) return false;
-    expansion = &u.e_batimentos;
+    expansion = action == u.a_batimentos ? &u.e_batimentos : &u.e_quadros;
   }
   // A blood count's femtolitre and picogram (VCM 90 fL, HCM 30 pg):
   // counted after a number; elsewhere (a page's pg) the letters.
   if (action == u.a_fentolitro) unit(u.e_fentolitro, nullptr, false);
   if (action == u.a_picograma) unit(u.e_picograma, nullptr, false);
   if (action == u.a_tonelada) unit(u.e_tonelada, nullptr, false);
+  // A flight log's feet after their number (3.500 ft); alone the letters.
+  if (action == u.a_pe) unit(u.e_pe, nullptr, false);
   // An engine's valves after its displacement (1.6 16V: dezesseis
   // válvulas), where volts were said.
   const bool valves = action == u.a_volt && after_number && valves_after_displacement(r, u, start);
@@ -779,9 +814,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // year (acesso em 12 mar. 2023) has "de" on each side of the month, as
   // it is said; it read "doze março dois mil".
   const bool dated = month && after_number && year_after_period(r, u, end);
+  // A month closing a span of months (jan-mar: janeiro a março) is the
+  // month, though mar, set and dez are words too.
+  const bool month_joined =
+      month && lang_common::text::words_before_in(r, u, start.get(), u.one_month, u.month_joint);
 #define POR_ABBR_AMBIGUOUS_CASE(X, n)                                                  \
   if (action == u.a_##n) {                                                             \
-    if (!every_day && !day_joined && !year_after && r.call(u.ambiguous, end)) return false; \
+    if (!every_day && !day_joined && !month_joined && !year_after && r.call(u.ambiguous, end)) return false; \
     expansion = &u.e_##n;                                                              \
   }
   POR_ABBR_AMBIGUOUS(POR_ABBR_AMBIGUOUS_CASE, X)
@@ -875,7 +914,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     const PtrVar after = r.ptr_local(end.get());
     if (!r.consume(u.period, after)) return false;
     lang_common::text::pass_all(r, u.blank, after);
-    if (!number_after(r, u, after) &&
+    // Before a number's sign cat. is a catalogue's (cat. nº 245: catálogo
+    // número), where it cut the sentence.
+    bool numbered = false;
+    for (const Text& sign : u.number_signs)
+      numbered = numbered || (action == u.a_categoria && r.consume(sign, after));
+    if (numbered) expansion = &u.e_catalogo;
+    if (!numbered && !number_after(r, u, after) &&
         (height || !lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter, after.get())))
       return false;
   }
@@ -915,8 +960,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (ending == Ending::title || before_amount) u.period_flag.set(r, int16_t{1});
   // Two weekdays joined by a hyphen are a span of days (seg-sex, seg.-sex.:
   // segunda a sexta); the hyphen said nothing. The first day's period goes
-  // with the hyphen.
-  if (weekday && !every_day) {
+  // with the hyphen. So are two months (a seed packet's out.-dez.: outubro
+  // a dezembro).
+  if ((weekday && !every_day) || month) {
     const PtrVar from = r.ptr_local(to.get()), next = r.ptr_local(), next_end = r.ptr_local();
     r.consume(u.period, from);
     if (r.consume(u.day_hyphen, from)) {
@@ -929,8 +975,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
 #define POR_ABBR_NEXT_WEEKDAY(X, n) next_weekday = next_weekday || next_action == u.a_##n;
       POR_ABBR_WEEKDAYS(POR_ABBR_NEXT_WEEKDAY, X)
 #undef POR_ABBR_NEXT_WEEKDAY
+      bool next_month = false;
+#define POR_ABBR_NEXT_MONTH(X, n) next_month = next_month || next_action == u.a_##n;
+      POR_ABBR_MONTHS(POR_ABBR_NEXT_MONTH, X)
+#undef POR_ABBR_NEXT_MONTH
       const PtrVar hyphen_at = r.ptr_local(to.get());
-      if (next_weekday) r.insert(u.day_span, hyphen_at, next);
+      if (weekday ? next_weekday : next_month) r.insert(u.day_span, hyphen_at, next);
     }
   }
   if (dated) {

@@ -71,10 +71,10 @@ constexpr int kMostSizeDimensions = 2;
 // A size's second number and its unit follow its x or its times sign (65
 // x 81 cm, 2 x 3,5 m, 2 x 4cm, 2,10 x 0,80 x 0,60 m, 30 × 20 × 10 cm):
 // past the blanks, the digits with their decimals and any third number
-// after its mark, the blanks if any, then a unit of the set. The uses name
-// inp, blank, digit_type, letter, size_comma, size_marks and size_units.
+// after its mark, the blanks if any, then a unit of the set given. The
+// uses name inp, blank, digit_type, letter, size_comma and size_marks.
 template <class U>
-bool size_after(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
+bool numbers_and_unit_after(rvm::Rule& r, const U& u, const rvm::PtrVar& end, const rvm::use::Set& units) {
   const rvm::PtrVar p = r.ptr_local(end.get());
   lang_common::text::pass_all(r, u.blank, p);
   // Each number of the size, and the mark and blanks before the next
@@ -98,7 +98,13 @@ bool size_after(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
   for (uint32_t t; n < kLongestSizePart && (t = r.next_token(unit_end.get(), u.inp)) != 0 && r.token_is(t, u.letter);
        ++n)
     unit_end.set(r, rvm::tok_right(t));
-  return n > 0 && r.in_set(u.size_units, u.inp, p, unit_end);
+  return n > 0 && r.in_set(units, u.inp, p, unit_end);
+}
+
+// A size's numbers and one of its units (the uses' size_units).
+template <class U>
+bool size_after(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
+  return numbers_and_unit_after(r, u, end, u.size_units);
 }
 
 // Runs of capitals (acronyms.cpp; the test itself is French's body,

@@ -56,6 +56,8 @@ using rvm::PtrVar;
   X(Rule, trailing_period, "process_trailing_period")        \
   X(Value, digit, "inp.character_type=digit")                \
   X(Text, slash, "tokens.slash")                          \
+  X(Action, a_aperture_letter, "token_dictionary:aperture_letter") \
+  X(Text, aperture, "tokens.aperture")                       \
   X(Action, a_zone, "token_dictionary:zone")                 \
   X(Text, zone_dash, "tokens.zone_dash")                     \
   X(Text, zone_minus, "tokens.zone_minus")                   \
@@ -128,6 +130,11 @@ bool por_tok_dict(rvm::Rule& r, const PorTokDictUses& u, PtrVar start, PtrVar en
   }
   POR_SLASH_LETTERS(POR_SLASH_LETTER_CASE, X)
 #undef POR_SLASH_LETTER_CASE
+  // A lens's aperture (f/1.8): the letter's name, its slash a blank.
+  if (action == u.a_aperture_letter) {
+    if (!lang_common::text::slash_before_digit(r, u, end, slash_end)) return false;
+    reading = &u.aperture;
+  }
   // A time zone's name before its offset (GMT-3): the dash, at the name's
   // edge, is no minus to the number reader, and was lost. The name stays to
   // be read again by the letter readers, which find no entry then.

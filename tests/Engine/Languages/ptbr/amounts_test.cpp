@@ -670,6 +670,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Fez pelo menos 3 graus.", "fez pelo menos tr\xeas graus"},
       {"Subiu 1,5" PTBR_AMOUNTS_DEGREE " ontem.", "subiu um v\xedrgula cinco graus ontem"},
       {"Um \xe2ngulo de 90 " PTBR_AMOUNTS_DEGREE ".", "um \xe2ngulo de noventa graus"},
+      // After a heading's or an axis's word the sign is the degree's (rumo
+      // 270\xb0 e was duzent\xe9simo septuag\xe9simo), before a word or a period too.
+      {"Rumo 270" PTBR_AMOUNTS_DEGREE " e proa 5" PTBR_AMOUNTS_DEGREE ", eixo 180" PTBR_AMOUNTS_DEGREE ".",
+       "rumo duzentos e setenta graus e proa cinco graus eixo cento e oitenta graus"},
       {"Subiu 1 " PTBR_AMOUNTS_DEGREE ".", "subiu um grau"},
       {"Chegou \xe0s 10:30.", "chegou \xe0s dez e meia"},
       {"Chegou \xe0s 10h45min.", "chegou \xe0s dez e quarenta e cinco"},
@@ -784,6 +788,8 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // c/, s/ and p/ against a number are their words, as before a blank.
       {"Apto c/2 quartos e s/2 vagas.", "apartamento com dois quartos e sem duas vagas"},
       {"Mesa p/4 pessoas c/ vista.", "mesa para quatro pessoas com vista"},
+      // So is a lens's aperture f/ (the slash was named); f elsewhere its letter.
+      {"Lente f/1.8 e f/2, a letra f e e/f.", "lente efe um ponto oito e efe dois a letra efe e e barra efe"},
       // A time zone's offset against its name: the dash is the minus (GMT-3
       // was gê eme tê três); a road's code keeps its silent hyphen.
       {"Fuso GMT-3 e UTC-3, o GMT e a BR-116.",

@@ -464,6 +464,8 @@ TEST_F(PortugueseLetters, TheAcronymTestSpellsWhatNoPortugueseWordCouldBe) {
       {"di", true},       {"off", false},       // a shop's borrowed word
       {"pead", true},                           // a recycling label's
       {"va", true},       {"vo", true},         // a job ad's meal voucher, a prescription's by mouth
+      {"cet", true},      {"uv", true},         // a loan's total cost, a forecast's index (read as words)
+      {"od", true},                             // an optician's right eye
   };
   for (const auto& c : cases) {
     fresh();
@@ -584,6 +586,17 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Abre de seg. a dom.", "abre de segunda feira a domingo"},
       // Two days joined by a hyphen are a span (the hyphen said nothing).
       {"Abre seg-sex e s\xe1" "b-dom cedo.", "abre segunda feira a sexta feira e s\xe1" "bado a domingo cedo"},
+      // So are two months (the hyphen said nothing), mar too, a word
+      // elsewhere.
+      {"Plante out.-dez. e fev.-abr. e jan-mar e o mar.",
+       "plante outubro a dezembro e fevereiro a abril e janeiro a mar\xe7o e o mar"},
+      // Days with their periods parted by slashes are no path (the days
+      // after the first went unread and the second period ended the
+      // sentence); a path keeps its reading.
+      {"Abre seg./qua./sex. e seg./qua/sex das 9h.",
+       "abre segunda feira barra quarta feira barra sexta feira e segunda feira barra quarta feira barra sexta feira "
+       "das nove horas"},
+      {"Veja /usr/bin/ls hoje.", "veja barra usr barra bin barra ele esse hoje"},
       {"Fecha \xe0s seg. e nas sex. cedo e dom. e seg.",
        "fecha \xe0s segundas feiras e nas sextas feiras cedo e domingo e segunda feira"},
       // m\xe1x. and m\xedn. after their noun agree with it (temperatura m\xedn.
@@ -597,6 +610,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "temperatura m\xednima de doze graus celsius e m\xe1xima de vinte e cinco graus celsius e press\xf5" "es "
        "m\xednimas de dois m\xe1ximas de cinco"},
       {"Valor m\xedn. de 2 e m\xe1x. de 5.", "valor m\xednimo de dois e m\xe1ximo de cinco"},
+      // The feminine nouns in -ude (it read m\xe1ximo after altitude).
+      {"Altitude m\xe1x. de 2.890 m e latitudes m\xedn. de 3.",
+       "altitude m\xe1xima de dois mil oitocentos e noventa metros e latitudes m\xednimas de tr\xeas"},
       // After a number's unit, the adverb's (20 mA m\xe1x. read m\xe1ximos).
       {"Corrente de 20 mA m\xe1x., 20 kg m\xedn. e 40 \xb0" "C m\xe1x.",
        "corrente de vinte miliamperes m\xe1ximo vinte quilogramas m\xednimo e quarenta graus celsius m\xe1ximo"},
@@ -616,6 +632,19 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "apartamento com dois dormit\xf3rios e um dormit\xf3rio e condom\xednio baixo"},
       {"Casa de 3 qts. e 1 qto. e 2 banh. a 101,3 kPa.",
        "casa de tr\xeas quartos e um quarto e dois banheiros a cento e um v\xedrgula tr\xeas quilopascals"},
+      // A weather station's pressure and a log's nautical miles after their
+      // number (they were a word and letters); alone NM keeps its letters.
+      // A flight log's feet after their number too (the letters were said).
+      {"Voo a 3.500 ft e 1 ft, o ft.", "voo a tr\xeas mil e quinhentos p\xe9s e um p\xe9 o efe t\xea"},
+      {"A 1.013,2 hPa e 1 hPa, a 15 NM e 1 NM, o NM.",
+       "a mil e treze v\xedrgula dois hectopascals e um hectopascal a quinze milhas n\xe1uticas e uma milha "
+       "n\xe1utica o ene eme"},
+      // An optician's spherical and cylindrical powers (their periods cut
+      // the sentence), and a catalogue's cat. before a number's sign (it cut
+      // the sentence there); before a letter it stays the category.
+      {"Lente -2,25 esf. -0,75 cil. e cat. n\xba 245 e cat. B.",
+       "lente menos dois v\xedrgula vinte e cinco esf\xe9rico menos zero v\xedrgula setenta e cinco cil\xedndrico "
+       "e cat\xe1logo n\xfamero duzentos e quarenta e cinco e categoria b\xea"},
       {"Procura-se aux. administrativo hoje.", "procura se auxiliar administrativo hoje"},
       // A job's junior and senior (Jr. cut the sentence, Sr. read senhor);
       // before a name Sr. stays senhor.
@@ -623,8 +652,14 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "vaga de analista j\xfanior e desenvolvedor s\xeanior com o senhor silva"},
       // A heart rate's beats after their count (the letters were named).
       {"Frequ\xeancia de 72 bpm hoje.", "frequ\xeancia de setenta e dois batimentos por minuto hoje"},
+      // A video's frames after their count too (the letters were spelled).
+      {"Grava a 60 fps e 120fps, o FPS.", "grava a sessenta quadros por segundo e cento e vinte quadros por segundo "
+       "o efe p\xea esse"},
       // A marine forecast's northeast wind (the letters were read as a word).
       {"Vento de 15 n\xf3s de NE.", "vento de quinze n\xf3s de nordeste"},
+      // A weather station's winds of three letters (they were spelled).
+      {"Rajada de 54 km/h (SSO) e vento ENE.",
+       "rajada de cinquenta e quatro quil\xf4metros por hora sul sudoeste e vento l\xe9s nordeste"},
       // A month's letters as a hyphened word's second part are no month
       // (check-out read check outubro); the month alone stays.
       {"Fa\xe7" "a o check-out em out. de 2026.", "fa\xe7" "a o check out em outubro de dois mil e vinte e seis"},
@@ -986,6 +1021,9 @@ TEST_F(PortugueseLetterSentences, ASeriesWordBeforeItsRomanNumeralKeepsTheSenten
       {"Leia o cap. IV do livro.", "leia o cap\xedtulo quarto do livro"},
       {"O vol. II saiu.", "o volume segundo saiu"},
       {"Veja o Art. 5 da lei.", "veja o artigo cinco da lei"},
+      // Their plurals before the numbers they list (arts. read artis and
+      // its period ended the sentence).
+      {"Veja os arts. 3 e 5 e os Vols. II e III.", "veja os artigos tr\xeas e cinco e os volumes segundo e terceiro"},
       // Before a capitalised word the period ends the sentence (it ran on;
       // the reader looked ahead to the next one's first word).
       {"Teor 12% vol. Consumir com modera\xe7\xe3o.", "teor doze por cento volume consumir"},
@@ -1074,6 +1112,8 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "carga de quarenta horas por semana no centro uma hora por semana e caf\xe9 com barra sem a\xe7\xfa" "car"},
       // An energy label's use per washing cycle (barra ciclo).
       {"Consome 0,19 kWh/ciclo.", "consome zero v\xedrgula dezenove quilowatts hora por ciclo"},
+      // A chemist's molar mass (the slash was named).
+      {"Massa de 58,44 g/mol.", "massa de cinquenta e oito v\xedrgula quarenta e quatro gramas por mol"},
       // A written-out unit after the slash is singular too (g/m\xb2 was por
       // metros quadrados).
       // The litre and the gram after a slash are the unit (R$ 8/l read por
@@ -1182,6 +1222,14 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Tela 65 x 81 cm, 2 x 3 m e 1,5 x 2,5 m e 98 x 87.",
        "tela sessenta e cinco por oitenta e um cent\xedmetros dois por tr\xeas metros e um v\xedrgula cinco por dois "
        "v\xedrgula cinco metros e noventa e oito xis oitenta e sete"},
+      // A screen's resolution is a size with no unit written (it read xis).
+      {"Resolu\xe7\xe3o de 2560 x 1440 e 98 x 87.",
+       "resolu\xe7\xe3o de dois mil quinhentos e sessenta por mil quatrocentos e quarenta e noventa e oito xis "
+       "oitenta e sete"},
+      // Before a number of a count's units it is how many times (the letter
+      // was said).
+      {"Som de 2 x 50 W e dose de 3 x 500 mg.", "som de duas vezes cinquenta watts e dose de tr\xeas vezes quinhentos "
+       "miligramas"},
       // One digit on each side of a blank x is a score, its goals in the
       // masculine whatever team follows (duas xis uma argentina).
       {"Brasil 2 x 1 Argentina e 3 X 0 e de 2 a 3 casas.",
