@@ -74,6 +74,14 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Value, upper, "inp.letcase=upper")                    \
   X(Value, apostrophe, "inp.name='")                      \
   X(Value, colon, "inp.name=:")                           \
+  X(Value, period, "inp.name=.")                          \
+  X(Value, hyphen_mark, "inp.name=-")                     \
+  X(Value, a_lower, "inp.name=a")                         \
+  X(Value, p_lower, "inp.name=p")                         \
+  X(Value, m_lower, "inp.name=m")                         \
+  X(Value, a_upper, "inp.name=A")                         \
+  X(Value, p_upper, "inp.name=P")                         \
+  X(Value, m_upper, "inp.name=M")                         \
   X(Value, percent, "inp.name=%")                         \
   X(Value, degree, "inp.name=\xb0")                       \
   X(Texts, digit, "digit0..digit9")                                \
@@ -241,6 +249,56 @@ bool common_suffix_at(const rvm::Rule& r, const NumberUses& u, uint32_t pos) {
 
 // ---------------------------------------------------------------------------
 // The entry and the order of readings.
+
+// Where a clock hour at pos, with or without its minutes (9, 9:00, 9.30),
+// and its am or pm (glued, spaced, with or without points) end; 0 when
+// there is no such hour.
+uint32_t hour_with_marker_end(rvm::Rule& r, const NumberUses& u, uint32_t pos) {
+  uint32_t p = 0;
+  const int hour = digit_run(r, u, pos, &p, 3);
+  if (hour < 1 || hour > 2) return 0;
+  if (const uint32_t sep = char_after(r, u.inp, p);
+      sep != 0 && (r.token_is(sep, u.colon) || r.token_is(sep, u.period))) {
+    uint32_t minutes_end = 0;
+    if (digit_run(r, u, past(sep), &minutes_end, 3) != 2) return 0;
+    p = minutes_end;
+  }
+  if (const uint32_t b = char_after(r, u.inp, p); b != 0 && r.token_is(b, u.blank)) p = past(b);
+  const uint32_t a = char_after(r, u.inp, p);
+  if (a == 0) return 0;
+  const bool lower = r.token_is(a, u.a_lower) || r.token_is(a, u.p_lower);
+  if (!lower && !r.token_is(a, u.a_upper) && !r.token_is(a, u.p_upper)) return 0;
+  p = past(a);
+  if (const uint32_t dot = char_after(r, u.inp, p); dot != 0 && r.token_is(dot, u.period)) p = past(dot);
+  const uint32_t m = char_after(r, u.inp, p);
+  if (m == 0 || !r.token_is(m, lower ? u.m_lower : u.m_upper)) return 0;
+  p = past(m);
+  if (const uint32_t dot = char_after(r, u.inp, p); dot != 0 && r.token_is(dot, u.period)) p = past(dot);
+  const rvm::PtrVar e = at(r, p);
+  return r.call(u.end_of_word, e) ? p : 0;
+}
+
+// Two clock hours with their am or pm and a spaced dash between (9am -
+// 1pm, 9:00 am - 1:00 pm): the blanks around the dash go, so that the dash
+// is read as it is written against both (9am-1pm: the range's word), where
+// the spaced dash was a pause and said nothing. Takes two local cells.
+void close_marker_dash(rvm::Rule& r, const NumberUses& u, uint32_t start) {
+  const uint32_t first_end = hour_with_marker_end(r, u, start);
+  if (first_end == 0) return;
+  uint32_t p = first_end;
+  int blanks_before = 0, after = 0;
+  for (uint32_t b; blanks_before < 4 && (b = char_after(r, u.inp, p)) != 0 && r.token_is(b, u.blank); ++blanks_before) p = past(b);
+  const uint32_t dash = char_after(r, u.inp, p);
+  if (blanks_before == 0 || dash == 0 || !r.token_is(dash, u.hyphen_mark)) return;
+  p = past(dash);
+  for (uint32_t b; after < 4 && (b = char_after(r, u.inp, p)) != 0 && r.token_is(b, u.blank); ++after) p = past(b);
+  if (after == 0 || hour_with_marker_end(r, u, p) == 0) return;
+  const rvm::PtrVar from = at(r, past(dash)), to = at(r, p);
+  r.erase(u.inp, from, to);
+  from.set(r, first_end);
+  to.set(r, before(dash));
+  r.erase(u.inp, from, to);
+}
 
 // An s against a number after an equals sign, by then its word (timeout=30s),
 // or after a word of waiting (wait 30s, every 5s) is the seconds' unit, left to the trailing
@@ -454,6 +512,7 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
     u.kind.set(r, u.tk_number.get(r));
     return true;
   }
+  close_marker_dash(r, u, start.get());
   bool zero_read = false;
   if (score_between_sides(r, u, start, end, zero_read) && zero_read) return true;
   const rvm::ShortVar kind = r.short_local(), dollar = r.short_local();
@@ -966,7 +1025,7 @@ RVM_SHARED_AS(convert_hundreds, switch_2<ConvertHundredsUses>);
 RVM_SHARED_AS(convert_single_digit, switch_2<ConvertSingleUses>);
 RVM_SHARED_AS(insert_lang_large_number, switch_2<InsertLargeUses>);
 RVM_SHARED_AS(add_point_digits, switch_2<AddPointUses>);
-RVM_SHARED_LOCALS(convert_eng_digits_to_words, 24);
+RVM_SHARED_LOCALS(convert_eng_digits_to_words, 28);
 RVM_SHARED_LOCALS(eng_hyphen_between_nums, 5);
 RVM_SHARED_LOCALS(trailing_suffix, 4);
 RVM_SHARED(count_digits);

@@ -191,6 +191,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       // dash), and the section sign doubled its plural, once.
       {"Open 14:00 - 16:30, see \xa7\xa7 3-5.",
        "open fourteen hundred hours to sixteen thirty see sections three to five"},
+      {"Open 9:00 am - 1:00 pm, or 9.30 am - 1 pm daily.",
+       "open nine ay em to one pee em or nine thirty ay em to one pee em daily"},
       {"Qty 3 @ $19.99 ea., avail. 1 June.",
        "quantity three at nineteen dollars and ninety nine cents each available june the first"},
       {"Take 1-2 tablets, paid 03 Oct, \xa3" "950/month.",

@@ -440,6 +440,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Open 14:00 - 16:30, or 9:00 - 5:30 daily, 14:00 - 16 at most.",
        "open fourteen hundred hours to sixteen thirty or nine o clock to five thirty daily fourteen hundred hours "
        "hyphen sixteen at most"},
+      // So are hours with their am or pm (the dash was a pause and said
+      // nothing).
+      {"Open 9:00 am - 1:00 pm, or 9am - 1pm daily.",
+       "open nine ay em to one pee em or nine ay em to one pee em daily"},
       // The section sign doubled is its plural, once (it said section
       // section), and opens the range as sections does; a single one, or
       // two apart, keep their names.
