@@ -131,6 +131,7 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Text, joiner_words, "number.joiner_words")            \
   X(Text, range_from, "range.from")                       \
   X(Text, range_between, "range.between")                 \
+  X(Text, range_inch, "range.inch")                       \
   X(Set, after_range, "range_after")                      \
   X(Set, before_range, "month_names")                    \
   X(Set, score_before, "range_before_score")             \
@@ -607,7 +608,10 @@ bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar numb
   // decimals too (1,500-2,000 ft, 1.8-5.5 V, 3.5-5.5%, 1.5-2.5mm), or a
   // grouped or decimal second number would hide its unit.
   const rvm::PtrVar second_end = at(r, past_groups_and_decimals(r, u, run_end.get(), u.separator, u.point));
-  if (r.call(u.next_word, second_end, ws, we) && r.in_set(u.after_range, u.inp, ws, we)) {
+  if (r.call(u.next_word, second_end, ws, we) &&
+      (r.in_set(u.after_range, u.inp, ws, we) ||
+       (word_is(r, u, ws.get(), we.get(), u.range_inch) && char_after(r, u.inp, we.get()) != 0 &&
+        r.token_is(char_after(r, u.inp, we.get()), u.period)))) {
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;
   }

@@ -193,6 +193,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "open fourteen hundred hours to sixteen thirty see sections three to five"},
       {"Open 9:00 am - 1:00 pm, or 9.30 am - 1 pm daily.",
        "open nine ay em to one pee em or nine thirty ay em to one pee em daily"},
+      {"Kids 5-15 yr old, chest 34-36 in. wide.",
+       "kids five to fifteen years old chest thirty four to thirty six inches wide"},
       {"Qty 3 @ $19.99 ea., avail. 1 June.",
        "quantity three at nineteen dollars and ninety nine cents each available june the first"},
       {"Take 1-2 tablets, paid 03 Oct, \xa3" "950/month.",

@@ -457,6 +457,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Serve at 16-18\xb0" "C, humidity 10-90%, for 2-4 players and 6-8 guests, 5-3 = 2.",
        "serve at sixteen to eighteen degrees celsius humidity ten to ninety percent for two to four players and six "
        "to eight guests five hyphen three equals two"},
+      // A year's yr and the inch's in. with its point are units of a range
+      // too; in with no point stays the word.
+      {"Kids 5-15 yr old, chest 34-36 in. wide, won 3-1 in May.",
+       "kids five to fifteen years old chest thirty four to thirty six inches wide won three to one in may"},
       // The same after a second number with decimals; without a unit the
       // hyphen is named as between whole numbers.
       {"Run at 1.8-5.5 V, 3.5-5.5%, 2-3.5 hours, 1.5-2.5mm, 3.9-5.8 and 3-5.",
