@@ -186,6 +186,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"He is in Gary, IN.", "he is in gary indiana"},
       {"He lives in Brookville, PA.", "he lives in brookville pennsylvania"},
       {"He lives in Paris, TX.", "he lives in paris tee ex"},
+      // A county's name before the state stands where a city's would (its
+      // letters were spelled or read as a word).
+      {"It is in Cook Co., IL.", "it is in cook county illinoy"},
+      {"He lives in Dallas County, TX.", "he lives in dallas county texas"},
       // GA and MA, no city before them, are states where the characters
       // around them show no initials: a comma and a letter after, or a
       // comma before and a comma after.
