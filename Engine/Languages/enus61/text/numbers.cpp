@@ -124,6 +124,7 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Value, blank, "inp.name= ")                           \
   X(Text, country_plus, "number.country_plus")            \
   X(Text, code_close, "number.code_close")                \
+  X(Text, trunk_zero, "number.trunk_zero")                \
   X(Text, year_slash, "number.year_slash")                \
   X(Text, year_span, "number.year_span")                  \
   X(Text, letter_joint, "number.letter_joint")            \
@@ -383,7 +384,12 @@ bool dialling_code(const rvm::Rule& r, const NumberUses& u, uint32_t start, uint
   } else if (run >= 1 && run <= kLongestCountryCode && spells_before(r, u.inp, start, u.country_plus)) {
     // Two groups after it at least, the first of them perhaps a short area
     // code (+44 20 7946 0958): a sum's plus (2 + 3 200) has one.
-    const uint32_t area = next_digit_group(r, u, run_end);
+    // The trunk's zero in brackets may stand before the area code (+44
+    // (0)20 7946 0958); it is not dialled from abroad and stays unsaid.
+    uint32_t area = next_digit_group(r, u, run_end), trunk_end = 0;
+    if (area == 0 && spells(r, u.inp, past_blank_run(r, u, run_end), u.trunk_zero, &trunk_end) &&
+        is_digit_at(r, u, past_blank_run(r, u, trunk_end)))
+      *second = area = past_blank_run(r, u, trunk_end);
     uint32_t area_end = 0;
     if (area == 0) return false;
     digit_run(r, u, area, &area_end);

@@ -482,6 +482,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "tuesday january fifth or saturday ten ay em but sat he said and sun sea"},
       // Before a dialling code's plus the label's period goes on with the sentence.
       {"Tel. +44 20 7946 0018 now.", "telephone plus four four two zero seven nine four six zero zero one eight now"},
+      // The trunk's zero in brackets after the country code goes unsaid (its
+      // bracket was named).
+      {"Tel. +44 (0)20 7946 0018 now.",
+       "telephone plus four four two zero seven nine four six zero zero one eight now"},
       // A recipe's servings, a home's beds, a garment's size and a fare's zones.
       {"Serves 4-6, sleeps 4-6, a size 8-10 dress, Zone 1-2 fares.",
        "serves four to six sleeps four to six a size eight to ten dress zone one to two fares"},
