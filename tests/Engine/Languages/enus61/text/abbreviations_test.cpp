@@ -136,6 +136,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // sentence; before a word that may open one it stays the company's.
       {"He lives in Dallas Co. Texas and Cook Co., IL now.", "he lives in dallas county texas and cook county il now"},
       {"I joined Acme Co. New staff came.", "i joined acme co"},
+      // A journal's title written short goes on with the sentence (it was cut
+      // at each period); a word that opens sentences still ends it.
+      {"See J. Appl. Phys. for it, or Phys. Lett. B 12.", "see jay applied physics for it or physics letters bee twelve"},
+      {"He read Phys. Then he slept.", "he read physics"},
       // A word that numbers parts takes a Roman numeral as it takes a
       // number, and its period goes on with the sentence.
       {"See Vol. II of the set and Ch. XIV.", "see volume two of the set and chapter fourteen"},
