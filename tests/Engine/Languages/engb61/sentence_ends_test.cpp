@@ -126,6 +126,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"It is 9.81 m/s\xb2 and 1.01 kg.",
        "it is nine point eight one metres per second squared and one point zero one kilograms"},
       {"The error is +/- 3 points.", "the error is plus or minus three points"},
+      {"Torque 300 lb-ft or 40 ft-lbs now.",
+       "torque three hundred pound feet or forty foot pounds now"},
       {"Press Ctrl+C, then Cmd+Q.", "press control plus see then command plus cue"},
       // A range before the units of a product sheet is read as one.
       {"Input 220-240 V, 50-60 Hz and 16-32 GB.",

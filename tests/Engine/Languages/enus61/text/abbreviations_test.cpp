@@ -740,6 +740,9 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       {"Give 1 mg IM, then 2 tabs PO, IM me.", "give one milligram eye em then two tabs pee oh im me"},
       // A margin's sign written with a slash, as the sign it stands for.
       {"The error is +/- 3 points.", "the error is plus or minus three points"},
+      // A torque's units after its number (their letters were spelled).
+      {"Torque 300 lb-ft or 40 ft-lbs now.",
+       "torque three hundred pound feet or forty foot pounds now"},
       // Keys written short are said by their names.
       {"Press Ctrl+C, then Cmd+Q.", "press control plus see then command plus cue"},
   };
