@@ -153,6 +153,11 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Text, inch_mark, "number.inch_mark")                  \
   X(Text, inch, "number.inch")                            \
   X(Text, inches, "number.inches")                        \
+  X(Text, split_minute, "number.split_minute")            \
+  X(Text, split_minutes, "number.split_minutes")          \
+  X(Text, split_second, "number.split_second")            \
+  X(Text, split_seconds, "number.split_seconds")          \
+  X(Set, split_hours, "number.split_hours")               \
   X(Text, article_a, "number.article_a")                  \
   X(Text, article_an, "number.article_an")                \
   X(Text, inch_blank, "blank")                            \
@@ -493,6 +498,40 @@ bool word_is(const rvm::Rule& r, const NumberUses& u, uint32_t from, uint32_t to
 // After a or an the amount qualifies the noun after it, one inch as a
 // hyphen would write it (a 14-inch display). A height's feet before it
 // (5'10") leave it to the marks' own reading.
+// After a split time's hours (4h 12' 33", 2 hrs 5'08"), the marks after
+// the minutes and the seconds are theirs, not the foot's and the inch's:
+// each mark gives way to its unit's word.
+bool split_marks_after(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start, const rvm::PtrVar& end,
+                       bool one) {
+  const uint32_t minute_mark = char_after(r, u.inp, end.get());
+  if (minute_mark == 0 || !r.token_is(minute_mark, u.apostrophe)) return false;
+  uint32_t seconds = past(minute_mark);
+  if (const uint32_t b = char_after(r, u.inp, seconds); b != 0 && r.token_is(b, u.blank)) seconds = past(b);
+  uint32_t seconds_end = 0;
+  const int run = digit_run(r, u, seconds, &seconds_end, 3);
+  const uint32_t second_mark = char_after(r, u.inp, seconds_end);
+  if (run < 1 || run > 2 || second_mark == 0 || !r.token_named(second_mark, u.inch_mark)) return false;
+  const uint32_t after = char_after(r, u.inp, past(second_mark));
+  if (after != 0 && (r.token_is(after, u.letter_type) || r.token_is(after, u.digit_type))) return false;
+  const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
+  if (!r.call(u.previous_word, ws, we, start) || !r.in_set(u.split_hours, u.inp, ws, we)) return false;
+  // The seconds' leading zero (5'01") is the clock's, not said.
+  const bool zero_led = run == 2 && digit_at(r, u, seconds) == 0;
+  const bool one_second = (run == 1 && digit_at(r, u, seconds) == 1) ||
+                          (zero_led && digit_at(r, u, past(char_after(r, u.inp, seconds))) == 1);
+  if (zero_led) {
+    ws.set(r, seconds);
+    we.set(r, past(char_after(r, u.inp, seconds)));
+    r.erase(u.inp, ws, we);
+  }
+  ws.set(r, seconds_end);
+  we.set(r, past(second_mark));
+  r.insert(one_second ? u.split_second : u.split_seconds, ws, we);
+  ws.set(r, end.get());
+  we.set(r, past(minute_mark));
+  return r.insert(one ? u.split_minute : u.split_minutes, ws, we);
+}
+
 bool inch_mark_after(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start, const rvm::PtrVar& end, bool one) {
   const uint32_t mark = char_after(r, u.inp, end.get());
   if (mark == 0 || !r.token_named(mark, u.inch_mark)) return false;
@@ -556,6 +595,7 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
     return true;
   }
   if (rating_after_slash(r, u, start, end)) return true;
+  if (split_marks_after(r, u, start, end, one)) return true;
   if (inch_mark_after(r, u, start, end, one)) return true;
   if (r.call(u.point_digits, end, end)) return true;
   r.call(u.fraction, end, end);

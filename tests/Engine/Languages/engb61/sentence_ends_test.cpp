@@ -126,6 +126,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"It is 9.81 m/s\xb2 and 1.01 kg.",
        "it is nine point eight one metres per second squared and one point zero one kilograms"},
       {"The error is +/- 3 points.", "the error is plus or minus three points"},
+      {"In 4h 12' 33\", 2 hrs 5'01\" and 1h 1' 1\", a 14\" screen.",
+       "in four hours twelve minutes thirty three seconds two hours five minutes one second and one hour one minute "
+       "one second a fourteen inch screen"},
       {"Torque 300 lb-ft or 40 ft-lbs now.",
        "torque three hundred pound feet or forty foot pounds now"},
       {"Press Ctrl+C, then Cmd+Q.", "press control plus see then command plus cue"},

@@ -741,6 +741,11 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // A margin's sign written with a slash, as the sign it stands for.
       {"The error is +/- 3 points.", "the error is plus or minus three points"},
       // A torque's units after its number (their letters were spelled).
+      // After a split time's hours its marks are the minutes' and the
+      // seconds' (they were read as feet and inches); elsewhere the inch's.
+      {"In 4h 12' 33\", 2 hrs 5'01\" and 1h 1' 1\", a 14\" screen.",
+       "in four hours twelve minutes thirty three seconds two hours five minutes one second and one hour one minute "
+       "one second a fourteen inch screen"},
       {"Torque 300 lb-ft or 40 ft-lbs now.",
        "torque three hundred pound feet or forty foot pounds now"},
       // Keys written short are said by their names.
