@@ -190,6 +190,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Tue, 5 Jan or Sat, 10am, Sun, sea.", "tuesday january the fifth or saturday ten ay em sun sea"},
       {"Jane Smith (Con) asked.", "jane smith conservative asked"},
       {"Sail at 12 kts with 255 hp now.", "sail at twelve knots with two hundred and fifty five horsepower now"},
+      {"Hdg 095, SOG 6.2 kn, 1 kn, the kn.", "heading zero nine five sog six point two knots one knot the kay en"},
       {"In 1999/2000, Copyright \xa9 Acme.", "in nineteen ninety nine to two thousand copyright acme"},
       {"Ref. no. JD-2291 in Rm. B104.",
        "reference number jay dee twenty two ninety one in room bee one hundred and four"},

@@ -317,6 +317,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"A 1 ms response, 20ms lag, 4.5 qts, Ms Smith.",
        "a one millisecond response twenty milliseconds lag four point five quarts miz smith"},
       {"Sail at 12 kts in 25kts winds.", "sail at twelve knots in twenty five knots winds"},
+      // The knot's kn after a number too, and a log's heading.
+      {"Hdg 095, SOG 6.2 kn, 1 kn, the kn.", "heading zero nine five sog six point two knots one knot the kay en"},
       {"It has 255 hp, a 150hp engine and my hp printer.",
        "it has two hundred fifty five horsepower a one hundred fifty horsepower engine and my aitch pee printer"},
       {"Net wt. 2 lb, 500 nm light and a 5 nm node.",
