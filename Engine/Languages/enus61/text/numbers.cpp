@@ -294,7 +294,9 @@ void close_marker_dash(rvm::Rule& r, const NumberUses& u, uint32_t start) {
   if (first_end == 0) return;
   uint32_t p = first_end;
   int blanks_before = 0, after = 0;
-  for (uint32_t b; blanks_before < 4 && (b = char_after(r, u.inp, p)) != 0 && r.token_is(b, u.blank); ++blanks_before) p = past(b);
+  for (uint32_t b; blanks_before < 4 && (b = char_after(r, u.inp, p)) != 0 && r.token_is(b, u.blank);
+       ++blanks_before)
+    p = past(b);
   const uint32_t dash = char_after(r, u.inp, p);
   if (blanks_before == 0 || dash == 0 || !r.token_is(dash, u.hyphen_mark)) return;
   p = past(dash);

@@ -183,7 +183,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "glucose four point two reference three point nine to five point eight ref three to five ages three to five"},
       {"Serves 4-6 in a size 8-10, Zones 1-2.", "serves four to six in a size eight to ten zones one to two"},
       {"Tel. +44 20 7946 0018 now.", "telephone plus four four two zero seven nine four six zero zero one eight now"},
-      {"See J. Appl. Phys. for it, or Phys. Lett. B 12.", "see jay applied physics for it or physics letters bee twelve"},
+      {"See J. Appl. Phys. for it, or Phys. Lett. B 12.",
+       "see jay applied physics for it or physics letters bee twelve"},
       {"Tel. +44 (0)20 7946 0018, add 2 + 3 (0)20.",
        "telephone plus four four two zero seven nine four six zero zero one eight add two plus three zero close "
        "bracket twenty"},

@@ -138,7 +138,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"I joined Acme Co. New staff came.", "i joined acme co"},
       // A journal's title written short goes on with the sentence (it was cut
       // at each period); a word that opens sentences still ends it.
-      {"See J. Appl. Phys. for it, or Phys. Lett. B 12.", "see jay applied physics for it or physics letters bee twelve"},
+      {"See J. Appl. Phys. for it, or Phys. Lett. B 12.",
+       "see jay applied physics for it or physics letters bee twelve"},
       {"He read Phys. Then he slept.", "he read physics"},
       // A word that numbers parts takes a Roman numeral as it takes a
       // number, and its period goes on with the sentence.
