@@ -340,6 +340,31 @@ bool equals_follows(const Working& w, std::size_t from) {
   return false;
 }
 
+// An English clock hour's am or pm ends at end, and a clock hour with its
+// own am or pm follows at digit (9am - 1pm, 9:00 am - 1:00 pm): the dash
+// between is their range, which the English programs read once its blanks
+// are closed; as the pause it said nothing.
+bool english_hour_range(const Working& w, std::size_t start, std::size_t end, std::size_t digit) {
+  const auto marker_at = [&](std::size_t k) {
+    if (k + 2 > w.length) return std::size_t{0};
+    const char a = w.text[k], m = w.text[k + 1];
+    const bool lower = (a == 'a' || a == 'p') && m == 'm', upper = (a == 'A' || a == 'P') && m == 'M';
+    if (!lower && !upper) return std::size_t{0};
+    return k + 2 == w.length || !std::isalnum(static_cast<unsigned char>(w.text[k + 2])) ? k + 2 : std::size_t{0};
+  };
+  const auto is_digit = [&](std::size_t k) { return k < w.length && w.text[k] >= '0' && w.text[k] <= '9'; };
+  if (end - start != 2 || marker_at(start) != end) return false;
+  std::size_t before = start;
+  if (before > 0 && w.text[before - 1] == ' ') --before;
+  if (before == 0 || !is_digit(before - 1)) return false;
+  std::size_t k = digit;
+  while (is_digit(k) && k < digit + 3) ++k;
+  if (k - digit > 2 || is_digit(k)) return false;
+  if (k < w.length && (w.text[k] == ':' || w.text[k] == '.') && is_digit(k + 1) && is_digit(k + 2)) k += 3;
+  if (k < w.length && w.text[k] == ' ') ++k;
+  return marker_at(k) != 0;
+}
+
 // The input step makes a dash with blanks round it between a word and a
 // number a pause (a comma, or an em dash for the en dash). After a word
 // that names a temperature (Temperature - 3 degrees, Θερμοκρασία - 3) the
@@ -385,7 +410,8 @@ bool keep_temperature_minus(std::string_view source, int32_t dialect, const Grou
       // when an equals sign follows (the German and Portuguese dash steps
       // too, each its own); as the pause it was lost. The Greek front reads
       // its own.
-      if (comma && !g.greek && equals_follows(w, digit)) w.text[i] = '-';
+      if (comma && !g.greek && (equals_follows(w, digit) || (g.english && english_hour_range(w, start, end, digit))))
+        w.text[i] = '-';
       continue;
     }
     if (g.greek) {

@@ -191,6 +191,12 @@ TEST(TextPipeline, ATemperaturesMinusKeepsItsDash) {
       // So is a dash after an equation's unknown, in Finnish and Greek.
       {0x90000, "Laske 2x - 4 = 10, Max - 3", "Laske 2x -4 = 10, Max , 3"},
       {kGreek, "Λύστε 2x - 4 = 10", "Λύστε 2x - 4 = 10"},
+      // Between two English clock hours with their am or pm it is their
+      // range's dash; an hour with no am or pm after it keeps the pause, as
+      // the other voices do.
+      {kEnglish, "Open 9am - 1pm, 9:00 AM - 1:00 PM", "Open 9am - 1pm, 9:00 AM - 1:00 PM"},
+      {kEnglish, "At 9am - 5 of us, I am - 1pm", "At 9am , 5 of us, I am , 1pm"},
+      {kGerman, "Von 9am - 1pm", "Von 9am , 1pm"},
       // A temperature word with no number after the dash keeps its pause.
       {kEnglish, "Temperature \xE2\x80\x93 high", "Temperature \x97 high"},
   };

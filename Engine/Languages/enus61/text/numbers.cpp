@@ -74,6 +74,14 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Value, upper, "inp.letcase=upper")                    \
   X(Value, apostrophe, "inp.name='")                      \
   X(Value, colon, "inp.name=:")                           \
+  X(Value, period, "inp.name=.")                          \
+  X(Value, hyphen_mark, "inp.name=-")                     \
+  X(Value, a_lower, "inp.name=a")                         \
+  X(Value, p_lower, "inp.name=p")                         \
+  X(Value, m_lower, "inp.name=m")                         \
+  X(Value, a_upper, "inp.name=A")                         \
+  X(Value, p_upper, "inp.name=P")                         \
+  X(Value, m_upper, "inp.name=M")                         \
   X(Value, percent, "inp.name=%")                         \
   X(Value, degree, "inp.name=\xb0")                       \
   X(Texts, digit, "digit0..digit9")                                \
@@ -116,6 +124,7 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Value, blank, "inp.name= ")                           \
   X(Text, country_plus, "number.country_plus")            \
   X(Text, code_close, "number.code_close")                \
+  X(Text, trunk_zero, "number.trunk_zero")                \
   X(Text, year_slash, "number.year_slash")                \
   X(Text, year_span, "number.year_span")                  \
   X(Text, letter_joint, "number.letter_joint")            \
@@ -123,6 +132,7 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Text, joiner_words, "number.joiner_words")            \
   X(Text, range_from, "range.from")                       \
   X(Text, range_between, "range.between")                 \
+  X(Text, range_inch, "range.inch")                       \
   X(Set, after_range, "range_after")                      \
   X(Set, before_range, "month_names")                    \
   X(Set, score_before, "range_before_score")             \
@@ -143,6 +153,11 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Text, inch_mark, "number.inch_mark")                  \
   X(Text, inch, "number.inch")                            \
   X(Text, inches, "number.inches")                        \
+  X(Text, split_minute, "number.split_minute")            \
+  X(Text, split_minutes, "number.split_minutes")          \
+  X(Text, split_second, "number.split_second")            \
+  X(Text, split_seconds, "number.split_seconds")          \
+  X(Set, split_hours, "number.split_hours")               \
   X(Text, article_a, "number.article_a")                  \
   X(Text, article_an, "number.article_an")                \
   X(Text, inch_blank, "blank")                            \
@@ -242,6 +257,58 @@ bool common_suffix_at(const rvm::Rule& r, const NumberUses& u, uint32_t pos) {
 // ---------------------------------------------------------------------------
 // The entry and the order of readings.
 
+// Where a clock hour at pos, with or without its minutes (9, 9:00, 9.30),
+// and its am or pm (glued, spaced, with or without points) end; 0 when
+// there is no such hour.
+uint32_t hour_with_marker_end(rvm::Rule& r, const NumberUses& u, uint32_t pos) {
+  uint32_t p = 0;
+  const int hour = digit_run(r, u, pos, &p, 3);
+  if (hour < 1 || hour > 2) return 0;
+  if (const uint32_t sep = char_after(r, u.inp, p);
+      sep != 0 && (r.token_is(sep, u.colon) || r.token_is(sep, u.period))) {
+    uint32_t minutes_end = 0;
+    if (digit_run(r, u, past(sep), &minutes_end, 3) != 2) return 0;
+    p = minutes_end;
+  }
+  if (const uint32_t b = char_after(r, u.inp, p); b != 0 && r.token_is(b, u.blank)) p = past(b);
+  const uint32_t a = char_after(r, u.inp, p);
+  if (a == 0) return 0;
+  const bool lower = r.token_is(a, u.a_lower) || r.token_is(a, u.p_lower);
+  if (!lower && !r.token_is(a, u.a_upper) && !r.token_is(a, u.p_upper)) return 0;
+  p = past(a);
+  if (const uint32_t dot = char_after(r, u.inp, p); dot != 0 && r.token_is(dot, u.period)) p = past(dot);
+  const uint32_t m = char_after(r, u.inp, p);
+  if (m == 0 || !r.token_is(m, lower ? u.m_lower : u.m_upper)) return 0;
+  p = past(m);
+  if (const uint32_t dot = char_after(r, u.inp, p); dot != 0 && r.token_is(dot, u.period)) p = past(dot);
+  const rvm::PtrVar e = at(r, p);
+  return r.call(u.end_of_word, e) ? p : 0;
+}
+
+// Two clock hours with their am or pm and a spaced dash between (9am -
+// 1pm, 9:00 am - 1:00 pm): the blanks around the dash go, so that the dash
+// is read as it is written against both (9am-1pm: the range's word), where
+// the spaced dash was a pause and said nothing. Takes two local cells.
+void close_marker_dash(rvm::Rule& r, const NumberUses& u, uint32_t start) {
+  const uint32_t first_end = hour_with_marker_end(r, u, start);
+  if (first_end == 0) return;
+  uint32_t p = first_end;
+  int blanks_before = 0, after = 0;
+  for (uint32_t b; blanks_before < 4 && (b = char_after(r, u.inp, p)) != 0 && r.token_is(b, u.blank);
+       ++blanks_before)
+    p = past(b);
+  const uint32_t dash = char_after(r, u.inp, p);
+  if (blanks_before == 0 || dash == 0 || !r.token_is(dash, u.hyphen_mark)) return;
+  p = past(dash);
+  for (uint32_t b; after < 4 && (b = char_after(r, u.inp, p)) != 0 && r.token_is(b, u.blank); ++after) p = past(b);
+  if (after == 0 || hour_with_marker_end(r, u, p) == 0) return;
+  const rvm::PtrVar from = at(r, past(dash)), to = at(r, p);
+  r.erase(u.inp, from, to);
+  from.set(r, first_end);
+  to.set(r, before(dash));
+  r.erase(u.inp, from, to);
+}
+
 // An s against a number after an equals sign, by then its word (timeout=30s),
 // or after a word of waiting (wait 30s, every 5s) is the seconds' unit, left to the trailing
 // letters as "30 s" is, where the suffix reader made it a plural (thirtys).
@@ -324,7 +391,12 @@ bool dialling_code(const rvm::Rule& r, const NumberUses& u, uint32_t start, uint
   } else if (run >= 1 && run <= kLongestCountryCode && spells_before(r, u.inp, start, u.country_plus)) {
     // Two groups after it at least, the first of them perhaps a short area
     // code (+44 20 7946 0958): a sum's plus (2 + 3 200) has one.
-    const uint32_t area = next_digit_group(r, u, run_end);
+    // The trunk's zero in brackets may stand before the area code (+44
+    // (0)20 7946 0958); it is not dialled from abroad and stays unsaid.
+    uint32_t area = next_digit_group(r, u, run_end), trunk_end = 0;
+    if (area == 0 && spells(r, u.inp, past_blank_run(r, u, run_end), u.trunk_zero, &trunk_end) &&
+        is_digit_at(r, u, past_blank_run(r, u, trunk_end)))
+      *second = area = past_blank_run(r, u, trunk_end);
     uint32_t area_end = 0;
     if (area == 0) return false;
     digit_run(r, u, area, &area_end);
@@ -428,6 +500,40 @@ bool word_is(const rvm::Rule& r, const NumberUses& u, uint32_t from, uint32_t to
 // After a or an the amount qualifies the noun after it, one inch as a
 // hyphen would write it (a 14-inch display). A height's feet before it
 // (5'10") leave it to the marks' own reading.
+// After a split time's hours (4h 12' 33", 2 hrs 5'08"), the marks after
+// the minutes and the seconds are theirs, not the foot's and the inch's:
+// each mark gives way to its unit's word.
+bool split_marks_after(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start, const rvm::PtrVar& end,
+                       bool one) {
+  const uint32_t minute_mark = char_after(r, u.inp, end.get());
+  if (minute_mark == 0 || !r.token_is(minute_mark, u.apostrophe)) return false;
+  uint32_t seconds = past(minute_mark);
+  if (const uint32_t b = char_after(r, u.inp, seconds); b != 0 && r.token_is(b, u.blank)) seconds = past(b);
+  uint32_t seconds_end = 0;
+  const int run = digit_run(r, u, seconds, &seconds_end, 3);
+  const uint32_t second_mark = char_after(r, u.inp, seconds_end);
+  if (run < 1 || run > 2 || second_mark == 0 || !r.token_named(second_mark, u.inch_mark)) return false;
+  const uint32_t after = char_after(r, u.inp, past(second_mark));
+  if (after != 0 && (r.token_is(after, u.letter_type) || r.token_is(after, u.digit_type))) return false;
+  const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
+  if (!r.call(u.previous_word, ws, we, start) || !r.in_set(u.split_hours, u.inp, ws, we)) return false;
+  // The seconds' leading zero (5'01") is the clock's, not said.
+  const bool zero_led = run == 2 && digit_at(r, u, seconds) == 0;
+  const bool one_second = (run == 1 && digit_at(r, u, seconds) == 1) ||
+                          (zero_led && digit_at(r, u, past(char_after(r, u.inp, seconds))) == 1);
+  if (zero_led) {
+    ws.set(r, seconds);
+    we.set(r, past(char_after(r, u.inp, seconds)));
+    r.erase(u.inp, ws, we);
+  }
+  ws.set(r, seconds_end);
+  we.set(r, past(second_mark));
+  r.insert(one_second ? u.split_second : u.split_seconds, ws, we);
+  ws.set(r, end.get());
+  we.set(r, past(minute_mark));
+  return r.insert(one ? u.split_minute : u.split_minutes, ws, we);
+}
+
 bool inch_mark_after(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start, const rvm::PtrVar& end, bool one) {
   const uint32_t mark = char_after(r, u.inp, end.get());
   if (mark == 0 || !r.token_named(mark, u.inch_mark)) return false;
@@ -454,6 +560,7 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
     u.kind.set(r, u.tk_number.get(r));
     return true;
   }
+  close_marker_dash(r, u, start.get());
   bool zero_read = false;
   if (score_between_sides(r, u, start, end, zero_read) && zero_read) return true;
   const rvm::ShortVar kind = r.short_local(), dollar = r.short_local();
@@ -490,6 +597,7 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
     return true;
   }
   if (rating_after_slash(r, u, start, end)) return true;
+  if (split_marks_after(r, u, start, end, one)) return true;
   if (inch_mark_after(r, u, start, end, one)) return true;
   if (r.call(u.point_digits, end, end)) return true;
   r.call(u.fraction, end, end);
@@ -548,7 +656,10 @@ bool eng_hyphen_between_nums(rvm::Rule& r, const NumberUses& u, rvm::PtrVar numb
   // decimals too (1,500-2,000 ft, 1.8-5.5 V, 3.5-5.5%, 1.5-2.5mm), or a
   // grouped or decimal second number would hide its unit.
   const rvm::PtrVar second_end = at(r, past_groups_and_decimals(r, u, run_end.get(), u.separator, u.point));
-  if (r.call(u.next_word, second_end, ws, we) && r.in_set(u.after_range, u.inp, ws, we)) {
+  if (r.call(u.next_word, second_end, ws, we) &&
+      (r.in_set(u.after_range, u.inp, ws, we) ||
+       (word_is(r, u, ws.get(), we.get(), u.range_inch) && char_after(r, u.inp, we.get()) != 0 &&
+        r.token_is(char_after(r, u.inp, we.get()), u.period)))) {
     u.hyphen_reading.set(r, u.hyphen_range.get(r));
     return true;
   }
@@ -966,7 +1077,7 @@ RVM_SHARED_AS(convert_hundreds, switch_2<ConvertHundredsUses>);
 RVM_SHARED_AS(convert_single_digit, switch_2<ConvertSingleUses>);
 RVM_SHARED_AS(insert_lang_large_number, switch_2<InsertLargeUses>);
 RVM_SHARED_AS(add_point_digits, switch_2<AddPointUses>);
-RVM_SHARED_LOCALS(convert_eng_digits_to_words, 24);
+RVM_SHARED_LOCALS(convert_eng_digits_to_words, 28);
 RVM_SHARED_LOCALS(eng_hyphen_between_nums, 5);
 RVM_SHARED_LOCALS(trailing_suffix, 4);
 RVM_SHARED(count_digits);

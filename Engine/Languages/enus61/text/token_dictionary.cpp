@@ -74,6 +74,8 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, month_day_year, none)              \
   R(X, plus_or_minus, none)               \
   R(X, by, after_number)                  \
+  R(X, pound_feet, after_number)          \
+  R(X, foot_pounds, after_number)         \
   R(X, degrees_fahrenheit, after_number)  \
   R(X, degrees_celsius, after_number)     \
   R(X, degrees, after_number)             \

@@ -126,6 +126,11 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"It is 9.81 m/s\xb2 and 1.01 kg.",
        "it is nine point eight one metres per second squared and one point zero one kilograms"},
       {"The error is +/- 3 points.", "the error is plus or minus three points"},
+      {"In 4h 12' 33\", 2 hrs 5'01\" and 1h 1' 1\", a 14\" screen.",
+       "in four hours twelve minutes thirty three seconds two hours five minutes one second and one hour one minute "
+       "one second a fourteen inch screen"},
+      {"Torque 300 lb-ft or 40 ft-lbs now.",
+       "torque three hundred pound feet or forty foot pounds now"},
       {"Press Ctrl+C, then Cmd+Q.", "press control plus see then command plus cue"},
       // A range before the units of a product sheet is read as one.
       {"Input 220-240 V, 50-60 Hz and 16-32 GB.",
@@ -178,9 +183,15 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "glucose four point two reference three point nine to five point eight ref three to five ages three to five"},
       {"Serves 4-6 in a size 8-10, Zones 1-2.", "serves four to six in a size eight to ten zones one to two"},
       {"Tel. +44 20 7946 0018 now.", "telephone plus four four two zero seven nine four six zero zero one eight now"},
+      {"See J. Appl. Phys. for it, or Phys. Lett. B 12.",
+       "see jay applied physics for it or physics letters bee twelve"},
+      {"Tel. +44 (0)20 7946 0018, add 2 + 3 (0)20.",
+       "telephone plus four four two zero seven nine four six zero zero one eight add two plus three zero close "
+       "bracket twenty"},
       {"Tue, 5 Jan or Sat, 10am, Sun, sea.", "tuesday january the fifth or saturday ten ay em sun sea"},
       {"Jane Smith (Con) asked.", "jane smith conservative asked"},
       {"Sail at 12 kts with 255 hp now.", "sail at twelve knots with two hundred and fifty five horsepower now"},
+      {"Hdg 095, SOG 6.2 kn, 1 kn, the kn.", "heading zero nine five sog six point two knots one knot the kay en"},
       {"In 1999/2000, Copyright \xa9 Acme.", "in nineteen ninety nine to two thousand copyright acme"},
       {"Ref. no. JD-2291 in Rm. B104.",
        "reference number jay dee twenty two ninety one in room bee one hundred and four"},
@@ -191,6 +202,10 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       // dash), and the section sign doubled its plural, once.
       {"Open 14:00 - 16:30, see \xa7\xa7 3-5.",
        "open fourteen hundred hours to sixteen thirty see sections three to five"},
+      {"Open 9:00 am - 1:00 pm, or 9.30 am - 1 pm daily.",
+       "open nine ay em to one pee em or nine thirty ay em to one pee em daily"},
+      {"Kids 5-15 yr old, chest 34-36 in. wide.",
+       "kids five to fifteen years old chest thirty four to thirty six inches wide"},
       {"Qty 3 @ $19.99 ea., avail. 1 June.",
        "quantity three at nineteen dollars and ninety nine cents each available june the first"},
       {"Take 1-2 tablets, paid 03 Oct, \xa3" "950/month.",

@@ -136,6 +136,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // sentence; before a word that may open one it stays the company's.
       {"He lives in Dallas Co. Texas and Cook Co., IL now.", "he lives in dallas county texas and cook county il now"},
       {"I joined Acme Co. New staff came.", "i joined acme co"},
+      // A journal's title written short goes on with the sentence (it was cut
+      // at each period); a word that opens sentences still ends it.
+      {"See J. Appl. Phys. for it, or Phys. Lett. B 12.",
+       "see jay applied physics for it or physics letters bee twelve"},
+      {"He read Phys. Then he slept.", "he read physics"},
       // A word that numbers parts takes a Roman numeral as it takes a
       // number, and its period goes on with the sentence.
       {"See Vol. II of the set and Ch. XIV.", "see volume two of the set and chapter fourteen"},
@@ -186,6 +191,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"He is in Gary, IN.", "he is in gary indiana"},
       {"He lives in Brookville, PA.", "he lives in brookville pennsylvania"},
       {"He lives in Paris, TX.", "he lives in paris tee ex"},
+      // A county's name before the state stands where a city's would (its
+      // letters were spelled or read as a word).
+      {"It is in Cook Co., IL.", "it is in cook county illinoy"},
+      {"He lives in Dallas County, TX.", "he lives in dallas county texas"},
       // GA and MA, no city before them, are states where the characters
       // around them show no initials: a comma and a letter after, or a
       // comma before and a comma after.
@@ -309,6 +318,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"A 1 ms response, 20ms lag, 4.5 qts, Ms Smith.",
        "a one millisecond response twenty milliseconds lag four point five quarts miz smith"},
       {"Sail at 12 kts in 25kts winds.", "sail at twelve knots in twenty five knots winds"},
+      // The knot's kn after a number too, and a log's heading.
+      {"Hdg 095, SOG 6.2 kn, 1 kn, the kn.", "heading zero nine five sog six point two knots one knot the kay en"},
       {"It has 255 hp, a 150hp engine and my hp printer.",
        "it has two hundred fifty five horsepower a one hundred fifty horsepower engine and my aitch pee printer"},
       {"Net wt. 2 lb, 500 nm light and a 5 nm node.",
@@ -440,6 +451,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Open 14:00 - 16:30, or 9:00 - 5:30 daily, 14:00 - 16 at most.",
        "open fourteen hundred hours to sixteen thirty or nine o clock to five thirty daily fourteen hundred hours "
        "hyphen sixteen at most"},
+      // So are hours with their am or pm (the dash was a pause and said
+      // nothing).
+      {"Open 9:00 am - 1:00 pm, or 9am - 1pm daily.",
+       "open nine ay em to one pee em or nine ay em to one pee em daily"},
       // The section sign doubled is its plural, once (it said section
       // section), and opens the range as sections does; a single one, or
       // two apart, keep their names.
@@ -453,6 +468,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Serve at 16-18\xb0" "C, humidity 10-90%, for 2-4 players and 6-8 guests, 5-3 = 2.",
        "serve at sixteen to eighteen degrees celsius humidity ten to ninety percent for two to four players and six "
        "to eight guests five hyphen three equals two"},
+      // A year's yr and the inch's in. with its point are units of a range
+      // too; in with no point stays the word.
+      {"Kids 5-15 yr old, chest 34-36 in. wide, won 3-1 in May.",
+       "kids five to fifteen years old chest thirty four to thirty six inches wide won three to one in may"},
       // The same after a second number with decimals; without a unit the
       // hyphen is named as between whole numbers.
       {"Run at 1.8-5.5 V, 3.5-5.5%, 2-3.5 hours, 1.5-2.5mm, 3.9-5.8 and 3-5.",
@@ -470,6 +489,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "tuesday january fifth or saturday ten ay em but sat he said and sun sea"},
       // Before a dialling code's plus the label's period goes on with the sentence.
       {"Tel. +44 20 7946 0018 now.", "telephone plus four four two zero seven nine four six zero zero one eight now"},
+      // The trunk's zero in brackets after the country code goes unsaid (its
+      // bracket was named).
+      {"Tel. +44 (0)20 7946 0018 now.",
+       "telephone plus four four two zero seven nine four six zero zero one eight now"},
       // A recipe's servings, a home's beds, a garment's size and a fare's zones.
       {"Serves 4-6, sleeps 4-6, a size 8-10 dress, Zone 1-2 fares.",
        "serves four to six sleeps four to six a size eight to ten dress zone one to two fares"},
@@ -720,6 +743,14 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       {"Give 1 mg IM, then 2 tabs PO, IM me.", "give one milligram eye em then two tabs pee oh im me"},
       // A margin's sign written with a slash, as the sign it stands for.
       {"The error is +/- 3 points.", "the error is plus or minus three points"},
+      // A torque's units after its number (their letters were spelled).
+      // After a split time's hours its marks are the minutes' and the
+      // seconds' (they were read as feet and inches); elsewhere the inch's.
+      {"In 4h 12' 33\", 2 hrs 5'01\" and 1h 1' 1\", a 14\" screen.",
+       "in four hours twelve minutes thirty three seconds two hours five minutes one second and one hour one minute "
+       "one second a fourteen inch screen"},
+      {"Torque 300 lb-ft or 40 ft-lbs now.",
+       "torque three hundred pound feet or forty foot pounds now"},
       // Keys written short are said by their names.
       {"Press Ctrl+C, then Cmd+Q.", "press control plus see then command plus cue"},
   };
