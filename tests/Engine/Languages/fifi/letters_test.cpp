@@ -628,6 +628,12 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // written short (äks was said, krt spelled).
       {"Ota 3 x päivässä, kastele 2 krt/vko ja 1 krt/kk.",
        "ota kolme kertaa päivässä kastele kaksi kertaa viikossa ja yksi kerta kuukaudessa"},
+      // A shop's pieces by the bag (the slash was named, pss spelled), and an
+      // optician's dioptres after a power's decimals, where D was spelled; a
+      // film's 3D keeps its letter.
+      {"Myydään 5 kpl/pss, linssi +2,50 D ja 0,75 D, 3D-elokuva.",
+       "myydään viisi kappaletta pussissa linssi plus kaksi pilkku viisi kymmentä dioptriaa ja nolla pilkku "
+       "seitsemän kymmentäviisi dioptriaa kolme dee elokuva"},
       // Written against the numbers too, a size (äks was said).
       {"Ovi 90x210 cm, 3X4 m.",
        "ovi yhdeksän kymmentä kertaa kaksi sataakymmenen senttimetriä kolme kertaa neljä metriä"},
