@@ -192,6 +192,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, blank, "blank")                                                  \
   X(Text, point_word, "numbers.point_word")                                \
   X(Texts, day_joint, "abbr.day_hyphen abbr.day_dash")                     \
+  X(Text, hyphen, "abbr.day_hyphen")                                       \
   X(Text, clock_short, "abbr.clock_short")                                 \
   X(Ptr, match_left, "dict_match_left")                                    \
   X(Ptr, match_right, "dict_match_right")                                  \
@@ -635,6 +636,16 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   // said kuukauttan.
   if ((action == u.a_kuukautta || action == u.a_vuorokautta) && r.token_named(next, u.ending_mark))
     m.expansion = action == u.a_kuukautta ? &u.kuukausi_stem : &u.vuorokausi_stem;
+  // A count of months or days joined by a hyphen to the word after it is
+  // that compound's first part, in the nominative (kk-erä: kuukausi erä,
+  // where kuukautta erä was said).
+  const bool compound_first = (action == u.a_kuukautta || action == u.a_vuorokautta) &&
+                              r.token_named(next, u.hyphen) &&
+                              r.token_is(r.next_token(rvm::tok_right(next), u.inp), u.letter);
+  if (compound_first) {
+    m.expansion = action == u.a_kuukautta ? &u.kuukausi : &u.vuorokausi;
+    m.harmony = 0;
+  }
   // A refused insertion (no valid range) leaves the token as it was and
   // the rule fails, so the token is read in another way.
   if (m.expansion == nullptr || !r.insert(*m.expansion, u.match_left, u.match_right)) return false;
