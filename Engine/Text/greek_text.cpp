@@ -1535,6 +1535,10 @@ class Front {
     const std::vector<std::string>* row = unit_before_word(pos);
     if (row == nullptr) row = form_at("unit", pos);
     if (row == nullptr) return 0;
+    // A lens's dioptres follow its power's decimals (−2,50 D); after a
+    // whole number the letter is a film's or a printer's (3D).
+    const bool decimals = digits > 1 && byte(digits - 1) == ',' && ascii_digit(byte(digits - 2));
+    if (!decimals && token_listed("unit_after_decimals", (*row)[0])) return 0;
     std::size_t after = pos + (*row)[0].size();
     std::string words = (*row)[1];
     for (const std::vector<std::string>* per; byte(after) == '/' && (per = singular_unit(after + 1)) != nullptr;) {

@@ -155,7 +155,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 #define FIN_ABBR_UNIT_BACK(R, X) \
   R(X, hevosvoima_unit) R(X, voltti) R(X, watti) R(X, megawatti) R(X, gigatavu) R(X, megatavu) R(X, teratavu) R(X, kilotavu)     \
   R(X, milliampeeri) R(X, milliampeeritunti) R(X, hehtopascali) R(X, millimooli) R(X, millisekunti) R(X, mooli) \
-  R(X, solmu) R(X, bofori)
+  R(X, solmu) R(X, bofori) R(X, dioptria)
 #define FIN_ABBR_UNIT_FRONT(R, X) R(X, hertsi) R(X, kilohertsi) R(X, megahertsi) R(X, gigahertsi) \
   R(X, newtonmetri) R(X, elohopeamillimetri) R(X, nanometri) R(X, megapikseli)
 // ... whose stem grades before an ending (2 mom. kaksi momenttia, 1
@@ -190,7 +190,9 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Value, digit, "inp.character_type=digit")                              \
   X(Value, letter, "inp.character_type=letter")                            \
   X(Text, blank, "blank")                                                  \
+  X(Text, point_word, "numbers.point_word")                                \
   X(Texts, day_joint, "abbr.day_hyphen abbr.day_dash")                     \
+  X(Text, hyphen, "abbr.day_hyphen")                                       \
   X(Text, clock_short, "abbr.clock_short")                                 \
   X(Ptr, match_left, "dict_match_left")                                    \
   X(Ptr, match_right, "dict_match_right")                                  \
@@ -357,6 +359,23 @@ bool after_lone_one(rvm::Rule& r, const Uses& u, uint32_t at) {
                         (word_at == decimal || r.only_marks_between(word_at, decimal, u.word) ||
                          r.only_marks_between(decimal, word_at, u.word));
   return on_words || only_letters_between(r, u, decimal, at);
+}
+
+// A lens's power is written with its decimals (-2,50 D, +0,75 D): the
+// point's word stands before one of the last two words of the number read
+// before at, whose D a power of none (3D) leaves to the letter.
+bool after_decimals(const rvm::Rule& r, const FinAbbrUses& u, uint32_t at) {
+  namespace nc = lang_common::text::numbers;
+  for (int word = 0; word < 2; ++word) {
+    uint32_t c = 0;
+    while ((c = nc::char_before(r, u.inp, at)) != 0 && r.token_named(c, u.blank)) at = nc::before(c);
+    for (int k = 0; k < lang_common::text::kMaxInputRun; ++k) {
+      if ((c = nc::char_before(r, u.inp, at)) == 0 || r.token_named(c, u.blank)) break;
+      at = nc::before(c);
+    }
+    if (nc::spells_before(r, u.inp, at, u.point_word)) return true;
+  }
+  return false;
 }
 
 // What an entry inserts and how it finishes: the harmony of a measure
@@ -593,6 +612,7 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
 #undef FIN_ABBR_BY_NUMBER_CASE
   // After a number with none after it, op is a course's credits (5 op:
   // viisi opintopistettä), said opus only before a work's number (op. 43).
+  if (action == u.a_dioptria && !after_decimals(r, u, start.get())) return false;
   if (action == u.a_opus && after_number && !number_follows) {
     m.expansion = &u.opintopistetta;
     m.open = false;
@@ -616,6 +636,16 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   // said kuukauttan.
   if ((action == u.a_kuukautta || action == u.a_vuorokautta) && r.token_named(next, u.ending_mark))
     m.expansion = action == u.a_kuukautta ? &u.kuukausi_stem : &u.vuorokausi_stem;
+  // A count of months or days joined by a hyphen to the word after it is
+  // that compound's first part, in the nominative (kk-erä: kuukausi erä,
+  // where kuukautta erä was said).
+  const bool compound_first = (action == u.a_kuukautta || action == u.a_vuorokautta) &&
+                              r.token_named(next, u.hyphen) &&
+                              r.token_is(r.next_token(rvm::tok_right(next), u.inp), u.letter);
+  if (compound_first) {
+    m.expansion = action == u.a_kuukautta ? &u.kuukausi : &u.vuorokausi;
+    m.harmony = 0;
+  }
   // A refused insertion (no valid range) leaves the token as it was and
   // the rule fails, so the token is read in another way.
   if (m.expansion == nullptr || !r.insert(*m.expansion, u.match_left, u.match_right)) return false;

@@ -621,6 +621,9 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // After a lone one the nominative singular (the partitive was said, and
       // the years' vuott without its vowel); a decimal keeps the partitive.
       {"Se kesti 1 kk ja 1 vrk, 1 kpl.", "se kesti yksi kuukausi ja yksi vuorokausi yksi kappale"},
+      // Joined by a hyphen to the word after them, a compound's first part in
+      // the nominative (kuukautta erä was said).
+      {"Laskun kk-erä ja vrk-hinta.", "laskun kuukausi erä ja vuorokausi hinta"},
       {"Hinta 1,5 kk, ikä 1 v.", "hinta yksi pilkku viisi kuukautta ikä yksi vuosi"},
       // The x between two numbers is kertaa (äks was said); elsewhere the letter.
       {"Sarja 3 x 10, muuttuja x ja 5 x.", "sarja kolme kertaa kymmenen muuttuja äks ja viisi äks"},
@@ -628,6 +631,12 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // written short (äks was said, krt spelled).
       {"Ota 3 x päivässä, kastele 2 krt/vko ja 1 krt/kk.",
        "ota kolme kertaa päivässä kastele kaksi kertaa viikossa ja yksi kerta kuukaudessa"},
+      // A shop's pieces by the bag (the slash was named, pss spelled), and an
+      // optician's dioptres after a power's decimals, where D was spelled; a
+      // film's 3D keeps its letter.
+      {"Myydään 5 kpl/pss, linssi +2,50 D ja 0,75 D, 3D-elokuva.",
+       "myydään viisi kappaletta pussissa linssi plus kaksi pilkku viisi kymmentä dioptriaa ja nolla pilkku "
+       "seitsemän kymmentäviisi dioptriaa kolme dee elokuva"},
       // Written against the numbers too, a size (äks was said).
       {"Ovi 90x210 cm, 3X4 m.",
        "ovi yhdeksän kymmentä kertaa kaksi sataakymmenen senttimetriä kolme kertaa neljä metriä"},
