@@ -734,7 +734,10 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* An amount's mill. (a word, and its period cut the sentence) and a line's Mb after a number; */      \
   /* elsewhere the letters. */                                                                          \
   {"Ficha por 80 mill. de euros y 1 mill. m\xe1s; 100 Mb/s y 1 Mb, el Mb.",                                 \
-   "[ficha por ochenta millones de euros y un mill\xf3n m\xe1s][cien megabits por segundo y un megabit el eme be]"}
+   "[ficha por ochenta millones de euros y un mill\xf3n m\xe1s][cien megabits por segundo y un megabit el eme be]"}, \
+  /* A journal's name as a reference writes it and a text's cont. (each period cut the sentence). */    \
+  {"V\xe9" "ase Rev. Esp. Cardiol. 2020; sigue en cont. Luego m\xe1s.",                                    \
+   "[v\xe9" "ase revista espa\xf1ola cardiolog\xed" "a dos mil veinte][sigue en continuaci\xf3n][luego m\xe1s]"}
 
 // A version's v against its number (it was uve dos coma tres, and a
 // version that could be a clock was one: uve las veinte y once); Mexican
