@@ -56,8 +56,12 @@ RVM_USES(ProcessUses, PROCESS_USES);
 uint32_t part_place(rvm::Rule& r, const ProcessUses& u, uint32_t noun_end) {
   const uint32_t period = r.next_token(noun_end, u.inp);
   if (period == 0 || !r.token_is(period, u.period)) return noun_end;
-  const uint32_t gap = r.next_token(rvm::tok_right(period), u.inp);
+  uint32_t gap = r.next_token(rvm::tok_right(period), u.inp);
   if (gap == 0 || !r.token_is(gap, u.blank)) return noun_end;
+  // A lone unit letter's period has more blanks after it (2½ h. en: the
+  // input step takes it for an initial's), and the sentence goes on past
+  // them as past one.
+  for (uint32_t more; (more = r.next_token(rvm::tok_right(gap), u.inp)) != 0 && r.token_is(more, u.blank);) gap = more;
   const uint32_t next = r.next_token(rvm::tok_right(gap), u.inp);
   return next != 0 && r.token_is(next, u.letter) && r.token_is(next, u.lower) ? rvm::tok_right(period) : noun_end;
 }

@@ -181,6 +181,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Lleva 2\xbd kg. en la bolsa y 2\xbe km. a pie. Compr\xe9 1\xbd kg. Luego sal\xed.",
        "[lleva dos kilos y medio en la bolsa y dos kil\xf3metros y tres cuartos a pie][compr\xe9 un kilo y "
        "medio][luego sal\xed]"},
+      // So it does past a lone unit letter's period, with the blanks the
+      // input step puts after it.
+      {"Tard\xf3 2\xbd h. en llegar y 1\xbd g. Luego sal\xed.",
+       "[tard\xf3 dos horas y media en llegar y un gramo y medio][luego sal\xed]"},
       {"Tarda 2\xbe horas, son 3\xbe.", "[tarda dos horas y tres cuartos son tres y tres cuartos]"},
       {"Entre 1/3 y 1/2, a 1/3 b.", "[entre un tercio y un medio a un tercio de be]"},
       {"Mezcla 1/3 de agua.", "[mezcla un tercio de agua]"},
