@@ -139,6 +139,7 @@ using Text = rvm::use::Text;
   X(Set, month_before, "abbr.month_before")                                                                \
   X(Action, a_sup, "abbreviations:sup") X(Text, e_sup, "abbr.sup") X(Set, stars, "abbr.stars")            \
   X(Action, a_don, "abbreviations:don") X(Text, e_don, "abbr.don") X(Set, don_after, "abbr.don_after")      \
+  X(Set, given_names, "abbr.given_names")                                                                  \
   X(Set, in_unit, "abbr.in_unit")                                                                        \
   X(Set, letter_before, "abbr.letter_before")                                                            \
   X(Action, a_times, "abbreviations:times") X(Text, e_times, "abbr.times")                                 \
@@ -441,8 +442,11 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     }
     // sup. after a hotel's stars is its class (3 estrellas sup.: superior).
     // D. after señor is don (Sr. D. Antonio López); elsewhere the initial.
+    // So it is before a man's given name (D. Antonio Ruiz), which no
+    // initial stands before.
     if (action == u.a_don && r.token_named(r.next_token(right.get(), u.inp), u.period) &&
-        ::lang_common::text::word_before_in(r, u, left.get(), u.don_after)) {
+        (::lang_common::text::word_before_in(r, u, left.get(), u.don_after) ||
+         ::lang_common::text::word_after_period_in(r, u, right, u.given_names) != 0)) {
       expansion = &u.e_don;
       ending = Ending::title;
     }

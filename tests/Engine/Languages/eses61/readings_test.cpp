@@ -694,6 +694,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* obituary's D.E.P. */                                                                                 \
   {"El Sr. D. Luis, Dtor. Gral., y J. D. Ruiz. D.E.P.",                                                    \
    "[el se\xf1or don luis director general y jota de ruiz][descanse en paz]"},                              \
+  /* and don before a man's given name (it was de), an initial before a surname. */                      \
+  {"Vino D. Antonio Ruiz y firm\xf3 D. Garc\xed" "a.", "[vino don antonio ruiz y firm\xf3 de garc\xed" "a]"},        \
   /* A prescription's c.b.p. (it was spelled ce punto be punto pe), and */                                 \
   /* a maths exercise's m.c.m. and m.c.d. */                                                               \
   {"Agua c.b.p. 100 ml.", "[agua cuanto baste para cien mililitros]"},                                     \
