@@ -140,6 +140,7 @@ using Text = rvm::use::Text;
   X(Action, a_sup, "abbreviations:sup") X(Text, e_sup, "abbr.sup") X(Set, stars, "abbr.stars")            \
   X(Action, a_don, "abbreviations:don") X(Text, e_don, "abbr.don") X(Set, don_after, "abbr.don_after")      \
   X(Set, given_names, "abbr.given_names")                                                                  \
+  X(Text, e_file, "abbr.file") X(Text, code_slash, "tokens.slash")                                       \
   X(Set, in_unit, "abbr.in_unit")                                                                        \
   X(Set, letter_before, "abbr.letter_before")                                                            \
   X(Action, a_times, "abbreviations:times") X(Text, e_times, "abbr.times")                                 \
@@ -214,6 +215,17 @@ int power_at(rvm::Rule& r, const U& u, uint32_t at) {
     ++k;
   }
   return -1;
+}
+
+// A file's number past the period and its blanks: digits, then the hyphen
+// or the slash of its code (exp. 45-B, exp. 123/2026).
+bool file_number_after(rvm::Rule& r, const SpanAbbrUses& u, const PtrVar& end) {
+  const PtrVar p = r.ptr_local(end.get());
+  if (::lang_common::text::past_period_and_blanks(r, u, p) == 0) return false;
+  uint32_t t = r.next_token(p.get(), u.inp);
+  if (t == 0 || !r.token_is(t, u.digit)) return false;
+  while (t != 0 && r.token_is(t, u.digit)) t = r.next_token(rvm::tok_right(t), u.inp);
+  return t != 0 && (r.token_named(t, u.joining_hyphen) || r.token_named(t, u.code_slash));
 }
 
 // The table's action for the letters after a period and a hyphen against
@@ -450,6 +462,9 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       expansion = &u.e_don;
       ending = Ending::title;
     }
+    // exp. before a file's number with its code is the file (exp. 45-B:
+    // expediente); elsewhere a job's experience (exp. 3 años).
+    if (action == u.a_exp && file_number_after(r, u, right)) expansion = &u.e_file;
     if (action == u.a_sup && ::lang_common::text::word_before_in(r, u, left.get(), u.stars)) {
       expansion = &u.e_sup;
       ending = Ending::plain;

@@ -515,6 +515,10 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
    "[va a trescientos megabits por segundo y mil cuatrocientas revoluciones por minuto con "         \
    "cuatrocientas veinte partes por mill\xf3n]"},                                                    \
   {"Pide exp. de 3 a\xf1os y la ref. 45.", "[pide experiencia de tres a\xf1os y la referencia cuarenta y cinco]"}, \
+  /* Before a file's number with its code, the file (it was experiencia). */                             \
+  {"Ver exp. 45-B y el Exp. 123/2026; exp. 3 a\xf1os.",                                                       \
+   "[ver expediente cuarenta y cinco guion be y el expediente ciento veintitr\xe9s barra dos mil "           \
+   "veintis\xe9is][experiencia tres a\xf1os]"},                                                                                        \
   {"Usa 230 V y 60 W.", "[usa doscientos treinta voltios y sesenta vatios]"},                        \
   /* temp. before m\xe1x. is the temperature, a season elsewhere; m\xe1x. */  \
   /* and m\xedn. agree with a feminine noun or article before them. */       \
