@@ -518,7 +518,7 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   /* Before a file's number with its code, the file (it was experiencia). */                             \
   {"Ver exp. 45-B y el Exp. 123/2026; exp. 3 a\xf1os.",                                                       \
    "[ver expediente cuarenta y cinco guion be y el expediente ciento veintitr\xe9s barra dos mil "           \
-   "veintis\xe9is][experiencia tres a\xf1os]"},                                                                                        \
+   "veintis\xe9is][experiencia tres a\xf1os]"},                                                           \
   {"Usa 230 V y 60 W.", "[usa doscientos treinta voltios y sesenta vatios]"},                        \
   /* temp. before m\xe1x. is the temperature, a season elsewhere; m\xe1x. */  \
   /* and m\xedn. agree with a feminine noun or article before them. */       \
