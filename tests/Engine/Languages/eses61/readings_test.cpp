@@ -52,6 +52,11 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       {"Dijo etc. \x97 \xbfpor qu\xe9? y se fue.", "[dijo etc\xe9tera][por qu\xe9 y se fue]"},
       {"Hace 35 \xb0" "C.", "[hace treinta y cinco grados celsius]"},
       {"Hace 1 \xba" "C.", "[hace un grado celsius]"},
+      // The indicator written for the degree sign after a or hasta (it read
+      // doscent\xe9simo vig\xe9simo); a place keeps its ordinal.
+      {"Hornea a 220\xba, gira hasta 90\xba y pasa a 2\xba; el 150\xba aniversario.",
+       "[hornea a doscientos veinte grados gira hasta noventa grados y pasa a segundo][el cent\xe9simo "
+       "quincuag\xe9simo aniversario]"},
       // The other scale, and the title written with its ordinal indicator
       // (the letters were read: efe, de punto).
       {"Hornea a 350 \xba" "F; la Sra. D.\xaa Ana.",
