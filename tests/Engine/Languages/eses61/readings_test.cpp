@@ -826,12 +826,21 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
   /* The airline's code apart from its number is spelled (it was ib). */                        \
   {"Localizador ABC123 del vuelo IB 3456 de 150 pasajeros.",                                     \
    "[localizador a be ce uno dos tres del vuelo i be tres cuatro cinco seis de ciento cincuenta pasajeros]"}, \
+  /* A letter's name that is a word of the sentence too is the code's before */                   \
+  /* another letter's name (mil uno was said). */                                               \
+  {"El vuelo AF 1001 sale; el vuelo a 1200 metros.",                                             \
+   "[el vuelo a efe uno cero cero uno sale][el vuelo a mil doscientos metros]"},                 \
   /* A study's confidence interval is spelled. */                                               \
   {"El IC 95% es amplio.", "[el i ce noventa y cinco por ciento es amplio]"}
 
-TEST_F(TextRoad, CastilianSaysAnAccountsGroupsDigitByDigit) { expect_sentences({ACCOUNT_READINGS}); }
+// A code's letter whose name is two words (ocho mil doce was said).
+TEST_F(TextRoad, CastilianSaysAnAccountsGroupsDigitByDigit) {
+  expect_sentences({ACCOUNT_READINGS, {"Vuelo VY 8012.", "[vuelo uve i griega ocho cero uno dos]"}});
+}
 
-TEST_F(MexicanRoad, MexicanSaysAnAccountsGroupsDigitByDigit) { expect_sentences({ACCOUNT_READINGS}); }
+TEST_F(MexicanRoad, MexicanSaysAnAccountsGroupsDigitByDigit) {
+  expect_sentences({ACCOUNT_READINGS, {"Vuelo VY 8012.", "[vuelo ve chica ye ocho cero uno dos]"}});
+}
 
 // A form's blanks and a menu's path are pauses (each underscore was named
 // guion bajo, the path's sign mayor que); one or two underscores join a
