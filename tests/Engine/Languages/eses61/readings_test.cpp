@@ -138,9 +138,11 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
   {"Cuesta $US. 1,50.", "[cuesta un d\xf3lar con cincuenta centavos]"},                        \
   {"Cuesta $US50 y USD 5.", "[cuesta cincuenta d\xf3lares y cinco d\xf3lares]"},               \
   {"Cuesta 10 US$ hoy y 1 USD.", "[cuesta diez d\xf3lares hoy y un d\xf3lar]"},                \
-  {"Cuesta 10USD, no 10 US.", "[cuesta diez d\xf3lares no diez us]"},                         \
+  {"Cuesta 10USD, no 10 US.", "[cuesta diez d\xf3lares no diez u ese]"},                      \
   /* The euro's and the peso's codes after the amount (they were read as a decimal before euros). */ \
-  {"Debe -34 EUR y 150 MXN.", "[debe menos treinta y cuatro euros y ciento cincuenta pesos]"}
+  {"Debe -34 EUR y 150 MXN.", "[debe menos treinta y cuatro euros y ciento cincuenta pesos]"}, \
+  /* After a size's word US is its scale, spelled (siete d\xf3lares was said). */                  \
+  {"Talla US 9 y EU 42; cuesta US 50.", "[talla u ese nueve y e u cuarenta y dos][cuesta cincuenta d\xf3lares]"}
 
 TEST_F(TextRoad, CastilianReadsTheDollarsLetterForms) {
   expect_sentences({DOLLAR_CODE_READINGS,
