@@ -522,6 +522,8 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
    "[va a trescientos megabits por segundo y mil cuatrocientas revoluciones por minuto con "         \
    "cuatrocientas veinte partes por mill\xf3n]"},                                                    \
   {"Pide exp. de 3 a\xf1os y la ref. 45.", "[pide experiencia de tres a\xf1os y la referencia cuarenta y cinco]"}, \
+  /* A sound level weighted A (the parenthesis was named). */                                            \
+  {"Mide 44 dB(A) y 1 dB(A).", "[mide cuarenta y cuatro decibelios a y un decibelio a]"},                 \
   /* Before a file's number with its code, the file (it was experiencia). */                             \
   {"Ver exp. 45-B y el Exp. 123/2026; exp. 3 a\xf1os.",                                                       \
    "[ver expediente cuarenta y cinco guion be y el expediente ciento veintitr\xe9s barra dos mil "           \
