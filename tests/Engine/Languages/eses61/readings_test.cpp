@@ -524,6 +524,8 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Pide exp. de 3 a\xf1os y la ref. 45.", "[pide experiencia de tres a\xf1os y la referencia cuarenta y cinco]"}, \
   /* A sound level weighted A (the parenthesis was named). */                                            \
   {"Mide 44 dB(A) y 1 dB(A).", "[mide cuarenta y cuatro decibelios a y un decibelio a]"},                 \
+  /* An energy label's yearly use (barra a was said). */                                                \
+  {"Gasta 100 kWh/a y 1 kWh/a.", "[gasta cien kilovatios hora por a\xf1o y un kilovatio hora por a\xf1o]"},     \
   /* Before a file's number with its code, the file (it was experiencia). */                             \
   {"Ver exp. 45-B y el Exp. 123/2026; exp. 3 a\xf1os.",                                                       \
    "[ver expediente cuarenta y cinco guion be y el expediente ciento veintitr\xe9s barra dos mil "           \
