@@ -90,9 +90,10 @@ bool convert_span_ordinal(rvm::Rule& r, const OrdinalUses& u, PtrVar a, PtrVar b
   if (!r.call(u.end_of_word, end)) return false;
   // Nothing is zeroth.
   if (zero) return false;
-  // The masculine indicator is often written for the degree sign: after a
-  // or hasta a number of two digits or more is an oven's or an angle's
-  // (hornea a 220º, gira hasta 90º), and the sign's reading counts it;
+  // The masculine indicator is often written for the degree sign: after a,
+  // hasta or a heading's rumbo a number of two digits or more is an oven's
+  // or an angle's (hornea a 220º, gira hasta 90º, rumbo 270º), and the
+  // sign's reading counts it;
   // a single digit there is as often a place (pasa a 2º).
   if (digits >= 2 && r.token_named(ind, u.masculine_indicator) && rvm::tok_left(ind) == at &&
       ::lang_common::text::word_before_in(r, u, a.get(), u.degree_before)) {

@@ -54,9 +54,14 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       {"Hace 1 \xba" "C.", "[hace un grado celsius]"},
       // The indicator written for the degree sign after a or hasta (it read
       // doscent\xe9simo vig\xe9simo); a place keeps its ordinal.
-      {"Hornea a 220\xba, gira hasta 90\xba y pasa a 2\xba; el 150\xba aniversario.",
+      {"Hornea a 220\xba, gira hasta 90\xba y pasa a 2\xba; el 150\xba aniversario, rumbo 270\xba.",
        "[hornea a doscientos veinte grados gira hasta noventa grados y pasa a segundo][el cent\xe9simo "
-       "quincuag\xe9simo aniversario]"},
+       "quincuag\xe9simo aniversario rumbo doscientos setenta grados]"},
+      // A forecast's gust and a route's gradient are feminine (m\xe1ximo was said), and an optician's
+      // sphere is read (its period cut the sentence).
+      {"Racha m\xe1x. 65 km/h, pendiente m\xe1x. 12 %; OD -2,25 esf. -0,50 cil.",
+       "[racha m\xe1xima sesenta y cinco kil\xf3metros por hora pendiente m\xe1xima doce por ciento][od menos dos "
+       "coma veinticinco esfera menos cero coma cincuenta cilindros]"},
       // The other scale, and the title written with its ordinal indicator
       // (the letters were read: efe, de punto).
       {"Hornea a 350 \xba" "F; la Sra. D.\xaa Ana.",
