@@ -57,6 +57,10 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       {"Hornea a 220\xba, gira hasta 90\xba y pasa a 2\xba; el 150\xba aniversario, rumbo 270\xba.",
        "[hornea a doscientos veinte grados gira hasta noventa grados y pasa a segundo][el cent\xe9simo "
        "quincuag\xe9simo aniversario rumbo doscientos setenta grados]"},
+      // The points between the compass's (their letters were spelled), and a
+      // church before its saint (its period cut the sentence).
+      {"Viento NNE 12 km/h, rachas del OSO; boda en la Igl. de San Juan.",
+       "[viento nornoreste doce kil\xf3metros por hora rachas del oestesuroeste][boda en la iglesia de san juan]"},
       // A forecast's gust and a route's gradient are feminine (m\xe1ximo was said), and an optician's
       // sphere is read (its period cut the sentence).
       {"Racha m\xe1x. 65 km/h, pendiente m\xe1x. 12 %; OD -2,25 esf. -0,50 cil.",
