@@ -141,7 +141,7 @@ using Text = rvm::use::Text;
   X(Action, a_sup, "abbreviations:sup") X(Text, e_sup, "abbr.sup") X(Set, stars, "abbr.stars")            \
   X(Action, a_don, "abbreviations:don") X(Text, e_don, "abbr.don") X(Set, don_after, "abbr.don_after")      \
   X(Set, given_names, "abbr.given_names")                                                                  \
-  X(Text, e_file, "abbr.file") X(Text, code_slash, "tokens.slash")                                       \
+  X(Text, e_file, "abbr.file") X(Text, code_slash, "tokens.slash") X(Text, e_copy, "abbr.copy")           \
   X(Set, in_unit, "abbr.in_unit")                                                                        \
   X(Set, letter_before, "abbr.letter_before")                                                            \
   X(Action, a_times, "abbreviations:times") X(Text, e_times, "abbr.times")                                 \
@@ -466,6 +466,12 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // exp. before a file's number with its code is the file (exp. 45-B:
     // expediente); elsewhere a job's experience (exp. 3 años).
     if (action == u.a_exp && file_number_after(r, u, right)) expansion = &u.e_file;
+    // ej. after a number counts a print run's copies (tirada de 10.000 ej.:
+    // ejemplares); elsewhere it is an example (p. ej., ej. 3).
+    if (action == u.a_ej && after_number) {
+      expansion = &u.e_copy;
+      ending = Ending::plural;
+    }
     if (action == u.a_sup && ::lang_common::text::word_before_in(r, u, left.get(), u.stars)) {
       expansion = &u.e_sup;
       ending = Ending::plain;

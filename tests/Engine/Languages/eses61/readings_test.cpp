@@ -61,6 +61,9 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       // church before its saint (its period cut the sentence).
       {"Viento NNE 12 km/h, rachas del OSO; boda en la Igl. de San Juan.",
        "[viento nornoreste doce kil\xf3metros por hora rachas del oestesuroeste][boda en la iglesia de san juan]"},
+      // A print run's copies after a number (ejemplo was said); an example elsewhere.
+      {"Tirada 10.000 ej. y 1 ej. suelto; ver ej. 3.",
+       "[tirada diez mil ejemplares y un ejemplar suelto][ver ejemplo tres]"},
       // A forecast's gust and a route's gradient are feminine (m\xe1ximo was said), and an optician's
       // sphere is read (its period cut the sentence).
       {"Racha m\xe1x. 65 km/h, pendiente m\xe1x. 12 %; OD -2,25 esf. -0,50 cil.",
