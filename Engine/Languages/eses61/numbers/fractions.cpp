@@ -60,7 +60,7 @@ uint32_t part_place(rvm::Rule& r, const ProcessUses& u, uint32_t noun_end) {
   if (period == 0 || !r.token_is(period, u.period)) return noun_end;
   uint32_t gap = r.next_token(rvm::tok_right(period), u.inp);
   if (gap == 0 || !r.token_is(gap, u.blank)) return noun_end;
-  // A lone unit letter's period has more blanks after it (2½ h. en: the
+  // A lone unit letter's period has more blanks after it (2Â½ h. en: the
   // input step takes it for an initial's), and the sentence goes on past
   // them as past one.
   for (uint32_t more; (more = r.next_token(rvm::tok_right(gap), u.inp)) != 0 && r.token_is(more, u.blank);) gap = more;
@@ -77,7 +77,7 @@ bool whole_one_before(rvm::Rule& r, const ProcessUses& u, uint32_t at) {
 }
 
 // One and a part count one of the noun, whatever number the text wrote it
-// in (1½ cuerpos: un cuerpo y medio, 1½ veces: una vez y media). Only the
+// in (1Â½ cuerpos: un cuerpo y medio, 1Â½ veces: una vez y media). Only the
 // plural endings whose singular is plain are taken off; a noun with
 // another (meses, clases) is left as written.
 void noun_to_singular(rvm::Rule& r, const ProcessUses& u, const PtrVar& ws, const PtrVar& we) {

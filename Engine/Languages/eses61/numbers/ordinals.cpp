@@ -92,9 +92,9 @@ bool convert_span_ordinal(rvm::Rule& r, const OrdinalUses& u, PtrVar a, PtrVar b
   if (zero) return false;
   // The masculine indicator is often written for the degree sign: after a,
   // hasta or a heading's rumbo a number of two digits or more is an oven's
-  // or an angle's (hornea a 220บ, gira hasta 90บ, rumbo 270บ), and the
+  // or an angle's (hornea a 220ยบ, gira hasta 90ยบ, rumbo 270ยบ), and the
   // sign's reading counts it;
-  // a single digit there is as often a place (pasa a 2บ).
+  // a single digit there is as often a place (pasa a 2ยบ).
   if (digits >= 2 && r.token_named(ind, u.masculine_indicator) && rvm::tok_left(ind) == at &&
       ::lang_common::text::word_before_in(r, u, a.get(), u.degree_before)) {
     r.insert(u.degree_sign, r.ptr_local(rvm::tok_left(ind)), end);

@@ -464,7 +464,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       ending = Ending::title;
     }
     // exp. before a file's number with its code is the file (exp. 45-B:
-    // expediente); elsewhere a job's experience (exp. 3 años).
+    // expediente); elsewhere a job's experience (exp. 3 aÃ±os).
     if (action == u.a_exp && file_number_after(r, u, right)) expansion = &u.e_file;
     // ej. after a number counts a print run's copies (tirada de 10.000 ej.:
     // ejemplares); elsewhere it is an example (p. ej., ej. 3).
