@@ -680,6 +680,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"Gan\xf3 500 mdp y debe 1 MDD.", "[gan\xf3 quinientos millones de pesos y debe un mill\xf3n de d\xf3lares]"}, \
   {"Sube 25 p.b. en el C.P. 06600.",                                                                      \
    "[sube veinticinco puntos b\xe1sicos en el c\xf3" "digo postal cero seis seis cero cero]"},          \
+  /* A spread's percentage points, one after one (pe punto pe was said). */                              \
+  {"Sube 2 p.p. y 1 p.p. m\xe1s.", "[sube dos puntos porcentuales y un punto porcentual m\xe1s]"},          \
   /* The compass points in capitals after del or al; NO is the word */                                    \
   /* elsewhere, and S. before a Roman numeral the century. */                                              \
   {"Viento del NO y del N, al SE y del S; NO del S. XX.",                                                  \
