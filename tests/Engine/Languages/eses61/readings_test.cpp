@@ -61,6 +61,8 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       // church before its saint (its period cut the sentence).
       {"Viento NNE 12 km/h, rachas del OSO; boda en la Igl. de San Juan.",
        "[viento nornoreste doce kil\xf3metros por hora rachas del oestesuroeste][boda en la iglesia de san juan]"},
+      // A log's knots after a number (ka ene was spelled).
+      {"Navega a 12 kn, luego a 1 kn.", "[navega a doce nudos luego a un nudo]"},
       // A print run's copies after a number (ejemplo was said); an example elsewhere.
       {"Tirada 10.000 ej. y 1 ej. suelto; ver ej. 3.",
        "[tirada diez mil ejemplares y un ejemplar suelto][ver ejemplo tres]"},
