@@ -164,6 +164,18 @@ bool after_comma(rvm::Rule& r, const U& u, uint32_t at) {
   return t != 0 && r.token_named(t, u.comma);
 }
 
+// Moves p past an abbreviation's period and the blanks after it: the
+// position after the period, else 0 (no period, or no blank after it).
+template <class U>
+uint32_t past_period_and_blanks(rvm::Rule& r, const U& u, const rvm::PtrVar& p) {
+  if (!r.consume(u.period, p)) return 0;
+  const uint32_t period_end = p.get();
+  if (!r.consume(u.blank, p)) return 0;
+  for (int n = 0; n < kMaxInputRun && r.consume(u.blank, p); ++n) {
+  }
+  return period_end;
+}
+
 // One of the forms, as a word of its own, past an abbreviation's period
 // and the blanks after it (p. ex., c. de chá): the position after the
 // period, else 0. The view names the input stream inp, the period (Text
@@ -171,11 +183,8 @@ bool after_comma(rvm::Rule& r, const U& u, uint32_t at) {
 template <class U>
 uint32_t word_after_period(rvm::Rule& r, const U& u, const rvm::PtrVar& end, const rvm::use::Texts& forms) {
   const rvm::PtrVar p = r.ptr_local(end.get());
-  if (!r.consume(u.period, p)) return 0;
-  const uint32_t period_end = p.get();
-  if (!r.consume(u.blank, p)) return 0;
-  for (int n = 0; n < kMaxInputRun && r.consume(u.blank, p); ++n) {
-  }
+  const uint32_t period_end = past_period_and_blanks(r, u, p);
+  if (period_end == 0) return 0;
   const rvm::PtrVar q = r.ptr_local();
   for (const rvm::use::Text& form : forms.member) {
     q.set(r, p.get());
@@ -184,6 +193,20 @@ uint32_t word_after_period(rvm::Rule& r, const U& u, const rvm::PtrVar& end, con
     if (next == 0 || !r.token_is(next, u.letter)) return period_end;
   }
   return 0;
+}
+
+// The word past an abbreviation's period and the blanks after it is of the
+// set, as written (D. Antonio: a given name): the position after the
+// period, else 0. The view is word_after_period's.
+template <class U>
+uint32_t word_after_period_in(rvm::Rule& r, const U& u, const rvm::PtrVar& end, const rvm::use::Set& set) {
+  const rvm::PtrVar p = r.ptr_local(end.get());
+  const uint32_t period_end = past_period_and_blanks(r, u, p);
+  if (period_end == 0) return 0;
+  uint32_t at = p.get();
+  for (uint32_t t; (t = r.next_token(at, u.inp)) != 0 && r.token_is(t, u.letter);) at = rvm::tok_right(t);
+  if (at == p.get()) return 0;
+  return r.in_set(set, u.inp, p, r.ptr_local(at)) ? period_end : 0;
 }
 
 // The mark follows the span's end and a digit follows the mark (c/8 h,

@@ -204,6 +204,8 @@ bool tracking_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
                                                                            kTrackingWordReach);
 }
 
+bool letter_name_before(const rvm::Rule& r, const DigitTokenUses& u, uint32_t pos, uint32_t* start = nullptr);
+
 // A flight's number or a booking's reference of three or four digits
 // after its word, past the airline's or its letters (vuelo IB3456: i be
 // tres cuatro cinco seis; localizador ABC123), where it was read as
@@ -228,8 +230,8 @@ bool flight_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
   for (int k = 0; k < 64 && lead != 0 && r.token_named(lead, u.blank); ++k)
     lead = r.next_token(rvm::tok_right(lead), u.inp);
   const bool glued = lead != 0 && lead != r.next_token(at, u.inp);
-  bool past_word = false;
-  const PtrVar p = r.ptr_local();
+  bool past_word = false, nearer_named = false;
+  uint32_t name_start = 0;
   return ::lang_common::text::word_earlier_where(r, u, at, kFlightWordReach, [&](const PtrVar& ws, const PtrVar& we) {
     if (past_word) return false;
     if (r.in_set(u.flight_words, u.inp, ws, we)) return true;
@@ -243,14 +245,17 @@ bool flight_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
       else ++letters;
     }
     if (!spelled && (head == 0 || !r.token_is(head, u.upper))) letters = kCodeLetters + 1;
-    // A letter's name of its own (X1234: equis; IB 3456: i be); one that is
-    // a word of the sentence too (de, a, o) is the sentence's.
-    bool named = false;
-    if (!r.in_set(u.sentence_letter_names, u.inp, ws, we))
-      for (const rvm::use::Text& name : u.letter_names) {
-        p.set(r, ws.get());
-        named = named || (r.consume(name, p) && r.same(p, we));
-      }
+    // A letter's name of its own (X1234: equis; IB 3456: i be), or the last
+    // word of a name of two (VY 8012: uve i griega); one that is a word of
+    // the sentence too (de, a, o) is the sentence's, but before another
+    // letter's name it is the code's (AF 1001: a efe).
+    // The first word of a name of two was named with its last (ve chica).
+    const bool in_name = name_start != 0 && !r.token_between(name_start, ws.get(), u.inp);
+    const bool named =
+        in_name || ((!r.in_set(u.sentence_letter_names, u.inp, ws, we) || nearer_named) &&
+                    letter_name_before(r, u, we.get(), &name_start));
+    if (in_name) name_start = 0;
+    nearer_named = named;
     past_word = !glued && !spelled && !named && letters > kCodeLetters;
     return false;
   }) != 0;
@@ -289,12 +294,15 @@ bool standard_and_year(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& star
 // spelled one by one, or a number; then its decimals or a fraction after
 // it.
 // A letter's name ends at pos, a word of its own (e, be, uve doble).
-bool letter_name_before(const rvm::Rule& r, const DigitTokenUses& u, uint32_t pos) {
+// Where it begins goes to start when asked.
+bool letter_name_before(const rvm::Rule& r, const DigitTokenUses& u, uint32_t pos, uint32_t* start) {
   for (const rvm::use::Text& name : u.letter_names) {
     uint32_t from = 0;
     if (!lang_common::text::numbers::spells_before(r, u.inp, pos, name, &from)) continue;
     const uint32_t c = r.token_before(from, u.inp);
-    if (c == 0 || !r.token_is(c, u.letter)) return true;
+    if (c != 0 && r.token_is(c, u.letter)) continue;
+    if (start != nullptr) *start = from;
+    return true;
   }
   return false;
 }

@@ -37,6 +37,8 @@ using lang_common::text::numbers::in_set_any_case;
   X(Text, masculine, "fractions.masculine")              \
   X(Text, feminine, "fractions.feminine")                \
   X(Text, one_short, "numbers.one_short")                \
+  X(Texts, plural_ends, "fractions.plural_as fractions.plural_os fractions.plural_ces") \
+  X(Texts, single_ends, "fractions.single_a fractions.single_o fractions.single_z")    \
   X(Short, fem, "gn_fem")                                \
   X(Rule, space, "insert_space")                         \
   X(Rule, end_of_word, "end_of_word")                    \
@@ -56,10 +58,35 @@ RVM_USES(ProcessUses, PROCESS_USES);
 uint32_t part_place(rvm::Rule& r, const ProcessUses& u, uint32_t noun_end) {
   const uint32_t period = r.next_token(noun_end, u.inp);
   if (period == 0 || !r.token_is(period, u.period)) return noun_end;
-  const uint32_t gap = r.next_token(rvm::tok_right(period), u.inp);
+  uint32_t gap = r.next_token(rvm::tok_right(period), u.inp);
   if (gap == 0 || !r.token_is(gap, u.blank)) return noun_end;
+  // A lone unit letter's period has more blanks after it (2½ h. en: the
+  // input step takes it for an initial's), and the sentence goes on past
+  // them as past one.
+  for (uint32_t more; (more = r.next_token(rvm::tok_right(gap), u.inp)) != 0 && r.token_is(more, u.blank);) gap = more;
   const uint32_t next = r.next_token(rvm::tok_right(gap), u.inp);
   return next != 0 && r.token_is(next, u.letter) && r.token_is(next, u.lower) ? rvm::tok_right(period) : noun_end;
+}
+
+// The whole number before the mark at is one on its own (un, not the un
+// of veintiun).
+bool whole_one_before(rvm::Rule& r, const ProcessUses& u, uint32_t at) {
+  const uint32_t one = ends_with(r, u.inp, 0, at, u.one_short);
+  const uint32_t ahead = one == 0 ? 0 : r.token_before(one, u.inp);
+  return one != 0 && (ahead == 0 || !r.token_is(ahead, u.letter));
+}
+
+// One and a part count one of the noun, whatever number the text wrote it
+// in (1½ cuerpos: un cuerpo y medio, 1½ veces: una vez y media). Only the
+// plural endings whose singular is plain are taken off; a noun with
+// another (meses, clases) is left as written.
+void noun_to_singular(rvm::Rule& r, const ProcessUses& u, const PtrVar& ws, const PtrVar& we) {
+  for (std::size_t k = 0; k < u.plural_ends.member.size(); ++k) {
+    const uint32_t from = ends_with(r, u.inp, ws.get(), we.get(), u.plural_ends.member[k]);
+    if (from == 0 || from == ws.get() || r.only_marks_between(ws.get(), from, u.inp)) continue;
+    r.insert(u.single_ends.member[k], r.ptr_local(from), we);
+    return;
+  }
 }
 
 bool process_span_fraction(rvm::Rule& r, const ProcessUses& u, PtrVar a, PtrVar b) {
@@ -106,9 +133,7 @@ bool process_span_fraction(rvm::Rule& r, const ProcessUses& u, PtrVar a, PtrVar 
       // conjunction: dos y medio, tres y tres cuartos, the whole number's
       // un said in full (uno y medio), where the part's words ran into it
       // (unun medio, tres tres cuartos).
-      const uint32_t one = ends_with(r, u.inp, 0, a.get(), u.one_short);
-      const uint32_t ahead = one == 0 ? 0 : r.token_before(one, u.inp);
-      if (one != 0 && (ahead == 0 || !r.token_is(ahead, u.letter))) r.insert_before(u.masculine, a);
+      if (whole_one_before(r, u, a.get())) r.insert_before(u.masculine, a);
       if (half) {
         r.insert(u.and_word, f, e);
         r.insert_before(u.separator, e);
@@ -143,6 +168,7 @@ bool process_span_fraction(rvm::Rule& r, const ProcessUses& u, PtrVar a, PtrVar 
     // take the fraction's end, where the text goes on, out of the stream,
     // and the sentence would be lost. A half after its noun is y media, y
     // medio, with no numerator (dos horas y media).
+    if (whole_one_before(r, u, a.get())) noun_to_singular(r, u, ws, we);
     r.call(u.gender, ws, we);
     const PtrVar copy = r.ptr_local(), place = r.ptr_local(part_place(r, u, we.get()));
     r.call(u.copy, f, e, copy, place);

@@ -541,6 +541,8 @@ bool convert_monetary_exp(rvm::Rule& r, const ConvertHookUses& u, PtrVar start, 
   X(Text, prefix_right, "money.prefix_right")    \
   X(Text, prefix_more, "money.prefix_more")      \
   X(Text, filler, "money.filler")                \
+  X(Stream, word, "word")                        \
+  X(Set, size_words, "money.size_words")         \
   X(Rule, reader, "convert_span_monetary_exp")
 RVM_USES(LetterFormUses, LETTER_FORM_USES);
 
@@ -563,7 +565,10 @@ bool span_monetary_exp(rvm::Rule& r, const LetterFormUses& u, PtrVar a, PtrVar b
       starts.push_back(last);
     }
   }
-  if (const uint32_t c = past_text(r, u.inp, a.get(), u.prefix_right); c != 0) {
+  // US alone after a size's word is the size's scale (talla US 7,5), no
+  // dollar.
+  if (const uint32_t c = past_text(r, u.inp, a.get(), u.prefix_right);
+      c != 0 && !::lang_common::text::word_before_in(r, u, a.get(), u.size_words)) {
     uint32_t at = c;
     if (const uint32_t more = past_text(r, u.inp, at, u.prefix_more); more != 0) at = more;
     starts.push_back(at);

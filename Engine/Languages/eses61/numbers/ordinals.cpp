@@ -3,6 +3,7 @@
 // indicator's gender (primera).
 #include "Engine/Languages/eses61/numbers/ordinals.h"
 
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
 
 namespace eses61::numbers {
@@ -33,6 +34,9 @@ using Text = rvm::use::Text;
   X(Text, masculine_final, "ordinals.masculine_final")         \
   X(Text, feminine_final, "ordinals.feminine_final")           \
   X(Rule, end_of_word, "end_of_word")                          \
+  X(Stream, word, "word")                                      \
+  X(Set, degree_before, "ordinals.degree_before")              \
+  X(Text, degree_sign, "ordinals.degree_sign")                 \
   X(Rule, digits_reader, "convert_digits")
 RVM_USES(OrdinalUses, ORDINAL_USES);
 
@@ -86,6 +90,16 @@ bool convert_span_ordinal(rvm::Rule& r, const OrdinalUses& u, PtrVar a, PtrVar b
   if (!r.call(u.end_of_word, end)) return false;
   // Nothing is zeroth.
   if (zero) return false;
+  // The masculine indicator is often written for the degree sign: after a,
+  // hasta or a heading's rumbo a number of two digits or more is an oven's
+  // or an angle's (hornea a 220º, gira hasta 90º, rumbo 270º), and the
+  // sign's reading counts it;
+  // a single digit there is as often a place (pasa a 2º).
+  if (digits >= 2 && r.token_named(ind, u.masculine_indicator) && rvm::tok_left(ind) == at &&
+      ::lang_common::text::word_before_in(r, u, a.get(), u.degree_before)) {
+    r.insert(u.degree_sign, r.ptr_local(rvm::tok_left(ind)), end);
+    return false;
+  }
   u.token_end.set(r, end.get());
   u.num_type.set(r, kOrdinal);
   u.num_gender.set(r, fem ? u.fem.get(r) : u.masc.get(r));
@@ -124,6 +138,6 @@ bool convert_span_ordinal(rvm::Rule& r, const OrdinalUses& u, PtrVar a, PtrVar b
 
 }  // namespace
 
-RVM_SHARED_LOCALS(convert_span_ordinal, 4);
+RVM_SHARED_LOCALS(convert_span_ordinal, 8);
 
 }  // namespace eses61::numbers

@@ -32,7 +32,8 @@ using Text = rvm::use::Text;
   R(X, cia) R(X, art) R(X, vol) R(X, ltda) R(X, apdo) R(X, hnos) R(X, cfr) R(X, num) R(X, fig) R(X, tab) R(X, atte)  \
   R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed) R(X, cda) R(X, cdas)    \
   R(X, cdta) R(X, cdtas) R(X, temp) R(X, mbps) R(X, rpm) R(X, ppm) R(X, lpm) R(X, exp) R(X, ref) R(X, pts)        \
-  R(X, ctrl) R(X, xq) R(X, tb) R(X, q) R(X, eds) R(X, cit) R(X, alc) R(X, cad) R(X, univ) R(X, ibid)
+  R(X, ctrl) R(X, xq) R(X, tb) R(X, q) R(X, eds) R(X, cit) R(X, alc) R(X, cad) R(X, univ) R(X, ibid) R(X, cont) \
+  R(X, esf) R(X, cardiol)
 // An abbreviation that is also a word (No, the negation): expanded only
 // with its period and a number after it (No. 5).
 #define ABBR_BEFORE_NUMBER(R, X) R(X, no_number) R(X, page) R(X, opus) R(X, alt)
@@ -41,7 +42,7 @@ using Text = rvm::use::Text;
   R(X, avda) R(X, ee) R(X, vs) R(X, sres) R(X, sras) R(X, dres) R(X, excmo) R(X, excma) R(X, ilmo) R(X, ilma)   \
   R(X, gral) R(X, pdte) R(X, mtro) R(X, mtra) R(X, arq) R(X, profa) R(X, ldo) R(X, lda) R(X, pza) R(X, calz)     \
   R(X, ntra) R(X, ntro) R(X, cnel) R(X, tte) R(X, sgto) R(X, mons) R(X, incl) R(X, excl) R(X, trad) R(X, coord)  \
-  R(X, fdo) R(X, pto_port) R(X, dtor) R(X, dtora)
+  R(X, fdo) R(X, pto_port) R(X, dtor) R(X, dtora) R(X, rev) R(X, esp) R(X, igl)
 // Titles that are words too (la col): expanded only with their period.
 #define ABBR_DOTTED_TITLE(R, X) R(X, col)
 #define ABBR_PLURAL(R, X) \
@@ -52,11 +53,11 @@ using Text = rvm::use::Text;
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare) R(X, tonne) \
   R(X, volt) R(X, watt) R(X, megawatt) R(X, rec) R(X, pto) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)        \
   R(X, terabyte) R(X, cv) R(X, millisecond) R(X, cylinder) R(X, horsepower) R(X, frames_per_second) \
-  R(X, amp_hour) R(X, megapixel)
+  R(X, amp_hour) R(X, megapixel) R(X, knot)
 // The compass points in capitals, read so only after del or al (viento del
 // NO); S is the second's and the century's entry, and takes its point there.
 #define ABBR_COMPASS(R, X) R(X, north) R(X, east) R(X, west) R(X, northwest) R(X, northeast) R(X, southeast) \
-  R(X, southwest)
+  R(X, southwest) R(X, nne) R(X, ene_point) R(X, ese_point) R(X, sse) R(X, sso) R(X, oso) R(X, ono) R(X, nno)
 // Currency codes after an amount the money reader left (0,500 USD): the
 // unit's word.
 #define ABBR_CURRENCY_CODE(R, X) R(X, usd) R(X, eur) R(X, mxn)
@@ -139,6 +140,8 @@ using Text = rvm::use::Text;
   X(Set, month_before, "abbr.month_before")                                                                \
   X(Action, a_sup, "abbreviations:sup") X(Text, e_sup, "abbr.sup") X(Set, stars, "abbr.stars")            \
   X(Action, a_don, "abbreviations:don") X(Text, e_don, "abbr.don") X(Set, don_after, "abbr.don_after")      \
+  X(Set, given_names, "abbr.given_names")                                                                  \
+  X(Text, e_file, "abbr.file") X(Text, code_slash, "tokens.slash") X(Text, e_copy, "abbr.copy")           \
   X(Set, in_unit, "abbr.in_unit")                                                                        \
   X(Set, letter_before, "abbr.letter_before")                                                            \
   X(Action, a_times, "abbreviations:times") X(Text, e_times, "abbr.times")                                 \
@@ -213,6 +216,17 @@ int power_at(rvm::Rule& r, const U& u, uint32_t at) {
     ++k;
   }
   return -1;
+}
+
+// A file's number past the period and its blanks: digits, then the hyphen
+// or the slash of its code (exp. 45-B, exp. 123/2026).
+bool file_number_after(rvm::Rule& r, const SpanAbbrUses& u, const PtrVar& end) {
+  const PtrVar p = r.ptr_local(end.get());
+  if (::lang_common::text::past_period_and_blanks(r, u, p) == 0) return false;
+  uint32_t t = r.next_token(p.get(), u.inp);
+  if (t == 0 || !r.token_is(t, u.digit)) return false;
+  while (t != 0 && r.token_is(t, u.digit)) t = r.next_token(rvm::tok_right(t), u.inp);
+  return t != 0 && (r.token_named(t, u.joining_hyphen) || r.token_named(t, u.code_slash));
 }
 
 // The table's action for the letters after a period and a hyphen against
@@ -441,10 +455,22 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     }
     // sup. after a hotel's stars is its class (3 estrellas sup.: superior).
     // D. after señor is don (Sr. D. Antonio López); elsewhere the initial.
+    // So it is before a man's given name (D. Antonio Ruiz), which no
+    // initial stands before.
     if (action == u.a_don && r.token_named(r.next_token(right.get(), u.inp), u.period) &&
-        ::lang_common::text::word_before_in(r, u, left.get(), u.don_after)) {
+        (::lang_common::text::word_before_in(r, u, left.get(), u.don_after) ||
+         ::lang_common::text::word_after_period_in(r, u, right, u.given_names) != 0)) {
       expansion = &u.e_don;
       ending = Ending::title;
+    }
+    // exp. before a file's number with its code is the file (exp. 45-B:
+    // expediente); elsewhere a job's experience (exp. 3 aÃ±os).
+    if (action == u.a_exp && file_number_after(r, u, right)) expansion = &u.e_file;
+    // ej. after a number counts a print run's copies (tirada de 10.000 ej.:
+    // ejemplares); elsewhere it is an example (p. ej., ej. 3).
+    if (action == u.a_ej && after_number) {
+      expansion = &u.e_copy;
+      ending = Ending::plural;
     }
     if (action == u.a_sup && ::lang_common::text::word_before_in(r, u, left.get(), u.stars)) {
       expansion = &u.e_sup;

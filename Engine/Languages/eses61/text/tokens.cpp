@@ -29,7 +29,7 @@ using rvm::PtrVar;
       R(X, lunes_a_sabado) R(X, lunes_a_domingo) \
       R(X, dia_mes_ano) R(X, volt_alternating) R(X, descanse_en_paz) R(X, denominacion_de_origen) \
       R(X, minimo_comun_multiplo) R(X, maximo_comun_divisor) R(X, temperatura) R(X, sobre_el_nivel_del_mar) \
-      R(X, metros_sobre_el_nivel_del_mar) R(X, dona_title) \
+      R(X, metros_sobre_el_nivel_del_mar) R(X, dona_title) R(X, db_a) R(X, kwh_year) \
       R(X, que_en_paz_descanse)
 // Readings that stand for a word before a name: only before a blank.
 #define TOKEN_BEFORE_BLANK(R, X) R(X, calle) R(X, cuenta)
@@ -48,14 +48,16 @@ using rvm::PtrVar;
 #define LEADING_ROW(X, letter, n) X(Text, rest_##n, "tokens." #n "_rest") X(Text, t_##n, "tokens." #n "_letter")
 // Readings counted by the number before them, singular after one: the
 // millions of a currency as the economic pages write them after an
-// amount (10 M€, 500 mdp, 105 mil MDD, 1 M€), and the units written
+// amount (10 M€, 500 mdp, 105 mil MDD, 1 M€), a spread's percentage
+// points (0,75 p.p., 1 p.p.: un punto porcentual), and the units written
 // with the micro sign, which is no letter (5 µg: microgramos; the g
 // alone was read, the sign unsaid).
 #define TOKEN_COUNTED(R, X) \
   R(X, millones_de_euros, millon_de_euros) R(X, millones_de_pesos, millon_de_pesos) \
   R(X, millones_de_dolares, millon_de_dolares) R(X, microgramos, microgramo) R(X, microlitros, microlitro) \
   R(X, micrometros, micrometro) R(X, microsegundos, microsegundo) R(X, microfaradios, microfaradio) \
-  R(X, microamperios, microamperio) R(X, centimetros_cubicos, centimetro_cubico) R(X, microvoltios, microvoltio)
+  R(X, microamperios, microamperio) R(X, centimetros_cubicos, centimetro_cubico) R(X, microvoltios, microvoltio) \
+  R(X, puntos_porcentuales, punto_porcentual)
 #define COUNTED_ROW(X, n, one) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n) \
   X(Text, t_##one, "tokens." #one)
 
@@ -101,19 +103,12 @@ using rvm::PtrVar;
   TOKEN_COUNTED(COUNTED_ROW, X)
 RVM_USES(SpanTokDictUses, SPAN_TOK_DICT_USES);
 
-// More blanks than stand between a letter's period and the rest of its
-// abbreviation.
-constexpr int kMaxBlanks = 64;
-
 // Moves at past the letter's period and the blanks after it; false when
 // either is missing. The input step writes the blank after a lone letter's
 // period twice ("p.  ej."): looked for as one blank, the rest was never
 // found and the letter was read by its name ("pe ejemplo").
 bool past_period_and_blanks(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& at) {
-  if (!r.consume(u.period, at) || !r.consume(u.blank, at)) return false;
-  for (int k = 0; k < kMaxBlanks && r.consume(u.blank, at); ++k) {
-  }
-  return true;
+  return ::lang_common::text::past_period_and_blanks(r, u, at) != 0;
 }
 
 // A match's minute (gol en el 90'), read by the body the Portuguese

@@ -52,6 +52,25 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       {"Dijo etc. \x97 \xbfpor qu\xe9? y se fue.", "[dijo etc\xe9tera][por qu\xe9 y se fue]"},
       {"Hace 35 \xb0" "C.", "[hace treinta y cinco grados celsius]"},
       {"Hace 1 \xba" "C.", "[hace un grado celsius]"},
+      // The indicator written for the degree sign after a or hasta (it read
+      // doscent\xe9simo vig\xe9simo); a place keeps its ordinal.
+      {"Hornea a 220\xba, gira hasta 90\xba y pasa a 2\xba; el 150\xba aniversario, rumbo 270\xba.",
+       "[hornea a doscientos veinte grados gira hasta noventa grados y pasa a segundo][el cent\xe9simo "
+       "quincuag\xe9simo aniversario rumbo doscientos setenta grados]"},
+      // The points between the compass's (their letters were spelled), and a
+      // church before its saint (its period cut the sentence).
+      {"Viento NNE 12 km/h, rachas del OSO; boda en la Igl. de San Juan.",
+       "[viento nornoreste doce kil\xf3metros por hora rachas del oestesuroeste][boda en la iglesia de san juan]"},
+      // A log's knots after a number (ka ene was spelled).
+      {"Navega a 12 kn, luego a 1 kn.", "[navega a doce nudos luego a un nudo]"},
+      // A print run's copies after a number (ejemplo was said); an example elsewhere.
+      {"Tirada 10.000 ej. y 1 ej. suelto; ver ej. 3.",
+       "[tirada diez mil ejemplares y un ejemplar suelto][ver ejemplo tres]"},
+      // A forecast's gust and a route's gradient are feminine (m\xe1ximo was said), and an optician's
+      // sphere is read (its period cut the sentence).
+      {"Racha m\xe1x. 65 km/h, pendiente m\xe1x. 12 %; OD -2,25 esf. -0,50 cil.",
+       "[racha m\xe1xima sesenta y cinco kil\xf3metros por hora pendiente m\xe1xima doce por ciento][od menos dos "
+       "coma veinticinco esfera menos cero coma cincuenta cilindros]"},
       // The other scale, and the title written with its ordinal indicator
       // (the letters were read: efe, de punto).
       {"Hornea a 350 \xba" "F; la Sra. D.\xaa Ana.",
@@ -135,9 +154,11 @@ TEST_F(MexicanRoad, MexicanReadsAbbreviationsNumbersAndTimesAsWords) {
   {"Cuesta $US. 1,50.", "[cuesta un d\xf3lar con cincuenta centavos]"},                        \
   {"Cuesta $US50 y USD 5.", "[cuesta cincuenta d\xf3lares y cinco d\xf3lares]"},               \
   {"Cuesta 10 US$ hoy y 1 USD.", "[cuesta diez d\xf3lares hoy y un d\xf3lar]"},                \
-  {"Cuesta 10USD, no 10 US.", "[cuesta diez d\xf3lares no diez us]"},                         \
+  {"Cuesta 10USD, no 10 US.", "[cuesta diez d\xf3lares no diez u ese]"},                      \
   /* The euro's and the peso's codes after the amount (they were read as a decimal before euros). */ \
-  {"Debe -34 EUR y 150 MXN.", "[debe menos treinta y cuatro euros y ciento cincuenta pesos]"}
+  {"Debe -34 EUR y 150 MXN.", "[debe menos treinta y cuatro euros y ciento cincuenta pesos]"}, \
+  /* After a size's word US is its scale, spelled (siete d\xf3lares was said). */                  \
+  {"Talla US 9 y EU 42; cuesta US 50.", "[talla u ese nueve y e u cuarenta y dos][cuesta cincuenta d\xf3lares]"}
 
 TEST_F(TextRoad, CastilianReadsTheDollarsLetterForms) {
   expect_sentences({DOLLAR_CODE_READINGS,
@@ -521,6 +542,14 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
    "[va a trescientos megabits por segundo y mil cuatrocientas revoluciones por minuto con "         \
    "cuatrocientas veinte partes por mill\xf3n]"},                                                    \
   {"Pide exp. de 3 a\xf1os y la ref. 45.", "[pide experiencia de tres a\xf1os y la referencia cuarenta y cinco]"}, \
+  /* A sound level weighted A (the parenthesis was named). */                                            \
+  {"Mide 44 dB(A) y 1 dB(A).", "[mide cuarenta y cuatro decibelios a y un decibelio a]"},                 \
+  /* An energy label's yearly use (barra a was said). */                                                \
+  {"Gasta 100 kWh/a y 1 kWh/a.", "[gasta cien kilovatios hora por a\xf1o y un kilovatio hora por a\xf1o]"},     \
+  /* Before a file's number with its code, the file (it was experiencia). */                             \
+  {"Ver exp. 45-B y el Exp. 123/2026; exp. 3 a\xf1os.",                                                       \
+   "[ver expediente cuarenta y cinco guion be y el expediente ciento veintitr\xe9s barra dos mil "           \
+   "veintis\xe9is][experiencia tres a\xf1os]"},                                                           \
   {"Usa 230 V y 60 W.", "[usa doscientos treinta voltios y sesenta vatios]"},                        \
   /* temp. before m\xe1x. is the temperature, a season elsewhere; m\xe1x. */  \
   /* and m\xedn. agree with a feminine noun or article before them. */       \
@@ -659,6 +688,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"Gan\xf3 500 mdp y debe 1 MDD.", "[gan\xf3 quinientos millones de pesos y debe un mill\xf3n de d\xf3lares]"}, \
   {"Sube 25 p.b. en el C.P. 06600.",                                                                      \
    "[sube veinticinco puntos b\xe1sicos en el c\xf3" "digo postal cero seis seis cero cero]"},          \
+  /* A spread's percentage points, one after one (pe punto pe was said). */                              \
+  {"Sube 2 p.p. y 1 p.p. m\xe1s.", "[sube dos puntos porcentuales y un punto porcentual m\xe1s]"},          \
   /* The compass points in capitals after del or al; NO is the word */                                    \
   /* elsewhere, and S. before a Roman numeral the century. */                                              \
   {"Viento del NO y del N, al SE y del S; NO del S. XX.",                                                  \
@@ -700,6 +731,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* obituary's D.E.P. */                                                                                 \
   {"El Sr. D. Luis, Dtor. Gral., y J. D. Ruiz. D.E.P.",                                                    \
    "[el se\xf1or don luis director general y jota de ruiz][descanse en paz]"},                              \
+  /* and don before a man's given name (it was de), an initial before a surname. */                      \
+  {"Vino D. Antonio Ruiz y firm\xf3 D. Garc\xed" "a.", "[vino don antonio ruiz y firm\xf3 de garc\xed" "a]"},        \
   /* A prescription's c.b.p. (it was spelled ce punto be punto pe), and */                                 \
   /* a maths exercise's m.c.m. and m.c.d. */                                                               \
   {"Agua c.b.p. 100 ml.", "[agua cuanto baste para cien mililitros]"},                                     \
@@ -740,7 +773,10 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* An amount's mill. (a word, and its period cut the sentence) and a line's Mb after a number; */      \
   /* elsewhere the letters. */                                                                          \
   {"Ficha por 80 mill. de euros y 1 mill. m\xe1s; 100 Mb/s y 1 Mb, el Mb.",                                 \
-   "[ficha por ochenta millones de euros y un mill\xf3n m\xe1s][cien megabits por segundo y un megabit el eme be]"}
+   "[ficha por ochenta millones de euros y un mill\xf3n m\xe1s][cien megabits por segundo y un megabit el eme be]"}, \
+  /* A journal's name as a reference writes it and a text's cont. (each period cut the sentence). */    \
+  {"V\xe9" "ase Rev. Esp. Cardiol. 2020; sigue en cont. Luego m\xe1s.",                                    \
+   "[v\xe9" "ase revista espa\xf1ola cardiolog\xed" "a dos mil veinte][sigue en continuaci\xf3n][luego m\xe1s]"}
 
 // A version's v against its number (it was uve dos coma tres, and a
 // version that could be a clock was one: uve las veinte y once); Mexican
@@ -818,12 +854,21 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
   /* The airline's code apart from its number is spelled (it was ib). */                        \
   {"Localizador ABC123 del vuelo IB 3456 de 150 pasajeros.",                                     \
    "[localizador a be ce uno dos tres del vuelo i be tres cuatro cinco seis de ciento cincuenta pasajeros]"}, \
+  /* A letter's name that is a word of the sentence too is the code's before */                   \
+  /* another letter's name (mil uno was said). */                                               \
+  {"El vuelo AF 1001 sale; el vuelo a 1200 metros.",                                             \
+   "[el vuelo a efe uno cero cero uno sale][el vuelo a mil doscientos metros]"},                 \
   /* A study's confidence interval is spelled. */                                               \
   {"El IC 95% es amplio.", "[el i ce noventa y cinco por ciento es amplio]"}
 
-TEST_F(TextRoad, CastilianSaysAnAccountsGroupsDigitByDigit) { expect_sentences({ACCOUNT_READINGS}); }
+// A code's letter whose name is two words (ocho mil doce was said).
+TEST_F(TextRoad, CastilianSaysAnAccountsGroupsDigitByDigit) {
+  expect_sentences({ACCOUNT_READINGS, {"Vuelo VY 8012.", "[vuelo uve i griega ocho cero uno dos]"}});
+}
 
-TEST_F(MexicanRoad, MexicanSaysAnAccountsGroupsDigitByDigit) { expect_sentences({ACCOUNT_READINGS}); }
+TEST_F(MexicanRoad, MexicanSaysAnAccountsGroupsDigitByDigit) {
+  expect_sentences({ACCOUNT_READINGS, {"Vuelo VY 8012.", "[vuelo ve chica ye ocho cero uno dos]"}});
+}
 
 // A form's blanks and a menu's path are pauses (each underscore was named
 // guion bajo, the path's sign mayor que); one or two underscores join a

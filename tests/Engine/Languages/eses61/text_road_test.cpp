@@ -176,11 +176,19 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       {"Son 2\xbd tazas y 2\xbd kilos.", "[son dos tazas y media y dos kilos y medio]"},
       {"Tiene 2\xbd, no 1\xbd.", "[tiene dos y medio no uno y medio]"},
       {"Pon 3\xbe tazas.", "[pon tres tazas y tres cuartos]"},
+      // One and a part count one of the noun, written in the plural or not
+      // (it read un cuerpos y medio); two and a part keep the plural.
+      {"A 1\xbd cuerpos, 1\xbd veces m\xe1s, 1\xbe tazas y 2\xbd cuerpos.",
+       "[a un cuerpo y medio una vez y media m\xe1s una taza y tres cuartos y dos cuerpos y medio]"},
       // Past a unit's period the sentence goes on (it ended after y medio);
       // before a capital it ends there.
       {"Lleva 2\xbd kg. en la bolsa y 2\xbe km. a pie. Compr\xe9 1\xbd kg. Luego sal\xed.",
        "[lleva dos kilos y medio en la bolsa y dos kil\xf3metros y tres cuartos a pie][compr\xe9 un kilo y "
        "medio][luego sal\xed]"},
+      // So it does past a lone unit letter's period, with the blanks the
+      // input step puts after it.
+      {"Tard\xf3 2\xbd h. en llegar y 1\xbd g. Luego sal\xed.",
+       "[tard\xf3 dos horas y media en llegar y un gramo y medio][luego sal\xed]"},
       {"Tarda 2\xbe horas, son 3\xbe.", "[tarda dos horas y tres cuartos son tres y tres cuartos]"},
       {"Entre 1/3 y 1/2, a 1/3 b.", "[entre un tercio y un medio a un tercio de be]"},
       {"Mezcla 1/3 de agua.", "[mezcla un tercio de agua]"},
