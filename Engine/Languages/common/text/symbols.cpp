@@ -363,7 +363,7 @@ bool date_range_hyphen(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, rvm::Pt
 
 // Between a measure's unit, as it was read after its number, and the next
 // measure, its number and unit (20 Hz-20 kHz, 5 km-10 km): the range's
-// word, which the walk reads next (vingt hertz à vingt kilohertz). The
+// word, which the walk reads next (vingt hertz Ã  vingt kilohertz). The
 // hyphen went unsaid between the two measures.
 template <class U>
 bool unit_range_hyphen(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, rvm::PtrVar& next) {
