@@ -78,7 +78,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, volts) R(X, volts_alternatifs) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals)            \
   R(X, centimetres_cubes) R(X, hectares) R(X, chevaux) R(X, newtons_metres) R(X, tours_minute)             \
   R(X, kilovoltamperes) R(X, battements_minute) R(X, litres_aux_cent) R(X, beaufort) R(X, noeuds)                 \
-      R(X, kilocalories) R(X, kilojoules) R(X, decilitres) R(X, megapixels) FREN_TOKENS_LAB_UNITS(R, X)
+      R(X, pieds_ft) R(X, kilocalories) R(X, kilojoules) R(X, decilitres) R(X, megapixels) FREN_TOKENS_LAB_UNITS(R, X)
 // A laboratory's results (45 ng/mL, 78 µmol/L, 3 µl, 5,2 mmol/L, 2,1 mUI/L,
 // 1000 UI, 0,5 mol/L, a blood count's 250 G/L), which were spelled or
 // read as words.
@@ -114,7 +114,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // A cardinal point's one capital where the wind or the swell comes from
 // (vent d'O, houle de N): the point's word (the letter was named). After
 // a sector or a flat's aspect a lone capital may be a label (secteur E),
-// so only the wind's words take it.
+// so only the wind's words take it, and an angle's last word, the point
+// of a latitude or a longitude (47°12' N: ène was said).
 #define FREN_TOKENS_WIND_POINT(R, X) R(X, nord) R(X, sud) R(X, est) R(X, ouest)
 // The kind of current a supply's volts are (12 V DC, 230 V AC): read as
 // words after them (the letters were named); anywhere else the letters.
@@ -174,6 +175,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, aspect_words, "tokens.aspect_words")            \
   FREN_TOKENS_WIND_POINT(FREN_TOKEN_ROW, X)              \
   X(Set, wind_words, "tokens.wind_words")                \
+  X(Set, angle_words, "tokens.angle_words")              \
   FREN_TOKENS_CURRENT(FREN_TOKEN_ROW, X)                 \
   X(Set, volt_words, "tokens.volt_words")                \
   X(Text, standard_mark, "tokens.standard_mark")         \
@@ -394,7 +396,8 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
            r.insert(*reading, left, right);
   FREN_TOKENS_WIND_POINT(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
-    return lang_common::text::word_earlier_in(r, u, left.get(), u.wind_words, kAspectReach) &&
+    return (lang_common::text::word_earlier_in(r, u, left.get(), u.wind_words, kAspectReach) ||
+            lang_common::text::word_before_in(r, u, left.get(), u.angle_words)) &&
            r.insert(*reading, left, right);
   FREN_TOKENS_CURRENT(FREN_TOKEN_CASE, X)
   if (reading != nullptr)

@@ -623,6 +623,7 @@ TEST_F(CanadianText, AOneLetterUnitOrADegreeIsNamedAfterAnAmount) {
       {"Il faut 5 g de sel.", "il faut cinq grammes de sel"},
       {"Il fait -5 °C ce soir.", "il fait moins cinq degrés celsius ce soir"},
       {"Il fait 98°F ce soir.", "il fait quatre vingt dix huit degrés fahrenheit ce soir"},
+      {"Position 47°12' N.", "position quarante sept degrés douze minutes nord"},
       {"Le m est muet.", "le ème est muet"},
       {"Il a 20 m² et 3 m³.", "il a vingt mètres carrés et trois mètres cubes"},
       },
@@ -775,6 +776,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Rafales 25 nd et 1 nd, 2x/j.", "rafales vingt cinq nœuds et un nœud deux fois par jour"},
       // A log's international knot (its letters were spelled).
       {"Vent 15 kn, rafales 1 kn.", "vent quinze nœuds rafales un nœud"},
+      // Its feet likewise (spelled).
+      {"Vol à 3000 ft.", "vol à trois mille pieds"},
       // A count after a scale word and its de, as after its number (its
       // letters were read, its period ending the sentence).
       {"Population 68,4 millions d'hab. et plus.",

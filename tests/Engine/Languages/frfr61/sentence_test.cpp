@@ -404,6 +404,11 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
        "un angle de quatre vingt dix degr" SENTENCE_TEST_E_ACUTE "s ici"},
       {"Il fait 1 " SENTENCE_TEST_DEGREE ".", "il fait un degr" SENTENCE_TEST_E_ACUTE},
       {"Le signe " SENTENCE_TEST_DEGREE " ici.", "le signe degr" SENTENCE_TEST_E_ACUTE " ici"},
+      // An angle's minutes after its degrees: the degrees counted as alone,
+      // and a lone capital after them the point (degr\xe9 and \xe8ne were said).
+      {"Au 47" SENTENCE_TEST_DEGREE "12' N, 1" SENTENCE_TEST_DEGREE "30' E.",
+       "au quarante sept degr" SENTENCE_TEST_E_ACUTE "s douze minutes nord un degr" SENTENCE_TEST_E_ACUTE
+       " trente minutes est"},
       {"Au 2e km il tombe.", "au deuxi" SENTENCE_TEST_E_GRAVE "me kilom" SENTENCE_TEST_E_GRAVE "tre il tombe"},
       {"Il perd 1 M" SENTENCE_TEST_EURO ".", "il perd un million d' euros"},
       // A currency's sign after a scale word written out is counted
@@ -479,6 +484,8 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // The knots of the wind after their number (spelled), and the
       // second written with its ending (deux ène dé was read).
       {"Rafales 25 nd, 30 nds et 1 nd.", "rafales vingt cinq n\x9cuds trente n\x9cuds et un n\x9cud"},
+      // A flying log's feet after their number (spelled).
+      {"Vol " SENTENCE_TEST_A_GRAVE " 3000 ft, puis 1 ft.", "vol " SENTENCE_TEST_A_GRAVE " trois mille pieds puis un pied"},
       {"Le 2nd tour, la 2nde, en 2NDE.", "le second tour la seconde en seconde"},
       // The wind's force on its scale after its number (spelled).
       {"Vent de SO 4 " SENTENCE_TEST_A_GRAVE " 5 Bft, 1 Bft.",
