@@ -123,6 +123,11 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // The x between two numbers or after a count (30 x 40 cm, 1024x768, 3 x
 // par jour, 2x par semaine): fois, as the sign × is read (ixe was said).
 #define FREN_TOKENS_TIMES(R, X) R(X, fois)
+// A cup's round written as its fraction before finale or de finale (1/8
+// de finale, les 1/4 de finale, 1/2 finale): the round's word, in the
+// plural after a plural determiner (un barre oblique huit was said).
+#define FREN_TOKENS_ROUND(R, X) R(X, seiziemes_finale) R(X, huitiemes_finale) R(X, quarts_finale) R(X, demi_finale)
+#define FREN_TOKEN_ROUND_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 // The European Union's letters in English (l'EU, taille EU 42), spelled
 // (the participle eu was read); in a text in capitals the participle (IL
 // A EU PEUR).
@@ -188,6 +193,10 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, length_units, "tokens.length_units")            \
   X(Set, unit_once_after, "tokens.unit_once_after")      \
   FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
+  FREN_TOKENS_ROUND(FREN_TOKEN_ROW, X)                   \
+  FREN_TOKENS_ROUND(FREN_TOKEN_ROUND_ONE_ROW, X)         \
+  X(Texts, round_after, "tokens.round_after.de tokens.round_after.plain") \
+  X(Set, plural_determiners, "tokens.plural_determiners") \
   FREN_TOKENS_COUNTDOWN(FREN_TOKEN_ROW, X)               \
   FREN_TOKENS_OUTSIDE_CAPITALS(FREN_TOKEN_ROW, X)        \
   X(Value, digit, "inp.character_type=digit")            \
@@ -403,6 +412,22 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   if (reading != nullptr)
     return lang_common::text::word_before_in(r, u, left.get(), u.volt_words) && r.insert(*reading, left, right);
   if (action == u.a_fois) return times_after_number(r, u, left, right) && r.insert(u.t_fois, left, right);
+  FREN_TOKENS_ROUND(FREN_TOKEN_CASE, X)
+  if (reading != nullptr) {
+    const PtrVar after = r.ptr_local();
+    bool round = false;
+    for (const rvm::use::Text& t : u.round_after.member) {
+      after.set(r, right.get());
+      if ((round = r.consume(t, after))) break;
+    }
+    if (!round) return false;
+    const bool many = lang_common::text::word_before_in(r, u, left.get(), u.plural_determiners);
+#define FREN_TOKEN_ROUND_ONE(X, n) \
+  if (reading == &u.t_##n && !many) reading = &u.one_##n;
+    FREN_TOKENS_ROUND(FREN_TOKEN_ROUND_ONE, X)
+#undef FREN_TOKEN_ROUND_ONE
+    return r.insert(*reading, left, right);
+  }
   FREN_TOKENS_OUTSIDE_CAPITALS(FREN_TOKEN_CASE, X)
   if (reading != nullptr) return outside_capitals(r, u, left, right) && r.insert(*reading, left, right);
   if (action == u.a_en_letters) return european_standard(r, u, left, right) && r.insert(u.t_en_letters, left, right);

@@ -776,6 +776,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Rafales 25 nd et 1 nd, 2x/j.", "rafales vingt cinq nœuds et un nœud deux fois par jour"},
       // A log's international knot (its letters were spelled).
       {"Vent 15 kn, rafales 1 kn.", "vent quinze nœuds rafales un nœud"},
+      // A cup's round written as its fraction.
+      {"Les 1/8 de finale.", "les huitièmes de finale"},
       // Its feet likewise (spelled).
       {"Vol à 3000 ft.", "vol à trois mille pieds"},
       // A count after a scale word and its de, as after its number (its

@@ -484,6 +484,11 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // The knots of the wind after their number (spelled), and the
       // second written with its ending (deux ène dé was read).
       {"Rafales 25 nd, 30 nds et 1 nd.", "rafales vingt cinq n\x9cuds trente n\x9cuds et un n\x9cud"},
+      // A cup's round written as its fraction (un barre oblique huit was
+      // said), in the plural after a plural determiner; a half elsewhere
+      // stays as it was.
+      {"En 1/8 de finale, les 1/4 de finale et la 1/2 finale.",
+       "en huiti" SENTENCE_TEST_E_GRAVE "me de finale les quarts de finale et la demi finale"},
       // A flying log's feet after their number (spelled).
       {"Vol " SENTENCE_TEST_A_GRAVE " 3000 ft, puis 1 ft.", "vol " SENTENCE_TEST_A_GRAVE " trois mille pieds puis un pied"},
       {"Le 2nd tour, la 2nde, en 2NDE.", "le second tour la seconde en seconde"},
