@@ -965,6 +965,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // name; a clothing size's pair after its word says nothing too.
       {"Pneus 205/55 R16, arrière 180/55 ZR17.",
        "pneus deux cent cinq cinquante cinq erre seize arrière cent quatre vingts cinquante cinq zède erre dix sept"},
+      // An eye's acuity in tenths and an estimate's range before its sign.
+      {"Acuité 8/10, estimation 800/1 200 $.", "acuité huit dixièmes estimation huit cents à mille deux cents dollars"},
       {"Le 12/05 R16, taille 38/40, rayon 38/40.",
        "le douze barre oblique zéro cinq erre seize taille trente huit quarante rayon trente huit barre oblique "
        "quarante"},

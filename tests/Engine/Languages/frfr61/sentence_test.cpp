@@ -634,6 +634,14 @@ void marks_and_stars(Fixture& f) {
       {"Taille 38/40, pointure 42/43, thermostat 5/6, cote 3/1.",
        "taille trente huit quarante pointure quarante deux quarante trois thermostat cinq six cote trois contre un"},
       {"En taille 3, 1/2 des gens.", "en taille trois un barre oblique deux des gens"},
+      // An eye's acuity in tenths, and an estimate's range before its
+      // currency's sign (barre oblique was said); a half before the sign
+      // keeps the slash's name.
+      {"Acuit\xe9 8/10, acuit\xe9 1/10.",
+       "acuit\xe9 huit dixi" SENTENCE_TEST_E_GRAVE "mes acuit\xe9 un dixi" SENTENCE_TEST_E_GRAVE "me"},
+      {"Estimation 800/1 200 " SENTENCE_TEST_EURO ", 80/120 $ ou 1/2 " SENTENCE_TEST_EURO ".",
+       "estimation huit cents " SENTENCE_TEST_A_GRAVE " mille deux cents euros quatre vingts " SENTENCE_TEST_A_GRAVE
+       " cent vingt dollars ou un barre oblique deux euros"},
       {"Le 5/5 " SENTENCE_TEST_A_GRAVE " midi.", "le cinq barre oblique cinq " SENTENCE_TEST_A_GRAVE " midi"},
       {"H" "\xf4" "tel 4* en ville.", "h" "\xf4" "tel quatre " SENTENCE_TEST_E_ACUTE "toiles en ville"},
       {"Un camping 3* au bord.", "un camping trois " SENTENCE_TEST_E_ACUTE "toiles au bord"},
