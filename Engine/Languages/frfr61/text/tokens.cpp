@@ -127,6 +127,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // de finale, les 1/4 de finale, 1/2 finale): the round's word, in the
 // plural after a plural determiner (un barre oblique huit was said).
 #define FREN_TOKENS_ROUND(R, X) R(X, seiziemes_finale) R(X, huitiemes_finale) R(X, quarts_finale) R(X, demi_finale)
+// A flight level's letters before its number (FL 350: niveau de vol
+// trois cent cinquante, where effe elle was said); elsewhere the letters.
+#define FREN_TOKENS_BEFORE_NUMBER(R, X) R(X, niveau_de_vol)
 #define FREN_TOKEN_ROUND_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 // The European Union's letters in English (l'EU, taille EU 42), spelled
 // (the participle eu was read); in a text in capitals the participle (IL
@@ -194,6 +197,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, unit_once_after, "tokens.unit_once_after")      \
   FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
   FREN_TOKENS_ROUND(FREN_TOKEN_ROW, X)                   \
+  FREN_TOKENS_BEFORE_NUMBER(FREN_TOKEN_ROW, X)           \
   FREN_TOKENS_ROUND(FREN_TOKEN_ROUND_ONE_ROW, X)         \
   X(Texts, round_after, "tokens.round_after.de tokens.round_after.plain") \
   X(Set, plural_determiners, "tokens.plural_determiners") \
@@ -412,6 +416,11 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   if (reading != nullptr)
     return lang_common::text::word_before_in(r, u, left.get(), u.volt_words) && r.insert(*reading, left, right);
   if (action == u.a_fois) return times_after_number(r, u, left, right) && r.insert(u.t_fois, left, right);
+  FREN_TOKENS_BEFORE_NUMBER(FREN_TOKEN_CASE, X)
+  if (reading != nullptr) {
+    const uint32_t first_digit = past_separator(r, u, right, u.blank);
+    return first_digit != 0 && r.token_is(first_digit, u.digit) && r.insert(*reading, left, right);
+  }
   FREN_TOKENS_ROUND(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {
     const PtrVar after = r.ptr_local();

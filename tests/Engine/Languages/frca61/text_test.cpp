@@ -778,6 +778,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Vent 15 kn, rafales 1 kn.", "vent quinze nœuds rafales un nœud"},
       // A cup's round written as its fraction.
       {"Les 1/8 de finale.", "les huitièmes de finale"},
+      // A flight level before its number (spelled).
+      {"Montée au FL 350.", "montée au niveau de vol trois cent cinquante"},
       // Its feet likewise (spelled).
       {"Vol à 3000 ft.", "vol à trois mille pieds"},
       // A count after a scale word and its de, as after its number (its

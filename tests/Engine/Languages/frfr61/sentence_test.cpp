@@ -489,8 +489,14 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // stays as it was.
       {"En 1/8 de finale, les 1/4 de finale et la 1/2 finale.",
        "en huiti" SENTENCE_TEST_E_GRAVE "me de finale les quarts de finale et la demi finale"},
+      // A flight level's letters before its number (spelled); alone they
+      // stay letters.
+      {"Mont" SENTENCE_TEST_E_ACUTE "e au FL 350, le FL est fix" SENTENCE_TEST_E_ACUTE ".",
+       "mont" SENTENCE_TEST_E_ACUTE "e au niveau de vol trois cent cinquante le effe elle est fix"
+       SENTENCE_TEST_E_ACUTE},
       // A flying log's feet after their number (spelled).
-      {"Vol " SENTENCE_TEST_A_GRAVE " 3000 ft, puis 1 ft.", "vol " SENTENCE_TEST_A_GRAVE " trois mille pieds puis un pied"},
+      {"Vol " SENTENCE_TEST_A_GRAVE " 3000 ft, puis 1 ft.",
+       "vol " SENTENCE_TEST_A_GRAVE " trois mille pieds puis un pied"},
       {"Le 2nd tour, la 2nde, en 2NDE.", "le second tour la seconde en seconde"},
       // The wind's force on its scale after its number (spelled).
       {"Vent de SO 4 " SENTENCE_TEST_A_GRAVE " 5 Bft, 1 Bft.",
