@@ -198,6 +198,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
   FREN_TOKENS_ROUND(FREN_TOKEN_ROW, X)                   \
   FREN_TOKENS_BEFORE_NUMBER(FREN_TOKEN_ROW, X)           \
+  X(Set, molar_words, "tokens.molar_words")              \
+  X(Text, molaire, "tokens.molaire")                     \
   FREN_TOKENS_ROUND(FREN_TOKEN_ROUND_ONE_ROW, X)         \
   X(Texts, round_after, "tokens.round_after.de tokens.round_after.plain") \
   X(Set, plural_determiners, "tokens.plural_determiners") \
@@ -379,6 +381,10 @@ bool european_standard(const rvm::Rule& r, const FrenTokDictUses& u, const PtrVa
 // The wind's or the aspect's word stands at most a de before the point.
 constexpr int kAspectReach = 2;
 
+// The most words between a chemist's word and a molar M: the formula's
+// letters and the number's words (solution de HCl 0,1 M).
+constexpr int kMolarReach = 10;
+
 // The span offered runs past a slash (the dictionary offers 4'30"/km up
 // to its blank before 4'30"): the minutes and seconds are read from the
 // span that ends at their marks, since the re-read of a reading runs to
@@ -471,6 +477,11 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
       return false;
     const bool placed = before == u.number.get(r) || (unit && before == u.slash.get(r)) ||
                         (charges && lang_common::text::word_before_in(r, u, left.get(), u.rent_spans));
+    // M after its number in a chemist's sentence (une solution de HCl 0,1
+    // M) is the molar concentration, molaire, where million was read.
+    if (placed && after_number == &u.t_millions &&
+        lang_common::text::word_earlier_in(r, u, left.get(), u.molar_words, kMolarReach))
+      return r.insert(u.molaire, left, right);
     // TB with no number before it is a report card's or an ad's très bien
     // (Mention TB, état TB: té bé was said); after one the terabytes.
     uint32_t key_end = 0;

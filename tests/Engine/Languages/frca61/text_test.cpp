@@ -780,6 +780,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Les 1/8 de finale.", "les huitièmes de finale"},
       // A flight level before its number (spelled).
       {"Montée au FL 350.", "montée au niveau de vol trois cent cinquante"},
+      // A molar M in a chemist's sentence (million was read).
+      {"Solution 1 M de NaCl.", "solution un molaire de nacl"},
       // Its feet likewise (spelled).
       {"Vol à 3000 ft.", "vol à trois mille pieds"},
       // A count after a scale word and its de, as after its number (its

@@ -494,6 +494,11 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Mont" SENTENCE_TEST_E_ACUTE "e au FL 350, le FL est fix" SENTENCE_TEST_E_ACUTE ".",
        "mont" SENTENCE_TEST_E_ACUTE "e au niveau de vol trois cent cinquante le effe elle est fix"
        SENTENCE_TEST_E_ACUTE},
+      // A molar M after its number in a chemist's sentence (million was
+      // read); a million elsewhere stays one.
+      {"Une solution de HCl 0,1 M, il perd 2 M d'euros.",
+       "une solution de ache c" SENTENCE_TEST_E_ACUTE " elle z" SENTENCE_TEST_E_ACUTE
+       "ro virgule un molaire il perd deux millions d' euros"},
       // A flying log's feet after their number (spelled).
       {"Vol " SENTENCE_TEST_A_GRAVE " 3000 ft, puis 1 ft.",
        "vol " SENTENCE_TEST_A_GRAVE " trois mille pieds puis un pied"},
