@@ -200,6 +200,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   FREN_TOKENS_BEFORE_NUMBER(FREN_TOKEN_ROW, X)           \
   X(Set, molar_words, "tokens.molar_words")              \
   X(Text, molaire, "tokens.molaire")                     \
+  X(Set, coin_words, "tokens.coin_words")                \
+  X(Text, very_fine, "tokens.tres_beau")                 \
   FREN_TOKENS_ROUND(FREN_TOKEN_ROUND_ONE_ROW, X)         \
   X(Texts, round_after, "tokens.round_after.de tokens.round_after.plain") \
   X(Set, plural_determiners, "tokens.plural_determiners") \
@@ -381,8 +383,9 @@ bool european_standard(const rvm::Rule& r, const FrenTokDictUses& u, const PtrVa
 // The wind's or the aspect's word stands at most a de before the point.
 constexpr int kAspectReach = 2;
 
-// The most words between a chemist's word and a molar M: the formula's
-// letters and the number's words (solution de HCl 0,1 M).
+// The most words between a chemist's word and a molar M, the formula's
+// letters and the number's words (solution de HCl 0,1 M), and between a
+// coin's word and its grade.
 constexpr int kMolarReach = 10;
 
 // The span offered runs past a slash (the dictionary offers 4'30"/km up
@@ -477,6 +480,11 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
       return false;
     const bool placed = before == u.number.get(r) || (unit && before == u.slash.get(r)) ||
                         (charges && lang_common::text::word_before_in(r, u, left.get(), u.rent_spans));
+    // TB after a coin's year in a coin's sentence (5 francs Semeuse 1960
+    // TB) is its grade, très beau, where terabytes were read.
+    if (placed && after_number == &u.t_teraoctets &&
+        lang_common::text::word_earlier_in(r, u, left.get(), u.coin_words, kMolarReach))
+      return r.insert(u.very_fine, left, right);
     // M after its number in a chemist's sentence (une solution de HCl 0,1
     // M) is the molar concentration, molaire, where million was read.
     if (placed && after_number == &u.t_millions &&

@@ -782,6 +782,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Montée au FL 350.", "montée au niveau de vol trois cent cinquante"},
       // A molar M in a chemist's sentence (million was read).
       {"Solution 1 M de NaCl.", "solution un molaire de nacl"},
+      // A coin's grade after its year (téraoctets was read).
+      {"Pièce de 5 francs 1960 TB.", "pièce de cinq francs mille neuf cent soixante très beau"},
       // Its feet likewise (spelled).
       {"Vol à 3000 ft.", "vol à trois mille pieds"},
       // A count after a scale word and its de, as after its number (its

@@ -499,6 +499,11 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Une solution de HCl 0,1 M, il perd 2 M d'euros.",
        "une solution de ache c" SENTENCE_TEST_E_ACUTE " elle z" SENTENCE_TEST_E_ACUTE
        "ro virgule un molaire il perd deux millions d' euros"},
+      // A coin's grade after its year (t\xe9raoctets was read); a disk's
+      // terabytes stay.
+      {"Pi" SENTENCE_TEST_E_GRAVE "ce de 2 " SENTENCE_TEST_EURO " 2002 TB, disque de 2 TB.",
+       "pi" SENTENCE_TEST_E_GRAVE "ce de deux euros deux mille deux tr" SENTENCE_TEST_E_GRAVE
+       "s beau disque de deux t" SENTENCE_TEST_E_ACUTE "raoctets"},
       // A flying log's feet after their number (spelled).
       {"Vol " SENTENCE_TEST_A_GRAVE " 3000 ft, puis 1 ft.",
        "vol " SENTENCE_TEST_A_GRAVE " trois mille pieds puis un pied"},
