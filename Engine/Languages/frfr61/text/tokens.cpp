@@ -128,8 +128,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // plural after a plural determiner (un barre oblique huit was said).
 #define FREN_TOKENS_ROUND(R, X) R(X, seiziemes_finale) R(X, huitiemes_finale) R(X, quarts_finale) R(X, demi_finale)
 // A flight level's letters before its number (FL 350: niveau de vol
-// trois cent cinquante, where effe elle was said); elsewhere the letters.
-#define FREN_TOKENS_BEFORE_NUMBER(R, X) R(X, niveau_de_vol)
+// trois cent cinquante, where effe elle was said), and a hike's climb
+// (D+ 410 m: dé plus was said); elsewhere the letters.
+#define FREN_TOKENS_BEFORE_NUMBER(R, X) R(X, niveau_de_vol) R(X, denivele_positif)
 #define FREN_TOKEN_ROUND_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 // The European Union's letters in English (l'EU, taille EU 42), spelled
 // (the participle eu was read); in a text in capitals the participle (IL

@@ -504,6 +504,9 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Pi" SENTENCE_TEST_E_GRAVE "ce de 2 " SENTENCE_TEST_EURO " 2002 TB, disque de 2 TB.",
        "pi" SENTENCE_TEST_E_GRAVE "ce de deux euros deux mille deux tr" SENTENCE_TEST_E_GRAVE
        "s beau disque de deux t" SENTENCE_TEST_E_ACUTE "raoctets"},
+      // A hike's climb before its number (d\xe9 plus was said).
+      {"Rando D+ 410 m.", "rando d" SENTENCE_TEST_E_ACUTE "nivel" SENTENCE_TEST_E_ACUTE
+       " positif quatre cent dix m" SENTENCE_TEST_E_GRAVE "tres"},
       // A flying log's feet after their number (spelled).
       {"Vol " SENTENCE_TEST_A_GRAVE " 3000 ft, puis 1 ft.",
        "vol " SENTENCE_TEST_A_GRAVE " trois mille pieds puis un pied"},
