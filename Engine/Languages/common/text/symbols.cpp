@@ -533,6 +533,13 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Set, pair_words, "slash.pair_words")                \
   X(Set, odds_words, "slash.odds_words")                \
   X(Text, odds, "slash.odds")                           \
+  X(Set, tenths_words, "slash.tenths_words")            \
+  X(Text, ten, "slash.mark_ten")                        \
+  X(Text, tenths, "slash.tenths")                       \
+  X(Text, tenth, "slash.tenth")                         \
+  X(Short, singular, "number_singular")                 \
+  X(Texts, range_signs, "slash.range_euro slash.range_dollar") \
+  X(Text, range, "slash.range")                         \
   X(Value, punct, "inp.character_type=punct")           \
   X(Value, rim_r, "inp.name=R")                         \
   X(Value, rim_z, "inp.name=Z")                         \
@@ -606,7 +613,8 @@ constexpr int kPairReach = 48;
 // bet's odds (cote 3/1), else neither. The number after the slash ends a
 // word; nothing but the first number's words stands between the word and
 // the slash (en taille 3, 1/2 is a half).
-enum class Pair { none, plain, odds };
+// An eye's acuity in tenths (acuité 8/10) is tenths: huit dixièmes.
+enum class Pair { none, plain, odds, tenths };
 Pair pair_after_word(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
   if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r)) return Pair::none;
   const rvm::PtrVar p = r.ptr_local(next.get());
@@ -621,7 +629,40 @@ Pair pair_after_word(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& 
   if (t == 0 || rvm::tok_left(t) != tok.get()) return Pair::none;
   const rvm::PtrVar a = r.ptr_local(rvm::tok_left(word)), b = r.ptr_local(rvm::tok_right(word));
   if (r.in_set(u.odds_words, u.inp, a, b)) return Pair::odds;
+  if (r.in_set(u.tenths_words, u.inp, a, b)) {
+    p.set(r, next.get());
+    return r.consume(u.ten, p) && r.call(u.end_of_word, p) ? Pair::tenths : Pair::none;
+  }
   return r.in_set(u.pair_words, u.inp, a, b) ? Pair::plain : Pair::none;
+}
+
+// The fewest digits the number after a range's slash has: a half before
+// its sign stays the fraction it may be.
+constexpr int kRangeDigits = 2;
+// The digits of a group after a thousands blank (1 200).
+constexpr int kGroupDigits = 3;
+
+// An estimate's range of two amounts about the slash at tok before their
+// currency's sign (800/1 200 euros written with the sign): a number just
+// read before it, the number after it in its groups, then the sign after
+// at most one blank. The slash is read as à (barre oblique was said).
+bool range_before_currency(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r)) return false;
+  const rvm::PtrVar p = r.ptr_local(next.get()), q = r.ptr_local();
+  int digits = over_run(r, u, p, u.digit);
+  for (;;) {
+    q.set(r, p.get());
+    if (over_run(r, u, q, u.blank) != 1 || over_run(r, u, q, u.digit) != kGroupDigits) break;
+    p.set(r, q.get());
+    digits += kGroupDigits;
+  }
+  if (digits < kRangeDigits) return false;
+  over_run(r, u, p, u.blank);
+  for (const rvm::use::Text& sign : u.range_signs) {
+    q.set(r, p.get());
+    if (r.consume(sign, q)) return true;
+  }
+  return false;
 }
 
 // The digits of a tyre's size before the slash and after it.
@@ -710,6 +751,20 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
     // a bet's odds are the first number against the second (cote 3/1:
     // trois contre un).
     const Pair pair = in_address ? Pair::none : pair_after_word(r, u, tok, next);
+    if (pair == Pair::tenths) {
+      // The ten goes with the slash: the tenths' word stands for both.
+      const rvm::PtrVar ten_end = r.ptr_local(next.get());
+      r.consume(u.ten, ten_end);
+      r.insert(u.singular.get(r) != 0 ? u.tenth : u.tenths, tok, ten_end);
+      u.kind.set(r, u.ptk_slash.get(r));
+      next.set(r, ten_end.get());
+      return true;
+    }
+    if (!in_address && range_before_currency(r, u, next)) {
+      r.insert(u.range, tok, next);
+      u.kind.set(r, u.ptk_slash.get(r));
+      return true;
+    }
     if (pair != Pair::none || (!in_address && tyre_size(r, u, next))) {
       r.insert(pair == Pair::odds ? u.odds : u.after, tok, next);
       u.kind.set(r, u.ptk_slash.get(r));

@@ -30,7 +30,7 @@ using rvm::use::Text;
   R(X, dagger) R(X, double_dagger) R(X, ampersand) R(X, plus) R(X, equals)                                    \
   R(X, less)                                                                                                       \
   R(X, greater) R(X, circumflex) R(X, grave) R(X, euro) R(X, pound) R(X, cent) R(X, yen)               \
-  R(X, section) R(X, paragraph) R(X, copyright) R(X, registered) R(X, trade_mark) R(X, degree) R(X, plus_minus)    \
+  R(X, section) R(X, paragraph) R(X, copyright) R(X, registered) R(X, trade_mark) R(X, plus_minus)                \
   R(X, times) R(X, divided) R(X, squared) R(X, cubed) R(X, half) R(X, quarter) R(X, three_quarters)               \
   R(X, micro) R(X, middle_dot) R(X, bullet) R(X, ellipsis) R(X, en_dash) R(X, em_dash)            \
   R(X, ordinal_masculine) R(X, ordinal_feminine) R(X, not_sign) R(X, broken_bar) R(X, trema)          \
@@ -113,6 +113,11 @@ using rvm::use::Text;
   X(Text, slash_measure_name, "char.slash_measure")              \
   X(Text, slash_plain_name, "char.slash_plain")                  \
   X(Text, slash, "char.slash")                                   \
+  X(Action, a_degree, "char_names:degree")                       \
+  X(Text, degree, "char.degree")                                 \
+  X(Text, degrees, "char.degrees")                               \
+  X(Short, prev_token_type, "prev_token_type")                   \
+  X(Short, number_singular, "number_singular")                   \
   X(Action, a_one, "char_names:one")                             \
   X(Text, one, "char.one")                                       \
   X(Text, first_of_month, "char.first_of_month")                 \
@@ -254,6 +259,14 @@ const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action,
     const int16_t reading = u.slash_reading.get(r);
     if (reading == u.slash_measure.get(r)) return &u.slash_measure_name;
     return reading == u.slash_plain.get(r) ? &u.slash_plain_name : &u.slash;
+  }
+  // The sign against the number it counts with an angle's minutes after
+  // it (47°12'): degrees in the plural from two on (degré was said
+  // whatever the count); the sign alone after its number is the token
+  // dictionary's.
+  if (action == u.a_degree) {
+    const bool counted = u.prev_token_type.get(r) == u.tt_number.get(r) && u.number_singular.get(r) == 0;
+    return counted ? &u.degrees : &u.degree;
   }
   // A lone one before a month's name is the first day, said as its
   // ordinal as the numeric date says it (le 1 mai: l'un mai was read).

@@ -78,7 +78,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, volts) R(X, volts_alternatifs) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals)            \
   R(X, centimetres_cubes) R(X, hectares) R(X, chevaux) R(X, newtons_metres) R(X, tours_minute)             \
   R(X, kilovoltamperes) R(X, battements_minute) R(X, litres_aux_cent) R(X, beaufort) R(X, noeuds)                 \
-      R(X, kilocalories) R(X, kilojoules) R(X, decilitres) R(X, megapixels) FREN_TOKENS_LAB_UNITS(R, X)
+      R(X, pieds_ft) R(X, kilocalories) R(X, kilojoules) R(X, decilitres) R(X, megapixels) FREN_TOKENS_LAB_UNITS(R, X)
 // A laboratory's results (45 ng/mL, 78 µmol/L, 3 µl, 5,2 mmol/L, 2,1 mUI/L,
 // 1000 UI, 0,5 mol/L, a blood count's 250 G/L), which were spelled or
 // read as words.
@@ -114,7 +114,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // A cardinal point's one capital where the wind or the swell comes from
 // (vent d'O, houle de N): the point's word (the letter was named). After
 // a sector or a flat's aspect a lone capital may be a label (secteur E),
-// so only the wind's words take it.
+// so only the wind's words take it, and an angle's last word, the point
+// of a latitude or a longitude (47°12' N: ène was said).
 #define FREN_TOKENS_WIND_POINT(R, X) R(X, nord) R(X, sud) R(X, est) R(X, ouest)
 // The kind of current a supply's volts are (12 V DC, 230 V AC): read as
 // words after them (the letters were named); anywhere else the letters.
@@ -122,6 +123,15 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // The x between two numbers or after a count (30 x 40 cm, 1024x768, 3 x
 // par jour, 2x par semaine): fois, as the sign × is read (ixe was said).
 #define FREN_TOKENS_TIMES(R, X) R(X, fois)
+// A cup's round written as its fraction before finale or de finale (1/8
+// de finale, les 1/4 de finale, 1/2 finale): the round's word, in the
+// plural after a plural determiner (un barre oblique huit was said).
+#define FREN_TOKENS_ROUND(R, X) R(X, seiziemes_finale) R(X, huitiemes_finale) R(X, quarts_finale) R(X, demi_finale)
+// A flight level's letters before its number (FL 350: niveau de vol
+// trois cent cinquante, where effe elle was said), and a hike's climb
+// (D+ 410 m: dé plus was said); elsewhere the letters.
+#define FREN_TOKENS_BEFORE_NUMBER(R, X) R(X, niveau_de_vol) R(X, denivele_positif)
+#define FREN_TOKEN_ROUND_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 // The European Union's letters in English (l'EU, taille EU 42), spelled
 // (the participle eu was read); in a text in capitals the participle (IL
 // A EU PEUR).
@@ -174,6 +184,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, aspect_words, "tokens.aspect_words")            \
   FREN_TOKENS_WIND_POINT(FREN_TOKEN_ROW, X)              \
   X(Set, wind_words, "tokens.wind_words")                \
+  X(Set, angle_words, "tokens.angle_words")              \
   FREN_TOKENS_CURRENT(FREN_TOKEN_ROW, X)                 \
   X(Set, volt_words, "tokens.volt_words")                \
   X(Text, standard_mark, "tokens.standard_mark")         \
@@ -186,6 +197,15 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, length_units, "tokens.length_units")            \
   X(Set, unit_once_after, "tokens.unit_once_after")      \
   FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
+  FREN_TOKENS_ROUND(FREN_TOKEN_ROW, X)                   \
+  FREN_TOKENS_BEFORE_NUMBER(FREN_TOKEN_ROW, X)           \
+  X(Set, molar_words, "tokens.molar_words")              \
+  X(Text, molaire, "tokens.molaire")                     \
+  X(Set, coin_words, "tokens.coin_words")                \
+  X(Text, very_fine, "tokens.tres_beau")                 \
+  FREN_TOKENS_ROUND(FREN_TOKEN_ROUND_ONE_ROW, X)         \
+  X(Texts, round_after, "tokens.round_after.de tokens.round_after.plain") \
+  X(Set, plural_determiners, "tokens.plural_determiners") \
   FREN_TOKENS_COUNTDOWN(FREN_TOKEN_ROW, X)               \
   FREN_TOKENS_OUTSIDE_CAPITALS(FREN_TOKEN_ROW, X)        \
   X(Value, digit, "inp.character_type=digit")            \
@@ -364,6 +384,11 @@ bool european_standard(const rvm::Rule& r, const FrenTokDictUses& u, const PtrVa
 // The wind's or the aspect's word stands at most a de before the point.
 constexpr int kAspectReach = 2;
 
+// The most words between a chemist's word and a molar M, the formula's
+// letters and the number's words (solution de HCl 0,1 M), and between a
+// coin's word and its grade.
+constexpr int kMolarReach = 10;
+
 // The span offered runs past a slash (the dictionary offers 4'30"/km up
 // to its blank before 4'30"): the minutes and seconds are read from the
 // span that ends at their marks, since the re-read of a reading runs to
@@ -394,12 +419,34 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
            r.insert(*reading, left, right);
   FREN_TOKENS_WIND_POINT(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
-    return lang_common::text::word_earlier_in(r, u, left.get(), u.wind_words, kAspectReach) &&
+    return (lang_common::text::word_earlier_in(r, u, left.get(), u.wind_words, kAspectReach) ||
+            lang_common::text::word_before_in(r, u, left.get(), u.angle_words)) &&
            r.insert(*reading, left, right);
   FREN_TOKENS_CURRENT(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
     return lang_common::text::word_before_in(r, u, left.get(), u.volt_words) && r.insert(*reading, left, right);
   if (action == u.a_fois) return times_after_number(r, u, left, right) && r.insert(u.t_fois, left, right);
+  FREN_TOKENS_BEFORE_NUMBER(FREN_TOKEN_CASE, X)
+  if (reading != nullptr) {
+    const uint32_t first_digit = past_separator(r, u, right, u.blank);
+    return first_digit != 0 && r.token_is(first_digit, u.digit) && r.insert(*reading, left, right);
+  }
+  FREN_TOKENS_ROUND(FREN_TOKEN_CASE, X)
+  if (reading != nullptr) {
+    const PtrVar after = r.ptr_local();
+    bool round = false;
+    for (const rvm::use::Text& t : u.round_after.member) {
+      after.set(r, right.get());
+      if ((round = r.consume(t, after))) break;
+    }
+    if (!round) return false;
+    const bool many = lang_common::text::word_before_in(r, u, left.get(), u.plural_determiners);
+#define FREN_TOKEN_ROUND_ONE(X, n) \
+  if (reading == &u.t_##n && !many) reading = &u.one_##n;
+    FREN_TOKENS_ROUND(FREN_TOKEN_ROUND_ONE, X)
+#undef FREN_TOKEN_ROUND_ONE
+    return r.insert(*reading, left, right);
+  }
   FREN_TOKENS_OUTSIDE_CAPITALS(FREN_TOKEN_CASE, X)
   if (reading != nullptr) return outside_capitals(r, u, left, right) && r.insert(*reading, left, right);
   if (action == u.a_en_letters) return european_standard(r, u, left, right) && r.insert(u.t_en_letters, left, right);
@@ -434,6 +481,16 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
       return false;
     const bool placed = before == u.number.get(r) || (unit && before == u.slash.get(r)) ||
                         (charges && lang_common::text::word_before_in(r, u, left.get(), u.rent_spans));
+    // TB after a coin's year in a coin's sentence (5 francs Semeuse 1960
+    // TB) is its grade, très beau, where terabytes were read.
+    if (placed && after_number == &u.t_teraoctets &&
+        lang_common::text::word_earlier_in(r, u, left.get(), u.coin_words, kMolarReach))
+      return r.insert(u.very_fine, left, right);
+    // M after its number in a chemist's sentence (une solution de HCl 0,1
+    // M) is the molar concentration, molaire, where million was read.
+    if (placed && after_number == &u.t_millions &&
+        lang_common::text::word_earlier_in(r, u, left.get(), u.molar_words, kMolarReach))
+      return r.insert(u.molaire, left, right);
     // TB with no number before it is a report card's or an ad's très bien
     // (Mention TB, état TB: té bé was said); after one the terabytes.
     uint32_t key_end = 0;

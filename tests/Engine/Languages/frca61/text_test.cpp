@@ -623,6 +623,7 @@ TEST_F(CanadianText, AOneLetterUnitOrADegreeIsNamedAfterAnAmount) {
       {"Il faut 5 g de sel.", "il faut cinq grammes de sel"},
       {"Il fait -5 °C ce soir.", "il fait moins cinq degrés celsius ce soir"},
       {"Il fait 98°F ce soir.", "il fait quatre vingt dix huit degrés fahrenheit ce soir"},
+      {"Position 47°12' N.", "position quarante sept degrés douze minutes nord"},
       {"Le m est muet.", "le ème est muet"},
       {"Il a 20 m² et 3 m³.", "il a vingt mètres carrés et trois mètres cubes"},
       },
@@ -775,6 +776,16 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Rafales 25 nd et 1 nd, 2x/j.", "rafales vingt cinq nœuds et un nœud deux fois par jour"},
       // A log's international knot (its letters were spelled).
       {"Vent 15 kn, rafales 1 kn.", "vent quinze nœuds rafales un nœud"},
+      // A cup's round written as its fraction.
+      {"Les 1/8 de finale.", "les huitièmes de finale"},
+      // A flight level before its number (spelled).
+      {"Montée au FL 350.", "montée au niveau de vol trois cent cinquante"},
+      // A molar M in a chemist's sentence (million was read).
+      {"Solution 1 M de NaCl.", "solution un molaire de nacl"},
+      // A coin's grade after its year (téraoctets was read).
+      {"Pièce de 5 francs 1960 TB.", "pièce de cinq francs mille neuf cent soixante très beau"},
+      // Its feet likewise (spelled).
+      {"Vol à 3000 ft.", "vol à trois mille pieds"},
       // A count after a scale word and its de, as after its number (its
       // letters were read, its period ending the sentence).
       {"Population 68,4 millions d'hab. et plus.",
@@ -960,6 +971,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // name; a clothing size's pair after its word says nothing too.
       {"Pneus 205/55 R16, arrière 180/55 ZR17.",
        "pneus deux cent cinq cinquante cinq erre seize arrière cent quatre vingts cinquante cinq zède erre dix sept"},
+      // An eye's acuity in tenths and an estimate's range before its sign.
+      {"Acuité 8/10, estimation 800/1 200 $.", "acuité huit dixièmes estimation huit cents à mille deux cents dollars"},
       {"Le 12/05 R16, taille 38/40, rayon 38/40.",
        "le douze barre oblique zéro cinq erre seize taille trente huit quarante rayon trente huit barre oblique "
        "quarante"},

@@ -404,6 +404,11 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
        "un angle de quatre vingt dix degr" SENTENCE_TEST_E_ACUTE "s ici"},
       {"Il fait 1 " SENTENCE_TEST_DEGREE ".", "il fait un degr" SENTENCE_TEST_E_ACUTE},
       {"Le signe " SENTENCE_TEST_DEGREE " ici.", "le signe degr" SENTENCE_TEST_E_ACUTE " ici"},
+      // An angle's minutes after its degrees: the degrees counted as alone,
+      // and a lone capital after them the point (degr\xe9 and \xe8ne were said).
+      {"Au 47" SENTENCE_TEST_DEGREE "12' N, 1" SENTENCE_TEST_DEGREE "30' E.",
+       "au quarante sept degr" SENTENCE_TEST_E_ACUTE "s douze minutes nord un degr" SENTENCE_TEST_E_ACUTE
+       " trente minutes est"},
       {"Au 2e km il tombe.", "au deuxi" SENTENCE_TEST_E_GRAVE "me kilom" SENTENCE_TEST_E_GRAVE "tre il tombe"},
       {"Il perd 1 M" SENTENCE_TEST_EURO ".", "il perd un million d' euros"},
       // A currency's sign after a scale word written out is counted
@@ -479,6 +484,32 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // The knots of the wind after their number (spelled), and the
       // second written with its ending (deux ène dé was read).
       {"Rafales 25 nd, 30 nds et 1 nd.", "rafales vingt cinq n\x9cuds trente n\x9cuds et un n\x9cud"},
+      // A cup's round written as its fraction (un barre oblique huit was
+      // said), in the plural after a plural determiner; a half elsewhere
+      // stays as it was.
+      {"En 1/8 de finale, les 1/4 de finale et la 1/2 finale.",
+       "en huiti" SENTENCE_TEST_E_GRAVE "me de finale les quarts de finale et la demi finale"},
+      // A flight level's letters before its number (spelled); alone they
+      // stay letters.
+      {"Mont" SENTENCE_TEST_E_ACUTE "e au FL 350, le FL est fix" SENTENCE_TEST_E_ACUTE ".",
+       "mont" SENTENCE_TEST_E_ACUTE "e au niveau de vol trois cent cinquante le effe elle est fix"
+       SENTENCE_TEST_E_ACUTE},
+      // A molar M after its number in a chemist's sentence (million was
+      // read); a million elsewhere stays one.
+      {"Une solution de HCl 0,1 M, il perd 2 M d'euros.",
+       "une solution de ache c" SENTENCE_TEST_E_ACUTE " elle z" SENTENCE_TEST_E_ACUTE
+       "ro virgule un molaire il perd deux millions d' euros"},
+      // A coin's grade after its year (t\xe9raoctets was read); a disk's
+      // terabytes stay.
+      {"Pi" SENTENCE_TEST_E_GRAVE "ce de 2 " SENTENCE_TEST_EURO " 2002 TB, disque de 2 TB.",
+       "pi" SENTENCE_TEST_E_GRAVE "ce de deux euros deux mille deux tr" SENTENCE_TEST_E_GRAVE
+       "s beau disque de deux t" SENTENCE_TEST_E_ACUTE "raoctets"},
+      // A hike's climb before its number (d\xe9 plus was said).
+      {"Rando D+ 410 m.", "rando d" SENTENCE_TEST_E_ACUTE "nivel" SENTENCE_TEST_E_ACUTE
+       " positif quatre cent dix m" SENTENCE_TEST_E_GRAVE "tres"},
+      // A flying log's feet after their number (spelled).
+      {"Vol " SENTENCE_TEST_A_GRAVE " 3000 ft, puis 1 ft.",
+       "vol " SENTENCE_TEST_A_GRAVE " trois mille pieds puis un pied"},
       {"Le 2nd tour, la 2nde, en 2NDE.", "le second tour la seconde en seconde"},
       // The wind's force on its scale after its number (spelled).
       {"Vent de SO 4 " SENTENCE_TEST_A_GRAVE " 5 Bft, 1 Bft.",
@@ -622,6 +653,14 @@ void marks_and_stars(Fixture& f) {
       {"Taille 38/40, pointure 42/43, thermostat 5/6, cote 3/1.",
        "taille trente huit quarante pointure quarante deux quarante trois thermostat cinq six cote trois contre un"},
       {"En taille 3, 1/2 des gens.", "en taille trois un barre oblique deux des gens"},
+      // An eye's acuity in tenths, and an estimate's range before its
+      // currency's sign (barre oblique was said); a half before the sign
+      // keeps the slash's name.
+      {"Acuit\xe9 8/10, acuit\xe9 1/10.",
+       "acuit\xe9 huit dixi" SENTENCE_TEST_E_GRAVE "mes acuit\xe9 un dixi" SENTENCE_TEST_E_GRAVE "me"},
+      {"Estimation 800/1 200 " SENTENCE_TEST_EURO ", 80/120 $ ou 1/2 " SENTENCE_TEST_EURO ".",
+       "estimation huit cents " SENTENCE_TEST_A_GRAVE " mille deux cents euros quatre vingts " SENTENCE_TEST_A_GRAVE
+       " cent vingt dollars ou un barre oblique deux euros"},
       {"Le 5/5 " SENTENCE_TEST_A_GRAVE " midi.", "le cinq barre oblique cinq " SENTENCE_TEST_A_GRAVE " midi"},
       {"H" "\xf4" "tel 4* en ville.", "h" "\xf4" "tel quatre " SENTENCE_TEST_E_ACUTE "toiles en ville"},
       {"Un camping 3* au bord.", "un camping trois " SENTENCE_TEST_E_ACUTE "toiles au bord"},
