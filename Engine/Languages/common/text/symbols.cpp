@@ -613,7 +613,7 @@ constexpr int kPairReach = 48;
 // bet's odds (cote 3/1), else neither. The number after the slash ends a
 // word; nothing but the first number's words stands between the word and
 // the slash (en taille 3, 1/2 is a half).
-// An eye's acuity in tenths (acuité 8/10) is tenths: huit dixièmes.
+// An eye's acuity in tenths (acuitÃ© 8/10) is tenths: huit dixiÃ¨mes.
 enum class Pair { none, plain, odds, tenths };
 Pair pair_after_word(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
   if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r)) return Pair::none;
@@ -645,7 +645,7 @@ constexpr int kGroupDigits = 3;
 // An estimate's range of two amounts about the slash at tok before their
 // currency's sign (800/1 200 euros written with the sign): a number just
 // read before it, the number after it in its groups, then the sign after
-// at most one blank. The slash is read as à (barre oblique was said).
+// at most one blank. The slash is read as Ã  (barre oblique was said).
 bool range_before_currency(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& next) {
   if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r)) return false;
   const rvm::PtrVar p = r.ptr_local(next.get()), q = r.ptr_local();
