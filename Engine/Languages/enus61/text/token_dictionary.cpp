@@ -82,6 +82,8 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, micrometers, after_number)         \
   R(X, micrograms, after_number)          \
   R(X, microliters, after_number)         \
+  R(X, microvolts, after_number)          \
+  R(X, microamps, after_number)           \
   R(X, square_m, after_number)            \
   R(X, square_km, after_number)           \
   R(X, square_cm, after_number)           \

@@ -222,15 +222,18 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   } else if (action == u.micro) {
     word = &u.micro_word, cls = u.harmony_2.get(r);
   } else if (action == u.degree) {
-    // The F only as the scale's letter, a word written out after the
-    // degree sign (°Fahrenheit) left whole.
-    const PtrVar f = r.ptr_local();
-    f.set(r, end.get());
-    const bool fahrenheit = r.consume(u.fahrenheit_attach, f) && !next_is(r, u, f, u.letter);
-    if (attached(u.celsius_attach)) {
+    // The C or the F only as the scale's letter, a word written out after
+    // the degree sign (°Celsius, °Fahrenheit) left whole.
+    auto scale = [&](const rvm::use::Text& t) {
+      const PtrVar x = r.ptr_local();
+      x.set(r, end.get());
+      if (!r.consume(t, x) || next_is(r, u, x, u.letter)) return false;
+      end.set(r, x.get());
+      return true;
+    };
+    if (scale(u.celsius_attach)) {
       word = &u.celsius_word;
-    } else if (fahrenheit) {
-      end.set(r, f.get());
+    } else if (scale(u.fahrenheit_attach)) {
       word = &u.fahrenheit_word;
     } else {
       word = &u.degree_word;
@@ -313,8 +316,8 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   X(Rule, gradation, "apply_cons_gradation") \
   X(Text, times_sign, "misc.times_sign")     \
   X(Text, times_word, "abbr.kertaa")         \
-  X(Texts, micro_units, "misc.micro_unit1..misc.micro_unit4") \
-  X(Texts, micro_words, "misc.micro_word1..misc.micro_word4") \
+  X(Texts, micro_units, "misc.micro_unit1..misc.micro_unit6") \
+  X(Texts, micro_words, "misc.micro_word1..misc.micro_word6") \
   X(Short, front, "harmony_class_1")         \
   X(Texts, by_volume_forms, "misc.by_volume1..misc.by_volume4") \
   X(Text, by_volume_word, "misc.by_volume")  \

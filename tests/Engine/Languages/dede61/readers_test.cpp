@@ -453,6 +453,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "f\xfcnf mikrogramm"},
       // The micrometre as the millimetre (the letter was named).
       {"Poren von 5 \xb5m und 1 \xb5m", "poren von f\xfcnf mikrometern und einem mikrometer"},
+      // Microvolts and millivolts (the letters were named).
+      {"Signal 3 \xb5V und 5 mV", "signal drei mikrovolt und f\xfcnf millivolt"},
       // A year, a slash and the next year: the slash goes; before any other
       // number it keeps its name.
       {"Im Jahr 2025/26 und 2025/2026", "im jahr zweitausend f\xfcnfundzwanzig sechsundzwanzig und "

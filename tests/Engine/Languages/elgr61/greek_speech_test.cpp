@@ -604,6 +604,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // Micrometres and micrograms so too (the letters were named).
       {"Φίλτρο 5 µm, 1 μm, 20 µg και 1 μg.",
        "Φίλτρο πέντε μικρόμετρα, ένα μικρόμετρο, είκοσι μικρογραμμάρια και ένα μικρογραμμάριο."},
+      // Microvolts, microamperes and millivolts (the letters were named).
+      {"Σήμα 3 µV, 1 μV, 2 µA και 5 mV.", "Σήμα τρία μικροβόλτ, ένα μικροβόλτ, δύο μικροαμπέρ και πέντε μιλιβόλτ."},
       {"Απόκριση 5 ms ή 1 ms.", "Απόκριση πέντε χιλιοστά του δευτερολέπτου ή ένα χιλιοστό του δευτερολέπτου."},
       // A count per a unit against its number (the slash was named and the
       // unit spelled); a fraction and a day's hours keep their slash.

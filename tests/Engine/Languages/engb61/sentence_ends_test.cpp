@@ -150,6 +150,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "two packets"},
       {"A 5 \xb5m filter, 1 \xb5m and 300 ppi.",
        "a five micrometre filter one micrometre and three hundred pixels per inch"},
+      {"Signal 3 \xb5V, 1 \xb5V, 2 \xb5" "A and 5 mV.", "signal three microvolts one microvolt two microamps and five millivolts"},
       {"The first km and the last hr.", "the first kilometre and the last hour"},
       {"A 150 m2 flat and 3 km2.", "a one hundred and fifty square metre flat and three square kilometres"},
       {"The 2024/25 tax year.", "the twenty twenty four to twenty five tax year"},

@@ -652,6 +652,8 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Lisää 1 µl, 5 µl ja 2 µg.", "lisää yksi mikrolitra viisi mikrolitraa ja kaksi mikrogrammaa"},
       // A micrometre takes the front vowels' partitive (mikroa äm was read).
       {"Koko 5 µm, 1 µm ja 3 µs.", "koko viisi mikrometriä yksi mikrometri ja kolme mikrosekuntia"},
+      // Microvolts and microamperes (mikroa vee was read).
+      {"Signaali 3 µV, 1 µV ja 2 µA.", "signaali kolme mikrovolttia yksi mikrovoltti ja kaksi mikroampeeria"},
       // Its written ending joins its word, in the weak grade (the colon and
       // the ending were named: mikrometriä kaksoispiste än).
       {"10 µm:n kerros, 5 µs:n viive ja 5 µl:aan.",

@@ -231,9 +231,9 @@ TEST_F(FinnishText, TheSentenceEndsByItsFivePatterns) {
 }
 
 // A sign the symbol dictionary lacks is no word; one it has is replaced by
-// its word, a sign joined to it read with it (the F of a Fahrenheit degree
-// only alone: °Fahrenheit written out stays a word); a fraction goes to
-// the fraction reader.
+// its word, a sign joined to it read with it (the C or the F of a degree
+// only alone: °Celsius or °Fahrenheit written out stays a word); a
+// fraction goes to the fraction reader.
 TEST_F(FinnishText, ASignIsReadAsItsWord) {
   const struct {
     const char* text;
@@ -241,7 +241,8 @@ TEST_F(FinnishText, ASignIsReadAsItsWord) {
     int end;           // characters the sign took
   } cases[] = {{"% x", "prosentti", 1}, {"° x", "aste", 1}, {"°C x", "celsiusaste", 2}, {"§§ x", "pykälä", 2},
                {"µ x", "mikro", 1},      {"· x", "piste", 1}, {"± x", "plusmiinus", 1},  {"‰ x", "promille", 1},
-               {"°F x", "fahrenheitaste", 2}, {"°Fahrenheit x", "aste", 1}, {"# x", nullptr, 0}};
+               {"°F x", "fahrenheitaste", 2}, {"°Fahrenheit x", "aste", 1}, {"°Celsius x", "aste", 1},
+               {"# x", nullptr, 0}};
   for (const auto& c : cases) {
     fresh();
     const int32_t rc = on_range("fin_symbols", c.text, 0, 1);

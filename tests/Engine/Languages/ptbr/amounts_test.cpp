@@ -808,6 +808,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
        "dois nanogramas por decilitro um nanograma um micrograma e dez microlitros"},
       // The micrometre as the millimetre (micro eme was said).
       {"Filtro de 5 \xb5m e 1 \xb5m.", "filtro de cinco micr\xf4metros e um micr\xf4metro"},
+      // Microvolts, microamperes and millivolts (micro v\xea was said).
+      {"Sinal 3 \xb5V e 1 \xb5V, 2 \xb5" "A e 5 mV.",
+       "sinal tr\xeas microvolts e um microvolt dois microamperes e cinco milivolts"},
       // A knitting pattern's rows.
       {"Tricote 26 carr. e 1 carr. apenas.", "tricote vinte e seis carreiras e uma carreira apenas"},
       // A date's year joins its last group with "e" as the number alone
