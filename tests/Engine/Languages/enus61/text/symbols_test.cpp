@@ -162,7 +162,8 @@ TEST_F(Symbols, WrittenFormsBecomeTheseWords) {
       {"It is 5 \xb5m.", "it is five micrometers"},
       {"It is 1 \xb5m, 50 \xb5g and 10 um.", "it is one micrometer fifty micrograms and ten micrometers"},
       // Microvolts, microamps and millivolts (three micro vee was read).
-      {"Signal 3 \xb5V, 1 \xb5V, 2 \xb5" "A and 5 mV.", "signal three microvolts one microvolt two microamps and five millivolts"},
+      {"Signal 3 \xb5V, 1 \xb5V, 2 \xb5" "A and 5 mV.",
+       "signal three microvolts one microvolt two microamps and five millivolts"},
       {"Add 3 \xb5l, 1 \xb5L and 5 uL.", "add three microliters one microliter and five microliters"},
       {"The \xb5 sign and 5 \xb5mol.", "the micro sign and five micro mol"},
       // A power written as a digit after a number's unit is the power sign;
