@@ -253,46 +253,69 @@ bool drop_hour_sign(rvm::Rule& r, const U& u, const rvm::PtrVar& from, const rvm
   return false;
 }
 
+// The blank and the dash of a spaced dash between two times.
+#define SPACED_DASH_USES(X)          \
+  X(Value, dash_blank, "inp.name= ") \
+  X(Value, dash_hyphen, "inp.name=-")
+
 // A blank, a digit and the dash between two clock times, which the clock
 // readers need to see past the first time.
-#define SPACED_CLOCK_DASH_USES(X)              \
-  X(Value, dash_blank, "inp.name= ")           \
-  X(Value, dash_hyphen, "inp.name=-")          \
+#define SPACED_CLOCK_DASH_USES(X)                  \
+  SPACED_DASH_USES(X)                              \
   X(Value, dash_digit, "inp.character_type=digit") \
   EQUATION_STOP_USES(X)
 
-// A second clock time after a spaced dash (14:00 - 16:30, 9.00 - 17.00):
-// the blanks around the dash go, so that the program reads the dash as it
-// reads one written against both times (14:00-16:30: the range's word),
-// where it named the hyphen. `time_end` is where the first time's minutes
-// end; the second time is an hour of one or two digits, the program's
-// separator (is_separator(token)) and a digit. An equation's minus keeps
-// its blanks (14:00 - 12:30 = 1:30). True when the blanks went; it takes
-// three of the caller's local cells.
-// The view names the input stream inp and binds SPACED_CLOCK_DASH_USES.
-template <class U, class Separator>
-bool close_spaced_clock_dash(rvm::Rule& r, const U& u, uint32_t time_end, Separator is_separator) {
-  const auto over = [&](uint32_t p, const rvm::use::Value& v, int* n) {
-    for (uint32_t t; *n < kMaxInputRun && (t = r.next_token(p, u.inp)) != 0 && r.token_is(t, v); ++*n)
-      p = rvm::tok_right(t);
-    return p;
-  };
-  int before = 0, after = 0, digits = 0, minute = 0;
-  const uint32_t hyphen = r.next_token(over(time_end, u.dash_blank, &before), u.inp);
+// The position past the tokens of value v from p on, at most `most` of
+// them; *n counts them.
+inline uint32_t over_tokens(const rvm::Rule& r, int32_t inp, uint32_t p, const rvm::use::Value& v, int most, int* n) {
+  for (uint32_t t; *n < most && (t = r.next_token(p, inp)) != 0 && r.token_is(t, v); ++*n) p = rvm::tok_right(t);
+  return p;
+}
+
+// A second time after a spaced dash: the blanks around the dash go, so
+// that the program reads the dash as it reads one written against both
+// times (the range's word), where it named the hyphen or made it a pause.
+// `time_end` is where the first time ends; at most `most` blanks stand on
+// either side of the dash; second_at(at), with at at the first character
+// past the blanks after it, says a second time begins there (at is the
+// caller's to move). True when the blanks went; it takes two of the
+// caller's local cells. The view names the input stream inp and binds
+// SPACED_DASH_USES.
+template <class U, class Second>
+bool close_spaced_dash(rvm::Rule& r, const U& u, uint32_t time_end, int most, Second second_at) {
+  int before = 0, after = 0;
+  const uint32_t hyphen = r.next_token(over_tokens(r, u.inp, time_end, u.dash_blank, most, &before), u.inp);
   if (before == 0 || !r.token_is(hyphen, u.dash_hyphen)) return false;
-  const uint32_t second = over(rvm::tok_right(hyphen), u.dash_blank, &after);
-  const uint32_t separator = r.next_token(over(second, u.dash_digit, &digits), u.inp);
-  if (after == 0 || digits < 1 || digits > 2 || separator == 0 || !is_separator(separator)) return false;
-  over(rvm::tok_right(separator), u.dash_digit, &minute);
-  if (minute == 0) return false;
+  const uint32_t second = over_tokens(r, u.inp, rvm::tok_right(hyphen), u.dash_blank, most, &after);
+  if (after == 0) return false;
   const rvm::PtrVar from = r.ptr_local(second), to = r.ptr_local(second);
-  if (equation_follows(r, u, from)) return false;
+  if (!second_at(from)) return false;
   from.set(r, rvm::tok_right(hyphen));
+  to.set(r, second);
   r.erase(u.inp, from, to);
   from.set(r, time_end);
   to.set(r, rvm::tok_left(hyphen));
   r.erase(u.inp, from, to);
   return true;
+}
+
+// A second clock time after a spaced dash (14:00 - 16:30, 9.00 - 17.00):
+// its blanks go as close_spaced_dash says. `time_end` is where the first
+// time's minutes end; the second time is an hour of one or two digits, the
+// program's separator (is_separator(token)) and a digit. An equation's
+// minus keeps its blanks (14:00 - 12:30 = 1:30). True when the blanks
+// went; it takes three of the caller's local cells.
+// The view names the input stream inp and binds SPACED_CLOCK_DASH_USES.
+template <class U, class Separator>
+bool close_spaced_clock_dash(rvm::Rule& r, const U& u, uint32_t time_end, Separator is_separator) {
+  return close_spaced_dash(r, u, time_end, kMaxInputRun, [&](const rvm::PtrVar& second) {
+    int digits = 0, minute = 0;
+    const uint32_t separator =
+        r.next_token(over_tokens(r, u.inp, second.get(), u.dash_digit, kMaxInputRun, &digits), u.inp);
+    if (digits < 1 || digits > 2 || separator == 0 || !is_separator(separator)) return false;
+    over_tokens(r, u.inp, rvm::tok_right(separator), u.dash_digit, kMaxInputRun, &minute);
+    return minute != 0 && !equation_follows(r, u, second);
+  });
 }
 
 // The sentence that begins at `from` opens at `to`: nothing but marks and

@@ -8,6 +8,7 @@
 // and the readers programs of other number words bind too are the common
 // folder's (common/text/numbers.cpp).
 #include "Engine/Languages/common/text/hex_code.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/enus61/enus61_frame.h"
 #include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/minute_mark.h"
@@ -75,7 +76,7 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Value, apostrophe, "inp.name='")                      \
   X(Value, colon, "inp.name=:")                           \
   X(Value, period, "inp.name=.")                          \
-  X(Value, hyphen_mark, "inp.name=-")                     \
+  SPACED_DASH_USES(X)                                     \
   X(Value, a_lower, "inp.name=a")                         \
   X(Value, p_lower, "inp.name=p")                         \
   X(Value, m_lower, "inp.name=m")                         \
@@ -285,6 +286,9 @@ uint32_t hour_with_marker_end(rvm::Rule& r, const NumberUses& u, uint32_t pos) {
   return r.call(u.end_of_word, e) ? p : 0;
 }
 
+// The most blanks on either side of the dash between two clock hours.
+constexpr int kMarkerDashBlanks = 4;
+
 // Two clock hours with their am or pm and a spaced dash between (9am -
 // 1pm, 9:00 am - 1:00 pm): the blanks around the dash go, so that the dash
 // is read as it is written against both (9am-1pm: the range's word), where
@@ -292,21 +296,9 @@ uint32_t hour_with_marker_end(rvm::Rule& r, const NumberUses& u, uint32_t pos) {
 void close_marker_dash(rvm::Rule& r, const NumberUses& u, uint32_t start) {
   const uint32_t first_end = hour_with_marker_end(r, u, start);
   if (first_end == 0) return;
-  uint32_t p = first_end;
-  int blanks_before = 0, after = 0;
-  for (uint32_t b; blanks_before < 4 && (b = char_after(r, u.inp, p)) != 0 && r.token_is(b, u.blank);
-       ++blanks_before)
-    p = past(b);
-  const uint32_t dash = char_after(r, u.inp, p);
-  if (blanks_before == 0 || dash == 0 || !r.token_is(dash, u.hyphen_mark)) return;
-  p = past(dash);
-  for (uint32_t b; after < 4 && (b = char_after(r, u.inp, p)) != 0 && r.token_is(b, u.blank); ++after) p = past(b);
-  if (after == 0 || hour_with_marker_end(r, u, p) == 0) return;
-  const rvm::PtrVar from = at(r, past(dash)), to = at(r, p);
-  r.erase(u.inp, from, to);
-  from.set(r, first_end);
-  to.set(r, before(dash));
-  r.erase(u.inp, from, to);
+  ::lang_common::text::close_spaced_dash(r, u, first_end, kMarkerDashBlanks, [&](const rvm::PtrVar& second) {
+    return hour_with_marker_end(r, u, second.get()) != 0;
+  });
 }
 
 // An s against a number after an equals sign, by then its word (timeout=30s),
