@@ -416,6 +416,8 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
    "y un picofaradio]"},                                                  \
   /* Microvolts (the V was read as a roman five: tres quinto). */         \
   {"Son 3 \xb5V y 1 \xb5V.", "[son tres microvoltios y un microvoltio]"},                              \
+  /* Millivolts (the letters were named). */                               \
+  {"Son 5 mV y 1 mV.", "[son cinco milivoltios y un milivoltio]"},                                   \
   /* The trade mark sign named as the registered one (it was unsaid). */ \
   {"Acme\x99 y Acme\xae.", "[acme marca comercial y acme marca registrada]"},                         \
   {"No voy xq llueve.", "[no voy porque llueve]"},                                                \

@@ -527,6 +527,8 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "jännite kaksisataakolmekymmentä volttia yksi watti ja neljä pilkku seitsemän gigatavua",
        {"get_case", "fin_abbr"}},
       {"Virta 20 mA.", "virta kaksikymmentä milliampeeria", {"get_case", "fin_abbr"}},
+      {"Signaali 5 mV ja 1 mV, ei mV.", "signaali viisi millivolttia ja yksi millivoltti ei äm vee",
+       {"get_case", "fin_abbr"}},
       {"Vaste 5 ms ja 1 ms.", "vaste viisi millisekuntia ja yksi millisekunti", {"get_case", "fin_abbr"}},
       {"Aallonpituus 532 nm, ei nm.", "aallonpituus viisisataakolmekymmentäkaksi nanometriä ei än äm",
        {"get_case", "fin_abbr"}},

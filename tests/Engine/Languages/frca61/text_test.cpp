@@ -949,6 +949,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // The micrometre and the microlitre as the millimetre and millilitre
       // (the letter was named).
       {"Filtre de 5 µm, 1 µm et 3 µL.", "filtre de cinq micromètres un micromètre et trois microlitres"},
+      // An instrument's microvolts, millivolts and microamperes (micro vé was
+      // said); the letters alone stay.
+      {"Signal de 3 µV, 1 µV, 5 mV, 1 mV et 2 µA, sans mV.",
+       "signal de trois microvolts un microvolt cinq millivolts un millivolt et deux microampères sans ème vé"},
       // A blood count's cells per litre after their number (the letters and
       // the slash were named); alone they stay the letters.
       {"Plaquettes 250 G/L, hématies 4,5 T/L, un G/L.",

@@ -899,6 +899,8 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Da 5 \u00b5L, 1 \u00b5L, 10 \u00b5F, 50 \u00b5g, 3 \u00b5s e 2 \u00b5m; 12 Vdc e 230 Vac.",
        "da cinque microlitri un microlitro dieci microfarad cinquanta microgrammi tre microsecondi e due micrometri / "
        "dodici volt in corrente continua e duecentotrenta volt in corrente alternata"},
+      // Microvolts and microamperes (micron vu was said).
+      {"Segnale di 3 \u00b5V, 1 \u00b5V e 2 \u00b5A.", "segnale di tre microvolt un microvolt e due microampere"},
       // A label's alcohol, a price list's supplement and a label's temperature (each cut the sentence); temp
       // alone stays; a toll-free number is dialled digit by digit.
       {"Alc. 5,2% vol., suppl. singola 120 \u20ac, Temp. di conservazione e il temp finito. Numero verde 800 123 456.",
