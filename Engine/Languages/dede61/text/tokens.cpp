@@ -54,7 +54,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, obergeschoss) R(X, celsius) R(X, fahrenheit)                                                           \
       R(X, intravenoes) R(X, intramuskulaer) R(X, subkutan) R(X, nach_verlaengerung)              \
       R(X, nach_elfmeterschiessen) R(X, sommersemester) R(X, wintersemester) R(X, msc) R(X, bsc)  \
-      R(X, ma) R(X, ba) R(X, nach_christus) R(X, vor_christus) R(X, mal) R(X, zu_je) R(X, nacl)        \
+      R(X, ma) R(X, ba) R(X, nach_christus) R(X, vor_christus) R(X, mal) R(X, zu_je) R(X, nacl) R(X, flugflaeche) \
       R(X, zimmer_kueche_bad) GER_LISTING_COST_TOKENS(R, X) R(X, vhb) R(X, mo_fr) R(X, mo_do) R(X, mo_sa) R(X, mo_so) \
       R(X, mo_mi) R(X, di_do) R(X, mi_fr) R(X, mi_sa) R(X, mi_so) R(X, do_fr) R(X, do_sa) \
       R(X, do_so) R(X, fr_sa) R(X, fr_so) \
@@ -326,8 +326,9 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     times_count = u.previous_kind.get(r) == u.number_kind.get(r) && !number_after;
   }
   // The à of a price each stands before its number; elsewhere it is the
-  // French word (à la carte), which the letters read.
-  if (action == u.a_zu_je) {
+  // French word (à la carte), which the letters read. A flight level's
+  // letters likewise stand before theirs (FL 350); alone they are spelled.
+  if (action == u.a_zu_je || action == u.a_flugflaeche) {
     const rvm::PtrVar number = r.ptr_local();
     if (!r.call(u.before_number, right, number)) return false;
   }

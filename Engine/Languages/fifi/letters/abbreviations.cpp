@@ -122,7 +122,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, arkisin) R(X, puheenjohtaja) R(X, tata_kuuta) FIN_ABBR_WEEKDAYS(R, X) FIN_ABBR_MONTHS(R, X)          \
   R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana) R(X, tuhatta_kilometria) R(X, a_hinta) \
   R(X, lyontia_minuutissa) R(X, kierrosta_minuutissa) \
-  R(X, ruokalusikallista) R(X, teelusikallista) R(X, merenpinnan_ylapuolella)
+  R(X, ruokalusikallista) R(X, teelusikallista) R(X, merenpinnan_ylapuolella) R(X, lentopinta)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
 // Virtanen"): their period keeps the sentence open.
@@ -530,8 +530,9 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   // else.
   if (action == u.a_kuollut && !date_follows()) return false;
   // The price each is said aa before its amount (à 15,90 €); the letter
-  // alone keeps its name.
-  if (action == u.a_a_hinta && !number_after) return false;
+  // alone keeps its name. A flight level's letters likewise stand before
+  // its number (FL 350); alone they are spelled.
+  if ((action == u.a_a_hinta || action == u.a_lentopinta) && !number_after) return false;
   // The small min with its period before an amount, no number before it,
   // is a forecast's or a data sheet's lowest (min. 12 °C, min. -3 °C), as
   // its capital is; after a number it stays the minute (15 min.).

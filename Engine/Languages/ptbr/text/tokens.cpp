@@ -22,7 +22,7 @@ using rvm::PtrVar;
   R(X, todo_dia) R(X, com) R(X, sem) R(X, sem_numero) R(X, conta_corrente) R(X, para) R(X, aos_cuidados)  \
   R(X, isto_e) R(X, ph)                                                                                    \
   R(X, senhora) R(X, dona) R(X, excelencia) R(X, senhoria) R(X, doutora) R(X, professora) R(X, ao_ano) R(X, ao_mes) \
-  R(X, dia_mes_ano) R(X, numeros) R(X, newton_metro)
+  R(X, dia_mes_ano) R(X, numeros) R(X, newton_metro) R(X, nivel_de_voo)
 // The units, whose readings agree with the number before them: the
 // singular tokens.<action>.one after the number one, an ordinal (o 1º
 // km², which counts nothing) or a slash, the plural tokens.<action> after
@@ -143,6 +143,11 @@ bool por_tok_dict(rvm::Rule& r, const PorTokDictUses& u, PtrVar start, PtrVar en
     if (!lang_common::text::mark_before_digit(r, u, u.zone_dash, end, dash_end)) return false;
     return r.insert(u.zone_minus, end, dash_end);
   }
+  // A flight level's letters stand before its number (FL 350); alone they
+  // are spelled.
+  const PtrVar blank_end = r.ptr_local();
+  if (action == u.a_nivel_de_voo && !lang_common::text::mark_before_digit(r, u, u.blank, end, blank_end))
+    return false;
   if (reading == nullptr || !r.insert(*reading, start, end)) return false;
   if (slash_end.get() != 0) r.insert(u.blank, end, slash_end);
   // A period after the token that the sentence goes on after is the

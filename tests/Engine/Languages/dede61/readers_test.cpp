@@ -896,6 +896,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "reifen zweihundert f\xfcnf schr\xe4gstrich f\xfcnfundf\xfcnfzig err sechzehn vierundneunzig weh einhundert "
        "f\xfcnfundneunzig schr\xe4gstrich f\xfcnfundsechzig err f\xfcnfzehn einundneunzig fau"},
       {"Die R5 hat 40 W", "die err f\xfcnf hat vierzig watt"},
+      // A flight level before its number (spelled); alone FL keeps its letters.
+      {"Steigen auf FL 120, das FL", "steigen auf flugfl\xe4" "che einhundert zwanzig das eff ell"},
       // A span of revolutions (the hyphen was named).
       {"Drehmoment bei 1.500-4.000 U/min", "drehmoment bei eintausend f\xfcnfhundert bis viertausend umdrehungen pro "
                                            "minute"},

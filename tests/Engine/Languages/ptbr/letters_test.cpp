@@ -636,6 +636,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // number (they were a word and letters); alone NM keeps its letters.
       // A flight log's feet after their number too (the letters were said).
       {"Voo a 3.500 ft e 1 ft, o ft.", "voo a tr\xeas mil e quinhentos p\xe9s e um p\xe9 o efe t\xea"},
+      // A flight level before its number (spelled); alone FL keeps its letters.
+      {"Suba para FL 120, o FL.", "suba para n\xedvel de voo cento e vinte o efe ele"},
       {"A 1.013,2 hPa e 1 hPa, a 15 NM e 1 NM, o NM.",
        "a mil e treze v\xedrgula dois hectopascals e um hectopascal a quinze milhas n\xe1uticas e uma milha "
        "n\xe1utica o ene eme"},
