@@ -228,6 +228,9 @@ TEST(UnicodeAdmission, OrdinaryTextPerVoice) {
       {"\xE2\x85\x9E", kUkEnglish, " seven eighths "},
       {"\xE2\x85\x93 2\xE2\x85\x93", kFrench, " un tiers  2 1/3"},
       {"\xE2\x85\x93", kSpanish, " 1/3"},
+      // The fraction slash is the slash each voice reads a fraction by.
+      {"1\xE2\x81\x84" "2 3\xE2\x81\x84" "4", kItalian, "1/2 3/4"},
+      {"1\xE2\x81\x84" "2", kGreek, "1/2"},
       {"\xEF\xAC\x81", kMandarin, "\xEF\xAC\x81"},
       {"\xCE\xAC\xE4\xB8\x80", kGreek, "\xCE\xAC\xE4\xB8\x80"},  // its own letter; an ideograph as before
       // The comparison signs, by their words in the voice's language (the
