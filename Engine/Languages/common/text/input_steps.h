@@ -514,6 +514,58 @@ inline int pass_all(rvm::Rule& r, const rvm::use::Text& t, const rvm::PtrVar& at
   return n;
 }
 
+// No chemical formula a molar concentration names is this long.
+inline constexpr int kMaxFormulaRun = 16;
+
+// A chemical formula is the word past the blanks after `from` (0,1 M HCl,
+// 0,5 M NaOH, 1 M H2SO4): element symbols, each a capital with at most one
+// small letter after it, and their counts; two symbols at least, or one
+// and a count, so that a word (Lösung, de) or a lone capital is none, and
+// a small letter or a count among them, which no capitals' short form (TVA,
+// USA) has. The
+// view names the input stream inp, the blank (Text blank), the cases
+// (Value upper, lower) and the digit (Value digit).
+template <class U>
+bool formula_follows(rvm::Rule& r, const U& u, uint32_t from) {
+  const rvm::PtrVar p = r.ptr_local(from);
+  if (pass_all(r, u.blank, p) == 0) return false;
+  int symbols = 0, counts = 0, smalls = 0, n = 0;
+  bool after_capital = false;
+  for (uint32_t t = r.next_token(p.get(), u.inp); t != 0; t = r.next_token(rvm::tok_right(t), u.inp)) {
+    if (++n > kMaxFormulaRun) return false;
+    if (r.token_is(t, u.upper)) {
+      ++symbols;
+      after_capital = true;
+    } else if (r.token_is(t, u.lower)) {
+      if (!after_capital) return false;
+      ++smalls;
+      after_capital = false;
+    } else if (r.token_is(t, u.digit)) {
+      if (symbols == 0) return false;
+      ++counts;
+      after_capital = false;
+    } else {
+      break;
+    }
+  }
+  return (symbols >= 2 && smalls + counts > 0) || (symbols == 1 && counts > 0);
+}
+
+// The most words between a chemist's word and the M of a molar
+// concentration after its number (une solution de HCl 0,1 M).
+inline constexpr int kMolarReach = 10;
+
+// The M between left and right, after its number, is a molar concentration:
+// a chemical formula follows it (0,1 M HCl), or one of a chemist's words
+// (solution, acide) is among the words before (una solución 0,5 M de
+// NaCl). Elsewhere it is a million or the letter. The view is
+// formula_follows's and word_before_in's.
+template <class U>
+bool molar_concentration(rvm::Rule& r, const U& u, const rvm::PtrVar& left, const rvm::PtrVar& right,
+                         const rvm::use::Set& chemist_words) {
+  return formula_follows(r, u, right.get()) || word_earlier_in(r, u, left.get(), chemist_words, kMolarReach);
+}
+
 // The token right of at is a capital with no letter after it: a
 // building's letter after its abbreviation (bât. B, ed. B), not a word
 // that opens a sentence.

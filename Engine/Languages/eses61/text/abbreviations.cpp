@@ -124,6 +124,9 @@ using Text = rvm::use::Text;
   X(Value, letter, "inp.character_type=letter")                                                          \
   X(Value, fraction, "inp.character_type=fraction")                                                      \
   X(Action, a_mill, "abbreviations:mill") X(Text, e_mill, "abbr.mill") X(Text, e_mill_one, "abbr.mill_one")   \
+  X(Action, a_molar, "abbreviations:molar") X(Text, e_molar, "abbr.molar")                               \
+  X(Set, chemist_words, "abbr.chemist_words")                                                            \
+  X(Value, lower, "inp.letcase=lower")                                                                   \
   X(Action, a_megabit, "abbreviations:megabit") X(Text, e_megabit, "abbr.megabit")                        \
   X(Text, e_megabits, "abbr.megabits")                                                                   \
   X(Action, a_pta, "abbreviations:pta") X(Text, e_door, "abbr.door")                                     \
@@ -381,6 +384,14 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // the plural ending would misspell (megabites).
     if (action == u.a_mill && after_number) {
       expansion = r.call(u.singular, left) ? &u.e_mill_one : &u.e_mill;
+      ending = Ending::plain;
+      capital.set(r, int16_t{0});
+    }
+    // M after its number before a chemical formula or in a chemist's
+    // sentence (0,1 M HCl) is the molar concentration; elsewhere the letter.
+    if (action == u.a_molar && after_number &&
+        ::lang_common::text::molar_concentration(r, u, left, right, u.chemist_words)) {
+      expansion = &u.e_molar;
       ending = Ending::plain;
       capital.set(r, int16_t{0});
     }

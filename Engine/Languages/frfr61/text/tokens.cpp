@@ -384,10 +384,9 @@ bool european_standard(const rvm::Rule& r, const FrenTokDictUses& u, const PtrVa
 // The wind's or the aspect's word stands at most a de before the point.
 constexpr int kAspectReach = 2;
 
-// The most words between a chemist's word and a molar M, the formula's
-// letters and the number's words (solution de HCl 0,1 M), and between a
-// coin's word and its grade.
-constexpr int kMolarReach = 10;
+// The most words between a coin's word and its grade, as many as between a
+// chemist's word and a molar M.
+constexpr int kGradeReach = lang_common::text::kMolarReach;
 
 // The span offered runs past a slash (the dictionary offers 4'30"/km up
 // to its blank before 4'30"): the minutes and seconds are read from the
@@ -484,12 +483,13 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     // TB after a coin's year in a coin's sentence (5 francs Semeuse 1960
     // TB) is its grade, très beau, where terabytes were read.
     if (placed && after_number == &u.t_teraoctets &&
-        lang_common::text::word_earlier_in(r, u, left.get(), u.coin_words, kMolarReach))
+        lang_common::text::word_earlier_in(r, u, left.get(), u.coin_words, kGradeReach))
       return r.insert(u.very_fine, left, right);
     // M after its number in a chemist's sentence (une solution de HCl 0,1
-    // M) is the molar concentration, molaire, where million was read.
+    // M) or before a formula (0,1 M HCl) is the molar concentration,
+    // molaire, where million was read.
     if (placed && after_number == &u.t_millions &&
-        lang_common::text::word_earlier_in(r, u, left.get(), u.molar_words, kMolarReach))
+        lang_common::text::molar_concentration(r, u, left, right, u.molar_words))
       return r.insert(u.molaire, left, right);
     // TB with no number before it is a report card's or an ad's très bien
     // (Mention TB, état TB: té bé was said); after one the terabytes.

@@ -80,7 +80,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, conto_corrente) R(X, giorno_mese_anno) R(X, vm14) R(X, vm18) R(X, bed_and_breakfast) \
   R(X, ventiquattro_su_sette) R(X, micro_sd) R(X, mini_sd) R(X, micro_sdhc) R(X, micro_sdxc) R(X, micro_usb)  \
   R(X, mini_usb) R(X, micro_hdmi) R(X, mini_hdmi) R(X, i_os) R(X, mac_os) R(X, spo2) R(X, hba1c) R(X, destro)  \
-  R(X, sinistro) R(X, prodotto) \
+  R(X, sinistro) R(X, prodotto) R(X, molare) \
   ITAL_STAR_TOKENS(R, X) ITAL_COMPASS_TOKENS(R, X)
 // A compass point in capitals, read only after a word of the wind's or
 // of an aspect's (vento da NO, esposizione SE): anywhere else NO, SE, SO
@@ -123,6 +123,9 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Short, number, "tok_number")                                                                        \
   X(Set, product_units, "tokens.product_units")                                                         \
   X(Set, aspect_words, "tokens.aspect_words")                                                           \
+  X(Set, chemist_words, "tokens.chemist_words")                                                         \
+  X(Value, upper, "inp.letcase=upper")                                                                  \
+  X(Value, lower, "inp.letcase=lower")                                                                  \
   ITAL_TOKENS(ITAL_TOKEN_ROW, X) ITAL_UNIT_TOKENS(ITAL_UNIT_ROW, X)
 RVM_USES(ItalTokDictUses, ITAL_TOK_DICT_USES);
 
@@ -246,6 +249,11 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
 #undef ITAL_TOKEN_CASE
   if (reading == nullptr) return false;
   if (action == u.a_prodotto && !product_between(r, u, beg, end)) return false;
+  // M after its number before a chemical formula or in a chemist's
+  // sentence (0,1 M HCl) is the molar concentration; elsewhere the letter.
+  if (action == u.a_molare && (u.prev_tok_type.get(r) != u.number.get(r) ||
+                               !lang_common::text::molar_concentration(r, u, beg, end, u.chemist_words)))
+    return false;
 #define ITAL_COMPASS_CASE(X, n)                                                                        \
   if (action == u.a_##n && !lang_common::text::word_earlier_in(r, u, beg.get(), u.aspect_words, kAspectReach)) \
     return false;
@@ -408,7 +416,7 @@ RVM_SHARED_AS(tok_dict, (lang_common::frame::language_making_hook<TokDictHookUse
 RVM_SHARED_AS(find_proclitic,
               (lang_common::frame::language_making_rule_hook<FindProcliticHookUses, PtrVar, PtrVar, PtrVar>));
 RVM_SHARED_LOCALS(find_ital_proclitic, 3);
-RVM_SHARED_LOCALS(ital_tok_dict, 6);
+RVM_SHARED_LOCALS(ital_tok_dict, 10);
 RVM_SHARED_LOCALS(tok_lookup, 12);
 
 }  // namespace itit61::tokens

@@ -22,7 +22,7 @@ using rvm::PtrVar;
   R(X, todo_dia) R(X, com) R(X, sem) R(X, sem_numero) R(X, conta_corrente) R(X, para) R(X, aos_cuidados)  \
   R(X, isto_e) R(X, ph)                                                                                    \
   R(X, senhora) R(X, dona) R(X, excelencia) R(X, senhoria) R(X, doutora) R(X, professora) R(X, ao_ano) R(X, ao_mes) \
-  R(X, dia_mes_ano) R(X, numeros) R(X, newton_metro) R(X, nivel_de_voo)
+  R(X, dia_mes_ano) R(X, numeros) R(X, newton_metro) R(X, nivel_de_voo) R(X, molar)
 // The units, whose readings agree with the number before them: the
 // singular tokens.<action>.one after the number one, an ordinal (o 1º
 // km², which counts nothing) or a slash, the plural tokens.<action> after
@@ -49,6 +49,10 @@ using rvm::PtrVar;
   X(Short, no_val, "no_val")                                 \
   X(Short, prev_token_kind, "prev_token_kind")               \
   X(Short, slash_kind, "token_kind_slash")                   \
+  X(Short, number_kind, "token_kind_number")                 \
+  X(Value, upper, "inp.letcase=upper")                       \
+  X(Value, lower, "inp.letcase=lower")                       \
+  X(Set, chemist_words, "tokens.chemist_words")              \
   X(Ptr, input_end, "input_end")                             \
   X(Ptr, sentence_origin, "sentence_origin")                 \
   X(Text, blank, "blank")                                    \
@@ -145,6 +149,11 @@ bool por_tok_dict(rvm::Rule& r, const PorTokDictUses& u, PtrVar start, PtrVar en
   }
   // A flight level's letters stand before its number (FL 350); alone they
   // are spelled.
+  // M after its number before a chemical formula or in a chemist's
+  // sentence (0,1 M HCl) is the molar concentration; elsewhere the letter.
+  if (action == u.a_molar && (u.prev_token_kind.get(r) != u.number_kind.get(r) ||
+                              !lang_common::text::molar_concentration(r, u, start, end, u.chemist_words)))
+    return false;
   const PtrVar blank_end = r.ptr_local();
   if (action == u.a_nivel_de_voo && !lang_common::text::mark_before_digit(r, u, u.blank, end, blank_end))
     return false;
@@ -170,7 +179,7 @@ RVM_USES(TokDictHookUses, TOK_DICT_HOOK_USES);
 
 }  // namespace
 
-RVM_SHARED(por_tok_dict);
+RVM_SHARED_LOCALS(por_tok_dict, 16);
 RVM_SHARED_AS(tok_dict, (lang_common::frame::language_making_hook<TokDictHookUses>));
 
 }  // namespace ptbr::text

@@ -418,6 +418,11 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"Son 3 \xb5V y 1 \xb5V.", "[son tres microvoltios y un microvoltio]"},                              \
   /* Millivolts (the letters were named). */                               \
   {"Son 5 mV y 1 mV.", "[son cinco milivoltios y un milivoltio]"},                                   \
+  /* A molar M before a chemical formula or in a chemist's sentence (eme */ \
+  /* was said); elsewhere the letter. */                                     \
+  {"A\xf1" "ada 1 M HCl. Una soluci\xf3n 2 M de NaCl. Hay 3 M de coches.",                          \
+   "[a\xf1" "ada un molar hache ce ele][una soluci\xf3n dos molar de nacl]"                            \
+   "[hay tres eme de coches]"},                                                                   \
   /* The trade mark sign named as the registered one (it was unsaid). */ \
   {"Acme\x99 y Acme\xae.", "[acme marca comercial y acme marca registrada]"},                         \
   {"No voy xq llueve.", "[no voy porque llueve]"},                                                \

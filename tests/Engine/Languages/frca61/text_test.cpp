@@ -782,6 +782,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Montée au FL 350.", "montée au niveau de vol trois cent cinquante"},
       // A molar M in a chemist's sentence (million was read).
       {"Solution 1 M de NaCl.", "solution un molaire de nacl"},
+      // And before a chemical formula; before capitals' short form a million.
+      {"Ajoutez 0,1 M HCl et 2 M NaOH, 5 M TVA.",
+       "ajoutez zéro virgule un molaire ache cé elle et deux molaire naoh cinq millions té vé a"},
       // A coin's grade after its year (téraoctets was read).
       {"Pièce de 5 francs 1960 TB.", "pièce de cinq francs mille neuf cent soixante très beau"},
       // Its feet likewise (spelled).

@@ -901,6 +901,11 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "dodici volt in corrente continua e duecentotrenta volt in corrente alternata"},
       // Microvolts and microamperes (micron vu was said).
       {"Segnale di 3 \u00b5V, 1 \u00b5V e 2 \u00b5A.", "segnale di tre microvolt un microvolt e due microampere"},
+      // A molar M before a chemical formula or in a chemist's sentence (emme
+      // was said); elsewhere the letter.
+      {"Aggiungere 0,1 M HCl. Una soluzione 0,5 M di NaCl. La lettera M, 5 M IVA.",
+       "aggiungere zero virgola uno molare acca ci elle / una soluzione zero virgola cinque molare di enne a ci elle / "
+       "la lettera emme cinque emme iva"},
       // A label's alcohol, a price list's supplement and a label's temperature (each cut the sentence); temp
       // alone stays; a toll-free number is dialled digit by digit.
       {"Alc. 5,2% vol., suppl. singola 120 \u20ac, Temp. di conservazione e il temp finito. Numero verde 800 123 456.",

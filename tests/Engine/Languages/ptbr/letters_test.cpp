@@ -638,6 +638,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Voo a 3.500 ft e 1 ft, o ft.", "voo a tr\xeas mil e quinhentos p\xe9s e um p\xe9 o efe t\xea"},
       // A flight level before its number (spelled); alone FL keeps its letters.
       {"Suba para FL 120, o FL.", "suba para n\xedvel de voo cento e vinte o efe ele"},
+      // A molar M before a chemical formula or in a chemist's sentence (eme
+      // was said); elsewhere the letter.
+      {"Adicione 0,1 M HCl.", "adicione zero v\xedrgula um molar ag\xe1 c\xea ele"},
+      {"Uma solu\xe7\xe3o 0,5 M de NaCl.", "uma solu\xe7\xe3o zero v\xedrgula cinco molar de nacl"},
+      {"A letra M, 5 M TVA.", "a letra eme cinco eme t\xea v\xea \xe1"},
       {"A 1.013,2 hPa e 1 hPa, a 15 NM e 1 NM, o NM.",
        "a mil e treze v\xedrgula dois hectopascals e um hectopascal a quinze milhas n\xe1uticas e uma milha "
        "n\xe1utica o ene eme"},
