@@ -760,20 +760,24 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   if (code < 0) return false;
   u.span_start.set(r, start.get());
   u.span_end.set(r, end.get());
-  // Capitals before a mark and a digit are a code (AL-1), no abbreviation.
+  const Entry* entry = nullptr;
+  for (const Entry& e : entries)
+    if (*e.action == code) entry = &e;
+  if (entry == nullptr) return false;
+  // Capitals before a mark and a digit are a code (AL-1), no abbreviation;
+  // but what is read only after a number is that number's (9 AM-1 PM: the
+  // hour's meridiem and a range of times).
   const rvm::PtrVar p = r.ptr_local();
   p.set(r, end.get());
-  if (r.consume(u.veto, p) && next_is(r, u.inp, p, u.digit)) {
+  const bool after_its_number =
+      entry->kind == Kind::after_number && u.prev_token_kind.get(r) == u.number_kind.get(r);
+  if (!after_its_number && r.consume(u.veto, p) && next_is(r, u.inp, p, u.digit)) {
     bool capitals = r.scan(end, u.inp, rvm::leftwards);
     for (int n = 0; capitals && n < kMaxRun && !r.at(start); ++n)
       capitals = r.token_next(u.inp) && r.is(u.upper) && r.over_token();
     if (capitals) return false;
   }
   const rvm::IntVar capital = r.int_local(next_is(r, u.inp, start, u.upper) ? 1 : 0);
-  const Entry* entry = nullptr;
-  for (const Entry& e : entries)
-    if (*e.action == code) entry = &e;
-  if (entry == nullptr) return false;
   const rvm::PtrVar extension = r.ptr_local();
   extension.set(r, u.nil.get(r));
   bool plural = false;
@@ -805,7 +809,10 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
     return false;
   }
   if (!r.insert(*text, u.span_start, u.span_end)) return false;
-  if (plural) r.call(u.plural, u.span_start, u.span_end);
+  // A unit before the ones it counts the age of stays singular, as a
+  // hyphen would write it (5-15 yr olds: five to fifteen year olds).
+  if (plural && !word_of_set_follows(r, u, ext_end.get() != 0 ? ext_end : end, u.singular_unit_before))
+    r.call(u.plural, u.span_start, u.span_end);
   if (entry->kind == Kind::two_words) {
     // The second word after the first's plural; the span ends where it
     // ended, and its first letter keeps its case.
@@ -946,6 +953,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, temperature_point, "abbr.temperature.point") \
   X(Text, plus_word, "char.plus")                  \
   X(Set, counted, "range_after")                   \
+  X(Set, singular_unit_before, "unit_singular_before") \
   X(Set, race_words, "race_words")                 \
   X(Set, race_verbs, "race_verbs")                 \
   X(Set, experience_after, "experience_after")     \

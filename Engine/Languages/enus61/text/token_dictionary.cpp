@@ -52,6 +52,7 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, world_war_one, none)               \
   R(X, world_war_two, none)               \
   R(X, hba_one_c, none)                   \
+  R(X, en_ay_see_el, none)                \
   R(X, date_of_birth, none)               \
   R(X, not_applicable, none)              \
   R(X, year_on_year, none)                \

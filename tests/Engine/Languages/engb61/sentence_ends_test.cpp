@@ -208,6 +208,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "open nine ay em to one pee em or nine thirty ay em to one pee em daily"},
       {"Kids 5-15 yr old, chest 34-36 in. wide.",
        "kids five to fifteen years old chest thirty four to thirty six inches wide"},
+      {"For 5-15 yr olds, open 9 AM-1 PM, a KO and NaCl.",
+       "for five to fifteen year olds open nine ay em to one pee em a kay oh and en ay see el"},
       {"Qty 3 @ $19.99 ea., avail. 1 June.",
        "quantity three at nineteen dollars and ninety nine cents each available june the first"},
       {"Take 1-2 tablets, paid 03 Oct, \xa3" "950/month.",

@@ -455,6 +455,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // nothing).
       {"Open 9:00 am - 1:00 pm, or 9am - 1pm daily.",
        "open nine ay em to one pee em or nine ay em to one pee em daily"},
+      // The meridiem in capitals after its hour is no code before the next
+      // hour's digit; capitals with no number before stay one.
+      {"Open 9 AM-1 PM, flight AM-1 too.", "open nine ay em to one pee em flight am one too"},
       // The section sign doubled is its plural, once (it said section
       // section), and opens the range as sections does; a single one, or
       // two apart, keep their names.
@@ -472,6 +475,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // too; in with no point stays the word.
       {"Kids 5-15 yr old, chest 34-36 in. wide, won 3-1 in May.",
        "kids five to fifteen years old chest thirty four to thirty six inches wide won three to one in may"},
+      // Before the ones an age counts the unit stays singular, KO and NaCl
+      // are spelled.
+      {"For 5-15 yr olds, a KO in round 3 and NaCl.",
+       "for five to fifteen year olds a kay oh in round three and en ay see el"},
       // The same after a second number with decimals; without a unit the
       // hyphen is named as between whole numbers.
       {"Run at 1.8-5.5 V, 3.5-5.5%, 2-3.5 hours, 1.5-2.5mm, 3.9-5.8 and 3-5.",
