@@ -410,6 +410,19 @@ bool temperature_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
   return (to && number_word(r, u, s, e)) || r.in_set(u.temperature_words, u.inp, s, e);
 }
 
+// The number, or the range of numbers, measures what the word before it
+// names (Waist 30-32 in., Chest 40 in.): a size's unit follows it.
+template <class U>
+bool measured_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), at = r.ptr_local();
+  if (!word_before_number(r, u, start, s, e, at)) return false;
+  if (r.scan(s, u.inp, rvm::rightwards) && r.text(u.temperature_to) && r.at(e)) {
+    const rvm::PtrVar first = r.ptr_local(s.get());
+    if (!word_before_number(r, u, first, s, e, at)) return false;
+  }
+  return r.in_set(u.measured_words, u.inp, s, e);
+}
+
 // A card's or an offer's expiry against a candidate's experience (Exp.):
 // after the blanks, a date's number (Exp. 05/27, Exp 12-2027) or a year's
 // four digits is when it expires, the first reading; with its period, a
@@ -572,8 +585,12 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
         return e.kind == Kind::measure_or_part_with_period && e.number != 0 && !r.call(u.ambiguous, end) ? e.second
                                                                                                           : nullptr;
       // A unit that is a word too (5 in. long, but put 5 in the box) is
-      // read only before its own period, one that ends no sentence.
-      if (e.kind == Kind::measure_sg_or_pl_unambiguous && r.call(u.ambiguous, end)) return nullptr;
+      // read only before its own period, one that ends no sentence, or one
+      // that ends a size's sentence (Waist 30-32 in.).
+      if (e.kind == Kind::measure_sg_or_pl_unambiguous && r.call(u.ambiguous, end)) {
+        const rvm::PtrVar p = r.ptr_local(end.get());
+        if (!(r.consume(u.period, p) && measured_number(r, u, start))) return nullptr;
+      }
       // One unit after an ordinal (in the 89th min.), not a count of them.
       if (picked || after_ordinal(r, u, start)) return e.first;
       if (e.kind != Kind::measure && e.kind != Kind::measure_or_count && e.kind != Kind::section_or_measure &&
@@ -944,6 +961,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, unit_ordinals, "ordinals_before_unit")    \
   X(Set, cardinal_words, "cardinal_words")         \
   X(Set, temperature_words, "temperature_words")   \
+  X(Set, measured_words, "measured_words")         \
   X(Set, hour_words, "hour_words")                 \
   X(Set, headcount_words, "headcount_words")       \
   X(Text, minute_after_hours, "abbr.minute_after_hours") \

@@ -210,6 +210,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "kids five to fifteen years old chest thirty four to thirty six inches wide"},
       {"For 5-15 yr olds, open 9 AM-1 PM, a KO and NaCl.",
        "for five to fifteen year olds open nine ay em to one pee em a kay oh and en ay see el"},
+      {"Waist 30-32 in.", "waist thirty to thirty two inches"},
+      {"Let 3-4 in.", "let three to four in"},
       {"Qty 3 @ $19.99 ea., avail. 1 June.",
        "quantity three at nineteen dollars and ninety nine cents each available june the first"},
       {"Take 1-2 tablets, paid 03 Oct, \xa3" "950/month.",

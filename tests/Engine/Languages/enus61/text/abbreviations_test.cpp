@@ -479,6 +479,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // are spelled.
       {"For 5-15 yr olds, a KO in round 3 and NaCl.",
        "for five to fifteen year olds a kay oh in round three and en ay see el"},
+      // A size's in. ends its sentence as the inch; after another word, or
+      // with no period, in stays the word.
+      {"Waist 30-32 in.", "waist thirty to thirty two inches"},
+      {"Put 5 in.", "put five in"},
+      {"Waist 32 in stock.", "waist thirty two in stock"},
       // The same after a second number with decimals; without a unit the
       // hyphen is named as between whole numbers.
       {"Run at 1.8-5.5 V, 3.5-5.5%, 2-3.5 hours, 1.5-2.5mm, 3.9-5.8 and 3-5.",
