@@ -212,6 +212,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "for five to fifteen year olds open nine ay em to one pee em a kay oh and en ay see el"},
       {"Waist 30-32 in.", "waist thirty to thirty two inches"},
       {"Let 3-4 in.", "let three to four in"},
+      {"Drop-off Mar 12, 10:00 or Jan 5, 9:30 am.",
+       "drop off march the twelfth ten o clock or january the fifth nine thirty ay em"},
       {"Qty 3 @ $19.99 ea., avail. 1 June.",
        "quantity three at nineteen dollars and ninety nine cents each available june the first"},
       {"Take 1-2 tablets, paid 03 Oct, \xa3" "950/month.",

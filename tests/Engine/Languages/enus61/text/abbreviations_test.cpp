@@ -484,6 +484,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Waist 30-32 in.", "waist thirty to thirty two inches"},
       {"Put 5 in.", "put five in"},
       {"Waist 32 in stock.", "waist thirty two in stock"},
+      // A clock time after a month's day is no further day of it.
+      {"Drop-off Mar 12, 10:00 or Jan 5, 9:30 am.",
+       "drop off march twelfth ten o clock or january fifth nine thirty ay em"},
       // The same after a second number with decimals; without a unit the
       // hyphen is named as between whole numbers.
       {"Run at 1.8-5.5 V, 3.5-5.5%, 2-3.5 hours, 1.5-2.5mm, 3.9-5.8 and 3-5.",
