@@ -192,6 +192,11 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "bracket twenty"},
       {"Tue, 5 Jan or Sat, 10am, Sun, sea.", "tuesday january the fifth or saturday ten ay em sun sea"},
       {"Jane Smith (Con) asked.", "jane smith conservative asked"},
+      {"Balance \xa3" "120.50 CR, the CR late.",
+       "balance one hundred and twenty pounds and fifty pence credit the see ar late"},
+      {"Smith (Lab) 12,345, Lee (LD) 9,000, the FTSE 100 rose.",
+       "smith labour twelve thousand three hundred and forty five lee liberal democrat nine thousand the footsie one "
+       "hundred rose"},
       {"Sail at 12 kts with 255 hp now.", "sail at twelve knots with two hundred and fifty five horsepower now"},
       {"Hdg 095, SOG 6.2 kn, 1 kn, the kn.", "heading zero nine five sog six point two knots one knot the kay en"},
       {"In 1999/2000, Copyright \xa9 Acme.", "in nineteen ninety nine to two thousand copyright acme"},

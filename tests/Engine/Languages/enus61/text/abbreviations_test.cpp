@@ -484,6 +484,12 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Waist 30-32 in.", "waist thirty to thirty two inches"},
       {"Put 5 in.", "put five in"},
       {"Waist 32 in stock.", "waist thirty two in stock"},
+      // CR after an amount is the balance's credit; alone, its letters.
+      {"Balance $120.50 CR, the CR late.", "balance one hundred twenty dollars and fifty cents credit the see ar late"},
+      // A member's party in brackets, the London share index by its name.
+      {"Smith (Lab) 12,345, Lee (LD) 9,000, the FTSE 100 rose.",
+       "smith labour twelve thousand three hundred forty five lee liberal democrat nine thousand the footsie one "
+       "hundred rose"},
       // A clock time after a month's day is no further day of it.
       {"Drop-off Mar 12, 10:00 or Jan 5, 9:30 am.",
        "drop off march twelfth ten o clock or january fifth nine thirty ay em"},
