@@ -217,6 +217,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "for five to fifteen year olds open nine ay em to one pee em a kay oh and en ay see el"},
       {"Waist 30-32 in.", "waist thirty to thirty two inches"},
       {"Let 3-4 in.", "let three to four in"},
+      {"Bill period 14 Nov 2026 - 13 Dec 2026, or Nov 14 - Dec 13.",
+       "bill period november the fourteenth twenty twenty six to december the thirteenth twenty twenty six or "
+       "november the fourteenth to december the thirteenth"},
       {"Drop-off Mar 12, 10:00 or Jan 5, 9:30 am.",
        "drop off march the twelfth ten o clock or january the fifth nine thirty ay em"},
       {"Qty 3 @ $19.99 ea., avail. 1 June.",

@@ -490,6 +490,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Smith (Lab) 12,345, Lee (LD) 9,000, the FTSE 100 rose.",
        "smith labour twelve thousand three hundred forty five lee liberal democrat nine thousand the footsie one "
        "hundred rose"},
+      // A spaced dash between two dates that name their months is their range.
+      {"Bill period 14 Nov 2026 - 13 Dec 2026, or Nov 14 - Dec 13.",
+       "bill period november fourteenth twenty twenty six to december thirteenth twenty twenty six or november "
+       "fourteenth to december thirteenth"},
       // A clock time after a month's day is no further day of it.
       {"Drop-off Mar 12, 10:00 or Jan 5, 9:30 am.",
        "drop off march twelfth ten o clock or january fifth nine thirty ay em"},
