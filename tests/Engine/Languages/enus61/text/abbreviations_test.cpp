@@ -494,6 +494,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Bill period 14 Nov 2026 - 13 Dec 2026, or Nov 14 - Dec 13.",
        "bill period november fourteenth twenty twenty six to december thirteenth twenty twenty six or november "
        "fourteenth to december thirteenth"},
+      // A film's certificate before its age, with its period in the sentence.
+      {"Rated Cert. 15 and cert 12A, a gift cert too.",
+       "rated certificate fifteen and certificate twelve ay a gift cert too"},
       // A clock time after a month's day is no further day of it.
       {"Drop-off Mar 12, 10:00 or Jan 5, 9:30 am.",
        "drop off march twelfth ten o clock or january fifth nine thirty ay em"},
