@@ -73,7 +73,8 @@ enum class Kind {
   life_year,
   river,
   after_dose,
-  measure_or_title
+  measure_or_title,
+  measure_or_point
 };
 
 struct Entry {
@@ -558,6 +559,7 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       }
       [[fallthrough]];
     case Kind::measure:
+    case Kind::measure_or_point:
     case Kind::measure_sg_or_pl:
     case Kind::measure_sg_or_pl_unambiguous: {
       const int16_t kind = u.token_kind.get(r), prev = u.prev_token_kind.get(r);
@@ -581,6 +583,9 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // Neither, with a period that goes on with the sentence, the entry's
       // second reading before the word it qualifies when the entry gives
       // it one (min. size: minimum).
+      // With no number, the point a word before it names (the dew pt).
+      if (!measure && e.kind == Kind::measure_or_point)
+        return r.call(u.previous, s, e2, start) && r.in_set(u.point_words, u.inp, s, e2) ? e.second : nullptr;
       if (!measure)
         return e.kind == Kind::measure_or_part_with_period && e.number != 0 && !r.call(u.ambiguous, end) ? e.second
                                                                                                           : nullptr;
@@ -594,7 +599,8 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // One unit after an ordinal (in the 89th min.), not a count of them.
       if (picked || after_ordinal(r, u, start)) return e.first;
       if (e.kind != Kind::measure && e.kind != Kind::measure_or_count && e.kind != Kind::section_or_measure &&
-          e.kind != Kind::measure_or_part_with_period && e.kind != Kind::measure_unless_address)
+          e.kind != Kind::measure_or_part_with_period && e.kind != Kind::measure_unless_address &&
+          e.kind != Kind::measure_or_point)
         return r.call(u.singular, start) ? e.first : e.second;
       plural = true;
       return e.first;
@@ -962,6 +968,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, cardinal_words, "cardinal_words")         \
   X(Set, temperature_words, "temperature_words")   \
   X(Set, measured_words, "measured_words")         \
+  X(Set, point_words, "point_words")               \
   X(Set, hour_words, "hour_words")                 \
   X(Set, headcount_words, "headcount_words")       \
   X(Text, minute_after_hours, "abbr.minute_after_hours") \

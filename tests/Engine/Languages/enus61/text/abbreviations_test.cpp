@@ -494,6 +494,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Bill period 14 Nov 2026 - 13 Dec 2026, or Nov 14 - Dec 13.",
        "bill period november fourteenth twenty twenty six to december thirteenth twenty twenty six or november "
        "fourteenth to december thirteenth"},
+      // pt after a word that names a point is that point; after a number the pint.
+      {"The dew pt and boiling pt, 1 pt and 2 pt, my pt.",
+       "the dew point and boiling point one pint and two pints my pee tee"},
       // A film's certificate before its age, with its period in the sentence.
       {"Rated Cert. 15 and cert 12A, a gift cert too.",
        "rated certificate fifteen and certificate twelve ay a gift cert too"},
