@@ -220,6 +220,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Bill period 14 Nov 2026 - 13 Dec 2026, or Nov 14 - Dec 13.",
        "bill period november the fourteenth twenty twenty six to december the thirteenth twenty twenty six or "
        "november the fourteenth to december the thirteenth"},
+      {"Rain from 06:00 Sat to 18:00 Sun, 10am Sat too.",
+       "rain from six o clock saturday to eighteen hundred hours sunday ten ay em saturday too"},
       {"The dew pt and boiling pt, 1 pt and 2 pt, my pt.",
        "the dew point and boiling point one pint and two pints my pee tee"},
       {"Rated Cert. 15 and cert 12A, a gift cert too.",

@@ -436,6 +436,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // Before a clock time too; before a count it is the word.
       {"Open house Sat 10am-2pm and Sun 10:30.", "open house saturday ten ay em to two pee em and sunday ten thirty"},
       {"Sat 3 a day.", "sat three a day"},
+      // After a clock time the day of that time.
+      {"Rain from 06:00 Sat to 18:00 Sun, 10am Sat too.",
+       "rain from six o clock saturday to eighteen hundred hours sunday ten ay em saturday too"},
       // A year written short after a month is no day of it.
       {"MOT till Aug '26, then on Aug 26.", "em oh tee till august twenty six then on august twenty sixth"},
       // Months joined by a hyphen are a range, the ones that are words too
