@@ -392,6 +392,29 @@ bool meridiem_range_hyphen(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, rvm
   return true;
 }
 
+// Likewise between two dates that name their months, a blank on either side
+// of the dash (14 Nov 2026 - 13 Dec 2026, Nov 14 - Dec 13): the range's
+// word. Named, the dash stood between the two dates as a word of its own.
+template <class U>
+bool spaced_date_range_dash(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, rvm::PtrVar& next) {
+  if (!prev_is(r, u, tok, u.blank)) return false;
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local();
+  e.set(r, next.get());
+  if (over_run(r, u, e, u.blank) == 0) return false;
+  s.set(r, e.get());
+  const int digits = over_run(r, u, e, u.digit);
+  if (digits > 2) return false;
+  if (digits > 0) {
+    if (over_run(r, u, e, u.blank) == 0) return false;
+    s.set(r, e.get());
+  }
+  if (over_run(r, u, e, u.letter) == 0 || !r.in_set(u.days_to, u.inp, s, e)) return false;
+  if (digits == 0 && (over_run(r, u, e, u.blank) == 0 || !next_is(r, u, e, u.digit))) return false;
+  if (!r.insert(u.day_range, tok, next)) return false;
+  next.set(r, tok.get());
+  return true;
+}
+
 // The character after `at` is the dollar, euro or pound sign.
 template <class U>
 bool currency_sign_next(rvm::Rule& r, const U& u, const rvm::PtrVar& at) {
@@ -420,7 +443,7 @@ bool shortdash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
       u.number_kind.set(r, u.dash_number.get(r));
       return r.call(u.by_name, tok, next);
     }
-    if (meridiem_range_hyphen(r, u, tok, next)) return true;
+    if (meridiem_range_hyphen(r, u, tok, next) || spaced_date_range_dash(r, u, tok, next)) return true;
   }
   if constexpr (requires { u.date_range; }) {
     if (date_range_hyphen(r, u, tok, next) || unit_range_hyphen(r, u, tok, next)) return true;
@@ -1030,7 +1053,10 @@ RVM_SHARED(span_inverted_punct);
 RVM_SHARED_AS(misc_chars, misc_chars<MiscCharsUses>);
 namespace english_form {
 RVM_SHARED_AS(misc_chars, misc_chars<EnglishMiscCharsUses>);
-RVM_SHARED_AS(shortdash, shortdash<EnglishShortdashUses>);
+// The meridiem's and the dates' range tests each walk the words about the
+// dash with cells of their own.
+RVM_SHARED_DECL(shortdash);
+constexpr ::rvm::SharedRule shortdash_rule = ::rvm::shared_rule<shortdash<EnglishShortdashUses>, 12>("shortdash");
 }  // namespace english_form
 RVM_SHARED(single_chars_token);
 RVM_SHARED(insert_non_phrase_pause);

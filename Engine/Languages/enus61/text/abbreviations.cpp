@@ -223,6 +223,7 @@ constexpr char kWeekdayNames[] =
   X(Set, days_to, "day_range_to")                 \
   X(Set, before_day, "day_confirm_before")        \
   X(Set, after_day, "day_confirm_after")          \
+  X(Set, after_time, "day_after_time")            \
   X(Rule, end_of_sentence, "end_of_sentence")     \
   X(Rule, previous, "find_previous_word")         \
   X(Rule, date, "convert_eng_date")
@@ -284,6 +285,12 @@ bool is_day_of_week_abbr(rvm::Rule& r, const DayUses& u, rvm::PtrVar start, rvm:
   // Sat and Sun, words too, are days where they close a range of days, and
   // any day that opens one.
   if (closes_a_range_of_days(r, u, start) || opens_a_range_of_days(r, u, end)) return true;
+  // After a clock time as its reader wrote it (from 06:00 Sat, 10am Sun):
+  // the day of that time.
+  {
+    const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local();
+    if (r.call(u.previous, s, e, start) && r.in_set(u.after_time, u.inp, s, e)) return true;
+  }
   const rvm::PtrVar p = r.ptr_local();
   p.set(r, end.get());
   if (r.consume(u.period_mark, p) && !(r.scan(p, u.inp, rvm::rightwards) && r.text(u.period_on))) {
@@ -724,8 +731,8 @@ bool process_zip_code(rvm::Rule& r, const ZipUses& u, rvm::PtrVar end, rvm::PtrV
 
 RVM_SHARED_LOCALS(abbreviation, 16);
 RVM_SHARED(abbr);
-RVM_SHARED_LOCALS(eng_abbr, 18);
-RVM_SHARED(is_day_of_week_abbr);
+RVM_SHARED_LOCALS(eng_abbr, 20);
+RVM_SHARED_LOCALS(is_day_of_week_abbr, 12);
 RVM_SHARED(is_month_abbr);
 RVM_SHARED_LOCALS(is_sg_abbr, 16);
 RVM_SHARED(add_eng_plural);

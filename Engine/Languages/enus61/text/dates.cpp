@@ -376,9 +376,12 @@ bool convert_eng_day_of_month(rvm::Rule& r, const DateUses& u, rvm::PtrVar start
     // day an ordinal as the first is (Jan 5-7: the fifth to the seventh).
     const bool british = u.dialect.get(r) == u.dialect_uk.get(r);
     const rvm::PtrVar ds = r.ptr_local(), de = r.ptr_local();
+    // A number before the colon and a digit is a clock's hour (Mar 12,
+    // 10:00), no further day: read as one, its minutes were named.
     auto day_at = [&](uint32_t at_pos) {
       ds.set(r, at_pos);
-      return is_digit_at(r, u, at_pos) && r.call(u.valid_date, ds, de);
+      if (!(is_digit_at(r, u, at_pos) && r.call(u.valid_date, ds, de))) return false;
+      return !(token_is(r, de.get(), u.inp, u.colon) && is_digit_at(r, u, advance(r, u.inp, de.get(), 1)));
     };
     // The position after a connector and a blank at pos, or 0; the British
     // close of a run takes no "or".

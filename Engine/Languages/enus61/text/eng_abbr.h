@@ -73,7 +73,8 @@ enum class Kind {
   life_year,
   river,
   after_dose,
-  measure_or_title
+  measure_or_title,
+  measure_or_point
 };
 
 struct Entry {
@@ -410,6 +411,19 @@ bool temperature_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
   return (to && number_word(r, u, s, e)) || r.in_set(u.temperature_words, u.inp, s, e);
 }
 
+// The number, or the range of numbers, measures what the word before it
+// names (Waist 30-32 in., Chest 40 in.): a size's unit follows it.
+template <class U>
+bool measured_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), at = r.ptr_local();
+  if (!word_before_number(r, u, start, s, e, at)) return false;
+  if (r.scan(s, u.inp, rvm::rightwards) && r.text(u.temperature_to) && r.at(e)) {
+    const rvm::PtrVar first = r.ptr_local(s.get());
+    if (!word_before_number(r, u, first, s, e, at)) return false;
+  }
+  return r.in_set(u.measured_words, u.inp, s, e);
+}
+
 // A card's or an offer's expiry against a candidate's experience (Exp.):
 // after the blanks, a date's number (Exp. 05/27, Exp 12-2027) or a year's
 // four digits is when it expires, the first reading; with its period, a
@@ -545,6 +559,7 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       }
       [[fallthrough]];
     case Kind::measure:
+    case Kind::measure_or_point:
     case Kind::measure_sg_or_pl:
     case Kind::measure_sg_or_pl_unambiguous: {
       const int16_t kind = u.token_kind.get(r), prev = u.prev_token_kind.get(r);
@@ -568,16 +583,24 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // Neither, with a period that goes on with the sentence, the entry's
       // second reading before the word it qualifies when the entry gives
       // it one (min. size: minimum).
+      // With no number, the point a word before it names (the dew pt).
+      if (!measure && e.kind == Kind::measure_or_point)
+        return r.call(u.previous, s, e2, start) && r.in_set(u.point_words, u.inp, s, e2) ? e.second : nullptr;
       if (!measure)
         return e.kind == Kind::measure_or_part_with_period && e.number != 0 && !r.call(u.ambiguous, end) ? e.second
                                                                                                           : nullptr;
       // A unit that is a word too (5 in. long, but put 5 in the box) is
-      // read only before its own period, one that ends no sentence.
-      if (e.kind == Kind::measure_sg_or_pl_unambiguous && r.call(u.ambiguous, end)) return nullptr;
+      // read only before its own period, one that ends no sentence, or one
+      // that ends a size's sentence (Waist 30-32 in.).
+      if (e.kind == Kind::measure_sg_or_pl_unambiguous && r.call(u.ambiguous, end)) {
+        const rvm::PtrVar p = r.ptr_local(end.get());
+        if (!(r.consume(u.period, p) && measured_number(r, u, start))) return nullptr;
+      }
       // One unit after an ordinal (in the 89th min.), not a count of them.
       if (picked || after_ordinal(r, u, start)) return e.first;
       if (e.kind != Kind::measure && e.kind != Kind::measure_or_count && e.kind != Kind::section_or_measure &&
-          e.kind != Kind::measure_or_part_with_period && e.kind != Kind::measure_unless_address)
+          e.kind != Kind::measure_or_part_with_period && e.kind != Kind::measure_unless_address &&
+          e.kind != Kind::measure_or_point)
         return r.call(u.singular, start) ? e.first : e.second;
       plural = true;
       return e.first;
@@ -760,20 +783,24 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   if (code < 0) return false;
   u.span_start.set(r, start.get());
   u.span_end.set(r, end.get());
-  // Capitals before a mark and a digit are a code (AL-1), no abbreviation.
+  const Entry* entry = nullptr;
+  for (const Entry& e : entries)
+    if (*e.action == code) entry = &e;
+  if (entry == nullptr) return false;
+  // Capitals before a mark and a digit are a code (AL-1), no abbreviation;
+  // but what is read only after a number is that number's (9 AM-1 PM: the
+  // hour's meridiem and a range of times).
   const rvm::PtrVar p = r.ptr_local();
   p.set(r, end.get());
-  if (r.consume(u.veto, p) && next_is(r, u.inp, p, u.digit)) {
+  const bool after_its_number =
+      entry->kind == Kind::after_number && u.prev_token_kind.get(r) == u.number_kind.get(r);
+  if (!after_its_number && r.consume(u.veto, p) && next_is(r, u.inp, p, u.digit)) {
     bool capitals = r.scan(end, u.inp, rvm::leftwards);
     for (int n = 0; capitals && n < kMaxRun && !r.at(start); ++n)
       capitals = r.token_next(u.inp) && r.is(u.upper) && r.over_token();
     if (capitals) return false;
   }
   const rvm::IntVar capital = r.int_local(next_is(r, u.inp, start, u.upper) ? 1 : 0);
-  const Entry* entry = nullptr;
-  for (const Entry& e : entries)
-    if (*e.action == code) entry = &e;
-  if (entry == nullptr) return false;
   const rvm::PtrVar extension = r.ptr_local();
   extension.set(r, u.nil.get(r));
   bool plural = false;
@@ -805,7 +832,10 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
     return false;
   }
   if (!r.insert(*text, u.span_start, u.span_end)) return false;
-  if (plural) r.call(u.plural, u.span_start, u.span_end);
+  // A unit before the ones it counts the age of stays singular, as a
+  // hyphen would write it (5-15 yr olds: five to fifteen year olds).
+  if (plural && !word_of_set_follows(r, u, ext_end.get() != 0 ? ext_end : end, u.singular_unit_before))
+    r.call(u.plural, u.span_start, u.span_end);
   if (entry->kind == Kind::two_words) {
     // The second word after the first's plural; the span ends where it
     // ended, and its first letter keeps its case.
@@ -937,6 +967,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, unit_ordinals, "ordinals_before_unit")    \
   X(Set, cardinal_words, "cardinal_words")         \
   X(Set, temperature_words, "temperature_words")   \
+  X(Set, measured_words, "measured_words")         \
+  X(Set, point_words, "point_words")               \
   X(Set, hour_words, "hour_words")                 \
   X(Set, headcount_words, "headcount_words")       \
   X(Text, minute_after_hours, "abbr.minute_after_hours") \
@@ -946,6 +978,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, temperature_point, "abbr.temperature.point") \
   X(Text, plus_word, "char.plus")                  \
   X(Set, counted, "range_after")                   \
+  X(Set, singular_unit_before, "unit_singular_before") \
   X(Set, race_words, "race_words")                 \
   X(Set, race_verbs, "race_verbs")                 \
   X(Set, experience_after, "experience_after")     \

@@ -52,6 +52,7 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, world_war_one, none)               \
   R(X, world_war_two, none)               \
   R(X, hba_one_c, none)                   \
+  R(X, en_ay_see_el, none)                \
   R(X, date_of_birth, none)               \
   R(X, not_applicable, none)              \
   R(X, year_on_year, none)                \
@@ -64,6 +65,9 @@ enum class Context { none, after_number, word_start, no_slash_after };
   R(X, four_fifty_seven_bee, none)        \
   R(X, hum, none)                         \
   R(X, conservative_party, none)          \
+  R(X, labour_party, none)                \
+  R(X, liberal_democrat_party, none)      \
+  R(X, footsie, none)                     \
   R(X, fifty_fifty, no_slash_after)       \
   R(X, twenty_twenty, no_slash_after)     \
   R(X, with, none)                        \

@@ -436,6 +436,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // Before a clock time too; before a count it is the word.
       {"Open house Sat 10am-2pm and Sun 10:30.", "open house saturday ten ay em to two pee em and sunday ten thirty"},
       {"Sat 3 a day.", "sat three a day"},
+      // After a clock time the day of that time.
+      {"Rain from 06:00 Sat to 18:00 Sun, 10am Sat too.",
+       "rain from six o clock saturday to eighteen hundred hours sunday ten ay em saturday too"},
       // A year written short after a month is no day of it.
       {"MOT till Aug '26, then on Aug 26.", "em oh tee till august twenty six then on august twenty sixth"},
       // Months joined by a hyphen are a range, the ones that are words too
@@ -455,6 +458,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // nothing).
       {"Open 9:00 am - 1:00 pm, or 9am - 1pm daily.",
        "open nine ay em to one pee em or nine ay em to one pee em daily"},
+      // The meridiem in capitals after its hour is no code before the next
+      // hour's digit; capitals with no number before stay one.
+      {"Open 9 AM-1 PM, flight AM-1 too.", "open nine ay em to one pee em flight am one too"},
       // The section sign doubled is its plural, once (it said section
       // section), and opens the range as sections does; a single one, or
       // two apart, keep their names.
@@ -472,6 +478,34 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // too; in with no point stays the word.
       {"Kids 5-15 yr old, chest 34-36 in. wide, won 3-1 in May.",
        "kids five to fifteen years old chest thirty four to thirty six inches wide won three to one in may"},
+      // Before the ones an age counts the unit stays singular, KO and NaCl
+      // are spelled.
+      {"For 5-15 yr olds, a KO in round 3 and NaCl.",
+       "for five to fifteen year olds a kay oh in round three and en ay see el"},
+      // A size's in. ends its sentence as the inch; after another word, or
+      // with no period, in stays the word.
+      {"Waist 30-32 in.", "waist thirty to thirty two inches"},
+      {"Put 5 in.", "put five in"},
+      {"Waist 32 in stock.", "waist thirty two in stock"},
+      // CR after an amount is the balance's credit; alone, its letters.
+      {"Balance $120.50 CR, the CR late.", "balance one hundred twenty dollars and fifty cents credit the see ar late"},
+      // A member's party in brackets, the London share index by its name.
+      {"Smith (Lab) 12,345, Lee (LD) 9,000, the FTSE 100 rose.",
+       "smith labour twelve thousand three hundred forty five lee liberal democrat nine thousand the footsie one "
+       "hundred rose"},
+      // A spaced dash between two dates that name their months is their range.
+      {"Bill period 14 Nov 2026 - 13 Dec 2026, or Nov 14 - Dec 13.",
+       "bill period november fourteenth twenty twenty six to december thirteenth twenty twenty six or november "
+       "fourteenth to december thirteenth"},
+      // pt after a word that names a point is that point; after a number the pint.
+      {"The dew pt and boiling pt, 1 pt and 2 pt, my pt.",
+       "the dew point and boiling point one pint and two pints my pee tee"},
+      // A film's certificate before its age, with its period in the sentence.
+      {"Rated Cert. 15 and cert 12A, a gift cert too.",
+       "rated certificate fifteen and certificate twelve ay a gift cert too"},
+      // A clock time after a month's day is no further day of it.
+      {"Drop-off Mar 12, 10:00 or Jan 5, 9:30 am.",
+       "drop off march twelfth ten o clock or january fifth nine thirty ay em"},
       // The same after a second number with decimals; without a unit the
       // hyphen is named as between whole numbers.
       {"Run at 1.8-5.5 V, 3.5-5.5%, 2-3.5 hours, 1.5-2.5mm, 3.9-5.8 and 3-5.",

@@ -149,6 +149,8 @@ TEST_F(LetterSequence, WhichLetterSequencesAreSpelled) {
       // Initialisms of schools, homes, offices and markets; the name Doe stays a word.
       {"PE", true},       {"HOA", true},       {"DOE", true},  {"Doe", false},
       {"ETH", true},      {"AER", true},
+      // A boxer's knockout in capitals; the Ko of a name stays a word.
+      {"KO", true},       {"Ko", false},
   };
   for (const Case& c : cases) {
     chart(c.text);
