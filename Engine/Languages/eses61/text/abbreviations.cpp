@@ -6,7 +6,7 @@
 // only after a number or after a slash read before a unit (km/h), s only
 // after such a slash (after a number it is as often a decade's plural, los
 // 80s), and a title that is a word too (col) only before its period. A
-// unit after a slash read "por" stays singular (kilómetros por hora). The
+// unit after a slash read "por" stays singular (kilÃ³metros por hora). The
 // m of a. m. and p. m. follows its letter's reading, which says the whole
 // (de la tarde): nothing replaces it; so does the C of a. C. and d. C.
 // (antes de Cristo), and no other C is read so. A capital first letter is kept on
@@ -29,6 +29,7 @@ using Text = rvm::use::Text;
   R(X, ud) R(X, uds) R(X, etc) R(X, aprox) R(X, ej) R(X, pag) R(X, pags) R(X, cap) R(X, izq) R(X, dcha) R(X, tel) \
   R(X, admon) R(X, dpto) R(X, lun) R(X, mie) R(X, jue) R(X, vie) R(X, sab) R(X, dom) R(X, feb) R(X, abr) R(X, jun) \
   R(X, jul) R(X, ago) R(X, sep) R(X, oct) R(X, nov) R(X, dic) R(X, uu) R(X, maximo) R(X, minimo) R(X, tipico) \
+  R(X, relativo) \
   R(X, cia) R(X, art) R(X, vol) R(X, ltda) R(X, apdo) R(X, hnos) R(X, cfr) R(X, num) R(X, fig) R(X, tab) R(X, atte)  \
   R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed) R(X, cda) R(X, cdas)    \
   R(X, cdta) R(X, cdtas) R(X, temp) R(X, mbps) R(X, rpm) R(X, ppm) R(X, lpm) R(X, exp) R(X, ref) R(X, pts)        \
@@ -45,6 +46,9 @@ using Text = rvm::use::Text;
   R(X, fdo) R(X, pto_port) R(X, dtor) R(X, dtora) R(X, rev) R(X, esp) R(X, igl)
 // Titles that are words too (la col): expanded only with their period.
 #define ABBR_DOTTED_TITLE(R, X) R(X, col)
+// Plain abbreviations that are words too (vis a vis): expanded only with
+// their period (vis. 10 km: visibilidad).
+#define ABBR_DOTTED_PLAIN(R, X) R(X, vis)
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
   R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, khz) R(X, mhz) R(X, ghz) R(X, ma) R(X, mah) \
@@ -96,6 +100,8 @@ using Text = rvm::use::Text;
   X(Texts, participle_endings, "abbr.participle_ado abbr.participle_ido abbr.participle_ido_accent") \
   X(Text, e_room, "abbr.room") X(Text, e_rooms, "abbr.rooms") X(Text, e_south, "abbr.south") \
   X(Text, e_maxima, "abbr.maxima") X(Text, e_minima, "abbr.minima") X(Text, e_tipica, "abbr.tipica") \
+  X(Text, e_relativa, "abbr.relativa")                  \
+  X(Set, vis_word, "abbr.vis_word") X(Set, vis_a, "abbr.vis_a") \
   X(Value, upper, "inp.letcase=upper")                  \
   X(Short, last_token_type, "last_token_type")          \
   X(Short, number_token, "tt_number")                   \
@@ -118,6 +124,7 @@ using Text = rvm::use::Text;
   X(Rule, before_number, "precedes_number")             \
   ABBR_BEFORE_NUMBER(ABBR_ROW, X)                       \
   ABBR_PLAIN(ABBR_ROW, X) ABBR_TITLE(ABBR_ROW, X) ABBR_DOTTED_TITLE(ABBR_ROW, X) ABBR_PLURAL(ABBR_ROW, X)   \
+  ABBR_DOTTED_PLAIN(ABBR_ROW, X)                                                                         \
   ABBR_AFTER_NUMBER(ABBR_ROW, X) ABBR_COMPASS(ABBR_ROW, X) ABBR_CURRENCY_CODE(ABBR_ROW, X)               \
       ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) ABBR_TORQUE(ABBR_ROW, X)      \
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")                              \
@@ -129,6 +136,7 @@ using Text = rvm::use::Text;
   X(Action, a_pta, "abbreviations:pta") X(Text, e_door, "abbr.door")                                     \
   X(Action, a_ui, "abbreviations:ui") X(Text, e_ui, "abbr.ui") X(Text, e_ui_one, "abbr.ui_one")          \
   X(Action, a_ua, "abbreviations:ua") X(Text, e_ua, "abbr.ua") X(Text, e_ua_one, "abbr.ua_one")          \
+  X(Action, a_nm, "abbreviations:nm") X(Text, e_nm, "abbr.nm") X(Text, e_nm_one, "abbr.nm_one")          \
   X(Action, a_rep, "abbreviations:rep") X(Text, e_rep, "abbr.rep") X(Text, e_rep_one, "abbr.rep_one")      \
   X(Action, a_spoon, "abbreviations:spoon") X(Text, e_spoon, "abbr.spoon") X(Texts, spoon_of, "abbr.spoon_of") \
   X(Text, e_temperature, "abbr.temperature") X(Texts, extremes, "abbr.extreme_max abbr.extreme_min")         \
@@ -206,7 +214,7 @@ bool participle_after(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
   return r.in_set(u.participles, u.inp, a, b);
 }
 
-// The power sign (² or ³) right after a mark: its index, or -1.
+// The power sign (Â² or Â³) right after a mark: its index, or -1.
 template <class U>
 int power_at(rvm::Rule& r, const U& u, uint32_t at) {
   const uint32_t t = r.next_token(at, u.inp);
@@ -254,7 +262,7 @@ bool month_action(const SpanAbbrUses& u, int32_t action) {
 }
 
 // The nouns of a text's parts and a form's fields, whose expansions take s
-// for their plural (art�culo, figura, tel�fono).
+// for their plural (artículo, figura, teléfono).
 bool counted_noun_action(const SpanAbbrUses& u, int32_t action) {
   return action == u.a_art || action == u.a_cap || action == u.a_fig || action == u.a_tab || action == u.a_num ||
          action == u.a_doc || action == u.a_ref || action == u.a_ej || action == u.a_tel || action == u.a_dpto ||
@@ -288,6 +296,9 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     if (r.token_named(r.next_token(right.get(), u.inp), u.period)) {
       ABBR_DOTTED_TITLE(ABBR_CASE, X)
       kind = Ending::plain;
+      ABBR_DOTTED_PLAIN(ABBR_CASE, X)
+      if (action == u.a_vis && ::lang_common::text::words_before_in(r, u, left.get(), u.vis_word, u.vis_a))
+        expansion = nullptr;
       const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
       if (r.call(u.before_number, at, number)) {
         ABBR_BEFORE_NUMBER(ABBR_CASE, X)
@@ -303,7 +314,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     const bool unit_slash = u.after_measure_slash.get(r) == 1;
     const bool after_number = u.last_token_type.get(r) == u.number_token.get(r);
     // With its power sign after por or an article it is one unit too (por
-    // m², el m²: metro cuadrado).
+    // mÂ², el mÂ²: metro cuadrado).
     const bool one_power = power_at(r, u, right.get()) >= 0 &&
                            ::lang_common::text::word_before_in(r, u, left.get(), u.one_unit_before);
     // A measure named after en (en g o ml) is its units, as ml already is.
@@ -333,7 +344,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     if (after_number) {
       ABBR_TORQUE(ABBR_CASE, X)
       ABBR_AFTER_NUMBER_PLAIN(ABBR_CASE, X)
-      // After a number tb is a size's terabits, no chat's tambi�n; q a
+      // After a number tb is a size's terabits, no chat's también; q a
       // quantity's letter, no chat's que.
       if (action == u.a_tb || action == u.a_q) expansion = nullptr;
     }
@@ -346,12 +357,12 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     ABBR_UNIT_OR_YOU(UNIT_OR_YOU_CASE, X)
 #undef UNIT_OR_YOU_CASE
     // pts. after a whole number is the peseta, as pts is to the money
-    // reader, which leaves the period to this one (500 pts. m�s IVA was cut
-    // at it); a league table's are points (45 pts. en la clasificaci�n),
+    // reader, which leaves the period to this one (500 pts. más IVA was cut
+    // at it); a league table's are points (45 pts. en la clasificación),
     // and so are a poll's after a decimal (1,5 pts.).
     constexpr int kDecimalReach = 4;
     const PtrVar symbol_end = r.ptr_local(left.get());
-    // So are they after a whole number and a part (2� pts.: dos puntos y
+    // So are they after a whole number and a part (2½ pts.: dos puntos y
     // medio), which no amount of pesetas was written with.
     uint32_t ahead = r.token_before(left.get(), u.inp);
     while (ahead != 0 && r.token_named(ahead, u.blank)) ahead = r.token_before(rvm::tok_left(ahead), u.inp);
@@ -365,7 +376,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     }
     // pta. counts pesetas after a number (1 pta., 25 ptas.); elsewhere,
     // written with its period, it is an address's door before its number
-    // (2.º, pta. 4).
+    // (2.Âº, pta. 4).
     if (action == u.a_pta && after_number) {
       expansion = &u.e_peseta;
       ending = Ending::plural;
@@ -377,7 +388,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // astronomical ones (0,3 UA), rep. a workout's repetitions; elsewhere
     // they are the letters (la UI del programa), and capitals are no name's.
     // mill. counts an amount's millions after a number (80 mill. de euros,
-    // 1 mill.: un mill�n), Mb a line's megabits (100 Mb/s), whose plural
+    // 1 mill.: un millón), Mb a line's megabits (100 Mb/s), whose plural
     // the plural ending would misspell (megabites).
     if (action == u.a_mill && after_number) {
       expansion = r.call(u.singular, left) ? &u.e_mill_one : &u.e_mill;
@@ -389,10 +400,11 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       ending = Ending::plain;
       capital.set(r, int16_t{0});
     }
-    if ((action == u.a_ui || action == u.a_ua || action == u.a_rep) && after_number) {
+    if ((action == u.a_ui || action == u.a_ua || action == u.a_nm || action == u.a_rep) && after_number) {
       const bool one = r.call(u.singular, left);
       expansion = action == u.a_ui   ? (one ? &u.e_ui_one : &u.e_ui)
                   : action == u.a_ua ? (one ? &u.e_ua_one : &u.e_ua)
+                  : action == u.a_nm ? (one ? &u.e_nm_one : &u.e_nm)
                                      : (one ? &u.e_rep_one : &u.e_rep);
       ending = Ending::plain;
       capital.set(r, int16_t{0});
@@ -436,7 +448,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     }
     // An x set apart between two numbers is the por of a size or a count
     // (45 x 30 cm, as 45x30 is), and so is one after a quantity's unit or
-    // counted noun (4,6 kW x 31 d�as, 3 d�as x 30 min): the word before it
+    // counted noun (4,6 kW x 31 días, 3 días x 30 min): the word before it
     // follows the last word of a number; elsewhere the letter.
     const bool after_quantity =
         action == u.a_times && ::lang_common::text::second_word_before_in(r, u, left.get(), u.number_last);
@@ -454,7 +466,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       }
     }
     // sup. after a hotel's stars is its class (3 estrellas sup.: superior).
-    // D. after se�or is don (Sr. D. Antonio L�pez); elsewhere the initial.
+    // D. after señor is don (Sr. D. Antonio López); elsewhere the initial.
     // So it is before a man's given name (D. Antonio Ruiz), which no
     // initial stands before.
     if (action == u.a_don && r.token_named(r.next_token(right.get(), u.inp), u.period) &&
@@ -464,7 +476,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       ending = Ending::title;
     }
     // exp. before a file's number with its code is the file (exp. 45-B:
-    // expediente); elsewhere a job's experience (exp. 3 años).
+    // expediente); elsewhere a job's experience (exp. 3 aÃ±os).
     if (action == u.a_exp && file_number_after(r, u, right)) expansion = &u.e_file;
     // ej. after a number counts a print run's copies (tirada de 10.000 ej.:
     // ejemplares); elsewhere it is an example (p. ej., ej. 3).
@@ -476,8 +488,8 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       expansion = &u.e_sup;
       ending = Ending::plain;
     }
-    // temp. before a forecast's máx. or mín. is the temperature (Temp. máx.
-    // 35 °C); elsewhere a league's season (la temp. 2022-23).
+    // temp. before a forecast's mÃ¡x. or mÃ­n. is the temperature (Temp. mÃ¡x.
+    // 35 Â°C); elsewhere a league's season (la temp. 2022-23).
     if (action == u.a_temp && ::lang_common::text::word_after_period(r, u, right, u.extremes) != 0)
       expansion = &u.e_temperature;
     // op. before cit. is the work already cited (op. cit.: obra citada),
@@ -499,18 +511,21 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
         ending = Ending::plain;
       }
     }
-    // máx. and mín. agree with the feminine noun or article before them
-    // (temperatura máxima, la mínima), and after y, o or a comma with the
-    // noun a few words before (temp. mín. 12 °C y máx. 28 °C); máximo
+    // mÃ¡x. and mÃ­n. agree with the feminine noun or article before them
+    // (temperatura mÃ¡xima, la mÃ­nima), and after y, o or a comma with the
+    // noun a few words before (temp. mÃ­n. 12 Â°C y mÃ¡x. 28 Â°C); mÃ¡ximo
     // elsewhere. So does a data sheet's typical value (potencia tip.:
-    // tipica).
-    if ((action == u.a_maximo || action == u.a_minimo || action == u.a_tipico) &&
+    // tipica), and a relative one (humedad rel.: relativa).
+    if ((action == u.a_maximo || action == u.a_minimo || action == u.a_tipico || action == u.a_relativo) &&
         (::lang_common::text::word_before_in(r, u, left.get(), u.feminine_before) ||
          ::lang_common::text::word_before_in(r, u, left.get(), u.feminine_article) ||
          ((::lang_common::text::word_before_in(r, u, left.get(), u.and_or) ||
            ::lang_common::text::after_comma(r, u, left.get())) &&
           ::lang_common::text::word_earlier_in(r, u, left.get(), u.feminine_before, 8))))
-      expansion = action == u.a_maximo ? &u.e_maxima : action == u.a_minimo ? &u.e_minima : &u.e_tipica;
+      expansion = action == u.a_maximo   ? &u.e_maxima
+                  : action == u.a_minimo ? &u.e_minima
+                  : action == u.a_tipico ? &u.e_tipica
+                                         : &u.e_relativa;
     if (r.token_is(first, u.upper) && ::lang_common::text::word_before_in(r, u, left.get(), u.compass_before)) {
       ABBR_COMPASS(ABBR_CASE, X)
       if (action == u.a_second && !after_number && !unit_slash) {
@@ -533,9 +548,9 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
 #undef ABBR_CASE
   // A power sign against the letters: only a unit's, and after a number
   // it is read as the unit's adjective; after a unit's slash a length's
-  // too, in the one unit's form, as the area or the volume it is (l/m�:
+  // too, in the one unit's form, as the area or the volume it is (l/m²:
   // litros por metro cuadrado; it was metro al cuadrado). Any other unit
-  // keeps the sign's name after it (m/s�: por segundo al cuadrado).
+  // keeps the sign's name after it (m/s²: por segundo al cuadrado).
   const int power = power_at(r, u, right.get());
   const bool counted = ending == Ending::plural && u.after_measure_slash.get(r) != 1;
   const bool slash_unit = u.after_measure_slash.get(r) == 1 && expansion != nullptr;
@@ -544,14 +559,14 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   if (power >= 0 && !counted && !slash_unit) return false;
   if (expansion == nullptr || !r.insert(*expansion, left, right)) return false;
   // A noun's abbreviation after a determiner of more than one (los art. 3 y
-  // 4, las fig.) names more than one: art�culos, figuras.
+  // 4, las fig.) names more than one: artículos, figuras.
   if (ending == Ending::plain && counted_noun_action(u, action) &&
       ::lang_common::text::word_before_in(r, u, left.get(), u.plural_determiners))
     r.insert_before(u.plural_s, right);
   // Before a Roman numeral (cap. IV, vol. II) the period is the
   // abbreviation's, as the century's is: the numeral's capital began a new
-  // sentence (capítulo, then cuarto). Not etc.'s, which ends a list, and
-  // after it an initial may open the next sentence (etc. V. Pérez).
+  // sentence (capÃ­tulo, then cuarto). Not etc.'s, which ends a list, and
+  // after it an initial may open the next sentence (etc. V. PÃ©rez).
   if (ending == Ending::plain && action != u.a_etc &&
       ::lang_common::text::before_century_numeral(r, u, right.get()))
     ending = Ending::title;
@@ -641,7 +656,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar left, PtrVar r
   }
   const PtrVar candidate = r.ptr_local(at), end = r.ptr_local(right.get());
   if (!r.call(u.end_of_word, candidate)) {
-    // A unit's power sign may end the letters (m², km³); the table's
+    // A unit's power sign may end the letters (mÂ², kmÂ³); the table's
     // reading decides whether it is one.
     if (power_at(r, u, at) < 0) return false;
     const PtrVar after = r.ptr_local(rvm::tok_right(r.next_token(at, u.inp)));

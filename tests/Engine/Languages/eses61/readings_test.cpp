@@ -403,10 +403,13 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
    "[toma diez amperios treinta y un amperios m\xe1ximo][asiento diecis\xe9is a y fila uno a]"},            \
   /* Opening the text too: a unit's capitals make no name of it. */       \
   {"1 GB de RAM y 1 W.", "[un gigabyte de ram y un vatio]"},                                      \
-  /* An engine's horsepower, a gearbox's speeds, astronomical units. */     \
+  /* An engine's horsepower, a gearbox's speeds, astronomical units and */ \
+  /* nautical miles. */                                                     \
   {"Motor de 190CV y 1 CV, cambio de 7 vel.",                              \
    "[motor de ciento noventa caballos y un caballo cambio de siete velocidades]"},                  \
   {"A 5 UA y luego a 1 UA.", "[a cinco unidades astron\xf3micas y luego a una unidad astron\xf3mica]"},     \
+  {"A 10 NM de la costa y a 1 NM del puerto; la NM.",                                                  \
+   "[a diez millas n\xe1uticas de la costa y a una milla n\xe1utica del puerto][la ene eme]"},              \
   {"Con 3MW a 5 GHz y 1 kHz, 20 mA.",                                     \
    "[con tres megavatios a cinco gigahercios y un kilohercio veinte miliamperios]"},                 \
   /* The micro sign's units (the sign was unsaid: cinco ge), nano- and */   \
@@ -486,6 +489,11 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   /* A data sheet's typical value, which cut the sentence, agrees as m\xe1x. does. */ \
   {"Consumo t\xedp. 12 mA y potencia t\xedp. 3 W.",                                                       \
    "[consumo t\xedpico doce miliamperios y potencia t\xedpica tres vatios]"},                              \
+  /* So does a forecast's relative value; its visibility with its period */ \
+  /* (both cut the sentence), the word of vis a vis left. */                   \
+  {"Vis. 10 km, humedad rel. 80 % y densidad rel. 2; se ven vis a vis.",                                  \
+   "[visibilidad diez kil\xf3metros humedad relativa ochenta por ciento y densidad relativa dos]"         \
+   "[se ven vis a vis]"},                                                                                     \
   /* A torque's newton metre after its number, the letters elsewhere; a */   \
   /* price per dozen. */                                                       \
   {"Da 40 Nm y 1 Nm; el Nm cuesta 12 \x80/docena.",                                                        \
@@ -796,6 +804,10 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERY
   {"Vinieron de 200-300 personas.", "[vinieron de doscientas a trescientas personas]"},        \
   {"Vinieron 200-300 personas.", "[vinieron doscientas guion trescientas personas]"},          \
   {"Pesa 200-300 kilos.", "[pesa doscientos guion trescientos kilos]"},                      \
+  /* The second amount read as money carries no mark of its own: the */                    \
+  /* first agreed with it (trescientas guion quinientos euros). */                           \
+  {"Cuesta 300-500 \x80 al mes, de 300-500 \xa3.",                                            \
+   "[cuesta trescientos guion quinientos euros al mes de trescientas a quinientas libras]"},  \
   {"Son de 1 a 5 casas.", "[son de una a cinco casas]"},                                        \
   {"Riegue cada 2-3 d\xed" "as.", "[riegue cada dos a tres d\xed" "as]"},                          \
   /* The pages of a citation, the word written whole or short, and its */                    \
