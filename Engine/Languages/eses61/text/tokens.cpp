@@ -86,6 +86,8 @@ using rvm::PtrVar;
   X(Text, letter_v, "char.v")                         \
   X(Text, volts_before, "tokens.volts_before_number")  \
   X(Text, t_cada, "tokens.cada")                      \
+  X(Text, t_con, "tokens.con")                        \
+  X(Set, interval_words, "tokens.interval_words")     \
   X(Action, a_star, "token_dictionary:star")          \
   X(Action, a_stars, "token_dictionary:stars")        \
   X(Text, t_star, "tokens.star")                      \
@@ -115,6 +117,20 @@ bool past_period_and_blanks(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar
 // program binds too.
 bool minute_mark(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
   return lang_common::text::minute_mark(r, u, start);
+}
+
+// The word after the number that starts at the mark, past a blank or
+// none (c/20 tabletas, c/12h), is no interval's: its letters are not of
+// the interval words. No word after the number tells nothing.
+bool counts_no_interval(rvm::Rule& r, const SpanTokDictUses& u, uint32_t mark) {
+  uint32_t t = r.next_token(mark, u.inp);
+  while (t != 0 && r.token_is(t, u.digit)) t = r.next_token(rvm::tok_right(t), u.inp);
+  if (t != 0 && r.token_named(t, u.blank)) t = r.next_token(rvm::tok_right(t), u.inp);
+  if (t == 0 || !r.token_is(t, u.letter)) return false;
+  uint32_t last = t;
+  for (uint32_t n = t; n != 0 && r.token_is(n, u.letter); n = r.next_token(rvm::tok_right(n), u.inp)) last = n;
+  const PtrVar a = r.ptr_local(rvm::tok_left(t)), b = r.ptr_local(rvm::tok_right(last));
+  return !r.in_set(u.interval_words, u.inp, a, b);
 }
 
 // The value of the run of digits from the token t (at most four), the
@@ -254,10 +270,12 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
 #undef LEADING_CASE
   // c/ against a number is "cada" (c/8 h, cada ocho horas: a dose's
   // interval); its slash goes for a blank, so the number is read apart.
+  // Before a word that measures no interval it is "con": a pack's count
+  // (caja c/20 tabletas, con veinte), which read cada veinte.
   const PtrVar slash_end = r.ptr_local();
   if (action == u.a_cada) {
     if (!::lang_common::text::slash_before_digit(r, u, end, slash_end)) return false;
-    reading = &u.t_cada;
+    reading = counts_no_interval(r, u, slash_end.get()) ? &u.t_con : &u.t_cada;
   }
   // A hotel's class written with the asterisk against its digit (4*): the
   // asterisk gives way to the stars it stands for, and the number is read

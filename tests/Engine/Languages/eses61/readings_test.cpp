@@ -357,6 +357,9 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"Toma 1 comp. c/8 h y otro c/12h.",                                                          \
    "[toma un comprimido cada ocho horas y otro cada doce horas]"},                               \
   {"C/8 h en la c/ Mayor.", "[cada ocho horas en la calle mayor]"},                             \
+  /* Before a word that measures no interval it is a pack's count. */       \
+  {"Caja c/20 tabletas, revisi\xf3n c/15000 km y c/2 d\xed" "as.",                                \
+   "[caja con veinte tabletas revisi\xf3n cada quince mil kil\xf3metros y cada dos d\xed" "as]"},      \
   /* hab. counts the rooms of a dwelling named before it, a town's */     \
   /* people elsewhere; rec. after a number is a bedroom. */               \
   {"Piso de 3 hab. y casa con 1 hab. al lado.",                                                  \
