@@ -544,6 +544,7 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Text, n_hyphen_range, "char.hyphen_range")      \
   X(Text, n_hyphen_dash, "char.hyphen_dash")        \
   X(Text, n_equals_between, "char.equals_between")  \
+  X(Text, n_tilde_about, "char.tilde_about")        \
   X(Rule, space, "insert_space")                    \
   X(Rule, one, "span_1")                            \
   X(Rule, plural, "add_span_plural")                \
@@ -735,6 +736,15 @@ bool span_char_name(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar rig
     };
     if (term(r.token_before(left.get(), u.inp), true) && term(r.next_token(right.get(), u.inp), false))
       name = &u.n_equals_between;
+  }
+  // A tilde against the number after it, and against nothing before it,
+  // is the approximation's sign (pesa ~50 kg: aproximadamente cincuenta);
+  // set apart between two terms (230 V ~ 50 Hz, 5 ~ 6), after a number or
+  // against a word it stays named.
+  if (action == u.a_tilde && u.spell_mode.get(r) == 0 && u.last_token_type.get(r) != u.number_token.get(r)) {
+    const uint32_t against = r.token_before(left.get(), u.inp), after = r.next_token(right.get(), u.inp);
+    const bool term_against = against != 0 && (r.token_is(against, u.letter) || r.token_is(against, u.digit));
+    if (after != 0 && r.token_is(after, u.digit) && !term_against) name = &u.n_tilde_about;
   }
   if (action == u.a_hyphen) {
     name = u.range_hyphen.get(r) == 1 ? &u.n_hyphen_range : u.num_type.get(r) == kShortDash ? &u.n_hyphen_dash

@@ -534,6 +534,11 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
    "[baja a diez megabytes por segundo]"},                                                             \
   /* An equals sign between terms is igual a; alone it is named. */          \
   {"Con n=250 y x = 3, pulsa =.", "[con ene igual a doscientos cincuenta y equis igual a tres pulsa igual]"}, \
+  /* A tilde against the number after it is the approximation's sign; */     \
+  /* set apart between terms or alone it is named. */                          \
+  {"Pesa ~50 kg y tarda (~5 min) con 230 V ~ 50 Hz, el ~ solo.",                                      \
+   "[pesa aproximadamente cincuenta kilos y tarda aproximadamente cinco minutos con doscientos "       \
+   "treinta voltios virgulilla cincuenta hercios el virgulilla solo]"},                                 \
   /* A spaced hyphen before a number in an equation is its minus; a score's */ \
   /* or an aside's spaced hyphen stays a pause. */                             \
   {"Calcula 5 - 3 = 2 y x\xb2 - 5x + 6 = 0; gan\xf3 5 - 3.",                                            \
