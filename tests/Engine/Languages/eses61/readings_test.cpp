@@ -572,6 +572,9 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Temp. m\xe1x. 35 hoy en la temp. 2022.",                                                         \
    "[temperatura m\xe1xima treinta y cinco hoy en la temporada dos mil veintid\xf3s]"},               \
   {"La m\xedn. ser\xe1 de 3 y el m\xe1x. de 9.", "[la m\xednima ser\xe1 de tres y el m\xe1ximo de nueve]"},    \
+  /* So is T. there (te m\xe1ximo); elsewhere it is the letter. */             \
+  {"T. m\xe1x. 30 y T. m\xedn. 12 con T. P\xe9rez.",                                                   \
+   "[temperatura m\xe1xima treinta y temperatura m\xednima doce con te p\xe9rez]"},                       \
   {"Pide exp. m\xedn. de 2 a\xf1os.", "[pide experiencia m\xednima de dos a\xf1os]"},                      \
   {"Temp. m\xedn. 12 y m\xe1x. 28, m\xedn. 9; compra la casa y m\xe1x. 3.",                                   \
    "[temperatura m\xednima doce y m\xe1xima veintiocho m\xednima nueve][compra la casa y m\xe1ximo tres]"},     \
