@@ -881,8 +881,11 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
   /* another letter's name (mil uno was said). */                                               \
   {"El vuelo AF 1001 sale; el vuelo a 1200 metros.",                                             \
    "[el vuelo a efe uno cero cero uno sale][el vuelo a mil doscientos metros]"},                 \
-  /* A study's confidence interval is spelled. */                                               \
-  {"El IC 95% es amplio.", "[el i ce noventa y cinco por ciento es amplio]"}
+  /* A study's confidence interval is spelled, and so is a prescription's */                     \
+  /* right eye (it was od). */                                                                  \
+  {"El IC 95% es amplio.", "[el i ce noventa y cinco por ciento es amplio]"},                     \
+  {"Grad\xfa" "ese el OD con -2 y el OI con -1.",                                                  \
+   "[grad\xfa" "ese el o de con menos dos y el o i con menos uno]"}
 
 // A code's letter whose name is two words (ocho mil doce was said).
 TEST_F(TextRoad, CastilianSaysAnAccountsGroupsDigitByDigit) {
