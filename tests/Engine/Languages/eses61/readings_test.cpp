@@ -67,9 +67,9 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       {"Tirada 10.000 ej. y 1 ej. suelto; ver ej. 3.",
        "[tirada diez mil ejemplares y un ejemplar suelto][ver ejemplo tres]"},
       // A forecast's gust and a route's gradient are feminine (m\xe1ximo was said), and an optician's
-      // sphere is read (its period cut the sentence).
+      // sphere is read (its period cut the sentence); the right eye is spelled.
       {"Racha m\xe1x. 65 km/h, pendiente m\xe1x. 12 %; OD -2,25 esf. -0,50 cil.",
-       "[racha m\xe1xima sesenta y cinco kil\xf3metros por hora pendiente m\xe1xima doce por ciento][od menos dos "
+       "[racha m\xe1xima sesenta y cinco kil\xf3metros por hora pendiente m\xe1xima doce por ciento][o de menos dos "
        "coma veinticinco esfera menos cero coma cincuenta cilindros]"},
       // The other scale, and the title written with its ordinal indicator
       // (the letters were read: efe, de punto).
