@@ -6,7 +6,7 @@
 // only after a number or after a slash read before a unit (km/h), s only
 // after such a slash (after a number it is as often a decade's plural, los
 // 80s), and a title that is a word too (col) only before its period. A
-// unit after a slash read "por" stays singular (kilÃ³metros por hora). The
+// unit after a slash read "por" stays singular (kilómetros por hora). The
 // m of a. m. and p. m. follows its letter's reading, which says the whole
 // (de la tarde): nothing replaces it; so does the C of a. C. and d. C.
 // (antes de Cristo), and no other C is read so. A capital first letter is kept on
@@ -29,7 +29,7 @@ using Text = rvm::use::Text;
   R(X, ud) R(X, uds) R(X, etc) R(X, aprox) R(X, ej) R(X, pag) R(X, pags) R(X, cap) R(X, izq) R(X, dcha) R(X, tel) \
   R(X, admon) R(X, dpto) R(X, lun) R(X, mie) R(X, jue) R(X, vie) R(X, sab) R(X, dom) R(X, feb) R(X, abr) R(X, jun) \
   R(X, jul) R(X, ago) R(X, sep) R(X, oct) R(X, nov) R(X, dic) R(X, uu) R(X, maximo) R(X, minimo) R(X, tipico) \
-  R(X, relativo) \
+  R(X, relativo) R(X, inv) \
   R(X, cia) R(X, art) R(X, vol) R(X, ltda) R(X, apdo) R(X, hnos) R(X, cfr) R(X, num) R(X, fig) R(X, tab) R(X, atte)  \
   R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed) R(X, cda) R(X, cdas)    \
   R(X, cdta) R(X, cdtas) R(X, temp) R(X, mbps) R(X, rpm) R(X, ppm) R(X, lpm) R(X, exp) R(X, ref) R(X, pts)        \
@@ -101,6 +101,7 @@ using Text = rvm::use::Text;
   X(Text, e_room, "abbr.room") X(Text, e_rooms, "abbr.rooms") X(Text, e_south, "abbr.south") \
   X(Text, e_maxima, "abbr.maxima") X(Text, e_minima, "abbr.minima") X(Text, e_tipica, "abbr.tipica") \
   X(Text, e_relativa, "abbr.relativa")                  \
+  X(Text, e_circa, "abbr.circa")                        \
   X(Set, vis_word, "abbr.vis_word") X(Set, vis_a, "abbr.vis_a") \
   X(Value, upper, "inp.letcase=upper")                  \
   X(Short, last_token_type, "last_token_type")          \
@@ -214,7 +215,7 @@ bool participle_after(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
   return r.in_set(u.participles, u.inp, a, b);
 }
 
-// The power sign (Â² or Â³) right after a mark: its index, or -1.
+// The power sign (² or ³) right after a mark: its index, or -1.
 template <class U>
 int power_at(rvm::Rule& r, const U& u, uint32_t at) {
   const uint32_t t = r.next_token(at, u.inp);
@@ -262,12 +263,15 @@ bool month_action(const SpanAbbrUses& u, int32_t action) {
 }
 
 // The nouns of a text's parts and a form's fields, whose expansions take s
-// for their plural (artículo, figura, teléfono).
+// for their plural (art�culo, figura, tel�fono).
 bool counted_noun_action(const SpanAbbrUses& u, int32_t action) {
   return action == u.a_art || action == u.a_cap || action == u.a_fig || action == u.a_tab || action == u.a_num ||
          action == u.a_doc || action == u.a_ref || action == u.a_ej || action == u.a_tel || action == u.a_dpto ||
          action == u.a_apdo;
 }
+
+// The digits of a year after a label's h.: three or more (h. 1905, h. 950).
+constexpr int kYearDigits = 3;
 
 bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   const int32_t action = r.lookup(u.table, left, right);
@@ -302,6 +306,18 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
       if (r.call(u.before_number, at, number)) {
         ABBR_BEFORE_NUMBER(ABBR_CASE, X)
+        // A label's h. before its year, where no number counts it, is
+        // hacia (h. 1905); after a number it stays the hour, and before a
+        // shorter number the letter (la h. 5).
+        int digits = 0;
+        for (uint32_t t = r.next_token(number.get(), u.inp); t != 0 && r.token_is(t, u.digit) && digits < kYearDigits;
+             t = r.next_token(rvm::tok_right(t), u.inp))
+          ++digits;
+        if (action == u.a_hour && digits >= kYearDigits && u.last_token_type.get(r) != u.number_token.get(r) &&
+            u.after_measure_slash.get(r) != 1) {
+          expansion = &u.e_circa;
+          ending = Ending::plain;
+        }
       }
       kind = Ending::title;
     }
@@ -314,7 +330,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     const bool unit_slash = u.after_measure_slash.get(r) == 1;
     const bool after_number = u.last_token_type.get(r) == u.number_token.get(r);
     // With its power sign after por or an article it is one unit too (por
-    // mÂ², el mÂ²: metro cuadrado).
+    // m², el m²: metro cuadrado).
     const bool one_power = power_at(r, u, right.get()) >= 0 &&
                            ::lang_common::text::word_before_in(r, u, left.get(), u.one_unit_before);
     // A measure named after en (en g o ml) is its units, as ml already is.
@@ -344,7 +360,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     if (after_number) {
       ABBR_TORQUE(ABBR_CASE, X)
       ABBR_AFTER_NUMBER_PLAIN(ABBR_CASE, X)
-      // After a number tb is a size's terabits, no chat's también; q a
+      // After a number tb is a size's terabits, no chat's tambi�n; q a
       // quantity's letter, no chat's que.
       if (action == u.a_tb || action == u.a_q) expansion = nullptr;
     }
@@ -357,12 +373,12 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     ABBR_UNIT_OR_YOU(UNIT_OR_YOU_CASE, X)
 #undef UNIT_OR_YOU_CASE
     // pts. after a whole number is the peseta, as pts is to the money
-    // reader, which leaves the period to this one (500 pts. más IVA was cut
-    // at it); a league table's are points (45 pts. en la clasificación),
+    // reader, which leaves the period to this one (500 pts. m�s IVA was cut
+    // at it); a league table's are points (45 pts. en la clasificaci�n),
     // and so are a poll's after a decimal (1,5 pts.).
     constexpr int kDecimalReach = 4;
     const PtrVar symbol_end = r.ptr_local(left.get());
-    // So are they after a whole number and a part (2½ pts.: dos puntos y
+    // So are they after a whole number and a part (2� pts.: dos puntos y
     // medio), which no amount of pesetas was written with.
     uint32_t ahead = r.token_before(left.get(), u.inp);
     while (ahead != 0 && r.token_named(ahead, u.blank)) ahead = r.token_before(rvm::tok_left(ahead), u.inp);
@@ -376,7 +392,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     }
     // pta. counts pesetas after a number (1 pta., 25 ptas.); elsewhere,
     // written with its period, it is an address's door before its number
-    // (2.Âº, pta. 4).
+    // (2.º, pta. 4).
     if (action == u.a_pta && after_number) {
       expansion = &u.e_peseta;
       ending = Ending::plural;
@@ -388,7 +404,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // astronomical ones (0,3 UA), rep. a workout's repetitions; elsewhere
     // they are the letters (la UI del programa), and capitals are no name's.
     // mill. counts an amount's millions after a number (80 mill. de euros,
-    // 1 mill.: un millón), Mb a line's megabits (100 Mb/s), whose plural
+    // 1 mill.: un mill�n), Mb a line's megabits (100 Mb/s), whose plural
     // the plural ending would misspell (megabites).
     if (action == u.a_mill && after_number) {
       expansion = r.call(u.singular, left) ? &u.e_mill_one : &u.e_mill;
@@ -448,7 +464,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     }
     // An x set apart between two numbers is the por of a size or a count
     // (45 x 30 cm, as 45x30 is), and so is one after a quantity's unit or
-    // counted noun (4,6 kW x 31 días, 3 días x 30 min): the word before it
+    // counted noun (4,6 kW x 31 d�as, 3 d�as x 30 min): the word before it
     // follows the last word of a number; elsewhere the letter.
     const bool after_quantity =
         action == u.a_times && ::lang_common::text::second_word_before_in(r, u, left.get(), u.number_last);
@@ -466,7 +482,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       }
     }
     // sup. after a hotel's stars is its class (3 estrellas sup.: superior).
-    // D. after señor is don (Sr. D. Antonio López); elsewhere the initial.
+    // D. after se�or is don (Sr. D. Antonio L�pez); elsewhere the initial.
     // So it is before a man's given name (D. Antonio Ruiz), which no
     // initial stands before.
     if (action == u.a_don && r.token_named(r.next_token(right.get(), u.inp), u.period) &&
@@ -476,7 +492,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       ending = Ending::title;
     }
     // exp. before a file's number with its code is the file (exp. 45-B:
-    // expediente); elsewhere a job's experience (exp. 3 aÃ±os).
+    // expediente); elsewhere a job's experience (exp. 3 años).
     if (action == u.a_exp && file_number_after(r, u, right)) expansion = &u.e_file;
     // ej. after a number counts a print run's copies (tirada de 10.000 ej.:
     // ejemplares); elsewhere it is an example (p. ej., ej. 3).
@@ -488,8 +504,8 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       expansion = &u.e_sup;
       ending = Ending::plain;
     }
-    // temp. before a forecast's mÃ¡x. or mÃ­n. is the temperature (Temp. mÃ¡x.
-    // 35 Â°C); elsewhere a league's season (la temp. 2022-23).
+    // temp. before a forecast's máx. or mín. is the temperature (Temp. máx.
+    // 35 °C); elsewhere a league's season (la temp. 2022-23).
     if (action == u.a_temp && ::lang_common::text::word_after_period(r, u, right, u.extremes) != 0)
       expansion = &u.e_temperature;
     // op. before cit. is the work already cited (op. cit.: obra citada),
@@ -511,9 +527,9 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
         ending = Ending::plain;
       }
     }
-    // mÃ¡x. and mÃ­n. agree with the feminine noun or article before them
-    // (temperatura mÃ¡xima, la mÃ­nima), and after y, o or a comma with the
-    // noun a few words before (temp. mÃ­n. 12 Â°C y mÃ¡x. 28 Â°C); mÃ¡ximo
+    // máx. and mín. agree with the feminine noun or article before them
+    // (temperatura máxima, la mínima), and after y, o or a comma with the
+    // noun a few words before (temp. mín. 12 °C y máx. 28 °C); máximo
     // elsewhere. So does a data sheet's typical value (potencia tip.:
     // tipica), and a relative one (humedad rel.: relativa).
     if ((action == u.a_maximo || action == u.a_minimo || action == u.a_tipico || action == u.a_relativo) &&
@@ -548,9 +564,9 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
 #undef ABBR_CASE
   // A power sign against the letters: only a unit's, and after a number
   // it is read as the unit's adjective; after a unit's slash a length's
-  // too, in the one unit's form, as the area or the volume it is (l/m²:
+  // too, in the one unit's form, as the area or the volume it is (l/m�:
   // litros por metro cuadrado; it was metro al cuadrado). Any other unit
-  // keeps the sign's name after it (m/s²: por segundo al cuadrado).
+  // keeps the sign's name after it (m/s�: por segundo al cuadrado).
   const int power = power_at(r, u, right.get());
   const bool counted = ending == Ending::plural && u.after_measure_slash.get(r) != 1;
   const bool slash_unit = u.after_measure_slash.get(r) == 1 && expansion != nullptr;
@@ -559,14 +575,14 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   if (power >= 0 && !counted && !slash_unit) return false;
   if (expansion == nullptr || !r.insert(*expansion, left, right)) return false;
   // A noun's abbreviation after a determiner of more than one (los art. 3 y
-  // 4, las fig.) names more than one: artículos, figuras.
+  // 4, las fig.) names more than one: art�culos, figuras.
   if (ending == Ending::plain && counted_noun_action(u, action) &&
       ::lang_common::text::word_before_in(r, u, left.get(), u.plural_determiners))
     r.insert_before(u.plural_s, right);
   // Before a Roman numeral (cap. IV, vol. II) the period is the
   // abbreviation's, as the century's is: the numeral's capital began a new
-  // sentence (capÃ­tulo, then cuarto). Not etc.'s, which ends a list, and
-  // after it an initial may open the next sentence (etc. V. PÃ©rez).
+  // sentence (capítulo, then cuarto). Not etc.'s, which ends a list, and
+  // after it an initial may open the next sentence (etc. V. Pérez).
   if (ending == Ending::plain && action != u.a_etc &&
       ::lang_common::text::before_century_numeral(r, u, right.get()))
     ending = Ending::title;
@@ -656,7 +672,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar left, PtrVar r
   }
   const PtrVar candidate = r.ptr_local(at), end = r.ptr_local(right.get());
   if (!r.call(u.end_of_word, candidate)) {
-    // A unit's power sign may end the letters (mÂ², kmÂ³); the table's
+    // A unit's power sign may end the letters (m², km³); the table's
     // reading decides whether it is one.
     if (power_at(r, u, at) < 0) return false;
     const PtrVar after = r.ptr_local(rvm::tok_right(r.next_token(at, u.inp)));

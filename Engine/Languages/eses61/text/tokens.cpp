@@ -38,7 +38,7 @@ using rvm::PtrVar;
 // letter alone is read, and the rest is left to the abbreviations (p. ej.:
 // ej. is ejemplo; a. m., p. m.: the letter's reading says the whole, and
 // the m after it says nothing more; a. C., d. C. alike with their C; T.
-// before máx. or mín. the temperature). The rest is the token after the point
+// before mÃ¡x. or mÃ­n. the temperature). The rest is the token after the point
 // the text read so far was cut at, and the text after it is not read yet:
 // its period is judged once that text has been read, as every
 // abbreviation's is (read with the letter, p. ej. peras ended its sentence

@@ -497,6 +497,11 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Vis. 10 km, humedad rel. 80 % y densidad rel. 2; se ven vis a vis.",                                  \
    "[visibilidad diez kil\xf3metros humedad relativa ochenta por ciento y densidad relativa dos]"         \
    "[se ven vis a vis]"},                                                                                     \
+  /* A bill's tariffs per kilowatt hour and per kilowatt day (barra was */  \
+  /* said), and a price per barrel. */                                        \
+  {"Paga 0,15 \x80/kWh, 4 \x80/kW d\xed" "a y 78 \x80/barril.",                                        \
+   "[paga quince c\xe9ntimos por kilovatio hora cuatro euros por kilovatio d\xed" "a y setenta y ocho euros " \
+   "por barril]"},                                                                                        \
   /* A torque's newton metre after its number, the letters elsewhere; a */   \
   /* price per dozen. */                                                       \
   {"Da 40 Nm y 1 Nm; el Nm cuesta 12 \x80/docena.",                                                        \
@@ -684,6 +689,11 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"El doc. 3, cf. 4, ed. 2 y la calle ppal.", \
    "[el documento tres comp\xe1rese cuatro edici\xf3n dos y la calle principal]"}, \
   {"Cuesta 5 euros incl. IVA, fdo. Luis.", "[cuesta cinco euros incluido iva firmado luis]"},               \
+  /* A museum label's year after h. and its inventory number; the letter */                    \
+  /* before a short number. */                                                                 \
+  {"\xd3leo, h. 1905 (inv. n.\xba 3452); la h. 5.",                                                 \
+   "[\xf3leo hacia mil novecientos cinco inventario n\xfamero tres mil cuatrocientos cincuenta y dos " \
+   "la hache cinco]"},                                                                          \
   {"Reza a Ntra. Sra. con el Cnel. Ruiz.", "[reza a nuestra se\xf1ora con el coronel ruiz]"},               \
   {"Vive en la Calz. de Tlalpan.", "[vive en la calzada de tlalpan]"},                                      \
   {"Vea el cap. IV, el vol. II. Lea el cap. Luego vino.",                                                     \
