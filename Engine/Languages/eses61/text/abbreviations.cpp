@@ -270,6 +270,25 @@ bool counted_noun_action(const SpanAbbrUses& u, int32_t action) {
          action == u.a_apdo;
 }
 
+// The characters of a code looked at after a reference's period.
+constexpr int kMaxCode = 16;
+
+// After the period and a blank at the mark, a code: capitals first, no
+// small letter, and a digit or a hyphen among its characters (ADM-2027,
+// AB12).
+bool code_after_period(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
+  const PtrVar p = r.ptr_local(at);
+  if (!r.consume(u.period, p) || !r.consume(u.blank, p)) return false;
+  uint32_t t = r.next_token(p.get(), u.inp);
+  if (t == 0 || !r.token_is(t, u.letter) || !r.token_is(t, u.upper)) return false;
+  bool marked = false;
+  for (int n = 0; n < kMaxCode && t != 0 && !r.token_named(t, u.blank); ++n, t = r.next_token(rvm::tok_right(t), u.inp)) {
+    if (r.token_is(t, u.letter) && !r.token_is(t, u.upper)) return false;
+    marked = marked || r.token_is(t, u.digit) || r.token_named(t, u.joining_hyphen);
+  }
+  return marked;
+}
+
 // The digits of a year after a label's h.: three or more (h. 1905, h. 950).
 constexpr int kYearDigits = 3;
 
@@ -586,6 +605,9 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   if (ending == Ending::plain && action != u.a_etc &&
       ::lang_common::text::before_century_numeral(r, u, right.get()))
     ending = Ending::title;
+  // Nor is a reference's period before its code (ref. ADM-2027/03): the
+  // code's capitals began a new sentence.
+  if (ending == Ending::plain && action == u.a_ref && code_after_period(r, u, right.get())) ending = Ending::title;
   if (ending == Ending::title) u.no_sentence_end.set(r, int16_t{1});
   // A unit no number counts is one unit: after an article or "por" (el
   // kilo, por kilo), after a fraction's de (un cuarto de kilo, tres cuartos

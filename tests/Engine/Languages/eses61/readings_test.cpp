@@ -689,6 +689,10 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"El doc. 3, cf. 4, ed. 2 y la calle ppal.", \
    "[el documento tres comp\xe1rese cuatro edici\xf3n dos y la calle principal]"}, \
   {"Cuesta 5 euros incl. IVA, fdo. Luis.", "[cuesta cinco euros incluido iva firmado luis]"},               \
+  /* A reference's period before its code ends no sentence (it cut before */                   \
+  /* the capitals); before a word's capital it does. */                                        \
+  {"Cite la ref. AB12 hoy; es la ref. Luego vino.",                                             \
+   "[cite la referencia a be doce hoy][es la referencia][luego vino]"},                           \
   /* A museum label's year after h. and its inventory number; the letter */                    \
   /* before a short number. */                                                                 \
   {"\xd3leo, h. 1905 (inv. n.\xba 3452); la h. 5.",                                                 \
