@@ -282,7 +282,8 @@ bool code_after_period(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
   uint32_t t = r.next_token(p.get(), u.inp);
   if (t == 0 || !r.token_is(t, u.letter) || !r.token_is(t, u.upper)) return false;
   bool marked = false;
-  for (int n = 0; n < kMaxCode && t != 0 && !r.token_named(t, u.blank); ++n, t = r.next_token(rvm::tok_right(t), u.inp)) {
+  for (int n = 0; n < kMaxCode && t != 0 && !r.token_named(t, u.blank);
+       ++n, t = r.next_token(rvm::tok_right(t), u.inp)) {
     if (r.token_is(t, u.letter) && !r.token_is(t, u.upper)) return false;
     marked = marked || r.token_is(t, u.digit) || r.token_named(t, u.joining_hyphen);
   }
