@@ -83,6 +83,7 @@ using rvm::PtrVar;
   X(Text, hyphen, "punct.hyphen")                     \
   X(Action, a_cada, "token_dictionary:cada")          \
   X(Action, a_codigo_postal_bare, "token_dictionary:codigo_postal_bare") \
+  X(Action, a_real_decreto_bare, "token_dictionary:real_decreto_bare") \
   X(Short, last_token_type, "last_token_type")       \
   X(Short, number_token, "tt_number")                 \
   X(Text, letter_v, "char.v")                         \
@@ -299,12 +300,13 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
   }
   // A postcode's capitals without their points (CP 28013) are código
   // postal as C.P. is, but only before its number: elsewhere they are the
-  // letters (el CP de la tabla).
-  if (action == u.a_codigo_postal_bare) {
+  // letters (el CP de la tabla). So is a decree's RD (RD 1/2007: real
+  // decreto, as R.D.; la RD de Congo stays spelled).
+  if (action == u.a_codigo_postal_bare || action == u.a_real_decreto_bare) {
     const uint32_t blank = r.next_token(end.get(), u.inp);
     const uint32_t digit = blank == 0 ? 0 : r.next_token(rvm::tok_right(blank), u.inp);
     if (blank == 0 || !r.token_named(blank, u.blank) || digit == 0 || !r.token_is(digit, u.digit)) return false;
-    reading = &u.t_codigo_postal;
+    reading = action == u.a_codigo_postal_bare ? &u.t_codigo_postal : &u.t_real_decreto;
   }
   // The tilde marks the volts of alternating current only where a number
   // counts them (230V~, 220-240 V~); elsewhere the V is the letter (la

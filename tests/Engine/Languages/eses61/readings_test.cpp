@@ -925,6 +925,9 @@ TEST_F(MexicanRoad, MexicanSaysAnAccountsGroupsDigitByDigit) {
   {"Abre mi_archivo.", "[abre mi guion bajo archivo]"},                                        \
   {"CP 28013, Madrid.", "[c\xf3" "digo postal veintiocho mil trece madrid]"},                  \
   {"El CP de hoy.", "[el ce pe de hoy]"},                                                      \
+  /* So is a decree's RD before its number (it was spelled). */              \
+  {"Seg\xfan el RD 463/2020 y la RD de hoy.",                                                    \
+   "[seg\xfan el real decreto cuatrocientos sesenta y tres barra dos mil veinte y la erre de de hoy]"}, \
   {"CCC 1234 5678.", "[ce ce ce uno dos tres cuatro cinco seis siete ocho]"},                  \
   /* A meter's reading, spelled, still counts its unit; its one is uno. */ \
   {"Lectura 04321 m\xb3 y 0111 kg.",                                                           \
