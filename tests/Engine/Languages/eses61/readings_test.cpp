@@ -693,11 +693,11 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* the capitals); before a word's capital it does. */                                        \
   {"Cite la ref. AB12 hoy; es la ref. Luego vino.",                                             \
    "[cite la referencia a be doce hoy][es la referencia][luego vino]"},                           \
-  /* A museum label's year after h. and its inventory number; the letter */                    \
-  /* before a short number. */                                                                 \
-  {"\xd3leo, h. 1905 (inv. n.\xba 3452); la h. 5.",                                                 \
+  /* A museum label's year after h., its inventory number and a vessel's */                    \
+  /* diameter (inv. and di\xe1m. cut the sentence); the letter before a short number. */           \
+  {"\xd3leo, h. 1905 (inv. n.\xba 3452), di\xe1m. 32 cm; la h. 5.",                                  \
    "[\xf3leo hacia mil novecientos cinco inventario n\xfamero tres mil cuatrocientos cincuenta y dos " \
-   "la hache cinco]"},                                                                          \
+   "di\xe1metro treinta y dos cent\xedmetros][la hache cinco]"},                                   \
   {"Reza a Ntra. Sra. con el Cnel. Ruiz.", "[reza a nuestra se\xf1ora con el coronel ruiz]"},               \
   {"Vive en la Calz. de Tlalpan.", "[vive en la calzada de tlalpan]"},                                      \
   {"Vea el cap. IV, el vol. II. Lea el cap. Luego vino.",                                                     \
