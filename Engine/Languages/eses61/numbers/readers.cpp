@@ -293,17 +293,19 @@ bool insert_hundreds_ending(rvm::Rule& r, const HundredsEndingUses& u, PtrVar un
 bool counts_millions(const rvm::Rule& r, const ReadersUses& u, uint32_t end) { return digits_follow(r, u, end, 6); }
 
 // Capitals written against the end of the number that a mark is in
-// (12345678Z, 345B), or a lone one after a hyphen (12.345.678-Z): a code's
-// letters, spelled after it, and no noun the number counts. Agreeing with
-// the letter's name (zeta) made it feminine.
+// (12345678Z, 345B), or capitals alone after a hyphen (12.345.678-Z, a
+// booking's 8472-KLM): a code's letters, spelled after it, and no noun the
+// number counts. Agreeing with the letter's name (zeta, ka) made it
+// feminine.
 bool code_letters_against(const rvm::Rule& r, const ReadersUses& u, uint32_t mark) {
   uint32_t t = token_after(r, u, mark);
   while (t != 0 && (value_of(r, u, t) >= 0 || r.token_named(t, u.group))) t = following(r, u, t);
   const bool hyphen = t != 0 && r.token_named(t, u.hyphen);
   if (hyphen) t = following(r, u, t);
   if (t == 0 || !r.token_is(t, u.letter) || !r.token_is(t, u.upper)) return false;
-  const uint32_t after = following(r, u, t);
-  return !hyphen || after == 0 || !r.token_is(after, u.letter);
+  if (!hyphen) return true;
+  while (t != 0 && r.token_is(t, u.letter) && r.token_is(t, u.upper)) t = following(r, u, t);
+  return t == 0 || !r.token_is(t, u.letter);
 }
 
 // A hundreds word's ending: the gender of money, the masculine of a date,

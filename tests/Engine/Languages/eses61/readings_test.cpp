@@ -861,6 +861,10 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERY
   {"NIE X-1234567-L y 200 personas.",                                                         \
    "[nie equis un mill\xf3n doscientos treinta y cuatro mil quinientos sesenta y siete ele " \
    "y doscientas personas]"},                                                                 \
+  /* A booking's capitals after the hyphen are its code too (it agreed */                     \
+  /* with ka: cuatrocientas). */                                                              \
+  {"Reserva 8472-KLM de 2 noches.",                                                           \
+   "[reserva ocho mil cuatrocientos setenta y dos guion ka ele eme de dos noches]"},           \
   /* A shorter number keeps its hyphen's name. */                                             \
   {"Ref 123-A.", "[referencia ciento veintitr\xe9s guion a]"}
 
