@@ -154,12 +154,26 @@ READER(convert_span_twenties, PtrVar tens, PtrVar unit, PtrVar end) {
 }
 
 // Whether at least n digits of the number follow a mark (the group
-// separators among them skipped).
+// separators among them skipped). A separator before other than three
+// digits parts no thousands: it begins the decimals the other way round
+// (1.0845 kilos in Spain, 1,0845 in Mexico), and the one before it was
+// taken for veintiún mil's (un coma cero ocho).
+// The digits of a thousands group.
+constexpr int kGroupDigits = 3;
+
 bool digits_follow(const rvm::Rule& r, const ReadersUses& u, uint32_t mark, int n) {
   int digits = 0;
   for (uint32_t t = token_after(r, u, mark); t != 0 && digits < n; t = following(r, u, t)) {
-    if (value_of(r, u, t) >= 0) ++digits;
-    else if (!r.token_named(t, u.group)) break;
+    if (value_of(r, u, t) >= 0) {
+      ++digits;
+      continue;
+    }
+    if (!r.token_named(t, u.group)) break;
+    int group = 0;
+    for (uint32_t g = following(r, u, t); g != 0 && value_of(r, u, g) >= 0 && group <= kGroupDigits;
+         g = following(r, u, g))
+      ++group;
+    if (group != kGroupDigits) break;
   }
   return digits >= n;
 }
