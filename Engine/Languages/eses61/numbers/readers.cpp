@@ -154,12 +154,26 @@ READER(convert_span_twenties, PtrVar tens, PtrVar unit, PtrVar end) {
 }
 
 // Whether at least n digits of the number follow a mark (the group
-// separators among them skipped).
+// separators among them skipped). A separator before other than three
+// digits parts no thousands: it begins the decimals the other way round
+// (1.0845 kilos in Spain, 1,0845 in Mexico), and the one before it was
+// taken for veintiún mil's (un coma cero ocho).
+// The digits of a thousands group.
+constexpr int kGroupDigits = 3;
+
 bool digits_follow(const rvm::Rule& r, const ReadersUses& u, uint32_t mark, int n) {
   int digits = 0;
   for (uint32_t t = token_after(r, u, mark); t != 0 && digits < n; t = following(r, u, t)) {
-    if (value_of(r, u, t) >= 0) ++digits;
-    else if (!r.token_named(t, u.group)) break;
+    if (value_of(r, u, t) >= 0) {
+      ++digits;
+      continue;
+    }
+    if (!r.token_named(t, u.group)) break;
+    int group = 0;
+    for (uint32_t g = following(r, u, t); g != 0 && value_of(r, u, g) >= 0 && group <= kGroupDigits;
+         g = following(r, u, g))
+      ++group;
+    if (group != kGroupDigits) break;
   }
   return digits >= n;
 }
@@ -293,17 +307,19 @@ bool insert_hundreds_ending(rvm::Rule& r, const HundredsEndingUses& u, PtrVar un
 bool counts_millions(const rvm::Rule& r, const ReadersUses& u, uint32_t end) { return digits_follow(r, u, end, 6); }
 
 // Capitals written against the end of the number that a mark is in
-// (12345678Z, 345B), or a lone one after a hyphen (12.345.678-Z): a code's
-// letters, spelled after it, and no noun the number counts. Agreeing with
-// the letter's name (zeta) made it feminine.
+// (12345678Z, 345B), or capitals alone after a hyphen (12.345.678-Z, a
+// booking's 8472-KLM): a code's letters, spelled after it, and no noun the
+// number counts. Agreeing with the letter's name (zeta, ka) made it
+// feminine.
 bool code_letters_against(const rvm::Rule& r, const ReadersUses& u, uint32_t mark) {
   uint32_t t = token_after(r, u, mark);
   while (t != 0 && (value_of(r, u, t) >= 0 || r.token_named(t, u.group))) t = following(r, u, t);
   const bool hyphen = t != 0 && r.token_named(t, u.hyphen);
   if (hyphen) t = following(r, u, t);
   if (t == 0 || !r.token_is(t, u.letter) || !r.token_is(t, u.upper)) return false;
-  const uint32_t after = following(r, u, t);
-  return !hyphen || after == 0 || !r.token_is(after, u.letter);
+  if (!hyphen) return true;
+  while (t != 0 && r.token_is(t, u.letter) && r.token_is(t, u.upper)) t = following(r, u, t);
+  return t == 0 || !r.token_is(t, u.letter);
 }
 
 // A hundreds word's ending: the gender of money, the masculine of a date,
@@ -544,6 +560,7 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Text, n_hyphen_range, "char.hyphen_range")      \
   X(Text, n_hyphen_dash, "char.hyphen_dash")        \
   X(Text, n_equals_between, "char.equals_between")  \
+  X(Text, n_tilde_about, "char.tilde_about")        \
   X(Rule, space, "insert_space")                    \
   X(Rule, one, "span_1")                            \
   X(Rule, plural, "add_span_plural")                \
@@ -735,6 +752,15 @@ bool span_char_name(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar rig
     };
     if (term(r.token_before(left.get(), u.inp), true) && term(r.next_token(right.get(), u.inp), false))
       name = &u.n_equals_between;
+  }
+  // A tilde against the number after it, and against nothing before it,
+  // is the approximation's sign (pesa ~50 kg: aproximadamente cincuenta);
+  // set apart between two terms (230 V ~ 50 Hz, 5 ~ 6), after a number or
+  // against a word it stays named.
+  if (action == u.a_tilde && u.spell_mode.get(r) == 0 && u.last_token_type.get(r) != u.number_token.get(r)) {
+    const uint32_t against = r.token_before(left.get(), u.inp), after = r.next_token(right.get(), u.inp);
+    const bool term_against = against != 0 && (r.token_is(against, u.letter) || r.token_is(against, u.digit));
+    if (after != 0 && r.token_is(after, u.digit) && !term_against) name = &u.n_tilde_about;
   }
   if (action == u.a_hyphen) {
     name = u.range_hyphen.get(r) == 1 ? &u.n_hyphen_range : u.num_type.get(r) == kShortDash ? &u.n_hyphen_dash

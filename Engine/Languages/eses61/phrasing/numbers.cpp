@@ -110,10 +110,14 @@ bool adjust_numbers(rvm::Rule& r, const AdjustNumbersUses& u, PtrVar start, PtrV
     // between two numbers (200 o 300 personas, de 1 a 5 casas) carries
     // none: it joins the run when a number follows it, marked or not (cinco
     // has no form to agree).
+    // A joiner takes the number after it with it, marked or not: the
+    // money reader's own words carry no mark, and a run that ended at the
+    // joiner's name (300-500 €) agreed with the amount after it
+    // (trescientas guion quinientos euros).
     std::size_t j = i;
     while (j + 1 < words.size()) {
-      if (r.token_is(words[j + 1], *kind) && number_word(j + 1, kind)) ++j;
-      else if (kind == &u.gendr && joins(j + 1)) j += 2;
+      if (kind == &u.gendr && joins(j + 1)) j += 2;
+      else if (r.token_is(words[j + 1], *kind) && number_word(j + 1, kind)) ++j;
       else break;
     }
     a.set(r, rvm::tok_left(words[i]));
@@ -243,6 +247,7 @@ bool insert_span_gender(rvm::Rule& r, const InsertGenderUses& u, PtrVar start, P
   X(Value, adj, "word.category=adj")                    \
   X(Value, noun_adj, "word.category=noun_adj")          \
   X(Value, pl, "word.number=pl")                        \
+  X(Value, fem, "word.gender=fem")                      \
   X(Text, plural, "phrasing.ordinal_plural")            \
   X(Text, dropped, "phrasing.ordinal_dropped")          \
   X(Text, before_dropped, "phrasing.ordinal_before_dropped") \
@@ -252,7 +257,10 @@ bool insert_span_gender(rvm::Rule& r, const InsertGenderUses& u, PtrVar start, P
 RVM_USES(SpanOrdinalUses, SPAN_ORDINAL_USES);
 
 // Before a plural noun the ordinal takes the plural; before another noun
-// primero and tercero lose their last vowel (el primer día).
+// primero and tercero lose their last vowel (el primer día), but not
+// before a feminine one: the short form is the masculine's, and a
+// masculine ordinal written so before one counts something unsaid (el
+// 3.º izda.: the floor, tercero izquierda, where it read tercer).
 bool adjust_num_in_span_ordinal(rvm::Rule& r, const SpanOrdinalUses& u, PtrVar end) {
   const uint32_t next = word_after(r, u.word, end.get());
   if (!r.token_is_any(next, u.noun, u.adj, u.noun_adj)) return true;
@@ -260,6 +268,7 @@ bool adjust_num_in_span_ordinal(rvm::Rule& r, const SpanOrdinalUses& u, PtrVar e
     r.insert_before(u.plural, end);
     return true;
   }
+  if (r.token_is(next, u.fem)) return true;
   const uint32_t ordinal = word_before(r, u.word, end.get());
   const std::vector<uint32_t> letters = letters_of(r, u.inp, ordinal);
   const std::size_t n = letters.size(), k = static_cast<std::size_t>(u.dropped.count),

@@ -29,6 +29,7 @@ using Text = rvm::use::Text;
   R(X, ud) R(X, uds) R(X, etc) R(X, aprox) R(X, ej) R(X, pag) R(X, pags) R(X, cap) R(X, izq) R(X, dcha) R(X, tel) \
   R(X, admon) R(X, dpto) R(X, lun) R(X, mie) R(X, jue) R(X, vie) R(X, sab) R(X, dom) R(X, feb) R(X, abr) R(X, jun) \
   R(X, jul) R(X, ago) R(X, sep) R(X, oct) R(X, nov) R(X, dic) R(X, uu) R(X, maximo) R(X, minimo) R(X, tipico) \
+  R(X, relativo) R(X, inv) R(X, diam) \
   R(X, cia) R(X, art) R(X, vol) R(X, ltda) R(X, apdo) R(X, hnos) R(X, cfr) R(X, num) R(X, fig) R(X, tab) R(X, atte)  \
   R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed) R(X, cda) R(X, cdas)    \
   R(X, cdta) R(X, cdtas) R(X, temp) R(X, mbps) R(X, rpm) R(X, ppm) R(X, lpm) R(X, exp) R(X, ref) R(X, pts)        \
@@ -45,6 +46,9 @@ using Text = rvm::use::Text;
   R(X, fdo) R(X, pto_port) R(X, dtor) R(X, dtora) R(X, rev) R(X, esp) R(X, igl)
 // Titles that are words too (la col): expanded only with their period.
 #define ABBR_DOTTED_TITLE(R, X) R(X, col)
+// Plain abbreviations that are words too (vis a vis): expanded only with
+// their period (vis. 10 km: visibilidad).
+#define ABBR_DOTTED_PLAIN(R, X) R(X, vis)
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
   R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, khz) R(X, mhz) R(X, ghz) R(X, ma) R(X, mah) \
@@ -96,6 +100,9 @@ using Text = rvm::use::Text;
   X(Texts, participle_endings, "abbr.participle_ado abbr.participle_ido abbr.participle_ido_accent") \
   X(Text, e_room, "abbr.room") X(Text, e_rooms, "abbr.rooms") X(Text, e_south, "abbr.south") \
   X(Text, e_maxima, "abbr.maxima") X(Text, e_minima, "abbr.minima") X(Text, e_tipica, "abbr.tipica") \
+  X(Text, e_relativa, "abbr.relativa")                  \
+  X(Text, e_circa, "abbr.circa")                        \
+  X(Set, vis_word, "abbr.vis_word") X(Set, vis_a, "abbr.vis_a") \
   X(Value, upper, "inp.letcase=upper")                  \
   X(Short, last_token_type, "last_token_type")          \
   X(Short, number_token, "tt_number")                   \
@@ -118,6 +125,7 @@ using Text = rvm::use::Text;
   X(Rule, before_number, "precedes_number")             \
   ABBR_BEFORE_NUMBER(ABBR_ROW, X)                       \
   ABBR_PLAIN(ABBR_ROW, X) ABBR_TITLE(ABBR_ROW, X) ABBR_DOTTED_TITLE(ABBR_ROW, X) ABBR_PLURAL(ABBR_ROW, X)   \
+  ABBR_DOTTED_PLAIN(ABBR_ROW, X)                                                                         \
   ABBR_AFTER_NUMBER(ABBR_ROW, X) ABBR_COMPASS(ABBR_ROW, X) ABBR_CURRENCY_CODE(ABBR_ROW, X)               \
       ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) ABBR_TORQUE(ABBR_ROW, X)      \
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")                              \
@@ -132,6 +140,7 @@ using Text = rvm::use::Text;
   X(Action, a_pta, "abbreviations:pta") X(Text, e_door, "abbr.door")                                     \
   X(Action, a_ui, "abbreviations:ui") X(Text, e_ui, "abbr.ui") X(Text, e_ui_one, "abbr.ui_one")          \
   X(Action, a_ua, "abbreviations:ua") X(Text, e_ua, "abbr.ua") X(Text, e_ua_one, "abbr.ua_one")          \
+  X(Action, a_nm, "abbreviations:nm") X(Text, e_nm, "abbr.nm") X(Text, e_nm_one, "abbr.nm_one")          \
   X(Action, a_rep, "abbreviations:rep") X(Text, e_rep, "abbr.rep") X(Text, e_rep_one, "abbr.rep_one")      \
   X(Action, a_spoon, "abbreviations:spoon") X(Text, e_spoon, "abbr.spoon") X(Texts, spoon_of, "abbr.spoon_of") \
   X(Text, e_temperature, "abbr.temperature") X(Texts, extremes, "abbr.extreme_max abbr.extreme_min")         \
@@ -264,6 +273,29 @@ bool counted_noun_action(const SpanAbbrUses& u, int32_t action) {
          action == u.a_apdo;
 }
 
+// The characters of a code looked at after a reference's period.
+constexpr int kMaxCode = 16;
+
+// After the period and a blank at the mark, a code: capitals first, no
+// small letter, and a digit or a hyphen among its characters (ADM-2027,
+// AB12).
+bool code_after_period(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
+  const PtrVar p = r.ptr_local(at);
+  if (!r.consume(u.period, p) || !r.consume(u.blank, p)) return false;
+  uint32_t t = r.next_token(p.get(), u.inp);
+  if (t == 0 || !r.token_is(t, u.letter) || !r.token_is(t, u.upper)) return false;
+  bool marked = false;
+  for (int n = 0; n < kMaxCode && t != 0 && !r.token_named(t, u.blank);
+       ++n, t = r.next_token(rvm::tok_right(t), u.inp)) {
+    if (r.token_is(t, u.letter) && !r.token_is(t, u.upper)) return false;
+    marked = marked || r.token_is(t, u.digit) || r.token_named(t, u.joining_hyphen);
+  }
+  return marked;
+}
+
+// The digits of a year after a label's h.: three or more (h. 1905, h. 950).
+constexpr int kYearDigits = 3;
+
 bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   const int32_t action = r.lookup(u.table, left, right);
   if (action < 0) return false;
@@ -291,9 +323,24 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     if (r.token_named(r.next_token(right.get(), u.inp), u.period)) {
       ABBR_DOTTED_TITLE(ABBR_CASE, X)
       kind = Ending::plain;
+      ABBR_DOTTED_PLAIN(ABBR_CASE, X)
+      if (action == u.a_vis && ::lang_common::text::words_before_in(r, u, left.get(), u.vis_word, u.vis_a))
+        expansion = nullptr;
       const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
       if (r.call(u.before_number, at, number)) {
         ABBR_BEFORE_NUMBER(ABBR_CASE, X)
+        // A label's h. before its year, where no number counts it, is
+        // hacia (h. 1905); after a number it stays the hour, and before a
+        // shorter number the letter (la h. 5).
+        int digits = 0;
+        for (uint32_t t = r.next_token(number.get(), u.inp); t != 0 && r.token_is(t, u.digit) && digits < kYearDigits;
+             t = r.next_token(rvm::tok_right(t), u.inp))
+          ++digits;
+        if (action == u.a_hour && digits >= kYearDigits && u.last_token_type.get(r) != u.number_token.get(r) &&
+            u.after_measure_slash.get(r) != 1) {
+          expansion = &u.e_circa;
+          ending = Ending::plain;
+        }
       }
       kind = Ending::title;
     }
@@ -400,10 +447,11 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       ending = Ending::plain;
       capital.set(r, int16_t{0});
     }
-    if ((action == u.a_ui || action == u.a_ua || action == u.a_rep) && after_number) {
+    if ((action == u.a_ui || action == u.a_ua || action == u.a_nm || action == u.a_rep) && after_number) {
       const bool one = r.call(u.singular, left);
       expansion = action == u.a_ui   ? (one ? &u.e_ui_one : &u.e_ui)
                   : action == u.a_ua ? (one ? &u.e_ua_one : &u.e_ua)
+                  : action == u.a_nm ? (one ? &u.e_nm_one : &u.e_nm)
                                      : (one ? &u.e_rep_one : &u.e_rep);
       ending = Ending::plain;
       capital.set(r, int16_t{0});
@@ -514,14 +562,17 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // (temperatura máxima, la mínima), and after y, o or a comma with the
     // noun a few words before (temp. mín. 12 °C y máx. 28 °C); máximo
     // elsewhere. So does a data sheet's typical value (potencia tip.:
-    // tipica).
-    if ((action == u.a_maximo || action == u.a_minimo || action == u.a_tipico) &&
+    // tipica), and a relative one (humedad rel.: relativa).
+    if ((action == u.a_maximo || action == u.a_minimo || action == u.a_tipico || action == u.a_relativo) &&
         (::lang_common::text::word_before_in(r, u, left.get(), u.feminine_before) ||
          ::lang_common::text::word_before_in(r, u, left.get(), u.feminine_article) ||
          ((::lang_common::text::word_before_in(r, u, left.get(), u.and_or) ||
            ::lang_common::text::after_comma(r, u, left.get())) &&
           ::lang_common::text::word_earlier_in(r, u, left.get(), u.feminine_before, 8))))
-      expansion = action == u.a_maximo ? &u.e_maxima : action == u.a_minimo ? &u.e_minima : &u.e_tipica;
+      expansion = action == u.a_maximo   ? &u.e_maxima
+                  : action == u.a_minimo ? &u.e_minima
+                  : action == u.a_tipico ? &u.e_tipica
+                                         : &u.e_relativa;
     if (r.token_is(first, u.upper) && ::lang_common::text::word_before_in(r, u, left.get(), u.compass_before)) {
       ABBR_COMPASS(ABBR_CASE, X)
       if (action == u.a_second && !after_number && !unit_slash) {
@@ -566,6 +617,9 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   if (ending == Ending::plain && action != u.a_etc &&
       ::lang_common::text::before_century_numeral(r, u, right.get()))
     ending = Ending::title;
+  // Nor is a reference's period before its code (ref. ADM-2027/03): the
+  // code's capitals began a new sentence.
+  if (ending == Ending::plain && action == u.a_ref && code_after_period(r, u, right.get())) ending = Ending::title;
   if (ending == Ending::title) u.no_sentence_end.set(r, int16_t{1});
   // A unit no number counts is one unit: after an article or "por" (el
   // kilo, por kilo), after a fraction's de (un cuarto de kilo, tres cuartos

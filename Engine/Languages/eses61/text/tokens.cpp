@@ -37,14 +37,15 @@ using rvm::PtrVar;
 // A letter whose abbreviation goes on after its period and a blank: the
 // letter alone is read, and the rest is left to the abbreviations (p. ej.:
 // ej. is ejemplo; a. m., p. m.: the letter's reading says the whole, and
-// the m after it says nothing more; a. C., d. C. alike with their C). The rest is the token after the point
+// the m after it says nothing more; a. C., d. C. alike with their C; T.
+// before máx. or mín. the temperature). The rest is the token after the point
 // the text read so far was cut at, and the text after it is not read yet:
 // its period is judged once that text has been read, as every
 // abbreviation's is (read with the letter, p. ej. peras ended its sentence
 // at ej., and son las 3 p. m. y llueve at m.).
 #define TOKEN_LEADING(R, X) \
   R(X, letter_p, p_ej) R(X, letter_p, p_m) R(X, letter_a, a_m) R(X, letter_a, a_c) R(X, letter_d, d_c) \
-  R(X, letter_s, s_n_m)
+  R(X, letter_s, s_n_m) R(X, letter_t, t_max) R(X, letter_t, t_min)
 #define LEADING_ROW(X, letter, n) X(Text, rest_##n, "tokens." #n "_rest") X(Text, t_##n, "tokens." #n "_letter")
 // Readings counted by the number before them, singular after one: the
 // millions of a currency as the economic pages write them after an
@@ -75,17 +76,21 @@ using rvm::PtrVar;
   X(Action, a_letter_a, "token_dictionary:letter_a")  \
   X(Action, a_letter_d, "token_dictionary:letter_d")  \
   X(Action, a_letter_s, "token_dictionary:letter_s")  \
+  X(Action, a_letter_t, "token_dictionary:letter_t")  \
   X(Rule, singular, "preceding_span_sing")            \
   X(Value, digit, "inp.character_type=digit")         \
   X(Text, slash, "tokens.slash")                      \
   X(Text, hyphen, "punct.hyphen")                     \
   X(Action, a_cada, "token_dictionary:cada")          \
   X(Action, a_codigo_postal_bare, "token_dictionary:codigo_postal_bare") \
+  X(Action, a_real_decreto_bare, "token_dictionary:real_decreto_bare") \
   X(Short, last_token_type, "last_token_type")       \
   X(Short, number_token, "tt_number")                 \
   X(Text, letter_v, "char.v")                         \
   X(Text, volts_before, "tokens.volts_before_number")  \
   X(Text, t_cada, "tokens.cada")                      \
+  X(Text, t_con, "tokens.con")                        \
+  X(Set, interval_words, "tokens.interval_words")     \
   X(Action, a_star, "token_dictionary:star")          \
   X(Action, a_stars, "token_dictionary:stars")        \
   X(Text, t_star, "tokens.star")                      \
@@ -115,6 +120,20 @@ bool past_period_and_blanks(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar
 // program binds too.
 bool minute_mark(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
   return lang_common::text::minute_mark(r, u, start);
+}
+
+// The word after the number that starts at the mark, past a blank or
+// none (c/20 tabletas, c/12h), is no interval's: its letters are not of
+// the interval words. No word after the number tells nothing.
+bool counts_no_interval(rvm::Rule& r, const SpanTokDictUses& u, uint32_t mark) {
+  uint32_t t = r.next_token(mark, u.inp);
+  while (t != 0 && r.token_is(t, u.digit)) t = r.next_token(rvm::tok_right(t), u.inp);
+  if (t != 0 && r.token_named(t, u.blank)) t = r.next_token(rvm::tok_right(t), u.inp);
+  if (t == 0 || !r.token_is(t, u.letter)) return false;
+  uint32_t last = t;
+  for (uint32_t n = t; n != 0 && r.token_is(n, u.letter); n = r.next_token(rvm::tok_right(n), u.inp)) last = n;
+  const PtrVar a = r.ptr_local(rvm::tok_left(t)), b = r.ptr_local(rvm::tok_right(last));
+  return !r.in_set(u.interval_words, u.inp, a, b);
 }
 
 // The value of the run of digits from the token t (at most four), the
@@ -254,10 +273,12 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
 #undef LEADING_CASE
   // c/ against a number is "cada" (c/8 h, cada ocho horas: a dose's
   // interval); its slash goes for a blank, so the number is read apart.
+  // Before a word that measures no interval it is "con": a pack's count
+  // (caja c/20 tabletas, con veinte), which read cada veinte.
   const PtrVar slash_end = r.ptr_local();
   if (action == u.a_cada) {
     if (!::lang_common::text::slash_before_digit(r, u, end, slash_end)) return false;
-    reading = &u.t_cada;
+    reading = counts_no_interval(r, u, slash_end.get()) ? &u.t_con : &u.t_cada;
   }
   // A hotel's class written with the asterisk against its digit (4*): the
   // asterisk gives way to the stars it stands for, and the number is read
@@ -279,12 +300,13 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
   }
   // A postcode's capitals without their points (CP 28013) are código
   // postal as C.P. is, but only before its number: elsewhere they are the
-  // letters (el CP de la tabla).
-  if (action == u.a_codigo_postal_bare) {
+  // letters (el CP de la tabla). So is a decree's RD (RD 1/2007: real
+  // decreto, as R.D.; la RD de Congo stays spelled).
+  if (action == u.a_codigo_postal_bare || action == u.a_real_decreto_bare) {
     const uint32_t blank = r.next_token(end.get(), u.inp);
     const uint32_t digit = blank == 0 ? 0 : r.next_token(rvm::tok_right(blank), u.inp);
     if (blank == 0 || !r.token_named(blank, u.blank) || digit == 0 || !r.token_is(digit, u.digit)) return false;
-    reading = &u.t_codigo_postal;
+    reading = action == u.a_codigo_postal_bare ? &u.t_codigo_postal : &u.t_real_decreto;
   }
   // The tilde marks the volts of alternating current only where a number
   // counts them (230V~, 220-240 V~); elsewhere the V is the letter (la

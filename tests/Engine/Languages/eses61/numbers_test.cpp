@@ -200,6 +200,10 @@ TEST_F(Numbers, DecimalsReadAfterTheSeparatorsWord) {
       {"0,99", 0, "cero coma noventa y nueve"},
       // A point before other than three digits begins the decimals too.
       {"1.75", 0, "uno coma setenta y cinco"},
+      // Before four digits or more too: the one before it is said whole (it
+      // was un, as before a thousand).
+      {"1.0845", 0, "uno coma cero ocho cuatro cinco"},
+      {"21.0845", 0, "veintiuno coma cero ocho cuatro cinco"},
       {"3,5", 0, "tres coma cinco"},
       {"3,05", 0, "tres coma cero cinco"},
       {"3,00", 0, "tres coma cero cero"},

@@ -67,9 +67,9 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
       {"Tirada 10.000 ej. y 1 ej. suelto; ver ej. 3.",
        "[tirada diez mil ejemplares y un ejemplar suelto][ver ejemplo tres]"},
       // A forecast's gust and a route's gradient are feminine (m\xe1ximo was said), and an optician's
-      // sphere is read (its period cut the sentence).
+      // sphere is read (its period cut the sentence); the right eye is spelled.
       {"Racha m\xe1x. 65 km/h, pendiente m\xe1x. 12 %; OD -2,25 esf. -0,50 cil.",
-       "[racha m\xe1xima sesenta y cinco kil\xf3metros por hora pendiente m\xe1xima doce por ciento][od menos dos "
+       "[racha m\xe1xima sesenta y cinco kil\xf3metros por hora pendiente m\xe1xima doce por ciento][o de menos dos "
        "coma veinticinco esfera menos cero coma cincuenta cilindros]"},
       // The other scale, and the title written with its ordinal indicator
       // (the letters were read: efe, de punto).
@@ -357,6 +357,9 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   {"Toma 1 comp. c/8 h y otro c/12h.",                                                          \
    "[toma un comprimido cada ocho horas y otro cada doce horas]"},                               \
   {"C/8 h en la c/ Mayor.", "[cada ocho horas en la calle mayor]"},                             \
+  /* Before a word that measures no interval it is a pack's count. */       \
+  {"Caja c/20 tabletas, revisi\xf3n c/15000 km y c/2 d\xed" "as.",                                \
+   "[caja con veinte tabletas revisi\xf3n cada quince mil kil\xf3metros y cada dos d\xed" "as]"},      \
   /* hab. counts the rooms of a dwelling named before it, a town's */     \
   /* people elsewhere; rec. after a number is a bedroom. */               \
   {"Piso de 3 hab. y casa con 1 hab. al lado.",                                                  \
@@ -403,10 +406,13 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
    "[toma diez amperios treinta y un amperios m\xe1ximo][asiento diecis\xe9is a y fila uno a]"},            \
   /* Opening the text too: a unit's capitals make no name of it. */       \
   {"1 GB de RAM y 1 W.", "[un gigabyte de ram y un vatio]"},                                      \
-  /* An engine's horsepower, a gearbox's speeds, astronomical units. */     \
+  /* An engine's horsepower, a gearbox's speeds, astronomical units and */ \
+  /* nautical miles. */                                                     \
   {"Motor de 190CV y 1 CV, cambio de 7 vel.",                              \
    "[motor de ciento noventa caballos y un caballo cambio de siete velocidades]"},                  \
   {"A 5 UA y luego a 1 UA.", "[a cinco unidades astron\xf3micas y luego a una unidad astron\xf3mica]"},     \
+  {"A 10 NM de la costa y a 1 NM del puerto; la NM.",                                                  \
+   "[a diez millas n\xe1uticas de la costa y a una milla n\xe1utica del puerto][la ene eme]"},              \
   {"Con 3MW a 5 GHz y 1 kHz, 20 mA.",                                     \
    "[con tres megavatios a cinco gigahercios y un kilohercio veinte miliamperios]"},                 \
   /* The micro sign's units (the sign was unsaid: cinco ge), nano- and */   \
@@ -493,6 +499,16 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   /* A data sheet's typical value, which cut the sentence, agrees as m\xe1x. does. */ \
   {"Consumo t\xedp. 12 mA y potencia t\xedp. 3 W.",                                                       \
    "[consumo t\xedpico doce miliamperios y potencia t\xedpica tres vatios]"},                              \
+  /* So does a forecast's relative value; its visibility with its period */ \
+  /* (both cut the sentence), the word of vis a vis left. */                   \
+  {"Vis. 10 km, humedad rel. 80 % y densidad rel. 2; se ven vis a vis.",                                  \
+   "[visibilidad diez kil\xf3metros humedad relativa ochenta por ciento y densidad relativa dos]"         \
+   "[se ven vis a vis]"},                                                                                     \
+  /* A bill's tariffs per kilowatt hour and per kilowatt day (barra was */  \
+  /* said), and a price per barrel. */                                        \
+  {"Paga 0,15 \x80/kWh, 4 \x80/kW d\xed" "a y 78 \x80/barril.",                                        \
+   "[paga quince c\xe9ntimos por kilovatio hora cuatro euros por kilovatio d\xed" "a y setenta y ocho euros " \
+   "por barril]"},                                                                                        \
   /* A torque's newton metre after its number, the letters elsewhere; a */   \
   /* price per dozen. */                                                       \
   {"Da 40 Nm y 1 Nm; el Nm cuesta 12 \x80/docena.",                                                        \
@@ -530,6 +546,11 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
    "[baja a diez megabytes por segundo]"},                                                             \
   /* An equals sign between terms is igual a; alone it is named. */          \
   {"Con n=250 y x = 3, pulsa =.", "[con ene igual a doscientos cincuenta y equis igual a tres pulsa igual]"}, \
+  /* A tilde against the number after it is the approximation's sign; */     \
+  /* set apart between terms or alone it is named. */                          \
+  {"Pesa ~50 kg y tarda (~5 min) con 230 V ~ 50 Hz, el ~ solo.",                                      \
+   "[pesa aproximadamente cincuenta kilos y tarda aproximadamente cinco minutos con doscientos "       \
+   "treinta voltios virgulilla cincuenta hercios el virgulilla solo]"},                                 \
   /* A spaced hyphen before a number in an equation is its minus; a score's */ \
   /* or an aside's spaced hyphen stays a pause. */                             \
   {"Calcula 5 - 3 = 2 y x\xb2 - 5x + 6 = 0; gan\xf3 5 - 3.",                                            \
@@ -563,6 +584,9 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Temp. m\xe1x. 35 hoy en la temp. 2022.",                                                         \
    "[temperatura m\xe1xima treinta y cinco hoy en la temporada dos mil veintid\xf3s]"},               \
   {"La m\xedn. ser\xe1 de 3 y el m\xe1x. de 9.", "[la m\xednima ser\xe1 de tres y el m\xe1ximo de nueve]"},    \
+  /* So is T. there (te m\xe1ximo); elsewhere it is the letter. */             \
+  {"T. m\xe1x. 30 y T. m\xedn. 12 con T. P\xe9rez.",                                                   \
+   "[temperatura m\xe1xima treinta y temperatura m\xednima doce con te p\xe9rez]"},                       \
   {"Pide exp. m\xedn. de 2 a\xf1os.", "[pide experiencia m\xednima de dos a\xf1os]"},                      \
   {"Temp. m\xedn. 12 y m\xe1x. 28, m\xedn. 9; compra la casa y m\xe1x. 3.",                                   \
    "[temperatura m\xednima doce y m\xe1xima veintiocho m\xednima nueve][compra la casa y m\xe1ximo tres]"},     \
@@ -672,6 +696,15 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"El doc. 3, cf. 4, ed. 2 y la calle ppal.", \
    "[el documento tres comp\xe1rese cuatro edici\xf3n dos y la calle principal]"}, \
   {"Cuesta 5 euros incl. IVA, fdo. Luis.", "[cuesta cinco euros incluido iva firmado luis]"},               \
+  /* A reference's period before its code ends no sentence (it cut before */                   \
+  /* the capitals); before a word's capital it does. */                                        \
+  {"Cite la ref. AB12 hoy; es la ref. Luego vino.",                                             \
+   "[cite la referencia a be doce hoy][es la referencia][luego vino]"},                           \
+  /* A museum label's year after h., its inventory number and a vessel's */                    \
+  /* diameter (inv. and di\xe1m. cut the sentence); the letter before a short number. */           \
+  {"\xd3leo, h. 1905 (inv. n.\xba 3452), di\xe1m. 32 cm; la h. 5.",                                  \
+   "[\xf3leo hacia mil novecientos cinco inventario n\xfamero tres mil cuatrocientos cincuenta y dos " \
+   "di\xe1metro treinta y dos cent\xedmetros][la hache cinco]"},                                   \
   {"Reza a Ntra. Sra. con el Cnel. Ruiz.", "[reza a nuestra se\xf1ora con el coronel ruiz]"},               \
   {"Vive en la Calz. de Tlalpan.", "[vive en la calzada de tlalpan]"},                                      \
   {"Vea el cap. IV, el vol. II. Lea el cap. Luego vino.",                                                     \
@@ -803,6 +836,10 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERY
   {"Vinieron de 200-300 personas.", "[vinieron de doscientas a trescientas personas]"},        \
   {"Vinieron 200-300 personas.", "[vinieron doscientas guion trescientas personas]"},          \
   {"Pesa 200-300 kilos.", "[pesa doscientos guion trescientos kilos]"},                      \
+  /* The second amount read as money carries no mark of its own: the */                    \
+  /* first agreed with it (trescientas guion quinientos euros). */                           \
+  {"Cuesta 300-500 \x80 al mes, de 300-500 \xa3.",                                            \
+   "[cuesta trescientos guion quinientos euros al mes de trescientas a quinientas libras]"},  \
   {"Son de 1 a 5 casas.", "[son de una a cinco casas]"},                                        \
   {"Riegue cada 2-3 d\xed" "as.", "[riegue cada dos a tres d\xed" "as]"},                          \
   /* The pages of a citation, the word written whole or short, and its */                    \
@@ -831,6 +868,10 @@ TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERY
   {"NIE X-1234567-L y 200 personas.",                                                         \
    "[nie equis un mill\xf3n doscientos treinta y cuatro mil quinientos sesenta y siete ele " \
    "y doscientas personas]"},                                                                 \
+  /* A booking's capitals after the hyphen are its code too (it agreed */                     \
+  /* with ka: cuatrocientas). */                                                              \
+  {"Reserva 8472-KLM de 2 noches.",                                                           \
+   "[reserva ocho mil cuatrocientos setenta y dos guion ka ele eme de dos noches]"},           \
   /* A shorter number keeps its hyphen's name. */                                             \
   {"Ref 123-A.", "[referencia ciento veintitr\xe9s guion a]"}
 
@@ -865,8 +906,11 @@ TEST_F(MexicanRoad, MexicanRangeNumbersAgreeWithTheirNoun) { expect_sentences({R
   /* another letter's name (mil uno was said). */                                               \
   {"El vuelo AF 1001 sale; el vuelo a 1200 metros.",                                             \
    "[el vuelo a efe uno cero cero uno sale][el vuelo a mil doscientos metros]"},                 \
-  /* A study's confidence interval is spelled. */                                               \
-  {"El IC 95% es amplio.", "[el i ce noventa y cinco por ciento es amplio]"}
+  /* A study's confidence interval is spelled, and so is a prescription's */                     \
+  /* right eye (it was od). */                                                                  \
+  {"El IC 95% es amplio.", "[el i ce noventa y cinco por ciento es amplio]"},                     \
+  {"Grad\xfa" "ese el OD con -2 y el OI con -1.",                                                  \
+   "[grad\xfa" "ese el o de con menos dos y el o i con menos uno]"}
 
 // A code's letter whose name is two words (ocho mil doce was said).
 TEST_F(TextRoad, CastilianSaysAnAccountsGroupsDigitByDigit) {
@@ -892,6 +936,9 @@ TEST_F(MexicanRoad, MexicanSaysAnAccountsGroupsDigitByDigit) {
   {"Abre mi_archivo.", "[abre mi guion bajo archivo]"},                                        \
   {"CP 28013, Madrid.", "[c\xf3" "digo postal veintiocho mil trece madrid]"},                  \
   {"El CP de hoy.", "[el ce pe de hoy]"},                                                      \
+  /* So is a decree's RD before its number (it was spelled). */              \
+  {"Seg\xfan el RD 463/2020 y la RD de hoy.",                                                    \
+   "[seg\xfan el real decreto cuatrocientos sesenta y tres barra dos mil veinte y la erre de de hoy]"}, \
   {"CCC 1234 5678.", "[ce ce ce uno dos tres cuatro cinco seis siete ocho]"},                  \
   /* A meter's reading, spelled, still counts its unit; its one is uno. */ \
   {"Lectura 04321 m\xb3 y 0111 kg.",                                                           \

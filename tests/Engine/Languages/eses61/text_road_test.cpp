@@ -792,6 +792,9 @@ TEST_F(TextRoad, NumberWordsAndOrdinalsAgreeWithTheirNoun) {
       // The short form only before a noun, the plural only before a plural.
       {"Es el 1.\xba.", "[es el primero]"},
       {"El 2.\xba d\xed" "a.", "[el segundo d\xed" "a]"},
+      // Nor before a feminine noun: a masculine ordinal there counts an
+      // unsaid floor (it read tercer izquierda).
+      {"Vive en el 3.\xba izda. y el 1.\xba dcha.", "[vive en el tercero izquierda y el primero derecha]"},
       // A plural whose first letters spell a shorter noun of the other
       // gender (mes, pie, fe, sal, sol) takes the gender of its own stem,
       // and a plural in -ces that of its singular in -z.
