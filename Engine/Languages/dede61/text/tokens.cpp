@@ -120,6 +120,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, years_dative, "tokens.jahr.dative")        \
   X(Text, one_dative, "tokens.one.dative")           \
   X(Texts, age_words, "tokens.age.ab tokens.age.unter tokens.age.ueber") \
+  X(Texts, term_words, "tokens.term.laufzeit tokens.term.garantie tokens.term.gewaehrleistung tokens.term.dauer " \
+                       "tokens.term.frist tokens.term.alter tokens.term.zinsbindung")                          \
   X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)      \
   X(Text, dative_n, "abbr.dative.n")                 \
   X(Text, dative_er, "tokens.dative.er")             \
@@ -256,6 +258,11 @@ bool after_word_before_number(rvm::Rule& r, const GerTokDictUses& u, const rvm::
 
 bool after_age_word(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left) {
   return after_word_before_number(r, u, left, u.age_words);
+}
+
+// The word before the number before left is a term's noun (Laufzeit 10 J.).
+bool after_term_word(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left) {
+  return after_word_before_number(r, u, left, u.term_words);
 }
 
 // The reading ends in -er (Kilometer, Liter), a plural the same as the one,
@@ -395,11 +402,13 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   // (Kinder ab 6 J.), as in a leaflet; the joule is written without one.
   const rvm::PtrVar past_period = r.ptr_local();
   // At a sentence's end its full stop may be the sentence's as well: after
-  // an age's opening word the years are meant there too (Kinder ab 6 J.).
+  // an age's opening word or a term's noun the years are meant there too
+  // (Kinder ab 6 J., Laufzeit 10 J.).
   const rvm::PtrVar stop = r.ptr_local(right.get());
   const bool years = action == u.a_joule && (lang_common::text::period_is_words_own(r, u, right, past_period) ||
                                              (u.previous_kind.get(r) == u.number_kind.get(r) &&
-                                              r.consume(u.period, stop) && after_age_word(r, u, left)));
+                                              r.consume(u.period, stop) &&
+                                              (after_age_word(r, u, left) || after_term_word(r, u, left))));
   if (years) reading = &u.year;
   const bool after_number = u.previous_kind.get(r) == u.number_kind.get(r);
   const rvm::PtrVar from = r.ptr_local(u.action_start.get(r)), to = r.ptr_local(u.action_end.get(r));
@@ -468,7 +477,7 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
 }  // namespace
 
 RVM_SHARED(tok_dict);
-RVM_SHARED_LOCALS(ger_tok_dict, 36);
+RVM_SHARED_LOCALS(ger_tok_dict, 40);
 
 int32_t input_next(void* instance, uint32_t& position) {
   if (instance == nullptr || position == 0 || !rvm::in_stream(instance, position, kInp)) return -1;

@@ -47,7 +47,7 @@ using rvm::use::Text;
   R(X, fam_first) R(X, moegl) R(X, re) R(X, li) R(X, wdh_verb) R(X, zus) R(X, erm) R(X, neg) R(X, ref) R(X, vol) \
   R(X, gen) R(X, br) \
   R(X, temp_first) R(X, verw) R(X, dtl) R(X, abg) R(X, maennl) R(X, weibl) R(X, gew) R(X, temp) R(X, gg)  \
-  R(X, gelegentl) R(X, grdst) R(X, einw) R(X, zyl) R(X, lst) R(X, kist) R(X, mi_nr)
+  R(X, gelegentl) R(X, grdst) R(X, einw) R(X, zyl) R(X, lst) R(X, kist) R(X, mi_nr) R(X, add)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
@@ -263,19 +263,29 @@ bool after_number_of(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, co
 }
 
 // A count in the accusative: after a preposition that asks for it (für 1
-// Mon.) or before the adjective it measures, a span of time or an age (1
-// Mon. lang, 1 Mon. alt).
+// Mon.) or before the adjective it measures, a span of time or an age,
+// bare or with the ending it takes before a noun (1 Mon. lang, 1 Mon. alt,
+// ein 1 Mon. alter Wein).
 bool accusative_count(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start) {
   if (after_number_of(r, u, start, u.accusative_words)) return true;
   const PtrVar at = r.ptr_local(u.action_end.get(r));
   r.consume(u.period, at);
   if (pass_all(r, u.blank, at) == 0) return false;
-  const PtrVar adjective_at = r.ptr_local(at.get());
+  const PtrVar adjective_at = r.ptr_local(at.get()), stem_end = r.ptr_local();
+  const auto word_ends = [&] {
+    const uint32_t next = r.next_token(at.get(), u.inp.number);
+    return next == 0 || !r.token_is(next, u.letter);
+  };
   for (const Text& adjective : u.measure_adjectives) {
     at.set(r, adjective_at.get());
     if (!r.consume(adjective, at)) continue;
-    const uint32_t next = r.next_token(at.get(), u.inp.number);
-    return next == 0 || !r.token_is(next, u.letter);
+    if (word_ends()) return true;
+    stem_end.set(r, at.get());
+    for (const Text& ending : u.adjective_endings) {
+      at.set(r, stem_end.get());
+      if (r.consume(ending, at) && word_ends()) return true;
+    }
+    return false;
   }
   return false;
 }
@@ -833,6 +843,6 @@ RVM_SHARED_AS(abbr, (lang_common::frame::language_test_hook<AbbrHookUses, rvm::P
 RVM_SHARED_LOCALS(is_plural_abbr, 4);
 RVM_SHARED(ger_compound_abbr);
 RVM_SHARED_LOCALS(ger_compound_abbrev, 3);
-RVM_SHARED_LOCALS(ger_abbr, 28);
+RVM_SHARED_LOCALS(ger_abbr, 30);
 
 }  // namespace dede61::tokens

@@ -399,6 +399,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // numbers there keep the joule.
       {"Kinder unter 12 J.", "kinder unter zw\xf6lf jahren"},
       {"Es sind 10 J.", "es sind zehn joule"},
+      // After a term's noun as well (joule was said); an energy keeps it.
+      {"Laufzeit 10 J.", "laufzeit zehn jahre"},
+      {"Garantie 1 J. Danach", "garantie ein jahr"},
+      {"Energie 10 J.", "energie zehn joule"},
       {"Unter 30 ml/min oder 5 min lang", "unter drei\xdfig milliliter pro minute oder f\xfcnf minuten lang"},
       {"Auf der A1 Richtung Bremen", "auf der ah eins richtung bremen"},
       {"F\xfcr 4 Pers. 2 EL Zucker und 1 TL Salz",
@@ -440,6 +444,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Zul. Gesamtgewicht 1.900 kg, 8 Zyl. und 450 PS, mit 8 Zyl.",
        "zul\xe4ssiges gesamtgewicht eintausend neunhundert kilogramm acht zylinder und vierhundert f\xfcnfzig peh ess "
        "mit acht zylindern"},
+      // An optician's near addition (read as a word, and its period cut
+      // the sentence).
+      {"Add. +2,25 beidseits", "addition plus zwei komma zwei f\xfcnf beidseits"},
       {"Von Gl. 2 und nach Gl. 3", "von gleis zwei und nach geh ell"},
       // Written closed in contracts, job adverts and lecture lists (spelled
       // and cutting the sentence; i.V.m. read in Vertretung and an m).
@@ -508,6 +515,15 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                            "solidarit\xe4tszuschlag null euro"},
       {"Er f\xe4hrt max. Tempo", "er f\xe4hrt maximales tempo"},
       {"Er f\xe4hrt mit max. Tempo", "er f\xe4hrt mit maximalem tempo"},
+      // After a form of haben a masculine is its object, in the accusative
+      // (it was deutsche pass); a feminine, a plural and a neuter as before,
+      // and after sein the nominative.
+      {"Er hat dt. Pass", "er hat deutschen pass"},
+      {"Er hatte 2. Platz", "er hatte zweiten platz"},
+      {"Sie hat dt. Staatsangeh\xf6rigkeit", "sie hat deutsche staatsangeh\xf6rigkeit"},
+      {"Sie hat dt. Wurzeln", "sie hat deutsche wurzeln"},
+      {"Er hat dt. Recht", "er hat deutsches recht"},
+      {"Er ist dt. Staatsb\xfcrger", "er ist deutscher staatsb\xfcrger"},
       {"Mit max. Leistung", "mit maximaler leistung"},
       {"Nach 3. Runde", "nach dritter runde"},
       {"Es sind min. 18 Jahre und 5 min. Pause", "es sind mindestens achtzehn jahre und f\xfcnf minuten pause"},
@@ -952,6 +968,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "es dauert einen monat lang f\xfcr einen monat und um einen punkt eine stunde lang zwei monate lang"},
       // So does an age's alt (it was ein monat alt); a week's one stays.
       {"Das ist 1 Mon. alt, das 1 Wo. alt", "das ist einen monat alt das eine woche alt"},
+      // So does the adjective with its ending before a noun (it was ein
+      // monat alter wein).
+      {"Ein 1 Mon. alter Wein, 1 Mon. langer Urlaub, eine 1 Wo. alte Milch",
+       "ein einen monat alter wein einen monat langer urlaub eine eine woche alte milch"},
       // A count joined by und to one after such a preposition takes its
       // case too (it was und achtundsiebzig quadratmeter), and so do a
       // flat's rooms (drei zimmer, ein zimmer); elsewhere as before.
