@@ -211,6 +211,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // The working week of opening hours read whole, in one sentence (its
       // groups were no abbreviation, and Mo was read as a word).
       {"Ge\xf6" "ffnet Mo.-Fr. von 8 bis 12", "ge\xf6" "ffnet montag bis freitag von acht bis zw\xf6lf"},
+      // Two months or two weekdays written whole are their span (the hyphen
+      // went and the names were one word); a compound with a further part,
+      // or with another noun, keeps its hyphen silent.
+      {"M\xe4rz-April und Montag-Freitag", "m\xe4rz bis april und montag bis freitag"},
+      {"Die Mai-Kundgebung, ein Juni-Juli-Heft", "die maikundgebung ein junijuliheft"},
       // Without the days' periods, as timetables write them (it was spelled).
       {"Mo-Fr alle 20 Min., Sa-So st\xfc" "ndlich", "montag bis freitag alle zwanzig minuten samstag bis sonntag "
                                                "st\xfc" "ndlich"},
