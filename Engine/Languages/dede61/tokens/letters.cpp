@@ -448,8 +448,23 @@ bool hyphenated_compound(rvm::Rule& r, const U& u, PtrVar at) {
   X(Text, hyphen_mark, "compound.hyphen")                     \
   X(Short, hyphen_between_numbers, "hyphen_between_numbers")  \
   X(Set, day_words, "ranges.day_words")                       \
-  X(Set, month_words, "ranges.month_words")
+  X(Set, month_words, "ranges.month_words")                   \
+  X(Value, upper, "inp.letcase=upper")                        \
+  X(Short, reading, "letter_reading")                         \
+  X(Short, spelled, "letter_reading_spelled")                 \
+  X(Short, single, "letter_reading_single")                   \
+  X(Rule, spell_out, "spell_out_sequence")
 RVM_USES(GerHyphenatedUses, GER_HYPHENATED_USES);
+
+// A number plate's or a code's letters after capitals spelled (HH-AB,
+// M-XY): the second part is one or two capitals.
+constexpr int kMostCodeCapitals = 2;
+bool short_capitals_after_spelled(rvm::Rule& r, const GerHyphenatedUses& u, const PtrVar& after, const PtrVar& end) {
+  if (u.reading.get(r) != u.spelled.get(r) && u.reading.get(r) != u.single.get(r)) return false;
+  const PtrVar walk = r.ptr_local();
+  int capitals = 0;
+  return each_char(r, u.inp, after, end, walk, [&] { return r.is(u.upper) && ++capitals <= kMostCodeCapitals; });
+}
 
 // The hyphen stands between two months' names or two weekdays' names,
 // written whole, and no further part follows (März-April, Montag-Freitag,
@@ -485,6 +500,16 @@ bool ger_hyphenated_compound(rvm::Rule& r, const GerHyphenatedUses& u, PtrVar hy
     u.hyphen_between_numbers.set(r, was);
     r.call(u.letter_sequence, after, end);
     r.call(u.space, after);
+    hyphen.set(r, end.get());
+    return true;
+  }
+  // Such letters are spelled too, a word of their own: read as a word (ab)
+  // and joined, they were glued to the last letter's name (hahab).
+  if (short_capitals_after_spelled(r, u, after, end)) {
+    r.call(u.delete_right, hyphen, after);
+    u.reading.set(r, u.spelled.get(r));
+    r.call(u.spell_out, hyphen, end);
+    r.call(u.space, hyphen);
     hyphen.set(r, end.get());
     return true;
   }

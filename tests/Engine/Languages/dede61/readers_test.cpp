@@ -760,6 +760,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // vierunddrei\xdfig); a count after the word alone stays.
       {"Kennzeichen B MW 1234, das Kennzeichen 5",
        "kennzeichen beh emm weh eins zwei drei vier das kennzeichen f\xfcnf"},
+      // One or two capitals after spelled ones and a hyphen are spelled, a
+      // word of their own (AB was read as a word and glued to the last
+      // letter's name: hahab); a longer part read as a word and a noun after
+      // the hyphen stay as they were.
+      {"Kennzeichen HH-AB 1234, M-XY und US-AB", "kennzeichen hah hah ah beh eins zwei drei vier emm ix ypsilon und "
+                                                "uh ess ah beh"},
+      {"Die EU-NATO und der SPD-Chef", "die eh uhnato und der ess peh dehchef"},
       // A parcel's long code after Nr. alone (it was billions); a house's
       // number with its letter stays a count.
       {"Sendung Nr. 1Z999AA1012, Haus Nr. 123B",
