@@ -62,7 +62,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, normalnull) R(X, hw_nw) R(X, tag_monat_jahr)
 // A listing's costs and price, read only before an amount in euros.
 #define GER_LISTING_COST_TOKENS(R, X) R(X, nebenkosten) R(X, kaltmiete) R(X, warmmiete) R(X, kaufpreis) \
-  R(X, verhandlungsbasis)
+  R(X, verhandlungsbasis) R(X, selbstbeteiligung)
 // The units written in small letters, nouns after a number like any other:
 // the stand-alone one before them is "ein" (ein Kilogramm), as before a
 // capitalised word, where the digit's reader had only small letters to go
@@ -120,6 +120,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, years_dative, "tokens.jahr.dative")        \
   X(Text, one_dative, "tokens.one.dative")           \
   X(Texts, age_words, "tokens.age.ab tokens.age.unter tokens.age.ueber") \
+  X(Texts, cost_links, "tokens.cost_link.zuzueglich tokens.cost_link.inklusive") \
   X(Texts, term_words, "tokens.term.laufzeit tokens.term.garantie tokens.term.gewaehrleistung tokens.term.dauer " \
                        "tokens.term.frist tokens.term.alter tokens.term.zinsbindung")                          \
   X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)      \
@@ -265,6 +266,17 @@ bool after_term_word(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& l
   return after_word_before_number(r, u, left, u.term_words);
 }
 
+// The word before left is zuzüglich or inklusive as the abbreviations'
+// reader left them (zzgl. NK, inkl. NK).
+bool after_cost_link(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left) {
+  const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(left.get());
+  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  const rvm::PtrVar at = r.ptr_local();
+  for (const rvm::use::Text& t : u.cost_links)
+    if (numbers::span_is(r, at, word_start, word_end, t)) return true;
+  return false;
+}
+
 // The reading ends in -er (Kilometer, Liter), a plural the same as the one,
 // which takes the dative's n (nach 10 km: Kilometern).
 bool ends_in_er(const rvm::use::Text& t, const rvm::use::Text& er) {
@@ -396,7 +408,8 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   GER_LISTING_COST_TOKENS(GER_LISTING_COST_CASE, X)
 #undef GER_LISTING_COST_CASE
   if (listing_cost && !euro_amount_next(r, u, right.get()) &&
-      !(action == u.a_verhandlungsbasis && after_euro_word(r, u, left)))
+      !(action == u.a_verhandlungsbasis && after_euro_word(r, u, left)) &&
+      !(action == u.a_nebenkosten && after_cost_link(r, u, left)))
     return false;
   // A J after a number with a full stop of its own is the years of an age
   // (Kinder ab 6 J.), as in a leaflet; the joule is written without one.

@@ -452,6 +452,16 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // An optician's near addition (read as a word, and its period cut
       // the sentence).
       {"Add. +2,25 beidseits", "addition plus zwei komma zwei f\xfcnf beidseits"},
+      // A car hire's category and a statutory charge (read as words, and
+      // the period cut the sentence).
+      {"Kat. C zzgl. gesetzl. MwSt.", "kategorie zeh zuz\xfcglich gesetzliche mehrwertsteuer"},
+      // A label's height, width and depth before a length (a journal's
+      // issue was read, and B. cut the sentence); an issue before its
+      // number and an initial stay.
+      {"Lindenholz, H. 1,20 m, B. 40 cm, T. 12 cm", "lindenholz h\xf6he eins komma zwei null meter breite vierzig "
+                                                  "zentimeter tiefe zw\xf6lf zentimeter"},
+      {"Zeitschrift H. 3, S. 12", "zeitschrift heft drei seite zw\xf6lf"},
+      {"Gruppe B. 40 Leute", "gruppe beh"},
       {"Von Gl. 2 und nach Gl. 3", "von gleis zwei und nach geh ell"},
       // Written closed in contracts, job adverts and lecture lists (spelled
       // and cutting the sentence; i.V.m. read in Vertretung and an m).
@@ -611,6 +621,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                           "f\xfcnfzigtausend euro"},
       {"Die WM 2026, KM 12 und die ZKB",
        "die weh emm zweitausend sechsundzwanzig kah emm zw\xf6lf und die zett kah beh"},
+      // The costs on top of the rent after zzgl. or inkl. as well, and an
+      // insurance's excess before its amount (spelled); SB elsewhere stays.
+      {"950 \x80 zzgl. NK, SB 500 \x80 je Schaden, die SB", "neunhundert f\xfcnfzig euro zuz\xfcglich nebenkosten "
+                                                         "selbstbeteiligung f\xfcnfhundert euro je schaden die ess beh"},
       {"Eine Kraft (m/w/d) f\xfcr 45k brutto", "eine kraft m\xe4nnlich weiblich divers f\xfcr f\xfcnfundvierzig "
                                             "tausend brutto"},
       {"Mit Strg+C und 0,8 Pp. und 1 Pp. mehr", "mit steuerung plus zeh und null komma acht prozentpunkte und ein "
