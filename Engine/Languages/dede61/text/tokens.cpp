@@ -59,7 +59,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, mo_mi) R(X, di_do) R(X, mi_fr) R(X, mi_sa) R(X, mi_so) R(X, do_fr) R(X, do_sa) \
       R(X, do_so) R(X, fr_sa) R(X, fr_so) \
       R(X, di_fr) R(X, di_sa) R(X, di_so) R(X, sa_so) R(X, sa_und_so) R(X, fr_und_sa) R(X, di_und_do) R(X, solz) \
-      R(X, normalnull) R(X, hw_nw) R(X, tag_monat_jahr)
+      R(X, normalnull) R(X, hw_nw) R(X, tag_monat_jahr) R(X, vollzeit) R(X, teilzeit)
 // A listing's costs and price, read only before an amount in euros.
 #define GER_LISTING_COST_TOKENS(R, X) R(X, nebenkosten) R(X, kaltmiete) R(X, warmmiete) R(X, kaufpreis) \
   R(X, verhandlungsbasis) R(X, selbstbeteiligung)
@@ -121,6 +121,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, one_dative, "tokens.one.dative")           \
   X(Texts, age_words, "tokens.age.ab tokens.age.unter tokens.age.ueber") \
   X(Texts, cost_links, "tokens.cost_link.zuzueglich tokens.cost_link.inklusive") \
+  X(Texts, hours_links, "tokens.hours_link.in")       \
   X(Texts, term_words, "tokens.term.laufzeit tokens.term.garantie tokens.term.gewaehrleistung tokens.term.dauer " \
                        "tokens.term.frist tokens.term.alter tokens.term.zinsbindung")                          \
   X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)      \
@@ -266,13 +267,14 @@ bool after_term_word(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& l
   return after_word_before_number(r, u, left, u.term_words);
 }
 
-// The word before left is zuzüglich or inklusive as the abbreviations'
-// reader left them (zzgl. NK, inkl. NK).
-bool after_cost_link(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left) {
+// The word before left is one of words, in the small letters a word read
+// before is kept in: zuzüglich or inklusive as the abbreviations' reader
+// left them (zzgl. NK), in before a job's hours (in VZ).
+bool after_one_of(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, const rvm::use::Texts& words) {
   const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(left.get());
   if (!r.call(u.previous_word, word_start, word_end, from)) return false;
   const rvm::PtrVar at = r.ptr_local();
-  for (const rvm::use::Text& t : u.cost_links)
+  for (const rvm::use::Text& t : words)
     if (numbers::span_is(r, at, word_start, word_end, t)) return true;
   return false;
 }
@@ -409,8 +411,11 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
 #undef GER_LISTING_COST_CASE
   if (listing_cost && !euro_amount_next(r, u, right.get()) &&
       !(action == u.a_verhandlungsbasis && after_euro_word(r, u, left)) &&
-      !(action == u.a_nebenkosten && after_cost_link(r, u, left)))
+      !(action == u.a_nebenkosten && after_one_of(r, u, left, u.cost_links)))
     return false;
+  // A job's full or part time after in (eine Stelle in VZ); elsewhere the
+  // capitals are another name's, which the letters spell.
+  if ((action == u.a_vollzeit || action == u.a_teilzeit) && !after_one_of(r, u, left, u.hours_links)) return false;
   // A J after a number with a full stop of its own is the years of an age
   // (Kinder ab 6 J.), as in a leaflet; the joule is written without one.
   const rvm::PtrVar past_period = r.ptr_local();

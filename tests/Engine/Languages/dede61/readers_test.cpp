@@ -625,6 +625,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // insurance's excess before its amount (spelled); SB elsewhere stays.
       {"950 \x80 zzgl. NK, SB 500 \x80 je Schaden, die SB", "neunhundert f\xfcnfzig euro zuz\xfcglich nebenkosten "
                                                          "selbstbeteiligung f\xfcnfhundert euro je schaden die ess beh"},
+      // A job's full or part time after in (spelled); elsewhere spelled.
+      {"Eine Kraft in VZ, eine in TZ, das VZ", "eine kraft in vollzeit eine in teilzeit das fau zett"},
       {"Eine Kraft (m/w/d) f\xfcr 45k brutto", "eine kraft m\xe4nnlich weiblich divers f\xfcr f\xfcnfundvierzig "
                                             "tausend brutto"},
       {"Mit Strg+C und 0,8 Pp. und 1 Pp. mehr", "mit steuerung plus zeh und null komma acht prozentpunkte und ein "
