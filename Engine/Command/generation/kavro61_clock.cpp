@@ -292,7 +292,9 @@ bool german_clock_at(const char* t, std::size_t n, std::size_t pos, match& m) {
 bool after_account_word(const char* t, std::size_t n, std::size_t pos) {
   static constexpr const char* kWords[] = {
       "BLZ", "Bankleitzahl", "IBAN", "Konto", "Kontonummer", "Kto.", "ID", "Steuernummer", "Identifikationsnummer",
-      "Steueridentifikationsnummer", "Versicherungsnummer", "Kundennummer", "Vertragsnummer"};
+      "Steueridentifikationsnummer", "Versicherungsnummer", "Kundennummer", "Vertragsnummer",
+      // Their short forms, which the voice's abbreviations read whole.
+      "Kontonr.", "Steuernr.", "Versicherungsnr.", "Kundennr.", "Vertragsnr."};
   // A verb that names the number may stand between (Ihre Kundennummer
   // lautet 123 456), as the voice's own account reader allows.
   static constexpr const char* kLinks[] = {"lautet", "lauten", "lautete", "ist"};

@@ -179,6 +179,9 @@ TEST(ClockText, German) {
       // groups are thousands.
       {"Die Kundennummer lautet 123 456", kDE, 0, nullptr},
       {"Die Summe lautet 123 456", kDE, 0, "Die Summe lautet 123.456"},
+      // So may their short forms (the groups were thousands, the number
+      // millions).
+      {"Ihre Versicherungsnr. lautet 123 456 789, Kundennr. 100 200", kDE, 0, nullptr},
       {"13:45 Uhr", kUS, 0, nullptr},
       {"`l1.0 13:45 Uhr `l4.0 13:45 Uhr", kDE, 1, "`l1.0 13:45 Uhr `l4.0 13 `00 Uhr 45"},
   };
