@@ -627,6 +627,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                          "selbstbeteiligung f\xfcnfhundert euro je schaden die ess beh"},
       // A job's full or part time after in (spelled); elsewhere spelled.
       {"Eine Kraft in VZ, eine in TZ, das VZ", "eine kraft in vollzeit eine in teilzeit das fau zett"},
+      // A precious metal's ounce after its price or its number (the slash
+      // was named and the letters read as a word).
+      {"Gold 2.045 $/oz, 1 oz Gold, 5 oz Silber", "gold zweitausend f\xfcnfundvierzig dollar pro unze eine unze gold "
+                                                 "f\xfcnf unzen silber"},
       {"Eine Kraft (m/w/d) f\xfcr 45k brutto", "eine kraft m\xe4nnlich weiblich divers f\xfcr f\xfcnfundvierzig "
                                             "tausend brutto"},
       {"Mit Strg+C und 0,8 Pp. und 1 Pp. mehr", "mit steuerung plus zeh und null komma acht prozentpunkte und ein "
