@@ -51,7 +51,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, tagesordnungspunkt) R(X, erstzulassung)                                                                \
       R(X, grad_celsius) R(X, grad_fahrenheit) R(X, paragrafen) R(X, hauptbahnhof) R(X, mez) R(X, mesz) \
       R(X, ostbahnhof) R(X, westbahnhof) R(X, nordbahnhof) R(X, suedbahnhof)                                   \
-      R(X, obergeschoss) R(X, celsius) R(X, fahrenheit)                                                           \
+      R(X, obergeschoss) R(X, celsius) R(X, fahrenheit) R(X, original_mit_untertiteln)                          \
+      R(X, original_mit_deutschen_untertiteln)                                                                    \
       R(X, intravenoes) R(X, intramuskulaer) R(X, subkutan) R(X, nach_verlaengerung)              \
       R(X, nach_elfmeterschiessen) R(X, sommersemester) R(X, wintersemester) R(X, msc) R(X, bsc)  \
       R(X, ma) R(X, ba) R(X, nach_christus) R(X, vor_christus) R(X, mal) R(X, zu_je) R(X, nacl)        \

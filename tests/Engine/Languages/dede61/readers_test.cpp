@@ -462,6 +462,16 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                   "zentimeter tiefe zw\xf6lf zentimeter"},
       {"Zeitschrift H. 3, S. 12", "zeitschrift heft drei seite zw\xf6lf"},
       {"Gruppe B. 40 Leute", "gruppe beh"},
+      // A listing's kitchen, a count's whole and a school's room before its
+      // number (read as words or spelled; insg. and R. cut the sentence).
+      {"4 Zi., K\xfc., Bad, insg. 118 Mandate, Bio in R. 104", "vier zimmer k\xfc" "che bad insgesamt einhundert "
+                                                              "achtzehn mandate bio in raum einhundert vier"},
+      // A cinema's original with subtitles (spelled).
+      {"FSK ab 16, OmU, im OmdU heute", "eff ess kah ab sechzehn original mit untertiteln im original mit deutschen "
+                                       "untertiteln heute"},
+      // An abbreviated noun counted in order after a comma (the ordinal's
+      // period ended the sentence).
+      {"Keramik, 5. Jh. v. Chr., Buch, 2. Aufl.", "keramik f\xfcnftes jahrhundert vor christus buch zweite auflage"},
       {"Von Gl. 2 und nach Gl. 3", "von gleis zwei und nach geh ell"},
       // Written closed in contracts, job adverts and lecture lists (spelled
       // and cutting the sentence; i.V.m. read in Vertretung and an m).
