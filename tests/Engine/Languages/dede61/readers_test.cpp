@@ -293,6 +293,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // number (Version 3.11. was the third of November); a whole year
       // still makes the date.
       {"Wir nutzen Version 3.11.", "wir nutzen version drei punkt eins eins"},
+      // So do a system's releases (unter Android 13.1. was the thirteenth of
+      // January).
+      {"Es l\xe4uft unter Android 13.1.", "es l\xe4uft unter android dreizehn punkt eins"},
       {"Version 2.3.11 und Kapitel 2.4", "version zwei punkt drei punkt eins eins und kapitel zwei punkt vier"},
       {"Das Update 1.2.2024 kam", "das update ersten februar zweitausend vierundzwanzig kam"},
       // A day written with its zero is the digit after it, as in a date
