@@ -60,7 +60,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, mo_mi) R(X, di_do) R(X, mi_fr) R(X, mi_sa) R(X, mi_so) R(X, do_fr) R(X, do_sa) \
       R(X, do_so) R(X, fr_sa) R(X, fr_so) \
       R(X, di_fr) R(X, di_sa) R(X, di_so) R(X, sa_so) R(X, sa_und_so) R(X, fr_und_sa) R(X, di_und_do) R(X, solz) \
-      R(X, normalnull) R(X, hw_nw) R(X, tag_monat_jahr) R(X, vollzeit) R(X, teilzeit)
+      R(X, normalnull) R(X, hw_nw) R(X, tag_monat_jahr) R(X, vollzeit) R(X, teilzeit) \
+      R(X, dachgeschoss) R(X, untergeschoss)
 // A listing's costs and price, read only before an amount in euros.
 #define GER_LISTING_COST_TOKENS(R, X) R(X, nebenkosten) R(X, kaltmiete) R(X, warmmiete) R(X, kaufpreis) \
   R(X, verhandlungsbasis) R(X, selbstbeteiligung)
@@ -123,6 +124,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Texts, age_words, "tokens.age.ab tokens.age.unter tokens.age.ueber") \
   X(Texts, cost_links, "tokens.cost_link.zuzueglich tokens.cost_link.inklusive") \
   X(Texts, hours_links, "tokens.hours_link.in")       \
+  X(Texts, floor_links, "tokens.floor_link.im tokens.floor_link.ins") \
   X(Texts, term_words, "tokens.term.laufzeit tokens.term.garantie tokens.term.gewaehrleistung tokens.term.dauer " \
                        "tokens.term.frist tokens.term.alter tokens.term.zinsbindung")                          \
   X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)      \
@@ -417,6 +419,9 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   // A job's full or part time after in (eine Stelle in VZ); elsewhere the
   // capitals are another name's, which the letters spell.
   if ((action == u.a_vollzeit || action == u.a_teilzeit) && !after_one_of(r, u, left, u.hours_links)) return false;
+  if ((action == u.a_dachgeschoss || action == u.a_untergeschoss) &&
+      !after_one_of(r, u, left, u.floor_links))
+    return false;
   // A J after a number with a full stop of its own is the years of an age
   // (Kinder ab 6 J.), as in a leaflet; the joule is written without one.
   const rvm::PtrVar past_period = r.ptr_local();

@@ -472,6 +472,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A cinema's original with subtitles (spelled).
       {"FSK ab 16, OmU, im OmdU heute", "eff ess kah ab sechzehn original mit untertiteln im original mit deutschen "
                                        "untertiteln heute"},
+      // A print's signature and date, and the earliest date a job advert
+      // asks for (read as words, and the period cut the sentence).
+      {"Blatt 24 cm, sign. u. dat., mit fr\xfchestm\xf6gl. Eintritt",
+       "blatt vierundzwanzig zentimeter signiert und datiert mit fr\xfchestm\xf6glichem eintritt"},
+      // A flat's attic and basement after im or ins (spelled); elsewhere
+      // spelled.
+      {"Im DG, Keller ins UG, das DG", "im dachgeschoss keller ins untergeschoss das deh geh"},
       // An abbreviated noun counted in order after a comma (the ordinal's
       // period ended the sentence).
       {"Keramik, 5. Jh. v. Chr., Buch, 2. Aufl.", "keramik f\xfcnftes jahrhundert vor christus buch zweite auflage"},
