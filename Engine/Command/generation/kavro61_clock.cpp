@@ -225,7 +225,7 @@ bool german_clock_at(const char* t, std::size_t n, std::size_t pos, match& m) {
   if ((after == '.' && digit(at(t, n, i + 1))) || (after == '/' && !slash_before_word) || after == ':') return false;
   // Minutes and seconds with a decimal comma after them are a race's time
   // (1:45,32 Min., in 3:26,00): minutes and seconds with their hundredths,
-  // no time of day (ein Uhr fünfundvierzig Komma drei zwei was read).
+  // no time of day (ein Uhr fÃ¼nfundvierzig Komma drei zwei was read).
   if (!m.point && after == ',' && digit(at(t, n, i + 1)) && m.seconds_end == m.seconds &&
       m.minutes_end - m.minutes == 2) {
     std::size_t f = i + 1;

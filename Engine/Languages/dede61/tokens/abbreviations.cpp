@@ -48,7 +48,8 @@ using rvm::use::Text;
   R(X, fam_first) R(X, moegl) R(X, re) R(X, li) R(X, wdh_verb) R(X, zus) R(X, erm) R(X, neg) R(X, ref) R(X, vol) \
   R(X, gen) R(X, br) \
   R(X, temp_first) R(X, verw) R(X, dtl) R(X, abg) R(X, maennl) R(X, weibl) R(X, gew) R(X, temp) R(X, gg)  \
-  R(X, gelegentl) R(X, grdst) R(X, einw) R(X, zyl) R(X, lst) R(X, kist) R(X, mi_nr) R(X, add) R(X, kat) R(X, kueche) R(X, insg) R(X, sign) R(X, dat)
+  R(X, gelegentl) R(X, grdst) R(X, einw) R(X, zyl) R(X, lst) R(X, kist) R(X, mi_nr) R(X, add) R(X, kat) R(X, kueche) \
+  R(X, insg) R(X, sign) R(X, dat)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).

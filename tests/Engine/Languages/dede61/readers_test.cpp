@@ -643,8 +643,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "die weh emm zweitausend sechsundzwanzig kah emm zw\xf6lf und die zett kah beh"},
       // The costs on top of the rent after zzgl. or inkl. as well, and an
       // insurance's excess before its amount (spelled); SB elsewhere stays.
-      {"950 \x80 zzgl. NK, SB 500 \x80 je Schaden, die SB", "neunhundert f\xfcnfzig euro zuz\xfcglich nebenkosten "
-                                                         "selbstbeteiligung f\xfcnfhundert euro je schaden die ess beh"},
+      {"950 \x80 zzgl. NK, SB 500 \x80 je Schaden, die SB",
+       "neunhundert f\xfcnfzig euro zuz\xfcglich nebenkosten selbstbeteiligung f\xfcnfhundert euro je schaden "
+       "die ess beh"},
       // A job's full or part time after in (spelled); elsewhere spelled.
       {"Eine Kraft in VZ, eine in TZ, das VZ", "eine kraft in vollzeit eine in teilzeit das fau zett"},
       // A precious metal's ounce after its price or its number (the slash
