@@ -365,6 +365,25 @@ bool english_hour_range(const Working& w, std::size_t start, std::size_t end, st
   return marker_at(k) != 0;
 }
 
+// A German clock's Uhr ends at end, after its hours and minutes, and a
+// clock's hours and minutes follow at digit (9:00 Uhr - 18:00 Uhr): the dash
+// between is their range, which the German clock rewrite reads as bis once
+// the hyphen is back; as the pause it said nothing.
+bool german_clock_range(const Working& w, std::size_t start, std::size_t end, std::size_t digit) {
+  const auto is_digit = [&](std::size_t k) { return k < w.length && w.text[k] >= '0' && w.text[k] <= '9'; };
+  const auto clock_mark = [&](std::size_t k) { return k < w.length && (w.text[k] == ':' || w.text[k] == '.'); };
+  if (end - start != 3 || (w.text[start] | 0x20) != 'u' || w.text[start + 1] != 'h' || w.text[start + 2] != 'r')
+    return false;
+  std::size_t before = start;
+  if (before > 0 && w.text[before - 1] == ' ') --before;
+  if (before < 3 || !is_digit(before - 1) || !is_digit(before - 2) || !clock_mark(before - 3) ||
+      before < 4 || !is_digit(before - 4))
+    return false;
+  std::size_t k = digit;
+  while (is_digit(k) && k < digit + 3) ++k;
+  return k - digit <= 2 && clock_mark(k) && is_digit(k + 1) && is_digit(k + 2) && !is_digit(k + 3);
+}
+
 // The input step makes a dash with blanks round it between a word and a
 // number a pause (a comma, or an em dash for the en dash). After a word
 // that names a temperature (Temperature - 3 degrees, Θερμοκρασία - 3) the
@@ -410,7 +429,9 @@ bool keep_temperature_minus(std::string_view source, int32_t dialect, const Grou
       // when an equals sign follows (the German and Portuguese dash steps
       // too, each its own); as the pause it was lost. The Greek front reads
       // its own.
-      if (comma && !g.greek && (equals_follows(w, digit) || (g.english && english_hour_range(w, start, end, digit))))
+      if (comma && !g.greek &&
+          (equals_follows(w, digit) || (g.english && english_hour_range(w, start, end, digit)) ||
+           (g.german && german_clock_range(w, start, end, digit))))
         w.text[i] = '-';
       continue;
     }

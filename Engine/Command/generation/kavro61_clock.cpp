@@ -223,6 +223,23 @@ bool german_clock_at(const char* t, std::size_t n, std::size_t pos, match& m) {
   // 10:34), which read as a score; before anything else it is no clock's.
   const bool slash_before_word = after == '/' && letter(at(t, n, i + 1));
   if ((after == '.' && digit(at(t, n, i + 1))) || (after == '/' && !slash_before_word) || after == ':') return false;
+  // Minutes and seconds with a decimal comma after them are a race's time
+  // (1:45,32 Min., in 3:26,00): minutes and seconds with their hundredths,
+  // no time of day (ein Uhr fünfundvierzig Komma drei zwei was read).
+  if (!m.point && after == ',' && digit(at(t, n, i + 1)) && m.seconds_end == m.seconds &&
+      m.minutes_end - m.minutes == 2) {
+    std::size_t f = i + 1;
+    while (f < n && f < i + 4 && digit(at(t, n, f))) ++f;
+    if (digit(at(t, n, f)) || word_byte(at(t, n, f))) return false;
+    m.duration = m.minutes_first = true;
+    m.uhr = i;
+    m.fraction_end = f;
+    std::size_t w = f;
+    while (w < n && blank(at(t, n, w))) ++w;
+    const std::size_t minutes_end = w > f ? minutes_word_end(t, n, w) : 0;
+    m.end = minutes_end != 0 ? duration_end(t, n, minutes_end) : f;
+    return true;
+  }
   std::size_t k = i;
   while (k < n && blank(at(t, n, k))) ++k;
   // Minutes and seconds before a word of minutes are a time taken (13:45
@@ -275,7 +292,9 @@ bool german_clock_at(const char* t, std::size_t n, std::size_t pos, match& m) {
 bool after_account_word(const char* t, std::size_t n, std::size_t pos) {
   static constexpr const char* kWords[] = {
       "BLZ", "Bankleitzahl", "IBAN", "Konto", "Kontonummer", "Kto.", "ID", "Steuernummer", "Identifikationsnummer",
-      "Steueridentifikationsnummer", "Versicherungsnummer", "Kundennummer", "Vertragsnummer"};
+      "Steueridentifikationsnummer", "Versicherungsnummer", "Kundennummer", "Vertragsnummer",
+      // Their short forms, which the voice's abbreviations read whole.
+      "Kontonr.", "Steuernr.", "Versicherungsnr.", "Kundennr.", "Vertragsnr."};
   // A verb that names the number may stand between (Ihre Kundennummer
   // lautet 123 456), as the voice's own account reader allows.
   static constexpr const char* kLinks[] = {"lautet", "lauten", "lautete", "ist"};
@@ -409,20 +428,30 @@ bool english_rewrite(Builder& b, const char* t, std::size_t pos, const match& m)
 // A duration: its hours, its minutes and seconds where they are not 0,
 // each with its unit ("2 Stunden 5 Minuten"); the word of hours after it
 // maps to the end.
-bool duration_rewrite(Builder& b, std::size_t pos, const match& m) {
+bool duration_rewrite(Builder& b, const char* t, std::size_t pos, const match& m) {
   char buffer[32];
   if (m.minutes_first) {
     // Minutes and seconds (13:45 Min.: 13 Minuten 45 Sekunden); seconds
     // of 0 go unsaid.
+    // A race's time under a minute says no minutes (0:59,8: 59,8 Sekunden).
+    const bool hundredths = m.fraction_end > m.minutes_end, minutes = m.hours_value != 0 || !hundredths;
     b.map_range(pos, m.hours_end);
-    std::snprintf(buffer, sizeof buffer, "%u %s", m.hours_value, m.hours_value == 1 ? "Minute" : "Minuten");
-    if (!b.put(buffer)) return false;
+    if (minutes) {
+      std::snprintf(buffer, sizeof buffer, "%u %s", m.hours_value, m.hours_value == 1 ? "Minute" : "Minuten");
+      if (!b.put(buffer)) return false;
+    }
     b.map_range(m.hours_end, m.minutes_end);
-    if (m.minutes_value != 0) {
+    if (hundredths) {
+      // With hundredths the seconds are a decimal, whatever they are (45,32
+      // Sekunden, 0,50 Sekunden).
+      std::snprintf(buffer, sizeof buffer, "%s%u", minutes ? " " : "", m.minutes_value);
+      if (!b.put(buffer)) return false;
+      if (!b.copy(t, m.minutes_end, m.fraction_end) || !b.put(" Sekunden")) return false;
+    } else if (m.minutes_value != 0) {
       std::snprintf(buffer, sizeof buffer, " %u %s", m.minutes_value, m.minutes_value == 1 ? "Sekunde" : "Sekunden");
       if (!b.put(buffer)) return false;
     }
-    b.map_range(m.minutes_end, m.end);
+    b.map_range(hundredths ? m.fraction_end : m.minutes_end, m.end);
     return true;
   }
   // No hours (0:45 Std.) leave the minutes alone; nothing at all is 0 hours.
@@ -448,8 +477,8 @@ bool duration_rewrite(Builder& b, std::size_t pos, const match& m) {
   return true;
 }
 
-bool german_rewrite(Builder& b, std::size_t pos, const match& m, bool annotated) {
-  if (m.duration) return duration_rewrite(b, pos, m);
+bool german_rewrite(Builder& b, const char* t, std::size_t pos, const match& m, bool annotated) {
+  if (m.duration) return duration_rewrite(b, t, pos, m);
   char buffer[32];
   b.map_range(pos, m.hours_end);
   if (annotated && m.hours_value == 1 && m.minutes_value != 0) {
@@ -505,7 +534,7 @@ int64_t scan(const char* text, std::size_t n, bool annotated, int32_t dialect, b
         // A bare time before a hyphen and a duration is the span's first
         // duration (2:05-3:00 Std.), where it was read as a clock.
         if (span && next.duration && !m.duration && m.uhr == m.end) m.duration = true;
-        if (b != nullptr && !(german ? german_rewrite(*b, i, m, annotated) : english_rewrite(*b, text, i, m)))
+        if (b != nullptr && !(german ? german_rewrite(*b, text, i, m, annotated) : english_rewrite(*b, text, i, m)))
           return -1;
         i = m.end;
         if (span && !first_duration) {

@@ -197,6 +197,11 @@ TEST(TextPipeline, ATemperaturesMinusKeepsItsDash) {
       {kEnglish, "Open 9am - 1pm, 9:00 AM - 1:00 PM", "Open 9am - 1pm, 9:00 AM - 1:00 PM"},
       {kEnglish, "At 9am - 5 of us, I am - 1pm", "At 9am , 5 of us, I am , 1pm"},
       {kGerman, "Von 9am - 1pm", "Von 9am , 1pm"},
+      // So is the dash between two German clocks with their minutes, Uhr
+      // after the first (the pause said no bis); whole hours, or a count
+      // after the dash, keep the pause.
+      {kGerman, "Ge\xC3\xB6" "ffnet 9:00 Uhr - 18:00 Uhr, 9.00 Uhr - 12.30", "9:00 Uhr - 18:00 Uhr, 9.00 Uhr - 12.30"},
+      {kGerman, "Um 9 Uhr - 18 Uhr, 9:00 Uhr - 18 Leute", "Um 9 Uhr , 18 Uhr, 9:00 Uhr , 18 Leute"},
       // A temperature word with no number after the dash keeps its pause.
       {kEnglish, "Temperature \xE2\x80\x93 high", "Temperature \x97 high"},
   };

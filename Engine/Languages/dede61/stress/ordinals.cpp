@@ -121,6 +121,7 @@ using rvm::use::Text;
   X(Set, months, "stress.set_253")                             \
   X(Set, as_words, "stress.set_255")                           \
   X(Set, bare_dative_preps, "stress.set_270")                  \
+  X(Set, haben_forms, "stress.set_282")                        \
   X(Texts, letter_names, LETTER_NAMES)                         \
   X(Rule, morphology, "do_morphology")
 RVM_USES(OrdCaseUses, ORD_CASE_USES);
@@ -388,8 +389,10 @@ bool add_case_at(rvm::Rule& r, const OrdCaseUses& u, PtrVar ord_left, PtrVar ord
   // neuter's -es after a verb (fährt maximales Tempo, hat zweites
   // Frühstück), and after the preposition the dative's -em or -er (mit
   // maximalem Tempo, mit maximaler Leistung). A masculine after a verb may
-  // be the subject or the object and keeps its -e.
+  // be the subject or the object and keeps its -e; after a form of haben
+  // it is the object, in the accusative (hat deutschen Pass).
   if (noun && (r.token_is(w1, u.verb) || r.token_is(w1, u.aux)) && neuter(n)) return append(u.e4);
+  if (noun && before.in(u.haben_forms) && (stem_in(n, u.masculine) || !feminine_or_plural(n))) return append(u.e2);
   if (noun && before.in(u.bare_dative_preps)) {
     if (neuter(n) || stem_in(n, u.masculine)) return append(u.e3);
     if (stem_in(n, u.plurals)) return append(u.e2);

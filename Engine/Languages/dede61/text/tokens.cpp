@@ -51,7 +51,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, tagesordnungspunkt) R(X, erstzulassung)                                                                \
       R(X, grad_celsius) R(X, grad_fahrenheit) R(X, paragrafen) R(X, hauptbahnhof) R(X, mez) R(X, mesz) \
       R(X, ostbahnhof) R(X, westbahnhof) R(X, nordbahnhof) R(X, suedbahnhof)                                   \
-      R(X, obergeschoss) R(X, celsius) R(X, fahrenheit)                                                           \
+      R(X, obergeschoss) R(X, celsius) R(X, fahrenheit) R(X, original_mit_untertiteln)                          \
+      R(X, original_mit_deutschen_untertiteln)                                                                    \
       R(X, intravenoes) R(X, intramuskulaer) R(X, subkutan) R(X, nach_verlaengerung)              \
       R(X, nach_elfmeterschiessen) R(X, sommersemester) R(X, wintersemester) R(X, msc) R(X, bsc)  \
       R(X, ma) R(X, ba) R(X, nach_christus) R(X, vor_christus) R(X, mal) R(X, zu_je) R(X, nacl) R(X, flugflaeche) \
@@ -59,10 +60,11 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, mo_mi) R(X, di_do) R(X, mi_fr) R(X, mi_sa) R(X, mi_so) R(X, do_fr) R(X, do_sa) \
       R(X, do_so) R(X, fr_sa) R(X, fr_so) \
       R(X, di_fr) R(X, di_sa) R(X, di_so) R(X, sa_so) R(X, sa_und_so) R(X, fr_und_sa) R(X, di_und_do) R(X, solz) \
-      R(X, normalnull) R(X, hw_nw) R(X, tag_monat_jahr)
+      R(X, normalnull) R(X, hw_nw) R(X, tag_monat_jahr) R(X, vollzeit) R(X, teilzeit) \
+      R(X, dachgeschoss) R(X, untergeschoss)
 // A listing's costs and price, read only before an amount in euros.
 #define GER_LISTING_COST_TOKENS(R, X) R(X, nebenkosten) R(X, kaltmiete) R(X, warmmiete) R(X, kaufpreis) \
-  R(X, verhandlungsbasis)
+  R(X, verhandlungsbasis) R(X, selbstbeteiligung)
 // The units written in small letters, nouns after a number like any other:
 // the stand-alone one before them is "ein" (ein Kilogramm), as before a
 // capitalised word, where the digit's reader had only small letters to go
@@ -89,7 +91,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
 #define GER_LETTER_UNIT_PLURAL_TOKENS(R, X) \
   R(X, sekunde) R(X, stunde) R(X, tonne) R(X, minute) R(X, kilowattstunde) R(X, milliamperestunde) R(X, kilokalorie) \
   R(X, astronomische_einheit) R(X, masche) R(X, reihe) R(X, seemeile) R(X, umdrehung_pro_minute) \
-  R(X, dioptrie)
+  R(X, dioptrie) R(X, unze)
 #define GER_TOKEN_ROW(X, n) X(Action, a_##n, "ger_token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define GER_UNIT_PLURAL_ROW(X, n) X(Text, plural_##n, "tokens." #n ".plural")
 
@@ -120,6 +122,11 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, years_dative, "tokens.jahr.dative")        \
   X(Text, one_dative, "tokens.one.dative")           \
   X(Texts, age_words, "tokens.age.ab tokens.age.unter tokens.age.ueber") \
+  X(Texts, cost_links, "tokens.cost_link.zuzueglich tokens.cost_link.inklusive") \
+  X(Texts, hours_links, "tokens.hours_link.in")       \
+  X(Texts, floor_links, "tokens.floor_link.im tokens.floor_link.ins") \
+  X(Texts, term_words, "tokens.term.laufzeit tokens.term.garantie tokens.term.gewaehrleistung tokens.term.dauer " \
+                       "tokens.term.frist tokens.term.alter tokens.term.zinsbindung")                          \
   X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)      \
   X(Text, dative_n, "abbr.dative.n")                 \
   X(Text, dative_er, "tokens.dative.er")             \
@@ -258,6 +265,23 @@ bool after_age_word(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& le
   return after_word_before_number(r, u, left, u.age_words);
 }
 
+// The word before the number before left is a term's noun (Laufzeit 10 J.).
+bool after_term_word(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left) {
+  return after_word_before_number(r, u, left, u.term_words);
+}
+
+// The word before left is one of words, in the small letters a word read
+// before is kept in: zuzüglich or inklusive as the abbreviations' reader
+// left them (zzgl. NK), in before a job's hours (in VZ).
+bool after_one_of(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, const rvm::use::Texts& words) {
+  const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(left.get());
+  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  const rvm::PtrVar at = r.ptr_local();
+  for (const rvm::use::Text& t : words)
+    if (numbers::span_is(r, at, word_start, word_end, t)) return true;
+  return false;
+}
+
 // The reading ends in -er (Kilometer, Liter), a plural the same as the one,
 // which takes the dative's n (nach 10 km: Kilometern).
 bool ends_in_er(const rvm::use::Text& t, const rvm::use::Text& er) {
@@ -390,17 +414,26 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   GER_LISTING_COST_TOKENS(GER_LISTING_COST_CASE, X)
 #undef GER_LISTING_COST_CASE
   if (listing_cost && !euro_amount_next(r, u, right.get()) &&
-      !(action == u.a_verhandlungsbasis && after_euro_word(r, u, left)))
+      !(action == u.a_verhandlungsbasis && after_euro_word(r, u, left)) &&
+      !(action == u.a_nebenkosten && after_one_of(r, u, left, u.cost_links)))
+    return false;
+  // A job's full or part time after in (eine Stelle in VZ); elsewhere the
+  // capitals are another name's, which the letters spell.
+  if ((action == u.a_vollzeit || action == u.a_teilzeit) && !after_one_of(r, u, left, u.hours_links)) return false;
+  if ((action == u.a_dachgeschoss || action == u.a_untergeschoss) &&
+      !after_one_of(r, u, left, u.floor_links))
     return false;
   // A J after a number with a full stop of its own is the years of an age
   // (Kinder ab 6 J.), as in a leaflet; the joule is written without one.
   const rvm::PtrVar past_period = r.ptr_local();
   // At a sentence's end its full stop may be the sentence's as well: after
-  // an age's opening word the years are meant there too (Kinder ab 6 J.).
+  // an age's opening word or a term's noun the years are meant there too
+  // (Kinder ab 6 J., Laufzeit 10 J.).
   const rvm::PtrVar stop = r.ptr_local(right.get());
   const bool years = action == u.a_joule && (lang_common::text::period_is_words_own(r, u, right, past_period) ||
                                              (u.previous_kind.get(r) == u.number_kind.get(r) &&
-                                              r.consume(u.period, stop) && after_age_word(r, u, left)));
+                                              r.consume(u.period, stop) &&
+                                              (after_age_word(r, u, left) || after_term_word(r, u, left))));
   if (years) reading = &u.year;
   const bool after_number = u.previous_kind.get(r) == u.number_kind.get(r);
   const rvm::PtrVar from = r.ptr_local(u.action_start.get(r)), to = r.ptr_local(u.action_end.get(r));
@@ -469,7 +502,7 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
 }  // namespace
 
 RVM_SHARED(tok_dict);
-RVM_SHARED_LOCALS(ger_tok_dict, 36);
+RVM_SHARED_LOCALS(ger_tok_dict, 40);
 
 int32_t input_next(void* instance, uint32_t& position) {
   if (instance == nullptr || position == 0 || !rvm::in_stream(instance, position, kInp)) return -1;

@@ -10,6 +10,7 @@
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/dede61/numbers/one_agreement.h"
+#include "Engine/Languages/dede61/text/chars.h"
 #include "Engine/Languages/dede61/tokens/league_counts.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
@@ -47,13 +48,15 @@ using rvm::use::Text;
   R(X, fam_first) R(X, moegl) R(X, re) R(X, li) R(X, wdh_verb) R(X, zus) R(X, erm) R(X, neg) R(X, ref) R(X, vol) \
   R(X, gen) R(X, br) \
   R(X, temp_first) R(X, verw) R(X, dtl) R(X, abg) R(X, maennl) R(X, weibl) R(X, gew) R(X, temp) R(X, gg)  \
-  R(X, gelegentl) R(X, grdst) R(X, einw) R(X, zyl) R(X, lst) R(X, kist) R(X, mi_nr)
+  R(X, gelegentl) R(X, grdst) R(X, einw) R(X, zyl) R(X, lst) R(X, kist) R(X, mi_nr) R(X, add) R(X, kat) R(X, kueche) \
+  R(X, insg) R(X, sign) R(X, dat)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
 #define ABBR_ADJECTIVE(R, X) R(X, dt) R(X, engl) R(X, frz) R(X, allg) R(X, sog) R(X, ehem) R(X, staatl) R(X, bewegl) \
   R(X, reg) R(X, poln) R(X, ital) R(X, span) R(X, russ) R(X, oesterr) R(X, niederl) R(X, amerik) R(X, europ)    \
-  R(X, griech) R(X, tschech) R(X, allerg) R(X, westl) R(X, oestl) R(X, noerdl) R(X, suedl) R(X, max) R(X, zul)
+  R(X, griech) R(X, tschech) R(X, allerg) R(X, westl) R(X, oestl) R(X, noerdl) R(X, suedl) R(X, max) R(X, zul) \
+  R(X, gesetzl) R(X, fruehestmoegl)
 // With a plural ending unless the word for one stands before them.
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) \
@@ -63,7 +66,7 @@ using rvm::use::Text;
 // "Tab" are also words). S. after a number counts pages, as its own step
 // below reads it (240 S.).
 #define ABBR_NUMBER(R, X) R(X, s) R(X, abs) R(X, kap) R(X, art) R(X, tab) R(X, kl) R(X, heft) R(X, opus) \
-  R(X, pages) R(X, gr) R(X, rd) R(X, pos) R(X, bj) R(X, drs)
+  R(X, pages) R(X, gr) R(X, rd) R(X, pos) R(X, bj) R(X, drs) R(X, raum)
 // Also ordinary words: expanded only where the period does not end the
 // sentence ("So. 12 Uhr", but "... und so."; "Jan." may end a name).
 #define ABBR_AMBIGUOUS(R, X) R(X, so) R(X, do_) R(X, mi) R(X, jan)
@@ -141,6 +144,13 @@ using rvm::use::Text;
   X(Text, n_fr, "abbr.fr")                                 \
   X(Text, n_fr_day, "abbr.fr.day")                         \
   X(Value, digit, "inp.character_type=digit")              \
+  X(Text, length_comma, "money.decimal_comma")             \
+  X(Texts, length_units, "abbr.length.cm abbr.length.mm abbr.length.m") \
+  X(Text, n_hoehe, "abbr.hoehe")                           \
+  X(Action, a_breite, "abbreviations:breite")              \
+  X(Text, n_breite, "abbr.breite")                         \
+  X(Action, a_tiefe, "abbreviations:tiefe")                \
+  X(Text, n_tiefe, "abbr.tiefe")                           \
   X(Text, colon, "abbr.colon")                             \
   X(Action, a_max_capital, "abbreviations:max_capital")    \
   X(Short, previous_kind, "previous_token_kind")           \
@@ -262,20 +272,46 @@ bool after_number_of(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, co
   return false;
 }
 
+// A length follows the number at number: its digits, a decimal comma's
+// digits, a blank and a unit of length (84 cm, 1,20 m).
+bool length_after(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& number) {
+  const dede61::text::InputChars in(r, u.inp.number, 0);
+  uint32_t x = number.get();
+  if (in.take_values(x, u.digit) == 0) return false;
+  uint32_t y = x;
+  if (in.take(y, u.length_comma) && in.take_values(y, u.digit) > 0) x = y;
+  if (!in.take(x, u.blank)) return false;
+  for (const Text& unit : u.length_units) {
+    uint32_t z = x;
+    if (in.take(z, unit) && !in.next_is(z, u.letter)) return true;
+  }
+  return false;
+}
+
 // A count in the accusative: after a preposition that asks for it (für 1
-// Mon.) or before the adjective it measures, a span of time or an age (1
-// Mon. lang, 1 Mon. alt).
+// Mon.) or before the adjective it measures, a span of time or an age,
+// bare or with the ending it takes before a noun (1 Mon. lang, 1 Mon. alt,
+// ein 1 Mon. alter Wein).
 bool accusative_count(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start) {
   if (after_number_of(r, u, start, u.accusative_words)) return true;
   const PtrVar at = r.ptr_local(u.action_end.get(r));
   r.consume(u.period, at);
   if (pass_all(r, u.blank, at) == 0) return false;
-  const PtrVar adjective_at = r.ptr_local(at.get());
+  const PtrVar adjective_at = r.ptr_local(at.get()), stem_end = r.ptr_local();
+  const auto word_ends = [&] {
+    const uint32_t next = r.next_token(at.get(), u.inp.number);
+    return next == 0 || !r.token_is(next, u.letter);
+  };
   for (const Text& adjective : u.measure_adjectives) {
     at.set(r, adjective_at.get());
     if (!r.consume(adjective, at)) continue;
-    const uint32_t next = r.next_token(at.get(), u.inp.number);
-    return next == 0 || !r.token_is(next, u.letter);
+    if (word_ends()) return true;
+    stem_end.set(r, at.get());
+    for (const Text& ending : u.adjective_endings) {
+      at.set(r, stem_end.get());
+      if (r.consume(ending, at) && word_ends()) return true;
+    }
+    return false;
   }
   return false;
 }
@@ -403,6 +439,14 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_##n) name = r.call(u.before_number, u.action_end, number) ? &u.n_##n : nullptr;
   ABBR_NUMBER(ABBR_NUMBER_CASE, X)
 #undef ABBR_NUMBER_CASE
+  // H. before a length is a work's height on a label (H. 84 cm), where a
+  // journal's issue was read; B. and T. there are its width and depth, and
+  // elsewhere an initial's letters.
+  if (action == u.a_heft && name != nullptr && length_after(r, u, number)) name = &u.n_hoehe;
+  if (action == u.a_breite || action == u.a_tiefe)
+    name = r.call(u.before_number, u.action_end, number) && length_after(r, u, number)
+               ? (action == u.a_breite ? &u.n_breite : &u.n_tiefe)
+               : nullptr;
   // S. after a paragraph's number is its sentence in a citation (Abs. 3 S.
   // 2: Absatz drei Satz zwei), where the page was read.
   if (action == u.a_s && name != nullptr && after_number_of(r, u, start, u.paragraph_words)) name = &u.n_sentence;
@@ -833,6 +877,6 @@ RVM_SHARED_AS(abbr, (lang_common::frame::language_test_hook<AbbrHookUses, rvm::P
 RVM_SHARED_LOCALS(is_plural_abbr, 4);
 RVM_SHARED(ger_compound_abbr);
 RVM_SHARED_LOCALS(ger_compound_abbrev, 3);
-RVM_SHARED_LOCALS(ger_abbr, 28);
+RVM_SHARED_LOCALS(ger_abbr, 30);
 
 }  // namespace dede61::tokens

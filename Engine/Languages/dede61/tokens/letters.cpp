@@ -436,18 +436,83 @@ bool hyphenated_compound(rvm::Rule& r, const U& u, PtrVar at) {
   return true;
 }
 
-#define GER_HYPHENATED_USES(X)                       \
-  X(Stream, morph, "morph")                          \
-  X(Rule, tok_lookup, "tok_lookup")                  \
-  X(Rule, delete_right, "delete_inp_from_right")     \
-  X(Rule, letter_sequence, "letter_sequence")
+#define GER_HYPHENATED_USES(X)                                \
+  X(Stream, morph, "morph")                                   \
+  X(Stream, inp, "inp")                                       \
+  X(Value, letter, "inp.character_type=letter")               \
+  X(Rule, tok_lookup, "tok_lookup")                           \
+  X(Rule, delete_right, "delete_inp_from_right")              \
+  X(Rule, letter_sequence, "letter_sequence")                 \
+  X(Rule, by_name, "single_chars")                            \
+  X(Rule, space, "insert_space")                              \
+  X(Text, hyphen_mark, "compound.hyphen")                     \
+  X(Short, hyphen_between_numbers, "hyphen_between_numbers")  \
+  X(Set, day_words, "ranges.day_words")                       \
+  X(Set, month_words, "ranges.month_words")                   \
+  X(Value, upper, "inp.letcase=upper")                        \
+  X(Short, reading, "letter_reading")                         \
+  X(Short, spelled, "letter_reading_spelled")                 \
+  X(Short, single, "letter_reading_single")                   \
+  X(Rule, spell_out, "spell_out_sequence")
 RVM_USES(GerHyphenatedUses, GER_HYPHENATED_USES);
+
+// A number plate's or a code's letters after capitals spelled (HH-AB,
+// M-XY): the second part is one or two capitals.
+constexpr int kMostCodeCapitals = 2;
+bool short_capitals_after_spelled(rvm::Rule& r, const GerHyphenatedUses& u, const PtrVar& after, const PtrVar& end) {
+  if (u.reading.get(r) != u.spelled.get(r) && u.reading.get(r) != u.single.get(r)) return false;
+  const PtrVar walk = r.ptr_local();
+  int capitals = 0;
+  return each_char(r, u.inp, after, end, walk, [&] { return r.is(u.upper) && ++capitals <= kMostCodeCapitals; });
+}
+
+// The hyphen stands between two months' names or two weekdays' names,
+// written whole, and no further part follows (März-April, Montag-Freitag,
+// not Juni-Juli-Ausgabe): their span.
+bool between_names(rvm::Rule& r, const GerHyphenatedUses& u, const PtrVar& hyphen, const PtrVar& after,
+                   const PtrVar& end) {
+  const PtrVar past = r.ptr_local(end.get());
+  if (r.consume(u.hyphen_mark, past)) return false;
+  uint32_t start = hyphen.get();
+  for (int n = 0; n < kMaxLetterRun; ++n) {
+    const uint32_t c = r.token_before(start, u.inp.number);
+    if (c == 0 || !r.token_is(c, u.letter)) break;
+    start = rvm::tok_left(c);
+  }
+  if (start == hyphen.get()) return false;
+  const PtrVar first = r.ptr_local(start);
+  for (const rvm::use::Set* names : {&u.month_words, &u.day_words})
+    if (r.in_set(*names, u.inp.number, first, hyphen) && r.in_set(*names, u.inp.number, after, end)) return true;
+  return false;
+}
 
 // A second word the token dictionary knows keeps the hyphen and takes the
 // dictionary's reading; any other loses the hyphen, starts a morph, and is
-// read as a letter sequence of its own.
+// read as a letter sequence of its own. Between two months or two weekdays
+// the hyphen says the span's bis, as between two numbers (the two names
+// were read as one word).
 bool ger_hyphenated_compound(rvm::Rule& r, const GerHyphenatedUses& u, PtrVar hyphen, PtrVar after, PtrVar end) {
   if (r.call(u.tok_lookup, after)) return false;
+  if (between_names(r, u, hyphen, after, end)) {
+    const int16_t was = u.hyphen_between_numbers.get(r);
+    u.hyphen_between_numbers.set(r, 1);
+    r.call(u.by_name, hyphen, after);
+    u.hyphen_between_numbers.set(r, was);
+    r.call(u.letter_sequence, after, end);
+    r.call(u.space, after);
+    hyphen.set(r, end.get());
+    return true;
+  }
+  // Such letters are spelled too, a word of their own: read as a word (ab)
+  // and joined, they were glued to the last letter's name (hahab).
+  if (short_capitals_after_spelled(r, u, after, end)) {
+    r.call(u.delete_right, hyphen, after);
+    u.reading.set(r, u.spelled.get(r));
+    r.call(u.spell_out, hyphen, end);
+    r.call(u.space, hyphen);
+    hyphen.set(r, end.get());
+    return true;
+  }
   r.call(u.delete_right, hyphen, after);
   r.add_mark(u.morph, hyphen);
   r.call(u.letter_sequence, hyphen, end);

@@ -119,6 +119,13 @@ TEST(ClockText, German) {
       {"bei 13:45 Min. vor 42:30 min und 1:00 Minuten", kDE, 0,
        "bei 13 Minuten 45 Sekunden vor 42 Minuten 30 Sekunden und 1 Minute"},
       {"3:1 min, 42:30 Minutenpreis", kDE, 0, nullptr},
+      // With a decimal comma after the seconds they are a race's time, with
+      // or without a word of minutes (it was a time of day and its comma's
+      // decimal); under a minute no minutes are said; a comma before a word
+      // stays the clock's.
+      {"in 1:45,32 Min. auf Bahn 4, 3:26,00 min, in 0:59,8", kDE, 0,
+       "in 1 Minute 45,32 Sekunden auf Bahn 4, 3 Minuten 26,00 Sekunden, in 59,8 Sekunden"},
+      {"Um 12:30, dann", kDE, 0, "Um 12 Uhr 30, dann"},
       // A hyphen between two clocks is their span (it was left after Uhr,
       // unsaid); before other digits it stays.
       {"09:00-09:30 Begr\xfc\xdfung", kDE, 0, "9 Uhr bis 9 Uhr 30 Begr\xfc\xdfung"},
@@ -172,6 +179,9 @@ TEST(ClockText, German) {
       // groups are thousands.
       {"Die Kundennummer lautet 123 456", kDE, 0, nullptr},
       {"Die Summe lautet 123 456", kDE, 0, "Die Summe lautet 123.456"},
+      // So may their short forms (the groups were thousands, the number
+      // millions).
+      {"Ihre Versicherungsnr. lautet 123 456 789, Kundennr. 100 200", kDE, 0, nullptr},
       {"13:45 Uhr", kUS, 0, nullptr},
       {"`l1.0 13:45 Uhr `l4.0 13:45 Uhr", kDE, 1, "`l1.0 13:45 Uhr `l4.0 13 `00 Uhr 45"},
   };

@@ -211,6 +211,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // The working week of opening hours read whole, in one sentence (its
       // groups were no abbreviation, and Mo was read as a word).
       {"Ge\xf6" "ffnet Mo.-Fr. von 8 bis 12", "ge\xf6" "ffnet montag bis freitag von acht bis zw\xf6lf"},
+      // Two months or two weekdays written whole are their span (the hyphen
+      // went and the names were one word); a compound with a further part,
+      // or with another noun, keeps its hyphen silent.
+      {"M\xe4rz-April und Montag-Freitag", "m\xe4rz bis april und montag bis freitag"},
+      {"Die Mai-Kundgebung, ein Juni-Juli-Heft", "die maikundgebung ein junijuliheft"},
       // Without the days' periods, as timetables write them (it was spelled).
       {"Mo-Fr alle 20 Min., Sa-So st\xfc" "ndlich", "montag bis freitag alle zwanzig minuten samstag bis sonntag "
                                                "st\xfc" "ndlich"},
@@ -288,6 +293,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // number (Version 3.11. was the third of November); a whole year
       // still makes the date.
       {"Wir nutzen Version 3.11.", "wir nutzen version drei punkt eins eins"},
+      // So do a system's releases (unter Android 13.1. was the thirteenth of
+      // January).
+      {"Es l\xe4uft unter Android 13.1.", "es l\xe4uft unter android dreizehn punkt eins"},
       {"Version 2.3.11 und Kapitel 2.4", "version zwei punkt drei punkt eins eins und kapitel zwei punkt vier"},
       {"Das Update 1.2.2024 kam", "das update ersten februar zweitausend vierundzwanzig kam"},
       // A day written with its zero is the digit after it, as in a date
@@ -399,6 +407,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // numbers there keep the joule.
       {"Kinder unter 12 J.", "kinder unter zw\xf6lf jahren"},
       {"Es sind 10 J.", "es sind zehn joule"},
+      // After a term's noun as well (joule was said); an energy keeps it.
+      {"Laufzeit 10 J.", "laufzeit zehn jahre"},
+      {"Garantie 1 J. Danach", "garantie ein jahr"},
+      {"Energie 10 J.", "energie zehn joule"},
       {"Unter 30 ml/min oder 5 min lang", "unter drei\xdfig milliliter pro minute oder f\xfcnf minuten lang"},
       {"Auf der A1 Richtung Bremen", "auf der ah eins richtung bremen"},
       {"F\xfcr 4 Pers. 2 EL Zucker und 1 TL Salz",
@@ -440,6 +452,36 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Zul. Gesamtgewicht 1.900 kg, 8 Zyl. und 450 PS, mit 8 Zyl.",
        "zul\xe4ssiges gesamtgewicht eintausend neunhundert kilogramm acht zylinder und vierhundert f\xfcnfzig peh ess "
        "mit acht zylindern"},
+      // An optician's near addition (read as a word, and its period cut
+      // the sentence).
+      {"Add. +2,25 beidseits", "addition plus zwei komma zwei f\xfcnf beidseits"},
+      // A car hire's category and a statutory charge (read as words, and
+      // the period cut the sentence).
+      {"Kat. C zzgl. gesetzl. MwSt.", "kategorie zeh zuz\xfcglich gesetzliche mehrwertsteuer"},
+      // A label's height, width and depth before a length (a journal's
+      // issue was read, and B. cut the sentence); an issue before its
+      // number and an initial stay.
+      {"Lindenholz, H. 1,20 m, B. 40 cm, T. 12 cm", "lindenholz h\xf6he eins komma zwei null meter breite vierzig "
+                                                  "zentimeter tiefe zw\xf6lf zentimeter"},
+      {"Zeitschrift H. 3, S. 12", "zeitschrift heft drei seite zw\xf6lf"},
+      {"Gruppe B. 40 Leute", "gruppe beh"},
+      // A listing's kitchen, a count's whole and a school's room before its
+      // number (read as words or spelled; insg. and R. cut the sentence).
+      {"4 Zi., K\xfc., Bad, insg. 118 Mandate, Bio in R. 104", "vier zimmer k\xfc" "che bad insgesamt einhundert "
+                                                              "achtzehn mandate bio in raum einhundert vier"},
+      // A cinema's original with subtitles (spelled).
+      {"FSK ab 16, OmU, im OmdU heute", "eff ess kah ab sechzehn original mit untertiteln im original mit deutschen "
+                                       "untertiteln heute"},
+      // A print's signature and date, and the earliest date a job advert
+      // asks for (read as words, and the period cut the sentence).
+      {"Blatt 24 cm, sign. u. dat., mit fr\xfchestm\xf6gl. Eintritt",
+       "blatt vierundzwanzig zentimeter signiert und datiert mit fr\xfchestm\xf6glichem eintritt"},
+      // A flat's attic and basement after im or ins (spelled); elsewhere
+      // spelled.
+      {"Im DG, Keller ins UG, das DG", "im dachgeschoss keller ins untergeschoss das deh geh"},
+      // An abbreviated noun counted in order after a comma (the ordinal's
+      // period ended the sentence).
+      {"Keramik, 5. Jh. v. Chr., Buch, 2. Aufl.", "keramik f\xfcnftes jahrhundert vor christus buch zweite auflage"},
       {"Von Gl. 2 und nach Gl. 3", "von gleis zwei und nach geh ell"},
       // Written closed in contracts, job adverts and lecture lists (spelled
       // and cutting the sentence; i.V.m. read in Vertretung and an m).
@@ -508,6 +550,15 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                            "solidarit\xe4tszuschlag null euro"},
       {"Er f\xe4hrt max. Tempo", "er f\xe4hrt maximales tempo"},
       {"Er f\xe4hrt mit max. Tempo", "er f\xe4hrt mit maximalem tempo"},
+      // After a form of haben a masculine is its object, in the accusative
+      // (it was deutsche pass); a feminine, a plural and a neuter as before,
+      // and after sein the nominative.
+      {"Er hat dt. Pass", "er hat deutschen pass"},
+      {"Er hatte 2. Platz", "er hatte zweiten platz"},
+      {"Sie hat dt. Staatsangeh\xf6rigkeit", "sie hat deutsche staatsangeh\xf6rigkeit"},
+      {"Sie hat dt. Wurzeln", "sie hat deutsche wurzeln"},
+      {"Er hat dt. Recht", "er hat deutsches recht"},
+      {"Er ist dt. Staatsb\xfcrger", "er ist deutscher staatsb\xfcrger"},
       {"Mit max. Leistung", "mit maximaler leistung"},
       {"Nach 3. Runde", "nach dritter runde"},
       {"Es sind min. 18 Jahre und 5 min. Pause", "es sind mindestens achtzehn jahre und f\xfcnf minuten pause"},
@@ -590,6 +641,17 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                           "f\xfcnfzigtausend euro"},
       {"Die WM 2026, KM 12 und die ZKB",
        "die weh emm zweitausend sechsundzwanzig kah emm zw\xf6lf und die zett kah beh"},
+      // The costs on top of the rent after zzgl. or inkl. as well, and an
+      // insurance's excess before its amount (spelled); SB elsewhere stays.
+      {"950 \x80 zzgl. NK, SB 500 \x80 je Schaden, die SB",
+       "neunhundert f\xfcnfzig euro zuz\xfcglich nebenkosten selbstbeteiligung f\xfcnfhundert euro je schaden "
+       "die ess beh"},
+      // A job's full or part time after in (spelled); elsewhere spelled.
+      {"Eine Kraft in VZ, eine in TZ, das VZ", "eine kraft in vollzeit eine in teilzeit das fau zett"},
+      // A precious metal's ounce after its price or its number (the slash
+      // was named and the letters read as a word).
+      {"Gold 2.045 $/oz, 1 oz Gold, 5 oz Silber", "gold zweitausend f\xfcnfundvierzig dollar pro unze eine unze gold "
+                                                 "f\xfcnf unzen silber"},
       {"Eine Kraft (m/w/d) f\xfcr 45k brutto", "eine kraft m\xe4nnlich weiblich divers f\xfcr f\xfcnfundvierzig "
                                             "tausend brutto"},
       {"Mit Strg+C und 0,8 Pp. und 1 Pp. mehr", "mit steuerung plus zeh und null komma acht prozentpunkte und ein "
@@ -739,6 +801,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // vierunddrei\xdfig); a count after the word alone stays.
       {"Kennzeichen B MW 1234, das Kennzeichen 5",
        "kennzeichen beh emm weh eins zwei drei vier das kennzeichen f\xfcnf"},
+      // One or two capitals after spelled ones and a hyphen are spelled, a
+      // word of their own (AB was read as a word and glued to the last
+      // letter's name: hahab); a longer part read as a word and a noun after
+      // the hyphen stay as they were.
+      {"Kennzeichen HH-AB 1234, M-XY und US-AB", "kennzeichen hah hah ah beh eins zwei drei vier emm ix ypsilon und "
+                                                "uh ess ah beh"},
+      {"Die EU-NATO und der SPD-Chef", "die eh uhnato und der ess peh dehchef"},
       // A parcel's long code after Nr. alone (it was billions); a house's
       // number with its letter stays a count.
       {"Sendung Nr. 1Z999AA1012, Haus Nr. 123B",
@@ -954,6 +1023,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "es dauert einen monat lang f\xfcr einen monat und um einen punkt eine stunde lang zwei monate lang"},
       // So does an age's alt (it was ein monat alt); a week's one stays.
       {"Das ist 1 Mon. alt, das 1 Wo. alt", "das ist einen monat alt das eine woche alt"},
+      // So does the adjective with its ending before a noun (it was ein
+      // monat alter wein).
+      {"Ein 1 Mon. alter Wein, 1 Mon. langer Urlaub, eine 1 Wo. alte Milch",
+       "ein einen monat alter wein einen monat langer urlaub eine eine woche alte milch"},
       // A count joined by und to one after such a preposition takes its
       // case too (it was und achtundsiebzig quadratmeter), and so do a
       // flat's rooms (drei zimmer, ein zimmer); elsewhere as before.
