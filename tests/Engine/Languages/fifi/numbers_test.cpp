@@ -958,5 +958,27 @@ TEST_F(FinnishNumbers, ThousandsSetApartByABlankAreOneNumber) {
   }
 }
 
+// A scale word after a group whose last digits no word read (the zeros
+// of 20 000, 100 000, 150 000) joins that group's words: it was a word of
+// its own, stressed, after the word builder stopped at the zeros. The
+// word count shows it, the letters alone do not.
+TEST_F(FinnishNumbers, AScaleWordAfterUnreadZerosStaysInItsWord) {
+  if (!unbuilt({"gettok"}).empty()) GTEST_SKIP() << "rules not built yet";
+  const struct {
+    const char* text;
+    std::size_t words;
+  } rows[] = {
+      {"Se on 20 000.", 3},   {"Se on 100 000.", 3},       {"Se on 200 000.", 3},
+      {"Se on 20 001.", 4},   {"Se on 120 000 000.", 3},   {"Se on 20000.", 3},
+      {"Se on 21 000.", 3},   {"Se on 20 000:ssa.", 3},     {"Hinta 150 000 \x80.", 3},
+  };
+  for (const auto& row : rows) {
+    TearDown();
+    SetUp();
+    read_sentence(windows_1252(row.text).c_str());
+    EXPECT_EQ(chart_tokens("word").size(), row.words) << row.text << ": " << input();
+  }
+}
+
 }  // namespace
 }  // namespace fifi_numbers_test
