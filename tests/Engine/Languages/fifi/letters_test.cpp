@@ -637,6 +637,13 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Myydään 5 kpl/pss, linssi +2,50 D ja 0,75 D, 3D-elokuva.",
        "myydään viisi kappaletta pussissa linssi plus kaksi pilkku viisi kymmentä dioptriaa ja nolla pilkku "
        "seitsemän kymmentäviisi dioptriaa kolme dee elokuva"},
+      // The same prescription's sphere and cylinder (äs pee hoo was spelled,
+      // cyl read as a word), small or in capitals.
+      {"Lasit sph -1,25 cyl -0,50, SPH +2 CYL -1.",
+       "lasit sfääri miinus yksi pilkku kaksi kymmentäviisi sylinteri miinus nolla pilkku viisi kymmentä "
+       "sfääri plus kaksi sylinteri miinus yksi"},
+      // The older short form of kello (spelled, its period ending the sentence).
+      {"Aukeaa kl. 8 ja Kl. 9 alkaa.", "aukeaa kello kahdeksan ja kello yhdeksän alkaa"},
       // Written against the numbers too, a size (äks was said).
       {"Ovi 90x210 cm, 3X4 m.",
        "ovi yhdeksän kymmentä kertaa kaksi sataakymmenen senttimetriä kolme kertaa neljä metriä"},
