@@ -228,6 +228,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Stream, word, "word")                                                  \
   X(Ptr, decimal_word, "decimal_number_word")                              \
   X(Text, vuorokausi_stem, "abbr.vuorokausi_stem")                         \
+  X(Text, kerros_stem, "abbr.kerros_stem")                                 \
   X(Text, ending_mark, "abbr.ending_mark")                                 \
   X(Text, e_millimetri, "abbr.millimetri")                                 \
   X(Text, e_muun_muassa, "abbr.muun_muassa")                               \
@@ -633,9 +634,13 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // A case ending after the count of months or days is said on the
   // word's stem (2 kk:n kahden kuukauden): put after the partitive, it
-  // said kuukauttan.
-  if ((action == u.a_kuukautta || action == u.a_vuorokautta) && r.token_named(next, u.ending_mark))
-    m.expansion = action == u.a_kuukautta ? &u.kuukausi_stem : &u.vuorokausi_stem;
+  // said kuukauttan. So is a floor's (3. krs:ssa kolmannessa kerroksessa,
+  // where kerrosssa was said).
+  if (r.token_named(next, u.ending_mark)) {
+    if (action == u.a_kuukautta) m.expansion = &u.kuukausi_stem;
+    if (action == u.a_vuorokautta) m.expansion = &u.vuorokausi_stem;
+    if (action == u.a_kerros) m.expansion = &u.kerros_stem;
+  }
   // A count of months or days joined by a hyphen to the word after it is
   // that compound's first part, in the nominative (kk-erä: kuukausi erä,
   // where kuukautta erä was said).

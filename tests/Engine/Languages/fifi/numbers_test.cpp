@@ -629,6 +629,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "nopeus seitsemän pilkku kahdeksan kilometriä sekunnissa paine tuhat kolmetoista hehtopascalia vakuus kahden "
        "kuukauden vuokra ja kolmessa vuorokaudessa",
        {"slash", "get_case", "fin_abbr", "has_case_ending"}},
+      // So does a floor's (kerrosssa was read).
+      {"Asunto 3. krs:ssa, hissi 4. krs:een.", "asunto kolmannessa kerroksessa hissi neljänteen kerrokseen",
+       {"get_case", "fin_abbr", "has_case_ending"}},
       // viimeistään gives the number before it no case (viiteen was read).
       {"Palauta lomake 5 viimeist\xe4\xe4n.", "palauta lomake viisi viimeistään", {"get_case"}},
       // A case ending written after the sign joins its name, and the number
