@@ -1598,6 +1598,27 @@ class Front {
     return !(row[0].back() == '.' && rest == n_) || add(".");
   }
 
+  // A form whose words agree with the word after it, told by that word's
+  // ending and, where the ending is shared, by the word before the form
+  // (Αγ. Νικολάου: Αγίου, Αγ. Σοφία: Αγία, στον Αγ. Ιωάννη: Άγιο). The
+  // rows are tried in order; with no Greek word after it none is read.
+  const std::vector<std::string>* form_by_next_ending(std::size_t pos) const {
+    for (const std::vector<std::string>& row : reading_rows("abbr_by_next")) {
+      if (row.size() < 3 || !form_ends_word(pos, row[0])) continue;
+      std::size_t next = pos + row[0].size();
+      while (next < n_ && blank_at(next)) ++next;
+      const std::size_t next_end = greek_run_end(next);
+      if (next_end == next) return nullptr;
+      const std::string word = bases(std::string_view(t_ + next, next_end - next));
+      const std::string ending = bases(row[2]);
+      if (word.size() <= ending.size() || word.compare(word.size() - ending.size(), ending.size(), ending) != 0)
+        continue;
+      if (row.size() >= 4 && !word_before_is(pos, row[3])) continue;
+      return &row;
+    }
+    return nullptr;
+  }
+
   // An abbreviation (Δρ., π.χ., σελ.): its words and its period.
   int abbreviation(std::size_t pos, std::size_t& end) {
     // A form read its own way before a number (περ. 200: περίπου).
@@ -1608,6 +1629,7 @@ class Front {
       if (next >= n_ || !ascii_digit(byte(next))) row = nullptr;
     }
     if (row == nullptr) row = form_at("abbr", pos);
+    if (row == nullptr) row = form_by_next_ending(pos);
     // A form read only before a date, a day's number and its month (Παρ.
     // 8 Ιαν.: Friday, where Παρ. 2 is a paragraph's capital).
     // So is it after a weekday and the dash of a span of days (Δευ-Παρ).
