@@ -464,6 +464,13 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"3... 2... 1...", "kolme kaksi yksi", {"end_of_sentence"}},
       {"3.. ja", "kolme ja", {"end_of_sentence"}},
       {"5 talossa.", "viidessä talossa", {"get_case"}},
+      // The inch after a number, in the number's count or with a written
+      // ending on its stem (it was unsaid); a quotation's closing quote is
+      // none.
+      {"N\xe4ytt\xf6 15,6\" ja 1\" putki.", "näyttö viisitoista pilkku kuusi tuumaa ja yksi tuuma putki", {"get_case"}},
+      {"Koko 15,6\":n n\xe4ytt\xf6.", "koko viidentoista pilkku kuuden tuuman näyttö",
+       {"get_case", "has_num_case_ending"}},
+      {"H\xe4n sanoi \"tulen 5\" ja l\xe4hti.", "hän sanoi tulen viisi ja lähti", {"get_case"}},
       {"15 min myöhässä.", "viisitoista minuuttia myöhässä", {"get_case", "fin_abbr"}},
       {"3 vk:n loma.", "kolmen viikon loma", {"has_num_case_ending", "fin_abbr"}},  // the stem grades
       // A rate's unit: the number's case on its first word, a written
