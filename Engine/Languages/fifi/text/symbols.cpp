@@ -164,6 +164,8 @@ bool is_pathname(rvm::Rule& r, const FinPathnameUses& u, PtrVar tok) {
   X(Text, partitive_pair, "symbols.partitive_pair")      \
   X(Text, partitive_filler, "symbols.partitive_filler")  \
   X(Text, filler, "symbols.filler")                      \
+  X(Text, hyphen, "symbols.compound_hyphen")             \
+  X(Text, blank, "blank")                                \
   X(Short, token_kind, "token_kind")                     \
   X(Short, letter_sequence_kind, "letter_sequence_kind") \
   X(Short, harmony_1, "harmony_class_1")                 \
@@ -197,6 +199,13 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   // partitive's vowel (plusmiinusa is no Finnish form); a written ending
   // still joins it.
   bool counted = true;
+  // Nor does a word the sign is joined to by a hyphen, as a compound's
+  // last part (Vero-%: vero prosentti, where prosenttia was said).
+  // The hyphen's reader leaves a blank after it.
+  uint32_t hyphen = r.next_token(start.get(), u.inp, rvm::leftwards);
+  while (r.token_named(hyphen, u.blank)) hyphen = r.next_token(rvm::tok_left(hyphen), u.inp, rvm::leftwards);
+  if (r.token_named(hyphen, u.hyphen) && r.token_is(r.next_token(rvm::tok_left(hyphen), u.inp, rvm::leftwards), u.letter))
+    counted = false;
   u.token_kind.set(r, u.letter_sequence_kind.get(r));
   // A sign joined to this one ("§§", "°C") is read with it.
   auto attached = [&](const rvm::use::Text& t) {

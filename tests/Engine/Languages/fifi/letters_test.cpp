@@ -670,6 +670,11 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Viini 13 % vol. on hyvä, olut 4,7 %vol ja alv 24 %.",
        "viini kolme toista tilavuusprosenttia on hyvä olut neljä pilkku seitsemän tilavuusprosenttia ja "
        "arvonlisävero kaksi kymmentäneljä prosenttia"},
+      // A per cent joined by a hyphen to the word before it is a compound's
+      // last part, in the nominative or its written ending's case (the
+      // hyphen was named, prosenttia said).
+      {"Vero-% on 24, vero-%:n mukaan ja alkoholi-‰ 0,5.",
+       "vero prosentti on kaksi kymmentäneljä vero prosentin mukaan ja alkoholi promille nolla pilkku viisi"},
       // A food label's energy, a measure word, and a work's number (op. ended
       // the sentence; kcal was read as a word).
       {"Energiaa 5 kcal, 1 kcal, sinfonia op. 9.", "energiaa viisi kilokaloria yksi kilokalori sinfonia opus yhdeksän"},
