@@ -503,6 +503,15 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // A consumption or a price by a hundred of a unit (the slash was named).
       {"Kulutus 6 l/100 km, 2 \x80/100 g.", "kulutus kuusi litraa sadalla kilometrillä kaksi euroa sadalta grammalta",
        {"get_case"}},
+      // A price by the square or cubic metre, the kilowatt-hour or the night
+      // (the slash was named).
+      {"Hinta 3 470 \x80/m\xb2 ja 5,32 \x80/m\xb3.",
+       "hinta kolmetuhatta neljäsataaseitsemänkymmentä euroa neliömetriltä ja viisi euroa kolmekymmentäkaksi senttiä "
+       "kuutiometriltä",
+       {"get_case", "slash"}},
+      {"Hinta 12,5 snt/kWh ja 89 \x80/y\xf6.",
+       "hinta kaksitoista pilkku viisi senttiä kilowattitunnilta ja kahdeksankymmentäyhdeksän euroa yöltä",
+       {"get_case", "slash"}},
       // The case written after such a rate goes with it (the colon and the n
       // were named after kilometrillä).
       {"Auto 6,5 l/100 km:n kulutuksella.", "auto kuusi pilkku viisi litraa sadalla kilometrillä kulutuksella",
