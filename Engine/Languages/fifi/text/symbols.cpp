@@ -206,6 +206,11 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   while (r.token_named(hyphen, u.blank)) hyphen = r.next_token(rvm::tok_left(hyphen), u.inp, rvm::leftwards);
   if (r.token_named(hyphen, u.hyphen) && r.token_is(r.next_token(rvm::tok_left(hyphen), u.inp, rvm::leftwards), u.letter))
     counted = false;
+  // Or the first part, joined by a hyphen to the word after it (0,6
+  // %-yksikköä: prosenttiyksikköä, where prosenttia yksikköä was said).
+  if (const uint32_t after = r.next_token(end.get(), u.inp);
+      r.token_named(after, u.hyphen) && r.token_is(r.next_token(rvm::tok_right(after), u.inp), u.letter))
+    counted = false;
   u.token_kind.set(r, u.letter_sequence_kind.get(r));
   // A sign joined to this one ("§§", "°C") is read with it.
   auto attached = [&](const rvm::use::Text& t) {

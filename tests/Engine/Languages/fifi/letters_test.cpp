@@ -675,6 +675,9 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // hyphen was named, prosenttia said).
       {"Vero-% on 24, vero-%:n mukaan ja alkoholi-‰ 0,5.",
        "vero prosentti on kaksi kymmentäneljä vero prosentin mukaan ja alkoholi promille nolla pilkku viisi"},
+      // ... or to the word after it, its first part (prosenttia was said).
+      {"Marginaali 0,6 %-yksikköä ja 10 %-15 %.",
+       "marginaali nolla pilkku kuusi prosentti yksikköä ja kymmenen prosenttia viiva viisi toista prosenttia"},
       // A food label's energy, a measure word, and a work's number (op. ended
       // the sentence; kcal was read as a word).
       {"Energiaa 5 kcal, 1 kcal, sinfonia op. 9.", "energiaa viisi kilokaloria yksi kilokalori sinfonia opus yhdeksän"},
