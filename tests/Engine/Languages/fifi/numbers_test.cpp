@@ -699,6 +699,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        {"convert_fin_date", "get_case"}},
       {"Kurssi 1.-5.3.2027 oli.", "kurssi ensimmäisestä viidenteen kolmatta kaksituhattakaksikymmentäseitsemän oli",
        {"convert_fin_date", "get_case"}},
+      // A span whose first day and month has no year, its dash straight after
+      // the point (read as a clock's two numbers, the point ending the
+      // sentence).
+      {"Kulutus 1.10.-31.12. oli.", "kulutus ensimmäisestä kymmenettä kolmanteenkymmenenteenensimmäiseen "
+       "kahdettatoista oli", {"convert_fin_date", "get_case"}},
       // A date a span begins from (alkaen, lähtien) is read as a range's
       // first, its day in the elative (ensimmäinen alkaen was read).
       {"Voimassa 1.1.2027 alkaen ja 15.3. lähtien.",
