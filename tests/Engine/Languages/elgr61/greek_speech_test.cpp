@@ -415,6 +415,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Λήψη 3 φορές/ημέρα, 1 φορά/εβδομάδα, νόμισμα 1 δρχ. 1976 και 5 δρχ.",
        "Λήψη τρεις φορές ανά ημέρα, μία φορά ανά εβδομάδα, νόμισμα μία δραχμή χίλια εννιακόσια εβδομήντα έξι και "
        "πέντε δραχμές."},
+      // A job's hours and days before their week (the slash was named).
+      {"Εργασία 40 ώρες/εβδομάδα, 5 μέρες/εβδομάδα.", "Εργασία σαράντα ώρες ανά εβδομάδα, πέντε μέρες ανά εβδομάδα."},
       // A salary's gross and net before its month (the slash was named), and
       // an optician's dioptres after a power's decimals (D was named).
       {"Μισθός 1.200 € μικτά/μήνα, 1.000 € καθαρά/μήνα, φακός −2,50 D και +1,00 D.",
