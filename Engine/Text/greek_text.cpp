@@ -2350,12 +2350,15 @@ class Front {
       }
       // After a weekday a day and month need no year (Κυρ. 17/3, την
       // Παρασκευή 12/3), nor after the article a date takes (στις 20/6),
-      // nor where the month is written with its zero (12/03 on a bank
-      // statement): no fraction or ratio writes one.
+      // nor where the month or the day is written with its zero (12/03 on a
+      // bank statement, 01/10): no fraction or ratio writes one. After the
+      // words of a span (από 01/10 έως 31/12) a day and a month of two
+      // digits each are a date, which no dose's fraction is (έως 1/2).
       if (const std::size_t month_end = sign == '/' ? day_month_at(pos) : 0;
           month_end != 0 && byte(month_end) != '/' &&
           (after_weekday(pos) || date_word_before(pos) || paired_day_month(pos, month_end) ||
-           (byte(month_end - 2) == '0' && byte(month_end - 3) == '/')) &&
+           (byte(month_end - 2) == '0' && byte(month_end - 3) == '/') || (byte(pos) == '0' && count == 2) ||
+           (month_end - pos == 5 && token_listed("date_span_before", previous_token(pos)))) &&
           reading_rows("month").size() == 12) {
         std::string words = day_words(value);
         join(words, reading_rows("month")[month - 1][0]);

@@ -288,6 +288,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // and the zero were named); without it a slash between numbers stays.
       {"Κατάθεση 12/03, ανάληψη 5/11, αναλογία 12/3.",
        "Κατάθεση δώδεκα Μαρτίου, ανάληψη πέντε κάθετος έντεκα, αναλογία δώδεκα κάθετος τρία."},
+      // ... or a day with its zero, and a day and month of two digits each
+      // after a span's words (the slash was named); a dose's half stays.
+      {"Κατανάλωση από 01/10 έως 31/12, λήψη έως 1/2 δισκίο.",
+       "Κατανάλωση από πρώτη Οκτωβρίου έως τριάντα μία Δεκεμβρίου, λήψη έως ένα κάθετος δύο δισκίο."},
       {"Πτυχίο ΑΕΙ ή ΤΕΙ.", "Πτυχίο α ε ι ή τε ι."},
       // Without an article, by the letter's name.
       {"Β' τρίμηνο και Α' Γυμνασίου.", "βήτα τρίμηνο και άλφα Γυμνασίου."},
