@@ -209,6 +209,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, minus, "abbr.minus")                                             \
   X(Text, compound_joint, "abbr.compound_joint")                           \
   X(Action, a_kilowattitunti, "abbreviations:kilowattitunti")              \
+  X(Action, a_megawattitunti, "abbreviations:megawattitunti")              \
   X(Text, e_kilowattitunti, "abbr.kilowattitunti")                         \
   X(Action, a_sivu, "abbreviations:sivu")                                  \
   X(Text, e_sivu, "abbr.sivu")                                             \
@@ -492,8 +493,8 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   }
   FIN_ABBR_WITH_PERIOD_CLOSING(FIN_ABBR_WITH_PERIOD_CLOSING_CASE, X)
 #undef FIN_ABBR_WITH_PERIOD_CLOSING_CASE
-  if (action == u.a_kilowattitunti) {
-    m.expansion = &u.e_kilowatti;
+  if (action == u.a_kilowattitunti || action == u.a_megawattitunti) {
+    m.expansion = action == u.a_kilowattitunti ? &u.e_kilowatti : &u.e_megawatti;
     m.harmony = back;
     m.graded = true;
     m.compound = true;

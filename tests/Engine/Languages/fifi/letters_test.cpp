@@ -322,6 +322,7 @@ TEST_F(FinnishLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
       {"vk ", 2, true, "viikkoa "},              // weeks and days: 3 vk, 5 pv
       {"pv ", 2, true, "päivää "},
       {"kWh ", 3, false, "kilowatti'tuntia "},   // a compound: its parts, one word
+      {"MWh ", 3, false, "megawatti'tuntia "},   // its letters were spelled
       {"t ", 1, true, "tonnia "},                // after a number
       {"t ", 1, false, nullptr},                 // a lone t
       {"h ", 1, true, "tuntia "},                // hours after a number (1-2 h)

@@ -512,6 +512,8 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Hinta 12,5 snt/kWh ja 89 \x80/y\xf6.",
        "hinta kaksitoista pilkku viisi senttiä kilowattitunnilta ja kahdeksankymmentäyhdeksän euroa yöltä",
        {"get_case", "slash"}},
+      {"Hinta 85,20 \x80/MWh.", "hinta kahdeksankymmentäviisi euroa kaksikymmentä senttiä megawattitunnilta",
+       {"get_case", "slash"}},
       // The case written after such a rate goes with it (the colon and the n
       // were named after kilometrillä).
       {"Auto 6,5 l/100 km:n kulutuksella.", "auto kuusi pilkku viisi litraa sadalla kilometrillä kulutuksella",
