@@ -204,10 +204,11 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   // The hyphen's reader leaves a blank after it.
   uint32_t hyphen = r.next_token(start.get(), u.inp, rvm::leftwards);
   while (r.token_named(hyphen, u.blank)) hyphen = r.next_token(rvm::tok_left(hyphen), u.inp, rvm::leftwards);
-  if (r.token_named(hyphen, u.hyphen) && r.token_is(r.next_token(rvm::tok_left(hyphen), u.inp, rvm::leftwards), u.letter))
+  if (r.token_named(hyphen, u.hyphen) &&
+      r.token_is(r.next_token(rvm::tok_left(hyphen), u.inp, rvm::leftwards), u.letter))
     counted = false;
   // Or the first part, joined by a hyphen to the word after it (0,6
-  // %-yksikköä: prosenttiyksikköä, where prosenttia yksikköä was said).
+  // %-yksikköä: prosentti yksikköä, where prosenttia yksikköä was said).
   if (const uint32_t after = r.next_token(end.get(), u.inp);
       r.token_named(after, u.hyphen) && r.token_is(r.next_token(rvm::tok_right(after), u.inp), u.letter))
     counted = false;
