@@ -1598,6 +1598,27 @@ class Front {
     return !(row[0].back() == '.' && rest == n_) || add(".");
   }
 
+  // A form whose words agree with the word after it, told by that word's
+  // ending and, where the ending is shared, by the word before the form
+  // (Αγ. Νικολάου: Αγίου, Αγ. Σοφία: Αγία, στον Αγ. Ιωάννη: Άγιο). The
+  // rows are tried in order; with no Greek word after it none is read.
+  const std::vector<std::string>* form_by_next_ending(std::size_t pos) const {
+    for (const std::vector<std::string>& row : reading_rows("abbr_by_next")) {
+      if (row.size() < 3 || !form_ends_word(pos, row[0])) continue;
+      std::size_t next = pos + row[0].size();
+      while (next < n_ && blank_at(next)) ++next;
+      const std::size_t next_end = greek_run_end(next);
+      if (next_end == next) return nullptr;
+      const std::string word = bases(std::string_view(t_ + next, next_end - next));
+      const std::string ending = bases(row[2]);
+      if (word.size() <= ending.size() || word.compare(word.size() - ending.size(), ending.size(), ending) != 0)
+        continue;
+      if (row.size() >= 4 && !word_before_is(pos, row[3])) continue;
+      return &row;
+    }
+    return nullptr;
+  }
+
   // An abbreviation (Δρ., π.χ., σελ.): its words and its period.
   int abbreviation(std::size_t pos, std::size_t& end) {
     // A form read its own way before a number (περ. 200: περίπου).
@@ -1608,6 +1629,7 @@ class Front {
       if (next >= n_ || !ascii_digit(byte(next))) row = nullptr;
     }
     if (row == nullptr) row = form_at("abbr", pos);
+    if (row == nullptr) row = form_by_next_ending(pos);
     // A form read only before a date, a day's number and its month (Παρ.
     // 8 Ιαν.: Friday, where Παρ. 2 is a paragraph's capital).
     // So is it after a weekday and the dash of a span of days (Δευ-Παρ).
@@ -2328,12 +2350,15 @@ class Front {
       }
       // After a weekday a day and month need no year (Κυρ. 17/3, την
       // Παρασκευή 12/3), nor after the article a date takes (στις 20/6),
-      // nor where the month is written with its zero (12/03 on a bank
-      // statement): no fraction or ratio writes one.
+      // nor where the month or the day is written with its zero (12/03 on a
+      // bank statement, 01/10): no fraction or ratio writes one. After the
+      // words of a span (από 01/10 έως 31/12) a day and a month of two
+      // digits each are a date, which no dose's fraction is (έως 1/2).
       if (const std::size_t month_end = sign == '/' ? day_month_at(pos) : 0;
           month_end != 0 && byte(month_end) != '/' &&
           (after_weekday(pos) || date_word_before(pos) || paired_day_month(pos, month_end) ||
-           (byte(month_end - 2) == '0' && byte(month_end - 3) == '/')) &&
+           (byte(month_end - 2) == '0' && byte(month_end - 3) == '/') || (byte(pos) == '0' && count == 2) ||
+           (month_end - pos == 5 && token_listed("date_span_before", previous_token(pos)))) &&
           reading_rows("month").size() == 12) {
         std::string words = day_words(value);
         join(words, reading_rows("month")[month - 1][0]);

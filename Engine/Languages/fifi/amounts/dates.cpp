@@ -98,6 +98,10 @@ bool yearless_date(const rvm::Rule& r, const U& u, uint32_t day_from, uint32_t m
       if (digit != 0 && r.token_is(digit, u.digit_type)) return true;
     }
   }
+  // The first day and month of a span, the hyphen or dash straight after
+  // its point (1.10.–31.12.), where it was read as a clock's two numbers
+  // and its point ended the sentence.
+  if (uint32_t second = 0; spells(r, u.inp, after, u.joining, &second) && is_digit_at(r, u, second)) return true;
   // A case ending written after the second point (6.12.:ksi) is a date's:
   // a clock has no point before its ending's colon.
   if (uint32_t ending = 0; spells(r, u.inp, after, u.colon, &ending)) {

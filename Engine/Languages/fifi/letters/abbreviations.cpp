@@ -122,7 +122,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, arkisin) R(X, puheenjohtaja) R(X, tata_kuuta) FIN_ABBR_WEEKDAYS(R, X) FIN_ABBR_MONTHS(R, X)          \
   R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana) R(X, tuhatta_kilometria) R(X, a_hinta) \
   R(X, lyontia_minuutissa) R(X, kierrosta_minuutissa) \
-  R(X, ruokalusikallista) R(X, teelusikallista) R(X, merenpinnan_ylapuolella) R(X, lentopinta)
+  R(X, ruokalusikallista) R(X, teelusikallista) R(X, merenpinnan_ylapuolella) R(X, lentopinta) \
+  R(X, sfaari) R(X, sylinteri)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
 // Virtanen"): their period keeps the sentence open.
@@ -209,6 +210,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, minus, "abbr.minus")                                             \
   X(Text, compound_joint, "abbr.compound_joint")                           \
   X(Action, a_kilowattitunti, "abbreviations:kilowattitunti")              \
+  X(Action, a_megawattitunti, "abbreviations:megawattitunti")              \
   X(Text, e_kilowattitunti, "abbr.kilowattitunti")                         \
   X(Action, a_sivu, "abbreviations:sivu")                                  \
   X(Text, e_sivu, "abbr.sivu")                                             \
@@ -228,6 +230,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Stream, word, "word")                                                  \
   X(Ptr, decimal_word, "decimal_number_word")                              \
   X(Text, vuorokausi_stem, "abbr.vuorokausi_stem")                         \
+  X(Text, kerros_stem, "abbr.kerros_stem")                                 \
   X(Text, ending_mark, "abbr.ending_mark")                                 \
   X(Text, e_millimetri, "abbr.millimetri")                                 \
   X(Text, e_muun_muassa, "abbr.muun_muassa")                               \
@@ -491,8 +494,8 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   }
   FIN_ABBR_WITH_PERIOD_CLOSING(FIN_ABBR_WITH_PERIOD_CLOSING_CASE, X)
 #undef FIN_ABBR_WITH_PERIOD_CLOSING_CASE
-  if (action == u.a_kilowattitunti) {
-    m.expansion = &u.e_kilowatti;
+  if (action == u.a_kilowattitunti || action == u.a_megawattitunti) {
+    m.expansion = action == u.a_kilowattitunti ? &u.e_kilowatti : &u.e_megawatti;
     m.harmony = back;
     m.graded = true;
     m.compound = true;
@@ -634,9 +637,13 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // A case ending after the count of months or days is said on the
   // word's stem (2 kk:n kahden kuukauden): put after the partitive, it
-  // said kuukauttan.
-  if ((action == u.a_kuukautta || action == u.a_vuorokautta) && r.token_named(next, u.ending_mark))
-    m.expansion = action == u.a_kuukautta ? &u.kuukausi_stem : &u.vuorokausi_stem;
+  // said kuukauttan. So is a floor's (3. krs:ssa kolmannessa kerroksessa,
+  // where kerrosssa was said).
+  if (r.token_named(next, u.ending_mark)) {
+    if (action == u.a_kuukautta) m.expansion = &u.kuukausi_stem;
+    if (action == u.a_vuorokautta) m.expansion = &u.vuorokausi_stem;
+    if (action == u.a_kerros) m.expansion = &u.kerros_stem;
+  }
   // A count of months or days joined by a hyphen to the word after it is
   // that compound's first part, in the nominative (kk-erä: kuukausi erä,
   // where kuukautta erä was said).

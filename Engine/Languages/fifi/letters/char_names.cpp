@@ -71,6 +71,8 @@ using rvm::use::Text;
   X(Action, a_hyphen, "char_names:hyphen")             \
   X(Text, n_minus, "name.minus")                       \
   X(Text, n_hyphen, "name.hyphen")                     \
+  X(Text, sign_percent, "name.sign_percent")           \
+  X(Text, sign_per_mille, "name.sign_per_mille")       \
   X(Action, a_apostrophe, "char_names:apostrophe")     \
   X(Text, n_apostrophe, "name.apostrophe")             \
   X(Action, a_period, "char_names:period")             \
@@ -118,6 +120,14 @@ bool fin_char_name(rvm::Rule& r, const FinCharNameUses& u, PtrVar start, PtrVar 
     if (action == u.a_superscript_three) name = &u.power_three;
   }
   if (action == u.a_hyphen) name = u.number_type.get(r) == u.minus_type.get(r) ? &u.n_minus : &u.n_hyphen;
+  // Between a word and the percent or per mille sign (Vero-%) the hyphen
+  // is a compound's seam and says nothing (vero prosentti).
+  if (action == u.a_hyphen) {
+    const uint32_t sign = r.next_token(end.get(), u.inp);
+    if (r.token_is(r.next_token(start.get(), u.inp, rvm::leftwards), u.letter) &&
+        (r.token_named(sign, u.sign_percent) || r.token_named(sign, u.sign_per_mille)))
+      return true;
+  }
   // The accent sign shares the apostrophe's entry.
   if (action == u.a_apostrophe) name = r.token_is(character, u.acute_acc) ? &u.n_acute : &u.n_apostrophe;
   if (action == u.a_period) {

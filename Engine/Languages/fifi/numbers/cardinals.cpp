@@ -261,7 +261,8 @@ bool convert_fin_hundreds(rvm::Rule& r, const HundredsUses& u, PtrVar start, Ptr
 // The ten, hundred and scale words.
 
 #define NUMBER_WORD_USES(X)                              \
-  X(Stream, inp, "inp")                                  \
+  FIN_DIGIT_USES(X)                                      \
+  X(Value, letter_type, "inp.character_type=letter")     \
   X(Short, number_case, "number_case")                   \
   X(Short, root_grade, "number_root_grade")              \
   X(Short, ending_grade, "number_ending_grade")          \
@@ -293,6 +294,10 @@ RVM_USES(NumberWordUses, NUMBER_WORD_USES);
 // alone (the digit was one) it takes the digit's place, after a
 // multiplier it follows the joint. A thousand or more ends its word: the
 // blank follows it, and no joint, which would hang on the word's end.
+// After a group's words the scale word joins them where they end, before
+// the zeros no word read (kaksikymmentä of 20 000, sata of 100 000): the
+// word builder ends a word at a digit, and the scale word after the zeros
+// was a word of its own.
 bool insert_number_word(rvm::Rule& r, const NumberWordUses& u, PtrVar start, PtrVar end, ShortVar slot) {
   const bool alone = u.words_inserted.get(r) != 0;
   ShortVar c = r.short_local(u.number_case.get(r)), g = r.short_local(u.root_grade.get(r));
@@ -300,7 +305,13 @@ bool insert_number_word(rvm::Rule& r, const NumberWordUses& u, PtrVar start, Ptr
     c.set(r, u.partitive.get(r));
     g.set(r, int16_t{0});
   }
-  const PtrVar from = r.ptr_local(start.get()), to = r.ptr_local(end.get());
+  uint32_t words_end = end.get();
+  if (!alone && slot.get() >= 4) {
+    uint32_t p = words_end, d = 0;
+    while ((d = char_before(r, u.inp, p)) != 0 && digit_value(r, u, d) == 0) p = before(d);
+    if (p != words_end && d != 0 && r.token_is(d, u.letter_type)) words_end = p;
+  }
+  const PtrVar from = r.ptr_local(start.get()), to = r.ptr_local(words_end);
   if (!alone) {
     r.insert_before(u.joint, to);
     r.new_mark_before(u.inp, to, from);

@@ -8,6 +8,7 @@
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/hex_code.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/fifi/numbers/numbers.h"
 #include "Engine/Languages/fifi/numbers/numbers_chart.h"
 
@@ -73,8 +74,39 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Short, elative, "elative_case")                   \
   X(Text, joiner, "numbers.joiner")                    \
   X(Text, joiner_capital, "numbers.joiner_capital")    \
-  X(Text, joiner_words, "numbers.joiner_words")
+  X(Text, joiner_words, "numbers.joiner_words")       \
+  X(Text, inch_mark, "numbers.inch_mark")              \
+  X(Text, inches, "numbers.inches")                    \
+  X(Text, inch, "numbers.inch")                        \
+  X(Text, ending_colon, "number_case.colon")
 RVM_USES(FinDigitsToWordsUses, FIN_DIGITS_TO_WORDS_USES);
+
+// The double quote against a number, decimals and all, with no quotation
+// open, is the inch (15,6" näyttö: tuumaa; 1": tuuma), said after the
+// number as its word, from which the number then takes its case; it was
+// unsaid. A case ending written after it goes on the word's stem (15,6":n
+// viidentoista pilkku kuuden tuuman). A quotation's closing quote (sanoi
+// "tulen 5") is no inch.
+void read_inch_mark(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& start) {
+  constexpr int kMostInchDigits = 5;
+  uint32_t digits_end = 0, point_end = 0, decimals_end = 0;
+  const int digits = digit_run(r, u, start.get(), &digits_end, kMostInchDigits);
+  if (digits == 0) return;
+  const bool one = digits == 1 && digit_at(r, u, start.get()) == 1;
+  const bool decimals = spells(r, u.inp, digits_end, u.decimal_separator, &point_end) &&
+                        digit_run(r, u, point_end, &decimals_end, kMostInchDigits) > 0;
+  const uint32_t number_end = decimals ? decimals_end : digits_end;
+  uint32_t mark_end = 0;
+  if (!spells(r, u.inp, number_end, u.inch_mark, &mark_end)) return;
+  const uint32_t after = char_after(r, u.inp, mark_end);
+  if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return;
+  if (!lang_common::text::inch_quote_at(r, u.inp, u.inch_mark, u.blank, true, number_end)) return;
+  const PtrVar a = r.ptr_local(number_end), b = r.ptr_local(mark_end);
+  uint32_t ending_at = 0;
+  const bool ending = spells(r, u.inp, mark_end, u.ending_colon, &ending_at) &&
+                      r.token_is(char_after(r, u.inp, ending_at), u.letter);
+  r.insert((one && !decimals) || ending ? u.inch : u.inches, a, b);
+}
 
 // The token's kinds in their order; a token none of them takes is a
 // plain number. A leading zero is a code or a number read digit by
@@ -185,6 +217,7 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
     return true;
   }
   if (r.call(u.fraction, start, end)) return true;
+  read_inch_mark(r, u, start);
   r.call(u.digits, start, end);
   // Two numbers joined by the x alone (90x210) are a size, said kertaa:
   // split off, the x was read as its letter (äks).

@@ -30,8 +30,8 @@ using rvm::ShortVar;
   X(Text, slash, "slash.slash")                 \
   X(Text, before_word, "slash.before_word")     \
   X(Text, ending_separator, "ending.separator") \
-  X(Texts, per_forms, "slash.per_form1..slash.per_form21") \
-  X(Texts, per_words, "slash.per_word1..slash.per_word21") \
+  X(Texts, per_forms, "slash.per_form1..slash.per_form28") \
+  X(Texts, per_words, "slash.per_word1..slash.per_word28") \
   X(Short, token_context, "token_context")      \
   X(Short, path_context, "path_context")        \
   X(Short, token_kind, "token_kind")            \
@@ -108,7 +108,7 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
 #define FIN_PATHNAME_USES(X)                                 \
   X(Stream, inp, "inp")                                      \
   X(Text, slash, "slash.slash")                              \
-  X(Texts, per_forms, "slash.per_form1..slash.per_form21")   \
+  X(Texts, per_forms, "slash.per_form1..slash.per_form28")   \
   X(Rule, end_of_word, "end_of_word")                        \
   X(Rule, plain, "plain_is_pathname")
 RVM_USES(FinPathnameUses, FIN_PATHNAME_USES);
@@ -164,6 +164,8 @@ bool is_pathname(rvm::Rule& r, const FinPathnameUses& u, PtrVar tok) {
   X(Text, partitive_pair, "symbols.partitive_pair")      \
   X(Text, partitive_filler, "symbols.partitive_filler")  \
   X(Text, filler, "symbols.filler")                      \
+  X(Text, hyphen, "symbols.compound_hyphen")             \
+  X(Text, blank, "blank")                                \
   X(Short, token_kind, "token_kind")                     \
   X(Short, letter_sequence_kind, "letter_sequence_kind") \
   X(Short, harmony_1, "harmony_class_1")                 \
@@ -197,6 +199,19 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
   // partitive's vowel (plusmiinusa is no Finnish form); a written ending
   // still joins it.
   bool counted = true;
+  // Nor does a word the sign is joined to by a hyphen, as a compound's
+  // last part (Vero-%: vero prosentti, where prosenttia was said).
+  // The hyphen's reader leaves a blank after it.
+  uint32_t hyphen = r.next_token(start.get(), u.inp, rvm::leftwards);
+  while (r.token_named(hyphen, u.blank)) hyphen = r.next_token(rvm::tok_left(hyphen), u.inp, rvm::leftwards);
+  if (r.token_named(hyphen, u.hyphen) &&
+      r.token_is(r.next_token(rvm::tok_left(hyphen), u.inp, rvm::leftwards), u.letter))
+    counted = false;
+  // Or the first part, joined by a hyphen to the word after it (0,6
+  // %-yksikköä: prosentti yksikköä, where prosenttia yksikköä was said).
+  if (const uint32_t after = r.next_token(end.get(), u.inp);
+      r.token_named(after, u.hyphen) && r.token_is(r.next_token(rvm::tok_right(after), u.inp), u.letter))
+    counted = false;
   u.token_kind.set(r, u.letter_sequence_kind.get(r));
   // A sign joined to this one ("§§", "°C") is read with it.
   auto attached = [&](const rvm::use::Text& t) {

@@ -288,6 +288,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // and the zero were named); without it a slash between numbers stays.
       {"Κατάθεση 12/03, ανάληψη 5/11, αναλογία 12/3.",
        "Κατάθεση δώδεκα Μαρτίου, ανάληψη πέντε κάθετος έντεκα, αναλογία δώδεκα κάθετος τρία."},
+      // ... or a day with its zero, and a day and month of two digits each
+      // after a span's words (the slash was named); a dose's half stays.
+      {"Κατανάλωση από 01/10 έως 31/12, λήψη έως 1/2 δισκίο.",
+       "Κατανάλωση από πρώτη Οκτωβρίου έως τριάντα μία Δεκεμβρίου, λήψη έως ένα κάθετος δύο δισκίο."},
       {"Πτυχίο ΑΕΙ ή ΤΕΙ.", "Πτυχίο α ε ι ή τε ι."},
       // Without an article, by the letter's name.
       {"Β' τρίμηνο και Α' Γυμνασίου.", "βήτα τρίμηνο και άλφα Γυμνασίου."},
@@ -415,6 +419,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Λήψη 3 φορές/ημέρα, 1 φορά/εβδομάδα, νόμισμα 1 δρχ. 1976 και 5 δρχ.",
        "Λήψη τρεις φορές ανά ημέρα, μία φορά ανά εβδομάδα, νόμισμα μία δραχμή χίλια εννιακόσια εβδομήντα έξι και "
        "πέντε δραχμές."},
+      // A job's hours and days before their week (the slash was named).
+      {"Εργασία 40 ώρες/εβδομάδα, 5 μέρες/εβδομάδα.", "Εργασία σαράντα ώρες ανά εβδομάδα, πέντε μέρες ανά εβδομάδα."},
       // A salary's gross and net before its month (the slash was named), and
       // an optician's dioptres after a power's decimals (D was named).
       {"Μισθός 1.200 € μικτά/μήνα, 1.000 € καθαρά/μήνα, φακός −2,50 D και +1,00 D.",
@@ -423,6 +429,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // A church's Ι.Ν. in its article's case (spelled).
       {"Γάμος στον Ι.Ν. Αγίου Νικολάου, ο Ι.Ν. Αγίας Σοφίας, ωράριο του Ι.Ν. Αγίου Δημητρίου.",
        "Γάμος στον Ιερό Ναό Αγίου Νικολάου, ο Ιερός Ναός Αγίας Σοφίας, ωράριο του Ιερού Ναού Αγίου Δημητρίου."},
+      // A saint's short title agrees with the name after it, by its ending
+      // or, where that is shared, by the article before (read as a word, its
+      // period ending the sentence).
+      {"Ο Ι.Ν. Αγ. Νικολάου, ο Αγ. Γεώργιος, η Αγ. Σοφία, της Αγ. Παρασκευής, στον Αγ. Ιωάννη και Αγ. Ειρήνη.",
+       "Ο Ιερός Ναός Αγίου Νικολάου, ο Άγιος Γεώργιος, η Αγία Σοφία, της Αγίας Παρασκευής, στον Άγιο Ιωάννη και "
+       "Αγία Ειρήνη."},
       {"Διάλυμα 1 mol/L, 1,5 L, πίεση 1013 hPa, άνεμος 15 kn και 1 kn.",
        "Διάλυμα ένα μολ ανά λίτρο, ένα κόμμα πέντε λίτρα, πίεση χίλια δεκατρία εκτοπασκάλ, άνεμος δεκαπέντε κόμβοι "
        "και ένα κόμβος."},

@@ -322,6 +322,7 @@ TEST_F(FinnishLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
       {"vk ", 2, true, "viikkoa "},              // weeks and days: 3 vk, 5 pv
       {"pv ", 2, true, "päivää "},
       {"kWh ", 3, false, "kilowatti'tuntia "},   // a compound: its parts, one word
+      {"MWh ", 3, false, "megawatti'tuntia "},   // its letters were spelled
       {"t ", 1, true, "tonnia "},                // after a number
       {"t ", 1, false, nullptr},                 // a lone t
       {"h ", 1, true, "tuntia "},                // hours after a number (1-2 h)
@@ -624,6 +625,7 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // Joined by a hyphen to the word after them, a compound's first part in
       // the nominative (kuukautta erä was said).
       {"Laskun kk-erä ja vrk-hinta.", "laskun kuukausi erä ja vuorokausi hinta"},
+      {"Kk-erä ja Vrk-hinta.", "kuukausi erä ja vuorokausi hinta"},  // with a capital (spelled)
       {"Hinta 1,5 kk, ikä 1 v.", "hinta yksi pilkku viisi kuukautta ikä yksi vuosi"},
       // The x between two numbers is kertaa (äks was said); elsewhere the letter.
       {"Sarja 3 x 10, muuttuja x ja 5 x.", "sarja kolme kertaa kymmenen muuttuja äks ja viisi äks"},
@@ -637,6 +639,13 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Myydään 5 kpl/pss, linssi +2,50 D ja 0,75 D, 3D-elokuva.",
        "myydään viisi kappaletta pussissa linssi plus kaksi pilkku viisi kymmentä dioptriaa ja nolla pilkku "
        "seitsemän kymmentäviisi dioptriaa kolme dee elokuva"},
+      // The same prescription's sphere and cylinder (äs pee hoo was spelled,
+      // cyl read as a word), small or in capitals.
+      {"Lasit sph -1,25 cyl -0,50, SPH +2 CYL -1.",
+       "lasit sfääri miinus yksi pilkku kaksi kymmentäviisi sylinteri miinus nolla pilkku viisi kymmentä "
+       "sfääri plus kaksi sylinteri miinus yksi"},
+      // The older short form of kello (spelled, its period ending the sentence).
+      {"Aukeaa kl. 8 ja Kl. 9 alkaa.", "aukeaa kello kahdeksan ja kello yhdeksän alkaa"},
       // Written against the numbers too, a size (äks was said).
       {"Ovi 90x210 cm, 3X4 m.",
        "ovi yhdeksän kymmentä kertaa kaksi sataakymmenen senttimetriä kolme kertaa neljä metriä"},
@@ -662,6 +671,14 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Viini 13 % vol. on hyvä, olut 4,7 %vol ja alv 24 %.",
        "viini kolme toista tilavuusprosenttia on hyvä olut neljä pilkku seitsemän tilavuusprosenttia ja "
        "arvonlisävero kaksi kymmentäneljä prosenttia"},
+      // A per cent joined by a hyphen to the word before it is a compound's
+      // last part, in the nominative or its written ending's case (the
+      // hyphen was named, prosenttia said).
+      {"Vero-% on 24, vero-%:n mukaan ja alkoholi-‰ 0,5.",
+       "vero prosentti on kaksi kymmentäneljä vero prosentin mukaan ja alkoholi promille nolla pilkku viisi"},
+      // ... or to the word after it, its first part (prosenttia was said).
+      {"Marginaali 0,6 %-yksikköä ja 10 %-15 %.",
+       "marginaali nolla pilkku kuusi prosentti yksikköä ja kymmenen prosenttia viiva viisi toista prosenttia"},
       // A food label's energy, a measure word, and a work's number (op. ended
       // the sentence; kcal was read as a word).
       {"Energiaa 5 kcal, 1 kcal, sinfonia op. 9.", "energiaa viisi kilokaloria yksi kilokalori sinfonia opus yhdeksän"},

@@ -464,6 +464,13 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"3... 2... 1...", "kolme kaksi yksi", {"end_of_sentence"}},
       {"3.. ja", "kolme ja", {"end_of_sentence"}},
       {"5 talossa.", "viidessä talossa", {"get_case"}},
+      // The inch after a number, in the number's count or with a written
+      // ending on its stem (it was unsaid); a quotation's closing quote is
+      // none.
+      {"N\xe4ytt\xf6 15,6\" ja 1\" putki.", "näyttö viisitoista pilkku kuusi tuumaa ja yksi tuuma putki", {"get_case"}},
+      {"Koko 15,6\":n n\xe4ytt\xf6.", "koko viidentoista pilkku kuuden tuuman näyttö",
+       {"get_case", "has_num_case_ending"}},
+      {"H\xe4n sanoi \"tulen 5\" ja l\xe4hti.", "hän sanoi tulen viisi ja lähti", {"get_case"}},
       {"15 min myöhässä.", "viisitoista minuuttia myöhässä", {"get_case", "fin_abbr"}},
       {"3 vk:n loma.", "kolmen viikon loma", {"has_num_case_ending", "fin_abbr"}},  // the stem grades
       // A rate's unit: the number's case on its first word, a written
@@ -496,6 +503,17 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // A consumption or a price by a hundred of a unit (the slash was named).
       {"Kulutus 6 l/100 km, 2 \x80/100 g.", "kulutus kuusi litraa sadalla kilometrillä kaksi euroa sadalta grammalta",
        {"get_case"}},
+      // A price by the square or cubic metre, the kilowatt-hour or the night
+      // (the slash was named).
+      {"Hinta 3 470 \x80/m\xb2 ja 5,32 \x80/m\xb3.",
+       "hinta kolmetuhatta neljäsataaseitsemänkymmentä euroa neliömetriltä ja viisi euroa kolmekymmentäkaksi senttiä "
+       "kuutiometriltä",
+       {"get_case", "slash"}},
+      {"Hinta 12,5 snt/kWh ja 89 \x80/y\xf6.",
+       "hinta kaksitoista pilkku viisi senttiä kilowattitunnilta ja kahdeksankymmentäyhdeksän euroa yöltä",
+       {"get_case", "slash"}},
+      {"Hinta 85,20 \x80/MWh.", "hinta kahdeksankymmentäviisi euroa kaksikymmentä senttiä megawattitunnilta",
+       {"get_case", "slash"}},
       // The case written after such a rate goes with it (the colon and the n
       // were named after kilometrillä).
       {"Auto 6,5 l/100 km:n kulutuksella.", "auto kuusi pilkku viisi litraa sadalla kilometrillä kulutuksella",
@@ -631,6 +649,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "nopeus seitsemän pilkku kahdeksan kilometriä sekunnissa paine tuhat kolmetoista hehtopascalia vakuus kahden "
        "kuukauden vuokra ja kolmessa vuorokaudessa",
        {"slash", "get_case", "fin_abbr", "has_case_ending"}},
+      // So does a floor's (kerrosssa was read).
+      {"Asunto 3. krs:ssa, hissi 4. krs:een.", "asunto kolmannessa kerroksessa hissi neljänteen kerrokseen",
+       {"get_case", "fin_abbr", "has_case_ending"}},
       // viimeistään gives the number before it no case (viiteen was read).
       {"Palauta lomake 5 viimeist\xe4\xe4n.", "palauta lomake viisi viimeistään", {"get_case"}},
       // A case ending written after the sign joins its name, and the number
@@ -682,6 +703,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        {"convert_fin_date", "get_case"}},
       {"Kurssi 1.-5.3.2027 oli.", "kurssi ensimmäisestä viidenteen kolmatta kaksituhattakaksikymmentäseitsemän oli",
        {"convert_fin_date", "get_case"}},
+      // A span whose first day and month has no year, its dash straight after
+      // the point (read as a clock's two numbers, the point ending the
+      // sentence).
+      {"Kulutus 1.10.-31.12. oli.", "kulutus ensimmäisestä kymmenettä kolmanteenkymmenenteenensimmäiseen "
+       "kahdettatoista oli", {"convert_fin_date", "get_case"}},
       // A date a span begins from (alkaen, lähtien) is read as a range's
       // first, its day in the elative (ensimmäinen alkaen was read).
       {"Voimassa 1.1.2027 alkaen ja 15.3. lähtien.",
@@ -957,6 +983,28 @@ TEST_F(FinnishNumbers, ThousandsSetApartByABlankAreOneNumber) {
     read_sentence(windows_1252(row.text).c_str());
     EXPECT_EQ(program_test::reading_letters(input()), program_test::reading_letters(row.words))
         << row.text << ": " << input();
+  }
+}
+
+// A scale word after a group whose last digits no word read (the zeros
+// of 20 000, 100 000, 150 000) joins that group's words: it was a word of
+// its own, stressed, after the word builder stopped at the zeros. The
+// word count shows it, the letters alone do not.
+TEST_F(FinnishNumbers, AScaleWordAfterUnreadZerosStaysInItsWord) {
+  if (!unbuilt({"gettok"}).empty()) GTEST_SKIP() << "rules not built yet";
+  const struct {
+    const char* text;
+    std::size_t words;
+  } rows[] = {
+      {"Se on 20 000.", 3},   {"Se on 100 000.", 3},       {"Se on 200 000.", 3},
+      {"Se on 20 001.", 4},   {"Se on 120 000 000.", 3},   {"Se on 20000.", 3},
+      {"Se on 21 000.", 3},   {"Se on 20 000:ssa.", 3},     {"Hinta 150 000 \x80.", 3},
+  };
+  for (const auto& row : rows) {
+    TearDown();
+    SetUp();
+    read_sentence(windows_1252(row.text).c_str());
+    EXPECT_EQ(chart_tokens("word").size(), row.words) << row.text << ": " << input();
   }
 }
 
