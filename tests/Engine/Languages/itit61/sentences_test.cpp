@@ -788,6 +788,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "moment dodici capsule e una capsula vince di una lunghezza su zeus e di due lunghezze / poi seicentocinquanta "
        "centimetri cubi in ci ci a mario"},
       {"Vol. 3, fasc. 2, 2021.", "volume tre fascicolo due duemila ventuno"},
+      // The commendatore's title before the name (its period ended the sentence).
+      {"Il comm. Rossi e il Comm. Bianchi.", "il commendatore rossi e il commendatore bianchi"},
       // ved. between two names is the widow's (its period cut the surname off); elsewhere see.
       {"Maria Rossi ved. Bianchi, di anni 87. Per i dettagli ved. sopra.",
        "maria rossi vedova bianchi di anni ottantasette / per i dettagli vedi sopra"},
@@ -944,6 +946,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Sono 250 cm\xc2\xb3 e 1 cm\xc2\xb3, 2,5 mm\xc2\xb2 e 1 mm\xc2\xb2.",
        "sono duecentocinquanta centimetri cubi e un centimetro cubo due virgola cinque millimetri quadrati e un "
        "millimetro quadrato"},
+      // A density per its volume and a barometer's tendency over three hours (each slash was named).
+      {"Pesa 2,7 g/cm\xc2\xb3, 1 g/cm3 e 1000 kg/m\xc2\xb3, la pressione scende di 1,2 hPa/3h e di 1 hPa/3h.",
+       "pesa due virgola sette grammi per centimetro cubo un grammo per centimetro cubo e mille chilogrammi per metro "
+       "cubo la pressione scende di uno virgola due ettopascal in tre ore e di un ettopascal in tre ore"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
@@ -1055,6 +1061,7 @@ TEST_F(SentenceReadings, ATitleBeforeANameLosesItsStress) {
       {"Il sen. Rossi arriva.", "senatore", 0},
       {"Ecco il Gen. Bianchi.", "generale", 0},
       {"Il cav. Neri parla.", "cavalier", 0},
+      {"Il comm. Rossi parla.", "commendatore", 0},  // its period cut the name off
       {"Il magg. Verdi parla.", "maggiore", 0},
       {"Il pres. Conti parla.", "presidente", 0},
       {"Mons. Conti e l'arch. Verdi.", "monsignor", 0},
