@@ -96,6 +96,11 @@ constexpr char kUnitWords[] =
   X(Text, minutes, "numbers.minutes")                         \
   X(Text, clock_colon, "numbers.clock_colon")                 \
   X(Text, clock_joiner, "numbers.clock_joiner")               \
+  X(Text, clock_one, "numbers.clock_one")                     \
+  X(Set, clock_one_elided, "numbers.clock_one_elided")        \
+  X(Text, elision, "proclitic.elision")                       \
+  X(Rule, space, "insert_space")                              \
+  X(Ptr, proclitic_end, "proclitic_end")                      \
   X(Text, hour_mark, "numbers.hour_mark")                     \
   X(Set, ranking_words, "numbers.ranking_words")              \
   X(Text, in_word, "numbers.in_word")                         \
@@ -302,7 +307,11 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
 // joins them as the colon does (ore 9.30, dalle 14.05: the period was read
 // as punto), and so it does a round hour's anywhere (e 21.00, 9.00-13.00)
 // and a span's first hour (15.30-19.00); midnight may be 24.00.
-void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+//
+// One o'clock is the hour's, una, and the article before it elides
+// (all'una, dall'una, l'una): it was alle uno. It is written whole here,
+// and then the time ends the reading, end past it.
+bool read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, const PtrVar& end) {
   uint32_t hour_end = 0, colon_end = 0, minutes_end = 0, after = 0, span_end_period = 0;
   // A colon before the hour, or its name read already (the 05:30 of
   // 2:05:30, which is read after the first colon).
@@ -313,12 +322,12 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
   const uint32_t before_hour = char_before(r, u.inp, start.get());
   if ((before_hour != 0 && r.token_named(before_hour, u.clock_colon)) ||
       spells_before(r, u.inp, before_blanks, u.colon_name))
-    return;
+    return false;
   const int hour_digits = digit_run(r, u, start.get(), &hour_end, 3);
-  if (hour_digits < 1 || hour_digits > 2) return;
+  if (hour_digits < 1 || hour_digits > 2) return false;
   bool period = false;
   if (!spells(r, u.inp, hour_end, u.clock_colon, &colon_end)) {
-    if (!spells(r, u.inp, hour_end, u.group, &colon_end)) return;
+    if (!spells(r, u.inp, hour_end, u.group, &colon_end)) return false;
     // Round hours (21.00, 9.00-13.00) need no word before them: two zeros
     // after a period are no thousands, no decimals and no month; nor do
     // minutes no month could be that open a span (15.30-19.00), or any
@@ -348,7 +357,7 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
     const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
     if (minutes != 0 && !span &&
         (!r.call(u.previous, w_beg, w_end, start) || !r.in_set(u.hour_askers, u.inp, w_beg, w_end)))
-      return;
+      return false;
     period = true;
     // The span's end is a time as well (ore 8.10-9.05, 15.30-19.45): its
     // period is made the colon, with which the hyphen's reader takes it
@@ -360,7 +369,7 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
   const int hour = digits_value(r, u, start.get(), hour_digits);
   if (digit_run(r, u, colon_end, &minutes_end, 3) != 2 ||
       (period && spells(r, u.inp, minutes_end, u.group, &after) && is_digit_at(r, u, after)))
-    return;
+    return false;
   // A log's or a timetable's seconds after a second colon (08:15:30: le
   // otto e quindici e trenta secondi), only after an hour of two digits:
   // a race's 2:05:30 is left as it is.
@@ -370,17 +379,17 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
     uint32_t past_seconds = 0;
     if (period || hour_digits != 2 || digit_run(r, u, seconds_beg, &seconds_end, 3) != 2 ||
         digit_at(r, u, seconds_beg) > 5)
-      return;
+      return false;
     const uint32_t c = char_after(r, u.inp, seconds_end);
-    if (c != 0 && (r.token_is(c, u.digit_type) || r.token_is(c, u.letter))) return;
+    if (c != 0 && (r.token_is(c, u.digit_type) || r.token_is(c, u.letter))) return false;
     if ((spells(r, u.inp, seconds_end, u.clock_colon, &past_seconds) ||
          spells(r, u.inp, seconds_end, u.group, &past_seconds)) &&
         is_digit_at(r, u, past_seconds))
-      return;
+      return false;
   }
   const uint32_t second_minute = advance(r, u.inp, colon_end, 1);
   const int tens = digit_at(r, u, colon_end), units = digit_at(r, u, second_minute);
-  if (tens > 5 || hour > 24 || (hour == 24 && (tens != 0 || units != 0 || seconds_beg != 0))) return;
+  if (tens > 5 || hour > 24 || (hour == 24 && (tens != 0 || units != 0 || seconds_beg != 0))) return false;
   // A second time after a spaced dash (dalle 9:00 - 12:30) is the span's
   // end, as it is written against the dash; the dash was named (trattino).
   if (!period && seconds_beg == 0)
@@ -415,6 +424,28 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
     const PtrVar a = r.ptr_local(start.get()), b = r.ptr_local(advance(r, u.inp, start.get(), 1));
     r.erase(u.inp, a, b);
   }
+  if (hour != 1) return false;
+  const PtrVar one_end = r.ptr_local(advance(r, u.inp, start.get(), 1));
+  if (!r.insert(u.clock_one, start, one_end)) return false;
+  // Written after an elided article (all'1:00) it joins it, as any
+  // number does.
+  const bool joined = u.proclitic_end.get(r) != 0 && r.same(start, u.proclitic_end);
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  if (joined) {
+    // Nothing goes between them.
+  } else if (r.call(u.previous, w_beg, w_end, start) && r.in_set(u.clock_one_elided, u.inp, w_beg, w_end)) {
+    // The article's vowel becomes the apostrophe and the blanks after it
+    // go; the marks between the two words stay, each word its own.
+    const PtrVar vowel = r.ptr_local(before(char_before(r, u.inp, w_end.get())));
+    if (r.insert(u.elision, vowel, w_end))
+      r.erase(u.inp, w_end, start);
+    else
+      r.call(u.space, start);
+  } else {
+    r.call(u.space, start);
+  }
+  end.set(r, one_end.get());
+  return true;
 }
 
 // Hours and minutes with the hour's h between them (durata 1h45, 2h30',
@@ -903,7 +934,7 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   r.call(u.join_groups, start);
   if (read_network_address(r, u, start, end)) return true;
   read_hour_mark(r, u, start);
-  read_clock_time(r, u, start);
+  if (read_clock_time(r, u, start, end)) return true;
   read_rating_slash(r, u, start);
   read_per_day(r, u, start);
   read_score_hyphen(r, u, start);

@@ -760,12 +760,16 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // orario asks for an hour.
       {"Orario 8.10-9.05, aperto 15.30-19.45.",
        "orario otto e dieci nove e cinque aperto quindici e trenta diciannove e quarantacinque"},
-      // After dalle the span's hyphen is its alle (it said nothing), but
-      // before one o'clock; a spaced dash between two times is the same
-      // span (it was named trattino), before a bare number it is not.
+      // After dalle the span's hyphen is its alle (it said nothing), elided before one o'clock (dalle dodici
+      // uno was read); a spaced dash between two times is the same span (it was named trattino), before a bare
+      // number it is not.
       {"Dalle 9:00-12:30, dalle 9:00 - 12:30, dalle 9.00-13.00, dalle 12:00-1:00, dalle 9:00 - 12.",
-       "dalle nove alle dodici e trenta dalle nove alle dodici e trenta dalle nove alle tredici dalle dodici uno "
+       "dalle nove alle dodici e trenta dalle nove alle dodici e trenta dalle nove alle tredici dalle dodici all una "
        "dalle nove trattino dodici"},
+      // One o'clock is una, the article before it elided (alle uno was read); written elided it joins it, and
+      // after no article, or as another hour, the number is as it was.
+      {"Alle 1:00, dalle 01:30 alle 3:00, le 1.00, all'1:00, ore 1:15, partenza 1:00 e alle 21:00.",
+       "all una dall una e trenta alle tre l una alluna ore una e quindici partenza una e alle ventuno"},
       // A label's colon after the time is the sentence's, no race's second colon (venti due punti quaranta).
       {"Canale 5, ore 20:40: Striscia.", "canale cinque ore venti e quaranta / striscia"},
       // Hours and minutes with the hour's h between them: a duration's unit and e (the h was spelled), after a
