@@ -588,8 +588,43 @@ bool read_network_address(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& s
   return false;
 }
 
+// The position before the run of tokens of value v that ends at p; *n
+// counts them, *first is the run's first token.
+uint32_t back_over(const rvm::Rule& r, const ItalDigitsUses& u, uint32_t p, const rvm::use::Value& v, int* n,
+                   uint32_t* first) {
+  *n = 0;
+  for (uint32_t c; *n < 64 && (c = char_before(r, u.inp, p)) != 0 && r.token_is(c, v); ++*n) {
+    *first = c;
+    p = before(c);
+  }
+  return p;
+}
+
+// A match's two sides right before its score, each a name of one to three
+// words, the last word of the first side and every word of the second
+// beginning with a capital, a hyphen between them (Pro Vercelli - Novara
+// 2-1, Juventus-Inter 3-0).
+bool after_match_sides(const rvm::Rule& r, const ItalDigitsUses& u, uint32_t start) {
+  int n = 0;
+  uint32_t first = 0, p = back_over(r, u, start, u.blank, &n, &first);
+  if (n == 0) return false;
+  for (int words = 0; words < 3; ++words) {
+    p = back_over(r, u, p, u.letter, &n, &first);
+    if (n == 0 || !r.token_is(first, u.upper)) return false;
+    const uint32_t hyphen = char_before(r, u.inp, back_over(r, u, p, u.blank, &n, &first));
+    if (hyphen != 0 && r.token_named(hyphen, u.hyphen)) {
+      back_over(r, u, back_over(r, u, before(hyphen), u.blank, &n, &first), u.letter, &n, &first);
+      return n > 0 && r.token_is(first, u.upper);
+    }
+    p = back_over(r, u, p, u.blank, &n, &first);
+    if (n == 0) return false;
+  }
+  return false;
+}
+
 // A match's score after a word that tells it, or that word and è (ha
-// vinto 3-0, è finita 1-1, il punteggio è 2-1): the hyphen between its
+// vinto 3-0, è finita 1-1, il punteggio è 2-1), or after the match's two
+// sides (Pro Vercelli - Novara 2-1): the hyphen between its
 // two goals is a, where it was named (tre trattino zero). Before a word
 // that makes the hyphen a range's (ha vinto 2-3 volte, perso 10-12 kg),
 // and elsewhere, the hyphen is the range's.
@@ -607,10 +642,12 @@ void read_score_hyphen(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
                            letters_in_set(r, u, u.range_unit_words, next) || letters_in_set(r, u, u.range_nouns, next)))
     return;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-  if (!r.call(u.previous, w_beg, w_end, start)) return;
-  const PtrVar link = r.ptr_local(w_beg.get());
-  if (r.in_set(u.score_links, u.inp, w_beg, w_end) && !r.call(u.previous, w_beg, w_end, link)) return;
-  if (!r.in_set(u.score_before, u.inp, w_beg, w_end)) return;
+  if (!after_match_sides(r, u, start.get())) {
+    if (!r.call(u.previous, w_beg, w_end, start)) return;
+    const PtrVar link = r.ptr_local(w_beg.get());
+    if (r.in_set(u.score_links, u.inp, w_beg, w_end) && !r.call(u.previous, w_beg, w_end, link)) return;
+    if (!r.in_set(u.score_before, u.inp, w_beg, w_end)) return;
+  }
   const PtrVar a = r.ptr_local(home_end), b = r.ptr_local(hyphen_end);
   r.insert(u.score_to, a, b);
 }

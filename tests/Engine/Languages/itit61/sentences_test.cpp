@@ -736,6 +736,12 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Ha vinto 3-0, \xc3\xa8 finita 1-1, il punteggio \xc3\xa8 2-1; ha vinto 2-3 volte e perso 10-12 kg.",
        "ha vinto tre a zero \xc3\xa8 finita uno a uno il punteggio \xc3\xa8 due a uno / ha vinto due tre volte e perso "
        "dieci dodici chilogrammi"},
+      // So is one after the match's two sides, names of capitals about a hyphen (due trattino uno); a stretch's
+      // range before its unit and pages' after no names stay.
+      {"Pro Vercelli - Novara 2-1, Juventus-Inter 3-0 e Real Madrid - Bayern Monaco 1-1; Milano-Torino 10-12 km, "
+       "pagine 10-12.",
+       "pro vercelli novara due a uno juventus inter tre a zero e real madrid bayern monaco uno a uno / milano torino "
+       "dieci dodici chilometri pagine dieci trattino dodici"},
       // A hotel's stars after their number where the star ends the token (it was named); an operator written
       // close to its operands stays a sign.
       {"Hotel 3* e un 5*, (hotel 1*), poi a 3*-5 b e 2*3.",
