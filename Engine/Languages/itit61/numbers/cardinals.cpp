@@ -812,9 +812,17 @@ bool read_phone_number(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   const int prefix = digit_at(r, u, start.get()) == 0 ? digit_run(r, u, start.get(), &prefix_end) : 0;
   const uint32_t group = prefix >= 2 && prefix <= 4 ? past_blank_run(r, u, prefix_end) : 0;
   const bool dialled = group != 0 && group != prefix_end && digit_run(r, u, group, nullptr) >= 4;
+  // After the word for a number a mobile's prefix (al n. 333 1234567) is
+  // one too, any group of two to four digits before six or more.
+  uint32_t lead_end = 0;
+  const int lead = digit_run(r, u, start.get(), &lead_end);
+  const uint32_t rest = lead >= 2 && lead <= 4 ? past_blank_run(r, u, lead_end) : 0;
+  const bool grouped = rest != 0 && rest != lead_end && digit_run(r, u, rest, nullptr) >= 6;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-  if (!dialled && (!r.call(u.previous, w_beg, w_end, start) || !r.in_set(u.phone_words, u.inp, w_beg, w_end)))
-    return false;
+  const bool marked = r.call(u.previous, w_beg, w_end, start) &&
+                      (r.in_set(u.phone_words, u.inp, w_beg, w_end) ||
+                       (grouped && r.in_set(u.code_markers, u.inp, w_beg, w_end)));
+  if (!dialled && !marked) return false;
   const int16_t kind = u.tok_type.get(r);
   const PtrVar from = r.ptr_local(start.get()), to = r.ptr_local();
   for (int n = 0; n < lang_common::text::kMaxInputRun; ++n) {

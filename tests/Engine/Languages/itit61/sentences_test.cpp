@@ -1034,6 +1034,11 @@ TEST_F(SentenceReadings, ALongNumberAfterNumeroIsACodeSaidDigitByDigit) {
     const char* words;
   } cases[] = {
       {"Polizza n. 123456789, n. 12.", "polizza numero uno due tre quattro cinque sei sette otto nove numero dodici"},
+      // A mobile's prefix and its number after numero (a count and a million were read); with no numero before
+      // them they are counted.
+      {"Al n. 333 1234567 e 334 1234567 persone.",
+       "al numero tre tre tre uno due tre quattro cinque sei sette e trecentotrentaquattro un milione "
+       "duecentotrentaquattromila cinquecentosessantasette persone"},
       {"Il numero 1234567 e 1234567 persone.",
        "il numero uno due tre quattro cinque sei sette e un milione duecentotrentaquattromila "
        "cinquecentosessantasette persone"},
