@@ -836,6 +836,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "da mille seicentocinquanta chilojoule trecentonovantacinque chilocalorie e una chilocaloria dieci newton "
        "metri e un newton metro"},
       {"Risponde in 250 ms e 1 ms.", "risponde in duecentocinquanta millisecondi e un millisecondo"},
+      // A lens's dioptres after a signed or decimal number (the letter was read); a class's letter stays.
+      {"Lenti +1,50 D, -2 D e +1 D; la 3 D e la vitamina D.",
+       "lenti pi\xc3\xb9 uno virgola cinquanta diottrie meno due diottrie e pi\xc3\xb9 una diottria / la tre di e la "
+       "vitamina di"},
       // A capacitor's farads (spelled), a laboratory's concentrations per their volume (the slash was named), a
       // hexadecimal code (the x was a size's per) and round the clock and the week (its slash named).
       {"Da 100 nF, 10 uF e 22 pF, 13,8 g/dL, 98 mg/dl, 1 mg/dl, 4,2 mmol/L, errore 0x1F, attivo 24/7.",
