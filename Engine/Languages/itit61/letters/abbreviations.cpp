@@ -738,14 +738,19 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     const bool least = action == u.a_minut && !minute && degrees_after(r, u, end.get());
     if (!minute && !least && !r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
     const PtrVar digit = r.ptr_local();
-    if (action == u.a_c && !r.call(u.before_number, actd_end, digit)) return false;
+    // After a number, before none, c. is its cents (costa 15 c.): the
+    // letter was read.
+    const bool clause = action == u.a_c && r.call(u.before_number, actd_end, digit);
+    const bool cents = action == u.a_c && !clause && u.prev_tok_type.get(r) == u.number.get(r);
+    if (action == u.a_c && !clause && !cents) return false;
     expansion = action == u.a_c ? &u.e_comma : action == u.a_ed ? &u.e_edizione : minute ? &u.e_minut : &u.e_minimo;
     // Before a year of four digits c. is circa (dipinta c. 1503): no law
     // has a comma so high.
-    if (action == u.a_c && digits_from(r, u, digit.get(), nullptr, 5) == 4) expansion = &u.e_circa;
+    if (clause && digits_from(r, u, digit.get(), nullptr, 5) == 4) expansion = &u.e_circa;
     // After a note's name the key is minor (in do min.), no least.
     if (action == u.a_minut && !minute && after_word_in(r, u, actd_beg, u.notes)) expansion = &u.e_minore;
-    counted = minute;
+    counted = minute || cents;
+    if (cents) expansion = &u.e_centesim;
     // Before the publisher's name the edition's period ends no sentence.
     marked = action == u.a_ed;
     if (action == u.a_ed && before_word_in(r, u, end.get(), u.subjects)) expansion = &u.e_educazione;

@@ -548,6 +548,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Dosi per 4 pers. o per 1 pers. e l'ora di ed. fisica.",
        "dosi per quattro persone o per una persona e lora di educazione fisica"},
       {"Vedi art. 5, c. 3 ed esco, poi 3 min di c.", "vedi articolo cinque comma tre ed esco poi tre minuti di ci"},
+      // After a number, before none, c. is its cents (the letter was read); its period may end the sentence.
+      {"Costa 15 c. e la busta 1 c. in pi\xc3\xb9. Poi 20 c. Basta.",
+       "costa quindici centesimi e la busta un centesimo in pi\xc3\xb9 / poi venti centesimi / basta"},
       // After a telephone's word the digits are dialled, each by its name,
       // with the groups after them (a million was read); a count is not.
       {"Tel. 02 1234567, cell. 333 1234567 o fax 06 7654321.",
