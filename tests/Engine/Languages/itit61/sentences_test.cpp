@@ -801,6 +801,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "moment dodici capsule e una capsula vince di una lunghezza su zeus e di due lunghezze / poi seicentocinquanta "
        "centimetri cubi in ci ci a mario"},
       {"Vol. 3, fasc. 2, 2021.", "volume tre fascicolo due duemila ventuno"},
+      // A travel offer's price per person (its slash was named, p and p spelled).
+      {"Costa 300 \xe2\x82\xac p/p in camera doppia.", "costa trecento euro a persona in camera doppia"},
       // The commendatore's title before the name (its period ended the sentence).
       {"Il comm. Rossi e il Comm. Bianchi.", "il commendatore rossi e il commendatore bianchi"},
       // ved. between two names is the widow's (its period cut the surname off); elsewhere see.
