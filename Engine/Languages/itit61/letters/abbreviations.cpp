@@ -105,7 +105,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 #define ITAL_ABBR_PLAIN(R, X)                                                                                   \
   R(X, eccetera) R(X, esempio) R(X, telefono) R(X, articolo) R(X, confronta) R(X, capitolo)                   \
   R(X, sezione) R(X, circa) R(X, corrente_anno) R(X, figura) R(X, tabella) R(X, nota_bene) R(X, pagina)      \
-  R(X, fuori_testo) R(X, volume) R(X, edizione) R(X, riferimento) R(X, seguenti) R(X, citato) R(X, vedi)         \
+  R(X, fuori_testo) R(X, volume) R(X, edizione) R(X, seguenti) R(X, citato) R(X, vedi)         \
   R(X, approssimativamente) R(X, prossimo_venturo) R(X, corrente_mese) R(X, ultimo_scorso)         \
   R(X, nota_del_redattore) R(X, sul_livello_del_mare) R(X, cellulare) R(X, giorni) R(X, pezzi)                \
   R(X, cadauno)                                                                                               \
@@ -117,13 +117,13 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, data_fattura) R(X, codice_di_procedura_civile) R(X, codice_di_procedura_penale)                     \
   R(X, diritti_di_prevendita)                                                                                \
   R(X, trattabili) R(X, punti_base) R(X, documento) R(X, signoria_vostra) R(X, tempo_indeterminato)         \
-  R(X, tempo_determinato)
+  R(X, tempo_determinato) R(X, inventario) R(X, laboratorio) R(X, versione)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
 // cut the name off its title. So are included and excluded before what
 // they name (escl. IVA), and the legislative decree before its number
-// (D.Lgs. 50/2016).
+// (D.Lgs. 50/2016), and a reference before its code (rif. V-2031).
 #define ITAL_ABBR_MARKED(R, X)                                                                               \
   R(X, viale) R(X, professor) R(X, signora) R(X, onorevole) R(X, dottoressa) R(X, spettabile) R(X, signor) \
   R(X, signori) R(X, dottore) R(X, monsignor) R(X, corso) R(X, ingegner) R(X, avvocato) R(X, architetto)   \
@@ -132,7 +132,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, piazza) R(X, largo) R(X, strada) R(X, frazione) R(X, localita) R(X, societa) R(X, secoli)      \
   R(X, incluso) R(X, escluso) R(X, decreto_legislativo) R(X, regolamento) R(X, vostro) R(X, nostro) \
   R(X, modello) R(X, supplemento) R(X, decreto_ministeriale) R(X, lettera) R(X, suor) R(X, anteriore) \
-  R(X, energetica)
+  R(X, energetica) R(X, riferimento)
 // Units: the stem, its ending by the number before it.
 #define ITAL_ABBR_COUNTED(R, X)                                                                              \
   R(X, chilogramm) R(X, milligramm) R(X, centigramm) R(X, chilometr) R(X, centimetr) R(X, millimetr)       \
@@ -285,7 +285,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_MONTHS(ITAL_ABBR_ROW, X)                                \
   ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_PERIOD_ONLY(ITAL_ABBR_ROW, X)                           \
   ITAL_ABBR_ROW(X, direttore_before_name) X(Set, notes, "abbr.notes") X(Text, e_minore, "abbr.minore")         \
-  ITAL_ABBR_ROW(X, universita) ITAL_ABBR_ROW(X, catalogo)                                                     \
+  ITAL_ABBR_ROW(X, universita) ITAL_ABBR_ROW(X, catalogo) X(Text, e_categoria, "abbr.categoria")             \
   X(Text, e_diretto, "abbr.diretto") X(Set, journeys, "abbr.journeys")                                       \
   ITAL_ABBR_ROW(X, negozio) X(Text, e_negativo, "abbr.negativo") X(Set, shop_before, "abbr.shop_before")     \
   X(Text, forecast_most, "abbr.forecast_most") X(Value, punct, "inp.character_type=punct")                 \
@@ -632,6 +632,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     if (!r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
     expansion = action == u.a_universita ? &u.e_universita : &u.e_catalogo;
     marked = ::lang_common::text::period_before_name(r, u, end.get());
+    // Before a class's lone capital (auto cat. C, patente cat. B) cat. is
+    // the category: the catalogue's period cut the letter off.
+    if (action == u.a_catalogo && before_building_letter(r, u, end.get())) {
+      expansion = &u.e_categoria;
+      marked = true;
+    }
   }
   // "Dir." before a name is the conductor or the head, its period inside
   // the sentence (Dir. Riccardo Muti, il dir. Rossi); with its period

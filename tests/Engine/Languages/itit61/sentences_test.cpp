@@ -801,6 +801,14 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "moment dodici capsule e una capsula vince di una lunghezza su zeus e di due lunghezze / poi seicentocinquanta "
        "centimetri cubi in ci ci a mario"},
       {"Vol. 3, fasc. 2, 2021.", "volume tre fascicolo due duemila ventuno"},
+      // A reference before its code, a class's category before its letter, an inventory's entry, a laboratory
+      // and a version: each period cut the sentence, and inv, lab and vers were read as words. A catalogue's
+      // name after cat. stays, and so does the laboratory's period before a capital.
+      {"Villa, rif. V-2031, auto cat. C, cat. Sassone n. 11, inv. n. 3452, lab. informatica, vers. 5.4. Il lab. "
+       "Poi basta.",
+       "villa riferimento vu duemila trentuno auto categoria ci catalogo sassone numero undici inventario numero "
+       "tremila quattrocentocinquantadue laboratorio informatica versione cinque punto quattro / il laboratorio / "
+       "poi basta"},
       // A travel offer's price per person (its slash was named, p and p spelled).
       {"Costa 300 \xe2\x82\xac p/p in camera doppia.", "costa trecento euro a persona in camera doppia"},
       // The commendatore's title before the name (its period ended the sentence).
