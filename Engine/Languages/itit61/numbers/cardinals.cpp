@@ -515,8 +515,15 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
                            digits_value(r, u, start.get(), 3) <= 110;
   if (score > 2 && !degree_mark) return;
   const uint32_t next = past_blank_run(r, u, best_end);
-  const bool rating = degree_mark || (next != best_end && letters_in_set(r, u, u.rating_after, next)) ||
-                      (told && r.in_set(u.rating_before, u.inp, w_beg, w_end));
+  // The word that asks for the score may stand up to three words before
+  // it (il voto finale è 95/100).
+  bool asked = false;
+  for (int words = 0; told && !asked && words < 3; ++words) {
+    asked = r.in_set(u.rating_before, u.inp, w_beg, w_end);
+    const PtrVar at = r.ptr_local(w_beg.get());
+    if (!asked && !r.call(u.previous, w_beg, w_end, at)) break;
+  }
+  const bool rating = degree_mark || (next != best_end && letters_in_set(r, u, u.rating_after, next)) || asked;
   if (!rating) return;
   const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
   r.insert(u.rating_out_of, a, b);

@@ -710,6 +710,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Hotel 4/5 stelle, 4,5/5 stelle, voto 8/10 e il Reg. UE 2016/679.",
        "hotel quattro su cinque stelle quattro virgola cinque su cinque stelle voto otto su dieci e il regolamento u "
        "e duemila sedici barra obliqua seicentosettantanove"},
+      // The word for a score may stand a few words before it (the slash was named); beyond them it asks nothing.
+      {"Il voto finale \xc3\xa8 95/100; il voto \xc3\xa8 alto per il 5/6 maggio.",
+       "il voto finale \xc3\xa8 novantacinque su cento / il voto \xc3\xa8 alto per il cinque barra obliqua sei maggio"},
       // A degree's mark out of 110 is su whatever the words about it; other three-digit pairs keep the slash.
       {"Laurea con 110/110 e lode, poi 105/110; linea 110/220 V, codice 120/110.",
        "laurea con cento dieci su cento dieci e lode poi centocinque su cento dieci / linea cento dieci barra obliqua "
