@@ -299,6 +299,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, counted_nouns, "abbr.counted_nouns") X(Text, e_numero_di, "abbr.numero_di")                         \
   X(Text, e_maglia, "abbr.maglia") X(Text, p_maglie, "abbr.maglie") X(Set, knitting_before, "abbr.knitting_before") \
   X(Set, dioptre_before, "abbr.dioptre_before")                                            \
+  X(Text, e_altezza, "abbr.altezza") X(Set, height_units, "abbr.height_units")              \
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_ROW, X)
 RVM_USES(ItalAbbrUses, ITAL_ABBR_USES);
 
@@ -688,9 +689,28 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // Before a clock's hour, with or without its period, h is ore (h 15,
   // alle h. 18.30: its letter's name was read); after a number the unit.
+  // Before a length it is a label's height (h 120 cm, h 32,5 cm): it was
+  // read as the hour. Written with its period it stays the hour: the
+  // words after the number are not in the chart yet when h. is read.
   if (action == u.a_ora && u.prev_tok_type.get(r) != u.number.get(r) && !after_half(r, u, actd_beg)) {
     const PtrVar digit = r.ptr_local();
     if (!r.call(u.before_number, actd_end, digit)) return false;
+    uint32_t number_end = 0, decimals_end = 0;
+    const PtrVar number = r.ptr_local(actd_end.get());
+    r.consume(u.period, number);
+    pass_all(r, u.blank, number);
+    if (digits_from(r, u, number.get(), &number_end, 6) > 0) {
+      const uint32_t comma = r.next_token(number_end, u.inp);
+      if (comma != 0 && r.token_is(comma, u.decimal_comma) &&
+          digits_from(r, u, rvm::tok_right(comma), &decimals_end, 4) > 0)
+        number_end = decimals_end;
+      const PtrVar from = r.ptr_local(number_end), to = r.ptr_local();
+      if (word_after_blanks(r, u, from, to) && r.in_set(u.height_units, u.inp, from, to)) {
+        if (!r.insert(u.e_altezza, actd_beg, actd_end)) return false;
+        u.mark.set(r, int16_t{1});
+        return true;
+      }
+    }
     if (!r.insert(u.p_ora, actd_beg, actd_end)) return false;
     u.mark.set(r, int16_t{1});
     return true;

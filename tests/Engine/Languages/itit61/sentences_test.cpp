@@ -812,6 +812,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "villa riferimento vu duemila trentuno auto categoria ci catalogo sassone numero undici inventario numero "
        "tremila quattrocentocinquantadue laboratorio informatica versione cinque punto quattro / il laboratorio / "
        "poi basta"},
+      // A label's height before its measure (ore centoventi was read); before a clock's hour h is ore.
+      {"Vaso h 120 cm e h 32,5 cm, apertura h 15.",
+       "vaso altezza centoventi centimetri e altezza trentadue virgola cinque centimetri apertura ore quindici"},
       // A travel offer's price per person (its slash was named, p and p spelled).
       {"Costa 300 \xe2\x82\xac p/p in camera doppia.", "costa trecento euro a persona in camera doppia"},
       // The commendatore's title before the name (its period ended the sentence).
