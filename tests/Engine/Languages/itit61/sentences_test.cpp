@@ -979,6 +979,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Sono 250 cm\xc2\xb3 e 1 cm\xc2\xb3, 2,5 mm\xc2\xb2 e 1 mm\xc2\xb2.",
        "sono duecentocinquanta centimetri cubi e un centimetro cubo due virgola cinque millimetri quadrati e un "
        "millimetro quadrato"},
+      // A building's yearly energy per square metre (the a was read as its letter).
+      {"Fabbisogno 175 kWh/m\xc2\xb2" "a e 90 kWh/m\xc2\xb2.",
+       "fabbisogno centosettantacinque chilowattora per metro quadrato allanno e novanta chilowattora per metro "
+       "quadrato"},
       // A density per its volume and a barometer's tendency over three hours (each slash was named).
       {"Pesa 2,7 g/cm\xc2\xb3, 1 g/cm3 e 1000 kg/m\xc2\xb3, la pressione scende di 1,2 hPa/3h e di 1 hPa/3h.",
        "pesa due virgola sette grammi per centimetro cubo un grammo per centimetro cubo e mille chilogrammi per metro "
