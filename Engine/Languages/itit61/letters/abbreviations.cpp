@@ -117,13 +117,16 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, data_fattura) R(X, codice_di_procedura_civile) R(X, codice_di_procedura_penale)                     \
   R(X, diritti_di_prevendita)                                                                                \
   R(X, trattabili) R(X, punti_base) R(X, documento) R(X, signoria_vostra) R(X, tempo_indeterminato)         \
-  R(X, tempo_determinato) R(X, inventario) R(X, laboratorio) R(X, versione)
+  R(X, tempo_determinato) R(X, inventario) R(X, laboratorio) R(X, versione) R(X, riscaldamento)          \
+  R(X, lavorativi) R(X, disponibile) R(X, quota) R(X, compatibile) R(X, dimensioni) R(X, collezione)       \
+  R(X, residente) R(X, a_persona) R(X, stile_libero)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
 // cut the name off its title. So are included and excluded before what
 // they name (escl. IVA), and the legislative decree before its number
-// (D.Lgs. 50/2016), and a reference before its code (rif. V-2031).
+// (D.Lgs. 50/2016), a reference before its code (rif. V-2031) and a
+// registered letter before its kind (racc. A/R).
 #define ITAL_ABBR_MARKED(R, X)                                                                               \
   R(X, viale) R(X, professor) R(X, signora) R(X, onorevole) R(X, dottoressa) R(X, spettabile) R(X, signor) \
   R(X, signori) R(X, dottore) R(X, monsignor) R(X, corso) R(X, ingegner) R(X, avvocato) R(X, architetto)   \
@@ -132,7 +135,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, piazza) R(X, largo) R(X, strada) R(X, frazione) R(X, localita) R(X, societa) R(X, secoli)      \
   R(X, incluso) R(X, escluso) R(X, decreto_legislativo) R(X, regolamento) R(X, vostro) R(X, nostro) \
   R(X, modello) R(X, supplemento) R(X, decreto_ministeriale) R(X, lettera) R(X, suor) R(X, anteriore) \
-  R(X, energetica) R(X, riferimento)
+  R(X, energetica) R(X, riferimento) R(X, raccomandata)
 // Units: the stem, its ending by the number before it.
 #define ITAL_ABBR_COUNTED(R, X)                                                                              \
   R(X, chilogramm) R(X, milligramm) R(X, centigramm) R(X, chilometr) R(X, centimetr) R(X, millimetr)       \

@@ -812,6 +812,12 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "villa riferimento vu duemila trentuno auto categoria ci catalogo sassone numero undici inventario numero "
        "tremila quattrocentocinquantadue laboratorio informatica versione cinque punto quattro / il laboratorio / "
        "poi basta"},
+      // Listings', bills', letters' and labels' words (read as words or spelled, their periods cut the sentence).
+      {"Risc. autonomo, 15 gg. lav., potenza disp. 3 kW, q.ta fissa, compat. con Linux, Dim. 50 x 70 cm, coll. "
+       "privata, res. in via Po, \xe2\x82\xac 2 p.p. a notte, 4x100 sl e racc. A/R.",
+       "riscaldamento autonomo quindici giorni lavorativi potenza disponibile tre chilowatt quota fissa compatibile "
+       "con linux dimensioni cinquanta per settanta centimetri collezione privata residente in via po due euro a "
+       "persona a notte quattro per cento stile libero e raccomandata a barra obliqua erre"},
       // A label's height before its measure (ore centoventi was read); before a clock's hour h is ore.
       {"Vaso h 120 cm e h 32,5 cm, apertura h 15.",
        "vaso altezza centoventi centimetri e altezza trentadue virgola cinque centimetri apertura ore quindici"},
