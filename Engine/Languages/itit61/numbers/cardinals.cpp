@@ -733,6 +733,17 @@ void read_race_seconds(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   if (fraction != 2 && fraction != 3) return;
   const uint32_t after = char_after(r, u.inp, hundredths_end);
   if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return;
+  // No hundredths (3'26"00): the seconds alone, where zero zero
+  // centesimi was read.
+  bool zeros = true;
+  for (uint32_t p = past(mark); p != hundredths_end && zeros; p = past(char_after(r, u.inp, p)))
+    zeros = digit_at(r, u, p) == 0;
+  if (zeros) {
+    const bool one = digits_value(r, u, start.get(), digits) == 1;
+    const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(hundredths_end);
+    r.insert(one ? u.second : u.seconds, a, b);
+    return;
+  }
   const PtrVar end = r.ptr_local(hundredths_end);
   r.insert_before(fraction == 2 ? u.hundredths : u.thousandths, end);
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));

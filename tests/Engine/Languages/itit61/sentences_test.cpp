@@ -693,6 +693,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "in trentasette secondi e novantacinque centesimi bolt in nove secondi e cinquantotto centesimi pole in un "
        "minuto ventinove secondi e trecentoquarantacinque millesimi un sei pollici e nove cinquemila ottocento "
        "dodici"},
+      // Hundredths of zeros go unsaid (zero zero centesimi was read).
+      {"Record in 3'26\"00 e in 1\"00, poi 9\"98.",
+       "record in tre minuti ventisei secondi e in un secondo poi nove secondi e novantotto centesimi"},
       // With no hundredths the mark is the seconds' after a time's minutes or
       // a rest (it was unsaid); a pace's round minutes drop their zeros and
       // its slash is al (zero zero barra obliqua chilometri); elsewhere the mark is the inch (it was unsaid),
