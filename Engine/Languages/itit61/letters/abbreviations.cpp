@@ -119,7 +119,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, trattabili) R(X, punti_base) R(X, documento) R(X, signoria_vostra) R(X, tempo_indeterminato)         \
   R(X, tempo_determinato) R(X, inventario) R(X, laboratorio) R(X, versione) R(X, riscaldamento)          \
   R(X, lavorativi) R(X, disponibile) R(X, quota) R(X, compatibile) R(X, dimensioni) R(X, collezione)       \
-  R(X, residente) R(X, a_persona) R(X, stile_libero)
+  R(X, residente) R(X, a_persona) R(X, stile_libero) R(X, ridotto) R(X, ostacoli)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -753,9 +753,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
 #undef ITAL_ABBR_SAME_CASE
   // Only with its period before a small word or a number: "la lettera v."
   // is the letter.
+  // After a feminine article it is the version before its number (della
+  // v. 2.3: vedi was read).
   if (action == u.a_v) {
     if (!before_small_word(r, u, end.get())) return false;
-    expansion = &u.e_vedi;
+    expansion = after_word_in(r, u, actd_beg, u.fem_sing_before) ? &u.e_versione : &u.e_vedi;
     marked = true;
   }
   if (action == u.a_minut && u.prev_tok_type.get(r) != u.number.get(r) && forecast_pair(r, u, actd_beg, end.get())) {

@@ -114,6 +114,7 @@ constexpr char kUnitWords[] =
   X(Value, double_prime, "inp.name=\"")                     \
   X(Value, upper, "inp.letcase=upper")                        \
   X(Set, hour_askers, "numbers.hour_askers")                  \
+  X(Set, match_minute_before, "numbers.match_minute_before")  \
   X(Set, ranking_places, "numbers.ranking_places")            \
   X(Text, comma, "numbers.comma")                             \
   X(Streams, char_count_only, "numbers.char_count_stream")    \
@@ -700,7 +701,7 @@ void read_minute_prime(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
       !seconds_after(r, u, past(mark)))
     return;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-  if (r.call(u.previous, w_beg, w_end, start) && r.in_set(u.ordinal_askers, u.inp, w_beg, w_end)) return;
+  if (r.call(u.previous, w_beg, w_end, start) && r.in_set(u.match_minute_before, u.inp, w_beg, w_end)) return;
   const bool one = digits == 1 && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;
   // Round minutes (5'00"): the zero seconds and their mark go with the
   // prime, where they were zero zero; a pace's slash after them is al.

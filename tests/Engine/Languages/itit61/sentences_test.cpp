@@ -693,6 +693,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "in trentasette secondi e novantacinque centesimi bolt in nove secondi e cinquantotto centesimi pole in un "
        "minuto ventinove secondi e trecentoquarantacinque millesimi un sei pollici e nove cinquemila ottocento "
        "dodici"},
+      // After a finisher's verb the prime is the minutes' (it was unsaid); after an article the match's minute.
+      {"Imbarco chiuso 20' prima, \xc3\xa8 arrivato 5' dopo, al 90'.",
+       "imbarco chiuso venti minuti prima \xc3\xa8 arrivato cinque minuti dopo al novanta"},
       // Hundredths of zeros go unsaid (zero zero centesimi was read).
       {"Record in 3'26\"00 e in 1\"00, poi 9\"98.",
        "record in tre minuti ventisei secondi e in un secondo poi nove secondi e novantotto centesimi"},
@@ -815,6 +818,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "villa riferimento vu duemila trentuno auto categoria ci catalogo sassone numero undici inventario numero "
        "tremila quattrocentocinquantadue laboratorio informatica versione cinque punto quattro / il laboratorio / "
        "poi basta"},
+      // A version after a feminine article (vedi was read), hurdles and a reduced ticket (spelled, or read as a
+      // word whose period cut the sentence); elsewhere v. is see.
+      {"Novit\xc3\xa0 della v. 2.3, v. sopra; nei 400 hs, rid. \xe2\x82\xac 6.",
+       "novit\xc3\xa0 della versione due punto tre vedi sopra / nei quattrocento ostacoli ridotto sei euro"},
       // Listings', bills', letters' and labels' words (read as words or spelled, their periods cut the sentence).
       {"Risc. autonomo, 15 gg. lav., potenza disp. 3 kW, q.ta fissa, compat. con Linux, Dim. 50 x 70 cm, coll. "
        "privata, res. in via Po, \xe2\x82\xac 2 p.p. a notte, 4x100 sl e racc. A/R.",
@@ -988,6 +995,8 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Sono 250 cm\xc2\xb3 e 1 cm\xc2\xb3, 2,5 mm\xc2\xb2 e 1 mm\xc2\xb2.",
        "sono duecentocinquanta centimetri cubi e un centimetro cubo due virgola cinque millimetri quadrati e un "
        "millimetro quadrato"},
+      // A line's speed with its slash (the slash was named, Gbit read as a word).
+      {"Fibra 1 Gbit/s e 100 Mbit/s.", "fibra un gigabit al secondo e cento megabit al secondo"},
       // A building's yearly energy per square metre (the a was read as its letter).
       {"Fabbisogno 175 kWh/m\xc2\xb2" "a e 90 kWh/m\xc2\xb2.",
        "fabbisogno centosettantacinque chilowattora per metro quadrato allanno e novanta chilowattora per metro "
