@@ -303,6 +303,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_maglia, "abbr.maglia") X(Text, p_maglie, "abbr.maglie") X(Set, knitting_before, "abbr.knitting_before") \
   X(Set, dioptre_before, "abbr.dioptre_before")                                            \
   X(Text, e_altezza, "abbr.altezza") X(Set, height_units, "abbr.height_units")              \
+  X(Text, e_legge, "abbr.legge")                                                           \
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_ROW, X)
 RVM_USES(ItalAbbrUses, ITAL_ABBR_USES);
 
@@ -672,6 +673,23 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   const bool rate_letter = (action == u.a_litr || action == u.a_metr || action == u.a_gramm) &&
                            !r.token_is(r.next_token(start.get(), u.inp), u.upper) &&
                            rate_unit(r, u, actd_beg, actd_end, u.letter_rate_before);
+  // L. or l. before a law's number and year (L. 392/1978, l. 241/1990) is
+  // the law: the lira read them as an amount and the slash was named.
+  if (action == u.a_litr && r.token_named(r.next_token(end.get(), u.inp), u.period)) {
+    const PtrVar number = r.ptr_local(end.get());
+    r.consume(u.period, number);
+    uint32_t digits_end = 0;
+    if (pass_all(r, u.blank, number) > 0 && digits_from(r, u, number.get(), &digits_end, 6) > 0) {
+      const uint32_t slash = r.next_token(digits_end, u.inp);
+      uint32_t year_end = 0;
+      if (slash != 0 && r.token_named(slash, u.code_slash) &&
+          digits_from(r, u, rvm::tok_right(slash), &year_end, 5) == 4) {
+        if (!r.insert(u.e_legge, actd_beg, actd_end)) return false;
+        u.mark.set(r, int16_t{1});
+        return true;
+      }
+    }
+  }
 #define ITAL_ABBR_AFTER_CASE(X, n)                                                              \
   if (action == u.a_##n) {                                                                      \
     if (u.prev_tok_type.get(r) != u.number.get(r) && !after_half(r, u, actd_beg) && !rate_letter) return false; \

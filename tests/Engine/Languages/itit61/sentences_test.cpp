@@ -822,6 +822,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // word whose period cut the sentence); elsewhere v. is see.
       {"Novit\xc3\xa0 della v. 2.3, v. sopra; nei 400 hs, rid. \xe2\x82\xac 6.",
        "novit\xc3\xa0 della versione due punto tre vedi sopra / nei quattrocento ostacoli ridotto sei euro"},
+      // A law before its number and year (lire and litri were read, the slash named between); the lira's amount
+      // and a litre after its number stay.
+      {"Vedi la L. 392/1978 e la l. 241/1990; costa L. 5.000 e 2 l. di latte.",
+       "vedi la legge trecentonovantadue barra obliqua mille novecentosettantotto e la legge duecentoquarantuno barra "
+       "obliqua mille novecentonovanta / costa cinquemila lire e due litri di latte"},
       // Listings', bills', letters' and labels' words (read as words or spelled, their periods cut the sentence).
       {"Risc. autonomo, 15 gg. lav., potenza disp. 3 kW, q.ta fissa, compat. con Linux, Dim. 50 x 70 cm, coll. "
        "privata, res. in via Po, \xe2\x82\xac 2 p.p. a notte, 4x100 sl e racc. A/R.",
