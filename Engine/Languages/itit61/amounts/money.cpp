@@ -6,6 +6,7 @@
 // point (and alone: $.99). Nothing changes before the amount is accepted.
 #include <cstdint>
 
+#include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/itit61/amounts/amounts.h"
 
 namespace itit61::amounts {
@@ -506,6 +507,8 @@ bool convert_ital_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar amount_b
   X(Texts, dollar_units, "money.unit.dollaro money.unit.dollari") \
   X(Texts, franc_units, "money.unit.franco money.unit.franchi")   \
   X(Value, blank, "inp.name= ")                        \
+  X(Value, digit_type, "inp.character_type=digit")     \
+  X(Value, slash, "inp.name=/")                        \
   X(Text, group, ITAL_AMOUNTS_GROUP_SEPARATOR)         \
   X(Short, currency_1, "currency_1")                   \
   X(Short, currency_5, "currency_5")                   \
@@ -523,6 +526,14 @@ bool ital_monetary_exp(rvm::Rule& r, const LiraPrefixUses& u, PtrVar seq_beg, Pt
   bool franc = false;
   if (spells(r, u.inp, seq_beg.get(), u.lira_letter, &x)) {
     if (uint32_t e = 0; spells(r, u.inp, x, u.group, &e)) x = e;
+    // A law's number and year after it (L. 392/1978) are no amount.
+    uint32_t digits_end = 0;
+    const uint32_t number = past_blank_run(r, u, x);
+    const uint32_t slash = digit_run(r, u, number, &digits_end, 6) > 0
+                               ? char_after(r, u.inp, digits_end)
+                               : 0;
+    if (slash != 0 && r.token_is(slash, u.slash) && is_digit_at(r, u, past(slash)))
+      return false;
   } else if (const bool euro = spells(r, u.inp, seq_beg.get(), u.euro_code, &x);
              euro || (franc = spells(r, u.inp, seq_beg.get(), u.franc_code, &x)) ||
              spells(r, u.inp, seq_beg.get(), u.dollar_code, &x)) {

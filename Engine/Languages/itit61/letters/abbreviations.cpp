@@ -105,7 +105,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 #define ITAL_ABBR_PLAIN(R, X)                                                                                   \
   R(X, eccetera) R(X, esempio) R(X, telefono) R(X, articolo) R(X, confronta) R(X, capitolo)                   \
   R(X, sezione) R(X, circa) R(X, corrente_anno) R(X, figura) R(X, tabella) R(X, nota_bene) R(X, pagina)      \
-  R(X, fuori_testo) R(X, volume) R(X, edizione) R(X, riferimento) R(X, seguenti) R(X, citato) R(X, vedi)         \
+  R(X, fuori_testo) R(X, volume) R(X, edizione) R(X, seguenti) R(X, citato) R(X, vedi)         \
   R(X, approssimativamente) R(X, prossimo_venturo) R(X, corrente_mese) R(X, ultimo_scorso)         \
   R(X, nota_del_redattore) R(X, sul_livello_del_mare) R(X, cellulare) R(X, giorni) R(X, pezzi)                \
   R(X, cadauno)                                                                                               \
@@ -117,22 +117,25 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, data_fattura) R(X, codice_di_procedura_civile) R(X, codice_di_procedura_penale)                     \
   R(X, diritti_di_prevendita)                                                                                \
   R(X, trattabili) R(X, punti_base) R(X, documento) R(X, signoria_vostra) R(X, tempo_indeterminato)         \
-  R(X, tempo_determinato)
+  R(X, tempo_determinato) R(X, inventario) R(X, laboratorio) R(X, versione) R(X, riscaldamento)          \
+  R(X, lavorativi) R(X, disponibile) R(X, quota) R(X, compatibile) R(X, dimensioni) R(X, collezione)       \
+  R(X, residente) R(X, a_persona) R(X, stile_libero) R(X, ridotto) R(X, ostacoli)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
 // cut the name off its title. So are included and excluded before what
 // they name (escl. IVA), and the legislative decree before its number
-// (D.Lgs. 50/2016).
+// (D.Lgs. 50/2016), a reference before its code (rif. V-2031) and a
+// registered letter before its kind (racc. A/R).
 #define ITAL_ABBR_MARKED(R, X)                                                                               \
   R(X, viale) R(X, professor) R(X, signora) R(X, onorevole) R(X, dottoressa) R(X, spettabile) R(X, signor) \
   R(X, signori) R(X, dottore) R(X, monsignor) R(X, corso) R(X, ingegner) R(X, avvocato) R(X, architetto)   \
-  R(X, geometra) R(X, presidente) R(X, senatore) R(X, cavalier) R(X, maggiore)                               \
+  R(X, geometra) R(X, presidente) R(X, senatore) R(X, cavalier) R(X, maggiore) R(X, commendatore)           \
   R(X, professoressa) R(X, signorina) R(X, ragionier) R(X, egregio) R(X, gentilissimo) R(X, gentilissima) \
   R(X, piazza) R(X, largo) R(X, strada) R(X, frazione) R(X, localita) R(X, societa) R(X, secoli)      \
   R(X, incluso) R(X, escluso) R(X, decreto_legislativo) R(X, regolamento) R(X, vostro) R(X, nostro) \
   R(X, modello) R(X, supplemento) R(X, decreto_ministeriale) R(X, lettera) R(X, suor) R(X, anteriore) \
-  R(X, energetica)
+  R(X, energetica) R(X, riferimento) R(X, raccomandata)
 // Units: the stem, its ending by the number before it.
 #define ITAL_ABBR_COUNTED(R, X)                                                                              \
   R(X, chilogramm) R(X, milligramm) R(X, centigramm) R(X, chilometr) R(X, centimetr) R(X, millimetr)       \
@@ -175,7 +178,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, franco_svizzero) R(X, sterlina) R(X, goccia)                                                         \
   R(X, persona) R(X, compressa) R(X, bottiglia) R(X, battito_al_minuto) R(X, millimetro_di_mercurio)          \
   R(X, atmosfera) R(X, cavallo) R(X, unita_astronomica) R(X, standard_metro_cubo) R(X, chilocaloria)       \
-  R(X, newton_metro) R(X, capsula) R(X, lunghezza) R(X, centimetro_cubo) R(X, mole) R(X, nodo)
+  R(X, newton_metro) R(X, capsula) R(X, lunghezza) R(X, centimetro_cubo) R(X, mole) R(X, nodo) R(X, diottria)
 // Read only as written with their period, before what they name: a
 // court's ruling and order (sent. n. 1234, ord. n. 56); sent alone may be
 // English. So is a label's temperature (Temp. di conservazione), temp
@@ -285,7 +288,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_MONTHS(ITAL_ABBR_ROW, X)                                \
   ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_PERIOD_ONLY(ITAL_ABBR_ROW, X)                           \
   ITAL_ABBR_ROW(X, direttore_before_name) X(Set, notes, "abbr.notes") X(Text, e_minore, "abbr.minore")         \
-  ITAL_ABBR_ROW(X, universita) ITAL_ABBR_ROW(X, catalogo)                                                     \
+  ITAL_ABBR_ROW(X, universita) ITAL_ABBR_ROW(X, catalogo) X(Text, e_categoria, "abbr.categoria")             \
   X(Text, e_diretto, "abbr.diretto") X(Set, journeys, "abbr.journeys")                                       \
   ITAL_ABBR_ROW(X, negozio) X(Text, e_negativo, "abbr.negativo") X(Set, shop_before, "abbr.shop_before")     \
   X(Text, forecast_most, "abbr.forecast_most") X(Value, punct, "inp.character_type=punct")                 \
@@ -298,6 +301,9 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_massimi, "abbr.massimi") X(Text, e_minimi, "abbr.minimi")                                       \
   X(Set, counted_nouns, "abbr.counted_nouns") X(Text, e_numero_di, "abbr.numero_di")                         \
   X(Text, e_maglia, "abbr.maglia") X(Text, p_maglie, "abbr.maglie") X(Set, knitting_before, "abbr.knitting_before") \
+  X(Set, dioptre_before, "abbr.dioptre_before")                                            \
+  X(Text, e_altezza, "abbr.altezza") X(Set, height_units, "abbr.height_units")              \
+  X(Text, e_legge, "abbr.legge")                                                           \
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_ROW, X)
 RVM_USES(ItalAbbrUses, ITAL_ABBR_USES);
 
@@ -631,6 +637,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     if (!r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
     expansion = action == u.a_universita ? &u.e_universita : &u.e_catalogo;
     marked = ::lang_common::text::period_before_name(r, u, end.get());
+    // Before a class's lone capital (auto cat. C, patente cat. B) cat. is
+    // the category: the catalogue's period cut the letter off.
+    if (action == u.a_catalogo && before_building_letter(r, u, end.get())) {
+      expansion = &u.e_categoria;
+      marked = true;
+    }
   }
   // "Dir." before a name is the conductor or the head, its period inside
   // the sentence (Dir. Riccardo Muti, il dir. Rossi); with its period
@@ -661,6 +673,23 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   const bool rate_letter = (action == u.a_litr || action == u.a_metr || action == u.a_gramm) &&
                            !r.token_is(r.next_token(start.get(), u.inp), u.upper) &&
                            rate_unit(r, u, actd_beg, actd_end, u.letter_rate_before);
+  // L. or l. before a law's number and year (L. 392/1978, l. 241/1990) is
+  // the law: the lira read them as an amount and the slash was named.
+  if (action == u.a_litr && r.token_named(r.next_token(end.get(), u.inp), u.period)) {
+    const PtrVar number = r.ptr_local(end.get());
+    r.consume(u.period, number);
+    uint32_t digits_end = 0;
+    if (pass_all(r, u.blank, number) > 0 && digits_from(r, u, number.get(), &digits_end, 6) > 0) {
+      const uint32_t slash = r.next_token(digits_end, u.inp);
+      uint32_t year_end = 0;
+      if (slash != 0 && r.token_named(slash, u.code_slash) &&
+          digits_from(r, u, rvm::tok_right(slash), &year_end, 5) == 4) {
+        if (!r.insert(u.e_legge, actd_beg, actd_end)) return false;
+        u.mark.set(r, int16_t{1});
+        return true;
+      }
+    }
+  }
 #define ITAL_ABBR_AFTER_CASE(X, n)                                                              \
   if (action == u.a_##n) {                                                                      \
     if (u.prev_tok_type.get(r) != u.number.get(r) && !after_half(r, u, actd_beg) && !rate_letter) return false; \
@@ -681,12 +710,38 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // Before a clock's hour, with or without its period, h is ore (h 15,
   // alle h. 18.30: its letter's name was read); after a number the unit.
+  // Before a length it is a label's height (h 120 cm, h 32,5 cm): it was
+  // read as the hour. Written with its period it stays the hour: the
+  // words after the number are not in the chart yet when h. is read.
   if (action == u.a_ora && u.prev_tok_type.get(r) != u.number.get(r) && !after_half(r, u, actd_beg)) {
     const PtrVar digit = r.ptr_local();
     if (!r.call(u.before_number, actd_end, digit)) return false;
+    uint32_t number_end = 0, decimals_end = 0;
+    const PtrVar number = r.ptr_local(actd_end.get());
+    r.consume(u.period, number);
+    pass_all(r, u.blank, number);
+    if (digits_from(r, u, number.get(), &number_end, 6) > 0) {
+      const uint32_t comma = r.next_token(number_end, u.inp);
+      if (comma != 0 && r.token_is(comma, u.decimal_comma) &&
+          digits_from(r, u, rvm::tok_right(comma), &decimals_end, 4) > 0)
+        number_end = decimals_end;
+      const PtrVar from = r.ptr_local(number_end), to = r.ptr_local();
+      if (word_after_blanks(r, u, from, to) && r.in_set(u.height_units, u.inp, from, to)) {
+        if (!r.insert(u.e_altezza, actd_beg, actd_end)) return false;
+        u.mark.set(r, int16_t{1});
+        return true;
+      }
+    }
     if (!r.insert(u.p_ora, actd_beg, actd_end)) return false;
     u.mark.set(r, int16_t{1});
     return true;
+  }
+  // A dioptre's D only after a decimal comma's digits or a sign's number
+  // (+1,50 D, -2 D): the word before the number's last is virgola, più or
+  // meno.
+  if (action == u.a_diottria) {
+    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+    if (!r.call(u.previous, w_beg, w_end, actd_beg) || !after_word_in(r, u, w_beg, u.dioptre_before)) return false;
   }
   // After a half too, in the singular the half asks for (mezza t, mezza
   // tonnellata: the letter was read alone).
@@ -716,9 +771,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
 #undef ITAL_ABBR_SAME_CASE
   // Only with its period before a small word or a number: "la lettera v."
   // is the letter.
+  // After a feminine article it is the version before its number (della
+  // v. 2.3: vedi was read).
   if (action == u.a_v) {
     if (!before_small_word(r, u, end.get())) return false;
-    expansion = &u.e_vedi;
+    expansion = after_word_in(r, u, actd_beg, u.fem_sing_before) ? &u.e_versione : &u.e_vedi;
     marked = true;
   }
   if (action == u.a_minut && u.prev_tok_type.get(r) != u.number.get(r) && forecast_pair(r, u, actd_beg, end.get())) {
@@ -730,14 +787,19 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     const bool least = action == u.a_minut && !minute && degrees_after(r, u, end.get());
     if (!minute && !least && !r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
     const PtrVar digit = r.ptr_local();
-    if (action == u.a_c && !r.call(u.before_number, actd_end, digit)) return false;
+    // After a number, before none, c. is its cents (costa 15 c.): the
+    // letter was read.
+    const bool clause = action == u.a_c && r.call(u.before_number, actd_end, digit);
+    const bool cents = action == u.a_c && !clause && u.prev_tok_type.get(r) == u.number.get(r);
+    if (action == u.a_c && !clause && !cents) return false;
     expansion = action == u.a_c ? &u.e_comma : action == u.a_ed ? &u.e_edizione : minute ? &u.e_minut : &u.e_minimo;
     // Before a year of four digits c. is circa (dipinta c. 1503): no law
     // has a comma so high.
-    if (action == u.a_c && digits_from(r, u, digit.get(), nullptr, 5) == 4) expansion = &u.e_circa;
+    if (clause && digits_from(r, u, digit.get(), nullptr, 5) == 4) expansion = &u.e_circa;
     // After a note's name the key is minor (in do min.), no least.
     if (action == u.a_minut && !minute && after_word_in(r, u, actd_beg, u.notes)) expansion = &u.e_minore;
-    counted = minute;
+    counted = minute || cents;
+    if (cents) expansion = &u.e_centesim;
     // Before the publisher's name the edition's period ends no sentence.
     marked = action == u.a_ed;
     if (action == u.a_ed && before_word_in(r, u, end.get(), u.subjects)) expansion = &u.e_educazione;

@@ -96,6 +96,11 @@ constexpr char kUnitWords[] =
   X(Text, minutes, "numbers.minutes")                         \
   X(Text, clock_colon, "numbers.clock_colon")                 \
   X(Text, clock_joiner, "numbers.clock_joiner")               \
+  X(Text, clock_one, "numbers.clock_one")                     \
+  X(Set, clock_one_elided, "numbers.clock_one_elided")        \
+  X(Text, elision, "proclitic.elision")                       \
+  X(Rule, space, "insert_space")                              \
+  X(Ptr, proclitic_end, "proclitic_end")                      \
   X(Text, hour_mark, "numbers.hour_mark")                     \
   X(Set, ranking_words, "numbers.ranking_words")              \
   X(Text, in_word, "numbers.in_word")                         \
@@ -109,6 +114,7 @@ constexpr char kUnitWords[] =
   X(Value, double_prime, "inp.name=\"")                     \
   X(Value, upper, "inp.letcase=upper")                        \
   X(Set, hour_askers, "numbers.hour_askers")                  \
+  X(Set, match_minute_before, "numbers.match_minute_before")  \
   X(Set, ranking_places, "numbers.ranking_places")            \
   X(Text, comma, "numbers.comma")                             \
   X(Streams, char_count_only, "numbers.char_count_stream")    \
@@ -302,7 +308,11 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
 // joins them as the colon does (ore 9.30, dalle 14.05: the period was read
 // as punto), and so it does a round hour's anywhere (e 21.00, 9.00-13.00)
 // and a span's first hour (15.30-19.00); midnight may be 24.00.
-void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+//
+// One o'clock is the hour's, una, and the article before it elides
+// (all'una, dall'una, l'una): it was alle uno. It is written whole here,
+// and then the time ends the reading, end past it.
+bool read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, const PtrVar& end) {
   uint32_t hour_end = 0, colon_end = 0, minutes_end = 0, after = 0, span_end_period = 0;
   // A colon before the hour, or its name read already (the 05:30 of
   // 2:05:30, which is read after the first colon).
@@ -313,12 +323,12 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
   const uint32_t before_hour = char_before(r, u.inp, start.get());
   if ((before_hour != 0 && r.token_named(before_hour, u.clock_colon)) ||
       spells_before(r, u.inp, before_blanks, u.colon_name))
-    return;
+    return false;
   const int hour_digits = digit_run(r, u, start.get(), &hour_end, 3);
-  if (hour_digits < 1 || hour_digits > 2) return;
+  if (hour_digits < 1 || hour_digits > 2) return false;
   bool period = false;
   if (!spells(r, u.inp, hour_end, u.clock_colon, &colon_end)) {
-    if (!spells(r, u.inp, hour_end, u.group, &colon_end)) return;
+    if (!spells(r, u.inp, hour_end, u.group, &colon_end)) return false;
     // Round hours (21.00, 9.00-13.00) need no word before them: two zeros
     // after a period are no thousands, no decimals and no month; nor do
     // minutes no month could be that open a span (15.30-19.00), or any
@@ -348,7 +358,7 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
     const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
     if (minutes != 0 && !span &&
         (!r.call(u.previous, w_beg, w_end, start) || !r.in_set(u.hour_askers, u.inp, w_beg, w_end)))
-      return;
+      return false;
     period = true;
     // The span's end is a time as well (ore 8.10-9.05, 15.30-19.45): its
     // period is made the colon, with which the hyphen's reader takes it
@@ -360,7 +370,7 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
   const int hour = digits_value(r, u, start.get(), hour_digits);
   if (digit_run(r, u, colon_end, &minutes_end, 3) != 2 ||
       (period && spells(r, u.inp, minutes_end, u.group, &after) && is_digit_at(r, u, after)))
-    return;
+    return false;
   // A log's or a timetable's seconds after a second colon (08:15:30: le
   // otto e quindici e trenta secondi), only after an hour of two digits:
   // a race's 2:05:30 is left as it is.
@@ -370,17 +380,17 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
     uint32_t past_seconds = 0;
     if (period || hour_digits != 2 || digit_run(r, u, seconds_beg, &seconds_end, 3) != 2 ||
         digit_at(r, u, seconds_beg) > 5)
-      return;
+      return false;
     const uint32_t c = char_after(r, u.inp, seconds_end);
-    if (c != 0 && (r.token_is(c, u.digit_type) || r.token_is(c, u.letter))) return;
+    if (c != 0 && (r.token_is(c, u.digit_type) || r.token_is(c, u.letter))) return false;
     if ((spells(r, u.inp, seconds_end, u.clock_colon, &past_seconds) ||
          spells(r, u.inp, seconds_end, u.group, &past_seconds)) &&
         is_digit_at(r, u, past_seconds))
-      return;
+      return false;
   }
   const uint32_t second_minute = advance(r, u.inp, colon_end, 1);
   const int tens = digit_at(r, u, colon_end), units = digit_at(r, u, second_minute);
-  if (tens > 5 || hour > 24 || (hour == 24 && (tens != 0 || units != 0 || seconds_beg != 0))) return;
+  if (tens > 5 || hour > 24 || (hour == 24 && (tens != 0 || units != 0 || seconds_beg != 0))) return false;
   // A second time after a spaced dash (dalle 9:00 - 12:30) is the span's
   // end, as it is written against the dash; the dash was named (trattino).
   if (!period && seconds_beg == 0)
@@ -415,6 +425,28 @@ void read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start)
     const PtrVar a = r.ptr_local(start.get()), b = r.ptr_local(advance(r, u.inp, start.get(), 1));
     r.erase(u.inp, a, b);
   }
+  if (hour != 1) return false;
+  const PtrVar one_end = r.ptr_local(advance(r, u.inp, start.get(), 1));
+  if (!r.insert(u.clock_one, start, one_end)) return false;
+  // Written after an elided article (all'1:00) it joins it, as any
+  // number does.
+  const bool joined = u.proclitic_end.get(r) != 0 && r.same(start, u.proclitic_end);
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  if (joined) {
+    // Nothing goes between them.
+  } else if (r.call(u.previous, w_beg, w_end, start) && r.in_set(u.clock_one_elided, u.inp, w_beg, w_end)) {
+    // The article's vowel becomes the apostrophe and the blanks after it
+    // go; the marks between the two words stay, each word its own.
+    const PtrVar vowel = r.ptr_local(before(char_before(r, u.inp, w_end.get())));
+    if (r.insert(u.elision, vowel, w_end))
+      r.erase(u.inp, w_end, start);
+    else
+      r.call(u.space, start);
+  } else {
+    r.call(u.space, start);
+  }
+  end.set(r, one_end.get());
+  return true;
 }
 
 // Hours and minutes with the hour's h between them (durata 1h45, 2h30',
@@ -484,8 +516,15 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
                            digits_value(r, u, start.get(), 3) <= 110;
   if (score > 2 && !degree_mark) return;
   const uint32_t next = past_blank_run(r, u, best_end);
-  const bool rating = degree_mark || (next != best_end && letters_in_set(r, u, u.rating_after, next)) ||
-                      (told && r.in_set(u.rating_before, u.inp, w_beg, w_end));
+  // The word that asks for the score may stand up to three words before
+  // it (il voto finale è 95/100).
+  bool asked = false;
+  for (int words = 0; told && !asked && words < 3; ++words) {
+    asked = r.in_set(u.rating_before, u.inp, w_beg, w_end);
+    const PtrVar at = r.ptr_local(w_beg.get());
+    if (!asked && !r.call(u.previous, w_beg, w_end, at)) break;
+  }
+  const bool rating = degree_mark || (next != best_end && letters_in_set(r, u, u.rating_after, next)) || asked;
   if (!rating) return;
   const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
   r.insert(u.rating_out_of, a, b);
@@ -557,8 +596,43 @@ bool read_network_address(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& s
   return false;
 }
 
+// The position before the run of tokens of value v that ends at p; *n
+// counts them, *first is the run's first token.
+uint32_t back_over(const rvm::Rule& r, const ItalDigitsUses& u, uint32_t p, const rvm::use::Value& v, int* n,
+                   uint32_t* first) {
+  *n = 0;
+  for (uint32_t c; *n < 64 && (c = char_before(r, u.inp, p)) != 0 && r.token_is(c, v); ++*n) {
+    *first = c;
+    p = before(c);
+  }
+  return p;
+}
+
+// A match's two sides right before its score, each a name of one to three
+// words, the last word of the first side and every word of the second
+// beginning with a capital, a hyphen between them (Pro Vercelli - Novara
+// 2-1, Juventus-Inter 3-0).
+bool after_match_sides(const rvm::Rule& r, const ItalDigitsUses& u, uint32_t start) {
+  int n = 0;
+  uint32_t first = 0, p = back_over(r, u, start, u.blank, &n, &first);
+  if (n == 0) return false;
+  for (int words = 0; words < 3; ++words) {
+    p = back_over(r, u, p, u.letter, &n, &first);
+    if (n == 0 || !r.token_is(first, u.upper)) return false;
+    const uint32_t hyphen = char_before(r, u.inp, back_over(r, u, p, u.blank, &n, &first));
+    if (hyphen != 0 && r.token_named(hyphen, u.hyphen)) {
+      back_over(r, u, back_over(r, u, before(hyphen), u.blank, &n, &first), u.letter, &n, &first);
+      return n > 0 && r.token_is(first, u.upper);
+    }
+    p = back_over(r, u, p, u.blank, &n, &first);
+    if (n == 0) return false;
+  }
+  return false;
+}
+
 // A match's score after a word that tells it, or that word and è (ha
-// vinto 3-0, è finita 1-1, il punteggio è 2-1): the hyphen between its
+// vinto 3-0, è finita 1-1, il punteggio è 2-1), or after the match's two
+// sides (Pro Vercelli - Novara 2-1): the hyphen between its
 // two goals is a, where it was named (tre trattino zero). Before a word
 // that makes the hyphen a range's (ha vinto 2-3 volte, perso 10-12 kg),
 // and elsewhere, the hyphen is the range's.
@@ -576,10 +650,12 @@ void read_score_hyphen(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
                            letters_in_set(r, u, u.range_unit_words, next) || letters_in_set(r, u, u.range_nouns, next)))
     return;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-  if (!r.call(u.previous, w_beg, w_end, start)) return;
-  const PtrVar link = r.ptr_local(w_beg.get());
-  if (r.in_set(u.score_links, u.inp, w_beg, w_end) && !r.call(u.previous, w_beg, w_end, link)) return;
-  if (!r.in_set(u.score_before, u.inp, w_beg, w_end)) return;
+  if (!after_match_sides(r, u, start.get())) {
+    if (!r.call(u.previous, w_beg, w_end, start)) return;
+    const PtrVar link = r.ptr_local(w_beg.get());
+    if (r.in_set(u.score_links, u.inp, w_beg, w_end) && !r.call(u.previous, w_beg, w_end, link)) return;
+    if (!r.in_set(u.score_before, u.inp, w_beg, w_end)) return;
+  }
   const PtrVar a = r.ptr_local(home_end), b = r.ptr_local(hyphen_end);
   r.insert(u.score_to, a, b);
 }
@@ -625,7 +701,7 @@ void read_minute_prime(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
       !seconds_after(r, u, past(mark)))
     return;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-  if (r.call(u.previous, w_beg, w_end, start) && r.in_set(u.ordinal_askers, u.inp, w_beg, w_end)) return;
+  if (r.call(u.previous, w_beg, w_end, start) && r.in_set(u.match_minute_before, u.inp, w_beg, w_end)) return;
   const bool one = digits == 1 && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;
   // Round minutes (5'00"): the zero seconds and their mark go with the
   // prime, where they were zero zero; a pace's slash after them is al.
@@ -658,6 +734,17 @@ void read_race_seconds(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   if (fraction != 2 && fraction != 3) return;
   const uint32_t after = char_after(r, u.inp, hundredths_end);
   if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return;
+  // No hundredths (3'26"00): the seconds alone, where zero zero
+  // centesimi was read.
+  bool zeros = true;
+  for (uint32_t p = past(mark); p != hundredths_end && zeros; p = past(char_after(r, u.inp, p)))
+    zeros = digit_at(r, u, p) == 0;
+  if (zeros) {
+    const bool one = digits_value(r, u, start.get(), digits) == 1;
+    const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(hundredths_end);
+    r.insert(one ? u.second : u.seconds, a, b);
+    return;
+  }
   const PtrVar end = r.ptr_local(hundredths_end);
   r.insert_before(fraction == 2 ? u.hundredths : u.thousandths, end);
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
@@ -744,9 +831,17 @@ bool read_phone_number(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   const int prefix = digit_at(r, u, start.get()) == 0 ? digit_run(r, u, start.get(), &prefix_end) : 0;
   const uint32_t group = prefix >= 2 && prefix <= 4 ? past_blank_run(r, u, prefix_end) : 0;
   const bool dialled = group != 0 && group != prefix_end && digit_run(r, u, group, nullptr) >= 4;
+  // After the word for a number a mobile's prefix (al n. 333 1234567) is
+  // one too, any group of two to four digits before six or more.
+  uint32_t lead_end = 0;
+  const int lead = digit_run(r, u, start.get(), &lead_end);
+  const uint32_t rest = lead >= 2 && lead <= 4 ? past_blank_run(r, u, lead_end) : 0;
+  const bool grouped = rest != 0 && rest != lead_end && digit_run(r, u, rest, nullptr) >= 6;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-  if (!dialled && (!r.call(u.previous, w_beg, w_end, start) || !r.in_set(u.phone_words, u.inp, w_beg, w_end)))
-    return false;
+  const bool marked = r.call(u.previous, w_beg, w_end, start) &&
+                      (r.in_set(u.phone_words, u.inp, w_beg, w_end) ||
+                       (grouped && r.in_set(u.code_markers, u.inp, w_beg, w_end)));
+  if (!dialled && !marked) return false;
   const int16_t kind = u.tok_type.get(r);
   const PtrVar from = r.ptr_local(start.get()), to = r.ptr_local();
   for (int n = 0; n < lang_common::text::kMaxInputRun; ++n) {
@@ -903,7 +998,7 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   r.call(u.join_groups, start);
   if (read_network_address(r, u, start, end)) return true;
   read_hour_mark(r, u, start);
-  read_clock_time(r, u, start);
+  if (read_clock_time(r, u, start, end)) return true;
   read_rating_slash(r, u, start);
   read_per_day(r, u, start);
   read_score_hyphen(r, u, start);

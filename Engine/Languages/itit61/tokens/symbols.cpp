@@ -25,7 +25,6 @@ using rvm::PtrVar;
   X(Text, group, "numbers.group_separator")     \
   X(Text, clock_colon, "numbers.clock_colon")   \
   X(Text, zero, "numbers.digit0")               \
-  X(Text, one, "numbers.digit1")                \
   X(Rule, end_of_word, "end_of_word")           \
   X(Rule, next_word, "find_next_word")          \
   X(Rule, previous_word, "find_previous_word")  \
@@ -44,7 +43,7 @@ bool range_word(rvm::Rule& r, const HyphenBetweenNumsUses& u, const PtrVar& beg,
 // Only the end of the number after the hyphen is read: the word after it.
 // The number goes on over its groups of thousands (1.000-2.000 euro),
 // where the digit run it was given stops at the first separator.
-bool ital_hyphen_between_nums(rvm::Rule& r, const HyphenBetweenNumsUses& u, PtrVar first, PtrVar, PtrVar second,
+bool ital_hyphen_between_nums(rvm::Rule& r, const HyphenBetweenNumsUses& u, PtrVar first, PtrVar, PtrVar,
                               PtrVar given_end) {
   using namespace lang_common::text::numbers;
   uint32_t last = given_end.get();
@@ -55,8 +54,8 @@ bool ital_hyphen_between_nums(rvm::Rule& r, const HyphenBetweenNumsUses& u, PtrV
   // time, read as the spans before a word of time are; so does a round
   // hour after a period (9.00-13.00), which the clock reader takes alone.
   // After dalle the hyphen is the span's alle (dalle nove alle tredici:
-  // it said nothing); before one o'clock, which takes all'una, it says
-  // nothing still.
+  // it said nothing); before one o'clock the clock's reader elides it
+  // (dalle dodici all'una).
   uint32_t colon_end = 0, minutes_end = 0;
   const bool round_hour = spells(r, u.inp, last, u.group, &colon_end) &&
                           digit_run(r, u, colon_end, &minutes_end, 3) == 2 &&
@@ -66,13 +65,7 @@ bool ital_hyphen_between_nums(rvm::Rule& r, const HyphenBetweenNumsUses& u, PtrV
       (spells(r, u.inp, last, u.clock_colon, &colon_end) && digit_run(r, u, colon_end, &minutes_end, 3) == 2)) {
     const PtrVar beg = r.ptr_local(), end = r.ptr_local();
     const bool opened = r.call(u.previous_word, beg, end, first) && r.in_set(u.span_openers, u.inp, beg, end);
-    uint32_t hour_end = 0;
-    const int hour_digits = digit_run(r, u, second.get(), &hour_end, 3);
-    const uint32_t first_digit = char_after(r, u.inp, second.get());
-    const uint32_t one_at = hour_digits == 2 && r.token_named(first_digit, u.zero) ? past(first_digit) : second.get();
-    const bool one = (hour_digits == 1 || hour_digits == 2) && r.token_named(char_after(r, u.inp, one_at), u.one) &&
-                     (hour_digits == 1 || one_at != second.get());
-    u.marked.set(r, opened && !one ? kClockSpanHyphen : kRangeHyphen);
+    u.marked.set(r, opened ? kClockSpanHyphen : kRangeHyphen);
     return true;
   }
   const PtrVar number_end = r.ptr_local(last);

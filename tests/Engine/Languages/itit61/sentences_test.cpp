@@ -548,6 +548,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Dosi per 4 pers. o per 1 pers. e l'ora di ed. fisica.",
        "dosi per quattro persone o per una persona e lora di educazione fisica"},
       {"Vedi art. 5, c. 3 ed esco, poi 3 min di c.", "vedi articolo cinque comma tre ed esco poi tre minuti di ci"},
+      // After a number, before none, c. is its cents (the letter was read); its period may end the sentence.
+      {"Costa 15 c. e la busta 1 c. in pi\xc3\xb9. Poi 20 c. Basta.",
+       "costa quindici centesimi e la busta un centesimo in pi\xc3\xb9 / poi venti centesimi / basta"},
       // After a telephone's word the digits are dialled, each by its name,
       // with the groups after them (a million was read); a count is not.
       {"Tel. 02 1234567, cell. 333 1234567 o fax 06 7654321.",
@@ -690,6 +693,12 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "in trentasette secondi e novantacinque centesimi bolt in nove secondi e cinquantotto centesimi pole in un "
        "minuto ventinove secondi e trecentoquarantacinque millesimi un sei pollici e nove cinquemila ottocento "
        "dodici"},
+      // After a finisher's verb the prime is the minutes' (it was unsaid); after an article the match's minute.
+      {"Imbarco chiuso 20' prima, \xc3\xa8 arrivato 5' dopo, al 90'.",
+       "imbarco chiuso venti minuti prima \xc3\xa8 arrivato cinque minuti dopo al novanta"},
+      // Hundredths of zeros go unsaid (zero zero centesimi was read).
+      {"Record in 3'26\"00 e in 1\"00, poi 9\"98.",
+       "record in tre minuti ventisei secondi e in un secondo poi nove secondi e novantotto centesimi"},
       // With no hundredths the mark is the seconds' after a time's minutes or
       // a rest (it was unsaid); a pace's round minutes drop their zeros and
       // its slash is al (zero zero barra obliqua chilometri); elsewhere the mark is the inch (it was unsaid),
@@ -707,6 +716,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Hotel 4/5 stelle, 4,5/5 stelle, voto 8/10 e il Reg. UE 2016/679.",
        "hotel quattro su cinque stelle quattro virgola cinque su cinque stelle voto otto su dieci e il regolamento u "
        "e duemila sedici barra obliqua seicentosettantanove"},
+      // The word for a score may stand a few words before it (the slash was named); beyond them it asks nothing.
+      {"Il voto finale \xc3\xa8 95/100; il voto \xc3\xa8 alto per il 5/6 maggio.",
+       "il voto finale \xc3\xa8 novantacinque su cento / il voto \xc3\xa8 alto per il cinque barra obliqua sei maggio"},
       // A degree's mark out of 110 is su whatever the words about it; other three-digit pairs keep the slash.
       {"Laurea con 110/110 e lode, poi 105/110; linea 110/220 V, codice 120/110.",
        "laurea con cento dieci su cento dieci e lode poi centocinque su cento dieci / linea cento dieci barra obliqua "
@@ -736,6 +748,12 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Ha vinto 3-0, \xc3\xa8 finita 1-1, il punteggio \xc3\xa8 2-1; ha vinto 2-3 volte e perso 10-12 kg.",
        "ha vinto tre a zero \xc3\xa8 finita uno a uno il punteggio \xc3\xa8 due a uno / ha vinto due tre volte e perso "
        "dieci dodici chilogrammi"},
+      // So is one after the match's two sides, names of capitals about a hyphen (due trattino uno); a stretch's
+      // range before its unit and pages' after no names stay.
+      {"Pro Vercelli - Novara 2-1, Juventus-Inter 3-0 e Real Madrid - Bayern Monaco 1-1; Milano-Torino 10-12 km, "
+       "pagine 10-12.",
+       "pro vercelli novara due a uno juventus inter tre a zero e real madrid bayern monaco uno a uno / milano torino "
+       "dieci dodici chilometri pagine dieci trattino dodici"},
       // A hotel's stars after their number where the star ends the token (it was named); an operator written
       // close to its operands stays a sign.
       {"Hotel 3* e un 5*, (hotel 1*), poi a 3*-5 b e 2*3.",
@@ -760,12 +778,16 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // orario asks for an hour.
       {"Orario 8.10-9.05, aperto 15.30-19.45.",
        "orario otto e dieci nove e cinque aperto quindici e trenta diciannove e quarantacinque"},
-      // After dalle the span's hyphen is its alle (it said nothing), but
-      // before one o'clock; a spaced dash between two times is the same
-      // span (it was named trattino), before a bare number it is not.
+      // After dalle the span's hyphen is its alle (it said nothing), elided before one o'clock (dalle dodici
+      // uno was read); a spaced dash between two times is the same span (it was named trattino), before a bare
+      // number it is not.
       {"Dalle 9:00-12:30, dalle 9:00 - 12:30, dalle 9.00-13.00, dalle 12:00-1:00, dalle 9:00 - 12.",
-       "dalle nove alle dodici e trenta dalle nove alle dodici e trenta dalle nove alle tredici dalle dodici uno "
+       "dalle nove alle dodici e trenta dalle nove alle dodici e trenta dalle nove alle tredici dalle dodici all una "
        "dalle nove trattino dodici"},
+      // One o'clock is una, the article before it elided (alle uno was read); written elided it joins it, and
+      // after no article, or as another hour, the number is as it was.
+      {"Alle 1:00, dalle 01:30 alle 3:00, le 1.00, all'1:00, ore 1:15, partenza 1:00 e alle 21:00.",
+       "all una dall una e trenta alle tre l una alluna ore una e quindici partenza una e alle ventuno"},
       // A label's colon after the time is the sentence's, no race's second colon (venti due punti quaranta).
       {"Canale 5, ore 20:40: Striscia.", "canale cinque ore venti e quaranta / striscia"},
       // Hours and minutes with the hour's h between them: a duration's unit and e (the h was spelled), after a
@@ -788,6 +810,36 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "moment dodici capsule e una capsula vince di una lunghezza su zeus e di due lunghezze / poi seicentocinquanta "
        "centimetri cubi in ci ci a mario"},
       {"Vol. 3, fasc. 2, 2021.", "volume tre fascicolo due duemila ventuno"},
+      // A reference before its code, a class's category before its letter, an inventory's entry, a laboratory
+      // and a version: each period cut the sentence, and inv, lab and vers were read as words. A catalogue's
+      // name after cat. stays, and so does the laboratory's period before a capital.
+      {"Villa, rif. V-2031, auto cat. C, cat. Sassone n. 11, inv. n. 3452, lab. informatica, vers. 5.4. Il lab. "
+       "Poi basta.",
+       "villa riferimento vu duemila trentuno auto categoria ci catalogo sassone numero undici inventario numero "
+       "tremila quattrocentocinquantadue laboratorio informatica versione cinque punto quattro / il laboratorio / "
+       "poi basta"},
+      // A version after a feminine article (vedi was read), hurdles and a reduced ticket (spelled, or read as a
+      // word whose period cut the sentence); elsewhere v. is see.
+      {"Novit\xc3\xa0 della v. 2.3, v. sopra; nei 400 hs, rid. \xe2\x82\xac 6.",
+       "novit\xc3\xa0 della versione due punto tre vedi sopra / nei quattrocento ostacoli ridotto sei euro"},
+      // A law before its number and year (lire and litri were read, the slash named between); the lira's amount
+      // and a litre after its number stay.
+      {"Vedi la L. 392/1978 e la l. 241/1990; costa L. 5.000 e 2 l. di latte.",
+       "vedi la legge trecentonovantadue barra obliqua mille novecentosettantotto e la legge duecentoquarantuno barra "
+       "obliqua mille novecentonovanta / costa cinquemila lire e due litri di latte"},
+      // Listings', bills', letters' and labels' words (read as words or spelled, their periods cut the sentence).
+      {"Risc. autonomo, 15 gg. lav., potenza disp. 3 kW, q.ta fissa, compat. con Linux, Dim. 50 x 70 cm, coll. "
+       "privata, res. in via Po, \xe2\x82\xac 2 p.p. a notte, 4x100 sl e racc. A/R.",
+       "riscaldamento autonomo quindici giorni lavorativi potenza disponibile tre chilowatt quota fissa compatibile "
+       "con linux dimensioni cinquanta per settanta centimetri collezione privata residente in via po due euro a "
+       "persona a notte quattro per cento stile libero e raccomandata a barra obliqua erre"},
+      // A label's height before its measure (ore centoventi was read); before a clock's hour h is ore.
+      {"Vaso h 120 cm e h 32,5 cm, apertura h 15.",
+       "vaso altezza centoventi centimetri e altezza trentadue virgola cinque centimetri apertura ore quindici"},
+      // A travel offer's price per person (its slash was named, p and p spelled).
+      {"Costa 300 \xe2\x82\xac p/p in camera doppia.", "costa trecento euro a persona in camera doppia"},
+      // The commendatore's title before the name (its period ended the sentence).
+      {"Il comm. Rossi e il Comm. Bianchi.", "il commendatore rossi e il commendatore bianchi"},
       // ved. between two names is the widow's (its period cut the surname off); elsewhere see.
       {"Maria Rossi ved. Bianchi, di anni 87. Per i dettagli ved. sopra.",
        "maria rossi vedova bianchi di anni ottantasette / per i dettagli vedi sopra"},
@@ -824,6 +876,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "da mille seicentocinquanta chilojoule trecentonovantacinque chilocalorie e una chilocaloria dieci newton "
        "metri e un newton metro"},
       {"Risponde in 250 ms e 1 ms.", "risponde in duecentocinquanta millisecondi e un millisecondo"},
+      // A lens's dioptres after a signed or decimal number (the letter was read); a class's letter stays.
+      {"Lenti +1,50 D, -2 D e +1 D; la 3 D e la vitamina D.",
+       "lenti pi\xc3\xb9 uno virgola cinquanta diottrie meno due diottrie e pi\xc3\xb9 una diottria / la tre di e la "
+       "vitamina di"},
       // A capacitor's farads (spelled), a laboratory's concentrations per their volume (the slash was named), a
       // hexadecimal code (the x was a size's per) and round the clock and the week (its slash named).
       {"Da 100 nF, 10 uF e 22 pF, 13,8 g/dL, 98 mg/dl, 1 mg/dl, 4,2 mmol/L, errore 0x1F, attivo 24/7.",
@@ -951,6 +1007,16 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Sono 250 cm\xc2\xb3 e 1 cm\xc2\xb3, 2,5 mm\xc2\xb2 e 1 mm\xc2\xb2.",
        "sono duecentocinquanta centimetri cubi e un centimetro cubo due virgola cinque millimetri quadrati e un "
        "millimetro quadrato"},
+      // A line's speed with its slash (the slash was named, Gbit read as a word).
+      {"Fibra 1 Gbit/s e 100 Mbit/s.", "fibra un gigabit al secondo e cento megabit al secondo"},
+      // A building's yearly energy per square metre (the a was read as its letter).
+      {"Fabbisogno 175 kWh/m\xc2\xb2" "a e 90 kWh/m\xc2\xb2.",
+       "fabbisogno centosettantacinque chilowattora per metro quadrato allanno e novanta chilowattora per metro "
+       "quadrato"},
+      // A density per its volume and a barometer's tendency over three hours (each slash was named).
+      {"Pesa 2,7 g/cm\xc2\xb3, 1 g/cm3 e 1000 kg/m\xc2\xb3, la pressione scende di 1,2 hPa/3h e di 1 hPa/3h.",
+       "pesa due virgola sette grammi per centimetro cubo un grammo per centimetro cubo e mille chilogrammi per metro "
+       "cubo la pressione scende di uno virgola due ettopascal in tre ore e di un ettopascal in tre ore"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
@@ -1025,6 +1091,11 @@ TEST_F(SentenceReadings, ALongNumberAfterNumeroIsACodeSaidDigitByDigit) {
     const char* words;
   } cases[] = {
       {"Polizza n. 123456789, n. 12.", "polizza numero uno due tre quattro cinque sei sette otto nove numero dodici"},
+      // A mobile's prefix and its number after numero (a count and a million were read); with no numero before
+      // them they are counted.
+      {"Al n. 333 1234567 e 334 1234567 persone.",
+       "al numero tre tre tre uno due tre quattro cinque sei sette e trecentotrentaquattro un milione "
+       "duecentotrentaquattromila cinquecentosessantasette persone"},
       {"Il numero 1234567 e 1234567 persone.",
        "il numero uno due tre quattro cinque sei sette e un milione duecentotrentaquattromila "
        "cinquecentosessantasette persone"},
@@ -1062,6 +1133,7 @@ TEST_F(SentenceReadings, ATitleBeforeANameLosesItsStress) {
       {"Il sen. Rossi arriva.", "senatore", 0},
       {"Ecco il Gen. Bianchi.", "generale", 0},
       {"Il cav. Neri parla.", "cavalier", 0},
+      {"Il comm. Rossi parla.", "commendatore", 0},  // its period cut the name off
       {"Il magg. Verdi parla.", "maggiore", 0},
       {"Il pres. Conti parla.", "presidente", 0},
       {"Mons. Conti e l'arch. Verdi.", "monsignor", 0},
