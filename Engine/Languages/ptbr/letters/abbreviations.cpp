@@ -28,6 +28,7 @@ using rvm::use::Text;
 #define POR_ABBR_PLAIN(R, X)                                                                                     \
   R(X, etcetera) R(X, por_exemplo) R(X, telefone) R(X, pagina) R(X, paginas) R(X, folha) R(X, folhas) \
   R(X, observacao) R(X, apartamento) R(X, departamento) R(X, administracao) R(X, figura) R(X, maximo) \
+  R(X, externo)                                                                                                \
   R(X, minimo) R(X, aproximadamente) R(X, tambem) R(X, voce) R(X, voces) R(X, hoje) R(X, quando) \
   R(X, edicao) R(X, companhia) R(X, limitada) R(X, junior) R(X, nordeste) R(X, nor_nordeste)                \
   R(X, les_nordeste)                                                                                           \
@@ -87,7 +88,7 @@ using rvm::use::Text;
 #define POR_ABBR_WEEKDAY_ROW(X, n) X(Text, every_##n, "abbr." #n "_plural")
 // The adjectives that follow their noun and agree with it (temperatura
 // mín.: mínima), by gender and number.
-#define POR_ABBR_AGREEING(R, X) R(X, maximo) R(X, minimo)
+#define POR_ABBR_AGREEING(R, X) R(X, maximo) R(X, minimo) R(X, externo)
 #define POR_ABBR_AGREEING_ROW(X, n) \
   X(Text, fem_##n, "abbr." #n "_fem") X(Text, pl_##n, "abbr." #n "_pl") X(Text, fem_pl_##n, "abbr." #n "_fem_pl")
 
@@ -117,6 +118,8 @@ using rvm::use::Text;
   X(Text, e_tonelada, "abbr.tonelada")                                \
   X(Action, a_pe, "abbreviations:pe")                                 \
   X(Text, e_pe, "abbr.pe")                                            \
+  X(Action, a_no_nautico, "abbreviations:no_nautico")                 \
+  X(Text, e_no_nautico, "abbr.no_nautico")                            \
   X(Action, a_volt, "abbreviations:volt")                             \
   X(Text, e_volt, "abbr.volt")                                        \
   X(Text, e_valvula, "abbr.valvula")                                  \
@@ -737,6 +740,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_tonelada) unit(u.e_tonelada, nullptr, false);
   // A flight log's feet after their number (3.500 ft); alone the letters.
   if (action == u.a_pe) unit(u.e_pe, nullptr, false);
+  if (action == u.a_no_nautico) unit(u.e_no_nautico, nullptr, false);
   // An engine's valves after its displacement (1.6 16V: dezesseis
   // válvulas), where volts were said.
   const bool valves = action == u.a_volt && after_number && valves_after_displacement(r, u, start);
@@ -839,7 +843,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // (temperatura mín. de 12 °C e máx. de 25 °C: máxima). After a
   // number's unit they are the adverb's too (20 mA máx.: no máximo), as
   // the unit is no noun they describe.
-  const bool agreeing = action == u.a_maximo || action == u.a_minimo;
+  const bool agreeing = action == u.a_maximo || action == u.a_minimo || action == u.a_externo;
   const uint32_t word_at = agreeing ? r.context(start.get(), u.word, rvm::leftwards) : 0;
   uint32_t noun = word_at == 0 ? 0 : r.token_before(word_at, u.word);
   if (noun != 0 && lang_common::text::word_before_in(r, u, start.get(), u.units_before_extremes)) noun = 0;

@@ -59,6 +59,8 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Short, kind_ordinal, "num_ordinal")              \
   X(Short, kind_money, "num_money")                  \
   X(Short, kind_minutes, "num_minutes")              \
+  X(Short, token_kind, "token_kind")                 \
+  X(Short, token_kind_number, "token_kind_number")   \
   X(Short, is_one, "number_is_one")                  \
   X(Value, letter, "inp.character_type=letter")      \
   X(Value, upper, "inp.letcase=upper")               \
@@ -662,6 +664,9 @@ bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first
       last.set(r, group_end);
       r.call(u.single_chars, group, last);
     }
+    // Spelled, it is still a number to what counts after it (rumo 045°:
+    // zero quatro cinco graus; the sign read grau after spelled letters).
+    u.token_kind.set(r, u.token_kind_number.get(r));
   } else {
     r.call(u.cardinal, first, last);
   }

@@ -675,6 +675,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Rumo 270" PTBR_AMOUNTS_DEGREE " e proa 5" PTBR_AMOUNTS_DEGREE ", eixo 180" PTBR_AMOUNTS_DEGREE ".",
        "rumo duzentos e setenta graus e proa cinco graus eixo cento e oitenta graus"},
       {"Subiu 1 " PTBR_AMOUNTS_DEGREE ".", "subiu um grau"},
+      // A heading with its leading zero is said digit by digit, and its
+      // degrees are still counted (it read grau).
+      {"Rumo 045" PTBR_AMOUNTS_DEGREE " agora.", "rumo zero quatro cinco graus agora"},
       {"Chegou \xe0s 10:30.", "chegou \xe0s dez e meia"},
       {"Chegou \xe0s 10h45min.", "chegou \xe0s dez e quarenta e cinco"},
       // How long something took, after em, durante, a cada: its hours

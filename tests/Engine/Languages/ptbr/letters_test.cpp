@@ -610,6 +610,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "temperatura m\xednima de doze graus celsius e m\xe1xima de vinte e cinco graus celsius e press\xf5" "es "
        "m\xednimas de dois m\xe1ximas de cinco"},
       {"Valor m\xedn. de 2 e m\xe1x. de 5.", "valor m\xednimo de dois e m\xe1ximo de cinco"},
+      // ext. agrees with its noun as m\xe1x. does (Temp. ext. was read
+      // temperatura ext, and its period cut the sentence).
+      {"Temp. ext. de 25 \xb0" "C e o lado ext. e as paredes ext. hoje.",
+       "temperatura externa de vinte e cinco graus celsius e o lado externo e as paredes externas hoje"},
       // The feminine nouns in -ude (it read m\xe1ximo after altitude).
       {"Altitude m\xe1x. de 2.890 m e latitudes m\xedn. de 3.",
        "altitude m\xe1xima de dois mil oitocentos e noventa metros e latitudes m\xednimas de tr\xeas"},
@@ -636,6 +640,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // number (they were a word and letters); alone NM keeps its letters.
       // A flight log's feet after their number too (the letters were said).
       {"Voo a 3.500 ft e 1 ft, o ft.", "voo a tr\xeas mil e quinhentos p\xe9s e um p\xe9 o efe t\xea"},
+      // Knots after their number too (the letters were said).
+      {"Voa a 120 kt e 1 kn, o kt.", "voa a cento e vinte n\xf3s e um n\xf3 o c\xe1 t\xea"},
       {"A 1.013,2 hPa e 1 hPa, a 15 NM e 1 NM, o NM.",
        "a mil e treze v\xedrgula dois hectopascals e um hectopascal a quinze milhas n\xe1uticas e uma milha "
        "n\xe1utica o ene eme"},
