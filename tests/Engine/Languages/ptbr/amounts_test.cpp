@@ -686,6 +686,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Chegou em 2h30min.", "chegou em duas horas e trinta minutos"},
       {"Durou 1h01min e a cada 8h.", "durou uma hora e um minuto e a cada oito horas"},
       {"Venceu com 2h05min de prova.", "venceu com duas horas e cinco minutos de prova"},
+      // After de, with a duration's noun a few words back (it read the
+      // clock's quatro e meia); de alone keeps the clock.
+      {"Dura\xe7\xe3o estimada de 4h30 e tempo de preparo de 1h15, sai de 8h30.",
+       "dura\xe7\xe3o estimada de quatro horas e trinta e tempo de preparo de uma hora e quinze sai de oito e meia"},
       // A second duration joined to the first by e or ou is one too (it read
       // the clock's uma e meia); after whole hours or a clock time it stays.
       {"Durou 1h45 e 1h30 ou 2h05min.", "durou uma hora e quarenta e cinco e uma hora e trinta ou duas horas e cinco "
