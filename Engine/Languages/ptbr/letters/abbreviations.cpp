@@ -187,6 +187,8 @@ using rvm::use::Text;
   X(Action, a_rua, "abbreviations:rua")                               \
   X(Text, e_rua, "abbr.rua")                                          \
   X(Set, before_street, "abbr.before_street")                         \
+  X(Set, street_name_joints, "abbr.street_name_joints")               \
+  X(Text, open_bracket, "sentence.open")                              \
   X(Set, sharp_before, "abbr.sharp_before")                           \
   X(Set, job_titles, "abbr.job_titles")                               \
   X(Text, e_senior, "abbr.senior")                                    \
@@ -319,6 +321,24 @@ bool left_context(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
   if (before != 0 && r.token_is(before, u.letter)) return false;
   const PtrVar p = r.ptr_local(at);
   return r.consume(u.ref_left, p) && r.only_marks_between(p.get(), start.get(), u.inp);
+}
+
+// The most tokens between an opening bracket and the word after it: the
+// blank and the phrase's mark the bracket leaves.
+constexpr int kBracketReach = 4;
+
+// Nothing but marks, blanks and an opening bracket stand between the
+// sentence's start or that bracket and the position ((R. das Flores)).
+bool opens_sentence_or_bracket(rvm::Rule& r, const PorAbbrUses& u, uint32_t at) {
+  const uint32_t origin = u.sentence_origin.get(r);
+  for (int k = 0; k < kBracketReach; ++k) {
+    if (origin != 0 && r.only_marks_between(origin, at, u.inp)) return true;
+    const uint32_t t = r.token_before(at, u.inp);
+    if (t == 0 || r.token_named(t, u.open_bracket)) return true;
+    if (r.token_is(t, u.letter) || r.token_is(t, u.digit)) return false;
+    at = rvm::tok_left(t);
+  }
+  return false;
 }
 
 // The most words back a resolution's word stands from its x: the
@@ -886,9 +906,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // A capital R with its period is a name's initial (J. R. Silva) but
   // the street after the word that puts a street's name in a sentence (na
-  // R. Augusta, pela R. da Paz).
+  // R. Augusta, pela R. da Paz), and opening the sentence or a bracket
+  // there before the da or das of a street's name ((R. das Flores)).
   if (action == u.a_rua) {
-    if (!lang_common::text::word_before_in(r, u, start.get(), u.before_street)) return false;
+    const bool opens_street = opens_sentence_or_bracket(r, u, start.get()) &&
+                              lang_common::text::word_after_period_in(r, u, end, u.street_name_joints) != 0;
+    if (!opens_street && !lang_common::text::word_before_in(r, u, start.get(), u.before_street)) return false;
     expansion = &u.e_rua;
     ending = Ending::title;
   }

@@ -998,6 +998,11 @@ TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
       // The article before it too (a erre augusta); an initial after it stays one.
       {"A R. Augusta fica longe.", "a rua augusta fica longe"},
       {"Enviei a J. R. Silva.", "enviei a jota erre silva"},
+      // Opening the sentence or a bracket, before the da or das of a
+      // street's name (it was the letter); before a capital, or a middle
+      // initial's da, the initial.
+      {"Fica na casa (R. das Flores) e (R. Silva).", "fica na casa rua das flores e erre silva"},
+      {"(R. das Flores) perto e Jos\xe9 R. da Silva.", "rua das flores perto e jos\xe9 erre da silva"},
       // Only the capital's forms: "et al." is no street, and a small
       // "est." has too many readings to take one.
       {"Silva et al. mostraram.", "silva et al mostraram"},
