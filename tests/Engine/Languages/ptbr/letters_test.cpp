@@ -1241,6 +1241,8 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // was said).
       {"Som de 2 x 50 W e dose de 3 x 500 mg.", "som de duas vezes cinquenta watts e dose de tr\xeas vezes quinhentos "
        "miligramas"},
+      // So with one digit on each side, where it was a score (dois a oito g\xea b\xea).
+      {"Caixa 2 x 8 GB e 3 x 5 W.", "caixa duas vezes oito gigabytes e tr\xeas vezes cinco watts"},
       // One digit on each side of a blank x is a score, its goals in the
       // masculine whatever team follows (duas xis uma argentina).
       {"Brasil 2 x 1 Argentina e 3 X 0 e de 2 a 3 casas.",
