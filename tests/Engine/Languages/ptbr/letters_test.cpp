@@ -1138,7 +1138,12 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Leuc\xf3" "citos 7.500/mm\xb3, 1 mm\xb3 e 4 pontos/cm.",
        "leuc\xf3" "citos sete mil e quinhentos por mil\xedmetro c\xfa" "bico um mil\xedmetro c\xfa" "bico e quatro "
        "pontos por cent\xedmetro"},
-      {"Eu e/ou voc\xea em S\xe3o Paulo/SP.", "eu e barra ou voc\xea em s\xe3o paulo barra esse p\xea"},
+      // Between a city's name and its state's capitals the slash says
+      // nothing (it was barra); between two states' capitals, or before
+      // capitals of no state, its name.
+      {"Eu e/ou voc\xea em S\xe3o Paulo/SP.", "eu e barra ou voc\xea em s\xe3o paulo esse p\xea"},
+      {"Voos SP/RJ, Curitiba/PR e Santos/XY.", "voos esse p\xea barra erre jota curitiba p\xea erre e santos barra xis "
+       "\xedpsilon"},
       {"Faltam 1 km e 3 km.", "faltam um quil\xf4metro e tr\xeas quil\xf4metros"},
       // A double quote against a number is the inch, a feminine unit (it
       // was dropped); one closing a quotation is still unsaid.
