@@ -904,6 +904,10 @@ TEST_F(PortugueseLetterSentences, AMatchsMinuteMarkIsReadAsItsMinutes) {
       // Seconds and hundredths about the seconds' mark (they were inches).
       {"Nadou em 52\"30 e 1'05\"30.",
        "nadou em cinquenta e dois segundos trinta e um minuto cinco segundos trinta"},
+      // A race's tenths after the seconds' mark alike (the minute's mark
+      // was dropped and the seconds were inches).
+      {"Fez 1'35\"2 e 52\"3 na prova.",
+       "fez um minuto trinta e cinco segundos dois e cinquenta e dois segundos tr\xeas na prova"},
       // Minutes and seconds with their marks are counted (the minute's mark
       // was dropped and the seconds were inches); a quotation stays one.
       {"Fez 31'45\", chegou 1'23\" antes e disse \"ok 5'\".",
