@@ -188,6 +188,7 @@ using rvm::use::Text;
   X(Text, e_rua, "abbr.rua")                                          \
   X(Set, before_street, "abbr.before_street")                         \
   X(Set, street_name_joints, "abbr.street_name_joints")               \
+  X(Set, state_run, "abbr.state_run")                                 \
   X(Text, open_bracket, "sentence.open")                              \
   X(Set, sharp_before, "abbr.sharp_before")                           \
   X(Set, job_titles, "abbr.job_titles")                               \
@@ -952,10 +953,14 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       return false;
   }
   // After "Insc." Est. and Mun. name the registration's kind (Insc. Est.:
-  // inscrição estadual); elsewhere Est. is the road and Mun. a letter run.
+  // inscrição estadual), and Est. the state's after a school, a road or an
+  // office (Escola Est.: escola estadual); elsewhere Est. is the road and
+  // Mun. a letter run.
   const bool registration = (action == u.a_estrada || action == u.a_municipal) &&
                             lang_common::text::word_before_in(r, u, start.get(), u.registration);
   if (registration) expansion = action == u.a_estrada ? &u.e_estadual : &u.e_municipal;
+  if (action == u.a_estrada && lang_common::text::word_before_in(r, u, start.get(), u.state_run))
+    expansion = &u.e_estadual;
   if (action == u.a_municipal && !registration) return false;
   // A value's abbreviation before its amount (cond. R$ 800, aprox. US$
   // 5): the capital of the money sign opens no sentence. The amount's

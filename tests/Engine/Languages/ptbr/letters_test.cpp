@@ -994,6 +994,9 @@ TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
       {"Mora no Jd. Am\xe9rica hoje.", "mora no jardim am\xe9rica hoje"},
       {"Moro na Al. Santos agora.", "moro na alameda santos agora"},
       {"Pegue a Est. Velha hoje.", "pegue a estrada velha hoje"},
+      // After a school, a road or an office, the state's (it was estrada).
+      {"Na Escola Est. Jo\xe3o e na Rod. Est. 55 e na Est. Municipal.",
+       "na escola estadual jo\xe3o e na rodovia estadual cinquenta e cinco e na estrada municipal"},
       // R. is the street after the words that name one (its letter was
       // read and its period ended the sentence); elsewhere an initial.
       {"Mora na R. Augusta agora.", "mora na rua augusta agora"},
