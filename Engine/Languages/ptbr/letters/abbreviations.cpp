@@ -28,7 +28,7 @@ using rvm::use::Text;
 #define POR_ABBR_PLAIN(R, X)                                                                                     \
   R(X, etcetera) R(X, por_exemplo) R(X, telefone) R(X, pagina) R(X, paginas) R(X, folha) R(X, folhas) \
   R(X, observacao) R(X, apartamento) R(X, departamento) R(X, administracao) R(X, figura) R(X, maximo) \
-  R(X, externo)                                                                                                \
+  R(X, externo) R(X, codigo)                                                                                                \
   R(X, minimo) R(X, aproximadamente) R(X, tambem) R(X, voce) R(X, voces) R(X, hoje) R(X, quando) \
   R(X, edicao) R(X, companhia) R(X, limitada) R(X, junior) R(X, nordeste) R(X, nor_nordeste)                \
   R(X, les_nordeste)                                                                                           \
@@ -242,6 +242,10 @@ using rvm::use::Text;
   X(Texts, example, "abbr.example_after_p")                           \
   X(Action, a_colher, "abbreviations:colher")                         \
   X(Text, e_circa, "abbr.circa")                                      \
+  X(Text, e_colecao, "abbr.colecao")                                  \
+  X(Set, collection_kinds, "abbr.collection_kinds")                   \
+  X(Action, a_pleno, "abbreviations:pleno")                           \
+  X(Text, e_pleno, "abbr.pleno")                                      \
   X(Texts, spoon_of,                                                   \
     "abbr.spoon_of abbr.spoon_kind_sopa abbr.spoon_kind_cha abbr.spoon_kind_sobremesa abbr.spoon_kind_cafe") \
   X(Text, e_colher, "abbr.colher")                                    \
@@ -307,6 +311,10 @@ using rvm::use::Text;
   POR_ABBR_SERIES(POR_ABBR_ROW, X) POR_ABBR_PLACE(POR_ABBR_ROW, X) POR_ABBR_AMBIGUOUS(POR_ABBR_ROW, X)      \
   POR_ABBR_WEEKDAYS(POR_ABBR_WEEKDAY_ROW, X) POR_ABBR_AGREEING(POR_ABBR_AGREEING_ROW, X)
 RVM_USES(PorAbbrUses, POR_ABBR_USES);
+
+// The most words back a job's title stands from the grade after it and
+// its field: Analista Financeiro Pl.
+constexpr int kJobTitleReach = 2;
 
 // The two literals stand right before the abbreviation, as a word of
 // their own: no letter before them, though the sentence may begin with
@@ -589,6 +597,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_senior;
     ending = Ending::plain;
   }
+  // Pl. after a job's title, or its field after the title (Analista
+  // Financeiro Pl.), is its middle grade: pleno; elsewhere the letters.
+  if (action == u.a_pleno) {
+    if (!lang_common::text::word_earlier_in(r, u, start.get(), u.job_titles, kJobTitleReach)) return false;
+    expansion = &u.e_pleno;
+    ending = Ending::plain;
+  }
   // "dir." before "hidr." is a car ad's power steering (dir. hidr.:
   // direção hidráulica; dir. cut the sentence); elsewhere (direita,
   // diretor, direito) it stays as written.
@@ -669,6 +684,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (circa) {
     expansion = &u.e_circa;
     ending = Ending::title;
+  } else if (action == u.a_colher && !after_number &&
+             lang_common::text::word_after_period_in(r, u, end, u.collection_kinds) != 0) {
+    // After no number, before particular or do, a museum label's
+    // collection (col. particular: coleção), where the letters were said.
+    expansion = &u.e_colecao;
   } else if (action == u.a_colher) {
     if (!after_number || lang_common::text::word_after_period(r, u, end, u.spoon_of) == 0) return false;
     expansion = many ? &u.e_colheres : &u.e_colher;
