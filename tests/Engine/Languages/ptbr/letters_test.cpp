@@ -1138,6 +1138,8 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "carga de quarenta horas por semana no centro uma hora por semana e caf\xe9 com barra sem a\xe7\xfa" "car"},
       // An energy label's use per washing cycle (barra ciclo).
       {"Consome 0,19 kWh/ciclo.", "consome zero v\xedrgula dezenove quilowatts hora por ciclo"},
+      // A bill's tariff by the kilowatt-hour (the slash was named).
+      {"Tarifa de R$ 0,78/kWh.", "tarifa de setenta e oito centavos por quilowatt hora"},
       // A chemist's molar mass (the slash was named).
       {"Massa de 58,44 g/mol.", "massa de cinquenta e oito v\xedrgula quarenta e quatro gramas por mol"},
       // A written-out unit after the slash is singular too (g/m\xb2 was por
@@ -1148,6 +1150,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "custa oito reais por litro rende dez metros quadrados por litro e tem cinco miligramas por grama a letra ele"},
       {"Papel de 75 g/m\xb2 e R$ 3.000/m\xb2.",
        "papel de setenta e cinco gramas por metro quadrado e tr\xeas mil reais por metro quadrado"},
+      // So is one after an article or a contraction with no number between
+      // (do metros quadrados was said); after a number it counts.
+      {"Valor do m\xb2 e R$ 4 o m\xb3 e 21 m\xb2.",
+       "valor do metro quadrado e quatro reais o metro c\xfa" "bico e vinte e um metros quadrados"},
       // A blood count's cubic millimetre and a knitting gauge's centimetre
       // after the slash (barra eme eme ao cubo was said).
       {"Leuc\xf3" "citos 7.500/mm\xb3, 1 mm\xb3 e 4 pontos/cm.",
