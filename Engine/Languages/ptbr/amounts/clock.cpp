@@ -212,13 +212,21 @@ bool convert_por_time(rvm::Rule& r, const TimeUses& u, PtrVar first, PtrVar last
   X(Rule, end_of_word, "end_of_word")                                   \
   X(Rule, one_or_two, "convert_1_or_2_digits")                          \
   X(Rule, pair, "convert_por_double")                                   \
-  X(Rule, large, "convert_large_numbers")
+  X(Rule, large, "convert_large_numbers")                               \
+  X(Stream, word, "word")                                               \
+  X(Text, date_point, "amounts.date_point")                             \
+  X(Set, version_words, "amounts.version_words")
 RVM_USES(DateUses, DATE_USES);
 
 bool convert_por_date(rvm::Rule& r, const DateUses& u, PtrVar first, PtrVar last) {
   const PtrVar probe = r.ptr_local();
   DateShape d;
   if (!match_numeric_date(r, u, first.get(), probe, d)) return false;
+  // A release's number after its word (versão 2.0.15) is no date: its
+  // points are read as they stand.
+  if (spells(r, u.inp, d.day_end, u.date_point, nullptr) &&
+      ::lang_common::text::word_before_in(r, u, first.get(), u.version_words))
+    return false;
   u.number_kind.set(r, u.date.get(r));
   const PtrVar day_end = r.ptr_local(d.day_end), month_beg = r.ptr_local(d.month_beg);
   const PtrVar month_end = r.ptr_local(d.month_end), year_beg = r.ptr_local(d.year_beg), end = r.ptr_local(d.date_end);

@@ -768,6 +768,11 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Hotel \xf3timo, nota 4,5/5 e 4,5/5.",
        "hotel \xf3timo nota quatro v\xedrgula cinco de cinco e quatro v\xedrgula cinco barra cinco"},
       {"Nota 9/10/2020.", "nota nove de dez de dois mil e vinte"},
+      // A release's number with two points after its word is no date (it
+      // read dois de zero de quinze); elsewhere, or with slashes, a date.
+      {"Vers\xe3o 2.0.15 e a atualiza\xe7\xe3o 3.2.15, em 3.2.15 e vers\xe3o de 3/2/15.",
+       "vers\xe3o dois ponto zero ponto quinze e a atualiza\xe7\xe3o tr\xeas ponto dois ponto quinze em tr\xeas de "
+       "dois de quinze e vers\xe3o de tr\xeas de dois de quinze"},
       // An act's number and its year after lei or decreto: the slash reads
       // de (it was named); a third part after a slash leaves it named.
       {"Lei n\xba 9.605/98 e Decreto 7.508/2011.",
