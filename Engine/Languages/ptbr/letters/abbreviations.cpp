@@ -287,6 +287,7 @@ using rvm::use::Text;
   X(Set, size_units, "numbers.size_units")                            \
   X(Set, counted_units, "numbers.counted_units")                      \
   X(Set, resolution_words, "numbers.resolution_words")                \
+  X(Set, shift_words, "abbr.shift_words")                             \
   X(Text, size_comma, "numbers.decimal_separator")                    \
   X(Text, e_size_by, "abbr.size_by")                                  \
   X(Text, air_before, "abbr.air_before")                              \
@@ -353,6 +354,9 @@ bool opens_sentence_or_bracket(rvm::Rule& r, const PorAbbrUses& u, uint32_t at) 
 // The most words back a resolution's word stands from its x: the
 // number's words and a de (resolução de 1920 x 1080).
 constexpr int kResolutionReach = 8;
+// The most words back a work schedule's word stands from its x: the
+// number's words before it (escala de doze x).
+constexpr int kShiftReach = 3;
 
 // A number follows the abbreviation, after blanks (km 45).
 bool number_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
@@ -746,7 +750,10 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     // unit written (resolução de 2560 x 1440: por).
     const bool resolution = number_after(r, u, end) &&
                             lang_common::text::word_earlier_in(r, u, start.get(), u.resolution_words, kResolutionReach);
-    if (resolution || size_after(r, u, end)) {
+    // So is a work schedule's (escala 6x1, plantão 12x36: seis por um).
+    const bool shift = number_after(r, u, end) &&
+                       lang_common::text::word_earlier_in(r, u, start.get(), u.shift_words, kShiftReach);
+    if (resolution || shift || size_after(r, u, end)) {
       expansion = &u.e_size_by;
     } else {
       if (number_after(r, u, end) && !numbers_and_unit_after(r, u, end, u.counted_units)) return false;
@@ -1081,7 +1088,7 @@ RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
 
 // The weekday's and the agreeing adjective's tests hold cells of their own.
 RVM_SHARED_DECL(por_abbr);
-constexpr ::rvm::SharedRule por_abbr_rule = ::rvm::shared_rule<abbreviations::por_abbr, 20>("por_abbr");
+constexpr ::rvm::SharedRule por_abbr_rule = ::rvm::shared_rule<abbreviations::por_abbr, 24>("por_abbr");
 RVM_SHARED_AS(add_por_plural, abbreviations::add_por_plural);
 // The abbreviation's third pointer is passed over.
 RVM_SHARED_AS(abbr, (lang_common::frame::language_making_hook<abbreviations::AbbrHookUses, rvm::PtrVar>));

@@ -119,6 +119,7 @@ using rvm::use::Text;
   X(Rule, one_and_two, "por_1_and_2")                          \
   X(Rule, plural, "add_por_plural")                            \
   X(Set, star_rated, "char.star_rated_words")                  \
+  X(Set, shift_words, "abbr.shift_words")                      \
   X(Stream, words, "word")                                     \
   X(Text, n_star, "char.star")                                 \
   X(Text, n_or_more, "char.plus_or_more")                      \
@@ -268,6 +269,9 @@ bool equals_after_operand(rvm::Rule& r, const PorCharNameUses& u, uint32_t pos) 
 // The words a hotel's count of stars may stand after: the hotel's word,
 // then its number.
 constexpr int kStarReach = 2;
+// The most words back a work schedule's word stands from the x between
+// its numbers: the first number's words (plantão doze x).
+constexpr int kShiftReach = 3;
 
 // The streams the shared word steps read: this reader's word is the
 // current word's token.
@@ -349,7 +353,10 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
   }
   // So is an x written against a size's numbers (12x30 m, 10x20m: por),
   // which was named; a 4x4 before no unit keeps its letter.
-  if (action == u.a_x && !spelling && operand_beside(r, u, at.get(), true) && size_after(r, u, to))
+  // So is a work schedule's (escala 6x1, plantão 12x36: seis por um).
+  if (action == u.a_x && !spelling && operand_beside(r, u, at.get(), true) &&
+      (size_after(r, u, to) ||
+       lang_common::text::word_earlier_in(r, WordStreams{u.inp, u.words}, at.get(), u.shift_words, kShiftReach)))
     name = &u.n_times_by;
   // Written against its operands the middle dot is a product's (π·r²,
   // 2·3: vezes), where its name was said; set apart by blanks it parts a

@@ -117,6 +117,7 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Text, score_joint, "numbers.score_joint")         \
   X(Set, size_units, "numbers.size_units")           \
   X(Set, counted_units, "numbers.counted_units")     \
+  X(Set, shift_words, "abbr.shift_words")            \
   X(Set, score_words, "numbers.score_words")         \
   X(Text, decimal_comma, "numbers.decimal_separator")
 RVM_USES(DigitsUses, DIGITS_USES);
@@ -483,6 +484,8 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
   // So it may between two teams' names (Brasil 2x1 Argentina), the goals
   // one digit each; a 4x4 after a word of small letters or before none
   // keeps its letter.
+  // A work schedule's days on and off (escala 6 x 1) are no score.
+  if (lang_common::text::word_before_in(r, u, first.get(), u.shift_words)) return false;
   const bool after_score_word = lang_common::text::word_before_in(r, u, first.get(), u.score_words);
   const auto between_names = [&](uint32_t pos) {
     const uint32_t word_at = r.context(first.get(), u.word, rvm::leftwards);

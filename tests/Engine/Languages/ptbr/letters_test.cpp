@@ -1263,6 +1263,10 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Resolu\xe7\xe3o de 2560 x 1440 e 98 x 87.",
        "resolu\xe7\xe3o de dois mil quinhentos e sessenta por mil quatrocentos e quarenta e noventa e oito xis "
        "oitenta e sete"},
+      // So is a work schedule's, glued or set apart (seis xis um, a score's
+      // seis a um were said).
+      {"Escala 6x1 e plant\xe3o 12x36, escala 6 x 1 e um 4x4.",
+       "escala seis por um e plant\xe3o doze por trinta e seis escala seis por um e um quatro xis quatro"},
       // Before a number of a count's units it is how many times (the letter
       // was said).
       {"Som de 2 x 50 W e dose de 3 x 500 mg.", "som de duas vezes cinquenta watts e dose de tr\xeas vezes quinhentos "
