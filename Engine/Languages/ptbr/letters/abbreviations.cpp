@@ -288,6 +288,7 @@ using rvm::use::Text;
   X(Set, counted_units, "numbers.counted_units")                      \
   X(Set, resolution_words, "numbers.resolution_words")                \
   X(Set, shift_words, "abbr.shift_words")                             \
+  X(Text, code_hyphen, "number.hyphen")                               \
   X(Text, size_comma, "numbers.decimal_separator")                    \
   X(Text, e_size_by, "abbr.size_by")                                  \
   X(Text, air_before, "abbr.air_before")                              \
@@ -422,6 +423,24 @@ bool small_word_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& after_pe
   if (lang_common::text::pass_all(r, u.blank, p) == 0) return false;
   const uint32_t next = r.next_token(p.get(), u.inp);
   return next != 0 && r.token_is(next, u.letter) && !r.token_is(next, u.upper);
+}
+
+// The most capitals a code opens with before its hyphen or digits.
+constexpr int kCodeCapitals = 8;
+
+// Blanks and then a code follow the position after an abbreviation's
+// period: capitals, then a hyphen or a digit (ref. ADM-2027/04, ref.
+// PD12), which opens no sentence.
+bool code_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& after_period) {
+  const PtrVar p = r.ptr_local(after_period.get());
+  if (lang_common::text::pass_all(r, u.blank, p) == 0) return false;
+  uint32_t at = p.get();
+  int capitals = 0;
+  for (uint32_t t; capitals < kCodeCapitals && (t = r.next_token(at, u.inp)) != 0 && r.token_is(t, u.upper);
+       ++capitals)
+    at = rvm::tok_right(t);
+  const uint32_t next = capitals == 0 ? 0 : r.next_token(at, u.inp);
+  return next != 0 && (r.token_is(next, u.digit) || r.token_named(next, u.code_hyphen));
 }
 
 // Blanks and then a capitalised word follow the position after an
@@ -953,9 +972,10 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     const bool numbered = period && number_after(r, u, after);
     const bool heading = period && r.consume(u.ref_colon, after);
     const bool small_after = period && !heading && small_word_after(r, u, after);
-    if (!heading && !numbered && !small_after && !left_context(r, u, start)) return false;
+    const bool coded = period && !heading && code_after(r, u, after);
+    if (!heading && !numbered && !small_after && !coded && !left_context(r, u, start)) return false;
     expansion = &u.e_referencia;
-    if (numbered || small_after) ending = Ending::title;
+    if (numbered || small_after || coded) ending = Ending::title;
   }
   // "cat." and "Ag." only before what they name, a letter or a number
   // (cat. B, Ag. 1234); elsewhere the letters (o cat.). "alt." only before

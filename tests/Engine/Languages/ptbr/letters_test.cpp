@@ -797,6 +797,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Com ref. ao pedido.", "com refer\xeancia ao pedido"},
       {"Pago ref. conta de luz.", "pago refer\xeancia conta de luz"},
       {"Veja a ref. Depois volte.", "veja a ref depois"},
+      // Before a code of capitals and a hyphen or digits (a job ad's ref.
+      // ADM-2027 cut the sentence); before a capitalised word it still ends.
+      {"Envie com a ref. ADM-12 e a ref. PD12 hoje.",
+       "envie com a refer\xeancia \xe1 d\xea eme doze e a refer\xeancia p\xea d\xea doze hoje"},
       // A bank's branch and a licence's category before what they name (Ag.
       // and cat. were spelled and cut); alone the letters.
       {"Para Ag. 12 e CNH cat. B e o cat.", "para ag\xeancia doze e c\xea ene ag\xe1 categoria b\xea e o cat"},
