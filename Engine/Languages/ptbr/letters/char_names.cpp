@@ -120,6 +120,7 @@ using rvm::use::Text;
   X(Rule, plural, "add_por_plural")                            \
   X(Set, star_rated, "char.star_rated_words")                  \
   X(Set, shift_words, "abbr.shift_words")                      \
+  X(Text, n_hash_number, "char.hash_number")                   \
   X(Stream, words, "word")                                     \
   X(Text, n_star, "char.star")                                 \
   X(Text, n_or_more, "char.plus_or_more")                      \
@@ -381,6 +382,12 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
       action == u.a_asterisk && !spelling && u.prev_token_kind.get(r) == u.number_token.get(r) &&
       lang_common::text::word_earlier_in(r, WordStreams{u.inp, u.words}, at.get(), u.star_rated, kStarReach);
   if (stars) name = &u.n_star;
+  // Right before a number the hash is the number's word (erro #4521:
+  // número); elsewhere (a hashtag, a key) its name.
+  if (action == u.a_hash && !spelling) {
+    const uint32_t next = r.next_token(to.get(), u.inp);
+    if (next != 0 && r.token_is(next, u.digit)) name = &u.n_hash_number;
+  }
   if (action == u.a_pound) name = &u.n_pound;
   if (action == u.a_euro) name = &u.n_euro;
   if (action == u.a_one_half) name = &u.n_half_stem;

@@ -968,6 +968,10 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
        "use zero v\xedrgula seis a um v\xedrgula dois miligramas por decilitro se dois v\xedrgula cinco menos um "
        "v\xedrgula cinco igual a um"},
       {"Se 2 + 2 = 4 e x = y, sim.", "se dois mais dois igual a quatro e xis igual a \xedpsilon sim"},
+      // Right before a number the hash is the number's word (cerquilha was
+      // said); a key's keeps its name.
+      {"Erro #4521 e (#233), tecle #.",
+       "erro n\xfamero quatro mil quinhentos e vinte e um e n\xfamero duzentos e trinta e tr\xeas tecle cerquilha"},
       // Written against a count before a word the plus is that count or
       // more (dois mais anos); between two numbers it stays mais.
       {"Para 2+ anos, 10+ itens e 2+2 hoje.", "para dois ou mais anos dez ou mais itens e dois mais dois hoje"},
