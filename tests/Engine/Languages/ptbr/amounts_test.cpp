@@ -876,6 +876,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
        "d\xea i n\xfamero dois quatro um dois tr\xeas quatro cinco seis sete oito registrada"},
       {"O c\xf3" "digo 200/5 vale 1 barra de chocolate.",
        "o c\xf3" "digo duzentos barra cinco vale uma barra de chocolate"},
+      // So is the decimal comma's (21 x 29,7 cm read vinte e uma, v\xedrgula
+      // taken for the noun); the word's own plural stays a noun.
+      {"Mede 21 x 29,7 cm e tem 21 v\xedrgulas.",
+       "mede vinte e um por vinte e nove v\xedrgula sete cent\xedmetros e tem vinte e uma v\xedrgulas"},
       {"Erro 500 \xe0s 3h.", "erro quinhentos \xe0s tr\xeas horas"},
       // A number after the word it names counts no noun after it (the
       // account's conta made the branch's hundreds feminine).
