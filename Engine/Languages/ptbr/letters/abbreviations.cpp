@@ -28,7 +28,7 @@ using rvm::use::Text;
 #define POR_ABBR_PLAIN(R, X)                                                                                     \
   R(X, etcetera) R(X, por_exemplo) R(X, telefone) R(X, pagina) R(X, paginas) R(X, folha) R(X, folhas) \
   R(X, observacao) R(X, apartamento) R(X, departamento) R(X, administracao) R(X, figura) R(X, maximo) \
-  R(X, externo) R(X, codigo)                                                                                                \
+  R(X, externo) R(X, codigo)                                                                                   \
   R(X, minimo) R(X, aproximadamente) R(X, tambem) R(X, voce) R(X, voces) R(X, hoje) R(X, quando) \
   R(X, edicao) R(X, companhia) R(X, limitada) R(X, junior) R(X, nordeste) R(X, nor_nordeste)                \
   R(X, les_nordeste)                                                                                           \

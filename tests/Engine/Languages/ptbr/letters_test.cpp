@@ -663,7 +663,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A museum label's collection after no number and a code's short form
       // (col and c\xf3" "d were said and their period cut the sentence).
       {"Tela de 1928, col. particular, e 1 col. de sopa e o c\xf3" "d. de barras.",
-       "tela de mil novecentos e vinte e oito cole\xe7\xe3o particular e uma colher de sopa e o c\xf3" "digo de barras"},
+       "tela de mil novecentos e vinte e oito cole\xe7\xe3o particular e uma colher de sopa e o c\xf3" "digo de "
+       "barras"},
       // A heart rate's beats after their count (the letters were named).
       {"Frequ\xeancia de 72 bpm hoje.", "frequ\xeancia de setenta e dois batimentos por minuto hoje"},
       // A video's frames after their count too (the letters were spelled).
