@@ -83,14 +83,15 @@ uint32_t past_leading_zero(const rvm::Rule& r, const U& u, uint32_t first, int d
 // More digits than the seconds before their hundredths have.
 inline constexpr int kMaxHundredthsSeconds = 2;
 
-// Two digits of hundredths right after the seconds' mark, ending the word
-// (52"30, 1'52"30).
+// Two digits of hundredths, or one of tenths, right after the seconds'
+// mark, ending the word (52"30, 1'52"30, 1'35"2).
 template <class U>
 bool hundredths_after(rvm::Rule& r, const U& u, uint32_t mark) {
   const uint32_t tens = r.next_token(rvm::tok_right(mark), u.inp);
-  const uint32_t units = tens == 0 ? 0 : r.next_token(rvm::tok_right(tens), u.inp);
-  if (units == 0 || !r.token_is(tens, u.digit) || !r.token_is(units, u.digit)) return false;
-  const rvm::PtrVar end = r.ptr_local(rvm::tok_right(units));
+  if (tens == 0 || !r.token_is(tens, u.digit)) return false;
+  const uint32_t units = r.next_token(rvm::tok_right(tens), u.inp);
+  const uint32_t last = units != 0 && r.token_is(units, u.digit) ? units : tens;
+  const rvm::PtrVar end = r.ptr_local(rvm::tok_right(last));
   return r.call(u.end_of_word, end);
 }
 

@@ -45,6 +45,8 @@ using namespace ::lang_common::text::numbers;
   X(Set, duration_before, "amounts.duration_before")      \
   X(Set, duration_joints, "amounts.duration_joints")      \
   X(Set, hour_words, "amounts.duration_hour_words")       \
+  X(Set, duration_of, "amounts.duration_of")              \
+  X(Set, duration_nouns, "amounts.duration_nouns")        \
   X(Text, minutes_word, "amounts.duration_minutes")      \
   SPACED_CLOCK_DASH_USES(X)
 RVM_USES(TimeUses, TIME_USES);
@@ -114,6 +116,17 @@ bool joined_to_duration(rvm::Rule& r, const TimeUses& u, uint32_t at) {
   return r.in_set(u.duration_joints, u.inp, a, b);
 }
 
+// The most words back a duration's noun lies from the de before a time:
+// tempo de preparo de.
+constexpr int kDurationNounReach = 4;
+
+// A time after de that a duration's noun stands a few words before
+// (duração estimada de 4h30) is how long something lasts.
+bool after_duration_noun(rvm::Rule& r, const TimeUses& u, uint32_t at) {
+  return ::lang_common::text::word_before_in(r, u, at, u.duration_of) &&
+         ::lang_common::text::word_earlier_in(r, u, at, u.duration_nouns, kDurationNounReach);
+}
+
 bool convert_por_time(rvm::Rule& r, const TimeUses& u, PtrVar first, PtrVar last) {
   uint32_t hours[2];
   const int forms = hour_ends(r, u, first.get(), hours);
@@ -141,7 +154,7 @@ bool convert_por_time(rvm::Rule& r, const TimeUses& u, PtrVar first, PtrVar last
   const bool hour_mark_form = t.minutes_beg == 0 || !spells(r, u.inp, t.hour_end, u.separator, nullptr);
   if (hour_mark_form && t.minutes_beg != 0 &&
       (::lang_common::text::word_before_in(r, u, first.get(), u.duration_before) ||
-       joined_to_duration(r, u, first.get()))) {
+       joined_to_duration(r, u, first.get()) || after_duration_noun(r, u, first.get()))) {
     u.number_kind.set(r, u.minutes.get(r));
     const PtrVar b = r.ptr_local(t.minutes_beg), c = r.ptr_local(t.minutes_end);
     const uint32_t second_minute = past(char_after(r, u.inp, t.minutes_beg));
@@ -199,13 +212,21 @@ bool convert_por_time(rvm::Rule& r, const TimeUses& u, PtrVar first, PtrVar last
   X(Rule, end_of_word, "end_of_word")                                   \
   X(Rule, one_or_two, "convert_1_or_2_digits")                          \
   X(Rule, pair, "convert_por_double")                                   \
-  X(Rule, large, "convert_large_numbers")
+  X(Rule, large, "convert_large_numbers")                               \
+  X(Stream, word, "word")                                               \
+  X(Text, date_point, "amounts.date_point")                             \
+  X(Set, version_words, "amounts.version_words")
 RVM_USES(DateUses, DATE_USES);
 
 bool convert_por_date(rvm::Rule& r, const DateUses& u, PtrVar first, PtrVar last) {
   const PtrVar probe = r.ptr_local();
   DateShape d;
   if (!match_numeric_date(r, u, first.get(), probe, d)) return false;
+  // A release's number after its word (versão 2.0.15) is no date: its
+  // points are read as they stand.
+  if (spells(r, u.inp, d.day_end, u.date_point, nullptr) &&
+      ::lang_common::text::word_before_in(r, u, first.get(), u.version_words))
+    return false;
   u.number_kind.set(r, u.date.get(r));
   const PtrVar day_end = r.ptr_local(d.day_end), month_beg = r.ptr_local(d.month_beg);
   const PtrVar month_end = r.ptr_local(d.month_end), year_beg = r.ptr_local(d.year_beg), end = r.ptr_local(d.date_end);

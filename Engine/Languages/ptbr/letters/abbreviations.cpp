@@ -28,6 +28,7 @@ using rvm::use::Text;
 #define POR_ABBR_PLAIN(R, X)                                                                                     \
   R(X, etcetera) R(X, por_exemplo) R(X, telefone) R(X, pagina) R(X, paginas) R(X, folha) R(X, folhas) \
   R(X, observacao) R(X, apartamento) R(X, departamento) R(X, administracao) R(X, figura) R(X, maximo) \
+  R(X, externo) R(X, codigo)                                                                                   \
   R(X, minimo) R(X, aproximadamente) R(X, tambem) R(X, voce) R(X, voces) R(X, hoje) R(X, quando) \
   R(X, edicao) R(X, companhia) R(X, limitada) R(X, junior) R(X, nordeste) R(X, nor_nordeste)                \
   R(X, les_nordeste)                                                                                           \
@@ -87,7 +88,7 @@ using rvm::use::Text;
 #define POR_ABBR_WEEKDAY_ROW(X, n) X(Text, every_##n, "abbr." #n "_plural")
 // The adjectives that follow their noun and agree with it (temperatura
 // mín.: mínima), by gender and number.
-#define POR_ABBR_AGREEING(R, X) R(X, maximo) R(X, minimo)
+#define POR_ABBR_AGREEING(R, X) R(X, maximo) R(X, minimo) R(X, externo)
 #define POR_ABBR_AGREEING_ROW(X, n) \
   X(Text, fem_##n, "abbr." #n "_fem") X(Text, pl_##n, "abbr." #n "_pl") X(Text, fem_pl_##n, "abbr." #n "_fem_pl")
 
@@ -117,6 +118,8 @@ using rvm::use::Text;
   X(Text, e_tonelada, "abbr.tonelada")                                \
   X(Action, a_pe, "abbreviations:pe")                                 \
   X(Text, e_pe, "abbr.pe")                                            \
+  X(Action, a_no_nautico, "abbreviations:no_nautico")                 \
+  X(Text, e_no_nautico, "abbr.no_nautico")                            \
   X(Action, a_volt, "abbreviations:volt")                             \
   X(Text, e_volt, "abbr.volt")                                        \
   X(Text, e_valvula, "abbr.valvula")                                  \
@@ -184,6 +187,9 @@ using rvm::use::Text;
   X(Action, a_rua, "abbreviations:rua")                               \
   X(Text, e_rua, "abbr.rua")                                          \
   X(Set, before_street, "abbr.before_street")                         \
+  X(Set, street_name_joints, "abbr.street_name_joints")               \
+  X(Set, state_run, "abbr.state_run")                                 \
+  X(Text, open_bracket, "sentence.open")                              \
   X(Set, sharp_before, "abbr.sharp_before")                           \
   X(Set, job_titles, "abbr.job_titles")                               \
   X(Text, e_senior, "abbr.senior")                                    \
@@ -236,6 +242,10 @@ using rvm::use::Text;
   X(Texts, example, "abbr.example_after_p")                           \
   X(Action, a_colher, "abbreviations:colher")                         \
   X(Text, e_circa, "abbr.circa")                                      \
+  X(Text, e_colecao, "abbr.colecao")                                  \
+  X(Set, collection_kinds, "abbr.collection_kinds")                   \
+  X(Action, a_pleno, "abbreviations:pleno")                           \
+  X(Text, e_pleno, "abbr.pleno")                                      \
   X(Texts, spoon_of,                                                   \
     "abbr.spoon_of abbr.spoon_kind_sopa abbr.spoon_kind_cha abbr.spoon_kind_sobremesa abbr.spoon_kind_cafe") \
   X(Text, e_colher, "abbr.colher")                                    \
@@ -277,6 +287,8 @@ using rvm::use::Text;
   X(Set, size_units, "numbers.size_units")                            \
   X(Set, counted_units, "numbers.counted_units")                      \
   X(Set, resolution_words, "numbers.resolution_words")                \
+  X(Set, shift_words, "abbr.shift_words")                             \
+  X(Text, code_hyphen, "number.hyphen")                               \
   X(Text, size_comma, "numbers.decimal_separator")                    \
   X(Text, e_size_by, "abbr.size_by")                                  \
   X(Text, air_before, "abbr.air_before")                              \
@@ -302,6 +314,10 @@ using rvm::use::Text;
   POR_ABBR_WEEKDAYS(POR_ABBR_WEEKDAY_ROW, X) POR_ABBR_AGREEING(POR_ABBR_AGREEING_ROW, X)
 RVM_USES(PorAbbrUses, POR_ABBR_USES);
 
+// The most words back a job's title stands from the grade after it and
+// its field: Analista Financeiro Pl.
+constexpr int kJobTitleReach = 2;
+
 // The two literals stand right before the abbreviation, as a word of
 // their own: no letter before them, though the sentence may begin with
 // them (Com ref. ao pedido).
@@ -318,9 +334,30 @@ bool left_context(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
   return r.consume(u.ref_left, p) && r.only_marks_between(p.get(), start.get(), u.inp);
 }
 
+// The most tokens between an opening bracket and the word after it: the
+// blank and the phrase's mark the bracket leaves.
+constexpr int kBracketReach = 4;
+
+// Nothing but marks, blanks and an opening bracket stand between the
+// sentence's start or that bracket and the position ((R. das Flores)).
+bool opens_sentence_or_bracket(rvm::Rule& r, const PorAbbrUses& u, uint32_t at) {
+  const uint32_t origin = u.sentence_origin.get(r);
+  for (int k = 0; k < kBracketReach; ++k) {
+    if (origin != 0 && r.only_marks_between(origin, at, u.inp)) return true;
+    const uint32_t t = r.token_before(at, u.inp);
+    if (t == 0 || r.token_named(t, u.open_bracket)) return true;
+    if (r.token_is(t, u.letter) || r.token_is(t, u.digit)) return false;
+    at = rvm::tok_left(t);
+  }
+  return false;
+}
+
 // The most words back a resolution's word stands from its x: the
 // number's words and a de (resolução de 1920 x 1080).
 constexpr int kResolutionReach = 8;
+// The most words back a work schedule's word stands from its x: the
+// number's words before it (escala de doze x).
+constexpr int kShiftReach = 3;
 
 // A number follows the abbreviation, after blanks (km 45).
 bool number_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
@@ -386,6 +423,24 @@ bool small_word_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& after_pe
   if (lang_common::text::pass_all(r, u.blank, p) == 0) return false;
   const uint32_t next = r.next_token(p.get(), u.inp);
   return next != 0 && r.token_is(next, u.letter) && !r.token_is(next, u.upper);
+}
+
+// The most capitals a code opens with before its hyphen or digits.
+constexpr int kCodeCapitals = 8;
+
+// Blanks and then a code follow the position after an abbreviation's
+// period: capitals, then a hyphen or a digit (ref. ADM-2027/04, ref.
+// PD12), which opens no sentence.
+bool code_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& after_period) {
+  const PtrVar p = r.ptr_local(after_period.get());
+  if (lang_common::text::pass_all(r, u.blank, p) == 0) return false;
+  uint32_t at = p.get();
+  int capitals = 0;
+  for (uint32_t t; capitals < kCodeCapitals && (t = r.next_token(at, u.inp)) != 0 && r.token_is(t, u.upper);
+       ++capitals)
+    at = rvm::tok_right(t);
+  const uint32_t next = capitals == 0 ? 0 : r.next_token(at, u.inp);
+  return next != 0 && (r.token_is(next, u.digit) || r.token_named(next, u.code_hyphen));
 }
 
 // Blanks and then a capitalised word follow the position after an
@@ -565,6 +620,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_senior;
     ending = Ending::plain;
   }
+  // Pl. after a job's title, or its field after the title (Analista
+  // Financeiro Pl.), is its middle grade: pleno; elsewhere the letters.
+  if (action == u.a_pleno) {
+    if (!lang_common::text::word_earlier_in(r, u, start.get(), u.job_titles, kJobTitleReach)) return false;
+    expansion = &u.e_pleno;
+    ending = Ending::plain;
+  }
   // "dir." before "hidr." is a car ad's power steering (dir. hidr.:
   // direção hidráulica; dir. cut the sentence); elsewhere (direita,
   // diretor, direito) it stays as written.
@@ -645,6 +707,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (circa) {
     expansion = &u.e_circa;
     ending = Ending::title;
+  } else if (action == u.a_colher && !after_number &&
+             lang_common::text::word_after_period_in(r, u, end, u.collection_kinds) != 0) {
+    // After no number, before particular or do, a museum label's
+    // collection (col. particular: coleção), where the letters were said.
+    expansion = &u.e_colecao;
   } else if (action == u.a_colher) {
     if (!after_number || lang_common::text::word_after_period(r, u, end, u.spoon_of) == 0) return false;
     expansion = many ? &u.e_colheres : &u.e_colher;
@@ -702,7 +769,10 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     // unit written (resolução de 2560 x 1440: por).
     const bool resolution = number_after(r, u, end) &&
                             lang_common::text::word_earlier_in(r, u, start.get(), u.resolution_words, kResolutionReach);
-    if (resolution || size_after(r, u, end)) {
+    // So is a work schedule's (escala 6x1, plantão 12x36: seis por um).
+    const bool shift = number_after(r, u, end) &&
+                       lang_common::text::word_earlier_in(r, u, start.get(), u.shift_words, kShiftReach);
+    if (resolution || shift || size_after(r, u, end)) {
       expansion = &u.e_size_by;
     } else {
       if (number_after(r, u, end) && !numbers_and_unit_after(r, u, end, u.counted_units)) return false;
@@ -737,6 +807,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_tonelada) unit(u.e_tonelada, nullptr, false);
   // A flight log's feet after their number (3.500 ft); alone the letters.
   if (action == u.a_pe) unit(u.e_pe, nullptr, false);
+  if (action == u.a_no_nautico) unit(u.e_no_nautico, nullptr, false);
   // An engine's valves after its displacement (1.6 16V: dezesseis
   // válvulas), where volts were said.
   const bool valves = action == u.a_volt && after_number && valves_after_displacement(r, u, start);
@@ -839,7 +910,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // (temperatura mín. de 12 °C e máx. de 25 °C: máxima). After a
   // number's unit they are the adverb's too (20 mA máx.: no máximo), as
   // the unit is no noun they describe.
-  const bool agreeing = action == u.a_maximo || action == u.a_minimo;
+  const bool agreeing = action == u.a_maximo || action == u.a_minimo || action == u.a_externo;
   const uint32_t word_at = agreeing ? r.context(start.get(), u.word, rvm::leftwards) : 0;
   uint32_t noun = word_at == 0 ? 0 : r.token_before(word_at, u.word);
   if (noun != 0 && lang_common::text::word_before_in(r, u, start.get(), u.units_before_extremes)) noun = 0;
@@ -882,9 +953,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // A capital R with its period is a name's initial (J. R. Silva) but
   // the street after the word that puts a street's name in a sentence (na
-  // R. Augusta, pela R. da Paz).
+  // R. Augusta, pela R. da Paz), and opening the sentence or a bracket
+  // there before the da or das of a street's name ((R. das Flores)).
   if (action == u.a_rua) {
-    if (!lang_common::text::word_before_in(r, u, start.get(), u.before_street)) return false;
+    const bool opens_street = opens_sentence_or_bracket(r, u, start.get()) &&
+                              lang_common::text::word_after_period_in(r, u, end, u.street_name_joints) != 0;
+    if (!opens_street && !lang_common::text::word_before_in(r, u, start.get(), u.before_street)) return false;
     expansion = &u.e_rua;
     ending = Ending::title;
   }
@@ -898,9 +972,10 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     const bool numbered = period && number_after(r, u, after);
     const bool heading = period && r.consume(u.ref_colon, after);
     const bool small_after = period && !heading && small_word_after(r, u, after);
-    if (!heading && !numbered && !small_after && !left_context(r, u, start)) return false;
+    const bool coded = period && !heading && code_after(r, u, after);
+    if (!heading && !numbered && !small_after && !coded && !left_context(r, u, start)) return false;
     expansion = &u.e_referencia;
-    if (numbered || small_after) ending = Ending::title;
+    if (numbered || small_after || coded) ending = Ending::title;
   }
   // "cat." and "Ag." only before what they name, a letter or a number
   // (cat. B, Ag. 1234); elsewhere the letters (o cat.). "alt." only before
@@ -925,10 +1000,14 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       return false;
   }
   // After "Insc." Est. and Mun. name the registration's kind (Insc. Est.:
-  // inscrição estadual); elsewhere Est. is the road and Mun. a letter run.
+  // inscrição estadual), and Est. the state's after a school, a road or an
+  // office (Escola Est.: escola estadual); elsewhere Est. is the road and
+  // Mun. a letter run.
   const bool registration = (action == u.a_estrada || action == u.a_municipal) &&
                             lang_common::text::word_before_in(r, u, start.get(), u.registration);
   if (registration) expansion = action == u.a_estrada ? &u.e_estadual : &u.e_municipal;
+  if (action == u.a_estrada && lang_common::text::word_before_in(r, u, start.get(), u.state_run))
+    expansion = &u.e_estadual;
   if (action == u.a_municipal && !registration) return false;
   // A value's abbreviation before its amount (cond. R$ 800, aprox. US$
   // 5): the capital of the money sign opens no sentence. The amount's
@@ -1029,7 +1108,7 @@ RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
 
 // The weekday's and the agreeing adjective's tests hold cells of their own.
 RVM_SHARED_DECL(por_abbr);
-constexpr ::rvm::SharedRule por_abbr_rule = ::rvm::shared_rule<abbreviations::por_abbr, 20>("por_abbr");
+constexpr ::rvm::SharedRule por_abbr_rule = ::rvm::shared_rule<abbreviations::por_abbr, 24>("por_abbr");
 RVM_SHARED_AS(add_por_plural, abbreviations::add_por_plural);
 // The abbreviation's third pointer is passed over.
 RVM_SHARED_AS(abbr, (lang_common::frame::language_making_hook<abbreviations::AbbrHookUses, rvm::PtrVar>));

@@ -95,6 +95,7 @@ using rvm::use::Text;
   X(Texts, term_signs, "abbr.equation_plus abbr.equation_minus") \
   X(Text, n_slash_per, "char.slash_per")                       \
   X(Short, slash_measure, "slash_before_measure_seen")         \
+  X(Set, state_codes, "char.state_codes")                      \
   X(Action, a_hyphen, "char_names:hyphen")                     \
   X(Text, n_hyphen, "char.hyphen")                             \
   X(Text, n_range, "char.range")                               \
@@ -118,12 +119,44 @@ using rvm::use::Text;
   X(Rule, one_and_two, "por_1_and_2")                          \
   X(Rule, plural, "add_por_plural")                            \
   X(Set, star_rated, "char.star_rated_words")                  \
+  X(Set, shift_words, "abbr.shift_words")                      \
+  X(Text, n_hash_number, "char.hash_number")                   \
   X(Stream, words, "word")                                     \
   X(Text, n_star, "char.star")                                 \
   X(Text, n_or_more, "char.plus_or_more")                      \
   X(Rule, space, "insert_space")                               \
   POR_PLAIN_NAMES(POR_NAME_ROW, X) POR_SPELLED_NAMES(POR_NAME_ROW, X)
 RVM_USES(PorCharNameUses, POR_CHAR_NAME_USES);
+
+// The longest city's name a state's capitals follow after a slash.
+constexpr int kLongestCityWord = 32;
+
+// A word opening with a capital stands right before at, and a state's two
+// capitals with no letter after them right after to (Curitiba/PR).
+bool state_after_city(rvm::Rule& r, const PorCharNameUses& u, uint32_t at, uint32_t to) {
+  const uint32_t last = r.token_before(at, u.inp);
+  if (last == 0 || !r.token_is(last, u.letter)) return false;
+  uint32_t city = rvm::tok_left(last);
+  for (int k = 0; k < kLongestCityWord; ++k) {
+    const uint32_t t = r.token_before(city, u.inp);
+    if (t == 0 || !r.token_is(t, u.letter)) break;
+    city = rvm::tok_left(t);
+  }
+  if (!lang_common::text::name_capital_at(r, u.inp, u.upper, u.letter, city)) return false;
+  // The reader has set a blank of its own after the slash.
+  uint32_t end = to;
+  for (uint32_t t; (t = r.next_token(end, u.inp)) != 0 && r.token_named(t, u.blank);) end = rvm::tok_right(t);
+  const uint32_t state = end;
+  for (int k = 0; k < 2; ++k) {
+    const uint32_t c = r.next_token(end, u.inp);
+    if (c == 0 || !r.token_is(c, u.upper)) return false;
+    end = rvm::tok_right(c);
+  }
+  const uint32_t after = r.next_token(end, u.inp);
+  if (after != 0 && r.token_is(after, u.letter)) return false;
+  const PtrVar a = r.ptr_local(state), b = r.ptr_local(end);
+  return r.in_set(u.state_codes, u.inp, a, b);
+}
 
 // The literal stands right before the position: the position before it,
 // or 0.
@@ -237,6 +270,9 @@ bool equals_after_operand(rvm::Rule& r, const PorCharNameUses& u, uint32_t pos) 
 // The words a hotel's count of stars may stand after: the hotel's word,
 // then its number.
 constexpr int kStarReach = 2;
+// The most words back a work schedule's word stands from the x between
+// its numbers: the first number's words (plantão doze x).
+constexpr int kShiftReach = 3;
 
 // The streams the shared word steps read: this reader's word is the
 // current word's token.
@@ -298,8 +334,10 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
       operand_beside(r, u, to.get(), false))
     name = &u.n_equals_to;
   // A slash before a unit or a span of time is a rate's (R$ 2.500/mês, 3
-  // g/dia): por; before any other word (e/ou, São Paulo/SP), its name.
+  // g/dia): por; between a city's name and its state's two capitals
+  // (Curitiba/PR) nothing; before any other word (e/ou, SP/RJ), its name.
   if (action == u.a_slash && u.slash_measure.get(r) == 1) name = &u.n_slash_per;
+  if (action == u.a_slash && !spelling && state_after_city(r, u, at.get(), to.get())) name = &u.blank;
   if (action == u.a_hyphen) name = u.range_hyphen.get(r) == 1 ? &u.n_range : after_minus ? &u.n_minus : &u.n_hyphen;
   // A hyphen set apart after a number or a term, the rest of the side
   // before an equation's sign, is a subtraction's (7 - 2 = 5, 2x - 5 = 3,
@@ -316,7 +354,10 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
   }
   // So is an x written against a size's numbers (12x30 m, 10x20m: por),
   // which was named; a 4x4 before no unit keeps its letter.
-  if (action == u.a_x && !spelling && operand_beside(r, u, at.get(), true) && size_after(r, u, to))
+  // So is a work schedule's (escala 6x1, plantão 12x36: seis por um).
+  if (action == u.a_x && !spelling && operand_beside(r, u, at.get(), true) &&
+      (size_after(r, u, to) ||
+       lang_common::text::word_earlier_in(r, WordStreams{u.inp, u.words}, at.get(), u.shift_words, kShiftReach)))
     name = &u.n_times_by;
   // Written against its operands the middle dot is a product's (π·r²,
   // 2·3: vezes), where its name was said; set apart by blanks it parts a
@@ -341,6 +382,12 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
       action == u.a_asterisk && !spelling && u.prev_token_kind.get(r) == u.number_token.get(r) &&
       lang_common::text::word_earlier_in(r, WordStreams{u.inp, u.words}, at.get(), u.star_rated, kStarReach);
   if (stars) name = &u.n_star;
+  // Right before a number the hash is the number's word (erro #4521:
+  // número); elsewhere (a hashtag, a key) its name.
+  if (action == u.a_hash && !spelling) {
+    const uint32_t next = r.next_token(to.get(), u.inp);
+    if (next != 0 && r.token_is(next, u.digit)) name = &u.n_hash_number;
+  }
   if (action == u.a_pound) name = &u.n_pound;
   if (action == u.a_euro) name = &u.n_euro;
   if (action == u.a_one_half) name = &u.n_half_stem;

@@ -59,6 +59,8 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Short, kind_ordinal, "num_ordinal")              \
   X(Short, kind_money, "num_money")                  \
   X(Short, kind_minutes, "num_minutes")              \
+  X(Short, token_kind, "token_kind")                 \
+  X(Short, token_kind_number, "token_kind_number")   \
   X(Short, is_one, "number_is_one")                  \
   X(Value, letter, "inp.character_type=letter")      \
   X(Value, upper, "inp.letcase=upper")               \
@@ -114,6 +116,8 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Texts, glued_score_marks, "numbers.score_glued1 numbers.score_glued2") \
   X(Text, score_joint, "numbers.score_joint")         \
   X(Set, size_units, "numbers.size_units")           \
+  X(Set, counted_units, "numbers.counted_units")     \
+  X(Set, shift_words, "abbr.shift_words")            \
   X(Set, score_words, "numbers.score_words")         \
   X(Text, decimal_comma, "numbers.decimal_separator")
 RVM_USES(DigitsUses, DIGITS_USES);
@@ -450,8 +454,9 @@ bool read_document_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first
 // The longest unit a size is written with after its number.
 constexpr int kLongestSizeUnit = 16;
 
-// A size's unit after the blanks at pos (2 x 3 m): no score ends in one.
-bool size_unit_at(rvm::Rule& r, const DigitsUses& u, uint32_t pos) {
+// A unit of the set after the blanks at pos (2 x 3 m, 2 x 8 GB): no score
+// ends in one.
+bool unit_at(rvm::Rule& r, const DigitsUses& u, uint32_t pos, const rvm::use::Set& units) {
   const uint32_t start = past_blank_run(r, u, pos);
   if (start == pos) return false;
   uint32_t end = start;
@@ -461,7 +466,7 @@ bool size_unit_at(rvm::Rule& r, const DigitsUses& u, uint32_t pos) {
     end = past(c);
   }
   const PtrVar a = r.ptr_local(start), b = r.ptr_local(end);
-  return end != start && r.in_set(u.size_units, u.inp, a, b);
+  return end != start && r.in_set(units, u.inp, a, b);
 }
 
 // A match's score: one digit, a blank x, one digit, and no letter or
@@ -479,6 +484,8 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
   // So it may between two teams' names (Brasil 2x1 Argentina), the goals
   // one digit each; a 4x4 after a word of small letters or before none
   // keeps its letter.
+  // A work schedule's days on and off (escala 6 x 1) are no score.
+  if (lang_common::text::word_before_in(r, u, first.get(), u.shift_words)) return false;
   const bool after_score_word = lang_common::text::word_before_in(r, u, first.get(), u.score_words);
   const auto between_names = [&](uint32_t pos) {
     const uint32_t word_at = r.context(first.get(), u.word, rvm::leftwards);
@@ -515,7 +522,7 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
   const uint32_t next = char_after(r, u.inp, second_end);
   if (next != 0 && r.token_is(next, u.letter)) return false;
   if (spells(r, u.inp, second_end, u.decimal_comma, &after) && is_digit_at(r, u, after)) return false;
-  if (size_unit_at(r, u, second_end)) return false;
+  if (unit_at(r, u, second_end, u.size_units) || unit_at(r, u, second_end, u.counted_units)) return false;
   // The goals are read as the minutes are, in the masculine there and
   // then, and the number's kind is given back.
   const int16_t kind = u.kind.get(r);
@@ -662,6 +669,9 @@ bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first
       last.set(r, group_end);
       r.call(u.single_chars, group, last);
     }
+    // Spelled, it is still a number to what counts after it (rumo 045°:
+    // zero quatro cinco graus; the sign read grau after spelled letters).
+    u.token_kind.set(r, u.token_kind_number.get(r));
   } else {
     r.call(u.cardinal, first, last);
   }

@@ -53,6 +53,7 @@ using rvm::PtrVar;
   X(Value, upper, "inp.letcase=upper")                       \
   X(Value, lower, "inp.letcase=lower")                       \
   X(Set, chemist_words, "tokens.chemist_words")              \
+  X(Set, one_unit_before, "abbr.one_unit_before")            \
   X(Ptr, input_end, "input_end")                             \
   X(Ptr, sentence_origin, "sentence_origin")                 \
   X(Text, blank, "blank")                                    \
@@ -113,10 +114,14 @@ bool por_tok_dict(rvm::Rule& r, const PorTokDictUses& u, PtrVar start, PtrVar en
   // The S.A of U.S.A. is no firm's.
   if (action == u.a_sa && letters::continues_initials(r, u, start.get())) return false;
   // A unit after a slash counts nothing either: it is the one unit a rate
-  // is reckoned by (75 g/m²: por metro quadrado).
+  // is reckoned by (75 g/m²: por metro quadrado); nor does one after an
+  // article or a contraction with no number between (valor do m², a R$ 4
+  // o m³: metro quadrado), where the plural was said.
+  const bool after_article = u.prev_token_kind.get(r) != u.number_kind.get(r) &&
+                             lang_common::text::word_before_in(r, u, start.get(), u.one_unit_before);
   const bool after_one = u.prev_number_is_one.get(r) != u.no_val.get(r) ||
                          u.prev_number_is_ordinal.get(r) != u.no_val.get(r) ||
-                         u.prev_token_kind.get(r) == u.slash_kind.get(r);
+                         u.prev_token_kind.get(r) == u.slash_kind.get(r) || after_article;
   const rvm::use::Text* reading = nullptr;
 #define POR_TOKEN_CASE(X, n) \
   if (action == u.a_##n) reading = &u.t_##n;

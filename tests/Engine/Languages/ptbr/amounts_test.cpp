@@ -675,6 +675,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Rumo 270" PTBR_AMOUNTS_DEGREE " e proa 5" PTBR_AMOUNTS_DEGREE ", eixo 180" PTBR_AMOUNTS_DEGREE ".",
        "rumo duzentos e setenta graus e proa cinco graus eixo cento e oitenta graus"},
       {"Subiu 1 " PTBR_AMOUNTS_DEGREE ".", "subiu um grau"},
+      // A heading with its leading zero is said digit by digit, and its
+      // degrees are still counted (it read grau).
+      {"Rumo 045" PTBR_AMOUNTS_DEGREE " agora.", "rumo zero quatro cinco graus agora"},
       {"Chegou \xe0s 10:30.", "chegou \xe0s dez e meia"},
       {"Chegou \xe0s 10h45min.", "chegou \xe0s dez e quarenta e cinco"},
       // How long something took, after em, durante, a cada: its hours
@@ -683,6 +686,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Chegou em 2h30min.", "chegou em duas horas e trinta minutos"},
       {"Durou 1h01min e a cada 8h.", "durou uma hora e um minuto e a cada oito horas"},
       {"Venceu com 2h05min de prova.", "venceu com duas horas e cinco minutos de prova"},
+      // After de, with a duration's noun a few words back (it read the
+      // clock's quatro e meia); de alone keeps the clock.
+      {"Dura\xe7\xe3o estimada de 4h30 e tempo de preparo de 1h15, sai de 8h30.",
+       "dura\xe7\xe3o estimada de quatro horas e trinta e tempo de preparo de uma hora e quinze sai de oito e meia"},
       // A second duration joined to the first by e or ou is one too (it read
       // the clock's uma e meia); after whole hours or a clock time it stays.
       {"Durou 1h45 e 1h30 ou 2h05min.", "durou uma hora e quarenta e cinco e uma hora e trinta ou duas horas e cinco "
@@ -761,6 +768,13 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Hotel \xf3timo, nota 4,5/5 e 4,5/5.",
        "hotel \xf3timo nota quatro v\xedrgula cinco de cinco e quatro v\xedrgula cinco barra cinco"},
       {"Nota 9/10/2020.", "nota nove de dez de dois mil e vinte"},
+      // A print's number in its run too (the slash was named).
+      {"Gravura, tiragem 12/50, exemplar 3/10.", "gravura tiragem doze de cinquenta exemplar tr\xeas de dez"},
+      // A release's number with two points after its word is no date (it
+      // read dois de zero de quinze); elsewhere, or with slashes, a date.
+      {"Vers\xe3o 2.0.15 e a atualiza\xe7\xe3o 3.2.15, em 3.2.15 e vers\xe3o de 3/2/15.",
+       "vers\xe3o dois ponto zero ponto quinze e a atualiza\xe7\xe3o tr\xeas ponto dois ponto quinze em tr\xeas de "
+       "dois de quinze e vers\xe3o de tr\xeas de dois de quinze"},
       // An act's number and its year after lei or decreto: the slash reads
       // de (it was named); a third part after a slash leaves it named.
       {"Lei n\xba 9.605/98 e Decreto 7.508/2011.",
@@ -864,6 +878,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
        "d\xea i n\xfamero dois quatro um dois tr\xeas quatro cinco seis sete oito registrada"},
       {"O c\xf3" "digo 200/5 vale 1 barra de chocolate.",
        "o c\xf3" "digo duzentos barra cinco vale uma barra de chocolate"},
+      // So is the decimal comma's (21 x 29,7 cm read vinte e uma, v\xedrgula
+      // taken for the noun); the word's own plural stays a noun.
+      {"Mede 21 x 29,7 cm e tem 21 v\xedrgulas.",
+       "mede vinte e um por vinte e nove v\xedrgula sete cent\xedmetros e tem vinte e uma v\xedrgulas"},
       {"Erro 500 \xe0s 3h.", "erro quinhentos \xe0s tr\xeas horas"},
       // A number after the word it names counts no noun after it (the
       // account's conta made the branch's hundreds feminine).

@@ -610,6 +610,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "temperatura m\xednima de doze graus celsius e m\xe1xima de vinte e cinco graus celsius e press\xf5" "es "
        "m\xednimas de dois m\xe1ximas de cinco"},
       {"Valor m\xedn. de 2 e m\xe1x. de 5.", "valor m\xednimo de dois e m\xe1ximo de cinco"},
+      // ext. agrees with its noun as m\xe1x. does (Temp. ext. was read
+      // temperatura ext, and its period cut the sentence).
+      {"Temp. ext. de 25 \xb0" "C e o lado ext. e as paredes ext. hoje.",
+       "temperatura externa de vinte e cinco graus celsius e o lado externo e as paredes externas hoje"},
       // The feminine nouns in -ude (it read m\xe1ximo after altitude).
       {"Altitude m\xe1x. de 2.890 m e latitudes m\xedn. de 3.",
        "altitude m\xe1xima de dois mil oitocentos e noventa metros e latitudes m\xednimas de tr\xeas"},
@@ -643,6 +647,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Adicione 0,1 M HCl.", "adicione zero v\xedrgula um molar ag\xe1 c\xea ele"},
       {"Uma solu\xe7\xe3o 0,5 M de NaCl.", "uma solu\xe7\xe3o zero v\xedrgula cinco molar de nacl"},
       {"A letra M, 5 M TVA.", "a letra eme cinco eme t\xea v\xea \xe1"},
+      // Knots after their number too (the letters were said).
+      {"Voa a 120 kt e 1 kn, o kt.", "voa a cento e vinte n\xf3s e um n\xf3 o c\xe1 t\xea"},
       {"A 1.013,2 hPa e 1 hPa, a 15 NM e 1 NM, o NM.",
        "a mil e treze v\xedrgula dois hectopascals e um hectopascal a quinze milhas n\xe1uticas e uma milha "
        "n\xe1utica o ene eme"},
@@ -657,6 +663,15 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // before a name Sr. stays senhor.
       {"Vaga de Analista Jr. e Desenvolvedor Sr. com o Sr. Silva.",
        "vaga de analista j\xfanior e desenvolvedor s\xeanior com o senhor silva"},
+      // And its middle grade, after the title or its field (the letters
+      // were said); elsewhere Pl. keeps them.
+      {"Vaga de Analista Financeiro Pl. e Analista Pl. no pr\xe9" "dio Pl.",
+       "vaga de analista financeiro pleno e analista pleno no pr\xe9" "dio p\xea ele"},
+      // A museum label's collection after no number and a code's short form
+      // (col and c\xf3" "d were said and their period cut the sentence).
+      {"Tela de 1928, col. particular, e 1 col. de sopa e o c\xf3" "d. de barras.",
+       "tela de mil novecentos e vinte e oito cole\xe7\xe3o particular e uma colher de sopa e o c\xf3" "digo de "
+       "barras"},
       // A heart rate's beats after their count (the letters were named).
       {"Frequ\xeancia de 72 bpm hoje.", "frequ\xeancia de setenta e dois batimentos por minuto hoje"},
       // A video's frames after their count too (the letters were spelled).
@@ -790,6 +805,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Com ref. ao pedido.", "com refer\xeancia ao pedido"},
       {"Pago ref. conta de luz.", "pago refer\xeancia conta de luz"},
       {"Veja a ref. Depois volte.", "veja a ref depois"},
+      // Before a code of capitals and a hyphen or digits (a job ad's ref.
+      // ADM-2027 cut the sentence); before a capitalised word it still ends.
+      {"Envie com a ref. ADM-12 e a ref. PD12 hoje.",
+       "envie com a refer\xeancia \xe1 d\xea eme doze e a refer\xeancia p\xea d\xea doze hoje"},
       // A bank's branch and a licence's category before what they name (Ag.
       // and cat. were spelled and cut); alone the letters.
       {"Para Ag. 12 e CNH cat. B e o cat.", "para ag\xeancia doze e c\xea ene ag\xe1 categoria b\xea e o cat"},
@@ -905,6 +924,10 @@ TEST_F(PortugueseLetterSentences, AMatchsMinuteMarkIsReadAsItsMinutes) {
       // Seconds and hundredths about the seconds' mark (they were inches).
       {"Nadou em 52\"30 e 1'05\"30.",
        "nadou em cinquenta e dois segundos trinta e um minuto cinco segundos trinta"},
+      // A race's tenths after the seconds' mark alike (the minute's mark
+      // was dropped and the seconds were inches).
+      {"Fez 1'35\"2 e 52\"3 na prova.",
+       "fez um minuto trinta e cinco segundos dois e cinquenta e dois segundos tr\xeas na prova"},
       // Minutes and seconds with their marks are counted (the minute's mark
       // was dropped and the seconds were inches); a quotation stays one.
       {"Fez 31'45\", chegou 1'23\" antes e disse \"ok 5'\".",
@@ -953,6 +976,10 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
        "use zero v\xedrgula seis a um v\xedrgula dois miligramas por decilitro se dois v\xedrgula cinco menos um "
        "v\xedrgula cinco igual a um"},
       {"Se 2 + 2 = 4 e x = y, sim.", "se dois mais dois igual a quatro e xis igual a \xedpsilon sim"},
+      // Right before a number the hash is the number's word (cerquilha was
+      // said); a key's keeps its name.
+      {"Erro #4521 e (#233), tecle #.",
+       "erro n\xfamero quatro mil quinhentos e vinte e um e n\xfamero duzentos e trinta e tr\xeas tecle cerquilha"},
       // Written against a count before a word the plus is that count or
       // more (dois mais anos); between two numbers it stays mais.
       {"Para 2+ anos, 10+ itens e 2+2 hoje.", "para dois ou mais anos dez ou mais itens e dois mais dois hoje"},
@@ -991,6 +1018,9 @@ TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
       {"Mora no Jd. Am\xe9rica hoje.", "mora no jardim am\xe9rica hoje"},
       {"Moro na Al. Santos agora.", "moro na alameda santos agora"},
       {"Pegue a Est. Velha hoje.", "pegue a estrada velha hoje"},
+      // After a school, a road or an office, the state's (it was estrada).
+      {"Na Escola Est. Jo\xe3o e na Rod. Est. 55 e na Est. Municipal.",
+       "na escola estadual jo\xe3o e na rodovia estadual cinquenta e cinco e na estrada municipal"},
       // R. is the street after the words that name one (its letter was
       // read and its period ended the sentence); elsewhere an initial.
       {"Mora na R. Augusta agora.", "mora na rua augusta agora"},
@@ -999,6 +1029,11 @@ TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
       // The article before it too (a erre augusta); an initial after it stays one.
       {"A R. Augusta fica longe.", "a rua augusta fica longe"},
       {"Enviei a J. R. Silva.", "enviei a jota erre silva"},
+      // Opening the sentence or a bracket, before the da or das of a
+      // street's name (it was the letter); before a capital, or a middle
+      // initial's da, the initial.
+      {"Fica na casa (R. das Flores) e (R. Silva).", "fica na casa rua das flores e erre silva"},
+      {"(R. das Flores) perto e Jos\xe9 R. da Silva.", "rua das flores perto e jos\xe9 erre da silva"},
       // Only the capital's forms: "et al." is no street, and a small
       // "est." has too many readings to take one.
       {"Silva et al. mostraram.", "silva et al mostraram"},
@@ -1119,6 +1154,8 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "carga de quarenta horas por semana no centro uma hora por semana e caf\xe9 com barra sem a\xe7\xfa" "car"},
       // An energy label's use per washing cycle (barra ciclo).
       {"Consome 0,19 kWh/ciclo.", "consome zero v\xedrgula dezenove quilowatts hora por ciclo"},
+      // A bill's tariff by the kilowatt-hour (the slash was named).
+      {"Tarifa de R$ 0,78/kWh.", "tarifa de setenta e oito centavos por quilowatt hora"},
       // A chemist's molar mass (the slash was named).
       {"Massa de 58,44 g/mol.", "massa de cinquenta e oito v\xedrgula quarenta e quatro gramas por mol"},
       // A written-out unit after the slash is singular too (g/m\xb2 was por
@@ -1129,12 +1166,21 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "custa oito reais por litro rende dez metros quadrados por litro e tem cinco miligramas por grama a letra ele"},
       {"Papel de 75 g/m\xb2 e R$ 3.000/m\xb2.",
        "papel de setenta e cinco gramas por metro quadrado e tr\xeas mil reais por metro quadrado"},
+      // So is one after an article or a contraction with no number between
+      // (do metros quadrados was said); after a number it counts.
+      {"Valor do m\xb2 e R$ 4 o m\xb3 e 21 m\xb2.",
+       "valor do metro quadrado e quatro reais o metro c\xfa" "bico e vinte e um metros quadrados"},
       // A blood count's cubic millimetre and a knitting gauge's centimetre
       // after the slash (barra eme eme ao cubo was said).
       {"Leuc\xf3" "citos 7.500/mm\xb3, 1 mm\xb3 e 4 pontos/cm.",
        "leuc\xf3" "citos sete mil e quinhentos por mil\xedmetro c\xfa" "bico um mil\xedmetro c\xfa" "bico e quatro "
        "pontos por cent\xedmetro"},
-      {"Eu e/ou voc\xea em S\xe3o Paulo/SP.", "eu e barra ou voc\xea em s\xe3o paulo barra esse p\xea"},
+      // Between a city's name and its state's capitals the slash says
+      // nothing (it was barra); between two states' capitals, or before
+      // capitals of no state, its name.
+      {"Eu e/ou voc\xea em S\xe3o Paulo/SP.", "eu e barra ou voc\xea em s\xe3o paulo esse p\xea"},
+      {"Voos SP/RJ, Curitiba/PR e Santos/XY.", "voos esse p\xea barra erre jota curitiba p\xea erre e santos barra xis "
+       "\xedpsilon"},
       {"Faltam 1 km e 3 km.", "faltam um quil\xf4metro e tr\xeas quil\xf4metros"},
       // A double quote against a number is the inch, a feminine unit (it
       // was dropped); one closing a quotation is still unsaid.
@@ -1233,10 +1279,16 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Resolu\xe7\xe3o de 2560 x 1440 e 98 x 87.",
        "resolu\xe7\xe3o de dois mil quinhentos e sessenta por mil quatrocentos e quarenta e noventa e oito xis "
        "oitenta e sete"},
+      // So is a work schedule's, glued or set apart (seis xis um, a score's
+      // seis a um were said).
+      {"Escala 6x1 e plant\xe3o 12x36, escala 6 x 1 e um 4x4.",
+       "escala seis por um e plant\xe3o doze por trinta e seis escala seis por um e um quatro xis quatro"},
       // Before a number of a count's units it is how many times (the letter
       // was said).
       {"Som de 2 x 50 W e dose de 3 x 500 mg.", "som de duas vezes cinquenta watts e dose de tr\xeas vezes quinhentos "
        "miligramas"},
+      // So with one digit on each side, where it was a score (dois a oito g\xea b\xea).
+      {"Caixa 2 x 8 GB e 3 x 5 W.", "caixa duas vezes oito gigabytes e tr\xeas vezes cinco watts"},
       // One digit on each side of a blank x is a score, its goals in the
       // masculine whatever team follows (duas xis uma argentina).
       {"Brasil 2 x 1 Argentina e 3 X 0 e de 2 a 3 casas.",
