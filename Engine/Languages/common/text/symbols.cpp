@@ -529,6 +529,9 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Text, plural, "slash.repeat_plural")                \
   X(Texts, mark_totals, "slash.mark_five slash.mark_ten slash.mark_twenty") \
   X(Set, mark_words, "slash.mark_words")                \
+  X(Set, marks_of_five, "slash.marks_of_five")          \
+  X(Set, marks_of_ten, "slash.marks_of_ten")            \
+  X(Set, marks_of_twenty, "slash.marks_of_twenty")      \
   X(Set, number_words, "numbers.number_words")          \
   X(Set, pair_words, "slash.pair_words")                \
   X(Set, odds_words, "slash.odds_words")                \
@@ -570,17 +573,21 @@ constexpr int kMarkWordReach = 6;
 
 // Only the number's own words stand before the slash at tok: the mark
 // opens its sentence (5/5 pour ce film, 4,5/5 !), with no word to name it.
-bool only_number_before(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok) {
+// With no word to say it is a mark, a number above the total is none
+// (12/10 : réunion, a day and a month): the number's words, all of them,
+// are one of the marks up to the total.
+bool only_number_before(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::use::Set& marks) {
   const uint32_t word_at = r.context(tok.get(), u.word, rvm::leftwards);
   uint32_t word = word_at == 0 ? 0 : r.token_before(word_at, u.word);
-  const rvm::PtrVar a = r.ptr_local(), b = r.ptr_local();
+  const rvm::PtrVar a = r.ptr_local(), b = r.ptr_local(), last = r.ptr_local();
   for (int k = 0; k < kMarkWordReach && word != 0; ++k) {
     a.set(r, rvm::tok_left(word));
     b.set(r, rvm::tok_right(word));
+    if (k == 0) last.set(r, b.get());
     if (!r.in_set(u.number_words, u.inp, a, b) && !r.in_set(u.mark_words, u.inp, a, b)) return false;
     word = r.token_before(rvm::tok_left(word), u.word);
   }
-  return word == 0;
+  return word == 0 && (last.get() == 0 || r.in_set(marks, u.inp, a, last));
 }
 
 // The mark: a number just read before the slash at tok, with a mark's
@@ -589,12 +596,17 @@ bool only_number_before(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVa
 bool mark_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
   if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r)) return false;
   const rvm::PtrVar w = r.ptr_local();
-  bool total = false;
-  for (const rvm::use::Text& t : u.mark_totals) {
+  const rvm::use::Set* marks[] = {&u.marks_of_five, &u.marks_of_ten, &u.marks_of_twenty};
+  const rvm::use::Set* total = nullptr;
+  for (std::size_t k = 0; k < u.mark_totals.member.size() && k < std::size(marks); ++k) {
     w.set(r, next.get());
-    if ((total = r.consume(t, w) && r.call(u.end_of_word, w))) break;
+    if (r.consume(u.mark_totals.member[k], w) && r.call(u.end_of_word, w)) {
+      total = marks[k];
+      break;
+    }
   }
-  return total && (word_earlier_in(r, u, tok.get(), u.mark_words, kMarkWordReach) || only_number_before(r, u, tok));
+  return total != nullptr &&
+         (word_earlier_in(r, u, tok.get(), u.mark_words, kMarkWordReach) || only_number_before(r, u, tok, *total));
 }
 
 // The word before the number just read before the slash at tok, past the

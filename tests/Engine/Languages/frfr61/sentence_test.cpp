@@ -180,6 +180,16 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "ro deux z" SENTENCE_TEST_E_ACUTE "ro deux sept tiret z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE
        "ro quatre cinq un deux"},
       {"Le dossier 123456 est clos.", "le dossier un deux trois quatre cinq six est clos"},
+      // Six digits or more against spelled capitals, letters between them
+      // allowed, are a code too, with no word before it (millions were
+      // read, and neuf before a letter took its liaison form); fewer stay
+      // a number.
+      {"TVA FR123456789.", "t" SENTENCE_TEST_E_ACUTE " v" SENTENCE_TEST_E_ACUTE
+       " a effe erre un deux trois quatre cinq six sept huit neuf"},
+      {"Suivi 1Z999AA10123456784.", "suivi un z" SENTENCE_TEST_E_GRAVE "de neuf neuf neuf a a un z" SENTENCE_TEST_E_ACUTE
+       "ro un deux trois quatre cinq six sept huit quatre"},
+      {"Un A380 et une RTX4090.",
+       "un a trois cent quatre vingts et une erre t" SENTENCE_TEST_E_ACUTE " ixe quatre mille quatre vingt dix"},
       {"Le dossier de 2027 et 150000 colis.",
        "le dossier de deux mille vingt sept et cent cinquante mille colis"},
       {"Salle n" SENTENCE_TEST_DEGREE " 345 et n" SENTENCE_TEST_DEGREE " 12B.",
@@ -409,6 +419,13 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Au 47" SENTENCE_TEST_DEGREE "12' N, 1" SENTENCE_TEST_DEGREE "30' E.",
        "au quarante sept degr" SENTENCE_TEST_E_ACUTE "s douze minutes nord un degr" SENTENCE_TEST_E_ACUTE
        " trente minutes est"},
+      // The zeros written before the degrees say nothing (z\xe9ro un was
+      // said); a lone zero stays, and so does a code's zero.
+      {"Au 01" SENTENCE_TEST_DEGREE "12' N, 001" SENTENCE_TEST_DEGREE "30' E.",
+       "au un degr" SENTENCE_TEST_E_ACUTE " douze minutes nord un degr" SENTENCE_TEST_E_ACUTE " trente minutes est"},
+      {"Il fait -05 " SENTENCE_TEST_DEGREE "C, 0" SENTENCE_TEST_DEGREE " et code 05.",
+       "il fait moins cinq degr" SENTENCE_TEST_E_ACUTE "s celsius z" SENTENCE_TEST_E_ACUTE "ro degr"
+       SENTENCE_TEST_E_ACUTE " et code z" SENTENCE_TEST_E_ACUTE "ro cinq"},
       {"Au 2e km il tombe.", "au deuxi" SENTENCE_TEST_E_GRAVE "me kilom" SENTENCE_TEST_E_GRAVE "tre il tombe"},
       {"Il perd 1 M" SENTENCE_TEST_EURO ".", "il perd un million d' euros"},
       // A currency's sign after a scale word written out is counted
@@ -648,6 +665,12 @@ void marks_and_stars(Fixture& f) {
       // (barre oblique was said); a date's day stays as it was.
       {"5/5 pour ce film.", "cinq sur cinq pour ce film"},
       {"4,5/5 !", "quatre virgule cinq sur cinq"},
+      {"17/20 pour lui.", "dix sept sur vingt pour lui"},
+      {"8/10 !", "huit sur dix"},
+      // A number above the total is no mark with no word to name it: a
+      // day and a month, read as after le.
+      {"12/10 : r\xe9union.", "douze barre oblique dix"},
+      {"21/20 !", "vingt et un barre oblique vingt"},
       // A size's or a setting's pair and a bet's odds after their word
       // (barre oblique was said); a number after a comma is no pair's.
       {"Taille 38/40, pointure 42/43, thermostat 5/6, cote 3/1.",
