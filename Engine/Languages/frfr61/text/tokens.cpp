@@ -136,8 +136,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // (the participle eu was read); in a text in capitals the participle (IL
 // A EU PEUR).
 #define FREN_TOKENS_OUTSIDE_CAPITALS(R, X) R(X, eu_letters)
-// A countdown's letter before a hyphen and a number (J-3, T-10 min).
-#define FREN_TOKENS_COUNTDOWN(R, X) R(X, countdown_j) R(X, countdown_t)
+// A countdown's letter before a hyphen and a number (J-3, T-10 min), and
+// a hike's descent (D- 410 m, D-410 m: dé, its hyphen unsaid, was read).
+#define FREN_TOKENS_COUNTDOWN(R, X) R(X, countdown_j) R(X, countdown_t) R(X, denivele_negatif)
 #define FREN_TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 // The units and magnitudes whose reading is a plural, with the singular
 // (tokens.<name>.one) said after a number below two or an ordinal, or a
@@ -166,6 +167,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Text, slash_sign, "tokens.slash")                    \
   X(Value, letter, "inp.character_type=letter")          \
   X(Text, before_name, "tokens.before_name")             \
+  X(Text, metre_letter, "tokens.metre_letter")           \
   X(Text, period, "period")                              \
   X(Short, abbr_enabled, "abbr_enabled")                 \
   X(Short, off, "bool_false")                            \
@@ -403,6 +405,17 @@ bool span_past_slash(const rvm::Rule& r, const FrenTokDictUses& u, const PtrVar&
   return false;
 }
 
+// The number at first_digit counts metres: its digits, at most one blank,
+// then the metre's letter ending the word.
+bool metres_after(rvm::Rule& r, const FrenTokDictUses& u, uint32_t first_digit) {
+  uint32_t t = first_digit;
+  for (int n = 0; n < kMaxSpanTokens && t != 0 && r.token_is(t, u.digit); ++n) t = r.next_token(rvm::tok_right(t), u.inp);
+  if (t != 0 && r.token_named(t, u.blank)) t = r.next_token(rvm::tok_right(t), u.inp);
+  if (t == 0 || !r.token_named(t, u.metre_letter)) return false;
+  const PtrVar end = r.ptr_local(rvm::tok_right(t));
+  return r.call(u.end_of_word, end);
+}
+
 bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   if (!span_past_slash(r, u, left, right) && lang_common::text::minute_mark(r, u, left)) return true;
   const int32_t action = r.lookup(u.table, left, right);
@@ -453,10 +466,13 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   FREN_TOKENS_COUNTDOWN(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {
     // The letter opens the word as it was typed (AT&T-5 is a name's); the
-    // hyphen goes with it: its word is the reading's moins.
+    // hyphen goes with it: its word is the reading's moins. The descent
+    // counts metres (D-410 m); the input step wrote its spaced minus
+    // against its number (D- 410 m). A road's D-4 stays the letter.
     if (r.call(u.inside_typed_word, left)) return false;
     const uint32_t first_digit = past_separator(r, u, right, u.before_name);
     if (first_digit == 0 || !r.token_is(first_digit, u.digit)) return false;
+    if (reading == &u.t_denivele_negatif && !metres_after(r, u, first_digit)) return false;
     const PtrVar hyphen = r.ptr_local(right.get()), past_hyphen = r.ptr_local(rvm::tok_left(first_digit));
     return r.insert(u.blank, hyphen, past_hyphen) && r.insert(*reading, left, right);
   }

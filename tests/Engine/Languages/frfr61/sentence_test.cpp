@@ -524,6 +524,12 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // A hike's climb before its number (d\xe9 plus was said).
       {"Rando D+ 410 m.", "rando d" SENTENCE_TEST_E_ACUTE "nivel" SENTENCE_TEST_E_ACUTE
        " positif quatre cent dix m" SENTENCE_TEST_E_GRAVE "tres"},
+      // Its descent, the minus against the letter, blank or none before the
+      // metres (d\xe9 and a pause were said); a road's D-4 keeps the letter.
+      {"Rando D- 410 m, D-300m, la D-4.", "rando d" SENTENCE_TEST_E_ACUTE "nivel" SENTENCE_TEST_E_ACUTE
+       " n" SENTENCE_TEST_E_ACUTE "gatif quatre cent dix m" SENTENCE_TEST_E_GRAVE "tres d" SENTENCE_TEST_E_ACUTE
+       "nivel" SENTENCE_TEST_E_ACUTE " n" SENTENCE_TEST_E_ACUTE "gatif trois cents m" SENTENCE_TEST_E_GRAVE
+       "tres la d" SENTENCE_TEST_E_ACUTE " quatre"},
       // A flying log's feet after their number (spelled).
       {"Vol " SENTENCE_TEST_A_GRAVE " 3000 ft, puis 1 ft.",
        "vol " SENTENCE_TEST_A_GRAVE " trois mille pieds puis un pied"},
