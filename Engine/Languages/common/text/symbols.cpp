@@ -5,6 +5,7 @@
 // are here too, since the same handlers of the token chain use them.
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace lang_common::text {
@@ -545,6 +546,8 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Text, range, "slash.range")                         \
   X(Value, punct, "inp.character_type=punct")           \
   X(Value, rim_r, "inp.name=R")                         \
+  X(Text, pair_hour, "slash.pair_hour")                 \
+  X(Text, aperture_f, "slash.aperture_letter")          \
   X(Value, rim_z, "inp.name=Z")                         \
   X(Value, zero, "inp.name=0")                          \
   X(Value, upper, "inp.letcase=upper")                  \
@@ -677,6 +680,31 @@ bool range_before_currency(rvm::Rule& r, const FrenchSlashUses& u, const rvm::Pt
   return false;
 }
 
+// Two counts of hours about the slash at tok, a delivery's or a service's
+// span (24/48 h, 48/72h): a number just read before it, one of two digits
+// or more after it, at most one blank and the hour's h ending the word.
+// The counts are said one after the other (barre oblique was said); a
+// half before the h stays the fraction it may be (1/2 h).
+bool hours_pair(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r)) return false;
+  const rvm::PtrVar p = r.ptr_local(next.get());
+  if (over_run(r, u, p, u.digit) < kRangeDigits || over_run(r, u, p, u.blank) > 1) return false;
+  return r.consume(u.pair_hour, p) && r.call(u.end_of_word, p);
+}
+
+// A lens's aperture: the f alone before the slash at tok, its name by
+// now, digits after it (f/1.8, objectif 50 mm f/2): said as written, f
+// and its number (barre oblique was said).
+bool aperture(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.spelled_kind.get(r) ||
+      !next_is(r, u, next, u.digit))
+    return false;
+  uint32_t name = 0;
+  if (!numbers::spells_before(r, u.inp, tok.get(), u.aperture_f, &name)) return false;
+  const uint32_t before = r.token_before(name, u.inp);
+  return before == 0 || r.token_is(before, u.blank);
+}
+
 // The digits of a tyre's size before the slash and after it.
 constexpr int kTyreRatioDigits = 2;
 constexpr int kTyreRimDigits = 2;
@@ -777,7 +805,8 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
       u.kind.set(r, u.ptk_slash.get(r));
       return true;
     }
-    if (pair != Pair::none || (!in_address && tyre_size(r, u, next))) {
+    if (pair != Pair::none ||
+        (!in_address && (tyre_size(r, u, next) || hours_pair(r, u, next) || aperture(r, u, tok, next)))) {
       r.insert(pair == Pair::odds ? u.odds : u.after, tok, next);
       u.kind.set(r, u.ptk_slash.get(r));
       return true;
@@ -1026,9 +1055,10 @@ namespace french_form {
 RVM_SHARED_AS(parenthesis, parenthesis<FrenchParenthesisUses>);
 RVM_SHARED_AS(shortdash, shortdash<FrenchShortdashUses>);
 // The mark's test reads its totals and the words before the number with
-// cells of its own, and so do the tests of a pair after its word.
+// cells of its own, and so do the tests of a pair after its word, of two
+// counts of hours and of an aperture.
 RVM_SHARED_DECL(slash);
-constexpr ::rvm::SharedRule slash_rule = ::rvm::shared_rule<slash<FrenchSlashUses>, 20>("slash");
+constexpr ::rvm::SharedRule slash_rule = ::rvm::shared_rule<slash<FrenchSlashUses>, 24>("slash");
 }  // namespace french_form
 namespace italian_form {
 RVM_SHARED_AS(slash, slash<ItalianSlashUses>);

@@ -588,6 +588,11 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il faut 01 min.", "il faut z" SENTENCE_TEST_E_ACUTE "ro une minute"},
       {"Il faut 09 s de plus.", "il faut z" SENTENCE_TEST_E_ACUTE "ro neuf secondes de plus"},
       {"Il a mis 2 h 01 min.", "il a mis deux heures une minute"},
+      // Minutes before their unit are counted, never a clock's quarter or
+      // half (et demie minutes was said), and 00 is said; a clock keeps both.
+      {"Dur" SENTENCE_TEST_E_ACUTE "e 1 h 30 min, 2 h 15 minutes, 2 h 00 min 35 s, " SENTENCE_TEST_A_GRAVE " 9 h 30.",
+       "dur" SENTENCE_TEST_E_ACUTE "e une heure trente minutes deux heures quinze minutes deux heures z" SENTENCE_TEST_E_ACUTE
+       "ro minute trente cinq secondes " SENTENCE_TEST_A_GRAVE " neuve heures et demie"},
       {"Il a mis 2 h 05 min.", "il a mis deux heures cinq minutes"},
   };
   for (const auto& row : rows) EXPECT_EQ(words_of(row.text), row.words) << row.text << "\n" << said_;
@@ -682,6 +687,13 @@ void marks_and_stars(Fixture& f) {
       {"Taille 38/40, pointure 42/43, thermostat 5/6, cote 3/1.",
        "taille trente huit quarante pointure quarante deux quarante trois thermostat cinq six cote trois contre un"},
       {"En taille 3, 1/2 des gens.", "en taille trois un barre oblique deux des gens"},
+      // Two counts of hours before their h, and a lens's aperture, say
+      // nothing for the slash (barre oblique was said); a half hour keeps it.
+      {"Livraison 24/48 h ou 48/72h, pendant 1/2 h.",
+       "livraison vingt quatre quarante huit heures ou quarante huit soixante douze heures pendant un barre oblique "
+       "deux heures"},
+      {"Objectif 50 mm f/1.8 ou f/2.", "objectif cinquante millim" SENTENCE_TEST_E_GRAVE
+       "tres effe un point huit ou effe deux"},
       // An eye's acuity in tenths, and an estimate's range before its
       // currency's sign (barre oblique was said); a half before the sign
       // keeps the slash's name.
