@@ -345,7 +345,14 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
     }
     below_two = zeros == digits - 1 && digit_at(r, u, last) <= 1;
     end.set(r, x);
-    r.call(u.single_chars, start, end);
+    // Groups of three digits or more after a blank are the same code's
+    // (réf. PD 075 112: cent douze was read after zéro sept cinq).
+    uint32_t group = 0, group_end = 0;
+    if (digits >= kMaxFirstGroupDigits && spells(r, u.inp, x, u.blank, &group) &&
+        digit_run(r, u, group, &group_end) >= kMaxFirstGroupDigits)
+      spell_digit_groups(r, u, u.single_chars, start, end);
+    else
+      r.call(u.single_chars, start, end);
     u.token_type.set(r, u.tt_number.get(r));
   } else {
     r.call(u.cardinal, start, end);

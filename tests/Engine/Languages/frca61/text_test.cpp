@@ -737,6 +737,13 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // before the capitals); before a word it still may.
       {"Colis (réf. ABC12) en route.", "colis référence a bé cé douze en route"},
       {"Voir la réf. Puis rien.", "voir la référence"},
+      // So do two capitals a blank from its digits, the digits after a
+      // leading zero's group said one by one with it (cent douze was read).
+      {"Voir réf. PD 075 112.", "voir référence pé dé zéro sept cinq un un deux"},
+      {"Voir réf. RH-2027-014.", "voir référence erre ache deux mille vingt sept tiret zéro un quatre"},
+      {"Voir réf. PD. Puis rien.", "voir référence"},
+      {"Code 0123 4567, 007 et 01 234.",
+       "code zéro un deux trois quatre cinq six sept zéro zéro sept et zéro un deux cent trente quatre"},
       // A car's consumption (its letters were read and its period ended
       // the sentence) and a camera's megapixels (spelled), one in the
       // singular.
