@@ -741,6 +741,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // leading zero's group said one by one with it (cent douze was read).
       {"Voir réf. PD 075 112.", "voir référence pé dé zéro sept cinq un un deux"},
       {"Voir réf. RH-2027-014.", "voir référence erre ache deux mille vingt sept tiret zéro un quatre"},
+      // An article before a code's letter and number, as in France (art was
+      // read and its period cut the sentence); before a word it is the art.
+      {"Voir l'art. L. 121-1 du code.", "voir l' article elle cent vingt et un tiret un du code"},
+      {"J'aime l'art. Il part.", "j' aime l' art"},
       {"Voir réf. PD. Puis rien.", "voir référence"},
       {"Code 0123 4567, 007 et 01 234.",
        "code zéro un deux trois quatre cinq six sept zéro zéro sept et zéro un deux cent trente quatre"},
