@@ -467,12 +467,16 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   if (reading != nullptr) {
     // The letter opens the word as it was typed (AT&T-5 is a name's); the
     // hyphen goes with it: its word is the reading's moins. The descent
-    // counts metres (D-410 m); the input step wrote its spaced minus
-    // against its number (D- 410 m). A road's D-4 stays the letter.
+    // counts metres (D-410 m); its minus may stand a blank from the number
+    // (D- 410 m), which the input step writes against it. A road's D-4
+    // stays the letter.
     if (r.call(u.inside_typed_word, left)) return false;
-    const uint32_t first_digit = past_separator(r, u, right, u.before_name);
+    uint32_t first_digit = past_separator(r, u, right, u.before_name);
+    const bool descent = reading == &u.t_denivele_negatif;
+    if (descent && first_digit != 0 && r.token_named(first_digit, u.blank))
+      first_digit = r.next_token(rvm::tok_right(first_digit), u.inp);
     if (first_digit == 0 || !r.token_is(first_digit, u.digit)) return false;
-    if (reading == &u.t_denivele_negatif && !metres_after(r, u, first_digit)) return false;
+    if (descent && !metres_after(r, u, first_digit)) return false;
     const PtrVar hyphen = r.ptr_local(right.get()), past_hyphen = r.ptr_local(rvm::tok_left(first_digit));
     return r.insert(u.blank, hyphen, past_hyphen) && r.insert(*reading, left, right);
   }
