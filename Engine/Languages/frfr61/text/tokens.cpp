@@ -409,7 +409,8 @@ bool span_past_slash(const rvm::Rule& r, const FrenTokDictUses& u, const PtrVar&
 // then the metre's letter ending the word.
 bool metres_after(rvm::Rule& r, const FrenTokDictUses& u, uint32_t first_digit) {
   uint32_t t = first_digit;
-  for (int n = 0; n < kMaxSpanTokens && t != 0 && r.token_is(t, u.digit); ++n) t = r.next_token(rvm::tok_right(t), u.inp);
+  for (int n = 0; n < kMaxSpanTokens && t != 0 && r.token_is(t, u.digit); ++n)
+    t = r.next_token(rvm::tok_right(t), u.inp);
   if (t != 0 && r.token_named(t, u.blank)) t = r.next_token(rvm::tok_right(t), u.inp);
   if (t == 0 || !r.token_named(t, u.metre_letter)) return false;
   const PtrVar end = r.ptr_local(rvm::tok_right(t));

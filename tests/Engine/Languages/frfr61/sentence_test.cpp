@@ -186,7 +186,8 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // a number.
       {"TVA FR123456789.", "t" SENTENCE_TEST_E_ACUTE " v" SENTENCE_TEST_E_ACUTE
        " a effe erre un deux trois quatre cinq six sept huit neuf"},
-      {"Suivi 1Z999AA10123456784.", "suivi un z" SENTENCE_TEST_E_GRAVE "de neuf neuf neuf a a un z" SENTENCE_TEST_E_ACUTE
+      {"Suivi 1Z999AA10123456784.",
+       "suivi un z" SENTENCE_TEST_E_GRAVE "de neuf neuf neuf a a un z" SENTENCE_TEST_E_ACUTE
        "ro un deux trois quatre cinq six sept huit quatre"},
       {"Un A380 et une RTX4090.",
        "un a trois cent quatre vingts et une erre t" SENTENCE_TEST_E_ACUTE " ixe quatre mille quatre vingt dix"},
@@ -591,8 +592,8 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // Minutes before their unit are counted, never a clock's quarter or
       // half (et demie minutes was said), and 00 is said; a clock keeps both.
       {"Dur" SENTENCE_TEST_E_ACUTE "e 1 h 30 min, 2 h 15 minutes, 2 h 00 min 35 s, " SENTENCE_TEST_A_GRAVE " 9 h 30.",
-       "dur" SENTENCE_TEST_E_ACUTE "e une heure trente minutes deux heures quinze minutes deux heures z" SENTENCE_TEST_E_ACUTE
-       "ro minute trente cinq secondes " SENTENCE_TEST_A_GRAVE " neuve heures et demie"},
+       "dur" SENTENCE_TEST_E_ACUTE "e une heure trente minutes deux heures quinze minutes deux heures z"
+       SENTENCE_TEST_E_ACUTE "ro minute trente cinq secondes " SENTENCE_TEST_A_GRAVE " neuve heures et demie"},
       {"Il a mis 2 h 05 min.", "il a mis deux heures cinq minutes"},
   };
   for (const auto& row : rows) EXPECT_EQ(words_of(row.text), row.words) << row.text << "\n" << said_;
