@@ -197,6 +197,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, current_words, "tokens.current_words")          \
   X(Set, ampere_label_words, "tokens.ampere_label_words") \
   X(Set, length_units, "tokens.length_units")            \
+  X(Set, number_words, "numbers.number_words")           \
   X(Set, unit_once_after, "tokens.unit_once_after")      \
   FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
   FREN_TOKENS_ROUND(FREN_TOKEN_ROW, X)                   \
@@ -263,14 +264,16 @@ bool before_title_name(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar righ
 // the end (3x + 2, 3x = 6) it is the letter. Between two lengths, each
 // with its unit (1,20 m x 0,80 m), or after a weight or a volume before
 // its count (500 mg x 16, 33 cl x 6), it is the product's too (ixe was
-// said).
+// said). So it is between a count of things and their price or number
+// (3 nuits x 89 €: the count's last word, then the counted noun).
 bool times_after_number(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   const uint32_t next = r.next_token(right.get(), u.inp);
   if (next == 0) return false;
   if (u.prev_token_type.get(r) != u.number.get(r)) {
     const uint32_t number = r.token_named(next, u.blank) ? r.next_token(rvm::tok_right(next), u.inp) : 0;
     return number != 0 && r.token_is(number, u.digit) &&
-           lang_common::text::word_before_in(r, u, left.get(), u.length_units);
+           (lang_common::text::word_before_in(r, u, left.get(), u.length_units) ||
+            lang_common::text::second_word_before_in(r, u, left.get(), u.number_words));
   }
   if (r.token_is(next, u.digit)) return true;
   // Before a slash and what it is counted by (2x/j, 3x/semaine: ixe was

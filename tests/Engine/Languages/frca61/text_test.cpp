@@ -632,19 +632,19 @@ TEST_F(CanadianText, AOneLetterUnitOrADegreeIsNamedAfterAnAmount) {
 
 // Canada's feet and inches written without a period after their number
 // (the constant pi was read, po said as a word), one in the singular and the x between two lengths fois;
-// France keeps the constant, and so does Canada with no number before it.
+// France keeps the constant, its x fois after a count, and so does Canada with no number before it.
 TEST_F(CanadianText, CanadaCountsFeetWhereFranceKeepsTheConstant) {
   const struct {
     const char* text;
     const char* france;
     const char* canada;
   } cases[] = {
-      {"Pièce de 12 pi x 14 pi, 1 pi.", "pièce de douze pi ixe quatorze pi un pi",
+      {"Pièce de 12 pi x 14 pi, 1 pi.", "pièce de douze pi fois quatorze pi un pi",
        "pièce de douze pieds fois quatorze pieds un pied"},
       {"Le nombre pi vaut 3,14.", "le nombre pi vaut trois virgule quatorze",
        "le nombre pi vaut trois virgule quatorze"},
       // Its inches likewise (po was said as a word), and the x between them.
-      {"Colis 30 po x 20 po, 1 po.", "colis trente po ixe vingt po un po",
+      {"Colis 30 po x 20 po, 1 po.", "colis trente po fois vingt po un po",
        "colis trente pouces fois vingt pouces un pouce"},
       {"Le po est là.", "le po est là", "le po est là"},
       // A fridge's cubic feet (pi au cube was said).
@@ -1045,6 +1045,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A weight or a volume before a pack's count (ixe was said).
       {"Prendre 500 mg x 16 jours, 33 cl x 6 et les grammes x.",
        "prendre cinq cents milligrammes fois seize jours trente trois centilitres fois six et les grammes ixe"},
+      // A count of things before their price (ixe was said); a letter
+      // after a word with no count before it stays the letter.
+      {"Soit 3 nuits x 89 $ et 2 billets x 45 $, le vecteur x 2.",
+       "soit trois nuits fois quatre vingt neuf dollars et deux billets fois quarante cinq dollars le vecteur ixe "
+       "deux"},
       // February's short form and a guide's capitalised days (each period
       // ended the sentence).
       {"Le 6 fév. 2027, Mar. 21 h 05 et Lun. 20 h.",
