@@ -318,13 +318,19 @@ std::string lower_latin(std::string_view word) {
   return out;
 }
 
-bool minus_word(const Groups& g, int32_t dialect, std::string_view word) {
+// A listed word that ends with a hyphen takes the dash only written right
+// against it (D- 410 m): spaced from it (Groupe D - 3 points) the dash
+// stays a pause.
+bool minus_word(const Groups& g, int32_t dialect, std::string_view word, bool against) {
   if (g.greek) return pv::text::greek::minus_after(word);
   const std::string_view language = g.german ? "de" : pv::text::locale_language(pv::text::locale_index(dialect));
   if (language.empty()) return false;
   const std::string lower = lower_latin(word);
-  for (const auto& [code, listed] : minus_rows())
-    if (code == language && listed == lower) return true;
+  for (const auto& [code, listed] : minus_rows()) {
+    if (code != language) continue;
+    if (listed == lower) return true;
+    if (against && listed.size() == lower.size() + 1 && listed.back() == '-' && listed.starts_with(lower)) return true;
+  }
   return false;
 }
 
@@ -423,7 +429,7 @@ bool keep_temperature_minus(std::string_view source, int32_t dialect, const Grou
       continue;
     const auto word = source.substr(static_cast<std::size_t>(w.offsets[start]),
                                     static_cast<std::size_t>(w.offsets[end] - w.offsets[start]));
-    if (!minus_word(g, dialect, word)) {
+    if (!minus_word(g, dialect, word, end == i)) {
       // An equation's minus after a term (3x - 7 = 11): the hyphen goes
       // back with its blanks, which the shared dash step reads as the minus
       // when an equals sign follows (the German and Portuguese dash steps

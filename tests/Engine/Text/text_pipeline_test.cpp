@@ -184,6 +184,9 @@ TEST(TextPipeline, ATemperaturesMinusKeepsItsDash) {
       {0x10001, "TEMPERATURE \xE2\x80\x93  3", "TEMPERATURE -3"},
       {kGerman, "Tiefstwerte - 5 Grad", "Tiefstwerte -5 Grad"},
       {0x30000, "TEMP\xC3\x89RATURE - 3 degr\xC3\xA9s", "TEMP\xC9RATURE -3 degr\xE9s"},
+      // A hike's descent written against its letter (D- 410 m); spaced from
+      // the letter the dash stays a pause.
+      {0x30000, "D- 410 m, groupe D - 3", "D-410 m, groupe D , 3"},
       {0x50000, "Temperatura - 3 gradi", "Temperatura -3 gradi"},
       {0x20001, "M\xC3\xADnima - 2", "M\xEDnima -2"},
       {0x70000, "Temperatura - 3 graus", "Temperatura -3 graus"},

@@ -5,6 +5,7 @@
 // are here too, since the same handlers of the token chain use them.
 #include "Engine/Languages/common/frame/frame.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace lang_common::text {
@@ -552,6 +553,9 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Text, plural, "slash.repeat_plural")                \
   X(Texts, mark_totals, "slash.mark_five slash.mark_ten slash.mark_twenty") \
   X(Set, mark_words, "slash.mark_words")                \
+  X(Set, marks_of_five, "slash.marks_of_five")          \
+  X(Set, marks_of_ten, "slash.marks_of_ten")            \
+  X(Set, marks_of_twenty, "slash.marks_of_twenty")      \
   X(Set, number_words, "numbers.number_words")          \
   X(Set, pair_words, "slash.pair_words")                \
   X(Set, odds_words, "slash.odds_words")                \
@@ -565,6 +569,8 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Text, range, "slash.range")                         \
   X(Value, punct, "inp.character_type=punct")           \
   X(Value, rim_r, "inp.name=R")                         \
+  X(Text, pair_hour, "slash.pair_hour")                 \
+  X(Text, aperture_f, "slash.aperture_letter")          \
   X(Value, rim_z, "inp.name=Z")                         \
   X(Value, zero, "inp.name=0")                          \
   X(Value, upper, "inp.letcase=upper")                  \
@@ -593,17 +599,21 @@ constexpr int kMarkWordReach = 6;
 
 // Only the number's own words stand before the slash at tok: the mark
 // opens its sentence (5/5 pour ce film, 4,5/5 !), with no word to name it.
-bool only_number_before(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok) {
+// With no word to say it is a mark, a number above the total is none
+// (12/10 : réunion, a day and a month): the number's words, all of them,
+// are one of the marks up to the total.
+bool only_number_before(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::use::Set& marks) {
   const uint32_t word_at = r.context(tok.get(), u.word, rvm::leftwards);
   uint32_t word = word_at == 0 ? 0 : r.token_before(word_at, u.word);
-  const rvm::PtrVar a = r.ptr_local(), b = r.ptr_local();
+  const rvm::PtrVar a = r.ptr_local(), b = r.ptr_local(), last = r.ptr_local();
   for (int k = 0; k < kMarkWordReach && word != 0; ++k) {
     a.set(r, rvm::tok_left(word));
     b.set(r, rvm::tok_right(word));
+    if (k == 0) last.set(r, b.get());
     if (!r.in_set(u.number_words, u.inp, a, b) && !r.in_set(u.mark_words, u.inp, a, b)) return false;
     word = r.token_before(rvm::tok_left(word), u.word);
   }
-  return word == 0;
+  return word == 0 && (last.get() == 0 || r.in_set(marks, u.inp, a, last));
 }
 
 // The mark: a number just read before the slash at tok, with a mark's
@@ -612,12 +622,17 @@ bool only_number_before(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVa
 bool mark_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
   if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r)) return false;
   const rvm::PtrVar w = r.ptr_local();
-  bool total = false;
-  for (const rvm::use::Text& t : u.mark_totals) {
+  const rvm::use::Set* marks[] = {&u.marks_of_five, &u.marks_of_ten, &u.marks_of_twenty};
+  const rvm::use::Set* total = nullptr;
+  for (std::size_t k = 0; k < u.mark_totals.member.size() && k < std::size(marks); ++k) {
     w.set(r, next.get());
-    if ((total = r.consume(t, w) && r.call(u.end_of_word, w))) break;
+    if (r.consume(u.mark_totals.member[k], w) && r.call(u.end_of_word, w)) {
+      total = marks[k];
+      break;
+    }
   }
-  return total && (word_earlier_in(r, u, tok.get(), u.mark_words, kMarkWordReach) || only_number_before(r, u, tok));
+  return total != nullptr &&
+         (word_earlier_in(r, u, tok.get(), u.mark_words, kMarkWordReach) || only_number_before(r, u, tok, *total));
 }
 
 // The word before the number just read before the slash at tok, past the
@@ -686,6 +701,31 @@ bool range_before_currency(rvm::Rule& r, const FrenchSlashUses& u, const rvm::Pt
     if (r.consume(sign, q)) return true;
   }
   return false;
+}
+
+// Two counts of hours about the slash at tok, a delivery's or a service's
+// span (24/48 h, 48/72h): a number just read before it, one of two digits
+// or more after it, at most one blank and the hour's h ending the word.
+// The counts are said one after the other (barre oblique was said); a
+// half before the h stays the fraction it may be (1/2 h).
+bool hours_pair(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r)) return false;
+  const rvm::PtrVar p = r.ptr_local(next.get());
+  if (over_run(r, u, p, u.digit) < kRangeDigits || over_run(r, u, p, u.blank) > 1) return false;
+  return r.consume(u.pair_hour, p) && r.call(u.end_of_word, p);
+}
+
+// A lens's aperture: the f alone before the slash at tok, its name by
+// now, digits after it (f/1.8, objectif 50 mm f/2): said as written, f
+// and its number (barre oblique was said).
+bool aperture(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.spelled_kind.get(r) ||
+      !next_is(r, u, next, u.digit))
+    return false;
+  uint32_t name = 0;
+  if (!numbers::spells_before(r, u.inp, tok.get(), u.aperture_f, &name)) return false;
+  const uint32_t before = r.token_before(name, u.inp);
+  return before == 0 || r.token_is(before, u.blank);
 }
 
 // The digits of a tyre's size before the slash and after it.
@@ -788,7 +828,8 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
       u.kind.set(r, u.ptk_slash.get(r));
       return true;
     }
-    if (pair != Pair::none || (!in_address && tyre_size(r, u, next))) {
+    if (pair != Pair::none ||
+        (!in_address && (tyre_size(r, u, next) || hours_pair(r, u, next) || aperture(r, u, tok, next)))) {
       r.insert(pair == Pair::odds ? u.odds : u.after, tok, next);
       u.kind.set(r, u.ptk_slash.get(r));
       return true;
@@ -1037,9 +1078,10 @@ namespace french_form {
 RVM_SHARED_AS(parenthesis, parenthesis<FrenchParenthesisUses>);
 RVM_SHARED_AS(shortdash, shortdash<FrenchShortdashUses>);
 // The mark's test reads its totals and the words before the number with
-// cells of its own, and so do the tests of a pair after its word.
+// cells of its own, and so do the tests of a pair after its word, of two
+// counts of hours and of an aperture.
 RVM_SHARED_DECL(slash);
-constexpr ::rvm::SharedRule slash_rule = ::rvm::shared_rule<slash<FrenchSlashUses>, 20>("slash");
+constexpr ::rvm::SharedRule slash_rule = ::rvm::shared_rule<slash<FrenchSlashUses>, 24>("slash");
 }  // namespace french_form
 namespace italian_form {
 RVM_SHARED_AS(slash, slash<ItalianSlashUses>);

@@ -162,6 +162,13 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
   if (const Text* m = context::minimum_alone(r, u, action); m != nullptr) return m;
   if (const Text* m = context::extreme_before_amount(r, u, action, end.get()); m != nullptr) return m;
   if (const Text* month = context::month_after_day(r, u, action); month != nullptr) return month;
+  // Before a code's letter and number (art. L. 121-1) the article, though
+  // the capital after its period would begin a sentence (art was read and
+  // the sentence cut there).
+  if (action == u.a_art && context::before_lettered_number(r, u, end.get())) {
+    *period = context::Period::inside;
+    return &u.e_art;
+  }
   // Taken for a word where ambig_abbr says so: nothing is expanded; a day
   // in a range of days is the day (lun.-sam.).
 #define FRCA_ABBR_IS(X, n) action == u.a_##n ||

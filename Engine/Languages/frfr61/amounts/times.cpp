@@ -49,6 +49,8 @@ using Text = rvm::use::Text;
   X(Text, range_comma, "times.range_comma")             \
   X(Text, range_word, "times.range_word")               \
   X(Text, minute_mark, "tokens.minute_mark")            \
+  X(Text, minute_unit, "times.minute_unit")             \
+  X(Text, minute_unit_rest, "times.minute_unit_rest")   \
   X(Rule, end_of_word, "end_of_word")                   \
   X(Rule, single, "convert_fren_single_digit")          \
   X(Rule, pair, "convert_fren_double")                  \
@@ -61,7 +63,19 @@ struct TimeShape {
   int hour_digits = 0;
   bool colon = false;
   bool marked_minutes = false;
+  // The minutes' unit follows them (1 h 30 min, 2 h 15 minutes): they are
+  // counted, not a clock's quarter or half, and 00 is said.
+  bool counted_minutes = false;
 };
+
+// The minutes' unit at x after at most one blank, ending its word (min,
+// minute, minutes).
+bool minute_unit_at(const InputChars& in, const TimeUses& u, uint32_t x) {
+  in.take(x, u.blank);
+  if (!in.take(x, u.minute_unit)) return false;
+  if (in.take(x, u.minute_unit_rest)) in.take(x, u.plural);
+  return !in.next_is(x, u.letter) && !in.next_is(x, u.digit);
+}
 
 // Hours, separator and minutes at start, with the refusals that do not
 // depend on what the words become.
@@ -95,6 +109,7 @@ bool match_time(const InputChars& in, const TimeUses& u, uint32_t start, TimeSha
           return true;
         }
         t.minutes_end = m;
+        t.counted_minutes = minute_unit_at(in, u, m);
         return true;
       }
       // No minutes: only after the letter, and no digit or letter right after it.
@@ -135,7 +150,8 @@ bool convert_fren_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
   u.number_kind.set(r, u.num_minutes.get(r));
   const PtrVar minutes_start = r.ptr_local(t.minutes_start), minutes_end = r.ptr_local(t.minutes_end);
   uint32_t x = t.minutes_start;
-  if (t.minutes_start != t.minutes_end && in.take(x, u.double_zero)) minutes_start.set(r, t.minutes_end);
+  if (t.minutes_start != t.minutes_end && !t.counted_minutes && in.take(x, u.double_zero))
+    minutes_start.set(r, t.minutes_end);
   r.insert(u.hour, hours_end, minutes_start);
   // Zero hours take the singular as one does (à 0 h: zéro heure; zéro
   // heures was said), as French counts below two.
@@ -151,9 +167,9 @@ bool convert_fren_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
       return in.take(after, t);
     };
     uint32_t after = 0;
-    if (minutes_are(u.fifteen, after)) {
+    if (!t.counted_minutes && minutes_are(u.fifteen, after)) {
       r.insert(u.quarter, minutes_start, minutes_end);
-    } else if (minutes_are(u.thirty, after)) {
+    } else if (!t.counted_minutes && minutes_are(u.thirty, after)) {
       r.insert(u.half, minutes_start, minutes_end);
     } else if (minutes_are(u.digits[0], after)) {
       // A unit after one minute is in the singular (2 h 01 min: une

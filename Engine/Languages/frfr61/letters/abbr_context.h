@@ -89,6 +89,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   FREN_ABBR_COUNTED(FREN_ABBR_ONE_ROW, X)                                    \
   X(Short, spelled, "tt_spelled")                                            \
   X(Text, separator, "abbr.context_separator")                               \
+  X(Text, code_hyphen, "abbr.user_separator")                                \
   X(Text, stop, "abbr.context_stop")                                         \
   X(Action, a_month, "abbreviations:mar")                                    \
   X(Text, month_after_number, "abbr.mar.after_number")                       \
@@ -627,8 +628,11 @@ Period edition_period(rvm::Rule& r, const U& u, uint32_t end) {
 // The most capitals a reference's code opens with (FR, LX, ABC).
 inline constexpr int kCodeCapitals = 4;
 
-// A code after the letters' period and blanks ("réf. FR123456789"):
-// capitals, then a digit, which open no sentence there.
+// A code after the letters' period and blanks ("réf. FR123456789", "réf.
+// PD 075 112", "réf. RH-2027-014"): capitals, then a digit, which open no
+// sentence there. Two capitals or more may stand a blank or a hyphen from
+// the code's digits, which are not read yet when the period is: after it
+// a digit or nothing.
 template <class U>
 bool before_code(const rvm::Rule& r, const U& u, uint32_t end) {
   const uint32_t at = past_period_and_blank(r, u, end);
@@ -636,7 +640,13 @@ bool before_code(const rvm::Rule& r, const U& u, uint32_t end) {
   int capitals = 0;
   for (; t != 0 && capitals <= kCodeCapitals && r.token_is(t, u.upper); t = r.next_token(rvm::tok_right(t), u.inp))
     ++capitals;
-  return capitals > 0 && capitals <= kCodeCapitals && r.token_is(t, u.digit);
+  if (capitals == 0 || capitals > kCodeCapitals) return false;
+  if (r.token_is(t, u.digit)) return true;
+  uint32_t past_blank = capitals < 2 || t == 0 ? 0 : after_literal(r, u, rvm::tok_left(t), u.separator);
+  if (capitals >= 2 && t != 0 && past_blank == 0) past_blank = after_literal(r, u, rvm::tok_left(t), u.code_hyphen);
+  if (past_blank == 0) return false;
+  const uint32_t next = r.next_token(past_blank, u.inp);
+  return next == 0 || r.token_is(next, u.digit);
 }
 
 // A building's letter after the letters' period and blanks ("bât. B"): a

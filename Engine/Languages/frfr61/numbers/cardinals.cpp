@@ -102,6 +102,10 @@ RVM_USES(LangHyphenHookUses, X_FREN_HOOK_lang_hyphen_between_nums);
   X(Set, capitals_read, "numbers.capitals_read_after_number") \
   X(Rule, end_of_word, "end_of_word")                   \
   X(Rule, spell_sequence, "spell_out_sequence")         \
+  X(Short, previous_kind, "prev_token_kind")            \
+  X(Short, spelled_kind, "tt_spelled")                  \
+  X(Stream, char_count, "char_count")                   \
+  X(Text, degree_sign, "numbers.degree_sign")           \
   LANG_HEX_CODE_USES(X, "numbers")
 RVM_USES(FrenDigitsUses, FREN_DIGITS_USES);
 
@@ -187,27 +191,41 @@ bool read_postcode(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar e
 // the digits read as millions and the letters cut them apart; an odd
 // count leaves no pair to say in tens. A hyphen between its parts is
 // named. Anything shorter stays a number (n° 12, n° 345, n° 12B).
+// So are as many digits or more, letters between them allowed, written
+// against the capitals spelled before them (FR123456789, a VAT number;
+// 1Z999AA10123456784, a parcel's), which read as millions; fewer stay a
+// number (A380, RTX4090).
 constexpr int kCodeLength = 6;
 
+bool against_spelled_capitals(rvm::Rule& r, const FrenDigitsUses& u, const PtrVar& start) {
+  if (u.previous_kind.get(r) != u.spelled_kind.get(r)) return false;
+  const PtrVar names_end = r.ptr_local();
+  return !lang_common::text::text_blank_before(r, u, start, names_end) &&
+         r.token_is(char_before(r, u.inp, names_end.get()), u.letter);
+}
+
 bool read_code_after_number_word(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar end) {
-  if (!lang_common::text::word_before_in(r, u, start.get(), u.code_words)) return false;
+  const bool after_word = lang_common::text::word_before_in(r, u, start.get(), u.code_words);
+  if (!after_word && !against_spelled_capitals(r, u, start)) return false;
   auto part_char = [&](uint32_t c) { return c != 0 && (r.token_is(c, u.digit_type) || r.token_is(c, u.letter)); };
   // A hyphen at c joins one more part.
   auto joins_part = [&](uint32_t c) {
     return c != 0 && r.token_named(c, u.hyphen) && part_char(char_after(r, u.inp, past(c)));
   };
   uint32_t pos = start.get();
-  int length = 0;
+  int length = 0, digits = 0;
   for (int n = 0; n < lang_common::text::kMaxInputRun; ++n) {
     const uint32_t c = char_after(r, u.inp, pos);
     if (c == 0) break;
-    if (part_char(c))
+    if (part_char(c)) {
       ++length;
-    else if (!joins_part(c))
+      if (r.token_is(c, u.digit_type)) ++digits;
+    } else if (!joins_part(c)) {
       break;
+    }
     pos = past(c);
   }
-  if (length < kCodeLength) return false;
+  if ((after_word ? length : digits) < kCodeLength) return false;
   // Part by part, each hyphen named between them (deux zéro deux sept
   // tiret zéro zéro...): spelled with its parts, it said nothing.
   const PtrVar from = r.ptr_local(start.get()), to = r.ptr_local(), after = r.ptr_local();
@@ -264,6 +282,20 @@ void part_after_long_run(rvm::Rule& r, const FrenDigitsUses& u, const PtrVar& st
   r.insert_before(u.blank, r.ptr_local(run_end));
 }
 
+// The zeros a degree's number is written with right before its sign (a
+// position's 01°12' N, 001°30' E; 05°, -05 °C) say nothing: read one by
+// one, the digits gave zéro un degré. The last digit stays (0°, 00°: zéro).
+void drop_degree_zeros(rvm::Rule& r, const FrenDigitsUses& u, const PtrVar& start) {
+  uint32_t run_end = 0, sign = 0;
+  const int digits = digit_run(r, u, start.get(), &run_end);
+  if (digits < 2 || digit_at(r, u, start.get()) != 0) return;
+  if (!spells(r, u.inp, run_end, u.blank, &sign)) sign = run_end;
+  if (!spells(r, u.inp, sign, u.degree_sign, nullptr)) return;
+  uint32_t last = start.get();
+  for (int k = 0; k < digits - 1 && digit_at(r, u, last) == 0; ++k) last = past(char_after(r, u.inp, last));
+  drop(r, u.inp, start, r.ptr_local(last));
+}
+
 bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar end) {
   // A unit after the number reads this mark: whatever read the digits
   // before (1 km and then 3 h 10 min) must not make this one's singular.
@@ -294,6 +326,7 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
   // French says a unit in the singular below two, decimals and all (un
   // kilogramme, 1,5 kilogramme, 0,5 litre), and after an ordinal (le 2e
   // kilomètre); one whole digit, zero or one, is below two.
+  drop_degree_zeros(r, u, start);
   const int lead = digit_at(r, u, start.get());
   bool below_two = false;
   if (lead == 0) {
@@ -312,7 +345,14 @@ bool convert_fren_digits_to_words(rvm::Rule& r, const FrenDigitsUses& u, PtrVar 
     }
     below_two = zeros == digits - 1 && digit_at(r, u, last) <= 1;
     end.set(r, x);
-    r.call(u.single_chars, start, end);
+    // Groups of three digits or more after a blank are the same code's
+    // (réf. PD 075 112: cent douze was read after zéro sept cinq).
+    uint32_t group = 0, group_end = 0;
+    if (digits >= kMaxFirstGroupDigits && spells(r, u.inp, x, u.blank, &group) &&
+        digit_run(r, u, group, &group_end) >= kMaxFirstGroupDigits)
+      spell_digit_groups(r, u, u.single_chars, start, end);
+    else
+      r.call(u.single_chars, start, end);
     u.token_type.set(r, u.tt_number.get(r));
   } else {
     r.call(u.cardinal, start, end);

@@ -136,8 +136,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // (the participle eu was read); in a text in capitals the participle (IL
 // A EU PEUR).
 #define FREN_TOKENS_OUTSIDE_CAPITALS(R, X) R(X, eu_letters)
-// A countdown's letter before a hyphen and a number (J-3, T-10 min).
-#define FREN_TOKENS_COUNTDOWN(R, X) R(X, countdown_j) R(X, countdown_t)
+// A countdown's letter before a hyphen and a number (J-3, T-10 min), and
+// a hike's descent (D- 410 m, D-410 m: dé, its hyphen unsaid, was read).
+#define FREN_TOKENS_COUNTDOWN(R, X) R(X, countdown_j) R(X, countdown_t) R(X, denivele_negatif)
 #define FREN_TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 // The units and magnitudes whose reading is a plural, with the singular
 // (tokens.<name>.one) said after a number below two or an ordinal, or a
@@ -166,6 +167,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Text, slash_sign, "tokens.slash")                    \
   X(Value, letter, "inp.character_type=letter")          \
   X(Text, before_name, "tokens.before_name")             \
+  X(Text, metre_letter, "tokens.metre_letter")           \
   X(Text, period, "period")                              \
   X(Short, abbr_enabled, "abbr_enabled")                 \
   X(Short, off, "bool_false")                            \
@@ -195,6 +197,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, current_words, "tokens.current_words")          \
   X(Set, ampere_label_words, "tokens.ampere_label_words") \
   X(Set, length_units, "tokens.length_units")            \
+  X(Set, number_words, "numbers.number_words")           \
   X(Set, unit_once_after, "tokens.unit_once_after")      \
   FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
   FREN_TOKENS_ROUND(FREN_TOKEN_ROW, X)                   \
@@ -261,14 +264,16 @@ bool before_title_name(const rvm::Rule& r, const FrenTokDictUses& u, PtrVar righ
 // the end (3x + 2, 3x = 6) it is the letter. Between two lengths, each
 // with its unit (1,20 m x 0,80 m), or after a weight or a volume before
 // its count (500 mg x 16, 33 cl x 6), it is the product's too (ixe was
-// said).
+// said). So it is between a count of things and their price or number
+// (3 nuits x 89 €: the count's last word, then the counted noun).
 bool times_after_number(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   const uint32_t next = r.next_token(right.get(), u.inp);
   if (next == 0) return false;
   if (u.prev_token_type.get(r) != u.number.get(r)) {
     const uint32_t number = r.token_named(next, u.blank) ? r.next_token(rvm::tok_right(next), u.inp) : 0;
     return number != 0 && r.token_is(number, u.digit) &&
-           lang_common::text::word_before_in(r, u, left.get(), u.length_units);
+           (lang_common::text::word_before_in(r, u, left.get(), u.length_units) ||
+            lang_common::text::second_word_before_in(r, u, left.get(), u.number_words));
   }
   if (r.token_is(next, u.digit)) return true;
   // Before a slash and what it is counted by (2x/j, 3x/semaine: ixe was
@@ -402,6 +407,18 @@ bool span_past_slash(const rvm::Rule& r, const FrenTokDictUses& u, const PtrVar&
   return false;
 }
 
+// The number at first_digit counts metres: its digits, at most one blank,
+// then the metre's letter ending the word.
+bool metres_after(rvm::Rule& r, const FrenTokDictUses& u, uint32_t first_digit) {
+  uint32_t t = first_digit;
+  for (int n = 0; n < kMaxSpanTokens && t != 0 && r.token_is(t, u.digit); ++n)
+    t = r.next_token(rvm::tok_right(t), u.inp);
+  if (t != 0 && r.token_named(t, u.blank)) t = r.next_token(rvm::tok_right(t), u.inp);
+  if (t == 0 || !r.token_named(t, u.metre_letter)) return false;
+  const PtrVar end = r.ptr_local(rvm::tok_right(t));
+  return r.call(u.end_of_word, end);
+}
+
 bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   if (!span_past_slash(r, u, left, right) && lang_common::text::minute_mark(r, u, left)) return true;
   const int32_t action = r.lookup(u.table, left, right);
@@ -452,10 +469,17 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   FREN_TOKENS_COUNTDOWN(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {
     // The letter opens the word as it was typed (AT&T-5 is a name's); the
-    // hyphen goes with it: its word is the reading's moins.
+    // hyphen goes with it: its word is the reading's moins. The descent
+    // counts metres (D-410 m); its minus may stand a blank from the number
+    // (D- 410 m), which the input step writes against it. A road's D-4
+    // stays the letter.
     if (r.call(u.inside_typed_word, left)) return false;
-    const uint32_t first_digit = past_separator(r, u, right, u.before_name);
+    uint32_t first_digit = past_separator(r, u, right, u.before_name);
+    const bool descent = reading == &u.t_denivele_negatif;
+    if (descent && first_digit != 0 && r.token_named(first_digit, u.blank))
+      first_digit = r.next_token(rvm::tok_right(first_digit), u.inp);
     if (first_digit == 0 || !r.token_is(first_digit, u.digit)) return false;
+    if (descent && !metres_after(r, u, first_digit)) return false;
     const PtrVar hyphen = r.ptr_local(right.get()), past_hyphen = r.ptr_local(rvm::tok_left(first_digit));
     return r.insert(u.blank, hyphen, past_hyphen) && r.insert(*reading, left, right);
   }

@@ -632,19 +632,19 @@ TEST_F(CanadianText, AOneLetterUnitOrADegreeIsNamedAfterAnAmount) {
 
 // Canada's feet and inches written without a period after their number
 // (the constant pi was read, po said as a word), one in the singular and the x between two lengths fois;
-// France keeps the constant, and so does Canada with no number before it.
+// France keeps the constant, its x fois after a count, and so does Canada with no number before it.
 TEST_F(CanadianText, CanadaCountsFeetWhereFranceKeepsTheConstant) {
   const struct {
     const char* text;
     const char* france;
     const char* canada;
   } cases[] = {
-      {"Pièce de 12 pi x 14 pi, 1 pi.", "pièce de douze pi ixe quatorze pi un pi",
+      {"Pièce de 12 pi x 14 pi, 1 pi.", "pièce de douze pi fois quatorze pi un pi",
        "pièce de douze pieds fois quatorze pieds un pied"},
       {"Le nombre pi vaut 3,14.", "le nombre pi vaut trois virgule quatorze",
        "le nombre pi vaut trois virgule quatorze"},
       // Its inches likewise (po was said as a word), and the x between them.
-      {"Colis 30 po x 20 po, 1 po.", "colis trente po ixe vingt po un po",
+      {"Colis 30 po x 20 po, 1 po.", "colis trente po fois vingt po un po",
        "colis trente pouces fois vingt pouces un pouce"},
       {"Le po est là.", "le po est là", "le po est là"},
       // A fridge's cubic feet (pi au cube was said).
@@ -737,6 +737,17 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // before the capitals); before a word it still may.
       {"Colis (réf. ABC12) en route.", "colis référence a bé cé douze en route"},
       {"Voir la réf. Puis rien.", "voir la référence"},
+      // So do two capitals a blank from its digits, the digits after a
+      // leading zero's group said one by one with it (cent douze was read).
+      {"Voir réf. PD 075 112.", "voir référence pé dé zéro sept cinq un un deux"},
+      {"Voir réf. RH-2027-014.", "voir référence erre ache deux mille vingt sept tiret zéro un quatre"},
+      // An article before a code's letter and number, as in France (art was
+      // read and its period cut the sentence); before a word it is the art.
+      {"Voir l'art. L. 121-1 du code.", "voir l' article elle cent vingt et un tiret un du code"},
+      {"J'aime l'art. Il part.", "j' aime l' art"},
+      {"Voir réf. PD. Puis rien.", "voir référence"},
+      {"Code 0123 4567, 007 et 01 234.",
+       "code zéro un deux trois quatre cinq six sept zéro zéro sept et zéro un deux cent trente quatre"},
       // A car's consumption (its letters were read and its period ended
       // the sentence) and a camera's megapixels (spelled), one in the
       // singular.
@@ -1041,6 +1052,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A weight or a volume before a pack's count (ixe was said).
       {"Prendre 500 mg x 16 jours, 33 cl x 6 et les grammes x.",
        "prendre cinq cents milligrammes fois seize jours trente trois centilitres fois six et les grammes ixe"},
+      // A count of things before their price (ixe was said); a letter
+      // after a word with no count before it stays the letter.
+      {"Soit 3 nuits x 89 $ et 2 billets x 45 $, le vecteur x 2.",
+       "soit trois nuits fois quatre vingt neuf dollars et deux billets fois quarante cinq dollars le vecteur ixe "
+       "deux"},
       // February's short form and a guide's capitalised days (each period
       // ended the sentence).
       {"Le 6 fév. 2027, Mar. 21 h 05 et Lun. 20 h.",

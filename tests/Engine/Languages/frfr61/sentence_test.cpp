@@ -180,6 +180,17 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "ro deux z" SENTENCE_TEST_E_ACUTE "ro deux sept tiret z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE
        "ro quatre cinq un deux"},
       {"Le dossier 123456 est clos.", "le dossier un deux trois quatre cinq six est clos"},
+      // Six digits or more against spelled capitals, letters between them
+      // allowed, are a code too, with no word before it (millions were
+      // read, and neuf before a letter took its liaison form); fewer stay
+      // a number.
+      {"TVA FR123456789.", "t" SENTENCE_TEST_E_ACUTE " v" SENTENCE_TEST_E_ACUTE
+       " a effe erre un deux trois quatre cinq six sept huit neuf"},
+      {"Suivi 1Z999AA10123456784.",
+       "suivi un z" SENTENCE_TEST_E_GRAVE "de neuf neuf neuf a a un z" SENTENCE_TEST_E_ACUTE
+       "ro un deux trois quatre cinq six sept huit quatre"},
+      {"Un A380 et une RTX4090.",
+       "un a trois cent quatre vingts et une erre t" SENTENCE_TEST_E_ACUTE " ixe quatre mille quatre vingt dix"},
       {"Le dossier de 2027 et 150000 colis.",
        "le dossier de deux mille vingt sept et cent cinquante mille colis"},
       {"Salle n" SENTENCE_TEST_DEGREE " 345 et n" SENTENCE_TEST_DEGREE " 12B.",
@@ -409,6 +420,13 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Au 47" SENTENCE_TEST_DEGREE "12' N, 1" SENTENCE_TEST_DEGREE "30' E.",
        "au quarante sept degr" SENTENCE_TEST_E_ACUTE "s douze minutes nord un degr" SENTENCE_TEST_E_ACUTE
        " trente minutes est"},
+      // The zeros written before the degrees say nothing (z\xe9ro un was
+      // said); a lone zero stays, and so does a code's zero.
+      {"Au 01" SENTENCE_TEST_DEGREE "12' N, 001" SENTENCE_TEST_DEGREE "30' E.",
+       "au un degr" SENTENCE_TEST_E_ACUTE " douze minutes nord un degr" SENTENCE_TEST_E_ACUTE " trente minutes est"},
+      {"Il fait -05 " SENTENCE_TEST_DEGREE "C, 0" SENTENCE_TEST_DEGREE " et code 05.",
+       "il fait moins cinq degr" SENTENCE_TEST_E_ACUTE "s celsius z" SENTENCE_TEST_E_ACUTE "ro degr"
+       SENTENCE_TEST_E_ACUTE " et code z" SENTENCE_TEST_E_ACUTE "ro cinq"},
       {"Au 2e km il tombe.", "au deuxi" SENTENCE_TEST_E_GRAVE "me kilom" SENTENCE_TEST_E_GRAVE "tre il tombe"},
       {"Il perd 1 M" SENTENCE_TEST_EURO ".", "il perd un million d' euros"},
       // A currency's sign after a scale word written out is counted
@@ -507,6 +525,12 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       // A hike's climb before its number (d\xe9 plus was said).
       {"Rando D+ 410 m.", "rando d" SENTENCE_TEST_E_ACUTE "nivel" SENTENCE_TEST_E_ACUTE
        " positif quatre cent dix m" SENTENCE_TEST_E_GRAVE "tres"},
+      // Its descent, the minus against the letter, blank or none before the
+      // metres (d\xe9 and a pause were said); a road's D-4 keeps the letter.
+      {"Rando D- 410 m, D-300m, la D-4.", "rando d" SENTENCE_TEST_E_ACUTE "nivel" SENTENCE_TEST_E_ACUTE
+       " n" SENTENCE_TEST_E_ACUTE "gatif quatre cent dix m" SENTENCE_TEST_E_GRAVE "tres d" SENTENCE_TEST_E_ACUTE
+       "nivel" SENTENCE_TEST_E_ACUTE " n" SENTENCE_TEST_E_ACUTE "gatif trois cents m" SENTENCE_TEST_E_GRAVE
+       "tres la d" SENTENCE_TEST_E_ACUTE " quatre"},
       // A flying log's feet after their number (spelled).
       {"Vol " SENTENCE_TEST_A_GRAVE " 3000 ft, puis 1 ft.",
        "vol " SENTENCE_TEST_A_GRAVE " trois mille pieds puis un pied"},
@@ -565,6 +589,11 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il faut 01 min.", "il faut z" SENTENCE_TEST_E_ACUTE "ro une minute"},
       {"Il faut 09 s de plus.", "il faut z" SENTENCE_TEST_E_ACUTE "ro neuf secondes de plus"},
       {"Il a mis 2 h 01 min.", "il a mis deux heures une minute"},
+      // Minutes before their unit are counted, never a clock's quarter or
+      // half (et demie minutes was said), and 00 is said; a clock keeps both.
+      {"Dur" SENTENCE_TEST_E_ACUTE "e 1 h 30 min, 2 h 15 minutes, 2 h 00 min 35 s, " SENTENCE_TEST_A_GRAVE " 9 h 30.",
+       "dur" SENTENCE_TEST_E_ACUTE "e une heure trente minutes deux heures quinze minutes deux heures z"
+       SENTENCE_TEST_E_ACUTE "ro minute trente cinq secondes " SENTENCE_TEST_A_GRAVE " neuve heures et demie"},
       {"Il a mis 2 h 05 min.", "il a mis deux heures cinq minutes"},
   };
   for (const auto& row : rows) EXPECT_EQ(words_of(row.text), row.words) << row.text << "\n" << said_;
@@ -648,11 +677,24 @@ void marks_and_stars(Fixture& f) {
       // (barre oblique was said); a date's day stays as it was.
       {"5/5 pour ce film.", "cinq sur cinq pour ce film"},
       {"4,5/5 !", "quatre virgule cinq sur cinq"},
+      {"17/20 pour lui.", "dix sept sur vingt pour lui"},
+      {"8/10 !", "huit sur dix"},
+      // A number above the total is no mark with no word to name it: a
+      // day and a month, read as after le.
+      {"12/10 : r\xe9union.", "douze barre oblique dix"},
+      {"21/20 !", "vingt et un barre oblique vingt"},
       // A size's or a setting's pair and a bet's odds after their word
       // (barre oblique was said); a number after a comma is no pair's.
       {"Taille 38/40, pointure 42/43, thermostat 5/6, cote 3/1.",
        "taille trente huit quarante pointure quarante deux quarante trois thermostat cinq six cote trois contre un"},
       {"En taille 3, 1/2 des gens.", "en taille trois un barre oblique deux des gens"},
+      // Two counts of hours before their h, and a lens's aperture, say
+      // nothing for the slash (barre oblique was said); a half hour keeps it.
+      {"Livraison 24/48 h ou 48/72h, pendant 1/2 h.",
+       "livraison vingt quatre quarante huit heures ou quarante huit soixante douze heures pendant un barre oblique "
+       "deux heures"},
+      {"Objectif 50 mm f/1.8 ou f/2.", "objectif cinquante millim" SENTENCE_TEST_E_GRAVE
+       "tres effe un point huit ou effe deux"},
       // An eye's acuity in tenths, and an estimate's range before its
       // currency's sign (barre oblique was said); a half before the sign
       // keeps the slash's name.
