@@ -204,7 +204,7 @@ bool romance_hyphen_between_nums(rvm::Rule& r, const RomanceHyphenUses& u, rvm::
   X(Rule, abbr, "abbr")                                  \
   X(Rule, trailing_period, "process_trailing_period")    \
   X(Stream, char_count, "char_count")                    \
-  X(Rule, previous_word, "find_previous_word")           \
+  X(Value, rim_blank, "inp.name= ")                      \
   X(Text, rim_letter, "char.r")
 RVM_USES(TrailingLettersUses, TRAILING_LETTERS_USES);
 // English also reads a capital unit before a word that names what it rates
@@ -293,7 +293,7 @@ bool process_trailing_letters(rvm::Rule& r, const U& u, rvm::PtrVar number_start
   // spelled, 4GB was four gee bee. A tyre's speed letter against its load
   // index after the rim (205/55 R16 91V) is spelled: no volts.
   if (all_upper && (!r.in_set(u.capital_units, u.inp, number_end, stop) ||
-                    (n == 1 && tyre_index_at(r, u, number_start.get(), u.previous_word)))) {
+                    (n == 1 && tyre_index_at(r, u, number_start.get())))) {
     r.call(u.spell_sequence, number_end, stop);
     end.set(r, stop.get());
     return true;
@@ -598,16 +598,16 @@ RVM_SHARED_LOCALS(hyphen_between_nums, 6);
 RVM_SHARED_LOCALS(romance_hyphen_between_nums, 6);
 RVM_SHARED_DECL(process_trailing_letters);
 constexpr ::rvm::SharedRule process_trailing_letters_rule =
-    ::rvm::shared_rule<process_trailing_letters<TrailingLettersUses>, 9>("process_trailing_letters");
+    ::rvm::shared_rule<process_trailing_letters<TrailingLettersUses>, 7>("process_trailing_letters");
 namespace english_form {
 RVM_SHARED_DECL(process_trailing_letters);
 constexpr ::rvm::SharedRule process_trailing_letters_rule =
-    ::rvm::shared_rule<process_trailing_letters<EnglishTrailingLettersUses>, 11>("process_trailing_letters");
+    ::rvm::shared_rule<process_trailing_letters<EnglishTrailingLettersUses>, 9>("process_trailing_letters");
 }  // namespace english_form
 namespace rated_before_form {
 RVM_SHARED_DECL(process_trailing_letters);
 constexpr ::rvm::SharedRule process_trailing_letters_rule =
-    ::rvm::shared_rule<process_trailing_letters<RatedBeforeTrailingLettersUses>, 13>("process_trailing_letters");
+    ::rvm::shared_rule<process_trailing_letters<RatedBeforeTrailingLettersUses>, 11>("process_trailing_letters");
 }  // namespace rated_before_form
 RVM_SHARED(convert_digits);
 RVM_SHARED(get_number_info);

@@ -138,6 +138,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, euro_word, "tokens.euro_word")             \
   X(Text, grad_word, "tokens.after_grad")            \
   X(Text, rim_letter, "char.r")                      \
+  X(Value, rim_blank, "inp.name= ")                  \
   X(Text, ueber_word, "tokens.before_normalnull")    \
   X(Text, item_colon, "tokens.item_colon")           \
   X(Text, month_slash, "tokens.month_slash")         \
