@@ -441,7 +441,10 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
 TEST_F(TextRoad, CastilianSpellsATyresSpeedLetter) {
   expect_sentences({{"Ruedas 205/55 R16 88V y 225/45 R17 94W.",
                      "[ruedas doscientos cinco barra cincuenta y cinco erre diecis\xe9is ochenta y ocho uve y "
-                     "doscientos veinticinco barra cuarenta y cinco erre diecisiete noventa y cuatro uve doble]"}});
+                     "doscientos veinticinco barra cuarenta y cinco erre diecisiete noventa y cuatro uve doble]"},
+                    {"Ruedas 205/55 R16 88 V y R17 94 W, a 12 V.",
+                     "[ruedas doscientos cinco barra cincuenta y cinco erre diecis\xe9is ochenta y ocho uve y erre "
+                     "diecisiete noventa y cuatro uve doble a doce voltios]"}});
 }
 
 TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {

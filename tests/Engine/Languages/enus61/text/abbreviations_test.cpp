@@ -401,6 +401,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Tires 205/55 R16 91V, 225/45 ZR17 110W, set R 5V.",
        "tires two hundred five slash fifty five ar sixteen ninety one vee two hundred twenty five slash forty five "
        "zee ar seventeen one hundred ten double you set ar five volts"},
+      {"Tires 205/55 R16 91 V and R17 94 W.",
+       "tires two hundred five slash fifty five ar sixteen ninety one vee and ar seventeen ninety four double you"},
       // A listing's bedrooms and bathrooms, against the number or apart, the
       // slash between their counts a blank; BA and BR elsewhere keep their letters.
       {"Flat 4BR/3BA, 1BR or 2 BR, 1 BA, flew BA.",
