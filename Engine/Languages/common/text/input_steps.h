@@ -566,6 +566,84 @@ bool molar_concentration(rvm::Rule& r, const U& u, const rvm::PtrVar& left, cons
   return formula_follows(r, u, right.get()) || word_earlier_in(r, u, left.get(), chemist_words, kMolarReach);
 }
 
+// The most words a tyre's rim is read by (zee ar seventeen).
+inline constexpr int kRimWords = 4;
+
+// Where a tyre's rim would stand: the input token before the one that
+// begins at `token_start`, past the blanks between them (a count token may
+// begin with the blank before its word). start := where its count token
+// begins, end := where it ends; false when there is none. The view is
+// rim_letter_before_size's with the count stream char_count.
+template <class U>
+bool rim_before(const rvm::Rule& r, const U& u, uint32_t token_start, uint32_t& start, uint32_t& end) {
+  end = token_start;
+  for (int n = 0; end != 0 && n < kMaxInputRun; ++n) {
+    const uint32_t t = r.token_before(end, u.inp.number);
+    if (t == 0 || !r.token_is(t, u.rim_blank)) break;
+    end = rvm::tok_left(t);
+  }
+  const uint32_t last = end == 0 ? 0 : r.token_before(end, u.inp.number);
+  start = last == 0 ? 0 : r.context(rvm::tok_left(last), u.char_count.number, rvm::leftwards);
+  return start != 0;
+}
+
+// The input from start to end, a tyre's rim as read by now, holds the name
+// of its R as a word of its own before its size (R16: ar sixteen; ZR17:
+// zède erre dix-sept); a lone R (R 5V) is no rim. `at` is the caller's
+// cell. The view names the input stream inp, the blank (Value rim_blank)
+// and the name the rim's R is read by (Text rim_letter).
+template <class U>
+bool rim_letter_before_size(rvm::Rule& r, const U& u, uint32_t start, uint32_t end, const rvm::PtrVar& at) {
+  const int32_t inp = u.inp.number;
+  uint32_t x = start;
+  for (int n = 0; n <= kRimWords; ++n) {
+    if (r.only_marks_between(x, end, inp)) return false;
+    at.set(r, x);
+    if (r.consume(u.rim_letter, at)) {
+      const uint32_t after = r.next_token(at.get(), inp);
+      if (after != 0 && !r.only_marks_between(at.get(), end, inp) && r.token_is(after, u.rim_blank)) return true;
+    }
+    // The next word: past this one's characters and the blank after it.
+    for (int k = 0; k < kMaxInputRun; ++k) {
+      const uint32_t t = r.next_token(x, inp);
+      if (t == 0) return false;
+      x = rvm::tok_right(t);
+      if (r.token_is(t, u.rim_blank)) break;
+      if (r.only_marks_between(x, end, inp)) return false;
+    }
+  }
+  return false;
+}
+
+// The letter at `left`, written against the number whose words are built
+// before it, is a tyre's speed letter (205/55 R16 94W, 195/65 R15 91V):
+// the input token before the number's is the tyre's rim. The number is the
+// load index and the letter no unit (volts and watts were said). It takes
+// three of the caller's local cells. The view is rim_letter_before_size's
+// with the count stream char_count; previous_word is find_previous_word,
+// as the program binds it.
+template <class U>
+bool after_tyre_rim(rvm::Rule& r, const U& u, const rvm::PtrVar& left, const rvm::use::Rule& previous_word) {
+  const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), at = r.ptr_local(left.get());
+  if (!r.call(previous_word, word_start, word_end, at)) return false;
+  const uint32_t index_token = r.context(word_start.get(), u.char_count, rvm::leftwards);
+  uint32_t start = 0, end = 0;
+  return rim_before(r, u, index_token, start, end) &&
+         rim_letter_before_size(r, u, start, end, at);
+}
+
+// The number that begins at index_start on the input, its words not built
+// yet, is a tyre's load index after its rim (R16 91V): the letters
+// written against it are its speed letter. It takes one of the caller's
+// local cells. The view is after_tyre_rim's.
+template <class U>
+bool tyre_index_at(rvm::Rule& r, const U& u, uint32_t index_start) {
+  uint32_t start = 0, end = 0;
+  if (!rim_before(r, u, index_start, start, end)) return false;
+  const rvm::PtrVar at = r.ptr_local();
+  return rim_letter_before_size(r, u, start, end, at);
+}
+
 // The token right of at is a capital with no letter after it: a
 // building's letter after its abbreviation (bât. B, ed. B), not a word
 // that opens a sentence.

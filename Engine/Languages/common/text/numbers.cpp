@@ -202,7 +202,10 @@ bool romance_hyphen_between_nums(rvm::Rule& r, const RomanceHyphenUses& u, rvm::
   X(Rule, end_of_word, "end_of_word")                    \
   X(Rule, spell_sequence, "spell_out_sequence")          \
   X(Rule, abbr, "abbr")                                  \
-  X(Rule, trailing_period, "process_trailing_period")
+  X(Rule, trailing_period, "process_trailing_period")    \
+  X(Stream, char_count, "char_count")                    \
+  X(Value, rim_blank, "inp.name= ")                      \
+  X(Text, rim_letter, "char.r")
 RVM_USES(TrailingLettersUses, TRAILING_LETTERS_USES);
 // English also reads a capital unit before a word that names what it rates
 // (a 2A max charger, a 16A fuse: amp): the letter, its word and those words.
@@ -287,8 +290,10 @@ bool process_trailing_letters(rvm::Rule& r, const U& u, rvm::PtrVar number_start
   }
   // A unit written in capitals against its number (4GB, 240V, the scale's
   // C of a temperature, 24C) is read as the unit, as with a blank between:
-  // spelled, 4GB was four gee bee.
-  if (all_upper && !r.in_set(u.capital_units, u.inp, number_end, stop)) {
+  // spelled, 4GB was four gee bee. A tyre's speed letter against its load
+  // index after the rim (205/55 R16 91V) is spelled: no volts.
+  if (all_upper && (!r.in_set(u.capital_units, u.inp, number_end, stop) ||
+                    (n == 1 && tyre_index_at(r, u, number_start.get())))) {
     r.call(u.spell_sequence, number_end, stop);
     end.set(r, stop.get());
     return true;
@@ -593,16 +598,16 @@ RVM_SHARED_LOCALS(hyphen_between_nums, 6);
 RVM_SHARED_LOCALS(romance_hyphen_between_nums, 6);
 RVM_SHARED_DECL(process_trailing_letters);
 constexpr ::rvm::SharedRule process_trailing_letters_rule =
-    ::rvm::shared_rule<process_trailing_letters<TrailingLettersUses>, 6>("process_trailing_letters");
+    ::rvm::shared_rule<process_trailing_letters<TrailingLettersUses>, 7>("process_trailing_letters");
 namespace english_form {
 RVM_SHARED_DECL(process_trailing_letters);
 constexpr ::rvm::SharedRule process_trailing_letters_rule =
-    ::rvm::shared_rule<process_trailing_letters<EnglishTrailingLettersUses>, 8>("process_trailing_letters");
+    ::rvm::shared_rule<process_trailing_letters<EnglishTrailingLettersUses>, 9>("process_trailing_letters");
 }  // namespace english_form
 namespace rated_before_form {
 RVM_SHARED_DECL(process_trailing_letters);
 constexpr ::rvm::SharedRule process_trailing_letters_rule =
-    ::rvm::shared_rule<process_trailing_letters<RatedBeforeTrailingLettersUses>, 10>("process_trailing_letters");
+    ::rvm::shared_rule<process_trailing_letters<RatedBeforeTrailingLettersUses>, 11>("process_trailing_letters");
 }  // namespace rated_before_form
 RVM_SHARED(convert_digits);
 RVM_SHARED(get_number_info);

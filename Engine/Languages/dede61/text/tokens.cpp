@@ -145,6 +145,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, euro_word, "tokens.euro_word")             \
   X(Text, grad_word, "tokens.after_grad")            \
   X(Text, rim_letter, "char.r")                      \
+  X(Value, rim_blank, "inp.name= ")                  \
   X(Text, ueber_word, "tokens.before_normalnull")    \
   X(Text, item_colon, "tokens.item_colon")           \
   X(Text, month_slash, "tokens.month_slash")         \
@@ -158,36 +159,13 @@ RVM_USES(GerTokDictUses, GER_TOK_DICT_USES);
 // or after a slash that was read as "pro" before it (the slash reader
 // found it among the units of measure). After a number not where an
 // apostrophe stands between (5's), nor the s written against a year or a
-// decade (1990s, 80s), which is the plural of the English way of writing.
-// A tyre's rim (R16, ZR17) is the input token right before the number
-// before left, its R read as its name: that number is the tyre's load
-// index and the letter its speed's (205/55 R16 94W, 195/65 R15 91V), no
-// unit (watt and volt were said). The index may take two words (einhundert
-// zehn), the rim's letters two (zett err).
-constexpr int kWordsBackToRim = 4;
-bool after_tyre_rim(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left) {
-  const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(left.get());
-  const rvm::PtrVar at = r.ptr_local();
-  const auto input_token = [&](uint32_t x) { return x == 0 ? 0 : r.context(x, u.char_count, rvm::leftwards); };
-  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
-  // The start of the index's token, and the rim's: the one before it.
-  const uint32_t index_token = input_token(word_start.get());
-  const uint32_t last_of_rim = index_token == 0 ? 0 : r.token_before(index_token, u.inp.number);
-  const uint32_t rim_token = last_of_rim == 0 ? 0 : input_token(rvm::tok_left(last_of_rim));
-  if (rim_token == 0) return false;
-  for (int n = 0; n < kWordsBackToRim; ++n) {
-    from.set(r, word_start.get());
-    if (!r.call(u.previous_word, word_start, word_end, from)) return false;
-    if (numbers::span_is(r, at, word_start, word_end, u.rim_letter)) return input_token(word_start.get()) == rim_token;
-  }
-  return false;
-}
-
+// decade (1990s, 80s), which is the plural of the English way of writing,
+// nor a tyre's speed letter after its rim and load index (205/55 R16 94W).
 bool letter_unit_context(rvm::Rule& r, const GerTokDictUses& u, int32_t action, rvm::PtrVar left, rvm::PtrVar right) {
   const int16_t previous = u.previous_kind.get(r);
   if (previous == u.number_kind.get(r)) {
     if (r.token_is(r.token_before(left.get(), u.inp.number), u.apostrophe)) return false;
-    if (after_tyre_rim(r, u, left)) return false;
+    if (lang_common::text::after_tyre_rim(r, u, left, u.previous_word)) return false;
     return !(action == u.a_sekunde && u.year_shaped.get(r) == 1);
   }
   return previous == u.slash_kind.get(r) && r.in_set(u.measure_units, u.inp.number, left, right);

@@ -17,6 +17,7 @@
 #include <span>
 
 #include "Engine/Languages/common/text/initials.h"
+#include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Runtime/chart/rvm_pointers.h"
 #include "Engine/Runtime/dictionaries/rvm_dict_chart.h"
@@ -514,7 +515,8 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // A letter in brackets after a price marks the dish (Soup £4.95 (V):
       // vegetarian), no unit the price is counted in.
       if (bracket_before(r, u, start)) return previous_word(r, u, e, start);
-      if (address_follows(r, u, end)) return nullptr;
+      // A tyre's speed letter after its rim and load index (205/55 R16 91 V).
+      if (address_follows(r, u, end) || lang_common::text::after_tyre_rim(r, u, start, u.previous)) return nullptr;
       plural = true;
       return e.unit;
     case Kind::measure_or_count:
@@ -541,8 +543,11 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       }
       [[fallthrough]];
     case Kind::measure_unless_address:
-      // A compass letter between a house number and its street is no unit.
-      if (e.kind == Kind::measure_unless_address && address_follows(r, u, end)) return nullptr;
+      // A compass letter between a house number and its street is no unit,
+      // nor a tyre's speed letter after its rim and load index (R17 94 W).
+      if (e.kind == Kind::measure_unless_address &&
+          (address_follows(r, u, end) || lang_common::text::after_tyre_rim(r, u, start, u.previous)))
+        return nullptr;
       [[fallthrough]];
     case Kind::section_or_measure:
     case Kind::measure_or_part_with_period:
@@ -929,6 +934,9 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
 // The reader's uses besides the program's actions.
 #define ENG_ABBR_COMMON_USES(X)                    \
   X(Stream, inp, "inp")                            \
+  X(Stream, char_count, "char_count")              \
+  X(Text, rim_letter, "char.r")                    \
+  X(Value, rim_blank, "inp.name= ")                \
   X(Dictionary, dict, "abbreviations")             \
   X(Value, digit, "inp.character_type=digit")      \
   X(Value, letter, "inp.character_type=letter")    \

@@ -84,6 +84,9 @@ using Text = rvm::use::Text;
   X(Stream, inp, "inp")                                 \
   X(Stream, word, "word")                               \
   X(Stream, char_count, "char_count")                   \
+  X(Rule, previous_word, "find_previous_word")          \
+  X(Text, rim_letter, "char.r")                         \
+  X(Value, rim_blank, "inp.name= ")                     \
   X(Dictionary, table, "abbreviations")                 \
   X(Set, one_unit_before, "abbr.one_unit_before")       \
   X(Set, fraction_words, "abbr.fraction_words")         \
@@ -365,6 +368,11 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     if (unit_slash || after_number || one_power || in_unit || part_of) {
       ABBR_AFTER_NUMBER(ABBR_CASE, X)
       if (action == u.a_hectare && participle_after(r, u, right.get())) expansion = nullptr;
+      // A tyre's speed letter after its rim and load index is the letter
+      // (205/55 R16 91 V: voltios was said).
+      if ((action == u.a_volt || action == u.a_watt) && after_number &&
+          ::lang_common::text::after_tyre_rim(r, u, left, u.previous_word))
+        expansion = nullptr;
     }
     // s is the second after a number set apart from it (tarda 5 s); written
     // against the number it is a decade's plural (los 80s).
@@ -766,7 +774,7 @@ bool three_letter_extension(rvm::Rule& r, const ExtensionUses& u, PtrVar left, P
 
 RVM_SHARED_LOCALS(abbreviation, 6);
 RVM_SHARED_LOCALS(three_letter_extension, 2);
-RVM_SHARED_LOCALS(span_abbr, 20);
+RVM_SHARED_LOCALS(span_abbr, 23);
 RVM_SHARED(abbr);
 
 }  // namespace eses61::text

@@ -186,6 +186,10 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 
 #define FIN_ABBR_USES(X)                                                   \
   X(Stream, inp, "inp")                                                    \
+  X(Stream, char_count, "char_count")                                      \
+  X(Rule, previous_word, "find_previous_word")                             \
+  X(Text, rim_letter, "name.r")                                            \
+  X(Value, rim_blank, "inp.name= ")                                        \
   X(Dictionary, abbreviations, "abbreviations")                            \
   X(Value, upper, "inp.letcase=upper")                                     \
   X(Value, digit, "inp.character_type=digit")                              \
@@ -403,6 +407,11 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   const ShortVar capital = r.short_local(r.token_is(first, u.upper) ? 1 : 0);
   const bool after_number = u.previous_kind.get(r) == u.number_kind.get(r);
   const int16_t front = u.front.get(r), back = u.back.get(r);
+  // A tyre's speed letter after its rim and load index is the letter
+  // (205/55 R16 91V, 94W: volttia and wattia were said).
+  if ((action == u.a_voltti || action == u.a_watti) && after_number &&
+      lang_common::text::after_tyre_rim(r, u, start, u.previous_word))
+    return false;
   const uint32_t next = r.next_token(end.get(), u.inp);
   const bool period_follows = r.token_named(next, u.period);
   // Asks a test of the period after the token (the sentence end, or
@@ -879,7 +888,8 @@ RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
 }  // namespace abbreviations
 
 RVM_SHARED_AS(abbreviation, abbreviations::abbreviation);
-RVM_SHARED_AS(fin_abbr, abbreviations::fin_abbr);
+RVM_SHARED_DECL(fin_abbr);
+constexpr ::rvm::SharedRule fin_abbr_rule = ::rvm::shared_rule<abbreviations::fin_abbr, 11>("fin_abbr");
 RVM_SHARED_AS(add_abbr_case_and_num, abbreviations::add_abbr_case_and_num);
 RVM_SHARED_AS(get_abbr_case_and_num, abbreviations::get_abbr_case_and_num);
 RVM_SHARED_AS(modify_abbr, abbreviations::modify_abbr);

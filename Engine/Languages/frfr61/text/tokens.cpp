@@ -157,6 +157,10 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 #define FREN_TOK_DICT_USES(X)                            \
   X(Stream, inp, "inp")                                  \
   X(Stream, word, "word")                                \
+  X(Stream, char_count, "char_count")                    \
+  X(Rule, previous_word, "find_previous_word")           \
+  X(Text, rim_letter, "char.r")                          \
+  X(Value, rim_blank, "inp.name= ")                      \
   X(Set, scale_words, "tokens.scale_words")              \
   X(Set, rent_spans, "tokens.rent_spans")                \
   X(Dictionary, table, "token_dictionary")               \
@@ -502,7 +506,11 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     if ((after_number == &u.t_pieds || after_number == &u.t_pouces || after_number == &u.t_pieds_cubes) &&
         u.dialect.get(r) != u.canada.get(r))
       return false;
-    const bool placed = before == u.number.get(r) || (unit && before == u.slash.get(r)) ||
+    // A tyre's speed letter after its rim and load index is no unit (205/55
+    // R16 91V: volts were said).
+    const bool tyre =
+        unit && before == u.number.get(r) && lang_common::text::after_tyre_rim(r, u, left, u.previous_word);
+    const bool placed = (before == u.number.get(r) && !tyre) || (unit && before == u.slash.get(r)) ||
                         (charges && lang_common::text::word_before_in(r, u, left.get(), u.rent_spans));
     // TB after a coin's year in a coin's sentence (5 francs Semeuse 1960
     // TB) is its grade, très beau, where terabytes were read.
@@ -607,7 +615,7 @@ RVM_USES(TokDictUses, TOK_DICT_USES);
 
 }  // namespace
 
-RVM_SHARED(fren_tok_dict);
+RVM_SHARED_LOCALS(fren_tok_dict, 12);
 RVM_SHARED(fren_quote_mark);
 // In another language the token is left as it is and the lookup goes on.
 RVM_SHARED_AS(tok_dict, (lang_common::frame::language_making_hook<TokDictUses>));

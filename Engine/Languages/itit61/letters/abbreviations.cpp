@@ -203,6 +203,9 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 
 #define ITAL_ABBR_USES(X)                                                                 \
   X(Stream, inp, "inp")                                                                   \
+  X(Stream, char_count, "char_count")                                                     \
+  X(Text, rim_letter, "char.r")                                                           \
+  X(Value, rim_blank, "inp.name= ")                                                       \
   X(Dictionary, abbreviations, "abbreviations")                                           \
   X(Value, upper, "inp.letcase=upper")                                                    \
   X(Value, letter, "inp.character_type=letter")                                           \
@@ -762,6 +765,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // pages that follow too: spelled, esse esse.
   const bool following = action == u.a_seguenti_after && r.token_named(r.next_token(end.get(), u.inp), u.period) &&
                          after_word_in(r, u, actd_beg, u.following_joins);
+  // A tyre's speed letter after its rim and load index is the letter
+  // (205/55 R16 91V, 94W: volt and watt were said).
+  if ((action == u.a_volt || action == u.a_watt) && u.prev_tok_type.get(r) == u.number.get(r) &&
+      lang_common::text::after_tyre_rim(r, u, actd_beg, u.previous))
+    return false;
 #define ITAL_ABBR_SAME_CASE(X, n)                                             \
   if (action == u.a_##n) {                                                   \
     if (u.prev_tok_type.get(r) != u.number.get(r) && !after_slash && !following) return false; \
@@ -940,7 +948,7 @@ constexpr ::rvm::SharedRule ital_abbreviation_rule =
     ::rvm::shared_rule<abbreviations::abbreviation<abbreviations::ItalAbbreviationUses>>("abbreviation");
 // The Tuesday and school-subject tests' words take cells beyond the eight.
 RVM_SHARED_DECL(ital_abbr);
-constexpr ::rvm::SharedRule ital_abbr_rule = ::rvm::shared_rule<abbreviations::ital_abbr, 56>("ital_abbr");
+constexpr ::rvm::SharedRule ital_abbr_rule = ::rvm::shared_rule<abbreviations::ital_abbr, 59>("ital_abbr");
 // The hooks answer the Italian rule while Italian is in force and succeed
 // having done nothing in another language; the abbreviation's third
 // pointer is passed over.

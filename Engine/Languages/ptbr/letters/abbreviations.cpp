@@ -95,6 +95,10 @@ using rvm::use::Text;
 #define POR_ABBR_USES(X)                                              \
   X(Stream, inp, "inp")                                               \
   X(Stream, word, "word")                                             \
+  X(Stream, char_count, "char_count")                                 \
+  X(Rule, previous_word, "find_previous_word")                        \
+  X(Text, rim_letter, "char.r")                                       \
+  X(Value, rim_blank, "inp.name= ")                                   \
   X(Dictionary, abbreviations, "abbreviations")                       \
   X(Value, upper, "inp.letcase=upper")                                \
   X(Short, prev_token_kind, "prev_token_kind")                        \
@@ -810,6 +814,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_no_nautico) unit(u.e_no_nautico, nullptr, false);
   // An engine's valves after its displacement (1.6 16V: dezesseis
   // válvulas), where volts were said.
+  // A tyre's speed letter after its rim and load index is the letter
+  // (205/55 R16 91V, 94W), no volt or watt.
+  if ((action == u.a_volt || action == u.a_watt) && after_number &&
+      lang_common::text::after_tyre_rim(r, u, start, u.previous_word))
+    return false;
   const bool valves = action == u.a_volt && after_number && valves_after_displacement(r, u, start);
   if (action == u.a_volt) unit(valves ? u.e_valvula : u.e_volt, nullptr, false);
   if (action == u.a_watt) unit(u.e_watt, nullptr, false);
@@ -1108,7 +1117,7 @@ RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
 
 // The weekday's and the agreeing adjective's tests hold cells of their own.
 RVM_SHARED_DECL(por_abbr);
-constexpr ::rvm::SharedRule por_abbr_rule = ::rvm::shared_rule<abbreviations::por_abbr, 24>("por_abbr");
+constexpr ::rvm::SharedRule por_abbr_rule = ::rvm::shared_rule<abbreviations::por_abbr, 27>("por_abbr");
 RVM_SHARED_AS(add_por_plural, abbreviations::add_por_plural);
 // The abbreviation's third pointer is passed over.
 RVM_SHARED_AS(abbr, (lang_common::frame::language_making_hook<abbreviations::AbbrHookUses, rvm::PtrVar>));

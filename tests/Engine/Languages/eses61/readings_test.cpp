@@ -442,6 +442,23 @@ TEST_F(TextRoad, CastilianReadsUnitsAfterANumber) { expect_sentences({UNIT_READI
 
 TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READINGS}); }
 
+// A tyre's speed letter against its load index after the rim is the letter
+// by its name in each dialect (voltios and vatios were said).
+TEST_F(TextRoad, CastilianSpellsATyresSpeedLetter) {
+  expect_sentences({{"Ruedas 205/55 R16 88V y 225/45 R17 94W.",
+                     "[ruedas doscientos cinco barra cincuenta y cinco erre diecis\xe9is ochenta y ocho uve y "
+                     "doscientos veinticinco barra cuarenta y cinco erre diecisiete noventa y cuatro uve doble]"},
+                    {"Ruedas 205/55 R16 88 V y R17 94 W, a 12 V.",
+                     "[ruedas doscientos cinco barra cincuenta y cinco erre diecis\xe9is ochenta y ocho uve y erre "
+                     "diecisiete noventa y cuatro uve doble a doce voltios]"}});
+}
+
+TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
+  expect_sentences({{"Ruedas 205/55 R16 88V y 225/45 R17 94W.",
+                     "[ruedas doscientos cinco barra cincuenta y cinco erre diecis\xe9is ochenta y ocho ve chica y "
+                     "doscientos veinticinco barra cuarenta y cinco erre diecisiete noventa y cuatro doble ve]"}});
+}
+
 // Units of product sheets, data sheets and forecasts, an ad's and a poll's
 // abbreviations, and the control key: a unit of two words counts its
 // first, a rate its plural or feminine word whatever the number; one

@@ -544,6 +544,14 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Jännite 230 V, 1 W ja 4,7 Gt.",
        "jännite kaksisataakolmekymmentä volttia yksi watti ja neljä pilkku seitsemän gigatavua",
        {"get_case", "fin_abbr"}},
+      // A tyre's speed letter against its load index after the rim is the
+      // letter (volttia and wattia were said); after a lone R the unit still.
+      {"Rengas R16 91V, R 5 V.", "rengas är kuusitoista yhdeksänkymmentäyksi vee är viisi volttia",
+       {"get_case", "fin_abbr"}},
+      {"Rengas 225/45 ZR17 94W.",
+       "rengas kaksisataakaksikymmentäviisi kauttaviiva neljäkymmentäviisi tset är seitsemäntoista "
+       "yhdeksänkymmentäneljä kaksoisvee",
+       {"get_case", "fin_abbr"}},
       {"Virta 20 mA.", "virta kaksikymmentä milliampeeria", {"get_case", "fin_abbr"}},
       {"Signaali 5 mV ja 1 mV, ei mV.", "signaali viisi millivolttia ja yksi millivoltti ei äm vee",
        {"get_case", "fin_abbr"}},

@@ -480,6 +480,12 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Il fait 1,5 kW sous 230 V et 50 Hz.",
        "il fait un virgule cinq kilowatt sous deux cent trente volts et cinquante hertz"},
       {"Il fait 65 W et 45 dB.", "il fait soixante cinq watts et quarante cinq d" SENTENCE_TEST_E_ACUTE "cibels"},
+      // A tyre's speed letter against its load index after the rim is the
+      // letter (volts and watts were said); after a lone R the unit still.
+      {"Pneus 205/55 R16 91V et 225/45 ZR17 94W, R 5 V.",
+       "pneus deux cent cinq cinquante cinq erre seize quatre vingt onze v" SENTENCE_TEST_E_ACUTE " et deux cent "
+       "vingt cinq quarante cinq z" SENTENCE_TEST_E_GRAVE "de erre dix sept quatre vingt quatorze double v"
+       SENTENCE_TEST_E_ACUTE " erre cinq volts"},
       {"Il tient 5000 mAh.", "il tient cinq mille milliamp" SENTENCE_TEST_E_GRAVE "res heures"},
       // The ampere as a lone capital set apart from its number after a
       // current's word, where the amount ends (the letter was named);

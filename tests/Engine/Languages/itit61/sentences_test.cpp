@@ -861,6 +861,11 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
     const char* sentences;
   } cases[] = {
       {"Potenza 65 W e 1 W, tensione 3 V.", "potenza sessantacinque watt e un watt tensione tre volt"},
+      // A tyre's speed letter against its load index after the rim is the
+      // letter; after a lone R the unit still.
+      {"Gomme 205/55 R16 91V e 225/45 ZR17 94W, R 5 V.",
+       "gomme duecentocinque barra obliqua cinquantacinque erre sedici novantuno vu e duecentoventicinque barra "
+       "obliqua quarantacinque zeta erre diciassette novantaquattro doppia vu erre cinque volt"},
       // The alternating current's sign after the volt is unsaid (it was vu tilde); alone it keeps its name.
       {"Ingresso 230 V~50 Hz, 12V~ e la V~.", "ingresso duecentotrenta volt cinquanta hertz dodici volt e la vu tilde"},
       {"A 3,2 GHz, 50 Hz, 1013 hPa, 5000 mAh e 3 kWh.",

@@ -825,6 +825,11 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // Microvolts, microamperes and millivolts (micro v\xea was said).
       {"Sinal 3 \xb5V e 1 \xb5V, 2 \xb5" "A e 5 mV.",
        "sinal tr\xeas microvolts e um microvolt dois microamperes e cinco milivolts"},
+      // A tyre's speed letter against its load index after the rim is the
+      // letter (volts and watts were said); after a lone R the unit still.
+      {"Pneus 205/55 R16 91V e 225/45 ZR17 94W, R 5 V.",
+       "pneus duzentos e cinco barra cinquenta e cinco erre dezesseis noventa e um v\xea e duzentos e vinte e cinco "
+       "barra quarenta e cinco z\xea erre dezessete noventa e quatro d\xe1" "blio erre cinco volts"},
       // A knitting pattern's rows.
       {"Tricote 26 carr. e 1 carr. apenas.", "tricote vinte e seis carreiras e uma carreira apenas"},
       // A date's year joins its last group with "e" as the number alone

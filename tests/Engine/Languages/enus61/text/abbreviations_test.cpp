@@ -396,6 +396,13 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"It has 4GB RAM, 2TB, 240V, 1KB and 3MW, not 4WD or 3D.",
        "it has four gigabytes ram two terabytes two hundred forty volts one kilobyte and three megawatts not four "
        "double you dee or three dee"},
+      // A tyre's speed letter against its load index after the rim is the
+      // letter; a lone R before them is no rim.
+      {"Tires 205/55 R16 91V, 225/45 ZR17 110W, set R 5V.",
+       "tires two hundred five slash fifty five ar sixteen ninety one vee two hundred twenty five slash forty five "
+       "zee ar seventeen one hundred ten double you set ar five volts"},
+      {"Tires 205/55 R16 91 V and R17 94 W.",
+       "tires two hundred five slash fifty five ar sixteen ninety one vee and ar seventeen ninety four double you"},
       // A listing's bedrooms and bathrooms, against the number or apart, the
       // slash between their counts a blank; BA and BR elsewhere keep their letters.
       {"Flat 4BR/3BA, 1BR or 2 BR, 1 BA, flew BA.",
