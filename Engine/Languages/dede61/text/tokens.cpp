@@ -124,6 +124,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Texts, age_words, "tokens.age.ab tokens.age.unter tokens.age.ueber") \
   X(Texts, cost_links, "tokens.cost_link.zuzueglich tokens.cost_link.inklusive") \
   X(Texts, hours_links, "tokens.hours_link.in")       \
+  X(Texts, hours_choices, "tokens.hours_link.oder tokens.hours_link.und") \
+  X(Texts, hours_words, "tokens.hours_word.vollzeit tokens.hours_word.teilzeit") \
   X(Texts, floor_links, "tokens.floor_link.im tokens.floor_link.ins") \
   X(Texts, term_words, "tokens.term.laufzeit tokens.term.garantie tokens.term.gewaehrleistung tokens.term.dauer " \
                        "tokens.term.frist tokens.term.alter tokens.term.zinsbindung")                          \
@@ -282,6 +284,23 @@ bool after_one_of(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left
   return false;
 }
 
+// A job's hours after in, or after oder or und that follow the other
+// hours (in TZ oder VZ: the second was spelled).
+bool after_hours_link(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left) {
+  if (after_one_of(r, u, left, u.hours_links)) return true;
+  const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(left.get());
+  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  const rvm::PtrVar at = r.ptr_local();
+  bool choice = false;
+  for (const rvm::use::Text& t : u.hours_choices) choice = choice || numbers::span_is(r, at, word_start, word_end, t);
+  if (!choice) return false;
+  from.set(r, word_start.get());
+  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  for (const rvm::use::Text& t : u.hours_words)
+    if (numbers::span_is(r, at, word_start, word_end, t)) return true;
+  return false;
+}
+
 // The reading ends in -er (Kilometer, Liter), a plural the same as the one,
 // which takes the dative's n (nach 10 km: Kilometern).
 bool ends_in_er(const rvm::use::Text& t, const rvm::use::Text& er) {
@@ -417,9 +436,9 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
       !(action == u.a_verhandlungsbasis && after_euro_word(r, u, left)) &&
       !(action == u.a_nebenkosten && after_one_of(r, u, left, u.cost_links)))
     return false;
-  // A job's full or part time after in (eine Stelle in VZ); elsewhere the
-  // capitals are another name's, which the letters spell.
-  if ((action == u.a_vollzeit || action == u.a_teilzeit) && !after_one_of(r, u, left, u.hours_links)) return false;
+  // A job's full or part time after in (eine Stelle in VZ, in TZ oder VZ);
+  // elsewhere the capitals are another name's, which the letters spell.
+  if ((action == u.a_vollzeit || action == u.a_teilzeit) && !after_hours_link(r, u, left)) return false;
   if ((action == u.a_dachgeschoss || action == u.a_untergeschoss) &&
       !after_one_of(r, u, left, u.floor_links))
     return false;

@@ -681,21 +681,25 @@ bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
   X(Dictionary, finals, "compound_abbreviations")          \
   X(Action, expand, "compound_abbreviations:expand")       \
   X(Action, expand_number, "compound_abbreviations:expand_number") \
+  X(Action, expand_hours, "compound_abbreviations:expand_hours") \
   X(Ptr, action_start, "action_start_ptr")                 \
   X(Ptr, action_end, "action_end_ptr")                     \
   X(Text, expansion, "compound_abbr.expansion")            \
-  X(Text, number_expansion, "compound_abbr.number")
+  X(Text, number_expansion, "compound_abbr.number")        \
+  X(Text, hours_expansion, "compound_abbr.hours")
 RVM_USES(CompoundAbbrUses, COMPOUND_ABBR_USES);
 
 // The last part of a compound, when the dictionary of compound-final
 // abbreviations has it, expanded: the street of Hauptstr., and the number
-// of a customer's, an invoice's or a meter's (Kundennr., Zählernr.).
+// of a customer's, an invoice's or a meter's (Kundennr., Zählernr.), and
+// the hours of a week's or a school's (Wochenstd., Unterrichtsstd.).
 bool ger_compound_abbr(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.finals, start, end);
   if (action < 0) return false;
   u.action_start.set(r, start.get());
   u.action_end.set(r, end.get());
   if (action == u.expand_number) return r.insert(u.number_expansion, u.action_start, u.action_end);
+  if (action == u.expand_hours) return r.insert(u.hours_expansion, u.action_start, u.action_end);
   return action == u.expand && r.insert(u.expansion, u.action_start, u.action_end);
 }
 

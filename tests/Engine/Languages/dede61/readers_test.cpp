@@ -648,6 +648,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "die ess beh"},
       // A job's full or part time after in (spelled); elsewhere spelled.
       {"Eine Kraft in VZ, eine in TZ, das VZ", "eine kraft in vollzeit eine in teilzeit das fau zett"},
+      // The second of the two after oder or und; alone after oder, spelled.
+      {"Eine Stelle in TZ oder VZ, in VZ und TZ, TZ oder VZ",
+       "eine stelle in teilzeit oder vollzeit in vollzeit und teilzeit teh zett oder fau zett"},
       // A precious metal's ounce after its price or its number (the slash
       // was named and the letters read as a word).
       {"Gold 2.045 $/oz, 1 oz Gold, 5 oz Silber", "gold zweitausend f\xfcnfundvierzig dollar pro unze eine unze gold "
@@ -977,6 +980,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Der Abt.-Ltr. und die Kundennr. 12, Z\xe4hlernr. 1ESY1234567 bitte",
        "der abteilungsleiter und die kundennummer zw\xf6lf z\xe4hlernummer eins eh ess ypsilon eins zwei drei "
        "vier f\xfcnf sechs sieben bitte"},
+      // A week's or a lesson's hours shortened in a compound (Wochenstd. was
+      // read as its letters and cut the sentence).
+      {"Es sind 20 Wochenstd. und 4 Unterrichtsstd. pro Tag", "es sind zwanzig wochenstunden und vier "
+                                                            "unterrichtsstunden pro tag"},
       // A league table's run of counts after their numbers (Sp. and U.
       // were spelled and cut the sentence, S. read Seite, N. newton); S.
       // before a page's number and N. after a force's stay.
