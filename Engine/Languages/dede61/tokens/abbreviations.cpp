@@ -132,6 +132,8 @@ using rvm::use::Text;
   X(Text, dative_e, "abbr.dative.e")                                                                  \
   X(Text, dative_n, "abbr.dative.n")                                                                  \
   X(Text, one_dative, "tokens.one.dative")                                                            \
+  X(Texts, genitive_links, "tokens.cost_link.zuzueglich tokens.cost_link.inklusive")                 \
+  X(Text, statutory_genitive, "abbr.gesetzl.after_genitive")                                          \
   X(Text, one_dative_feminine, "abbr.dative.one_feminine")                                            \
   X(Set, masculine, "abbr.masculine")                                                                 \
   X(Texts, accusative_words, GER_ABBR_ACCUSATIVE_WORDS)                                               \
@@ -609,9 +611,17 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     before_noun = true;
     name = &u.noun_max;
   }
+  // The statutory tax after zzgl. or inkl. is in their genitive, with no
+  // article (zzgl. gesetzl. MwSt.: gesetzlicher), where the case rule gives
+  // the ending an ordinal takes after them.
+  bool case_read = before_noun;
+  if (action == u.a_gesetzl && before_noun && after_word_of(r, u, start, u.genitive_links)) {
+    name = &u.statutory_genitive;
+    case_read = false;
+  }
   if (name == nullptr || !r.insert(*name, start, u.action_end)) return false;
   end.set(r, u.action_end.get(r));
-  if (before_noun) u.template_reproc.set(r, u.reproc_case.value);
+  if (case_read) u.template_reproc.set(r, u.reproc_case.value);
   // A flat's rooms and an engine's cylinders after their number are
   // counted, in the dative a preposition asks (mit 3 Zi.: drei Zimmern, mit
   // 1 Zi.: einem Zimmer).

@@ -456,8 +456,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // the sentence).
       {"Add. +2,25 beidseits", "addition plus zwei komma zwei f\xfcnf beidseits"},
       // A car hire's category and a statutory charge (read as words, and
-      // the period cut the sentence).
-      {"Kat. C zzgl. gesetzl. MwSt.", "kategorie zeh zuz\xfcglich gesetzliche mehrwertsteuer"},
+      // the period cut the sentence), the charge in the genitive zzgl. and
+      // inkl. ask; after an article the case rule's ending.
+      {"Kat. C zzgl. gesetzl. MwSt.", "kategorie zeh zuz\xfcglich gesetzlicher mehrwertsteuer"},
+      {"Preise inkl. gesetzl. MwSt., die gesetzl. Frist", "preise inklusive gesetzlicher mehrwertsteuer die "
+                                                         "gesetzliche frist"},
       // A label's height, width and depth before a length (a journal's
       // issue was read, and B. cut the sentence); an issue before its
       // number and an initial stay.
