@@ -242,6 +242,21 @@ bool multi_part(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, const r
   return false;
 }
 
+// The word token is an ordinal written in digits, whose period stays after
+// its word ("im 19. Jh.", "die 5. Kl."), not a group period before digits.
+template <typename U>
+bool is_digit_ordinal(rvm::Rule& r, const U& u, uint32_t word) {
+  const PtrVar word_end = r.ptr_local(rvm::tok_right(word));
+  return r.scan(word_end, u.inp, rvm::rightwards) && r.text(u.period) && !r.is(u.digit);
+}
+
+// The word before start is an ordinal written in digits.
+bool after_digit_ordinal(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start) {
+  const uint32_t on_word = r.context(start.get(), u.word, rvm::leftwards);
+  const uint32_t word = on_word == 0 ? 0 : r.token_before(on_word, u.word);
+  return word != 0 && is_digit_ordinal(r, u, word);
+}
+
 // The word before start is one of the words (am Fr., bis Fr.; pro Pers.).
 bool after_word_of(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, const rvm::use::Texts& words) {
   const uint32_t on_word = r.context(start.get(), u.word, rvm::leftwards);
@@ -441,6 +456,9 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_##n) name = r.call(u.before_number, u.action_end, number) ? &u.n_##n : nullptr;
   ABBR_NUMBER(ABBR_NUMBER_CASE, X)
 #undef ABBR_NUMBER_CASE
+  // A school's class after its ordinal as well (die 5. Kl.: fünfte Klasse),
+  // whose letters were spelled.
+  if (action == u.a_kl && name == nullptr && after_digit_ordinal(r, u, start)) name = &u.n_kl;
   // H. before a length is a work's height on a label (H. 84 cm), where a
   // journal's issue was read; B. and T. there are its width and depth, and
   // elsewhere an initial's letters.
@@ -662,8 +680,8 @@ bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
   const uint32_t on_word = r.context(at.get(), u.word, rvm::leftwards);
   const uint32_t word = on_word == 0 ? 0 : r.token_before(on_word, u.word);
   if (word == 0) return true;
+  if (is_digit_ordinal(r, u, word)) return false;
   const PtrVar p = r.ptr_local(rvm::tok_left(word)), word_end = r.ptr_local(rvm::tok_right(word));
-  if (r.scan(word_end, u.inp, rvm::rightwards) && r.text(u.period) && !r.is(u.digit)) return false;
   if (!r.consume(u.stem, p)) return true;
   const PtrVar q = r.ptr_local(p.get());
   if (r.consume(u.one_s, q) && r.only_marks_between(q.get(), word_end.get(), u.inp)) {
@@ -888,9 +906,9 @@ RVM_SHARED_LOCALS(abbreviation, 10);
 // The program's hook for the dictionary: the German one while German is
 // in force (its third pointer is the caller's, passed over).
 RVM_SHARED_AS(abbr, (lang_common::frame::language_test_hook<AbbrHookUses, rvm::PtrVar>));
-RVM_SHARED_LOCALS(is_plural_abbr, 4);
+RVM_SHARED_LOCALS(is_plural_abbr, 5);
 RVM_SHARED(ger_compound_abbr);
 RVM_SHARED_LOCALS(ger_compound_abbrev, 3);
-RVM_SHARED_LOCALS(ger_abbr, 30);
+RVM_SHARED_LOCALS(ger_abbr, 32);
 
 }  // namespace dede61::tokens

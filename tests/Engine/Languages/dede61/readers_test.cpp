@@ -433,6 +433,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Nimm 3x t\xe4gl. 1 Kps. oder 2 Kps. mit 65 qm", "nimm dreimal t\xe4glich eine kapsel oder zwei kapseln mit "
                                                      "f\xfcnfundsechzig quadratmetern"},
       {"An Kto. 12 die Kl. 7a", "an konto zw\xf6lf die klasse sieben ah"},
+      // After its ordinal as well (spelled); alone the letters stay.
+      {"Sie geht in die 5. Kl. der Schule, die Kl.", "sie geht in die f\xfcnfte klasse der schule die kah ell"},
       {"Sie muss schriftl. oder m\xfcndl. erfolgen", "sie muss schriftlich oder m\xfcndlich erfolgen"},
       {"Im WS und im SoSe liest Prof. em. Schulz pro Sem. zweimal",
        "im wintersemester und im sommersemester liest professor emeritus schulz pro semester zweimal"},
