@@ -5,6 +5,7 @@
 // whether the word before a single letter names a drive.
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/dede61/numbers/digits.h"
+#include "Engine/Languages/dede61/numbers/one_agreement.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -19,10 +20,11 @@ using rvm::use::Text;
 constexpr char kOneNames[] =
     "char.one_spelled char.one_time char.one_decimal char.one_before_clock_word char.one_hour "
     "char.one_money char.one_before_capital char.one_fraction char.one_before_period_digit "
-    "char.one_before_digit char.one_before_fraction char.one char.one_before_feminine";
+    "char.one_before_digit char.one_before_fraction char.one char.one_before_feminine "
+    "char.one_dative_feminine char.one_dative";
 enum OneCase {
   kSpelled, kTime, kDecimal, kBeforeClockWord, kHour, kMoney, kBeforeCapital, kFraction,
-  kBeforePeriodDigit, kBeforeDigit, kBeforeFraction, kOneDefault, kBeforeFeminine
+  kBeforePeriodDigit, kBeforeDigit, kBeforeFraction, kOneDefault, kBeforeFeminine, kDativeFeminine, kDative
 };
 
 // The ordinal forms the names test: after a clock time, in an hour, in a
@@ -59,6 +61,9 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Value, digit, "inp.character_type=digit")                       \
   X(Value, fraction, "inp.character_type=fraction")                 \
   X(Value, upper, "inp.letcase=upper")                              \
+  X(Value, lower, "inp.letcase=lower")                              \
+  X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)                     \
+  X(Ptr, sentinel, "input_sentinel")                                \
   X(Short, spell_mode, "spell_mode")                                \
   X(Short, spell_off, "spell_mode_off")                             \
   X(Short, alphanumeric, "spell_mode_alphanumeric")                 \
@@ -164,6 +169,30 @@ bool names_a_place_or_code(rvm::Rule& r, const GerCharNameUses& u, const PtrVar&
          r.in_set(u.place_words, u.inp.number, word_start, word_end);
 }
 
+// The word before start is a preposition that asks for the dative.
+bool after_dative_word(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
+  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), at = r.ptr_local();
+  if (!r.call(u.previous_word, word_start, word_end, start)) return false;
+  for (const Text& t : u.dative_words)
+    if (numbers::span_is(r, at, word_start, word_end, t)) return true;
+  return false;
+}
+
+// A noun written as a word: a capital, then small letters only, and no
+// period after it but the text's last.
+bool plain_noun(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& word_start, const PtrVar& word_end) {
+  const text::InputChars in(r, u.inp.number, u.sentinel.get(r));
+  uint32_t x = word_start.get();
+  uint32_t c = in.after(x);
+  if (c == 0 || !in.is(c, u.upper)) return false;
+  x = rvm::tok_right(c);
+  int small = 0;
+  for (c = in.after(x); small < 64 && c != 0 && in.is(c, u.letter) && in.is(c, u.lower); c = in.after(x), ++small)
+    x = rvm::tok_right(c);
+  if (small == 0 || !r.only_marks_between(x, word_end.get(), u.inp.number)) return false;
+  return !in.take(x, u.period_mark) || in.at_sentinel(x);
+}
+
 int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const PtrVar& end) {
   const int16_t form = u.ordinal_form.get(r);
   const auto after = [&] { return r.scan(end, u.inp, rvm::rightwards); };
@@ -193,6 +222,14 @@ int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const 
     const PtrVar from = r.ptr_local(end.get()), word_start = r.ptr_local(), word_end = r.ptr_local();
     const bool feminine = r.call(u.next_word, from, word_start, word_end) &&
                           r.in_set(u.feminine_measures, u.inp.number, word_start, word_end);
+    // After a preposition that asks for the dative, one is in it (in 1
+    // Minute: einer, vor 1 Jahr: einem). A noun with a period after it or
+    // a capital inside may be an abbreviation or a unit, whose reader
+    // makes the one agree with it.
+    if (u.digit_count.get(r) <= 1 && after_dative_word(r, u, start)) {
+      if (feminine) return kDativeFeminine;
+      if (plain_noun(r, u, word_start, word_end)) return kDative;
+    }
     return feminine ? kBeforeFeminine : kBeforeCapital;
   }
   // A currency sign read by its name stands for its noun (1 $: ein Dollar).
@@ -453,7 +490,7 @@ bool preceding_disk_word(rvm::Rule& r, const DiskWordUses& u, PtrVar at) {
 // The program's hook for the name: the German reader while German is in
 // force.
 RVM_SHARED_AS(char_name, (lang_common::frame::language_test_hook<CharNameUses>));
-RVM_SHARED_LOCALS(ger_char_name, 12);
+RVM_SHARED_LOCALS(ger_char_name, 16);
 RVM_SHARED_LOCALS(preceding_disk_word, 2);
 
 }  // namespace dede61::tokens

@@ -375,6 +375,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // Before a feminine noun of measure one is eine, as the half is halbe.
       {"Es dauert 1 Stunde", "es dauert eine stunde"},
       {"Man nimmt 1 Tablette", "man nimmt eine tablette"},
+      // After a preposition that asks for the dative, one is in it; a noun
+      // with a period after it, mid-text, may be an abbreviation and keeps ein.
+      {"In 1 Minute, nach 1 Woche, vor 1 Jahr mit 1 Kind", "in einer minute nach einer woche vor einem jahr mit "
+                                                          "einem kind"},
+      {"F\xfcr 1 Woche mit 1 Kind. Dann", "f\xfcr eine woche mit ein kind"},
       // The half sign alone before such a noun is eine halbe, as 1/2 is (it
       // was einhalbe); before another noun it keeps its name.
       {"Man nimmt \xbd Tasse und \xbd Liter", "man nimmt eine halbe tasse und einhalb liter"},
