@@ -77,6 +77,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Text, blank, "blank")                                           \
   X(Short, previous_kind, "previous_token_kind")                    \
   X(Short, token_kind, "token_kind")                                \
+  X(Short, spelled_kind, "token_kind_spelled")                      \
   X(Short, number_kind, "token_kind_number")                        \
   X(Text, born, "char.asterisk_born")                               \
   X(Text, died, "char.dagger_died")                                 \
@@ -114,6 +115,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Value, micro, "inp.name=\xb5")                                  \
   X(Text, pressure_unit, "char.pressure_unit")                      \
   X(Text, slash_pressure, "char.slash_pressure")                    \
+  X(Text, slash_phone, "char.slash_phone")                          \
   X(Set, rating_words, "fractions.rating_words")                    \
   X(Value, group_point, "inp.name=.")                               \
   X(Text, slash_rating, "char.slash_rating")                        \
@@ -287,6 +289,23 @@ bool pressure_after(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
   return in.take(x, u.pressure_unit);
 }
 
+// A phone number's slash after its area code (089/123456): the code was
+// spelled digit by digit from its zero at the token's start, and digits go
+// on after the slash. Its name was said; a speaker pauses there instead.
+constexpr int kMinPhoneDigitsAfterSlash = 3;
+bool after_area_code(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const PtrVar& end) {
+  if (u.token_kind.get(r) != u.spelled_kind.get(r)) return false;
+  const uint32_t token = r.context(start.get(), u.char_count, rvm::leftwards);
+  if (token == 0) return false;
+  const PtrVar p = r.ptr_local(token);
+  for (int n = 0; n < numbers::kMaxBlanksBeforeOne && r.consume(u.blank, p); ++n) {
+  }
+  if (!r.consume(u.n_digit0, p)) return false;
+  const text::InputChars in(r, u.inp.number, 0);
+  uint32_t x = end.get();
+  return in.take_values(x, u.digit) >= kMinPhoneDigitsAfterSlash;
+}
+
 // A hyphen between two ordinals is their range (die 3.-5. Klasse: dritte
 // bis fünfte), a slash their pair (3./4. Std.: dritte und vierte): a
 // number was read before it, in its token or the one before, and digits with an
@@ -429,6 +448,7 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
            : before_hyphen_part(r, u, start, end)                                 ? &u.slash_alternative
            : between_days(r, u, start, end)                                       ? &u.slash_ordinals
            : pressure_after(r, u, end)                                            ? &u.slash_pressure
+           : after_area_code(r, u, start, end)                                    ? &u.slash_phone
                                                                                    : &u.slash;
     // A rating out of a whole: vier von fünf, the noun in the dative von
     // asks (Sterne: Sternen).

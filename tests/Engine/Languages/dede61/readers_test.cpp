@@ -228,6 +228,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // With their periods too (schr\xe4gstrich was said); a day beside a
       // word written out keeps the slash's name.
       {"Sa./So. geschlossen, Sa./Sonntag", "samstag und sonntag geschlossen samstag schr\xe4gstrich sonntag"},
+      // A phone number's slash after its area code is a pause (its name was
+      // said); a number with no leading zero before the slash keeps it.
+      {"Fax 0221/12345-67, Az. 12/345", "fax null zwei zwei eins eins zwei drei vier f\xfcnf bindestrich "
+                                       "siebenundsechzig aktenzeichen zw\xf6lf schr\xe4gstrich dreihundert "
+                                       "f\xfcnfundvierzig"},
       // Two weekdays with a plus between (plus was said, the days spelled).
       {"Di+Do 9-12 Uhr", "dienstag und donnerstag neun bis zw\xf6lf uhr"},
       // A tide table's high and low water (spelled, the slash named).
@@ -308,7 +313,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // one stays a number.
       {"Tel. 030 1234567 oder 0800 123 456", "telefon null drei null eins zwei drei vier f\xfcnf sechs sieben oder "
                                             "null acht null null eins zwei drei vier f\xfcnf sechs"},
-      {"Ruf 030/1234567 und 0171-2345678", "ruf null drei null schr\xe4gstrich eins zwei drei vier f\xfcnf sechs "
+      // The slash after the area code is a pause (its name was said).
+      {"Ruf 030/1234567 und 0171-2345678", "ruf null drei null eins zwei drei vier f\xfcnf sechs "
                                           "sieben und null eins sieben eins bindestrich zwei drei vier f\xfcnf "
                                           "sechs sieben acht"},
       {"Die 007 2 Mal", "die null null sieben zwei mal"},
