@@ -110,6 +110,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Short, year_shaped, "year_shaped_letters")       \
   X(Value, apostrophe, "inp.name='")                 \
   X(Text, blank, "blank")                            \
+  X(Text, day_comma, "tokens.day_comma")             \
   X(Set, measure_units, "measure_units")             \
   X(Rule, before_number, "precedes_number")          \
   X(Set, feminine, "abbr.feminine")                  \
@@ -215,6 +216,20 @@ bool euro_amount_next(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x) {
   while (in.take(x, u.blank)) {
   }
   return in.take_any(x, {&u.euro_sign, &u.euro_code});
+}
+
+// A comma, a blank and an ordinal's or a date's digits with their period
+// follow a weekday (Mo, 5. Mai; Fr, 12.01.; Di, 3. Std.). So and Do are
+// words as well (So, 3. Mal): before them only a date's month in digits.
+constexpr int kMostDayDigits = 2;
+bool day_then_date(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x, bool also_a_word) {
+  const InputChars in(r, u.inp.number, 0);
+  if (!in.take(x, u.day_comma) || !in.take(x, u.blank)) return false;
+  while (in.take(x, u.blank)) {
+  }
+  const int digits = in.take_values(x, u.digit, kMostDayDigits + 1);
+  if (digits == 0 || digits > kMostDayDigits || !in.take(x, u.period)) return false;
+  return !also_a_word || in.next_is(x, u.digit);
 }
 
 // An agenda's item stands before its number and a colon (TOP 3: Haushalt;
@@ -381,9 +396,11 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
       !item_or_registration_next(r, u, right.get(), action == u.a_tagesordnungspunkt))
     return false;
   // A weekday without its period before hours: a span of them, a clock, or
-  // a number and Uhr (Sa 9-13 Uhr, Mo 9:00, So 10 Uhr).
-  if (action == u.a_day_mo || action == u.a_day_di || action == u.a_day_mi || action == u.a_day_do ||
-      action == u.a_day_fr || action == u.a_day_sa || action == u.a_day_so) {
+  // a number and Uhr (Sa 9-13 Uhr, Mo 9:00, So 10 Uhr); or before a comma
+  // and a date or an ordinal (Mo, 5. Mai; Di, 3. Std.).
+  if ((action == u.a_day_mo || action == u.a_day_di || action == u.a_day_mi || action == u.a_day_do ||
+       action == u.a_day_fr || action == u.a_day_sa || action == u.a_day_so) &&
+      !day_then_date(r, u, right.get(), action == u.a_day_so || action == u.a_day_do)) {
     const rvm::PtrVar number = r.ptr_local();
     if (!r.call(u.before_number, right, number)) return false;
     const text::InputChars in(r, u.inp.number, 0);

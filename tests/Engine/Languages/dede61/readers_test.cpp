@@ -1196,6 +1196,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // before another number it stays the word.
       {"Sa 9-13 Uhr, So 10 Uhr, So 5 Leute",
        "samstag neun bis dreizehn uhr sonntag zehn uhr so f\xfcnf leute"},
+      // Before a comma and a date or an ordinal as well (it was read as a
+      // word); So and Do, words too, only before a date's digits.
+      {"Am Di, 3. Std. Mathe, Fr, 12.01. zu, So, 12.01. auch, So, 3. Mal",
+       "am dienstag dritte stunde mathe freitag zw\xf6lften januar zu sonntag zw\xf6lften januar auch so drittes mal"},
       // A weekday's span of hours (the hyphen was named).
       {"Mo 9-12, Samstag 10-14 offen", "montag neun bis zw\xf6lf samstag zehn bis vierzehn offen"},
       // A middle dot between numbers multiplies (its name was read); a
