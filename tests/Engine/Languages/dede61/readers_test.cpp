@@ -706,6 +706,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // a word of its own keep the slash's reading.
       {"Sachbearbeiter/in und eine/n Kolleg/innen", "sachbearbeiterin und einen kolleginnen"},
       {"Ein/e Sch\xfcler/in oder jede/r", "eine sch\xfclerin oder jeder"},
+      // Before a noun read in its feminine form the article is the feminine
+      // one, its masculine ending unsaid (it read einen Buchhalterin).
+      {"Eine/n Buchhalter/in, jede/r Mitarbeiter/in, eine/n Mitarbeiter", "eine buchhalterin jede mitarbeiterin "
+                                                                       "einen mitarbeiter"},
       {"Mit 5 km/h und/oder zu Fu\xdf", "mit f\xfcnf kilometer pro stunde und oder zu fu\xdf"},
       // The feminine endings join a noun only: after a verb in is the
       // preposition (it read binin).
