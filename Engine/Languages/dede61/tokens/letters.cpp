@@ -250,8 +250,12 @@ void join_inclusive_ending(rvm::Rule& r, const U& u, const PtrVar& start, const 
   const bool noun = next_on(r, u.inp, start, u.upper);
   const PtrVar at = r.ptr_local(end.get());
   if (!r.consume(u.slash, at)) return;
+  // A hyphen may lead the feminine ending (Mitarbeiter/-innen), read as
+  // the ending alone is (it read Mitarbeiter oder innen).
+  const bool hyphen = noun && r.consume(u.compound_hyphen, at);
+  const std::size_t last = hyphen ? kFeminineInclusiveEndings : u.inclusive_endings.member.size();
   const PtrVar after = r.ptr_local();
-  for (std::size_t k = noun ? 0 : kFeminineInclusiveEndings; k < u.inclusive_endings.member.size(); ++k) {
+  for (std::size_t k = noun ? 0 : kFeminineInclusiveEndings; k < last; ++k) {
     const rvm::use::Text& t = u.inclusive_endings.member[k];
     after.set(r, at.get());
     if (!r.consume(t, after) || !r.call(u.end_of_word, after)) continue;

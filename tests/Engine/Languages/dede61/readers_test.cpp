@@ -705,6 +705,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // word (the slash was named and the ending read alone); a unit and
       // a word of its own keep the slash's reading.
       {"Sachbearbeiter/in und eine/n Kolleg/innen", "sachbearbeiterin und einen kolleginnen"},
+      // A hyphen before the feminine ending as well (it read oder innen).
+      {"Mitarbeiter/-innen und Leiter/-in", "mitarbeiterinnen und leiterin"},
       {"Ein/e Sch\xfcler/in oder jede/r", "eine sch\xfclerin oder jeder"},
       // Before a noun read in its feminine form the article is the feminine
       // one, its masculine ending unsaid (it read einen Buchhalterin).
