@@ -87,7 +87,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, megahertz) R(X, kilohertz) R(X, megawatt) R(X, milliampere) R(X, hektopascal) R(X, dezibel)             \
       R(X, quadratzentimeter) R(X, kubikzentimeter) R(X, mikroampere) R(X, mikrovolt) R(X, millivolt)           \
       R(X, quadratmillimeter) R(X, quadratsekunde) R(X, tausend) R(X, kilojoule) R(X, schlaege_pro_minute)           \
-      R(X, quecksilbersaeule) R(X, newtonmeter) R(X, megapixel) R(X, knoten) GER_LETTER_UNIT_PLURAL_TOKENS(R, X)
+      R(X, quecksilbersaeule) R(X, newtonmeter) R(X, megapixel) R(X, knoten) R(X, parsec) \
+      GER_LETTER_UNIT_PLURAL_TOKENS(R, X)
 #define GER_LETTER_UNIT_PLURAL_TOKENS(R, X) \
   R(X, sekunde) R(X, stunde) R(X, tonne) R(X, minute) R(X, kilowattstunde) R(X, milliamperestunde) R(X, kilokalorie) \
   R(X, astronomische_einheit) R(X, masche) R(X, reihe) R(X, seemeile) R(X, umdrehung_pro_minute) \

@@ -61,7 +61,7 @@ using rvm::use::Text;
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) \
   R(X, kps) R(X, reb)                                                                                             \
-  R(X, lj) R(X, enth) R(X, mon) R(X, tbl) R(X, wo)
+  R(X, lj) R(X, enth) R(X, mon) R(X, tbl) R(X, wo) R(X, buchst)
 // Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
 // "Tab" are also words). S. after a number counts pages, as its own step
 // below reads it (240 S.).

@@ -93,6 +93,8 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Text, en_dash, "char.en_dash")                                  \
   X(Action, a_hyphen, "char_names:hyphen")                          \
   X(Text, hyphen_between, "char.hyphen_between_numbers")            \
+  X(Text, hyphen_between_and, "char.hyphen_between_numbers.after_zwischen") \
+  X(Texts, between_words, "char.zwischen char.Zwischen")            \
   X(Text, hyphen_range, "char.hyphen_range")                        \
   X(Text, hyphen, "char.hyphen")                                    \
   X(Action, a_squared, "char_names:squared")                        \
@@ -289,6 +291,17 @@ bool pressure_after(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
   return in.take(x, u.pressure_unit);
 }
 
+// The word before the input token that holds start is zwischen.
+bool after_between_word(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
+  const uint32_t token = r.context(start.get(), u.char_count, rvm::leftwards);
+  if (token == 0) return false;
+  const PtrVar from = r.ptr_local(token), word_start = r.ptr_local(), word_end = r.ptr_local(), at = r.ptr_local();
+  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  for (const Text& t : u.between_words)
+    if (numbers::span_is(r, at, word_start, word_end, t)) return true;
+  return false;
+}
+
 // A phone number's slash after its area code (089/123456): the code was
 // spelled digit by digit from its zero at the token's start, and digits go
 // on after the slash. Its name was said; a speaker pauses there instead.
@@ -433,10 +446,14 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
   const Text* name = nullptr;
   if (action == u.a_at) name = u.in_email_address.get(r) != 0 ? &u.at_email : &u.at;
   else if (action == u.a_en_dash) name = form == kFormRange ? &u.en_dash_range : &u.en_dash;
-  else if (action == u.a_hyphen)
+  else if (action == u.a_hyphen) {
     name = u.hyphen_between_numbers.get(r) == 1 || ordinal_range(r, u, start, end) ? &u.hyphen_between
            : form == kFormRange                                                 ? &u.hyphen_range
                                                                                 : &u.hyphen;
+    // After zwischen the range's ends are joined by und (zwischen 20-22
+    // Uhr: zwanzig und zweiundzwanzig), where bis was said.
+    if (name == &u.hyphen_between && after_between_word(r, u, start)) name = &u.hyphen_between_and;
+  }
   else if (action == u.a_squared) name = form == kFormRange || power_of_number(r, u) ? &u.squared_range : &u.squared;
   else if (action == u.a_cubed) name = form == kFormRange || power_of_number(r, u) ? &u.cubed_range : &u.cubed;
   else if (action == u.a_slash) {

@@ -879,6 +879,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Etwa 40 Lj. und 1 Lj. weit, Tatort (Wdh.) zu 32,45 ct/kWh",
        "etwa vierzig lichtjahre und ein lichtjahr weit tatort wiederholung zu zweiunddrei\xdfig komma vier "
        "f\xfcnf cent pro kilowattstunde"},
+      // A crossword clue's count of letters (read as a word).
+      {"Stadt in Italien (4 Buchst.) und 1 Buchst. mehr", "stadt in italien vier buchstaben und ein buchstabe mehr"},
       // A knitting pattern's stitches and rows, right and left and repeat
       // (each was spelled and cut the sentence); before a capital the
       // letter stays an initial, and a TV guide's Wdh. its repeat.
@@ -975,6 +977,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // it feminine; the capitals alone stay spelled.
       {"Nur 0,3 AE, 1 AE und die AE", "nur null komma drei astronomische einheiten eine astronomische einheit und "
                                       "die ah eh"},
+      // A distance in parsecs too (spelled), the plural the same word.
+      {"Nur 1,3 pc, 1 pc und der pc", "nur eins komma drei parsec ein parsec und der peh zeh"},
       // A car's cubic centimetres, newton metres and revolutions per
       // minute and a camera's megapixels after their number (their letters
       // were spelled); the capitals elsewhere stay spelled.
@@ -997,6 +1001,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A span of revolutions (the hyphen was named).
       {"Drehmoment bei 1.500-4.000 U/min", "drehmoment bei eintausend f\xfcnfhundert bis viertausend umdrehungen pro "
                                            "minute"},
+      // After zwischen the range's ends are joined by und (bis was said).
+      {"Zwischen 20-22 Uhr, zwischen 5-10 kg, 30-40 Euro", "zwischen zwanzig und zweiundzwanzig uhr zwischen f\xfcnf "
+                                                        "und zehn kilogramm drei\xdfig bis vierzig euro"},
       // A department's head (Ltr. was spelled), and a number whose compound
       // is shortened (Zählernr. was read as its letters and cut the
       // sentence); a meter's code after it is said character by character
