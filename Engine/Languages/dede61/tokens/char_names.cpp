@@ -173,12 +173,12 @@ bool names_a_place_or_code(rvm::Rule& r, const GerCharNameUses& u, const PtrVar&
          r.in_set(u.place_words, u.inp.number, word_start, word_end);
 }
 
-// The word before start is a preposition that asks for the dative.
-bool after_dative_word(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
-  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), at = r.ptr_local();
-  if (!r.call(u.previous_word, word_start, word_end, start)) return false;
-  for (const Text& t : u.dative_words)
-    if (numbers::span_is(r, at, word_start, word_end, t)) return true;
+// The word before at is one of the words.
+bool word_before_is(rvm::Rule& r, const GerCharNameUses& u, uint32_t at, const rvm::use::Texts& words) {
+  const PtrVar from = r.ptr_local(at), word_start = r.ptr_local(), word_end = r.ptr_local(), p = r.ptr_local();
+  if (at == 0 || !r.call(u.previous_word, word_start, word_end, from)) return false;
+  for (const Text& t : words)
+    if (numbers::span_is(r, p, word_start, word_end, t)) return true;
   return false;
 }
 
@@ -230,7 +230,7 @@ int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const 
     // Minute: einer, vor 1 Jahr: einem). A noun with a period after it or
     // a capital inside may be an abbreviation or a unit, whose reader
     // makes the one agree with it.
-    if (u.digit_count.get(r) <= 1 && after_dative_word(r, u, start)) {
+    if (u.digit_count.get(r) <= 1 && word_before_is(r, u, start.get(), u.dative_words)) {
       if (feminine) return kDativeFeminine;
       if (plain_noun(r, u, word_start, word_end)) return kDative;
     }
@@ -289,17 +289,6 @@ bool pressure_after(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
   uint32_t x = end.get();
   if (in.take_values(x, u.digit) == 0 || in.take_run(x, {&u.blank}) == 0) return false;
   return in.take(x, u.pressure_unit);
-}
-
-// The word before the input token that holds start is zwischen.
-bool after_between_word(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start) {
-  const uint32_t token = r.context(start.get(), u.char_count, rvm::leftwards);
-  if (token == 0) return false;
-  const PtrVar from = r.ptr_local(token), word_start = r.ptr_local(), word_end = r.ptr_local(), at = r.ptr_local();
-  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
-  for (const Text& t : u.between_words)
-    if (numbers::span_is(r, at, word_start, word_end, t)) return true;
-  return false;
 }
 
 // A phone number's slash after its area code (089/123456): the code was
@@ -452,7 +441,9 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
                                                                                 : &u.hyphen;
     // After zwischen the range's ends are joined by und (zwischen 20-22
     // Uhr: zwanzig und zweiundzwanzig), where bis was said.
-    if (name == &u.hyphen_between && after_between_word(r, u, start)) name = &u.hyphen_between_and;
+    if (name == &u.hyphen_between &&
+        word_before_is(r, u, r.context(start.get(), u.char_count, rvm::leftwards), u.between_words))
+      name = &u.hyphen_between_and;
   }
   else if (action == u.a_squared) name = form == kFormRange || power_of_number(r, u) ? &u.squared_range : &u.squared;
   else if (action == u.a_cubed) name = form == kFormRange || power_of_number(r, u) ? &u.cubed_range : &u.cubed;
