@@ -87,7 +87,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, megahertz) R(X, kilohertz) R(X, megawatt) R(X, milliampere) R(X, hektopascal) R(X, dezibel)             \
       R(X, quadratzentimeter) R(X, kubikzentimeter) R(X, mikroampere) R(X, mikrovolt) R(X, millivolt)           \
       R(X, quadratmillimeter) R(X, quadratsekunde) R(X, tausend) R(X, kilojoule) R(X, schlaege_pro_minute)           \
-      R(X, quecksilbersaeule) R(X, newtonmeter) R(X, megapixel) R(X, knoten) GER_LETTER_UNIT_PLURAL_TOKENS(R, X)
+      R(X, quecksilbersaeule) R(X, newtonmeter) R(X, megapixel) R(X, knoten) R(X, parsec) \
+      GER_LETTER_UNIT_PLURAL_TOKENS(R, X)
 #define GER_LETTER_UNIT_PLURAL_TOKENS(R, X) \
   R(X, sekunde) R(X, stunde) R(X, tonne) R(X, minute) R(X, kilowattstunde) R(X, milliamperestunde) R(X, kilokalorie) \
   R(X, astronomische_einheit) R(X, masche) R(X, reihe) R(X, seemeile) R(X, umdrehung_pro_minute) \
@@ -110,6 +111,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Short, year_shaped, "year_shaped_letters")       \
   X(Value, apostrophe, "inp.name='")                 \
   X(Text, blank, "blank")                            \
+  X(Text, day_comma, "tokens.day_comma")             \
   X(Set, measure_units, "measure_units")             \
   X(Rule, before_number, "precedes_number")          \
   X(Set, feminine, "abbr.feminine")                  \
@@ -124,6 +126,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Texts, age_words, "tokens.age.ab tokens.age.unter tokens.age.ueber") \
   X(Texts, cost_links, "tokens.cost_link.zuzueglich tokens.cost_link.inklusive") \
   X(Texts, hours_links, "tokens.hours_link.in")       \
+  X(Texts, hours_choices, "tokens.hours_link.oder tokens.hours_link.und") \
+  X(Texts, hours_words, "tokens.hours_word.vollzeit tokens.hours_word.teilzeit") \
   X(Texts, floor_links, "tokens.floor_link.im tokens.floor_link.ins") \
   X(Texts, term_words, "tokens.term.laufzeit tokens.term.garantie tokens.term.gewaehrleistung tokens.term.dauer " \
                        "tokens.term.frist tokens.term.alter tokens.term.zinsbindung")                          \
@@ -193,6 +197,20 @@ bool euro_amount_next(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x) {
   return in.take_any(x, {&u.euro_sign, &u.euro_code});
 }
 
+// A comma, a blank and an ordinal's or a date's digits with their period
+// follow a weekday (Mo, 5. Mai; Fr, 12.01.; Di, 3. Std.). So and Do are
+// words as well (So, 3. Mal): before them only a date's month in digits.
+constexpr int kMostDayDigits = 2;
+bool day_then_date(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x, bool also_a_word) {
+  const InputChars in(r, u.inp.number, 0);
+  if (!in.take(x, u.day_comma) || !in.take(x, u.blank)) return false;
+  while (in.take(x, u.blank)) {
+  }
+  const int digits = in.take_values(x, u.digit, kMostDayDigits + 1);
+  if (digits == 0 || digits > kMostDayDigits || !in.take(x, u.period)) return false;
+  return !also_a_word || in.next_is(x, u.digit);
+}
+
 // An agenda's item stands before its number and a colon (TOP 3: Haushalt;
 // TOP 10 Filme is a chart's); a first registration before a month and its
 // year or a year alone (EZ 03/2021, EZ 2019).
@@ -256,6 +274,23 @@ bool after_one_of(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left
   if (!r.call(u.previous_word, word_start, word_end, from)) return false;
   const rvm::PtrVar at = r.ptr_local();
   for (const rvm::use::Text& t : words)
+    if (numbers::span_is(r, at, word_start, word_end, t)) return true;
+  return false;
+}
+
+// A job's hours after in, or after oder or und that follow the other
+// hours (in TZ oder VZ: the second was spelled).
+bool after_hours_link(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left) {
+  if (after_one_of(r, u, left, u.hours_links)) return true;
+  const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(left.get());
+  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  const rvm::PtrVar at = r.ptr_local();
+  bool choice = false;
+  for (const rvm::use::Text& t : u.hours_choices) choice = choice || numbers::span_is(r, at, word_start, word_end, t);
+  if (!choice) return false;
+  from.set(r, word_start.get());
+  if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  for (const rvm::use::Text& t : u.hours_words)
     if (numbers::span_is(r, at, word_start, word_end, t)) return true;
   return false;
 }
@@ -340,9 +375,11 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
       !item_or_registration_next(r, u, right.get(), action == u.a_tagesordnungspunkt))
     return false;
   // A weekday without its period before hours: a span of them, a clock, or
-  // a number and Uhr (Sa 9-13 Uhr, Mo 9:00, So 10 Uhr).
-  if (action == u.a_day_mo || action == u.a_day_di || action == u.a_day_mi || action == u.a_day_do ||
-      action == u.a_day_fr || action == u.a_day_sa || action == u.a_day_so) {
+  // a number and Uhr (Sa 9-13 Uhr, Mo 9:00, So 10 Uhr); or before a comma
+  // and a date or an ordinal (Mo, 5. Mai; Di, 3. Std.).
+  if ((action == u.a_day_mo || action == u.a_day_di || action == u.a_day_mi || action == u.a_day_do ||
+       action == u.a_day_fr || action == u.a_day_sa || action == u.a_day_so) &&
+      !day_then_date(r, u, right.get(), action == u.a_day_so || action == u.a_day_do)) {
     const rvm::PtrVar number = r.ptr_local();
     if (!r.call(u.before_number, right, number)) return false;
     const text::InputChars in(r, u.inp.number, 0);
@@ -395,9 +432,9 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
       !(action == u.a_verhandlungsbasis && after_euro_word(r, u, left)) &&
       !(action == u.a_nebenkosten && after_one_of(r, u, left, u.cost_links)))
     return false;
-  // A job's full or part time after in (eine Stelle in VZ); elsewhere the
-  // capitals are another name's, which the letters spell.
-  if ((action == u.a_vollzeit || action == u.a_teilzeit) && !after_one_of(r, u, left, u.hours_links)) return false;
+  // A job's full or part time after in (eine Stelle in VZ, in TZ oder VZ);
+  // elsewhere the capitals are another name's, which the letters spell.
+  if ((action == u.a_vollzeit || action == u.a_teilzeit) && !after_hours_link(r, u, left)) return false;
   if ((action == u.a_dachgeschoss || action == u.a_untergeschoss) &&
       !after_one_of(r, u, left, u.floor_links))
     return false;

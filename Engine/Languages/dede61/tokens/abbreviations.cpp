@@ -61,7 +61,7 @@ using rvm::use::Text;
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) \
   R(X, kps) R(X, reb)                                                                                             \
-  R(X, lj) R(X, enth) R(X, mon) R(X, tbl) R(X, wo)
+  R(X, lj) R(X, enth) R(X, mon) R(X, tbl) R(X, wo) R(X, buchst)
 // Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
 // "Tab" are also words). S. after a number counts pages, as its own step
 // below reads it (240 S.).
@@ -132,6 +132,8 @@ using rvm::use::Text;
   X(Text, dative_e, "abbr.dative.e")                                                                  \
   X(Text, dative_n, "abbr.dative.n")                                                                  \
   X(Text, one_dative, "tokens.one.dative")                                                            \
+  X(Texts, genitive_links, "tokens.cost_link.zuzueglich tokens.cost_link.inklusive")                 \
+  X(Text, statutory_genitive, "abbr.gesetzl.after_genitive")                                          \
   X(Text, one_dative_feminine, "abbr.dative.one_feminine")                                            \
   X(Set, masculine, "abbr.masculine")                                                                 \
   X(Texts, accusative_words, GER_ABBR_ACCUSATIVE_WORDS)                                               \
@@ -238,6 +240,21 @@ bool multi_part(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, const r
     i = k;
   }
   return false;
+}
+
+// The word token is an ordinal written in digits, whose period stays after
+// its word ("im 19. Jh.", "die 5. Kl."), not a group period before digits.
+template <typename U>
+bool is_digit_ordinal(rvm::Rule& r, const U& u, uint32_t word) {
+  const PtrVar word_end = r.ptr_local(rvm::tok_right(word));
+  return r.scan(word_end, u.inp, rvm::rightwards) && r.text(u.period) && !r.is(u.digit);
+}
+
+// The word before start is an ordinal written in digits.
+bool after_digit_ordinal(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start) {
+  const uint32_t on_word = r.context(start.get(), u.word, rvm::leftwards);
+  const uint32_t word = on_word == 0 ? 0 : r.token_before(on_word, u.word);
+  return word != 0 && is_digit_ordinal(r, u, word);
 }
 
 // The word before start is one of the words (am Fr., bis Fr.; pro Pers.).
@@ -439,6 +456,9 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_##n) name = r.call(u.before_number, u.action_end, number) ? &u.n_##n : nullptr;
   ABBR_NUMBER(ABBR_NUMBER_CASE, X)
 #undef ABBR_NUMBER_CASE
+  // A school's class after its ordinal as well (die 5. Kl.: fünfte Klasse),
+  // whose letters were spelled.
+  if (action == u.a_kl && name == nullptr && after_digit_ordinal(r, u, start)) name = &u.n_kl;
   // H. before a length is a work's height on a label (H. 84 cm), where a
   // journal's issue was read; B. and T. there are its width and depth, and
   // elsewhere an initial's letters.
@@ -609,9 +629,17 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
     before_noun = true;
     name = &u.noun_max;
   }
+  // The statutory tax after zzgl. or inkl. is in their genitive, with no
+  // article (zzgl. gesetzl. MwSt.: gesetzlicher), where the case rule gives
+  // the ending an ordinal takes after them.
+  bool case_read = before_noun;
+  if (action == u.a_gesetzl && before_noun && after_word_of(r, u, start, u.genitive_links)) {
+    name = &u.statutory_genitive;
+    case_read = false;
+  }
   if (name == nullptr || !r.insert(*name, start, u.action_end)) return false;
   end.set(r, u.action_end.get(r));
-  if (before_noun) u.template_reproc.set(r, u.reproc_case.value);
+  if (case_read) u.template_reproc.set(r, u.reproc_case.value);
   // A flat's rooms and an engine's cylinders after their number are
   // counted, in the dative a preposition asks (mit 3 Zi.: drei Zimmern, mit
   // 1 Zi.: einem Zimmer).
@@ -652,8 +680,8 @@ bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
   const uint32_t on_word = r.context(at.get(), u.word, rvm::leftwards);
   const uint32_t word = on_word == 0 ? 0 : r.token_before(on_word, u.word);
   if (word == 0) return true;
+  if (is_digit_ordinal(r, u, word)) return false;
   const PtrVar p = r.ptr_local(rvm::tok_left(word)), word_end = r.ptr_local(rvm::tok_right(word));
-  if (r.scan(word_end, u.inp, rvm::rightwards) && r.text(u.period) && !r.is(u.digit)) return false;
   if (!r.consume(u.stem, p)) return true;
   const PtrVar q = r.ptr_local(p.get());
   if (r.consume(u.one_s, q) && r.only_marks_between(q.get(), word_end.get(), u.inp)) {
@@ -681,21 +709,25 @@ bool is_plural_abbr(rvm::Rule& r, const PluralUses& u, PtrVar at) {
   X(Dictionary, finals, "compound_abbreviations")          \
   X(Action, expand, "compound_abbreviations:expand")       \
   X(Action, expand_number, "compound_abbreviations:expand_number") \
+  X(Action, expand_hours, "compound_abbreviations:expand_hours") \
   X(Ptr, action_start, "action_start_ptr")                 \
   X(Ptr, action_end, "action_end_ptr")                     \
   X(Text, expansion, "compound_abbr.expansion")            \
-  X(Text, number_expansion, "compound_abbr.number")
+  X(Text, number_expansion, "compound_abbr.number")        \
+  X(Text, hours_expansion, "compound_abbr.hours")
 RVM_USES(CompoundAbbrUses, COMPOUND_ABBR_USES);
 
 // The last part of a compound, when the dictionary of compound-final
 // abbreviations has it, expanded: the street of Hauptstr., and the number
-// of a customer's, an invoice's or a meter's (Kundennr., Zählernr.).
+// of a customer's, an invoice's or a meter's (Kundennr., Zählernr.), and
+// the hours of a week's or a school's (Wochenstd., Unterrichtsstd.).
 bool ger_compound_abbr(rvm::Rule& r, const CompoundAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.finals, start, end);
   if (action < 0) return false;
   u.action_start.set(r, start.get());
   u.action_end.set(r, end.get());
   if (action == u.expand_number) return r.insert(u.number_expansion, u.action_start, u.action_end);
+  if (action == u.expand_hours) return r.insert(u.hours_expansion, u.action_start, u.action_end);
   return action == u.expand && r.insert(u.expansion, u.action_start, u.action_end);
 }
 
@@ -874,9 +906,9 @@ RVM_SHARED_LOCALS(abbreviation, 10);
 // The program's hook for the dictionary: the German one while German is
 // in force (its third pointer is the caller's, passed over).
 RVM_SHARED_AS(abbr, (lang_common::frame::language_test_hook<AbbrHookUses, rvm::PtrVar>));
-RVM_SHARED_LOCALS(is_plural_abbr, 4);
+RVM_SHARED_LOCALS(is_plural_abbr, 5);
 RVM_SHARED(ger_compound_abbr);
 RVM_SHARED_LOCALS(ger_compound_abbrev, 3);
-RVM_SHARED_LOCALS(ger_abbr, 30);
+RVM_SHARED_LOCALS(ger_abbr, 32);
 
 }  // namespace dede61::tokens

@@ -5,6 +5,7 @@
 // whether the word before a single letter names a drive.
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/dede61/numbers/digits.h"
+#include "Engine/Languages/dede61/numbers/one_agreement.h"
 #include "Engine/Languages/dede61/tokens/tokens_rules.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
@@ -19,10 +20,11 @@ using rvm::use::Text;
 constexpr char kOneNames[] =
     "char.one_spelled char.one_time char.one_decimal char.one_before_clock_word char.one_hour "
     "char.one_money char.one_before_capital char.one_fraction char.one_before_period_digit "
-    "char.one_before_digit char.one_before_fraction char.one char.one_before_feminine";
+    "char.one_before_digit char.one_before_fraction char.one char.one_before_feminine "
+    "char.one_dative_feminine char.one_dative";
 enum OneCase {
   kSpelled, kTime, kDecimal, kBeforeClockWord, kHour, kMoney, kBeforeCapital, kFraction,
-  kBeforePeriodDigit, kBeforeDigit, kBeforeFraction, kOneDefault, kBeforeFeminine
+  kBeforePeriodDigit, kBeforeDigit, kBeforeFraction, kOneDefault, kBeforeFeminine, kDativeFeminine, kDative
 };
 
 // The ordinal forms the names test: after a clock time, in an hour, in a
@@ -59,6 +61,9 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Value, digit, "inp.character_type=digit")                       \
   X(Value, fraction, "inp.character_type=fraction")                 \
   X(Value, upper, "inp.letcase=upper")                              \
+  X(Value, lower, "inp.letcase=lower")                              \
+  X(Texts, dative_words, GER_ABBR_DATIVE_WORDS)                     \
+  X(Ptr, sentinel, "input_sentinel")                                \
   X(Short, spell_mode, "spell_mode")                                \
   X(Short, spell_off, "spell_mode_off")                             \
   X(Short, alphanumeric, "spell_mode_alphanumeric")                 \
@@ -72,6 +77,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Text, blank, "blank")                                           \
   X(Short, previous_kind, "previous_token_kind")                    \
   X(Short, token_kind, "token_kind")                                \
+  X(Short, spelled_kind, "token_kind_spelled")                      \
   X(Short, number_kind, "token_kind_number")                        \
   X(Text, born, "char.asterisk_born")                               \
   X(Text, died, "char.dagger_died")                                 \
@@ -87,6 +93,8 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Text, en_dash, "char.en_dash")                                  \
   X(Action, a_hyphen, "char_names:hyphen")                          \
   X(Text, hyphen_between, "char.hyphen_between_numbers")            \
+  X(Text, hyphen_between_and, "char.hyphen_between_numbers.after_zwischen") \
+  X(Texts, between_words, "char.zwischen char.Zwischen")            \
   X(Text, hyphen_range, "char.hyphen_range")                        \
   X(Text, hyphen, "char.hyphen")                                    \
   X(Action, a_squared, "char_names:squared")                        \
@@ -109,6 +117,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Value, micro, "inp.name=\xb5")                                  \
   X(Text, pressure_unit, "char.pressure_unit")                      \
   X(Text, slash_pressure, "char.slash_pressure")                    \
+  X(Text, slash_phone, "char.slash_phone")                          \
   X(Set, rating_words, "fractions.rating_words")                    \
   X(Value, group_point, "inp.name=.")                               \
   X(Text, slash_rating, "char.slash_rating")                        \
@@ -164,6 +173,30 @@ bool names_a_place_or_code(rvm::Rule& r, const GerCharNameUses& u, const PtrVar&
          r.in_set(u.place_words, u.inp.number, word_start, word_end);
 }
 
+// The word before at is one of the words.
+bool word_before_is(rvm::Rule& r, const GerCharNameUses& u, uint32_t at, const rvm::use::Texts& words) {
+  const PtrVar from = r.ptr_local(at), word_start = r.ptr_local(), word_end = r.ptr_local(), p = r.ptr_local();
+  if (at == 0 || !r.call(u.previous_word, word_start, word_end, from)) return false;
+  for (const Text& t : words)
+    if (numbers::span_is(r, p, word_start, word_end, t)) return true;
+  return false;
+}
+
+// A noun written as a word: a capital, then small letters only, and no
+// period after it but the text's last.
+bool plain_noun(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& word_start, const PtrVar& word_end) {
+  const text::InputChars in(r, u.inp.number, u.sentinel.get(r));
+  uint32_t x = word_start.get();
+  uint32_t c = in.after(x);
+  if (c == 0 || !in.is(c, u.upper)) return false;
+  x = rvm::tok_right(c);
+  int small = 0;
+  for (c = in.after(x); small < 64 && c != 0 && in.is(c, u.letter) && in.is(c, u.lower); c = in.after(x), ++small)
+    x = rvm::tok_right(c);
+  if (small == 0 || !r.only_marks_between(x, word_end.get(), u.inp.number)) return false;
+  return !in.take(x, u.period_mark) || in.at_sentinel(x);
+}
+
 int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const PtrVar& end) {
   const int16_t form = u.ordinal_form.get(r);
   const auto after = [&] { return r.scan(end, u.inp, rvm::rightwards); };
@@ -193,6 +226,14 @@ int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const 
     const PtrVar from = r.ptr_local(end.get()), word_start = r.ptr_local(), word_end = r.ptr_local();
     const bool feminine = r.call(u.next_word, from, word_start, word_end) &&
                           r.in_set(u.feminine_measures, u.inp.number, word_start, word_end);
+    // After a preposition that asks for the dative, one is in it (in 1
+    // Minute: einer, vor 1 Jahr: einem). A noun with a period after it or
+    // a capital inside may be an abbreviation or a unit, whose reader
+    // makes the one agree with it.
+    if (u.digit_count.get(r) <= 1 && word_before_is(r, u, start.get(), u.dative_words)) {
+      if (feminine) return kDativeFeminine;
+      if (plain_noun(r, u, word_start, word_end)) return kDative;
+    }
     return feminine ? kBeforeFeminine : kBeforeCapital;
   }
   // A currency sign read by its name stands for its noun (1 $: ein Dollar).
@@ -248,6 +289,23 @@ bool pressure_after(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
   uint32_t x = end.get();
   if (in.take_values(x, u.digit) == 0 || in.take_run(x, {&u.blank}) == 0) return false;
   return in.take(x, u.pressure_unit);
+}
+
+// A phone number's slash after its area code (089/123456): the code was
+// spelled digit by digit from its zero at the token's start, and digits go
+// on after the slash. Its name was said; a speaker pauses there instead.
+constexpr int kMinPhoneDigitsAfterSlash = 3;
+bool after_area_code(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const PtrVar& end) {
+  if (u.token_kind.get(r) != u.spelled_kind.get(r)) return false;
+  const uint32_t token = r.context(start.get(), u.char_count, rvm::leftwards);
+  if (token == 0) return false;
+  const PtrVar p = r.ptr_local(token);
+  for (int n = 0; n < numbers::kMaxBlanksBeforeOne && r.consume(u.blank, p); ++n) {
+  }
+  if (!r.consume(u.n_digit0, p)) return false;
+  const text::InputChars in(r, u.inp.number, 0);
+  uint32_t x = end.get();
+  return in.take_values(x, u.digit) >= kMinPhoneDigitsAfterSlash;
 }
 
 // A hyphen between two ordinals is their range (die 3.-5. Klasse: dritte
@@ -377,10 +435,16 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
   const Text* name = nullptr;
   if (action == u.a_at) name = u.in_email_address.get(r) != 0 ? &u.at_email : &u.at;
   else if (action == u.a_en_dash) name = form == kFormRange ? &u.en_dash_range : &u.en_dash;
-  else if (action == u.a_hyphen)
+  else if (action == u.a_hyphen) {
     name = u.hyphen_between_numbers.get(r) == 1 || ordinal_range(r, u, start, end) ? &u.hyphen_between
            : form == kFormRange                                                 ? &u.hyphen_range
                                                                                 : &u.hyphen;
+    // After zwischen the range's ends are joined by und (zwischen 20-22
+    // Uhr: zwanzig und zweiundzwanzig), where bis was said.
+    if (name == &u.hyphen_between &&
+        word_before_is(r, u, r.context(start.get(), u.char_count, rvm::leftwards), u.between_words))
+      name = &u.hyphen_between_and;
+  }
   else if (action == u.a_squared) name = form == kFormRange || power_of_number(r, u) ? &u.squared_range : &u.squared;
   else if (action == u.a_cubed) name = form == kFormRange || power_of_number(r, u) ? &u.cubed_range : &u.cubed;
   else if (action == u.a_slash) {
@@ -392,6 +456,7 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
            : before_hyphen_part(r, u, start, end)                                 ? &u.slash_alternative
            : between_days(r, u, start, end)                                       ? &u.slash_ordinals
            : pressure_after(r, u, end)                                            ? &u.slash_pressure
+           : after_area_code(r, u, start, end)                                    ? &u.slash_phone
                                                                                    : &u.slash;
     // A rating out of a whole: vier von fünf, the noun in the dative von
     // asks (Sterne: Sternen).
@@ -453,7 +518,7 @@ bool preceding_disk_word(rvm::Rule& r, const DiskWordUses& u, PtrVar at) {
 // The program's hook for the name: the German reader while German is in
 // force.
 RVM_SHARED_AS(char_name, (lang_common::frame::language_test_hook<CharNameUses>));
-RVM_SHARED_LOCALS(ger_char_name, 12);
+RVM_SHARED_LOCALS(ger_char_name, 16);
 RVM_SHARED_LOCALS(preceding_disk_word, 2);
 
 }  // namespace dede61::tokens

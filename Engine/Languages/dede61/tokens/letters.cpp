@@ -65,7 +65,8 @@ using rvm::PtrVar;
   X(Text, version_small, "letters.version.small")        \
   X(Text, version_capital, "letters.version.capital")    \
   X(Text, version_word, "letters.version.word")          \
-  X(Texts, inclusive_endings, INCLUSIVE_ENDINGS)
+  X(Texts, inclusive_endings, INCLUSIVE_ENDINGS)         \
+  X(Text, inclusive_blank, "blank")
 #define INCLUSIVE_ENDINGS \
   "letters.inclusive.1 letters.inclusive.2 letters.inclusive.3 letters.inclusive.4 letters.inclusive.5"
 RVM_USES(GerLetterSequenceUses, GER_ONLY_LETTER_SEQUENCE_USES);
@@ -223,18 +224,46 @@ constexpr int kShortestInclusiveStem = 3;
 // ending.
 constexpr std::size_t kFeminineInclusiveEndings = 2;
 
+// The noun after x has the feminine ending written on after its slash
+// (eine/n Buchhalter/in): an article's masculine ending (n, r) is then
+// left unsaid and the article is the feminine one the noun is read with
+// (eine Buchhalterin, where einen Buchhalterin was read).
+constexpr std::size_t kFeminineSingularEnding = 1;
+constexpr std::size_t kFirstArticleEnding = 2;
+constexpr std::size_t kLastMasculineArticleEnding = 3;
+template <class U>
+bool feminine_form_next(rvm::Rule& r, const U& u, const PtrVar& x) {
+  const PtrVar at = r.ptr_local(x.get());
+  if (!r.consume(u.inclusive_blank, at)) return false;
+  for (int n = 0; n < kMaxLetterRun && r.consume(u.inclusive_blank, at); ++n) {
+  }
+  if (!next_on(r, u.inp, at, u.upper)) return false;
+  for (int n = 0; n < kMaxLetterRun && next_on(r, u.inp, at, u.letter); ++n)
+    at.set(r, rvm::tok_right(r.next_token(at.get(), u.inp.number)));
+  if (!r.consume(u.slash, at) || !r.consume(u.inclusive_endings.member[kFeminineSingularEnding], at)) return false;
+  return r.call(u.end_of_word, at);
+}
+
 template <class U>
 void join_inclusive_ending(rvm::Rule& r, const U& u, const PtrVar& start, const PtrVar& end, int letters) {
   if (letters < kShortestInclusiveStem) return;
   const bool noun = next_on(r, u.inp, start, u.upper);
   const PtrVar at = r.ptr_local(end.get());
   if (!r.consume(u.slash, at)) return;
+  // A hyphen may lead the feminine ending (Mitarbeiter/-innen), read as
+  // the ending alone is (it read Mitarbeiter oder innen).
+  const bool hyphen = noun && r.consume(u.compound_hyphen, at);
+  const std::size_t last = hyphen ? kFeminineInclusiveEndings : u.inclusive_endings.member.size();
   const PtrVar after = r.ptr_local();
-  for (std::size_t k = noun ? 0 : kFeminineInclusiveEndings; k < u.inclusive_endings.member.size(); ++k) {
+  for (std::size_t k = noun ? 0 : kFeminineInclusiveEndings; k < last; ++k) {
     const rvm::use::Text& t = u.inclusive_endings.member[k];
     after.set(r, at.get());
     if (!r.consume(t, after) || !r.call(u.end_of_word, after)) continue;
     const PtrVar from = r.ptr_local(end.get());
+    if (k >= kFirstArticleEnding && k <= kLastMasculineArticleEnding && feminine_form_next(r, u, after)) {
+      r.erase(u.inp, from, after);
+      return;
+    }
     r.erase(u.inp, from, at);
     end.set(r, after.get());
     return;

@@ -228,6 +228,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // With their periods too (schr\xe4gstrich was said); a day beside a
       // word written out keeps the slash's name.
       {"Sa./So. geschlossen, Sa./Sonntag", "samstag und sonntag geschlossen samstag schr\xe4gstrich sonntag"},
+      // A phone number's slash after its area code is a pause (its name was
+      // said); a number with no leading zero before the slash keeps it.
+      {"Fax 0221/12345-67, Az. 12/345", "fax null zwei zwei eins eins zwei drei vier f\xfcnf bindestrich "
+                                       "siebenundsechzig aktenzeichen zw\xf6lf schr\xe4gstrich dreihundert "
+                                       "f\xfcnfundvierzig"},
       // Two weekdays with a plus between (plus was said, the days spelled).
       {"Di+Do 9-12 Uhr", "dienstag und donnerstag neun bis zw\xf6lf uhr"},
       // A tide table's high and low water (spelled, the slash named).
@@ -308,7 +313,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // one stays a number.
       {"Tel. 030 1234567 oder 0800 123 456", "telefon null drei null eins zwei drei vier f\xfcnf sechs sieben oder "
                                             "null acht null null eins zwei drei vier f\xfcnf sechs"},
-      {"Ruf 030/1234567 und 0171-2345678", "ruf null drei null schr\xe4gstrich eins zwei drei vier f\xfcnf sechs "
+      // The slash after the area code is a pause (its name was said).
+      {"Ruf 030/1234567 und 0171-2345678", "ruf null drei null eins zwei drei vier f\xfcnf sechs "
                                           "sieben und null eins sieben eins bindestrich zwei drei vier f\xfcnf "
                                           "sechs sieben acht"},
       {"Die 007 2 Mal", "die null null sieben zwei mal"},
@@ -375,6 +381,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // Before a feminine noun of measure one is eine, as the half is halbe.
       {"Es dauert 1 Stunde", "es dauert eine stunde"},
       {"Man nimmt 1 Tablette", "man nimmt eine tablette"},
+      // After a preposition that asks for the dative, one is in it; a noun
+      // with a period after it, mid-text, may be an abbreviation and keeps ein.
+      {"In 1 Minute, nach 1 Woche, vor 1 Jahr mit 1 Kind", "in einer minute nach einer woche vor einem jahr mit "
+                                                          "einem kind"},
+      {"F\xfcr 1 Woche mit 1 Kind. Dann", "f\xfcr eine woche mit ein kind"},
       // The half sign alone before such a noun is eine halbe, as 1/2 is (it
       // was einhalbe); before another noun it keeps its name.
       {"Man nimmt \xbd Tasse und \xbd Liter", "man nimmt eine halbe tasse und einhalb liter"},
@@ -433,6 +444,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Nimm 3x t\xe4gl. 1 Kps. oder 2 Kps. mit 65 qm", "nimm dreimal t\xe4glich eine kapsel oder zwei kapseln mit "
                                                      "f\xfcnfundsechzig quadratmetern"},
       {"An Kto. 12 die Kl. 7a", "an konto zw\xf6lf die klasse sieben ah"},
+      // After its ordinal as well (spelled); alone the letters stay.
+      {"Sie geht in die 5. Kl. der Schule, die Kl.", "sie geht in die f\xfcnfte klasse der schule die kah ell"},
       {"Sie muss schriftl. oder m\xfcndl. erfolgen", "sie muss schriftlich oder m\xfcndlich erfolgen"},
       {"Im WS und im SoSe liest Prof. em. Schulz pro Sem. zweimal",
        "im wintersemester und im sommersemester liest professor emeritus schulz pro semester zweimal"},
@@ -440,6 +453,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Der RE 5 und das OLG", "der err eh f\xfcnf und das oh ell geh"},
       {"Im EG gilt die PO, dann f\xe4hrt ein SEV", "im eh geh gilt die peh oh dann f\xe4hrt ein ess eh fau"},
       {"Von FRA nach MUC", "von eff err ah nach emm uh zeh"},
+      // The nations' codes of a results list (read as words); a name stays.
+      {"Deutschland (GER) vor Huber (AUT), Ita kam", "deutschland geh eh err vor huber ah uh teh ita kam"},
       {"Frau Dr. rer. nat. Lange an der TU Berlin", "frau doktor rerum naturalium lange an der teh uh berlin"},
       {"Ab Bstg. 4 fahren", "ab bahnsteig vier fahren"},
       // A track after the word a train leaves or comes in by, before its
@@ -456,8 +471,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // the sentence).
       {"Add. +2,25 beidseits", "addition plus zwei komma zwei f\xfcnf beidseits"},
       // A car hire's category and a statutory charge (read as words, and
-      // the period cut the sentence).
-      {"Kat. C zzgl. gesetzl. MwSt.", "kategorie zeh zuz\xfcglich gesetzliche mehrwertsteuer"},
+      // the period cut the sentence), the charge in the genitive zzgl. and
+      // inkl. ask; after an article the case rule's ending.
+      {"Kat. C zzgl. gesetzl. MwSt.", "kategorie zeh zuz\xfcglich gesetzlicher mehrwertsteuer"},
+      {"Preise inkl. gesetzl. MwSt., die gesetzl. Frist", "preise inklusive gesetzlicher mehrwertsteuer die "
+                                                         "gesetzliche frist"},
       // A label's height, width and depth before a length (a journal's
       // issue was read, and B. cut the sentence); an issue before its
       // number and an initial stay.
@@ -648,6 +666,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "die ess beh"},
       // A job's full or part time after in (spelled); elsewhere spelled.
       {"Eine Kraft in VZ, eine in TZ, das VZ", "eine kraft in vollzeit eine in teilzeit das fau zett"},
+      // The second of the two after oder or und; alone after oder, spelled.
+      {"Eine Stelle in TZ oder VZ, in VZ und TZ, TZ oder VZ",
+       "eine stelle in teilzeit oder vollzeit in vollzeit und teilzeit teh zett oder fau zett"},
       // A precious metal's ounce after its price or its number (the slash
       // was named and the letters read as a word).
       {"Gold 2.045 $/oz, 1 oz Gold, 5 oz Silber", "gold zweitausend f\xfcnfundvierzig dollar pro unze eine unze gold "
@@ -686,7 +707,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // word (the slash was named and the ending read alone); a unit and
       // a word of its own keep the slash's reading.
       {"Sachbearbeiter/in und eine/n Kolleg/innen", "sachbearbeiterin und einen kolleginnen"},
+      // A hyphen before the feminine ending as well (it read oder innen).
+      {"Mitarbeiter/-innen und Leiter/-in", "mitarbeiterinnen und leiterin"},
       {"Ein/e Sch\xfcler/in oder jede/r", "eine sch\xfclerin oder jeder"},
+      // Before a noun read in its feminine form the article is the feminine
+      // one, its masculine ending unsaid (it read einen Buchhalterin).
+      {"Eine/n Buchhalter/in, jede/r Mitarbeiter/in, eine/n Mitarbeiter", "eine buchhalterin jede mitarbeiterin "
+                                                                       "einen mitarbeiter"},
       {"Mit 5 km/h und/oder zu Fu\xdf", "mit f\xfcnf kilometer pro stunde und oder zu fu\xdf"},
       // The feminine endings join a noun only: after a verb in is the
       // preposition (it read binin).
@@ -852,6 +879,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Etwa 40 Lj. und 1 Lj. weit, Tatort (Wdh.) zu 32,45 ct/kWh",
        "etwa vierzig lichtjahre und ein lichtjahr weit tatort wiederholung zu zweiunddrei\xdfig komma vier "
        "f\xfcnf cent pro kilowattstunde"},
+      // A crossword clue's count of letters (read as a word).
+      {"Stadt in Italien (4 Buchst.) und 1 Buchst. mehr", "stadt in italien vier buchstaben und ein buchstabe mehr"},
       // A knitting pattern's stitches and rows, right and left and repeat
       // (each was spelled and cut the sentence); before a capital the
       // letter stays an initial, and a TV guide's Wdh. its repeat.
@@ -948,6 +977,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // it feminine; the capitals alone stay spelled.
       {"Nur 0,3 AE, 1 AE und die AE", "nur null komma drei astronomische einheiten eine astronomische einheit und "
                                       "die ah eh"},
+      // A distance in parsecs too (spelled), the plural the same word.
+      {"Nur 1,3 pc, 1 pc und der pc", "nur eins komma drei parsec ein parsec und der peh zeh"},
       // A car's cubic centimetres, newton metres and revolutions per
       // minute and a camera's megapixels after their number (their letters
       // were spelled); the capitals elsewhere stay spelled.
@@ -970,6 +1001,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // A span of revolutions (the hyphen was named).
       {"Drehmoment bei 1.500-4.000 U/min", "drehmoment bei eintausend f\xfcnfhundert bis viertausend umdrehungen pro "
                                            "minute"},
+      // After zwischen the range's ends are joined by und (bis was said).
+      {"Zwischen 20-22 Uhr, zwischen 5-10 kg, 30-40 Euro", "zwischen zwanzig und zweiundzwanzig uhr zwischen f\xfcnf "
+                                                        "und zehn kilogramm drei\xdfig bis vierzig euro"},
       // A department's head (Ltr. was spelled), and a number whose compound
       // is shortened (Zählernr. was read as its letters and cut the
       // sentence); a meter's code after it is said character by character
@@ -977,6 +1011,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Der Abt.-Ltr. und die Kundennr. 12, Z\xe4hlernr. 1ESY1234567 bitte",
        "der abteilungsleiter und die kundennummer zw\xf6lf z\xe4hlernummer eins eh ess ypsilon eins zwei drei "
        "vier f\xfcnf sechs sieben bitte"},
+      // A week's or a lesson's hours shortened in a compound (Wochenstd. was
+      // read as its letters and cut the sentence).
+      {"Es sind 20 Wochenstd. und 4 Unterrichtsstd. pro Tag", "es sind zwanzig wochenstunden und vier "
+                                                            "unterrichtsstunden pro tag"},
       // A league table's run of counts after their numbers (Sp. and U.
       // were spelled and cut the sentence, S. read Seite, N. newton); S.
       // before a page's number and N. after a force's stay.
@@ -1173,6 +1211,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // before another number it stays the word.
       {"Sa 9-13 Uhr, So 10 Uhr, So 5 Leute",
        "samstag neun bis dreizehn uhr sonntag zehn uhr so f\xfcnf leute"},
+      // Before a comma and a date or an ordinal as well (it was read as a
+      // word); So and Do, words too, only before a date's digits.
+      {"Am Di, 3. Std. Mathe, Fr, 12.01. zu, So, 12.01. auch, So, 3. Mal",
+       "am dienstag dritte stunde mathe freitag zw\xf6lften januar zu sonntag zw\xf6lften januar auch so drittes mal"},
       // A weekday's span of hours (the hyphen was named).
       {"Mo 9-12, Samstag 10-14 offen", "montag neun bis zw\xf6lf samstag zehn bis vierzehn offen"},
       // A middle dot between numbers multiplies (its name was read); a
