@@ -304,6 +304,14 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, dioptre_before, "abbr.dioptre_before")                                            \
   X(Text, e_altezza, "abbr.altezza") X(Set, height_units, "abbr.height_units")              \
   X(Text, e_legge, "abbr.legge")                                                           \
+  X(Text, e_generali, "abbr.generali") X(Set, general_plural_before, "abbr.general_plural_before")          \
+  X(Text, e_classe, "abbr.classe") X(Set, class_after, "abbr.class_after")                                 \
+  X(Action, a_energetica_after_class, "abbreviations:energetica_after_class")                              \
+  X(Set, class_before, "abbr.class_before")                                                                \
+  X(Text, e_piano, "abbr.piano") X(Set, floor_after, "abbr.floor_after")                                   \
+  ITAL_ABBR_ROW(X, basso) ITAL_ABBR_ROW(X, destra) X(Text, e_sinistra, "abbr.sinistra")                   \
+  X(Set, corner_before, "abbr.corner_before") X(Set, corner_joins, "abbr.corner_joins")                    \
+  X(Set, corner_heights, "abbr.corner_heights")                                                            \
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_ROW, X)
 RVM_USES(ItalAbbrUses, ITAL_ABBR_USES);
 
@@ -535,6 +543,23 @@ bool before_building_letter(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
   return lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter, at.get());
 }
 
+// A corner's side with its period after a and basso or alto (in b. a d.,
+// in alto a s.: destra, sinistra), b. being basso by then.
+bool corner_side(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, uint32_t end) {
+  if (!r.token_named(r.next_token(end, u.inp), u.period)) return false;
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  return r.call(u.previous, w_beg, w_end, beg) && r.in_set(u.corner_joins, u.inp, w_beg, w_end) &&
+         after_word_in(r, u, w_beg, u.corner_heights);
+}
+
+// The expansion for the letters, marked or not, in place of the letters.
+bool expand(rvm::Rule& r, const ItalAbbrUses& u, const Text& expansion, const PtrVar& beg, const PtrVar& end,
+            bool marked) {
+  if (!r.insert(expansion, beg, end)) return false;
+  if (marked) u.mark.set(r, int16_t{1});
+  return true;
+}
+
 bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.abbreviations, start, end);
   if (action < 0) return false;
@@ -560,6 +585,35 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_COUNTED(ITAL_ABBR_COUNTED_CASE, X)
 #undef ITAL_ABBR_COUNTED_CASE
+  const PtrVar actd_beg = r.ptr_local(start.get()), actd_end = r.ptr_local(end.get());
+  // cl. before the energy's word is an appliance's class (cl. en. F, cl.
+  // energ. A), where the centilitre was read; en. after the class's word
+  // is its energy (classe en. B), where it was a word and its period cut
+  // the sentence.
+  if (action == u.a_centilitr && before_word_in(r, u, end.get(), u.class_after))
+    return expand(r, u, u.e_classe, actd_beg, actd_end, true);
+  if (action == u.a_energetica_after_class) {
+    if (!r.token_named(r.next_token(end.get(), u.inp), u.period) || !after_word_in(r, u, actd_beg, u.class_before))
+      return false;
+    return expand(r, u, u.e_energetica, actd_beg, actd_end, true);
+  }
+  // A page's or a picture's corner (firma in b. a d., in alto a s.): b.
+  // after in and before a is basso, d. and s. after a and the height are
+  // the side; the letters were read, and s. was the second.
+  if (action == u.a_basso) {
+    if (!before_word_in(r, u, end.get(), u.corner_joins) || !after_word_in(r, u, actd_beg, u.corner_before))
+      return false;
+    return expand(r, u, u.e_basso, actd_beg, actd_end, true);
+  }
+  if (action == u.a_destra || action == u.a_second_after) {
+    if (corner_side(r, u, actd_beg, end.get()))
+      return expand(r, u, action == u.a_destra ? u.e_destra : u.e_sinistra, actd_beg, actd_end, false);
+    if (action == u.a_destra) return false;
+  }
+  // p. before a floor's word is the floor (p. terra, p. rialzato: piano),
+  // where the letter was read.
+  if (action == u.a_pagina_before_number && before_word_in(r, u, end.get(), u.floor_after))
+    return expand(r, u, u.e_piano, actd_beg, actd_end, true);
   // ved. between two names is the widow's (Maria Rossi ved. Bianchi), its
   // period inside the sentence: read vedi, its period cut the surname off.
   if (action == u.a_vedi && ::lang_common::text::period_before_name(r, u, end.get())) {
@@ -588,7 +642,6 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
       marked = before_numeral;
     }
   }
-  const PtrVar actd_beg = r.ptr_local(start.get()), actd_end = r.ptr_local(end.get());
   // Yours and ours agree with what they own, which the article before
   // them tells (la Vs. offerta, i ns. uffici): vostro was read before any.
   if (action == u.a_vostro || action == u.a_nostro) {
@@ -906,6 +959,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     const bool month = u.prev_tok_type.get(r) == u.number.get(r) || r.call(u.before_number, actd_end, digit);
     expansion = month ? &u.e_gennaio : &u.e_generale;
     marked = !month;
+    // After a plural noun it is the adjective's plural (Condizioni gen.
+    // di vendita: generali), its period judged as any.
+    if (!month && after_word_in(r, u, actd_beg, u.general_plural_before)) {
+      expansion = &u.e_generali;
+      marked = false;
+    }
   }
   if (action == u.a_saint) {
     expansion = saint_title(r, u);
@@ -940,7 +999,7 @@ constexpr ::rvm::SharedRule ital_abbreviation_rule =
     ::rvm::shared_rule<abbreviations::abbreviation<abbreviations::ItalAbbreviationUses>>("abbreviation");
 // The Tuesday and school-subject tests' words take cells beyond the eight.
 RVM_SHARED_DECL(ital_abbr);
-constexpr ::rvm::SharedRule ital_abbr_rule = ::rvm::shared_rule<abbreviations::ital_abbr, 56>("ital_abbr");
+constexpr ::rvm::SharedRule ital_abbr_rule = ::rvm::shared_rule<abbreviations::ital_abbr, 64>("ital_abbr");
 // The hooks answer the Italian rule while Italian is in force and succeed
 // having done nothing in another language; the abbreviation's third
 // pointer is passed over.

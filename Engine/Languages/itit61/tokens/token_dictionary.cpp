@@ -75,7 +75,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
 #define ITAL_TOKENS(R, X)                                                                                       \
   ITAL_UNIT_TOKENS(R, X) R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus) R(X, numero) R(X, spa) R(X, srl)  \
   R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok) R(X, avanti_cristo)        \
-  R(X, a_persona)                                                                                          \
+  R(X, a_persona) R(X, andata_e_ritorno)                                                                   \
   R(X, valori_normali) R(X, valori_riferimento)                                                            \
   R(X, ore_su_ore) R(X, dopo_cristo) R(X, contro) R(X, fdi) R(X, pdl) R(X, cda) R(X, cdm) R(X, nacl)    \
   R(X, conto_corrente) R(X, giorno_mese_anno) R(X, vm14) R(X, vm18) R(X, bed_and_breakfast) \
@@ -125,6 +125,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Set, product_units, "tokens.product_units")                                                         \
   X(Set, aspect_words, "tokens.aspect_words")                                                           \
   X(Set, chemist_words, "tokens.chemist_words")                                                         \
+  X(Set, registered_before, "tokens.registered_before")                                                 \
+  X(Text, ricevuta_letters, "tokens.ricevuta_letters")                                                  \
   X(Value, upper, "inp.letcase=upper")                                                                  \
   X(Value, lower, "inp.letcase=lower")                                                                  \
   ITAL_TOKENS(ITAL_TOKEN_ROW, X) ITAL_UNIT_TOKENS(ITAL_UNIT_ROW, X)
@@ -250,6 +252,8 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
 #undef ITAL_TOKEN_CASE
   if (reading == nullptr) return false;
   if (action == u.a_prodotto && !product_between(r, u, beg, end)) return false;
+  if (action == u.a_andata_e_ritorno && lang_common::text::word_before_in(r, u, beg.get(), u.registered_before))
+    reading = &u.ricevuta_letters;
   // M after its number before a chemical formula or in a chemist's
   // sentence (0,1 M HCl) is the molar concentration; elsewhere the letter.
   if (action == u.a_molare && (u.prev_tok_type.get(r) != u.number.get(r) ||

@@ -778,6 +778,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // orario asks for an hour.
       {"Orario 8.10-9.05, aperto 15.30-19.45.",
        "orario otto e dieci nove e cinque aperto quindici e trenta diciannove e quarantacinque"},
+      // The times listed after the asked one are times too (venti punto trenta); a count after them keeps its
+      // thousands.
+      {"Ore 18.15, 20.30 e 22.45, alle 9.30 o 10.15, 3.500 persone.",
+       "ore diciotto e quindici venti e trenta e ventidue e quarantacinque alle nove e trenta o dieci e quindici "
+       "tremila cinquecento persone"},
       // After dalle the span's hyphen is its alle (it said nothing), elided before one o'clock (dalle dodici
       // uno was read); a spaced dash between two times is the same span (it was named trattino), before a bare
       // number it is not.
@@ -832,7 +837,7 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "privata, res. in via Po, \xe2\x82\xac 2 p.p. a notte, 4x100 sl e racc. A/R.",
        "riscaldamento autonomo quindici giorni lavorativi potenza disponibile tre chilowatt quota fissa compatibile "
        "con linux dimensioni cinquanta per settanta centimetri collezione privata residente in via po due euro a "
-       "persona a notte quattro per cento stile libero e raccomandata a barra obliqua erre"},
+       "persona a notte quattro per cento stile libero e raccomandata a erre"},
       // A label's height before its measure (ore centoventi was read); before a clock's hour h is ore.
       {"Vaso h 120 cm e h 32,5 cm, apertura h 15.",
        "vaso altezza centoventi centimetri e altezza trentadue virgola cinque centimetri apertura ore quindici"},
@@ -845,6 +850,16 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "maria rossi vedova bianchi di anni ottantasette / per i dettagli vedi sopra"},
       {"Terapia per 4 sett., ogni 2 sett. o per 1 sett., dal 4 sett. al 10 ott.",
        "terapia per quattro settimane ogni due settimane o per una settimana dal quattro settembre al dieci ottobre"},
+      // An appliance's class (cl. was the centilitre, en. a word that cut the sentence), the floor (the letter
+      // p), the general after a plural noun (generale), a corner (the letters, s. the second) and a ticket's
+      // return (the slash named); the centilitre after its number, the general's title, the second and the page
+      // stay.
+      {"Frigo cl. en. F, classe en. B, 20 cl di latte, al p. terra, p. 12.",
+       "frigo classe energetica effe classe energetica bi venti centilitri di latte al piano terra pagina dodici"},
+      {"Condizioni gen. di vendita del gen. Rossi.", "condizioni generali di vendita del generale rossi"},
+      {"Firma in b. a d., foto in alto a s. per 5 s.",
+       "firma in basso a destra foto in alto a sinistra per cinque secondi"},
+      {"Biglietto A/R per Roma, volo a/r.", "biglietto andata e ritorno per roma volo andata e ritorno"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
