@@ -96,6 +96,18 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
 #define ITAL_TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define ITAL_UNIT_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
 
+// The provinces' codes, read in brackets after a town's name.
+#define ITAL_PROVINCES(X) \
+  X(AG) X(AL) X(AN) X(AO) X(AP) X(AQ) X(AR) X(AT) X(AV) X(BA) X(BG) X(BI) X(BL) X(BN) X(BO) X(BR) \
+  X(BS) X(BT) X(BZ) X(CA) X(CB) X(CE) X(CH) X(CL) X(CN) X(CO) X(CR) X(CS) X(CT) X(CZ) X(EN) X(FC) \
+  X(FE) X(FG) X(FI) X(FM) X(FR) X(GE) X(GO) X(GR) X(IM) X(IS) X(KR) X(LC) X(LE) X(LI) X(LO) X(LT) \
+  X(LU) X(MB) X(MC) X(ME) X(MI) X(MN) X(MO) X(MS) X(MT) X(NA) X(NO) X(NU) X(OR) X(PA) X(PC) X(PD) \
+  X(PE) X(PG) X(PI) X(PN) X(PO) X(PR) X(PT) X(PU) X(PV) X(PZ) X(RA) X(RC) X(RE) X(RG) X(RI) X(RM) \
+  X(RN) X(RO) X(SA) X(SI) X(SO) X(SP) X(SR) X(SS) X(SU) X(SV) X(TA) X(TE) X(TN) X(TO) X(TP) X(TR) \
+  X(TS) X(TV) X(UD) X(VA) X(VB) X(VC) X(VE) X(VI) X(VR) X(VT) X(VV)
+#define ITAL_PROVINCE_CODE(c) " tokens.province." #c
+#define ITAL_PROVINCE_NAME(c) " tokens.province." #c ".name"
+
 #define ITAL_TOK_DICT_USES(X)                    \
   X(Stream, inp, "inp")                          \
   X(Dictionary, table, "token_dictionary")       \
@@ -126,6 +138,12 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Set, aspect_words, "tokens.aspect_words")                                                           \
   X(Set, chemist_words, "tokens.chemist_words")                                                         \
   X(Set, registered_before, "tokens.registered_before")                                                 \
+  X(Texts, province_codes, ITAL_PROVINCES(ITAL_PROVINCE_CODE))                                          \
+  X(Texts, province_names, ITAL_PROVINCES(ITAL_PROVINCE_NAME))                                          \
+  X(Text, open_bracket, "sentence.open")                                                                \
+  X(Text, close_bracket, "sentence.close_a")                                                            \
+  X(Text, phrase_end, "phrase_end_mark")                                                                \
+  X(Value, letter, "inp.character_type=letter")                                                         \
   X(Text, ricevuta_letters, "tokens.ricevuta_letters")                                                  \
   X(Value, upper, "inp.letcase=upper")                                                                  \
   X(Value, lower, "inp.letcase=lower")                                                                  \
@@ -242,7 +260,39 @@ bool product_between(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg, 
          lang_common::text::word_before_in(r, u, beg.get(), u.product_units);
 }
 
+// A province's code in brackets right after a town's name, which begins
+// with a capital (Rho (MI), Sesto Fiorentino (FI)): the province's name,
+// where the code was read as a word (mi, co) or spelled. Anywhere else
+// the code is left to the dictionary and the letter readers.
+bool province_after_town(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg, const PtrVar& end) {
+  // The mark a phrase's end puts after the bracket stands between.
+  uint32_t open = r.next_token(beg.get(), u.inp, rvm::Dir::left);
+  if (open != 0 && r.token_named(open, u.phrase_end)) open = r.next_token(rvm::tok_left(open), u.inp, rvm::Dir::left);
+  const uint32_t close = r.next_token(end.get(), u.inp);
+  if (open == 0 || close == 0 || !r.token_named(open, u.open_bracket) || !r.token_named(close, u.close_bracket))
+    return false;
+  const Spelling code = spelling(r, u.inp, beg.get(), end.get());
+  if (code.n != 2) return false;
+  std::size_t k = 0;
+  while (k < u.province_codes.member.size() && !spells_exactly(code, {&u.province_codes.member[k]})) ++k;
+  if (k == u.province_codes.member.size()) return false;
+  // The town's word: blanks before the bracket, then letters back to the
+  // first, a capital.
+  uint32_t c = r.next_token(rvm::tok_left(open), u.inp, rvm::Dir::left);
+  if (c == 0 || !r.token_is(c, u.blank_char)) return false;
+  for (int n = 0; c != 0 && r.token_is(c, u.blank_char) && n < lang_common::text::kMaxInputRun; ++n)
+    c = r.next_token(rvm::tok_left(c), u.inp, rvm::Dir::left);
+  uint32_t first = 0;
+  for (int n = 0; c != 0 && r.token_is(c, u.letter) && n < lang_common::text::kMaxInputRun; ++n) {
+    first = c;
+    c = r.next_token(rvm::tok_left(c), u.inp, rvm::Dir::left);
+  }
+  if (first == 0 || !r.token_is(first, u.upper)) return false;
+  return r.insert(u.province_names.member[k], beg, end);
+}
+
 bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar end) {
+  if (province_after_town(r, u, beg, end)) return true;
   const int32_t action = r.lookup(u.table, beg, end);
   if (action < 0) return false;
   const rvm::use::Text* reading = nullptr;

@@ -860,6 +860,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Firma in b. a d., foto in alto a s. per 5 s.",
        "firma in basso a destra foto in alto a sinistra per cinque secondi"},
       {"Biglietto A/R per Roma, volo a/r.", "biglietto andata e ritorno per roma volo andata e ritorno"},
+      // A province's code in brackets after a town is the province (mi, co and tivù were read); after a small
+      // word, or out of brackets, the code stays as it was.
+      {"Nato a Rho (MI), vive a Forl\xc3\xac (FC) e Treviso (TV), guarda la tv (TV) e il modulo (CO).",
+       "nato a rho milano vive a forl\xc3\xac forl\xc3\xac cesena e treviso treviso guarda la tiv\xc3\xb9 "
+       "tiv\xc3\xb9 e il modulo co"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
