@@ -129,6 +129,8 @@ constexpr char kUnitWords[] =
   X(Text, rating_out_of, "numbers.rating_out_of")             \
   X(Set, rating_after, "numbers.rating_after")                \
   X(Set, rating_before, "numbers.rating_before")              \
+  X(Set, months, "numbers.months")                            \
+  X(Set, mark_subjects, "numbers.mark_subjects")              \
   X(Set, pressure_before, "numbers.pressure_before")          \
   X(Text, per_day_mark, "numbers.per_day_mark")               \
   X(Text, per_day, "numbers.per_day")                         \
@@ -553,6 +555,16 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
     return;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   const bool told = r.call(u.previous, w_beg, w_end, start);
+  // A school mark between two marks after its subject (inglese 6/7,
+  // latino 7/8) is said as the two marks, sei sette: sei settimi was
+  // read, the fraction.
+  if (told && point_end == 0 && score == 1 && best == 1 &&
+      digits_value(r, u, past(slash), 1) == digits_value(r, u, start.get(), 1) + 1 &&
+      r.in_set(u.mark_subjects, u.inp, w_beg, w_end)) {
+    const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
+    r.insert(u.spacer_blank, a, b);
+    return;
+  }
   if (told && point_end == 0 && r.in_set(u.pressure_before, u.inp, w_beg, w_end)) {
     const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
     r.insert(u.rating_out_of, a, b);
@@ -565,6 +577,13 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
                            digits_value(r, u, start.get(), 3) <= 110;
   if (score > 2 && !degree_mark) return;
   const uint32_t next = past_blank_run(r, u, best_end);
+  // So is an exam's mark out of 30 from the pass mark up (27/30 all'esame,
+  // 30/30 e lode), before no month (dal 27/30 giugno is a span of days),
+  // and a score with decimals (8,5/10), which no date or fraction has.
+  const int score_value = digits_value(r, u, start.get(), score), best_value = digits_value(r, u, past(slash), best);
+  const bool exam_mark = score == 2 && point_end == 0 && best_value == 30 && score_value >= 18 &&
+                         score_value <= 30 && !(next != best_end && letters_in_set(r, u, u.months, next));
+  const bool decimal_score = point_end != 0 && score_value < best_value;
   // The word that asks for the score may stand up to three words before
   // it (il voto finale è 95/100).
   bool asked = false;
@@ -573,7 +592,8 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
     const PtrVar at = r.ptr_local(w_beg.get());
     if (!asked && !r.call(u.previous, w_beg, w_end, at)) break;
   }
-  const bool rating = degree_mark || (next != best_end && letters_in_set(r, u, u.rating_after, next)) || asked;
+  const bool rating = degree_mark || exam_mark || decimal_score ||
+                      (next != best_end && letters_in_set(r, u, u.rating_after, next)) || asked;
   if (!rating) return;
   const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
   r.insert(u.rating_out_of, a, b);

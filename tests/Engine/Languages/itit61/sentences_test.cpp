@@ -723,6 +723,14 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Laurea con 110/110 e lode, poi 105/110; linea 110/220 V, codice 120/110.",
        "laurea con cento dieci su cento dieci e lode poi centocinque su cento dieci / linea cento dieci barra obliqua "
        "duecentoventi volt codice centoventi barra obliqua cento dieci"},
+      // An exam's mark out of 30 from the pass mark up and a score with decimals are su too (barra obliqua); a
+      // span of days before its month and a mark below the pass keep the slash; a school mark between two marks
+      // after its subject is the two marks (sei settimi), a fraction elsewhere stays.
+      {"Ho preso 27/30 all'esame, 30/30 e lode, 8,5/10 in latino, 12/30 no, dal 27/30 giugno.",
+       "ho preso ventisette su trenta allesame trenta su trenta e lode otto virgola cinque su dieci in latino "
+       "dodici barra obliqua trenta no dal ventisette barra obliqua trenta giugno"},
+      {"In inglese 6/7, in storia 5/8 e 3/4 di torta.",
+       "in inglese sei sette in storia cinque ottavi e tre quarti di torta"},
       // A university with its period, before a name too (its letters were read and the period cut the sentence).
       {"Il prof. Neri (Univ. di Padova) e l'Univ. Bocconi, la univ di Roma.",
        "il professor neri universit\xc3\xa0 di padova e luniversit\xc3\xa0 bocconi la univ di roma"},
