@@ -370,7 +370,9 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   X(Rule, proclitic, "find_proclitic")                                                                  \
   X(Rule, end_of_word, "end_of_word")                                                                   \
   X(Rule, entry, "tok_dict_entry")                                                                      \
-  X(Rule, thousand, "thousand_k")
+  X(Rule, thousand, "thousand_k")                                                                      \
+  X(Texts, proclitic_forms, ITAL_PROCLITICS(ITAL_PROCLITIC_NAME))                                       \
+  X(Value, vowel, "inp.letter_type=vow")
 RVM_USES(TokLookupUses, TOK_LOOKUP_USES);
 
 // One character of the token: the position after it and what it is.
@@ -399,6 +401,26 @@ std::vector<TokenChar> token_chars(rvm::Rule& r, const TokLookupUses& u, const P
   return chars;
 }
 
+// An elided proclitic written apart from its word (all' una, l' anno,
+// un' altra): the blanks after its apostrophe go before a vowel, so that
+// the two are one token, as written joined (all'una). Left apart, the
+// proclitic was a word of its own, stressed.
+void join_stranded_proclitic(rvm::Rule& r, const TokLookupUses& u, const PtrVar& tok_beg) {
+  const std::vector<TokenChar> chars = token_chars(r, u, tok_beg);
+  const std::size_t n = chars.size();
+  if (n < 2 || !chars[n - 1].apostrophe) return;
+  const Spelling form = spelling(r, u.inp, tok_beg.get(), chars[n - 2].after);
+  bool proclitic = false;
+  for (const rvm::use::Text& f : u.proclitic_forms) proclitic = proclitic || spells_exactly(form, {&f});
+  if (!proclitic) return;
+  uint32_t after = chars[n - 1].after, c = r.next_token(after, u.inp);
+  for (int k = 0; c != 0 && r.token_is(c, u.blank) && k < lang_common::text::kMaxInputRun; ++k)
+    c = r.next_token(rvm::tok_right(c), u.inp);
+  if (c == 0 || c == r.next_token(after, u.inp) || !r.token_is(c, u.vowel)) return;
+  const PtrVar a = r.ptr_local(after), b = r.ptr_local(rvm::tok_left(c));
+  r.erase(u.inp, a, b);
+}
+
 // The token is looked up whole, then each prefix that ends before an
 // apostrophe or a character that is neither letter nor digit, longest
 // first, where a word may end.
@@ -406,6 +428,7 @@ bool tok_lookup(rvm::Rule& r, const TokLookupUses& u, PtrVar tok_beg) {
   // A thousand's k against its number (35k, 1k: mille) is written out
   // first, and the number read again.
   if (r.call(u.thousand, tok_beg)) return true;
+  join_stranded_proclitic(r, u, tok_beg);
   // The token's end: before the punctuation that trails it.
   std::vector<TokenChar> chars = token_chars(r, u, tok_beg);
   std::size_t e = chars.size();

@@ -1182,6 +1182,30 @@ TEST_F(SentenceReadings, ATitleBeforeANameLosesItsStress) {
   }
 }
 
+// An elided proclitic written apart from its word before a vowel is one
+// word with it, as written joined (all' una was two words, the proclitic
+// stressed); before a digit, or a word that is no proclitic (po'), the two
+// stay apart.
+TEST_F(SentenceReadings, AnElidedProcliticWrittenApartJoinsItsWord) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"Ci vediamo all' una e mezza.", "ci vediamo alluna e mezza"},
+      {"L' anno scorso, un' altra volta, c' \xc3\xa8 tempo per quell' uomo.",
+       "lanno scorso unaltra volta c\xc3\xa8 tempo per quelluomo"},
+      {"Vado all' 1 e un po' ovunque.", "vado all uno e un po ovunque"},
+  };
+  for (const auto& c : cases) {
+    std::string words;
+    each_sentence(narrow(c.text), [&] {
+      for (uint32_t w : chart_tokens("word")) words += (words.empty() ? "" : " ") + letters_of(names_over(w, "inp"));
+      return false;
+    });
+    EXPECT_EQ(words, narrow(c.words)) << c.text;
+  }
+}
+
 // A verb form with its enclitics keeps the verb's stress, however many
 // syllables the pronouns add: the second singular's imperative
 // (pòrtamelo), the second plural's (mangiàtelo), a cut infinitive
