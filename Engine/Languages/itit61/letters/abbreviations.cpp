@@ -135,7 +135,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, piazza) R(X, largo) R(X, strada) R(X, frazione) R(X, localita) R(X, societa) R(X, secoli)      \
   R(X, incluso) R(X, escluso) R(X, decreto_legislativo) R(X, regolamento) R(X, vostro) R(X, nostro) \
   R(X, modello) R(X, supplemento) R(X, decreto_ministeriale) R(X, lettera) R(X, suor) R(X, anteriore) \
-  R(X, energetica) R(X, riferimento) R(X, raccomandata)
+  R(X, energetica) R(X, riferimento) R(X, raccomandata) R(X, orizzontale) R(X, verticale)
 // Units: the stem, its ending by the number before it.
 #define ITAL_ABBR_COUNTED(R, X)                                                                              \
   R(X, chilogramm) R(X, milligramm) R(X, centigramm) R(X, chilometr) R(X, centimetr) R(X, millimetr)       \
@@ -178,18 +178,19 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, franco_svizzero) R(X, sterlina) R(X, goccia)                                                         \
   R(X, persona) R(X, compressa) R(X, bottiglia) R(X, battito_al_minuto) R(X, millimetro_di_mercurio)          \
   R(X, atmosfera) R(X, cavallo) R(X, unita_astronomica) R(X, standard_metro_cubo) R(X, chilocaloria)       \
-  R(X, newton_metro) R(X, capsula) R(X, lunghezza) R(X, centimetro_cubo) R(X, mole) R(X, nodo) R(X, diottria)
+  R(X, newton_metro) R(X, capsula) R(X, lunghezza) R(X, centimetro_cubo) R(X, mole) R(X, nodo) R(X, diottria)     \
+  R(X, anno_luce)
 // Read only as written with their period, before what they name: a
 // court's ruling and order (sent. n. 1234, ord. n. 56); sent alone may be
 // English. So is a label's temperature (Temp. di conservazione), temp
 // alone a word of its own.
-#define ITAL_ABBR_PERIOD_ONLY(R, X) R(X, sentenza) R(X, ordinanza) R(X, temperatura)
+#define ITAL_ABBR_PERIOD_ONLY(R, X) R(X, sentenza) R(X, ordinanza) R(X, temperatura) R(X, distanza)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
 // Only before a number ("n. 5", "p. 12").
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
   R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, pagine) R(X, numeri) R(X, paragrafo) R(X, totale) \
   R(X, allegato) R(X, interno) R(X, comma) R(X, articoli) R(X, ambulatorio) R(X, opus) R(X, vietato_ai_minori_di) \
-  R(X, kochel) R(X, alcol) R(X, fascicolo)
+  R(X, kochel) R(X, alcol) R(X, fascicolo) R(X, binario)
 // The months, before their year or after their day ("mar. 2027", "il 7
 // mar."), and before e, o or a (tra feb. e mar. 2027), where the month
 // after the joining word is not read yet; elsewhere the letters or a
@@ -312,6 +313,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_ROW(X, basso) ITAL_ABBR_ROW(X, destra) X(Text, e_sinistra, "abbr.sinistra")                   \
   X(Set, corner_before, "abbr.corner_before") X(Set, corner_joins, "abbr.corner_joins")                    \
   X(Set, corner_heights, "abbr.corner_heights")                                                            \
+  X(Set, month_parts, "abbr.month_parts") X(Text, e_magnitudine, "abbr.magnitudine")                       \
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_ROW, X)
 RVM_USES(ItalAbbrUses, ITAL_ABBR_USES);
 
@@ -610,6 +612,10 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
       return expand(r, u, action == u.a_destra ? u.e_destra : u.e_sinistra, actd_beg, actd_end, false);
     if (action == u.a_destra) return false;
   }
+  // pp. before a Roman numeral is the pages (pp. XII-345), its period
+  // inside the sentence: it was spelled and cut the sentence.
+  if (action == u.a_pagine && lang_common::text::before_century_numeral(r, u, end.get()))
+    return expand(r, u, u.e_pagine, actd_beg, actd_end, true);
   // p. before a floor's word is the floor (p. terra, p. rialzato: piano),
   // where the letter was read.
   if (action == u.a_pagina_before_number && before_word_in(r, u, end.get(), u.floor_after))
@@ -916,11 +922,27 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_BEFORE_CASE, X)
 #undef ITAL_ABBR_BEFORE_CASE
   if (action == u.a_paragrafo && after_word_in(r, u, actd_beg, u.plural_before)) expansion = &u.e_paragrafi;
+  // Before a number with its sign or its decimals, mag. is a star's
+  // magnitude (Giove ha mag. -2,5, mag. 4,2): no day or year is written
+  // so. It was left as written and its period cut the sentence.
+  if (action == u.a_maggio && r.token_named(r.next_token(end.get(), u.inp), u.period)) {
+    const PtrVar number = r.ptr_local(end.get());
+    r.consume(u.period, number);
+    uint32_t digits_end = 0;
+    if (pass_all(r, u.blank, number) > 0) {
+      const bool sign = r.consume(u.minus, number);
+      const bool digits = digits_from(r, u, number.get(), &digits_end, 3) > 0;
+      const uint32_t comma = digits ? r.next_token(digits_end, u.inp) : 0;
+      if (digits && (sign || (comma != 0 && r.token_is(comma, u.decimal_comma) &&
+                              digits_from(r, u, rvm::tok_right(comma), nullptr, 3) > 0)))
+        return expand(r, u, u.e_magnitudine, actd_beg, actd_end, true);
+    }
+  }
 #define ITAL_ABBR_MONTH_CASE(X, n)                                                                      \
   if (action == u.a_##n) {                                                                              \
     const PtrVar digit = r.ptr_local();                                                                 \
     if (u.prev_tok_type.get(r) != u.number.get(r) && !r.call(u.before_number, actd_end, digit)) {       \
-      const bool joined = after_joined_month(r, u, actd_beg);                                           \
+      const bool joined = after_joined_month(r, u, actd_beg) || after_word_in(r, u, actd_beg, u.month_parts); \
       if (action == u.a_marzo && !joined && tuesday_without_number(r, u, actd_beg, actd_end))           \
         expansion = &u.e_martedi;                                                                       \
       else if (joined || (action != u.a_marzo && action != u.a_agosto &&                               \

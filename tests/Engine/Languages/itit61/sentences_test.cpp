@@ -868,6 +868,17 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Firma in b. a d., foto in alto a s. per 5 s.",
        "firma in basso a destra foto in alto a sinistra per cinque secondi"},
       {"Biglietto A/R per Roma, volo a/r.", "biglietto andata e ritorno per roma volo andata e ritorno"},
+      // A platform, a star's magnitude and distance, a crossword's across and down, a month after its part and
+      // pages before a Roman numeral (read as written or spelled, their periods cutting the sentence); mag. before
+      // a plain number or after a day stays the month.
+      {"Dal bin. 4 vedi Giove, mag. -2,5, e Sirio, dist. 8,6 a.l., il 5 mag. 2027 o a mag. 5.",
+       "dal binario quattro vedi giove magnitudine meno due virgola cinque e sirio distanza otto virgola sei anni "
+       "luce il cinque maggio duemila ventisette o a maggio cinque"},
+      {"12 orizz. Fiume di Roma; 5 vert. Capitale della Francia.",
+       "dodici orizzontale fiume di roma / cinque verticale capitale della francia"},
+      {"Semina a fine mar. e raccolta a inizio ott., a met\xc3\xa0 apr. e vol. 2, pp. XII-345.",
+       "semina a fine marzo e raccolta a inizio ottobre a met\xc3\xa0 aprile e volume due pagine dodicesimo "
+       "trecentoquarantacinque"},
       // A province's code in brackets after a town is the province (mi, co and tivù were read); after a small
       // word, or out of brackets, the code stays as it was.
       {"Nato a Rho (MI), vive a Forl\xc3\xac (FC) e Treviso (TV), guarda la tv (TV) e il modulo (CO).",
