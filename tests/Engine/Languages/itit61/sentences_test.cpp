@@ -874,6 +874,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Dal bin. 4 vedi Giove, mag. -2,5, e Sirio, dist. 8,6 a.l., il 5 mag. 2027 o a mag. 5.",
        "dal binario quattro vedi giove magnitudine meno due virgola cinque e sirio distanza otto virgola sei anni "
        "luce il cinque maggio duemila ventisette o a maggio cinque"},
+      // Sunrise and sunset ask for an hour (punto was read), a patient's age after its number, and the PA
+      // spelled (read as words).
+      {"Alba 7.35, tramonto 16.58, il paziente di 45 aa. e 1 aa. fa, la PA paga.",
+       "alba sette e trentacinque tramonto sedici e cinquantotto il paziente di quarantacinque anni e un anno fa la "
+       "pi a paga"},
       {"12 orizz. Fiume di Roma; 5 vert. Capitale della Francia.",
        "dodici orizzontale fiume di roma / cinque verticale capitale della francia"},
       {"Semina a fine mar. e raccolta a inizio ott., a met\xc3\xa0 apr. e vol. 2, pp. XII-345.",
@@ -1056,6 +1061,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Pesa 2,7 g/cm\xc2\xb3, 1 g/cm3 e 1000 kg/m\xc2\xb3, la pressione scende di 1,2 hPa/3h e di 1 hPa/3h.",
        "pesa due virgola sette grammi per centimetro cubo un grammo per centimetro cubo e mille chilogrammi per metro "
        "cubo la pressione scende di uno virgola due ettopascal in tre ore e di un ettopascal in tre ore"},
+      // A dose or a paper's weight per square metre (the slash was named).
+      {"Concimare con 30 g/m\xc2\xb2, carta da 80 g/mq e 1 g/m\xc2\xb2.",
+       "concimare con trenta grammi per metro quadrato carta da ottanta grammi per metro quadrato e un grammo per "
+       "metro quadrato"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
