@@ -119,7 +119,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, trattabili) R(X, punti_base) R(X, documento) R(X, signoria_vostra) R(X, tempo_indeterminato)         \
   R(X, tempo_determinato) R(X, inventario) R(X, laboratorio) R(X, versione) R(X, riscaldamento)          \
   R(X, lavorativi) R(X, disponibile) R(X, quota) R(X, compatibile) R(X, dimensioni) R(X, collezione)       \
-  R(X, residente) R(X, a_persona) R(X, stile_libero) R(X, ridotto) R(X, ostacoli)
+  R(X, residente) R(X, a_persona) R(X, stile_libero) R(X, ridotto) R(X, ostacoli) R(X, ampliata)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -135,7 +135,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, piazza) R(X, largo) R(X, strada) R(X, frazione) R(X, localita) R(X, societa) R(X, secoli)      \
   R(X, incluso) R(X, escluso) R(X, decreto_legislativo) R(X, regolamento) R(X, vostro) R(X, nostro) \
   R(X, modello) R(X, supplemento) R(X, decreto_ministeriale) R(X, lettera) R(X, suor) R(X, anteriore) \
-  R(X, energetica) R(X, riferimento) R(X, raccomandata) R(X, orizzontale) R(X, verticale)
+  R(X, energetica) R(X, riferimento) R(X, raccomandata) R(X, orizzontale) R(X, verticale) R(X, bemolle)
 // Units: the stem, its ending by the number before it.
 #define ITAL_ABBR_COUNTED(R, X)                                                                              \
   R(X, chilogramm) R(X, milligramm) R(X, centigramm) R(X, chilometr) R(X, centimetr) R(X, millimetr)       \
@@ -314,6 +314,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, corner_before, "abbr.corner_before") X(Set, corner_joins, "abbr.corner_joins")                    \
   X(Set, corner_heights, "abbr.corner_heights")                                                            \
   X(Set, month_parts, "abbr.month_parts") X(Text, e_magnitudine, "abbr.magnitudine")                       \
+  ITAL_ABBR_ROW(X, riveduta) X(Set, revised_after, "abbr.revised_after")                                    \
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_ROW, X)
 RVM_USES(ItalAbbrUses, ITAL_ABBR_USES);
 
@@ -611,6 +612,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     if (corner_side(r, u, actd_beg, end.get()))
       return expand(r, u, action == u.a_destra ? u.e_destra : u.e_sinistra, actd_beg, actd_end, false);
     if (action == u.a_destra) return false;
+  }
+  if (action == u.a_riveduta) {
+    if (!r.token_named(r.next_token(end.get(), u.inp), u.period) || !after_word_in(r, u, actd_beg, u.revised_after))
+      return false;
+    return expand(r, u, u.e_riveduta, actd_beg, actd_end, false);
   }
   // pp. before a Roman numeral is the pages (pp. XII-345), its period
   // inside the sentence: it was spelled and cut the sentence.

@@ -879,6 +879,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Alba 7.35, tramonto 16.58, il paziente di 45 aa. e 1 aa. fa, la PA paga.",
        "alba sette e trentacinque tramonto sedici e cinquantotto il paziente di quarantacinque anni e un anno fa la "
        "pi a paga"},
+      // A key's flat, a catalogue's edition capitalised, revised and enlarged (their letters read, the periods
+      // cutting the sentence), a pace's unit (the slash named); riv. after no edition's word stays.
+      {"Notturno in mi bem. magg., Ed. critica, 2a ed. riv. e ampl., passo 6:15 min/km, la riv. Poi basta.",
+       "notturno in mi bemolle maggiore edizione critica seconda edizione riveduta e ampliata passo sei e quindici "
+       "minuti al chilometro la riv / poi basta"},
       {"12 orizz. Fiume di Roma; 5 vert. Capitale della Francia.",
        "dodici orizzontale fiume di roma / cinque verticale capitale della francia"},
       {"Semina a fine mar. e raccolta a inizio ott., a met\xc3\xa0 apr. e vol. 2, pp. XII-345.",
