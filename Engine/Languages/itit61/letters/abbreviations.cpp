@@ -401,10 +401,17 @@ bool opening(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg) {
 // e, o or a before the letters, and a month before it, written out or
 // short (da ott. a dic., da ottobre a dic. chiuso): the month still,
 // where its period cut the sentence before the small word after it.
-bool after_joined_month(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg) {
+// The word before the letters is of the near set and the one before it of
+// the far set.
+bool after_words_in(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const rvm::use::Set& near,
+                    const rvm::use::Set& far) {
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-  return r.call(u.previous, w_beg, w_end, beg) && r.in_set(u.tuesday_joins, u.inp, w_beg, w_end) &&
-         after_word_in(r, u, w_beg, u.months_before);
+  return r.call(u.previous, w_beg, w_end, beg) && r.in_set(near, u.inp, w_beg, w_end) &&
+         after_word_in(r, u, w_beg, far);
+}
+
+bool after_joined_month(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg) {
+  return after_words_in(r, u, beg, u.tuesday_joins, u.months_before);
 }
 
 // Nothing but blanks before the letters in their sentence and a number
@@ -549,10 +556,8 @@ bool before_building_letter(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
 // A corner's side with its period after a and basso or alto (in b. a d.,
 // in alto a s.: destra, sinistra), b. being basso by then.
 bool corner_side(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, uint32_t end) {
-  if (!r.token_named(r.next_token(end, u.inp), u.period)) return false;
-  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-  return r.call(u.previous, w_beg, w_end, beg) && r.in_set(u.corner_joins, u.inp, w_beg, w_end) &&
-         after_word_in(r, u, w_beg, u.corner_heights);
+  return r.token_named(r.next_token(end, u.inp), u.period) &&
+         after_words_in(r, u, beg, u.corner_joins, u.corner_heights);
 }
 
 // The expansion for the letters, marked or not, in place of the letters.
@@ -749,9 +754,7 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
       uint32_t year_end = 0;
       if (slash != 0 && r.token_named(slash, u.code_slash) &&
           digits_from(r, u, rvm::tok_right(slash), &year_end, 5) == 4) {
-        if (!r.insert(u.e_legge, actd_beg, actd_end)) return false;
-        u.mark.set(r, int16_t{1});
-        return true;
+        return expand(r, u, u.e_legge, actd_beg, actd_end, true);
       }
     }
   }
@@ -792,14 +795,10 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
         number_end = decimals_end;
       const PtrVar from = r.ptr_local(number_end), to = r.ptr_local();
       if (word_after_blanks(r, u, from, to) && r.in_set(u.height_units, u.inp, from, to)) {
-        if (!r.insert(u.e_altezza, actd_beg, actd_end)) return false;
-        u.mark.set(r, int16_t{1});
-        return true;
+        return expand(r, u, u.e_altezza, actd_beg, actd_end, true);
       }
     }
-    if (!r.insert(u.p_ora, actd_beg, actd_end)) return false;
-    u.mark.set(r, int16_t{1});
-    return true;
+    return expand(r, u, u.p_ora, actd_beg, actd_end, true);
   }
   // A dioptre's D only after a decimal comma's digits or a sign's number
   // (+1,50 D, -2 D): the word before the number's last is virgola, più or
@@ -999,8 +998,7 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     if (expansion == nullptr) return false;
     marked = true;
   }
-  if (expansion == nullptr || !r.insert(*expansion, actd_beg, actd_end)) return false;
-  if (marked) u.mark.set(r, int16_t{1});
+  if (expansion == nullptr || !expand(r, u, *expansion, actd_beg, actd_end, marked)) return false;
   if (!counted) return true;
   // With no number before it, a unit after a singular article or
   // articled preposition is one: a road's marker (al km 345: al
