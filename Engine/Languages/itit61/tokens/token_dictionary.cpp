@@ -68,7 +68,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
 #define ITAL_UNIT_TOKENS(R, X)                                                                        \
   R(X, km_h) R(X, m_s) R(X, km_q) R(X, m_q) R(X, m_c) R(X, cm_q) R(X, cm_c) R(X, mm_q) R(X, giri_min) \
   R(X, gradi_c) R(X, gradi_f) R(X, mg_dl) R(X, g_dl) R(X, mmol_l) R(X, ng_ml) R(X, mm_h) R(X, micro_l)     \
-  R(X, mol_l) R(X, g_cm_c) R(X, kg_m_c) R(X, hpa_3h) R(X, g_m_q) R(X, min_km)                                               \
+  R(X, mol_l) R(X, g_cm_c) R(X, kg_m_c) R(X, hpa_3h) R(X, g_m_q) R(X, min_km)                      \
   R(X, micro_g) R(X, micro_m) R(X, micro_f) R(X, micro_s) R(X, volt_dc) R(X, volt_ac) R(X, m_c_s)     \
   R(X, mg_kg) R(X, g_die) R(X, mg_die) R(X, ml_kg) R(X, km_s) R(X, g_km) R(X, l_100) R(X, kwh_m_q)     \
   R(X, ore_sett) R(X, ab_km_q) R(X, micro_v) R(X, micro_a) R(X, kwh_m_q_a) R(X, gbit_s) R(X, mbit_s)
