@@ -119,7 +119,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, trattabili) R(X, punti_base) R(X, documento) R(X, signoria_vostra) R(X, tempo_indeterminato)         \
   R(X, tempo_determinato) R(X, inventario) R(X, laboratorio) R(X, versione) R(X, riscaldamento)          \
   R(X, lavorativi) R(X, disponibile) R(X, quota) R(X, compatibile) R(X, dimensioni) R(X, collezione)       \
-  R(X, residente) R(X, a_persona) R(X, stile_libero) R(X, ridotto) R(X, ostacoli)
+  R(X, residente) R(X, a_persona) R(X, stile_libero) R(X, ridotto) R(X, ostacoli) R(X, ampliata)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -135,7 +135,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, piazza) R(X, largo) R(X, strada) R(X, frazione) R(X, localita) R(X, societa) R(X, secoli)      \
   R(X, incluso) R(X, escluso) R(X, decreto_legislativo) R(X, regolamento) R(X, vostro) R(X, nostro) \
   R(X, modello) R(X, supplemento) R(X, decreto_ministeriale) R(X, lettera) R(X, suor) R(X, anteriore) \
-  R(X, energetica) R(X, riferimento) R(X, raccomandata)
+  R(X, energetica) R(X, riferimento) R(X, raccomandata) R(X, orizzontale) R(X, verticale) R(X, bemolle)
 // Units: the stem, its ending by the number before it.
 #define ITAL_ABBR_COUNTED(R, X)                                                                              \
   R(X, chilogramm) R(X, milligramm) R(X, centigramm) R(X, chilometr) R(X, centimetr) R(X, millimetr)       \
@@ -178,18 +178,19 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, franco_svizzero) R(X, sterlina) R(X, goccia)                                                         \
   R(X, persona) R(X, compressa) R(X, bottiglia) R(X, battito_al_minuto) R(X, millimetro_di_mercurio)          \
   R(X, atmosfera) R(X, cavallo) R(X, unita_astronomica) R(X, standard_metro_cubo) R(X, chilocaloria)       \
-  R(X, newton_metro) R(X, capsula) R(X, lunghezza) R(X, centimetro_cubo) R(X, mole) R(X, nodo) R(X, diottria)
+  R(X, newton_metro) R(X, capsula) R(X, lunghezza) R(X, centimetro_cubo) R(X, mole) R(X, nodo) R(X, diottria)     \
+  R(X, anno_luce) R(X, anno)
 // Read only as written with their period, before what they name: a
 // court's ruling and order (sent. n. 1234, ord. n. 56); sent alone may be
 // English. So is a label's temperature (Temp. di conservazione), temp
 // alone a word of its own.
-#define ITAL_ABBR_PERIOD_ONLY(R, X) R(X, sentenza) R(X, ordinanza) R(X, temperatura)
+#define ITAL_ABBR_PERIOD_ONLY(R, X) R(X, sentenza) R(X, ordinanza) R(X, temperatura) R(X, distanza)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
 // Only before a number ("n. 5", "p. 12").
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
   R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, pagine) R(X, numeri) R(X, paragrafo) R(X, totale) \
   R(X, allegato) R(X, interno) R(X, comma) R(X, articoli) R(X, ambulatorio) R(X, opus) R(X, vietato_ai_minori_di) \
-  R(X, kochel) R(X, alcol) R(X, fascicolo)
+  R(X, kochel) R(X, alcol) R(X, fascicolo) R(X, binario)
 // The months, before their year or after their day ("mar. 2027", "il 7
 // mar."), and before e, o or a (tra feb. e mar. 2027), where the month
 // after the joining word is not read yet; elsewhere the letters or a
@@ -307,6 +308,16 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, dioptre_before, "abbr.dioptre_before")                                            \
   X(Text, e_altezza, "abbr.altezza") X(Set, height_units, "abbr.height_units")              \
   X(Text, e_legge, "abbr.legge")                                                           \
+  X(Text, e_generali, "abbr.generali") X(Set, general_plural_before, "abbr.general_plural_before")          \
+  X(Text, e_classe, "abbr.classe") X(Set, class_after, "abbr.class_after")                                 \
+  X(Action, a_energetica_after_class, "abbreviations:energetica_after_class")                              \
+  X(Set, class_before, "abbr.class_before")                                                                \
+  X(Text, e_piano, "abbr.piano") X(Set, floor_after, "abbr.floor_after")                                   \
+  ITAL_ABBR_ROW(X, basso) ITAL_ABBR_ROW(X, destra) X(Text, e_sinistra, "abbr.sinistra")                   \
+  X(Set, corner_before, "abbr.corner_before") X(Set, corner_joins, "abbr.corner_joins")                    \
+  X(Set, corner_heights, "abbr.corner_heights")                                                            \
+  X(Set, month_parts, "abbr.month_parts") X(Text, e_magnitudine, "abbr.magnitudine")                       \
+  ITAL_ABBR_ROW(X, riveduta) X(Set, revised_after, "abbr.revised_after")                                    \
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_ROW, X)
 RVM_USES(ItalAbbrUses, ITAL_ABBR_USES);
 
@@ -393,10 +404,17 @@ bool opening(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg) {
 // e, o or a before the letters, and a month before it, written out or
 // short (da ott. a dic., da ottobre a dic. chiuso): the month still,
 // where its period cut the sentence before the small word after it.
-bool after_joined_month(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg) {
+// The word before the letters is of the near set and the one before it of
+// the far set.
+bool after_words_in(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, const rvm::use::Set& near,
+                    const rvm::use::Set& far) {
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-  return r.call(u.previous, w_beg, w_end, beg) && r.in_set(u.tuesday_joins, u.inp, w_beg, w_end) &&
-         after_word_in(r, u, w_beg, u.months_before);
+  return r.call(u.previous, w_beg, w_end, beg) && r.in_set(near, u.inp, w_beg, w_end) &&
+         after_word_in(r, u, w_beg, far);
+}
+
+bool after_joined_month(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg) {
+  return after_words_in(r, u, beg, u.tuesday_joins, u.months_before);
 }
 
 // Nothing but blanks before the letters in their sentence and a number
@@ -538,6 +556,21 @@ bool before_building_letter(rvm::Rule& r, const ItalAbbrUses& u, uint32_t end) {
   return lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter, at.get());
 }
 
+// A corner's side with its period after a and basso or alto (in b. a d.,
+// in alto a s.: destra, sinistra), b. being basso by then.
+bool corner_side(rvm::Rule& r, const ItalAbbrUses& u, const PtrVar& beg, uint32_t end) {
+  return r.token_named(r.next_token(end, u.inp), u.period) &&
+         after_words_in(r, u, beg, u.corner_joins, u.corner_heights);
+}
+
+// The expansion for the letters, marked or not, in place of the letters.
+bool expand(rvm::Rule& r, const ItalAbbrUses& u, const Text& expansion, const PtrVar& beg, const PtrVar& end,
+            bool marked) {
+  if (!r.insert(expansion, beg, end)) return false;
+  if (marked) u.mark.set(r, int16_t{1});
+  return true;
+}
+
 bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.abbreviations, start, end);
   if (action < 0) return false;
@@ -563,6 +596,44 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_COUNTED(ITAL_ABBR_COUNTED_CASE, X)
 #undef ITAL_ABBR_COUNTED_CASE
+  const PtrVar actd_beg = r.ptr_local(start.get()), actd_end = r.ptr_local(end.get());
+  // cl. before the energy's word is an appliance's class (cl. en. F, cl.
+  // energ. A), where the centilitre was read; en. after the class's word
+  // is its energy (classe en. B), where it was a word and its period cut
+  // the sentence.
+  if (action == u.a_centilitr && before_word_in(r, u, end.get(), u.class_after))
+    return expand(r, u, u.e_classe, actd_beg, actd_end, true);
+  if (action == u.a_energetica_after_class) {
+    if (!r.token_named(r.next_token(end.get(), u.inp), u.period) || !after_word_in(r, u, actd_beg, u.class_before))
+      return false;
+    return expand(r, u, u.e_energetica, actd_beg, actd_end, true);
+  }
+  // A page's or a picture's corner (firma in b. a d., in alto a s.): b.
+  // after in and before a is basso, d. and s. after a and the height are
+  // the side; the letters were read, and s. was the second.
+  if (action == u.a_basso) {
+    if (!before_word_in(r, u, end.get(), u.corner_joins) || !after_word_in(r, u, actd_beg, u.corner_before))
+      return false;
+    return expand(r, u, u.e_basso, actd_beg, actd_end, true);
+  }
+  if (action == u.a_destra || action == u.a_second_after) {
+    if (corner_side(r, u, actd_beg, end.get()))
+      return expand(r, u, action == u.a_destra ? u.e_destra : u.e_sinistra, actd_beg, actd_end, false);
+    if (action == u.a_destra) return false;
+  }
+  if (action == u.a_riveduta) {
+    if (!r.token_named(r.next_token(end.get(), u.inp), u.period) || !after_word_in(r, u, actd_beg, u.revised_after))
+      return false;
+    return expand(r, u, u.e_riveduta, actd_beg, actd_end, false);
+  }
+  // pp. before a Roman numeral is the pages (pp. XII-345), its period
+  // inside the sentence: it was spelled and cut the sentence.
+  if (action == u.a_pagine && lang_common::text::before_century_numeral(r, u, end.get()))
+    return expand(r, u, u.e_pagine, actd_beg, actd_end, true);
+  // p. before a floor's word is the floor (p. terra, p. rialzato: piano),
+  // where the letter was read.
+  if (action == u.a_pagina_before_number && before_word_in(r, u, end.get(), u.floor_after))
+    return expand(r, u, u.e_piano, actd_beg, actd_end, true);
   // ved. between two names is the widow's (Maria Rossi ved. Bianchi), its
   // period inside the sentence: read vedi, its period cut the surname off.
   if (action == u.a_vedi && ::lang_common::text::period_before_name(r, u, end.get())) {
@@ -591,7 +662,6 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
       marked = before_numeral;
     }
   }
-  const PtrVar actd_beg = r.ptr_local(start.get()), actd_end = r.ptr_local(end.get());
   // Yours and ours agree with what they own, which the article before
   // them tells (la Vs. offerta, i ns. uffici): vostro was read before any.
   if (action == u.a_vostro || action == u.a_nostro) {
@@ -687,9 +757,7 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
       uint32_t year_end = 0;
       if (slash != 0 && r.token_named(slash, u.code_slash) &&
           digits_from(r, u, rvm::tok_right(slash), &year_end, 5) == 4) {
-        if (!r.insert(u.e_legge, actd_beg, actd_end)) return false;
-        u.mark.set(r, int16_t{1});
-        return true;
+        return expand(r, u, u.e_legge, actd_beg, actd_end, true);
       }
     }
   }
@@ -730,14 +798,10 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
         number_end = decimals_end;
       const PtrVar from = r.ptr_local(number_end), to = r.ptr_local();
       if (word_after_blanks(r, u, from, to) && r.in_set(u.height_units, u.inp, from, to)) {
-        if (!r.insert(u.e_altezza, actd_beg, actd_end)) return false;
-        u.mark.set(r, int16_t{1});
-        return true;
+        return expand(r, u, u.e_altezza, actd_beg, actd_end, true);
       }
     }
-    if (!r.insert(u.p_ora, actd_beg, actd_end)) return false;
-    u.mark.set(r, int16_t{1});
-    return true;
+    return expand(r, u, u.p_ora, actd_beg, actd_end, true);
   }
   // A dioptre's D only after a decimal comma's digits or a sign's number
   // (+1,50 D, -2 D): the word before the number's last is virgola, più or
@@ -871,11 +935,27 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_BEFORE_CASE, X)
 #undef ITAL_ABBR_BEFORE_CASE
   if (action == u.a_paragrafo && after_word_in(r, u, actd_beg, u.plural_before)) expansion = &u.e_paragrafi;
+  // Before a number with its sign or its decimals, mag. is a star's
+  // magnitude (Giove ha mag. -2,5, mag. 4,2): no day or year is written
+  // so. It was left as written and its period cut the sentence.
+  if (action == u.a_maggio && r.token_named(r.next_token(end.get(), u.inp), u.period)) {
+    const PtrVar number = r.ptr_local(end.get());
+    r.consume(u.period, number);
+    uint32_t digits_end = 0;
+    if (pass_all(r, u.blank, number) > 0) {
+      const bool sign = r.consume(u.minus, number);
+      const bool digits = digits_from(r, u, number.get(), &digits_end, 3) > 0;
+      const uint32_t comma = digits ? r.next_token(digits_end, u.inp) : 0;
+      if (digits && (sign || (comma != 0 && r.token_is(comma, u.decimal_comma) &&
+                              digits_from(r, u, rvm::tok_right(comma), nullptr, 3) > 0)))
+        return expand(r, u, u.e_magnitudine, actd_beg, actd_end, true);
+    }
+  }
 #define ITAL_ABBR_MONTH_CASE(X, n)                                                                      \
   if (action == u.a_##n) {                                                                              \
     const PtrVar digit = r.ptr_local();                                                                 \
     if (u.prev_tok_type.get(r) != u.number.get(r) && !r.call(u.before_number, actd_end, digit)) {       \
-      const bool joined = after_joined_month(r, u, actd_beg);                                           \
+      const bool joined = after_joined_month(r, u, actd_beg) || after_word_in(r, u, actd_beg, u.month_parts); \
       if (action == u.a_marzo && !joined && tuesday_without_number(r, u, actd_beg, actd_end))           \
         expansion = &u.e_martedi;                                                                       \
       else if (joined || (action != u.a_marzo && action != u.a_agosto &&                               \
@@ -914,14 +994,19 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     const bool month = u.prev_tok_type.get(r) == u.number.get(r) || r.call(u.before_number, actd_end, digit);
     expansion = month ? &u.e_gennaio : &u.e_generale;
     marked = !month;
+    // After a plural noun it is the adjective's plural (Condizioni gen.
+    // di vendita: generali), its period judged as any.
+    if (!month && after_word_in(r, u, actd_beg, u.general_plural_before)) {
+      expansion = &u.e_generali;
+      marked = false;
+    }
   }
   if (action == u.a_saint) {
     expansion = saint_title(r, u);
     if (expansion == nullptr) return false;
     marked = true;
   }
-  if (expansion == nullptr || !r.insert(*expansion, actd_beg, actd_end)) return false;
-  if (marked) u.mark.set(r, int16_t{1});
+  if (expansion == nullptr || !expand(r, u, *expansion, actd_beg, actd_end, marked)) return false;
   if (!counted) return true;
   // With no number before it, a unit after a singular article or
   // articled preposition is one: a road's marker (al km 345: al
@@ -948,7 +1033,7 @@ constexpr ::rvm::SharedRule ital_abbreviation_rule =
     ::rvm::shared_rule<abbreviations::abbreviation<abbreviations::ItalAbbreviationUses>>("abbreviation");
 // The Tuesday and school-subject tests' words take cells beyond the eight.
 RVM_SHARED_DECL(ital_abbr);
-constexpr ::rvm::SharedRule ital_abbr_rule = ::rvm::shared_rule<abbreviations::ital_abbr, 59>("ital_abbr");
+constexpr ::rvm::SharedRule ital_abbr_rule = ::rvm::shared_rule<abbreviations::ital_abbr, 67>("ital_abbr");
 // The hooks answer the Italian rule while Italian is in force and succeed
 // having done nothing in another language; the abbreviation's third
 // pointer is passed over.

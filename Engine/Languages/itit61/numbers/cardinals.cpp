@@ -129,6 +129,8 @@ constexpr char kUnitWords[] =
   X(Text, rating_out_of, "numbers.rating_out_of")             \
   X(Set, rating_after, "numbers.rating_after")                \
   X(Set, rating_before, "numbers.rating_before")              \
+  X(Set, months, "numbers.months")                            \
+  X(Set, mark_subjects, "numbers.mark_subjects")              \
   X(Set, pressure_before, "numbers.pressure_before")          \
   X(Text, per_day_mark, "numbers.per_day_mark")               \
   X(Text, per_day, "numbers.per_day")                         \
@@ -309,6 +311,48 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
 // as punto), and so it does a round hour's anywhere (e 21.00, 9.00-13.00)
 // and a span's first hour (15.30-19.00); midnight may be 24.00.
 //
+// The times listed after one a word asked for (ore 18.15, 20.30 e 22.45,
+// alle 9.30 o 10.15): each after a comma or a joining word, an hour of 0
+// to 24, its period and two digits of minutes with no digit or letter
+// after them. Their periods are made the colon, as a span's end's is, so
+// that the clock reader takes each as a time: read alone they were venti
+// punto trenta. The periods' positions go into periods, the count is
+// returned.
+int listed_clock_periods(rvm::Rule& r, const ItalDigitsUses& u, uint32_t from, uint32_t* periods, int most) {
+  int n = 0;
+  for (uint32_t at = from; n < most;) {
+    uint32_t p = at, comma_end = 0;
+    const bool comma = spells(r, u.inp, p, u.comma, &comma_end);
+    if (comma) p = comma_end;
+    uint32_t hour_at = past_blank_run(r, u, p);
+    if (hour_at == p) return n;
+    if (!is_digit_at(r, u, hour_at)) {
+      if (!letters_in_set(r, u, u.degree_joins, hour_at)) return n;
+      uint32_t q = hour_at;
+      for (uint32_t c = char_after(r, u.inp, q); c != 0 && r.token_is(c, u.letter); c = char_after(r, u.inp, q))
+        q = past(c);
+      hour_at = past_blank_run(r, u, q);
+      if (hour_at == q) return n;
+    } else if (!comma) {
+      return n;
+    }
+    uint32_t hour_end = 0, minutes_at = 0, minutes_end = 0;
+    const int digits = digit_run(r, u, hour_at, &hour_end, 3);
+    if (digits < 1 || digits > 2 || digits_value(r, u, hour_at, digits) > 24 ||
+        !spells(r, u.inp, hour_end, u.group, &minutes_at) || digit_run(r, u, minutes_at, &minutes_end, 3) != 2 ||
+        digit_at(r, u, minutes_at) > 5)
+      return n;
+    const uint32_t after = char_after(r, u.inp, minutes_end);
+    uint32_t group_end = 0;
+    if (after != 0 && (r.token_is(after, u.digit_type) || r.token_is(after, u.letter) ||
+                       (spells(r, u.inp, minutes_end, u.group, &group_end) && is_digit_at(r, u, group_end))))
+      return n;
+    periods[n++] = hour_end;
+    at = minutes_end;
+  }
+  return n;
+}
+
 // One o'clock is the hour's, una, and the article before it elides
 // (all'una, dall'una, l'una): it was alle uno. It is written whole here,
 // and then the time ends the reading, end past it.
@@ -414,6 +458,13 @@ bool read_clock_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start,
     const PtrVar a = r.ptr_local(span_end_period), b = r.ptr_local(advance(r, u.inp, span_end_period, 1));
     r.insert(u.clock_colon, a, b);
   }
+  if (period && span_end_period == 0) {
+    uint32_t periods[8];
+    for (int k = listed_clock_periods(r, u, minutes_end, periods, 8); k-- > 0;) {
+      const PtrVar a = r.ptr_local(periods[k]), b = r.ptr_local(advance(r, u.inp, periods[k], 1));
+      r.insert(u.clock_colon, a, b);
+    }
+  }
   if (tens == 0 && units == 0) {
     const PtrVar a = r.ptr_local(hour_end), b = r.ptr_local(minutes_end);
     r.erase(u.inp, a, b);
@@ -504,6 +555,16 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
     return;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   const bool told = r.call(u.previous, w_beg, w_end, start);
+  // A school mark between two marks after its subject (inglese 6/7,
+  // latino 7/8) is said as the two marks, sei sette: sei settimi was
+  // read, the fraction.
+  if (told && point_end == 0 && score == 1 && best == 1 &&
+      digits_value(r, u, past(slash), 1) == digits_value(r, u, start.get(), 1) + 1 &&
+      r.in_set(u.mark_subjects, u.inp, w_beg, w_end)) {
+    const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
+    r.insert(u.spacer_blank, a, b);
+    return;
+  }
   if (told && point_end == 0 && r.in_set(u.pressure_before, u.inp, w_beg, w_end)) {
     const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
     r.insert(u.rating_out_of, a, b);
@@ -516,6 +577,13 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
                            digits_value(r, u, start.get(), 3) <= 110;
   if (score > 2 && !degree_mark) return;
   const uint32_t next = past_blank_run(r, u, best_end);
+  // So is an exam's mark out of 30 from the pass mark up (27/30 all'esame,
+  // 30/30 e lode), before no month (dal 27/30 giugno is a span of days),
+  // and a score with decimals (8,5/10), which no date or fraction has.
+  const int score_value = digits_value(r, u, start.get(), score), best_value = digits_value(r, u, past(slash), best);
+  const bool exam_mark = score == 2 && point_end == 0 && best_value == 30 && score_value >= 18 &&
+                         score_value <= 30 && !(next != best_end && letters_in_set(r, u, u.months, next));
+  const bool decimal_score = point_end != 0 && score_value < best_value;
   // The word that asks for the score may stand up to three words before
   // it (il voto finale è 95/100).
   bool asked = false;
@@ -524,7 +592,8 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
     const PtrVar at = r.ptr_local(w_beg.get());
     if (!asked && !r.call(u.previous, w_beg, w_end, at)) break;
   }
-  const bool rating = degree_mark || (next != best_end && letters_in_set(r, u, u.rating_after, next)) || asked;
+  const bool rating = degree_mark || exam_mark || decimal_score ||
+                      (next != best_end && letters_in_set(r, u, u.rating_after, next)) || asked;
   if (!rating) return;
   const PtrVar a = r.ptr_local(score_end), b = r.ptr_local(past(slash));
   r.insert(u.rating_out_of, a, b);

@@ -68,14 +68,14 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
 #define ITAL_UNIT_TOKENS(R, X)                                                                        \
   R(X, km_h) R(X, m_s) R(X, km_q) R(X, m_q) R(X, m_c) R(X, cm_q) R(X, cm_c) R(X, mm_q) R(X, giri_min) \
   R(X, gradi_c) R(X, gradi_f) R(X, mg_dl) R(X, g_dl) R(X, mmol_l) R(X, ng_ml) R(X, mm_h) R(X, micro_l)     \
-  R(X, mol_l) R(X, g_cm_c) R(X, kg_m_c) R(X, hpa_3h)                                               \
+  R(X, mol_l) R(X, g_cm_c) R(X, kg_m_c) R(X, hpa_3h) R(X, g_m_q) R(X, min_km)                      \
   R(X, micro_g) R(X, micro_m) R(X, micro_f) R(X, micro_s) R(X, volt_dc) R(X, volt_ac) R(X, m_c_s)     \
   R(X, mg_kg) R(X, g_die) R(X, mg_die) R(X, ml_kg) R(X, km_s) R(X, g_km) R(X, l_100) R(X, kwh_m_q)     \
   R(X, ore_sett) R(X, ab_km_q) R(X, micro_v) R(X, micro_a) R(X, kwh_m_q_a) R(X, gbit_s) R(X, mbit_s)
 #define ITAL_TOKENS(R, X)                                                                                       \
   ITAL_UNIT_TOKENS(R, X) R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus) R(X, numero) R(X, spa) R(X, srl)  \
   R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok) R(X, avanti_cristo)        \
-  R(X, a_persona)                                                                                          \
+  R(X, a_persona) R(X, andata_e_ritorno)                                                                   \
   R(X, valori_normali) R(X, valori_riferimento)                                                            \
   R(X, ore_su_ore) R(X, dopo_cristo) R(X, contro) R(X, fdi) R(X, pdl) R(X, cda) R(X, cdm) R(X, nacl)    \
   R(X, conto_corrente) R(X, giorno_mese_anno) R(X, vm14) R(X, vm18) R(X, bed_and_breakfast) \
@@ -95,6 +95,18 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, una_stella) R(X, due_stelle) R(X, tre_stelle) R(X, quattro_stelle) R(X, cinque_stelle)
 #define ITAL_TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define ITAL_UNIT_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
+
+// The provinces' codes, read in brackets after a town's name.
+#define ITAL_PROVINCES(X) \
+  X(AG) X(AL) X(AN) X(AO) X(AP) X(AQ) X(AR) X(AT) X(AV) X(BA) X(BG) X(BI) X(BL) X(BN) X(BO) X(BR) \
+  X(BS) X(BT) X(BZ) X(CA) X(CB) X(CE) X(CH) X(CL) X(CN) X(CO) X(CR) X(CS) X(CT) X(CZ) X(EN) X(FC) \
+  X(FE) X(FG) X(FI) X(FM) X(FR) X(GE) X(GO) X(GR) X(IM) X(IS) X(KR) X(LC) X(LE) X(LI) X(LO) X(LT) \
+  X(LU) X(MB) X(MC) X(ME) X(MI) X(MN) X(MO) X(MS) X(MT) X(NA) X(NO) X(NU) X(OR) X(PA) X(PC) X(PD) \
+  X(PE) X(PG) X(PI) X(PN) X(PO) X(PR) X(PT) X(PU) X(PV) X(PZ) X(RA) X(RC) X(RE) X(RG) X(RI) X(RM) \
+  X(RN) X(RO) X(SA) X(SI) X(SO) X(SP) X(SR) X(SS) X(SU) X(SV) X(TA) X(TE) X(TN) X(TO) X(TP) X(TR) \
+  X(TS) X(TV) X(UD) X(VA) X(VB) X(VC) X(VE) X(VI) X(VR) X(VT) X(VV)
+#define ITAL_PROVINCE_CODE(c) " tokens.province." #c
+#define ITAL_PROVINCE_NAME(c) " tokens.province." #c ".name"
 
 #define ITAL_TOK_DICT_USES(X)                    \
   X(Stream, inp, "inp")                          \
@@ -125,6 +137,14 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Set, product_units, "tokens.product_units")                                                         \
   X(Set, aspect_words, "tokens.aspect_words")                                                           \
   X(Set, chemist_words, "tokens.chemist_words")                                                         \
+  X(Set, registered_before, "tokens.registered_before")                                                 \
+  X(Texts, province_codes, ITAL_PROVINCES(ITAL_PROVINCE_CODE))                                          \
+  X(Texts, province_names, ITAL_PROVINCES(ITAL_PROVINCE_NAME))                                          \
+  X(Text, open_bracket, "sentence.open")                                                                \
+  X(Text, close_bracket, "sentence.close_a")                                                            \
+  X(Text, phrase_end, "phrase_end_mark")                                                                \
+  X(Value, letter, "inp.character_type=letter")                                                         \
+  X(Text, ricevuta_letters, "tokens.ricevuta_letters")                                                  \
   X(Value, upper, "inp.letcase=upper")                                                                  \
   X(Value, lower, "inp.letcase=lower")                                                                  \
   ITAL_TOKENS(ITAL_TOKEN_ROW, X) ITAL_UNIT_TOKENS(ITAL_UNIT_ROW, X)
@@ -240,7 +260,39 @@ bool product_between(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg, 
          lang_common::text::word_before_in(r, u, beg.get(), u.product_units);
 }
 
+// A province's code in brackets right after a town's name, which begins
+// with a capital (Rho (MI), Sesto Fiorentino (FI)): the province's name,
+// where the code was read as a word (mi, co) or spelled. Anywhere else
+// the code is left to the dictionary and the letter readers.
+bool province_after_town(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg, const PtrVar& end) {
+  // The mark a phrase's end puts after the bracket stands between.
+  uint32_t open = r.next_token(beg.get(), u.inp, rvm::Dir::left);
+  if (open != 0 && r.token_named(open, u.phrase_end)) open = r.next_token(rvm::tok_left(open), u.inp, rvm::Dir::left);
+  const uint32_t close = r.next_token(end.get(), u.inp);
+  if (open == 0 || close == 0 || !r.token_named(open, u.open_bracket) || !r.token_named(close, u.close_bracket))
+    return false;
+  const Spelling code = spelling(r, u.inp, beg.get(), end.get());
+  if (code.n != 2) return false;
+  std::size_t k = 0;
+  while (k < u.province_codes.member.size() && !spells_exactly(code, {&u.province_codes.member[k]})) ++k;
+  if (k == u.province_codes.member.size()) return false;
+  // The town's word: blanks before the bracket, then letters back to the
+  // first, a capital.
+  uint32_t c = r.next_token(rvm::tok_left(open), u.inp, rvm::Dir::left);
+  if (c == 0 || !r.token_is(c, u.blank_char)) return false;
+  for (int n = 0; c != 0 && r.token_is(c, u.blank_char) && n < lang_common::text::kMaxInputRun; ++n)
+    c = r.next_token(rvm::tok_left(c), u.inp, rvm::Dir::left);
+  uint32_t first = 0;
+  for (int n = 0; c != 0 && r.token_is(c, u.letter) && n < lang_common::text::kMaxInputRun; ++n) {
+    first = c;
+    c = r.next_token(rvm::tok_left(c), u.inp, rvm::Dir::left);
+  }
+  if (first == 0 || !r.token_is(first, u.upper)) return false;
+  return r.insert(u.province_names.member[k], beg, end);
+}
+
 bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar end) {
+  if (province_after_town(r, u, beg, end)) return true;
   const int32_t action = r.lookup(u.table, beg, end);
   if (action < 0) return false;
   const rvm::use::Text* reading = nullptr;
@@ -250,6 +302,8 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
 #undef ITAL_TOKEN_CASE
   if (reading == nullptr) return false;
   if (action == u.a_prodotto && !product_between(r, u, beg, end)) return false;
+  if (action == u.a_andata_e_ritorno && lang_common::text::word_before_in(r, u, beg.get(), u.registered_before))
+    reading = &u.ricevuta_letters;
   // M after its number before a chemical formula or in a chemist's
   // sentence (0,1 M HCl) is the molar concentration; elsewhere the letter.
   if (action == u.a_molare && (u.prev_tok_type.get(r) != u.number.get(r) ||
@@ -316,7 +370,9 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   X(Rule, proclitic, "find_proclitic")                                                                  \
   X(Rule, end_of_word, "end_of_word")                                                                   \
   X(Rule, entry, "tok_dict_entry")                                                                      \
-  X(Rule, thousand, "thousand_k")
+  X(Rule, thousand, "thousand_k")                                                                      \
+  X(Texts, proclitic_forms, ITAL_PROCLITICS(ITAL_PROCLITIC_NAME))                                       \
+  X(Value, vowel, "inp.letter_type=vow")
 RVM_USES(TokLookupUses, TOK_LOOKUP_USES);
 
 // One character of the token: the position after it and what it is.
@@ -345,6 +401,26 @@ std::vector<TokenChar> token_chars(rvm::Rule& r, const TokLookupUses& u, const P
   return chars;
 }
 
+// An elided proclitic written apart from its word (all' una, l' anno,
+// un' altra): the blanks after its apostrophe go before a vowel, so that
+// the two are one token, as written joined (all'una). Left apart, the
+// proclitic was a word of its own, stressed.
+void join_stranded_proclitic(rvm::Rule& r, const TokLookupUses& u, const PtrVar& tok_beg) {
+  const std::vector<TokenChar> chars = token_chars(r, u, tok_beg);
+  const std::size_t n = chars.size();
+  if (n < 2 || !chars[n - 1].apostrophe) return;
+  const Spelling form = spelling(r, u.inp, tok_beg.get(), chars[n - 2].after);
+  bool proclitic = false;
+  for (const rvm::use::Text& f : u.proclitic_forms) proclitic = proclitic || spells_exactly(form, {&f});
+  if (!proclitic) return;
+  uint32_t after = chars[n - 1].after, c = r.next_token(after, u.inp);
+  for (int k = 0; c != 0 && r.token_is(c, u.blank) && k < lang_common::text::kMaxInputRun; ++k)
+    c = r.next_token(rvm::tok_right(c), u.inp);
+  if (c == 0 || c == r.next_token(after, u.inp) || !r.token_is(c, u.vowel)) return;
+  const PtrVar a = r.ptr_local(after), b = r.ptr_local(rvm::tok_left(c));
+  r.erase(u.inp, a, b);
+}
+
 // The token is looked up whole, then each prefix that ends before an
 // apostrophe or a character that is neither letter nor digit, longest
 // first, where a word may end.
@@ -352,6 +428,7 @@ bool tok_lookup(rvm::Rule& r, const TokLookupUses& u, PtrVar tok_beg) {
   // A thousand's k against its number (35k, 1k: mille) is written out
   // first, and the number read again.
   if (r.call(u.thousand, tok_beg)) return true;
+  join_stranded_proclitic(r, u, tok_beg);
   // The token's end: before the punctuation that trails it.
   std::vector<TokenChar> chars = token_chars(r, u, tok_beg);
   std::size_t e = chars.size();

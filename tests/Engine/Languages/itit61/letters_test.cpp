@@ -440,6 +440,8 @@ TEST_F(ItalianLetters, WrittenLettersReadAsTheUserHearsThem) {
       {"IL VOLO AZ 610, POI AI MONTI, IO E TE.", "il volo a zeta seicento dieci poi ai monti io e te"},
       {"Lo stadio dell'AC Milan, il settore IT, il treno IC.",
        "lo stadio dell'a ci milan il settore i ti il treno i ci"},
+      // A building's energy index is spelled (read as a word).
+      {"L'IPE della casa.", "l'i pi e della casa"},
       // The loans' word ends: read in capitals; lm is no Italian end.
       {"FLASH, JAZZ, SPORT E BAR.", "flash jazz sport e bar"},
       {"IL FILM.", "il effe i elle emme"},

@@ -723,6 +723,14 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Laurea con 110/110 e lode, poi 105/110; linea 110/220 V, codice 120/110.",
        "laurea con cento dieci su cento dieci e lode poi centocinque su cento dieci / linea cento dieci barra obliqua "
        "duecentoventi volt codice centoventi barra obliqua cento dieci"},
+      // An exam's mark out of 30 from the pass mark up and a score with decimals are su too (barra obliqua); a
+      // span of days before its month and a mark below the pass keep the slash; a school mark between two marks
+      // after its subject is the two marks (sei settimi), a fraction elsewhere stays.
+      {"Ho preso 27/30 all'esame, 30/30 e lode, 8,5/10 in latino, 12/30 no, dal 27/30 giugno.",
+       "ho preso ventisette su trenta allesame trenta su trenta e lode otto virgola cinque su dieci in latino "
+       "dodici barra obliqua trenta no dal ventisette barra obliqua trenta giugno"},
+      {"In inglese 6/7, in storia 5/8 e 3/4 di torta.",
+       "in inglese sei sette in storia cinque ottavi e tre quarti di torta"},
       // A university with its period, before a name too (its letters were read and the period cut the sentence).
       {"Il prof. Neri (Univ. di Padova) e l'Univ. Bocconi, la univ di Roma.",
        "il professor neri universit\xc3\xa0 di padova e luniversit\xc3\xa0 bocconi la univ di roma"},
@@ -778,6 +786,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // orario asks for an hour.
       {"Orario 8.10-9.05, aperto 15.30-19.45.",
        "orario otto e dieci nove e cinque aperto quindici e trenta diciannove e quarantacinque"},
+      // The times listed after the asked one are times too (venti punto trenta); a count after them keeps its
+      // thousands.
+      {"Ore 18.15, 20.30 e 22.45, alle 9.30 o 10.15, 3.500 persone.",
+       "ore diciotto e quindici venti e trenta e ventidue e quarantacinque alle nove e trenta o dieci e quindici "
+       "tremila cinquecento persone"},
       // After dalle the span's hyphen is its alle (it said nothing), elided before one o'clock (dalle dodici
       // uno was read); a spaced dash between two times is the same span (it was named trattino), before a bare
       // number it is not.
@@ -832,7 +845,7 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "privata, res. in via Po, \xe2\x82\xac 2 p.p. a notte, 4x100 sl e racc. A/R.",
        "riscaldamento autonomo quindici giorni lavorativi potenza disponibile tre chilowatt quota fissa compatibile "
        "con linux dimensioni cinquanta per settanta centimetri collezione privata residente in via po due euro a "
-       "persona a notte quattro per cento stile libero e raccomandata a barra obliqua erre"},
+       "persona a notte quattro per cento stile libero e raccomandata a erre"},
       // A label's height before its measure (ore centoventi was read); before a clock's hour h is ore.
       {"Vaso h 120 cm e h 32,5 cm, apertura h 15.",
        "vaso altezza centoventi centimetri e altezza trentadue virgola cinque centimetri apertura ore quindici"},
@@ -845,6 +858,42 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "maria rossi vedova bianchi di anni ottantasette / per i dettagli vedi sopra"},
       {"Terapia per 4 sett., ogni 2 sett. o per 1 sett., dal 4 sett. al 10 ott.",
        "terapia per quattro settimane ogni due settimane o per una settimana dal quattro settembre al dieci ottobre"},
+      // An appliance's class (cl. was the centilitre, en. a word that cut the sentence), the floor (the letter
+      // p), the general after a plural noun (generale), a corner (the letters, s. the second) and a ticket's
+      // return (the slash named); the centilitre after its number, the general's title, the second and the page
+      // stay.
+      {"Frigo cl. en. F, classe en. B, 20 cl di latte, al p. terra, p. 12.",
+       "frigo classe energetica effe classe energetica bi venti centilitri di latte al piano terra pagina dodici"},
+      {"Condizioni gen. di vendita del gen. Rossi.", "condizioni generali di vendita del generale rossi"},
+      {"Firma in b. a d., foto in alto a s. per 5 s.",
+       "firma in basso a destra foto in alto a sinistra per cinque secondi"},
+      {"Biglietto A/R per Roma, volo a/r.", "biglietto andata e ritorno per roma volo andata e ritorno"},
+      // A platform, a star's magnitude and distance, a crossword's across and down, a month after its part and
+      // pages before a Roman numeral (read as written or spelled, their periods cutting the sentence); mag. before
+      // a plain number or after a day stays the month.
+      {"Dal bin. 4 vedi Giove, mag. -2,5, e Sirio, dist. 8,6 a.l., il 5 mag. 2027 o a mag. 5.",
+       "dal binario quattro vedi giove magnitudine meno due virgola cinque e sirio distanza otto virgola sei anni "
+       "luce il cinque maggio duemila ventisette o a maggio cinque"},
+      // Sunrise and sunset ask for an hour (punto was read), a patient's age after its number, and the PA
+      // spelled (read as words).
+      {"Alba 7.35, tramonto 16.58, il paziente di 45 aa. e 1 aa. fa, la PA paga.",
+       "alba sette e trentacinque tramonto sedici e cinquantotto il paziente di quarantacinque anni e un anno fa la "
+       "pi a paga"},
+      // A key's flat, a catalogue's edition capitalised, revised and enlarged (their letters read, the periods
+      // cutting the sentence), a pace's unit (the slash named); riv. after no edition's word stays.
+      {"Notturno in mi bem. magg., Ed. critica, 2a ed. riv. e ampl., passo 6:15 min/km, la riv. Poi basta.",
+       "notturno in mi bemolle maggiore edizione critica seconda edizione riveduta e ampliata passo sei e quindici "
+       "minuti al chilometro la riv / poi basta"},
+      {"12 orizz. Fiume di Roma; 5 vert. Capitale della Francia.",
+       "dodici orizzontale fiume di roma / cinque verticale capitale della francia"},
+      {"Semina a fine mar. e raccolta a inizio ott., a met\xc3\xa0 apr. e vol. 2, pp. XII-345.",
+       "semina a fine marzo e raccolta a inizio ottobre a met\xc3\xa0 aprile e volume due pagine dodicesimo "
+       "trecentoquarantacinque"},
+      // A province's code in brackets after a town is the province (mi, co and tivù were read); after a small
+      // word, or out of brackets, the code stays as it was.
+      {"Nato a Rho (MI), vive a Forl\xc3\xac (FC) e Treviso (TV), guarda la tv (TV) e il modulo (CO).",
+       "nato a rho milano vive a forl\xc3\xac forl\xc3\xac cesena e treviso treviso guarda la tiv\xc3\xb9 "
+       "tiv\xc3\xb9 e il modulo co"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
@@ -1022,6 +1071,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Pesa 2,7 g/cm\xc2\xb3, 1 g/cm3 e 1000 kg/m\xc2\xb3, la pressione scende di 1,2 hPa/3h e di 1 hPa/3h.",
        "pesa due virgola sette grammi per centimetro cubo un grammo per centimetro cubo e mille chilogrammi per metro "
        "cubo la pressione scende di uno virgola due ettopascal in tre ore e di un ettopascal in tre ore"},
+      // A dose or a paper's weight per square metre (the slash was named).
+      {"Concimare con 30 g/m\xc2\xb2, carta da 80 g/mq e 1 g/m\xc2\xb2.",
+       "concimare con trenta grammi per metro quadrato carta da ottanta grammi per metro quadrato e un grammo per "
+       "metro quadrato"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
@@ -1156,6 +1209,30 @@ TEST_F(SentenceReadings, ATitleBeforeANameLosesItsStress) {
       return level != -9;
     });
     EXPECT_EQ(level, c.level) << c.text;
+  }
+}
+
+// An elided proclitic written apart from its word before a vowel is one
+// word with it, as written joined (all' una was two words, the proclitic
+// stressed); before a digit, or a word that is no proclitic (po'), the two
+// stay apart.
+TEST_F(SentenceReadings, AnElidedProcliticWrittenApartJoinsItsWord) {
+  const struct {
+    const char* text;
+    const char* words;
+  } cases[] = {
+      {"Ci vediamo all' una e mezza.", "ci vediamo alluna e mezza"},
+      {"L' anno scorso, un' altra volta, c' \xc3\xa8 tempo per quell' uomo.",
+       "lanno scorso unaltra volta c\xc3\xa8 tempo per quelluomo"},
+      {"Vado all' 1 e un po' ovunque.", "vado all uno e un po ovunque"},
+  };
+  for (const auto& c : cases) {
+    std::string words;
+    each_sentence(narrow(c.text), [&] {
+      for (uint32_t w : chart_tokens("word")) words += (words.empty() ? "" : " ") + letters_of(names_over(w, "inp"));
+      return false;
+    });
+    EXPECT_EQ(words, narrow(c.words)) << c.text;
   }
 }
 
