@@ -292,6 +292,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // after a span's words (the slash was named); a dose's half stays.
       {"Κατανάλωση από 01/10 έως 31/12, λήψη έως 1/2 δισκίο.",
        "Κατανάλωση από πρώτη Οκτωβρίου έως τριάντα μία Δεκεμβρίου, λήψη έως ένα κάθετος δύο δισκίο."},
+      // A month and year with the month's zero or after a span's words, in
+      // the nominative alone and the accusative after them (the zero and
+      // the slash were named); a decree's number keeps its slash.
+      {"Λήξη 03/2028, ισχύει έως 05/2028 ή ως 12/2028, ΠΔ 12/2020.",
+       "Λήξη Μάρτιος δύο χιλιάδες είκοσι οκτώ, ισχύει έως Μάιο δύο χιλιάδες είκοσι οκτώ ή ως Δεκέμβριο δύο "
+       "χιλιάδες είκοσι οκτώ, πι δέλτα δώδεκα κάθετος δύο χιλιάδες είκοσι."},
       {"Πτυχίο ΑΕΙ ή ΤΕΙ.", "Πτυχίο α ε ι ή τε ι."},
       // Without an article, by the letter's name.
       {"Β' τρίμηνο και Α' Γυμνασίου.", "βήτα τρίμηνο και άλφα Γυμνασίου."},
@@ -530,6 +536,7 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Ο ΦΠΑ και ο ΑΦΜ, πατήστε Ctrl.", "Ο φι πι α και ο α φι μι, πατήστε κοντρόλ."},
       // Cars an ad names, as Greek says them, not by their English reading.
       {"Πωλείται Fiat Punto, Peugeot και Citroën.", "Πωλείται φίατ πούντο, πεζό και σιτροέν."},
+      {"Γράψτε στο info@example.gr.", "Γράψτε στο ίνφο παπάκι example τελεία gr."},
       // A listing's bedrooms, a timetable's and a match's minutes written
       // with the prime or the tonos (υ/δ was spelled, the mark dropped).
       {"Διαμέρισμα 2 υ/δ και 1 υ/δ, κάθε 10΄ και σε 1′.",
