@@ -723,6 +723,7 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Myydään 2 kpl à 15 €, kirjain à.", "myydään kaksi kappaletta aa viisi toista euroa kirjain a gravis"},
       // A flight level before its number (äf äl was said); alone its letters.
       {"Nouse FL 120, ei FL.", "nouse lentopinta satakaksi kymmentä ei äf äl"},
+      {"Nousimme lentopinnalle FL 120.", "nousimme lentopinnalle äf äl satakaksi kymmentä"},
       // A course's credits after a number (opus was said), a tracker's average
       // and beats a minute, and a flat ad's debt-free price (ka. and vh. ended
       // the sentence; bpm was spelled).
