@@ -522,6 +522,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // yläindeksi kaksi).
       {"Kaksio 54 m\xb2, 1 m\xb2 ja 3 m\xb3.",
        "kaksio viisikymmentäneljä neliömetriä yksi neliömetri ja kolme kuutiometriä", {"get_case", "tok_dict"}},
+      // ... and so written with a plain digit, as ads write them (äm kaksi
+      // was said).
+      {"Asunto 20 m2, 65 m2:n parveke, 3 m3 ja 12 km2.",
+       "asunto kaksikymmentä neliömetriä kuudenkymmenenviiden neliömetrin parveke kolme kuutiometriä ja "
+       "kaksitoista neliökilometriä",
+       {"get_case", "tok_dict"}},
       // A superscript after a number's digits is its power (kaksi yläindeksi
       // kolme was read), and so after a letter.
       {"Luku 2\xb3 ja 3\xb2, x\xb2.", "luku kaksi kolmanteen ja kolme toiseen äks toiseen",
