@@ -78,6 +78,7 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Text, inch_mark, "numbers.inch_mark")              \
   X(Text, inches, "numbers.inches")                    \
   X(Text, inch, "numbers.inch")                        \
+  X(Text, inch_fraction_slash, "numbers.fraction_slash") \
   X(Text, ending_colon, "number_case.colon")
 RVM_USES(FinDigitsToWordsUses, FIN_DIGITS_TO_WORDS_USES);
 
@@ -86,15 +87,18 @@ RVM_USES(FinDigitsToWordsUses, FIN_DIGITS_TO_WORDS_USES);
 // number as its word, from which the number then takes its case; it was
 // unsaid. A case ending written after it goes on the word's stem (15,6":n
 // viidentoista pilkku kuuden tuuman). A quotation's closing quote (sanoi
-// "tulen 5") is no inch.
+// "tulen 5") is no inch. So after a fraction (3/4" putki: kolme
+// neljäsosaa tuumaa), which is read before the mark is looked at.
 void read_inch_mark(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& start) {
-  constexpr int kMostInchDigits = 5;
+  constexpr int kMostInchDigits = 5, kMostDenominatorDigits = 2;
   uint32_t digits_end = 0, point_end = 0, decimals_end = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end, kMostInchDigits);
   if (digits == 0) return;
+  const bool decimals = (spells(r, u.inp, digits_end, u.decimal_separator, &point_end) &&
+                         digit_run(r, u, point_end, &decimals_end, kMostInchDigits) > 0) ||
+                        (spells(r, u.inp, digits_end, u.inch_fraction_slash, &point_end) &&
+                         digit_run(r, u, point_end, &decimals_end, kMostDenominatorDigits) > 0);
   const bool one = digits == 1 && digit_at(r, u, start.get()) == 1;
-  const bool decimals = spells(r, u.inp, digits_end, u.decimal_separator, &point_end) &&
-                        digit_run(r, u, point_end, &decimals_end, kMostInchDigits) > 0;
   const uint32_t number_end = decimals ? decimals_end : digits_end;
   uint32_t mark_end = 0;
   if (!spells(r, u.inp, number_end, u.inch_mark, &mark_end)) return;
@@ -216,8 +220,8 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
     }
     return true;
   }
-  if (r.call(u.fraction, start, end)) return true;
   read_inch_mark(r, u, start);
+  if (r.call(u.fraction, start, end)) return true;
   r.call(u.digits, start, end);
   // Two numbers joined by the x alone (90x210) are a size, said kertaa:
   // split off, the x was read as its letter (äks).

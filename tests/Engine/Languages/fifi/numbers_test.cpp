@@ -471,6 +471,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Koko 15,6\":n n\xe4ytt\xf6.", "koko viidentoista pilkku kuuden tuuman näyttö",
        {"get_case", "has_num_case_ending"}},
       {"H\xe4n sanoi \"tulen 5\" ja l\xe4hti.", "hän sanoi tulen viisi ja lähti", {"get_case"}},
+      // ... and after a fraction, which the fraction's reader took first.
+      {"Putki 3/4\" ja 1/2\" hana, anna 3/4 kakusta.",
+       "putki kolme neljäsosaa tuumaa ja yksi kahdesosa tuumaa hana anna kolme neljäsosaa kakusta", {"get_case"}},
       {"15 min myöhässä.", "viisitoista minuuttia myöhässä", {"get_case", "fin_abbr"}},
       {"3 vk:n loma.", "kolmen viikon loma", {"has_num_case_ending", "fin_abbr"}},  // the stem grades
       // A rate's unit: the number's case on its first word, a written
