@@ -249,6 +249,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"ΤΟ 500 Π.Χ. ΚΑΙ ΣΤΙΣ 10.30 Π.Μ. ΚΑΙ 5 Κ.Κ.Ε.",
        "ΤΟ πεντακόσια προ Χριστού ΚΑΙ ΣΤΙΣ δέκα και τριάντα προ μεσημβρίας ΚΑΙ πέντε Κ Κ Ε."},
       {"Διάβασε το κεφ. 3 στη σελ. 5.", "Διάβασε το κεφάλαιο τρία στη σελίδα πέντε."},
+      // A figure and a table (the period ended the sentence).
+      {"Δείτε εικ. 3 και πίν. 2 στη σελ. 5.", "Δείτε εικόνα τρία και πίνακας δύο στη σελίδα πέντε."},
       {"(Βλ. σελ. 5 και τη σημ. του.)", "(βλέπε σελίδα πέντε και τη σημείωση του.)"},
       {"Στις 12 Οκτ. φεύγουμε.", "Στις δώδεκα Οκτωβρίου φεύγουμε."},
       // The weekdays as dates and timetables write them (Δευ. was read as
@@ -274,6 +276,7 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // month with a slash (the slash was named); a dose's fraction stays.
       {"Λήγει την Παρασκευή 12/3, ανακοινώνονται στις 20/6, έως 1/2 δισκίο.",
        "Λήγει την Παρασκευή δώδεκα Μαρτίου, ανακοινώνονται στις είκοσι Ιουνίου, έως ένα κάθετος δύο δισκίο."},
+      {"Μεταφύτευση μετά τις 15/4.", "Μεταφύτευση μετά τις δεκαπέντε Απριλίου."},
       // A span of hours whose first clock has minutes (the dash was taken
       // for a score's and dropped), a litre and a code's abbreviation (λ.
       // and κωδ. ended the sentence).
