@@ -3029,7 +3029,7 @@ class Front {
       while (b > 0 && ascii_digit(byte(b - 1))) --b;
       p = b;
     }
-    if (account_number_at(p) || international_number_at(p)) return true;
+    if (account_number_at(p) || international_number_at(p) || national_number_at(p)) return true;
     while (p > 0 && blank_at(p - 1)) --p;
     if (p > 0 && byte(p - 1) == ':') --p;
     if (p > 0 && byte(p - 1) == '.') --p;
@@ -3052,6 +3052,27 @@ class Front {
       ++d;
     }
     return digits >= kFewestPhoneDigits;
+  }
+
+  // A Greek telephone number with no word before it (στο 210 1234567,
+  // 6912345678): ten digits in one to three groups, a landline's opening
+  // with 2 and a mobile's with 69, not joined to a word or a sign before
+  // them. Read as amounts they were millions or billions.
+  bool national_number_at(std::size_t p) const {
+    constexpr std::size_t kNationalDigits = 10;
+    constexpr int kMostGroups = 3;
+    if (p > 0 && (word_char(before(p)) || !(blank_at(p - 1) || byte(p - 1) == '(' || byte(p - 1) == ':')))
+      return false;
+    if (!(byte(p) == '2' || (byte(p) == '6' && byte(p + 1) == '9'))) return false;
+    std::size_t digits = 0, d = p;
+    for (int groups = 1;; ++groups) {
+      for (; ascii_digit(byte(d)); ++d) ++digits;
+      if (!(blank_at(d) && ascii_digit(byte(d + 1))) || groups == kMostGroups) break;
+      ++d;
+    }
+    int n = 0;
+    return digits == kNationalDigits && !ascii_digit(byte(d)) && !(blank_at(d) && ascii_digit(byte(d + 1))) &&
+           !word_char(at(d, n));
   }
 
   // An account number after its country's two capitals (GR16 0110 1250…,
