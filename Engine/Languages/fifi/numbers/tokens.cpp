@@ -143,21 +143,28 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
     }
   }
   // So is one after a word that asks for it (viite, the asterisk of a
-  // masked card), a word of its own, and a long run of digits written
+  // masked card), a word of its own, and a run of four digits or more written
   // against the capitals spelled before it, a parcel's or an account's
   // code (JJFI12345678), which was read as millions; and an account's
   // number (FI12 3456 7890 1234 56), its two check digits written against
   // the country's capitals and its groups of four after them, which were
   // read as thousands.
-  constexpr int kFewestCodeDigits = 5, kCheckDigits = 2, kAccountGroup = 4;
+  constexpr int kFewestCodeDigits = 4, kCheckDigits = 2, kAccountGroup = 4;
   bool dictated = phone_digits >= kFewestPhoneDigits;
   const auto account_groups = [&](uint32_t check_end) {
     uint32_t group = 0, group_end = 0;
     return spells(r, u.inp, check_end, u.group_blank, &group) && digit_run(r, u, group, &group_end) == kAccountGroup;
   };
+  // Four digits are a code's too (ABX7721), unless they make a year of
+  // this or the last century (EU2027).
+  const auto year_like = [&] {
+    const int first = digit_at(r, u, start.get()), second = digit_at(r, u, past(char_after(r, u.inp, start.get())));
+    return (first == 1 && second == 9) || (first == 2 && second == 0);
+  };
   if (uint32_t code_end = 0; u.previous_kind.get(r) == u.spelled_kind.get(r)) {
     const int run = digit_run(r, u, start.get(), &code_end);
-    if (run >= kFewestCodeDigits || (run == kCheckDigits && account_groups(code_end))) {
+    if ((run >= kFewestCodeDigits && !(run == kFewestCodeDigits && year_like())) ||
+        (run == kCheckDigits && account_groups(code_end))) {
       const PtrVar names_end = r.ptr_local();
       dictated = !lang_common::text::text_blank_before(r, u, start, names_end) &&
                  r.token_is(char_before(r, u.inp, names_end.get()), u.letter);

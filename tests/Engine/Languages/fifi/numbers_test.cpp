@@ -829,6 +829,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"L\xe4hetys JJFI12345678 ja A 123456.",
        "lähetys jii jii äf ii yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan ja aa "
        "satakaksikymmentäkolmetuhatta neljäsataaviisikymmentäkuusi", {"get_case"}},
+      // ... and so four of them (seitsemäntuhatta... was read), unless they
+      // make a year.
+      {"Koodi ABX7721 ja EU2027.",
+       "koodi aa bee äks seitsemän seitsemän kaksi yksi ja ee uu kaksituhatta kaksikymmentäseitsemän", {"get_case"}},
       // So is an account's number after its country's capitals, its check
       // digits and its groups of four (read as twelve and thousands); the
       // capitals with two digits alone keep their number.
