@@ -3111,8 +3111,20 @@ class Front {
     if (b == 0 || byte(b - 1) == '\n' || byte(b - 1) == '\r') return true;
     if (b == pos) return false;
     const unsigned char c = byte(b - 1);
+    if (c == '.' && abbreviation_period(b - 1)) return false;
     if (c == '.' || c == '!' || c == '?' || c == ';') return true;
     return c == ',' && opened_with_item(b - 1);
+  }
+  // The period at pos closes an abbreviation read out before a number
+  // (σελ. 3. Μετά), which ends no sentence: the number after it is no
+  // list's item, and its own period ends the sentence (it was a pause).
+  bool abbreviation_period(std::size_t pos) const {
+    std::size_t s = pos;
+    while (s > 0 && (is_greek(before(s)) || byte(s - 1) == '.')) s = before_start(s);
+    for (const char* key : {"abbr", "abbr_before_number"})
+      if (const std::vector<std::string>* row = form_at(key, s); row != nullptr && s + (*row)[0].size() == pos + 1)
+        return true;
+    return false;
   }
   bool blank_at(std::size_t i) const { return byte(i) == ' ' || byte(i) == '\t'; }
   // One to three digits from pos to end, their period, blanks and a capital.

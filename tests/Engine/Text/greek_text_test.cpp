@@ -593,8 +593,9 @@ TEST(GreekText, PunctuationAndSymbols) {
 // marks are: they were written as blanks, and the text said nothing.
 // A numbered list's item number ("1. ΠΑΟΚ 40, 2. ΑΕΚ 38"): its period is
 // written as a pause, where the program read each item's number as a
-// sentence of its own. After a word, or after a comma on a line that began
-// with no item, the period still ends the sentence.
+// sentence of its own. After a word, after an abbreviation read before
+// its number, or after a comma on a line that began with no item, the
+// period still ends the sentence.
 TEST(GreekText, AListItemsNumberIsFollowedByAPause) {
   const struct {
     const char* text;
@@ -608,6 +609,7 @@ TEST(GreekText, AListItemsNumberIsFollowedByAPause) {
       {"Τέλος. 3. ΠΑΟΚ 40", 3, ','},
       {"Ήρθε το 1998. Ο ΠΑΟΚ κέρδισε.", 1998, '.'},
       {"Μέτρησε ως το 3. Μετά έφυγε.", 3, '.'},
+      {"Δείτε σελ. 3. Μετά έφυγε.", 3, '.'},
       {"Τα σκορ ήταν 10, 12. Ο ΠΑΟΚ κέρδισε.", 12, '.'},
       {"Αθήνα, 2. Ο ΠΑΟΚ κέρδισε.", 2, '.'},
       {"1. ο ΠΑΟΚ", 1, '.'},
