@@ -2331,6 +2331,25 @@ class Front {
     // (1/1/2027, 25.3.2027): the day, the month's name and the year.
     // Hyphens part them too, as forms and letters date them (12-01-2027):
     // with its year only, where a day and month so written are a range.
+    // A month and year with a slash, as expiry dates and cards write them
+    // (03/2028), the month with its zero or after a span's words (έως
+    // 12/2028): the month's name, in the accusative after those words and
+    // the article, and the year. A decree's number (ΠΔ 12/2020) keeps its
+    // slash.
+    if (count == 2 && byte(run_end) == '/' && value >= 1 && value <= 12 && digit_at(run_end + 1) &&
+        digit_at(run_end + 2) && digit_at(run_end + 3) && digit_at(run_end + 4) && !digit_at(run_end + 5) &&
+        byte(run_end + 5) != '/' && reading_rows("month_alone").size() == 12) {
+      uint64_t year = 0;
+      for (std::size_t i = run_end + 1; i < run_end + 5; ++i) year = year * 10 + (byte(i) - '0');
+      const std::string_view word = previous_token(pos);
+      const bool accusative = token_listed("date_span_before", word) || token_listed("month_accusative_before", word);
+      if (year >= 1900 && year <= 2099 && (byte(pos) == '0' || accusative)) {
+        std::string words = reading_rows("month_alone")[value - 1][accusative ? 1 : 0];
+        cardinal_words(words, year);
+        end = run_end + 5;
+        return say(words, end);
+      }
+    }
     if (count <= 2 && (byte(run_end) == '/' || byte(run_end) == '.' || byte(run_end) == '-')) {
       const char sign = byte(run_end);
       std::size_t i = run_end + 1, year_at = 0;
@@ -3010,7 +3029,7 @@ class Front {
       while (b > 0 && ascii_digit(byte(b - 1))) --b;
       p = b;
     }
-    if (account_number_at(p) || international_number_at(p)) return true;
+    if (account_number_at(p) || international_number_at(p) || national_number_at(p)) return true;
     while (p > 0 && blank_at(p - 1)) --p;
     if (p > 0 && byte(p - 1) == ':') --p;
     if (p > 0 && byte(p - 1) == '.') --p;
@@ -3033,6 +3052,27 @@ class Front {
       ++d;
     }
     return digits >= kFewestPhoneDigits;
+  }
+
+  // A Greek telephone number with no word before it (στο 210 1234567,
+  // 6912345678): ten digits in one to three groups, a landline's opening
+  // with 2 and a mobile's with 69, not joined to a word or a sign before
+  // them. Read as amounts they were millions or billions.
+  bool national_number_at(std::size_t p) const {
+    constexpr std::size_t kNationalDigits = 10;
+    constexpr int kMostGroups = 3;
+    if (p > 0 && (word_char(before(p)) || !(blank_at(p - 1) || byte(p - 1) == '(' || byte(p - 1) == ':')))
+      return false;
+    if (!(byte(p) == '2' || (byte(p) == '6' && byte(p + 1) == '9'))) return false;
+    std::size_t digits = 0, d = p;
+    for (int groups = 1;; ++groups) {
+      for (; ascii_digit(byte(d)); ++d) ++digits;
+      if (!(blank_at(d) && ascii_digit(byte(d + 1))) || groups == kMostGroups) break;
+      ++d;
+    }
+    int n = 0;
+    return digits == kNationalDigits && !ascii_digit(byte(d)) && !(blank_at(d) && ascii_digit(byte(d + 1))) &&
+           !word_char(at(d, n));
   }
 
   // An account number after its country's two capitals (GR16 0110 1250…,
@@ -3071,8 +3111,20 @@ class Front {
     if (b == 0 || byte(b - 1) == '\n' || byte(b - 1) == '\r') return true;
     if (b == pos) return false;
     const unsigned char c = byte(b - 1);
+    if (c == '.' && abbreviation_period(b - 1)) return false;
     if (c == '.' || c == '!' || c == '?' || c == ';') return true;
     return c == ',' && opened_with_item(b - 1);
+  }
+  // The period at pos closes an abbreviation read out before a number
+  // (σελ. 3. Μετά), which ends no sentence: the number after it is no
+  // list's item, and its own period ends the sentence (it was a pause).
+  bool abbreviation_period(std::size_t pos) const {
+    std::size_t s = pos;
+    while (s > 0 && (is_greek(before(s)) || byte(s - 1) == '.')) s = before_start(s);
+    for (const char* key : {"abbr", "abbr_before_number"})
+      if (const std::vector<std::string>* row = form_at(key, s); row != nullptr && s + (*row)[0].size() == pos + 1)
+        return true;
+    return false;
   }
   bool blank_at(std::size_t i) const { return byte(i) == ' ' || byte(i) == '\t'; }
   // One to three digits from pos to end, their period, blanks and a capital.

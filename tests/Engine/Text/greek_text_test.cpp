@@ -351,7 +351,8 @@ TEST(GreekText, ThousandsPartedByBlanksAreOneNumber) {
       {"25 00", "είκοσι πέντε μηδέν"},
       {"0 500", "μηδέν πεντακόσια"},
       {"25  000", "είκοσι πέντε μηδέν"},  // two blanks
-      {"210 555 1234", "διακόσια δέκα πεντακόσια πενήντα πέντε χίλια διακόσια τριάντα τέσσερα"},
+      {"210 555 1234", "δύο ένα μηδέν πέντε πέντε πέντε ένα δύο τρία τέσσερα"},  // dictated as a telephone's
+      {"310 555 1234", "τριακόσια δέκα πεντακόσια πενήντα πέντε χίλια διακόσια τριάντα τέσσερα"},
       {"1.500 000", "χίλια πεντακόσια μηδέν"},  // no points and blanks mixed
       // digits glued to a letter are a code's: a flight, a gate
       {"Πτήση A3 651", "Πτήση A3 εξακόσια πενήντα ένα"},
@@ -396,6 +397,12 @@ TEST(GreekText, ATelephoneNumberIsSaidDigitByDigit) {
       {"καλέστε +30 210 1234567", "καλέστε συν τρία μηδέν δύο ένα μηδέν ένα δύο τρία τέσσερα πέντε έξι επτά"},
       {"+302101234567", "συν τρία μηδέν δύο ένα μηδέν ένα δύο τρία τέσσερα πέντε έξι επτά"},
       {"+30 βαθμοί", "συν τριάντα βαθμοί"},
+      // A Greek number's ten digits with no word before them, a landline's
+      // or a mobile's; other long amounts stay numbers.
+      {"στο 210 1234567 ή 6912345678", "στο δύο ένα μηδέν ένα δύο τρία τέσσερα πέντε έξι επτά ή έξι εννέα ένα "
+                                       "δύο τρία τέσσερα πέντε έξι επτά οκτώ"},
+      {"στο 210 123 4567", "στο δύο ένα μηδέν ένα δύο τρία τέσσερα πέντε έξι επτά"},
+      {"2100000 ευρώ", "δύο εκατομμύρια εκατό χιλιάδες ευρώ"},
       // A transaction's number after its capital abbreviation.
       {"Αρ. συναλλαγής 123456789", "αριθμός συναλλαγής ένα δύο τρία τέσσερα πέντε έξι επτά οκτώ εννέα"},
   };
@@ -586,8 +593,9 @@ TEST(GreekText, PunctuationAndSymbols) {
 // marks are: they were written as blanks, and the text said nothing.
 // A numbered list's item number ("1. ΠΑΟΚ 40, 2. ΑΕΚ 38"): its period is
 // written as a pause, where the program read each item's number as a
-// sentence of its own. After a word, or after a comma on a line that began
-// with no item, the period still ends the sentence.
+// sentence of its own. After a word, after an abbreviation read before
+// its number, or after a comma on a line that began with no item, the
+// period still ends the sentence.
 TEST(GreekText, AListItemsNumberIsFollowedByAPause) {
   const struct {
     const char* text;
@@ -601,6 +609,7 @@ TEST(GreekText, AListItemsNumberIsFollowedByAPause) {
       {"Τέλος. 3. ΠΑΟΚ 40", 3, ','},
       {"Ήρθε το 1998. Ο ΠΑΟΚ κέρδισε.", 1998, '.'},
       {"Μέτρησε ως το 3. Μετά έφυγε.", 3, '.'},
+      {"Δείτε σελ. 3. Μετά έφυγε.", 3, '.'},
       {"Τα σκορ ήταν 10, 12. Ο ΠΑΟΚ κέρδισε.", 12, '.'},
       {"Αθήνα, 2. Ο ΠΑΟΚ κέρδισε.", 2, '.'},
       {"1. ο ΠΑΟΚ", 1, '.'},

@@ -222,6 +222,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Action, a_kertaa, "abbreviations:kertaa")                              \
   X(Text, e_kertaa, "abbr.kertaa")                                         \
   X(Set, rate_periods, "abbr.rate_periods")                                \
+  X(Set, flight_level_words, "abbr.flight_level_words")                    \
   X(Action, a_telephone_p, "abbreviations:puhelin_p")                      \
   X(Text, zero, "abbr.zero")                                               \
   X(Text, kuukausi_stem, "abbr.kuukausi_stem")                             \
@@ -543,8 +544,12 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_kuollut && !date_follows()) return false;
   // The price each is said aa before its amount (à 15,90 €); the letter
   // alone keeps its name. A flight level's letters likewise stand before
-  // its number (FL 350); alone they are spelled.
+  // its number (FL 350); alone they are spelled, and so after the flight
+  // level's word, which said them already (lentopinnalle FL 120: the word
+  // was said twice).
   if ((action == u.a_a_hinta || action == u.a_lentopinta) && !number_after) return false;
+  if (action == u.a_lentopinta && lang_common::text::word_before_in(r, u, start.get(), u.flight_level_words))
+    return false;
   // The small min with its period before an amount, no number before it,
   // is a forecast's or a data sheet's lowest (min. 12 °C, min. -3 °C), as
   // its capital is; after a number it stays the minute (15 min.).

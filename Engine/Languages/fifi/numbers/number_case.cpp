@@ -268,6 +268,7 @@ bool get_case_of_hyphenated_ordinal(rvm::Rule& r, const HyphenatedOrdinalUses& u
   X(Short, ordinal, "ordinal_number_type")                \
   X(Short, nominative, "nominative_case")                 \
   X(Short, case_before_adjust, "case_before_adjust")      \
+  X(Text, attribute_ending, "number_case.attribute_ending") \
   X(Set, months, "number_case.months")                    \
   X(Rule, get_case, "get_case")                           \
   X(Rule, adjust, "adjust_case_before_partitive")
@@ -306,16 +307,25 @@ bool get_num_case_from_next_word(rvm::Rule& r, const NextWordUses& u, PtrVar sta
     if (slash_at != 0 && !ending && !same_place(r, u.inp, a, slash_at)) b = slash_at;
     if (same_place(r, u.inp, a, b)) blanks = 0;
   }
+  // The sign after the hyphen with no ending, before a word, is the
+  // word's attribute in the genitive (10-% alennus: kymmenen prosentin
+  // alennus, where prosenttia was said): its ending is written in, for
+  // the number and the sign to read as they read it written.
+  const PtrVar ws = r.ptr_local(a), we = r.ptr_local(b);
   if (blanks == 0) {
     uint32_t hyphen_end = 0;
     if (!spells(r, u.inp, sequence_end.get(), u.hyphen, &hyphen_end) ||
         !spells(r, u.inp, hyphen_end, u.sign_word, &b))
       return false;
+    uint32_t word_at = 0;
+    we.set(r, b);
+    if (spells(r, u.inp, b, u.blank, &word_at) && r.token_is(char_after(r, u.inp, word_at), u.letter_type))
+      r.insert_before(u.attribute_ending, we);
     a = hyphen_end;
+    ws.set(r, a);
     const PtrVar from = r.ptr_local(sequence_end.get()), to = r.ptr_local(a);
     r.insert(u.blank, from, to);
   }
-  const PtrVar ws = r.ptr_local(a), we = r.ptr_local(b);
   const ShortVar k = r.short_local();
   r.call(u.get_case, ws, we, k);
   if (u.number_type.get(r) != u.ordinal.get(r)) r.call(u.adjust, start, end, u.case_before_adjust, k);

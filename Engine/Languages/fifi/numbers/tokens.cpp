@@ -78,6 +78,7 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Text, inch_mark, "numbers.inch_mark")              \
   X(Text, inches, "numbers.inches")                    \
   X(Text, inch, "numbers.inch")                        \
+  X(Text, inch_fraction_slash, "numbers.fraction_slash") \
   X(Text, ending_colon, "number_case.colon")
 RVM_USES(FinDigitsToWordsUses, FIN_DIGITS_TO_WORDS_USES);
 
@@ -86,15 +87,18 @@ RVM_USES(FinDigitsToWordsUses, FIN_DIGITS_TO_WORDS_USES);
 // number as its word, from which the number then takes its case; it was
 // unsaid. A case ending written after it goes on the word's stem (15,6":n
 // viidentoista pilkku kuuden tuuman). A quotation's closing quote (sanoi
-// "tulen 5") is no inch.
+// "tulen 5") is no inch. So after a fraction (3/4" putki: kolme
+// neljäsosaa tuumaa), which is read before the mark is looked at.
 void read_inch_mark(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& start) {
-  constexpr int kMostInchDigits = 5;
+  constexpr int kMostInchDigits = 5, kMostDenominatorDigits = 2;
   uint32_t digits_end = 0, point_end = 0, decimals_end = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end, kMostInchDigits);
   if (digits == 0) return;
+  const bool decimals = (spells(r, u.inp, digits_end, u.decimal_separator, &point_end) &&
+                         digit_run(r, u, point_end, &decimals_end, kMostInchDigits) > 0) ||
+                        (spells(r, u.inp, digits_end, u.inch_fraction_slash, &point_end) &&
+                         digit_run(r, u, point_end, &decimals_end, kMostDenominatorDigits) > 0);
   const bool one = digits == 1 && digit_at(r, u, start.get()) == 1;
-  const bool decimals = spells(r, u.inp, digits_end, u.decimal_separator, &point_end) &&
-                        digit_run(r, u, point_end, &decimals_end, kMostInchDigits) > 0;
   const uint32_t number_end = decimals ? decimals_end : digits_end;
   uint32_t mark_end = 0;
   if (!spells(r, u.inp, number_end, u.inch_mark, &mark_end)) return;
@@ -139,21 +143,28 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
     }
   }
   // So is one after a word that asks for it (viite, the asterisk of a
-  // masked card), a word of its own, and a long run of digits written
+  // masked card), a word of its own, and a run of four digits or more written
   // against the capitals spelled before it, a parcel's or an account's
   // code (JJFI12345678), which was read as millions; and an account's
   // number (FI12 3456 7890 1234 56), its two check digits written against
   // the country's capitals and its groups of four after them, which were
   // read as thousands.
-  constexpr int kFewestCodeDigits = 5, kCheckDigits = 2, kAccountGroup = 4;
+  constexpr int kFewestCodeDigits = 4, kCheckDigits = 2, kAccountGroup = 4;
   bool dictated = phone_digits >= kFewestPhoneDigits;
   const auto account_groups = [&](uint32_t check_end) {
     uint32_t group = 0, group_end = 0;
     return spells(r, u.inp, check_end, u.group_blank, &group) && digit_run(r, u, group, &group_end) == kAccountGroup;
   };
+  // Four digits are a code's too (ABX7721), unless they make a year of
+  // this or the last century (EU2027).
+  const auto year_like = [&] {
+    const int first = digit_at(r, u, start.get()), second = digit_at(r, u, past(char_after(r, u.inp, start.get())));
+    return (first == 1 && second == 9) || (first == 2 && second == 0);
+  };
   if (uint32_t code_end = 0; u.previous_kind.get(r) == u.spelled_kind.get(r)) {
     const int run = digit_run(r, u, start.get(), &code_end);
-    if (run >= kFewestCodeDigits || (run == kCheckDigits && account_groups(code_end))) {
+    if ((run >= kFewestCodeDigits && !(run == kFewestCodeDigits && year_like())) ||
+        (run == kCheckDigits && account_groups(code_end))) {
       const PtrVar names_end = r.ptr_local();
       dictated = !lang_common::text::text_blank_before(r, u, start, names_end) &&
                  r.token_is(char_before(r, u.inp, names_end.get()), u.letter);
@@ -216,8 +227,8 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
     }
     return true;
   }
-  if (r.call(u.fraction, start, end)) return true;
   read_inch_mark(r, u, start);
+  if (r.call(u.fraction, start, end)) return true;
   r.call(u.digits, start, end);
   // Two numbers joined by the x alone (90x210) are a size, said kertaa:
   // split off, the x was read as its letter (äks).

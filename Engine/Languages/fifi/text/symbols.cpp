@@ -164,6 +164,8 @@ bool is_pathname(rvm::Rule& r, const FinPathnameUses& u, PtrVar tok) {
   X(Text, partitive_pair, "symbols.partitive_pair")      \
   X(Text, partitive_filler, "symbols.partitive_filler")  \
   X(Text, filler, "symbols.filler")                      \
+  X(Text, short_illative, "symbols.short_illative")      \
+  X(Text, illative_filler, "symbols.illative_filler")    \
   X(Text, hyphen, "symbols.compound_hyphen")             \
   X(Text, blank, "blank")                                \
   X(Short, token_kind, "token_kind")                     \
@@ -172,6 +174,7 @@ bool is_pathname(rvm::Rule& r, const FinPathnameUses& u, PtrVar tok) {
   X(Short, harmony_2, "harmony_class_2")                 \
   X(Short, number_case, "number_case")                   \
   X(Short, partitive, "partitive_case")                  \
+  X(Short, illative, "illative_case")                    \
   X(Rule, has_case_ending, "has_case_ending")            \
   X(Rule, measure, "add_case_to_measure_abbr")           \
   X(Rule, separate, "separate_tokens")                   \
@@ -293,7 +296,16 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
     const bool joined = r.consume(u.joining, x);
     const PtrVar y = r.ptr_local();
     y.set(r, x.get());
-    if (joined && (r.consume(u.e, y) || r.consume(u.joining_long, x))) {
+    // The illative written short, as a number's is (°C:een after
+    // kahteenkymmeneenviiteen), brings no stem: the word's e stands and
+    // the stem's ese goes in before what is left of the ending once joined
+    // (celsiusasteeseen; celsiusasteen, the genitive, was said).
+    const PtrVar z = r.ptr_local(end.get());
+    const bool short_illative = u.number_case.get(r) == u.illative.get(r) && r.consume(u.short_illative, z) &&
+                                !next_is(r, u, z, u.letter);
+    if (short_illative) {
+      r.insert_before(u.illative_filler, end);
+    } else if (joined && (r.consume(u.e, y) || r.consume(u.joining_long, x))) {
       // The ending brings the stem's e: the word's own goes.
       r.call(u.delete_left, run, end);
     } else if (u.number_case.get(r) == u.partitive.get(r)) {
@@ -301,9 +313,8 @@ bool fin_symbols(rvm::Rule& r, const FinSymbolsUses& u, PtrVar start, PtrVar end
       if (!r.consume(u.partitive_pair, x)) r.insert_before(u.partitive_filler, end);
     } else if (!next_is(r, u, end, u.vow)) {
       // The stem's e doubles before a consonant only: after the vowel of
-      // an ending that opens with one ("°:een", whose first e the word's
-      // own stands for once joined; "°:issa") a second e was one too many
-      // (asteeen).
+      // an ending that opens with one ("°:issa") a second e was one too
+      // many.
       r.insert_before(u.filler, end);
     }
   }

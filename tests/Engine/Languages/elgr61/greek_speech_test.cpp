@@ -249,6 +249,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"ΤΟ 500 Π.Χ. ΚΑΙ ΣΤΙΣ 10.30 Π.Μ. ΚΑΙ 5 Κ.Κ.Ε.",
        "ΤΟ πεντακόσια προ Χριστού ΚΑΙ ΣΤΙΣ δέκα και τριάντα προ μεσημβρίας ΚΑΙ πέντε Κ Κ Ε."},
       {"Διάβασε το κεφ. 3 στη σελ. 5.", "Διάβασε το κεφάλαιο τρία στη σελίδα πέντε."},
+      // A figure and a table (the period ended the sentence).
+      {"Δείτε εικ. 3 και πίν. 2 στη σελ. 5.", "Δείτε εικόνα τρία και πίνακας δύο στη σελίδα πέντε."},
       {"(Βλ. σελ. 5 και τη σημ. του.)", "(βλέπε σελίδα πέντε και τη σημείωση του.)"},
       {"Στις 12 Οκτ. φεύγουμε.", "Στις δώδεκα Οκτωβρίου φεύγουμε."},
       // The weekdays as dates and timetables write them (Δευ. was read as
@@ -274,6 +276,7 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // month with a slash (the slash was named); a dose's fraction stays.
       {"Λήγει την Παρασκευή 12/3, ανακοινώνονται στις 20/6, έως 1/2 δισκίο.",
        "Λήγει την Παρασκευή δώδεκα Μαρτίου, ανακοινώνονται στις είκοσι Ιουνίου, έως ένα κάθετος δύο δισκίο."},
+      {"Μεταφύτευση μετά τις 15/4.", "Μεταφύτευση μετά τις δεκαπέντε Απριλίου."},
       // A span of hours whose first clock has minutes (the dash was taken
       // for a score's and dropped), a litre and a code's abbreviation (λ.
       // and κωδ. ended the sentence).
@@ -292,6 +295,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // after a span's words (the slash was named); a dose's half stays.
       {"Κατανάλωση από 01/10 έως 31/12, λήψη έως 1/2 δισκίο.",
        "Κατανάλωση από πρώτη Οκτωβρίου έως τριάντα μία Δεκεμβρίου, λήψη έως ένα κάθετος δύο δισκίο."},
+      // A month and year with the month's zero or after a span's words, in
+      // the nominative alone and the accusative after them (the zero and
+      // the slash were named); a decree's number keeps its slash.
+      {"Λήξη 03/2028, ισχύει έως 05/2028 ή ως 12/2028, ΠΔ 12/2020.",
+       "Λήξη Μάρτιος δύο χιλιάδες είκοσι οκτώ, ισχύει έως Μάιο δύο χιλιάδες είκοσι οκτώ ή ως Δεκέμβριο δύο "
+       "χιλιάδες είκοσι οκτώ, πι δέλτα δώδεκα κάθετος δύο χιλιάδες είκοσι."},
       {"Πτυχίο ΑΕΙ ή ΤΕΙ.", "Πτυχίο α ε ι ή τε ι."},
       // Without an article, by the letter's name.
       {"Β' τρίμηνο και Α' Γυμνασίου.", "βήτα τρίμηνο και άλφα Γυμνασίου."},
@@ -530,6 +539,7 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Ο ΦΠΑ και ο ΑΦΜ, πατήστε Ctrl.", "Ο φι πι α και ο α φι μι, πατήστε κοντρόλ."},
       // Cars an ad names, as Greek says them, not by their English reading.
       {"Πωλείται Fiat Punto, Peugeot και Citroën.", "Πωλείται φίατ πούντο, πεζό και σιτροέν."},
+      {"Γράψτε στο info@example.gr.", "Γράψτε στο ίνφο παπάκι example τελεία gr."},
       // A listing's bedrooms, a timetable's and a match's minutes written
       // with the prime or the tonos (υ/δ was spelled, the mark dropped).
       {"Διαμέρισμα 2 υ/δ και 1 υ/δ, κάθε 10΄ και σε 1′.",

@@ -679,6 +679,11 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // ... or to the word after it, its first part (prosenttia was said).
       {"Marginaali 0,6 %-yksikköä ja 10 %-15 %.",
        "marginaali nolla pilkku kuusi prosentti yksikköä ja kymmenen prosenttia viiva viisi toista prosenttia"},
+      // A number's per cent joined to it by a hyphen before a word is the
+      // word's attribute, in the genitive its ending writes (10-%:n), where
+      // prosenttia was said; at the end of the sentence it is counted.
+      {"Saat 10-% alennus, 5-% koron ja 5-%:n alennuksen, nousu 5-%.",
+       "saat kymmenen prosentin alennus viiden prosentin koron ja viiden prosentin alennuksen nousu viisi prosenttia"},
       // A food label's energy, a measure word, and a work's number (op. ended
       // the sentence; kcal was read as a word).
       {"Energiaa 5 kcal, 1 kcal, sinfonia op. 9.", "energiaa viisi kilokaloria yksi kilokalori sinfonia opus yhdeksän"},
@@ -723,6 +728,7 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Myydään 2 kpl à 15 €, kirjain à.", "myydään kaksi kappaletta aa viisi toista euroa kirjain a gravis"},
       // A flight level before its number (äf äl was said); alone its letters.
       {"Nouse FL 120, ei FL.", "nouse lentopinta satakaksi kymmentä ei äf äl"},
+      {"Nousimme lentopinnalle FL 120.", "nousimme lentopinnalle äf äl satakaksi kymmentä"},
       // A course's credits after a number (opus was said), a tracker's average
       // and beats a minute, and a flat ad's debt-free price (ka. and vh. ended
       // the sentence; bpm was spelled).

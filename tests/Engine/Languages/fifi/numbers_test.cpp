@@ -471,6 +471,9 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Koko 15,6\":n n\xe4ytt\xf6.", "koko viidentoista pilkku kuuden tuuman näyttö",
        {"get_case", "has_num_case_ending"}},
       {"H\xe4n sanoi \"tulen 5\" ja l\xe4hti.", "hän sanoi tulen viisi ja lähti", {"get_case"}},
+      // ... and after a fraction, which the fraction's reader took first.
+      {"Putki 3/4\" ja 1/2\" hana, anna 3/4 kakusta.",
+       "putki kolme neljäsosaa tuumaa ja yksi kahdesosa tuumaa hana anna kolme neljäsosaa kakusta", {"get_case"}},
       {"15 min myöhässä.", "viisitoista minuuttia myöhässä", {"get_case", "fin_abbr"}},
       {"3 vk:n loma.", "kolmen viikon loma", {"has_num_case_ending", "fin_abbr"}},  // the stem grades
       // A rate's unit: the number's case on its first word, a written
@@ -522,6 +525,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // yläindeksi kaksi).
       {"Kaksio 54 m\xb2, 1 m\xb2 ja 3 m\xb3.",
        "kaksio viisikymmentäneljä neliömetriä yksi neliömetri ja kolme kuutiometriä", {"get_case", "tok_dict"}},
+      // ... and so written with a plain digit, as ads write them (äm kaksi
+      // was said).
+      {"Asunto 20 m2, 65 m2:n parveke, 3 m3 ja 12 km2.",
+       "asunto kaksikymmentä neliömetriä kuudenkymmenenviiden neliömetrin parveke kolme kuutiometriä ja "
+       "kaksitoista neliökilometriä",
+       {"get_case", "tok_dict"}},
       // A superscript after a number's digits is its power (kaksi yläindeksi
       // kolme was read), and so after a letter.
       {"Luku 2\xb3 ja 3\xb2, x\xb2.", "luku kaksi kolmanteen ja kolme toiseen äks toiseen",
@@ -828,6 +837,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"L\xe4hetys JJFI12345678 ja A 123456.",
        "lähetys jii jii äf ii yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan ja aa "
        "satakaksikymmentäkolmetuhatta neljäsataaviisikymmentäkuusi", {"get_case"}},
+      // ... and so four of them (seitsemäntuhatta... was read), unless they
+      // make a year.
+      {"Koodi ABX7721 ja EU2027.",
+       "koodi aa bee äks seitsemän seitsemän kaksi yksi ja ee uu kaksituhatta kaksikymmentäseitsemän", {"get_case"}},
       // So is an account's number after its country's capitals, its check
       // digits and its groups of four (read as twelve and thousands); the
       // capitals with two digits alone keep their number.

@@ -258,18 +258,20 @@ TEST_F(FinnishText, ASignIsReadAsItsWord) {
 // with a consonant lacks, and an ending that opens with the word's last
 // vowel doubled keeps one of the two (prosenttiiin was read for %:iin).
 // An ending that brings the stem's e takes the word's own e's place, and
-// one that opens with a vowel gets no second e (asteeen was read for
-// °:een). The per mille's e is no stem's: it takes the ending as it is
-// (promillessa, not promilleessa).
+// one that opens with a vowel gets no second e (asteeen was read). The
+// illative written short (°:een), as the number before it reads it,
+// takes the stem's ese (asteen, the genitive, was read). The per mille's
+// e is no stem's: it takes the ending as it is (promillessa, not
+// promilleessa).
 TEST_F(FinnishText, ASignsWrittenEndingJoinsItsWord) {
   const struct {
     const char* text;
     const char* read;
   } cases[] = {{"%:iin x", "prosenttiin x"}, {"§:ään x", "pykälään x"},    {"%:n x", "prosentin x"},
                {"%:a x", "prosenttia x"},     {"°:seen x", "asteeseen x"}, {"°:ta x", "astetta x"},
-               {"°:n x", "asteen x"},         {"°:een x", "asteen x"},     {"°:eeseen x", "asteeseen x"},
+               {"°:n x", "asteen x"},         {"°:een x", "asteeseen x"}, {"°:eeseen x", "asteeseen x"},
                {"°:eessa x", "asteessa x"},   {"°:issa x", "asteissa x"},  {"°:eissa x", "asteissa x"},
-               {"°C:een x", "celsiusasteen x"}, {"‰:ssa x", "promillessa x"}, {"‰:a x", "promillea x"},
+               {"°C:een x", "celsiusasteeseen x"}, {"‰:ssa x", "promillessa x"}, {"‰:a x", "promillea x"},
                {"‰:n x", "promillen x"}};
   for (const auto& c : cases) {
     fresh();
