@@ -70,6 +70,7 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Text, connector, "amounts.units_connector")      \
   X(Set, not_counted, "numbers.not_counted_by_million") \
   X(Texts, degree_signs, "numbers.counted_sign1 numbers.counted_sign2") \
+  X(Texts, zero_signs, "numbers.counted_sign1 numbers.counted_sign2 amounts.ord_mark_2") \
   X(Rule, time, "convert_por_time")                  \
   X(Rule, date, "convert_por_date")                  \
   X(Rule, single_chars, "single_chars")              \
@@ -651,7 +652,22 @@ bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first
     return true;
   }
   r.call(u.join_groups, first);
-  if (digit_at(r, u, first.get()) == 0) {
+  // A degree's zero before its one digit (a coordinate's 01°12', 05°C):
+  // no word, the number counted as its digit (um grau), where zero um
+  // graus was said; so for a rank's (01º, 02ª: primeiro, segunda, where
+  // the mark was named). A heading's three digits (rumo 045°) stay one by one.
+  uint32_t pair_end = 0;
+  const uint32_t zero_end = past(char_after(r, u.inp, first.get()));
+  const bool zero_pair = digit_at(r, u, first.get()) == 0 && digit_run(r, u, first.get(), &pair_end, 3) == 2 &&
+                         digit_at(r, u, zero_end) != 0;
+  bool sign_after = false;
+  for (const rvm::use::Text& sign : u.zero_signs)
+    sign_after = sign_after || (zero_pair && spells(r, u.inp, pair_end, sign, nullptr));
+  if (sign_after) {
+    const PtrVar digit = r.ptr_local(zero_end), zero_to = r.ptr_local(zero_end);
+    r.call(u.cardinal, digit, last);
+    r.erase(u.inp, first, zero_to);
+  } else if (digit_at(r, u, first.get()) == 0) {
     // A leading zero: the whole run of digits one by one (007), and so
     // the groups of three after its points (nº 000.123.456, a document's
     // number): no amount is written with a zero before its thousands.

@@ -678,6 +678,11 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // A heading with its leading zero is said digit by digit, and its
       // degrees are still counted (it read grau).
       {"Rumo 045" PTBR_AMOUNTS_DEGREE " agora.", "rumo zero quatro cinco graus agora"},
+      // One digit after its zero before the sign is counted, one in the
+      // singular (zero um graus was said), and so is a rank's (the mark
+      // was named after zero um).
+      {"Fica a 01" PTBR_AMOUNTS_DEGREE "12' e 05" PTBR_AMOUNTS_DEGREE "C, em 01\xba lugar e na 02\xaa vaga.",
+       "fica a um grau doze minutos e cinco graus celsius em primeiro lugar e na segunda vaga"},
       {"Chegou \xe0s 10:30.", "chegou \xe0s dez e meia"},
       {"Chegou \xe0s 10h45min.", "chegou \xe0s dez e quarenta e cinco"},
       // How long something took, after em, durante, a cada: its hours
