@@ -1068,6 +1068,11 @@ TEST_F(PortugueseLetterSentences, ASeriesWordBeforeItsRomanNumeralKeepsTheSenten
       {"Leia o cap. IV do livro.", "leia o cap\xedtulo quarto do livro"},
       {"O vol. II saiu.", "o volume segundo saiu"},
       {"Veja o Art. 5 da lei.", "veja o artigo cinco da lei"},
+      // A lone numeral after an article's number and its comma is the
+      // law's item (the letter was read); after another word it stays.
+      {"Conforme o art. 3\xba, I, e o artigo 12, X, da lei.",
+       "conforme o artigo terceiro primeiro e o artigo doze d\xe9" "cimo da lei"},
+      {"Conforme o texto 3, I, hoje.", "conforme o texto tr\xeas i hoje"},
       // Their plurals before the numbers they list (arts. read artis and
       // its period ended the sentence).
       {"Veja os arts. 3 e 5 e os Vols. II e III.", "veja os artigos tr\xeas e cinco e os volumes segundo e terceiro"},
