@@ -284,6 +284,7 @@ using rvm::use::Text;
   X(Text, e_vezes, "abbr.vezes")                                      \
   X(Text, e_vez, "abbr.vez")                                          \
   X(Texts, equation_signs, "abbr.equation_plus abbr.equation_minus abbr.equation_equals") \
+  X(Texts, equation_words, "char.plus char.minus char.equals_to")  \
   X(Set, size_units, "numbers.size_units")                            \
   X(Set, counted_units, "numbers.counted_units")                      \
   X(Set, resolution_words, "numbers.resolution_words")                \
@@ -775,7 +776,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (resolution || shift || size_after(r, u, end)) {
       expansion = &u.e_size_by;
     } else {
-      if (number_after(r, u, end) && !numbers_and_unit_after(r, u, end, u.counted_units)) return false;
+      // Beside a sum's or an equation's sign it multiplies (10 x 20 = 200,
+      // P1 x 2 + P2 x 3), where the letter was said.
+      const bool product = ::ptbr::text::operand_sign_beside(r, u, end.get(), true) ||
+                           ::ptbr::text::operand_sign_beside(r, u, start.get(), false);
+      if (number_after(r, u, end) && !numbers_and_unit_after(r, u, end, u.counted_units) && !product) return false;
       expansion = many ? &u.e_vezes : &u.e_vez;
     }
   }

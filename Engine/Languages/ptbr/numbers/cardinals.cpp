@@ -16,6 +16,7 @@
 #include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/ptbr/numbers/numbers.h"
+#include "Engine/Languages/ptbr/text/text.h"
 
 namespace ptbr::numbers {
 namespace {
@@ -71,6 +72,8 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Set, not_counted, "numbers.not_counted_by_million") \
   X(Texts, degree_signs, "numbers.counted_sign1 numbers.counted_sign2") \
   X(Texts, zero_signs, "numbers.counted_sign1 numbers.counted_sign2 amounts.ord_mark_2") \
+  X(Texts, equation_signs, "abbr.equation_plus abbr.equation_minus abbr.equation_equals") \
+  X(Texts, equation_words, "char.plus char.minus char.equals_to")  \
   X(Rule, time, "convert_por_time")                  \
   X(Rule, date, "convert_por_date")                  \
   X(Rule, single_chars, "single_chars")              \
@@ -520,6 +523,10 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
   }
   if (digit_run(r, u, first.get(), &first_end) != 1) return false;
   if (!score_mark_at(first_end) || digit_run(r, u, second, &second_end) != 1) return false;
+  // Beside a sum's or an equation's sign the x multiplies (P1 x 2 + P2 x 3).
+  if (::ptbr::text::operand_sign_beside(r, u, second_end, true) ||
+      ::ptbr::text::operand_sign_beside(r, u, first.get(), false))
+    return false;
   const uint32_t next = char_after(r, u.inp, second_end);
   if (next != 0 && r.token_is(next, u.letter)) return false;
   if (spells(r, u.inp, second_end, u.decimal_comma, &after) && is_digit_at(r, u, after)) return false;

@@ -1299,6 +1299,13 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "miligramas"},
       // So with one digit on each side, where it was a score (dois a oito g\xea b\xea).
       {"Caixa 2 x 8 GB e 3 x 5 W.", "caixa duas vezes oito gigabytes e tr\xeas vezes cinco watts"},
+      // Beside a sum's or an equation's sign set apart it multiplies, as the
+      // sign \xd7 does (a score's a or the letter was said); a score's dash
+      // before a word is no sign.
+      {"Calcule 3 x 4 = 12, 10 x 20 + 3 e (P1 x 2 + P2 x 3) / 5.",
+       "calcule tr\xeas vezes quatro igual a doze dez vezes vinte mais tr\xeas e p\xea uma vez duas mais p\xea duas "
+       "vezes tr\xeas barra cinco"},
+      {"Foi 2 x 1 - um jogo duro.", "foi dois a um um jogo duro"},
       // One digit on each side of a blank x is a score, its goals in the
       // masculine whatever team follows (duas xis uma argentina).
       {"Brasil 2 x 1 Argentina e 3 X 0 e de 2 a 3 casas.",
