@@ -256,6 +256,9 @@ using rvm::use::Text;
   X(Action, a_milha_nautica, "abbreviations:milha_nautica")           \
   X(Text, e_milhas_nauticas, "abbr.milhas_nauticas")                  \
   X(Text, e_milha_nautica, "abbr.milha_nautica")                      \
+  X(Action, a_unidade_astronomica, "abbreviations:unidade_astronomica") \
+  X(Text, e_unidades_astronomicas, "abbr.unidades_astronomicas")      \
+  X(Text, e_unidade_astronomica, "abbr.unidade_astronomica")          \
   X(Action, a_mil, "abbreviations:mil_after_number")                  \
   X(Text, e_mil, "abbr.mil_after_number")                             \
   X(Action, a_milhoes, "abbreviations:milhoes_after_number")          \
@@ -727,6 +730,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_milha_nautica) {
     if (!after_number) return false;
     expansion = many ? &u.e_milhas_nauticas : &u.e_milha_nautica;
+  }
+  // And an astronomer's astronomical units (0,3 UA).
+  if (action == u.a_unidade_astronomica) {
+    if (!after_number) return false;
+    expansion = many ? &u.e_unidades_astronomicas : &u.e_unidade_astronomica;
   }
   // k is thousands after a number only (12k: doze mil).
   if (action == u.a_mil) {

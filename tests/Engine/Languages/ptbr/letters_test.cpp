@@ -652,6 +652,9 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"A 1.013,2 hPa e 1 hPa, a 15 NM e 1 NM, o NM.",
        "a mil e treze v\xedrgula dois hectopascals e um hectopascal a quinze milhas n\xe1uticas e uma milha "
        "n\xe1utica o ene eme"},
+      // An astronomer's astronomical units after their number (the letters
+      // were said); alone UA keeps its letters.
+      {"A 0,3 UA e 1 UA, a UA.", "a zero v\xedrgula tr\xeas unidades astron\xf4micas e uma unidade astron\xf4mica a u \xe1"},
       // An optician's spherical and cylindrical powers (their periods cut
       // the sentence), and a catalogue's cat. before a number's sign (it cut
       // the sentence there); before a letter it stays the category.
