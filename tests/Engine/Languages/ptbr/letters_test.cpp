@@ -654,7 +654,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "n\xe1utica o ene eme"},
       // An astronomer's astronomical units after their number (the letters
       // were said); alone UA keeps its letters.
-      {"A 0,3 UA e 1 UA, a UA.", "a zero v\xedrgula tr\xeas unidades astron\xf4micas e uma unidade astron\xf4mica a u \xe1"},
+      {"A 0,3 UA e 1 UA, a UA.",
+       "a zero v\xedrgula tr\xeas unidades astron\xf4micas e uma unidade astron\xf4mica a u \xe1"},
       // An optician's spherical and cylindrical powers (their periods cut
       // the sentence), and a catalogue's cat. before a number's sign (it cut
       // the sentence there); before a letter it stays the category.
