@@ -288,6 +288,10 @@ using rvm::use::Text;
   X(Text, e_vez, "abbr.vez")                                          \
   X(Texts, equation_signs, "abbr.equation_plus abbr.equation_minus abbr.equation_equals") \
   X(Texts, equation_words, "char.plus char.minus char.equals_to")  \
+  X(Texts, hemisphere_letters, "abbr.hemisphere_n abbr.hemisphere_s abbr.hemisphere_l abbr.hemisphere_o") \
+  X(Texts, hemisphere_words, "abbr.norte abbr.sul abbr.leste abbr.oeste") \
+  X(Set, coordinate_units, "abbr.coordinate_units")                    \
+  X(Texts, hemisphere_joints, "abbr.hemisphere_and abbr.hemisphere_or") \
   X(Set, size_units, "numbers.size_units")                            \
   X(Set, counted_units, "numbers.counted_units")                      \
   X(Set, resolution_words, "numbers.resolution_words")                \
@@ -568,9 +572,32 @@ bool equation_sign_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) 
   return false;
 }
 
+// A coordinate's capital of its hemisphere or side after its degrees,
+// minutes or seconds (23°32'51" S, 46°38' O): the point's word, where the
+// letter was named (or L read litros). The readings of the marks stand
+// before it already. A word after it other than e or ou makes it a word's
+// (3 graus O dia).
+bool hemisphere_after_coordinate(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start, const PtrVar& end) {
+  const uint32_t letter = r.next_token(start.get(), u.inp);
+  const PtrVar past = r.ptr_local(end.get());
+  lang_common::text::pass_all(r, u.blank, past);
+  const uint32_t next = r.next_token(past.get(), u.inp);
+  bool joint = false;
+  for (const Text& w : u.hemisphere_joints) joint = joint || word_after(r, u, end, w);
+  if (next != 0 && r.token_is(next, u.letter) && !joint) return false;
+  if (letter == 0 || !r.token_is(letter, u.upper) || rvm::tok_right(letter) != end.get() ||
+      !lang_common::text::word_before_in(r, u, start.get(), u.coordinate_units))
+    return false;
+  for (std::size_t k = 0; k < u.hemisphere_letters.member.size() && k < u.hemisphere_words.member.size(); ++k)
+    if (r.token_named(letter, u.hemisphere_letters.member[k]))
+      return r.insert(u.hemisphere_words.member[k], start, end);
+  return false;
+}
+
 enum class Ending { plain, plural, title };
 
 bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
+  if (hemisphere_after_coordinate(r, u, start, end)) return true;
   const int32_t action = r.lookup(u.abbreviations, start, end);
   if (action < 0) return false;
   // The S.A of U.S.A. is no firm's.
