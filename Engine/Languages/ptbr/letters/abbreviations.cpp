@@ -291,6 +291,7 @@ using rvm::use::Text;
   X(Texts, hemisphere_letters, "abbr.hemisphere_n abbr.hemisphere_s abbr.hemisphere_l abbr.hemisphere_o") \
   X(Texts, hemisphere_words, "abbr.norte abbr.sul abbr.leste abbr.oeste") \
   X(Set, coordinate_units, "abbr.coordinate_units")                    \
+  X(Action, a_hemisferio, "abbreviations:hemisferio")                 \
   X(Texts, hemisphere_joints, "abbr.hemisphere_and abbr.hemisphere_or") \
   X(Set, size_units, "numbers.size_units")                            \
   X(Set, counted_units, "numbers.counted_units")                      \
@@ -577,29 +578,31 @@ bool equation_sign_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) 
 // letter was named (or L read litros). The readings of the marks stand
 // before it already. A word after it other than e or ou makes it a word's
 // (3 graus O dia).
-bool hemisphere_after_coordinate(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start, const PtrVar& end) {
+const Text* hemisphere_after_coordinate(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start, const PtrVar& end) {
   const uint32_t letter = r.next_token(start.get(), u.inp);
   const PtrVar past = r.ptr_local(end.get());
   lang_common::text::pass_all(r, u.blank, past);
   const uint32_t next = r.next_token(past.get(), u.inp);
   bool joint = false;
   for (const Text& w : u.hemisphere_joints) joint = joint || word_after(r, u, end, w);
-  if (next != 0 && r.token_is(next, u.letter) && !joint) return false;
+  if (next != 0 && r.token_is(next, u.letter) && !joint) return nullptr;
   if (letter == 0 || !r.token_is(letter, u.upper) || rvm::tok_right(letter) != end.get() ||
       !lang_common::text::word_before_in(r, u, start.get(), u.coordinate_units))
-    return false;
+    return nullptr;
   for (std::size_t k = 0; k < u.hemisphere_letters.member.size() && k < u.hemisphere_words.member.size(); ++k)
-    if (r.token_named(letter, u.hemisphere_letters.member[k]))
-      return r.insert(u.hemisphere_words.member[k], start, end);
-  return false;
+    if (r.token_named(letter, u.hemisphere_letters.member[k])) return &u.hemisphere_words.member[k];
+  return nullptr;
 }
 
 enum class Ending { plain, plural, title };
 
 bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
-  if (hemisphere_after_coordinate(r, u, start, end)) return true;
   const int32_t action = r.lookup(u.abbreviations, start, end);
   if (action < 0) return false;
+  const Text* hemisphere = action == u.a_hemisferio || action == u.a_litro
+                               ? hemisphere_after_coordinate(r, u, start, end)
+                               : nullptr;
+  if (action == u.a_hemisferio && hemisphere == nullptr) return false;
   // The S.A of U.S.A. is no firm's.
   if (action == u.a_sociedade_anonima && continues_initials(r, u, start.get())) return false;
   const uint32_t first = r.next_token(start.get(), u.inp);
@@ -1057,6 +1060,10 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     const PtrVar after = r.ptr_local(end.get());
     before_amount = r.consume(u.period, after) && lang_common::text::pass_all(r, u.blank, after) > 0 &&
                     ::ptbr::text::money_sign_after(r, u, after.get()) != 0;
+  }
+  if (hemisphere != nullptr) {
+    expansion = hemisphere;
+    ending = Ending::plain;
   }
   const PtrVar at = r.ptr_local(start.get()), to = r.ptr_local(end.get());
   if (action == u.a_quilowatt_hora) {
