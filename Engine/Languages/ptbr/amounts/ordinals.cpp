@@ -20,6 +20,7 @@ using namespace ::lang_common::text::numbers;
   X(Value, letter, "inp.character_type=letter")            \
   X(Value, digit, "inp.character_type=digit")              \
   X(Text, zero, "numbers.digit0")                          \
+  X(Texts, hemispheres, "abbr.hemisphere_n abbr.hemisphere_s abbr.hemisphere_l abbr.hemisphere_o") \
   X(Text, blank, "blank")                                  \
   X(Text, minus, "char.minus")                             \
   X(Set, not_minus_after, "amounts.minus_word_not_after")  \
@@ -190,6 +191,13 @@ bool identify_ordinal(rvm::Rule& r, const IdentifyOrdinalUses& u, PtrVar end) {
       if (u.num_digits.get(r) >= 4) return false;
       ordinal_end = s;
     } else if (const uint32_t c = char_after(r, u.inp, q); q != s && c != 0 && r.token_is(c, u.letter)) {
+      // A hemisphere's capital alone after it is a coordinate's (10° N,
+      // 5° O): degrees, where the rank was said.
+      const uint32_t after_letter = char_after(r, u.inp, past(c));
+      bool hemisphere = after_letter == 0 || !r.token_is(after_letter, u.letter);
+      bool named = false;
+      for (const Text& h : u.hemispheres) named = named || r.token_named(c, h);
+      if (hemisphere && named) return false;
       ordinal_end = s;
     } else {
       return false;

@@ -683,6 +683,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // was named after zero um).
       {"Fica a 01" PTBR_AMOUNTS_DEGREE "12' e 05" PTBR_AMOUNTS_DEGREE "C, em 01\xba lugar e na 02\xaa vaga.",
        "fica a um grau doze minutos e cinco graus celsius em primeiro lugar e na segunda vaga"},
+      // A hemisphere's capital alone after the sign makes it the degrees (the
+      // rank was said before the letter); another capital keeps the rank.
+      {"Fica a 10" PTBR_AMOUNTS_DEGREE " N e 12" PTBR_AMOUNTS_DEGREE " S, turma do 3" PTBR_AMOUNTS_DEGREE " A.",
+       "fica a dez graus norte e doze graus sul turma do terceiro a"},
       {"Chegou \xe0s 10:30.", "chegou \xe0s dez e meia"},
       {"Chegou \xe0s 10h45min.", "chegou \xe0s dez e quarenta e cinco"},
       // How long something took, after em, durante, a cada: its hours
