@@ -699,6 +699,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // clock's quatro e meia); de alone keeps the clock.
       {"Dura\xe7\xe3o estimada de 4h30 e tempo de preparo de 1h15, sai de 8h30.",
        "dura\xe7\xe3o estimada de quatro horas e trinta e tempo de preparo de uma hora e quinze sai de oito e meia"},
+      // So after a delay's, a wait's or a break's noun (it read the clock's uma
+      // e vinte); a flight's time stays the clock.
+      {"Atraso de 1h20, intervalo de 2h30 e o voo de 8h30.",
+       "atraso de uma hora e vinte intervalo de duas horas e trinta e o voo de oito e meia"},
       // A second duration joined to the first by e or ou is one too (it read
       // the clock's uma e meia); after whole hours or a clock time it stays.
       {"Durou 1h45 e 1h30 ou 2h05min.", "durou uma hora e quarenta e cinco e uma hora e trinta ou duas horas e cinco "
