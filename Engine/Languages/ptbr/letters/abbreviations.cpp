@@ -855,7 +855,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // válvulas), where volts were said.
   const bool valves = action == u.a_volt && after_number && valves_after_displacement(r, u, start);
   if (action == u.a_volt) unit(valves ? u.e_valvula : u.e_volt, nullptr, false);
-  if (action == u.a_watt) unit(u.e_watt, nullptr, false);
+  // An engine oil's grade (5W-40) is the letter, where watts were said.
+  if (action == u.a_watt) {
+    const PtrVar grade_end = r.ptr_local();
+    if (lang_common::text::mark_before_digit(r, u, u.code_hyphen, end, grade_end)) return false;
+    unit(u.e_watt, nullptr, false);
+  }
   // A supply's volts of direct or alternating current (12 Vcc, 127 Vca):
   // the current's words follow the counted volt; alone the letters.
   if (action == u.a_volt_cc || action == u.a_volt_ca) {
