@@ -59,10 +59,10 @@ using rvm::use::Text;
   R(X, senhoria) R(X, senhores)          \
   R(X, senhoras) R(X, doutores) R(X, doutoras) R(X, professores) R(X, professoras) R(X, presidente)           \
   R(X, governador) R(X, deputado) R(X, senador) R(X, tenente)
-// Of those, the ones written as names too (Mat Damon, Geo, Val): only
-// with their period.
+// Of those, the ones written as names or words too (Mat Damon, Geo, Val,
+// il): only with their period.
 #define POR_ABBR_WITH_PERIOD(R, X) R(X, portugues) R(X, matematica) R(X, geografia) R(X, historia) R(X, revisao) \
-  R(X, validade) R(X, fabricacao)
+  R(X, validade) R(X, fabricacao) R(X, ilustracoes)
 // The words of a series before its number (séc. XX, cap. IV): their
 // period ends no sentence, though the Roman numeral after it is capitals.
 #define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, volumes) R(X, artigo) R(X, artigos) \

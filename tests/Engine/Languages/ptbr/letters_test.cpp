@@ -719,6 +719,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Manual rev. 3 aprovado, kkkk, kkk.", "manual revis\xe3o tr\xeas aprovado risos risos"},
       // Without their period they are names (Mat Damon, Geo).
       {"Mat Damon e Geo Lima, rev Silva.", "mat damon e geo lima rev silva"},
+      // A catalogue entry's illustrations with their period (il was said);
+      // without it the word stays.
+      {"Tem 245 p., il., 23 cm, e il pleut.",
+       "tem duzentas e quarenta e cinco p\xe1ginas ilustra\xe7\xf5" "es vinte e tr\xeas cent\xedmetros e il pleut"},
       // A label's dates of expiry and of making (val. cut the sentence); the
       // capital Val is a name.
       {"Lote 23, val. 12/2027, fab. 01/2026, Val Lima.",
