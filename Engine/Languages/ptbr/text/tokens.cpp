@@ -6,6 +6,7 @@
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/minute_mark.h"
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/ptbr/letters/letters.h"
 #include "Engine/Languages/ptbr/text/text.h"
 
@@ -60,6 +61,7 @@ using rvm::PtrVar;
   X(Text, period, "period")                                  \
   X(Rule, trailing_period, "process_trailing_period")        \
   X(Value, digit, "inp.character_type=digit")                \
+  X(Value, digit_type, "inp.character_type=digit")           \
   X(Text, slash, "tokens.slash")                          \
   X(Action, a_aperture_letter, "token_dictionary:aperture_letter") \
   X(Text, aperture, "tokens.aperture")                       \
@@ -104,34 +106,30 @@ bool race_seconds(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
   return r.insert(one ? u.second_after : u.seconds_after, mark, after);
 }
 
-// A digit run at t, at most max digits and at least one: how many, t
-// moved past them; 0 when there are none or more.
-int digit_run(const rvm::Rule& r, const PorTokDictUses& u, uint32_t& t, int max) {
-  int digits = 0;
-  for (; t != 0 && r.token_is(t, u.digit) && digits <= max; t = r.next_token(rvm::tok_right(t), u.inp)) ++digits;
-  return digits > max ? 0 : digits;
-}
-
 // A race's time with its units' letters between the numbers and the
 // hundredths after the seconds (10s21, 57s89, 1min55s32): the minutes and
 // the seconds counted, the hundredths said after them, as with the marks
 // (52"30), where the letter s was named (dez esse vinte e um). Whole
 // seconds (1min23s) are left to the seconds' abbreviation after its number.
 bool race_time_letters(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
+  namespace nc = lang_common::text::numbers;
+  constexpr int kMost = lang_common::text::kMaxHundredthsSeconds;
   const uint32_t first = r.next_token(start.get(), u.inp);
-  uint32_t t = first;
-  const int leading = digit_run(r, u, t, lang_common::text::kMaxHundredthsSeconds);
-  if (leading == 0 || t == 0) return false;
+  uint32_t digits_end = 0;
+  const int leading = nc::digit_run(r, u, start.get(), &digits_end, kMost + 1);
+  uint32_t t = r.next_token(digits_end, u.inp);
+  if (leading == 0 || leading > kMost || t == 0) return false;
   uint32_t seconds = first, minutes_at = 0, minutes_past = 0;
   int seconds_digits = leading;
   if (!r.token_named(t, u.seconds_letter)) {
-    const PtrVar past = r.ptr_local(rvm::tok_left(t));
+    const PtrVar past = r.ptr_local(digits_end);
     if (!r.consume(u.minutes_letters, past)) return false;
-    minutes_at = rvm::tok_left(t);
+    minutes_at = digits_end;
     minutes_past = past.get();
-    seconds = t = r.next_token(minutes_past, u.inp);
-    seconds_digits = digit_run(r, u, t, lang_common::text::kMaxHundredthsSeconds);
-    if (seconds_digits == 0 || t == 0 || !r.token_named(t, u.seconds_letter)) return false;
+    seconds = r.next_token(minutes_past, u.inp);
+    seconds_digits = nc::digit_run(r, u, minutes_past, &digits_end, kMost + 1);
+    t = r.next_token(digits_end, u.inp);
+    if (seconds_digits == 0 || seconds_digits > kMost || t == 0 || !r.token_named(t, u.seconds_letter)) return false;
   }
   if (!lang_common::text::hundredths_after(r, u, t)) return false;
   // The seconds first, so that the minutes' points before them hold.
