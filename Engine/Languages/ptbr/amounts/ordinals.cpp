@@ -19,6 +19,8 @@ using namespace ::lang_common::text::numbers;
   X(Stream, word, "word")                                  \
   X(Value, letter, "inp.character_type=letter")            \
   X(Value, digit, "inp.character_type=digit")              \
+  X(Text, zero, "numbers.digit0")                          \
+  X(Texts, hemispheres, "abbr.hemisphere_n abbr.hemisphere_s abbr.hemisphere_l abbr.hemisphere_o") \
   X(Text, blank, "blank")                                  \
   X(Text, minus, "char.minus")                             \
   X(Set, not_minus_after, "amounts.minus_word_not_after")  \
@@ -172,6 +174,11 @@ bool identify_ordinal(rvm::Rule& r, const IdentifyOrdinalUses& u, PtrVar end) {
                      (r.token_is(c, u.digit) || r.token_named(c, u.sep_a));)
       number_start = before(c);
     if (lang_common::text::word_before_in(r, u, number_start, u.bearing_words)) return false;
+    // Nor is a number written with its zero before the sign (a
+    // coordinate's 01°12', 05°C): it counts degrees.
+    if (const uint32_t c = char_after(r, u.inp, number_start);
+        c != 0 && r.token_named(c, u.zero) && past(c) != end.get())
+      return false;
     const uint32_t s = past(first);
     const uint32_t next = char_after(r, u.inp, s);
     if (next != 0 && (r.token_named(next, u.stop_1) || r.token_named(next, u.stop_2))) return false;
@@ -184,6 +191,13 @@ bool identify_ordinal(rvm::Rule& r, const IdentifyOrdinalUses& u, PtrVar end) {
       if (u.num_digits.get(r) >= 4) return false;
       ordinal_end = s;
     } else if (const uint32_t c = char_after(r, u.inp, q); q != s && c != 0 && r.token_is(c, u.letter)) {
+      // A hemisphere's capital alone after it is a coordinate's (10° N,
+      // 5° O): degrees, where the rank was said.
+      const uint32_t after_letter = char_after(r, u.inp, past(c));
+      bool hemisphere = after_letter == 0 || !r.token_is(after_letter, u.letter);
+      bool named = false;
+      for (const Text& h : u.hemispheres) named = named || r.token_named(c, h);
+      if (hemisphere && named) return false;
       ordinal_end = s;
     } else {
       return false;

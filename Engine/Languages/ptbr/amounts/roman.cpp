@@ -45,6 +45,9 @@ RVM_USES(RomanNumHookUses, ROMAN_NUM_HOOK_USES);
   X(Set, after_word, "amounts.roman_after")                  \
   X(Set, before_word, "amounts.roman_before")                \
   X(Set, firm_forms, "amounts.roman_firm_after")             \
+  X(Set, article_words, "amounts.roman_article_before")      \
+  X(Stream, word, "word")                                 \
+  X(Text, comma, "phrase.comma")                          \
   X(Rule, previous, "find_previous_word")                 \
   X(Rule, next, "find_next_word")                         \
   X(Rule, to_digits, "convert_roman_nums")                \
@@ -90,6 +93,14 @@ bool ordinal_in_context(rvm::Rule& r, const PorRomanUses& u, const PtrVar& start
     const PtrVar before_from = r.ptr_local(w.start), before_to = r.ptr_local(w.end);
     if (r.in_set(u.after_word, u.inp, before_from, before_to)) return true;
   }
+  // A law's item after its article's number and a comma (art. 3º, I:
+  // primeiro), where the letter was read.
+  uint32_t mark = start.get();
+  for (uint32_t c; (c = char_before(r, u.inp, mark)) != 0 && r.token_is(c, u.blank);) mark = before(c);
+  const uint32_t comma = char_before(r, u.inp, mark);
+  if (comma != 0 && r.token_named(comma, u.comma) &&
+      ::lang_common::text::second_word_before_in(r, u, start.get(), u.article_words))
+    return true;
   if (!next) return false;
   from.set(r, after.start);
   to.set(r, after.end);

@@ -59,10 +59,10 @@ using rvm::use::Text;
   R(X, senhoria) R(X, senhores)          \
   R(X, senhoras) R(X, doutores) R(X, doutoras) R(X, professores) R(X, professoras) R(X, presidente)           \
   R(X, governador) R(X, deputado) R(X, senador) R(X, tenente)
-// Of those, the ones written as names too (Mat Damon, Geo, Val): only
-// with their period.
+// Of those, the ones written as names or words too (Mat Damon, Geo, Val,
+// il): only with their period.
 #define POR_ABBR_WITH_PERIOD(R, X) R(X, portugues) R(X, matematica) R(X, geografia) R(X, historia) R(X, revisao) \
-  R(X, validade) R(X, fabricacao)
+  R(X, validade) R(X, fabricacao) R(X, ilustracoes)
 // The words of a series before its number (séc. XX, cap. IV): their
 // period ends no sentence, though the Roman numeral after it is capitals.
 #define POR_ABBR_SERIES(R, X) R(X, seculo) R(X, capitulo) R(X, volume) R(X, volumes) R(X, artigo) R(X, artigos) \
@@ -260,6 +260,9 @@ using rvm::use::Text;
   X(Action, a_milha_nautica, "abbreviations:milha_nautica")           \
   X(Text, e_milhas_nauticas, "abbr.milhas_nauticas")                  \
   X(Text, e_milha_nautica, "abbr.milha_nautica")                      \
+  X(Action, a_unidade_astronomica, "abbreviations:unidade_astronomica") \
+  X(Text, e_unidades_astronomicas, "abbr.unidades_astronomicas")      \
+  X(Text, e_unidade_astronomica, "abbr.unidade_astronomica")          \
   X(Action, a_mil, "abbreviations:mil_after_number")                  \
   X(Text, e_mil, "abbr.mil_after_number")                             \
   X(Action, a_milhoes, "abbreviations:milhoes_after_number")          \
@@ -288,6 +291,12 @@ using rvm::use::Text;
   X(Text, e_vezes, "abbr.vezes")                                      \
   X(Text, e_vez, "abbr.vez")                                          \
   X(Texts, equation_signs, "abbr.equation_plus abbr.equation_minus abbr.equation_equals") \
+  X(Texts, equation_words, "char.plus char.minus char.equals_to")  \
+  X(Texts, hemisphere_letters, "abbr.hemisphere_n abbr.hemisphere_s abbr.hemisphere_l abbr.hemisphere_o") \
+  X(Texts, hemisphere_words, "abbr.norte abbr.sul abbr.leste abbr.oeste") \
+  X(Set, coordinate_units, "abbr.coordinate_units")                    \
+  X(Action, a_hemisferio, "abbreviations:hemisferio")                 \
+  X(Texts, hemisphere_joints, "abbr.hemisphere_and abbr.hemisphere_or") \
   X(Set, size_units, "numbers.size_units")                            \
   X(Set, counted_units, "numbers.counted_units")                      \
   X(Set, resolution_words, "numbers.resolution_words")                \
@@ -568,11 +577,36 @@ bool equation_sign_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) 
   return false;
 }
 
+// A coordinate's capital of its hemisphere or side after its degrees,
+// minutes or seconds (23°32'51" S, 46°38' O): the point's word, where the
+// letter was named (or L read litros). The readings of the marks stand
+// before it already. A word after it other than e or ou makes it a word's
+// (3 graus O dia).
+const Text* hemisphere_after_coordinate(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start, const PtrVar& end) {
+  const uint32_t letter = r.next_token(start.get(), u.inp);
+  const PtrVar past = r.ptr_local(end.get());
+  lang_common::text::pass_all(r, u.blank, past);
+  const uint32_t next = r.next_token(past.get(), u.inp);
+  bool joint = false;
+  for (const Text& w : u.hemisphere_joints) joint = joint || word_after(r, u, end, w);
+  if (next != 0 && r.token_is(next, u.letter) && !joint) return nullptr;
+  if (letter == 0 || !r.token_is(letter, u.upper) || rvm::tok_right(letter) != end.get() ||
+      !lang_common::text::word_before_in(r, u, start.get(), u.coordinate_units))
+    return nullptr;
+  for (std::size_t k = 0; k < u.hemisphere_letters.member.size() && k < u.hemisphere_words.member.size(); ++k)
+    if (r.token_named(letter, u.hemisphere_letters.member[k])) return &u.hemisphere_words.member[k];
+  return nullptr;
+}
+
 enum class Ending { plain, plural, title };
 
 bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   const int32_t action = r.lookup(u.abbreviations, start, end);
   if (action < 0) return false;
+  const Text* hemisphere = action == u.a_hemisferio || action == u.a_litro
+                               ? hemisphere_after_coordinate(r, u, start, end)
+                               : nullptr;
+  if (action == u.a_hemisferio && hemisphere == nullptr) return false;
   // The S.A of U.S.A. is no firm's.
   if (action == u.a_sociedade_anonima && continues_initials(r, u, start.get())) return false;
   const uint32_t first = r.next_token(start.get(), u.inp);
@@ -731,6 +765,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (!after_number) return false;
     expansion = many ? &u.e_milhas_nauticas : &u.e_milha_nautica;
   }
+  // And an astronomer's astronomical units (0,3 UA).
+  if (action == u.a_unidade_astronomica) {
+    if (!after_number) return false;
+    expansion = many ? &u.e_unidades_astronomicas : &u.e_unidade_astronomica;
+  }
   // k is thousands after a number only (12k: doze mil).
   if (action == u.a_mil) {
     if (!after_number) return false;
@@ -779,7 +818,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (resolution || shift || size_after(r, u, end)) {
       expansion = &u.e_size_by;
     } else {
-      if (number_after(r, u, end) && !numbers_and_unit_after(r, u, end, u.counted_units)) return false;
+      // Beside a sum's or an equation's sign it multiplies (10 x 20 = 200,
+      // P1 x 2 + P2 x 3), where the letter was said.
+      const bool product = ::ptbr::text::operand_sign_beside(r, u, end.get(), true) ||
+                           ::ptbr::text::operand_sign_beside(r, u, start.get(), false);
+      if (number_after(r, u, end) && !numbers_and_unit_after(r, u, end, u.counted_units) && !product) return false;
       expansion = many ? &u.e_vezes : &u.e_vez;
     }
   }
@@ -821,7 +864,12 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     return false;
   const bool valves = action == u.a_volt && after_number && valves_after_displacement(r, u, start);
   if (action == u.a_volt) unit(valves ? u.e_valvula : u.e_volt, nullptr, false);
-  if (action == u.a_watt) unit(u.e_watt, nullptr, false);
+  // An engine oil's grade (5W-40) is the letter, where watts were said.
+  if (action == u.a_watt) {
+    const PtrVar grade_end = r.ptr_local();
+    if (lang_common::text::mark_before_digit(r, u, u.code_hyphen, end, grade_end)) return false;
+    unit(u.e_watt, nullptr, false);
+  }
   // A supply's volts of direct or alternating current (12 Vcc, 127 Vca):
   // the current's words follow the counted volt; alone the letters.
   if (action == u.a_volt_cc || action == u.a_volt_ca) {
@@ -1026,6 +1074,10 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     const PtrVar after = r.ptr_local(end.get());
     before_amount = r.consume(u.period, after) && lang_common::text::pass_all(r, u.blank, after) > 0 &&
                     ::ptbr::text::money_sign_after(r, u, after.get()) != 0;
+  }
+  if (hemisphere != nullptr) {
+    expansion = hemisphere;
+    ending = Ending::plain;
   }
   const PtrVar at = r.ptr_local(start.get()), to = r.ptr_local(end.get());
   if (action == u.a_quilowatt_hora) {

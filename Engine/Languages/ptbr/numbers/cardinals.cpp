@@ -16,6 +16,7 @@
 #include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/ptbr/numbers/numbers.h"
+#include "Engine/Languages/ptbr/text/text.h"
 
 namespace ptbr::numbers {
 namespace {
@@ -70,6 +71,9 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Text, connector, "amounts.units_connector")      \
   X(Set, not_counted, "numbers.not_counted_by_million") \
   X(Texts, degree_signs, "numbers.counted_sign1 numbers.counted_sign2") \
+  X(Texts, zero_signs, "numbers.counted_sign1 numbers.counted_sign2 amounts.ord_mark_2") \
+  X(Texts, equation_signs, "abbr.equation_plus abbr.equation_minus abbr.equation_equals") \
+  X(Texts, equation_words, "char.plus char.minus char.equals_to")  \
   X(Rule, time, "convert_por_time")                  \
   X(Rule, date, "convert_por_date")                  \
   X(Rule, single_chars, "single_chars")              \
@@ -519,6 +523,10 @@ bool read_score(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const Pt
   }
   if (digit_run(r, u, first.get(), &first_end) != 1) return false;
   if (!score_mark_at(first_end) || digit_run(r, u, second, &second_end) != 1) return false;
+  // Beside a sum's or an equation's sign the x multiplies (P1 x 2 + P2 x 3).
+  if (::ptbr::text::operand_sign_beside(r, u, second_end, true) ||
+      ::ptbr::text::operand_sign_beside(r, u, first.get(), false))
+    return false;
   const uint32_t next = char_after(r, u.inp, second_end);
   if (next != 0 && r.token_is(next, u.letter)) return false;
   if (spells(r, u.inp, second_end, u.decimal_comma, &after) && is_digit_at(r, u, after)) return false;
@@ -651,7 +659,22 @@ bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first
     return true;
   }
   r.call(u.join_groups, first);
-  if (digit_at(r, u, first.get()) == 0) {
+  // A degree's zero before its one digit (a coordinate's 01°12', 05°C):
+  // no word, the number counted as its digit (um grau), where zero um
+  // graus was said; so for a rank's (01º, 02ª: primeiro, segunda, where
+  // the mark was named). A heading's three digits (rumo 045°) stay one by one.
+  uint32_t pair_end = 0;
+  const uint32_t zero_end = past(char_after(r, u.inp, first.get()));
+  const bool zero_pair = digit_at(r, u, first.get()) == 0 && digit_run(r, u, first.get(), &pair_end, 3) == 2 &&
+                         digit_at(r, u, zero_end) != 0;
+  bool sign_after = false;
+  for (const rvm::use::Text& sign : u.zero_signs)
+    sign_after = sign_after || (zero_pair && spells(r, u.inp, pair_end, sign, nullptr));
+  if (sign_after) {
+    const PtrVar digit = r.ptr_local(zero_end), zero_to = r.ptr_local(zero_end);
+    r.call(u.cardinal, digit, last);
+    r.erase(u.inp, first, zero_to);
+  } else if (digit_at(r, u, first.get()) == 0) {
     // A leading zero: the whole run of digits one by one (007), and so
     // the groups of three after its points (nº 000.123.456, a document's
     // number): no amount is written with a zero before its thousands.

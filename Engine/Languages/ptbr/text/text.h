@@ -7,6 +7,7 @@
 // dash and the abbreviations ask.
 #pragma once
 
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Runtime/program/rvm_form.h"
 
 namespace ptbr::text {
@@ -24,6 +25,63 @@ uint32_t money_sign_after(rvm::Rule& r, const U& u, uint32_t at) {
     if (r.consume(sign, p)) return p.get();
   }
   return 0;
+}
+
+// A sum's or an equation's sign set apart beside an operand (P1 x 2 + P2
+// x 3, 10 x 20 = 200): the x between two numbers there multiplies, where
+// it was a score's a or the letter. Rightwards from `at`: blanks, the
+// operand's digits, blanks, the sign, blanks and the next operand's
+// digits, or a name's letters and its digits (+ P2). Leftwards: blanks,
+// the operand's digits, or at most two words they were read as already
+// with the name they number (pê dois), blanks, and the sign or the word it
+// was read as (mais), a blank before it. A score's dash before a word (2 x
+// 1 - um jogo) is no sign. The view names the input stream inp, the
+// blank's literal, the digit_type and letter values, the signs (Texts
+// equation_signs) and their words (Texts equation_words).
+template <class U>
+bool operand_sign_beside(const rvm::Rule& r, const U& u, uint32_t at, bool rightwards) {
+  constexpr int kOperandReach = 24;
+  constexpr int kOperandWords = 2;
+  const auto step = [&](uint32_t t) {
+    return rightwards ? r.next_token(rvm::tok_right(t), u.inp) : r.token_before(rvm::tok_left(t), u.inp);
+  };
+  uint32_t t = rightwards ? r.next_token(at, u.inp) : r.token_before(at, u.inp);
+  int n = 0;
+  const auto pass = [&](auto&& is) {
+    int passed = 0;
+    for (; t != 0 && n < kOperandReach && is(t); t = step(t), ++n) ++passed;
+    return passed;
+  };
+  const auto blank = [&](uint32_t c) { return c != 0 && r.token_named(c, u.blank); };
+  const auto digit = [&](uint32_t c) { return r.token_is(c, u.digit_type); };
+  const auto letter = [&](uint32_t c) { return r.token_is(c, u.letter); };
+  const auto sign_at = [&](uint32_t c) {
+    bool sign = false;
+    for (const rvm::use::Text& s : u.equation_signs) sign = sign || (c != 0 && r.token_named(c, s));
+    return sign;
+  };
+  const int gap = pass(blank);
+  const int digits = pass(digit);
+  if (rightwards) {
+    if ((digits > 0 ? pass(blank) : gap) == 0 || !sign_at(t)) return false;
+    t = step(t);
+    if (pass(blank) == 0) return false;
+    pass(letter);
+    return t != 0 && digit(t);
+  }
+  for (int words = 0; t != 0 && words <= kOperandWords; ++words) {
+    if (sign_at(t)) return words > 0 && blank(step(t));
+    const uint32_t word_end = rvm::tok_right(t);
+    if (pass(letter) == 0) return false;
+    for (const rvm::use::Text& w : u.equation_words) {
+      uint32_t from = 0;
+      if (words > 0 && lang_common::text::numbers::spells_before(r, u.inp, word_end, w, &from) &&
+          (r.token_before(from, u.inp) == 0 || blank(r.token_before(from, u.inp))))
+        return true;
+    }
+    if (pass(blank) == 0) return false;
+  }
+  return false;
 }
 
 RVM_SHARED_DECL(insert_spr_phone);

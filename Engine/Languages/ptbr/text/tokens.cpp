@@ -6,6 +6,7 @@
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/minute_mark.h"
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/ptbr/letters/letters.h"
 #include "Engine/Languages/ptbr/text/text.h"
 
@@ -60,6 +61,7 @@ using rvm::PtrVar;
   X(Text, period, "period")                                  \
   X(Rule, trailing_period, "process_trailing_period")        \
   X(Value, digit, "inp.character_type=digit")                \
+  X(Value, digit_type, "inp.character_type=digit")           \
   X(Text, slash, "tokens.slash")                          \
   X(Action, a_aperture_letter, "token_dictionary:aperture_letter") \
   X(Text, aperture, "tokens.aperture")                       \
@@ -75,6 +77,8 @@ using rvm::PtrVar;
   X(Text, second_after, "tokens.second_after")              \
   X(Set, race_verbs, "tokens.race_verbs")                    \
   X(Set, race_at, "tokens.race_at")                          \
+  X(Text, seconds_letter, "tokens.seconds_letter")          \
+  X(Text, minutes_letters, "tokens.minutes_letters")        \
   POR_SLASH_LETTERS(POR_SLASH_LETTER_ROW, X)                 \
   POR_TOKENS(POR_TOKEN_ROW, X)                               \
   POR_AGREEING_TOKENS(POR_AGREEING_ROW, X)
@@ -102,6 +106,49 @@ bool race_seconds(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
   return r.insert(one ? u.second_after : u.seconds_after, mark, after);
 }
 
+// A race's time with its units' letters between the numbers and the
+// hundredths after the seconds (10s21, 57s89, 1min55s32): the minutes and
+// the seconds counted, the hundredths said after them, as with the marks
+// (52"30), where the letter s was named (dez esse vinte e um). Whole
+// seconds (1min23s) are left to the seconds' abbreviation after its number.
+bool race_time_letters(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
+  namespace nc = lang_common::text::numbers;
+  constexpr int kMost = lang_common::text::kMaxHundredthsSeconds;
+  const uint32_t first = r.next_token(start.get(), u.inp);
+  uint32_t digits_end = 0;
+  const int leading = nc::digit_run(r, u, start.get(), &digits_end, kMost + 1);
+  uint32_t t = r.next_token(digits_end, u.inp);
+  if (leading == 0 || leading > kMost || t == 0) return false;
+  uint32_t seconds = first, minutes_at = 0, minutes_past = 0;
+  int seconds_digits = leading;
+  if (!r.token_named(t, u.seconds_letter)) {
+    const PtrVar past = r.ptr_local(digits_end);
+    if (!r.consume(u.minutes_letters, past)) return false;
+    minutes_at = digits_end;
+    minutes_past = past.get();
+    seconds = r.next_token(minutes_past, u.inp);
+    seconds_digits = nc::digit_run(r, u, minutes_past, &digits_end, kMost + 1);
+    t = r.next_token(digits_end, u.inp);
+    if (seconds_digits == 0 || seconds_digits > kMost || t == 0 || !r.token_named(t, u.seconds_letter)) return false;
+  }
+  if (!lang_common::text::hundredths_after(r, u, t)) return false;
+  // The seconds first, so that the minutes' points before them hold.
+  const PtrVar mark = r.ptr_local(rvm::tok_left(t)), past_mark = r.ptr_local(rvm::tok_right(t));
+  const uint32_t second_value = lang_common::text::past_leading_zero(r, u, seconds, seconds_digits);
+  const bool one_second = (seconds_digits == 1 || second_value != seconds) && r.token_named(second_value, u.one);
+  if (!r.insert(one_second ? u.second_after : u.seconds_after, mark, past_mark)) return false;
+  r.insert_before(u.blank, past_mark);
+  lang_common::text::drop_leading_zero(r, u, seconds, seconds_digits);
+  if (minutes_at == 0) return true;
+  const PtrVar letters = r.ptr_local(minutes_at), letters_past = r.ptr_local(minutes_past);
+  const uint32_t minute_value = lang_common::text::past_leading_zero(r, u, first, leading);
+  const bool one_minute = (leading == 1 || minute_value != first) && r.token_named(minute_value, u.one);
+  if (!r.insert(one_minute ? u.minute_after : u.minutes_after, letters, letters_past)) return false;
+  r.insert_before(u.blank, letters_past);
+  lang_common::text::drop_leading_zero(r, u, first, leading);
+  return true;
+}
+
 // por_tok_dict(start, end): the token between the two points replaced by
 // its reading; false for a token the dictionary lacks, or when the
 // reading cannot be put in its place.
@@ -109,6 +156,7 @@ bool por_tok_dict(rvm::Rule& r, const PorTokDictUses& u, PtrVar start, PtrVar en
   // A match's minute (gol aos 12'): the mark read as its minutes.
   if (lang_common::text::minute_mark(r, u, start)) return true;
   if (race_seconds(r, u, start)) return true;
+  if (race_time_letters(r, u, start)) return true;
   const int32_t action = r.lookup(u.table, start, end);
   if (action < 0) return false;
   // The S.A of U.S.A. is no firm's.
@@ -184,7 +232,7 @@ RVM_USES(TokDictHookUses, TOK_DICT_HOOK_USES);
 
 }  // namespace
 
-RVM_SHARED_LOCALS(por_tok_dict, 16);
+RVM_SHARED_LOCALS(por_tok_dict, 24);
 RVM_SHARED_AS(tok_dict, (lang_common::frame::language_making_hook<TokDictHookUses>));
 
 }  // namespace ptbr::text

@@ -678,6 +678,15 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // A heading with its leading zero is said digit by digit, and its
       // degrees are still counted (it read grau).
       {"Rumo 045" PTBR_AMOUNTS_DEGREE " agora.", "rumo zero quatro cinco graus agora"},
+      // One digit after its zero before the sign is counted, one in the
+      // singular (zero um graus was said), and so is a rank's (the mark
+      // was named after zero um).
+      {"Fica a 01" PTBR_AMOUNTS_DEGREE "12' e 05" PTBR_AMOUNTS_DEGREE "C, em 01\xba lugar e na 02\xaa vaga.",
+       "fica a um grau doze minutos e cinco graus celsius em primeiro lugar e na segunda vaga"},
+      // A hemisphere's capital alone after the sign makes it the degrees (the
+      // rank was said before the letter); another capital keeps the rank.
+      {"Fica a 10" PTBR_AMOUNTS_DEGREE " N e 12" PTBR_AMOUNTS_DEGREE " S, turma do 3" PTBR_AMOUNTS_DEGREE " A.",
+       "fica a dez graus norte e doze graus sul turma do terceiro a"},
       {"Chegou \xe0s 10:30.", "chegou \xe0s dez e meia"},
       {"Chegou \xe0s 10h45min.", "chegou \xe0s dez e quarenta e cinco"},
       // How long something took, after em, durante, a cada: its hours
@@ -690,6 +699,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // clock's quatro e meia); de alone keeps the clock.
       {"Dura\xe7\xe3o estimada de 4h30 e tempo de preparo de 1h15, sai de 8h30.",
        "dura\xe7\xe3o estimada de quatro horas e trinta e tempo de preparo de uma hora e quinze sai de oito e meia"},
+      // So after a delay's, a wait's or a break's noun (it read the clock's uma
+      // e vinte); a flight's time stays the clock.
+      {"Atraso de 1h20, intervalo de 2h30 e o voo de 8h30.",
+       "atraso de uma hora e vinte intervalo de duas horas e trinta e o voo de oito e meia"},
       // A second duration joined to the first by e or ou is one too (it read
       // the clock's uma e meia); after whole hours or a clock time it stays.
       {"Durou 1h45 e 1h30 ou 2h05min.", "durou uma hora e quarenta e cinco e uma hora e trinta ou duas horas e cinco "

@@ -652,6 +652,15 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"A 1.013,2 hPa e 1 hPa, a 15 NM e 1 NM, o NM.",
        "a mil e treze v\xedrgula dois hectopascals e um hectopascal a quinze milhas n\xe1uticas e uma milha "
        "n\xe1utica o ene eme"},
+      // An astronomer's astronomical units after their number (the letters
+      // were said); alone UA keeps its letters.
+      {"A 0,3 UA e 1 UA, a UA.",
+       "a zero v\xedrgula tr\xeas unidades astron\xf4micas e uma unidade astron\xf4mica a u \xe1"},
+      // A coordinate's hemisphere after its degrees, minutes or seconds (the
+      // letter was named, L read litros); before another word the letter.
+      {"Fica a 23\xb0" "32'51\" S e 46\xb0" "38' O, a 12\xb0 30' L, e ganhou 3 graus O dia.",
+       "fica a vinte e tr\xeas graus trinta e dois minutos cinquenta e um segundos sul e quarenta e seis graus trinta e "
+       "oito minutos oeste a doze graus trinta minutos leste e ganhou tr\xeas graus o dia"},
       // An optician's spherical and cylindrical powers (their periods cut
       // the sentence), and a catalogue's cat. before a number's sign (it cut
       // the sentence there); before a letter it stays the category.
@@ -710,6 +719,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Manual rev. 3 aprovado, kkkk, kkk.", "manual revis\xe3o tr\xeas aprovado risos risos"},
       // Without their period they are names (Mat Damon, Geo).
       {"Mat Damon e Geo Lima, rev Silva.", "mat damon e geo lima rev silva"},
+      // A catalogue entry's illustrations with their period (il was said);
+      // without it the word stays.
+      {"Tem 245 p., il., 23 cm, e il pleut.",
+       "tem duzentas e quarenta e cinco p\xe1ginas ilustra\xe7\xf5" "es vinte e tr\xeas cent\xedmetros e il pleut"},
       // A label's dates of expiry and of making (val. cut the sentence); the
       // capital Val is a name.
       {"Lote 23, val. 12/2027, fab. 01/2026, Val Lima.",
@@ -928,6 +941,11 @@ TEST_F(PortugueseLetterSentences, AMatchsMinuteMarkIsReadAsItsMinutes) {
       // was dropped and the seconds were inches).
       {"Fez 1'35\"2 e 52\"3 na prova.",
        "fez um minuto trinta e cinco segundos dois e cinquenta e dois segundos tr\xeas na prova"},
+      // A race's time with its units' letters and hundredths (the s was
+      // named); whole seconds stay the abbreviation's.
+      {"Fez 10s21, 1min55s32, 01min05s3 e 1min23s.",
+       "fez dez segundos vinte e um um minuto cinquenta e cinco segundos trinta e dois um minuto cinco segundos "
+       "tr\xeas e um min vinte e tr\xeas segundos"},
       // Minutes and seconds with their marks are counted (the minute's mark
       // was dropped and the seconds were inches); a quotation stays one.
       {"Fez 31'45\", chegou 1'23\" antes e disse \"ok 5'\".",
@@ -1063,6 +1081,11 @@ TEST_F(PortugueseLetterSentences, ASeriesWordBeforeItsRomanNumeralKeepsTheSenten
       {"Leia o cap. IV do livro.", "leia o cap\xedtulo quarto do livro"},
       {"O vol. II saiu.", "o volume segundo saiu"},
       {"Veja o Art. 5 da lei.", "veja o artigo cinco da lei"},
+      // A lone numeral after an article's number and its comma is the
+      // law's item (the letter was read); after another word it stays.
+      {"Conforme o art. 3\xba, I, e o artigo 12, X, da lei.",
+       "conforme o artigo terceiro primeiro e o artigo doze d\xe9" "cimo da lei"},
+      {"Conforme o texto 3, I, hoje.", "conforme o texto tr\xeas i hoje"},
       // Their plurals before the numbers they list (arts. read artis and
       // its period ended the sentence).
       {"Veja os arts. 3 e 5 e os Vols. II e III.", "veja os artigos tr\xeas e cinco e os volumes segundo e terceiro"},
@@ -1289,6 +1312,15 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "miligramas"},
       // So with one digit on each side, where it was a score (dois a oito g\xea b\xea).
       {"Caixa 2 x 8 GB e 3 x 5 W.", "caixa duas vezes oito gigabytes e tr\xeas vezes cinco watts"},
+      // An engine oil's grade keeps its letter (watts were said).
+      {"\xd3leo 5W-40, 10W-30 e 60W.", "\xf3leo cinco d\xe1" "blio quarenta dez d\xe1" "blio trinta e sessenta watts"},
+      // Beside a sum's or an equation's sign set apart it multiplies, as the
+      // sign \xd7 does (a score's a or the letter was said); a score's dash
+      // before a word is no sign.
+      {"Calcule 3 x 4 = 12, 10 x 20 + 3 e (P1 x 2 + P2 x 3) / 5.",
+       "calcule tr\xeas vezes quatro igual a doze dez vezes vinte mais tr\xeas e p\xea uma vez duas mais p\xea duas "
+       "vezes tr\xeas barra cinco"},
+      {"Foi 2 x 1 - um jogo duro.", "foi dois a um um jogo duro"},
       // One digit on each side of a blank x is a score, its goals in the
       // masculine whatever team follows (duas xis uma argentina).
       {"Brasil 2 x 1 Argentina e 3 X 0 e de 2 a 3 casas.",
