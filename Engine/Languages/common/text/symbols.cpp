@@ -365,12 +365,20 @@ bool date_range_hyphen(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, rvm::Pt
 // Between a measure's unit, as it was read after its number, and the next
 // measure, its number and unit (20 Hz-20 kHz, 5 km-10 km): the range's
 // word, which the walk reads next (vingt hertz à vingt kilohertz). The
-// hyphen went unsaid between the two measures.
+// hyphen went unsaid between the two measures. The next number may be
+// written in groups of three a blank apart (20 km-30 000 km).
 template <class U>
 bool unit_range_hyphen(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, rvm::PtrVar& next) {
+  constexpr int kDigitsOfAGroup = 3;
   const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local();
   e.set(r, next.get());
-  if (over_run(r, u, e, u.digit) == 0 || over_run(r, u, e, u.blank) == 0 || !next_is(r, u, e, u.letter)) return false;
+  if (over_run(r, u, e, u.digit) == 0) return false;
+  for (int n = 0; n < kMaxInputRun; ++n) {
+    s.set(r, e.get());
+    if (over_run(r, u, s, u.blank) != 1 || over_run(r, u, s, u.digit) != kDigitsOfAGroup) break;
+    e.set(r, s.get());
+  }
+  if (over_run(r, u, e, u.blank) == 0 || !next_is(r, u, e, u.letter)) return false;
   if (!r.call(u.previous, s, e, tok) || !r.in_set(u.units_before_range, u.inp, s, e)) return false;
   if (!r.insert(u.day_range, tok, next)) return false;
   next.set(r, tok.get());

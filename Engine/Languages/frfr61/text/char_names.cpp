@@ -26,7 +26,7 @@ using rvm::use::Text;
   R(X, digit8) R(X, digit9) R(X, comma) R(X, colon) R(X, semicolon) R(X, question) R(X, exclamation)               \
   R(X, open_paren) R(X, close_paren) R(X, open_bracket) R(X, close_bracket) R(X, open_brace) R(X, close_brace)     \
   R(X, quote) R(X, double_quote) R(X, open_guillemet) R(X, close_guillemet) R(X, backslash) R(X, underscore)       \
-  R(X, bar) R(X, hash) R(X, dollar) R(X, percent) R(X, per_mille)                                             \
+  R(X, bar) R(X, dollar) R(X, percent) R(X, per_mille)                                             \
   R(X, dagger) R(X, double_dagger) R(X, ampersand) R(X, plus) R(X, equals)                                    \
   R(X, less)                                                                                                       \
   R(X, greater) R(X, circumflex) R(X, grave) R(X, euro) R(X, pound) R(X, cent) R(X, yen)               \
@@ -83,6 +83,9 @@ using rvm::use::Text;
   X(Action, a_at, "char_names:at")                               \
   X(Text, at_address, "char.at_address")                         \
   X(Text, at, "char.at")                                         \
+  X(Action, a_hash, "char_names:hash")                           \
+  X(Text, hash, "char.hash")                                     \
+  X(Text, hash_number, "char.hash_number")                       \
   X(Action, a_asterisk, "char_names:asterisk")                   \
   X(Text, wildcard, "char.wildcard")                             \
   X(Text, asterisk, "char.asterisk")                             \
@@ -223,6 +226,12 @@ const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action,
   FREN_PLAIN_NAMES(FREN_PLAIN_NAME_CASE, X)
 #undef FREN_PLAIN_NAME_CASE
   if (action == u.a_at) return u.email_reading.get(r) == u.addr_part.get(r) ? &u.at_address : &u.at;
+  // Right before a number the hash is the number's word (bug #4821:
+  // numéro); a key's or a tag's keeps its name.
+  if (action == u.a_hash) {
+    const uint32_t next = r.next_token(right.get(), u.inp);
+    return !spelling && next != 0 && r.token_is(next, u.digit) ? &u.hash_number : &u.hash;
+  }
   // Before an extension (*.txt) the star is the wildcard. Between a
   // form's number and its edition (Cerfa n° 12345*03) it is said étoile,
   // as the forms are read out.

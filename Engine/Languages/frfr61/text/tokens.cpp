@@ -198,6 +198,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, ampere_label_words, "tokens.ampere_label_words") \
   X(Set, length_units, "tokens.length_units")            \
   X(Set, number_words, "numbers.number_words")           \
+  X(Set, denivele_words, "tokens.denivele_words")        \
+  X(Text, climb_after_word, "tokens.denivele_positif.after_word") \
+  X(Text, descent_after_word, "tokens.denivele_negatif.after_word") \
   X(Set, unit_once_after, "tokens.unit_once_after")      \
   FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
   FREN_TOKENS_ROUND(FREN_TOKEN_ROW, X)                   \
@@ -419,6 +422,16 @@ bool metres_after(rvm::Rule& r, const FrenTokDictUses& u, uint32_t first_digit) 
   return r.call(u.end_of_word, end);
 }
 
+// A hike's climb or descent right after the word dénivelé says only its
+// sense (Dénivelé D+ 850 m: positif), the word not said twice; any other
+// reading stays as it is.
+const rvm::use::Text& hike_reading(rvm::Rule& r, const FrenTokDictUses& u, const rvm::use::Text& reading,
+                                   const PtrVar& left) {
+  const bool climb = &reading == &u.t_denivele_positif, descent = &reading == &u.t_denivele_negatif;
+  if ((!climb && !descent) || !lang_common::text::word_before_in(r, u, left.get(), u.denivele_words)) return reading;
+  return climb ? u.climb_after_word : u.descent_after_word;
+}
+
 bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   if (!span_past_slash(r, u, left, right) && lang_common::text::minute_mark(r, u, left)) return true;
   const int32_t action = r.lookup(u.table, left, right);
@@ -445,7 +458,8 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   FREN_TOKENS_BEFORE_NUMBER(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {
     const uint32_t first_digit = past_separator(r, u, right, u.blank);
-    return first_digit != 0 && r.token_is(first_digit, u.digit) && r.insert(*reading, left, right);
+    if (first_digit == 0 || !r.token_is(first_digit, u.digit)) return false;
+    return r.insert(hike_reading(r, u, *reading, left), left, right);
   }
   FREN_TOKENS_ROUND(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {
@@ -481,7 +495,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     if (first_digit == 0 || !r.token_is(first_digit, u.digit)) return false;
     if (descent && !metres_after(r, u, first_digit)) return false;
     const PtrVar hyphen = r.ptr_local(right.get()), past_hyphen = r.ptr_local(rvm::tok_left(first_digit));
-    return r.insert(u.blank, hyphen, past_hyphen) && r.insert(*reading, left, right);
+    return r.insert(u.blank, hyphen, past_hyphen) && r.insert(hike_reading(r, u, *reading, left), left, right);
   }
   FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {

@@ -1079,6 +1079,14 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Du 3 janv.-5 mars, du 3 mars-12 avr.", "du trois janvier au cinq mars du trois mars au douze avril"},
       // The hyphen between two measures, each with its unit (it went unsaid).
       {"Du 20 Hz-20 kHz et 5 km-10 km.", "du vingt hertz à vingt kilohertz et cinq kilomètres à dix kilomètres"},
+      // The next measure's number and an amount in groups of three.
+      {"Il roule 20 km-30 000 km pour 45 000 $-52 000 $.",
+       "il roule vingt kilomètres à trente mille kilomètres pour quarante cinq mille dollars à cinquante deux mille "
+       "dollars"},
+      // Right before a number the hash is the number's word (carré and
+      // dièse were said). After dénivelé only the sense.
+      {"Le bug #4821 est clos.", "le bug numéro quatre mille huit cent vingt et un est clos"},
+      {"Dénivelé D+ 850 m.", "dénivelé positif huit cent cinquante mètres"},
       {"En mars-2 degrés.", "en mars deux degrés"},
       // Dim. is the day wherever it stands (its period ended the sentence),
       // and a day after a range's au is the day (du lun. au Sam.: sam).
