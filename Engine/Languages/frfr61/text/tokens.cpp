@@ -120,6 +120,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // The kind of current a supply's volts are (12 V DC, 230 V AC): read as
 // words after them (the letters were named); anywhere else the letters.
 #define FREN_TOKENS_CURRENT(R, X) R(X, courant_continu) R(X, courant_alternatif)
+// The side of a car's part after its word (plaquettes AV, pneus AR:
+// avant, arrière, where av and ar were read); anywhere else the letters.
+#define FREN_TOKENS_CAR_SIDE(R, X) R(X, avant) R(X, arriere)
 // The x between two numbers or after a count (30 x 40 cm, 1024x768, 3 x
 // par jour, 2x par semaine): fois, as the sign × is read (ixe was said).
 #define FREN_TOKENS_TIMES(R, X) R(X, fois)
@@ -188,6 +191,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, wind_words, "tokens.wind_words")                \
   X(Set, angle_words, "tokens.angle_words")              \
   FREN_TOKENS_CURRENT(FREN_TOKEN_ROW, X)                 \
+  FREN_TOKENS_CAR_SIDE(FREN_TOKEN_ROW, X)                \
+  X(Set, car_part_words, "tokens.car_part_words")        \
   X(Set, volt_words, "tokens.volt_words")                \
   X(Text, standard_mark, "tokens.standard_mark")         \
   X(Text, standard_iso, "tokens.standard_iso")           \
@@ -454,6 +459,9 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   FREN_TOKENS_CURRENT(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
     return lang_common::text::word_before_in(r, u, left.get(), u.volt_words) && r.insert(*reading, left, right);
+  FREN_TOKENS_CAR_SIDE(FREN_TOKEN_CASE, X)
+  if (reading != nullptr)
+    return lang_common::text::word_before_in(r, u, left.get(), u.car_part_words) && r.insert(*reading, left, right);
   if (action == u.a_fois) return times_after_number(r, u, left, right) && r.insert(u.t_fois, left, right);
   FREN_TOKENS_BEFORE_NUMBER(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {

@@ -754,6 +754,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Conso. mixte 5,2 l/100 km, la conso. baisse, capteur 24 Mpx et 1 Mpx.",
        "consommation mixte cinq virgule deux litres aux cent kilomètres la consommation baisse capteur vingt quatre "
        "mégapixels et un mégapixel"},
+      // A catalogue's edition revised and enlarged (the letters were read
+      // and the period ended the sentence); before a capital it ends there.
+      {"La 2e éd. rev. et augm., 1998.", "la deuxième édition revue et augmentée mille neuf cent quatre vingt dix huit"},
+      {"La 2e éd. rev. Elle est bonne.", "la deuxième édition revue"},
+      // A car part's side (av and ar were read as words).
+      {"Plaquettes AV, les 2 pneus AR.", "plaquettes avant les deux pneus arrière"},
       // The European Union's letters in English beside small letters or
       // before a number (the participle eu was read); in a text in capitals
       // the participle.
