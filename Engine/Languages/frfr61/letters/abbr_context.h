@@ -39,12 +39,12 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // ad's experience (exp. 5 ans), a television guide's episode (ép. 4;
 // before a name, a notice's épouse; else a sheet's épaisseur, perhaps)
 // a Mozart work's Köchel number (K. 467), a questionnaire's question (Q.
-// 12), a citation's volume (t. 2), a date's circa (v. 1412) and
-// a museum label's height (H. 45 cm), only before its number ("no. 5"): the
+// 12), a citation's volume (t. 2), a date's circa (v. 1412), a star's
+// magnitude (mag. -2,5) and a museum label's height (H. 45 cm), only before its number ("no. 5"): the
 // input step closes the text with a period, so a last "no" of a text
 // came as "no." and was read numéro.
 #define FREN_ABBR_BEFORE_NUMBER(R, X) \
-  R(X, no) R(X, th) R(X, exp) R(X, ep) R(X, kochel) R(X, circa) R(X, height) R(X, question) R(X, tome)
+  R(X, no) R(X, th) R(X, exp) R(X, ep) R(X, kochel) R(X, circa) R(X, height) R(X, question) R(X, tome) R(X, mag)
 // The article before its number ("art. 5") is the word art where its
 // period ends the sentence ("l'art. Il").
 #define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam) R(X, art)
@@ -303,11 +303,13 @@ bool before_for_example(const rvm::Rule& r, const U& u, uint32_t end, const rvm:
 }
 
 // A number after the letters' period and blanks (or after the blanks
-// alone).
+// alone), its minus before it or not (mag. -2,5).
 template <class U>
 bool before_its_number(const rvm::Rule& r, const U& u, uint32_t end) {
-  const uint32_t past = past_period_and_blank(r, u, end);
-  return past != 0 && r.token_is(r.next_token(past, u.inp), u.digit);
+  uint32_t past = past_period_and_blank(r, u, end);
+  if (past == 0) return false;
+  if (const uint32_t after_minus = after_literal(r, u, past, u.amount_minus); after_minus != 0) past = after_minus;
+  return r.token_is(r.next_token(past, u.inp), u.digit);
 }
 
 // "no." before a number is the number's abbreviation ("no. 5"); any

@@ -759,7 +759,17 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"La 2e éd. rev. et augm., 1998.", "la deuxième édition revue et augmentée mille neuf cent quatre vingt dix huit"},
       {"La 2e éd. rev. Elle est bonne.", "la deuxième édition revue"},
       // A car part's side (av and ar were read as words).
-      {"Plaquettes AV, les 2 pneus AR.", "plaquettes avant les deux pneus arrière"},
+      {"Plaquettes AV, les 2 pneus AR, 2,3 bars AV.",
+       "plaquettes avant les deux pneus arrière deux virgule trois bars avant"},
+      // A star's magnitude before its number, signed or not (the letters
+      // were read and the period cut the sentence).
+      {"Jupiter, mag. -2,5, et Mars, mag. 1,2.",
+       "jupiter magnitude moins deux virgule cinq et mars magnitude un virgule deux"},
+      // An astronomer's light years (al was read as a word), one feminine
+      // and its period the sentence's end before a capital.
+      {"Proxima est à 4,24 al, Sirius à 21 al.", "proxima est à quatre virgule vingt quatre années lumière sirius à "
+       "vingt et une années lumière"},
+      {"Elle est à 1 al. Puis rien.", "elle est à une année lumière"},
       // The European Union's letters in English beside small letters or
       // before a number (the participle eu was read); in a text in capitals
       // the participle.
