@@ -124,6 +124,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   FREN_ABBR_BEFORE_NUMBER(FREN_ABBR_ROW, X)                                  \
   X(Text, tonnes, "abbr.tome.after_number")                                  \
   X(Text, copies, "abbr.ex.after_number")                                    \
+  X(Text, volumes, "abbr.vol.after_number")                                  \
   X(Text, citation_comma, "abbr.citation_comma")                             \
   X(Text, citation_year, "abbr.citation_year")                               \
   X(Text, copy, "abbr.ex.after_number.one")                                  \
@@ -475,12 +476,14 @@ bool initial_before_year(const rvm::Rule& r, const U& u, uint32_t start, uint32_
 }
 
 // "ex." after its number counts a print run's or a catalogue's copies
-// (tirage 1 500 000 ex.: exemple was read); null for any other entry or
-// context.
+// (tirage 1 500 000 ex.: exemple was read), "vol." a work's volumes (en 3
+// vol.: volume was read); null for any other entry or context.
 template <class U>
 const rvm::use::Text* copies_after_number(const rvm::Rule& r, const U& u, int32_t action) {
-  if (action != u.a_ex || u.prev_token_type.get(r) != u.number.get(r)) return nullptr;
-  return counted_once(r, u) ? &u.copy : &u.copies;
+  if (u.prev_token_type.get(r) != u.number.get(r)) return nullptr;
+  if (action == u.a_ex) return counted_once(r, u) ? &u.copy : &u.copies;
+  if (action == u.a_vol) return counted_once(r, u) ? &u.e_vol : &u.volumes;
+  return nullptr;
 }
 
 // "hab." after an area is what is lived in (120 m² hab.: the area's

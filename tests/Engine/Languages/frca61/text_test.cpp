@@ -758,6 +758,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // and the period ended the sentence); before a capital it ends there.
       {"La 2e éd. rev. et augm., 1998.", "la deuxième édition revue et augmentée mille neuf cent quatre vingt dix huit"},
       {"La 2e éd. rev. Elle est bonne.", "la deuxième édition revue"},
+      // A work's volumes after their number (volume was read); before a
+      // number and after a percentage the volume.
+      {"En 3 vol., le vol. 2, 1 vol. et 13 % vol.",
+       "en trois volumes le volume deux un volume et treize pour cent volume"},
       // A car part's side (av and ar were read as words).
       {"Plaquettes AV, les 2 pneus AR, 2,3 bars AV.",
        "plaquettes avant les deux pneus arrière deux virgule trois bars avant"},
