@@ -822,6 +822,7 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
   X(Text, years_long, "hyphen.before_years_long")          \
   X(Text, range_word, "hyphen.before_range")               \
   X(Set, after_pair, "hyphen.after_pair")                  \
+  X(Set, months_after_pair, "hyphen.months_after_pair")    \
   X(Set, signs_after_pair, "hyphen.after_pair_signs")      \
   X(Text, blank, "word.separator")                         \
   X(Text, decimal_comma, "decimal.separator")              \
@@ -856,7 +857,8 @@ bool fren_hyphen_between_nums(rvm::Rule& r, const FrenHyphenUses& u, PtrVar firs
   // tiret was said.
   const PtrVar pair_end =
       r.ptr_local(past_groups_and_decimals(r, u, second_end.get(), u.blank, u.decimal_comma));
-  if (u.reading.get(r) == 0 && r.call(u.next, pair_end, c, d) && r.in_set(u.after_pair, u.inp, c, d))
+  if (u.reading.get(r) == 0 && r.call(u.next, pair_end, c, d) &&
+      (r.in_set(u.after_pair, u.inp, c, d) || r.in_set(u.months_after_pair, u.inp, c, d)))
     u.reading.set(r, u.next_word.get(r));
   // A sign after the pair is no word the finder takes (20-25 %, 35-40 k€:
   // tiret was said): the characters after the blank, or written against

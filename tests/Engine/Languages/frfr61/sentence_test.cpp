@@ -585,6 +585,10 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Pour 2-4 pers.", "pour deux \xe0 quatre personnes"},
       // A seed packet's days and weeks written short (tiret was said).
       {"Germination en 7-14 j, 2-3 sem.", "germination en sept \xe0 quatorze jours deux \xe0 trois semaines"},
+      // Two days before their month, written out or short (tiret was said).
+      {"Semis du 5-12 mai, ferm" SENTENCE_TEST_E_ACUTE " 24-26 d" SENTENCE_TEST_E_ACUTE "c.",
+       "semis du cinq \xe0 douze mai ferm" SENTENCE_TEST_E_ACUTE " vingt quatre \xe0 vingt six d" SENTENCE_TEST_E_ACUTE
+       "cembre"},
       // And before a sign (20-25 %, 35-40 k\x80: tiret was said).
       {"Il gagne 35-40 k" SENTENCE_TEST_EURO " ou 2-3 M" SENTENCE_TEST_EURO ".",
        "il gagne trente cinq \xe0 quarante mille euros ou deux \xe0 trois millions d' euros"},
