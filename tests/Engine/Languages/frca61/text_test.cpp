@@ -774,6 +774,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Proxima est à 4,24 al, Sirius à 21 al.", "proxima est à quatre virgule vingt quatre années lumière sirius à "
        "vingt et une années lumière"},
       {"Elle est à 1 al. Puis rien.", "elle est à une année lumière"},
+      // A currency after a number with one decimal, no cents, counted as a
+      // unit is (euro was said after two and a half).
+      {"Il a 2,5 € et 1,5 €, 12,5 $.", "il a deux virgule cinq euros et un virgule cinq euro douze virgule cinq dollars"},
       // The European Union's letters in English beside small letters or
       // before a number (the participle eu was read); in a text in capitals
       // the participle.
