@@ -777,6 +777,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A currency after a number with one decimal, no cents, counted as a
       // unit is (euro was said after two and a half).
       {"Il a 2,5 € et 1,5 €, 12,5 $.", "il a deux virgule cinq euros et un virgule cinq euro douze virgule cinq dollars"},
+      // A lottery named by its numbers, said with nothing for the slash
+      // (barre oblique was said).
+      {"Le Lotto 6/49 et le loto 5/90 ici.", "le lotto six quarante neuf et le loto cinq quatre vingt dix ici"},
       // The European Union's letters in English beside small letters or
       // before a number (the participle eu was read); in a text in capitals
       // the participle.
