@@ -756,7 +756,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "mégapixels et un mégapixel"},
       // A catalogue's edition revised and enlarged (the letters were read
       // and the period ended the sentence); before a capital it ends there.
-      {"La 2e éd. rev. et augm., 1998.", "la deuxième édition revue et augmentée mille neuf cent quatre vingt dix huit"},
+      {"La 2e éd. rev. et augm., 1998.",
+       "la deuxième édition revue et augmentée mille neuf cent quatre vingt dix huit"},
       {"La 2e éd. rev. Elle est bonne.", "la deuxième édition revue"},
       // A work's volumes after their number (volume was read); before a
       // number and after a percentage the volume.
@@ -776,7 +777,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Elle est à 1 al. Puis rien.", "elle est à une année lumière"},
       // A currency after a number with one decimal, no cents, counted as a
       // unit is (euro was said after two and a half).
-      {"Il a 2,5 € et 1,5 €, 12,5 $.", "il a deux virgule cinq euros et un virgule cinq euro douze virgule cinq dollars"},
+      {"Il a 2,5 € et 1,5 €, 12,5 $.",
+       "il a deux virgule cinq euros et un virgule cinq euro douze virgule cinq dollars"},
       // A lottery named by its numbers, said with nothing for the slash
       // (barre oblique was said).
       {"Le Lotto 6/49 et le loto 5/90 ici.", "le lotto six quarante neuf et le loto cinq quatre vingt dix ici"},
