@@ -362,15 +362,34 @@ bool date_range_hyphen(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, rvm::Pt
   return true;
 }
 
+// The digits of a group after a thousands blank (1 200).
+constexpr int kGroupDigits = 3;
+
+// Moves p over a number's digits and its groups of three a blank apart
+// (30 000, 1 200 000), q a cell of the walk's own; the count of digits.
+template <class U>
+int over_grouped_digits(rvm::Rule& r, const U& u, const rvm::PtrVar& p, const rvm::PtrVar& q) {
+  int digits = over_run(r, u, p, u.digit);
+  for (int n = 0; digits > 0 && n < kMaxInputRun; ++n) {
+    q.set(r, p.get());
+    if (over_run(r, u, q, u.blank) != 1 || over_run(r, u, q, u.digit) != kGroupDigits) break;
+    p.set(r, q.get());
+    digits += kGroupDigits;
+  }
+  return digits;
+}
+
 // Between a measure's unit, as it was read after its number, and the next
 // measure, its number and unit (20 Hz-20 kHz, 5 km-10 km): the range's
 // word, which the walk reads next (vingt hertz à vingt kilohertz). The
-// hyphen went unsaid between the two measures.
+// hyphen went unsaid between the two measures. The next number may be
+// written in groups of three a blank apart (20 km-30 000 km).
 template <class U>
 bool unit_range_hyphen(rvm::Rule& r, const U& u, const rvm::PtrVar& tok, rvm::PtrVar& next) {
   const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local();
   e.set(r, next.get());
-  if (over_run(r, u, e, u.digit) == 0 || over_run(r, u, e, u.blank) == 0 || !next_is(r, u, e, u.letter)) return false;
+  if (over_grouped_digits(r, u, e, s) == 0) return false;
+  if (over_run(r, u, e, u.blank) == 0 || !next_is(r, u, e, u.letter)) return false;
   if (!r.call(u.previous, s, e, tok) || !r.in_set(u.units_before_range, u.inp, s, e)) return false;
   if (!r.insert(u.day_range, tok, next)) return false;
   next.set(r, tok.get());
@@ -603,17 +622,18 @@ constexpr int kMarkWordReach = 6;
 // (12/10 : réunion, a day and a month): the number's words, all of them,
 // are one of the marks up to the total.
 bool only_number_before(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::use::Set& marks) {
-  const uint32_t word_at = r.context(tok.get(), u.word, rvm::leftwards);
-  uint32_t word = word_at == 0 ? 0 : r.token_before(word_at, u.word);
-  const rvm::PtrVar a = r.ptr_local(), b = r.ptr_local(), last = r.ptr_local();
-  for (int k = 0; k < kMarkWordReach && word != 0; ++k) {
-    a.set(r, rvm::tok_left(word));
-    b.set(r, rvm::tok_right(word));
-    if (k == 0) last.set(r, b.get());
-    if (!r.in_set(u.number_words, u.inp, a, b) && !r.in_set(u.mark_words, u.inp, a, b)) return false;
-    word = r.token_before(rvm::tok_left(word), u.word);
-  }
-  return word == 0 && (last.get() == 0 || r.in_set(marks, u.inp, a, last));
+  const rvm::PtrVar first = r.ptr_local(), last = r.ptr_local();
+  int seen = 0;
+  // The walk stops at a word of another kind, or at one word past the
+  // reach: either way the number does not open its sentence.
+  const auto other = [&](const rvm::PtrVar& a, const rvm::PtrVar& b) {
+    if (++seen > kMarkWordReach) return true;
+    if (seen == 1) last.set(r, b.get());
+    first.set(r, a.get());
+    return !r.in_set(u.number_words, u.inp, a, b) && !r.in_set(u.mark_words, u.inp, a, b);
+  };
+  if (word_earlier_where(r, u, tok.get(), kMarkWordReach + 1, other) != 0) return false;
+  return seen == 0 || r.in_set(marks, u.inp, first, last);
 }
 
 // The mark: a number just read before the slash at tok, with a mark's
@@ -677,8 +697,6 @@ Pair pair_after_word(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& 
 // The fewest digits the number after a range's slash has: a half before
 // its sign stays the fraction it may be.
 constexpr int kRangeDigits = 2;
-// The digits of a group after a thousands blank (1 200).
-constexpr int kGroupDigits = 3;
 
 // An estimate's range of two amounts about the slash at tok before their
 // currency's sign (800/1 200 euros written with the sign): a number just
@@ -687,14 +705,7 @@ constexpr int kGroupDigits = 3;
 bool range_before_currency(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& next) {
   if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r)) return false;
   const rvm::PtrVar p = r.ptr_local(next.get()), q = r.ptr_local();
-  int digits = over_run(r, u, p, u.digit);
-  for (;;) {
-    q.set(r, p.get());
-    if (over_run(r, u, q, u.blank) != 1 || over_run(r, u, q, u.digit) != kGroupDigits) break;
-    p.set(r, q.get());
-    digits += kGroupDigits;
-  }
-  if (digits < kRangeDigits) return false;
+  if (over_grouped_digits(r, u, p, q) < kRangeDigits) return false;
   over_run(r, u, p, u.blank);
   for (const rvm::use::Text& sign : u.range_signs) {
     q.set(r, p.get());

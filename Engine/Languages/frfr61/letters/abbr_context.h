@@ -30,7 +30,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   R(X, paragr) R(X, ann) R(X, tab) R(X, suiv) R(X, ibid) R(X, dir) R(X, adj) R(X, soc) R(X, pl)   \
   R(X, coll) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets) R(X, cit)   \
   R(X, trim) R(X, educ) R(X, etage) R(X, asc) R(X, deb) R(X, moy) R(X, tlj) R(X, incl) R(X, aig) R(X, alc) \
-  R(X, dispo) R(X, suppl) R(X, coef) R(X, dej) R(X, dev) R(X, conso)
+  R(X, dispo) R(X, suppl) R(X, coef) R(X, dej) R(X, dev) R(X, conso) R(X, rev) R(X, augm)
 // Counts both dictionaries read only after their number, as recipes,
 // leaflets and votes write them (4 pers., 2 cp., 1 gél., 3 abst.): alone
 // they are letters.
@@ -39,12 +39,12 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // ad's experience (exp. 5 ans), a television guide's episode (ép. 4;
 // before a name, a notice's épouse; else a sheet's épaisseur, perhaps)
 // a Mozart work's Köchel number (K. 467), a questionnaire's question (Q.
-// 12), a citation's volume (t. 2), a date's circa (v. 1412) and
-// a museum label's height (H. 45 cm), only before its number ("no. 5"): the
+// 12), a citation's volume (t. 2), a date's circa (v. 1412), a star's
+// magnitude (mag. -2,5) and a museum label's height (H. 45 cm), only before its number ("no. 5"): the
 // input step closes the text with a period, so a last "no" of a text
 // came as "no." and was read numéro.
 #define FREN_ABBR_BEFORE_NUMBER(R, X) \
-  R(X, no) R(X, th) R(X, exp) R(X, ep) R(X, kochel) R(X, circa) R(X, height) R(X, question) R(X, tome)
+  R(X, no) R(X, th) R(X, exp) R(X, ep) R(X, kochel) R(X, circa) R(X, height) R(X, question) R(X, tome) R(X, mag)
 // The article before its number ("art. 5") is the word art where its
 // period ends the sentence ("l'art. Il").
 #define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam) R(X, art)
@@ -124,6 +124,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   FREN_ABBR_BEFORE_NUMBER(FREN_ABBR_ROW, X)                                  \
   X(Text, tonnes, "abbr.tome.after_number")                                  \
   X(Text, copies, "abbr.ex.after_number")                                    \
+  X(Text, volumes, "abbr.vol.after_number")                                  \
   X(Text, citation_comma, "abbr.citation_comma")                             \
   X(Text, citation_year, "abbr.citation_year")                               \
   X(Text, copy, "abbr.ex.after_number.one")                                  \
@@ -303,11 +304,13 @@ bool before_for_example(const rvm::Rule& r, const U& u, uint32_t end, const rvm:
 }
 
 // A number after the letters' period and blanks (or after the blanks
-// alone).
+// alone), its minus before it or not (mag. -2,5).
 template <class U>
 bool before_its_number(const rvm::Rule& r, const U& u, uint32_t end) {
-  const uint32_t past = past_period_and_blank(r, u, end);
-  return past != 0 && r.token_is(r.next_token(past, u.inp), u.digit);
+  uint32_t past = past_period_and_blank(r, u, end);
+  if (past == 0) return false;
+  if (const uint32_t after_minus = after_literal(r, u, past, u.amount_minus); after_minus != 0) past = after_minus;
+  return r.token_is(r.next_token(past, u.inp), u.digit);
 }
 
 // "no." before a number is the number's abbreviation ("no. 5"); any
@@ -473,12 +476,14 @@ bool initial_before_year(const rvm::Rule& r, const U& u, uint32_t start, uint32_
 }
 
 // "ex." after its number counts a print run's or a catalogue's copies
-// (tirage 1 500 000 ex.: exemple was read); null for any other entry or
-// context.
+// (tirage 1 500 000 ex.: exemple was read), "vol." a work's volumes (en 3
+// vol.: volume was read); null for any other entry or context.
 template <class U>
 const rvm::use::Text* copies_after_number(const rvm::Rule& r, const U& u, int32_t action) {
-  if (action != u.a_ex || u.prev_token_type.get(r) != u.number.get(r)) return nullptr;
-  return counted_once(r, u) ? &u.copy : &u.copies;
+  if (u.prev_token_type.get(r) != u.number.get(r)) return nullptr;
+  if (action == u.a_ex) return counted_once(r, u) ? &u.copy : &u.copies;
+  if (action == u.a_vol) return counted_once(r, u) ? &u.e_vol : &u.volumes;
+  return nullptr;
 }
 
 // "hab." after an area is what is lived in (120 m² hab.: the area's

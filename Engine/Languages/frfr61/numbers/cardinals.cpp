@@ -822,10 +822,12 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
   X(Text, years_long, "hyphen.before_years_long")          \
   X(Text, range_word, "hyphen.before_range")               \
   X(Set, after_pair, "hyphen.after_pair")                  \
+  X(Set, months_after_pair, "hyphen.months_after_pair")    \
   X(Set, signs_after_pair, "hyphen.after_pair_signs")      \
   X(Text, blank, "word.separator")                         \
+  X(Text, decimal_comma, "decimal.separator")              \
   X(Value, letter, "inp.character_type=letter")            \
-  X(Value, digit, "inp.character_type=digit")              \
+  X(Value, digit_type, "inp.character_type=digit")         \
   X(Rule, previous, "find_previous_word")                  \
   X(Rule, next, "find_next_word")
 RVM_USES(FrenHyphenUses, FREN_HYPHEN_USES);
@@ -849,14 +851,21 @@ bool fren_hyphen_between_nums(rvm::Rule& r, const FrenHyphenUses& u, PtrVar firs
       u.reading.set(r, u.prev_word.get(r));
     }
   }
-  if (u.reading.get(r) == 0 && r.call(u.next, second_end, c, d) && r.in_set(u.after_pair, u.inp, c, d))
+  // The second number goes on over its thousands' groups and decimals
+  // (45 000-52 000 €, 1,5-2,5 €): the word or sign after the pair
+  // follows them, where the next group's digits were taken for it and
+  // tiret was said.
+  const PtrVar pair_end =
+      r.ptr_local(past_groups_and_decimals(r, u, second_end.get(), u.blank, u.decimal_comma));
+  if (u.reading.get(r) == 0 && r.call(u.next, pair_end, c, d) &&
+      (r.in_set(u.after_pair, u.inp, c, d) || r.in_set(u.months_after_pair, u.inp, c, d)))
     u.reading.set(r, u.next_word.get(r));
   // A sign after the pair is no word the finder takes (20-25 %, 35-40 k€:
   // tiret was said): the characters after the blank, or written against
   // the number (20-25%), are looked up, the sign ending where no letter
   // or digit follows it.
-  uint32_t from = second_end.get();
-  spells(r, u.inp, second_end.get(), u.blank, &from);
+  uint32_t from = pair_end.get();
+  spells(r, u.inp, pair_end.get(), u.blank, &from);
   if (u.reading.get(r) == 0) {
     uint32_t to = from;
     for (int k = 0; k < kMaxSignLength && u.reading.get(r) == 0; ++k) {
@@ -866,7 +875,7 @@ bool fren_hyphen_between_nums(rvm::Rule& r, const FrenHyphenUses& u, PtrVar firs
       const uint32_t next = r.next_token(to, u.inp);
       c.set(r, from);
       d.set(r, to);
-      if ((next == 0 || !(r.token_is(next, u.letter) || r.token_is(next, u.digit))) &&
+      if ((next == 0 || !(r.token_is(next, u.letter) || r.token_is(next, u.digit_type))) &&
           r.in_set(u.signs_after_pair, u.inp, c, d))
         u.reading.set(r, u.next_word.get(r));
     }

@@ -26,10 +26,10 @@ using rvm::use::Text;
   R(X, digit8) R(X, digit9) R(X, comma) R(X, colon) R(X, semicolon) R(X, question) R(X, exclamation)               \
   R(X, open_paren) R(X, close_paren) R(X, open_bracket) R(X, close_bracket) R(X, open_brace) R(X, close_brace)     \
   R(X, quote) R(X, double_quote) R(X, open_guillemet) R(X, close_guillemet) R(X, backslash) R(X, underscore)       \
-  R(X, bar) R(X, hash) R(X, dollar) R(X, percent) R(X, per_mille)                                             \
+  R(X, bar) R(X, percent) R(X, per_mille)                                             \
   R(X, dagger) R(X, double_dagger) R(X, ampersand) R(X, plus) R(X, equals)                                    \
   R(X, less)                                                                                                       \
-  R(X, greater) R(X, circumflex) R(X, grave) R(X, euro) R(X, pound) R(X, cent) R(X, yen)               \
+  R(X, greater) R(X, circumflex) R(X, grave) R(X, pound) R(X, cent) R(X, yen)               \
   R(X, section) R(X, paragraph) R(X, copyright) R(X, registered) R(X, trade_mark) R(X, plus_minus)                \
   R(X, times) R(X, divided) R(X, squared) R(X, cubed) R(X, half) R(X, quarter) R(X, three_quarters)               \
   R(X, micro) R(X, middle_dot) R(X, bullet) R(X, ellipsis) R(X, en_dash) R(X, em_dash)            \
@@ -83,6 +83,9 @@ using rvm::use::Text;
   X(Action, a_at, "char_names:at")                               \
   X(Text, at_address, "char.at_address")                         \
   X(Text, at, "char.at")                                         \
+  X(Action, a_hash, "char_names:hash")                           \
+  X(Text, hash, "char.hash")                                     \
+  X(Text, hash_number, "char.hash_number")                       \
   X(Action, a_asterisk, "char_names:asterisk")                   \
   X(Text, wildcard, "char.wildcard")                             \
   X(Text, asterisk, "char.asterisk")                             \
@@ -114,6 +117,12 @@ using rvm::use::Text;
   X(Text, slash_plain_name, "char.slash_plain")                  \
   X(Text, slash, "char.slash")                                   \
   X(Action, a_degree, "char_names:degree")                       \
+  X(Action, a_euro, "char_names:euro")                           \
+  X(Text, euro, "char.euro")                                     \
+  X(Text, euros, "char.euros")                                   \
+  X(Action, a_dollar, "char_names:dollar")                       \
+  X(Text, dollar, "char.dollar")                                 \
+  X(Text, dollars, "char.dollars")                               \
   X(Text, degree, "char.degree")                                 \
   X(Text, degrees, "char.degrees")                               \
   X(Short, prev_token_type, "prev_token_type")                   \
@@ -223,6 +232,12 @@ const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action,
   FREN_PLAIN_NAMES(FREN_PLAIN_NAME_CASE, X)
 #undef FREN_PLAIN_NAME_CASE
   if (action == u.a_at) return u.email_reading.get(r) == u.addr_part.get(r) ? &u.at_address : &u.at;
+  // Right before a number the hash is the number's word (bug #4821:
+  // numéro); a key's or a tag's keeps its name.
+  if (action == u.a_hash) {
+    const uint32_t next = r.next_token(right.get(), u.inp);
+    return !spelling && next != 0 && r.token_is(next, u.digit) ? &u.hash_number : &u.hash;
+  }
   // Before an extension (*.txt) the star is the wildcard. Between a
   // form's number and its edition (Cerfa n° 12345*03) it is said étoile,
   // as the forms are read out.
@@ -264,10 +279,12 @@ const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action,
   // it (47°12'): degrees in the plural from two on (degré was said
   // whatever the count); the sign alone after its number is the token
   // dictionary's.
-  if (action == u.a_degree) {
-    const bool counted = u.prev_token_type.get(r) == u.tt_number.get(r) && u.number_singular.get(r) == 0;
-    return counted ? &u.degrees : &u.degree;
-  }
+  // So are the euro and the dollar after a number the money reader has
+  // not taken (2,5 €: one decimal is no cents).
+  const bool counted = u.prev_token_type.get(r) == u.tt_number.get(r) && u.number_singular.get(r) == 0;
+  if (action == u.a_degree) return counted ? &u.degrees : &u.degree;
+  if (action == u.a_euro) return counted ? &u.euros : &u.euro;
+  if (action == u.a_dollar) return counted ? &u.dollars : &u.dollar;
   // A lone one before a month's name is the first day, said as its
   // ordinal as the numeric date says it (le 1 mai: l'un mai was read).
   if (action == u.a_one) {

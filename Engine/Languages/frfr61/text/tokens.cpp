@@ -49,11 +49,12 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // euros (45 k€), spelled before. A rent's charges included or not
 // after its amount (850 € CC, 650 € HC), spelled before. The degree sign
 // after its number counts degrees (25 °: degré was said whatever the
-// count).
+// count). An astronomer's light years (4,24 al, 8,6 al.) were read as
+// a word; no unit, so their period is theirs.
 #define FREN_TOKENS_AFTER_NUMBER(R, X)                                                                        \
   R(X, millions) R(X, points) R(X, point) R(X, rangs) R(X, millions_euros) R(X, milliards_euros)          \
   R(X, millions_dollars) R(X, milliards_dollars) R(X, milliers_euros) R(X, charges_comprises)               \
-  R(X, hors_charges) R(X, cents) R(X, degres) FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
+  R(X, hors_charges) R(X, cents) R(X, degres) R(X, annees_lumiere) FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
 // Of those, the units: written with their period, they are the
 // abbreviation dictionary's, whose units' periods end no sentence ("5 m.
 // de long").
@@ -120,6 +121,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // The kind of current a supply's volts are (12 V DC, 230 V AC): read as
 // words after them (the letters were named); anywhere else the letters.
 #define FREN_TOKENS_CURRENT(R, X) R(X, courant_continu) R(X, courant_alternatif)
+// The side of a car's part after its word (plaquettes AV, pneus AR:
+// avant, arrière, where av and ar were read); anywhere else the letters.
+#define FREN_TOKENS_CAR_SIDE(R, X) R(X, avant) R(X, arriere)
 // The x between two numbers or after a count (30 x 40 cm, 1024x768, 3 x
 // par jour, 2x par semaine): fois, as the sign × is read (ixe was said).
 #define FREN_TOKENS_TIMES(R, X) R(X, fois)
@@ -149,7 +153,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, centimetres_carres) R(X, metres_cubes) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, millions)    \
   R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) R(X, milliards_dollars) R(X, metres)     \
   R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, pieds) R(X, pouces) R(X, pieds_cubes)          \
-      R(X, cents) R(X, degres)                                                                                \
+      R(X, cents) R(X, degres) R(X, annees_lumiere)                                                           \
       FREN_TOKENS_SPANS(R, X)                                                                                 \
       FREN_TOKENS_SHEET_UNITS(R, X)
 #define FREN_TOKEN_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
@@ -192,6 +196,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, wind_words, "tokens.wind_words")                \
   X(Set, angle_words, "tokens.angle_words")              \
   FREN_TOKENS_CURRENT(FREN_TOKEN_ROW, X)                 \
+  FREN_TOKENS_CAR_SIDE(FREN_TOKEN_ROW, X)                \
+  X(Set, car_part_words, "tokens.car_part_words")        \
   X(Set, volt_words, "tokens.volt_words")                \
   X(Text, standard_mark, "tokens.standard_mark")         \
   X(Text, standard_iso, "tokens.standard_iso")           \
@@ -202,6 +208,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, ampere_label_words, "tokens.ampere_label_words") \
   X(Set, length_units, "tokens.length_units")            \
   X(Set, number_words, "numbers.number_words")           \
+  X(Set, denivele_words, "tokens.denivele_words")        \
+  X(Text, climb_after_word, "tokens.denivele_positif.after_word") \
+  X(Text, descent_after_word, "tokens.denivele_negatif.after_word") \
   X(Set, unit_once_after, "tokens.unit_once_after")      \
   FREN_TOKENS_TIMES(FREN_TOKEN_ROW, X)                   \
   FREN_TOKENS_ROUND(FREN_TOKEN_ROW, X)                   \
@@ -423,6 +432,16 @@ bool metres_after(rvm::Rule& r, const FrenTokDictUses& u, uint32_t first_digit) 
   return r.call(u.end_of_word, end);
 }
 
+// A hike's climb or descent right after the word dénivelé says only its
+// sense (Dénivelé D+ 850 m: positif), the word not said twice; any other
+// reading stays as it is.
+const rvm::use::Text& hike_reading(rvm::Rule& r, const FrenTokDictUses& u, const rvm::use::Text& reading,
+                                   const PtrVar& left) {
+  const bool climb = &reading == &u.t_denivele_positif, descent = &reading == &u.t_denivele_negatif;
+  if ((!climb && !descent) || !lang_common::text::word_before_in(r, u, left.get(), u.denivele_words)) return reading;
+  return climb ? u.climb_after_word : u.descent_after_word;
+}
+
 bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   if (!span_past_slash(r, u, left, right) && lang_common::text::minute_mark(r, u, left)) return true;
   const int32_t action = r.lookup(u.table, left, right);
@@ -445,11 +464,15 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   FREN_TOKENS_CURRENT(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
     return lang_common::text::word_before_in(r, u, left.get(), u.volt_words) && r.insert(*reading, left, right);
+  FREN_TOKENS_CAR_SIDE(FREN_TOKEN_CASE, X)
+  if (reading != nullptr)
+    return lang_common::text::word_before_in(r, u, left.get(), u.car_part_words) && r.insert(*reading, left, right);
   if (action == u.a_fois) return times_after_number(r, u, left, right) && r.insert(u.t_fois, left, right);
   FREN_TOKENS_BEFORE_NUMBER(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {
     const uint32_t first_digit = past_separator(r, u, right, u.blank);
-    return first_digit != 0 && r.token_is(first_digit, u.digit) && r.insert(*reading, left, right);
+    if (first_digit == 0 || !r.token_is(first_digit, u.digit)) return false;
+    return r.insert(hike_reading(r, u, *reading, left), left, right);
   }
   FREN_TOKENS_ROUND(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {
@@ -485,7 +508,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     if (first_digit == 0 || !r.token_is(first_digit, u.digit)) return false;
     if (descent && !metres_after(r, u, first_digit)) return false;
     const PtrVar hyphen = r.ptr_local(right.get()), past_hyphen = r.ptr_local(rvm::tok_left(first_digit));
-    return r.insert(u.blank, hyphen, past_hyphen) && r.insert(*reading, left, right);
+    return r.insert(u.blank, hyphen, past_hyphen) && r.insert(hike_reading(r, u, *reading, left), left, right);
   }
   FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {
@@ -493,9 +516,10 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     reading = nullptr;
     FREN_TOKENS_UNIT_AFTER_NUMBER(FREN_TOKEN_CASE, X)
     const bool unit = reading != nullptr;
-    // Points are no initial: their period may end the sentence before a
-    // capital (Il a 45 pts. Puis).
-    const bool points = after_number == &u.t_points || after_number == &u.t_point;
+    // Points and light years are no initial: their period may end the
+    // sentence before a capital (Il a 45 pts. Puis, à 1 al. Puis).
+    const bool points = after_number == &u.t_points || after_number == &u.t_point ||
+                        after_number == &u.t_annees_lumiere;
     // A unit follows its number or the slash of what it is shared out
     // over (10 €/Go, 3 m/s: par esse was said).
     const int16_t before = u.prev_token_type.get(r);

@@ -754,6 +754,34 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Conso. mixte 5,2 l/100 km, la conso. baisse, capteur 24 Mpx et 1 Mpx.",
        "consommation mixte cinq virgule deux litres aux cent kilomètres la consommation baisse capteur vingt quatre "
        "mégapixels et un mégapixel"},
+      // A catalogue's edition revised and enlarged (the letters were read
+      // and the period ended the sentence); before a capital it ends there.
+      {"La 2e éd. rev. et augm., 1998.",
+       "la deuxième édition revue et augmentée mille neuf cent quatre vingt dix huit"},
+      {"La 2e éd. rev. Elle est bonne.", "la deuxième édition revue"},
+      // A work's volumes after their number (volume was read); before a
+      // number and after a percentage the volume.
+      {"En 3 vol., le vol. 2, 1 vol. et 13 % vol.",
+       "en trois volumes le volume deux un volume et treize pour cent volume"},
+      // A car part's side (av and ar were read as words).
+      {"Plaquettes AV, les 2 pneus AR, 2,3 bars AV.",
+       "plaquettes avant les deux pneus arrière deux virgule trois bars avant"},
+      // A star's magnitude before its number, signed or not (the letters
+      // were read and the period cut the sentence).
+      {"Jupiter, mag. -2,5, et Mars, mag. 1,2.",
+       "jupiter magnitude moins deux virgule cinq et mars magnitude un virgule deux"},
+      // An astronomer's light years (al was read as a word), one feminine
+      // and its period the sentence's end before a capital.
+      {"Proxima est à 4,24 al, Sirius à 21 al.", "proxima est à quatre virgule vingt quatre années lumière sirius à "
+       "vingt et une années lumière"},
+      {"Elle est à 1 al. Puis rien.", "elle est à une année lumière"},
+      // A currency after a number with one decimal, no cents, counted as a
+      // unit is (euro was said after two and a half).
+      {"Il a 2,5 € et 1,5 €, 12,5 $.",
+       "il a deux virgule cinq euros et un virgule cinq euro douze virgule cinq dollars"},
+      // A lottery named by its numbers, said with nothing for the slash
+      // (barre oblique was said).
+      {"Le Lotto 6/49 et le loto 5/90 ici.", "le lotto six quarante neuf et le loto cinq quatre vingt dix ici"},
       // The European Union's letters in English beside small letters or
       // before a number (the participle eu was read); in a text in capitals
       // the participle.
@@ -1079,6 +1107,14 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Du 3 janv.-5 mars, du 3 mars-12 avr.", "du trois janvier au cinq mars du trois mars au douze avril"},
       // The hyphen between two measures, each with its unit (it went unsaid).
       {"Du 20 Hz-20 kHz et 5 km-10 km.", "du vingt hertz à vingt kilohertz et cinq kilomètres à dix kilomètres"},
+      // The next measure's number and an amount in groups of three.
+      {"Il roule 20 km-30 000 km pour 45 000 $-52 000 $.",
+       "il roule vingt kilomètres à trente mille kilomètres pour quarante cinq mille dollars à cinquante deux mille "
+       "dollars"},
+      // Right before a number the hash is the number's word (carré and
+      // dièse were said). After dénivelé only the sense.
+      {"Le bug #4821 est clos.", "le bug numéro quatre mille huit cent vingt et un est clos"},
+      {"Dénivelé D+ 850 m.", "dénivelé positif huit cent cinquante mètres"},
       {"En mars-2 degrés.", "en mars deux degrés"},
       // Dim. is the day wherever it stands (its period ended the sentence),
       // and a day after a range's au is the day (du lun. au Sam.: sam).

@@ -258,6 +258,10 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Du 20 Hz-20 kHz et 5 km-10 km.",
        "du vingt hertz " SENTENCE_TEST_A_GRAVE " vingt kilohertz et cinq kilom" SENTENCE_TEST_E_GRAVE "tres "
        SENTENCE_TEST_A_GRAVE " dix kilom" SENTENCE_TEST_E_GRAVE "tres"},
+      // The next measure's number in groups of three (the hyphen went unsaid).
+      {"Il roule 20 km-30 000 km.",
+       "il roule vingt kilom" SENTENCE_TEST_E_GRAVE "tres " SENTENCE_TEST_A_GRAVE " trente mille kilom"
+       SENTENCE_TEST_E_GRAVE "tres"},
       {"En mars-2 degr" SENTENCE_TEST_E_ACUTE "s.", "en mars deux degr" SENTENCE_TEST_E_ACUTE "s"},
       // Dim. is the day wherever it stands (its period ended the sentence),
       // and a day after a range's au is the day (du lun. au Sam.: sam).
@@ -370,12 +374,15 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "il paie mille cinq cents euros cinquante ici"},
       {"Pour 25" SENTENCE_TEST_NBSP "000 ans.", "pour vingt cinq mille ans"},
       // A job advert's either sex (the letters and the slash were named);
-      // the hash sign before a number or after a letter keeps its name (a
-      // post's hashtag is said in admission, before the program).
+      // the hash sign after a letter keeps its name (a post's hashtag is
+      // said in admission, before the program); right before a number it
+      // is the number's word (di\xe8se was said).
       {"Technicien H/F, assistante F/H.", "technicien homme ou femme assistante femme ou homme"},
       // A tide table's heading (the letters and the slash were named).
       {"Horaires PM/BM et BM/PM.", "horaires pleine mer basse mer et basse mer pleine mer"},
-      {"Le #1, C#.", "le di" SENTENCE_TEST_E_GRAVE "se un c" SENTENCE_TEST_E_ACUTE " di" SENTENCE_TEST_E_GRAVE "se"},
+      {"Le #1, C#.", "le num" SENTENCE_TEST_E_ACUTE "ro un c" SENTENCE_TEST_E_ACUTE " di" SENTENCE_TEST_E_GRAVE "se"},
+      {"Le bug #4821, tapez #.",
+       "le bug num" SENTENCE_TEST_E_ACUTE "ro quatre mille huit cent vingt et un tapez di" SENTENCE_TEST_E_GRAVE "se"},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(words_of(row.text), row.words) << row.text << "\n" << said_;
@@ -537,6 +544,12 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
        " n" SENTENCE_TEST_E_ACUTE "gatif quatre cent dix m" SENTENCE_TEST_E_GRAVE "tres d" SENTENCE_TEST_E_ACUTE
        "nivel" SENTENCE_TEST_E_ACUTE " n" SENTENCE_TEST_E_ACUTE "gatif trois cents m" SENTENCE_TEST_E_GRAVE
        "tres la d" SENTENCE_TEST_E_ACUTE " quatre"},
+      // After the word itself only the sense is said (d\xe9nivel\xe9 was said twice).
+      {"D" SENTENCE_TEST_E_ACUTE "nivel" SENTENCE_TEST_E_ACUTE " D+ 850 m, d" SENTENCE_TEST_E_ACUTE "nivel"
+       SENTENCE_TEST_E_ACUTE " D- 410 m.",
+       "d" SENTENCE_TEST_E_ACUTE "nivel" SENTENCE_TEST_E_ACUTE " positif huit cent cinquante m" SENTENCE_TEST_E_GRAVE
+       "tres d" SENTENCE_TEST_E_ACUTE "nivel" SENTENCE_TEST_E_ACUTE " n" SENTENCE_TEST_E_ACUTE "gatif quatre cent dix m"
+       SENTENCE_TEST_E_GRAVE "tres"},
       // A flying log's feet after their number (spelled).
       {"Vol " SENTENCE_TEST_A_GRAVE " 3000 ft, puis 1 ft.",
        "vol " SENTENCE_TEST_A_GRAVE " trois mille pieds puis un pied"},
@@ -578,6 +591,10 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"Pour 2-4 pers.", "pour deux \xe0 quatre personnes"},
       // A seed packet's days and weeks written short (tiret was said).
       {"Germination en 7-14 j, 2-3 sem.", "germination en sept \xe0 quatorze jours deux \xe0 trois semaines"},
+      // Two days before their month, written out or short (tiret was said).
+      {"Semis du 5-12 mai, ferm" SENTENCE_TEST_E_ACUTE " 24-26 d" SENTENCE_TEST_E_ACUTE "c.",
+       "semis du cinq \xe0 douze mai ferm" SENTENCE_TEST_E_ACUTE " vingt quatre \xe0 vingt six d" SENTENCE_TEST_E_ACUTE
+       "cembre"},
       // And before a sign (20-25 %, 35-40 k\x80: tiret was said).
       {"Il gagne 35-40 k" SENTENCE_TEST_EURO " ou 2-3 M" SENTENCE_TEST_EURO ".",
        "il gagne trente cinq \xe0 quarante mille euros ou deux \xe0 trois millions d' euros"},
@@ -585,6 +602,13 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
        "il a vingt \xe0 vingt cinq pour cent et vingt \xe0 vingt cinq degr" SENTENCE_TEST_E_ACUTE "s celsius"},
       // Written against the number too (20-25%, 10-15\x80).
       {"Il a 20-25% et 10-15" SENTENCE_TEST_EURO ".", "il a vingt \xe0 vingt cinq pour cent et dix \xe0 quinze euros"},
+      // The second number's thousands' groups and decimals stand before
+      // the sign or the word (tiret was said): after an amount's sign too.
+      {"Il gagne 45 000-52 000 " SENTENCE_TEST_EURO " ou 45 000 " SENTENCE_TEST_EURO "-52 000 " SENTENCE_TEST_EURO ".",
+       "il gagne quarante cinq mille \xe0 cinquante deux mille euros ou quarante cinq mille euros \xe0 cinquante deux "
+       "mille euros"},
+      {"Il a 1,5-2,5 % et 1 200-1 500 ans.",
+       "il a un virgule cinq \xe0 deux virgule cinq pour cent et mille deux cents \xe0 mille cinq cents ans"},
       // The clock time before the minutes leaves no singular of the
       // kilometre's number behind.
       {"Apr" SENTENCE_TEST_E_GRAVE "s 1 km et 3 h 10 min.",
