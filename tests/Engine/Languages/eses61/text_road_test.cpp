@@ -180,6 +180,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // (it read un cuerpos y medio); two and a part keep the plural.
       {"A 1\xbd cuerpos, 1\xbd veces m\xe1s, 1\xbe tazas y 2\xbd cuerpos.",
        "[a un cuerpo y medio una vez y media m\xe1s una taza y tres cuartos y dos cuerpos y medio]"},
+      // A singular ending in its own s loses the -es (it read un meses y
+      // medio); lunes has none to lose, and two keep the plural.
+      {"Tard\xf3 1\xbd meses, 1 1/2 meses, 1\xbd lunes y 2\xbd meses.",
+       "[tard\xf3 un mes y medio un mes y medio un lunes y medio y dos meses y medio]"},
       // Past a unit's period the sentence goes on (it ended after y medio);
       // before a capital it ends there.
       {"Lleva 2\xbd kg. en la bolsa y 2\xbe km. a pie. Compr\xe9 1\xbd kg. Luego sal\xed.",
