@@ -553,6 +553,10 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Pesa ~50 kg y tarda (~5 min) con 230 V ~ 50 Hz, el ~ solo.",                                      \
    "[pesa aproximadamente cincuenta kilos y tarda aproximadamente cinco minutos con doscientos "       \
    "treinta voltios virgulilla cincuenta hercios el virgulilla solo]"},                                 \
+  /* Against the volts and the frequency it is the current's sign, unsaid */ \
+  /* (it read uve aproximadamente). */                                       \
+  {"Entrada 230V~50Hz o 230 V~50 Hz.",                                                                   \
+   "[entrada doscientos treinta voltios cincuenta hercios o doscientos treinta voltios cincuenta hercios]"}, \
   /* A spaced hyphen before a number in an equation is its minus; a score's */ \
   /* or an aside's spaced hyphen stays a pause. */                             \
   {"Calcula 5 - 3 = 2 y x\xb2 - 5x + 6 = 0; gan\xf3 5 - 3.",                                            \
