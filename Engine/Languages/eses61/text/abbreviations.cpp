@@ -98,6 +98,9 @@ using Text = rvm::use::Text;
   X(Set, compass_before, "abbr.compass_before")         \
   X(Set, participles, "abbr.participles")               \
   X(Texts, participle_endings, "abbr.participle_ado abbr.participle_ido abbr.participle_ido_accent") \
+  X(Texts, plural_participle_endings, "abbr.participle_ados abbr.participle_idos abbr.participle_adas "    \
+                                      "abbr.participle_idas")                                             \
+  X(Value, vowel, "inp.letter_type=vow") X(Text, plural_es, "plural.after_other")                          \
   X(Text, e_room, "abbr.room") X(Text, e_rooms, "abbr.rooms") X(Text, e_south, "abbr.south") \
   X(Text, e_maxima, "abbr.maxima") X(Text, e_minima, "abbr.minima") X(Text, e_tipica, "abbr.tipica") \
   X(Text, e_relativa, "abbr.relativa")                  \
@@ -196,25 +199,41 @@ bool glued_to_number(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
   return t != 0 && t != r.next_token(at, u.inp);
 }
 
-// A participle after the letters, past the blanks (45 ha llegado, ha
-// sido, ha hecho): the word ends as the regular ones do or is one of the
-// irregular ones.
-bool participle_after(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
+// The word after the letters, past one blank or more: its marks in
+// *start and *end; false with no blank or no word.
+bool word_after(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, uint32_t* start, uint32_t* end) {
   uint32_t t = r.next_token(at, u.inp);
   int blanks = 0;
   for (; blanks < 64 && t != 0 && r.token_named(t, u.blank); ++blanks) {
     at = rvm::tok_right(t);
     t = r.next_token(at, u.inp);
   }
-  const uint32_t start = at;
+  *start = at;
   for (int k = 0; k < 64 && t != 0 && r.token_is(t, u.letter); ++k) {
     at = rvm::tok_right(t);
     t = r.next_token(at, u.inp);
   }
-  if (blanks == 0 || at == start) return false;
-  for (const Text& ending : u.participle_endings)
-    if (numbers::ends_with(r, u.inp, start, at, ending) != 0) return true;
-  const PtrVar a = r.ptr_local(start), b = r.ptr_local(at);
+  *end = at;
+  return blanks != 0 && at != *start;
+}
+
+// The word after the letters ends as one of the endings.
+bool word_after_ends(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, const rvm::use::Texts& endings) {
+  uint32_t start = 0, end = 0;
+  if (!word_after(r, u, at, &start, &end)) return false;
+  for (const Text& ending : endings)
+    if (numbers::ends_with(r, u.inp, start, end, ending) != 0) return true;
+  return false;
+}
+
+// A participle after the letters, past the blanks (45 ha llegado, ha
+// sido, ha hecho): the word ends as the regular ones do or is one of the
+// irregular ones.
+bool participle_after(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
+  uint32_t start = 0, end = 0;
+  if (!word_after(r, u, at, &start, &end)) return false;
+  if (word_after_ends(r, u, at, u.participle_endings)) return true;
+  const PtrVar a = r.ptr_local(start), b = r.ptr_local(end);
   return r.in_set(u.participles, u.inp, a, b);
 }
 
@@ -643,7 +662,15 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       for (int k = 0; k < blank && at != 0; ++k) at = rvm::tok_right(r.next_token(at, u.inp));
       if (at != 0) first_end.set(r, at);
     }
-    r.call(u.plural, left, first_end);
+    // With no number before it, a unit the text's plural participle
+    // follows names more than one (km ilimitados, kilómetros: at a
+    // sentence's start, with no word before, it was kilómetro).
+    const uint32_t last = r.token_before(first_end.get(), u.inp);
+    if (u.last_token_type.get(r) != u.number_token.get(r) && last != 0 &&
+        word_after_ends(r, u, right.get(), u.plural_participle_endings))
+      r.insert_before(r.token_is(last, u.vowel) ? u.plural_s : u.plural_es, first_end);
+    else
+      r.call(u.plural, left, first_end);
   }
   if (power >= 0 && (counted || per_unit)) {
     const PtrVar sign = r.ptr_local(right.get());

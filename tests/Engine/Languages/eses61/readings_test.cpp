@@ -542,6 +542,10 @@ TEST_F(MexicanRoad, MexicanReadsUnitsAfterANumber) { expect_sentences({UNIT_READ
   {"Son 25 \x80/pers. y 2 pers. hoy.", "[son veinticinco euros por persona y dos personas hoy]"},        \
   /* A delivery's pieces after their count (pzas. was left); pza. alone the square. */              \
   {"Van 3 pzas. y 1 pzas. a la Pza. Mayor.", "[van tres piezas y una pieza a la plaza mayor]"},          \
+  /* A unit a plural participle follows names more than one, at a sentence's start too (it was */ \
+  /* kil\xf3metro ilimitados); a capital Km or Kg is the unit (ka eme was spelled). */                \
+  {"Km ilimitados y kg incluidos; 1 km recorrido.",                                                    \
+   "[kil\xf3metros ilimitados y kilos incluidos][un kil\xf3metro recorrido]"},                           \
   /* A size's slash before the whole it is part of is de; a rate's por. */  \
   {"Ocupa 3 GB/5 GB y 300 MB/2TB; baja a 10 MB/s.",                                                   \
    "[ocupa tres gigabytes de cinco gigabytes y trescientos megabytes de dos terabytes]"                 \
