@@ -178,8 +178,24 @@ RVM_USES(AcrotestHookUses, ACROTEST_HOOK_USES);
   X(Value, upper, "inp.letcase=upper") \
   X(Rule, acrotest, "acrotest")        \
   X(Rule, lowercase, "convert_to_lowercase") \
-  X(Rule, spell_out, "spell_out_sequence")
+  X(Rule, spell_out, "spell_out_sequence")  \
+  X(Value, hyphen, "inp.name=-")            \
+  X(Value, digit, "inp.character_type=digit")
 RVM_USES(AcronymUses, ACRONYM_USES);
+
+// The capitals open a code of two numbered parts, each after its hyphen
+// (SIN-2026-0042, PED-2026-001: a file's or an order's letters, year and
+// serial). One numbered part (COVID-19, ISO-9001) tells nothing.
+bool opens_code(const rvm::Rule& r, const AcronymUses& u, uint32_t right) {
+  uint32_t t = r.next_token(right, u.inp);
+  for (int part = 0; part < 2; ++part) {
+    if (t == 0 || !r.token_is(t, u.hyphen)) return false;
+    t = r.next_token(rvm::tok_right(t), u.inp);
+    if (t == 0 || !r.token_is(t, u.digit)) return false;
+    for (int k = 0; k < 64 && t != 0 && r.token_is(t, u.digit); ++k) t = r.next_token(rvm::tok_right(t), u.inp);
+  }
+  return true;
+}
 
 // A token of two capitals or more (ONU, BBVA) is spelled when the test says
 // it is no word, each capital by the name of its small letter; one with
@@ -191,7 +207,9 @@ bool acronym(rvm::Rule& r, const AcronymUses& u, PtrVar left, PtrVar right) {
     if (!(r.token_next(u.inp) && r.is(u.upper) && r.over_token())) return false;
   // A lone capital is the lone-letter reader's, with a period after it
   // (an initial) or without.
-  if (letters < 2 || !r.call(u.acrotest, left, right)) return false;
+  // Such a code's letters are spelled whatever word they might make (sin
+  // dos mil veintiséis was read).
+  if (letters < 2 || (!opens_code(r, u, right.get()) && !r.call(u.acrotest, left, right))) return false;
   r.call(u.lowercase, left, right);
   r.call(u.spell_out, left, right);
   return true;

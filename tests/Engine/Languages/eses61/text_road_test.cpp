@@ -374,6 +374,10 @@ TEST_F(TextRoad, SignsAddressesAndTokensAreReadAsSpanishWords) {
       {"Lee \"El Quijote\" y \xabLa Celestina\xbb.", "[lee el quijote y la celestina]"},
       {"Pa' casa.", "[pa casa]"},
       {"La BBVA y la ONU.", "[la be be uve a y la onu]"},
+      // Capitals before a code's two numbered parts are its letters, spelled
+      // (it read sin); one part leaves them to the acronym test.
+      {"Expediente SIN-2026-0042 y la COVID-19.",
+       "[expediente ese i ene dos mil veintis\xe9is guion cero cero cuatro dos y la covid diecinueve]"},
       {"Sube un 5 %.", "[sube un cinco por ciento]"},
       // A hyphen between numbers is a range after a word that opens one.
       {"Del 1-5 de mayo.", "[del uno a cinco de mayo]"},
