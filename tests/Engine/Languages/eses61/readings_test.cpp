@@ -705,6 +705,10 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[ver figura tres tabla dos p\xe1rrafo cuatro y p\xe1ginas cinco a seis]"},                               \
   {"El doc. 3, cf. 4, ed. 2 y la calle ppal.", \
    "[el documento tres comp\xe1rese cuatro edici\xf3n dos y la calle principal]"}, \
+  /* A library entry's reprint (reimpr was left), and an edition's ordinal before a comma, */    \
+  /* which agrees with no word after it (segundas in Mexico). */                                \
+  {"Es la ed. 2.\xaa, 2005; 3.\xaa reimpr., 432 p\xe1gs.",                                          \
+   "[es la edici\xf3n segunda dos mil cinco][tercera reimpresi\xf3n cuatrocientas treinta y dos p\xe1ginas]"}, \
   {"Cuesta 5 euros incl. IVA, fdo. Luis.", "[cuesta cinco euros incluido iva firmado luis]"},               \
   /* A reference's period before its code ends no sentence (it cut before */                   \
   /* the capitals); before a word's capital it does. */                                        \
