@@ -34,7 +34,7 @@ using Text = rvm::use::Text;
   R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed) R(X, cda) R(X, cdas)    \
   R(X, cdta) R(X, cdtas) R(X, temp) R(X, mbps) R(X, rpm) R(X, ppm) R(X, lpm) R(X, exp) R(X, ref) R(X, pts)        \
   R(X, ctrl) R(X, xq) R(X, tb) R(X, q) R(X, eds) R(X, cit) R(X, alc) R(X, cad) R(X, univ) R(X, ibid) R(X, cont) \
-  R(X, esf) R(X, cardiol) R(X, reimpr)
+  R(X, esf) R(X, cardiol) R(X, reimpr) R(X, dur)
 // An abbreviation that is also a word (No, the negation): expanded only
 // with its period and a number after it (No. 5).
 #define ABBR_BEFORE_NUMBER(R, X) R(X, no_number) R(X, page) R(X, opus) R(X, alt)
@@ -345,6 +345,11 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       ABBR_DOTTED_PLAIN(ABBR_CASE, X)
       if (action == u.a_vis && ::lang_common::text::words_before_in(r, u, left.get(), u.vis_word, u.vis_a))
         expansion = nullptr;
+      // After its number, p. counts a book's pages (350 p.), as págs. does.
+      if (action == u.a_page && u.last_token_type.get(r) == u.number_token.get(r)) {
+        expansion = &u.e_page;
+        ending = Ending::plural;
+      }
       const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
       if (r.call(u.before_number, at, number)) {
         ABBR_BEFORE_NUMBER(ABBR_CASE, X)
