@@ -710,6 +710,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"Es la ed. 2.\xaa, 2005; 3.\xaa reimpr., 432 p\xe1gs.",                                          \
    "[es la edici\xf3n segunda dos mil cinco][tercera reimpresi\xf3n cuatrocientas treinta y dos p\xe1ginas]"}, \
   /* A book's pages after their count (pe was said) and a programme's dur. (it cut the sentence). */ \
+  /* A sharp against a note's name is the key's (it was named: do almohadilla). */             \
+  {"Sonata en do# menor y Fa# mayor.", "[sonata en do sostenido menor y fa sostenido mayor]"},      \
   {"Tiene 350 p., 1 p. y dur. aprox. 70 min.",                                                  \
    "[tiene trescientas cincuenta p\xe1ginas una p\xe1gina y duraci\xf3n aproximadamente setenta minutos]"}, \
   {"Cuesta 5 euros incl. IVA, fdo. Luis.", "[cuesta cinco euros incluido iva firmado luis]"},               \

@@ -374,6 +374,8 @@ TEST_F(TextRoad, SignsAddressesAndTokensAreReadAsSpanishWords) {
       {"Lee \"El Quijote\" y \xabLa Celestina\xbb.", "[lee el quijote y la celestina]"},
       {"Pa' casa.", "[pa casa]"},
       {"La BBVA y la ONU.", "[la be be uve a y la onu]"},
+      // A sharp the text sets apart from a note's name is the sign's.
+      {"Pulse la # ya.", "[pulse la almohadilla ya]"},
       // Capitals before a code's two numbered parts are its letters, spelled
       // (it read sin); one part leaves them to the acronym test.
       {"Expediente SIN-2026-0042 y la COVID-19.",
