@@ -104,6 +104,7 @@ using Text = rvm::use::Text;
   X(Text, e_room, "abbr.room") X(Text, e_rooms, "abbr.rooms") X(Text, e_south, "abbr.south") \
   X(Text, e_maxima, "abbr.maxima") X(Text, e_minima, "abbr.minima") X(Text, e_tipica, "abbr.tipica") \
   X(Text, e_relativa, "abbr.relativa")                  \
+  X(Text, e_ppm_heart, "abbr.ppm_heart") X(Set, heart_words, "abbr.heart_words") \
   X(Text, e_circa, "abbr.circa")                        \
   X(Set, vis_word, "abbr.vis_word") X(Set, vis_a, "abbr.vis_a") \
   X(Value, upper, "inp.letcase=upper")                  \
@@ -597,6 +598,10 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
                   : action == u.a_minimo ? &u.e_minima
                   : action == u.a_tipico ? &u.e_tipica
                                          : &u.e_relativa;
+    // A heart's rate counts its beats (pulso de 70 ppm: pulsaciones por
+    // minuto); partes por millón was said.
+    if (action == u.a_ppm && ::lang_common::text::word_earlier_in(r, u, left.get(), u.heart_words, 8))
+      expansion = &u.e_ppm_heart;
     if (r.token_is(first, u.upper) && ::lang_common::text::word_before_in(r, u, left.get(), u.compass_before)) {
       ABBR_COMPASS(ABBR_CASE, X)
       if (action == u.a_second && !after_number && !unit_slash) {

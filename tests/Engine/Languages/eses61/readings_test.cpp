@@ -710,6 +710,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"Es la ed. 2.\xaa, 2005; 3.\xaa reimpr., 432 p\xe1gs.",                                          \
    "[es la edici\xf3n segunda dos mil cinco][tercera reimpresi\xf3n cuatrocientas treinta y dos p\xe1ginas]"}, \
   /* A book's pages after their count (pe was said) and a programme's dur. (it cut the sentence). */ \
+  /* A heart's rate in ppm counts beats (partes por mill\xf3n was said); a gas's parts. */     \
+  {"Pulso de 70 ppm. Hay 400 ppm de CO2.",                                                        \
+   "[pulso de setenta pulsaciones por minuto][hay cuatrocientas partes por mill\xf3n de ce o dos]"},   \
   /* A sharp against a note's name is the key's (it was named: do almohadilla). */             \
   {"Sonata en do# menor y Fa# mayor.", "[sonata en do sostenido menor y fa sostenido mayor]"},      \
   {"Tiene 350 p., 1 p. y dur. aprox. 70 min.",                                                  \
