@@ -380,6 +380,8 @@ TEST_F(TextRoad, SignsAddressesAndTokensAreReadAsSpanishWords) {
       // (it read sin); one part leaves them to the acronym test.
       {"Expediente SIN-2026-0042 y la COVID-19.",
        "[expediente ese i ene dos mil veintis\xe9is guion cero cero cuatro dos y la covid diecinueve]"},
+      // So are a route's two airports (MAD was read as a word).
+      {"Vuelo LHR-MAD y la SER-COPE.", "[vuelo ele hache erre eme a de y la ser cope]"},
       {"Sube un 5 %.", "[sube un cinco por ciento]"},
       // A hyphen between numbers is a range after a word that opens one.
       {"Del 1-5 de mayo.", "[del uno a cinco de mayo]"},
