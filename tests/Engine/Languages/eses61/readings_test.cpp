@@ -717,6 +717,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"Sonata en do# menor y Fa# mayor.", "[sonata en do sostenido menor y fa sostenido mayor]"},      \
   {"Tiene 350 p., 1 p. y dur. aprox. 70 min.",                                                  \
    "[tiene trescientas cincuenta p\xe1ginas una p\xe1gina y duraci\xf3n aproximadamente setenta minutos]"}, \
+  /* A call number's sign. with its period (it cut the sentence); the letters without it. */   \
+  {"Pide la sign. 25 del sign de hoy.", "[pide la signatura veinticinco del sign de hoy]"},           \
   {"Cuesta 5 euros incl. IVA, fdo. Luis.", "[cuesta cinco euros incluido iva firmado luis]"},               \
   /* A reference's period before its code ends no sentence (it cut before */                   \
   /* the capitals); before a word's capital it does. */                                        \
