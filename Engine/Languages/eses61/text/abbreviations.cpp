@@ -48,7 +48,7 @@ using Text = rvm::use::Text;
 #define ABBR_DOTTED_TITLE(R, X) R(X, col)
 // Plain abbreviations that are words too (vis a vis): expanded only with
 // their period (vis. 10 km: visibilidad).
-#define ABBR_DOTTED_PLAIN(R, X) R(X, vis) R(X, sign)
+#define ABBR_DOTTED_PLAIN(R, X) R(X, vis) R(X, sign) R(X, mov)
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
   R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, khz) R(X, mhz) R(X, ghz) R(X, ma) R(X, mah) \
@@ -105,6 +105,7 @@ using Text = rvm::use::Text;
   X(Text, e_maxima, "abbr.maxima") X(Text, e_minima, "abbr.minima") X(Text, e_tipica, "abbr.tipica") \
   X(Text, e_relativa, "abbr.relativa")                  \
   X(Text, e_ppm_heart, "abbr.ppm_heart") X(Set, heart_words, "abbr.heart_words") \
+  X(Text, e_mobile, "abbr.mobile")                      \
   X(Text, e_circa, "abbr.circa")                        \
   X(Set, vis_word, "abbr.vis_word") X(Set, vis_a, "abbr.vis_a") \
   X(Value, upper, "inp.letcase=upper")                  \
@@ -315,6 +316,8 @@ bool code_after_period(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
 
 // The digits of a year after a label's h.: three or more (h. 1905, h. 950).
 constexpr int kYearDigits = 3;
+// The digits of a telephone number's first group (600 123 456).
+constexpr int kPhoneGroupDigits = 3;
 
 bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   const int32_t action = r.lookup(u.table, left, right);
@@ -361,6 +364,9 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
         for (uint32_t t = r.next_token(number.get(), u.inp); t != 0 && r.token_is(t, u.digit) && digits < kYearDigits;
              t = r.next_token(rvm::tok_right(t), u.inp))
           ++digits;
+        // Before a telephone's number mov. is the móvil (mov. 600 123 456);
+        // before a short one the movement (mov. 2).
+        if (action == u.a_mov && digits >= kPhoneGroupDigits) expansion = &u.e_mobile;
         if (action == u.a_hour && digits >= kYearDigits && u.last_token_type.get(r) != u.number_token.get(r) &&
             u.after_measure_slash.get(r) != 1) {
           expansion = &u.e_circa;

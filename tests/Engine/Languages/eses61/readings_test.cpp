@@ -719,6 +719,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[tiene trescientas cincuenta p\xe1ginas una p\xe1gina y duraci\xf3n aproximadamente setenta minutos]"}, \
   /* A call number's sign. with its period (it cut the sentence); the letters without it. */   \
   {"Pide la sign. 25 del sign de hoy.", "[pide la signatura veinticinco del sign de hoy]"},           \
+  /* A work's mov. is its movement, before a telephone's number the m\xf3vil (mov was left). */    \
+  {"El 3.er mov. y el mov. 2; mov. 600.", "[el tercer movimiento y el movimiento dos][m\xf3vil seiscientos]"}, \
   {"Cuesta 5 euros incl. IVA, fdo. Luis.", "[cuesta cinco euros incluido iva firmado luis]"},               \
   /* A reference's period before its code ends no sentence (it cut before */                   \
   /* the capitals); before a word's capital it does. */                                        \
