@@ -81,7 +81,7 @@ bool whole_one_before(rvm::Rule& r, const ProcessUses& u, uint32_t at) {
 // One and a part count one of the noun, whatever number the text wrote it
 // in (1½ cuerpos: un cuerpo y medio, 1½ veces: una vez y media). Only the
 // plural endings whose singular is plain are taken off, and the -es of a
-// singular that ends in its own s (1� meses: un mes y medio); a noun with
+// singular that ends in its own s (1½ meses: un mes y medio); a noun with
 // another (clases) is left as written.
 void noun_to_singular(rvm::Rule& r, const ProcessUses& u, const PtrVar& ws, const PtrVar& we) {
   for (std::size_t k = 0; k < u.plural_ends.member.size(); ++k) {
