@@ -39,6 +39,8 @@ using lang_common::text::numbers::in_set_any_case;
   X(Text, one_short, "numbers.one_short")                \
   X(Texts, plural_ends, "fractions.plural_as fractions.plural_os fractions.plural_ces") \
   X(Texts, single_ends, "fractions.single_a fractions.single_o fractions.single_z")    \
+  X(Text, plural_es, "fractions.plural_es")              \
+  X(Set, singular_in_s, "nouns.masculine_singular")      \
   X(Short, fem, "gn_fem")                                \
   X(Rule, space, "insert_space")                         \
   X(Rule, end_of_word, "end_of_word")                    \
@@ -78,8 +80,9 @@ bool whole_one_before(rvm::Rule& r, const ProcessUses& u, uint32_t at) {
 
 // One and a part count one of the noun, whatever number the text wrote it
 // in (1½ cuerpos: un cuerpo y medio, 1½ veces: una vez y media). Only the
-// plural endings whose singular is plain are taken off; a noun with
-// another (meses, clases) is left as written.
+// plural endings whose singular is plain are taken off, and the -es of a
+// singular that ends in its own s (1½ meses: un mes y medio); a noun with
+// another (clases) is left as written.
 void noun_to_singular(rvm::Rule& r, const ProcessUses& u, const PtrVar& ws, const PtrVar& we) {
   for (std::size_t k = 0; k < u.plural_ends.member.size(); ++k) {
     const uint32_t from = ends_with(r, u.inp, ws.get(), we.get(), u.plural_ends.member[k]);
@@ -87,6 +90,9 @@ void noun_to_singular(rvm::Rule& r, const ProcessUses& u, const PtrVar& ws, cons
     r.insert(u.single_ends.member[k], r.ptr_local(from), we);
     return;
   }
+  const uint32_t from = ends_with(r, u.inp, ws.get(), we.get(), u.plural_es);
+  if (from == 0 || from == ws.get() || r.only_marks_between(ws.get(), from, u.inp)) return;
+  if (r.in_set(u.singular_in_s, u.inp, ws, r.ptr_local(from))) r.erase_between_marks(u.inp, from, we.get());
 }
 
 bool process_span_fraction(rvm::Rule& r, const ProcessUses& u, PtrVar a, PtrVar b) {
@@ -338,7 +344,7 @@ bool determine_span_gender(rvm::Rule& r, const GenderWordUses& u, PtrVar start, 
 }  // namespace
 
 RVM_SHARED_LOCALS(determine_span_gender, 3);
-RVM_SHARED_LOCALS(process_span_fraction, 10);
+RVM_SHARED_LOCALS(process_span_fraction, 11);
 RVM_SHARED_LOCALS(convert_span_fraction, 4);
 RVM_SHARED(add_gender_to_span_fraction);
 

@@ -561,6 +561,8 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Text, n_hyphen_dash, "char.hyphen_dash")        \
   X(Text, n_equals_between, "char.equals_between")  \
   X(Text, n_tilde_about, "char.tilde_about")        \
+  X(Text, n_sharp, "char.sharp")                    \
+  X(Set, note_names, "char.note_names")             \
   X(Rule, space, "insert_space")                    \
   X(Rule, one, "span_1")                            \
   X(Rule, plural, "add_span_plural")                \
@@ -690,6 +692,19 @@ const Text* slash_reading(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrV
 // or fraction.
 constexpr int32_t kGreekName = 512;
 
+// The letters against the mark on its left, past the blanks the reader
+// wrote between them and no blank of the text, are a note's name (do#).
+bool note_before(rvm::Rule& r, const CharNameUses& u, const PtrVar& left) {
+  const PtrVar b = r.ptr_local();
+  if (::lang_common::text::text_blank_before(r, u, left, b)) return false;
+  uint32_t from = b.get();
+  for (uint32_t t, k = 0; k < 4 && (t = r.token_before(from, u.inp)) != 0 && r.token_is(t, u.letter); ++k)
+    from = rvm::tok_left(t);
+  if (from == b.get()) return false;
+  const PtrVar a = r.ptr_local(from);
+  return r.in_set(u.note_names, u.inp, a, b);
+}
+
 bool span_char_name(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar right) {
   const int32_t action = r.lookup(u.names, left, right);
   if (action < 0) return false;
@@ -762,6 +777,9 @@ bool span_char_name(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar rig
     const bool term_against = against != 0 && (r.token_is(against, u.letter) || r.token_is(against, u.digit));
     if (after != 0 && r.token_is(after, u.digit) && !term_against) name = &u.n_tilde_about;
   }
+  // A sharp against a note's name is the note's (do# menor: do sostenido
+  // menor); elsewhere the sign is named.
+  if (action == u.a_hash && u.spell_mode.get(r) == 0 && note_before(r, u, left)) name = &u.n_sharp;
   if (action == u.a_hyphen) {
     name = u.range_hyphen.get(r) == 1 ? &u.n_hyphen_range : u.num_type.get(r) == kShortDash ? &u.n_hyphen_dash
                                                                                          : &u.n_hyphen;

@@ -253,6 +253,7 @@ bool insert_span_gender(rvm::Rule& r, const InsertGenderUses& u, PtrVar start, P
   X(Text, before_dropped, "phrasing.ordinal_before_dropped") \
   X(Text, prim, "phrasing.ordinal_prim")                \
   X(Text, terc, "phrasing.ordinal_terc")                \
+  X(Text, comma, "phrase.comma")                        \
   X(Rule, delete_inp, "delete_inp_from_left")
 RVM_USES(SpanOrdinalUses, SPAN_ORDINAL_USES);
 
@@ -260,10 +261,14 @@ RVM_USES(SpanOrdinalUses, SPAN_ORDINAL_USES);
 // primero and tercero lose their last vowel (el primer día), but not
 // before a feminine one: the short form is the masculine's, and a
 // masculine ordinal written so before one counts something unsaid (el
-// 3.º izda.: the floor, tercero izquierda, where it read tercer).
+// 3.º izda.: the floor, tercero izquierda, where it read tercer). A word
+// after a comma is no noun it goes with, as for a number's gender (ed.
+// 2.ª, 2005 read segundas in Mexico).
 bool adjust_num_in_span_ordinal(rvm::Rule& r, const SpanOrdinalUses& u, PtrVar end) {
   const uint32_t next = word_after(r, u.word, end.get());
   if (!r.token_is_any(next, u.noun, u.adj, u.noun_adj)) return true;
+  for (const uint32_t t : tokens_between(r, u.inp, end.get(), rvm::tok_left(next)))
+    if (r.token_named(t, u.comma)) return true;
   if (r.token_is(next, u.pl)) {
     r.insert_before(u.plural, end);
     return true;

@@ -34,7 +34,7 @@ using Text = rvm::use::Text;
   R(X, sig) R(X, sigs) R(X, parr) R(X, doc) R(X, ppal) R(X, prov) R(X, adj) R(X, ed) R(X, cda) R(X, cdas)    \
   R(X, cdta) R(X, cdtas) R(X, temp) R(X, mbps) R(X, rpm) R(X, ppm) R(X, lpm) R(X, exp) R(X, ref) R(X, pts)        \
   R(X, ctrl) R(X, xq) R(X, tb) R(X, q) R(X, eds) R(X, cit) R(X, alc) R(X, cad) R(X, univ) R(X, ibid) R(X, cont) \
-  R(X, esf) R(X, cardiol)
+  R(X, esf) R(X, cardiol) R(X, reimpr) R(X, dur)
 // An abbreviation that is also a word (No, the negation): expanded only
 // with its period and a number after it (No. 5).
 #define ABBR_BEFORE_NUMBER(R, X) R(X, no_number) R(X, page) R(X, opus) R(X, alt)
@@ -48,12 +48,12 @@ using Text = rvm::use::Text;
 #define ABBR_DOTTED_TITLE(R, X) R(X, col)
 // Plain abbreviations that are words too (vis a vis): expanded only with
 // their period (vis. 10 km: visibilidad).
-#define ABBR_DOTTED_PLAIN(R, X) R(X, vis)
+#define ABBR_DOTTED_PLAIN(R, X) R(X, vis) R(X, sign) R(X, mov)
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
   R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, khz) R(X, mhz) R(X, ghz) R(X, ma) R(X, mah) \
   R(X, kwh) R(X, sem) R(X, dorm) R(X, vel) R(X, kcal) R(X, kj) R(X, dl) R(X, ng) R(X, pers) R(X, vta)  \
-  R(X, comp) R(X, nf) R(X, pf) R(X, mmhg)
+  R(X, comp) R(X, nf) R(X, pf) R(X, mmhg) R(X, pzas)
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare) R(X, tonne) \
   R(X, volt) R(X, watt) R(X, megawatt) R(X, rec) R(X, pto) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)        \
   R(X, terabyte) R(X, cv) R(X, millisecond) R(X, cylinder) R(X, horsepower) R(X, frames_per_second) \
@@ -101,9 +101,14 @@ using Text = rvm::use::Text;
   X(Set, compass_before, "abbr.compass_before")         \
   X(Set, participles, "abbr.participles")               \
   X(Texts, participle_endings, "abbr.participle_ado abbr.participle_ido abbr.participle_ido_accent") \
+  X(Texts, plural_participle_endings, "abbr.participle_ados abbr.participle_idos abbr.participle_adas "    \
+                                      "abbr.participle_idas")                                             \
+  X(Value, vowel, "inp.letter_type=vow") X(Text, plural_es, "plural.after_other")                          \
   X(Text, e_room, "abbr.room") X(Text, e_rooms, "abbr.rooms") X(Text, e_south, "abbr.south") \
   X(Text, e_maxima, "abbr.maxima") X(Text, e_minima, "abbr.minima") X(Text, e_tipica, "abbr.tipica") \
   X(Text, e_relativa, "abbr.relativa")                  \
+  X(Text, e_ppm_heart, "abbr.ppm_heart") X(Set, heart_words, "abbr.heart_words") \
+  X(Text, e_mobile, "abbr.mobile")                      \
   X(Text, e_circa, "abbr.circa")                        \
   X(Set, vis_word, "abbr.vis_word") X(Set, vis_a, "abbr.vis_a") \
   X(Value, upper, "inp.letcase=upper")                  \
@@ -199,25 +204,41 @@ bool glued_to_number(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
   return t != 0 && t != r.next_token(at, u.inp);
 }
 
-// A participle after the letters, past the blanks (45 ha llegado, ha
-// sido, ha hecho): the word ends as the regular ones do or is one of the
-// irregular ones.
-bool participle_after(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
+// The word after the letters, past one blank or more: its marks in
+// *start and *end; false with no blank or no word.
+bool word_after(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, uint32_t* start, uint32_t* end) {
   uint32_t t = r.next_token(at, u.inp);
   int blanks = 0;
   for (; blanks < 64 && t != 0 && r.token_named(t, u.blank); ++blanks) {
     at = rvm::tok_right(t);
     t = r.next_token(at, u.inp);
   }
-  const uint32_t start = at;
+  *start = at;
   for (int k = 0; k < 64 && t != 0 && r.token_is(t, u.letter); ++k) {
     at = rvm::tok_right(t);
     t = r.next_token(at, u.inp);
   }
-  if (blanks == 0 || at == start) return false;
-  for (const Text& ending : u.participle_endings)
-    if (numbers::ends_with(r, u.inp, start, at, ending) != 0) return true;
-  const PtrVar a = r.ptr_local(start), b = r.ptr_local(at);
+  *end = at;
+  return blanks != 0 && at != *start;
+}
+
+// The word after the letters ends as one of the endings.
+bool word_after_ends(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, const rvm::use::Texts& endings) {
+  uint32_t start = 0, end = 0;
+  if (!word_after(r, u, at, &start, &end)) return false;
+  for (const Text& ending : endings)
+    if (numbers::ends_with(r, u.inp, start, end, ending) != 0) return true;
+  return false;
+}
+
+// A participle after the letters, past the blanks (45 ha llegado, ha
+// sido, ha hecho): the word ends as the regular ones do or is one of the
+// irregular ones.
+bool participle_after(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
+  uint32_t start = 0, end = 0;
+  if (!word_after(r, u, at, &start, &end)) return false;
+  if (word_after_ends(r, u, at, u.participle_endings)) return true;
+  const PtrVar a = r.ptr_local(start), b = r.ptr_local(end);
   return r.in_set(u.participles, u.inp, a, b);
 }
 
@@ -298,6 +319,8 @@ bool code_after_period(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
 
 // The digits of a year after a label's h.: three or more (h. 1905, h. 950).
 constexpr int kYearDigits = 3;
+// The digits of a telephone number's first group (600 123 456).
+constexpr int kPhoneGroupDigits = 3;
 
 bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   const int32_t action = r.lookup(u.table, left, right);
@@ -329,6 +352,11 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       ABBR_DOTTED_PLAIN(ABBR_CASE, X)
       if (action == u.a_vis && ::lang_common::text::words_before_in(r, u, left.get(), u.vis_word, u.vis_a))
         expansion = nullptr;
+      // After its number, p. counts a book's pages (350 p.), as págs. does.
+      if (action == u.a_page && u.last_token_type.get(r) == u.number_token.get(r)) {
+        expansion = &u.e_page;
+        ending = Ending::plural;
+      }
       const PtrVar at = r.ptr_local(right.get()), number = r.ptr_local(right.get());
       if (r.call(u.before_number, at, number)) {
         ABBR_BEFORE_NUMBER(ABBR_CASE, X)
@@ -339,6 +367,9 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
         for (uint32_t t = r.next_token(number.get(), u.inp); t != 0 && r.token_is(t, u.digit) && digits < kYearDigits;
              t = r.next_token(rvm::tok_right(t), u.inp))
           ++digits;
+        // Before a telephone's number mov. is the móvil (mov. 600 123 456);
+        // before a short one the movement (mov. 2).
+        if (action == u.a_mov && digits >= kPhoneGroupDigits) expansion = &u.e_mobile;
         if (action == u.a_hour && digits >= kYearDigits && u.last_token_type.get(r) != u.number_token.get(r) &&
             u.after_measure_slash.get(r) != 1) {
           expansion = &u.e_circa;
@@ -581,6 +612,10 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
                   : action == u.a_minimo ? &u.e_minima
                   : action == u.a_tipico ? &u.e_tipica
                                          : &u.e_relativa;
+    // A heart's rate counts its beats (pulso de 70 ppm: pulsaciones por
+    // minuto); partes por millón was said.
+    if (action == u.a_ppm && ::lang_common::text::word_earlier_in(r, u, left.get(), u.heart_words, 8))
+      expansion = &u.e_ppm_heart;
     if (r.token_is(first, u.upper) && ::lang_common::text::word_before_in(r, u, left.get(), u.compass_before)) {
       ABBR_COMPASS(ABBR_CASE, X)
       if (action == u.a_second && !after_number && !unit_slash) {
@@ -651,7 +686,15 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       for (int k = 0; k < blank && at != 0; ++k) at = rvm::tok_right(r.next_token(at, u.inp));
       if (at != 0) first_end.set(r, at);
     }
-    r.call(u.plural, left, first_end);
+    // With no number before it, a unit the text's plural participle
+    // follows names more than one (km ilimitados, kilómetros: at a
+    // sentence's start, with no word before, it was kilómetro).
+    const uint32_t last = r.token_before(first_end.get(), u.inp);
+    if (u.last_token_type.get(r) != u.number_token.get(r) && last != 0 &&
+        word_after_ends(r, u, right.get(), u.plural_participle_endings))
+      r.insert_before(r.token_is(last, u.vowel) ? u.plural_s : u.plural_es, first_end);
+    else
+      r.call(u.plural, left, first_end);
   }
   if (power >= 0 && (counted || per_unit)) {
     const PtrVar sign = r.ptr_local(right.get());

@@ -178,8 +178,48 @@ RVM_USES(AcrotestHookUses, ACROTEST_HOOK_USES);
   X(Value, upper, "inp.letcase=upper") \
   X(Rule, acrotest, "acrotest")        \
   X(Rule, lowercase, "convert_to_lowercase") \
-  X(Rule, spell_out, "spell_out_sequence")
+  X(Rule, spell_out, "spell_out_sequence")  \
+  X(Value, hyphen, "inp.name=-")            \
+  X(Value, digit, "inp.character_type=digit") \
+  X(Value, letter, "inp.character_type=letter")
 RVM_USES(AcronymUses, ACRONYM_USES);
+
+// The capitals open a code of two numbered parts, each after its hyphen
+// (SIN-2026-0042, PED-2026-001: a file's or an order's letters, year and
+// serial). One numbered part (COVID-19, ISO-9001) tells nothing.
+bool opens_code(const rvm::Rule& r, const AcronymUses& u, uint32_t right) {
+  uint32_t t = r.next_token(right, u.inp);
+  for (int part = 0; part < 2; ++part) {
+    if (t == 0 || !r.token_is(t, u.hyphen)) return false;
+    t = r.next_token(rvm::tok_right(t), u.inp);
+    if (t == 0 || !r.token_is(t, u.digit)) return false;
+    for (int k = 0; k < 64 && t != 0 && r.token_is(t, u.digit); ++k) t = r.next_token(rvm::tok_right(t), u.inp);
+  }
+  return true;
+}
+
+// Three capitals joined by a hyphen to three more, neither run with a
+// letter beside it, are a route's two airports (LHR-MAD): the codes'
+// letters, spelled. The marks about the second run in *from and *to;
+// false when the capitals between left and right open no such route.
+bool opens_route(const rvm::Rule& r, const AcronymUses& u, uint32_t left, uint32_t right, uint32_t* from,
+                 uint32_t* to) {
+  constexpr int kCodeLetters = 3;
+  int count = 0;
+  for (uint32_t t = r.next_token(left, u.inp); t != 0 && r.token_is(t, u.upper) && count <= kCodeLetters;
+       t = r.next_token(rvm::tok_right(t), u.inp))
+    ++count;
+  const uint32_t before = r.token_before(left, u.inp), hyphen = r.next_token(right, u.inp);
+  if (count != kCodeLetters || (before != 0 && r.token_is(before, u.letter))) return false;
+  if (hyphen == 0 || !r.token_is(hyphen, u.hyphen)) return false;
+  *from = rvm::tok_right(hyphen);
+  uint32_t t = r.next_token(*from, u.inp);
+  for (int k = 0; k < kCodeLetters; ++k, t = r.next_token(rvm::tok_right(t), u.inp)) {
+    if (t == 0 || !r.token_is(t, u.upper)) return false;
+    *to = rvm::tok_right(t);
+  }
+  return t == 0 || !r.token_is(t, u.letter);
+}
 
 // A token of two capitals or more (ONU, BBVA) is spelled when the test says
 // it is no word, each capital by the name of its small letter; one with
@@ -191,7 +231,18 @@ bool acronym(rvm::Rule& r, const AcronymUses& u, PtrVar left, PtrVar right) {
     if (!(r.token_next(u.inp) && r.is(u.upper) && r.over_token())) return false;
   // A lone capital is the lone-letter reader's, with a period after it
   // (an initial) or without.
-  if (letters < 2 || !r.call(u.acrotest, left, right)) return false;
+  // Such a code's letters are spelled whatever word they might make (sin
+  // dos mil veintiséis was read), and so are a route's (ele hache erre
+  // mad).
+  uint32_t from = 0, to = 0;
+  const bool route = opens_route(r, u, left.get(), right.get(), &from, &to);
+  if (letters < 2 || (!opens_code(r, u, right.get()) && !route && !r.call(u.acrotest, left, right))) return false;
+  // The second airport first, while the first one's marks still stand.
+  if (route) {
+    const PtrVar a = r.ptr_local(from), b = r.ptr_local(to);
+    r.call(u.lowercase, a, b);
+    r.call(u.spell_out, a, b);
+  }
   r.call(u.lowercase, left, right);
   r.call(u.spell_out, left, right);
   return true;

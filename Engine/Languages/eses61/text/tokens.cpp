@@ -30,7 +30,7 @@ using rvm::PtrVar;
       R(X, dia_mes_ano) R(X, volt_alternating) R(X, descanse_en_paz) R(X, denominacion_de_origen) \
       R(X, minimo_comun_multiplo) R(X, maximo_comun_divisor) R(X, temperatura) R(X, sobre_el_nivel_del_mar) \
       R(X, metros_sobre_el_nivel_del_mar) R(X, dona_title) R(X, db_a) R(X, kwh_year) \
-      R(X, que_en_paz_descanse)
+      R(X, que_en_paz_descanse) R(X, nacl)
 // Readings that stand for a word before a name: only before a blank.
 #define TOKEN_BEFORE_BLANK(R, X) R(X, calle) R(X, cuenta)
 #define TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
@@ -68,6 +68,7 @@ using rvm::PtrVar;
   X(Value, upper, "inp.letcase=upper")         \
   X(Text, blank, "tokens.blank")               \
   X(Text, period, "tokens.period")             \
+  X(Text, tilde, "tokens.tilde")               \
   X(Rule, uppercase, "mark_uppercase")         \
   X(Rule, end_of_word, "end_of_word")           \
   X(Rule, trailing_period, "process_trailing_period") \
@@ -231,8 +232,27 @@ bool id_number(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
   return true;
 }
 
+// A supply's volts of alternating current written against the frequency
+// after them (230V~50Hz): the tilde, the current's sign, gives way to a
+// blank, and the V after its number and the frequency are read as a sheet
+// that spaces them is (230 V~ 50 Hz). Against the digits, the tilde was
+// read as the approximation's sign and the V as the letter.
+bool volts_against_frequency(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
+  if (u.last_token_type.get(r) != u.number_token.get(r)) return false;
+  const uint32_t volt = r.next_token(start.get(), u.inp);
+  if (volt == 0 || !r.token_named(volt, u.t_volt_alternating)) return false;
+  const uint32_t tilde = r.next_token(rvm::tok_right(volt), u.inp);
+  if (tilde == 0 || !r.token_named(tilde, u.tilde)) return false;
+  const uint32_t digit = r.next_token(rvm::tok_right(tilde), u.inp);
+  if (digit == 0 || !r.token_is(digit, u.digit)) return false;
+  const PtrVar from = r.ptr_local(rvm::tok_left(tilde)), to = r.ptr_local(rvm::tok_right(tilde));
+  return r.insert(u.blank, from, to);
+}
+
 bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar end) {
-  if (id_number(r, u, start) || minute_mark(r, u, start) || year_span(r, u, start)) return true;
+  if (id_number(r, u, start) || minute_mark(r, u, start) || year_span(r, u, start) ||
+      volts_against_frequency(r, u, start))
+    return true;
   const int32_t action = r.lookup(u.table, start, end);
   if (action < 0) return false;
   const uint32_t first = r.next_token(start.get(), u.inp);

@@ -427,7 +427,7 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
   /* A molar M before a chemical formula or in a chemist's sentence (eme */ \
   /* was said); elsewhere the letter. */                                     \
   {"A\xf1" "ada 1 M HCl. Una soluci\xf3n 2 M de NaCl. Hay 3 M de coches.",                          \
-   "[a\xf1" "ada un molar hache ce ele][una soluci\xf3n dos molar de nacl]"                            \
+   "[a\xf1" "ada un molar hache ce ele][una soluci\xf3n dos molar de ene a ce ele]"                    \
    "[hay tres eme de coches]"},                                                                   \
   /* The trade mark sign named as the registered one (it was unsaid). */ \
   {"Acme\x99 y Acme\xae.", "[acme marca comercial y acme marca registrada]"},                         \
@@ -557,6 +557,12 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   {"Cerveza 5% alc. vol., 33 cl.", "[cerveza cinco por ciento alcohol volumen treinta y tres centilitros]"}, \
   /* A price per person and a room for persons (barra pers was read). */   \
   {"Son 25 \x80/pers. y 2 pers. hoy.", "[son veinticinco euros por persona y dos personas hoy]"},        \
+  /* A delivery's pieces after their count (pzas. was left); pza. alone the square. */              \
+  {"Van 3 pzas. y 1 pzas. a la Pza. Mayor.", "[van tres piezas y una pieza a la plaza mayor]"},          \
+  /* A unit a plural participle follows names more than one, at a sentence's start too (it was */ \
+  /* kil\xf3metro ilimitados); a capital Km or Kg is the unit (ka eme was spelled). */                \
+  {"Km ilimitados y kg incluidos; 1 km recorrido.",                                                    \
+   "[kil\xf3metros ilimitados y kilos incluidos][un kil\xf3metro recorrido]"},                           \
   /* A size's slash before the whole it is part of is de; a rate's por. */  \
   {"Ocupa 3 GB/5 GB y 300 MB/2TB; baja a 10 MB/s.",                                                   \
    "[ocupa tres gigabytes de cinco gigabytes y trescientos megabytes de dos terabytes]"                 \
@@ -568,6 +574,10 @@ TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   {"Pesa ~50 kg y tarda (~5 min) con 230 V ~ 50 Hz, el ~ solo.",                                      \
    "[pesa aproximadamente cincuenta kilos y tarda aproximadamente cinco minutos con doscientos "       \
    "treinta voltios virgulilla cincuenta hercios el virgulilla solo]"},                                 \
+  /* Against the volts and the frequency it is the current's sign, unsaid */ \
+  /* (it read uve aproximadamente). */                                       \
+  {"Entrada 230V~50Hz o 230 V~50 Hz.",                                                                   \
+   "[entrada doscientos treinta voltios cincuenta hercios o doscientos treinta voltios cincuenta hercios]"}, \
   /* A spaced hyphen before a number in an equation is its minus; a score's */ \
   /* or an aside's spaced hyphen stays a pause. */                             \
   {"Calcula 5 - 3 = 2 y x\xb2 - 5x + 6 = 0; gan\xf3 5 - 3.",                                            \
@@ -712,6 +722,22 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[ver figura tres tabla dos p\xe1rrafo cuatro y p\xe1ginas cinco a seis]"},                               \
   {"El doc. 3, cf. 4, ed. 2 y la calle ppal.", \
    "[el documento tres comp\xe1rese cuatro edici\xf3n dos y la calle principal]"}, \
+  /* A library entry's reprint (reimpr was left), and an edition's ordinal before a comma, */    \
+  /* which agrees with no word after it (segundas in Mexico). */                                \
+  {"Es la ed. 2.\xaa, 2005; 3.\xaa reimpr., 432 p\xe1gs.",                                          \
+   "[es la edici\xf3n segunda dos mil cinco][tercera reimpresi\xf3n cuatrocientas treinta y dos p\xe1ginas]"}, \
+  /* A book's pages after their count (pe was said) and a programme's dur. (it cut the sentence). */ \
+  /* A heart's rate in ppm counts beats (partes por mill\xf3n was said); a gas's parts. */     \
+  {"Pulso de 70 ppm. Hay 400 ppm de CO2.",                                                        \
+   "[pulso de setenta pulsaciones por minuto][hay cuatrocientas partes por mill\xf3n de ce o dos]"},   \
+  /* A sharp against a note's name is the key's (it was named: do almohadilla). */             \
+  {"Sonata en do# menor y Fa# mayor.", "[sonata en do sostenido menor y fa sostenido mayor]"},      \
+  {"Tiene 350 p., 1 p. y dur. aprox. 70 min.",                                                  \
+   "[tiene trescientas cincuenta p\xe1ginas una p\xe1gina y duraci\xf3n aproximadamente setenta minutos]"}, \
+  /* A call number's sign. with its period (it cut the sentence); the letters without it. */   \
+  {"Pide la sign. 25 del sign de hoy.", "[pide la signatura veinticinco del sign de hoy]"},           \
+  /* A work's mov. is its movement, before a telephone's number the m\xf3vil (mov was left). */    \
+  {"El 3.er mov. y el mov. 2; mov. 600.", "[el tercer movimiento y el movimiento dos][m\xf3vil seiscientos]"}, \
   {"Cuesta 5 euros incl. IVA, fdo. Luis.", "[cuesta cinco euros incluido iva firmado luis]"},               \
   /* A reference's period before its code ends no sentence (it cut before */                   \
   /* the capitals); before a word's capital it does. */                                        \

@@ -180,6 +180,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // (it read un cuerpos y medio); two and a part keep the plural.
       {"A 1\xbd cuerpos, 1\xbd veces m\xe1s, 1\xbe tazas y 2\xbd cuerpos.",
        "[a un cuerpo y medio una vez y media m\xe1s una taza y tres cuartos y dos cuerpos y medio]"},
+      // A singular ending in its own s loses the -es (it read un meses y
+      // medio); lunes has none to lose, and two keep the plural.
+      {"Tard\xf3 1\xbd meses, 1 1/2 meses, 1\xbd lunes y 2\xbd meses.",
+       "[tard\xf3 un mes y medio un mes y medio un lunes y medio y dos meses y medio]"},
       // Past a unit's period the sentence goes on (it ended after y medio);
       // before a capital it ends there.
       {"Lleva 2\xbd kg. en la bolsa y 2\xbe km. a pie. Compr\xe9 1\xbd kg. Luego sal\xed.",
@@ -370,6 +374,14 @@ TEST_F(TextRoad, SignsAddressesAndTokensAreReadAsSpanishWords) {
       {"Lee \"El Quijote\" y \xabLa Celestina\xbb.", "[lee el quijote y la celestina]"},
       {"Pa' casa.", "[pa casa]"},
       {"La BBVA y la ONU.", "[la be be uve a y la onu]"},
+      // A sharp the text sets apart from a note's name is the sign's.
+      {"Pulse la # ya.", "[pulse la almohadilla ya]"},
+      // Capitals before a code's two numbered parts are its letters, spelled
+      // (it read sin); one part leaves them to the acronym test.
+      {"Expediente SIN-2026-0042 y la COVID-19.",
+       "[expediente ese i ene dos mil veintis\xe9is guion cero cero cuatro dos y la covid diecinueve]"},
+      // So are a route's two airports (MAD was read as a word).
+      {"Vuelo LHR-MAD y la SER-COPE.", "[vuelo ele hache erre eme a de y la ser cope]"},
       {"Sube un 5 %.", "[sube un cinco por ciento]"},
       // A hyphen between numbers is a range after a word that opens one.
       {"Del 1-5 de mayo.", "[del uno a cinco de mayo]"},
