@@ -583,9 +583,12 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // Neither, with a period that goes on with the sentence, the entry's
       // second reading before the word it qualifies when the entry gives
       // it one (min. size: minimum).
-      // With no number, the point a word before it names (the dew pt).
-      if (!measure && e.kind == Kind::measure_or_point)
-        return r.call(u.previous, s, e2, start) && r.in_set(u.point_words, u.inp, s, e2) ? e.second : nullptr;
+      // With no number, the thing a word before it names: the point (the
+      // dew pt) or, for an entry numbered 1, the hours (Office hrs).
+      if (!measure && e.kind == Kind::measure_or_point) {
+        const rvm::use::Set& named = e.number == 1 ? u.hours_named_words : u.point_words;
+        return r.call(u.previous, s, e2, start) && r.in_set(named, u.inp, s, e2) ? e.second : nullptr;
+      }
       if (!measure)
         return e.kind == Kind::measure_or_part_with_period && e.number != 0 && !r.call(u.ambiguous, end) ? e.second
                                                                                                           : nullptr;
@@ -970,6 +973,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, measured_words, "measured_words")         \
   X(Set, point_words, "point_words")               \
   X(Set, hour_words, "hour_words")                 \
+  X(Set, hours_named_words, "hours_named_words") \
   X(Set, headcount_words, "headcount_words")       \
   X(Text, minute_after_hours, "abbr.minute_after_hours") \
   X(Text, temperature_to, "abbr.temperature.to")   \

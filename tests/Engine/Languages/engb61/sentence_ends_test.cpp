@@ -216,6 +216,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"For 5-15 yr olds, open 9 AM-1 PM, a KO and NaCl.",
        "for five to fifteen year olds open nine ay em to one pee em a kay oh and en ay see el"},
       {"Waist 30-32 in.", "waist thirty to thirty two inches"},
+      {"Screen size 15 in.", "screen size fifteen inches"},
       {"Let 3-4 in.", "let three to four in"},
       {"Bill period 14 Nov 2026 - 13 Dec 2026, or Nov 14 - Dec 13.",
        "bill period november the fourteenth twenty twenty six to december the thirteenth twenty twenty six or "
@@ -224,6 +225,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "rain from six o clock saturday to eighteen hundred hours sunday ten ay em saturday too"},
       {"The dew pt and boiling pt, 1 pt and 2 pt, my pt.",
        "the dew point and boiling point one pint and two pints my pee tee"},
+      {"Office hrs 9 to 5, opening hrs Mon-Fri, 24 hrs a day, 1 hrs.",
+       "office hours nine to five opening hours monday to friday twenty four hours a day one hour"},
       {"Rated Cert. 15 and cert 12A, a gift cert too.",
        "rated certificate fifteen and certificate twelve ay a gift cert too"},
       {"Drop-off Mar 12, 10:00 or Jan 5, 9:30 am.",

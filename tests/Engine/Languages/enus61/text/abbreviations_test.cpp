@@ -485,6 +485,7 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A size's in. ends its sentence as the inch; after another word, or
       // with no period, in stays the word.
       {"Waist 30-32 in.", "waist thirty to thirty two inches"},
+      {"Screen size 15 in.", "screen size fifteen inches"},
       {"Put 5 in.", "put five in"},
       {"Waist 32 in stock.", "waist thirty two in stock"},
       // CR after an amount is the balance's credit; alone, its letters.
