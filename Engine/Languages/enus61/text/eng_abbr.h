@@ -74,7 +74,8 @@ enum class Kind {
   river,
   after_dose,
   measure_or_title,
-  measure_or_point
+  measure_or_point,
+  state_or_flight_level
 };
 
 struct Entry {
@@ -119,6 +120,21 @@ bool before_year(rvm::Rule& r, const U& u, const rvm::PtrVar& after) {
 
 inline bool next_is(rvm::Rule& r, int32_t inp, const rvm::PtrVar& at, const rvm::use::Value& v) {
   return r.scan(at, inp, rvm::rightwards) && r.token_next(inp) && r.is(v);
+}
+
+// A flight level's two or three digits after the blanks that follow the
+// abbreviation, ending the number (FL 85, FL 350); a zip code has five.
+template <class U>
+bool flight_level_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& after) {
+  const rvm::PtrVar p = r.ptr_local(after.get());
+  if (skip_gaps(r, u, p) == 0 || !r.scan(p, u.inp, rvm::rightwards)) return false;
+  int digits = 0;
+  while (digits < 4 && r.token_next(u.inp) && r.is(u.digit) && r.over_token()) ++digits;
+  if (digits < 2 || digits > 3) return false;
+  if (r.token_next(u.inp) && r.is(u.letter)) return false;
+  // A decimal goes on with the number (FL 12.5), which is no level.
+  r.keep_scan(p);
+  return !(r.consume(u.period, p) && next_is(r, u.inp, p, u.digit));
 }
 
 // An opening bracket before the span, with nothing but blanks and the
@@ -711,6 +727,12 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       return r.call(u.is_direction, start, end, ext_end) ? e.first : nullptr;
     case Kind::state:
       return r.call(u.is_state, start, end, extension, number) ? e.first : nullptr;
+    case Kind::state_or_flight_level:
+      // The state where its test reads one (Miami, FL 33101); before a
+      // flight level's digits the level (cleared to FL 350), whose number
+      // is said digit by digit; else its letters.
+      if (r.call(u.is_state, start, end, extension, number)) return e.first;
+      return flight_level_follows(r, u, end) ? e.second : nullptr;
     case Kind::state_or_word:
       if (r.call(u.is_state, start, end, extension, number)) return e.first;
       if (r.call(u.ambiguous, end)) return nullptr;
