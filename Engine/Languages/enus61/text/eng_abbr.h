@@ -75,7 +75,8 @@ enum class Kind {
   after_dose,
   measure_or_title,
   measure_or_point,
-  state_or_flight_level
+  state_or_flight_level,
+  measure_or_dimension
 };
 
 struct Entry {
@@ -135,6 +136,31 @@ bool flight_level_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& after) {
   // A decimal goes on with the number (FL 12.5), which is no level.
   r.keep_scan(p);
   return !(r.consume(u.period, p) && next_is(r, u.inp, p, u.digit));
+}
+
+// A number and its unit of length after the span, its period and blanks
+// allowed between (h. 42 cm, h 30.5 in): a label's dimension. Where the
+// input read so far ends after the number's blanks, its unit not in yet,
+// the number alone tells it: a time's h stands after its number.
+template <class U>
+bool dimension_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
+  const rvm::PtrVar p = r.ptr_local(end.get()), s = r.ptr_local();
+  r.consume(u.period, p);
+  if (skip_gaps(r, u, p) == 0) return false;
+  for (int part = 0; part < 2; ++part) {
+    int digits = 0;
+    while (digits < kMaxRun && next_is(r, u.inp, p, u.digit) && r.over_token() && r.keep_scan(p)) ++digits;
+    if (digits == 0) return false;
+    s.set(r, p.get());
+    if (!(r.consume(u.period, s) && next_is(r, u.inp, s, u.digit))) break;
+    p.set(r, s.get());
+  }
+  const bool blanks = skip_gaps(r, u, p) > 0;
+  if (blanks && !(r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp))) return true;
+  s.set(r, p.get());
+  int letters = 0;
+  while (letters < kMaxRun && next_is(r, u.inp, p, u.letter) && r.over_token() && r.keep_scan(p)) ++letters;
+  return letters > 0 && r.in_set(u.length_units, u.inp, s, p);
 }
 
 // An opening bracket before the span, with nothing but blanks and the
@@ -576,6 +602,7 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       [[fallthrough]];
     case Kind::measure:
     case Kind::measure_or_point:
+    case Kind::measure_or_dimension:
     case Kind::measure_sg_or_pl:
     case Kind::measure_sg_or_pl_unambiguous: {
       const int16_t kind = u.token_kind.get(r), prev = u.prev_token_kind.get(r);
@@ -599,6 +626,9 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // Neither, with a period that goes on with the sentence, the entry's
       // second reading before the word it qualifies when the entry gives
       // it one (min. size: minimum).
+      // With none before it, before a number and its unit of length the
+      // dimension a label gives (h. 42 cm: height).
+      if (!measure && e.kind == Kind::measure_or_dimension && dimension_follows(r, u, end)) return e.second;
       // With no number, the thing a word before it names: the point (the
       // dew pt) or, for an entry numbered 1, the hours (Office hrs).
       if (!measure && e.kind == Kind::measure_or_point) {
@@ -619,7 +649,7 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       if (picked || after_ordinal(r, u, start)) return e.first;
       if (e.kind != Kind::measure && e.kind != Kind::measure_or_count && e.kind != Kind::section_or_measure &&
           e.kind != Kind::measure_or_part_with_period && e.kind != Kind::measure_unless_address &&
-          e.kind != Kind::measure_or_point)
+          e.kind != Kind::measure_or_point && e.kind != Kind::measure_or_dimension)
         return r.call(u.singular, start) ? e.first : e.second;
       plural = true;
       return e.first;
@@ -996,6 +1026,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, point_words, "point_words")               \
   X(Set, hour_words, "hour_words")                 \
   X(Set, hours_named_words, "hours_named_words") \
+  X(Set, length_units, "dimension_units")          \
   X(Set, headcount_words, "headcount_words")       \
   X(Text, minute_after_hours, "abbr.minute_after_hours") \
   X(Text, temperature_to, "abbr.temperature.to")   \

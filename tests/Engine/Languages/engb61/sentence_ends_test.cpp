@@ -225,6 +225,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "rain from six o clock saturday to eighteen hundred hours sunday ten ay em saturday too"},
       {"The dew pt and boiling pt, 1 pt and 2 pt, my pt.",
        "the dew point and boiling point one pint and two pints my pee tee"},
+      {"Vase, h. 42 cm, print h 30 cm, 3 h 20 min.",
+       "vase height forty two centimetres print height thirty centimetres three hours twenty minutes"},
       {"Cleared to FL 120, then FL 85, flight level 350, Miami, FL 33101, and FL 12.5.",
        "cleared to flight level one two zero then flight level eight five flight level three five zero miami florida "
        "three three one zero one and ef el twelve point five"},
