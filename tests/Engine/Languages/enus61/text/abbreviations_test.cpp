@@ -501,6 +501,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // pt after a word that names a point is that point; after a number the pint.
       {"The dew pt and boiling pt, 1 pt and 2 pt, my pt.",
        "the dew point and boiling point one pint and two pints my pee tee"},
+      {"Vega is 25 ly away, 1 ly off, the hut 2,450 m a.s.l.",
+       "vega is twenty five light years away one light year off the hut two thousand four hundred fifty meters "
+       "above sea level"},
       {"Vase, h. 42 cm, print h 30 cm, 3 h 20 min.",
        "vase height forty two centimeters print height thirty centimeters three hours twenty minutes"},
       {"Cleared to FL 120, then FL 85, flight level 350, Miami, FL 33101, and FL 12.5.",
