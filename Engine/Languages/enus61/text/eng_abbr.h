@@ -519,10 +519,13 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     case Kind::not_ambiguous:
       return r.call(u.ambiguous, end) ? nullptr : e.first;
     case Kind::part_or_per_count:
-      // After an amount the count it is for (£45 pp: per person);
-      // before a number, as below, the part it names (pp. 12-15).
-      if (u.token_kind.get(r) == u.number_kind.get(r) || u.prev_token_kind.get(r) == u.number_kind.get(r))
-        return e.second;
+      // After an amount of money the count it is for (£45 pp: per
+      // person); after another number (320 pp.) and before one, as below,
+      // the part it names (pp. 12-15).
+      if (u.token_kind.get(r) == u.number_kind.get(r) || u.prev_token_kind.get(r) == u.number_kind.get(r)) {
+        const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
+        return r.call(u.previous, s, e2, start) && r.in_set(u.per_person_after, u.inp, s, e2) ? e.second : e.first;
+      }
       [[fallthrough]];
     case Kind::before_number: {
       const rvm::PtrVar out = r.ptr_local();
@@ -1027,6 +1030,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, hour_words, "hour_words")                 \
   X(Set, hours_named_words, "hours_named_words") \
   X(Set, length_units, "dimension_units")          \
+  X(Set, per_person_after, "per_person_after")     \
   X(Set, headcount_words, "headcount_words")       \
   X(Text, minute_after_hours, "abbr.minute_after_hours") \
   X(Text, temperature_to, "abbr.temperature.to")   \

@@ -225,6 +225,9 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "rain from six o clock saturday to eighteen hundred hours sunday ten ay em saturday too"},
       {"The dew pt and boiling pt, 1 pt and 2 pt, my pt.",
        "the dew point and boiling point one pint and two pints my pee tee"},
+      {"Hardback, 320 pp., beds \x80" "25 p.p.p.n., \xa3" "45 pp, breakfast incl.",
+       "hardback three hundred and twenty pages beds twenty five euros per person per night forty five pounds per "
+       "person breakfast including"},
       {"Vega is 25 ly away, 1 ly off, the hut 2,450 m a.s.l., quiet hrs from ten.",
        "vega is twenty five light years away one light year off the hut two thousand four hundred and fifty metres "
        "above sea level quiet hours from ten"},

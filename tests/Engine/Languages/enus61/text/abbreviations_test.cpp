@@ -501,6 +501,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // pt after a word that names a point is that point; after a number the pint.
       {"The dew pt and boiling pt, 1 pt and 2 pt, my pt.",
        "the dew point and boiling point one pint and two pints my pee tee"},
+      {"Hardback, 320 pp., beds \x80" "25 p.p.p.n., breakfast incl.",
+       "hardback three hundred twenty pages beds twenty five euros per person per night breakfast including"},
       {"Vega is 25 ly away, 1 ly off, the hut 2,450 m a.s.l.",
        "vega is twenty five light years away one light year off the hut two thousand four hundred fifty meters "
        "above sea level"},
