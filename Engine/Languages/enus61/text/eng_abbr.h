@@ -733,6 +733,14 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
         plural = true;
         return e.unit;
       }
+      // With its period before any other number, none before it, the
+      // amount is approximate as the year is (c. 7 min, c. 250 guests);
+      // after a word that names a text's parts it is a part's letter
+      // (section c. 5).
+      if (e.kind == Kind::circa_century_or_unit && r.call(u.before_num, end)) {
+        const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
+        return r.call(u.previous, s, e2, start) && r.in_set(u.part_words, u.inp, s, e2) ? nullptr : e.first;
+      }
       return nullptr;
     case Kind::after_ordinal:
       return after_ordinal(r, u, start) ? e.first : nullptr;
@@ -1031,6 +1039,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, hours_named_words, "hours_named_words") \
   X(Set, length_units, "dimension_units")          \
   X(Set, per_person_after, "per_person_after")     \
+  X(Set, part_words, "circa_not_after")             \
   X(Set, headcount_words, "headcount_words")       \
   X(Text, minute_after_hours, "abbr.minute_after_hours") \
   X(Text, temperature_to, "abbr.temperature.to")   \
