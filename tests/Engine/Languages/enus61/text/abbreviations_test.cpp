@@ -501,6 +501,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // pt after a word that names a point is that point; after a number the pint.
       {"The dew pt and boiling pt, 1 pt and 2 pt, my pt.",
        "the dew point and boiling point one pint and two pints my pee tee"},
+      {"Saturn at alt. 32\xb0, az. 118\xb0, press alt and F4.",
+       "saturn at altitude thirty two degrees azimuth one hundred eighteen degrees press alt and ef four"},
       {"Allegro (c. 7 min), c. 250 guests, 1 c. flour, section c. 5.",
        "allegro circa seven minutes circa two hundred fifty guests one cup flour section see five"},
       {"Hardback, 320 pp., beds \x80" "25 p.p.p.n., breakfast incl.",
