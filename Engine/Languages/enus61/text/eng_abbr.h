@@ -75,7 +75,9 @@ enum class Kind {
   river,
   after_dose,
   measure_or_title,
-  measure_or_point
+  measure_or_point,
+  state_or_flight_level,
+  measure_or_dimension
 };
 
 struct Entry {
@@ -120,6 +122,46 @@ bool before_year(rvm::Rule& r, const U& u, const rvm::PtrVar& after) {
 
 inline bool next_is(rvm::Rule& r, int32_t inp, const rvm::PtrVar& at, const rvm::use::Value& v) {
   return r.scan(at, inp, rvm::rightwards) && r.token_next(inp) && r.is(v);
+}
+
+// A flight level's two or three digits after the blanks that follow the
+// abbreviation, ending the number (FL 85, FL 350); a zip code has five.
+template <class U>
+bool flight_level_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& after) {
+  const rvm::PtrVar p = r.ptr_local(after.get());
+  if (skip_gaps(r, u, p) == 0 || !r.scan(p, u.inp, rvm::rightwards)) return false;
+  int digits = 0;
+  while (digits < 4 && r.token_next(u.inp) && r.is(u.digit) && r.over_token()) ++digits;
+  if (digits < 2 || digits > 3) return false;
+  if (r.token_next(u.inp) && r.is(u.letter)) return false;
+  // A decimal goes on with the number (FL 12.5), which is no level.
+  r.keep_scan(p);
+  return !(r.consume(u.period, p) && next_is(r, u.inp, p, u.digit));
+}
+
+// A number and its unit of length after the span, its period and blanks
+// allowed between (h. 42 cm, h 30.5 in): a label's dimension. Where the
+// input read so far ends after the number's blanks, its unit not in yet,
+// the number alone tells it: a time's h stands after its number.
+template <class U>
+bool dimension_follows(rvm::Rule& r, const U& u, const rvm::PtrVar& end) {
+  const rvm::PtrVar p = r.ptr_local(end.get()), s = r.ptr_local();
+  r.consume(u.period, p);
+  if (skip_gaps(r, u, p) == 0) return false;
+  for (int part = 0; part < 2; ++part) {
+    int digits = 0;
+    while (digits < kMaxRun && next_is(r, u.inp, p, u.digit) && r.over_token() && r.keep_scan(p)) ++digits;
+    if (digits == 0) return false;
+    s.set(r, p.get());
+    if (!(r.consume(u.period, s) && next_is(r, u.inp, s, u.digit))) break;
+    p.set(r, s.get());
+  }
+  const bool blanks = skip_gaps(r, u, p) > 0;
+  if (blanks && !(r.scan(p, u.inp, rvm::rightwards) && r.token_next(u.inp))) return true;
+  s.set(r, p.get());
+  int letters = 0;
+  while (letters < kMaxRun && next_is(r, u.inp, p, u.letter) && r.over_token() && r.keep_scan(p)) ++letters;
+  return letters > 0 && r.in_set(u.length_units, u.inp, s, p);
 }
 
 // An opening bracket before the span, with nothing but blanks and the
@@ -478,10 +520,13 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     case Kind::not_ambiguous:
       return r.call(u.ambiguous, end) ? nullptr : e.first;
     case Kind::part_or_per_count:
-      // After an amount the count it is for (£45 pp: per person);
-      // before a number, as below, the part it names (pp. 12-15).
-      if (u.token_kind.get(r) == u.number_kind.get(r) || u.prev_token_kind.get(r) == u.number_kind.get(r))
-        return e.second;
+      // After an amount of money the count it is for (£45 pp: per
+      // person); after another number (320 pp.) and before one, as below,
+      // the part it names (pp. 12-15).
+      if (u.token_kind.get(r) == u.number_kind.get(r) || u.prev_token_kind.get(r) == u.number_kind.get(r)) {
+        const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
+        return r.call(u.previous, s, e2, start) && r.in_set(u.per_person_after, u.inp, s, e2) ? e.second : e.first;
+      }
       [[fallthrough]];
     case Kind::before_number: {
       const rvm::PtrVar out = r.ptr_local();
@@ -565,6 +610,7 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       [[fallthrough]];
     case Kind::measure:
     case Kind::measure_or_point:
+    case Kind::measure_or_dimension:
     case Kind::measure_sg_or_pl:
     case Kind::measure_sg_or_pl_unambiguous: {
       const int16_t kind = u.token_kind.get(r), prev = u.prev_token_kind.get(r);
@@ -588,9 +634,15 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // Neither, with a period that goes on with the sentence, the entry's
       // second reading before the word it qualifies when the entry gives
       // it one (min. size: minimum).
-      // With no number, the point a word before it names (the dew pt).
-      if (!measure && e.kind == Kind::measure_or_point)
-        return r.call(u.previous, s, e2, start) && r.in_set(u.point_words, u.inp, s, e2) ? e.second : nullptr;
+      // With none before it, before a number and its unit of length the
+      // dimension a label gives (h. 42 cm: height).
+      if (!measure && e.kind == Kind::measure_or_dimension && dimension_follows(r, u, end)) return e.second;
+      // With no number, the thing a word before it names: the point (the
+      // dew pt) or, for an entry numbered 1, the hours (Office hrs).
+      if (!measure && e.kind == Kind::measure_or_point) {
+        const rvm::use::Set& named = e.number == 1 ? u.hours_named_words : u.point_words;
+        return r.call(u.previous, s, e2, start) && r.in_set(named, u.inp, s, e2) ? e.second : nullptr;
+      }
       if (!measure)
         return e.kind == Kind::measure_or_part_with_period && e.number != 0 && !r.call(u.ambiguous, end) ? e.second
                                                                                                           : nullptr;
@@ -605,7 +657,7 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       if (picked || after_ordinal(r, u, start)) return e.first;
       if (e.kind != Kind::measure && e.kind != Kind::measure_or_count && e.kind != Kind::section_or_measure &&
           e.kind != Kind::measure_or_part_with_period && e.kind != Kind::measure_unless_address &&
-          e.kind != Kind::measure_or_point)
+          e.kind != Kind::measure_or_point && e.kind != Kind::measure_or_dimension)
         return r.call(u.singular, start) ? e.first : e.second;
       plural = true;
       return e.first;
@@ -686,6 +738,14 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
         plural = true;
         return e.unit;
       }
+      // With its period before any other number, none before it, the
+      // amount is approximate as the year is (c. 7 min, c. 250 guests);
+      // after a word that names a text's parts it is a part's letter
+      // (section c. 5).
+      if (e.kind == Kind::circa_century_or_unit && r.call(u.before_num, end)) {
+        const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
+        return r.call(u.previous, s, e2, start) && r.in_set(u.part_words, u.inp, s, e2) ? nullptr : e.first;
+      }
       return nullptr;
     case Kind::after_ordinal:
       return after_ordinal(r, u, start) ? e.first : nullptr;
@@ -713,6 +773,12 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       return r.call(u.is_direction, start, end, ext_end) ? e.first : nullptr;
     case Kind::state:
       return r.call(u.is_state, start, end, extension, number) ? e.first : nullptr;
+    case Kind::state_or_flight_level:
+      // The state where its test reads one (Miami, FL 33101); before a
+      // flight level's digits the level (cleared to FL 350), whose number
+      // is said digit by digit; else its letters.
+      if (r.call(u.is_state, start, end, extension, number)) return e.first;
+      return flight_level_follows(r, u, end) ? e.second : nullptr;
     case Kind::state_or_word:
       if (r.call(u.is_state, start, end, extension, number)) return e.first;
       if (r.call(u.ambiguous, end)) return nullptr;
@@ -978,6 +1044,10 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Set, measured_words, "measured_words")         \
   X(Set, point_words, "point_words")               \
   X(Set, hour_words, "hour_words")                 \
+  X(Set, hours_named_words, "hours_named_words") \
+  X(Set, length_units, "dimension_units")          \
+  X(Set, per_person_after, "per_person_after")     \
+  X(Set, part_words, "circa_not_after")             \
   X(Set, headcount_words, "headcount_words")       \
   X(Text, minute_after_hours, "abbr.minute_after_hours") \
   X(Text, temperature_to, "abbr.temperature.to")   \

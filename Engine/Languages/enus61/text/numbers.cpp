@@ -148,6 +148,8 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Text, score_zero, "number.score_zero")                \
   X(Set, account_words, "account_words")                  \
   X(Set, account_between, "account_between")              \
+  X(Text, flight_word, "number.flight")                   \
+  X(Text, level_word, "number.level")                     \
   X(Set, rating_words, "rating_words")                    \
   X(Set, rating_marks, "rating_marks")                    \
   X(Text, out_of, "number.out_of")                        \
@@ -436,6 +438,26 @@ bool account_number(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start)
   return false;
 }
 
+// A flight level's two or three digits after its words, as the
+// abbreviation's reader wrote them or the text did (FL 350, flight level
+// 85): said digit by digit, as pilots say them (three five zero), where
+// they were read as an amount.
+bool flight_level_number(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start) {
+  uint32_t run_end = 0;
+  const int run = digit_run(r, u, start.get(), &run_end, 4);
+  if (run < 2 || run > 3) return false;
+  uint32_t after = 0;
+  if (spells(r, u.inp, run_end, u.point, &after) && is_digit_at(r, u, after)) return false;
+  const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local(), at = r.ptr_local(start.get());
+  auto word_is = [&](const rvm::use::Text& t) {
+    uint32_t word_end = 0;
+    return spells_any_case(r, u.inp, ws.get(), t, &word_end) && word_end == we.get();
+  };
+  if (!r.call(u.previous_word, ws, we, at) || !word_is(u.level_word)) return false;
+  at.set(r, ws.get());
+  return r.call(u.previous_word, ws, we, at) && word_is(u.flight_word);
+}
+
 // A capitalised word that is no acronym (Arsenal, Chelsea), and no day or
 // month, whose number after it is a date's.
 bool side_name(rvm::Rule& r, const NumberUses& u, rvm::PtrVar ws, rvm::PtrVar we) {
@@ -565,7 +587,7 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
       (u.dialect.get(r) == u.dialect_default.get(r) && r.call(u.ssn, start, end)))
     return true;
   uint32_t second = 0;
-  if (account_number(r, u, start)) {
+  if (account_number(r, u, start) || flight_level_number(r, u, start)) {
     spell_digit_groups(r, u, u.single_chars, start, end);
     u.kind.set(r, u.tk_number.get(r));
   } else if (dialling_code(r, u, start.get(), &second)) {

@@ -216,6 +216,7 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"For 5-15 yr olds, open 9 AM-1 PM, a KO and NaCl.",
        "for five to fifteen year olds open nine ay em to one pee em a kay oh and en ay see el"},
       {"Waist 30-32 in.", "waist thirty to thirty two inches"},
+      {"Screen size 15 in.", "screen size fifteen inches"},
       {"Let 3-4 in.", "let three to four in"},
       {"Bill period 14 Nov 2026 - 13 Dec 2026, or Nov 14 - Dec 13.",
        "bill period november the fourteenth twenty twenty six to december the thirteenth twenty twenty six or "
@@ -224,6 +225,23 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "rain from six o clock saturday to eighteen hundred hours sunday ten ay em saturday too"},
       {"The dew pt and boiling pt, 1 pt and 2 pt, my pt.",
        "the dew point and boiling point one pint and two pints my pee tee"},
+      {"Saturn at alt. 32\xb0, az. 118\xb0, press alt and F4.",
+       "saturn at altitude thirty two degrees azimuth one hundred and eighteen degrees press alt and ef four"},
+      {"Allegro (c. 7 min), c. 250 guests, 1 c. flour, section c. 5.",
+       "allegro circa seven minutes circa two hundred and fifty guests one cup flour section see five"},
+      {"Hardback, 320 pp., beds \x80" "25 p.p.p.n., \xa3" "45 pp, breakfast incl.",
+       "hardback three hundred and twenty pages beds twenty five euros per person per night forty five pounds per "
+       "person breakfast including"},
+      {"Vega is 25 ly away, 1 ly off, the hut 2,450 m a.s.l., quiet hrs from ten.",
+       "vega is twenty five light years away one light year off the hut two thousand four hundred and fifty metres "
+       "above sea level quiet hours from ten"},
+      {"Vase, h. 42 cm, print h 30 cm, 3 h 20 min.",
+       "vase height forty two centimetres print height thirty centimetres three hours twenty minutes"},
+      {"Cleared to FL 120, then FL 85, flight level 350, Miami, FL 33101, and FL 12.5.",
+       "cleared to flight level one two zero then flight level eight five flight level three five zero miami florida "
+       "three three one zero one and ef el twelve point five"},
+      {"Office hrs 9 to 5, opening hrs Mon-Fri, 24 hrs a day, 1 hrs.",
+       "office hours nine to five opening hours monday to friday twenty four hours a day one hour"},
       {"Rated Cert. 15 and cert 12A, a gift cert too.",
        "rated certificate fifteen and certificate twelve ay a gift cert too"},
       {"Drop-off Mar 12, 10:00 or Jan 5, 9:30 am.",

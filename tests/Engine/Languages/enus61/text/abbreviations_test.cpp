@@ -492,6 +492,7 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // A size's in. ends its sentence as the inch; after another word, or
       // with no period, in stays the word.
       {"Waist 30-32 in.", "waist thirty to thirty two inches"},
+      {"Screen size 15 in.", "screen size fifteen inches"},
       {"Put 5 in.", "put five in"},
       {"Waist 32 in stock.", "waist thirty two in stock"},
       // CR after an amount is the balance's credit; alone, its letters.
@@ -507,6 +508,20 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // pt after a word that names a point is that point; after a number the pint.
       {"The dew pt and boiling pt, 1 pt and 2 pt, my pt.",
        "the dew point and boiling point one pint and two pints my pee tee"},
+      {"Saturn at alt. 32\xb0, az. 118\xb0, press alt and F4.",
+       "saturn at altitude thirty two degrees azimuth one hundred eighteen degrees press alt and ef four"},
+      {"Allegro (c. 7 min), c. 250 guests, 1 c. flour, section c. 5.",
+       "allegro circa seven minutes circa two hundred fifty guests one cup flour section see five"},
+      {"Hardback, 320 pp., beds \x80" "25 p.p.p.n., breakfast incl.",
+       "hardback three hundred twenty pages beds twenty five euros per person per night breakfast including"},
+      {"Vega is 25 ly away, 1 ly off, the hut 2,450 m a.s.l.",
+       "vega is twenty five light years away one light year off the hut two thousand four hundred fifty meters "
+       "above sea level"},
+      {"Vase, h. 42 cm, print h 30 cm, 3 h 20 min.",
+       "vase height forty two centimeters print height thirty centimeters three hours twenty minutes"},
+      {"Cleared to FL 120, then FL 85, flight level 350, Miami, FL 33101, and FL 12.5.",
+       "cleared to flight level one two zero then flight level eight five flight level three five zero miami florida "
+       "three three one oh one and ef el twelve point five"},
       // A film's certificate before its age, with its period in the sentence.
       {"Rated Cert. 15 and cert 12A, a gift cert too.",
        "rated certificate fifteen and certificate twelve ay a gift cert too"},
