@@ -54,6 +54,7 @@ using CanadianSentences = SentencesOf<program_test::Of<0x30001>>;
 #define SENTENCE_TEST_NBSP "\xa0"
 #define SENTENCE_TEST_A_GRAVE "\xe0"
 #define SENTENCE_TEST_DEGREE "\xb0"
+#define SENTENCE_TEST_C_CEDILLA "\xe7"
 
 TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
   const struct {
@@ -231,6 +232,11 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // The boulevard's period stays in the address, as the avenue's.
       {"Il habite 12 bd. Saint-Michel.", "il habite douze boulevard saint michel"},
       {"Il habite 12 boul. Haussmann.", "il habite douze boulevard haussmann"},
+      // A book's binding and a journal's title in a citation (the letters
+      // were read and each period cut the sentence); after its number fr.
+      // is the franc.
+      {"In-4, rel. cuir, voir Rev. fr. sociol., 100 fr.",
+       "in quatre reliure cuir voir revue fran" SENTENCE_TEST_C_CEDILLA "aise sociologie cent francs"},
       // Two days joined by a hyphen are a range; a word the hyphen joins to
       // a day's short form is none.
       {"Ouvert lun.-ven., lundi-dimanche.",
