@@ -198,6 +198,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   FREN_TOKENS_CURRENT(FREN_TOKEN_ROW, X)                 \
   FREN_TOKENS_CAR_SIDE(FREN_TOKEN_ROW, X)                \
   X(Set, car_part_words, "tokens.car_part_words")        \
+  X(Text, accuse_reception, "tokens.accuse_reception")    \
+  X(Set, receipt_words, "tokens.receipt_words")          \
   X(Set, volt_words, "tokens.volt_words")                \
   X(Text, standard_mark, "tokens.standard_mark")         \
   X(Text, standard_iso, "tokens.standard_iso")           \
@@ -464,6 +466,10 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   FREN_TOKENS_CURRENT(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
     return lang_common::text::word_before_in(r, u, left.get(), u.volt_words) && r.insert(*reading, left, right);
+  // AR after a letter or a parcel's word is its acknowledgement of
+  // receipt (une lettre AR, recommandé avec AR), not a car's rear side.
+  if (action == u.a_arriere && lang_common::text::word_before_in(r, u, left.get(), u.receipt_words))
+    return r.insert(u.accuse_reception, left, right);
   FREN_TOKENS_CAR_SIDE(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
     return lang_common::text::word_before_in(r, u, left.get(), u.car_part_words) && r.insert(*reading, left, right);

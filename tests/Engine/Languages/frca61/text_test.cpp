@@ -771,6 +771,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A car part's side (av and ar were read as words).
       {"Plaquettes AV, les 2 pneus AR, 2,3 bars AV.",
        "plaquettes avant les deux pneus arrière deux virgule trois bars avant"},
+      // After a letter's word AR is its acknowledgement of receipt (ar was
+      // read as a word).
+      {"Une lettre AR, en recommandé avec AR.",
+       "une lettre accusé de réception en recommandé avec accusé de réception"},
       // A star's magnitude before its number, signed or not (the letters
       // were read and the period cut the sentence).
       {"Jupiter, mag. -2,5, et Mars, mag. 1,2.",

@@ -237,6 +237,11 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // is the franc.
       {"In-4, rel. cuir, voir Rev. fr. sociol., 100 fr.",
        "in quatre reliure cuir voir revue fran" SENTENCE_TEST_C_CEDILLA "aise sociologie cent francs"},
+      // After a letter's word AR is its acknowledgement of receipt (ar was
+      // read as a word); after a car part's word the rear.
+      {"Une lettre AR, les pneus AR.",
+       "une lettre accus" SENTENCE_TEST_E_ACUTE " de r" SENTENCE_TEST_E_ACUTE "ception les pneus arri"
+       SENTENCE_TEST_E_GRAVE "re"},
       // Two days joined by a hyphen are a range; a word the hyphen joins to
       // a day's short form is none.
       {"Ouvert lun.-ven., lundi-dimanche.",
