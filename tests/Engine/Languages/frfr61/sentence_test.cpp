@@ -181,6 +181,10 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "ro deux z" SENTENCE_TEST_E_ACUTE "ro deux sept tiret z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE
        "ro quatre cinq un deux"},
       {"Le dossier 123456 est clos.", "le dossier un deux trois quatre cinq six est clos"},
+      // Parts each shorter than a code are numbers, a year and a serial
+      // (each digit was said).
+      {"Tirage n" SENTENCE_TEST_DEGREE " 2027-001.", "tirage num" SENTENCE_TEST_E_ACUTE
+       "ro deux mille vingt sept tiret z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE "ro un"},
       // Six digits or more against spelled capitals, letters between them
       // allowed, are a code too, with no word before it (millions were
       // read, and neuf before a letter took its liaison form); fewer stay
