@@ -28,7 +28,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // reading is the literal tokens.<action>.
 #define FREN_TOKENS_PLAIN(R, X)                                                                         \
   R(X, veuve) R(X, compagnie) R(X, limitee) R(X, quebec) R(X, numero) R(X, c_plus_plus) R(X, c_sharp) \
-  R(X, s_il_vous_plait)                                                                                 \
+  R(X, s_il_vous_plait) R(X, in_quarto) R(X, in_octavo)                                                \
   R(X, quelqu_un) R(X, quelque_chose) R(X, plus_ou_moins) R(X, vingt_quatre_sur_vingt_quatre)           \
   R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) \
   R(X, millimetres) R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres)          \

@@ -763,7 +763,7 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // were read and each period cut the sentence); after its number fr.
       // is the franc, one in the singular.
       {"In-4, rel. cuir, voir Rev. fr. sociol., 100 fr. et 1 fr.",
-       "in quatre reliure cuir voir revue française sociologie cent francs et un franc"},
+       "in quarto reliure cuir voir revue française sociologie cent francs et un franc"},
       // A work's volumes after their number (volume was read); before a
       // number and after a percentage the volume.
       {"En 3 vol., le vol. 2, 1 vol. et 13 % vol.",

@@ -236,11 +236,14 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // The boulevard's period stays in the address, as the avenue's.
       {"Il habite 12 bd. Saint-Michel.", "il habite douze boulevard saint michel"},
       {"Il habite 12 boul. Haussmann.", "il habite douze boulevard haussmann"},
+      // A book's format in Latin (in huit degrés was read); those said as
+      // numbers stay numbers.
+      {"Un in-8" SENTENCE_TEST_DEGREE ", un In-4 et un in-12.", "un in octavo un in quarto et un in douze"},
       // A book's binding and a journal's title in a citation (the letters
       // were read and each period cut the sentence); after its number fr.
       // is the franc.
       {"In-4, rel. cuir, voir Rev. fr. sociol., 100 fr.",
-       "in quatre reliure cuir voir revue fran" SENTENCE_TEST_C_CEDILLA "aise sociologie cent francs"},
+       "in quarto reliure cuir voir revue fran" SENTENCE_TEST_C_CEDILLA "aise sociologie cent francs"},
       // After a letter's word AR is its acknowledgement of receipt (ar was
       // read as a word); after a car part's word the rear.
       {"Une lettre AR, les pneus AR.",
