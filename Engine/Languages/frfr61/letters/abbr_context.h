@@ -30,7 +30,8 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   R(X, paragr) R(X, ann) R(X, tab) R(X, suiv) R(X, ibid) R(X, dir) R(X, adj) R(X, soc) R(X, pl)   \
   R(X, coll) R(X, trad) R(X, notamm) R(X, ref) R(X, bat) R(X, rte) R(X, fbg) R(X, ets) R(X, cit)   \
   R(X, trim) R(X, educ) R(X, etage) R(X, asc) R(X, deb) R(X, moy) R(X, tlj) R(X, incl) R(X, aig) R(X, alc) \
-  R(X, dispo) R(X, suppl) R(X, coef) R(X, dej) R(X, dev) R(X, conso) R(X, rev) R(X, augm)
+  R(X, dispo) R(X, suppl) R(X, coef) R(X, dej) R(X, dev) R(X, conso) R(X, rev) R(X, augm)  \
+  R(X, rel) R(X, fr) R(X, sociol)
 // Counts both dictionaries read only after their number, as recipes,
 // leaflets and votes write them (4 pers., 2 cp., 1 gél., 3 abst.): alone
 // they are letters.
@@ -125,6 +126,8 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, tonnes, "abbr.tome.after_number")                                  \
   X(Text, copies, "abbr.ex.after_number")                                    \
   X(Text, volumes, "abbr.vol.after_number")                                  \
+  X(Text, francs, "abbr.fr.after_number")                                    \
+  X(Text, franc, "abbr.fr.after_number.one")                                 \
   X(Text, citation_comma, "abbr.citation_comma")                             \
   X(Text, citation_year, "abbr.citation_year")                               \
   X(Text, copy, "abbr.ex.after_number.one")                                  \
@@ -477,12 +480,14 @@ bool initial_before_year(const rvm::Rule& r, const U& u, uint32_t start, uint32_
 
 // "ex." after its number counts a print run's or a catalogue's copies
 // (tirage 1 500 000 ex.: exemple was read), "vol." a work's volumes (en 3
-// vol.: volume was read); null for any other entry or context.
+// vol.: volume was read), "fr." the old francs (100 fr.: française is its
+// reading elsewhere); null for any other entry or context.
 template <class U>
 const rvm::use::Text* copies_after_number(const rvm::Rule& r, const U& u, int32_t action) {
   if (u.prev_token_type.get(r) != u.number.get(r)) return nullptr;
   if (action == u.a_ex) return counted_once(r, u) ? &u.copy : &u.copies;
   if (action == u.a_vol) return counted_once(r, u) ? &u.e_vol : &u.volumes;
+  if (action == u.a_fr) return counted_once(r, u) ? &u.franc : &u.francs;
   return nullptr;
 }
 

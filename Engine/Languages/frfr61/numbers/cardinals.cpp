@@ -9,6 +9,7 @@
 // passes over stays on the input: a zero that reads as nothing and the
 // one before cent or mille are taken out with the group they belong to,
 // so that nothing later names them.
+#include <algorithm>
 #include <cstdint>
 
 #include "Engine/Languages/common/frame/language_hook.h"
@@ -212,20 +213,25 @@ bool read_code_after_number_word(rvm::Rule& r, const FrenDigitsUses& u, PtrVar s
   auto joins_part = [&](uint32_t c) {
     return c != 0 && r.token_named(c, u.hyphen) && part_char(char_after(r, u.inp, past(c)));
   };
+  // The longest part decides: parts each shorter than a code are a
+  // number's (Tirage n° 2027-001: a year and a serial, said as numbers).
   uint32_t pos = start.get();
-  int length = 0, digits = 0;
+  int length = 0, digits = 0, longest = 0;
   for (int n = 0; n < lang_common::text::kMaxInputRun; ++n) {
     const uint32_t c = char_after(r, u.inp, pos);
     if (c == 0) break;
     if (part_char(c)) {
       ++length;
       if (r.token_is(c, u.digit_type)) ++digits;
-    } else if (!joins_part(c)) {
+      longest = std::max(longest, after_word ? length : digits);
+    } else if (joins_part(c)) {
+      length = digits = 0;
+    } else {
       break;
     }
     pos = past(c);
   }
-  if ((after_word ? length : digits) < kCodeLength) return false;
+  if (longest < kCodeLength) return false;
   // Part by part, each hyphen named between them (deux zéro deux sept
   // tiret zéro zéro...): spelled with its parts, it said nothing.
   const PtrVar from = r.ptr_local(start.get()), to = r.ptr_local(), after = r.ptr_local();

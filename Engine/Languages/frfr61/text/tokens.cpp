@@ -28,7 +28,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // reading is the literal tokens.<action>.
 #define FREN_TOKENS_PLAIN(R, X)                                                                         \
   R(X, veuve) R(X, compagnie) R(X, limitee) R(X, quebec) R(X, numero) R(X, c_plus_plus) R(X, c_sharp) \
-  R(X, s_il_vous_plait)                                                                                 \
+  R(X, s_il_vous_plait) R(X, in_quarto) R(X, in_octavo)                                                \
   R(X, quelqu_un) R(X, quelque_chose) R(X, plus_ou_moins) R(X, vingt_quatre_sur_vingt_quatre)           \
   R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) \
   R(X, millimetres) R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres)          \
@@ -198,6 +198,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   FREN_TOKENS_CURRENT(FREN_TOKEN_ROW, X)                 \
   FREN_TOKENS_CAR_SIDE(FREN_TOKEN_ROW, X)                \
   X(Set, car_part_words, "tokens.car_part_words")        \
+  X(Text, accuse_reception, "tokens.accuse_reception")    \
+  X(Set, receipt_words, "tokens.receipt_words")          \
   X(Set, volt_words, "tokens.volt_words")                \
   X(Text, standard_mark, "tokens.standard_mark")         \
   X(Text, standard_iso, "tokens.standard_iso")           \
@@ -464,6 +466,10 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   FREN_TOKENS_CURRENT(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
     return lang_common::text::word_before_in(r, u, left.get(), u.volt_words) && r.insert(*reading, left, right);
+  // AR after a letter or a parcel's word is its acknowledgement of
+  // receipt (une lettre AR, recommandé avec AR), not a car's rear side.
+  if (action == u.a_arriere && lang_common::text::word_before_in(r, u, left.get(), u.receipt_words))
+    return r.insert(u.accuse_reception, left, right);
   FREN_TOKENS_CAR_SIDE(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
     return lang_common::text::word_before_in(r, u, left.get(), u.car_part_words) && r.insert(*reading, left, right);

@@ -227,7 +227,7 @@ TEST(AnnotatedSentences, AnUnreadableBlockIsReadOutUpToTheNextBlank) {
        "`[.1klA.0mR] `[.0Tu] `[.1no] "},
       {0x30000, "so `[.1lYk .0In] now",
        "`[s1o] `[0aks1'a~'N] `[gr1av] `[kr0cS1E] `[0uvr1'a~'N] `[pw1'E~'] `[0'E~'] `[0El] `[1i] `[gr1Ek] `[k1a] "
-       "`[pw1'E~'N] `[z0er1o] `[1'E~'] `[n1o] "},
+       "`[pw1'E~'N] `[z0er1o] `[1in] `[n1o] "},
       {0x30000, "so `[bQt] now",
        "`[s1o] `[0aks1'a~'N] `[gr1av] `[kr0cS1E] `[0uvr1'a~'N] `[b1e] `[k1y] `[t1e] `[kr0cS1E] `[f0Erm1'a~'] "
        "`[n1o] "},

@@ -759,6 +759,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"La 2e éd. rev. et augm., 1998.",
        "la deuxième édition revue et augmentée mille neuf cent quatre vingt dix huit"},
       {"La 2e éd. rev. Elle est bonne.", "la deuxième édition revue"},
+      // A book's binding and a journal's title in a citation (the letters
+      // were read and each period cut the sentence); after its number fr.
+      // is the franc, one in the singular.
+      {"In-4, rel. cuir, voir Rev. fr. sociol., 100 fr. et 1 fr.",
+       "in quarto reliure cuir voir revue française sociologie cent francs et un franc"},
       // A work's volumes after their number (volume was read); before a
       // number and after a percentage the volume.
       {"En 3 vol., le vol. 2, 1 vol. et 13 % vol.",
@@ -766,6 +771,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A car part's side (av and ar were read as words).
       {"Plaquettes AV, les 2 pneus AR, 2,3 bars AV.",
        "plaquettes avant les deux pneus arrière deux virgule trois bars avant"},
+      // After a letter's word AR is its acknowledgement of receipt (ar was
+      // read as a word).
+      {"Une lettre AR, en recommandé avec AR.",
+       "une lettre accusé de réception en recommandé avec accusé de réception"},
       // A star's magnitude before its number, signed or not (the letters
       // were read and the period cut the sentence).
       {"Jupiter, mag. -2,5, et Mars, mag. 1,2.",

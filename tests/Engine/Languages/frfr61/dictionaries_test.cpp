@@ -45,6 +45,9 @@ TEST_F(FrenchDictionaries, EntriesGiveTheirPhonesAndLiaisonConsonants) {
       {"fren_pnames", "Reim", 0, "-"},
       {"fren_roots", "femme", 0, "f a m"},
       {"fren_roots", "oignon", 0, "c nj o~"},
+      // Latin's in and a book's quarto (the prefix's nasal vowel was said).
+      {"fren_roots", "in", 0, "i n"},
+      {"fren_roots", "quarto", 0, "k w a r t o"},
       {"fren_roots", "femmes", 0, "-"},
   };
   expect_said(cases);

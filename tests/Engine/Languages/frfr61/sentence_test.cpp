@@ -54,6 +54,7 @@ using CanadianSentences = SentencesOf<program_test::Of<0x30001>>;
 #define SENTENCE_TEST_NBSP "\xa0"
 #define SENTENCE_TEST_A_GRAVE "\xe0"
 #define SENTENCE_TEST_DEGREE "\xb0"
+#define SENTENCE_TEST_C_CEDILLA "\xe7"
 
 TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
   const struct {
@@ -180,6 +181,10 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
        "ro deux z" SENTENCE_TEST_E_ACUTE "ro deux sept tiret z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE
        "ro quatre cinq un deux"},
       {"Le dossier 123456 est clos.", "le dossier un deux trois quatre cinq six est clos"},
+      // Parts each shorter than a code are numbers, a year and a serial
+      // (each digit was said).
+      {"Tirage n" SENTENCE_TEST_DEGREE " 2027-001.", "tirage num" SENTENCE_TEST_E_ACUTE
+       "ro deux mille vingt sept tiret z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE "ro un"},
       // Six digits or more against spelled capitals, letters between them
       // allowed, are a code too, with no word before it (millions were
       // read, and neuf before a letter took its liaison form); fewer stay
@@ -231,6 +236,19 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // The boulevard's period stays in the address, as the avenue's.
       {"Il habite 12 bd. Saint-Michel.", "il habite douze boulevard saint michel"},
       {"Il habite 12 boul. Haussmann.", "il habite douze boulevard haussmann"},
+      // A book's format in Latin (in huit degrés was read); those said as
+      // numbers stay numbers.
+      {"Un in-8" SENTENCE_TEST_DEGREE ", un In-4 et un in-12.", "un in octavo un in quarto et un in douze"},
+      // A book's binding and a journal's title in a citation (the letters
+      // were read and each period cut the sentence); after its number fr.
+      // is the franc.
+      {"In-4, rel. cuir, voir Rev. fr. sociol., 100 fr.",
+       "in quarto reliure cuir voir revue fran" SENTENCE_TEST_C_CEDILLA "aise sociologie cent francs"},
+      // After a letter's word AR is its acknowledgement of receipt (ar was
+      // read as a word); after a car part's word the rear.
+      {"Une lettre AR, les pneus AR.",
+       "une lettre accus" SENTENCE_TEST_E_ACUTE " de r" SENTENCE_TEST_E_ACUTE "ception les pneus arri"
+       SENTENCE_TEST_E_GRAVE "re"},
       // Two days joined by a hyphen are a range; a word the hyphen joins to
       // a day's short form is none.
       {"Ouvert lun.-ven., lundi-dimanche.",
