@@ -276,6 +276,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, following_joins, "abbr.following_joins")                                         \
   X(Set, letter_rate_before, "abbr.letter_rate_before")                                   \
   X(Set, weeks_before, "abbr.weeks_before")                                               \
+  X(Set, number_words, "morphs.number_words")                                             \
   X(Text, e_vedova, "abbr.vedova")                                                        \
   X(Text, e_settimana, "abbr.settimana") X(Text, e_settimane, "abbr.settimane")           \
   X(Text, ending_singular, "numbers.agreement_a")                                         \
@@ -974,8 +975,16 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // sett.). It was September after any number.
   if (action == u.a_settembre && u.prev_tok_type.get(r) == u.number.get(r)) {
     const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-    if (r.call(u.previous, w_beg, w_end, actd_beg) && after_word_in(r, u, w_beg, u.weeks_before))
-      expansion = r.call(u.singular, actd_beg) ? &u.e_settimana : &u.e_settimane;
+    // A range's two counts (ogni 2-3 sett.): the asking word stands before
+    // the first.
+    const PtrVar f_beg = r.ptr_local(), f_end = r.ptr_local();
+    if (r.call(u.previous, w_beg, w_end, actd_beg)) {
+      if (after_word_in(r, u, w_beg, u.weeks_before))
+        expansion = r.call(u.singular, actd_beg) ? &u.e_settimana : &u.e_settimane;
+      else if (r.call(u.previous, f_beg, f_end, w_beg) && r.in_set(u.number_words, u.inp, f_beg, f_end) &&
+               after_word_in(r, u, f_beg, u.weeks_before))
+        expansion = &u.e_settimane;
+    }
   }
   // "mar." before a day's number, with none before it, is Tuesday (mar. 5
   // feb.); after its day or before a year it stays March (il 5 mar., mar.

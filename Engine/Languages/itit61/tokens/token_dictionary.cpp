@@ -9,6 +9,7 @@
 
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/tokens/tokens.h"
 
@@ -138,6 +139,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Set, aspect_words, "tokens.aspect_words")                                                           \
   X(Set, chemist_words, "tokens.chemist_words")                                                         \
   X(Set, registered_before, "tokens.registered_before")                                                 \
+  X(Set, province_labels, "tokens.province.labels")                                                     \
+  X(Set, label_province_towns, "tokens.province.label_towns")                                           \
   X(Texts, province_codes, ITAL_PROVINCES(ITAL_PROVINCE_CODE))                                          \
   X(Texts, province_names, ITAL_PROVINCES(ITAL_PROVINCE_NAME))                                          \
   X(Text, open_bracket, "sentence.open")                                                                \
@@ -282,12 +285,19 @@ bool province_after_town(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& b
   if (c == 0 || !r.token_is(c, u.blank_char)) return false;
   for (int n = 0; c != 0 && r.token_is(c, u.blank_char) && n < lang_common::text::kMaxInputRun; ++n)
     c = r.next_token(rvm::tok_left(c), u.inp, rvm::Dir::left);
+  const uint32_t last = c;
   uint32_t first = 0;
   for (int n = 0; c != 0 && r.token_is(c, u.letter) && n < lang_common::text::kMaxInputRun; ++n) {
     first = c;
     c = r.next_token(rvm::tok_left(c), u.inp, rvm::Dir::left);
   }
   if (first == 0 || !r.token_is(first, u.upper)) return false;
+  // A code that is a country's or a language's label too (Lugano (CH),
+  // Manuale (EN)) is the province only after one of its own towns.
+  if (r.in_set(u.province_labels, u.inp, beg, end)) {
+    const PtrVar a = r.ptr_local(rvm::tok_left(first)), b = r.ptr_local(rvm::tok_right(last));
+    if (!lang_common::text::numbers::in_set_any_case(r, u.label_province_towns, u.inp, a, b)) return false;
+  }
   return r.insert(u.province_names.member[k], beg, end);
 }
 

@@ -858,6 +858,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "maria rossi vedova bianchi di anni ottantasette / per i dettagli vedi sopra"},
       {"Terapia per 4 sett., ogni 2 sett. o per 1 sett., dal 4 sett. al 10 ott.",
        "terapia per quattro settimane ogni due settimane o per una settimana dal quattro settembre al dieci ottobre"},
+      // A range of weeks (the hyphen was named, sett. read the month); a range of days in September stays.
+      {"Ogni 2-3 sett. e tra 12-15 sett., il 2-3 sett.",
+       "ogni due tre settimane e tra dodici quindici settimane il due tre settembre"},
       // An appliance's class (cl. was the centilitre, en. a word that cut the sentence), the floor (the letter
       // p), the general after a plural noun (generale), a corner (the letters, s. the second) and a ticket's
       // return (the slash named); the centilitre after its number, the general's title, the second and the page
@@ -894,6 +897,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Nato a Rho (MI), vive a Forl\xc3\xac (FC) e Treviso (TV), guarda la tv (TV) e il modulo (CO).",
        "nato a rho milano vive a forl\xc3\xac forl\xc3\xac cesena e treviso treviso guarda la tiv\xc3\xb9 "
        "tiv\xc3\xb9 e il modulo co"},
+      // CH and EN are a country's and a language's labels too: the province only after one of its towns.
+      {"Da Lugano (CH) a Vasto (CH), il Manuale (EN) di Enna (EN).", "da lugano ci acca a vasto chieti il manuale en di enna enna"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
