@@ -898,7 +898,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "nato a rho milano vive a forl\xc3\xac forl\xc3\xac cesena e treviso treviso guarda la tiv\xc3\xb9 "
        "tiv\xc3\xb9 e il modulo co"},
       // CH and EN are a country's and a language's labels too: the province only after one of its towns.
-      {"Da Lugano (CH) a Vasto (CH), il Manuale (EN) di Enna (EN).", "da lugano ci acca a vasto chieti il manuale en di enna enna"},
+      {"Da Lugano (CH) a Vasto (CH), il Manuale (EN) di Enna (EN).",
+       "da lugano ci acca a vasto chieti il manuale en di enna enna"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }

@@ -659,8 +659,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A coordinate's hemisphere after its degrees, minutes or seconds (the
       // letter was named, L read litros); before another word the letter.
       {"Fica a 23\xb0" "32'51\" S e 46\xb0" "38' O, a 12\xb0 30' L, e ganhou 3 graus O dia.",
-       "fica a vinte e tr\xeas graus trinta e dois minutos cinquenta e um segundos sul e quarenta e seis graus trinta e "
-       "oito minutos oeste a doze graus trinta minutos leste e ganhou tr\xeas graus o dia"},
+       "fica a vinte e tr\xeas graus trinta e dois minutos cinquenta e um segundos sul e quarenta e seis graus "
+       "trinta e oito minutos oeste a doze graus trinta minutos leste e ganhou tr\xeas graus o dia"},
       // An optician's spherical and cylindrical powers (their periods cut
       // the sentence), and a catalogue's cat. before a number's sign (it cut
       // the sentence there); before a letter it stays the category.
