@@ -414,21 +414,23 @@ std::vector<TokenChar> token_chars(rvm::Rule& r, const TokLookupUses& u, const P
 // An elided proclitic written apart from its word (all' una, l' anno,
 // un' altra): the blanks after its apostrophe go before a vowel, so that
 // the two are one token, as written joined (all'una). Left apart, the
-// proclitic was a word of its own, stressed.
-void join_stranded_proclitic(rvm::Rule& r, const TokLookupUses& u, const PtrVar& tok_beg) {
-  const std::vector<TokenChar> chars = token_chars(r, u, tok_beg);
+// proclitic was a word of its own, stressed. `chars` are the token's
+// characters; true when the blanks went, and the token is longer.
+bool join_stranded_proclitic(rvm::Rule& r, const TokLookupUses& u, const PtrVar& tok_beg,
+                             const std::vector<TokenChar>& chars) {
   const std::size_t n = chars.size();
-  if (n < 2 || !chars[n - 1].apostrophe) return;
+  if (n < 2 || !chars[n - 1].apostrophe) return false;
   const Spelling form = spelling(r, u.inp, tok_beg.get(), chars[n - 2].after);
   bool proclitic = false;
   for (const rvm::use::Text& f : u.proclitic_forms) proclitic = proclitic || spells_exactly(form, {&f});
-  if (!proclitic) return;
+  if (!proclitic) return false;
   uint32_t after = chars[n - 1].after, c = r.next_token(after, u.inp);
   for (int k = 0; c != 0 && r.token_is(c, u.blank) && k < lang_common::text::kMaxInputRun; ++k)
     c = r.next_token(rvm::tok_right(c), u.inp);
-  if (c == 0 || c == r.next_token(after, u.inp) || !r.token_is(c, u.vowel)) return;
+  if (c == 0 || c == r.next_token(after, u.inp) || !r.token_is(c, u.vowel)) return false;
   const PtrVar a = r.ptr_local(after), b = r.ptr_local(rvm::tok_left(c));
   r.erase(u.inp, a, b);
+  return true;
 }
 
 // The token is looked up whole, then each prefix that ends before an
@@ -438,9 +440,10 @@ bool tok_lookup(rvm::Rule& r, const TokLookupUses& u, PtrVar tok_beg) {
   // A thousand's k against its number (35k, 1k: mille) is written out
   // first, and the number read again.
   if (r.call(u.thousand, tok_beg)) return true;
-  join_stranded_proclitic(r, u, tok_beg);
-  // The token's end: before the punctuation that trails it.
+  // The token's end: before the punctuation that trails it. Its characters
+  // are walked again only where a stranded proclitic joined its word.
   std::vector<TokenChar> chars = token_chars(r, u, tok_beg);
+  if (join_stranded_proclitic(r, u, tok_beg, chars)) chars = token_chars(r, u, tok_beg);
   std::size_t e = chars.size();
   while (e > 0 && chars[e - 1].punct) --e;
   chars.resize(e);
