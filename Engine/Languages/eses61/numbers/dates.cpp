@@ -314,6 +314,7 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
     if (seconds == 1) {
       r.insert(u.one_second, seconds_start, seconds_end);
     } else {
+      u.num_type.set(r, kClockSeconds);
       r.call(u.two, seconds_start, seconds_end);
       r.insert_before(u.seconds_word, seconds_end);
     }
@@ -327,9 +328,16 @@ bool convert_span_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end
     const bool half = r.scan(minute_start, u.inp, rvm::rightwards) && r.text(u.half);
     // The conjunction takes the separator's place.
     r.insert(u.conjunction, hour_end, minute_start);
-    if (half) r.insert(u.half_words, minute_start, end);
-    else r.call(u.two, minute_start, end);
+    if (half) {
+      r.insert(u.half_words, minute_start, end);
+    } else {
+      u.num_type.set(r, kClockMinutes);
+      r.call(u.two, minute_start, end);
+    }
   }
+  // The hour is feminine, its minutes and seconds are not (las catorce y
+  // veintiuno, where veintiuna was read).
+  u.num_type.set(r, kTime);
   if (seconds_end.get() != 0) end.set(r, seconds_end.get());
   if (zeros) r.insert(u.zero_hour, start, hour_end);
   else if (hour == 1) r.call(u.single, start, hour_end);

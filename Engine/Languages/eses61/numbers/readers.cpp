@@ -204,7 +204,9 @@ READER(span_1, PtrVar start, PtrVar end) {
     gender = u.num_gender.get(r);
   } else if (kind == kTime) {
     gender = u.fem.get(r);
-  } else if (kind == kDate || kind == kDecimal) {
+  } else if (kind == kClockSeconds) {
+    gender = u.masc.get(r);
+  } else if (kind == kDate || kind == kDecimal || kind == kClockMinutes) {
     gender = 0;
   } else if (u.count.get(r) >= 7 && u.count.get(r) <= 12) {
     // Inside the millions the short form stands (un millón, veintiún

@@ -15,6 +15,10 @@ constexpr int16_t kMoney = 7;
 constexpr int16_t kTime = 9;
 constexpr int16_t kRoman = 10;
 constexpr int16_t kDecimal = 12;
+// A clock's minutes and its seconds: they count minutos and segundos,
+// while its hour is feminine (la una y uno, con treinta y un segundos).
+constexpr int16_t kClockMinutes = 13;
+constexpr int16_t kClockSeconds = 14;
 // The kind of token a number's reading leaves for the next token's
 // readers.
 constexpr int16_t kNumberToken = 3;

@@ -292,6 +292,10 @@ TEST_F(Numbers, ClockTimesReadWithTheirArticleAndPartOfTheDay) {
       {"1:05", "la una y cinco"},
       {"01:30", "la una y media"},
       {"21:10", "las veintiuna y diez"},
+      // The hour is feminine, its minutes are not.
+      {"14:21", "las catorce y veintiuno"},
+      {"1:01", "la una y uno"},
+      {"21:31", "las veintiuna y treinta y uno"},
       {"7.00", "las siete"},
       {"00:15", "las cero y quince"},
       {"0:15", "las cero y quince"},

@@ -691,7 +691,10 @@ TEST_F(MexicanRoad, MexicanUnitsWrittenAgainstTheNumberAgree) {
   {"Tarda 8 h y llega a las 8:30 pm.", "[tarda ocho horas y llega a las ocho y media de la tarde]"}, \
   /* A second colon's seconds are said with con (the colon was named). */  \
   {"Fall\xf3 a las 03:12:45 y a las 12:00:01.",                                                \
-   "[fall\xf3 a las tres y doce con cuarenta y cinco segundos y a las doce con un segundo]"}
+   "[fall\xf3 a las tres y doce con cuarenta y cinco segundos y a las doce con un segundo]"}, \
+  /* Minutes and seconds count minutos and segundos (veintiuna was read). */                 \
+  {"Lleg\xf3 a las 14:21 y a la 1:21:31.",                                                     \
+   "[lleg\xf3 a las catorce y veintiuno y a la una y veintiuno con treinta y un segundos]"}
 
 TEST_F(TextRoad, CastilianClockTimesSayTheHourOnce) { expect_sentences({HOUR_SIGN_READINGS}); }
 
