@@ -90,7 +90,10 @@ using Text = rvm::use::Text;
   X(Text, ordinal_hundreds5, "ordinals.hundreds5")        \
   X(Text, ordinal_hundreds_suffix, "ordinals.hundreds_suffix") \
   X(Text, ordinal_thousand, "ordinals.thousand")          \
-  X(Text, ordinal_million, "ordinals.million")
+  X(Text, ordinal_million, "ordinals.million")            \
+  X(Stream, char_count, "char_count")                     \
+  X(Value, rim_blank, "inp.name= ")                       \
+  X(Text, rim_letter, "char.r")
 RVM_USES(ReadersUses, READERS_USES);
 
 #define READER(name, ...) bool name(rvm::Rule& r, const ReadersUses& u, __VA_ARGS__)
@@ -221,6 +224,10 @@ READER(span_1, PtrVar start, PtrVar end) {
   } else if (kind == kRoman) {
     r.call(u.roman_gender, end);
     return true;
+  } else if (::lang_common::text::tyre_index_at(r, u, r.context(start.get(), u.char_count, rvm::leftwards))) {
+    // A tyre's load index counts nothing: its speed letter after it is no
+    // unit (R16 91V: noventa y uno uve, where un was said).
+    gender = 0;
   } else {
     const uint32_t next = token_after(r, u, end.get());
     // A sign whose name is the noun it counts (1°) waits for that noun as
@@ -863,7 +870,7 @@ int digit_value(const rvm::Rule& r, const rvm::use::Texts& digits, uint32_t toke
 RVM_SHARED_LOCALS(convert_span_single_digit, 2);
 RVM_SHARED_LOCALS(convert_span_teens, 2);
 RVM_SHARED_LOCALS(convert_span_twenties, 2);
-RVM_SHARED_LOCALS(span_1, 4);
+RVM_SHARED_LOCALS(span_1, 5);
 RVM_SHARED_LOCALS(convert_span_double, 8);
 RVM_SHARED_LOCALS(convert_span_hundreds, 10);
 RVM_SHARED_LOCALS(add_gender_to_hundreds, 2);

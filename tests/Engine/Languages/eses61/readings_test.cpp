@@ -450,13 +450,19 @@ TEST_F(TextRoad, CastilianSpellsATyresSpeedLetter) {
                      "doscientos veinticinco barra cuarenta y cinco erre diecisiete noventa y cuatro uve doble]"},
                     {"Ruedas 205/55 R16 88 V y R17 94 W, a 12 V.",
                      "[ruedas doscientos cinco barra cincuenta y cinco erre diecis\xe9is ochenta y ocho uve y erre "
-                     "diecisiete noventa y cuatro uve doble a doce voltios]"}});
+                     "diecisiete noventa y cuatro uve doble a doce voltios]"},
+                    // An index ending in one counts nothing: the one is said whole (un was said).
+                    {"Ruedas 205/55 R16 91V y R15 81 H, a 1 V.",
+                     "[ruedas doscientos cinco barra cincuenta y cinco erre diecis\xe9is noventa y uno uve y erre "
+                     "quince ochenta y uno hache a un voltio]"}});
 }
 
 TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   expect_sentences({{"Ruedas 205/55 R16 88V y 225/45 R17 94W.",
                      "[ruedas doscientos cinco barra cincuenta y cinco erre diecis\xe9is ochenta y ocho ve chica y "
-                     "doscientos veinticinco barra cuarenta y cinco erre diecisiete noventa y cuatro doble ve]"}});
+                     "doscientos veinticinco barra cuarenta y cinco erre diecisiete noventa y cuatro doble ve]"},
+                    {"Ruedas 205/55 R16 91V.",
+                     "[ruedas doscientos cinco barra cincuenta y cinco erre diecis\xe9is noventa y uno ve chica]"}});
 }
 
 // Units of product sheets, data sheets and forecasts, an ad's and a poll's
