@@ -41,6 +41,9 @@ using lang_common::text::numbers::in_set_any_case;
   X(Texts, single_ends, "fractions.single_a fractions.single_o fractions.single_z")    \
   X(Text, plural_es, "fractions.plural_es")              \
   X(Set, singular_in_s, "nouns.masculine_singular")      \
+  X(Text, plural_s, "gender.plural")                     \
+  X(Set, feminine_e, "nouns.feminine_e")                 \
+  X(Set, masculine_odd, "nouns.masculine_exceptions")    \
   X(Short, fem, "gn_fem")                                \
   X(Rule, space, "insert_space")                         \
   X(Rule, end_of_word, "end_of_word")                    \
@@ -80,10 +83,20 @@ bool whole_one_before(rvm::Rule& r, const ProcessUses& u, uint32_t at) {
 
 // One and a part count one of the noun, whatever number the text wrote it
 // in (1½ cuerpos: un cuerpo y medio, 1½ veces: una vez y media). Only the
-// plural endings whose singular is plain are taken off, and the -es of a
-// singular that ends in its own s (1½ meses: un mes y medio); a noun with
-// another (clases) is left as written.
+// plural endings whose singular is plain are taken off, the s alone of a
+// noun in -e whose gender the noun sets give (1½ clases: una clase y
+// media; 1½ puentes: un puente y medio), and the -es of a singular that
+// ends in its own s (1½ meses: un mes y medio); a noun with another, or
+// one whose gender its singular would not tell, is left as written.
 void noun_to_singular(rvm::Rule& r, const ProcessUses& u, const PtrVar& ws, const PtrVar& we) {
+  const uint32_t s = ends_with(r, u.inp, ws.get(), we.get(), u.plural_s);
+  if (s != 0 && s != ws.get() && !r.only_marks_between(ws.get(), s, u.inp)) {
+    const PtrVar singular_end = r.ptr_local(s);
+    if (r.in_set(u.feminine_e, u.inp, ws, singular_end) || r.in_set(u.masculine_odd, u.inp, ws, singular_end)) {
+      r.erase_between_marks(u.inp, s, we.get());
+      return;
+    }
+  }
   for (std::size_t k = 0; k < u.plural_ends.member.size(); ++k) {
     const uint32_t from = ends_with(r, u.inp, ws.get(), we.get(), u.plural_ends.member[k]);
     if (from == 0 || from == ws.get() || r.only_marks_between(ws.get(), from, u.inp)) continue;
@@ -344,7 +357,7 @@ bool determine_span_gender(rvm::Rule& r, const GenderWordUses& u, PtrVar start, 
 }  // namespace
 
 RVM_SHARED_LOCALS(determine_span_gender, 3);
-RVM_SHARED_LOCALS(process_span_fraction, 11);
+RVM_SHARED_LOCALS(process_span_fraction, 12);
 RVM_SHARED_LOCALS(convert_span_fraction, 4);
 RVM_SHARED(add_gender_to_span_fraction);
 

@@ -184,6 +184,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // medio); lunes has none to lose, and two keep the plural.
       {"Tard\xf3 1\xbd meses, 1 1/2 meses, 1\xbd lunes y 2\xbd meses.",
        "[tard\xf3 un mes y medio un mes y medio un lunes y medio y dos meses y medio]"},
+      // A noun in -e whose gender the noun sets give loses its s alone (una
+      // clases y media was read); one they don't give is left as written.
+      {"Son 1\xbd clases, 1\xbd noches, 1\xbd hombres y 2\xbd clases.",
+       "[son una clase y media una noche y media un hombre y medio y dos clases y media]"},
       // Past a unit's period the sentence goes on (it ended after y medio);
       // before a capital it ends there.
       {"Lleva 2\xbd kg. en la bolsa y 2\xbe km. a pie. Compr\xe9 1\xbd kg. Luego sal\xed.",
