@@ -181,7 +181,8 @@ RVM_USES(AcrotestHookUses, ACROTEST_HOOK_USES);
   X(Rule, spell_out, "spell_out_sequence")  \
   X(Value, hyphen, "inp.name=-")            \
   X(Value, digit, "inp.character_type=digit") \
-  X(Value, letter, "inp.character_type=letter")
+  X(Value, letter, "inp.character_type=letter") \
+  X(Set, words, "acronyms.words")
 RVM_USES(AcronymUses, ACRONYM_USES);
 
 // The capitals open a code of two numbered parts, each after its hyphen
@@ -198,27 +199,48 @@ bool opens_code(const rvm::Rule& r, const AcronymUses& u, uint32_t right) {
   return true;
 }
 
-// Three capitals joined by a hyphen to three more, neither run with a
-// letter beside it, are a route's two airports (LHR-MAD): the codes'
-// letters, spelled. The marks about the second run in *from and *to;
-// false when the capitals between left and right open no such route.
-bool opens_route(const rvm::Rule& r, const AcronymUses& u, uint32_t left, uint32_t right, uint32_t* from,
-                 uint32_t* to) {
+// The most airports a route's codes chain (MAD-BCN-MAD: three).
+constexpr int kRouteCodes = 4;
+
+// Three capitals joined by a hyphen to three more, and so on to the last
+// code, no run with a letter beside it, are a route's airports (LHR-MAD,
+// MAD-BCN-MAD): the codes' letters, spelled. A code the word set lists
+// (ONU) is an organisation's name, so no chain holding one is a route
+// (ONU-OEA). The marks about each code after the first go in from and to;
+// the count of those codes, 0 when the capitals between left and right
+// open no route. a and b are the caller's cells.
+int opens_route(rvm::Rule& r, const AcronymUses& u, const PtrVar& left, const PtrVar& right, const PtrVar& a,
+                const PtrVar& b, uint32_t* from, uint32_t* to) {
   constexpr int kCodeLetters = 3;
-  int count = 0;
-  for (uint32_t t = r.next_token(left, u.inp); t != 0 && r.token_is(t, u.upper) && count <= kCodeLetters;
-       t = r.next_token(rvm::tok_right(t), u.inp))
-    ++count;
-  const uint32_t before = r.token_before(left, u.inp), hyphen = r.next_token(right, u.inp);
-  if (count != kCodeLetters || (before != 0 && r.token_is(before, u.letter))) return false;
-  if (hyphen == 0 || !r.token_is(hyphen, u.hyphen)) return false;
-  *from = rvm::tok_right(hyphen);
-  uint32_t t = r.next_token(*from, u.inp);
-  for (int k = 0; k < kCodeLetters; ++k, t = r.next_token(rvm::tok_right(t), u.inp)) {
-    if (t == 0 || !r.token_is(t, u.upper)) return false;
-    *to = rvm::tok_right(t);
+  // The capitals after at, up to one past a code's: their count, and the
+  // mark after the last in *end.
+  auto capitals = [&](uint32_t at, uint32_t* end) {
+    int count = 0;
+    for (uint32_t t = r.next_token(at, u.inp); t != 0 && r.token_is(t, u.upper) && count <= kCodeLetters;
+         t = r.next_token(rvm::tok_right(t), u.inp), ++count)
+      *end = rvm::tok_right(t);
+    return count;
+  };
+  uint32_t end = 0;
+  const uint32_t before = r.token_before(left.get(), u.inp);
+  if (capitals(left.get(), &end) != kCodeLetters || (before != 0 && r.token_is(before, u.letter))) return 0;
+  if (r.in_set(u.words, u.inp, left, right)) return 0;
+  int codes = 0;
+  for (uint32_t at = right.get(); codes < kRouteCodes - 1; at = end) {
+    const uint32_t hyphen = r.next_token(at, u.inp);
+    if (hyphen == 0 || !r.token_is(hyphen, u.hyphen)) break;
+    const uint32_t start = rvm::tok_right(hyphen);
+    if (capitals(start, &end) != kCodeLetters) break;
+    const uint32_t after = r.next_token(end, u.inp);
+    if (after != 0 && r.token_is(after, u.letter)) break;
+    a.set(r, start);
+    b.set(r, end);
+    if (r.in_set(u.words, u.inp, a, b)) return 0;
+    from[codes] = start;
+    to[codes] = end;
+    ++codes;
   }
-  return t == 0 || !r.token_is(t, u.letter);
+  return codes;
 }
 
 // A token of two capitals or more (ONU, BBVA) is spelled when the test says
@@ -234,12 +256,15 @@ bool acronym(rvm::Rule& r, const AcronymUses& u, PtrVar left, PtrVar right) {
   // Such a code's letters are spelled whatever word they might make (sin
   // dos mil veintiséis was read), and so are a route's (ele hache erre
   // mad).
-  uint32_t from = 0, to = 0;
-  const bool route = opens_route(r, u, left.get(), right.get(), &from, &to);
-  if (letters < 2 || (!opens_code(r, u, right.get()) && !route && !r.call(u.acrotest, left, right))) return false;
-  // The second airport first, while the first one's marks still stand.
-  if (route) {
-    const PtrVar a = r.ptr_local(from), b = r.ptr_local(to);
+  uint32_t from[kRouteCodes - 1] = {}, to[kRouteCodes - 1] = {};
+  const PtrVar a = r.ptr_local(), b = r.ptr_local();
+  const int route = opens_route(r, u, left, right, a, b, from, to);
+  if (letters < 2 || (!opens_code(r, u, right.get()) && route == 0 && !r.call(u.acrotest, left, right)))
+    return false;
+  // The last airport first, while the marks before it still stand.
+  for (int k = route - 1; k >= 0; --k) {
+    a.set(r, from[k]);
+    b.set(r, to[k]);
     r.call(u.lowercase, a, b);
     r.call(u.spell_out, a, b);
   }

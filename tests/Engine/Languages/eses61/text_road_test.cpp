@@ -386,6 +386,9 @@ TEST_F(TextRoad, SignsAddressesAndTokensAreReadAsSpanishWords) {
        "[expediente ese i ene dos mil veintis\xe9is guion cero cero cuatro dos y la covid diecinueve]"},
       // So are a route's two airports (MAD was read as a word).
       {"Vuelo LHR-MAD y la SER-COPE.", "[vuelo ele hache erre eme a de y la ser cope]"},
+      // Every code of a chained route (the last MAD was read as a word); a
+      // code the word set lists is no airport, so the ONU stays a word.
+      {"Vuelo MAD-BCN-MAD y la ONU-OEA.", "[vuelo eme a de be ce ene eme a de y la onu o e a]"},
       {"Sube un 5 %.", "[sube un cinco por ciento]"},
       // A hyphen between numbers is a range after a word that opens one.
       {"Del 1-5 de mayo.", "[del uno a cinco de mayo]"},
