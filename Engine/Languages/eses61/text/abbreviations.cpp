@@ -142,6 +142,8 @@ using Text = rvm::use::Text;
   X(Action, a_mill, "abbreviations:mill") X(Text, e_mill, "abbr.mill") X(Text, e_mill_one, "abbr.mill_one")   \
   X(Action, a_molar, "abbreviations:molar") X(Text, e_molar, "abbr.molar")                               \
   X(Set, chemist_words, "abbr.chemist_words")                                                            \
+  X(Set, key_notes, "abbr.key_notes") X(Text, e_key_major, "abbr.key_major")                             \
+  X(Text, e_key_minor, "abbr.key_minor")                                                                 \
   X(Value, lower, "inp.letcase=lower")                                                                   \
   X(Action, a_megabit, "abbreviations:megabit") X(Text, e_megabit, "abbr.megabit")                        \
   X(Text, e_megabits, "abbr.megabits")                                                                   \
@@ -478,6 +480,14 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     if (action == u.a_molar && after_number &&
         ::lang_common::text::molar_concentration(r, u, left, right, u.chemist_words)) {
       expansion = &u.e_molar;
+      ending = Ending::plain;
+      capital.set(r, int16_t{0});
+    }
+    // M and m after a key's note are its mode (re M: re mayor; fa# m: fa
+    // sostenido menor); elsewhere the molar M, the metre or the letter.
+    if ((action == u.a_molar || action == u.a_metre) && !after_number &&
+        ::lang_common::text::word_before_in(r, u, left.get(), u.key_notes)) {
+      expansion = action == u.a_molar ? &u.e_key_major : &u.e_key_minor;
       ending = Ending::plain;
       capital.set(r, int16_t{0});
     }

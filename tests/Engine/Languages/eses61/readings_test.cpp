@@ -741,6 +741,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[pulso de setenta pulsaciones por minuto][hay cuatrocientas partes por mill\xf3n de ce o dos]"},   \
   /* A sharp against a note's name is the key's (it was named: do almohadilla). */             \
   {"Sonata en do# menor y Fa# mayor.", "[sonata en do sostenido menor y fa sostenido mayor]"},      \
+  /* A key's M and m after its note are its mode (re eme was said); la M stays the letter. */  \
+  {"Sonata en re M, fa# m y Sol M; la M es una letra.",                                            \
+   "[sonata en re mayor fa sostenido menor y sol mayor][la eme es una letra]"},                  \
   {"Tiene 350 p., 1 p. y dur. aprox. 70 min.",                                                  \
    "[tiene trescientas cincuenta p\xe1ginas una p\xe1gina y duraci\xf3n aproximadamente setenta minutos]"}, \
   /* A call number's sign. with its period (it cut the sentence); the letters without it. */   \
