@@ -325,6 +325,10 @@ TEST_F(MexicanRoad, MexicanReadsThePartsOfTheDay) { expect_sentences({DAY_PART_R
 // period ended the sentence).
 #define UNIT_READINGS                                                                          \
   {"Compra 3 uds. y sale.", "[compra tres unidades y sale]"},                                   \
+  /* A panel's peak power, pascals, cents and a yield per hectare (their letters were read). */ \
+  {"Son 5 kWp, 1 kWp y 450 Wp a 1013 Pa; sube 3 cts. y 1 ct. y da 3200 kg/ha.",                    \
+   "[son cinco kilovatios pico un kilovatio pico y cuatrocientos cincuenta vatios pico a mil trece " \
+   "pascales][sube tres c\xe9ntimos y un c\xe9ntimo y da tres mil doscientos kilos por hect\xe1rea]"}, \
   {"Compra 1 ud. y sale.", "[compra una unidad y sale]"},                                       \
   {"Vinieron uds. ayer con Ud.", "[vinieron ustedes ayer con usted]"},                          \
   {"Compra 3 uds. Luego sale.", "[compra tres unidades][luego sale]"},                          \
