@@ -1051,7 +1051,11 @@ TEST_F(MexicanRoad, MexicanReadsAMatchsMinute) { expect_sentences({MINUTE_READIN
   {"La Ley 3/2018 y el 2025/27.",                                                                 \
    "[la ley tres barra dos mil dieciocho y el dos mil veinticinco barra veintisiete]"},            \
   /* Across a century's turn the second year is said whole (its 00 read cero). */                 \
-  {"La temporada 1999/00.", "[la temporada mil novecientos noventa y nueve dos mil]"}
+  {"La temporada 1999/00.", "[la temporada mil novecientos noventa y nueve dos mil]"},             \
+  /* A parish book's month in Roman numerals is the date's (cuarto was read between guiones). */ \
+  {"Naci\xf3 el 12-IV-1801, muri\xf3 el 5.VI.1850 y Felipe IV en 1621.",                             \
+   "[naci\xf3 el doce de abril de mil ochocientos uno muri\xf3 el cinco de junio de mil ochocientos " \
+   "cincuenta y felipe cuarto en mil seiscientos veintiuno]"}
 
 TEST_F(TextRoad, CastilianReadsASchoolYear) { expect_sentences({YEAR_SPAN_READINGS}); }
 
