@@ -25,6 +25,7 @@ using rvm::PtrVar;
 #define TOKEN_PLAIN(R, X)                                                                              \
   R(X, y_o) R(X, s_n) R(X, c_c) R(X, i_d) R(X, i_d_i) R(X, c_plus_plus) R(X, numero) R(X, ok)         \
       R(X, veinticuatro_siete) R(X, a_a) R(X, celsius) R(X, fahrenheit) R(X, am) R(X, pm) R(X, p_ej_joined) \
+      R(X, p_k_joined)                                                                                 \
       R(X, a_c_joined) R(X, d_c_joined) R(X, sociedad_anonima) R(X, sociedad_limitada) R(X, capital_variable) \
       R(X, esto_es) R(X, sociedad_anonima_bursatil) R(X, puntos_basicos) R(X, codigo_postal) R(X, square) \
       R(X, cubic) R(X, real_decreto) R(X, lunes_a_viernes) R(X, cuanto_baste_para) \

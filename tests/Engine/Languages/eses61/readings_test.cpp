@@ -731,6 +731,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
 // period ended the sentence), S.A.B. read sociedad anónima punto be, M€
 // eme euros; the period of cap. before a Roman numeral ended the sentence.
 #define EVERYDAY_ABBREVIATION_READINGS                                                                       \
+  /* A road's kilometre point (pe punto ka was read). */                                        \
+  {"Choque en el p.k. 45 de la autov\xed" "a.",                                                \
+   "[choque en el punto kilom\xe9trico cuarenta y cinco de la autov\xed" "a]"},                \
   {"Ver fig. 3, tab. 2, p\xe1rr. 4 y pp. 5-6.",                                                              \
    "[ver figura tres tabla dos p\xe1rrafo cuatro y p\xe1ginas cinco a seis]"},                               \
   {"El doc. 3, cf. 4, ed. 2 y la calle ppal.", \
