@@ -119,7 +119,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, trattabili) R(X, punti_base) R(X, documento) R(X, signoria_vostra) R(X, tempo_indeterminato)         \
   R(X, tempo_determinato) R(X, inventario) R(X, laboratorio) R(X, versione) R(X, riscaldamento)          \
   R(X, lavorativi) R(X, disponibile) R(X, quota) R(X, compatibile) R(X, dimensioni) R(X, collezione)       \
-  R(X, residente) R(X, a_persona) R(X, stile_libero) R(X, ridotto) R(X, ostacoli) R(X, ampliata)
+  R(X, residente) R(X, a_persona) R(X, stile_libero) R(X, ridotto) R(X, ostacoli) R(X, ampliata)       \
+  R(X, ristampa) R(X, illustrazioni)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -183,8 +184,10 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 // Read only as written with their period, before what they name: a
 // court's ruling and order (sent. n. 1234, ord. n. 56); sent alone may be
 // English. So is a label's temperature (Temp. di conservazione), temp
-// alone a word of its own.
-#define ITAL_ABBR_PERIOD_ONLY(R, X) R(X, sentenza) R(X, ordinanza) R(X, temperatura) R(X, distanza)
+// alone a word of its own. So is a flat (affittasi app. in centro), app
+// alone the program.
+#define ITAL_ABBR_PERIOD_ONLY(R, X) \
+  R(X, sentenza) R(X, ordinanza) R(X, temperatura) R(X, distanza) R(X, appartamento)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
 // Only before a number ("n. 5", "p. 12").
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
@@ -319,6 +322,9 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, corner_heights, "abbr.corner_heights")                                                            \
   X(Set, month_parts, "abbr.month_parts") X(Text, e_magnitudine, "abbr.magnitudine")                       \
   ITAL_ABBR_ROW(X, riveduta) X(Set, revised_after, "abbr.revised_after")                                    \
+  X(Text, e_collana, "abbr.collana") X(Text, e_anteriori, "abbr.anteriori")                                 \
+  X(Set, front_plural_before, "abbr.front_plural_before")                                                   \
+  X(Text, e_appendice, "abbr.appendice") X(Set, appendix_before, "abbr.appendix_before")                    \
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_ROW, X)
 RVM_USES(ItalAbbrUses, ITAL_ABBR_USES);
 
@@ -704,6 +710,21 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_PERIOD_ONLY(ITAL_ABBR_PERIOD_CASE, X)
 #undef ITAL_ABBR_PERIOD_CASE
+  // app. after a word that points to it, or before a Roman numeral, is an
+  // appendix (vedi app. 3, app. II); elsewhere a flat (app. 3 locali).
+  if (action == u.a_appartamento && (after_word_in(r, u, actd_beg, u.appendix_before) ||
+                                     lang_common::text::before_century_numeral(r, u, end.get()))) {
+    expansion = &u.e_appendice;
+    marked = true;
+  }
+  // A book's coll. before a series' name is the series (coll. Classici
+  // Rizzoli), its period the title's; before a small word the collection.
+  if (action == u.a_collezione && ::lang_common::text::period_before_name(r, u, end.get())) {
+    expansion = &u.e_collana;
+    marked = true;
+  }
+  // The front after a plural part (pastiglie ant.) is plural.
+  if (action == u.a_anteriore && after_word_in(r, u, actd_beg, u.front_plural_before)) expansion = &u.e_anteriori;
   // A university with its period (Univ. di Padova, l'Univ. Bocconi), and
   // a stamp's or a coin's catalogue (cat. Sassone n. 11): its period
   // before the name is the title's, as Dir.'s is.

@@ -846,6 +846,13 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "riscaldamento autonomo quindici giorni lavorativi potenza disponibile tre chilowatt quota fissa compatibile "
        "con linux dimensioni cinquanta per settanta centimetri collezione privata residente in via po due euro a "
        "persona a notte quattro per cento stile libero e raccomandata a erre"},
+      // A book's series before its name, a reprint, pictures, an appendix and a flat, front pads (their
+      // periods cut the sentence, or the front was singular); a collection before a small word stays.
+      {"Nella coll. Classici Rizzoli, rist. 2005 con 40 ill. a colori, vedi app. 3. Affittasi app. in centro.",
+       "nella collana classici rizzoli ristampa duemila cinque con quaranta illustrazioni a colori vedi appendice "
+       "tre / affittasi appartamento in centro"},
+      {"Cambio pastiglie ant. e disco ant., una coll. privata.",
+       "cambio pastiglie anteriori e disco anteriore una collezione privata"},
       // A label's height before its measure (ore centoventi was read); before a clock's hour h is ore.
       {"Vaso h 120 cm e h 32,5 cm, apertura h 15.",
        "vaso altezza centoventi centimetri e altezza trentadue virgola cinque centimetri apertura ore quindici"},
@@ -900,6 +907,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // CH and EN are a country's and a language's labels too: the province only after one of its towns.
       {"Da Lugano (CH) a Vasto (CH), il Manuale (EN) di Enna (EN).",
        "da lugano ci acca a vasto chieti il manuale en di enna enna"},
+      // So are FR, NO, PT, AT, SI, MC and the other codes that label a country (each read the province).
+      {"Da Nizza (FR) a Cassino (FR), Oslo (NO) e Novara (NO), Vienna (AT) e Nizza Monferrato (AT).",
+       "da nizza effe erre a cassino frosinone oslo no e novara novara vienna at e nizza monferrato asti"},
+      {"Lisbona (PT), Pescia (PT), Lubiana (SI), Poggibonsi (SI), Monaco (MC) e Recanati (MC).",
+       "lisbona pi ti pescia pistoia lubiana si poggibonsi siena monaco emme ci e recanati macerata"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
