@@ -244,6 +244,17 @@ bool ordinal_pair_after(rvm::Rule& r, const ItalDigitsUses& u, uint32_t next, co
          (letters_in_set(r, u, u.degree_pair_days, word) || letters_in_set(r, u, u.ranking_words, word));
 }
 
+// A measure's zeros before its other digits (-05°, 08", 05') go unsaid, as
+// a clock's do: the leading zero had the digits read one by one (zero
+// cinque gradi). The last digit stays (00' is zero).
+void drop_leading_zeros(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, int digits) {
+  int zeros = 0;
+  while (zeros < digits - 1 && digit_at(r, u, advance(r, u.inp, start.get(), zeros)) == 0) ++zeros;
+  if (zeros == 0) return;
+  const PtrVar z = r.ptr_local(start.get()), past_zeros = r.ptr_local(advance(r, u.inp, start.get(), zeros));
+  r.erase(u.inp, z, past_zeros);
+}
+
 void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t digits_end = 0, after_point = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end);
@@ -292,9 +303,10 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
     if (word_follows && ordinal_pair_after(r, u, next, degree_sign ? u.degree_sign : u.ordinal_sign)) return;
     if (word_follows && !letters_in_set(r, u, u.degree_followers, next)) return;
   }
-  const bool one = digits == 1 && !decimals && !grouped && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;
+  const bool one = !decimals && !grouped && digits_value(r, u, start.get(), digits) == 1;
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
   r.insert(one ? u.degree : u.degrees, a, b);
+  if (!decimals && !grouped) drop_leading_zeros(r, u, start, digits);
 }
 
 // An hour and its minutes joined by a colon (alle 15:30, ore 9:00, 7:05)
@@ -771,7 +783,7 @@ void read_minute_prime(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
     return;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   if (r.call(u.previous, w_beg, w_end, start) && r.in_set(u.match_minute_before, u.inp, w_beg, w_end)) return;
-  const bool one = digits == 1 && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;
+  const bool one = digits_value(r, u, start.get(), digits) == 1;
   // Round minutes (5'00"): the zero seconds and their mark go with the
   // prime, where they were zero zero; a pace's slash after them is al.
   uint32_t reading_end = past(mark), zeros_end = 0;
@@ -786,6 +798,7 @@ void read_minute_prime(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   if (reading_end != past(mark)) read_pace_slash(r, u, reading_end);
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(reading_end);
   r.insert(one ? u.minute : u.minutes, a, b);
+  drop_leading_zeros(r, u, start, digits);
 }
 
 // The double prime between the seconds and their hundredths in a race's
@@ -838,13 +851,8 @@ void read_seconds_mark(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   const bool one = digits_value(r, u, start.get(), digits) == 1;
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
   r.insert(one ? u.second : u.seconds, a, b);
-  // The seconds' zero before their one digit (4h12'08") goes unsaid, as a
-  // clock's does: the leading zero had the digits read one by one (zero
-  // otto secondi).
-  if (digits == 2 && digit_at(r, u, start.get()) == 0) {
-    const PtrVar z = r.ptr_local(start.get()), past_zero = r.ptr_local(advance(r, u.inp, start.get(), 1));
-    r.erase(u.inp, z, past_zero);
-  }
+  // The seconds' zero before their one digit (4h12'08").
+  drop_leading_zeros(r, u, start, digits);
 }
 
 // The double prime against a number, decimals and all, that no reader

@@ -155,6 +155,11 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
       {"Vetro 1° e 3° ven., carta il 2° e 4° sabato; oggi 20° e 25° domani.",
        "vetro primo e terzo venerd\xec carta il secondo e quarto sabato oggi venti gradi e venticinque gradi "
        "domani"},
+      // A position: the degrees' and minutes' leading zeros unsaid (zero cinque was read), latitude and
+      // longitude before them, the sign too (their letters were read and their periods cut the sentence).
+      {"Lat. -05\xc2\xb0 23' sud, long. 009\xc2\xb0 01' est, 00\xc2\xb0 00'.",
+       "latitudine meno cinque gradi ventitr\xe9 minuti sud longitudine nove gradi un minuto est zero gradi zero "
+       "minuti"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
