@@ -296,6 +296,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_MONTHS(ITAL_ABBR_ROW, X)                                \
   ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_PERIOD_ONLY(ITAL_ABBR_ROW, X)                           \
   ITAL_ABBR_ROW(X, latitudine) ITAL_ABBR_ROW(X, longitudine)                                                \
+  ITAL_ABBR_ROW(X, pressione_arteriosa) ITAL_ABBR_ROW(X, frequenza_cardiaca)                                \
   ITAL_ABBR_ROW(X, direttore_before_name) X(Set, notes, "abbr.notes") X(Text, e_minore, "abbr.minore")         \
   ITAL_ABBR_ROW(X, universita) ITAL_ABBR_ROW(X, catalogo) X(Text, e_categoria, "abbr.categoria")             \
   X(Text, e_diretto, "abbr.diretto") X(Set, journeys, "abbr.journeys")                                       \
@@ -968,6 +969,23 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     r.consume(u.minus, number);
     if (digits_from(r, u, number.get(), nullptr, 3) == 0) return false;
     return expand(r, u, action == u.a_latitudine ? u.e_latitudine : u.e_longitudine, actd_beg, actd_end, true);
+  }
+  // A blood pressure's two numbers after PA (PA 140/90) and a heart's
+  // beats after FC (FC 72): each of two or three digits.
+  if (action == u.a_pressione_arteriosa || action == u.a_frequenza_cardiaca) {
+    const PtrVar number = r.ptr_local(end.get());
+    uint32_t digits_end = 0;
+    if (pass_all(r, u.blank, number) == 0) return false;
+    const int digits = digits_from(r, u, number.get(), &digits_end, 4);
+    if (digits < 2 || digits > 3) return false;
+    if (action == u.a_pressione_arteriosa) {
+      const uint32_t slash = r.next_token(digits_end, u.inp);
+      const int second = slash != 0 && r.token_named(slash, u.code_slash)
+                             ? digits_from(r, u, rvm::tok_right(slash), nullptr, 4) : 0;
+      if (second < 2 || second > 3) return false;
+    }
+    const Text& reading = action == u.a_pressione_arteriosa ? u.e_pressione_arteriosa : u.e_frequenza_cardiaca;
+    return expand(r, u, reading, actd_beg, actd_end, false);
   }
   // Before a number with its sign or its decimals, mag. is a star's
   // magnitude (Giove ha mag. -2,5, mag. 4,2): no day or year is written

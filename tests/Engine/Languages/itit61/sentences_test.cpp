@@ -894,6 +894,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Alba 7.35, tramonto 16.58, il paziente di 45 aa. e 1 aa. fa, la PA paga.",
        "alba sette e trentacinque tramonto sedici e cinquantotto il paziente di quarantacinque anni e un anno fa la "
        "pi a paga"},
+      // A patient's blood pressure and heart rate before their numbers (spelled, the slash named); the PA
+      // before other numbers and the club stay spelled.
+      {"PA 140/90 mmHg, FC 72 bpm, la PA alta, il FC Barcelona e la PA 2027/28.",
+       "pressione arteriosa centoquaranta su novanta millimetri di mercurio frequenza cardiaca settantadue "
+       "battiti al minuto la pi a alta il effe ci barcelona e la pi a duemila ventisette barra obliqua ventotto"},
       // A key's flat, a catalogue's edition capitalised, revised and enlarged (their letters read, the periods
       // cutting the sentence), a pace's unit (the slash named); riv. after no edition's word stays.
       {"Notturno in mi bem. magg., Ed. critica, 2a ed. riv. e ampl., passo 6:15 min/km, la riv. Poi basta.",
