@@ -900,10 +900,15 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "pressione arteriosa centoquaranta su novanta millimetri di mercurio frequenza cardiaca settantadue "
        "battiti al minuto la pi a alta il effe ci barcelona e la pi a duemila ventisette barra obliqua ventotto"},
       // A key's flat, a catalogue's edition capitalised, revised and enlarged (their letters read, the periods
-      // cutting the sentence), a pace's unit (the slash named); riv. after no edition's word stays.
+      // cutting the sentence), a pace's unit (the slash named, the time read as a clock's); riv. after no
+      // edition's word stays.
       {"Notturno in mi bem. magg., Ed. critica, 2a ed. riv. e ampl., passo 6:15 min/km, la riv. Poi basta.",
-       "notturno in mi bemolle maggiore edizione critica seconda edizione riveduta e ampliata passo sei e quindici "
-       "minuti al chilometro la riv / poi basta"},
+       "notturno in mi bemolle maggiore edizione critica seconda edizione riveduta e ampliata passo sei minuti "
+       "quindici secondi al chilometro la riv / poi basta"},
+      // Minutes and seconds before the minutes' unit, round, with a zero, one of each; after alle the clock.
+      {"In 3:45 min, poi 5:05 min/km, 6:00 min/km e 1:01 min, alle 6:15 min.",
+       "in tre minuti quarantacinque secondi poi cinque minuti cinque secondi al chilometro sei minuti al "
+       "chilometro e un minuto un secondo alle sei e quindici minuti"},
       {"12 orizz. Fiume di Roma; 5 vert. Capitale della Francia.",
        "dodici orizzontale fiume di roma / cinque verticale capitale della francia"},
       {"Semina a fine mar. e raccolta a inizio ott., a met\xc3\xa0 apr. e vol. 2, pp. XII-345.",
