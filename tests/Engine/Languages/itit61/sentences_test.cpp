@@ -1096,6 +1096,14 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "millimetro quadrato"},
       // A line's speed with its slash (the slash was named, Gbit read as a word).
       {"Fibra 1 Gbit/s e 100 Mbit/s.", "fibra un gigabit al secondo e cento megabit al secondo"},
+      // A plant's yearly output, a panel's peak power, a field's yield, milk a day, blood alcohol, an ascent and
+      // an acceleration (the slash was named, the peak's letters and l and g spelled).
+      {"Produce 7.800 kWh/anno con 6 kWp, pannelli da 430 Wp, resa 65 q/ha e 1 t/ha, 28 l/giorno.",
+       "produce settemila ottocento chilowattora allanno con sei chilowatt picco pannelli da quattrocentotrenta watt "
+       "picco resa sessantacinque quintali per ettaro e una tonnellata per ettaro ventotto litri al giorno"},
+      {"Tasso 1,2 g/l, risalita a 9 m/min, a = 9,81 m/s\xc2\xb2.",
+       "tasso uno virgola due grammi per litro risalita a nove metri al minuto a uguale nove virgola ottantuno metri "
+       "al secondo quadrato"},
       // A building's yearly energy per square metre (the a was read as its letter).
       {"Fabbisogno 175 kWh/m\xc2\xb2" "a e 90 kWh/m\xc2\xb2.",
        "fabbisogno centosettantacinque chilowattora per metro quadrato allanno e novanta chilowattora per metro "
