@@ -120,7 +120,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, tempo_determinato) R(X, inventario) R(X, laboratorio) R(X, versione) R(X, riscaldamento)          \
   R(X, lavorativi) R(X, disponibile) R(X, quota) R(X, compatibile) R(X, dimensioni) R(X, collezione)       \
   R(X, residente) R(X, a_persona) R(X, stile_libero) R(X, ridotto) R(X, ostacoli) R(X, ampliata)       \
-  R(X, ristampa) R(X, illustrazioni)
+  R(X, ristampa) R(X, illustrazioni) R(X, codice_della_strada)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -193,7 +193,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
   R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, pagine) R(X, numeri) R(X, paragrafo) R(X, totale) \
   R(X, allegato) R(X, interno) R(X, comma) R(X, articoli) R(X, ambulatorio) R(X, opus) R(X, vietato_ai_minori_di) \
-  R(X, kochel) R(X, alcol) R(X, fascicolo) R(X, binario)
+  R(X, kochel) R(X, alcol) R(X, fascicolo) R(X, binario) R(X, strada_statale) R(X, strada_provinciale)
 // The months, before their year or after their day ("mar. 2027", "il 7
 // mar."), and before e, o or a (tra feb. e mar. 2027), where the month
 // after the joining word is not read yet; elsewhere the letters or a

@@ -894,6 +894,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Alba 7.35, tramonto 16.58, il paziente di 45 aa. e 1 aa. fa, la PA paga.",
        "alba sette e trentacinque tramonto sedici e cinquantotto il paziente di quarantacinque anni e un anno fa la "
        "pi a paga"},
+      // A road's code before its number and the highway code (spelled); before no number SS stays spelled.
+      {"Sulla SS 36 e la S.P. 12, art. 186 C.d.S., le SS.",
+       "sulla strada statale trentasei e la strada provinciale dodici articolo centoottantasei codice della strada le "
+       "esse esse"},
       // A patient's blood pressure and heart rate before their numbers (spelled, the slash named); the PA
       // before other numbers and the club stay spelled.
       {"PA 140/90 mmHg, FC 72 bpm, la PA alta, il FC Barcelona e la PA 2027/28.",
