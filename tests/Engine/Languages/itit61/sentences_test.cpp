@@ -966,6 +966,8 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Da 1.650 kJ, 395 kcal e 1 kcal, 10 Nm e 1 Nm.",
        "da mille seicentocinquanta chilojoule trecentonovantacinque chilocalorie e una chilocaloria dieci newton "
        "metri e un newton metro"},
+      // The joule after its number (its letter was read); alone J is the letter.
+      {"Sono 5 J e 1 J, la J di Juventus.", "sono cinque joule e un joule la i lunga di juventus"},
       {"Risponde in 250 ms e 1 ms.", "risponde in duecentocinquanta millisecondi e un millisecondo"},
       // A lens's dioptres after a signed or decimal number (the letter was read); a class's letter stays.
       {"Lenti +1,50 D, -2 D e +1 D; la 3 D e la vitamina D.",
