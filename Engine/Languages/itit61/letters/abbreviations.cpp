@@ -145,7 +145,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 // Units written as one letter, which alone is the letter: after a number
 // only ("5 m", "5 g", "2 l").
 #define ITAL_ABBR_AFTER_NUMBER(R, X) \
-  R(X, metr) R(X, gramm) R(X, litr) R(X, millisecond) R(X, second_after) R(X, centesim)
+  R(X, metr) R(X, gramm) R(X, litr) R(X, millisecond) R(X, second_after) R(X, centesim) R(X, ettar)
 // Units after a number only, one word in the singular and the plural
 // (65 W, 1 W, 4,7 GB, 300 Mbps): alone W and V are letters, GB and MB
 // initials.
@@ -327,6 +327,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, e_collana, "abbr.collana") X(Text, e_anteriori, "abbr.anteriori")                                 \
   X(Set, front_plural_before, "abbr.front_plural_before")                                                   \
   X(Text, e_appendice, "abbr.appendice") X(Set, appendix_before, "abbr.appendix_before")                    \
+  X(Set, hectare_before, "abbr.hectare_before")                                                             \
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_ROW, X)
 RVM_USES(ItalAbbrUses, ITAL_ABBR_USES);
 
@@ -784,6 +785,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
         return expand(r, u, u.e_legge, actd_beg, actd_end, true);
       }
     }
+  }
+  // A field's hectares after their number (2 ha di pascolo, 50 ha.): ha
+  // is the verb as often (1 ha vinto), so only before a word that a
+  // measure asks for, or none.
+  if (action == u.a_ettar) {
+    const PtrVar from = r.ptr_local(end.get()), to = r.ptr_local();
+    r.consume(u.period, from);
+    if (word_after_blanks(r, u, from, to) && !r.in_set(u.hectare_before, u.inp, from, to)) return false;
   }
 #define ITAL_ABBR_AFTER_CASE(X, n)                                                              \
   if (action == u.a_##n) {                                                                      \

@@ -968,6 +968,12 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "metri e un newton metro"},
       // The joule after its number (its letter was read); alone J is the letter.
       {"Sono 5 J e 1 J, la J di Juventus.", "sono cinque joule e un joule la i lunga di juventus"},
+      // A diameter's slashed o before its number (o barrata was read); the letter alone stays named.
+      {"Reggisella \xc3\x98 27,2 mm, foro \xc3\x98" "8, la lettera \xc3\x98.",
+       "reggisella diametro ventisette virgola due millimetri foro diametro otto la lettera o barrata"},
+      // A field's hectares after their number (ha was the verb); before a participle it stays the verb.
+      {"Ha 2 ha di pascolo e 1 ha irriguo su 50 ha, ma 1 ha vinto.",
+       "ha due ettari di pascolo e un ettaro irriguo su cinquanta ettari ma uno ha vinto"},
       {"Risponde in 250 ms e 1 ms.", "risponde in duecentocinquanta millisecondi e un millisecondo"},
       // A lens's dioptres after a signed or decimal number (the letter was read); a class's letter stays.
       {"Lenti +1,50 D, -2 D e +1 D; la 3 D e la vitamina D.",
