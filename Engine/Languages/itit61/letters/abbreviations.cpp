@@ -1012,8 +1012,32 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
         return expand(r, u, u.e_magnitudine, actd_beg, actd_end, true);
     }
   }
+  // After a count that a length of time asks for, sett. is weeks (per 4
+  // sett., ogni 2 sett.); after a day's article it is the month (il 4
+  // sett.), which the months' test below reads. It was September after
+  // any number.
+  // So after a count written out (per tre sett., tra ventidue-venticinque
+  // sett.), which left sett. unread and its period cut the sentence.
+  if (action == u.a_settembre) {
+    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+    // A range's two counts (ogni 2-3 sett.): the asking word stands before
+    // the first.
+    const PtrVar f_beg = r.ptr_local(), f_end = r.ptr_local(), from = r.ptr_local(), to = r.ptr_local();
+    const auto written_count = [&](const PtrVar& beg, const PtrVar& end) {
+      return itit61::amounts::number_component_word(
+          r, u.inp, u.number_words, itit61::amounts::spelling(r, u.inp, beg.get(), end.get()), from, to);
+    };
+    if (r.call(u.previous, w_beg, w_end, actd_beg) &&
+        (u.prev_tok_type.get(r) == u.number.get(r) || written_count(w_beg, w_end))) {
+      if (after_word_in(r, u, w_beg, u.weeks_before))
+        expansion = r.call(u.singular, actd_beg) ? &u.e_settimana : &u.e_settimane;
+      else if (r.call(u.previous, f_beg, f_end, w_beg) && written_count(f_beg, f_end) &&
+               after_word_in(r, u, f_beg, u.weeks_before))
+        expansion = &u.e_settimane;
+    }
+  }
 #define ITAL_ABBR_MONTH_CASE(X, n)                                                                      \
-  if (action == u.a_##n) {                                                                              \
+  if (action == u.a_##n && expansion == nullptr) {                                                      \
     const PtrVar digit = r.ptr_local();                                                                 \
     if (u.prev_tok_type.get(r) != u.number.get(r) && !r.call(u.before_number, actd_end, digit)) {       \
       const bool joined = after_joined_month(r, u, actd_beg) || after_word_in(r, u, actd_beg, u.month_parts); \
@@ -1030,22 +1054,6 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_MONTHS(ITAL_ABBR_MONTH_CASE, X)
 #undef ITAL_ABBR_MONTH_CASE
-  // After a count that a length of time asks for, sett. is weeks (per 4
-  // sett., ogni 2 sett.); after a day's article it is the month (il 4
-  // sett.). It was September after any number.
-  if (action == u.a_settembre && u.prev_tok_type.get(r) == u.number.get(r)) {
-    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-    // A range's two counts (ogni 2-3 sett.): the asking word stands before
-    // the first.
-    const PtrVar f_beg = r.ptr_local(), f_end = r.ptr_local();
-    if (r.call(u.previous, w_beg, w_end, actd_beg)) {
-      if (after_word_in(r, u, w_beg, u.weeks_before))
-        expansion = r.call(u.singular, actd_beg) ? &u.e_settimana : &u.e_settimane;
-      else if (r.call(u.previous, f_beg, f_end, w_beg) && r.in_set(u.number_words, u.inp, f_beg, f_end) &&
-               after_word_in(r, u, f_beg, u.weeks_before))
-        expansion = &u.e_settimane;
-    }
-  }
   // "mar." before a day's number, with none before it, is Tuesday (mar. 5
   // feb.); after its day or before a year it stays March (il 5 mar., mar.
   // 2027).

@@ -170,17 +170,7 @@ bool number_word(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& w_beg, co
   from.set(r, rvm::tok_left(w.letters.front()));
   to.set(r, rvm::tok_right(w.letters.back()));
   if (r.in_set(u.temperature_words, u.inp, from, to)) return true;
-  for (const uint32_t letter : w.letters) {
-    from.set(r, rvm::tok_left(letter));
-    if (r.in_set(u.number_words, u.inp, from, to)) return true;
-  }
-  // Or it begins with one (ottanta, duemila).
-  from.set(r, rvm::tok_left(w.letters.front()));
-  for (const uint32_t letter : w.letters) {
-    to.set(r, rvm::tok_right(letter));
-    if (r.in_set(u.number_words, u.inp, from, to)) return true;
-  }
-  return false;
+  return itit61::amounts::number_component_word(r, u.inp, u.number_words, w, from, to);
 }
 
 // A temperature's degrees after a forecast's "min." or "max." ("min. -3

@@ -873,6 +873,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // A range of weeks (the hyphen was named, sett. read the month); a range of days in September stays.
       {"Ogni 2-3 sett. e tra 12-15 sett., il 2-3 sett.",
        "ogni due tre settimane e tra dodici quindici settimane il due tre settembre"},
+      // So after a count written out, one or a range (sett. was left unread and its period cut the sentence).
+      {"Per tre sett., ogni due sett. o fra ventidue-venticinque sett. circa.",
+       "per tre settimane ogni due settimane o fra ventidue venticinque settimane circa"},
       // An appliance's class (cl. was the centilitre, en. a word that cut the sentence), the floor (the letter
       // p), the general after a plural noun (generale), a corner (the letters, s. the second) and a ticket's
       // return (the slash named); the centilitre after its number, the general's title, the second and the page
