@@ -328,6 +328,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, front_plural_before, "abbr.front_plural_before")                                                   \
   X(Text, e_appendice, "abbr.appendice") X(Set, appendix_before, "abbr.appendix_before")                    \
   X(Set, hectare_before, "abbr.hectare_before")                                                             \
+  X(Text, e_profondita, "abbr.profondita") X(Set, depth_after, "abbr.depth_after")                           \
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_ROW, X)
 RVM_USES(ItalAbbrUses, ITAL_ABBR_USES);
 
@@ -701,6 +702,15 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // "prof" without its period is the word itself, and so it is where its
   // period may end the sentence, unless a name follows it (il prof.
   // Bianchi): the title's period then goes with it.
+  // A dive's depth before its number or its extreme (prof. 28 m, Prof.
+  // max 40 m), with its period: the professor was read. A name after it
+  // is a capital's (Prof. Max Rossi).
+  if ((action == u.a_professor_in_sentence || action == u.a_professor) &&
+      r.token_named(r.next_token(end.get(), u.inp), u.period)) {
+    const PtrVar digit = r.ptr_local();
+    if (r.call(u.before_number, actd_end, digit) || before_word_in(r, u, end.get(), u.depth_after))
+      return expand(r, u, u.e_profondita, actd_beg, actd_end, true);
+  }
   if (action == u.a_professor_in_sentence) {
     if (r.call(u.ambiguous, actd_end) && !::lang_common::text::period_before_name(r, u, end.get())) return false;
     expansion = &u.e_professor;
@@ -1088,10 +1098,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // With no number before it, a unit after a singular article or
   // articled preposition is one: a road's marker (al km 345: al
   // chilometro) or a rate's unit (0,20 euro al km, 3 euro per kg). Opening its sentence
-  // before a number it is the marker too (Km 5: chilometro cinque). The
+  // before a number it is the marker too (Km 5: chilometro cinque), and
+  // after a price's slash the unit it is reckoned by (1,35 €/kg). The
   // plural's ending was given there.
   if (u.prev_tok_type.get(r) != u.number.get(r) &&
       (after_word_in(r, u, actd_beg, u.marker_before) || rate_unit(r, u, actd_beg, actd_end) ||
+       u.prev_tok_type.get(r) == u.tok_slash.get(r) ||
        (action == u.a_chilometr && opening_before_number(r, u, actd_beg, actd_end))))
     return itit61::numbers::insert_at(r, u.ending_singular, actd_end);
   r.call(u.inflect, actd_beg, actd_end);

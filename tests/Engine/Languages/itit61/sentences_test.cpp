@@ -897,6 +897,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Alba 7.35, tramonto 16.58, il paziente di 45 aa. e 1 aa. fa, la PA paga.",
        "alba sette e trentacinque tramonto sedici e cinquantotto il paziente di quarantacinque anni e un anno fa la "
        "pi a paga"},
+      // A dive's depth before its extreme or its number (the professor was read), air and a price per its unit
+      // (the slash named, l spelled, the kilogram plural); the professor before a name stays.
+      {"Prof. max 28 m, prof. 12 m, 18 l/min, 1,35 \xe2\x82\xac/kg, il prof. Rossi.",
+       "profondit\xc3\xa0 massima ventotto metri profondit\xc3\xa0 dodici metri diciotto litri al minuto un euro e "
+       "trentacinque centesimi barra obliqua chilogrammo il professor rossi"},
       // A road's code before its number and the highway code (spelled); before no number SS stays spelled.
       {"Sulla SS 36 e la S.P. 12, art. 186 C.d.S., le SS.",
        "sulla strada statale trentasei e la strada provinciale dodici articolo centoottantasei codice della strada le "
