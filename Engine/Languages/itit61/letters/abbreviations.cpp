@@ -969,6 +969,9 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_numero;
     marked = true;
   }
+  // Without its period par is a hole's or a course's par (al par 72, un
+  // par 3), as a golf report writes it: the paragraph was read.
+  if (action == u.a_paragrafo && !r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
 #define ITAL_ABBR_BEFORE_CASE(X, n)                                \
   if (action == u.a_##n && !count_of && !code_of) {                \
     const PtrVar digit = r.ptr_local();                            \

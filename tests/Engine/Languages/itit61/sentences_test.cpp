@@ -506,6 +506,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Vedi il par. 3, all. 2, tot. 5 e il co. 4.",
        "vedi il paragrafo tre allegato due totale cinque e il comma quattro"},
       {"Come nei par. 2 e 3.", "come nei paragrafi due e tre"},  // after a plural's preposition
+      // After a plural's article (paragrafo was read); without its period par is golf's (paragrafo was read).
+      {"Vedi i par. 2 e 3; al par 72 ha chiuso con 66 colpi.",
+       "vedi i paragrafi due e tre / al par settantadue ha chiuso con sessantasei colpi"},
       {"(v. art. 7)", "vedi articolo sette"},
       {"La par condicio vale un tot.", "la par condicio vale un tot"},
       {"Il 5 lug. 2027 e il 3 sett. 2027.",
