@@ -145,7 +145,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 // Units written as one letter, which alone is the letter: after a number
 // only ("5 m", "5 g", "2 l").
 #define ITAL_ABBR_AFTER_NUMBER(R, X) \
-  R(X, metr) R(X, gramm) R(X, litr) R(X, millisecond) R(X, second_after) R(X, centesim) R(X, ettar)
+  R(X, metr) R(X, gramm) R(X, litr) R(X, millisecond) R(X, second_after) R(X, centesim) R(X, ettar) R(X, nanometr)
 // Units after a number only, one word in the singular and the plural
 // (65 W, 1 W, 4,7 GB, 300 Mbps): alone W and V are letters, GB and MB
 // initials.
@@ -155,7 +155,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, gigabit_al_secondo) R(X, kilobit_al_secondo) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)            \
   R(X, terabyte) R(X, megawatt) R(X, milliampere) R(X, punti_base_after_number) R(X, seguenti_after) \
   R(X, chilojoule) R(X, nanofarad) R(X, microfarad) R(X, picofarad) R(X, millivolt) R(X, chilovolt) R(X, milliwatt) \
-  R(X, sfera) R(X, cilindro) R(X, millibar) R(X, joule)
+  R(X, sfera) R(X, cilindro) R(X, millibar) R(X, joule) R(X, pascal)
 // Read only as written with their period: the minute, which after a
 // number is the minute with or without it ("10 min", "10 min."), else the
 // least ("min. -3 °C", "il min. indispensabile");

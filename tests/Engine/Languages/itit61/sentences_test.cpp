@@ -979,6 +979,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "metri e un newton metro"},
       // The joule after its number (its letter was read); alone J is the letter.
       {"Sono 5 J e 1 J, la J di Juventus.", "sono cinque joule e un joule la i lunga di juventus"},
+      // A wavelength's nanometres and a pressure's pascals (spelled, read as a word); alone they stay.
+      {"Onda di 500 nm e 1 nm, 101.325 Pa e 1 Pa, la Pa e il nm.",
+       "onda di cinquecento nanometri e un nanometro centounomila trecentoventicinque pascal e un pascal la pa e il "
+       "enne emme"},
       // A diameter's slashed o before its number (o barrata was read); the letter alone stays named.
       {"Reggisella \xc3\x98 27,2 mm, foro \xc3\x98" "8, la lettera \xc3\x98.",
        "reggisella diametro ventisette virgola due millimetri foro diametro otto la lettera o barrata"},
