@@ -75,6 +75,26 @@ inline bool ends_with(const Spelling& s, std::initializer_list<const rvm::use::T
   return true;
 }
 
+// The word spelled is a number's word written out: it ends or begins in
+// one of the components of a compound number in the set (ventitré,
+// duemila, ottanta). from and to are the caller's cells (a rule has
+// few), overwritten.
+inline bool number_component_word(rvm::Rule& r, int32_t inp, const rvm::use::Set& parts, const Spelling& w,
+                                  const rvm::PtrVar& from, const rvm::PtrVar& to) {
+  if (w.n == 0) return false;
+  to.set(r, rvm::tok_right(w.letters.back()));
+  for (const uint32_t letter : w.letters) {
+    from.set(r, rvm::tok_left(letter));
+    if (r.in_set(parts, inp, from, to)) return true;
+  }
+  from.set(r, rvm::tok_left(w.letters.front()));
+  for (const uint32_t letter : w.letters) {
+    to.set(r, rvm::tok_right(letter));
+    if (r.in_set(parts, inp, from, to)) return true;
+  }
+  return false;
+}
+
 // hooks.cpp
 RVM_SHARED_DECL(monetary_exp);
 RVM_SHARED_DECL(convert_monetary_exp);

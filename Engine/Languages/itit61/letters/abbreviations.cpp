@@ -119,7 +119,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, trattabili) R(X, punti_base) R(X, documento) R(X, signoria_vostra) R(X, tempo_indeterminato)         \
   R(X, tempo_determinato) R(X, inventario) R(X, laboratorio) R(X, versione) R(X, riscaldamento)          \
   R(X, lavorativi) R(X, disponibile) R(X, quota) R(X, compatibile) R(X, dimensioni) R(X, collezione)       \
-  R(X, residente) R(X, a_persona) R(X, stile_libero) R(X, ridotto) R(X, ostacoli) R(X, ampliata)
+  R(X, residente) R(X, a_persona) R(X, stile_libero) R(X, ridotto) R(X, ostacoli) R(X, ampliata)       \
+  R(X, ristampa) R(X, illustrazioni) R(X, codice_della_strada)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -144,7 +145,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 // Units written as one letter, which alone is the letter: after a number
 // only ("5 m", "5 g", "2 l").
 #define ITAL_ABBR_AFTER_NUMBER(R, X) \
-  R(X, metr) R(X, gramm) R(X, litr) R(X, millisecond) R(X, second_after) R(X, centesim)
+  R(X, metr) R(X, gramm) R(X, litr) R(X, millisecond) R(X, second_after) R(X, centesim) R(X, ettar) R(X, nanometr)
 // Units after a number only, one word in the singular and the plural
 // (65 W, 1 W, 4,7 GB, 300 Mbps): alone W and V are letters, GB and MB
 // initials.
@@ -154,7 +155,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, gigabit_al_secondo) R(X, kilobit_al_secondo) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)            \
   R(X, terabyte) R(X, megawatt) R(X, milliampere) R(X, punti_base_after_number) R(X, seguenti_after) \
   R(X, chilojoule) R(X, nanofarad) R(X, microfarad) R(X, picofarad) R(X, millivolt) R(X, chilovolt) R(X, milliwatt) \
-  R(X, sfera) R(X, cilindro) R(X, millibar)
+  R(X, sfera) R(X, cilindro) R(X, millibar) R(X, joule) R(X, pascal)
 // Read only as written with their period: the minute, which after a
 // number is the minute with or without it ("10 min", "10 min."), else the
 // least ("min. -3 °C", "il min. indispensabile");
@@ -183,14 +184,16 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 // Read only as written with their period, before what they name: a
 // court's ruling and order (sent. n. 1234, ord. n. 56); sent alone may be
 // English. So is a label's temperature (Temp. di conservazione), temp
-// alone a word of its own.
-#define ITAL_ABBR_PERIOD_ONLY(R, X) R(X, sentenza) R(X, ordinanza) R(X, temperatura) R(X, distanza)
+// alone a word of its own. So is a flat (affittasi app. in centro), app
+// alone the program.
+#define ITAL_ABBR_PERIOD_ONLY(R, X) \
+  R(X, sentenza) R(X, ordinanza) R(X, temperatura) R(X, distanza) R(X, appartamento)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
 // Only before a number ("n. 5", "p. 12").
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
   R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, pagine) R(X, numeri) R(X, paragrafo) R(X, totale) \
   R(X, allegato) R(X, interno) R(X, comma) R(X, articoli) R(X, ambulatorio) R(X, opus) R(X, vietato_ai_minori_di) \
-  R(X, kochel) R(X, alcol) R(X, fascicolo) R(X, binario)
+  R(X, kochel) R(X, alcol) R(X, fascicolo) R(X, binario) R(X, strada_statale) R(X, strada_provinciale)
 // The months, before their year or after their day ("mar. 2027", "il 7
 // mar."), and before e, o or a (tra feb. e mar. 2027), where the month
 // after the joining word is not read yet; elsewhere the letters or a
@@ -292,6 +295,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_PLAIN(ITAL_ABBR_ROW, X) ITAL_ABBR_MARKED(ITAL_ABBR_ROW, X) ITAL_ABBR_COUNTED(ITAL_ABBR_ROW, X) \
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_MONTHS(ITAL_ABBR_ROW, X)                                \
   ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_PERIOD_ONLY(ITAL_ABBR_ROW, X)                           \
+  ITAL_ABBR_ROW(X, latitudine) ITAL_ABBR_ROW(X, longitudine)                                                \
+  ITAL_ABBR_ROW(X, pressione_arteriosa) ITAL_ABBR_ROW(X, frequenza_cardiaca)                                \
   ITAL_ABBR_ROW(X, direttore_before_name) X(Set, notes, "abbr.notes") X(Text, e_minore, "abbr.minore")         \
   ITAL_ABBR_ROW(X, universita) ITAL_ABBR_ROW(X, catalogo) X(Text, e_categoria, "abbr.categoria")             \
   X(Text, e_diretto, "abbr.diretto") X(Set, journeys, "abbr.journeys")                                       \
@@ -319,6 +324,11 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, corner_heights, "abbr.corner_heights")                                                            \
   X(Set, month_parts, "abbr.month_parts") X(Text, e_magnitudine, "abbr.magnitudine")                       \
   ITAL_ABBR_ROW(X, riveduta) X(Set, revised_after, "abbr.revised_after")                                    \
+  X(Text, e_collana, "abbr.collana") X(Text, e_anteriori, "abbr.anteriori")                                 \
+  X(Set, front_plural_before, "abbr.front_plural_before")                                                   \
+  X(Text, e_appendice, "abbr.appendice") X(Set, appendix_before, "abbr.appendix_before")                    \
+  X(Set, hectare_before, "abbr.hectare_before")                                                             \
+  X(Text, e_profondita, "abbr.profondita") X(Set, depth_after, "abbr.depth_after")                           \
   ITAL_ABBR_AFTER_NUMBER_SAME(ITAL_ABBR_ROW, X)
 RVM_USES(ItalAbbrUses, ITAL_ABBR_USES);
 
@@ -692,6 +702,15 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // "prof" without its period is the word itself, and so it is where its
   // period may end the sentence, unless a name follows it (il prof.
   // Bianchi): the title's period then goes with it.
+  // A dive's depth before its number or its extreme (prof. 28 m, Prof.
+  // max 40 m), with its period: the professor was read. A name after it
+  // is a capital's (Prof. Max Rossi).
+  if ((action == u.a_professor_in_sentence || action == u.a_professor) &&
+      r.token_named(r.next_token(end.get(), u.inp), u.period)) {
+    const PtrVar digit = r.ptr_local();
+    if (r.call(u.before_number, actd_end, digit) || before_word_in(r, u, end.get(), u.depth_after))
+      return expand(r, u, u.e_profondita, actd_beg, actd_end, true);
+  }
   if (action == u.a_professor_in_sentence) {
     if (r.call(u.ambiguous, actd_end) && !::lang_common::text::period_before_name(r, u, end.get())) return false;
     expansion = &u.e_professor;
@@ -704,6 +723,21 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_PERIOD_ONLY(ITAL_ABBR_PERIOD_CASE, X)
 #undef ITAL_ABBR_PERIOD_CASE
+  // app. after a word that points to it, or before a Roman numeral, is an
+  // appendix (vedi app. 3, app. II); elsewhere a flat (app. 3 locali).
+  if (action == u.a_appartamento && (after_word_in(r, u, actd_beg, u.appendix_before) ||
+                                     lang_common::text::before_century_numeral(r, u, end.get()))) {
+    expansion = &u.e_appendice;
+    marked = true;
+  }
+  // A book's coll. before a series' name is the series (coll. Classici
+  // Rizzoli), its period the title's; before a small word the collection.
+  if (action == u.a_collezione && ::lang_common::text::period_before_name(r, u, end.get())) {
+    expansion = &u.e_collana;
+    marked = true;
+  }
+  // The front after a plural part (pastiglie ant.) is plural.
+  if (action == u.a_anteriore && after_word_in(r, u, actd_beg, u.front_plural_before)) expansion = &u.e_anteriori;
   // A university with its period (Univ. di Padova, l'Univ. Bocconi), and
   // a stamp's or a coin's catalogue (cat. Sassone n. 11): its period
   // before the name is the title's, as Dir.'s is.
@@ -761,6 +795,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
         return expand(r, u, u.e_legge, actd_beg, actd_end, true);
       }
     }
+  }
+  // A field's hectares after their number (2 ha di pascolo, 50 ha.): ha
+  // is the verb as often (1 ha vinto), so only before a word that a
+  // measure asks for, or none.
+  if (action == u.a_ettar) {
+    const PtrVar from = r.ptr_local(end.get()), to = r.ptr_local();
+    r.consume(u.period, from);
+    if (word_after_blanks(r, u, from, to) && !r.in_set(u.hectare_before, u.inp, from, to)) return false;
   }
 #define ITAL_ABBR_AFTER_CASE(X, n)                                                              \
   if (action == u.a_##n) {                                                                      \
@@ -927,6 +969,9 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_numero;
     marked = true;
   }
+  // Without its period par is a hole's or a course's par (al par 72, un
+  // par 3), as a golf report writes it: the paragraph was read.
+  if (action == u.a_paragrafo && !r.token_named(r.next_token(end.get(), u.inp), u.period)) return false;
 #define ITAL_ABBR_BEFORE_CASE(X, n)                                \
   if (action == u.a_##n && !count_of && !code_of) {                \
     const PtrVar digit = r.ptr_local();                            \
@@ -936,6 +981,34 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_BEFORE_CASE, X)
 #undef ITAL_ABBR_BEFORE_CASE
   if (action == u.a_paragrafo && after_word_in(r, u, actd_beg, u.plural_before)) expansion = &u.e_paragrafi;
+  // A position's latitude and longitude before their degrees, south and
+  // west with their sign (Lat. -05° 23', long. 9° 11'); the sign hid the
+  // number from the before-a-number test.
+  if (action == u.a_latitudine || action == u.a_longitudine) {
+    const PtrVar number = r.ptr_local(end.get());
+    r.consume(u.period, number);
+    if (pass_all(r, u.blank, number) == 0) return false;
+    r.consume(u.minus, number);
+    if (digits_from(r, u, number.get(), nullptr, 3) == 0) return false;
+    return expand(r, u, action == u.a_latitudine ? u.e_latitudine : u.e_longitudine, actd_beg, actd_end, true);
+  }
+  // A blood pressure's two numbers after PA (PA 140/90) and a heart's
+  // beats after FC (FC 72): each of two or three digits.
+  if (action == u.a_pressione_arteriosa || action == u.a_frequenza_cardiaca) {
+    const PtrVar number = r.ptr_local(end.get());
+    uint32_t digits_end = 0;
+    if (pass_all(r, u.blank, number) == 0) return false;
+    const int digits = digits_from(r, u, number.get(), &digits_end, 4);
+    if (digits < 2 || digits > 3) return false;
+    if (action == u.a_pressione_arteriosa) {
+      const uint32_t slash = r.next_token(digits_end, u.inp);
+      const int second = slash != 0 && r.token_named(slash, u.code_slash)
+                             ? digits_from(r, u, rvm::tok_right(slash), nullptr, 4) : 0;
+      if (second < 2 || second > 3) return false;
+    }
+    const Text& reading = action == u.a_pressione_arteriosa ? u.e_pressione_arteriosa : u.e_frequenza_cardiaca;
+    return expand(r, u, reading, actd_beg, actd_end, false);
+  }
   // Before a number with its sign or its decimals, mag. is a star's
   // magnitude (Giove ha mag. -2,5, mag. 4,2): no day or year is written
   // so. It was left as written and its period cut the sentence.
@@ -952,8 +1025,32 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
         return expand(r, u, u.e_magnitudine, actd_beg, actd_end, true);
     }
   }
+  // After a count that a length of time asks for, sett. is weeks (per 4
+  // sett., ogni 2 sett.); after a day's article it is the month (il 4
+  // sett.), which the months' test below reads. It was September after
+  // any number.
+  // So after a count written out (per tre sett., tra ventidue-venticinque
+  // sett.), which left sett. unread and its period cut the sentence.
+  if (action == u.a_settembre) {
+    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+    // A range's two counts (ogni 2-3 sett.): the asking word stands before
+    // the first.
+    const PtrVar f_beg = r.ptr_local(), f_end = r.ptr_local(), from = r.ptr_local(), to = r.ptr_local();
+    const auto written_count = [&](const PtrVar& beg, const PtrVar& end) {
+      return itit61::amounts::number_component_word(
+          r, u.inp, u.number_words, itit61::amounts::spelling(r, u.inp, beg.get(), end.get()), from, to);
+    };
+    if (r.call(u.previous, w_beg, w_end, actd_beg) &&
+        (u.prev_tok_type.get(r) == u.number.get(r) || written_count(w_beg, w_end))) {
+      if (after_word_in(r, u, w_beg, u.weeks_before))
+        expansion = r.call(u.singular, actd_beg) ? &u.e_settimana : &u.e_settimane;
+      else if (r.call(u.previous, f_beg, f_end, w_beg) && written_count(f_beg, f_end) &&
+               after_word_in(r, u, f_beg, u.weeks_before))
+        expansion = &u.e_settimane;
+    }
+  }
 #define ITAL_ABBR_MONTH_CASE(X, n)                                                                      \
-  if (action == u.a_##n) {                                                                              \
+  if (action == u.a_##n && expansion == nullptr) {                                                      \
     const PtrVar digit = r.ptr_local();                                                                 \
     if (u.prev_tok_type.get(r) != u.number.get(r) && !r.call(u.before_number, actd_end, digit)) {       \
       const bool joined = after_joined_month(r, u, actd_beg) || after_word_in(r, u, actd_beg, u.month_parts); \
@@ -970,22 +1067,6 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_MONTHS(ITAL_ABBR_MONTH_CASE, X)
 #undef ITAL_ABBR_MONTH_CASE
-  // After a count that a length of time asks for, sett. is weeks (per 4
-  // sett., ogni 2 sett.); after a day's article it is the month (il 4
-  // sett.). It was September after any number.
-  if (action == u.a_settembre && u.prev_tok_type.get(r) == u.number.get(r)) {
-    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
-    // A range's two counts (ogni 2-3 sett.): the asking word stands before
-    // the first.
-    const PtrVar f_beg = r.ptr_local(), f_end = r.ptr_local();
-    if (r.call(u.previous, w_beg, w_end, actd_beg)) {
-      if (after_word_in(r, u, w_beg, u.weeks_before))
-        expansion = r.call(u.singular, actd_beg) ? &u.e_settimana : &u.e_settimane;
-      else if (r.call(u.previous, f_beg, f_end, w_beg) && r.in_set(u.number_words, u.inp, f_beg, f_end) &&
-               after_word_in(r, u, f_beg, u.weeks_before))
-        expansion = &u.e_settimane;
-    }
-  }
   // "mar." before a day's number, with none before it, is Tuesday (mar. 5
   // feb.); after its day or before a year it stays March (il 5 mar., mar.
   // 2027).
@@ -1020,10 +1101,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // With no number before it, a unit after a singular article or
   // articled preposition is one: a road's marker (al km 345: al
   // chilometro) or a rate's unit (0,20 euro al km, 3 euro per kg). Opening its sentence
-  // before a number it is the marker too (Km 5: chilometro cinque). The
+  // before a number it is the marker too (Km 5: chilometro cinque), and
+  // after a price's slash the unit it is reckoned by (1,35 €/kg). The
   // plural's ending was given there.
   if (u.prev_tok_type.get(r) != u.number.get(r) &&
       (after_word_in(r, u, actd_beg, u.marker_before) || rate_unit(r, u, actd_beg, actd_end) ||
+       u.prev_tok_type.get(r) == u.tok_slash.get(r) ||
        (action == u.a_chilometr && opening_before_number(r, u, actd_beg, actd_end))))
     return itit61::numbers::insert_at(r, u.ending_singular, actd_end);
   r.call(u.inflect, actd_beg, actd_end);

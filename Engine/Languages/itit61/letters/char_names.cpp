@@ -70,6 +70,8 @@ using rvm::use::Text;
   X(Action, a_soft_hyphen, "char_names:soft_hyphen")         \
   X(Rule, number_one, "insert_ital_number_one")              \
   X(Rule, space, "insert_space")                             \
+  X(Text, blank, "char_names.blank")                         \
+  X(Text, n_diameter, "char.diameter")                       \
   ITAL_PLAIN_NAMES(ITAL_NAME_ROW, X) ITAL_SPELLED_NAMES(ITAL_NAME_ROW, X)
 RVM_USES(ItalCharNameUses, ITAL_CHAR_NAME_USES);
 
@@ -110,6 +112,14 @@ bool ital_char_name(rvm::Rule& r, const ItalCharNameUses& u, PtrVar start, PtrVa
   }
   ITAL_SPELLED_NAMES(ITAL_SPELLED_CASE, X)
 #undef ITAL_SPELLED_CASE
+  // The slashed o before a number, a blank apart or none, is the
+  // diameter's (Ø 27,2 mm, Ø27).
+  if (action == u.a_o_slash) {
+    uint32_t next = r.next_token(end.get(), u.inp);
+    for (int n = 0; n < 4 && next != 0 && r.token_named(next, u.blank); ++n)
+      next = r.next_token(rvm::tok_right(next), u.inp);
+    if (next != 0 && r.token_is(next, u.digit)) name = &u.n_diameter;
+  }
   const bool after_dash = u.num_kind.get(r) == kAfterShortDash;
   if (action == u.a_one) {
     r.call(u.number_one, at, to);

@@ -108,6 +108,7 @@ constexpr char kUnitWords[] =
   X(Text, hour_unit, "numbers.hour_unit")                     \
   X(Text, colon_name, "char.colon")                           \
   X(Text, minute, "numbers.minute")                           \
+  X(Text, minute_unit, "numbers.minute_unit")                 \
   X(Rule, previous, "find_previous_word")                     \
   ITAL_MAGNITUDE_USES(X)                                      \
   X(Set, uncounted, "numbers.uncounted_after_magnitude")     \
@@ -244,6 +245,17 @@ bool ordinal_pair_after(rvm::Rule& r, const ItalDigitsUses& u, uint32_t next, co
          (letters_in_set(r, u, u.degree_pair_days, word) || letters_in_set(r, u, u.ranking_words, word));
 }
 
+// A measure's zeros before its other digits (-05°, 08", 05') go unsaid, as
+// a clock's do: the leading zero had the digits read one by one (zero
+// cinque gradi). The last digit stays (00' is zero).
+void drop_leading_zeros(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start, int digits) {
+  int zeros = 0;
+  while (zeros < digits - 1 && digit_at(r, u, advance(r, u.inp, start.get(), zeros)) == 0) ++zeros;
+  if (zeros == 0) return;
+  const PtrVar z = r.ptr_local(start.get()), past_zeros = r.ptr_local(advance(r, u.inp, start.get(), zeros));
+  r.erase(u.inp, z, past_zeros);
+}
+
 void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t digits_end = 0, after_point = 0;
   const int digits = digit_run(r, u, start.get(), &digits_end);
@@ -292,9 +304,10 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
     if (word_follows && ordinal_pair_after(r, u, next, degree_sign ? u.degree_sign : u.ordinal_sign)) return;
     if (word_follows && !letters_in_set(r, u, u.degree_followers, next)) return;
   }
-  const bool one = digits == 1 && !decimals && !grouped && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;
+  const bool one = !decimals && !grouped && digits_value(r, u, start.get(), digits) == 1;
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
   r.insert(one ? u.degree : u.degrees, a, b);
+  if (!decimals && !grouped) drop_leading_zeros(r, u, start, digits);
 }
 
 // An hour and its minutes joined by a colon (alle 15:30, ore 9:00, 7:05)
@@ -747,6 +760,44 @@ void read_pace_slash(rvm::Rule& r, const ItalDigitsUses& u, uint32_t pos) {
   r.insert(u.pace_per, a, b);
 }
 
+// A time in minutes and seconds before the minutes' unit (6:15 min/km,
+// 3:45 min) is no clock: the colon is the minutes' and the unit the
+// seconds' (sei minuti quindici secondi al chilometro), where the clock
+// was read (sei e quindici minuti). Round minutes (6:00 min/km) say no
+// seconds; a zero before one digit of them goes unsaid.
+void read_minutes_before_unit(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t minutes_end = 0, colon_end = 0, seconds_end = 0, unit_end = 0;
+  const int digits = digit_run(r, u, start.get(), &minutes_end, 3);
+  if (digits < 1 || digits > 2 || !spells(r, u.inp, minutes_end, u.clock_colon, &colon_end)) return;
+  if (digit_run(r, u, colon_end, &seconds_end, 3) != 2 || digit_at(r, u, colon_end) > 5) return;
+  const uint32_t unit = past_blank_run(r, u, seconds_end);
+  if (unit == seconds_end || !spells(r, u.inp, unit, u.minute_unit, &unit_end)) return;
+  const uint32_t next = char_after(r, u.inp, unit_end);
+  if (next != 0 && (r.token_is(next, u.letter) || r.token_is(next, u.digit_type))) return;
+  // After a word that asks for an hour it stays the clock (alle 6:15).
+  const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+  if (r.call(u.previous, w_beg, w_end, start) && r.in_set(u.hour_askers, u.inp, w_beg, w_end)) return;
+  const rvm::use::Text& minutes = digits_value(r, u, start.get(), digits) == 1 ? u.minute : u.minutes;
+  const int seconds = digits_value(r, u, colon_end, 2);
+  // The later characters first, so that the earlier positions hold.
+  read_pace_slash(r, u, unit_end);
+  const PtrVar a = r.ptr_local(seconds_end), b = r.ptr_local(unit_end);
+  if (seconds == 0) {
+    a.set(r, minutes_end);
+    r.insert(minutes, a, b);
+    return;
+  }
+  r.insert(seconds == 1 ? u.second : u.seconds, a, b);
+  if (digit_at(r, u, colon_end) == 0) {
+    a.set(r, colon_end);
+    b.set(r, advance(r, u.inp, colon_end, 1));
+    r.erase(u.inp, a, b);
+  }
+  a.set(r, minutes_end);
+  b.set(r, colon_end);
+  r.insert(minutes, a, b);
+}
+
 // The prime after the digits (con 20' di ritardo, ogni 10') is the
 // minutes': it is read as minuti (minuto after a lone 1), where it was
 // passed over unsaid. Before a letter or a digit it is no prime (10'000,
@@ -771,7 +822,7 @@ void read_minute_prime(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
     return;
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   if (r.call(u.previous, w_beg, w_end, start) && r.in_set(u.match_minute_before, u.inp, w_beg, w_end)) return;
-  const bool one = digits == 1 && digit_value(r, u, char_after(r, u.inp, start.get())) == 1;
+  const bool one = digits_value(r, u, start.get(), digits) == 1;
   // Round minutes (5'00"): the zero seconds and their mark go with the
   // prime, where they were zero zero; a pace's slash after them is al.
   uint32_t reading_end = past(mark), zeros_end = 0;
@@ -786,6 +837,7 @@ void read_minute_prime(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   if (reading_end != past(mark)) read_pace_slash(r, u, reading_end);
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(reading_end);
   r.insert(one ? u.minute : u.minutes, a, b);
+  drop_leading_zeros(r, u, start, digits);
 }
 
 // The double prime between the seconds and their hundredths in a race's
@@ -838,13 +890,8 @@ void read_seconds_mark(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
   const bool one = digits_value(r, u, start.get(), digits) == 1;
   const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(past(mark));
   r.insert(one ? u.second : u.seconds, a, b);
-  // The seconds' zero before their one digit (4h12'08") goes unsaid, as a
-  // clock's does: the leading zero had the digits read one by one (zero
-  // otto secondi).
-  if (digits == 2 && digit_at(r, u, start.get()) == 0) {
-    const PtrVar z = r.ptr_local(start.get()), past_zero = r.ptr_local(advance(r, u.inp, start.get(), 1));
-    r.erase(u.inp, z, past_zero);
-  }
+  // The seconds' zero before their one digit (4h12'08").
+  drop_leading_zeros(r, u, start, digits);
 }
 
 // The double prime against a number, decimals and all, that no reader
@@ -1067,6 +1114,7 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   r.call(u.join_groups, start);
   if (read_network_address(r, u, start, end)) return true;
   read_hour_mark(r, u, start);
+  read_minutes_before_unit(r, u, start);
   if (read_clock_time(r, u, start, end)) return true;
   read_rating_slash(r, u, start);
   read_per_day(r, u, start);

@@ -72,7 +72,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, mol_l) R(X, g_cm_c) R(X, kg_m_c) R(X, hpa_3h) R(X, g_m_q) R(X, min_km)                      \
   R(X, micro_g) R(X, micro_m) R(X, micro_f) R(X, micro_s) R(X, volt_dc) R(X, volt_ac) R(X, m_c_s)     \
   R(X, mg_kg) R(X, g_die) R(X, mg_die) R(X, ml_kg) R(X, km_s) R(X, g_km) R(X, l_100) R(X, kwh_m_q)     \
-  R(X, ore_sett) R(X, ab_km_q) R(X, micro_v) R(X, micro_a) R(X, kwh_m_q_a) R(X, gbit_s) R(X, mbit_s)
+  R(X, ore_sett) R(X, ab_km_q) R(X, micro_v) R(X, micro_a) R(X, kwh_m_q_a) R(X, gbit_s) R(X, mbit_s)     \
+  R(X, kwh_anno) R(X, kwp) R(X, wp) R(X, q_ha) R(X, t_ha) R(X, l_giorno) R(X, g_l) R(X, m_min) R(X, m_s_q) R(X, l_min)
 #define ITAL_TOKENS(R, X)                                                                                       \
   ITAL_UNIT_TOKENS(R, X) R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus) R(X, numero) R(X, spa) R(X, srl)  \
   R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok) R(X, avanti_cristo)        \
@@ -169,17 +170,7 @@ bool number_word(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& w_beg, co
   from.set(r, rvm::tok_left(w.letters.front()));
   to.set(r, rvm::tok_right(w.letters.back()));
   if (r.in_set(u.temperature_words, u.inp, from, to)) return true;
-  for (const uint32_t letter : w.letters) {
-    from.set(r, rvm::tok_left(letter));
-    if (r.in_set(u.number_words, u.inp, from, to)) return true;
-  }
-  // Or it begins with one (ottanta, duemila).
-  from.set(r, rvm::tok_left(w.letters.front()));
-  for (const uint32_t letter : w.letters) {
-    to.set(r, rvm::tok_right(letter));
-    if (r.in_set(u.number_words, u.inp, from, to)) return true;
-  }
-  return false;
+  return itit61::amounts::number_component_word(r, u.inp, u.number_words, w, from, to);
 }
 
 // A temperature's degrees after a forecast's "min." or "max." ("min. -3

@@ -155,6 +155,11 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
       {"Vetro 1° e 3° ven., carta il 2° e 4° sabato; oggi 20° e 25° domani.",
        "vetro primo e terzo venerd\xec carta il secondo e quarto sabato oggi venti gradi e venticinque gradi "
        "domani"},
+      // A position: the degrees' and minutes' leading zeros unsaid (zero cinque was read), latitude and
+      // longitude before them, the sign too (their letters were read and their periods cut the sentence).
+      {"Lat. -05\xc2\xb0 23' sud, long. 009\xc2\xb0 01' est, 00\xc2\xb0 00'.",
+       "latitudine meno cinque gradi ventitr\xe9 minuti sud longitudine nove gradi un minuto est zero gradi zero "
+       "minuti"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
@@ -501,6 +506,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Vedi il par. 3, all. 2, tot. 5 e il co. 4.",
        "vedi il paragrafo tre allegato due totale cinque e il comma quattro"},
       {"Come nei par. 2 e 3.", "come nei paragrafi due e tre"},  // after a plural's preposition
+      // After a plural's article (paragrafo was read); without its period par is golf's (paragrafo was read).
+      {"Vedi i par. 2 e 3; al par 72 ha chiuso con 66 colpi.",
+       "vedi i paragrafi due e tre / al par settantadue ha chiuso con sessantasei colpi"},
       {"(v. art. 7)", "vedi articolo sette"},
       {"La par condicio vale un tot.", "la par condicio vale un tot"},
       {"Il 5 lug. 2027 e il 3 sett. 2027.",
@@ -846,6 +854,13 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "riscaldamento autonomo quindici giorni lavorativi potenza disponibile tre chilowatt quota fissa compatibile "
        "con linux dimensioni cinquanta per settanta centimetri collezione privata residente in via po due euro a "
        "persona a notte quattro per cento stile libero e raccomandata a erre"},
+      // A book's series before its name, a reprint, pictures, an appendix and a flat, front pads (their
+      // periods cut the sentence, or the front was singular); a collection before a small word stays.
+      {"Nella coll. Classici Rizzoli, rist. 2005 con 40 ill. a colori, vedi app. 3. Affittasi app. in centro.",
+       "nella collana classici rizzoli ristampa duemila cinque con quaranta illustrazioni a colori vedi appendice "
+       "tre / affittasi appartamento in centro"},
+      {"Cambio pastiglie ant. e disco ant., una coll. privata.",
+       "cambio pastiglie anteriori e disco anteriore una collezione privata"},
       // A label's height before its measure (ore centoventi was read); before a clock's hour h is ore.
       {"Vaso h 120 cm e h 32,5 cm, apertura h 15.",
        "vaso altezza centoventi centimetri e altezza trentadue virgola cinque centimetri apertura ore quindici"},
@@ -861,6 +876,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // A range of weeks (the hyphen was named, sett. read the month); a range of days in September stays.
       {"Ogni 2-3 sett. e tra 12-15 sett., il 2-3 sett.",
        "ogni due tre settimane e tra dodici quindici settimane il due tre settembre"},
+      // So after a count written out, one or a range (sett. was left unread and its period cut the sentence).
+      {"Per tre sett., ogni due sett. o fra ventidue-venticinque sett. circa.",
+       "per tre settimane ogni due settimane o fra ventidue venticinque settimane circa"},
       // An appliance's class (cl. was the centilitre, en. a word that cut the sentence), the floor (the letter
       // p), the general after a plural noun (generale), a corner (the letters, s. the second) and a ticket's
       // return (the slash named); the centilitre after its number, the general's title, the second and the page
@@ -882,11 +900,30 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Alba 7.35, tramonto 16.58, il paziente di 45 aa. e 1 aa. fa, la PA paga.",
        "alba sette e trentacinque tramonto sedici e cinquantotto il paziente di quarantacinque anni e un anno fa la "
        "pi a paga"},
+      // A dive's depth before its extreme or its number (the professor was read), air and a price per its unit
+      // (the slash named, l spelled, the kilogram plural); the professor before a name stays.
+      {"Prof. max 28 m, prof. 12 m, 18 l/min, 1,35 \xe2\x82\xac/kg, il prof. Rossi.",
+       "profondit\xc3\xa0 massima ventotto metri profondit\xc3\xa0 dodici metri diciotto litri al minuto un euro e "
+       "trentacinque centesimi barra obliqua chilogrammo il professor rossi"},
+      // A road's code before its number and the highway code (spelled); before no number SS stays spelled.
+      {"Sulla SS 36 e la S.P. 12, art. 186 C.d.S., le SS.",
+       "sulla strada statale trentasei e la strada provinciale dodici articolo centoottantasei codice della strada le "
+       "esse esse"},
+      // A patient's blood pressure and heart rate before their numbers (spelled, the slash named); the PA
+      // before other numbers and the club stay spelled.
+      {"PA 140/90 mmHg, FC 72 bpm, la PA alta, il FC Barcelona e la PA 2027/28.",
+       "pressione arteriosa centoquaranta su novanta millimetri di mercurio frequenza cardiaca settantadue "
+       "battiti al minuto la pi a alta il effe ci barcelona e la pi a duemila ventisette barra obliqua ventotto"},
       // A key's flat, a catalogue's edition capitalised, revised and enlarged (their letters read, the periods
-      // cutting the sentence), a pace's unit (the slash named); riv. after no edition's word stays.
+      // cutting the sentence), a pace's unit (the slash named, the time read as a clock's); riv. after no
+      // edition's word stays.
       {"Notturno in mi bem. magg., Ed. critica, 2a ed. riv. e ampl., passo 6:15 min/km, la riv. Poi basta.",
-       "notturno in mi bemolle maggiore edizione critica seconda edizione riveduta e ampliata passo sei e quindici "
-       "minuti al chilometro la riv / poi basta"},
+       "notturno in mi bemolle maggiore edizione critica seconda edizione riveduta e ampliata passo sei minuti "
+       "quindici secondi al chilometro la riv / poi basta"},
+      // Minutes and seconds before the minutes' unit, round, with a zero, one of each; after alle the clock.
+      {"In 3:45 min, poi 5:05 min/km, 6:00 min/km e 1:01 min, alle 6:15 min.",
+       "in tre minuti quarantacinque secondi poi cinque minuti cinque secondi al chilometro sei minuti al "
+       "chilometro e un minuto un secondo alle sei e quindici minuti"},
       {"12 orizz. Fiume di Roma; 5 vert. Capitale della Francia.",
        "dodici orizzontale fiume di roma / cinque verticale capitale della francia"},
       {"Semina a fine mar. e raccolta a inizio ott., a met\xc3\xa0 apr. e vol. 2, pp. XII-345.",
@@ -900,6 +937,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // CH and EN are a country's and a language's labels too: the province only after one of its towns.
       {"Da Lugano (CH) a Vasto (CH), il Manuale (EN) di Enna (EN).",
        "da lugano ci acca a vasto chieti il manuale en di enna enna"},
+      // So are FR, NO, PT, AT, SI, MC and the other codes that label a country (each read the province).
+      {"Da Nizza (FR) a Cassino (FR), Oslo (NO) e Novara (NO), Vienna (AT) e Nizza Monferrato (AT).",
+       "da nizza effe erre a cassino frosinone oslo no e novara novara vienna at e nizza monferrato asti"},
+      {"Lisbona (PT), Pescia (PT), Lubiana (SI), Poggibonsi (SI), Monaco (MC) e Recanati (MC).",
+       "lisbona pi ti pescia pistoia lubiana si poggibonsi siena monaco emme ci e recanati macerata"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
@@ -935,6 +977,18 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Da 1.650 kJ, 395 kcal e 1 kcal, 10 Nm e 1 Nm.",
        "da mille seicentocinquanta chilojoule trecentonovantacinque chilocalorie e una chilocaloria dieci newton "
        "metri e un newton metro"},
+      // The joule after its number (its letter was read); alone J is the letter.
+      {"Sono 5 J e 1 J, la J di Juventus.", "sono cinque joule e un joule la i lunga di juventus"},
+      // A wavelength's nanometres and a pressure's pascals (spelled, read as a word); alone they stay.
+      {"Onda di 500 nm e 1 nm, 101.325 Pa e 1 Pa, la Pa e il nm.",
+       "onda di cinquecento nanometri e un nanometro centounomila trecentoventicinque pascal e un pascal la pa e il "
+       "enne emme"},
+      // A diameter's slashed o before its number (o barrata was read); the letter alone stays named.
+      {"Reggisella \xc3\x98 27,2 mm, foro \xc3\x98" "8, la lettera \xc3\x98.",
+       "reggisella diametro ventisette virgola due millimetri foro diametro otto la lettera o barrata"},
+      // A field's hectares after their number (ha was the verb); before a participle it stays the verb.
+      {"Ha 2 ha di pascolo e 1 ha irriguo su 50 ha, ma 1 ha vinto.",
+       "ha due ettari di pascolo e un ettaro irriguo su cinquanta ettari ma uno ha vinto"},
       {"Risponde in 250 ms e 1 ms.", "risponde in duecentocinquanta millisecondi e un millisecondo"},
       // A lens's dioptres after a signed or decimal number (the letter was read); a class's letter stays.
       {"Lenti +1,50 D, -2 D e +1 D; la 3 D e la vitamina D.",
@@ -1069,6 +1123,14 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "millimetro quadrato"},
       // A line's speed with its slash (the slash was named, Gbit read as a word).
       {"Fibra 1 Gbit/s e 100 Mbit/s.", "fibra un gigabit al secondo e cento megabit al secondo"},
+      // A plant's yearly output, a panel's peak power, a field's yield, milk a day, blood alcohol, an ascent and
+      // an acceleration (the slash was named, the peak's letters and l and g spelled).
+      {"Produce 7.800 kWh/anno con 6 kWp, pannelli da 430 Wp, resa 65 q/ha e 1 t/ha, 28 l/giorno.",
+       "produce settemila ottocento chilowattora allanno con sei chilowatt picco pannelli da quattrocentotrenta watt "
+       "picco resa sessantacinque quintali per ettaro e una tonnellata per ettaro ventotto litri al giorno"},
+      {"Tasso 1,2 g/l, risalita a 9 m/min, a = 9,81 m/s\xc2\xb2.",
+       "tasso uno virgola due grammi per litro risalita a nove metri al minuto a uguale nove virgola ottantuno metri "
+       "al secondo quadrato"},
       // A building's yearly energy per square metre (the a was read as its letter).
       {"Fabbisogno 175 kWh/m\xc2\xb2" "a e 90 kWh/m\xc2\xb2.",
        "fabbisogno centosettantacinque chilowattora per metro quadrato allanno e novanta chilowattora per metro "
