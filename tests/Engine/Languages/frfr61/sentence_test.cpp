@@ -185,6 +185,11 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // (each digit was said).
       {"Tirage n" SENTENCE_TEST_DEGREE " 2027-001.", "tirage num" SENTENCE_TEST_E_ACUTE
        "ro deux mille vingt sept tiret z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE "ro un"},
+      // Three parts or more, as long as a code together, are a file's
+      // number dictated as written (the groups were read as amounts);
+      // fewer stay numbers.
+      {"Dossier 12-345-678 en cours.", "dossier un deux tiret trois quatre cinq tiret six sept huit en cours"},
+      {"Contrat 1-23-4.", "contrat un tiret vingt trois tiret quatre"},
       // Six digits or more against spelled capitals, letters between them
       // allowed, are a code too, with no word before it (millions were
       // read, and neuf before a letter took its liaison form); fewer stay
