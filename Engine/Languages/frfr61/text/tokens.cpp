@@ -198,6 +198,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   FREN_TOKENS_CURRENT(FREN_TOKEN_ROW, X)                 \
   FREN_TOKENS_CAR_SIDE(FREN_TOKEN_ROW, X)                \
   X(Set, car_part_words, "tokens.car_part_words")        \
+  X(Set, car_side_words, "tokens.car_side_words")        \
+  X(Set, car_side_joins, "tokens.car_side_joins")        \
   X(Text, accuse_reception, "tokens.accuse_reception")    \
   X(Set, receipt_words, "tokens.receipt_words")          \
   X(Set, volt_words, "tokens.volt_words")                \
@@ -444,6 +446,15 @@ const rvm::use::Text& hike_reading(rvm::Rule& r, const FrenTokDictUses& u, const
   return climb ? u.climb_after_word : u.descent_after_word;
 }
 
+// The second of a car's two sides, after the first and a slash, et or ou
+// (feux AV/AR, pneus AV et AR): the first was read as its side, the second
+// was read as a word.
+constexpr int kCarSideReach = 3;
+bool second_car_side(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left) {
+  return lang_common::text::word_before_in(r, u, left.get(), u.car_side_joins) &&
+         lang_common::text::word_earlier_in(r, u, left.get(), u.car_side_words, kCarSideReach);
+}
+
 bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   if (!span_past_slash(r, u, left, right) && lang_common::text::minute_mark(r, u, left)) return true;
   const int32_t action = r.lookup(u.table, left, right);
@@ -472,7 +483,8 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     return r.insert(u.accuse_reception, left, right);
   FREN_TOKENS_CAR_SIDE(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
-    return lang_common::text::word_before_in(r, u, left.get(), u.car_part_words) && r.insert(*reading, left, right);
+    return (lang_common::text::word_before_in(r, u, left.get(), u.car_part_words) || second_car_side(r, u, left)) &&
+           r.insert(*reading, left, right);
   if (action == u.a_fois) return times_after_number(r, u, left, right) && r.insert(u.t_fois, left, right);
   FREN_TOKENS_BEFORE_NUMBER(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {

@@ -771,6 +771,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A car part's side (av and ar were read as words).
       {"Plaquettes AV, les 2 pneus AR, 2,3 bars AV.",
        "plaquettes avant les deux pneus arrière deux virgule trois bars avant"},
+      // The second side after the first and a slash, et or ou (ar was read
+      // as a word).
+      {"Feux AV/AR, pneus AR et AV, disques AV ou AR.",
+       "feux avant barre oblique arrière pneus arrière et avant disques avant ou arrière"},
       // After a letter's word AR is its acknowledgement of receipt (ar was
       // read as a word).
       {"Une lettre AR, en recommandé avec AR.",
