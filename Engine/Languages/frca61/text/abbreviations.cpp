@@ -274,6 +274,10 @@ bool fren_abbr(rvm::Rule& r, const FrcaAbbrUses& u, PtrVar start, PtrVar end) {
   }
   context::Period period = context::Period::any;
   const Text* expansion = expansion_of(r, u, action, start, end, &period);
+  if (const Text* title = context::journal_title_capital(r, u, action, start.get()); title != nullptr)
+    expansion = title;
+  if (expansion != nullptr && context::before_journal_word(r, u, action, end.get()))
+    period = context::Period::inside;
   // Before a building's letter the building's period ends no sentence.
   if (action == u.a_bat && context::before_lone_capital(r, u, end.get())) period = context::Period::inside;
   // Before its code a reference's period ends no sentence (réf. FR123).

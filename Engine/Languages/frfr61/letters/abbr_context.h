@@ -127,6 +127,9 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, copies, "abbr.ex.after_number")                                    \
   X(Text, volumes, "abbr.vol.after_number")                                  \
   X(Text, francs, "abbr.fr.after_number")                                    \
+  X(Action, a_capital_fr, "abbreviations:capital_fr")                        \
+  X(Set, journal_words, "abbr.fr.journal_words")                             \
+  X(Set, journal_next, "abbr.fr.journal_next")                               \
   X(Text, franc, "abbr.fr.after_number.one")                                 \
   X(Text, citation_comma, "abbr.citation_comma")                             \
   X(Text, citation_year, "abbr.citation_year")                               \
@@ -657,6 +660,32 @@ bool before_code(const rvm::Rule& r, const U& u, uint32_t end) {
   if (past_blank == 0) return false;
   const uint32_t next = r.next_token(past_blank, u.inp);
   return next == 0 || r.token_is(next, u.digit);
+}
+
+// "Fr." with its capital after a journal's word is its title's française,
+// as a citation in capitals writes it (Rev. Fr. Sociol.); anywhere else
+// it may be a brother's title (le Fr. Roger) and is left to the letters:
+// null then, as for any other action.
+template <class U>
+const rvm::use::Text* journal_title_capital(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
+  if (action != u.a_capital_fr || !lang_common::text::word_before_in(r, u, start, u.journal_words)) return nullptr;
+  return &u.e_fr;
+}
+
+// A journal title's short form before another one with its capital and
+// period (Rev. Fr. Sociol.): its period ends no sentence there, where the
+// capital after it cut the title at each word.
+template <class U>
+bool before_journal_word(rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
+  if (action != u.a_rev && action != u.a_fr && action != u.a_capital_fr && action != u.a_sociol) return false;
+  const uint32_t past = past_period_and_blank(r, u, end);
+  uint32_t to = past;
+  int letters = 0;
+  for (uint32_t t = to == 0 ? 0 : r.next_token(to, u.inp);
+       t != 0 && letters < kMaxContextBlanks && r.token_is(t, u.letter_value); t = r.next_token(to, u.inp), ++letters)
+    to = rvm::tok_right(t);
+  return letters > 0 && after_literal(r, u, to, u.stop) != 0 &&
+         r.in_set(u.journal_next, u.inp, r.ptr_local(past), r.ptr_local(to));
 }
 
 // A building's letter after the letters' period and blanks ("bât. B"): a

@@ -764,6 +764,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // is the franc, one in the singular.
       {"In-4, rel. cuir, voir Rev. fr. sociol., 100 fr. et 1 fr.",
        "in quarto reliure cuir voir revue française sociologie cent francs et un franc"},
+      // In capitals too, the title's periods inside the sentence (each one
+      // cut it and Fr. was spelled); a sentence after the title still
+      // begins, and Fr. elsewhere is left to the letters.
+      {"Voir Rev. Fr. Sociol. pour plus.", "voir revue française sociologie pour plus"},
+      {"Voir Rev. Fr. Sociol. Il pleut.", "voir revue française sociologie"},
+      {"Le Fr. Roger.", "le effe erre"},
       // A work's volumes after their number (volume was read); before a
       // number and after a percentage the volume.
       {"En 3 vol., le vol. 2, 1 vol. et 13 % vol.",

@@ -249,6 +249,8 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // is the franc.
       {"In-4, rel. cuir, voir Rev. fr. sociol., 100 fr.",
        "in quarto reliure cuir voir revue fran" SENTENCE_TEST_C_CEDILLA "aise sociologie cent francs"},
+      // In capitals too (each period cut the title and Fr. was spelled).
+      {"Voir Rev. Fr. Sociol. pour plus.", "voir revue fran" SENTENCE_TEST_C_CEDILLA "aise sociologie pour plus"},
       // After a letter's word AR is its acknowledgement of receipt (ar was
       // read as a word); after a car part's word the rear.
       {"Une lettre AR, les pneus AR.",
