@@ -968,6 +968,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Moteur 130 ch (96 kW), 230 Nm à 1750 tr/min, 6 kVA.",
        "moteur cent trente chevaux quatre vingt seize kilowatts deux cent trente newtons mètres à mille sept cent "
        "cinquante tours par minute six kilovoltampères"},
+      // A panel's peak watts and a farm's tonnes and quintals after their
+      // number or a slash (the letters were spelled); a letter alone stays.
+      {"Panneaux de 400 Wc, 1 kWc, 1,50 €/Wc, 75 q/ha, 7,5 t/ha et 1 t, le q.",
+       "panneaux de quatre cents watts crête un kilowatt crête un euro cinquante par watt crête soixante quinze "
+       "quintaux par hectare sept virgule cinq tonnes par hectare et une tonne le qu"},
       // The torque with its dot or middle dot, a lone slashed O's
       // diameter (letters and o barré were said), and TB alone a mark's
       // très bien (té bé), after a number the terabytes.
