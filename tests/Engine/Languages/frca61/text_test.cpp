@@ -973,6 +973,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Panneaux de 400 Wc, 1 kWc, 1,50 €/Wc, 75 q/ha, 7,5 t/ha et 1 t, le q.",
        "panneaux de quatre cents watts crête un kilowatt crête un euro cinquante par watt crête soixante quinze "
        "quintaux par hectare sept virgule cinq tonnes par hectare et une tonne le qu"},
+      // An acceleration's square seconds (par esse au carré was said) and
+      // a register's leaf and sides (the letter and the degree were named).
+      {"Soit 9,81 m/s² et 2 s², acte f° 12 v° et f° 13 r°.",
+       "soit neuf virgule quatre vingt un mètres par seconde carrée et deux secondes carrées acte folio douze verso "
+       "et folio treize recto"},
       // The torque with its dot or middle dot, a lone slashed O's
       // diameter (letters and o barré were said), and TB alone a mark's
       // très bien (té bé), after a number the terabytes.
