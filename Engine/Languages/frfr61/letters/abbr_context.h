@@ -41,21 +41,27 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // before a name, a notice's épouse; else a sheet's épaisseur, perhaps)
 // a Mozart work's Köchel number (K. 467), a questionnaire's question (Q.
 // 12), a citation's volume (t. 2), a date's circa (v. 1412), a star's
-// magnitude (mag. -2,5) and a museum label's height (H. 45 cm), only before its number ("no. 5"): the
+// magnitude (mag. -2,5), a museum label's height (H. 45 cm) and a dive
+// log's depth (prof. 28 m), only before its number ("no. 5"): the
 // input step closes the text with a period, so a last "no" of a text
 // came as "no." and was read numéro.
 #define FREN_ABBR_BEFORE_NUMBER(R, X) \
-  R(X, no) R(X, th) R(X, exp) R(X, ep) R(X, kochel) R(X, circa) R(X, height) R(X, question) R(X, tome) R(X, mag)
+  R(X, no) R(X, th) R(X, exp) R(X, ep) R(X, kochel) R(X, circa) R(X, height) R(X, question) R(X, tome) R(X, mag) \
+  R(X, prof)
 // The article before its number ("art. 5") is the word art where its
 // period ends the sentence ("l'art. Il").
 #define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam) R(X, art)
 // A ruling's court and its chamber in a reference (Cass. civ. 1re, Cass.
 // crim.), titles in both dictionaries: each period ended the sentence.
-#define FREN_ABBR_COURT(R, X) R(X, cass) R(X, civ) R(X, crim) FREN_ABBR_CAMPUS(R, X)
+#define FREN_ABBR_COURT(R, X) R(X, cass) R(X, civ) R(X, crim) FREN_ABBR_CAMPUS(R, X) FREN_ABBR_PARISH(R, X)
 // A conference programme's university and lecture hall before their
 // names (Univ. de Lille, amphi. Gay-Lussac), titles too: each period
 // ended the sentence and the letters were read.
 #define FREN_ABBR_CAMPUS(R, X) R(X, univ) R(X, amphi)
+// A parish register's baptism and its godparents before their names
+// (bapt. le lendemain, parr. Pierre, marr. Anne), titles too: the letters
+// were read and each period ended the sentence.
+#define FREN_ABBR_PARISH(R, X) R(X, bapt) R(X, parr) R(X, marr)
 #define FREN_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 // The units and counts of both dictionaries whose expansion is a plural,
 // with the singular said after a number below two or a slash

@@ -73,9 +73,10 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // tr/min, 6 kVA, 190 bpm), which were spelled, and a car's consumption
 // (4,8 L/100 km: the slash was named), a camera's megapixels (24 Mpx),
 // and a laboratory's; a solar panel's peak watts (400 Wc, 6 kWc) and a
-// farm's tonnes and quintals (7,5 t/ha, 75 q/ha), which were spelled.
+// farm's tonnes, quintals and hectolitres (7,5 t/ha, 75 q/ha, 45 hl/ha),
+// which were spelled.
 #define FREN_TOKENS_SHEET_UNITS(R, X)                                                                         \
-  R(X, watts_crete) R(X, kilowatts_crete) R(X, megawatts_crete) R(X, tonnes) R(X, quintaux)                  \
+  R(X, watts_crete) R(X, kilowatts_crete) R(X, megawatts_crete) R(X, tonnes) R(X, quintaux) R(X, hectolitres) \
   R(X, octets) R(X, kilooctets) R(X, megaoctets) R(X, gigaoctets) R(X, teraoctets) R(X, hertz)              \
   R(X, kilohertz) R(X, megahertz) R(X, gigahertz) R(X, watts) R(X, kilowatts) R(X, kilowattheures)          \
   R(X, megawatts) R(X, milliamperes) R(X, amperes) R(X, millivolts) R(X, microvolts) R(X, microamperes)     \

@@ -973,6 +973,14 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Panneaux de 400 Wc, 1 kWc, 1,50 €/Wc, 75 q/ha, 7,5 t/ha et 1 t, le q.",
        "panneaux de quatre cents watts crête un kilowatt crête un euro cinquante par watt crête soixante quinze "
        "quintaux par hectare sept virgule cinq tonnes par hectare et une tonne le qu"},
+      {"La vigne donne 45 hl/ha et 1 hL.", "la vigne donne quarante cinq hectolitres par hectare et un hectolitre"},
+      // A parish register's baptism and godparents before their names and a
+      // dive log's depth before its number (the letters were read and each
+      // period cut the sentence); prof. elsewhere is left to the letters.
+      {"Né le 2 fév. 1754, bapt. le 3, parr. Pierre, marr. Anne.",
+       "né le deux février mille sept cent cinquante quatre baptisé le trois parrain pierre marraine anne"},
+      {"Prof. 28 m, palier à 3 m.", "profondeur vingt huit mètres palier à trois mètres"},
+      {"Une prof. de maths.", "une prof"},
       // An acceleration's square seconds (par esse au carré was said) and
       // a register's leaf and sides (the letter and the degree were named).
       {"Soit 9,81 m/s² et 2 s², acte f° 12 v° et f° 13 r°.",
