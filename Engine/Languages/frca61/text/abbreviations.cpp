@@ -188,9 +188,9 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
   // "no. 5" is the number, "op. cit." the work cited; else the letters.
   if (const Text* e = context::experience_after_word(r, u, action, start.get()); e != nullptr) return e;
   if (context::read_before_number(u, action)) {
-    if (const Text* spouse = context::spouse_before_name(r, u, action, end.get()); spouse != nullptr) {
+    if (const Text* title = context::title_before_name(r, u, action, end.get()); title != nullptr) {
       *period = context::Period::inside;
-      return spouse;
+      return title;
     }
     return context::numbered(r, u, action, end.get());
   }

@@ -363,11 +363,13 @@ const rvm::use::Text* count_after_per(rvm::Rule& r, const U& u, int32_t action, 
 
 // A family notice's "ép." before a capitalised name is the married
 // name's épouse (Marie Dupont ép. Martin: its letters were read and its
-// period ended the sentence before the name); before a number numbered()
-// reads the episode. Null elsewhere.
+// period ended the sentence before the name), and "prof." the professor's
+// title (le Prof. Martin); before a number numbered() reads the episode
+// and the depth. Null elsewhere.
 template <class U>
-const rvm::use::Text* spouse_before_name(const rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
-  return action == u.a_ep && capitalised(r, u, past_period_and_blank(r, u, end)) ? &u.spouse : nullptr;
+const rvm::use::Text* title_before_name(const rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
+  if ((action != u.a_ep && action != u.a_prof) || !capitalised(r, u, past_period_and_blank(r, u, end))) return nullptr;
+  return action == u.a_ep ? &u.spouse : &u.e_pr;
 }
 
 // A day's short form in a range of days: right before the hyphen and the

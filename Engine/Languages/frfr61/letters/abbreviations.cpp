@@ -155,7 +155,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   if (abbr_context::read_before_number(u, action)) {
     expansion = abbr_context::experience_after_word(r, u, action, start.get());
     if (expansion == nullptr) expansion = abbr_context::numbered(r, u, action, end.get());
-    if (expansion == nullptr && (expansion = abbr_context::spouse_before_name(r, u, action, end.get())) != nullptr)
+    if (expansion == nullptr && (expansion = abbr_context::title_before_name(r, u, action, end.get())) != nullptr)
       flag = true;
     if (expansion == nullptr) return false;
   }

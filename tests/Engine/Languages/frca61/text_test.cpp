@@ -976,10 +976,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"La vigne donne 45 hl/ha et 1 hL.", "la vigne donne quarante cinq hectolitres par hectare et un hectolitre"},
       // A parish register's baptism and godparents before their names and a
       // dive log's depth before its number (the letters were read and each
-      // period cut the sentence); prof. elsewhere is left to the letters.
+      // period cut the sentence); before a capitalised name prof. is the
+      // professor's title, elsewhere it is left to the letters.
       {"Né le 2 fév. 1754, bapt. le 3, parr. Pierre, marr. Anne.",
        "né le deux février mille sept cent cinquante quatre baptisé le trois parrain pierre marraine anne"},
-      {"Prof. 28 m, palier à 3 m.", "profondeur vingt huit mètres palier à trois mètres"},
+      {"Prof. 28 m, palier à 3 m, avec le Prof. Martin.",
+       "profondeur vingt huit mètres palier à trois mètres avec le professeur martin"},
       {"Une prof. de maths.", "une prof"},
       // An acceleration's square seconds (par esse au carré was said) and
       // a register's leaf and sides (the letter and the degree were named).
