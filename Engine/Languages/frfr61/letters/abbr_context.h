@@ -136,6 +136,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Action, a_capital_fr, "abbreviations:capital_fr")                        \
   X(Set, journal_words, "abbr.fr.journal_words")                             \
   X(Set, journal_next, "abbr.fr.journal_next")                               \
+  X(Set, depth_measures, "abbr.prof.measures")                               \
   X(Text, franc, "abbr.fr.after_number.one")                                 \
   X(Text, citation_comma, "abbr.citation_comma")                             \
   X(Text, citation_year, "abbr.citation_year")                               \
@@ -328,11 +329,23 @@ bool before_its_number(const rvm::Rule& r, const U& u, uint32_t end) {
 // "no." before a number is the number's abbreviation ("no. 5"); any
 // other is left to the letter readers (the word no): null then.
 template <class U>
-const rvm::use::Text* numbered(const rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
+const rvm::use::Text* numbered(rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
   // After its number the t. is a weight's tonnes (un camion de 5 t.: té
   // was read), the volume's only before one.
   if (action == u.a_tome && u.prev_token_type.get(r) == u.number.get(r))
     return counted_once(r, u) ? &u.tonne : &u.tonnes;
+  // A dive log's depth before its most or its mean (prof. max. 35 m, prof.
+  // moy. 20 m): its letters were read and the period cut the sentence.
+  // Their number is not read yet then; the small letters are no name.
+  if (action == u.a_prof) {
+    const uint32_t past = past_period_and_blank(r, u, end);
+    uint32_t to = past;
+    int letters = 0;
+    for (uint32_t t = to == 0 ? 0 : r.next_token(to, u.inp);
+         t != 0 && letters < kMaxContextBlanks && r.token_is(t, u.letter_value); t = r.next_token(to, u.inp), ++letters)
+      to = rvm::tok_right(t);
+    if (letters > 0 && r.in_set(u.depth_measures, u.inp, r.ptr_local(past), r.ptr_local(to))) return &u.e_prof;
+  }
 #define FREN_ABBR_NUMBERED(X, n) \
   if (action == u.a_##n) return before_its_number(r, u, end) ? &u.e_##n : nullptr;
   FREN_ABBR_BEFORE_NUMBER(FREN_ABBR_NUMBERED, X)

@@ -980,8 +980,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // professor's title, elsewhere it is left to the letters.
       {"Né le 2 fév. 1754, bapt. le 3, parr. Pierre, marr. Anne.",
        "né le deux février mille sept cent cinquante quatre baptisé le trois parrain pierre marraine anne"},
-      {"Prof. 28 m, palier à 3 m, avec le Prof. Martin.",
-       "profondeur vingt huit mètres palier à trois mètres avec le professeur martin"},
+      {"Prof. 28 m, prof. max. 35 m, palier à 3 m, avec le Prof. Martin.",
+       "profondeur vingt huit mètres profondeur maximum trente cinq mètres palier à trois mètres avec le "
+       "professeur martin"},
       {"Une prof. de maths.", "une prof"},
       // An acceleration's square seconds (par esse au carré was said) and
       // a register's leaf and sides (the letter and the degree were named).
