@@ -974,6 +974,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "panneaux de quatre cents watts crête un kilowatt crête un euro cinquante par watt crête soixante quinze "
        "quintaux par hectare sept virgule cinq tonnes par hectare et une tonne le qu"},
       {"La vigne donne 45 hl/ha et 1 hL.", "la vigne donne quarante cinq hectolitres par hectare et un hectolitre"},
+      // A range before those units and a tyre's bars (tiret was said).
+      {"Gonfler à 4,5-6 bars, 70-80 q/ha.",
+       "gonfler à quatre virgule cinq à six bars soixante dix à quatre vingts quintaux par hectare"},
       // A parish register's baptism and godparents before their names and a
       // dive log's depth before its number (the letters were read and each
       // period cut the sentence); before a capitalised name prof. is the
