@@ -289,6 +289,18 @@ uint32_t past_period_and_blank(const rvm::Rule& r, const U& u, uint32_t end) {
   const uint32_t past_stop = after_literal(r, u, end, u.stop);
   return after_blanks(r, u, past_stop != 0 ? past_stop : end);
 }
+// The letters of the word after the letters' period and blanks: their
+// count, the positions before and after them in past and to.
+template <class U>
+int letters_after_period(const rvm::Rule& r, const U& u, uint32_t end, uint32_t* past, uint32_t* to) {
+  *past = past_period_and_blank(r, u, end);
+  *to = *past;
+  int letters = 0;
+  for (uint32_t t = *to == 0 ? 0 : r.next_token(*to, u.inp);
+       t != 0 && letters < kMaxContextBlanks && r.token_is(t, u.letter_value); t = r.next_token(*to, u.inp), ++letters)
+    *to = rvm::tok_right(t);
+  return letters;
+}
 // The saint's initial stands in its context: not the initial after a
 // spelled token's own (after the period, or the period and the blank);
 // then the period or nothing, the blank, and a capitalised word or one of
@@ -338,13 +350,10 @@ const rvm::use::Text* numbered(rvm::Rule& r, const U& u, int32_t action, uint32_
   // moy. 20 m): its letters were read and the period cut the sentence.
   // Their number is not read yet then; the small letters are no name.
   if (action == u.a_prof) {
-    const uint32_t past = past_period_and_blank(r, u, end);
-    uint32_t to = past;
-    int letters = 0;
-    for (uint32_t t = to == 0 ? 0 : r.next_token(to, u.inp);
-         t != 0 && letters < kMaxContextBlanks && r.token_is(t, u.letter_value); t = r.next_token(to, u.inp), ++letters)
-      to = rvm::tok_right(t);
-    if (letters > 0 && r.in_set(u.depth_measures, u.inp, r.ptr_local(past), r.ptr_local(to))) return &u.e_prof;
+    uint32_t past = 0, to = 0;
+    if (letters_after_period(r, u, end, &past, &to) > 0 &&
+        r.in_set(u.depth_measures, u.inp, r.ptr_local(past), r.ptr_local(to)))
+      return &u.e_prof;
   }
 #define FREN_ABBR_NUMBERED(X, n) \
   if (action == u.a_##n) return before_its_number(r, u, end) ? &u.e_##n : nullptr;
@@ -649,13 +658,8 @@ const rvm::use::Text* extreme_before_amount(const rvm::Rule& r, const U& u, int3
 // two sentences one).
 template <class U>
 Period edition_period(rvm::Rule& r, const U& u, uint32_t end) {
-  const uint32_t past = past_period_and_blank(r, u, end);
-  uint32_t to = past;
-  int letters = 0;
-  for (uint32_t t = to == 0 ? 0 : r.next_token(to, u.inp);
-       t != 0 && letters < kMaxContextBlanks && r.token_is(t, u.letter_value); t = r.next_token(to, u.inp), ++letters)
-    to = rvm::tok_right(t);
-  if (letters == 0) return Period::inside;
+  uint32_t past = 0, to = 0;
+  if (letters_after_period(r, u, end, &past, &to) == 0) return Period::inside;
   return r.in_set(u.edition_openers, u.inp, r.ptr_local(past), r.ptr_local(to)) ? Period::any : Period::inside;
 }
 
@@ -699,13 +703,8 @@ const rvm::use::Text* journal_title_capital(rvm::Rule& r, const U& u, int32_t ac
 template <class U>
 bool before_journal_word(rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
   if (action != u.a_rev && action != u.a_fr && action != u.a_capital_fr && action != u.a_sociol) return false;
-  const uint32_t past = past_period_and_blank(r, u, end);
-  uint32_t to = past;
-  int letters = 0;
-  for (uint32_t t = to == 0 ? 0 : r.next_token(to, u.inp);
-       t != 0 && letters < kMaxContextBlanks && r.token_is(t, u.letter_value); t = r.next_token(to, u.inp), ++letters)
-    to = rvm::tok_right(t);
-  return letters > 0 && after_literal(r, u, to, u.stop) != 0 &&
+  uint32_t past = 0, to = 0;
+  return letters_after_period(r, u, end, &past, &to) > 0 && after_literal(r, u, to, u.stop) != 0 &&
          r.in_set(u.journal_next, u.inp, r.ptr_local(past), r.ptr_local(to));
 }
 
