@@ -188,9 +188,9 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
   // "no. 5" is the number, "op. cit." the work cited; else the letters.
   if (const Text* e = context::experience_after_word(r, u, action, start.get()); e != nullptr) return e;
   if (context::read_before_number(u, action)) {
-    if (const Text* spouse = context::spouse_before_name(r, u, action, end.get()); spouse != nullptr) {
+    if (const Text* title = context::title_before_name(r, u, action, end.get()); title != nullptr) {
       *period = context::Period::inside;
-      return spouse;
+      return title;
     }
     return context::numbered(r, u, action, end.get());
   }
@@ -274,6 +274,10 @@ bool fren_abbr(rvm::Rule& r, const FrcaAbbrUses& u, PtrVar start, PtrVar end) {
   }
   context::Period period = context::Period::any;
   const Text* expansion = expansion_of(r, u, action, start, end, &period);
+  if (const Text* title = context::journal_title_capital(r, u, action, start.get()); title != nullptr)
+    expansion = title;
+  if (expansion != nullptr && context::before_journal_word(r, u, action, end.get()))
+    period = context::Period::inside;
   // Before a building's letter the building's period ends no sentence.
   if (action == u.a_bat && context::before_lone_capital(r, u, end.get())) period = context::Period::inside;
   // Before its code a reference's period ends no sentence (réf. FR123).

@@ -41,21 +41,27 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // before a name, a notice's épouse; else a sheet's épaisseur, perhaps)
 // a Mozart work's Köchel number (K. 467), a questionnaire's question (Q.
 // 12), a citation's volume (t. 2), a date's circa (v. 1412), a star's
-// magnitude (mag. -2,5) and a museum label's height (H. 45 cm), only before its number ("no. 5"): the
+// magnitude (mag. -2,5), a museum label's height (H. 45 cm) and a dive
+// log's depth (prof. 28 m), only before its number ("no. 5"): the
 // input step closes the text with a period, so a last "no" of a text
 // came as "no." and was read numéro.
 #define FREN_ABBR_BEFORE_NUMBER(R, X) \
-  R(X, no) R(X, th) R(X, exp) R(X, ep) R(X, kochel) R(X, circa) R(X, height) R(X, question) R(X, tome) R(X, mag)
+  R(X, no) R(X, th) R(X, exp) R(X, ep) R(X, kochel) R(X, circa) R(X, height) R(X, question) R(X, tome) R(X, mag) \
+  R(X, prof)
 // The article before its number ("art. 5") is the word art where its
 // period ends the sentence ("l'art. Il").
 #define FREN_ABBR_AMBIGUOUS(R, X) R(X, sept) R(X, mer) R(X, jeu) R(X, sam) R(X, art)
 // A ruling's court and its chamber in a reference (Cass. civ. 1re, Cass.
 // crim.), titles in both dictionaries: each period ended the sentence.
-#define FREN_ABBR_COURT(R, X) R(X, cass) R(X, civ) R(X, crim) FREN_ABBR_CAMPUS(R, X)
+#define FREN_ABBR_COURT(R, X) R(X, cass) R(X, civ) R(X, crim) FREN_ABBR_CAMPUS(R, X) FREN_ABBR_PARISH(R, X)
 // A conference programme's university and lecture hall before their
 // names (Univ. de Lille, amphi. Gay-Lussac), titles too: each period
 // ended the sentence and the letters were read.
 #define FREN_ABBR_CAMPUS(R, X) R(X, univ) R(X, amphi)
+// A parish register's baptism and its godparents before their names
+// (bapt. le lendemain, parr. Pierre, marr. Anne), titles too: the letters
+// were read and each period ended the sentence.
+#define FREN_ABBR_PARISH(R, X) R(X, bapt) R(X, parr) R(X, marr)
 #define FREN_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 // The units and counts of both dictionaries whose expansion is a plural,
 // with the singular said after a number below two or a slash
@@ -127,6 +133,10 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, copies, "abbr.ex.after_number")                                    \
   X(Text, volumes, "abbr.vol.after_number")                                  \
   X(Text, francs, "abbr.fr.after_number")                                    \
+  X(Action, a_capital_fr, "abbreviations:capital_fr")                        \
+  X(Set, journal_words, "abbr.fr.journal_words")                             \
+  X(Set, journal_next, "abbr.fr.journal_next")                               \
+  X(Set, depth_measures, "abbr.prof.measures")                               \
   X(Text, franc, "abbr.fr.after_number.one")                                 \
   X(Text, citation_comma, "abbr.citation_comma")                             \
   X(Text, citation_year, "abbr.citation_year")                               \
@@ -279,6 +289,18 @@ uint32_t past_period_and_blank(const rvm::Rule& r, const U& u, uint32_t end) {
   const uint32_t past_stop = after_literal(r, u, end, u.stop);
   return after_blanks(r, u, past_stop != 0 ? past_stop : end);
 }
+// The letters of the word after the letters' period and blanks: their
+// count, the positions before and after them in past and to.
+template <class U>
+int letters_after_period(const rvm::Rule& r, const U& u, uint32_t end, uint32_t* past, uint32_t* to) {
+  *past = past_period_and_blank(r, u, end);
+  *to = *past;
+  int letters = 0;
+  for (uint32_t t = *to == 0 ? 0 : r.next_token(*to, u.inp);
+       t != 0 && letters < kMaxContextBlanks && r.token_is(t, u.letter_value); t = r.next_token(*to, u.inp), ++letters)
+    *to = rvm::tok_right(t);
+  return letters;
+}
 // The saint's initial stands in its context: not the initial after a
 // spelled token's own (after the period, or the period and the blank);
 // then the period or nothing, the blank, and a capitalised word or one of
@@ -319,11 +341,20 @@ bool before_its_number(const rvm::Rule& r, const U& u, uint32_t end) {
 // "no." before a number is the number's abbreviation ("no. 5"); any
 // other is left to the letter readers (the word no): null then.
 template <class U>
-const rvm::use::Text* numbered(const rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
+const rvm::use::Text* numbered(rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
   // After its number the t. is a weight's tonnes (un camion de 5 t.: té
   // was read), the volume's only before one.
   if (action == u.a_tome && u.prev_token_type.get(r) == u.number.get(r))
     return counted_once(r, u) ? &u.tonne : &u.tonnes;
+  // A dive log's depth before its most or its mean (prof. max. 35 m, prof.
+  // moy. 20 m): its letters were read and the period cut the sentence.
+  // Their number is not read yet then; the small letters are no name.
+  if (action == u.a_prof) {
+    uint32_t past = 0, to = 0;
+    if (letters_after_period(r, u, end, &past, &to) > 0 &&
+        r.in_set(u.depth_measures, u.inp, r.ptr_local(past), r.ptr_local(to)))
+      return &u.e_prof;
+  }
 #define FREN_ABBR_NUMBERED(X, n) \
   if (action == u.a_##n) return before_its_number(r, u, end) ? &u.e_##n : nullptr;
   FREN_ABBR_BEFORE_NUMBER(FREN_ABBR_NUMBERED, X)
@@ -354,11 +385,13 @@ const rvm::use::Text* count_after_per(rvm::Rule& r, const U& u, int32_t action, 
 
 // A family notice's "ép." before a capitalised name is the married
 // name's épouse (Marie Dupont ép. Martin: its letters were read and its
-// period ended the sentence before the name); before a number numbered()
-// reads the episode. Null elsewhere.
+// period ended the sentence before the name), and "prof." the professor's
+// title (le Prof. Martin); before a number numbered() reads the episode
+// and the depth. Null elsewhere.
 template <class U>
-const rvm::use::Text* spouse_before_name(const rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
-  return action == u.a_ep && capitalised(r, u, past_period_and_blank(r, u, end)) ? &u.spouse : nullptr;
+const rvm::use::Text* title_before_name(const rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
+  if ((action != u.a_ep && action != u.a_prof) || !capitalised(r, u, past_period_and_blank(r, u, end))) return nullptr;
+  return action == u.a_ep ? &u.spouse : &u.e_pr;
 }
 
 // A day's short form in a range of days: right before the hyphen and the
@@ -625,13 +658,8 @@ const rvm::use::Text* extreme_before_amount(const rvm::Rule& r, const U& u, int3
 // two sentences one).
 template <class U>
 Period edition_period(rvm::Rule& r, const U& u, uint32_t end) {
-  const uint32_t past = past_period_and_blank(r, u, end);
-  uint32_t to = past;
-  int letters = 0;
-  for (uint32_t t = to == 0 ? 0 : r.next_token(to, u.inp);
-       t != 0 && letters < kMaxContextBlanks && r.token_is(t, u.letter_value); t = r.next_token(to, u.inp), ++letters)
-    to = rvm::tok_right(t);
-  if (letters == 0) return Period::inside;
+  uint32_t past = 0, to = 0;
+  if (letters_after_period(r, u, end, &past, &to) == 0) return Period::inside;
   return r.in_set(u.edition_openers, u.inp, r.ptr_local(past), r.ptr_local(to)) ? Period::any : Period::inside;
 }
 
@@ -657,6 +685,27 @@ bool before_code(const rvm::Rule& r, const U& u, uint32_t end) {
   if (past_blank == 0) return false;
   const uint32_t next = r.next_token(past_blank, u.inp);
   return next == 0 || r.token_is(next, u.digit);
+}
+
+// "Fr." with its capital after a journal's word is its title's française,
+// as a citation in capitals writes it (Rev. Fr. Sociol.); anywhere else
+// it may be a brother's title (le Fr. Roger) and is left to the letters:
+// null then, as for any other action.
+template <class U>
+const rvm::use::Text* journal_title_capital(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
+  if (action != u.a_capital_fr || !lang_common::text::word_before_in(r, u, start, u.journal_words)) return nullptr;
+  return &u.e_fr;
+}
+
+// A journal title's short form before another one with its capital and
+// period (Rev. Fr. Sociol.): its period ends no sentence there, where the
+// capital after it cut the title at each word.
+template <class U>
+bool before_journal_word(rvm::Rule& r, const U& u, int32_t action, uint32_t end) {
+  if (action != u.a_rev && action != u.a_fr && action != u.a_capital_fr && action != u.a_sociol) return false;
+  uint32_t past = 0, to = 0;
+  return letters_after_period(r, u, end, &past, &to) > 0 && after_literal(r, u, to, u.stop) != 0 &&
+         r.in_set(u.journal_next, u.inp, r.ptr_local(past), r.ptr_local(to));
 }
 
 // A building's letter after the letters' period and blanks ("bât. B"): a

@@ -155,7 +155,7 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
   if (abbr_context::read_before_number(u, action)) {
     expansion = abbr_context::experience_after_word(r, u, action, start.get());
     if (expansion == nullptr) expansion = abbr_context::numbered(r, u, action, end.get());
-    if (expansion == nullptr && (expansion = abbr_context::spouse_before_name(r, u, action, end.get())) != nullptr)
+    if (expansion == nullptr && (expansion = abbr_context::title_before_name(r, u, action, end.get())) != nullptr)
       flag = true;
     if (expansion == nullptr) return false;
   }
@@ -235,6 +235,9 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.saint;
     flag = true;
   }
+  if (const Text* title = abbr_context::journal_title_capital(r, u, action, start.get()); title != nullptr)
+    expansion = title;
+  if (expansion != nullptr && abbr_context::before_journal_word(r, u, action, end.get())) flag = true;
   expansion = abbr_context::counted(r, u, expansion);
   if (expansion == nullptr || !r.insert(*expansion, start, end)) return false;
   abbr_context::mark_period(r, u, flag   ? abbr_context::Period::inside

@@ -197,6 +197,7 @@ bool read_postcode(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar e
 // 1Z999AA10123456784, a parcel's), which read as millions; fewer stay a
 // number (A380, RTX4090).
 constexpr int kCodeLength = 6;
+constexpr int kFilePartsAtLeast = 3;
 
 bool against_spelled_capitals(rvm::Rule& r, const FrenDigitsUses& u, const PtrVar& start) {
   if (u.previous_kind.get(r) != u.spelled_kind.get(r)) return false;
@@ -213,10 +214,13 @@ bool read_code_after_number_word(rvm::Rule& r, const FrenDigitsUses& u, PtrVar s
   auto joins_part = [&](uint32_t c) {
     return c != 0 && r.token_named(c, u.hyphen) && part_char(char_after(r, u.inp, past(c)));
   };
-  // The longest part decides: parts each shorter than a code are a
-  // number's (Tirage n° 2027-001: a year and a serial, said as numbers).
+  // The longest part decides between two parts: parts each shorter than
+  // a code are a number's (Tirage n° 2027-001: a year and a serial, said
+  // as numbers). Three parts or more are a file's number, dictated as it
+  // is written once they are as long as a code together (Dossier
+  // 12-345-678: the groups were read as amounts).
   uint32_t pos = start.get();
-  int length = 0, digits = 0, longest = 0;
+  int length = 0, digits = 0, longest = 0, total = 0, parts = 1;
   for (int n = 0; n < lang_common::text::kMaxInputRun; ++n) {
     const uint32_t c = char_after(r, u.inp, pos);
     if (c == 0) break;
@@ -225,13 +229,16 @@ bool read_code_after_number_word(rvm::Rule& r, const FrenDigitsUses& u, PtrVar s
       if (r.token_is(c, u.digit_type)) ++digits;
       longest = std::max(longest, after_word ? length : digits);
     } else if (joins_part(c)) {
+      total += after_word ? length : digits;
       length = digits = 0;
+      ++parts;
     } else {
       break;
     }
     pos = past(c);
   }
-  if (longest < kCodeLength) return false;
+  total += after_word ? length : digits;
+  if (longest < kCodeLength && (parts < kFilePartsAtLeast || total < kCodeLength)) return false;
   // Part by part, each hyphen named between them (deux zéro deux sept
   // tiret zéro zéro...): spelled with its parts, it said nothing.
   const PtrVar from = r.ptr_local(start.get()), to = r.ptr_local(), after = r.ptr_local();

@@ -32,7 +32,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, quelqu_un) R(X, quelque_chose) R(X, plus_ou_moins) R(X, vingt_quatre_sur_vingt_quatre)           \
   R(X, sept_jours_sur_sept) R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) \
   R(X, millimetres) R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres)          \
-  R(X, kilometres_carres) R(X, centimetres_carres) R(X, metres_cubes)                                   \
+  R(X, kilometres_carres) R(X, centimetres_carres) R(X, metres_cubes) R(X, secondes_carrees)            \
+  R(X, folio) R(X, verso) R(X, recto)                                                                   \
   R(X, ok) R(X, wc) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, rendez_vous) R(X, quatre_quatre) \
   R(X, salle_de_bains) R(X, salut) R(X, bonjour) R(X, desole) R(X, s_il_te_plait) R(X, tres_bon_etat) \
   R(X, diametre) R(X, toutes) R(X, taux) R(X, pendant) \
@@ -71,8 +72,11 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // speed, a meter's power and a heart's rate (100 ch, 230 Nm, 1750
 // tr/min, 6 kVA, 190 bpm), which were spelled, and a car's consumption
 // (4,8 L/100 km: the slash was named), a camera's megapixels (24 Mpx),
-// and a laboratory's.
+// and a laboratory's; a solar panel's peak watts (400 Wc, 6 kWc) and a
+// farm's tonnes, quintals and hectolitres (7,5 t/ha, 75 q/ha, 45 hl/ha),
+// which were spelled.
 #define FREN_TOKENS_SHEET_UNITS(R, X)                                                                         \
+  R(X, watts_crete) R(X, kilowatts_crete) R(X, megawatts_crete) R(X, tonnes) R(X, quintaux) R(X, hectolitres) \
   R(X, octets) R(X, kilooctets) R(X, megaoctets) R(X, gigaoctets) R(X, teraoctets) R(X, hertz)              \
   R(X, kilohertz) R(X, megahertz) R(X, gigahertz) R(X, watts) R(X, kilowatts) R(X, kilowattheures)          \
   R(X, megawatts) R(X, milliamperes) R(X, amperes) R(X, millivolts) R(X, microvolts) R(X, microamperes)     \
@@ -150,7 +154,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 #define FREN_TOKENS_COUNTED(R, X)                                                                              \
   R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) R(X, millimetres)              \
   R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres) R(X, kilometres_carres)         \
-  R(X, centimetres_carres) R(X, metres_cubes) R(X, degres_celsius) R(X, degres_fahrenheit) R(X, millions)    \
+  R(X, centimetres_carres) R(X, metres_cubes) R(X, secondes_carrees) R(X, degres_celsius)                  \
+  R(X, degres_fahrenheit) R(X, millions)                                                                     \
   R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) R(X, milliards_dollars) R(X, metres)     \
   R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, pieds) R(X, pouces) R(X, pieds_cubes)          \
       R(X, cents) R(X, degres) R(X, annees_lumiere)                                                           \
@@ -198,6 +203,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   FREN_TOKENS_CURRENT(FREN_TOKEN_ROW, X)                 \
   FREN_TOKENS_CAR_SIDE(FREN_TOKEN_ROW, X)                \
   X(Set, car_part_words, "tokens.car_part_words")        \
+  X(Set, car_side_words, "tokens.car_side_words")        \
+  X(Set, car_side_joins, "tokens.car_side_joins")        \
   X(Text, accuse_reception, "tokens.accuse_reception")    \
   X(Set, receipt_words, "tokens.receipt_words")          \
   X(Set, volt_words, "tokens.volt_words")                \
@@ -444,6 +451,15 @@ const rvm::use::Text& hike_reading(rvm::Rule& r, const FrenTokDictUses& u, const
   return climb ? u.climb_after_word : u.descent_after_word;
 }
 
+// The second of a car's two sides, after the first and a slash, et or ou
+// (feux AV/AR, pneus AV et AR): the first was read as its side, the second
+// was read as a word.
+constexpr int kCarSideReach = 3;
+bool second_car_side(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left) {
+  return lang_common::text::word_before_in(r, u, left.get(), u.car_side_joins) &&
+         lang_common::text::word_earlier_in(r, u, left.get(), u.car_side_words, kCarSideReach);
+}
+
 bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   if (!span_past_slash(r, u, left, right) && lang_common::text::minute_mark(r, u, left)) return true;
   const int32_t action = r.lookup(u.table, left, right);
@@ -472,7 +488,8 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     return r.insert(u.accuse_reception, left, right);
   FREN_TOKENS_CAR_SIDE(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
-    return lang_common::text::word_before_in(r, u, left.get(), u.car_part_words) && r.insert(*reading, left, right);
+    return (lang_common::text::word_before_in(r, u, left.get(), u.car_part_words) || second_car_side(r, u, left)) &&
+           r.insert(*reading, left, right);
   if (action == u.a_fois) return times_after_number(r, u, left, right) && r.insert(u.t_fois, left, right);
   FREN_TOKENS_BEFORE_NUMBER(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {

@@ -921,6 +921,17 @@ TEST(PunctuationSentences, TheNumeroSignSquareUnitSignsAndAMuForMicroAreReadAsWr
   }
 }
 
+// A metronome mark's note is said by its name in the French voices (it was
+// a blank: tempo égal cent vingt); elsewhere the blank stays.
+TEST(PunctuationSentences, AMetronomeMarksNoteIsNamedInFrench) {
+  for (const int32_t dialect : {0x30000, 0x30001}) {
+    if (pv_lang_program(dialect) == nullptr) continue;  // not part of this build
+    expect_read_as("tempo \xe2\x99\xa9 = 120, puis \xe2\x99\xaa = 90", "tempo noire = 120, puis croche = 90", dialect);
+  }
+  if (pv_lang_program(0x10000) != nullptr)
+    expect_read_as("tempo \xe2\x99\xa9 = 120", "tempo = 120", 0x10000);
+}
+
 // The number sign that opens a word is a post's hashtag, said with the
 // voice's word for it (each voice named the sign: pound summer, Raute
 // sommer); before a number, inside a word and after a sign it keeps its

@@ -764,6 +764,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // is the franc, one in the singular.
       {"In-4, rel. cuir, voir Rev. fr. sociol., 100 fr. et 1 fr.",
        "in quarto reliure cuir voir revue française sociologie cent francs et un franc"},
+      // In capitals too, the title's periods inside the sentence (each one
+      // cut it and Fr. was spelled); a sentence after the title still
+      // begins, and Fr. elsewhere is left to the letters.
+      {"Voir Rev. Fr. Sociol. pour plus.", "voir revue française sociologie pour plus"},
+      {"Voir Rev. Fr. Sociol. Il pleut.", "voir revue française sociologie"},
+      {"Le Fr. Roger.", "le effe erre"},
       // A work's volumes after their number (volume was read); before a
       // number and after a percentage the volume.
       {"En 3 vol., le vol. 2, 1 vol. et 13 % vol.",
@@ -771,6 +777,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A car part's side (av and ar were read as words).
       {"Plaquettes AV, les 2 pneus AR, 2,3 bars AV.",
        "plaquettes avant les deux pneus arrière deux virgule trois bars avant"},
+      // The second side after the first and a slash, et or ou (ar was read
+      // as a word).
+      {"Feux AV/AR, pneus AR et AV, disques AV ou AR.",
+       "feux avant barre oblique arrière pneus arrière et avant disques avant ou arrière"},
       // After a letter's word AR is its acknowledgement of receipt (ar was
       // read as a word).
       {"Une lettre AR, en recommandé avec AR.",
@@ -958,6 +968,30 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Moteur 130 ch (96 kW), 230 Nm à 1750 tr/min, 6 kVA.",
        "moteur cent trente chevaux quatre vingt seize kilowatts deux cent trente newtons mètres à mille sept cent "
        "cinquante tours par minute six kilovoltampères"},
+      // A panel's peak watts and a farm's tonnes and quintals after their
+      // number or a slash (the letters were spelled); a letter alone stays.
+      {"Panneaux de 400 Wc, 1 kWc, 1,50 €/Wc, 75 q/ha, 7,5 t/ha et 1 t, le q.",
+       "panneaux de quatre cents watts crête un kilowatt crête un euro cinquante par watt crête soixante quinze "
+       "quintaux par hectare sept virgule cinq tonnes par hectare et une tonne le qu"},
+      {"La vigne donne 45 hl/ha et 1 hL.", "la vigne donne quarante cinq hectolitres par hectare et un hectolitre"},
+      // A range before those units and a tyre's bars (tiret was said).
+      {"Gonfler à 4,5-6 bars, 70-80 q/ha.",
+       "gonfler à quatre virgule cinq à six bars soixante dix à quatre vingts quintaux par hectare"},
+      // A parish register's baptism and godparents before their names and a
+      // dive log's depth before its number (the letters were read and each
+      // period cut the sentence); before a capitalised name prof. is the
+      // professor's title, elsewhere it is left to the letters.
+      {"Né le 2 fév. 1754, bapt. le 3, parr. Pierre, marr. Anne.",
+       "né le deux février mille sept cent cinquante quatre baptisé le trois parrain pierre marraine anne"},
+      {"Prof. 28 m, prof. max. 35 m, palier à 3 m, avec le Prof. Martin.",
+       "profondeur vingt huit mètres profondeur maximum trente cinq mètres palier à trois mètres avec le "
+       "professeur martin"},
+      {"Une prof. de maths.", "une prof"},
+      // An acceleration's square seconds (par esse au carré was said) and
+      // a register's leaf and sides (the letter and the degree were named).
+      {"Soit 9,81 m/s² et 2 s², acte f° 12 v° et f° 13 r°.",
+       "soit neuf virgule quatre vingt un mètres par seconde carrée et deux secondes carrées acte folio douze verso "
+       "et folio treize recto"},
       // The torque with its dot or middle dot, a lone slashed O's
       // diameter (letters and o barré were said), and TB alone a mark's
       // très bien (té bé), after a number the terabytes.

@@ -185,6 +185,11 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // (each digit was said).
       {"Tirage n" SENTENCE_TEST_DEGREE " 2027-001.", "tirage num" SENTENCE_TEST_E_ACUTE
        "ro deux mille vingt sept tiret z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE "ro un"},
+      // Three parts or more, as long as a code together, are a file's
+      // number dictated as written (the groups were read as amounts);
+      // fewer stay numbers.
+      {"Dossier 12-345-678 en cours.", "dossier un deux tiret trois quatre cinq tiret six sept huit en cours"},
+      {"Contrat 1-23-4.", "contrat un tiret vingt trois tiret quatre"},
       // Six digits or more against spelled capitals, letters between them
       // allowed, are a code too, with no word before it (millions were
       // read, and neuf before a letter took its liaison form); fewer stay
@@ -244,6 +249,8 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // is the franc.
       {"In-4, rel. cuir, voir Rev. fr. sociol., 100 fr.",
        "in quarto reliure cuir voir revue fran" SENTENCE_TEST_C_CEDILLA "aise sociologie cent francs"},
+      // In capitals too (each period cut the title and Fr. was spelled).
+      {"Voir Rev. Fr. Sociol. pour plus.", "voir revue fran" SENTENCE_TEST_C_CEDILLA "aise sociologie pour plus"},
       // After a letter's word AR is its acknowledgement of receipt (ar was
       // read as a word); after a car part's word the rear.
       {"Une lettre AR, les pneus AR.",
