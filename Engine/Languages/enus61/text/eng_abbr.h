@@ -548,8 +548,11 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // As above (Max. 20), and with a period that goes on with the
       // sentence before a word of it (Max. load 5 kg); a name has no
       // period (Max Weber), and one that ends the sentence leaves the letters.
+      // An entry with a second reading gives it there (the alt. route:
+      // alternative, where alt. 32° is the altitude).
       if (r.call(u.before_num, end) || code_follows(r, u, end, true, true)) return e.first;
-      return r.call(u.ambiguous, end) ? nullptr : e.first;
+      if (r.call(u.ambiguous, end)) return nullptr;
+      return e.second != nullptr ? e.second : e.first;
     case Kind::expiry_or_experience:
       return expiry_or_experience(r, u, e, start, end);
     case Kind::unit_or_previous_word:
@@ -643,6 +646,9 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
         const rvm::use::Set& named = e.number == 1 ? u.hours_named_words : u.point_words;
         return r.call(u.previous, s, e2, start) && r.in_set(named, u.inp, s, e2) ? e.second : nullptr;
       }
+      // A unit numbered 1 is no word of its own: with no number it is still
+      // the unit (Pkt contains 20).
+      if (!measure && e.kind == Kind::measure && e.number == 1) return e.first;
       if (!measure)
         return e.kind == Kind::measure_or_part_with_period && e.number != 0 && !r.call(u.ambiguous, end) ? e.second
                                                                                                           : nullptr;

@@ -510,6 +510,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "the dew point and boiling point one pint and two pints my pee tee"},
       {"Saturn at alt. 32\xb0, az. 118\xb0, press alt and F4.",
        "saturn at altitude thirty two degrees azimuth one hundred eighteen degrees press alt and ef four"},
+      // alt. before a word of the sentence is the alternative; pkt and wds are no words.
+      {"Take the alt. route at Alt. 32\xb0, Alt. routes too, Pkt contains 20, max. 2 wds.",
+       "take the alternative route at altitude thirty two degrees alternative routes too packet contains twenty maximum "
+       "two words"},
       {"Allegro (c. 7 min), c. 250 guests, 1 c. flour, section c. 5.",
        "allegro circa seven minutes circa two hundred fifty guests one cup flour section see five"},
       {"Hardback, 320 pp., beds \x80" "25 p.p.p.n., breakfast incl.",
