@@ -221,6 +221,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Bill period 14 Nov 2026 - 13 Dec 2026, or Nov 14 - Dec 13.",
        "bill period november the fourteenth twenty twenty six to december the thirteenth twenty twenty six or "
        "november the fourteenth to december the thirteenth"},
+      {"From 3 Jan - 5 Feb or 3 Sept - 15 Oct.",
+       "from january the third to february the fifth or september the third to october the fifteenth"},
       {"Rain from 06:00 Sat to 18:00 Sun, 10am Sat too.",
        "rain from six o clock saturday to eighteen hundred hours sunday ten ay em saturday too"},
       {"The dew pt and boiling pt, 1 pt and 2 pt, my pt.",
@@ -228,8 +230,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Saturn at alt. 32\xb0, az. 118\xb0, press alt and F4.",
        "saturn at altitude thirty two degrees azimuth one hundred and eighteen degrees press alt and ef four"},
       {"Take the alt. route at Alt. 32\xb0, Alt. routes too, Pkt contains 20, max. 2 wds.",
-       "take the alternative route at altitude thirty two degrees alternative routes too packet contains twenty maximum "
-       "two words"},
+       "take the alternative route at altitude thirty two degrees alternative routes too packet contains twenty "
+       "maximum two words"},
       {"Allegro (c. 7 min), c. 250 guests, 1 c. flour, section c. 5.",
        "allegro circa seven minutes circa two hundred and fifty guests one cup flour section see five"},
       {"Hardback, 320 pp., beds \x80" "25 p.p.p.n., \xa3" "45 pp, breakfast incl.",

@@ -505,6 +505,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Bill period 14 Nov 2026 - 13 Dec 2026, or Nov 14 - Dec 13.",
        "bill period november fourteenth twenty twenty six to december thirteenth twenty twenty six or november "
        "fourteenth to december thirteenth"},
+      {"From 3 Jan - 5 Feb or 3 Sept - 15 Oct.",
+       "from january third to february fifth or september third to october fifteenth"},
       // pt after a word that names a point is that point; after a number the pint.
       {"The dew pt and boiling pt, 1 pt and 2 pt, my pt.",
        "the dew point and boiling point one pint and two pints my pee tee"},
@@ -512,8 +514,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "saturn at altitude thirty two degrees azimuth one hundred eighteen degrees press alt and ef four"},
       // alt. before a word of the sentence is the alternative; pkt and wds are no words.
       {"Take the alt. route at Alt. 32\xb0, Alt. routes too, Pkt contains 20, max. 2 wds.",
-       "take the alternative route at altitude thirty two degrees alternative routes too packet contains twenty maximum "
-       "two words"},
+       "take the alternative route at altitude thirty two degrees alternative routes too packet contains twenty "
+       "maximum two words"},
       {"Allegro (c. 7 min), c. 250 guests, 1 c. flour, section c. 5.",
        "allegro circa seven minutes circa two hundred fifty guests one cup flour section see five"},
       {"Hardback, 320 pp., beds \x80" "25 p.p.p.n., breakfast incl.",
