@@ -541,9 +541,14 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // listener expects; before a number, as below, the part it names (p. 12).
       if (u.token_kind.get(r) == u.number_kind.get(r)) return r.call(u.singular, start) ? nullptr : e.second;
       [[fallthrough]];
-    case Kind::before_number_period:
+    case Kind::before_number_period: {
       // No. 5, but not "no 5 people".
-      return r.call(u.before_num, end) || code_follows(r, u, end, true, true) ? e.first : nullptr;
+      if (r.call(u.before_num, end) || code_follows(r, u, end, true, true)) return e.first;
+      // Numbered 1, before an amount too (cat. £375: the catalogue's value).
+      const rvm::PtrVar p = r.ptr_local(end.get());
+      return e.number == 1 && r.consume(u.period, p) && skip_gaps(r, u, p) != 0 && number_at(r, u, p) ? e.first
+                                                                                                      : nullptr;
+    }
     case Kind::before_number_or_word:
       // As above (Max. 20), and with a period that goes on with the
       // sentence before a word of it (Max. load 5 kg); a name has no

@@ -221,6 +221,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Bill period 14 Nov 2026 - 13 Dec 2026, or Nov 14 - Dec 13.",
        "bill period november the fourteenth twenty twenty six to december the thirteenth twenty twenty six or "
        "november the fourteenth to december the thirteenth"},
+      {"Stamp, cat. \xa3" "375, Cat. No. 12, the cat sat.",
+       "stamp catalogue three hundred and seventy five pounds catalogue number twelve the cat sat"},
       {"Call no. QA76.73 .C153 in the stacks.",
        "call number cue ay seventy six point seven three full stop see one hundred and fifty three in the stacks"},
       {"From 3 Jan - 5 Feb or 3 Sept - 15 Oct.",

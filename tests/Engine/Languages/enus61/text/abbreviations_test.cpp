@@ -505,6 +505,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Bill period 14 Nov 2026 - 13 Dec 2026, or Nov 14 - Dec 13.",
        "bill period november fourteenth twenty twenty six to december thirteenth twenty twenty six or november "
        "fourteenth to december thirteenth"},
+      {"Stamp, cat. \xa3" "375, Cat. No. 12, the cat sat.",
+       "stamp catalog three hundred seventy five pounds catalog number twelve the cat sat"},
       {"Call no. QA76.73 .C153 in the stacks.",
        "call number cue ay seventy six point seven three dot see one hundred fifty three in the stacks"},
       {"From 3 Jan - 5 Feb or 3 Sept - 15 Oct.",
