@@ -77,7 +77,8 @@ enum class Kind {
   measure_or_title,
   measure_or_point,
   state_or_flight_level,
-  measure_or_dimension
+  measure_or_dimension,
+  number_or_code
 };
 
 struct Entry {
@@ -185,6 +186,18 @@ bool inside_brackets(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
     if (r.is(u.close_paren) || !r.over_token()) return false;
   }
   return false;
+}
+
+// The span opens the sentence or follows a comma, blanks between (b.
+// 1822, d. 1890): where a list's entry begins.
+template <class U>
+bool opens_entry(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local();
+  if (!r.call(u.previous, s, e, start)) return true;
+  if (!r.scan(start, u.inp, rvm::leftwards)) return false;
+  for (int n = 0; n < kMaxRun && r.token_next(u.inp) && r.is(u.rim_blank); ++n)
+    if (!r.over_token()) return false;
+  return r.token_next(u.inp) && r.is(u.comma_mark);
 }
 
 // The span follows an ordinal the number reader wrote (the 19th c., the
@@ -549,6 +562,12 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       return e.number == 1 && r.consume(u.period, p) && skip_gaps(r, u, p) != 0 && number_at(r, u, p) ? e.first
                                                                                                       : nullptr;
     }
+    case Kind::number_or_code:
+      // Before a number the first reading (Reg. 12); before a code of
+      // capitals, or a word that numbers, the second (reg. AB12 CDE, Reg.
+      // No. 4471823: registration).
+      if (r.call(u.before_num, end)) return e.first;
+      return code_follows(r, u, end, true, true) ? e.second : nullptr;
     case Kind::before_number_or_word:
       // As above (Max. 20), and with a period that goes on with the
       // sentence before a word of it (Max. load 5 kg); a name has no
@@ -696,8 +715,14 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     }
     case Kind::life_year:
       // In brackets before a year, as a life is dated after the name
-      // (Curie (b. 1867), Smith (d. 1901)); elsewhere a list's letter.
-      return inside_brackets(r, u, start) && before_year(r, u, ext_end) ? e.first : nullptr;
+      // (Curie (b. 1867), Smith (d. 1901)), or with its period opening an
+      // entry of a register (b. 1822, d. 1890); elsewhere a list's letter.
+      if (!before_year(r, u, ext_end)) return nullptr;
+      if (inside_brackets(r, u, start)) return e.first;
+      {
+        const rvm::PtrVar p = r.ptr_local(end.get());
+        return r.consume(u.period, p) && opens_entry(r, u, start) ? e.first : nullptr;
+      }
     case Kind::thousand_or_distance: {
       // After a number the thousands it counts (£5k, a 5k salary); before
       // a race run or walked, or after the verb of running, the distance in
@@ -955,7 +980,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   // No. 1234) it goes: that word opens sentences too (No, I left). So too
   // for an entry read before a word as well (Ref. No. 5, the ref. range).
   const bool numbered = entry->kind == Kind::before_number || entry->kind == Kind::before_number_period ||
-                        entry->kind == Kind::before_number_or_word || entry->kind == Kind::plain;
+                        entry->kind == Kind::before_number_or_word || entry->kind == Kind::number_or_code ||
+                        entry->kind == Kind::plain;
   const bool code_after = numbered && code_follows(r, u, end, true, false);
   const bool numbering_word = numbered && !code_after && code_follows(r, u, end, true, true);
   if (code_after) u.abbr_kind.set(r, u.title_abbr.get(r));
@@ -1030,6 +1056,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Value, euro, "inp.name=\x80")                  \
   X(Value, yen, "inp.name=\xa5")                   \
   X(Value, hash, "inp.name=#")                     \
+  X(Value, comma_mark, "inp.name=,")               \
   X(Value, colon, "inp.name=:")                    \
   X(Value, plus_sign, "inp.name=+")                \
   X(Value, slash, "inp.name=/")                    \

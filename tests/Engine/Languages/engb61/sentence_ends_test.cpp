@@ -221,6 +221,12 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Bill period 14 Nov 2026 - 13 Dec 2026, or Nov 14 - Dec 13.",
        "bill period november the fourteenth twenty twenty six to december the thirteenth twenty twenty six or "
        "november the fourteenth to december the thirteenth"},
+      {"Smith, b. 1822, d. 1890, bur. St Mary's churchyard.",
+       "smith born eighteen twenty two died eighteen ninety buried saint mary s churchyard"},
+      {"A Ford, reg. AB12, Reg. 12 and Reg. No. 5, a 4 kWp array.",
+       "a ford registration ay bee twelve regulation twelve and registration number five a four kilowatt peak array"},
+      {"Spray 1.5 L/ha, 142.9p/litre.",
+       "spray one point five litres per hectare one hundred and forty two point nine pence per litre"},
       {"Stamp, cat. \xa3" "375, Cat. No. 12, the cat sat.",
        "stamp catalogue three hundred and seventy five pounds catalogue number twelve the cat sat"},
       {"Call no. QA76.73 .C153 in the stacks.",
