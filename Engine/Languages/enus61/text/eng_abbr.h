@@ -78,7 +78,8 @@ enum class Kind {
   measure_or_point,
   state_or_flight_level,
   measure_or_dimension,
-  number_or_code
+  number_or_code,
+  street_or_qualifier
 };
 
 struct Entry {
@@ -857,6 +858,19 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       return r.call(u.previous, s, e2, start) && r.scan(s, u.inp, rvm::rightwards) && r.text(*e.second) && r.at(e2)
                  ? e.first
                  : nullptr;
+    }
+    case Kind::street_or_qualifier: {
+      // After a capitalised name or a number (Park Ave., 5th Ave.) the
+      // street; with none, or after a word of the sentence, and a period
+      // that goes on with it, the second reading before the word it
+      // qualifies (Ave. temp., The ave. speed: average). A capital that
+      // opens the sentence names a street only before a capital of the
+      // span's own (Park Ave. is busy).
+      const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local(), s0 = r.ptr_local(), e0 = r.ptr_local();
+      bool named = r.call(u.previous, s, e2, start) && next_is(r, u.inp, s, u.upper);
+      if (named && !r.call(u.previous, s0, e0, s)) named = next_is(r, u.inp, start, u.upper);
+      if (u.prev_token_kind.get(r) == u.number_kind.get(r)) named = true;
+      return named || r.call(u.ambiguous, end) ? e.first : e.second;
     }
     case Kind::title_or_street:
     case Kind::title_or_street_not_first: {

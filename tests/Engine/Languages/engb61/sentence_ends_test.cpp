@@ -227,6 +227,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "a ford registration ay bee twelve regulation twelve and registration number five a four kilowatt peak array"},
       {"Spray 1.5 L/ha, 142.9p/litre.",
        "spray one point five litres per hectare one hundred and forty two point nine pence per litre"},
+      {"Ave. temp. 12, the ave. speed on Park Ave. near 5th Ave. in town.",
+       "average temperature twelve the average speed on park avenue near fifth avenue in town"},
       {"Stamp, cat. \xa3" "375, Cat. No. 12, the cat sat.",
        "stamp catalogue three hundred and seventy five pounds catalogue number twelve the cat sat"},
       {"Call no. QA76.73 .C153 in the stacks.",

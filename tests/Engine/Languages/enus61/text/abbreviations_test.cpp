@@ -511,6 +511,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "a ford registration ay bee twelve regulation twelve and registration number five a four kilowatt peak array"},
       {"Spray 1.5 L/ha, 142.9p/litre.",
        "spray one point five liters per hectare one hundred forty two point nine pee per litre"},
+      {"Ave. temp. 12, the ave. speed on Park Ave. near 5th Ave. in town.",
+       "average temperature twelve the average speed on park avenue near fifth avenue in town"},
       {"Stamp, cat. \xa3" "375, Cat. No. 12, the cat sat.",
        "stamp catalog three hundred seventy five pounds catalog number twelve the cat sat"},
       {"Call no. QA76.73 .C153 in the stacks.",
