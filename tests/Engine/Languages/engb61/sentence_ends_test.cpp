@@ -225,6 +225,8 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "smith born eighteen twenty two died eighteen ninety buried saint mary s churchyard"},
       {"A Ford, reg. AB12, Reg. 12 and Reg. No. 5, a 4 kWp array.",
        "a ford registration ay bee twelve regulation twelve and registration number five a four kilowatt peak array"},
+      {"Yield 8.2 t/ha, up from 1 t/ha, press t.",
+       "yield eight point two tonnes per hectare up from one tonne per hectare press tee"},
       {"Spray 1.5 L/ha, 142.9p/litre.",
        "spray one point five litres per hectare one hundred and forty two point nine pence per litre"},
       {"Ave. temp. 12, the ave. speed on Park Ave. near 5th Ave. in town.",
