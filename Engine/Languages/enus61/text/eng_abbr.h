@@ -785,7 +785,13 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       }
       return nullptr;
     case Kind::after_ordinal:
-      return after_ordinal(r, u, start) ? e.first : nullptr;
+      // An entry with a second reading gives it after another number (the
+      // 3rd fl., but 6.76 fl. oz.: fluid).
+      if (after_ordinal(r, u, start)) return e.first;
+      return e.second != nullptr &&
+                     (u.token_kind.get(r) == u.number_kind.get(r) || u.prev_token_kind.get(r) == u.number_kind.get(r))
+                 ? e.second
+                 : nullptr;
     case Kind::temperature:
       if (!temperature_number(r, u, start)) return nullptr;
       return r.call(u.singular, start) ? e.first : e.second;

@@ -513,6 +513,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "spray one point five liters per hectare one hundred forty two point nine pee per litre"},
       {"Ave. temp. 12, the ave. speed on Park Ave. near 5th Ave. in town.",
        "average temperature twelve the average speed on park avenue near fifth avenue in town"},
+      {"Wm. Jones and Thos. Smith, 6.76 fl. oz., 1 fl oz, the 3rd fl., 350 Wp.",
+       "william jones and thomas smith six point seven six fluid ounces one fluid ounce the third floor "
+       "three hundred fifty watts peak"},
       {"Stamp, cat. \xa3" "375, Cat. No. 12, the cat sat.",
        "stamp catalog three hundred seventy five pounds catalog number twelve the cat sat"},
       {"Call no. QA76.73 .C153 in the stacks.",
