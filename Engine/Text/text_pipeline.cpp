@@ -371,6 +371,44 @@ bool english_hour_range(const Working& w, std::size_t start, std::size_t end, st
   return marker_at(k) != 0;
 }
 
+// An English month's name or its short form spans start to end after a
+// day's number, and a day's number and a month's name follow at digit
+// (3 Jan - 5 Feb, 3 January - 5 February): the dash between is the two
+// dates' range, which the English dash step reads as such once the hyphen
+// is back; as the pause it said nothing.
+bool english_day_month_range(const Working& w, std::size_t start, std::size_t end, std::size_t digit) {
+  const auto is_digit = [&](std::size_t k) { return k < w.length && w.text[k] >= '0' && w.text[k] <= '9'; };
+  const auto is_letter = [&](std::size_t k) {
+    return k < w.length && std::isalpha(static_cast<unsigned char>(w.text[k])) != 0;
+  };
+  // The letters from k to to are a month's name or the start of one, three
+  // letters at least (Jan, Sept, March), whatever their case.
+  const auto month = [&](std::size_t k, std::size_t to) {
+    static constexpr std::string_view kMonths[] = {"january", "february", "march",    "april",
+                                                   "may",     "june",     "july",     "august",
+                                                   "september", "october", "november", "december"};
+    if (to - k < 3) return false;
+    for (const std::string_view m : kMonths) {
+      std::size_t n = 0;
+      while (n < m.size() && k + n < to && static_cast<char>(w.text[k + n] | 0x20) == m[n]) ++n;
+      if (k + n == to) return true;
+    }
+    return false;
+  };
+  if (!month(start, end)) return false;
+  // A day of one or two digits, a blank before the month.
+  if (start < 2 || w.text[start - 1] != ' ' || !is_digit(start - 2)) return false;
+  std::size_t day = start - 2;
+  if (day > 0 && is_digit(day - 1)) --day;
+  if (day > 0 && (is_digit(day - 1) || is_letter(day - 1))) return false;
+  std::size_t k = digit;
+  while (is_digit(k) && k < digit + 3) ++k;
+  if (k - digit > 2 || k >= w.length || w.text[k] != ' ') return false;
+  std::size_t to = ++k;
+  while (is_letter(to)) ++to;
+  return month(k, to);
+}
+
 // A German clock's Uhr ends at end, after its hours and minutes, and a
 // clock's hours and minutes follow at digit (9:00 Uhr - 18:00 Uhr): the dash
 // between is their range, which the German clock rewrite reads as bis once
@@ -436,7 +474,8 @@ bool keep_temperature_minus(std::string_view source, int32_t dialect, const Grou
       // too, each its own); as the pause it was lost. The Greek front reads
       // its own.
       if (comma && !g.greek &&
-          (equals_follows(w, digit) || (g.english && english_hour_range(w, start, end, digit)) ||
+          (equals_follows(w, digit) || (g.english && (english_hour_range(w, start, end, digit) ||
+                          english_day_month_range(w, start, end, digit))) ||
            (g.german && german_clock_range(w, start, end, digit))))
         w.text[i] = '-';
       continue;

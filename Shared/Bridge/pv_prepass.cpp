@@ -40,6 +40,13 @@ constexpr std::string_view kUnitOrdinals[34] = {
     "millionth", "last", "final", "next", "every"
 };
 
+// Words that name the hours an hr or hrs after them stands for ("Office
+// hrs", "opening hrs"): spelled, the hours were said by their letters
+// (compared folded).
+constexpr std::string_view kHoursNamed[9] = {
+    "business", "contact", "office", "opening", "service", "surgery", "trading", "visiting", "working"
+};
+
 // Unit abbreviations that are spelled out when they stand for themselves.
 constexpr std::string_view kUnitSpell[32] = {
     "bps", "cm", "db", "dkg", "dkl", "dkm", "dl", "dm", "ft", "gm", "hp", "hr", "hrs", "kcal",
@@ -280,7 +287,9 @@ void spell_units(std::string& w, const std::string* prev, const std::string_view
     counted = (!prev->empty() && is_digit(prev->back())) || ends_in_ordinal_numeral(*prev) ||
               scanned(kUnitCounts, last) || scanned(kUnitOrdinals, last);
   }
-  const bool after_article = prev != nullptr && (folded(*prev) == "a" || folded(*prev) == "an");
+  // After a or an, or a word that names the hours, hr and hrs are the hour.
+  const bool keeps_hour = prev != nullptr && (folded(*prev) == "a" || folded(*prev) == "an" ||
+                                              scanned(kHoursNamed, folded(*prev)));
   const bool before_per = next != nullptr && folded(*next) == "per";
 
   for (std::size_t k = 0; k < parts.size(); ++k) {
@@ -288,7 +297,7 @@ void spell_units(std::string& w, const std::string* prev, const std::string_view
     if (!is_letter(part.front()) || part.size() > 8 || !searched(kUnitSpell, part)) continue;
     if (k == 0) {
       if (counted) continue;
-      if (after_article && (part == "hr" || part == "hrs")) continue;
+      if (keeps_hour && (part == "hr" || part == "hrs")) continue;
       if (parts.size() == 1 && before_per) continue;
     }
     for (std::size_t i = parts[k].at; i < parts[k].at + parts[k].len; ++i) {

@@ -200,6 +200,10 @@ TEST(TextPipeline, ATemperaturesMinusKeepsItsDash) {
       {kEnglish, "Open 9am - 1pm, 9:00 AM - 1:00 PM", "Open 9am - 1pm, 9:00 AM - 1:00 PM"},
       {kEnglish, "At 9am - 5 of us, I am - 1pm", "At 9am , 5 of us, I am , 1pm"},
       {kGerman, "Von 9am - 1pm", "Von 9am , 1pm"},
+      // So is the dash between two English days each before its month; a
+      // word that names no month keeps the pause.
+      {kEnglish, "From 3 Jan - 5 Feb, 3 Sept - 15 October", "From 3 Jan - 5 Feb, 3 Sept - 15 October"},
+      {kEnglish, "Won 3 Marks - 5 Points, 3 Jan - 5 goals", "Won 3 Marks , 5 Points, 3 Jan , 5 goals"},
       // So is the dash between two German clocks with their minutes, Uhr
       // after the first (the pause said no bis); whole hours, or a count
       // after the dash, keep the pause.

@@ -251,6 +251,8 @@ TEST_F(BridgeText, PrepassTable) {
       {"twenty ms", "twenty ms"},
       {"two-hundred kg", "two-hundred kg"},
       {"an hr", "an hr"},
+      // so is an hr or hrs after a word that names the hours
+      {"Office hrs: opening hrs the hrs", "Office hrs: opening hrs the HRS"},
       {"a kg", "a KG"},
       {"kg per day", "kg per day"},
       {"(ms),", "(MS),"},

@@ -315,9 +315,11 @@ bool read_punct_by_name(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar n
     if (run == 1 && first() && (r.is(u.comma) || r.is(u.semicolon))) return false;
     return read_by_name();
   }
-  // Without it: a point before a lower-case letter or two capitals.
+  // Without it: a point before a lower-case letter, two capitals, or a
+  // capital and a digit (a shelf mark's .C153), which opens no sentence.
   if (first() && r.is(u.period) && r.over_token() && r.token_next(u.inp) &&
-      (r.is(u.lower) || (r.is(u.upper) && r.over_token() && r.token_next(u.inp) && r.is(u.upper))))
+      (r.is(u.lower) ||
+       (r.is(u.upper) && r.over_token() && r.token_next(u.inp) && (r.is(u.upper) || r.is(u.digit)))))
     return read_by_name();
   return false;
 }

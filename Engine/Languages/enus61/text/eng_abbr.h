@@ -77,7 +77,9 @@ enum class Kind {
   measure_or_title,
   measure_or_point,
   state_or_flight_level,
-  measure_or_dimension
+  measure_or_dimension,
+  number_or_code,
+  street_or_qualifier
 };
 
 struct Entry {
@@ -185,6 +187,18 @@ bool inside_brackets(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
     if (r.is(u.close_paren) || !r.over_token()) return false;
   }
   return false;
+}
+
+// The span opens the sentence or follows a comma, blanks between (b.
+// 1822, d. 1890): where a list's entry begins.
+template <class U>
+bool opens_entry(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local();
+  if (!r.call(u.previous, s, e, start)) return true;
+  if (!r.scan(start, u.inp, rvm::leftwards)) return false;
+  for (int n = 0; n < kMaxRun && r.token_next(u.inp) && r.is(u.rim_blank); ++n)
+    if (!r.over_token()) return false;
+  return r.token_next(u.inp) && r.is(u.comma_mark);
 }
 
 // The span follows an ordinal the number reader wrote (the 19th c., the
@@ -541,15 +555,29 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       // listener expects; before a number, as below, the part it names (p. 12).
       if (u.token_kind.get(r) == u.number_kind.get(r)) return r.call(u.singular, start) ? nullptr : e.second;
       [[fallthrough]];
-    case Kind::before_number_period:
+    case Kind::before_number_period: {
       // No. 5, but not "no 5 people".
-      return r.call(u.before_num, end) || code_follows(r, u, end, true, true) ? e.first : nullptr;
+      if (r.call(u.before_num, end) || code_follows(r, u, end, true, true)) return e.first;
+      // Numbered 1, before an amount too (cat. £375: the catalogue's value).
+      const rvm::PtrVar p = r.ptr_local(end.get());
+      return e.number == 1 && r.consume(u.period, p) && skip_gaps(r, u, p) != 0 && number_at(r, u, p) ? e.first
+                                                                                                      : nullptr;
+    }
+    case Kind::number_or_code:
+      // Before a number the first reading (Reg. 12); before a code of
+      // capitals, or a word that numbers, the second (reg. AB12 CDE, Reg.
+      // No. 4471823: registration).
+      if (r.call(u.before_num, end)) return e.first;
+      return code_follows(r, u, end, true, true) ? e.second : nullptr;
     case Kind::before_number_or_word:
       // As above (Max. 20), and with a period that goes on with the
       // sentence before a word of it (Max. load 5 kg); a name has no
       // period (Max Weber), and one that ends the sentence leaves the letters.
+      // An entry with a second reading gives it there (the alt. route:
+      // alternative, where alt. 32° is the altitude).
       if (r.call(u.before_num, end) || code_follows(r, u, end, true, true)) return e.first;
-      return r.call(u.ambiguous, end) ? nullptr : e.first;
+      if (r.call(u.ambiguous, end)) return nullptr;
+      return e.second != nullptr ? e.second : e.first;
     case Kind::expiry_or_experience:
       return expiry_or_experience(r, u, e, start, end);
     case Kind::unit_or_previous_word:
@@ -643,6 +671,9 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
         const rvm::use::Set& named = e.number == 1 ? u.hours_named_words : u.point_words;
         return r.call(u.previous, s, e2, start) && r.in_set(named, u.inp, s, e2) ? e.second : nullptr;
       }
+      // A unit numbered 1 is no word of its own: with no number it is still
+      // the unit (Pkt contains 20).
+      if (!measure && e.kind == Kind::measure && e.number == 1) return e.first;
       if (!measure)
         return e.kind == Kind::measure_or_part_with_period && e.number != 0 && !r.call(u.ambiguous, end) ? e.second
                                                                                                           : nullptr;
@@ -685,8 +716,14 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
     }
     case Kind::life_year:
       // In brackets before a year, as a life is dated after the name
-      // (Curie (b. 1867), Smith (d. 1901)); elsewhere a list's letter.
-      return inside_brackets(r, u, start) && before_year(r, u, ext_end) ? e.first : nullptr;
+      // (Curie (b. 1867), Smith (d. 1901)), or with its period opening an
+      // entry of a register (b. 1822, d. 1890); elsewhere a list's letter.
+      if (!before_year(r, u, ext_end)) return nullptr;
+      if (inside_brackets(r, u, start)) return e.first;
+      {
+        const rvm::PtrVar p = r.ptr_local(end.get());
+        return r.consume(u.period, p) && opens_entry(r, u, start) ? e.first : nullptr;
+      }
     case Kind::thousand_or_distance: {
       // After a number the thousands it counts (£5k, a 5k salary); before
       // a race run or walked, or after the verb of running, the distance in
@@ -748,7 +785,13 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       }
       return nullptr;
     case Kind::after_ordinal:
-      return after_ordinal(r, u, start) ? e.first : nullptr;
+      // An entry with a second reading gives it after another number (the
+      // 3rd fl., but 6.76 fl. oz.: fluid).
+      if (after_ordinal(r, u, start)) return e.first;
+      return e.second != nullptr &&
+                     (u.token_kind.get(r) == u.number_kind.get(r) || u.prev_token_kind.get(r) == u.number_kind.get(r))
+                 ? e.second
+                 : nullptr;
     case Kind::temperature:
       if (!temperature_number(r, u, start)) return nullptr;
       return r.call(u.singular, start) ? e.first : e.second;
@@ -821,6 +864,19 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       return r.call(u.previous, s, e2, start) && r.scan(s, u.inp, rvm::rightwards) && r.text(*e.second) && r.at(e2)
                  ? e.first
                  : nullptr;
+    }
+    case Kind::street_or_qualifier: {
+      // After a capitalised name or a number (Park Ave., 5th Ave.) the
+      // street; with none, or after a word of the sentence, and a period
+      // that goes on with it, the second reading before the word it
+      // qualifies (Ave. temp., The ave. speed: average). A capital that
+      // opens the sentence names a street only before a capital of the
+      // span's own (Park Ave. is busy).
+      const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local(), s0 = r.ptr_local(), e0 = r.ptr_local();
+      bool named = r.call(u.previous, s, e2, start) && next_is(r, u.inp, s, u.upper);
+      if (named && !r.call(u.previous, s0, e0, s)) named = next_is(r, u.inp, start, u.upper);
+      if (u.prev_token_kind.get(r) == u.number_kind.get(r)) named = true;
+      return named || r.call(u.ambiguous, end) ? e.first : e.second;
     }
     case Kind::title_or_street:
     case Kind::title_or_street_not_first: {
@@ -944,7 +1000,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   // No. 1234) it goes: that word opens sentences too (No, I left). So too
   // for an entry read before a word as well (Ref. No. 5, the ref. range).
   const bool numbered = entry->kind == Kind::before_number || entry->kind == Kind::before_number_period ||
-                        entry->kind == Kind::before_number_or_word || entry->kind == Kind::plain;
+                        entry->kind == Kind::before_number_or_word || entry->kind == Kind::number_or_code ||
+                        entry->kind == Kind::plain;
   const bool code_after = numbered && code_follows(r, u, end, true, false);
   const bool numbering_word = numbered && !code_after && code_follows(r, u, end, true, true);
   if (code_after) u.abbr_kind.set(r, u.title_abbr.get(r));
@@ -1019,6 +1076,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Value, euro, "inp.name=\x80")                  \
   X(Value, yen, "inp.name=\xa5")                   \
   X(Value, hash, "inp.name=#")                     \
+  X(Value, comma_mark, "inp.name=,")               \
   X(Value, colon, "inp.name=:")                    \
   X(Value, plus_sign, "inp.name=+")                \
   X(Value, slash, "inp.name=/")                    \

@@ -505,11 +505,32 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Bill period 14 Nov 2026 - 13 Dec 2026, or Nov 14 - Dec 13.",
        "bill period november fourteenth twenty twenty six to december thirteenth twenty twenty six or november "
        "fourteenth to december thirteenth"},
+      {"Smith, b. 1822, d. 1890, bur. St Mary's churchyard.",
+       "smith born eighteen twenty two died eighteen ninety buried saint mary's churchyard"},
+      {"A Ford, reg. AB12, Reg. 12 and Reg. No. 5, a 4 kWp array.",
+       "a ford registration ay bee twelve regulation twelve and registration number five a four kilowatt peak array"},
+      {"Spray 1.5 L/ha, 142.9p/litre.",
+       "spray one point five liters per hectare one hundred forty two point nine pee per litre"},
+      {"Ave. temp. 12, the ave. speed on Park Ave. near 5th Ave. in town.",
+       "average temperature twelve the average speed on park avenue near fifth avenue in town"},
+      {"Wm. Jones and Thos. Smith, 6.76 fl. oz., 1 fl oz, the 3rd fl., 350 Wp.",
+       "william jones and thomas smith six point seven six fluid ounces one fluid ounce the third floor "
+       "three hundred fifty watts peak"},
+      {"Stamp, cat. \xa3" "375, Cat. No. 12, the cat sat.",
+       "stamp catalog three hundred seventy five pounds catalog number twelve the cat sat"},
+      {"Call no. QA76.73 .C153 in the stacks.",
+       "call number cue ay seventy six point seven three dot see one hundred fifty three in the stacks"},
+      {"From 3 Jan - 5 Feb or 3 Sept - 15 Oct.",
+       "from january third to february fifth or september third to october fifteenth"},
       // pt after a word that names a point is that point; after a number the pint.
       {"The dew pt and boiling pt, 1 pt and 2 pt, my pt.",
        "the dew point and boiling point one pint and two pints my pee tee"},
       {"Saturn at alt. 32\xb0, az. 118\xb0, press alt and F4.",
        "saturn at altitude thirty two degrees azimuth one hundred eighteen degrees press alt and ef four"},
+      // alt. before a word of the sentence is the alternative; pkt and wds are no words.
+      {"Take the alt. route at Alt. 32\xb0, Alt. routes too, Pkt contains 20, max. 2 wds.",
+       "take the alternative route at altitude thirty two degrees alternative routes too packet contains twenty "
+       "maximum two words"},
       {"Allegro (c. 7 min), c. 250 guests, 1 c. flour, section c. 5.",
        "allegro circa seven minutes circa two hundred fifty guests one cup flour section see five"},
       {"Hardback, 320 pp., beds \x80" "25 p.p.p.n., breakfast incl.",

@@ -143,7 +143,9 @@ TEST_F(Punctuation, APointIsReadByNameBeforeALowerCaseLetterOrTwoCapitals) {
   struct Case {
     const char* text;
     bool by_name;
-  } cases[] = {{" .net", true}, {" .NE", true}, {" .Ne", false}, {" . n", false}, {" .5", true}};
+  } cases[] = {{" .net", true}, {" .NE", true}, {" .Ne", false}, {" . n", false}, {" .5", true},
+               // A capital and a digit (a shelf mark's .C153) open no sentence either.
+               {" .C153", true}, {" .C", false}};
   for (const Case& c : cases) {
     chart(c.text);
     int32_t rc = -1;
