@@ -136,6 +136,7 @@ using rvm::use::Text;
   X(Text, statutory_genitive, "abbr.gesetzl.after_genitive")                                          \
   X(Text, one_dative_feminine, "abbr.dative.one_feminine")                                            \
   X(Set, masculine, "abbr.masculine")                                                                 \
+  X(Set, weak_nouns, "abbr.weak_nouns")                                                               \
   X(Texts, accusative_words, GER_ABBR_ACCUSATIVE_WORDS)                                               \
   X(Texts, measure_adjectives, "abbr.accusative.lang abbr.accusative.alt")                           \
   X(Text, one_accusative, "abbr.accusative.one_masculine")                                            \
@@ -336,7 +337,8 @@ bool accusative_count(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start) {
 // The one before a counted noun agrees with it, in the dative a
 // preposition before the number asks (in 1 Mon.: in einem Monat, mit 1
 // Wo.: mit einer Woche), where the nominative was read; a masculine noun's
-// one in the accusative is einen (1 Mon. lang: einen Monat lang).
+// one in the accusative is einen (1 Mon. lang: einen Monat lang). A weak
+// noun takes its n in either case (mit 1 Buchst.: einem Buchstaben).
 void agree_counted_one(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, const PtrVar& end) {
   const bool feminine = r.in_set(u.feminine, u.inp.number, u.action_start, end);
   const rvm::use::Text* case_form = nullptr;
@@ -344,6 +346,11 @@ void agree_counted_one(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, 
     case_form = feminine ? &u.one_dative_feminine : &u.one_dative;
   else if (!feminine && r.in_set(u.masculine, u.inp.number, u.action_start, end) && accusative_count(r, u, start))
     case_form = &u.one_accusative;
+  if (case_form != nullptr && !feminine && r.in_set(u.weak_nouns, u.inp.number, u.action_start, end)) {
+    r.insert_after(u.dative_n, end);
+    r.consume(u.dative_n, end);
+    u.action_end.set(r, end.get());
+  }
   numbers::agree_one(r, u, u.action_start.get(r), feminine && case_form == nullptr, case_form);
 }
 

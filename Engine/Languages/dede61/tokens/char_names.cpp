@@ -291,9 +291,10 @@ bool pressure_after(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
   return in.take(x, u.pressure_unit);
 }
 
-// A phone number's slash after its area code (089/123456): the code was
-// spelled digit by digit from its zero at the token's start, and digits go
-// on after the slash. Its name was said; a speaker pauses there instead.
+// A phone number's slash or hyphen after its area code (089/123456,
+// 0171-2345678): the code was spelled digit by digit from its zero at the
+// token's start, and digits go on after the joint. Its name was said; a
+// speaker pauses there instead.
 constexpr int kMinPhoneDigitsAfterSlash = 3;
 bool after_area_code(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const PtrVar& end) {
   if (u.token_kind.get(r) != u.spelled_kind.get(r)) return false;
@@ -444,6 +445,9 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
     if (name == &u.hyphen_between &&
         word_before_is(r, u, r.context(start.get(), u.char_count, rvm::leftwards), u.between_words))
       name = &u.hyphen_between_and;
+    // After an area code (0171-2345678) a speaker pauses, as after its
+    // slash, where the hyphen's name was said.
+    if (name == &u.hyphen && after_area_code(r, u, start, end)) name = &u.slash_phone;
   }
   else if (action == u.a_squared) name = form == kFormRange || power_of_number(r, u) ? &u.squared_range : &u.squared;
   else if (action == u.a_cubed) name = form == kFormRange || power_of_number(r, u) ? &u.cubed_range : &u.cubed;

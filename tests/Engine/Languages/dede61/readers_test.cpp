@@ -313,9 +313,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // one stays a number.
       {"Tel. 030 1234567 oder 0800 123 456", "telefon null drei null eins zwei drei vier f\xfcnf sechs sieben oder "
                                             "null acht null null eins zwei drei vier f\xfcnf sechs"},
-      // The slash after the area code is a pause (its name was said).
+      // The slash or the hyphen after the area code is a pause (its name
+      // was said); a short extension's hyphen is still named (above).
       {"Ruf 030/1234567 und 0171-2345678", "ruf null drei null eins zwei drei vier f\xfcnf sechs "
-                                          "sieben und null eins sieben eins bindestrich zwei drei vier f\xfcnf "
+                                          "sieben und null eins sieben eins zwei drei vier f\xfcnf "
                                           "sechs sieben acht"},
       {"Die 007 2 Mal", "die null null sieben zwei mal"},
       {"Die 09. Folge kam", "die neunte folge kam"},
@@ -566,6 +567,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"LSt. 412,33 \x80, KiSt. 37,10 \x80, SolZ 0,00 \x80", "lohnsteuer vierhundert zw\xf6lf euro dreiunddrei\xdfig "
                                                            "cent kirchensteuer siebenunddrei\xdfig euro zehn cent "
                                                            "solidarit\xe4tszuschlag null euro"},
+      // A customs form's import tax and the value-added tax with no period
+      // (read as a word, spelled).
+      {"EUSt 19 %, MwSt 7 %", "einfuhrumsatzsteuer neunzehn prozent mehrwertsteuer sieben prozent"},
       {"Er f\xe4hrt max. Tempo", "er f\xe4hrt maximales tempo"},
       {"Er f\xe4hrt mit max. Tempo", "er f\xe4hrt mit maximalem tempo"},
       // After a form of haben a masculine is its object, in the accusative
@@ -881,6 +885,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "f\xfcnf cent pro kilowattstunde"},
       // A crossword clue's count of letters (read as a word).
       {"Stadt in Italien (4 Buchst.) und 1 Buchst. mehr", "stadt in italien vier buchstaben und ein buchstabe mehr"},
+      // The weak noun's n after a dative or an accusative one (buchstabe was read).
+      {"Mit 1 Buchst. zu wenig, f\xfcr 1 Buchst. mehr", "mit einem buchstaben zu wenig f\xfcr einen buchstaben mehr"},
       // A knitting pattern's stitches and rows, right and left and repeat
       // (each was spelled and cut the sentence); before a capital the
       // letter stays an initial, and a TV guide's Wdh. its repeat.
