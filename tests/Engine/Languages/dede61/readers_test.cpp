@@ -713,6 +713,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Sachbearbeiter/in und eine/n Kolleg/innen", "sachbearbeiterin und einen kolleginnen"},
       // A hyphen before the feminine ending as well (it read oder innen).
       {"Mitarbeiter/-innen und Leiter/-in", "mitarbeiterinnen und leiterin"},
+      // The other sex's last part after the hyphen takes the compound's
+      // first part (it read oder frau); a word of one part keeps it alone.
+      {"Kaufmann/-frau, Bankkaufmann/-frau und Mann/-frau", "kaufmann oder kauffrau bankkaufmann oder "
+                                                           "bankkauffrau und mann oder frau"},
       {"Ein/e Sch\xfcler/in oder jede/r", "eine sch\xfclerin oder jeder"},
       // Before a noun read in its feminine form the article is the feminine
       // one, its masculine ending unsaid (it read einen Buchhalterin).
