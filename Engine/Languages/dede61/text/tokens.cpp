@@ -93,7 +93,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
 #define GER_LETTER_UNIT_PLURAL_TOKENS(R, X) \
   R(X, sekunde) R(X, stunde) R(X, tonne) R(X, minute) R(X, kilowattstunde) R(X, milliamperestunde) R(X, kilokalorie) \
   R(X, astronomische_einheit) R(X, masche) R(X, reihe) R(X, seemeile) R(X, umdrehung_pro_minute) \
-  R(X, dioptrie) R(X, unze)
+  R(X, dioptrie) R(X, unze) R(X, groessenklasse)
 #define GER_TOKEN_ROW(X, n) X(Action, a_##n, "ger_token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define GER_UNIT_PLURAL_ROW(X, n) X(Text, plural_##n, "tokens." #n ".plural")
 
@@ -113,6 +113,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Value, apostrophe, "inp.name='")                 \
   X(Text, blank, "blank")                            \
   X(Text, day_comma, "tokens.day_comma")             \
+  X(Text, day_article, "tokens.day_article")         \
+  X(Text, decimal_word, "one.decimal_comma")         \
   X(Set, measure_units, "measure_units")             \
   X(Rule, before_number, "precedes_number")          \
   X(Set, feminine, "abbr.feminine")                  \
@@ -166,11 +168,33 @@ RVM_USES(GerTokDictUses, GER_TOK_DICT_USES);
 // apostrophe stands between (5's), nor the s written against a year or a
 // decade (1990s, 80s), which is the plural of the English way of writing,
 // nor a tyre's speed letter after its rim and load index (205/55 R16 94W).
+// A star's magnitude: after a decimal (4,5 mag), or with no word after it
+// (bis 6 mag.); a whole number before a word leaves the verb (die 5 mag
+// ich).
+bool magnitude_context(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left,
+                       const rvm::PtrVar& right) {
+  const InputChars in(r, u.inp.number, 0);
+  uint32_t x = right.get();
+  while (in.take(x, u.blank)) {
+  }
+  if (!in.next_is(x, u.letter)) return true;
+  // The number was read before: its comma's word among its last words.
+  constexpr int kMostDecimalWords = 3;
+  const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(left.get());
+  const rvm::PtrVar at = r.ptr_local();
+  for (int n = 0; n <= kMostDecimalWords && r.call(u.previous_word, word_start, word_end, from); ++n) {
+    if (n > 0 && numbers::span_is(r, at, word_start, word_end, u.decimal_word)) return true;
+    from.set(r, word_start.get());
+  }
+  return false;
+}
+
 bool letter_unit_context(rvm::Rule& r, const GerTokDictUses& u, int32_t action, rvm::PtrVar left, rvm::PtrVar right) {
   const int16_t previous = u.previous_kind.get(r);
   if (previous == u.number_kind.get(r)) {
     if (r.token_is(r.token_before(left.get(), u.inp.number), u.apostrophe)) return false;
     if (lang_common::text::after_tyre_rim(r, u, left, u.previous_word)) return false;
+    if (action == u.a_groessenklasse) return magnitude_context(r, u, left, right);
     return !(action == u.a_sekunde && u.year_shaped.get(r) == 1);
   }
   return previous == u.slash_kind.get(r) && r.in_set(u.measure_units, u.inp.number, left, right);
@@ -199,13 +223,19 @@ bool euro_amount_next(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x) {
 }
 
 // A comma, a blank and an ordinal's or a date's digits with their period
-// follow a weekday (Mo, 5. Mai; Fr, 12.01.; Di, 3. Std.). So and Do are
-// words as well (So, 3. Mal): before them only a date's month in digits.
+// follow a weekday (Mo, 5. Mai; Fr, 12.01.; Di, 3. Std.), the date's den
+// may stand before them (Mi, den 4. Juni). So and Do are words as well (So,
+// 3. Mal): before them only a date's month in digits.
 constexpr int kMostDayDigits = 2;
 bool day_then_date(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x, bool also_a_word) {
   const InputChars in(r, u.inp.number, 0);
   if (!in.take(x, u.day_comma) || !in.take(x, u.blank)) return false;
   while (in.take(x, u.blank)) {
+  }
+  if (!also_a_word && in.take(x, u.day_article)) {
+    if (!in.take(x, u.blank)) return false;
+    while (in.take(x, u.blank)) {
+    }
   }
   const int digits = in.take_values(x, u.digit, kMostDayDigits + 1);
   if (digits == 0 || digits > kMostDayDigits || !in.take(x, u.period)) return false;

@@ -989,6 +989,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                       "die ah eh"},
       // A distance in parsecs too (spelled), the plural the same word.
       {"Nur 1,3 pc, 1 pc und der pc", "nur eins komma drei parsec ein parsec und der peh zeh"},
+      // A star's magnitude after a decimal or before no word (mag was the
+      // verb); a whole number before a word keeps the verb.
+      {"Mit 4,25 mag hell, 1 mag, bis 6 mag, die 5 mag ich",
+       "mit vier komma zwei f\xfcnf gr\xf6\xdf" "enklassen hell eine gr\xf6\xdf" "enklasse bis sechs gr\xf6\xdf"
+       "enklassen die f\xfcnf mag ich"},
       // A car's cubic centimetres, newton metres and revolutions per
       // minute and a camera's megapixels after their number (their letters
       // were spelled); the capitals elsewhere stay spelled.
@@ -1225,6 +1230,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // word); So and Do, words too, only before a date's digits.
       {"Am Di, 3. Std. Mathe, Fr, 12.01. zu, So, 12.01. auch, So, 3. Mal",
        "am dienstag dritte stunde mathe freitag zw\xf6lften januar zu sonntag zw\xf6lften januar auch so drittes mal"},
+      // With the date's den after the comma too (Mi was read as a word).
+      {"Am Mi, den 4. Juni und Fr, den 12.01., Mi, den Rest", "am mittwoch den vierten juni und freitag den "
+                                                             "zw\xf6lften januar mi den rest"},
       // A weekday's span of hours (the hyphen was named).
       {"Mo 9-12, Samstag 10-14 offen", "montag neun bis zw\xf6lf samstag zehn bis vierzehn offen"},
       // A middle dot between numbers multiplies (its name was read); a
