@@ -1013,6 +1013,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Die R5 hat 40 W", "die err f\xfcnf hat vierzig watt"},
       // A flight level before its number (spelled); alone FL keeps its letters.
       {"Steigen auf FL 120, das FL", "steigen auf flugfl\xe4" "che einhundert zwanzig das eff ell"},
+      // An energy certificate's square metre and year (the slash, the
+      // letter and the dot were named).
+      {"Bedarf 45 kWh/(m\xb2\xb7" "a), 60 kWh/m\xb2" "a",
+       "bedarf f\xfcnfundvierzig kilowattstunden pro quadratmeter und jahr sechzig kilowattstunden pro "
+       "quadratmeter und jahr"},
       // A span of revolutions (the hyphen was named).
       {"Drehmoment bei 1.500-4.000 U/min", "drehmoment bei eintausend f\xfcnfhundert bis viertausend umdrehungen pro "
                                            "minute"},
