@@ -61,7 +61,7 @@ using rvm::use::Text;
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) \
   R(X, kps) R(X, reb)                                                                                             \
-  R(X, lj) R(X, enth) R(X, mon) R(X, tbl) R(X, wo) R(X, buchst)
+  R(X, lj) R(X, enth) R(X, mon) R(X, tbl) R(X, wo) R(X, buchst) R(X, dek)
 // Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
 // "Tab" are also words). S. after a number counts pages, as its own step
 // below reads it (240 S.).
@@ -421,8 +421,10 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // Mon. is a month only after its number (24 Mon.) or a slash read as pro
   // (2 Tage/Mon.); elsewhere it may be a Monday's, and its letters stay. So
-  // is Wo. a week, elsewhere the word.
-  if ((action == u.a_mon || action == u.a_wo) && u.previous_kind.get(r) != u.number_kind.get(r) &&
+  // is Wo. a week, elsewhere the word, and Dek. a decade, elsewhere a
+  // dean's (Dek. Müller).
+  if ((action == u.a_mon || action == u.a_wo || action == u.a_dek) &&
+      u.previous_kind.get(r) != u.number_kind.get(r) &&
       u.previous_kind.get(r) != u.slash_kind.get(r))
     return false;
   // Bio. is a count's billions only after its number (1,2 Bio. USD); the

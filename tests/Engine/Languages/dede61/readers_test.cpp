@@ -891,6 +891,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Stadt in Italien (4 Buchst.) und 1 Buchst. mehr", "stadt in italien vier buchstaben und ein buchstabe mehr"},
       // The weak noun's n after a dative or an accusative one (buchstabe was read).
       {"Mit 1 Buchst. zu wenig, f\xfcr 1 Buchst. mehr", "mit einem buchstaben zu wenig f\xfcr einen buchstaben mehr"},
+      // A decade after its number or ordinal (read as a word); elsewhere a
+      // dean's letters stay.
+      {"In der 2. Dek. des Monats, seit 1 Dek., nach 2 Dek., Dek. M\xfcller",
+       "in der zweiten dekade des monats seit einer dekade nach zwei dekaden dek"},
       // A knitting pattern's stitches and rows, right and left and repeat
       // (each was spelled and cut the sentence); before a capital the
       // letter stays an initial, and a TV guide's Wdh. its repeat.
