@@ -88,7 +88,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, megahertz) R(X, kilohertz) R(X, megawatt) R(X, milliampere) R(X, hektopascal) R(X, dezibel)             \
       R(X, quadratzentimeter) R(X, kubikzentimeter) R(X, mikroampere) R(X, mikrovolt) R(X, millivolt)           \
       R(X, quadratmillimeter) R(X, quadratsekunde) R(X, tausend) R(X, kilojoule) R(X, schlaege_pro_minute)           \
-      R(X, quecksilbersaeule) R(X, newtonmeter) R(X, megapixel) R(X, knoten) R(X, parsec) \
+      R(X, quecksilbersaeule) R(X, newtonmeter) R(X, megapixel) R(X, knoten) R(X, parsec) R(X, kilowatt_peak) \
+      R(X, jahr_per) \
       GER_LETTER_UNIT_PLURAL_TOKENS(R, X)
 #define GER_LETTER_UNIT_PLURAL_TOKENS(R, X) \
   R(X, sekunde) R(X, stunde) R(X, tonne) R(X, minute) R(X, kilowattstunde) R(X, milliamperestunde) R(X, kilokalorie) \
@@ -192,6 +193,7 @@ bool magnitude_context(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar&
 bool letter_unit_context(rvm::Rule& r, const GerTokDictUses& u, int32_t action, rvm::PtrVar left, rvm::PtrVar right) {
   const int16_t previous = u.previous_kind.get(r);
   if (previous == u.number_kind.get(r)) {
+    if (action == u.a_jahr_per) return false;
     if (r.token_is(r.token_before(left.get(), u.inp.number), u.apostrophe)) return false;
     if (lang_common::text::after_tyre_rim(r, u, left, u.previous_word)) return false;
     if (action == u.a_groessenklasse) return magnitude_context(r, u, left, right);

@@ -889,6 +889,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "f\xfcnf cent pro kilowattstunde"},
       // A crossword clue's count of letters (read as a word).
       {"Stadt in Italien (4 Buchst.) und 1 Buchst. mehr", "stadt in italien vier buchstaben und ein buchstabe mehr"},
+      // A parish record's married (read as a word).
+      {"Er ist gest. 1890, verh. seit 1845", "er ist gestorben achtzehnhundert neunzig verheiratet seit "
+                                            "achtzehnhundert f\xfcnfundvierzig"},
       // The weak noun's n after a dative or an accusative one (buchstabe was read).
       {"Mit 1 Buchst. zu wenig, f\xfcr 1 Buchst. mehr", "mit einem buchstaben zu wenig f\xfcr einen buchstaben mehr"},
       // A decade after its number or ordinal (read as a word); elsewhere a
@@ -1017,6 +1020,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Die R5 hat 40 W", "die err f\xfcnf hat vierzig watt"},
       // A flight level before its number (spelled); alone FL keeps its letters.
       {"Steigen auf FL 120, das FL", "steigen auf flugfl\xe4" "che einhundert zwanzig das eff ell"},
+      // A solar array's peak output and a yield per year (spelled, the slash
+      // and the letter named); a class's letter after a number stays.
+      {"Mit 9,8 kWp 9.500 kWh/a, 950 kWh/kWp, Klasse 5 a", "mit neun komma acht kilowatt piek neuntausend "
+                                                           "f\xfcnfhundert kilowattstunden pro jahr neunhundert "
+                                                           "f\xfcnfzig kilowattstunden pro kilowatt piek klasse "
+                                                           "f\xfcnf ah"},
       // An energy certificate's square metre and year (the slash, the
       // letter and the dot were named).
       {"Bedarf 45 kWh/(m\xb2\xb7" "a), 60 kWh/m\xb2" "a",
