@@ -1026,6 +1026,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                            "f\xfcnfhundert kilowattstunden pro jahr neunhundert "
                                                            "f\xfcnfzig kilowattstunden pro kilowatt piek klasse "
                                                            "f\xfcnf ah"},
+      // Three decimals before a price's sign, a percent or a power of ten
+      // stay decimals (they were read as thousands); 1,000 with nothing
+      // after it is still a thousand.
+      {"E10 zu 1,759 \x80/l, 3,125 %, 1,602 \xb7 10 und 6,626\xd7" "10, um 1,000 mehr",
+       "eh zehn zu eins komma sieben f\xfcnf neun euro pro liter drei komma eins zwei f\xfcnf prozent eins komma "
+       "sechs null zwei mal zehn und sechs komma sechs zwei sechs mal zehn um eintausend mehr"},
       // An energy certificate's square metre and year (the slash, the
       // letter and the dot were named).
       {"Bedarf 45 kWh/(m\xb2\xb7" "a), 60 kWh/m\xb2" "a",
