@@ -889,6 +889,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "f\xfcnf cent pro kilowattstunde"},
       // A crossword clue's count of letters (read as a word).
       {"Stadt in Italien (4 Buchst.) und 1 Buchst. mehr", "stadt in italien vier buchstaben und ein buchstabe mehr"},
+      // A golfer's handicap (spelled).
+      {"Er hat Hcp. -4,5 und spielt", "er hat h\xe4ndik\xe4p minus vier komma f\xfcnf und spielt"},
       // A parish record's married (read as a word).
       {"Er ist gest. 1890, verh. seit 1845", "er ist gestorben achtzehnhundert neunzig verheiratet seit "
                                             "achtzehnhundert f\xfcnfundvierzig"},
@@ -1032,6 +1034,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"E10 zu 1,759 \x80/l, 3,125 %, 1,602 \xb7 10 und 6,626\xd7" "10, um 1,000 mehr",
        "eh zehn zu eins komma sieben f\xfcnf neun euro pro liter drei komma eins zwei f\xfcnf prozent eins komma "
        "sechs null zwei mal zehn und sechs komma sechs zwei sechs mal zehn um eintausend mehr"},
+      // A harvest's decitonnes per hectare, a battery's watt-hours, a
+      // wavelength's nanometres and an electronvolt (spelled or read as
+      // words); elsewhere Ha stays the word.
+      {"Mit 7,5 dt/ha auf 180 ha, 500 Wh, 1 Wh, 532 nm, 1 eV, ha", "mit sieben komma f\xfcnf dezitonnen pro hektar auf "
+                                                                 "einhundert achtzig hektar f\xfcnfhundert wattstunden "
+                                                                 "eine wattstunde f\xfcnfhundert zweiunddrei\xdfig "
+                                                                 "nanometer ein elektronvolt ha"},
       // An energy certificate's square metre and year (the slash, the
       // letter and the dot were named).
       {"Bedarf 45 kWh/(m\xb2\xb7" "a), 60 kWh/m\xb2" "a",
