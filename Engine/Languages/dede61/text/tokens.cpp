@@ -116,6 +116,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, day_comma, "tokens.day_comma")             \
   X(Text, day_article, "tokens.day_article")         \
   X(Text, decimal_word, "one.decimal_comma")         \
+  X(Value, lower, "inp.letcase=lower")               \
+  X(Text, molar, "tokens.molar")                     \
   X(Set, measure_units, "measure_units")             \
   X(Rule, before_number, "precedes_number")          \
   X(Set, feminine, "abbr.feminine")                  \
@@ -367,7 +369,14 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   // capital with a full stop of its own after their number, before a small
   // letter, a sign or a number; before a capital the letter is an initial
   // (um 5 M. Müller).
-  if (action == u.a_masche || action == u.a_reihe) {
+  // A molar concentration's M after its number before a chemical formula
+  // (0,1 M HCl: molar), where the letter was named. Before a noun the
+  // adjective would take the case's ending from the article before the
+  // number, which the case rule does not reach, so the letter stays there.
+  const bool molar = action == u.a_masche && u.previous_kind.get(r) == u.number_kind.get(r) &&
+                     lang_common::text::formula_follows(r, u, right.get());
+  if (molar) reading = &u.molar;
+  if ((action == u.a_masche || action == u.a_reihe) && !molar) {
     const rvm::PtrVar past = r.ptr_local();
     if (!lang_common::text::period_is_words_own(r, u, right, past)) return false;
     const text::InputChars in(r, u.inp.number, 0);
@@ -495,7 +504,7 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   // letters (1 AE: eine Astronomische Einheit).
   const bool feminine_letters = r.in_set(u.feminine_tokens, u.inp.number, from, to);
   if (!r.insert(*reading, from, to)) return false;
-  bool unit = letter_unit;
+  bool unit = letter_unit && !molar;
 #define GER_UNIT_CASE(X, n) unit = unit || action == u.a_##n;
   GER_UNIT_TOKENS(GER_UNIT_CASE, X)
 #undef GER_UNIT_CASE

@@ -1034,6 +1034,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"E10 zu 1,759 \x80/l, 3,125 %, 1,602 \xb7 10 und 6,626\xd7" "10, um 1,000 mehr",
        "eh zehn zu eins komma sieben f\xfcnf neun euro pro liter drei komma eins zwei f\xfcnf prozent eins komma "
        "sechs null zwei mal zehn und sechs komma sechs zwei sechs mal zehn um eintausend mehr"},
+      // A molar concentration before a chemical formula (the letter was
+      // named); before a noun, and a stitch's with its full stop, as before.
+      {"Mit 0,1 M HCl, 2 M H2SO4, eine 0,5 M L\xf6sung, 22 M. re.", "mit null komma eins molar hah zeh ell zwei "
+                                                                 "molar hah zwei ess oh vier eine null komma f\xfcnf "
+                                                                 "emm l\xf6sung zweiundzwanzig maschen rechts"},
       // A harvest's decitonnes per hectare, a battery's watt-hours, a
       // wavelength's nanometres and an electronvolt (spelled or read as
       // words); elsewhere Ha stays the word.
