@@ -301,6 +301,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // So do a system's releases (unter Android 13.1. was the thirteenth of
       // January).
       {"Es l\xe4uft unter Android 13.1.", "es l\xe4uft unter android dreizehn punkt eins"},
+      // And a system's whose name is spelled before the digits are read.
+      {"Neu in macOS/iOS 17.2.", "neu in mac oh ess schr\xe4gstrich ih oh ess siebzehn punkt zwei"},
+      {"Mit tvOS 17.2.", "mit teh fau oh ess siebzehn punkt zwei"},
       {"Version 2.3.11 und Kapitel 2.4", "version zwei punkt drei punkt eins eins und kapitel zwei punkt vier"},
       {"Das Update 1.2.2024 kam", "das update ersten februar zweitausend vierundzwanzig kam"},
       // A day written with its zero is the digit after it, as in a date
