@@ -821,6 +821,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"BLZ 10020030 und Kto. 4711 von 10020030 Leuten", "beh ell zett eins null null zwei null null drei null und "
                                                          "konto vier sieben eins eins von zehn millionen "
                                                          "zwanzigtausend drei\xdfig leuten"},
+      // A product's batch as well (it was read as thousands).
+      {"Die Charge 230451, LOT 23045", "die charge zwei drei null vier f\xfcnf eins lot zwei drei null vier f\xfcnf"},
       // Written in groups after such a word, every group is said so (the
       // groups were cardinals); too few digits in all stay a count.
       // An international account's check digits and groups after its
