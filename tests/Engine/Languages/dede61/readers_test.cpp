@@ -816,6 +816,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                            "eins f\xfcnf und nummer drei bis f\xfcnf"},
       // A forecast's wind force is counted too (the hyphen was named).
       {"Wind 6-7 Bft., in B\xf6" "en 9", "wind sechs bis sieben bofor in b\xf6" "en neun"},
+      // With no full stop after its number as well (spelled); a February
+      // shortened with its r (read as a word).
+      {"Mit 5 Bft am 2. Febr. 1799, die Bft", "mit f\xfcnf bofor am zweiten februar siebzehnhundert "
+                                             "neunundneunzig die beh eff teh"},
       // A bank code and an account's number are said digit by digit (they
       // were millions); other numbers keep their cardinal.
       {"BLZ 10020030 und Kto. 4711 von 10020030 Leuten", "beh ell zett eins null null zwei null null drei null und "
