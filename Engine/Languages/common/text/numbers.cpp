@@ -380,6 +380,17 @@ RVM_USES(CountLoneZeroUses, COUNT_LONE_ZERO_USES);
   X(Text, one, "numbers.digit1")                       \
   X(Short, changed, "digits_flag")
 RVM_USES(CountLoneOneUses, COUNT_LONE_ONE_USES);
+// The form that keeps a decimal separator before three digits a decimal
+// where a sign follows them, a blank away or against them, that an amount
+// of thousands hardly takes: a price's currency (1,759 €/l), a percent
+// sign, a multiplication before a power of ten (6,626 · 10⁻³⁴). German
+// binds it; 1,000 with nothing after it is still a thousand.
+#define COUNT_DECIMAL_SIGNS_USES(X)                    \
+  COUNT_USES(X)                                        \
+  X(Texts, decimal_signs, "numbers.decimal_sign.1 numbers.decimal_sign.2 numbers.decimal_sign.3 " \
+                          "numbers.decimal_sign.4") \
+  X(Text, sign_blank, "numbers.decimal_sign_blank")
+RVM_USES(CountDecimalSignsUses, COUNT_DECIMAL_SIGNS_USES);
 // The form that also takes the blanks a number's thousands may be parted
 // with (3 000, 1 234 567, with a space or a no-break space), as the
 // Spanish style guides write them, and keeps a decimal separator before
@@ -552,6 +563,15 @@ bool count_digits(rvm::Rule& r, const U& u, rvm::PtrVar start, rvm::PtrVar end) 
     if constexpr (requires { u.percent; }) {
       if (three && !parted && r.token_named(t, u.decimal) && percent_at(d4)) break;
     }
+    if constexpr (requires { u.decimal_signs; }) {
+      const uint32_t sign = d4 != 0 && r.token_named(d4, u.sign_blank) ? next(d4) : d4;
+      const auto is_sign = [&] {
+        for (const rvm::use::Text& t : u.decimal_signs)
+          if (sign != 0 && r.token_named(sign, t)) return true;
+        return false;
+      };
+      if (three && !parted && !group_seen && r.token_named(t, u.decimal) && is_sign()) break;
+    }
     if (three && r.token_named(t, u.group)) {
       group_seen = true;
       if constexpr (requires { u.grouped; }) u.grouped.set(r, int16_t{1});
@@ -624,6 +644,9 @@ constexpr ::rvm::SharedRule count_digits_lone_one_rule =
 RVM_SHARED_DECL(count_digits_blank_groups);
 constexpr ::rvm::SharedRule count_digits_blank_groups_rule =
     ::rvm::shared_rule<count_digits<CountBlankGroupsUses>, 4>("count_digits");
+RVM_SHARED_DECL(count_digits_decimal_signs);
+constexpr ::rvm::SharedRule count_digits_decimal_signs_rule =
+    ::rvm::shared_rule<count_digits<CountDecimalSignsUses>, 2>("count_digits");
 RVM_SHARED_DECL(count_digits_grouped);
 constexpr ::rvm::SharedRule count_digits_grouped_rule =
     ::rvm::shared_rule<count_digits<CountGroupedUses, false>, 2>("count_digits");

@@ -143,6 +143,8 @@ bool identify_ger_year(rvm::Rule& r, const IdentifyYearUses& u, PtrVar start, Pt
   X(Rule, end_of_sentence, "end_of_sentence")                \
   X(Rule, previous_word, "find_previous_word")               \
   X(Set, version_words, "dates.version_words")               \
+  X(Set, spelled_system_words, "dates.spelled_system_words") \
+  X(Texts, spelled_system_end, "dates.spelled_system.o dates.spelled_system.s") \
   X(Set, place_words, "one.place_words")                     \
   X(Text, hyphen, "dates.minus")                             \
   X(Text, dash, "dates.range_dash")                          \
@@ -295,6 +297,20 @@ bool convert_month_year(rvm::Rule& r, const DateUses& u, const InputChars& in, c
   return true;
 }
 
+// A system whose name is spelled before the digits are read (iOS 17.2.,
+// macOS 14.1.: ih oh ess, mac oh ess): its last letters' names, the word
+// before them one of the set's. start..end is the word before the digits.
+bool after_spelled_system(rvm::Rule& r, const DateUses& u, const PtrVar& word_start, const PtrVar& word_end) {
+  const PtrVar at = r.ptr_local(), from = r.ptr_local();
+  for (std::size_t k = u.spelled_system_end.member.size(); k-- > 0;) {
+    at.set(r, word_start.get());
+    if (!r.consume(u.spelled_system_end.member[k], at) || !r.same(at, word_end)) return false;
+    from.set(r, word_start.get());
+    if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  }
+  return r.in_set(u.spelled_system_words, u.inp.number, word_start, word_end);
+}
+
 bool convert_ger_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end) {
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   DateShape d;
@@ -309,7 +325,8 @@ bool convert_ger_date(rvm::Rule& r, const DateUses& u, PtrVar start, PtrVar end)
   // month; a year of four digits still makes a date.
   const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
   if (d.year_digits != kWholeYearDigits && r.call(u.previous_word, word_start, word_end, start) &&
-      r.in_set(u.version_words, u.inp.number, word_start, word_end))
+      (r.in_set(u.version_words, u.inp.number, word_start, word_end) ||
+       after_spelled_system(r, u, word_start, word_end)))
     return false;
   // Days that cannot exist: 32 to 39, 0 and 00.
   const int first = in.digit_of(in.after(start.get()), u.digit);

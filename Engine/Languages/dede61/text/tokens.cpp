@@ -60,6 +60,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, mo_mi) R(X, di_do) R(X, mi_fr) R(X, mi_sa) R(X, mi_so) R(X, do_fr) R(X, do_sa) \
       R(X, do_so) R(X, fr_sa) R(X, fr_so) \
       R(X, di_fr) R(X, di_sa) R(X, di_so) R(X, sa_so) R(X, sa_und_so) R(X, fr_und_sa) R(X, di_und_do) R(X, solz) \
+      R(X, eust) R(X, mwst) \
       R(X, normalnull) R(X, hw_nw) R(X, tag_monat_jahr) R(X, vollzeit) R(X, teilzeit) \
       R(X, dachgeschoss) R(X, untergeschoss)
 // A listing's costs and price, read only before an amount in euros.
@@ -73,7 +74,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   R(X, kilogramm) R(X, kilometer) R(X, zentimeter) R(X, millimeter) R(X, milliliter) R(X, quadratmeter) \
       R(X, kubikmeter) R(X, kilometer_pro_stunde) R(X, hertz) R(X, milligramm) R(X, essloeffel) R(X, teeloeffel) \
       R(X, mikrogramm) R(X, quadratkilometer) R(X, cent) R(X, deziliter) R(X, mikroliter) R(X, nanogramm) \
-      R(X, millimol) R(X, mikrometer)
+      R(X, millimol) R(X, mikrometer) R(X, quadratmeter_jahr)
 // The units a single letter writes: alone, or after a word, the letter is
 // most often meant ("Vitamin A", "Typ A"); after a number, or after a
 // slash read as "pro" before them (m/s), the unit. Those whose name takes
@@ -87,12 +88,13 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, megahertz) R(X, kilohertz) R(X, megawatt) R(X, milliampere) R(X, hektopascal) R(X, dezibel)             \
       R(X, quadratzentimeter) R(X, kubikzentimeter) R(X, mikroampere) R(X, mikrovolt) R(X, millivolt)           \
       R(X, quadratmillimeter) R(X, quadratsekunde) R(X, tausend) R(X, kilojoule) R(X, schlaege_pro_minute)           \
-      R(X, quecksilbersaeule) R(X, newtonmeter) R(X, megapixel) R(X, knoten) R(X, parsec) \
+      R(X, quecksilbersaeule) R(X, newtonmeter) R(X, megapixel) R(X, knoten) R(X, parsec) R(X, kilowatt_peak) \
+      R(X, jahr_per) R(X, hektar) R(X, nanometer) R(X, elektronvolt) R(X, beaufort) \
       GER_LETTER_UNIT_PLURAL_TOKENS(R, X)
 #define GER_LETTER_UNIT_PLURAL_TOKENS(R, X) \
   R(X, sekunde) R(X, stunde) R(X, tonne) R(X, minute) R(X, kilowattstunde) R(X, milliamperestunde) R(X, kilokalorie) \
   R(X, astronomische_einheit) R(X, masche) R(X, reihe) R(X, seemeile) R(X, umdrehung_pro_minute) \
-  R(X, dioptrie) R(X, unze)
+  R(X, dioptrie) R(X, unze) R(X, groessenklasse) R(X, dezitonne) R(X, wattstunde)
 #define GER_TOKEN_ROW(X, n) X(Action, a_##n, "ger_token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
 #define GER_UNIT_PLURAL_ROW(X, n) X(Text, plural_##n, "tokens." #n ".plural")
 
@@ -112,6 +114,10 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Value, apostrophe, "inp.name='")                 \
   X(Text, blank, "blank")                            \
   X(Text, day_comma, "tokens.day_comma")             \
+  X(Text, day_article, "tokens.day_article")         \
+  X(Text, decimal_word, "one.decimal_comma")         \
+  X(Value, lower, "inp.letcase=lower")               \
+  X(Text, molar, "tokens.molar")                     \
   X(Set, measure_units, "measure_units")             \
   X(Rule, before_number, "precedes_number")          \
   X(Set, feminine, "abbr.feminine")                  \
@@ -165,11 +171,34 @@ RVM_USES(GerTokDictUses, GER_TOK_DICT_USES);
 // apostrophe stands between (5's), nor the s written against a year or a
 // decade (1990s, 80s), which is the plural of the English way of writing,
 // nor a tyre's speed letter after its rim and load index (205/55 R16 94W).
+// A star's magnitude: after a decimal (4,5 mag), or with no word after it
+// (bis 6 mag.); a whole number before a word leaves the verb (die 5 mag
+// ich).
+bool magnitude_context(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left,
+                       const rvm::PtrVar& right) {
+  const InputChars in(r, u.inp.number, 0);
+  uint32_t x = right.get();
+  while (in.take(x, u.blank)) {
+  }
+  if (!in.next_is(x, u.letter)) return true;
+  // The number was read before: its comma's word among its last words.
+  constexpr int kMostDecimalWords = 3;
+  const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(left.get());
+  const rvm::PtrVar at = r.ptr_local();
+  for (int n = 0; n <= kMostDecimalWords && r.call(u.previous_word, word_start, word_end, from); ++n) {
+    if (n > 0 && numbers::span_is(r, at, word_start, word_end, u.decimal_word)) return true;
+    from.set(r, word_start.get());
+  }
+  return false;
+}
+
 bool letter_unit_context(rvm::Rule& r, const GerTokDictUses& u, int32_t action, rvm::PtrVar left, rvm::PtrVar right) {
   const int16_t previous = u.previous_kind.get(r);
   if (previous == u.number_kind.get(r)) {
+    if (action == u.a_jahr_per) return false;
     if (r.token_is(r.token_before(left.get(), u.inp.number), u.apostrophe)) return false;
     if (lang_common::text::after_tyre_rim(r, u, left, u.previous_word)) return false;
+    if (action == u.a_groessenklasse) return magnitude_context(r, u, left, right);
     return !(action == u.a_sekunde && u.year_shaped.get(r) == 1);
   }
   return previous == u.slash_kind.get(r) && r.in_set(u.measure_units, u.inp.number, left, right);
@@ -198,13 +227,19 @@ bool euro_amount_next(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x) {
 }
 
 // A comma, a blank and an ordinal's or a date's digits with their period
-// follow a weekday (Mo, 5. Mai; Fr, 12.01.; Di, 3. Std.). So and Do are
-// words as well (So, 3. Mal): before them only a date's month in digits.
+// follow a weekday (Mo, 5. Mai; Fr, 12.01.; Di, 3. Std.), the date's den
+// may stand before them (Mi, den 4. Juni). So and Do are words as well (So,
+// 3. Mal): before them only a date's month in digits.
 constexpr int kMostDayDigits = 2;
 bool day_then_date(const rvm::Rule& r, const GerTokDictUses& u, uint32_t x, bool also_a_word) {
   const InputChars in(r, u.inp.number, 0);
   if (!in.take(x, u.day_comma) || !in.take(x, u.blank)) return false;
   while (in.take(x, u.blank)) {
+  }
+  if (!also_a_word && in.take(x, u.day_article)) {
+    if (!in.take(x, u.blank)) return false;
+    while (in.take(x, u.blank)) {
+    }
   }
   const int digits = in.take_values(x, u.digit, kMostDayDigits + 1);
   if (digits == 0 || digits > kMostDayDigits || !in.take(x, u.period)) return false;
@@ -334,7 +369,14 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   // capital with a full stop of its own after their number, before a small
   // letter, a sign or a number; before a capital the letter is an initial
   // (um 5 M. Müller).
-  if (action == u.a_masche || action == u.a_reihe) {
+  // A molar concentration's M after its number before a chemical formula
+  // (0,1 M HCl: molar), where the letter was named. Before a noun the
+  // adjective would take the case's ending from the article before the
+  // number, which the case rule does not reach, so the letter stays there.
+  const bool molar = action == u.a_masche && u.previous_kind.get(r) == u.number_kind.get(r) &&
+                     lang_common::text::formula_follows(r, u, right.get());
+  if (molar) reading = &u.molar;
+  if ((action == u.a_masche || action == u.a_reihe) && !molar) {
     const rvm::PtrVar past = r.ptr_local();
     if (!lang_common::text::period_is_words_own(r, u, right, past)) return false;
     const text::InputChars in(r, u.inp.number, 0);
@@ -462,7 +504,7 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   // letters (1 AE: eine Astronomische Einheit).
   const bool feminine_letters = r.in_set(u.feminine_tokens, u.inp.number, from, to);
   if (!r.insert(*reading, from, to)) return false;
-  bool unit = letter_unit;
+  bool unit = letter_unit && !molar;
 #define GER_UNIT_CASE(X, n) unit = unit || action == u.a_##n;
   GER_UNIT_TOKENS(GER_UNIT_CASE, X)
 #undef GER_UNIT_CASE

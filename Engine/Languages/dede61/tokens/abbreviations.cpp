@@ -28,8 +28,8 @@ using rvm::use::Text;
 // after "abbr.".
 #define ABBR_PLAIN(R, X)                                                                                        \
   R(X, dr) R(X, prof) R(X, str) R(X, bzw) R(X, usw) R(X, ca) R(X, vgl) R(X, evtl) R(X, ggf) R(X, inkl) R(X, zzgl) \
-  R(X, bspw) R(X, tel) R(X, abt) R(X, hr) R(X, fa) R(X, etc) R(X, geb) R(X, gest) R(X, bzgl) R(X, ua) R(X, uvm)     \
-  R(X, km) R(X, kg) R(X, cm) R(X, mm) R(X, oertl) \
+  R(X, bspw) R(X, tel) R(X, abt) R(X, hr) R(X, fa) R(X, etc) R(X, geb) R(X, gest) R(X, bzgl) R(X, ua) R(X, uvm) \
+  R(X, verh) R(X, hcp) R(X, km) R(X, kg) R(X, cm) R(X, mm) R(X, oertl) \
   R(X, feb) R(X, maer) R(X, apr) R(X, jun) R(X, jul) R(X, aug) R(X, sep) R(X, okt) R(X, nov) R(X, dez) \
   R(X, mo) R(X, di) \
   R(X, sa) R(X, hbf) R(X, mo_fr) R(X, mo_do) R(X, mo_sa) R(X, mo_so) R(X, di_fr) R(X, di_sa) \
@@ -61,7 +61,7 @@ using rvm::use::Text;
 #define ABBR_PLURAL(R, X) \
   R(X, std) R(X, jh) R(X, min) R(X, sek) R(X, mio) R(X, mrd) R(X, bio) R(X, pers) R(X, msp) R(X, pkt) R(X, pp) \
   R(X, kps) R(X, reb)                                                                                             \
-  R(X, lj) R(X, enth) R(X, mon) R(X, tbl) R(X, wo) R(X, buchst)
+  R(X, lj) R(X, enth) R(X, mon) R(X, tbl) R(X, wo) R(X, buchst) R(X, dek)
 // Only before a number ("S. 12", "Abs. 2", "Kap. 3"; "Kap", "Art" and
 // "Tab" are also words). S. after a number counts pages, as its own step
 // below reads it (240 S.).
@@ -136,6 +136,7 @@ using rvm::use::Text;
   X(Text, statutory_genitive, "abbr.gesetzl.after_genitive")                                          \
   X(Text, one_dative_feminine, "abbr.dative.one_feminine")                                            \
   X(Set, masculine, "abbr.masculine")                                                                 \
+  X(Set, weak_nouns, "abbr.weak_nouns")                                                               \
   X(Texts, accusative_words, GER_ABBR_ACCUSATIVE_WORDS)                                               \
   X(Texts, measure_adjectives, "abbr.accusative.lang abbr.accusative.alt")                           \
   X(Text, one_accusative, "abbr.accusative.one_masculine")                                            \
@@ -336,7 +337,8 @@ bool accusative_count(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start) {
 // The one before a counted noun agrees with it, in the dative a
 // preposition before the number asks (in 1 Mon.: in einem Monat, mit 1
 // Wo.: mit einer Woche), where the nominative was read; a masculine noun's
-// one in the accusative is einen (1 Mon. lang: einen Monat lang).
+// one in the accusative is einen (1 Mon. lang: einen Monat lang). A weak
+// noun takes its n in either case (mit 1 Buchst.: einem Buchstaben).
 void agree_counted_one(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, const PtrVar& end) {
   const bool feminine = r.in_set(u.feminine, u.inp.number, u.action_start, end);
   const rvm::use::Text* case_form = nullptr;
@@ -344,6 +346,11 @@ void agree_counted_one(rvm::Rule& r, const GerAbbrUses& u, const PtrVar& start, 
     case_form = feminine ? &u.one_dative_feminine : &u.one_dative;
   else if (!feminine && r.in_set(u.masculine, u.inp.number, u.action_start, end) && accusative_count(r, u, start))
     case_form = &u.one_accusative;
+  if (case_form != nullptr && !feminine && r.in_set(u.weak_nouns, u.inp.number, u.action_start, end)) {
+    r.insert_after(u.dative_n, end);
+    r.consume(u.dative_n, end);
+    u.action_end.set(r, end.get());
+  }
   numbers::agree_one(r, u, u.action_start.get(r), feminine && case_form == nullptr, case_form);
 }
 
@@ -414,8 +421,10 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // Mon. is a month only after its number (24 Mon.) or a slash read as pro
   // (2 Tage/Mon.); elsewhere it may be a Monday's, and its letters stay. So
-  // is Wo. a week, elsewhere the word.
-  if ((action == u.a_mon || action == u.a_wo) && u.previous_kind.get(r) != u.number_kind.get(r) &&
+  // is Wo. a week, elsewhere the word, and Dek. a decade, elsewhere a
+  // dean's (Dek. Müller).
+  if ((action == u.a_mon || action == u.a_wo || action == u.a_dek) &&
+      u.previous_kind.get(r) != u.number_kind.get(r) &&
       u.previous_kind.get(r) != u.slash_kind.get(r))
     return false;
   // Bio. is a count's billions only after its number (1,2 Bio. USD); the

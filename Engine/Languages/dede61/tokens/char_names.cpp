@@ -105,6 +105,7 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Text, cubed, "char.cubed")                                      \
   X(Action, a_slash, "char_names:slash")                            \
   X(Text, slash_measure, "char.slash_measure")                      \
+  X(Texts, area_years, "char.area_year.1 char.area_year.2 char.area_year.3 char.area_year.4") \
   X(Text, slash, "char.slash")                                      \
   X(Action, a_one, "char_names:one")                                \
   X(Texts, one_names, kOneNames)                                    \
@@ -291,9 +292,21 @@ bool pressure_after(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& end) {
   return in.take(x, u.pressure_unit);
 }
 
-// A phone number's slash after its area code (089/123456): the code was
-// spelled digit by digit from its zero at the token's start, and digits go
-// on after the slash. Its name was said; a speaker pauses there instead.
+// An energy certificate's square metre and year after the slash
+// (kWh/m²a, kWh/(m²·a)): an amount per both, whose sign and letter the
+// slash reader does not take for a unit.
+bool area_year_after(const GerCharNameUses& u, const text::InputChars& in, const PtrVar& end) {
+  for (const rvm::use::Text& t : u.area_years) {
+    uint32_t x = end.get();
+    if (in.take(x, t) && !in.next_is(x, u.letter) && !in.next_is(x, u.digit)) return true;
+  }
+  return false;
+}
+
+// A phone number's slash or hyphen after its area code (089/123456,
+// 0171-2345678): the code was spelled digit by digit from its zero at the
+// token's start, and digits go on after the joint. Its name was said; a
+// speaker pauses there instead.
 constexpr int kMinPhoneDigitsAfterSlash = 3;
 bool after_area_code(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const PtrVar& end) {
   if (u.token_kind.get(r) != u.spelled_kind.get(r)) return false;
@@ -444,13 +457,16 @@ bool ger_char_name(rvm::Rule& r, const GerCharNameUses& u, PtrVar start, PtrVar 
     if (name == &u.hyphen_between &&
         word_before_is(r, u, r.context(start.get(), u.char_count, rvm::leftwards), u.between_words))
       name = &u.hyphen_between_and;
+    // After an area code (0171-2345678) a speaker pauses, as after its
+    // slash, where the hyphen's name was said.
+    if (name == &u.hyphen && after_area_code(r, u, start, end)) name = &u.slash_phone;
   }
   else if (action == u.a_squared) name = form == kFormRange || power_of_number(r, u) ? &u.squared_range : &u.squared;
   else if (action == u.a_cubed) name = form == kFormRange || power_of_number(r, u) ? &u.cubed_range : &u.cubed;
   else if (action == u.a_slash) {
     const text::InputChars in(r, u.inp.number, 0);
     const bool per = u.slash_before_measure.get(r) == 1 || unit_per_amount(r, u, start, end) ||
-                     micro_unit_after(u, in, start, end);
+                     micro_unit_after(u, in, start, end) || area_year_after(u, in, end);
     name = per                                                                    ? &u.slash_measure
            : between_ordinals(r, u, end) && after_ordinal_period(r, u, start)     ? &u.slash_ordinals
            : before_hyphen_part(r, u, start, end)                                 ? &u.slash_alternative

@@ -66,6 +66,8 @@ using rvm::PtrVar;
   X(Text, version_capital, "letters.version.capital")    \
   X(Text, version_word, "letters.version.word")          \
   X(Texts, inclusive_endings, INCLUSIVE_ENDINGS)         \
+  X(Text, part_male, "letters.inclusive.part_male")      \
+  X(Text, part_female, "letters.inclusive.part_female")  \
   X(Text, inclusive_blank, "blank")
 #define INCLUSIVE_ENDINGS \
   "letters.inclusive.1 letters.inclusive.2 letters.inclusive.3 letters.inclusive.4 letters.inclusive.5"
@@ -244,6 +246,31 @@ bool feminine_form_next(rvm::Rule& r, const U& u, const PtrVar& x) {
   return r.call(u.end_of_word, at);
 }
 
+// A compound's last part for one sex written on for the other after a
+// slash and a hyphen (Kaufmann/-frau) takes the word's first part after
+// the hyphen: Kaufmann oder Kauffrau, where oder frau was read.
+constexpr int kLongestOtherPartStem = 32;
+template <class U>
+bool join_other_part(rvm::Rule& r, const U& u, const PtrVar& start, const PtrVar& end, const PtrVar& hyphen,
+                     const PtrVar& at, int letters) {
+  const int stem = letters - u.part_male.count;
+  if (stem < 1 || stem > kLongestOtherPartStem) return false;
+  // The hyphen stays (the slash before it is read as oder), the first
+  // part after it.
+  uint8_t names[kLongestOtherPartStem + 1];
+  names[0] = static_cast<uint8_t>(r.token_name(r.next_token(hyphen.get(), u.inp.number), u.inp.number));
+  uint32_t x = start.get();
+  for (int n = 1; n <= stem; ++n) {
+    const uint32_t t = r.next_token(x, u.inp.number);
+    names[n] = static_cast<uint8_t>(r.token_name(t, u.inp.number));
+    x = rvm::tok_right(t);
+  }
+  const PtrVar part = r.ptr_local(x), after = r.ptr_local(at.get());
+  if (!r.consume(u.part_male, part) || part.get() != end.get()) return false;
+  if (!r.consume(u.part_female, after) || !r.call(u.end_of_word, after)) return false;
+  return r.insert(u.inp.number, stem + 1, names, hyphen, at);
+}
+
 template <class U>
 void join_inclusive_ending(rvm::Rule& r, const U& u, const PtrVar& start, const PtrVar& end, int letters) {
   if (letters < kShortestInclusiveStem) return;
@@ -252,7 +279,9 @@ void join_inclusive_ending(rvm::Rule& r, const U& u, const PtrVar& start, const 
   if (!r.consume(u.slash, at)) return;
   // A hyphen may lead the feminine ending (Mitarbeiter/-innen), read as
   // the ending alone is (it read Mitarbeiter oder innen).
+  const PtrVar hyphen_at = r.ptr_local(at.get());
   const bool hyphen = noun && r.consume(u.compound_hyphen, at);
+  if (hyphen && join_other_part(r, u, start, end, hyphen_at, at, letters)) return;
   const std::size_t last = hyphen ? kFeminineInclusiveEndings : u.inclusive_endings.member.size();
   const PtrVar after = r.ptr_local();
   for (std::size_t k = noun ? 0 : kFeminineInclusiveEndings; k < last; ++k) {

@@ -301,6 +301,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // So do a system's releases (unter Android 13.1. was the thirteenth of
       // January).
       {"Es l\xe4uft unter Android 13.1.", "es l\xe4uft unter android dreizehn punkt eins"},
+      // And a system's whose name is spelled before the digits are read.
+      {"Neu in macOS/iOS 17.2.", "neu in mac oh ess schr\xe4gstrich ih oh ess siebzehn punkt zwei"},
+      {"Mit tvOS 17.2.", "mit teh fau oh ess siebzehn punkt zwei"},
       {"Version 2.3.11 und Kapitel 2.4", "version zwei punkt drei punkt eins eins und kapitel zwei punkt vier"},
       {"Das Update 1.2.2024 kam", "das update ersten februar zweitausend vierundzwanzig kam"},
       // A day written with its zero is the digit after it, as in a date
@@ -313,9 +316,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // one stays a number.
       {"Tel. 030 1234567 oder 0800 123 456", "telefon null drei null eins zwei drei vier f\xfcnf sechs sieben oder "
                                             "null acht null null eins zwei drei vier f\xfcnf sechs"},
-      // The slash after the area code is a pause (its name was said).
+      // The slash or the hyphen after the area code is a pause (its name
+      // was said); a short extension's hyphen is still named (above).
       {"Ruf 030/1234567 und 0171-2345678", "ruf null drei null eins zwei drei vier f\xfcnf sechs "
-                                          "sieben und null eins sieben eins bindestrich zwei drei vier f\xfcnf "
+                                          "sieben und null eins sieben eins zwei drei vier f\xfcnf "
                                           "sechs sieben acht"},
       {"Die 007 2 Mal", "die null null sieben zwei mal"},
       {"Die 09. Folge kam", "die neunte folge kam"},
@@ -566,6 +570,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"LSt. 412,33 \x80, KiSt. 37,10 \x80, SolZ 0,00 \x80", "lohnsteuer vierhundert zw\xf6lf euro dreiunddrei\xdfig "
                                                            "cent kirchensteuer siebenunddrei\xdfig euro zehn cent "
                                                            "solidarit\xe4tszuschlag null euro"},
+      // A customs form's import tax and the value-added tax with no period
+      // (read as a word, spelled).
+      {"EUSt 19 %, MwSt 7 %", "einfuhrumsatzsteuer neunzehn prozent mehrwertsteuer sieben prozent"},
       {"Er f\xe4hrt max. Tempo", "er f\xe4hrt maximales tempo"},
       {"Er f\xe4hrt mit max. Tempo", "er f\xe4hrt mit maximalem tempo"},
       // After a form of haben a masculine is its object, in the accusative
@@ -709,6 +716,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Sachbearbeiter/in und eine/n Kolleg/innen", "sachbearbeiterin und einen kolleginnen"},
       // A hyphen before the feminine ending as well (it read oder innen).
       {"Mitarbeiter/-innen und Leiter/-in", "mitarbeiterinnen und leiterin"},
+      // The other sex's last part after the hyphen takes the compound's
+      // first part (it read oder frau); a word of one part keeps it alone.
+      {"Kaufmann/-frau, Bankkaufmann/-frau und Mann/-frau", "kaufmann oder kauffrau bankkaufmann oder "
+                                                           "bankkauffrau und mann oder frau"},
       {"Ein/e Sch\xfcler/in oder jede/r", "eine sch\xfclerin oder jeder"},
       // Before a noun read in its feminine form the article is the feminine
       // one, its masculine ending unsaid (it read einen Buchhalterin).
@@ -805,11 +816,17 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                            "eins f\xfcnf und nummer drei bis f\xfcnf"},
       // A forecast's wind force is counted too (the hyphen was named).
       {"Wind 6-7 Bft., in B\xf6" "en 9", "wind sechs bis sieben bofor in b\xf6" "en neun"},
+      // With no full stop after its number as well (spelled); a February
+      // shortened with its r (read as a word).
+      {"Mit 5 Bft am 2. Febr. 1799, die Bft", "mit f\xfcnf bofor am zweiten februar siebzehnhundert "
+                                             "neunundneunzig die beh eff teh"},
       // A bank code and an account's number are said digit by digit (they
       // were millions); other numbers keep their cardinal.
       {"BLZ 10020030 und Kto. 4711 von 10020030 Leuten", "beh ell zett eins null null zwei null null drei null und "
                                                          "konto vier sieben eins eins von zehn millionen "
                                                          "zwanzigtausend drei\xdfig leuten"},
+      // A product's batch as well (it was read as thousands).
+      {"Die Charge 230451, LOT 23045", "die charge zwei drei null vier f\xfcnf eins lot zwei drei null vier f\xfcnf"},
       // Written in groups after such a word, every group is said so (the
       // groups were cardinals); too few digits in all stay a count.
       // An international account's check digits and groups after its
@@ -881,6 +898,17 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "f\xfcnf cent pro kilowattstunde"},
       // A crossword clue's count of letters (read as a word).
       {"Stadt in Italien (4 Buchst.) und 1 Buchst. mehr", "stadt in italien vier buchstaben und ein buchstabe mehr"},
+      // A golfer's handicap (spelled).
+      {"Er hat Hcp. -4,5 und spielt", "er hat h\xe4ndik\xe4p minus vier komma f\xfcnf und spielt"},
+      // A parish record's married (read as a word).
+      {"Er ist gest. 1890, verh. seit 1845", "er ist gestorben achtzehnhundert neunzig verheiratet seit "
+                                            "achtzehnhundert f\xfcnfundvierzig"},
+      // The weak noun's n after a dative or an accusative one (buchstabe was read).
+      {"Mit 1 Buchst. zu wenig, f\xfcr 1 Buchst. mehr", "mit einem buchstaben zu wenig f\xfcr einen buchstaben mehr"},
+      // A decade after its number or ordinal (read as a word); elsewhere a
+      // dean's letters stay.
+      {"In der 2. Dek. des Monats, seit 1 Dek., nach 2 Dek., Dek. M\xfcller",
+       "in der zweiten dekade des monats seit einer dekade nach zwei dekaden dek"},
       // A knitting pattern's stitches and rows, right and left and repeat
       // (each was spelled and cut the sentence); before a capital the
       // letter stays an initial, and a TV guide's Wdh. its repeat.
@@ -979,6 +1007,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                       "die ah eh"},
       // A distance in parsecs too (spelled), the plural the same word.
       {"Nur 1,3 pc, 1 pc und der pc", "nur eins komma drei parsec ein parsec und der peh zeh"},
+      // A star's magnitude after a decimal or before no word (mag was the
+      // verb); a whole number before a word keeps the verb.
+      {"Mit 4,25 mag hell, 1 mag, bis 6 mag, die 5 mag ich",
+       "mit vier komma zwei f\xfcnf gr\xf6\xdf" "enklassen hell eine gr\xf6\xdf" "enklasse bis sechs gr\xf6\xdf"
+       "enklassen die f\xfcnf mag ich"},
       // A car's cubic centimetres, newton metres and revolutions per
       // minute and a camera's megapixels after their number (their letters
       // were spelled); the capitals elsewhere stay spelled.
@@ -998,6 +1031,35 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Die R5 hat 40 W", "die err f\xfcnf hat vierzig watt"},
       // A flight level before its number (spelled); alone FL keeps its letters.
       {"Steigen auf FL 120, das FL", "steigen auf flugfl\xe4" "che einhundert zwanzig das eff ell"},
+      // A solar array's peak output and a yield per year (spelled, the slash
+      // and the letter named); a class's letter after a number stays.
+      {"Mit 9,8 kWp 9.500 kWh/a, 950 kWh/kWp, Klasse 5 a", "mit neun komma acht kilowatt piek neuntausend "
+                                                           "f\xfcnfhundert kilowattstunden pro jahr neunhundert "
+                                                           "f\xfcnfzig kilowattstunden pro kilowatt piek klasse "
+                                                           "f\xfcnf ah"},
+      // Three decimals before a price's sign, a percent or a power of ten
+      // stay decimals (they were read as thousands); 1,000 with nothing
+      // after it is still a thousand.
+      {"E10 zu 1,759 \x80/l, 3,125 %, 1,602 \xb7 10 und 6,626\xd7" "10, um 1,000 mehr",
+       "eh zehn zu eins komma sieben f\xfcnf neun euro pro liter drei komma eins zwei f\xfcnf prozent eins komma "
+       "sechs null zwei mal zehn und sechs komma sechs zwei sechs mal zehn um eintausend mehr"},
+      // A molar concentration before a chemical formula (the letter was
+      // named); before a noun, and a stitch's with its full stop, as before.
+      {"Mit 0,1 M HCl, 2 M H2SO4, eine 0,5 M L\xf6sung, 22 M. re.", "mit null komma eins molar hah zeh ell zwei "
+                                                                 "molar hah zwei ess oh vier eine null komma f\xfcnf "
+                                                                 "emm l\xf6sung zweiundzwanzig maschen rechts"},
+      // A harvest's decitonnes per hectare, a battery's watt-hours, a
+      // wavelength's nanometres and an electronvolt (spelled or read as
+      // words); elsewhere Ha stays the word.
+      {"Mit 7,5 dt/ha auf 180 ha, 500 Wh, 1 Wh, 532 nm, 1 eV, ha", "mit sieben komma f\xfcnf dezitonnen pro hektar auf "
+                                                                 "einhundert achtzig hektar f\xfcnfhundert wattstunden "
+                                                                 "eine wattstunde f\xfcnfhundert zweiunddrei\xdfig "
+                                                                 "nanometer ein elektronvolt ha"},
+      // An energy certificate's square metre and year (the slash, the
+      // letter and the dot were named).
+      {"Bedarf 45 kWh/(m\xb2\xb7" "a), 60 kWh/m\xb2" "a",
+       "bedarf f\xfcnfundvierzig kilowattstunden pro quadratmeter und jahr sechzig kilowattstunden pro "
+       "quadratmeter und jahr"},
       // A span of revolutions (the hyphen was named).
       {"Drehmoment bei 1.500-4.000 U/min", "drehmoment bei eintausend f\xfcnfhundert bis viertausend umdrehungen pro "
                                            "minute"},
@@ -1215,6 +1277,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // word); So and Do, words too, only before a date's digits.
       {"Am Di, 3. Std. Mathe, Fr, 12.01. zu, So, 12.01. auch, So, 3. Mal",
        "am dienstag dritte stunde mathe freitag zw\xf6lften januar zu sonntag zw\xf6lften januar auch so drittes mal"},
+      // With the date's den after the comma too (Mi was read as a word).
+      {"Am Mi, den 4. Juni und Fr, den 12.01., Mi, den Rest", "am mittwoch den vierten juni und freitag den "
+                                                             "zw\xf6lften januar mi den rest"},
       // A weekday's span of hours (the hyphen was named).
       {"Mo 9-12, Samstag 10-14 offen", "montag neun bis zw\xf6lf samstag zehn bis vierzehn offen"},
       // A middle dot between numbers multiplies (its name was read); a
