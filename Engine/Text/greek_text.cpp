@@ -1532,9 +1532,13 @@ class Front {
     // number alone is; a number written against other letters is a code's.
     const bool size = digits > 1 && byte(digits - 1) == 'x' && ascii_digit(byte(digits - 2));
     if (word_char(before(digits)) && !size) return 0;
-    const std::vector<std::string>* row = unit_before_word(pos);
+    const std::vector<std::string>* row = span_unit(pos);
+    if (row == nullptr) row = unit_before_word(pos);
     if (row == nullptr) row = form_at("unit", pos);
     if (row == nullptr) return 0;
+    // A tyre's speed letter against its load index after the rim (205/55
+    // R16 91V) is no unit: volts were said.
+    if ((*row)[0].size() == 1 && (*row)[0][0] >= 'A' && (*row)[0][0] <= 'Z' && after_tyre_rim(digits)) return 0;
     // A lens's dioptres follow its power's decimals (−2,50 D); after a
     // whole number the letter is a film's or a printer's (3D).
     const bool decimals = digits > 1 && byte(digits - 1) == ',' && ascii_digit(byte(digits - 2));
@@ -1549,6 +1553,43 @@ class Front {
     if (say(words, after) < 0 || !unit_period(*row, after)) return -1;
     end = after;
     return 1;
+  }
+
+  // A span or a right ascension in hours and minutes written against its
+  // numbers (5h 35m, 00h 42m 44s): the h joined to its number before a
+  // number with a joined m is the hours, and that m the minutes, where it
+  // was read as metres. The span_hour or span_minute row at pos, else null.
+  const std::vector<std::string>* span_unit(std::size_t pos) const {
+    if (pos == 0 || !ascii_digit(byte(pos - 1))) return nullptr;
+    if (byte(pos) == 'h') {
+      std::size_t next = pos + 1, blanks = 0;
+      for (; byte(next) == ' ' || byte(next) == '\t'; ++next) ++blanks;
+      std::size_t digits = next;
+      while (ascii_digit(byte(digits))) ++digits;
+      if (blanks == 0 || digits == next || !form_ends_word(digits, "m")) return nullptr;
+      return form_at("span_hour", pos);
+    }
+    if (byte(pos) != 'm') return nullptr;
+    std::size_t p = pos;
+    while (p > 0 && ascii_digit(byte(p - 1))) --p;
+    std::size_t blanks = 0;
+    for (; p > 0 && (byte(p - 1) == ' ' || byte(p - 1) == '\t'); --p) ++blanks;
+    if (blanks == 0 || p < 2 || byte(p - 1) != 'h' || !ascii_digit(byte(p - 2))) return nullptr;
+    return form_at("span_minute", pos);
+  }
+
+  // The number at `digits` is a tyre's load index after its rim (205/55
+  // R16 91V, 225/45 ZR17 94W): blanks, the rim's size and its R (or ZR)
+  // stand before it, and no letter before the R.
+  bool after_tyre_rim(std::size_t digits) const {
+    std::size_t p = digits, blanks = 0;
+    for (; p > 0 && (byte(p - 1) == ' ' || byte(p - 1) == '\t'); --p) ++blanks;
+    const std::size_t size_end = p;
+    while (p > 0 && ascii_digit(byte(p - 1))) --p;
+    if (blanks == 0 || p == size_end || p == 0 || byte(p - 1) != 'R') return false;
+    --p;
+    if (p > 0 && byte(p - 1) == 'Z') --p;
+    return p == 0 || ascii_digit(byte(p - 1)) || !word_char(before(p));
   }
 
   // A unit's period (30 εκ.) is the unit's own, as an abbreviation's is,
@@ -3249,6 +3290,8 @@ class Front {
     if (decimals_at(pos)) return {};
     const std::size_t word_at = counted_word_at(end);
     if (const std::vector<std::string>* row = form_at("number_gender", word_at); row != nullptr) return (*row)[1];
+    // A span's hours (1h 30m): μία ώρα.
+    if (byte(word_at) == 'h' && span_unit(word_at) != nullptr) return "feminine";
     // A plural word after the number whose ending only a masculine or a
     // feminine word has (κρόκους, σκελίδες, δόσεις; no neuter plural ends
     // so): the masculine and the feminine 3 and 4 are one form.
