@@ -1537,8 +1537,11 @@ class Front {
     if (row == nullptr) row = form_at("unit", pos);
     if (row == nullptr) return 0;
     // A tyre's speed letter against its load index after the rim (205/55
-    // R16 91V) is no unit: volts were said.
-    if ((*row)[0].size() == 1 && (*row)[0][0] >= 'A' && (*row)[0][0] <= 'Z' && after_tyre_rim(digits)) return 0;
+    // R16 91V) is no unit: volts were said. Nor is a motor oil's W before
+    // its summer number (5W-30).
+    if ((*row)[0].size() == 1 && (*row)[0][0] >= 'A' && (*row)[0][0] <= 'Z' &&
+        (after_tyre_rim(digits) || oil_grade_after(pos + 1)))
+      return 0;
     // A lens's dioptres follow its power's decimals (−2,50 D); after a
     // whole number the letter is a film's or a printer's (3D).
     const bool decimals = digits > 1 && byte(digits - 1) == ',' && ascii_digit(byte(digits - 2));
@@ -1576,6 +1579,18 @@ class Front {
     for (; p > 0 && (byte(p - 1) == ' ' || byte(p - 1) == '\t'); --p) ++blanks;
     if (blanks == 0 || p < 2 || byte(p - 1) != 'h' || !ascii_digit(byte(p - 2))) return nullptr;
     return form_at("span_minute", pos);
+  }
+
+  // A hyphen and a number of one or two digits that ends its word follow
+  // pos: an oil grade's summer number after its W (5W-30), not a range of
+  // watts, whose second number has its W too (100W-200W).
+  bool oil_grade_after(std::size_t pos) const {
+    if (byte(pos) != '-') return false;
+    std::size_t p = pos + 1;
+    while (ascii_digit(byte(p))) ++p;
+    if (p == pos + 1 || p > pos + 3) return false;
+    int n = 0;
+    return !word_char(at(p, n)) || n == 0;
   }
 
   // The number at `digits` is a tyre's load index after its rim (205/55

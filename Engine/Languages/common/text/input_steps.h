@@ -644,6 +644,39 @@ bool tyre_index_at(rvm::Rule& r, const U& u, uint32_t index_start) {
   return rim_letter_before_size(r, u, start, end, at);
 }
 
+// What tells a motor oil's grade (5W-30): the hyphen and the digits of
+// its summer number, the blank and the letter after them.
+#define OIL_GRADE_USES(X)                              \
+  X(Value, grade_blank, "inp.name= ")                 \
+  X(Value, grade_digit, "inp.character_type=digit")   \
+  X(Value, grade_letter, "inp.character_type=letter") \
+  X(Value, grade_hyphen, "inp.name=-")
+
+// The most digits of an oil grade's summer number (0W-20, 15W-40).
+inline constexpr int kGradeDigits = 2;
+
+// The letter from left to right after a number (its digits may be read by
+// now), followed by a hyphen and a number of at most two digits that ends
+// its word (5W-30, 10W-40), is a motor oil's grade, the letter its winter
+// rating: no watt (five watts thirty was said). A range of watts has its
+// letter after the second number too (100W-200W, 100 W-200 W). The view
+// names the input stream inp and binds OIL_GRADE_USES.
+template <class U>
+bool oil_grade_at(const rvm::Rule& r, const U& u, uint32_t left, uint32_t right) {
+  const int32_t inp = u.inp.number;
+  const uint32_t letter = r.next_token(left, inp), hyphen = r.next_token(right, inp);
+  if (letter == 0 || hyphen == 0 || !r.token_is(hyphen, u.grade_hyphen)) return false;
+  uint32_t t = r.next_token(rvm::tok_right(hyphen), inp);
+  int digits = 0;
+  for (; t != 0 && r.token_is(t, u.grade_digit); t = r.next_token(rvm::tok_right(t), inp))
+    if (++digits > kGradeDigits) return false;
+  if (digits == 0) return false;
+  if (t == 0) return true;
+  if (r.token_is(t, u.grade_letter)) return false;
+  const uint32_t after = r.token_is(t, u.grade_blank) ? r.next_token(rvm::tok_right(t), inp) : 0;
+  return after == 0 || r.token_name(after, inp) != r.token_name(letter, inp);
+}
+
 // The token right of at is a capital with no letter after it: a
 // building's letter after its abbreviation (bât. B, ed. B), not a word
 // that opens a sentence.

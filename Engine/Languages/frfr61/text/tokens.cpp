@@ -165,6 +165,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Rule, previous_word, "find_previous_word")           \
   X(Text, rim_letter, "char.r")                          \
   X(Value, rim_blank, "inp.name= ")                      \
+  OIL_GRADE_USES(X)                                      \
   X(Set, scale_words, "tokens.scale_words")              \
   X(Set, rent_spans, "tokens.rent_spans")                \
   X(Dictionary, table, "token_dictionary")               \
@@ -537,9 +538,10 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
         u.dialect.get(r) != u.canada.get(r))
       return false;
     // A tyre's speed letter after its rim and load index is no unit (205/55
-    // R16 91V: volts were said).
-    const bool tyre =
-        unit && before == u.number.get(r) && lang_common::text::after_tyre_rim(r, u, left, u.previous_word);
+    // R16 91V: volts were said), nor a motor oil's W (5W-30).
+    const bool tyre = unit && before == u.number.get(r) &&
+                      (lang_common::text::after_tyre_rim(r, u, left, u.previous_word) ||
+                       (after_number == &u.t_watts && lang_common::text::oil_grade_at(r, u, left.get(), right.get())));
     const bool placed = (before == u.number.get(r) && !tyre) || (unit && before == u.slash.get(r)) ||
                         (charges && lang_common::text::word_before_in(r, u, left.get(), u.rent_spans));
     // TB after a coin's year in a coin's sentence (5 francs Semeuse 1960

@@ -207,6 +207,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Stream, char_count, "char_count")                                                     \
   X(Text, rim_letter, "char.r")                                                           \
   X(Value, rim_blank, "inp.name= ")                                                       \
+  OIL_GRADE_USES(X)                                                                       \
   X(Dictionary, abbreviations, "abbreviations")                                           \
   X(Value, upper, "inp.letcase=upper")                                                    \
   X(Value, letter, "inp.character_type=letter")                                           \
@@ -831,9 +832,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   const bool following = action == u.a_seguenti_after && r.token_named(r.next_token(end.get(), u.inp), u.period) &&
                          after_word_in(r, u, actd_beg, u.following_joins);
   // A tyre's speed letter after its rim and load index is the letter
-  // (205/55 R16 91V, 94W: volt and watt were said).
+  // (205/55 R16 91V, 94W: volt and watt were said), and so is a motor
+  // oil's W (5W-30).
   if ((action == u.a_volt || action == u.a_watt) && u.prev_tok_type.get(r) == u.number.get(r) &&
-      lang_common::text::after_tyre_rim(r, u, actd_beg, u.previous))
+      (lang_common::text::after_tyre_rim(r, u, actd_beg, u.previous) ||
+       (action == u.a_watt && lang_common::text::oil_grade_at(r, u, actd_beg.get(), actd_end.get()))))
     return false;
 #define ITAL_ABBR_SAME_CASE(X, n)                                             \
   if (action == u.a_##n) {                                                   \

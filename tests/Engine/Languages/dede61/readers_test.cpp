@@ -996,6 +996,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "reifen zweihundert f\xfcnf schr\xe4gstrich f\xfcnfundf\xfcnfzig err sechzehn vierundneunzig weh einhundert "
        "f\xfcnfundneunzig schr\xe4gstrich f\xfcnfundsechzig err f\xfcnfzehn einundneunzig fau"},
       {"Die R5 hat 40 W", "die err f\xfcnf hat vierzig watt"},
+      // A motor oil's W before its summer number is the letter; a range of
+      // watts keeps its unit.
+      {"Motor\xf6l 5W-30, Lampen 100W-200W", "motor\xf6l f\xfcnf weh drei\xdfig lampen einhundert watt "
+       "zweihundert watt"},
       // A flight level before its number (spelled); alone FL keeps its letters.
       {"Steigen auf FL 120, das FL", "steigen auf flugfl\xe4" "che einhundert zwanzig das eff ell"},
       // A span of revolutions (the hyphen was named).

@@ -420,6 +420,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Ελαστικά διακόσια πέντε κάθετος πενήντα πέντε R16 ενενήντα ένα V και διακόσια είκοσι πέντε κάθετος "
        "σαράντα πέντε R17 ενενήντα τέσσερα W."},
       {"Το R 5V.", "Το R πέντε βολτ."},
+      // A motor oil's W before its summer number is the letter; a range of
+      // watts keeps its unit.
+      {"Λάδι 5W-30 και λάμπες 100W-200W.", "Λάδι πέντε W τριάντα και λάμπες εκατό βατ διακόσια βατ."},
       // A span's or a right ascension's hours and minutes against their
       // numbers (the m was read as metres, the h as a letter); alone, the
       // metre.

@@ -921,6 +921,9 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Gomme 205/55 R16 91V e 225/45 ZR17 94W, R 5 V.",
        "gomme duecentocinque barra obliqua cinquantacinque erre sedici novantuno vu e duecentoventicinque barra "
        "obliqua quarantacinque zeta erre diciassette novantaquattro doppia vu erre cinque volt"},
+      // A motor oil's W before its summer number is the letter; a range of
+      // watts keeps its unit.
+      {"Olio 5W-30 e lampade 100W-200W.", "olio cinque doppia vu trenta e lampade cento watt duecento watt"},
       // The alternating current's sign after the volt is unsaid (it was vu tilde); alone it keeps its name.
       {"Ingresso 230 V~50 Hz, 12V~ e la V~.", "ingresso duecentotrenta volt cinquanta hertz dodici volt e la vu tilde"},
       {"A 3,2 GHz, 50 Hz, 1013 hPa, 5000 mAh e 3 kWh.",
