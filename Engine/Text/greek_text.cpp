@@ -2980,7 +2980,7 @@ class Front {
     // A telephone number is said digit by digit, each group as written
     // (Τηλ. 210 1234567): read as amounts, its groups ran together into
     // millions.
-    if (phone_number_at(pos)) {
+    if (phone_number_at(pos) || isbn_number_at(pos)) {
       const std::size_t from = out_.length();
       for (char c : digits)
         if (cardinal(out_, static_cast<uint64_t>(c - '0')) != 0) return -1;
@@ -3092,6 +3092,27 @@ class Front {
     const std::string_view token = previous_token(p);
     if (token.empty() || ascii_digit(static_cast<unsigned char>(token[0]))) return false;
     return token_listed("phone_before", token);
+  }
+
+  // The digits at pos, and the groups of digits before them parted by
+  // hyphens or blanks, follow a book's ISBN, its colon perhaps between
+  // (ISBN 978-960-03-1234-5): the groups are said digit by digit, as the
+  // code is dictated; read as amounts they were hundreds and thousands.
+  bool isbn_number_at(std::size_t pos) const {
+    constexpr std::string_view kIsbn = "ISBN";
+    constexpr int kMostGroups = 6;
+    std::size_t p = pos;
+    for (int groups = 0; groups < kMostGroups; ++groups) {
+      const std::size_t b = p;
+      if (b < 2 || !(byte(b - 1) == '-' || blank_at(b - 1)) || !ascii_digit(byte(b - 2))) break;
+      p = b - 1;
+      while (p > 0 && ascii_digit(byte(p - 1))) --p;
+    }
+    while (p > 0 && blank_at(p - 1)) --p;
+    if (p > 0 && byte(p - 1) == ':') --p;
+    if (p < kIsbn.size() || std::string_view(t_ + p - kIsbn.size(), kIsbn.size()) != kIsbn) return false;
+    const std::size_t word = p - kIsbn.size();
+    return word == 0 || !word_char(before(word));
   }
 
   // A telephone number written with its country's code after a plus (+30

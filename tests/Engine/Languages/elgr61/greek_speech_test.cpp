@@ -420,6 +420,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Ελαστικά διακόσια πέντε κάθετος πενήντα πέντε R16 ενενήντα ένα V και διακόσια είκοσι πέντε κάθετος "
        "σαράντα πέντε R17 ενενήντα τέσσερα W."},
       {"Το R 5V.", "Το R πέντε βολτ."},
+      // A book's ISBN is said digit by digit in its groups (read as
+      // amounts they were hundreds and thousands); elsewhere such groups
+      // are numbers.
+      {"Βιβλίο ISBN 978-3-16-148410-0 και 978-3.",
+       "Βιβλίο ISBN εννέα επτά οκτώ τρία ένα έξι ένα τέσσερα οκτώ τέσσερα ένα μηδέν μηδέν και εννιακόσια "
+       "εβδομήντα οκτώ έως τρία."},
       // A motor oil's W before its summer number is the letter; a range of
       // watts keeps its unit.
       {"Λάδι 5W-30 και λάμπες 100W-200W.", "Λάδι πέντε W τριάντα και λάμπες εκατό βατ διακόσια βατ."},
