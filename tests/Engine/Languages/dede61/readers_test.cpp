@@ -841,6 +841,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "sendung nummer eins zett neun neun neun ah ah eins null eins zwei haus nummer einhundert dreiundzwanzig beh"},
       {"DE89 3704 0044 0532 und die Linie AB 12",
        "deh eh acht neun drei sieben null vier null null vier vier null f\xfcnf drei zwei und die linie ab zw\xf6lf"},
+      // A book's ISBN: its groups digit by digit, each hyphen named (read
+      // as amounts they were hundreds and thousands).
+      {"ISBN 978-3-16-148410-0 und 978 Seiten", "ih ess beh enn neun sieben acht bindestrich drei bindestrich eins "
+       "sechs bindestrich eins vier acht vier eins null bindestrich null und neunhundert achtundsiebzig seiten"},
       {"Konto 1234 5678 90 und BLZ 100 200 30", "konto eins zwei drei vier f\xfcnf sechs sieben acht neun null und "
                                                "beh ell zett eins null null zwei null null drei null"},
       {"Konto 12 3 und mehr", "konto zw\xf6lf drei und mehr"},
