@@ -632,6 +632,38 @@ bool after_tyre_rim(rvm::Rule& r, const U& u, const rvm::PtrVar& left, const rvm
          rim_letter_before_size(r, u, start, end, at);
 }
 
+// The letter at `left`, written after the number whose words are built
+// before it, follows a span's hours: the input token before the number's,
+// read by now, ends in the hour's word (2h 15m, AR 00h 42m 44s: cero
+// horas). The letter is the minutes, where metres were said. It takes four
+// of the caller's local cells. The view is after_tyre_rim's; hour_words
+// are the hour's word in the singular and the plural, as the program reads
+// the h.
+template <class U>
+bool after_span_hours(rvm::Rule& r, const U& u, const rvm::PtrVar& left, const rvm::use::Rule& previous_word,
+                      const rvm::use::Texts& hour_words) {
+  const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), at = r.ptr_local(left.get());
+  if (!r.call(previous_word, word_start, word_end, at)) return false;
+  const uint32_t number_token = r.context(word_start.get(), u.char_count, rvm::leftwards);
+  uint32_t start = 0, end = 0;
+  if (!rim_before(r, u, number_token, start, end)) return false;
+  // The last word of the token: past its last blank.
+  const int32_t inp = u.inp.number;
+  uint32_t last = start;
+  for (uint32_t t = r.next_token(start, inp), n = 0; t != 0 && n < kMaxInputRun; ++n) {
+    const uint32_t right = rvm::tok_right(t);
+    if (r.token_is(t, u.rim_blank) && !r.only_marks_between(right, end, inp)) last = right;
+    if (r.only_marks_between(right, end, inp)) break;
+    t = r.next_token(right, inp);
+  }
+  const rvm::PtrVar word = r.ptr_local();
+  for (const rvm::use::Text& hour : hour_words) {
+    word.set(r, last);
+    if (r.consume(hour, word) && r.only_marks_between(word.get(), end, inp)) return true;
+  }
+  return false;
+}
+
 // The number that begins at index_start on the input, its words not built
 // yet, is a tyre's load index after its rim (R16 91V): the letters
 // written against it are its speed letter. It takes one of the caller's

@@ -87,6 +87,7 @@ using Text = rvm::use::Text;
   X(Rule, previous_word, "find_previous_word")          \
   X(Text, rim_letter, "char.r")                         \
   X(Value, rim_blank, "inp.name= ")                     \
+  X(Texts, span_hours, "abbr.hour abbr.hours")          \
   X(Dictionary, table, "abbreviations")                 \
   X(Set, one_unit_before, "abbr.one_unit_before")       \
   X(Set, fraction_words, "abbr.fraction_words")         \
@@ -404,6 +405,11 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       if ((action == u.a_volt || action == u.a_watt) && after_number &&
           ::lang_common::text::after_tyre_rim(r, u, left, u.previous_word))
         expansion = nullptr;
+      // The m after a span's hours is its minutes (2h 15m, AR 00h 42m 44s:
+      // metros was said).
+      if (action == u.a_metre && after_number &&
+          ::lang_common::text::after_span_hours(r, u, left, u.previous_word, u.span_hours))
+        expansion = &u.e_min;
     }
     // s is the second after a number set apart from it (tarda 5 s); written
     // against the number it is a decade's plural (los 80s).

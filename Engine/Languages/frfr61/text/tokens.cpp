@@ -166,6 +166,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Text, rim_letter, "char.r")                          \
   X(Value, rim_blank, "inp.name= ")                      \
   OIL_GRADE_USES(X)                                      \
+  X(Texts, span_hours, "tokens.heures tokens.heures.one") \
   X(Set, scale_words, "tokens.scale_words")              \
   X(Set, rent_spans, "tokens.rent_spans")                \
   X(Dictionary, table, "token_dictionary")               \
@@ -561,9 +562,13 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     if (!placed && after_number == &u.t_teraoctets &&
         lang_common::text::numbers::spells(r, u.inp, left.get(), u.very_good_key, &key_end) && key_end == right.get())
       return r.insert(u.very_good, left, right);
+    // The m after a span's hours is its minutes (2h 15m, AR 00h 42m 44s:
+    // mètres was said).
+    const bool minutes = after_number == &u.t_metres && before == u.number.get(r) &&
+                         lang_common::text::after_span_hours(r, u, left, u.previous_word, u.span_hours);
     return placed && (points || !before_title_name(r, u, right)) &&
            !(unit && abbreviation_reads(r, u, left, right)) &&
-           r.insert(counted(r, u, *after_number, left), left, right);
+           r.insert(counted(r, u, minutes ? u.t_minutes : *after_number, left), left, right);
   }
   FREN_TOKENS_PLAIN(FREN_TOKEN_CASE, X)
   const rvm::use::Text* const plain = reading;

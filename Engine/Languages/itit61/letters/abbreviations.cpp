@@ -208,6 +208,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Text, rim_letter, "char.r")                                                           \
   X(Value, rim_blank, "inp.name= ")                                                       \
   OIL_GRADE_USES(X)                                                                       \
+  X(Texts, span_hours, "abbr.ora abbr.ora.plural")                                        \
   X(Dictionary, abbreviations, "abbreviations")                                           \
   X(Value, upper, "inp.letcase=upper")                                                    \
   X(Value, letter, "inp.character_type=letter")                                           \
@@ -771,6 +772,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_AFTER_CASE, X)
 #undef ITAL_ABBR_AFTER_CASE
+  // The m after a span's hours is its minutes (2h 15m, AR 00h 42m 44s:
+  // metri was said).
+  if (action == u.a_metr && expansion == &u.e_metr && u.prev_tok_type.get(r) == u.number.get(r) &&
+      lang_common::text::after_span_hours(r, u, actd_beg, u.previous, u.span_hours))
+    expansion = &u.e_minut;
   // A knitting pattern's stitches after their count, written with the
   // period, after the pattern's verb before the number (avviare 80 m.,
   // diminuire 1 m.): maglie, not the metre.

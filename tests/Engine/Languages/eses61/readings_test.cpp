@@ -453,6 +453,14 @@ TEST_F(TextRoad, CastilianSpellsATyresSpeedLetter) {
                      "diecisiete noventa y cuatro uve doble a doce voltios]"}});
 }
 
+// The m after a span's hours is its minutes (metros was said); alone, the
+// metre.
+TEST_F(TextRoad, CastilianReadsASpansMinutesAfterItsHours) {
+  expect_sentences({{"AR 00h 42m 44s y 1 h 1 m.",
+                     "[ar cero horas cuarenta y dos minutos cuarenta y cuatro ese y una hora un minuto]"},
+                    {"Mide 42m.", "[mide cuarenta y dos metros]"}});
+}
+
 TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   expect_sentences({{"Ruedas 205/55 R16 88V y 225/45 R17 94W.",
                      "[ruedas doscientos cinco barra cincuenta y cinco erre diecis\xe9is ochenta y ocho ve chica y "

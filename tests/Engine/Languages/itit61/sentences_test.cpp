@@ -924,6 +924,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // A motor oil's W before its summer number is the letter; a range of
       // watts keeps its unit.
       {"Olio 5W-30 e lampade 100W-200W.", "olio cinque doppia vu trenta e lampade cento watt duecento watt"},
+      // The m after a span's hours is its minutes (metri was said); alone,
+      // the metre.
+      {"AR 00h 42m 44s, 1 h 1 m, misura 42m.",
+       "ar zero zero ore quarantadue minuti quarantaquattro secondi un ora un minuto misura quarantadue metri"},
       // The alternating current's sign after the volt is unsaid (it was vu tilde); alone it keeps its name.
       {"Ingresso 230 V~50 Hz, 12V~ e la V~.", "ingresso duecentotrenta volt cinquanta hertz dodici volt e la vu tilde"},
       {"A 3,2 GHz, 50 Hz, 1013 hPa, 5000 mAh e 3 kWh.",
