@@ -709,6 +709,41 @@ bool oil_grade_at(const rvm::Rule& r, const U& u, uint32_t left, uint32_t right)
   return after == 0 || r.token_name(after, inp) != r.token_name(letter, inp);
 }
 
+// The words an ampere's amount may stand after: those of its current and
+// the amount's own.
+inline constexpr int kAmpereReach = 8;
+
+// The words a label's number may take between the label's word and its
+// letter (classe 23 A: vingt trois).
+inline constexpr int kAmpereLabelReach = 3;
+
+// The capital A from left to right after a number is the ampere only set
+// apart from it, after a word of electric current a few words before
+// (courant de 2 A, fusibile da 16 A, 5 V 2 A, 10 A et 16 A) and where its
+// amount ends (16 A max): before another word it may be a label or a mark
+// (au 12 A rue, 2 A en maths), after a label's word a building's or a
+// class's (bâtiment 3 A, gruppo 6 A), even where a current's word came
+// before (fusible 20 A, classe 3 A), and against its number a door's
+// (porte 3A), so the letter stays there. The view names the input stream
+// inp, the blank (Text blank), the letter (Value letter), the word stream
+// word and the sets current_words, ampere_label_words and
+// ampere_words_after.
+template <class U>
+bool ampere_placed(rvm::Rule& r, const U& u, const rvm::PtrVar& left, const rvm::PtrVar& right) {
+  if (!r.token_named(r.token_before(left.get(), u.inp), u.blank)) return false;
+  if (!word_earlier_in(r, u, left.get(), u.current_words, kAmpereReach)) return false;
+  if (word_earlier_in(r, u, left.get(), u.ampere_label_words, kAmpereLabelReach)) return false;
+  const uint32_t next = r.next_token(right.get(), u.inp);
+  if (next == 0 || !r.token_named(next, u.blank)) return true;
+  const uint32_t word = r.next_token(rvm::tok_right(next), u.inp);
+  if (!r.token_is(word, u.letter)) return true;
+  uint32_t word_end = rvm::tok_right(word);
+  for (uint32_t t = r.next_token(word_end, u.inp); r.token_is(t, u.letter); t = r.next_token(word_end, u.inp))
+    word_end = rvm::tok_right(t);
+  const rvm::PtrVar a = r.ptr_local(rvm::tok_left(word)), b = r.ptr_local(word_end);
+  return r.in_set(u.ampere_words_after, u.inp, a, b);
+}
+
 // The token right of at is a capital with no letter after it: a
 // building's letter after its abbreviation (bât. B, ed. B), not a word
 // that opens a sentence.

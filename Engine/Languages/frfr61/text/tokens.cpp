@@ -301,34 +301,10 @@ bool times_after_number(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, Ptr
   return word != 0 && (r.token_is(word, u.digit) || r.token_is(word, u.letter));
 }
 
-// The words an ampere's amount may stand after: those of its current
-// and the amount's own.
-constexpr int kAmpereReach = 8;
-
-// The words a label's number may take between the label's word and its
-// letter (classe 23 A: vingt trois).
-constexpr int kAmpereLabelReach = 3;
-
-// The capital A after a number is the ampere only set apart from it, after
-// a word of electric current a few words before (courant de 2 A, fusible
-// 16 A, 5 V 2 A, 10 A et 16 A) and where its amount ends (16 A max):
-// before another word it may be a label or a mark (au 12 A rue, 2 A en
-// maths), after another a building's or a class's (bâtiment 3 A, en 3 A),
-// even where a current's word came before (fusible 20 A, classe 3 A), and
-// against its number a door's (porte 3A), so the letter stays there.
+// The capital A after a number is the ampere only where the shared test
+// places it, and not inside a word as it was typed.
 bool ampere_placed(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
-  if (r.call(u.inside_typed_word, left) || !r.token_named(r.token_before(left.get(), u.inp), u.blank)) return false;
-  if (!lang_common::text::word_earlier_in(r, u, left.get(), u.current_words, kAmpereReach)) return false;
-  if (lang_common::text::word_earlier_in(r, u, left.get(), u.ampere_label_words, kAmpereLabelReach)) return false;
-  const uint32_t next = r.next_token(right.get(), u.inp);
-  if (next == 0 || !r.token_named(next, u.blank)) return true;
-  const uint32_t word = r.next_token(rvm::tok_right(next), u.inp);
-  if (!r.token_is(word, u.letter)) return true;
-  uint32_t word_end = rvm::tok_right(word);
-  for (uint32_t t = r.next_token(word_end, u.inp); r.token_is(t, u.letter); t = r.next_token(word_end, u.inp))
-    word_end = rvm::tok_right(t);
-  const PtrVar a = r.ptr_local(rvm::tok_left(word)), b = r.ptr_local(word_end);
-  return r.in_set(u.ampere_words_after, u.inp, a, b);
+  return !r.call(u.inside_typed_word, left) && lang_common::text::ampere_placed(r, u, left, right);
 }
 
 // A unit's reading in the number before it: its singular where it is

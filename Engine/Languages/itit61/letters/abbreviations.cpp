@@ -154,7 +154,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, gigabit_al_secondo) R(X, kilobit_al_secondo) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)            \
   R(X, terabyte) R(X, megawatt) R(X, milliampere) R(X, punti_base_after_number) R(X, seguenti_after) \
   R(X, chilojoule) R(X, nanofarad) R(X, microfarad) R(X, picofarad) R(X, millivolt) R(X, chilovolt) R(X, milliwatt) \
-  R(X, sfera) R(X, cilindro) R(X, millibar)
+  R(X, sfera) R(X, cilindro) R(X, millibar) R(X, ampere)
 // Read only as written with their period: the minute, which after a
 // number is the minute with or without it ("10 min", "10 min."), else the
 // least ("min. -3 °C", "il min. indispensabile");
@@ -209,6 +209,10 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Value, rim_blank, "inp.name= ")                                                       \
   OIL_GRADE_USES(X)                                                                       \
   X(Texts, span_hours, "abbr.ora abbr.ora.plural")                                        \
+  X(Stream, word, "word")                                                                 \
+  X(Set, current_words, "abbr.current_words")                                             \
+  X(Set, ampere_label_words, "abbr.ampere_label_words")                                   \
+  X(Set, ampere_words_after, "abbr.ampere_words_after")                                   \
   X(Dictionary, abbreviations, "abbreviations")                                           \
   X(Value, upper, "inp.letcase=upper")                                                    \
   X(Value, letter, "inp.character_type=letter")                                           \
@@ -843,6 +847,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   if ((action == u.a_volt || action == u.a_watt) && u.prev_tok_type.get(r) == u.number.get(r) &&
       (lang_common::text::after_tyre_rim(r, u, actd_beg, u.previous) ||
        (action == u.a_watt && lang_common::text::oil_grade_at(r, u, actd_beg.get(), actd_end.get()))))
+    return false;
+  // A capital A after a number is the ampere only where a current's word
+  // places it (corrente 6 A, fusibile da 10 A); elsewhere the letter
+  // (gruppo 6 A, il 3 A vince).
+  if (action == u.a_ampere && (u.prev_tok_type.get(r) != u.number.get(r) ||
+                               !lang_common::text::ampere_placed(r, u, actd_beg, actd_end)))
     return false;
 #define ITAL_ABBR_SAME_CASE(X, n)                                             \
   if (action == u.a_##n) {                                                   \

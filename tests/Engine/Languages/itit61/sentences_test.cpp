@@ -924,6 +924,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // A motor oil's W before its summer number is the letter; a range of
       // watts keeps its unit.
       {"Olio 5W-30 e lampade 100W-200W.", "olio cinque doppia vu trenta e lampade cento watt duecento watt"},
+      // The ampere after a current's word (the letter was said); after a
+      // label's word, or with no current's word before, the letter.
+      {"Corrente 6 A, fusibile da 10 A e 16 A max, il gruppo 6 A vince, sono 3 A.",
+       "corrente sei ampere fusibile da dieci ampere e sedici ampere massimo il gruppo sei a vince sono tre a"},
       // The m after a span's hours is its minutes (metri was said); alone,
       // the metre.
       {"AR 00h 42m 44s, 1 h 1 m, misura 42m.",
