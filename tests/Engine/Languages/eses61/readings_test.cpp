@@ -461,6 +461,14 @@ TEST_F(TextRoad, CastilianReadsASpansMinutesAfterItsHours) {
                     {"Mide 42m.", "[mide cuarenta y dos metros]"}});
 }
 
+// The ampere after a current's word (the letter was said); after a
+// label's word, or with no current's word before, the letter.
+TEST_F(TextRoad, CastilianReadsTheAmpereAfterACurrentsWord) {
+  expect_sentences({{"La corriente de 6 A, un fusible de 10 A y el grupo 6 A.",
+                     "[la corriente de seis amperios un fusible de diez amperios y el grupo seis a]"},
+                    {"Son 3 A.", "[son tres a]"}});
+}
+
 TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   expect_sentences({{"Ruedas 205/55 R16 88V y 225/45 R17 94W.",
                      "[ruedas doscientos cinco barra cincuenta y cinco erre diecis\xe9is ochenta y ocho ve chica y "
