@@ -1532,9 +1532,16 @@ class Front {
     // number alone is; a number written against other letters is a code's.
     const bool size = digits > 1 && byte(digits - 1) == 'x' && ascii_digit(byte(digits - 2));
     if (word_char(before(digits)) && !size) return 0;
-    const std::vector<std::string>* row = unit_before_word(pos);
+    const std::vector<std::string>* row = span_unit(pos);
+    if (row == nullptr) row = unit_before_word(pos);
     if (row == nullptr) row = form_at("unit", pos);
     if (row == nullptr) return 0;
+    // A tyre's speed letter against its load index after the rim (205/55
+    // R16 91V) is no unit: volts were said. Nor is a motor oil's W before
+    // its summer number (5W-30).
+    if ((*row)[0].size() == 1 && (*row)[0][0] >= 'A' && (*row)[0][0] <= 'Z' &&
+        (after_tyre_rim(digits) || oil_grade_after(pos + 1)))
+      return 0;
     // A lens's dioptres follow its power's decimals (−2,50 D); after a
     // whole number the letter is a film's or a printer's (3D).
     const bool decimals = digits > 1 && byte(digits - 1) == ',' && ascii_digit(byte(digits - 2));
@@ -1549,6 +1556,55 @@ class Front {
     if (say(words, after) < 0 || !unit_period(*row, after)) return -1;
     end = after;
     return 1;
+  }
+
+  // A span or a right ascension in hours and minutes written against its
+  // numbers (5h 35m, 00h 42m 44s): the h joined to its number before a
+  // number with a joined m is the hours, and that m the minutes, where it
+  // was read as metres. The span_hour or span_minute row at pos, else null.
+  const std::vector<std::string>* span_unit(std::size_t pos) const {
+    if (pos == 0 || !ascii_digit(byte(pos - 1))) return nullptr;
+    if (byte(pos) == 'h') {
+      std::size_t next = pos + 1, blanks = 0;
+      for (; byte(next) == ' ' || byte(next) == '\t'; ++next) ++blanks;
+      std::size_t digits = next;
+      while (ascii_digit(byte(digits))) ++digits;
+      if (blanks == 0 || digits == next || !form_ends_word(digits, "m")) return nullptr;
+      return form_at("span_hour", pos);
+    }
+    if (byte(pos) != 'm') return nullptr;
+    std::size_t p = pos;
+    while (p > 0 && ascii_digit(byte(p - 1))) --p;
+    std::size_t blanks = 0;
+    for (; p > 0 && (byte(p - 1) == ' ' || byte(p - 1) == '\t'); --p) ++blanks;
+    if (blanks == 0 || p < 2 || byte(p - 1) != 'h' || !ascii_digit(byte(p - 2))) return nullptr;
+    return form_at("span_minute", pos);
+  }
+
+  // A hyphen and a number of one or two digits that ends its word follow
+  // pos: an oil grade's summer number after its W (5W-30), not a range of
+  // watts, whose second number has its W too (100W-200W).
+  bool oil_grade_after(std::size_t pos) const {
+    if (byte(pos) != '-') return false;
+    std::size_t p = pos + 1;
+    while (ascii_digit(byte(p))) ++p;
+    if (p == pos + 1 || p > pos + 3) return false;
+    int n = 0;
+    return !word_char(at(p, n)) || n == 0;
+  }
+
+  // The number at `digits` is a tyre's load index after its rim (205/55
+  // R16 91V, 225/45 ZR17 94W): blanks, the rim's size and its R (or ZR)
+  // stand before it, and no letter before the R.
+  bool after_tyre_rim(std::size_t digits) const {
+    std::size_t p = digits, blanks = 0;
+    for (; p > 0 && (byte(p - 1) == ' ' || byte(p - 1) == '\t'); --p) ++blanks;
+    const std::size_t size_end = p;
+    while (p > 0 && ascii_digit(byte(p - 1))) --p;
+    if (blanks == 0 || p == size_end || p == 0 || byte(p - 1) != 'R') return false;
+    --p;
+    if (p > 0 && byte(p - 1) == 'Z') --p;
+    return p == 0 || ascii_digit(byte(p - 1)) || !word_char(before(p));
   }
 
   // A unit's period (30 εκ.) is the unit's own, as an abbreviation's is,
@@ -2924,7 +2980,7 @@ class Front {
     // A telephone number is said digit by digit, each group as written
     // (Τηλ. 210 1234567): read as amounts, its groups ran together into
     // millions.
-    if (phone_number_at(pos)) {
+    if (phone_number_at(pos) || isbn_number_at(pos)) {
       const std::size_t from = out_.length();
       for (char c : digits)
         if (cardinal(out_, static_cast<uint64_t>(c - '0')) != 0) return -1;
@@ -3036,6 +3092,27 @@ class Front {
     const std::string_view token = previous_token(p);
     if (token.empty() || ascii_digit(static_cast<unsigned char>(token[0]))) return false;
     return token_listed("phone_before", token);
+  }
+
+  // The digits at pos, and the groups of digits before them parted by
+  // hyphens or blanks, follow a book's ISBN, its colon perhaps between
+  // (ISBN 978-960-03-1234-5): the groups are said digit by digit, as the
+  // code is dictated; read as amounts they were hundreds and thousands.
+  bool isbn_number_at(std::size_t pos) const {
+    constexpr std::string_view kIsbn = "ISBN";
+    constexpr int kMostGroups = 6;
+    std::size_t p = pos;
+    for (int groups = 0; groups < kMostGroups; ++groups) {
+      const std::size_t b = p;
+      if (b < 2 || !(byte(b - 1) == '-' || blank_at(b - 1)) || !ascii_digit(byte(b - 2))) break;
+      p = b - 1;
+      while (p > 0 && ascii_digit(byte(p - 1))) --p;
+    }
+    while (p > 0 && blank_at(p - 1)) --p;
+    if (p > 0 && byte(p - 1) == ':') --p;
+    if (p < kIsbn.size() || std::string_view(t_ + p - kIsbn.size(), kIsbn.size()) != kIsbn) return false;
+    const std::size_t word = p - kIsbn.size();
+    return word == 0 || !word_char(before(word));
   }
 
   // A telephone number written with its country's code after a plus (+30
@@ -3249,6 +3326,8 @@ class Front {
     if (decimals_at(pos)) return {};
     const std::size_t word_at = counted_word_at(end);
     if (const std::vector<std::string>* row = form_at("number_gender", word_at); row != nullptr) return (*row)[1];
+    // A span's hours (1h 30m): μία ώρα.
+    if (byte(word_at) == 'h' && span_unit(word_at) != nullptr) return "feminine";
     // A plural word after the number whose ending only a masculine or a
     // feminine word has (κρόκους, σκελίδες, δόσεις; no neuter plural ends
     // so): the masculine and the feminine 3 and 4 are one form.

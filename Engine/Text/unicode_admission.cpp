@@ -1019,6 +1019,20 @@ class Admission {
       return out_.add(" ") && out_.add(std::string_view(&digit, 1)) ? 0 : -2;
     }
 
+    // A prime or a double prime against a number (16′ 9″, +41° 16′ 30″) as
+    // the apostrophe and the double quote the voices read there as feet and
+    // inches or minutes and seconds: with no byte they were blanks, and the
+    // arcminutes of a declination went unsaid. The voices that take the signs
+    // as they are (the Greek front reads them) keep them, and a prime after
+    // a letter (f′, A′) keeps its blank.
+    if (m == 0 && spell_ == 0 && mode_ != 3 && (cp == 0x2032 || cp == 0x2033)) {
+      const uint32_t before = char_ending_at(pos);
+      if (before >= '0' && before <= '9') {
+        if (!close_run()) return -2;
+        return out_.add(cp == 0x2032 ? "'" : "\"") ? 0 : -2;
+      }
+    }
+
     std::size_t consumed = end;
     int rc = dialect_ == 0 ? english_or_german(cp, end, m, consumed) : other_language(cp, end, m, consumed);
     end = consumed;

@@ -252,6 +252,13 @@ TEST(UnicodeAdmission, OrdinaryTextPerVoice) {
       {"c==-1", kSpanish, "c = -1"},
       {"a<=>b a!=. x==", kUsEnglish, "a<=>b a!=. x=="},
       {"x>=5", kMandarin, "x>=5"},
+      // A prime and a double prime against a number as the apostrophe and
+      // the double quote the voices read there; after a letter a blank; in
+      // the voices that take them as they are, the signs.
+      {"16\xE2\x80\xB2 9\xE2\x80\xB3", kUsEnglish, "16' 9\""},
+      {"41\xC2\xB0 16\xE2\x80\xB2 30\xE2\x80\xB3", kSpanish, "41\xC2\xB0 16' 30\""},
+      {"5\xE2\x80\xB2 f\xE2\x80\xB2", kGerman, "5' f "},
+      {"16\xE2\x80\xB2", kGreek, "16\xE2\x80\xB2"},
   };
   for (const auto& c : cases) {
     Admitted a = admit(c.in, c.dialect);

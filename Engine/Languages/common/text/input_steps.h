@@ -632,6 +632,38 @@ bool after_tyre_rim(rvm::Rule& r, const U& u, const rvm::PtrVar& left, const rvm
          rim_letter_before_size(r, u, start, end, at);
 }
 
+// The letter at `left`, written after the number whose words are built
+// before it, follows a span's hours: the input token before the number's,
+// read by now, ends in the hour's word (2h 15m, AR 00h 42m 44s: cero
+// horas). The letter is the minutes, where metres were said. It takes four
+// of the caller's local cells. The view is after_tyre_rim's; hour_words
+// are the hour's word in the singular and the plural, as the program reads
+// the h.
+template <class U>
+bool after_span_hours(rvm::Rule& r, const U& u, const rvm::PtrVar& left, const rvm::use::Rule& previous_word,
+                      const rvm::use::Texts& hour_words) {
+  const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), at = r.ptr_local(left.get());
+  if (!r.call(previous_word, word_start, word_end, at)) return false;
+  const uint32_t number_token = r.context(word_start.get(), u.char_count, rvm::leftwards);
+  uint32_t start = 0, end = 0;
+  if (!rim_before(r, u, number_token, start, end)) return false;
+  // The last word of the token: past its last blank.
+  const int32_t inp = u.inp.number;
+  uint32_t last = start;
+  for (uint32_t t = r.next_token(start, inp), n = 0; t != 0 && n < kMaxInputRun; ++n) {
+    const uint32_t right = rvm::tok_right(t);
+    if (r.token_is(t, u.rim_blank) && !r.only_marks_between(right, end, inp)) last = right;
+    if (r.only_marks_between(right, end, inp)) break;
+    t = r.next_token(right, inp);
+  }
+  const rvm::PtrVar word = r.ptr_local();
+  for (const rvm::use::Text& hour : hour_words) {
+    word.set(r, last);
+    if (r.consume(hour, word) && r.only_marks_between(word.get(), end, inp)) return true;
+  }
+  return false;
+}
+
 // The number that begins at index_start on the input, its words not built
 // yet, is a tyre's load index after its rim (R16 91V): the letters
 // written against it are its speed letter. It takes one of the caller's
@@ -642,6 +674,74 @@ bool tyre_index_at(rvm::Rule& r, const U& u, uint32_t index_start) {
   if (!rim_before(r, u, index_start, start, end)) return false;
   const rvm::PtrVar at = r.ptr_local();
   return rim_letter_before_size(r, u, start, end, at);
+}
+
+// What tells a motor oil's grade (5W-30): the hyphen and the digits of
+// its summer number, the blank and the letter after them.
+#define OIL_GRADE_USES(X)                              \
+  X(Value, grade_blank, "inp.name= ")                 \
+  X(Value, grade_digit, "inp.character_type=digit")   \
+  X(Value, grade_letter, "inp.character_type=letter") \
+  X(Value, grade_hyphen, "inp.name=-")
+
+// The most digits of an oil grade's summer number (0W-20, 15W-40).
+inline constexpr int kGradeDigits = 2;
+
+// The letter from left to right after a number (its digits may be read by
+// now), followed by a hyphen and a number of at most two digits that ends
+// its word (5W-30, 10W-40), is a motor oil's grade, the letter its winter
+// rating: no watt (five watts thirty was said). A range of watts has its
+// letter after the second number too (100W-200W, 100 W-200 W). The view
+// names the input stream inp and binds OIL_GRADE_USES.
+template <class U>
+bool oil_grade_at(const rvm::Rule& r, const U& u, uint32_t left, uint32_t right) {
+  const int32_t inp = u.inp.number;
+  const uint32_t letter = r.next_token(left, inp), hyphen = r.next_token(right, inp);
+  if (letter == 0 || hyphen == 0 || !r.token_is(hyphen, u.grade_hyphen)) return false;
+  uint32_t t = r.next_token(rvm::tok_right(hyphen), inp);
+  int digits = 0;
+  for (; t != 0 && r.token_is(t, u.grade_digit); t = r.next_token(rvm::tok_right(t), inp))
+    if (++digits > kGradeDigits) return false;
+  if (digits == 0) return false;
+  if (t == 0) return true;
+  if (r.token_is(t, u.grade_letter)) return false;
+  const uint32_t after = r.token_is(t, u.grade_blank) ? r.next_token(rvm::tok_right(t), inp) : 0;
+  return after == 0 || r.token_name(after, inp) != r.token_name(letter, inp);
+}
+
+// The words an ampere's amount may stand after: those of its current and
+// the amount's own.
+inline constexpr int kAmpereReach = 8;
+
+// The words a label's number may take between the label's word and its
+// letter (classe 23 A: vingt trois).
+inline constexpr int kAmpereLabelReach = 3;
+
+// The capital A from left to right after a number is the ampere only set
+// apart from it, after a word of electric current a few words before
+// (courant de 2 A, fusibile da 16 A, 5 V 2 A, 10 A et 16 A) and where its
+// amount ends (16 A max): before another word it may be a label or a mark
+// (au 12 A rue, 2 A en maths), after a label's word a building's or a
+// class's (bâtiment 3 A, gruppo 6 A), even where a current's word came
+// before (fusible 20 A, classe 3 A), and against its number a door's
+// (porte 3A), so the letter stays there. The view names the input stream
+// inp, the blank (Text blank), the letter (Value letter), the word stream
+// word and the sets current_words, ampere_label_words and
+// ampere_words_after.
+template <class U>
+bool ampere_placed(rvm::Rule& r, const U& u, const rvm::PtrVar& left, const rvm::PtrVar& right) {
+  if (!r.token_named(r.token_before(left.get(), u.inp), u.blank)) return false;
+  if (!word_earlier_in(r, u, left.get(), u.current_words, kAmpereReach)) return false;
+  if (word_earlier_in(r, u, left.get(), u.ampere_label_words, kAmpereLabelReach)) return false;
+  const uint32_t next = r.next_token(right.get(), u.inp);
+  if (next == 0 || !r.token_named(next, u.blank)) return true;
+  const uint32_t word = r.next_token(rvm::tok_right(next), u.inp);
+  if (!r.token_is(word, u.letter)) return true;
+  uint32_t word_end = rvm::tok_right(word);
+  for (uint32_t t = r.next_token(word_end, u.inp); r.token_is(t, u.letter); t = r.next_token(word_end, u.inp))
+    word_end = rvm::tok_right(t);
+  const rvm::PtrVar a = r.ptr_local(rvm::tok_left(word)), b = r.ptr_local(word_end);
+  return r.in_set(u.ampere_words_after, u.inp, a, b);
 }
 
 // The token right of at is a capital with no letter after it: a

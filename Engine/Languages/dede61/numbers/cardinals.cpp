@@ -179,7 +179,8 @@ GERMAN_HOOK(add_point_digits, "add_ger_point_digits")
   X(Set, code_words, "numbers.code_words")               \
   X(Set, account_links, "numbers.account_links")         \
   X(Texts, bank_code_letters, "numbers.bank_code.1 numbers.bank_code.2 numbers.bank_code.3") \
-  X(Texts, id_letters, "numbers.id_code.1 numbers.id_code.2")
+  X(Texts, id_letters, "numbers.id_code.1 numbers.id_code.2") \
+  X(Texts, isbn_letters, "numbers.isbn_code.1 numbers.isbn_code.2 numbers.isbn_code.3 numbers.isbn_code.4")
 RVM_USES(GerDigitsUses, GER_DIGITS_USES);
 
 // A number written in hexadecimal (0x80070005, 0xFF): where it ends. Such
@@ -411,6 +412,22 @@ bool letter_name(rvm::Rule& r, const GerDigitsUses& u, const PtrVar& start, cons
   return r.in_set(u.letter_names, u.inp.number, start, end);
 }
 
+// The words from the one at word_start..word_end leftwards are the names
+// of the letters, the last first: the capitals of a bank code (BLZ: zett
+// ell beh) as they reach the digits' reader spelled. The two marks move.
+bool spelled_leftwards(rvm::Rule& r, const GerDigitsUses& u, const PtrVar& word_start, const PtrVar& word_end,
+                       const rvm::use::Texts& letters) {
+  const PtrVar from = r.ptr_local();
+  for (const rvm::use::Text& t : letters) {
+    const PtrVar at = r.ptr_local(word_start.get());
+    if (!r.consume(t, at) || !r.same(at, word_end)) return false;
+    if (&t == &letters.member.back()) return true;
+    from.set(r, word_start.get());
+    if (!r.call(u.previous_word, word_start, word_end, from)) return false;
+  }
+  return false;
+}
+
 // The number of an account or a bank's code, which is said digit by digit
 // like a telephone number's (BLZ 10020030 was ten million and more): the
 // word before the digits names one (Konto, Kontonummer, Kto. as its
@@ -433,14 +450,7 @@ bool account_digits(rvm::Rule& r, const GerDigitsUses& u, const PtrVar& start) {
   const auto spelled = [&](const rvm::use::Texts& letters) {
     word_start.set(r, last_start);
     word_end.set(r, last_end);
-    for (const rvm::use::Text& t : letters) {
-      const PtrVar at = r.ptr_local(word_start.get());
-      if (!r.consume(t, at) || !r.same(at, word_end)) return false;
-      if (&t == &letters.member.back()) return true;
-      from.set(r, word_start.get());
-      if (!r.call(u.previous_word, word_start, word_end, from)) return false;
-    }
-    return false;
+    return spelled_leftwards(r, u, word_start, word_end, letters);
   };
   // An identity number's ID (Steuer-ID 12 345 678 901) reaches the digits
   // spelled as the bank code does.
@@ -533,6 +543,40 @@ bool digits_to_word_end(rvm::Rule& r, const GerDigitsUses& u, const InputChars& 
   return true;
 }
 
+// A book's number after its ISBN, which reaches the digits spelled (ih
+// ess beh enn): its groups, parted by hyphens (ISBN 978-3-16-148410-0),
+// are said digit by digit, each hyphen named as a telephone number's joint
+// is; read as amounts they were hundreds and thousands. end moves past the
+// last group.
+bool isbn_groups(rvm::Rule& r, const GerDigitsUses& u, const InputChars& in, const PtrVar& start,
+                 const PtrVar& end) {
+  constexpr int kMostGroups = 5;
+  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(start.get());
+  if (!r.call(u.previous_word, word_start, word_end, from) ||
+      !spelled_leftwards(r, u, word_start, word_end, u.isbn_letters))
+    return false;
+  const PtrVar group = r.ptr_local(start.get()), group_end = r.ptr_local();
+  uint32_t x = start.get();
+  in.take_values(x, u.digit);
+  group_end.set(r, x);
+  r.call(u.single_chars, group, group_end);
+  end.set(r, x);
+  for (int g = 1; g < kMostGroups; ++g) {
+    x = end.get();
+    if (!in.take(x, u.phone_hyphen) || !in.next_is(x, u.digit)) break;
+    const uint32_t first = x;
+    in.take_values(x, u.digit);
+    group.set(r, end.get());
+    group_end.set(r, first);
+    r.call(u.single_chars, group, group_end);
+    group.set(r, first);
+    group_end.set(r, x);
+    r.call(u.single_chars, group, group_end);
+    end.set(r, x);
+  }
+  return true;
+}
+
 // The digits of an account or a bank's code written in groups after a
 // blank each (Konto 1234 5678 90, BLZ 100 200 30), at least as many in all
 // as an account's: every group is said digit by digit (the groups were
@@ -599,6 +643,7 @@ bool convert_ger_digits_to_words(rvm::Rule& r, const GerDigitsUses& u, PtrVar st
   const InputChars in(r, u.inp.number, u.sentinel.get(r));
   const rvm::IntVar a = r.int_local(0), b = r.int_local(0);
   read_network_address(r, u, in, start);
+  if (isbn_groups(r, u, in, start, end)) return true;
   if (r.call(u.money, start, end, a, b) || r.call(u.date, start, end) || r.call(u.time, start, end)) return true;
   if (const uint32_t hex_end = hexadecimal_end(r, u, start.get())) {
     end.set(r, hex_end);
@@ -1094,7 +1139,7 @@ bool process_trailing_letters(rvm::Rule& r, const GerTrailingLettersUses& u, Ptr
 
 RVM_SHARED_LOCALS(convert_digits_to_words, 4);
 RVM_SHARED(convert_lang_digits_to_words);
-RVM_SHARED_LOCALS(convert_ger_digits_to_words, 40);
+RVM_SHARED_LOCALS(convert_ger_digits_to_words, 48);
 RVM_SHARED(convert_numbers);
 RVM_SHARED(convert_single_digit);
 RVM_SHARED(convert_double);

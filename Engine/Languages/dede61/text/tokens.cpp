@@ -156,6 +156,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, grad_word, "tokens.after_grad")            \
   X(Text, rim_letter, "char.r")                      \
   X(Value, rim_blank, "inp.name= ")                  \
+  OIL_GRADE_USES(X)                                  \
   X(Text, ueber_word, "tokens.before_normalnull")    \
   X(Text, item_colon, "tokens.item_colon")           \
   X(Text, month_slash, "tokens.month_slash")         \
@@ -165,12 +166,6 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   GER_TOKENS(GER_TOKEN_ROW, X)
 RVM_USES(GerTokDictUses, GER_TOK_DICT_USES);
 
-// Where a unit a single letter writes stands as the unit: after a number,
-// or after a slash that was read as "pro" before it (the slash reader
-// found it among the units of measure). After a number not where an
-// apostrophe stands between (5's), nor the s written against a year or a
-// decade (1990s, 80s), which is the plural of the English way of writing,
-// nor a tyre's speed letter after its rim and load index (205/55 R16 94W).
 // A star's magnitude: after a decimal (4,5 mag), or with no word after it
 // (bis 6 mag.); a whole number before a word leaves the verb (die 5 mag
 // ich).
@@ -192,12 +187,20 @@ bool magnitude_context(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar&
   return false;
 }
 
+// Where a unit a single letter writes stands as the unit: after a number,
+// or after a slash that was read as "pro" before it (the slash reader
+// found it among the units of measure). After a number not where an
+// apostrophe stands between (5's), nor the s written against a year or a
+// decade (1990s, 80s), which is the plural of the English way of writing,
+// nor a tyre's speed letter after its rim and load index (205/55 R16 94W),
+// nor a motor oil's W (5W-30).
 bool letter_unit_context(rvm::Rule& r, const GerTokDictUses& u, int32_t action, rvm::PtrVar left, rvm::PtrVar right) {
   const int16_t previous = u.previous_kind.get(r);
   if (previous == u.number_kind.get(r)) {
     if (action == u.a_jahr_per) return false;
     if (r.token_is(r.token_before(left.get(), u.inp.number), u.apostrophe)) return false;
     if (lang_common::text::after_tyre_rim(r, u, left, u.previous_word)) return false;
+    if (action == u.a_watt && lang_common::text::oil_grade_at(r, u, left.get(), right.get())) return false;
     if (action == u.a_groessenklasse) return magnitude_context(r, u, left, right);
     return !(action == u.a_sekunde && u.year_shaped.get(r) == 1);
   }

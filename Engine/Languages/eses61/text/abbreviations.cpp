@@ -57,7 +57,7 @@ using Text = rvm::use::Text;
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare) R(X, tonne) \
   R(X, volt) R(X, watt) R(X, megawatt) R(X, rec) R(X, pto) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)        \
   R(X, terabyte) R(X, cv) R(X, millisecond) R(X, cylinder) R(X, horsepower) R(X, frames_per_second) \
-  R(X, amp_hour) R(X, megapixel) R(X, knot) R(X, millivolt) R(X, pascal) R(X, cent)
+  R(X, amp_hour) R(X, megapixel) R(X, knot) R(X, millivolt) R(X, pascal) R(X, cent) R(X, ampere)
 // The compass points in capitals, read so only after del or al (viento del
 // NO); S is the second's and the century's entry, and takes its point there.
 #define ABBR_COMPASS(R, X) R(X, north) R(X, east) R(X, west) R(X, northwest) R(X, northeast) R(X, southeast) \
@@ -87,6 +87,10 @@ using Text = rvm::use::Text;
   X(Rule, previous_word, "find_previous_word")          \
   X(Text, rim_letter, "char.r")                         \
   X(Value, rim_blank, "inp.name= ")                     \
+  X(Texts, span_hours, "abbr.hour abbr.hours")          \
+  X(Set, current_words, "abbr.current_words")           \
+  X(Set, ampere_label_words, "abbr.ampere_label_words") \
+  X(Set, ampere_words_after, "abbr.ampere_words_after") \
   X(Dictionary, table, "abbreviations")                 \
   X(Set, one_unit_before, "abbr.one_unit_before")       \
   X(Set, fraction_words, "abbr.fraction_words")         \
@@ -406,6 +410,16 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       if ((action == u.a_volt || action == u.a_watt) && after_number &&
           ::lang_common::text::after_tyre_rim(r, u, left, u.previous_word))
         expansion = nullptr;
+      // A capital A after a number is the ampere only where a current's
+      // word places it (corriente de 6 A, fusible de 10 A); elsewhere the
+      // letter (grupo 6 A, el 3 A gana).
+      if (action == u.a_ampere && !(after_number && ::lang_common::text::ampere_placed(r, u, left, right)))
+        expansion = nullptr;
+      // The m after a span's hours is its minutes (2h 15m, AR 00h 42m 44s:
+      // metros was said).
+      if (action == u.a_metre && after_number &&
+          ::lang_common::text::after_span_hours(r, u, left, u.previous_word, u.span_hours))
+        expansion = &u.e_min;
     }
     // s is the second after a number set apart from it (tarda 5 s); written
     // against the number it is a decade's plural (los 80s).

@@ -190,6 +190,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Rule, previous_word, "find_previous_word")                             \
   X(Text, rim_letter, "name.r")                                            \
   X(Value, rim_blank, "inp.name= ")                                        \
+  OIL_GRADE_USES(X)                                                        \
   X(Dictionary, abbreviations, "abbreviations")                            \
   X(Value, upper, "inp.letcase=upper")                                     \
   X(Value, digit, "inp.character_type=digit")                              \
@@ -409,9 +410,11 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   const bool after_number = u.previous_kind.get(r) == u.number_kind.get(r);
   const int16_t front = u.front.get(r), back = u.back.get(r);
   // A tyre's speed letter after its rim and load index is the letter
-  // (205/55 R16 91V, 94W: volttia and wattia were said).
+  // (205/55 R16 91V, 94W: volttia and wattia were said), and so is a motor
+  // oil's W (5W-30).
   if ((action == u.a_voltti || action == u.a_watti) && after_number &&
-      lang_common::text::after_tyre_rim(r, u, start, u.previous_word))
+      (lang_common::text::after_tyre_rim(r, u, start, u.previous_word) ||
+       (action == u.a_watti && lang_common::text::oil_grade_at(r, u, start.get(), end.get()))))
     return false;
   const uint32_t next = r.next_token(end.get(), u.inp);
   const bool period_follows = r.token_named(next, u.period);

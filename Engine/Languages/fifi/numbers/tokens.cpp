@@ -51,6 +51,8 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Text, group_blank, "numbers.group_blank")           \
   X(Text, country_plus, "numbers.country_plus")         \
   X(Texts, dictated_after, "numbers.dictated_after1..numbers.dictated_after5") \
+  X(Text, isbn_spelled, "numbers.isbn_spelled")         \
+  X(Text, range_word, "number_case.range_word")         \
   X(Rule, money, "convert_fin_monetary_exp")           \
   X(Rule, date, "convert_fin_date")                    \
   X(Rule, time, "convert_fin_time")                    \
@@ -176,6 +178,13 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
     const uint32_t c = char_before(r, u.inp, word);
     dictated = c == 0 || !r.token_is(c, u.letter);
   }
+  // So is a book's number after its ISBN set apart from it (ISBN
+  // 978-3-16-148410-0), every group its hyphens join: they were read as
+  // amounts. Written against it (ISBN978) the number stays the code's.
+  const PtrVar isbn_end = r.ptr_local();
+  const bool isbn = !dictated && spells_before(r, u.inp, start.get(), u.isbn_spelled) &&
+                    lang_common::text::text_blank_before(r, u, start, isbn_end);
+  dictated = dictated || isbn;
   // A one-digit number after a slash is a rating's scale (4,5/5 230
   // arvostelua), not the first group of thousands: joined to the count
   // after it, it was read as five thousand two hundred and thirty.
@@ -202,6 +211,23 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
     const bool code = digit_run(r, u, start.get(), &run_end) >= 2 || dictated;
     end.set(r, run_end);
     r.call(u.single_chars, start, end);
+    // A book's ISBN dictates every group its hyphens join (ISBN
+    // 978-3-16-148410-0), each hyphen read viiva: the later groups were
+    // read as amounts.
+    if (isbn) {
+      constexpr int kMostIsbnGroups = 5;
+      const PtrVar hyphen = r.ptr_local(), group = r.ptr_local();
+      for (int g = 1; g < kMostIsbnGroups; ++g) {
+        uint32_t after = 0, group_end = 0;
+        if (!spells(r, u.inp, end.get(), u.joining, &after) || digit_run(r, u, after, &group_end) == 0) break;
+        hyphen.set(r, end.get());
+        group.set(r, after);
+        r.insert(u.range_word, hyphen, group);
+        end.set(r, group_end);
+        r.call(u.single_chars, group, end);
+      }
+      return true;
+    }
     // An area code with the subscriber's number after its hyphen (040-1234567,
     // 09-123 4567) is one telephone number: the hyphen is the pause between
     // its groups, where it was named and the number read as millions. Two
@@ -532,7 +558,7 @@ bool convert_mixed_num(rvm::Rule& r, const MixedUses& u, PtrVar at) {
 
 RVM_SHARED(convert_digits_to_words);
 RVM_SHARED_AS(convert_lang_digits_to_words, (language_hook<FinDigitsHookUses, PtrVar, PtrVar>));
-RVM_SHARED_LOCALS(convert_fin_digits_to_words, 12);
+RVM_SHARED_LOCALS(convert_fin_digits_to_words, 16);
 RVM_SHARED(convert_fin_digits);
 RVM_SHARED(find_end_of_num_sequence);
 RVM_SHARED(add_fin_point_digits);

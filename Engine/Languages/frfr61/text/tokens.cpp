@@ -170,6 +170,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Rule, previous_word, "find_previous_word")           \
   X(Text, rim_letter, "char.r")                          \
   X(Value, rim_blank, "inp.name= ")                      \
+  OIL_GRADE_USES(X)                                      \
+  X(Texts, span_hours, "tokens.heures tokens.heures.one") \
   X(Set, scale_words, "tokens.scale_words")              \
   X(Set, rent_spans, "tokens.rent_spans")                \
   X(Dictionary, table, "token_dictionary")               \
@@ -306,34 +308,10 @@ bool times_after_number(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, Ptr
   return word != 0 && (r.token_is(word, u.digit) || r.token_is(word, u.letter));
 }
 
-// The words an ampere's amount may stand after: those of its current
-// and the amount's own.
-constexpr int kAmpereReach = 8;
-
-// The words a label's number may take between the label's word and its
-// letter (classe 23 A: vingt trois).
-constexpr int kAmpereLabelReach = 3;
-
-// The capital A after a number is the ampere only set apart from it, after
-// a word of electric current a few words before (courant de 2 A, fusible
-// 16 A, 5 V 2 A, 10 A et 16 A) and where its amount ends (16 A max):
-// before another word it may be a label or a mark (au 12 A rue, 2 A en
-// maths), after another a building's or a class's (bâtiment 3 A, en 3 A),
-// even where a current's word came before (fusible 20 A, classe 3 A), and
-// against its number a door's (porte 3A), so the letter stays there.
+// The capital A after a number is the ampere only where the shared test
+// places it, and not inside a word as it was typed.
 bool ampere_placed(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
-  if (r.call(u.inside_typed_word, left) || !r.token_named(r.token_before(left.get(), u.inp), u.blank)) return false;
-  if (!lang_common::text::word_earlier_in(r, u, left.get(), u.current_words, kAmpereReach)) return false;
-  if (lang_common::text::word_earlier_in(r, u, left.get(), u.ampere_label_words, kAmpereLabelReach)) return false;
-  const uint32_t next = r.next_token(right.get(), u.inp);
-  if (next == 0 || !r.token_named(next, u.blank)) return true;
-  const uint32_t word = r.next_token(rvm::tok_right(next), u.inp);
-  if (!r.token_is(word, u.letter)) return true;
-  uint32_t word_end = rvm::tok_right(word);
-  for (uint32_t t = r.next_token(word_end, u.inp); r.token_is(t, u.letter); t = r.next_token(word_end, u.inp))
-    word_end = rvm::tok_right(t);
-  const PtrVar a = r.ptr_local(rvm::tok_left(word)), b = r.ptr_local(word_end);
-  return r.in_set(u.ampere_words_after, u.inp, a, b);
+  return !r.call(u.inside_typed_word, left) && lang_common::text::ampere_placed(r, u, left, right);
 }
 
 // A unit's reading in the number before it: its singular where it is
@@ -554,9 +532,10 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
         u.dialect.get(r) != u.canada.get(r))
       return false;
     // A tyre's speed letter after its rim and load index is no unit (205/55
-    // R16 91V: volts were said).
-    const bool tyre =
-        unit && before == u.number.get(r) && lang_common::text::after_tyre_rim(r, u, left, u.previous_word);
+    // R16 91V: volts were said), nor a motor oil's W (5W-30).
+    const bool tyre = unit && before == u.number.get(r) &&
+                      (lang_common::text::after_tyre_rim(r, u, left, u.previous_word) ||
+                       (after_number == &u.t_watts && lang_common::text::oil_grade_at(r, u, left.get(), right.get())));
     const bool placed = (before == u.number.get(r) && !tyre) || (unit && before == u.slash.get(r)) ||
                         (charges && lang_common::text::word_before_in(r, u, left.get(), u.rent_spans));
     // TB after a coin's year in a coin's sentence (5 francs Semeuse 1960
@@ -576,9 +555,13 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     if (!placed && after_number == &u.t_teraoctets &&
         lang_common::text::numbers::spells(r, u.inp, left.get(), u.very_good_key, &key_end) && key_end == right.get())
       return r.insert(u.very_good, left, right);
+    // The m after a span's hours is its minutes (2h 15m, AR 00h 42m 44s:
+    // mètres was said).
+    const bool minutes = after_number == &u.t_metres && before == u.number.get(r) &&
+                         lang_common::text::after_span_hours(r, u, left, u.previous_word, u.span_hours);
     return placed && (points || !before_title_name(r, u, right)) &&
            !(unit && abbreviation_reads(r, u, left, right)) &&
-           r.insert(counted(r, u, *after_number, left), left, right);
+           r.insert(counted(r, u, minutes ? u.t_minutes : *after_number, left), left, right);
   }
   FREN_TOKENS_PLAIN(FREN_TOKEN_CASE, X)
   const rvm::use::Text* const plain = reading;

@@ -155,7 +155,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, gigabit_al_secondo) R(X, kilobit_al_secondo) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)            \
   R(X, terabyte) R(X, megawatt) R(X, milliampere) R(X, punti_base_after_number) R(X, seguenti_after) \
   R(X, chilojoule) R(X, nanofarad) R(X, microfarad) R(X, picofarad) R(X, millivolt) R(X, chilovolt) R(X, milliwatt) \
-  R(X, sfera) R(X, cilindro) R(X, millibar) R(X, joule) R(X, pascal)
+  R(X, sfera) R(X, cilindro) R(X, millibar) R(X, joule) R(X, pascal) R(X, ampere)
 // Read only as written with their period: the minute, which after a
 // number is the minute with or without it ("10 min", "10 min."), else the
 // least ("min. -3 °C", "il min. indispensabile");
@@ -210,6 +210,12 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Stream, char_count, "char_count")                                                     \
   X(Text, rim_letter, "char.r")                                                           \
   X(Value, rim_blank, "inp.name= ")                                                       \
+  OIL_GRADE_USES(X)                                                                       \
+  X(Texts, span_hours, "abbr.ora abbr.ora.plural")                                        \
+  X(Stream, word, "word")                                                                 \
+  X(Set, current_words, "abbr.current_words")                                             \
+  X(Set, ampere_label_words, "abbr.ampere_label_words")                                   \
+  X(Set, ampere_words_after, "abbr.ampere_words_after")                                   \
   X(Dictionary, abbreviations, "abbreviations")                                           \
   X(Value, upper, "inp.letcase=upper")                                                    \
   X(Value, letter, "inp.character_type=letter")                                           \
@@ -812,6 +818,11 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   }
   ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_AFTER_CASE, X)
 #undef ITAL_ABBR_AFTER_CASE
+  // The m after a span's hours is its minutes (2h 15m, AR 00h 42m 44s:
+  // metri was said).
+  if (action == u.a_metr && expansion == &u.e_metr && u.prev_tok_type.get(r) == u.number.get(r) &&
+      lang_common::text::after_span_hours(r, u, actd_beg, u.previous, u.span_hours))
+    expansion = &u.e_minut;
   // A knitting pattern's stitches after their count, written with the
   // period, after the pattern's verb before the number (avviare 80 m.,
   // diminuire 1 m.): maglie, not the metre.
@@ -873,9 +884,17 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   const bool following = action == u.a_seguenti_after && r.token_named(r.next_token(end.get(), u.inp), u.period) &&
                          after_word_in(r, u, actd_beg, u.following_joins);
   // A tyre's speed letter after its rim and load index is the letter
-  // (205/55 R16 91V, 94W: volt and watt were said).
+  // (205/55 R16 91V, 94W: volt and watt were said), and so is a motor
+  // oil's W (5W-30).
   if ((action == u.a_volt || action == u.a_watt) && u.prev_tok_type.get(r) == u.number.get(r) &&
-      lang_common::text::after_tyre_rim(r, u, actd_beg, u.previous))
+      (lang_common::text::after_tyre_rim(r, u, actd_beg, u.previous) ||
+       (action == u.a_watt && lang_common::text::oil_grade_at(r, u, actd_beg.get(), actd_end.get()))))
+    return false;
+  // A capital A after a number is the ampere only where a current's word
+  // places it (corrente 6 A, fusibile da 10 A); elsewhere the letter
+  // (gruppo 6 A, il 3 A vince).
+  if (action == u.a_ampere && (u.prev_tok_type.get(r) != u.number.get(r) ||
+                               !lang_common::text::ampere_placed(r, u, actd_beg, actd_end)))
     return false;
 #define ITAL_ABBR_SAME_CASE(X, n)                                             \
   if (action == u.a_##n) {                                                   \

@@ -1374,6 +1374,7 @@ bool convert_ital_hundreds(rvm::Rule& r, const HundredsUses& u, PtrVar start, Pt
   X(Value, digit, "inp.character_type=digit")              \
   X(Value, upper, "inp.letcase=upper")                     \
   X(Dictionary, abbreviations, "abbreviations")            \
+  X(Action, a_ampere, "abbreviations:ampere")              \
   X(Set, labels, "numbers.one_labels")                     \
   X(Streams, char_count_only, "numbers.char_count_stream") \
   X(Text, plus_word, "char.plus")                          \
@@ -1455,11 +1456,12 @@ bool insert_ital_number_one(rvm::Rule& r, const OneUses& u, PtrVar start, PtrVar
   // 1Z999AA...) is a code's or a class's letter, said by its name: the
   // one is plain there. Left short, it agreed with the letter's name as
   // with a noun (una zeta, un bi); a unit's letter (1W, un watt) keeps the
-  // short one.
+  // short one. The ampere's A is read only set apart from its number.
   if (next != 0 && r.token_is(next, u.upper)) {
     const uint32_t after_letter = char_after(r, u.inp, past(next));
     const PtrVar from = r.ptr_local(end.get()), to = r.ptr_local(past(next));
-    if ((after_letter == 0 || !r.token_is(after_letter, u.letter)) && r.lookup(u.abbreviations, from, to) < 0 &&
+    const int32_t action = r.lookup(u.abbreviations, from, to);
+    if ((after_letter == 0 || !r.token_is(after_letter, u.letter)) && (action < 0 || action == u.a_ampere) &&
         put(u.plain))
       return true;
   }

@@ -98,6 +98,7 @@ using rvm::use::Text;
   X(Stream, char_count, "char_count")                                 \
   X(Rule, previous_word, "find_previous_word")                        \
   X(Text, rim_letter, "char.r")                                       \
+  X(Texts, span_hours, "abbr.hora abbr.horas")                        \
   X(Value, rim_blank, "inp.name= ")                                   \
   X(Dictionary, abbreviations, "abbreviations")                       \
   X(Value, upper, "inp.letcase=upper")                                \
@@ -899,7 +900,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_hectare) unit(u.e_hectare, nullptr, false);
   if (action == u.a_hora_any) unit(u.e_hora, &u.e_hora_alone, false);
   if (action == u.a_hora) unit(u.e_hora, &u.e_hora_alone, true);
-  if (action == u.a_metro) unit(u.e_metro, &u.e_metro_alone, true);
+  // The m after a span's hours is its minutes (2h 15m, AR 00h 42m 44s:
+  // metros was said).
+  if (action == u.a_metro && after_number &&
+      lang_common::text::after_span_hours(r, u, start, u.previous_word, u.span_hours))
+    unit(u.e_minuto, nullptr, false);
+  else if (action == u.a_metro)
+    unit(u.e_metro, &u.e_metro_alone, true);
   // "seg" counts seconds after a number and is Monday elsewhere.
   if (action == u.a_segundo) unit(u.e_segundo, &u.e_segunda_feira, false);
   if (action == u.a_segundo_unit) unit(u.e_segundo, nullptr, false);

@@ -858,6 +858,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "sendung nummer eins zett neun neun neun ah ah eins null eins zwei haus nummer einhundert dreiundzwanzig beh"},
       {"DE89 3704 0044 0532 und die Linie AB 12",
        "deh eh acht neun drei sieben null vier null null vier vier null f\xfcnf drei zwei und die linie ab zw\xf6lf"},
+      // A book's ISBN: its groups digit by digit, each hyphen named (read
+      // as amounts they were hundreds and thousands).
+      {"ISBN 978-3-16-148410-0 und 978 Seiten", "ih ess beh enn neun sieben acht bindestrich drei bindestrich eins "
+       "sechs bindestrich eins vier acht vier eins null bindestrich null und neunhundert achtundsiebzig seiten"},
       {"Konto 1234 5678 90 und BLZ 100 200 30", "konto eins zwei drei vier f\xfcnf sechs sieben acht neun null und "
                                                "beh ell zett eins null null zwei null null drei null"},
       {"Konto 12 3 und mehr", "konto zw\xf6lf drei und mehr"},
@@ -1029,6 +1033,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "reifen zweihundert f\xfcnf schr\xe4gstrich f\xfcnfundf\xfcnfzig err sechzehn vierundneunzig weh einhundert "
        "f\xfcnfundneunzig schr\xe4gstrich f\xfcnfundsechzig err f\xfcnfzehn einundneunzig fau"},
       {"Die R5 hat 40 W", "die err f\xfcnf hat vierzig watt"},
+      // A motor oil's W before its summer number is the letter; a range of
+      // watts keeps its unit.
+      {"Motor\xf6l 5W-30, Lampen 100W-200W", "motor\xf6l f\xfcnf weh drei\xdfig lampen einhundert watt "
+       "zweihundert watt"},
       // A flight level before its number (spelled); alone FL keeps its letters.
       {"Steigen auf FL 120, das FL", "steigen auf flugfl\xe4" "che einhundert zwanzig das eff ell"},
       // A solar array's peak output and a yield per year (spelled, the slash

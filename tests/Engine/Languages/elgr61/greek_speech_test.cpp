@@ -414,6 +414,27 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Πόρτα 90x210 εκ. τώρα.", "Πόρτα ενενήντα επί διακόσια δέκα εκατοστά τώρα."},
       // An earthquake's magnitude (the letter was said); alone the letter.
       {"Σεισμός 4,5 R στην Κρήτη, το R.", "Σεισμός τέσσερα κόμμα πέντε Ρίχτερ στην Κρήτη, το ar."},
+      // A tyre's speed letter after its rim and load index is no unit
+      // (volts and watts were said); a lone R is no rim.
+      {"Ελαστικά 205/55 R16 91V και 225/45 R17 94W.",
+       "Ελαστικά διακόσια πέντε κάθετος πενήντα πέντε R16 ενενήντα ένα V και διακόσια είκοσι πέντε κάθετος "
+       "σαράντα πέντε R17 ενενήντα τέσσερα W."},
+      {"Το R 5V.", "Το R πέντε βολτ."},
+      // A book's ISBN is said digit by digit in its groups (read as
+      // amounts they were hundreds and thousands); elsewhere such groups
+      // are numbers.
+      {"Βιβλίο ISBN 978-3-16-148410-0 και 978-3.",
+       "Βιβλίο ISBN εννέα επτά οκτώ τρία ένα έξι ένα τέσσερα οκτώ τέσσερα ένα μηδέν μηδέν και εννιακόσια "
+       "εβδομήντα οκτώ έως τρία."},
+      // A motor oil's W before its summer number is the letter; a range of
+      // watts keeps its unit.
+      {"Λάδι 5W-30 και λάμπες 100W-200W.", "Λάδι πέντε W τριάντα και λάμπες εκατό βατ διακόσια βατ."},
+      // A span's or a right ascension's hours and minutes against their
+      // numbers (the m was read as metres, the h as a letter); alone, the
+      // metre.
+      {"Ορθή αναφορά 5h 35m 17s, 1h 1m και 35m.",
+       "Ορθή αναφορά πέντε ώρες τριάντα πέντε λεπτά δεκαεπτά δευτερόλεπτα, μία ώρα ένα λεπτό και τριάντα πέντε "
+       "μέτρα."},
       // A laboratory's capital L, a weather station's hectopascals and a
       // log's knots (their letters were read as English words, the slash
       // before L named).

@@ -461,6 +461,22 @@ TEST_F(TextRoad, CastilianSpellsATyresSpeedLetter) {
                      "quince ochenta y uno hache a un voltio]"}});
 }
 
+// The m after a span's hours is its minutes (metros was said); alone, the
+// metre.
+TEST_F(TextRoad, CastilianReadsASpansMinutesAfterItsHours) {
+  expect_sentences({{"AR 00h 42m 44s y 1 h 1 m.",
+                     "[ar cero horas cuarenta y dos minutos cuarenta y cuatro ese y una hora un minuto]"},
+                    {"Mide 42m.", "[mide cuarenta y dos metros]"}});
+}
+
+// The ampere after a current's word (the letter was said); after a
+// label's word, or with no current's word before, the letter.
+TEST_F(TextRoad, CastilianReadsTheAmpereAfterACurrentsWord) {
+  expect_sentences({{"La corriente de 6 A, un fusible de 10 A y el grupo 6 A.",
+                     "[la corriente de seis amperios un fusible de diez amperios y el grupo seis a]"},
+                    {"Son 3 A.", "[son tres a]"}});
+}
+
 TEST_F(MexicanRoad, MexicanSpellsATyresSpeedLetter) {
   expect_sentences({{"Ruedas 205/55 R16 88V y 225/45 R17 94W.",
                      "[ruedas doscientos cinco barra cincuenta y cinco erre diecis\xe9is ochenta y ocho ve chica y "

@@ -518,6 +518,15 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
        "pneus deux cent cinq cinquante cinq erre seize quatre vingt onze v" SENTENCE_TEST_E_ACUTE " et deux cent "
        "vingt cinq quarante cinq z" SENTENCE_TEST_E_GRAVE "de erre dix sept quatre vingt quatorze double v"
        SENTENCE_TEST_E_ACUTE " erre cinq volts"},
+      // A motor oil's W before its summer number is the letter; a range of
+      // watts keeps its unit.
+      {"Huile 5W-30 et lampes 100W-200W.",
+       "huile cinq double v" SENTENCE_TEST_E_ACUTE " trente et lampes cent watts deux cents watts"},
+      // The m after a span's hours is its minutes (metres were said); alone,
+      // the metre.
+      {"AR 00h 42m 44s et 2h 15m ici, 42m ici.",
+       "ar z" SENTENCE_TEST_E_ACUTE "ro heure quarante deux minutes quarante quatre secondes et deux heures "
+       "quinze minutes ici quarante deux m" SENTENCE_TEST_E_GRAVE "tres ici"},
       {"Il tient 5000 mAh.", "il tient cinq mille milliamp" SENTENCE_TEST_E_GRAVE "res heures"},
       // The ampere as a lone capital set apart from its number after a
       // current's word, where the amount ends (the letter was named);

@@ -963,6 +963,17 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Gomme 205/55 R16 91V e 225/45 ZR17 94W, R 5 V.",
        "gomme duecentocinque barra obliqua cinquantacinque erre sedici novantuno vu e duecentoventicinque barra "
        "obliqua quarantacinque zeta erre diciassette novantaquattro doppia vu erre cinque volt"},
+      // A motor oil's W before its summer number is the letter; a range of
+      // watts keeps its unit.
+      {"Olio 5W-30 e lampade 100W-200W.", "olio cinque doppia vu trenta e lampade cento watt duecento watt"},
+      // The ampere after a current's word (the letter was said); after a
+      // label's word, or with no current's word before, the letter.
+      {"Corrente 6 A, fusibile da 10 A e 16 A max, il gruppo 6 A vince, sono 3 A.",
+       "corrente sei ampere fusibile da dieci ampere e sedici ampere massimo il gruppo sei a vince sono tre a"},
+      // The m after a span's hours is its minutes (metri was said); alone,
+      // the metre.
+      {"AR 00h 42m 44s, 1 h 1 m, misura 42m.",
+       "ar zero zero ore quarantadue minuti quarantaquattro secondi un ora un minuto misura quarantadue metri"},
       // The alternating current's sign after the volt is unsaid (it was vu tilde); alone it keeps its name.
       {"Ingresso 230 V~50 Hz, 12V~ e la V~.", "ingresso duecentotrenta volt cinquanta hertz dodici volt e la vu tilde"},
       {"A 3,2 GHz, 50 Hz, 1013 hPa, 5000 mAh e 3 kWh.",

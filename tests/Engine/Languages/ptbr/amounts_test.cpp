@@ -843,6 +843,11 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Pneus 205/55 R16 91V e 225/45 ZR17 94W, R 5 V.",
        "pneus duzentos e cinco barra cinquenta e cinco erre dezesseis noventa e um v\xea e duzentos e vinte e cinco "
        "barra quarenta e cinco z\xea erre dezessete noventa e quatro d\xe1" "blio erre cinco volts"},
+      // The m after a span's hours is its minutes (metros was said); alone,
+      // the metre.
+      {"AR 00h 42m 44s e 1 h 1 m, mede 42m.",
+       "ar zero horas quarenta e dois minutos quarenta e quatro segundos e uma hora um minuto mede quarenta e "
+       "dois metros"},
       // A knitting pattern's rows.
       {"Tricote 26 carr. e 1 carr. apenas.", "tricote vinte e seis carreiras e uma carreira apenas"},
       // A date's year joins its last group with "e" as the number alone
