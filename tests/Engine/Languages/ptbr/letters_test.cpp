@@ -1175,6 +1175,9 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // sem), one hour singular; "com/sem" keeps both words.
       {"Carga de 40 h/sem. no centro, 1 h/sem e caf\xe9 com/sem a\xe7\xfa" "car.",
        "carga de quarenta horas por semana no centro uma hora por semana e caf\xe9 com barra sem a\xe7\xfa" "car"},
+      // How many times a week (2x/sem.): the slash was named, its period
+      // cut the sentence.
+      {"Treino 2x/sem. e 1x/sem.", "treino duas vezes por semana e uma vez por semana"},
       // An energy label's use per washing cycle (barra ciclo).
       {"Consome 0,19 kWh/ciclo.", "consome zero v\xedrgula dezenove quilowatts hora por ciclo"},
       // A bill's tariff by the kilowatt-hour (the slash was named).
