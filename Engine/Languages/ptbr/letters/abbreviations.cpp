@@ -1007,6 +1007,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
         r.call(u.ambiguous, end))
       return false;
     expansion = &u.e_edificio;
+    // Before a number it is a work's edition, as a citation writes it
+    // (Memórias. Ed. 3), where the building was read; a building is
+    // named by a word (Ed. Atlântico).
+    const PtrVar after = r.ptr_local(end.get());
+    if (r.consume(u.period, after) && number_after(r, u, after)) expansion = &u.e_edicao;
   }
   // A capital R with its period is a name's initial (J. R. Silva) but
   // the street after the word that puts a street's name in a sentence (na
@@ -1169,7 +1174,7 @@ RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
 
 // The weekday's and the agreeing adjective's tests hold cells of their own.
 RVM_SHARED_DECL(por_abbr);
-constexpr ::rvm::SharedRule por_abbr_rule = ::rvm::shared_rule<abbreviations::por_abbr, 27>("por_abbr");
+constexpr ::rvm::SharedRule por_abbr_rule = ::rvm::shared_rule<abbreviations::por_abbr, 28>("por_abbr");
 RVM_SHARED_AS(add_por_plural, abbreviations::add_por_plural);
 // The abbreviation's third pointer is passed over.
 RVM_SHARED_AS(abbr, (lang_common::frame::language_making_hook<abbreviations::AbbrHookUses, rvm::PtrVar>));

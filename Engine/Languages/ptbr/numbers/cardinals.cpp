@@ -127,7 +127,8 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Stream, char_count, "char_count")                \
   X(Short, previous_kind, "prev_token_kind")         \
   X(Short, spelled_kind, "tt_spelled")               \
-  X(Rule, alphanum, "spell_out_alphanum")
+  X(Rule, alphanum, "spell_out_alphanum")              \
+  EQUATION_STOP_USES(X)
 RVM_USES(DigitsUses, DIGITS_USES);
 
 // A dose's or a shift's interval, "de 8/8 h" (de oito em oito horas):
@@ -141,6 +142,8 @@ RVM_USES(DigitsUses, DIGITS_USES);
 // After a draw's word (dezenas 04 - 11 - 23: zero quatro, onze, vinte e
 // três) the hyphens set apart part the numbers drawn, no range: each is
 // a pause, where the hyphen was named.
+constexpr int kDrawnNumbers = 3;
+constexpr int kDrawnDigits = 2;
 void join_spaced_hyphen(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   uint32_t run_end = 0, hyphen_at = 0, after_hyphen = 0, digits_at = 0;
   // The number before the hyphen with its thousands and decimals (1.500
@@ -156,7 +159,23 @@ void join_spaced_hyphen(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
            spells(r, u.inp, after_hyphen, u.blank, &digits_at) && is_digit_at(r, u, digits_at);
   };
   if (!spaced_hyphen_after(first)) return;
-  if (lang_common::text::word_before_in(r, u, first, u.draw_words)) {
+  // Three numbers or more of one or two digits in a row, each spaced
+  // hyphen between them (Mega-Sena: 04 - 11 - 23 - 35), are a draw's
+  // too: a range has two ends.
+  const auto drawn = [&] {
+    uint32_t at = first, end = 0;
+    int numbers = 1;
+    for (; numbers < kDrawnNumbers && digit_run(r, u, at, &end, kDrawnDigits + 1) <= kDrawnDigits &&
+           spaced_hyphen_after(at) && run_end == end;
+         ++numbers)
+      at = digits_at;
+    return numbers == kDrawnNumbers && digit_run(r, u, at, &end, kDrawnDigits + 1) <= kDrawnDigits &&
+           !lang_common::text::equation_follows(r, u, r.ptr_local(first));
+  };
+  const bool draw = lang_common::text::word_before_in(r, u, first, u.draw_words) || drawn();
+  // The walk over the numbers drawn moved the marks on: back to the first.
+  spaced_hyphen_after(first);
+  if (draw) {
     const PtrVar from = r.ptr_local(), to = r.ptr_local();
     for (uint32_t at = first; spaced_hyphen_after(at);) {
       from.set(r, run_end);
@@ -1184,7 +1203,7 @@ RVM_SHARED_AS(convert_hundreds, (language_hook<PorHundredsHookUses, PtrVar, PtrV
 // The rating test before the interval's and the spaced hyphen hold cells of
 // their own, and so does the interval's test after de with a zero-led
 // number (de 02/02), which ran out of them.
-RVM_SHARED_LOCALS(convert_por_digits_to_words, 30);
+RVM_SHARED_LOCALS(convert_por_digits_to_words, 32);
 RVM_SHARED(insert_gender);
 RVM_SHARED(insert_ordinal_ending);
 RVM_SHARED(convert_por_single_digit);

@@ -957,6 +957,10 @@ TEST_F(PortugueseLetterSentences, AMatchsMinuteMarkIsReadAsItsMinutes) {
        "chegou a quinze segundos do l\xed" "der e ficou a um segundo do p\xf3" "dio"},
       {"Tela de 15\", disse \"chegou a 15\" e saiu.", "tela de quinze polegadas disse chegou a quinze e saiu"},
       {"A linha chega a 27\" hoje.", "a linha chega a vinte e sete polegadas hoje"},
+      // After an angle's word the mark is the arc's seconds (polegadas
+      // was said).
+      {"Di\xe2metro aparente de 49\" e paralaxe de 1\".",
+       "di\xe2metro aparente de quarenta e nove segundos de arco e paralaxe de um segundo de arco"},
   });
 }
 
