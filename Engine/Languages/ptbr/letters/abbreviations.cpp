@@ -296,7 +296,7 @@ using rvm::use::Text;
   X(Texts, hemisphere_words, "abbr.norte abbr.sul abbr.leste abbr.oeste") \
   X(Set, coordinate_units, "abbr.coordinate_units")                    \
   X(Action, a_hemisferio, "abbreviations:hemisferio")                 \
-  X(Texts, hemisphere_joints, "abbr.hemisphere_and abbr.hemisphere_or") \
+  X(Texts, hemisphere_joints, "abbr.hemisphere_and abbr.hemisphere_or abbr.hemisphere_is") \
   X(Set, size_units, "numbers.size_units")                            \
   X(Set, counted_units, "numbers.counted_units")                      \
   X(Set, resolution_words, "numbers.resolution_words")                \
@@ -580,8 +580,8 @@ bool equation_sign_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) 
 // A coordinate's capital of its hemisphere or side after its degrees,
 // minutes or seconds (23°32'51" S, 46°38' O): the point's word, where the
 // letter was named (or L read litros). The readings of the marks stand
-// before it already. A word after it other than e or ou makes it a word's
-// (3 graus O dia).
+// before it already. A word after it other than e, ou or the verb é
+// makes it a word's (3 graus O dia); no article stands before é.
 const Text* hemisphere_after_coordinate(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start, const PtrVar& end) {
   const uint32_t letter = r.next_token(start.get(), u.inp);
   const PtrVar past = r.ptr_local(end.get());

@@ -661,6 +661,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Fica a 23\xb0" "32'51\" S e 46\xb0" "38' O, a 12\xb0 30' L, e ganhou 3 graus O dia.",
        "fica a vinte e tr\xeas graus trinta e dois minutos cinquenta e um segundos sul e quarenta e seis graus "
        "trinta e oito minutos oeste a doze graus trinta minutos leste e ganhou tr\xeas graus o dia"},
+      // Before the verb \xe9 the hemisphere's word too (the letter was named).
+      {"A 10\xb0 N \xe9 quente.", "a dez graus norte \xe9 quente"},
       // An optician's spherical and cylindrical powers (their periods cut
       // the sentence), and a catalogue's cat. before a number's sign (it cut
       // the sentence there); before a letter it stays the category.
