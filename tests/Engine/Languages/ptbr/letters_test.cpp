@@ -1092,6 +1092,8 @@ TEST_F(PortugueseLetterSentences, ASeriesWordBeforeItsRomanNumeralKeepsTheSenten
       {"Conforme o art. 3\xba, I, e o artigo 12, X, da lei.",
        "conforme o artigo terceiro primeiro e o artigo doze d\xe9" "cimo da lei"},
       {"Conforme o texto 3, I, hoje.", "conforme o texto tr\xeas i hoje"},
+      // Nor is it the item where the word before the comma is no number.
+      {"O art. dele, I think.", "o artigo dele i think"},
       // Their plurals before the numbers they list (arts. read artis and
       // its period ended the sentence).
       {"Veja os arts. 3 e 5 e os Vols. II e III.", "veja os artigos tr\xeas e cinco e os volumes segundo e terceiro"},
