@@ -120,6 +120,10 @@ using rvm::use::Text;
   X(Text, e_picograma, "abbr.picograma")                              \
   X(Action, a_tonelada, "abbreviations:tonelada")                     \
   X(Text, e_tonelada, "abbr.tonelada")                                \
+  X(Action, a_saca, "abbreviations:saca")                             \
+  X(Text, e_saca, "abbr.saca")                                        \
+  X(Action, a_atmosfera, "abbreviations:atmosfera")                   \
+  X(Text, e_atmosfera, "abbr.atmosfera")                              \
   X(Action, a_pe, "abbreviations:pe")                                 \
   X(Text, e_pe, "abbr.pe")                                            \
   X(Action, a_no_nautico, "abbreviations:no_nautico")                 \
@@ -852,6 +856,10 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_fentolitro) unit(u.e_fentolitro, nullptr, false);
   if (action == u.a_picograma) unit(u.e_picograma, nullptr, false);
   if (action == u.a_tonelada) unit(u.e_tonelada, nullptr, false);
+  // A harvest's sacks (60 sc/ha) and a diver's atmospheres (4 atm), only
+  // after a number: their letters were read.
+  if (action == u.a_saca) unit(u.e_saca, nullptr, false);
+  if (action == u.a_atmosfera) unit(u.e_atmosfera, nullptr, false);
   // A flight log's feet after their number (3.500 ft); alone the letters.
   if (action == u.a_pe) unit(u.e_pe, nullptr, false);
   if (action == u.a_no_nautico) unit(u.e_no_nautico, nullptr, false);
@@ -896,7 +904,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_cavalo) unit(u.e_cavalo, nullptr, false);
   if (action == u.a_comprimido) unit(u.e_comprimido, nullptr, false);
   if (action == u.a_capsula) unit(u.e_capsula, nullptr, false);
-  if (action == u.a_hectare) unit(u.e_hectare, nullptr, false);
+  // The hectare after a slash is the one a yield is reckoned by (3.500
+  // kg/ha: por hectare), where the slash and ha were named.
+  if (action == u.a_hectare) unit(u.e_hectare, &u.e_hectare, true);
   if (action == u.a_hora_any) unit(u.e_hora, &u.e_hora_alone, false);
   if (action == u.a_hora) unit(u.e_hora, &u.e_hora_alone, true);
   if (action == u.a_metro) unit(u.e_metro, &u.e_metro_alone, true);

@@ -1186,6 +1186,11 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // How many times a week (2x/sem.): the slash was named, its period
       // cut the sentence.
       {"Treino 2x/sem. e 1x/sem.", "treino duas vezes por semana e uma vez por semana"},
+      // A harvest's yield by the hectare (barra ha was said), its sacks, and
+      // a diver's atmospheres (the letters were read).
+      {"Deu 3.500 kg/ha, 60 sc/ha e 1 ha, a 30 m, 4 atm e 1 atm.",
+       "deu tr\xeas mil e quinhentos quilogramas por hectare sessenta sacas por hectare e um hectare a trinta metros "
+       "quatro atmosferas e uma atmosfera"},
       // An energy label's use per washing cycle (barra ciclo).
       {"Consome 0,19 kWh/ciclo.", "consome zero v\xedrgula dezenove quilowatts hora por ciclo"},
       // A bill's tariff by the kilowatt-hour (the slash was named).
