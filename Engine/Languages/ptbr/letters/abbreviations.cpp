@@ -120,6 +120,15 @@ using rvm::use::Text;
   X(Text, e_picograma, "abbr.picograma")                              \
   X(Action, a_tonelada, "abbreviations:tonelada")                     \
   X(Text, e_tonelada, "abbr.tonelada")                                \
+  X(Action, a_dom, "abbreviations:dom")                               \
+  X(Text, e_dom, "abbr.dom")                                          \
+  X(Text, e_dona, "abbr.dona")                                        \
+  X(Text, feminine_end, "abbr.name_feminine_end")                     \
+  X(Set, title_before, "abbr.title_before")                           \
+  X(Set, lady_titles, "abbr.lady_titles")                             \
+  X(Set, lord_titles, "abbr.lord_titles")                             \
+  X(Text, e_nossa, "abbr.nossa")                                      \
+  X(Text, e_nosso, "abbr.nosso")                                      \
   X(Action, a_saca, "abbreviations:saca")                             \
   X(Text, e_saca, "abbr.saca")                                        \
   X(Action, a_atmosfera, "abbreviations:atmosfera")                   \
@@ -376,6 +385,9 @@ constexpr int kResolutionReach = 8;
 // number's words before it (escala de doze x).
 constexpr int kShiftReach = 3;
 
+// More letters than a name after a title has.
+constexpr int kMaxNameLetters = 32;
+
 // A number follows the abbreviation, after blanks (km 45).
 bool number_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
   const PtrVar p = r.ptr_local(end.get());
@@ -610,7 +622,14 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   const Text* hemisphere = action == u.a_hemisferio || action == u.a_litro
                                ? hemisphere_after_coordinate(r, u, start, end)
                                : nullptr;
-  if (action == u.a_hemisferio && hemisphere == nullptr) return false;
+  // N. before the lady's or the lord's title is ours (N. Sra. da
+  // Conceição: Nossa Senhora; N. Sr.: Nosso Senhor), as a parish's name
+  // writes it, where the letter was named.
+  const bool our_lady = action == u.a_hemisferio && hemisphere == nullptr &&
+                        lang_common::text::word_after_period_in(r, u, end, u.lady_titles) != 0;
+  const bool our_lord = action == u.a_hemisferio && hemisphere == nullptr && !our_lady &&
+                        lang_common::text::word_after_period_in(r, u, end, u.lord_titles) != 0;
+  if (action == u.a_hemisferio && hemisphere == nullptr && !our_lady && !our_lord) return false;
   // The S.A of U.S.A. is no firm's.
   if (action == u.a_sociedade_anonima && continues_initials(r, u, start.get())) return false;
   const uint32_t first = r.next_token(start.get(), u.inp);
@@ -1023,6 +1042,32 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     const PtrVar after = r.ptr_local(end.get());
     if (r.consume(u.period, after) && number_after(r, u, after)) expansion = &u.e_edicao;
   }
+  if (our_lady || our_lord) {
+    expansion = our_lady ? &u.e_nossa : &u.e_nosso;
+    ending = Ending::title;
+  }
+  // A capital D with its period before a name is the title of a monarch,
+  // a noble or a lady (D. Pedro II, D. João VI: dom; D. Maria, D.
+  // Leopoldina: dona, by the name's last a), where the letter was named:
+  // opening the sentence, or after an article, a preposition or e (a D.
+  // Maria, de D. Pedro). After any other word it is a name's initial or
+  // a letter (Ana D. Souza, J. D. Salinger, a letra D. Depois), and so is
+  // it where no name follows.
+  if (action == u.a_dom) {
+    const PtrVar after = r.ptr_local(end.get());
+    if (!r.consume(u.period, after) || lang_common::text::pass_all(r, u.blank, after) == 0) return false;
+    uint32_t c = r.next_token(after.get(), u.inp), last = 0;
+    if (c == 0 || !r.token_is(c, u.upper)) return false;
+    for (int n = 0; n < kMaxNameLetters && c != 0 && r.token_is(c, u.letter); ++n) {
+      last = c;
+      c = r.next_token(rvm::tok_right(c), u.inp);
+    }
+    const uint32_t word_at = r.context(start.get(), u.word, rvm::leftwards);
+    const uint32_t previous = word_at == 0 ? 0 : r.token_before(word_at, u.word);
+    if (previous != 0 && !lang_common::text::word_before_in(r, u, start.get(), u.title_before)) return false;
+    expansion = last != 0 && r.token_named(last, u.feminine_end) ? &u.e_dona : &u.e_dom;
+    ending = Ending::title;
+  }
   // A capital R with its period is a name's initial (J. R. Silva) but
   // the street after the word that puts a street's name in a sentence (na
   // R. Augusta, pela R. da Paz), and opening the sentence or a bracket
@@ -1184,7 +1229,7 @@ RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
 
 // The weekday's and the agreeing adjective's tests hold cells of their own.
 RVM_SHARED_DECL(por_abbr);
-constexpr ::rvm::SharedRule por_abbr_rule = ::rvm::shared_rule<abbreviations::por_abbr, 28>("por_abbr");
+constexpr ::rvm::SharedRule por_abbr_rule = ::rvm::shared_rule<abbreviations::por_abbr, 34>("por_abbr");
 RVM_SHARED_AS(add_por_plural, abbreviations::add_por_plural);
 // The abbreviation's third pointer is passed over.
 RVM_SHARED_AS(abbr, (lang_common::frame::language_making_hook<abbreviations::AbbrHookUses, rvm::PtrVar>));

@@ -507,7 +507,7 @@ TEST_F(PortugueseLetterSentences, ALoneLetterIsReadByItsName) {
 TEST_F(PortugueseLetterSentences, ANamesInitialKeepsTheSentenceOpen) {
   expect_first_sentences({
       {"Falei com J. Silva ontem.", "falei com jota silva ontem"},
-      {"D. Pedro II chegou.", "d\xea pedro segundo chegou"},
+      {"D. Pedro II chegou.", "dom pedro segundo chegou"},
       {"Li J. R. R. Tolkien ontem.", "li jota erre erre tolkien ontem"},
       {"Tomei vitamina C. Depois sa\xed.", "tomei vitamina c\xea depois"},
       {"Vi a letra A. O resto sumiu.", "vi a letra a o"},
@@ -1053,6 +1053,14 @@ TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
       // The article before it too (a erre augusta); an initial after it stays one.
       {"A R. Augusta fica longe.", "a rua augusta fica longe"},
       {"Enviei a J. R. Silva.", "enviei a jota erre silva"},
+      // D. before a name is the monarch's or the lady's title at the
+      // sentence's start or after an article, a preposition or e (the
+      // letter was named); after another word an initial or the letter.
+      {"D. Pedro II e D. Leopoldina, filha de D. Maria.", "dom pedro segundo e dona leopoldina filha de dona maria"},
+      {"Ana D. Souza, J. D. Salinger e a letra D. Depois.", "ana d\xea souza jota d\xea salinger e a letra d\xea depois"},
+      // N. before the lady's or the lord's title is ours (ene was said).
+      {"Par\xf3quia de N. Sra. da Paz e do N. Sr. dos Passos.",
+       "par\xf3quia de nossa senhora da paz e do nosso senhor dos passos"},
       // Opening the sentence or a bracket, before the da or das of a
       // street's name (it was the letter); before a capital, or a middle
       // initial's da, the initial.
