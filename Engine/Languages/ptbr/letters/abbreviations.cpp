@@ -126,6 +126,8 @@ using rvm::use::Text;
   X(Text, feminine_end, "abbr.name_feminine_end")                     \
   X(Set, title_before, "abbr.title_before")                           \
   X(Set, lady_titles, "abbr.lady_titles")                             \
+  X(Set, leaf_words, "abbr.leaf_words")                               \
+  X(Text, e_verso, "abbr.verso")                                      \
   X(Set, lord_titles, "abbr.lord_titles")                             \
   X(Text, e_nossa, "abbr.nossa")                                      \
   X(Text, e_nosso, "abbr.nosso")                                      \
@@ -384,6 +386,10 @@ constexpr int kResolutionReach = 8;
 // The most words back a work schedule's word stands from its x: the
 // number's words before it (escala de doze x).
 constexpr int kShiftReach = 3;
+
+// The most words back a leaf's word stands from its v: the number's words
+// (fl. 145v: folha cento e quarenta e cinco).
+constexpr int kLeafWordReach = 8;
 
 // More letters than a name after a title has.
 constexpr int kMaxNameLetters = 32;
@@ -1100,8 +1106,16 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // "tam." as "cat." (tam. M, tam. 42); "desc." only before its amount
   // (desc. 15%), a ticket's seat before its number (cad. 15) and a
   // citation's "v." and "n." before theirs (v. 12, n. 3), as "alt.".
-  const bool height = action == u.a_altura || action == u.a_desconto || action == u.a_cadeira ||
-                      action == u.a_volume_cited || action == u.a_numero_cited;
+  // A register's leaf number with its v against it (fl. 45v: folha
+  // quarenta e cinco verso) is the leaf's back, where the letter was
+  // named; with its period after it, v. stays the volume.
+  if (action == u.a_volume_cited && after_number &&
+      lang_common::text::word_earlier_in(r, u, start.get(), u.leaf_words, kLeafWordReach) &&
+      !r.consume(u.period, r.ptr_local(end.get())))
+    expansion = &u.e_verso;
+  const bool height = expansion != &u.e_verso &&
+                      (action == u.a_altura || action == u.a_desconto || action == u.a_cadeira ||
+                       action == u.a_volume_cited || action == u.a_numero_cited);
   if (action == u.a_categoria || action == u.a_agencia || action == u.a_tamanho || height) {
     const PtrVar after = r.ptr_local(end.get());
     if (!r.consume(u.period, after)) return false;

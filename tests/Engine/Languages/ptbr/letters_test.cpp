@@ -465,7 +465,7 @@ TEST_F(PortugueseLetters, TheAcronymTestSpellsWhatNoPortugueseWordCouldBe) {
       {"pead", true},                           // a recycling label's
       {"va", true},       {"vo", true},         // a job ad's meal voucher, a prescription's by mouth
       {"cet", true},      {"uv", true},         // a loan's total cost, a forecast's index (read as words)
-      {"od", true},                             // an optician's right eye
+      {"od", true},       {"bo", true},         // an optician's right eye, a police report (read as a word)
   };
   for (const auto& c : cases) {
     fresh();
@@ -547,6 +547,9 @@ TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereIts
       // named); elsewhere the letters.
       {"Revista Brasileira, v. 12, n. 3, p. 45 e o n e o v.",
        "revista brasileira volume doze n\xfamero tr\xeas p\xe1gina quarenta e cinco e o ene e o v\xea"},
+      // A register's leaf with its v against the number is its back (the
+      // letter was named).
+      {"Livro 3, fl. 45v e fls. 12.", "livro tr\xeas folha quarenta e cinco verso e folhas doze"},
       {"Meu ex chegou.", "meu ex chegou"},
       {"Ele \xe9 meu ex. Saiu.", "ele \xe9 meu ex saiu"},
       {"Veio em dez. de 2020.", "veio em dezembro de dois mil e vinte"},
