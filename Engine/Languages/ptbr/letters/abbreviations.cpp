@@ -881,9 +881,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_fentolitro) unit(u.e_fentolitro, nullptr, false);
   if (action == u.a_picograma) unit(u.e_picograma, nullptr, false);
   if (action == u.a_tonelada) unit(u.e_tonelada, nullptr, false);
-  // A harvest's sacks (60 sc/ha) and a diver's atmospheres (4 atm), only
-  // after a number: their letters were read.
-  if (action == u.a_saca) unit(u.e_saca, nullptr, false);
+  // A harvest's sacks (60 sc/ha, R$ 65/sc) and a diver's atmospheres (4
+  // atm), after a number or, the sack, a slash: their letters were read.
+  if (action == u.a_saca) unit(u.e_saca, &u.e_saca, true);
   if (action == u.a_atmosfera) unit(u.e_atmosfera, nullptr, false);
   // A flight log's feet after their number (3.500 ft); alone the letters.
   if (action == u.a_pe) unit(u.e_pe, nullptr, false);

@@ -678,6 +678,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // 270\xb0 e was duzent\xe9simo septuag\xe9simo), before a word or a period too.
       {"Rumo 270" PTBR_AMOUNTS_DEGREE " e proa 5" PTBR_AMOUNTS_DEGREE ", eixo 180" PTBR_AMOUNTS_DEGREE ".",
        "rumo duzentos e setenta graus e proa cinco graus eixo cento e oitenta graus"},
+      // So after an angle's word and its de (quadrag\xe9simo quinto was said).
+      {"O \xe2ngulo de 45" PTBR_AMOUNTS_DEGREE " tem seno, inclina\xe7\xe3o de 30" PTBR_AMOUNTS_DEGREE " no teto.",
+       "o \xe2ngulo de quarenta e cinco graus tem seno inclina\xe7\xe3o de trinta graus no teto"},
       {"Subiu 1 " PTBR_AMOUNTS_DEGREE ".", "subiu um grau"},
       // A heading with its leading zero is said digit by digit, and its
       // degrees are still counted (it read grau).

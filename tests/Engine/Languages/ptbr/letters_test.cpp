@@ -1199,6 +1199,7 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"Treino 2x/sem. e 1x/sem.", "treino duas vezes por semana e uma vez por semana"},
       // A harvest's yield by the hectare (barra ha was said), its sacks, and
       // a diver's atmospheres (the letters were read).
+      {"Custa R$ 65/sc.", "custa sessenta e cinco reais por saca"},
       {"Deu 3.500 kg/ha, 60 sc/ha e 1 ha, a 30 m, 4 atm e 1 atm.",
        "deu tr\xeas mil e quinhentos quilogramas por hectare sessenta sacas por hectare e um hectare a trinta metros "
        "quatro atmosferas e uma atmosfera"},
