@@ -50,7 +50,7 @@ using rvm::use::Text;
   R(X, minuto) R(X, habitante) R(X, polegada) R(X, duzia) R(X, libra) R(X, unidade) R(X, pacote) R(X, caixa) \
   R(X, xicara) R(X, dormitorio) R(X, quilowatt) R(X, quarto) R(X, banheiro) R(X, quilopascal) R(X, miliampere) \
   R(X, hectopascal)                                                                                            \
-  R(X, quilocaloria) R(X, quilojoule) R(X, bimestre) R(X, nanograma) R(X, carreira)
+  R(X, quilocaloria) R(X, quilojoule) R(X, bimestre) R(X, nanograma) R(X, carreira) R(X, quilonewton)
 // Titles: the period after them ends no sentence.
 #define POR_ABBR_TITLE(R, X)                                                                                      \
   R(X, senhor) R(X, senhora) R(X, senhorita) R(X, doutor) R(X, doutora) R(X, professor) R(X, professora)         \
@@ -131,6 +131,8 @@ using rvm::use::Text;
   X(Set, lord_titles, "abbr.lord_titles")                             \
   X(Text, e_nossa, "abbr.nossa")                                      \
   X(Text, e_nosso, "abbr.nosso")                                      \
+  X(Action, a_joule, "abbreviations:joule")                           \
+  X(Text, e_joule, "abbr.joule")                                      \
   X(Action, a_saca, "abbreviations:saca")                             \
   X(Text, e_saca, "abbr.saca")                                        \
   X(Action, a_atmosfera, "abbreviations:atmosfera")                   \
@@ -885,6 +887,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // atm), after a number or, the sack, a slash: their letters were read.
   if (action == u.a_saca) unit(u.e_saca, &u.e_saca, true);
   if (action == u.a_atmosfera) unit(u.e_atmosfera, nullptr, false);
+  // A physics answer's joules after their number (3,5 × 10³ J); alone J
+  // is a name's initial or the letter.
+  if (action == u.a_joule) unit(u.e_joule, nullptr, false);
   // A flight log's feet after their number (3.500 ft); alone the letters.
   if (action == u.a_pe) unit(u.e_pe, nullptr, false);
   if (action == u.a_no_nautico) unit(u.e_no_nautico, nullptr, false);

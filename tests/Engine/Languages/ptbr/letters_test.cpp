@@ -712,6 +712,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Tem 120 kcal, 1 kcal e 502 kJ, Op. 67 e op. 2.",
        "tem cento e vinte quilocalorias uma quilocaloria e quinhentos e dois quilojoules opus sessenta e sete e opus "
        "dois"},
+      // A physics answer's kilonewtons and joules (their letters were
+      // read); alone J is the letter.
+      {"Deu 2,4 kN, 1 kN, 20 J e 1 J no grupo J.",
+       "deu dois v\xedrgula quatro quilonewtons um quilonewton vinte joules e um joule no grupo jota"},
       {"Bjs, Ana e bj, rsrs.", "beijos ana e beijo risos"},
       {"O 1\xba mov. Allegro.", "o primeiro movimento allegro"},
       {"Boletim do 1\xba bim. e 2 bim. letivos.", "boletim do primeiro bimestre e dois bimestres letivos"},
