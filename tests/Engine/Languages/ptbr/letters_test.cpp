@@ -1338,6 +1338,8 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // seis a um were said).
       {"Escala 6x1 e plant\xe3o 12x36, escala 6 x 1 e um 4x4.",
        "escala seis por um e plant\xe3o doze por trinta e seis escala seis por um e um quatro xis quatro"},
+      // And a bicycle's drivetrain (um xis doze was said).
+      {"Transmiss\xe3o 1x12 e marchas 3x9.", "transmiss\xe3o um por doze e marchas tr\xeas por nove"},
       // Before a number of a count's units it is how many times (the letter
       // was said).
       {"Som de 2 x 50 W e dose de 3 x 500 mg.", "som de duas vezes cinquenta watts e dose de tr\xeas vezes quinhentos "
