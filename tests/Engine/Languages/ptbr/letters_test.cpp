@@ -1064,7 +1064,8 @@ TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
       // sentence's start or after an article, a preposition or e (the
       // letter was named); after another word an initial or the letter.
       {"D. Pedro II e D. Leopoldina, filha de D. Maria.", "dom pedro segundo e dona leopoldina filha de dona maria"},
-      {"Ana D. Souza, J. D. Salinger e a letra D. Depois.", "ana d\xea souza jota d\xea salinger e a letra d\xea depois"},
+      {"Ana D. Souza, J. D. Salinger e a letra D. Depois.",
+       "ana d\xea souza jota d\xea salinger e a letra d\xea depois"},
       // N. before the lady's or the lord's title is ours (ene was said).
       {"Par\xf3quia de N. Sra. da Paz e do N. Sr. dos Passos.",
        "par\xf3quia de nossa senhora da paz e do nosso senhor dos passos"},
