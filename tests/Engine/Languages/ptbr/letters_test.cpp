@@ -1347,6 +1347,8 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "miligramas"},
       // So with one digit on each side, where it was a score (dois a oito g\xea b\xea).
       {"Caixa 2 x 8 GB e 3 x 5 W.", "caixa duas vezes oito gigabytes e tr\xeas vezes cinco watts"},
+      // A solar array's panels by their peak watts (the letter was said).
+      {"S\xe3o 12 x 450 Wp.", "s\xe3o doze vezes quatrocentos e cinquenta watts pico"},
       // An engine oil's grade keeps its letter (watts were said).
       {"\xd3leo 5W-40, 10W-30 e 60W.", "\xf3leo cinco d\xe1" "blio quarenta dez d\xe1" "blio trinta e sessenta watts"},
       // Beside a sum's or an equation's sign set apart it multiplies, as the
