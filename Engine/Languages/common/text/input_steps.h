@@ -49,6 +49,22 @@ bool text_blank_before(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const
   return false;
 }
 
+// The digits at start are written against letters a reader spelled right
+// before them (FR123456789, A23B4567): the token before was spelled, no
+// blank of the text parts the two, and the character before the names is
+// a letter of the kind asked for (any letter, or a capital where a unit's
+// small letter, 30x20 or 9h-18h, spells too). The view names, beside what
+// text_blank_before needs, the kind of the token before (previous_kind)
+// and the spelled kind (spelled_kind).
+template <class U>
+bool against_spelled_capitals(rvm::Rule& r, const U& u, const rvm::PtrVar& start, const rvm::use::Value& letter) {
+  if (u.previous_kind.get(r) != u.spelled_kind.get(r)) return false;
+  const rvm::PtrVar names_end = r.ptr_local();
+  if (text_blank_before(r, u, start, names_end) || names_end.get() == 0) return false;
+  const uint32_t c = r.next_token(names_end.get(), u.inp, rvm::Dir::left);
+  return c != 0 && r.token_is(c, letter);
+}
+
 // An equation's equals sign, and the marks that end the stretch it is
 // looked for in after a spaced dash (5 - 3 = 2).
 #define EQUATION_STOP_USES(X)                  \

@@ -199,16 +199,9 @@ bool read_postcode(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar e
 constexpr int kCodeLength = 6;
 constexpr int kFilePartsAtLeast = 3;
 
-bool against_spelled_capitals(rvm::Rule& r, const FrenDigitsUses& u, const PtrVar& start) {
-  if (u.previous_kind.get(r) != u.spelled_kind.get(r)) return false;
-  const PtrVar names_end = r.ptr_local();
-  return !lang_common::text::text_blank_before(r, u, start, names_end) &&
-         r.token_is(char_before(r, u.inp, names_end.get()), u.letter);
-}
-
 bool read_code_after_number_word(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar end) {
   const bool after_word = lang_common::text::word_before_in(r, u, start.get(), u.code_words);
-  if (!after_word && !against_spelled_capitals(r, u, start)) return false;
+  if (!after_word && !lang_common::text::against_spelled_capitals(r, u, start, u.letter)) return false;
   auto part_char = [&](uint32_t c) { return c != 0 && (r.token_is(c, u.digit_type) || r.token_is(c, u.letter)); };
   // A hyphen at c joins one more part.
   auto joins_part = [&](uint32_t c) {

@@ -25,6 +25,8 @@ using namespace ::lang_common::text::numbers;
   X(Text, minus, "char.minus")                             \
   X(Set, not_minus_after, "amounts.minus_word_not_after")  \
   X(Set, bearing_words, "amounts.bearing_words")           \
+  X(Set, angle_words, "amounts.angle_words")               \
+  X(Set, angle_of, "amounts.angle_of")                     \
   X(Short, digits_flag, "digits_flag")                     \
   X(Short, num_digits, "num_digits")                       \
   X(Short, number_kind, "number_kind")                     \
@@ -174,6 +176,11 @@ bool identify_ordinal(rvm::Rule& r, const IdentifyOrdinalUses& u, PtrVar end) {
                      (r.token_is(c, u.digit) || r.token_named(c, u.sep_a));)
       number_start = before(c);
     if (lang_common::text::word_before_in(r, u, number_start, u.bearing_words)) return false;
+    // Nor after an angle's word and its de (ângulo de 45°, inclinação de
+    // 30°): degrees, where the rank was said.
+    if (lang_common::text::second_word_before_in(r, u, number_start, u.angle_words) &&
+        lang_common::text::word_before_in(r, u, number_start, u.angle_of))
+      return false;
     // Nor is a number written with its zero before the sign (a
     // coordinate's 01°12', 05°C): it counts degrees.
     if (const uint32_t c = char_after(r, u.inp, number_start);
@@ -248,7 +255,7 @@ using ordinals::identify_ordinal;
 using ordinals::insert_ordinal_stem;
 using ordinals::reset_enum_ptr;
 // The minus's and the bearing word's tests hold cells of their own.
-RVM_SHARED_LOCALS(identify_ordinal, 6);
+RVM_SHARED_LOCALS(identify_ordinal, 10);
 RVM_SHARED(insert_ordinal_stem);
 RVM_SHARED(reset_enum_ptr);
 

@@ -46,6 +46,9 @@ RVM_USES(RomanNumHookUses, ROMAN_NUM_HOOK_USES);
   X(Set, before_word, "amounts.roman_before")                \
   X(Set, firm_forms, "amounts.roman_firm_after")             \
   X(Set, article_words, "amounts.roman_article_before")      \
+  X(Set, number_words, "content_words.number_stems")         \
+  X(Set, plural_number_words, "content_words.plural_number_words") \
+  X(Value, reproc_no, "word.reproc=no")                   \
   X(Stream, word, "word")                                 \
   X(Text, comma, "phrase.comma")                          \
   X(Rule, previous, "find_previous_word")                 \
@@ -68,6 +71,16 @@ WordSpan word_span(const rvm::Rule& r, const PorRomanUses& u, uint32_t start, ui
       char_after(r, u.inp, w.start) != last)
     w.end = before(last);
   return w;
+}
+
+// The word right before at is a number's: an ordinal's stem its reader
+// marked to agree with the noun (3º: terceir), or a cardinal's word.
+bool number_word_before(rvm::Rule& r, const PorRomanUses& u, uint32_t at) {
+  const uint32_t word_at = r.context(at, u.word, rvm::leftwards);
+  const uint32_t near = word_at == 0 ? 0 : r.token_before(word_at, u.word);
+  if (near == 0) return false;
+  return !r.token_is(near, u.reproc_no) || ::lang_common::text::word_before_in(r, u, at, u.number_words) ||
+         ::lang_common::text::word_before_in(r, u, at, u.plural_number_words);
 }
 
 // The short numeral's context makes it an ordinal: a capitalised word
@@ -94,12 +107,14 @@ bool ordinal_in_context(rvm::Rule& r, const PorRomanUses& u, const PtrVar& start
     if (r.in_set(u.after_word, u.inp, before_from, before_to)) return true;
   }
   // A law's item after its article's number and a comma (art. 3º, I:
-  // primeiro), where the letter was read.
+  // primeiro), where the letter was read. The word before the comma must
+  // be the number's (art. dele, I think: the pronoun I).
   uint32_t mark = start.get();
   for (uint32_t c; (c = char_before(r, u.inp, mark)) != 0 && r.token_is(c, u.blank);) mark = before(c);
   const uint32_t comma = char_before(r, u.inp, mark);
   if (comma != 0 && r.token_named(comma, u.comma) &&
-      ::lang_common::text::second_word_before_in(r, u, start.get(), u.article_words))
+      ::lang_common::text::second_word_before_in(r, u, start.get(), u.article_words) &&
+      number_word_before(r, u, start.get()))
     return true;
   if (!next) return false;
   from.set(r, after.start);
@@ -179,7 +194,7 @@ bool convert_roman_num_to_ordinal(rvm::Rule& r, const ToOrdinalUses& u, PtrVar s
 RVM_SHARED_AS(convert_roman_num, (::lang_common::frame::language_making_hook<roman::RomanNumHookUses>));
 using roman::convert_por_roman_num;
 using roman::convert_roman_num_to_ordinal;
-RVM_SHARED_LOCALS(convert_por_roman_num, 12);
+RVM_SHARED_LOCALS(convert_por_roman_num, 16);
 RVM_SHARED(convert_roman_num_to_ordinal);
 
 }  // namespace ptbr::amounts

@@ -50,7 +50,7 @@ using rvm::use::Text;
   R(X, minuto) R(X, habitante) R(X, polegada) R(X, duzia) R(X, libra) R(X, unidade) R(X, pacote) R(X, caixa) \
   R(X, xicara) R(X, dormitorio) R(X, quilowatt) R(X, quarto) R(X, banheiro) R(X, quilopascal) R(X, miliampere) \
   R(X, hectopascal)                                                                                            \
-  R(X, quilocaloria) R(X, quilojoule) R(X, bimestre) R(X, nanograma) R(X, carreira)
+  R(X, quilocaloria) R(X, quilojoule) R(X, bimestre) R(X, nanograma) R(X, carreira) R(X, quilonewton)
 // Titles: the period after them ends no sentence.
 #define POR_ABBR_TITLE(R, X)                                                                                      \
   R(X, senhor) R(X, senhora) R(X, senhorita) R(X, doutor) R(X, doutora) R(X, professor) R(X, professora)         \
@@ -121,6 +121,23 @@ using rvm::use::Text;
   X(Text, e_picograma, "abbr.picograma")                              \
   X(Action, a_tonelada, "abbreviations:tonelada")                     \
   X(Text, e_tonelada, "abbr.tonelada")                                \
+  X(Action, a_dom, "abbreviations:dom")                               \
+  X(Text, e_dom, "abbr.dom")                                          \
+  X(Text, e_dona, "abbr.dona")                                        \
+  X(Text, feminine_end, "abbr.name_feminine_end")                     \
+  X(Set, title_before, "abbr.title_before")                           \
+  X(Set, lady_titles, "abbr.lady_titles")                             \
+  X(Set, leaf_words, "abbr.leaf_words")                               \
+  X(Text, e_verso, "abbr.verso")                                      \
+  X(Set, lord_titles, "abbr.lord_titles")                             \
+  X(Text, e_nossa, "abbr.nossa")                                      \
+  X(Text, e_nosso, "abbr.nosso")                                      \
+  X(Action, a_joule, "abbreviations:joule")                           \
+  X(Text, e_joule, "abbr.joule")                                      \
+  X(Action, a_saca, "abbreviations:saca")                             \
+  X(Text, e_saca, "abbr.saca")                                        \
+  X(Action, a_atmosfera, "abbreviations:atmosfera")                   \
+  X(Text, e_atmosfera, "abbr.atmosfera")                              \
   X(Action, a_pe, "abbreviations:pe")                                 \
   X(Text, e_pe, "abbr.pe")                                            \
   X(Action, a_no_nautico, "abbreviations:no_nautico")                 \
@@ -297,7 +314,7 @@ using rvm::use::Text;
   X(Texts, hemisphere_words, "abbr.norte abbr.sul abbr.leste abbr.oeste") \
   X(Set, coordinate_units, "abbr.coordinate_units")                    \
   X(Action, a_hemisferio, "abbreviations:hemisferio")                 \
-  X(Texts, hemisphere_joints, "abbr.hemisphere_and abbr.hemisphere_or") \
+  X(Texts, hemisphere_joints, "abbr.hemisphere_and abbr.hemisphere_or abbr.hemisphere_is") \
   X(Set, size_units, "numbers.size_units")                            \
   X(Set, counted_units, "numbers.counted_units")                      \
   X(Set, resolution_words, "numbers.resolution_words")                \
@@ -372,6 +389,13 @@ constexpr int kResolutionReach = 8;
 // The most words back a work schedule's word stands from its x: the
 // number's words before it (escala de doze x).
 constexpr int kShiftReach = 3;
+
+// The most words back a leaf's word stands from its v: the number's words
+// (fl. 145v: folha cento e quarenta e cinco).
+constexpr int kLeafWordReach = 8;
+
+// More letters than a name after a title has.
+constexpr int kMaxNameLetters = 32;
 
 // A number follows the abbreviation, after blanks (km 45).
 bool number_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
@@ -581,8 +605,8 @@ bool equation_sign_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) 
 // A coordinate's capital of its hemisphere or side after its degrees,
 // minutes or seconds (23°32'51" S, 46°38' O): the point's word, where the
 // letter was named (or L read litros). The readings of the marks stand
-// before it already. A word after it other than e or ou makes it a word's
-// (3 graus O dia).
+// before it already. A word after it other than e, ou or the verb é
+// makes it a word's (3 graus O dia); no article stands before é.
 const Text* hemisphere_after_coordinate(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start, const PtrVar& end) {
   const uint32_t letter = r.next_token(start.get(), u.inp);
   const PtrVar past = r.ptr_local(end.get());
@@ -607,7 +631,14 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   const Text* hemisphere = action == u.a_hemisferio || action == u.a_litro
                                ? hemisphere_after_coordinate(r, u, start, end)
                                : nullptr;
-  if (action == u.a_hemisferio && hemisphere == nullptr) return false;
+  // N. before the lady's or the lord's title is ours (N. Sra. da
+  // Conceição: Nossa Senhora; N. Sr.: Nosso Senhor), as a parish's name
+  // writes it, where the letter was named.
+  const bool our_lady = action == u.a_hemisferio && hemisphere == nullptr &&
+                        lang_common::text::word_after_period_in(r, u, end, u.lady_titles) != 0;
+  const bool our_lord = action == u.a_hemisferio && hemisphere == nullptr && !our_lady &&
+                        lang_common::text::word_after_period_in(r, u, end, u.lord_titles) != 0;
+  if (action == u.a_hemisferio && hemisphere == nullptr && !our_lady && !our_lord) return false;
   // The S.A of U.S.A. is no firm's.
   if (action == u.a_sociedade_anonima && continues_initials(r, u, start.get())) return false;
   const uint32_t first = r.next_token(start.get(), u.inp);
@@ -853,6 +884,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_fentolitro) unit(u.e_fentolitro, nullptr, false);
   if (action == u.a_picograma) unit(u.e_picograma, nullptr, false);
   if (action == u.a_tonelada) unit(u.e_tonelada, nullptr, false);
+  // A harvest's sacks (60 sc/ha, R$ 65/sc) and a diver's atmospheres (4
+  // atm), after a number or, the sack, a slash: their letters were read.
+  if (action == u.a_saca) unit(u.e_saca, &u.e_saca, true);
+  if (action == u.a_atmosfera) unit(u.e_atmosfera, nullptr, false);
+  // A physics answer's joules after their number (3,5 × 10³ J); alone J
+  // is a name's initial or the letter.
+  if (action == u.a_joule) unit(u.e_joule, nullptr, false);
   // A flight log's feet after their number (3.500 ft); alone the letters.
   if (action == u.a_pe) unit(u.e_pe, nullptr, false);
   if (action == u.a_no_nautico) unit(u.e_no_nautico, nullptr, false);
@@ -897,7 +935,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_cavalo) unit(u.e_cavalo, nullptr, false);
   if (action == u.a_comprimido) unit(u.e_comprimido, nullptr, false);
   if (action == u.a_capsula) unit(u.e_capsula, nullptr, false);
-  if (action == u.a_hectare) unit(u.e_hectare, nullptr, false);
+  // The hectare after a slash is the one a yield is reckoned by (3.500
+  // kg/ha: por hectare), where the slash and ha were named.
+  if (action == u.a_hectare) unit(u.e_hectare, &u.e_hectare, true);
   if (action == u.a_hora_any) unit(u.e_hora, &u.e_hora_alone, false);
   if (action == u.a_hora) unit(u.e_hora, &u.e_hora_alone, true);
   // The m after a span's hours is its minutes (2h 15m, AR 00h 42m 44s:
@@ -1014,6 +1054,37 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
         r.call(u.ambiguous, end))
       return false;
     expansion = &u.e_edificio;
+    // Before a number it is a work's edition, as a citation writes it
+    // (Memórias. Ed. 3), where the building was read; a building is
+    // named by a word (Ed. Atlântico).
+    const PtrVar after = r.ptr_local(end.get());
+    if (r.consume(u.period, after) && number_after(r, u, after)) expansion = &u.e_edicao;
+  }
+  if (our_lady || our_lord) {
+    expansion = our_lady ? &u.e_nossa : &u.e_nosso;
+    ending = Ending::title;
+  }
+  // A capital D with its period before a name is the title of a monarch,
+  // a noble or a lady (D. Pedro II, D. João VI: dom; D. Maria, D.
+  // Leopoldina: dona, by the name's last a), where the letter was named:
+  // opening the sentence, or after an article, a preposition or e (a D.
+  // Maria, de D. Pedro). After any other word it is a name's initial or
+  // a letter (Ana D. Souza, J. D. Salinger, a letra D. Depois), and so is
+  // it where no name follows.
+  if (action == u.a_dom) {
+    const PtrVar after = r.ptr_local(end.get());
+    if (!r.consume(u.period, after) || lang_common::text::pass_all(r, u.blank, after) == 0) return false;
+    uint32_t c = r.next_token(after.get(), u.inp), last = 0;
+    if (c == 0 || !r.token_is(c, u.upper)) return false;
+    for (int n = 0; n < kMaxNameLetters && c != 0 && r.token_is(c, u.letter); ++n) {
+      last = c;
+      c = r.next_token(rvm::tok_right(c), u.inp);
+    }
+    const uint32_t word_at = r.context(start.get(), u.word, rvm::leftwards);
+    const uint32_t previous = word_at == 0 ? 0 : r.token_before(word_at, u.word);
+    if (previous != 0 && !lang_common::text::word_before_in(r, u, start.get(), u.title_before)) return false;
+    expansion = last != 0 && r.token_named(last, u.feminine_end) ? &u.e_dona : &u.e_dom;
+    ending = Ending::title;
   }
   // A capital R with its period is a name's initial (J. R. Silva) but
   // the street after the word that puts a street's name in a sentence (na
@@ -1047,8 +1118,16 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // "tam." as "cat." (tam. M, tam. 42); "desc." only before its amount
   // (desc. 15%), a ticket's seat before its number (cad. 15) and a
   // citation's "v." and "n." before theirs (v. 12, n. 3), as "alt.".
-  const bool height = action == u.a_altura || action == u.a_desconto || action == u.a_cadeira ||
-                      action == u.a_volume_cited || action == u.a_numero_cited;
+  // A register's leaf number with its v against it (fl. 45v: folha
+  // quarenta e cinco verso) is the leaf's back, where the letter was
+  // named; with its period after it, v. stays the volume.
+  if (action == u.a_volume_cited && after_number &&
+      lang_common::text::word_earlier_in(r, u, start.get(), u.leaf_words, kLeafWordReach) &&
+      !r.consume(u.period, r.ptr_local(end.get())))
+    expansion = &u.e_verso;
+  const bool height = expansion != &u.e_verso &&
+                      (action == u.a_altura || action == u.a_desconto || action == u.a_cadeira ||
+                       action == u.a_volume_cited || action == u.a_numero_cited);
   if (action == u.a_categoria || action == u.a_agencia || action == u.a_tamanho || height) {
     const PtrVar after = r.ptr_local(end.get());
     if (!r.consume(u.period, after)) return false;
@@ -1176,7 +1255,7 @@ RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
 
 // The weekday's and the agreeing adjective's tests hold cells of their own.
 RVM_SHARED_DECL(por_abbr);
-constexpr ::rvm::SharedRule por_abbr_rule = ::rvm::shared_rule<abbreviations::por_abbr, 27>("por_abbr");
+constexpr ::rvm::SharedRule por_abbr_rule = ::rvm::shared_rule<abbreviations::por_abbr, 34>("por_abbr");
 RVM_SHARED_AS(add_por_plural, abbreviations::add_por_plural);
 // The abbreviation's third pointer is passed over.
 RVM_SHARED_AS(abbr, (lang_common::frame::language_making_hook<abbreviations::AbbrHookUses, rvm::PtrVar>));

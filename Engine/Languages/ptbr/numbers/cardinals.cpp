@@ -123,7 +123,12 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Set, counted_units, "numbers.counted_units")     \
   X(Set, shift_words, "abbr.shift_words")            \
   X(Set, score_words, "numbers.score_words")         \
-  X(Text, decimal_comma, "numbers.decimal_separator")
+  X(Text, decimal_comma, "numbers.decimal_separator") \
+  X(Stream, char_count, "char_count")                \
+  X(Short, previous_kind, "prev_token_kind")         \
+  X(Short, spelled_kind, "tt_spelled")               \
+  X(Rule, alphanum, "spell_out_alphanum")              \
+  EQUATION_STOP_USES(X)
 RVM_USES(DigitsUses, DIGITS_USES);
 
 // A dose's or a shift's interval, "de 8/8 h" (de oito em oito horas):
@@ -137,6 +142,8 @@ RVM_USES(DigitsUses, DIGITS_USES);
 // After a draw's word (dezenas 04 - 11 - 23: zero quatro, onze, vinte e
 // três) the hyphens set apart part the numbers drawn, no range: each is
 // a pause, where the hyphen was named.
+constexpr int kDrawnNumbers = 3;
+constexpr int kDrawnDigits = 2;
 void join_spaced_hyphen(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   uint32_t run_end = 0, hyphen_at = 0, after_hyphen = 0, digits_at = 0;
   // The number before the hyphen with its thousands and decimals (1.500
@@ -152,7 +159,23 @@ void join_spaced_hyphen(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
            spells(r, u.inp, after_hyphen, u.blank, &digits_at) && is_digit_at(r, u, digits_at);
   };
   if (!spaced_hyphen_after(first)) return;
-  if (lang_common::text::word_before_in(r, u, first, u.draw_words)) {
+  // Three numbers or more of one or two digits in a row, each spaced
+  // hyphen between them (Mega-Sena: 04 - 11 - 23 - 35), are a draw's
+  // too: a range has two ends.
+  const auto drawn = [&] {
+    uint32_t at = first, end = 0;
+    int numbers = 1;
+    for (; numbers < kDrawnNumbers && digit_run(r, u, at, &end, kDrawnDigits + 1) <= kDrawnDigits &&
+           spaced_hyphen_after(at) && run_end == end;
+         ++numbers)
+      at = digits_at;
+    return numbers == kDrawnNumbers && digit_run(r, u, at, &end, kDrawnDigits + 1) <= kDrawnDigits &&
+           !lang_common::text::equation_follows(r, u, r.ptr_local(first));
+  };
+  const bool draw = lang_common::text::word_before_in(r, u, first, u.draw_words) || drawn();
+  // The walk over the numbers drawn moved the marks on: back to the first.
+  spaced_hyphen_after(first);
+  if (draw) {
     const PtrVar from = r.ptr_local(), to = r.ptr_local();
     for (uint32_t at = first; spaced_hyphen_after(at);) {
       from.set(r, run_end);
@@ -368,6 +391,39 @@ bool code_number(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   if (tracking_shape(r, u, run, run_end)) return true;
   return lang_common::text::word_earlier_in(r, u, first, u.code_words, kCodeWordReach) &&
          !lang_common::text::word_before_in(r, u, first, u.counted_after);
+}
+
+// A code's digits written against the capitals spelled before them: six
+// or more, its letters between them allowed (hidrômetro nº A23B4567), or
+// three or more that one letter closes (a library's call number, S586h);
+// a small letter between digits is a size's or a product's (30x200x100).
+// The code is said one character at a time, as it is dictated; each run
+// of digits was read as a number (quatro mil quinhentos e sessenta e
+// sete), and a closing h as hours. Fewer digits stay a number (A380,
+// RTX4090), and so do two before a unit's letter (das 9h-18h).
+constexpr int kShortestClosedCode = 3;
+bool read_code_after_capitals(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const PtrVar& last) {
+  if (!lang_common::text::against_spelled_capitals(r, u, first, u.letter)) return false;
+  uint32_t pos = first.get(), run_end = 0;
+  int digits = 0;
+  for (int n = 0; n < ::lang_common::text::kMaxInputRun; ++n) {
+    const uint32_t c = char_after(r, u.inp, pos);
+    if (c == 0 || !(r.token_is(c, u.digit_type) || r.token_is(c, u.upper))) break;
+    if (r.token_is(c, u.digit_type)) ++digits;
+    pos = past(c);
+  }
+  const int run = digit_run(r, u, first.get(), &run_end);
+  const uint32_t closing = char_after(r, u.inp, run_end);
+  const uint32_t after_closing = closing == 0 ? 0 : char_after(r, u.inp, past(closing));
+  const bool closed = run >= kShortestClosedCode && closing != 0 && r.token_is(closing, u.letter) &&
+                      (after_closing == 0 || !(r.token_is(after_closing, u.letter) ||
+                                               r.token_is(after_closing, u.digit_type)));
+  if (closed) pos = past(closing);
+  if (digits < kShortestCode && !closed) return false;
+  last.set(r, pos);
+  r.call(u.alphanum, first, last);
+  u.is_one.set(r, int16_t{0});
+  return true;
 }
 
 // A card's last four digits after its word and final or the asterisk
@@ -630,7 +686,8 @@ bool read_minutes_seconds(rvm::Rule& r, const DigitsUses& u, const PtrVar& first
 
 bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first, PtrVar last) {
   if (read_minutes_seconds(r, u, first, last) || read_address_head(r, u, first, last) ||
-      read_dialled_number(r, u, first, last) || read_document_number(r, u, first, last) ||
+      read_dialled_number(r, u, first, last) || read_code_after_capitals(r, u, first, last) ||
+      read_document_number(r, u, first, last) ||
       read_score(r, u, first, last))
     return true;
   interval_slash(r, u, first.get());
@@ -1146,7 +1203,7 @@ RVM_SHARED_AS(convert_hundreds, (language_hook<PorHundredsHookUses, PtrVar, PtrV
 // The rating test before the interval's and the spaced hyphen hold cells of
 // their own, and so does the interval's test after de with a zero-led
 // number (de 02/02), which ran out of them.
-RVM_SHARED_LOCALS(convert_por_digits_to_words, 28);
+RVM_SHARED_LOCALS(convert_por_digits_to_words, 32);
 RVM_SHARED(insert_gender);
 RVM_SHARED(insert_ordinal_ending);
 RVM_SHARED(convert_por_single_digit);

@@ -153,6 +153,7 @@ bool complete_one_or_two(rvm::Rule& r, const U& u, const std::vector<uint32_t>& 
   X(Fences, fence, "phrase_stress.agreement_fence") \
   X(Value, nounadj, "word.category=nounadj")      \
   X(Value, noun_verb, "word.category=noun_verb")  \
+  X(Value, undef, "word.category=undef")          \
   X(Value, verb, "word.category=verb")            \
   X(Value, aux, "word.category=aux")              \
   X(Value, number_word, "word.subcat=num")        \
@@ -234,7 +235,11 @@ bool assign_gender_to_por_number(rvm::Rule& r, const PorGenderUses& u, PtrVar st
       const std::vector<uint32_t> letters = letters_of(r, u.inp, x);
       if (ends_in(r, letters, u.million_end_sg) || ends_in(r, letters, u.million_end_pl)) break;
     }
-    if (!r.token_is_any(x, u.nounadj, u.noun_verb) || r.token_is(x, u.number_word)) continue;
+    // The word right after the number that nothing classified is the noun
+    // it counts, as a borrowed noun is (1 notebook para a escola: um),
+    // where the noun further on gave its gender (uma).
+    const bool unclassified_next = x == first && r.token_is(x, u.undef);
+    if (!unclassified_next && (!r.token_is_any(x, u.nounadj, u.noun_verb) || r.token_is(x, u.number_word))) continue;
     a.set(r, start_of(x));
     b.set(r, end_of(x));
     r.call(u.gender_number, a, b, gender, number);

@@ -32,8 +32,8 @@ using rvm::PtrVar;
   R(X, km2) R(X, m2) R(X, m3) R(X, cm2) R(X, cm3) R(X, mm2) R(X, mm3) R(X, km_h) R(X, m_s) R(X, kwh) R(X, km_l)     \
   R(X, mah) R(X, rpm) R(X, celsius) R(X, fahrenheit) R(X, kg_m3) R(X, m_s2) R(X, mbps) R(X, kbps) R(X, pb) \
   R(X, pp) R(X, microfarad) R(X, nanofarad) R(X, picofarad)    \
-  R(X, micrograma) R(X, microunidade) R(X, microlitro) R(X, h_sem) R(X, gbps) \
-  R(X, micrometro) R(X, microvolt) R(X, microampere) R(X, milivolt)
+  R(X, micrograma) R(X, microunidade) R(X, microlitro) R(X, h_sem) R(X, x_sem) R(X, gbps) \
+  R(X, micrometro) R(X, microvolt) R(X, microampere) R(X, milivolt) R(X, kwp) R(X, wp) R(X, mwp)
 // The letters of c/, s/ and p/ written against a number (c/2 quartos,
 // p/4 pessoas): the reading of the short form with its slash, the slash
 // read as a blank.
@@ -77,6 +77,9 @@ using rvm::PtrVar;
   X(Text, second_after, "tokens.second_after")              \
   X(Set, race_verbs, "tokens.race_verbs")                    \
   X(Set, race_at, "tokens.race_at")                          \
+  X(Set, angle_words, "tokens.angle_words")                  \
+  X(Text, arcseconds_after, "tokens.arcseconds_after")       \
+  X(Text, arcsecond_after, "tokens.arcsecond_after")         \
   X(Text, seconds_letter, "tokens.seconds_letter")          \
   X(Text, minutes_letters, "tokens.minutes_letters")        \
   POR_SLASH_LETTERS(POR_SLASH_LETTER_ROW, X)                 \
@@ -86,11 +89,15 @@ RVM_USES(PorTokDictUses, POR_TOK_DICT_USES);
 
 // More digits than a race's gap in seconds has.
 constexpr int kMaxGapDigits = 2;
+// The most words back an angle's word stands from its seconds (diâmetro
+// aparente de 49": de, then aparente).
+constexpr int kAngleWordReach = 3;
 
 // A race's gap in seconds (chegou a 15" do líder): one or two digits at
 // start, the seconds' mark against them at the word's end, after a verb
 // of where the rider came in and its a. The mark is read as the seconds
-// counted, one second after 1, where it was the inch.
+// counted, one second after 1, where it was the inch; so are an angle's
+// seconds of arc after its word, two or fewer digits too.
 bool race_seconds(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
   const uint32_t first = r.next_token(start.get(), u.inp);
   uint32_t t = first;
@@ -101,8 +108,12 @@ bool race_seconds(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& start) {
   const PtrVar mark = r.ptr_local(rvm::tok_left(t)), after = r.ptr_local(rvm::tok_right(t));
   if (!r.call(u.end_of_word, after) || !lang_common::text::quotes_paired_before(r, u.inp, u.seconds_mark, mark.get()))
     return false;
-  if (!lang_common::text::words_before_in(r, u, start.get(), u.race_verbs, u.race_at)) return false;
   const bool one = digits == 1 && r.token_named(first, u.one);
+  // After an angle's word (diâmetro aparente de 49", paralaxe de 1") the
+  // mark is the arc's seconds, where the inch was said.
+  if (lang_common::text::word_earlier_in(r, u, start.get(), u.angle_words, kAngleWordReach))
+    return r.insert(one ? u.arcsecond_after : u.arcseconds_after, mark, after);
+  if (!lang_common::text::words_before_in(r, u, start.get(), u.race_verbs, u.race_at)) return false;
   return r.insert(one ? u.second_after : u.seconds_after, mark, after);
 }
 

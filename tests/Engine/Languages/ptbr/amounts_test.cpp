@@ -645,6 +645,10 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // word after the period leaves the number and its period as before.
       {"Livro, 21. ed. nova e 3. educa\xe7\xe3o.",
        "livro vig\xe9sima primeira edi\xe7\xe3o nova e tr\xeas educa\xe7\xe3o"},
+      // The capital Ed. before a number is the edition too (the building
+      // was read); before a word it stays the building.
+      {"Mem\xf3rias, Ed. 3, no Ed. Atl\xe2ntico.",
+       "mem\xf3rias edi\xe7\xe3o tr\xeas no edif\xed" "cio atl\xe2ntico"},
       {"O n." PTBR_AMOUNTS_MASC " 5.", "o n\xfamero cinco"},
       // The plural's s after the mark.
       {"Os 1" PTBR_AMOUNTS_MASC "s colocados.", "os primeiros colocados"},
@@ -674,6 +678,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // 270\xb0 e was duzent\xe9simo septuag\xe9simo), before a word or a period too.
       {"Rumo 270" PTBR_AMOUNTS_DEGREE " e proa 5" PTBR_AMOUNTS_DEGREE ", eixo 180" PTBR_AMOUNTS_DEGREE ".",
        "rumo duzentos e setenta graus e proa cinco graus eixo cento e oitenta graus"},
+      // So after an angle's word and its de (quadrag\xe9simo quinto was said).
+      {"O \xe2ngulo de 45" PTBR_AMOUNTS_DEGREE " tem seno, inclina\xe7\xe3o de 30" PTBR_AMOUNTS_DEGREE " no teto.",
+       "o \xe2ngulo de quarenta e cinco graus tem seno inclina\xe7\xe3o de trinta graus no teto"},
       {"Subiu 1 " PTBR_AMOUNTS_DEGREE ".", "subiu um grau"},
       // A heading with its leading zero is said digit by digit, and its
       // degrees are still counted (it read grau).
@@ -739,6 +746,12 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // a pause (they were named h\xedfen).
       {"As dezenas 04 - 11 - 23 - 58 sa\xedram.",
        "as dezenas zero quatro onze vinte e tr\xeas cinquenta e oito sa\xedram"},
+      // So do three numbers or more of two digits with no word before
+      // (Mega-Sena 04 - 11 - 23): a range has two ends; two stay named,
+      // an equation keeps its minus.
+      {"Saiu 04 - 11 - 23 - 35 na Mega-Sena.", "saiu zero quatro onze vinte e tr\xeas trinta e cinco na mega sena"},
+      {"Quina 04 - 11 e 10 - 5 - 3 = 2.",
+       "quina zero quatro h\xed" "fen onze e dez menos cinco menos tr\xeas igual a dois"},
       // A minus before the money sign is the amount's (a statement's -R$
       // 89,90 lost it); a dash before a sign no amount follows is named.
       {"D\xe9" "bito de -R$ 89,90 e -US$ 3 hoje.", "d\xe9" "bito de menos oitenta e nove reais e noventa centavos e "

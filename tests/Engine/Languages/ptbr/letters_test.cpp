@@ -465,7 +465,7 @@ TEST_F(PortugueseLetters, TheAcronymTestSpellsWhatNoPortugueseWordCouldBe) {
       {"pead", true},                           // a recycling label's
       {"va", true},       {"vo", true},         // a job ad's meal voucher, a prescription's by mouth
       {"cet", true},      {"uv", true},         // a loan's total cost, a forecast's index (read as words)
-      {"od", true},                             // an optician's right eye
+      {"od", true},       {"bo", true},         // an optician's right eye, a police report (read as a word)
   };
   for (const auto& c : cases) {
     fresh();
@@ -507,7 +507,7 @@ TEST_F(PortugueseLetterSentences, ALoneLetterIsReadByItsName) {
 TEST_F(PortugueseLetterSentences, ANamesInitialKeepsTheSentenceOpen) {
   expect_first_sentences({
       {"Falei com J. Silva ontem.", "falei com jota silva ontem"},
-      {"D. Pedro II chegou.", "d\xea pedro segundo chegou"},
+      {"D. Pedro II chegou.", "dom pedro segundo chegou"},
       {"Li J. R. R. Tolkien ontem.", "li jota erre erre tolkien ontem"},
       {"Tomei vitamina C. Depois sa\xed.", "tomei vitamina c\xea depois"},
       {"Vi a letra A. O resto sumiu.", "vi a letra a o"},
@@ -547,6 +547,9 @@ TEST_F(PortugueseLetterSentences, AWordThatIsAnAbbreviationTooIsExpandedWhereIts
       // named); elsewhere the letters.
       {"Revista Brasileira, v. 12, n. 3, p. 45 e o n e o v.",
        "revista brasileira volume doze n\xfamero tr\xeas p\xe1gina quarenta e cinco e o ene e o v\xea"},
+      // A register's leaf with its v against the number is its back (the
+      // letter was named).
+      {"Livro 3, fl. 45v e fls. 12.", "livro tr\xeas folha quarenta e cinco verso e folhas doze"},
       {"Meu ex chegou.", "meu ex chegou"},
       {"Ele \xe9 meu ex. Saiu.", "ele \xe9 meu ex saiu"},
       {"Veio em dez. de 2020.", "veio em dezembro de dois mil e vinte"},
@@ -661,6 +664,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Fica a 23\xb0" "32'51\" S e 46\xb0" "38' O, a 12\xb0 30' L, e ganhou 3 graus O dia.",
        "fica a vinte e tr\xeas graus trinta e dois minutos cinquenta e um segundos sul e quarenta e seis graus "
        "trinta e oito minutos oeste a doze graus trinta minutos leste e ganhou tr\xeas graus o dia"},
+      // Before the verb \xe9 the hemisphere's word too (the letter was named).
+      {"A 10\xb0 N \xe9 quente.", "a dez graus norte \xe9 quente"},
       // An optician's spherical and cylindrical powers (their periods cut
       // the sentence), and a catalogue's cat. before a number's sign (it cut
       // the sentence there); before a letter it stays the category.
@@ -707,6 +712,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Tem 120 kcal, 1 kcal e 502 kJ, Op. 67 e op. 2.",
        "tem cento e vinte quilocalorias uma quilocaloria e quinhentos e dois quilojoules opus sessenta e sete e opus "
        "dois"},
+      // A physics answer's kilonewtons and joules (their letters were
+      // read); alone J is the letter.
+      {"Deu 2,4 kN, 1 kN, 20 J e 1 J no grupo J.",
+       "deu dois v\xedrgula quatro quilonewtons um quilonewton vinte joules e um joule no grupo jota"},
       {"Bjs, Ana e bj, rsrs.", "beijos ana e beijo risos"},
       {"O 1\xba mov. Allegro.", "o primeiro movimento allegro"},
       {"Boletim do 1\xba bim. e 2 bim. letivos.", "boletim do primeiro bimestre e dois bimestres letivos"},
@@ -957,6 +966,10 @@ TEST_F(PortugueseLetterSentences, AMatchsMinuteMarkIsReadAsItsMinutes) {
        "chegou a quinze segundos do l\xed" "der e ficou a um segundo do p\xf3" "dio"},
       {"Tela de 15\", disse \"chegou a 15\" e saiu.", "tela de quinze polegadas disse chegou a quinze e saiu"},
       {"A linha chega a 27\" hoje.", "a linha chega a vinte e sete polegadas hoje"},
+      // After an angle's word the mark is the arc's seconds (polegadas
+      // was said).
+      {"Di\xe2metro aparente de 49\" e paralaxe de 1\".",
+       "di\xe2metro aparente de quarenta e nove segundos de arco e paralaxe de um segundo de arco"},
   });
 }
 
@@ -1047,6 +1060,15 @@ TEST_F(PortugueseLetterSentences, AStreetWordBeforeANameKeepsTheSentenceOpen) {
       // The article before it too (a erre augusta); an initial after it stays one.
       {"A R. Augusta fica longe.", "a rua augusta fica longe"},
       {"Enviei a J. R. Silva.", "enviei a jota erre silva"},
+      // D. before a name is the monarch's or the lady's title at the
+      // sentence's start or after an article, a preposition or e (the
+      // letter was named); after another word an initial or the letter.
+      {"D. Pedro II e D. Leopoldina, filha de D. Maria.", "dom pedro segundo e dona leopoldina filha de dona maria"},
+      {"Ana D. Souza, J. D. Salinger e a letra D. Depois.",
+       "ana d\xea souza jota d\xea salinger e a letra d\xea depois"},
+      // N. before the lady's or the lord's title is ours (ene was said).
+      {"Par\xf3quia de N. Sra. da Paz e do N. Sr. dos Passos.",
+       "par\xf3quia de nossa senhora da paz e do nosso senhor dos passos"},
       // Opening the sentence or a bracket, before the da or das of a
       // street's name (it was the letter); before a capital, or a middle
       // initial's da, the initial.
@@ -1086,6 +1108,8 @@ TEST_F(PortugueseLetterSentences, ASeriesWordBeforeItsRomanNumeralKeepsTheSenten
       {"Conforme o art. 3\xba, I, e o artigo 12, X, da lei.",
        "conforme o artigo terceiro primeiro e o artigo doze d\xe9" "cimo da lei"},
       {"Conforme o texto 3, I, hoje.", "conforme o texto tr\xeas i hoje"},
+      // Nor is it the item where the word before the comma is no number.
+      {"O art. dele, I think.", "o artigo dele i think"},
       // Their plurals before the numbers they list (arts. read artis and
       // its period ended the sentence).
       {"Veja os arts. 3 e 5 e os Vols. II e III.", "veja os artigos tr\xeas e cinco e os volumes segundo e terceiro"},
@@ -1175,6 +1199,15 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // sem), one hour singular; "com/sem" keeps both words.
       {"Carga de 40 h/sem. no centro, 1 h/sem e caf\xe9 com/sem a\xe7\xfa" "car.",
        "carga de quarenta horas por semana no centro uma hora por semana e caf\xe9 com barra sem a\xe7\xfa" "car"},
+      // How many times a week (2x/sem.): the slash was named, its period
+      // cut the sentence.
+      {"Treino 2x/sem. e 1x/sem.", "treino duas vezes por semana e uma vez por semana"},
+      // A harvest's yield by the hectare (barra ha was said), its sacks, and
+      // a diver's atmospheres (the letters were read).
+      {"Custa R$ 65/sc.", "custa sessenta e cinco reais por saca"},
+      {"Deu 3.500 kg/ha, 60 sc/ha e 1 ha, a 30 m, 4 atm e 1 atm.",
+       "deu tr\xeas mil e quinhentos quilogramas por hectare sessenta sacas por hectare e um hectare a trinta metros "
+       "quatro atmosferas e uma atmosfera"},
       // An energy label's use per washing cycle (barra ciclo).
       {"Consome 0,19 kWh/ciclo.", "consome zero v\xedrgula dezenove quilowatts hora por ciclo"},
       // A bill's tariff by the kilowatt-hour (the slash was named).
@@ -1306,12 +1339,16 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // seis a um were said).
       {"Escala 6x1 e plant\xe3o 12x36, escala 6 x 1 e um 4x4.",
        "escala seis por um e plant\xe3o doze por trinta e seis escala seis por um e um quatro xis quatro"},
+      // And a bicycle's drivetrain (um xis doze was said).
+      {"Transmiss\xe3o 1x12 e marchas 3x9.", "transmiss\xe3o um por doze e marchas tr\xeas por nove"},
       // Before a number of a count's units it is how many times (the letter
       // was said).
       {"Som de 2 x 50 W e dose de 3 x 500 mg.", "som de duas vezes cinquenta watts e dose de tr\xeas vezes quinhentos "
        "miligramas"},
       // So with one digit on each side, where it was a score (dois a oito g\xea b\xea).
       {"Caixa 2 x 8 GB e 3 x 5 W.", "caixa duas vezes oito gigabytes e tr\xeas vezes cinco watts"},
+      // A solar array's panels by their peak watts (the letter was said).
+      {"S\xe3o 12 x 450 Wp.", "s\xe3o doze vezes quatrocentos e cinquenta watts pico"},
       // An engine oil's grade keeps its letter (watts were said).
       {"\xd3leo 5W-40, 10W-30 e 60W.", "\xf3leo cinco d\xe1" "blio quarenta dez d\xe1" "blio trinta e sessenta watts"},
       // Beside a sum's or an equation's sign set apart it multiplies, as the

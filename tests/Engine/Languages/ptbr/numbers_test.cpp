@@ -627,6 +627,14 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
       {"O c\xc3\xb3" "digo de rastreio \xc3\xa9 NB123456789BR.",
        "o c\xc3\xb3" "digo de rastreio \xc3\xa9 ene b\xc3\xaa um dois tr\xc3\xaas quatro cinco seis sete oito nove "
        "b\xc3\xaa erre"},
+      // A code's digits against its spelled capitals, six or more with its
+      // letters between, or a run a letter closes, one by one (the runs
+      // were numbers, the h hours); fewer with no letter after stay one.
+      {"Hidr\xc3\xb4metro n\xc2\xba A23B4567.",
+       "hidr\xc3\xb4metro n\xc3\xbamero \xc3\xa1 dois tr\xc3\xaas b\xc3\xaa quatro cinco seis sete"},
+      {"Chamada S586h do livro.", "chamada esse cinco oito seis ag\xc3\xa1 do livro"},
+      {"Um A380 e uma RTX4090.",
+       "um \xc3\xa1 trezentos e oitenta e uma erre t\xc3\xaa xis quatro mil e noventa"},
       {"Pedido de 150000 unidades e pedido 123.",
        "pedido de cento e cinquenta mil unidades e pedido cento e vinte e tr\xc3\xaas"},
       {"Pedido 1.500.000 ok.", "pedido um milh\xc3\xa3o quinhentos mil okei"},

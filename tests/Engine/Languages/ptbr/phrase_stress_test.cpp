@@ -328,7 +328,7 @@ TEST_F(Feminine, NounsMakeTheirNumbersFeminine) {
       {"1 casa/nounadj", "gendr no", "", "uma casa"},
       {"duzent e 1 pessoa/nounadj", "gendr gendr gendr no", "", "duzentas e uma pessoa"},
       {"mei hora/nounadj", "gendr no", "", "meia hora"},
-      {"2 e um meio de hora/nounadj", "gendr gendr gendr gendr no no", "", "duas e um meio de hora"},
+      {"2 e um meio de/prep hora/nounadj", "gendr gendr gendr gendr no no", "", "duas e um meio de hora"},
       {"1 só/adv casa/nounadj", "gendr no no", "", "uma só casa"},
       {"a/:det segund Guerra/nounadj", "no roman no", "", "a segunda Guerra"},
       {"1 livro/nounadj", "gendr no", "", "um livro"},
@@ -339,8 +339,14 @@ TEST_F(Feminine, NounsMakeTheirNumbersFeminine) {
       {"2 são/aux casas/nounadj:::pl", "gendr no no", "", "dois são casas"},
       {"2 novas/nounadj casas/nounadj:::pl", "gendr no no", "", "duas novas casas"},
       // Another number's words are no noun: the search passes them.
-      {"2 ou seis/nounadj::num casas/nounadj:::pl", "gendr no no no", "", "duas ou seis casas"},
+      {"2 ou/coord seis/nounadj::num casas/nounadj:::pl", "gendr no no no", "", "duas ou seis casas"},
       {"1 de dez/nounadj::num", "gendr no no", "", "um de dez"},
+      // The word right after the number that nothing classified is its
+      // noun (a borrowed one): the feminine noun further on is not counted.
+      // The function words above carry the categories the dictionary gives
+      // them, as in a sentence.
+      {"1 notebook/undef para/prep a/:det escola/nounadj", "gendr no no no no", "", "um notebook para a escola"},
+      {"1 pizza/nounadj para/prep o/:det filho/nounadj", "gendr no no no no", "", "uma pizza para o filho"},
   };
   for (const AgreementCase& c : cases) agree(c);
 }

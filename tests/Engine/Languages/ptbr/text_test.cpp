@@ -284,6 +284,10 @@ TEST_F(PortugueseText, TheTokenDictionaryReadsSignsAndUnits) {
       // metre with its dot (their letters were named).
       {"Gbps", one, "gigabit por segundo"},    {"Gbps", other, "gigabits por segundo"},
       {"h/sem", one, "hora por semana"},       {"h/sem", other, "horas por semana"},
+      {"x/sem", one, "vez por semana"},        {"x/sem", other, "vezes por semana"},
+      // A solar plant's peak power (its letters were read).
+      {"kWp", one, "quilowatt-pico"},          {"kWp", other, "quilowatts-pico"},
+      {"Wp", other, "watts-pico"},             {"MWp", other, "megawatts-pico"},
       {"N·m", other, "newton metro"},
       // The number sign with the period before its mark ("n.º 5" was
       // spelled ene ordinal masculino).
