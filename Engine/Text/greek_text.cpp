@@ -2991,7 +2991,7 @@ class Front {
         if (cardinal(out_, static_cast<uint64_t>(c - '0')) != 0) return -1;
     }
     out_.trim_since(from);
-    if (list_item(pos, end)) {
+    if (list_item(pos, end) || move_number(pos, end)) {
       ++end;
       return add(",") ? 0 : -1;
     }
@@ -3115,6 +3115,36 @@ class Front {
     if (c == '.' || c == '!' || c == '?' || c == ';') return true;
     return c == ',' && opened_with_item(b - 1);
   }
+  // A game's move number before its move ("1. e4 e5 2. Nf3", "12. Bxe5+",
+  // "10. O-O"): its period is written as a pause, as a list item's is; it
+  // ended the sentence before every move. It has one to three digits
+  // before its period and blanks, and the move after them is a square with
+  // what may come before it (a piece's capital, the file or rank it leaves,
+  // a capture's x), or castling, up to the word's end.
+  bool move_number(std::size_t pos, std::size_t end) const {
+    if (!numbered_period(pos, end)) return false;
+    std::size_t p = end + 1;
+    while (blank_at(p)) ++p;
+    const auto file = [&](std::size_t i) { return byte(i) >= 'a' && byte(i) <= 'h'; };
+    const auto rank = [&](std::size_t i) { return byte(i) >= '1' && byte(i) <= '8'; };
+    std::size_t q = p;
+    if (byte(q) == 'O' && byte(q + 1) == '-' && byte(q + 2) == 'O') {
+      q += 3;
+    } else {
+      if (std::strchr("KQRBN", byte(q)) != nullptr && byte(q) != 0) ++q;
+      std::size_t square = 0;  // where the last square seen ends
+      for (std::size_t i = q; i < q + 4; ++i) {
+        if (file(i) && rank(i + 1)) square = i + 2;
+        if (!(file(i) || rank(i) || byte(i) == 'x')) break;
+      }
+      if (square == 0) return false;
+      q = square;
+      if (byte(q) == '=' && std::strchr("QRBN", byte(q + 1)) != nullptr && byte(q + 1) != 0) q += 2;
+    }
+    if (byte(q) == '+' || byte(q) == '#') ++q;
+    int n = 0;
+    return !word_char(at(q, n));
+  }
   // The period at pos closes an abbreviation read out before a number
   // (σελ. 3. Μετά), which ends no sentence: the number after it is no
   // list's item, and its own period ends the sentence (it was a pause).
@@ -3127,11 +3157,16 @@ class Front {
     return false;
   }
   bool blank_at(std::size_t i) const { return byte(i) == ' ' || byte(i) == '\t'; }
-  // One to three digits from pos to end, their period, blanks and a capital.
-  bool item_shape(std::size_t pos, std::size_t end) const {
+  // One to three digits from pos to end, their period and a blank.
+  bool numbered_period(std::size_t pos, std::size_t end) const {
     if (end <= pos || end - pos > 3 || byte(end) != '.' || !blank_at(end + 1)) return false;
     for (std::size_t i = pos; i < end; ++i)
       if (!ascii_digit(byte(i))) return false;
+    return true;
+  }
+  // ... then blanks and a capital.
+  bool item_shape(std::size_t pos, std::size_t end) const {
+    if (!numbered_period(pos, end)) return false;
     std::size_t next = end + 1;
     while (blank_at(next)) ++next;
     std::size_t after = 0;

@@ -158,7 +158,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, kilotavu) R(X, milliampeeri) R(X, milliampeeritunti) R(X, hehtopascali) R(X, millimooli) R(X, millisekunti) \
   R(X, mooli) R(X, solmu) R(X, bofori) R(X, dioptria) R(X, millivoltti)
 #define FIN_ABBR_UNIT_FRONT(R, X) R(X, hertsi) R(X, kilohertsi) R(X, megahertsi) R(X, gigahertsi) \
-  R(X, newtonmetri) R(X, elohopeamillimetri) R(X, nanometri) R(X, megapikseli)
+  R(X, newtonmetri) R(X, elohopeamillimetri) R(X, nanometri) R(X, megapikseli) R(X, henkilo_unit)
 // ... whose stem grades before an ending (2 mom. kaksi momenttia, 1
 // mom:n yhden momentin).
 #define FIN_ABBR_COUNTED_GRADED(R, X) R(X, momentti)

@@ -919,6 +919,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // A person, counted (hlö was read as a word).
       {"Mökki 6 hlö:lle, 20 \x80 tai 1 hlö.", "mökki kuudelle henkilölle kaksikymmentä euroa tai yksi henkilö",
        {"get_case", "fin_abbr", "has_case_ending"}},
+      // ... and so written hh after the count (spelled); alone the letters.
+      {"Huone 2 hh, mökki 6 hh:lle, 1 hh ja hh tuli.",
+       "huone kaksi henkilöä mökki kuudelle henkilölle yksi henkilö ja hoo hoo tuli",
+       {"get_case", "fin_abbr", "has_case_ending"}},
   };
   std::string waiting;
   for (const auto& row : rows) {
