@@ -629,6 +629,11 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Hinta 1,5 kk, ikä 1 v.", "hinta yksi pilkku viisi kuukautta ikä yksi vuosi"},
       // The x between two numbers is kertaa (äks was said); elsewhere the letter.
       {"Sarja 3 x 10, muuttuja x ja 5 x.", "sarja kolme kertaa kymmenen muuttuja äks ja viisi äks"},
+      // Written against its number with none after it, a multiple's (äks was
+      // said); before a sum's or an equation's sign the unknown.
+      {"Zoomi 100x, 10x parempi ja 30X.", "zoomi sata kertaa kymmenen kertaa parempi ja kolme kymmentä kertaa"},
+      {"Ratkaise 2x + 3 = 7 ja 2x = 8.",
+       "ratkaise kaksi äks plus kolme yhtä suuri kuin seitsemän ja kaksi äks yhtä suuri kuin kahdeksan"},
       // Between a number and a rate's period a dose's, and the times of a rate
       // written short (äks was said, krt spelled).
       {"Ota 3 x päivässä, kastele 2 krt/vko ja 1 krt/kk.",
