@@ -634,6 +634,11 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Zoomi 100x, 10x parempi ja 30X.", "zoomi sata kertaa kymmenen kertaa parempi ja kolme kymmentä kertaa"},
       {"Ratkaise 2x + 3 = 7 ja 2x = 8.",
        "ratkaise kaksi äks plus kolme yhtä suuri kuin seitsemän ja kaksi äks yhtä suuri kuin kahdeksan"},
+      // A year's stop before a run of capitals ends the sentence (an ordinal
+      // was read), the next sentence's first word left as written; after
+      // another number the capitals may be an acronym's.
+      {"Julkaistu 2005. ISBN 123.", "julkaistu kaksi tuhatta viisi isbn"},
+      {"Tuli 15. ISBN lähti.", "tuli viides toista ii äs bee än lähti"},
       // Between a number and a rate's period a dose's, and the times of a rate
       // written short (äks was said, krt spelled).
       {"Ota 3 x päivässä, kastele 2 krt/vko ja 1 krt/kk.",
