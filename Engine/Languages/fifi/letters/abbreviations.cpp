@@ -210,6 +210,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Short, front, "harmony_class_1")                                       \
   X(Short, back, "harmony_class_2")                                        \
   X(Text, period, "abbr.separator")                                        \
+  X(Text, slash, "slash.slash")                                            \
+  X(Text, or_word, "slash.or_word")                                        \
   X(Text, before_number, "abbr.before_number")                                     \
   X(Text, minus, "abbr.minus")                                             \
   X(Text, compound_joint, "abbr.compound_joint")                           \
@@ -384,6 +386,25 @@ bool after_decimals(const rvm::Rule& r, const FinAbbrUses& u, uint32_t at) {
     if (nc::spells_before(r, u.inp, at, u.point_word)) return true;
   }
   return false;
+}
+
+// A slash set apart by blanks between an amount's measure, read up to at,
+// and a second amount (takuu 2 v / 30 000 km, 30 000 km / 24 kk) joins two
+// limits, whichever comes first: tai, where the slash was named.
+void read_limits_slash(rvm::Rule& r, const FinAbbrUses& u, uint32_t at) {
+  namespace nc = lang_common::text::numbers;
+  uint32_t c = nc::char_after(r, u.inp, at);
+  for (int n = 0; n < lang_common::text::kMaxInputRun && c != 0 && r.token_is(c, u.letter); ++n)
+    c = nc::char_after(r, u.inp, nc::past(c));
+  if (c == 0 || !r.token_named(c, u.before_number)) return;
+  const uint32_t slash = nc::char_after(r, u.inp, nc::past(c));
+  if (slash == 0 || !r.token_named(slash, u.slash)) return;
+  const uint32_t blank = nc::char_after(r, u.inp, nc::past(slash));
+  if (blank == 0 || !r.token_named(blank, u.before_number)) return;
+  const uint32_t digit = nc::char_after(r, u.inp, nc::past(blank));
+  if (digit == 0 || !r.token_is(digit, u.digit)) return;
+  const PtrVar from = r.ptr_local(nc::before(slash)), to = r.ptr_local(nc::past(slash));
+  r.insert(u.or_word, from, to);
 }
 
 // What an entry inserts and how it finishes: the harmony of a measure
@@ -685,6 +706,7 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     r.call(u.inflect, u.match_right);
   }
   if (m.graded) r.call(u.gradation, end, u.ending_end);
+  if (after_number) read_limits_slash(r, u, u.match_right.get(r));
   // Read by the sentence end when the period after the token is judged.
   if (m.open) u.abbr_kind.set(r, u.open_kind.get(r));
   return true;

@@ -619,6 +619,12 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
        "moottori sataviisi toista hevosvoimaa yksi hevosvoima viisi tuhatta kierrosta minuutissa ja normaalisti "
        "kaksi kymmentäyhdeksän euroa"},
       {"Se kesti 5 kk ja 3 vrk.", "se kesti viisi kuukautta ja kolme vuorokautta"},
+      // A slash set apart between a measure and a second amount joins two
+      // limits (kauttaviiva was said); between bare numbers or after a word
+      // it keeps its name.
+      {"Takuu 30 000 km / 24 kk, 2 v / 5 000 km, 2 / 3 ja sivu / 3.",
+       "takuu kolme kymmentä tuhatta kilometriä tai kaksi kymmentäneljä kuukautta kaksi vuotta tai viisi tuhatta "
+       "kilometriä kaksi kauttaviiva kolme ja sivu kauttaviiva kolme"},
       // After a lone one the nominative singular (the partitive was said, and
       // the years' vuott without its vowel); a decimal keeps the partitive.
       {"Se kesti 1 kk ja 1 vrk, 1 kpl.", "se kesti yksi kuukausi ja yksi vuorokausi yksi kappale"},
