@@ -794,6 +794,14 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Hinta nousi 0,25 %:lla.", "hinta nousi nollalla pilkku kahdellakymmenelläviidellä prosentilla",
        {"get_case", "char_name", "has_case_ending"}},
       {"Sitä on 0,125 kg.", "sitä on nolla pilkku yksi kaksi viisi kilogrammaa", {"get_case", "fin_abbr"}},
+      // ... nor after any other whole part (a constant's 6,626 and a fuel
+      // price's 1,899 €/l were thousands); the comma written again groups them.
+      {"Vakio 6,626, bensiini 1,899 \x80/l.",
+       "vakio kuusi pilkku kuusi kaksi kuusi bensiini yksi pilkku kahdeksan yhdeksän yhdeksän euroa litrassa",
+       {"get_case", "slash"}},
+      {"Se on 7,654,321 kg.",
+       "se on seitsemänmiljoonaa kuusisataaviisikymmentäneljätuhatta kolmesataakaksikymmentäyksi kilogrammaa",
+       {"get_case", "fin_abbr"}},
       // A decimal one leaves the unit in the partitive (it was kilogramma,
       // as after a lone one); a lone one, also with zero decimals, does not.
       {"Se painaa 2,1 kg.", "se painaa kaksi pilkku yksi kilogrammaa", {"get_case", "fin_abbr"}},
