@@ -134,7 +134,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, eli) R(X, sivut) R(X, vuosina) R(X, toiminimi) R(X, sisaltaa) R(X, luokka) R(X, yleensa)              \
   R(X, ylimaarainen) R(X, toimittaja) R(X, paatoimittaja) R(X, johtaja) R(X, sihteeri) R(X, katu)           \
   R(X, vuosisata) R(X, kirjoittanut) R(X, suomeksi) R(X, saksaksi) R(X, ranskaksi) R(X, virkaa_tekeva)     \
-  R(X, nykyaan) R(X, syntynyt) R(X, diplomi_insinoori) R(X, pois_lukien) R(X, maksimi) R(X, minimi)  \
+  R(X, nykyaan) R(X, syntynyt) R(X, omaa_sukua) R(X, diplomi_insinoori) R(X, pois_lukien) R(X, maksimi) R(X, minimi)  \
   R(X, viimeistaan) R(X, vuosimalli) R(X, opus) R(X, keskimaarin) R(X, velaton_hinta) R(X, rakennusvuosi)   \
   R(X, kuollut) R(X, vahintaan)
 // Measure words whose vowels are back (their vowel a) or front (ä).
@@ -156,7 +156,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 #define FIN_ABBR_UNIT_BACK(R, X) \
   R(X, hevosvoima_unit) R(X, voltti) R(X, watti) R(X, megawatti) R(X, gigatavu) R(X, megatavu) R(X, teratavu) \
   R(X, kilotavu) R(X, milliampeeri) R(X, milliampeeritunti) R(X, hehtopascali) R(X, millimooli) R(X, millisekunti) \
-  R(X, mooli) R(X, solmu) R(X, bofori) R(X, dioptria) R(X, millivoltti)
+  R(X, mooli) R(X, solmu) R(X, bofori) R(X, dioptria) R(X, millivoltti) R(X, baari)
 #define FIN_ABBR_UNIT_FRONT(R, X) R(X, hertsi) R(X, kilohertsi) R(X, megahertsi) R(X, gigahertsi) \
   R(X, newtonmetri) R(X, elohopeamillimetri) R(X, nanometri) R(X, megapikseli) R(X, henkilo_unit)
 // ... whose stem grades before an ending (2 mom. kaksi momenttia, 1
@@ -212,6 +212,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, period, "abbr.separator")                                        \
   X(Text, slash, "slash.slash")                                            \
   X(Text, or_word, "slash.or_word")                                        \
+  X(Text, e_valtatie, "abbr.valtatie")                                     \
   X(Text, before_number, "abbr.before_number")                                     \
   X(Text, minus, "abbr.minus")                                             \
   X(Text, compound_joint, "abbr.compound_joint")                           \
@@ -569,6 +570,12 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   // level's word, which said them already (lentopinnalle FL 120: the word
   // was said twice).
   if ((action == u.a_a_hinta || action == u.a_lentopinta) && !number_after) return false;
+  // vt before a number with no period is a main road's (vt 4:llä: valtatie
+  // neljällä), where virkaa tekevä was read.
+  if (action == u.a_virkaa_tekeva && !period_follows && number_after) {
+    m = Reading{};
+    m.expansion = &u.e_valtatie;
+  }
   if (action == u.a_lentopinta && lang_common::text::word_before_in(r, u, start.get(), u.flight_level_words))
     return false;
   // The small min with its period before an amount, no number before it,

@@ -645,6 +645,13 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // another number the capitals may be an acronym's.
       {"Julkaistu 2005. ISBN 123.", "julkaistu kaksi tuhatta viisi isbn"},
       {"Tuli 15. ISBN lähti.", "tuli viides toista ii äs bee än lähti"},
+      // A pressure in bars after its number (read as the word bar), a maiden
+      // name's o.s. (its letters were read) and a main road's vt before its
+      // number (virkaa tekevä was read; with its period it still is).
+      {"Pullo 200 bar, 1 bar, baari bar, Maria o.s. Virtanen.",
+       "pullo kaksi sataa baaria yksi baari baari bar maria omaa sukua virtanen"},
+      {"Kolari vt 4:llä ja Vt 6:lla, vt. johtaja Lahti.",
+       "kolari valtatie neljällä ja valtatie kuudella virkaa tekevä johtaja lahti"},
       // Between a number and a rate's period a dose's, and the times of a rate
       // written short (äks was said, krt spelled).
       {"Ota 3 x päivässä, kastele 2 krt/vko ja 1 krt/kk.",

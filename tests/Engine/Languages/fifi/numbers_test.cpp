@@ -517,6 +517,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        {"get_case", "slash"}},
       {"Hinta 85,20 \x80/MWh.", "hinta kahdeksankymmentäviisi euroa kaksikymmentä senttiä megawattitunnilta",
        {"get_case", "slash"}},
+      // A yield by the hectare and an acceleration (the slash was named, ha
+      // read as a word).
+      {"Sato 4 800 kg/ha, g on 9,81 m/s\xb2.",
+       "sato neljätuhatta kahdeksansataa kilogrammaa hehtaarilta gee on yhdeksän pilkku kahdeksankymmentäyksi metriä "
+       "sekunnissa toiseen",
+       {"get_case", "slash"}},
       // The case written after such a rate goes with it (the colon and the n
       // were named after kilometrillä).
       {"Auto 6,5 l/100 km:n kulutuksella.", "auto kuusi pilkku viisi litraa sadalla kilometrillä kulutuksella",
