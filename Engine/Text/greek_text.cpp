@@ -1535,6 +1535,11 @@ class Front {
     const std::vector<std::string>* row = unit_before_word(pos);
     if (row == nullptr) row = form_at("unit", pos);
     if (row == nullptr) return 0;
+    // A longer abbreviation written at the place is read as one (χλμ. and
+    // μ. with their period, which read as the unit ended the sentence).
+    if (const std::vector<std::string>* abbr = form_at("abbr", pos);
+        abbr != nullptr && (*abbr)[0].size() > (*row)[0].size())
+      return 0;
     // A lens's dioptres follow its power's decimals (−2,50 D); after a
     // whole number the letter is a film's or a printer's (3D).
     const bool decimals = digits > 1 && byte(digits - 1) == ',' && ascii_digit(byte(digits - 2));
@@ -1734,11 +1739,12 @@ class Front {
     // the score out of the scale is said, where the slash was named.
     if (cp == '/' && rating(pos, end)) return say(reading_word("rating_out_of"), end);
     // A rate by a span of time after a number or a unit written short
-    // (72/λεπτό, 120 χλμ./ώρα), or after the times a dose is taken (3
-    // φορές/ημέρα), is said with ανά, as a price per month is, where the
-    // slash was named.
+    // (72/λεπτό, 120 χλμ./ώρα, 112 χλμ/ώρα), or after the times a dose is
+    // taken (3 φορές/ημέρα), is said with ανά, as a price per month is,
+    // where the slash was named.
     if (cp == '/' &&
-        (ascii_digit(before(pos)) || before(pos) == '.' || token_listed("per_after", previous_token(pos))) &&
+        (ascii_digit(before(pos)) || before(pos) == '.' || token_listed("per_after", previous_token(pos)) ||
+         token_listed("unit", previous_token(pos))) &&
         token_listed("per_span", word_at(end)))
       return say(reading_word("per"), end);
     // An engine's size is written with the English point (1.3 λίτρων, 1.6
