@@ -213,6 +213,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, slash, "slash.slash")                                            \
   X(Text, or_word, "slash.or_word")                                        \
   X(Text, e_valtatie, "abbr.valtatie")                                     \
+  X(Value, one, "inp.name=1")                                              \
+  X(Value, two, "inp.name=2")                                              \
   X(Text, before_number, "abbr.before_number")                                     \
   X(Text, minus, "abbr.minus")                                             \
   X(Text, compound_joint, "abbr.compound_joint")                           \
@@ -560,10 +562,23 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     }
     return true;
   };
+  // A year after the token and its period (k. 1867): four digits, the
+  // first a one or a two.
+  const auto year_follows = [&] {
+    constexpr int kYearDigits = 4;
+    const PtrVar at = r.ptr_local(end.get());
+    if (!r.consume(u.period, at) || lang_common::text::pass_all(r, u.before_number, at) == 0) return false;
+    const uint32_t first = r.next_token(at.get(), u.inp);
+    if (!(r.token_is(first, u.one) || r.token_is(first, u.two))) return false;
+    int digits = 0;
+    while (digits <= kYearDigits && next_on(r, u.inp, at, u.digit) && lang_common::text::past_one(r, u, at, at))
+      ++digits;
+    return digits == kYearDigits;
+  };
   // An announcement's born and died before their dates (s. 12.3.1940 k.
-  // 2.1.2027), where the page was read and the k spelled; k is nothing
-  // else.
-  if (action == u.a_kuollut && !date_follows()) return false;
+  // 2.1.2027), where the page was read and the k spelled, and a parish
+  // record's died before its year (k. 1867); k is nothing else.
+  if (action == u.a_kuollut && !date_follows() && !year_follows()) return false;
   // The price each is said aa before its amount (à 15,90 €); the letter
   // alone keeps its name. A flight level's letters likewise stand before
   // its number (FL 350); alone they are spelled, and so after the flight

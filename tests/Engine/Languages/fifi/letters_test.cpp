@@ -615,6 +615,11 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Matti s. 12.3.1940 k. 2.1.2027, s. 5 ja k.",
        "matti syntynyt kahdes toista kolmatta tuhat yhdeksän sataaneljä kymmentä kuollut toinen ensimmäistä "
        "kaksi tuhatta kaksi kymmentäseitsemän sivu viisi ja koo"},
+      // ... and died before its year in a parish record (koo was read); k
+      // before another number keeps its letter.
+      {"Liisa k. 1901 Oulussa, k. 5 ja k. 12345.",
+       "liisa kuollut tuhat yhdeksän sataayksi oulussa koo viisi ja koo kaksi toista tuhatta kolme sataaneljä "
+       "kymmentäviisi"},
       {"Moottori 115 hv, 1 hv, 5000 rpm ja norm. 29 €.",
        "moottori sataviisi toista hevosvoimaa yksi hevosvoima viisi tuhatta kierrosta minuutissa ja normaalisti "
        "kaksi kymmentäyhdeksän euroa"},
