@@ -523,6 +523,14 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "sato neljätuhatta kahdeksansataa kilogrammaa hehtaarilta gee on yhdeksän pilkku kahdeksankymmentäyksi metriä "
        "sekunnissa toiseen",
        {"get_case", "slash"}},
+      // A census's density by the square kilometre (as. was read as a word,
+      // its period ending the sentence) and a density by the cubic
+      // centimetre (the slash was named).
+      {"Tiheys 18,3 as./km\xb2 ja 1,2 g/cm\xb3.",
+       "tiheys kahdeksantoista pilkku kolme asukasta neliökilometrillä ja yksi pilkku kaksi grammaa "
+       "kuutiosenttimetrissä",
+       {"get_case", "slash", "fin_abbr"}},
+      {"Hän as Oulussa.", "hän as oulussa", {"fin_abbr"}},
       // The case written after such a rate goes with it (the colon and the n
       // were named after kilometrillä).
       {"Auto 6,5 l/100 km:n kulutuksella.", "auto kuusi pilkku viisi litraa sadalla kilometrillä kulutuksella",
