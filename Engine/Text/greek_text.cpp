@@ -1242,6 +1242,7 @@ class Front {
       }
     }
     if (const int read = sign(cp, pos, end); read != 0) return read < 0 ? -1 : 0;
+    if (cp == 0x00B7 && spaced_product(pos, end)) return say(character_name(0x00D7), end) < 0 ? -1 : 0;
     if ((cp == 0x0387 || cp == 0x00B7) && teleia_pause(pos, end)) {
       int n = 0;
       const uint32_t next = at(end, n);
@@ -1263,6 +1264,18 @@ class Front {
   // it from a word written straight after it, before which the program
   // names the semicolon. First in the text it is a character read;
   // straight between Latin letters or digits it is the middle dot (l·l, 2·3).
+  // The middle dot set apart by blanks between two Latin letters or digits
+  // is a formula's product (p = m · v, 2 · 3), said επί as the product's
+  // sign is: taken for the ano teleia it cut the formula in two.
+  bool spaced_product(std::size_t pos, std::size_t end) const {
+    if (pos == 0 || !blank_at(pos - 1) || !blank_at(end)) return false;
+    std::size_t b = pos, a = end;
+    while (b > 0 && blank_at(b - 1)) --b;
+    while (blank_at(a)) ++a;
+    const auto latin_or_digit = [](uint32_t c) { return kavro61_latin_byte(c) != 0 || ascii_digit(c); };
+    int n = 0;
+    return b > 0 && latin_or_digit(before(b)) && latin_or_digit(at(a, n)) && n > 0;
+  }
   bool teleia_pause(std::size_t pos, std::size_t end) const {
     std::size_t b = pos;
     while (b > 0 && (byte(b - 1) == ' ' || byte(b - 1) == '\t')) --b;

@@ -524,6 +524,11 @@ TEST(GreekText, PunctuationAndSymbols) {
       {" \xCE\x87όχι", 0, " \xB7`[.1o.0ji]"},  // first in the text: the character named
       {"a\xC2\xB7" "b", 0, "`[.1ey]\xB7`[.1bi]"},   // between Latin letters: the middle dot
       {"2\xC2\xB7" "3", 0, "`[.1Di.0o]\xB7`[.1tri.0a]"},  // and between digits
+      // Set apart by blanks between them, a formula's product (the ano
+      // teleia's pause cut the formula); between Greek words the pause.
+      {"m \xC2\xB7 v", 0, "`[.1em] `[.0e.1pi] `[.1Bi]"},
+      {"2 \xC2\xB7 3", 0, "`[.1Di.0o] `[.0e.1pi] `[.1tri.0a]"},
+      {"ναι \xC2\xB7 όχι", 0, "`[.1ne] ; `[.1o.0ji]"},
       // A mark written straight between words, one of them Greek, is the
       // pause with its blank left out: the blank is written after it.
       {"ναι,όχι", 0, "`[.1ne], `[.1o.0ji]"},
