@@ -705,12 +705,13 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // A count of months or days joined by a hyphen to the word after it is
   // that compound's first part, in the nominative (kk-erä: kuukausi erä,
-  // where kuukautta erä was said).
-  const bool compound_first = (action == u.a_kuukautta || action == u.a_vuorokautta) &&
+  // 2 pv-sakkoa: päivä sakkoa, where kuukautta erä and päivää sakkoa were
+  // said).
+  const bool compound_first = (action == u.a_kuukautta || action == u.a_vuorokautta || action == u.a_paiva) &&
                               r.token_named(next, u.hyphen) &&
                               r.token_is(r.next_token(rvm::tok_right(next), u.inp), u.letter);
   if (compound_first) {
-    m.expansion = action == u.a_kuukautta ? &u.kuukausi : &u.vuorokausi;
+    if (action != u.a_paiva) m.expansion = action == u.a_kuukautta ? &u.kuukausi : &u.vuorokausi;
     m.harmony = 0;
   }
   // A refused insertion (no valid range) leaves the token as it was and

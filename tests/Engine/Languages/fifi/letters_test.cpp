@@ -637,6 +637,7 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // the nominative (kuukautta erä was said).
       {"Laskun kk-erä ja vrk-hinta.", "laskun kuukausi erä ja vuorokausi hinta"},
       {"Kk-erä ja Vrk-hinta.", "kuukausi erä ja vuorokausi hinta"},  // with a capital (spelled)
+      {"Sakko 2 pv-sakkoa, 5 pv ja pv-hinta.", "sakko kaksi päivä sakkoa viisi päivää ja päivä hinta"},  // päivää
       {"Hinta 1,5 kk, ikä 1 v.", "hinta yksi pilkku viisi kuukautta ikä yksi vuosi"},
       // The x between two numbers is kertaa (äks was said); elsewhere the letter.
       {"Sarja 3 x 10, muuttuja x ja 5 x.", "sarja kolme kertaa kymmenen muuttuja äks ja viisi äks"},
