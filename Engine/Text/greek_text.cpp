@@ -3138,7 +3138,7 @@ class Front {
   // "10. O-O"): its period is written as a pause, as a list item's is; it
   // ended the sentence before every move. It has one to three digits
   // before its period and blanks, and the move after them is a square with
-  // what may come before it (a piece's capital, the file or rank it leaves,
+  // what may come before it (a chessman's capital, the file or rank it leaves,
   // a capture's x), or castling, up to the word's end.
   bool move_number(std::size_t pos, std::size_t end) const {
     if (!numbered_period(pos, end)) return false;
