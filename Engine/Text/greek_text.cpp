@@ -1242,6 +1242,7 @@ class Front {
       }
     }
     if (const int read = sign(cp, pos, end); read != 0) return read < 0 ? -1 : 0;
+    if (cp == 0x00B7 && spaced_product(pos, end)) return say(character_name(0x00D7), end) < 0 ? -1 : 0;
     if ((cp == 0x0387 || cp == 0x00B7) && teleia_pause(pos, end)) {
       int n = 0;
       const uint32_t next = at(end, n);
@@ -1263,6 +1264,18 @@ class Front {
   // it from a word written straight after it, before which the program
   // names the semicolon. First in the text it is a character read;
   // straight between Latin letters or digits it is the middle dot (l·l, 2·3).
+  // The middle dot set apart by blanks between two Latin letters or digits
+  // is a formula's product (p = m · v, 2 · 3), said επί as the product's
+  // sign is: taken for the ano teleia it cut the formula in two.
+  bool spaced_product(std::size_t pos, std::size_t end) const {
+    if (pos == 0 || !blank_at(pos - 1) || !blank_at(end)) return false;
+    std::size_t b = pos, a = end;
+    while (b > 0 && blank_at(b - 1)) --b;
+    while (blank_at(a)) ++a;
+    const auto latin_or_digit = [](uint32_t c) { return kavro61_latin_byte(c) != 0 || ascii_digit(c); };
+    int n = 0;
+    return b > 0 && latin_or_digit(before(b)) && latin_or_digit(at(a, n)) && n > 0;
+  }
   bool teleia_pause(std::size_t pos, std::size_t end) const {
     std::size_t b = pos;
     while (b > 0 && (byte(b - 1) == ' ' || byte(b - 1) == '\t')) --b;
@@ -1542,6 +1555,11 @@ class Front {
     if ((*row)[0].size() == 1 && (*row)[0][0] >= 'A' && (*row)[0][0] <= 'Z' &&
         (after_tyre_rim(digits) || oil_grade_after(pos + 1)))
       return 0;
+    // A longer abbreviation written at the place is read as one (χλμ. and
+    // μ. with their period, which read as the unit ended the sentence).
+    if (const std::vector<std::string>* abbr = form_at("abbr", pos);
+        abbr != nullptr && (*abbr)[0].size() > (*row)[0].size())
+      return 0;
     // A lens's dioptres follow its power's decimals (−2,50 D); after a
     // whole number the letter is a film's or a printer's (3D).
     const bool decimals = digits > 1 && byte(digits - 1) == ',' && ascii_digit(byte(digits - 2));
@@ -1790,11 +1808,12 @@ class Front {
     // the score out of the scale is said, where the slash was named.
     if (cp == '/' && rating(pos, end)) return say(reading_word("rating_out_of"), end);
     // A rate by a span of time after a number or a unit written short
-    // (72/λεπτό, 120 χλμ./ώρα), or after the times a dose is taken (3
-    // φορές/ημέρα), is said with ανά, as a price per month is, where the
-    // slash was named.
+    // (72/λεπτό, 120 χλμ./ώρα, 112 χλμ/ώρα), or after the times a dose is
+    // taken (3 φορές/ημέρα), is said with ανά, as a price per month is,
+    // where the slash was named.
     if (cp == '/' &&
-        (ascii_digit(before(pos)) || before(pos) == '.' || token_listed("per_after", previous_token(pos))) &&
+        (ascii_digit(before(pos)) || before(pos) == '.' || token_listed("per_after", previous_token(pos)) ||
+         token_listed("unit", previous_token(pos))) &&
         token_listed("per_span", word_at(end)))
       return say(reading_word("per"), end);
     // An engine's size is written with the English point (1.3 λίτρων, 1.6
@@ -3047,7 +3066,7 @@ class Front {
         if (cardinal(out_, static_cast<uint64_t>(c - '0')) != 0) return -1;
     }
     out_.trim_since(from);
-    if (list_item(pos, end)) {
+    if (list_item(pos, end) || move_number(pos, end)) {
       ++end;
       return add(",") ? 0 : -1;
     }
@@ -3192,6 +3211,36 @@ class Front {
     if (c == '.' || c == '!' || c == '?' || c == ';') return true;
     return c == ',' && opened_with_item(b - 1);
   }
+  // A game's move number before its move ("1. e4 e5 2. Nf3", "12. Bxe5+",
+  // "10. O-O"): its period is written as a pause, as a list item's is; it
+  // ended the sentence before every move. It has one to three digits
+  // before its period and blanks, and the move after them is a square with
+  // what may come before it (a chessman's capital, the file or rank it leaves,
+  // a capture's x), or castling, up to the word's end.
+  bool move_number(std::size_t pos, std::size_t end) const {
+    if (!numbered_period(pos, end)) return false;
+    std::size_t p = end + 1;
+    while (blank_at(p)) ++p;
+    const auto file = [&](std::size_t i) { return byte(i) >= 'a' && byte(i) <= 'h'; };
+    const auto rank = [&](std::size_t i) { return byte(i) >= '1' && byte(i) <= '8'; };
+    std::size_t q = p;
+    if (byte(q) == 'O' && byte(q + 1) == '-' && byte(q + 2) == 'O') {
+      q += 3;
+    } else {
+      if (std::strchr("KQRBN", byte(q)) != nullptr && byte(q) != 0) ++q;
+      std::size_t square = 0;  // where the last square seen ends
+      for (std::size_t i = q; i < q + 4; ++i) {
+        if (file(i) && rank(i + 1)) square = i + 2;
+        if (!(file(i) || rank(i) || byte(i) == 'x')) break;
+      }
+      if (square == 0) return false;
+      q = square;
+      if (byte(q) == '=' && std::strchr("QRBN", byte(q + 1)) != nullptr && byte(q + 1) != 0) q += 2;
+    }
+    if (byte(q) == '+' || byte(q) == '#') ++q;
+    int n = 0;
+    return !word_char(at(q, n));
+  }
   // The period at pos closes an abbreviation read out before a number
   // (σελ. 3. Μετά), which ends no sentence: the number after it is no
   // list's item, and its own period ends the sentence (it was a pause).
@@ -3204,11 +3253,16 @@ class Front {
     return false;
   }
   bool blank_at(std::size_t i) const { return byte(i) == ' ' || byte(i) == '\t'; }
-  // One to three digits from pos to end, their period, blanks and a capital.
-  bool item_shape(std::size_t pos, std::size_t end) const {
+  // One to three digits from pos to end, their period and a blank.
+  bool numbered_period(std::size_t pos, std::size_t end) const {
     if (end <= pos || end - pos > 3 || byte(end) != '.' || !blank_at(end + 1)) return false;
     for (std::size_t i = pos; i < end; ++i)
       if (!ascii_digit(byte(i))) return false;
+    return true;
+  }
+  // ... then blanks and a capital.
+  bool item_shape(std::size_t pos, std::size_t end) const {
+    if (!numbered_period(pos, end)) return false;
     std::size_t next = end + 1;
     while (blank_at(next)) ++next;
     std::size_t after = 0;

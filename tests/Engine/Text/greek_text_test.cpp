@@ -524,6 +524,11 @@ TEST(GreekText, PunctuationAndSymbols) {
       {" \xCE\x87όχι", 0, " \xB7`[.1o.0ji]"},  // first in the text: the character named
       {"a\xC2\xB7" "b", 0, "`[.1ey]\xB7`[.1bi]"},   // between Latin letters: the middle dot
       {"2\xC2\xB7" "3", 0, "`[.1Di.0o]\xB7`[.1tri.0a]"},  // and between digits
+      // Set apart by blanks between them, a formula's product (the ano
+      // teleia's pause cut the formula); between Greek words the pause.
+      {"m \xC2\xB7 v", 0, "`[.1em] `[.0e.1pi] `[.1Bi]"},
+      {"2 \xC2\xB7 3", 0, "`[.1Di.0o] `[.0e.1pi] `[.1tri.0a]"},
+      {"ναι \xC2\xB7 όχι", 0, "`[.1ne] ; `[.1o.0ji]"},
       // A mark written straight between words, one of them Greek, is the
       // pause with its blank left out: the blank is written after it.
       {"ναι,όχι", 0, "`[.1ne], `[.1o.0ji]"},
@@ -591,9 +596,9 @@ TEST(GreekText, PunctuationAndSymbols) {
 
 // Fullwidth letters and digits are read as their ASCII counterparts, as the
 // marks are: they were written as blanks, and the text said nothing.
-// A numbered list's item number ("1. ΠΑΟΚ 40, 2. ΑΕΚ 38"): its period is
-// written as a pause, where the program read each item's number as a
-// sentence of its own. After a word, after an abbreviation read before
+// A numbered list's item number ("1. ΠΑΟΚ 40, 2. ΑΕΚ 38") or a game's move
+// number ("1. e4"): its period is written as a pause, where the program
+// read each item's number as a sentence of its own. After a word, after an abbreviation read before
 // its number, or after a comma on a line that began with no item, the
 // period still ends the sentence.
 TEST(GreekText, AListItemsNumberIsFollowedByAPause) {
@@ -613,6 +618,14 @@ TEST(GreekText, AListItemsNumberIsFollowedByAPause) {
       {"Τα σκορ ήταν 10, 12. Ο ΠΑΟΚ κέρδισε.", 12, '.'},
       {"Αθήνα, 2. Ο ΠΑΟΚ κέρδισε.", 2, '.'},
       {"1. ο ΠΑΟΚ", 1, '.'},
+      // A game's move number before its move is followed by a pause too
+      // (each ended the sentence); before a word that is no move it ends it.
+      {"1. e4 e5 2. Nf3 Nc6", 1, ','},
+      {"1. e4 e5 2. Nf3 Nc6", 2, ','},
+      {"Παρτίδα: 12. Bxe5+ Kf8 13. exd5", 13, ','},
+      {"10. O-O Qxf7#", 10, ','},
+      {"Πήγε στο 2. e-mail.", 2, '.'},
+      {"Πήγε στο 2. ex.", 2, '.'},
   };
   for (const auto& c : cases) {
     const Result r = front(c.text);

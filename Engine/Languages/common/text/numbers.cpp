@@ -364,7 +364,9 @@ bool spell_out_large_num(rvm::Rule& r, const SpellLargeUses& u, rvm::PtrVar star
 RVM_USES(CountUses, COUNT_USES);
 // The form that knows a lone zero before a separator for the whole part
 // it is (the Finnish program reads 0,125 as a number; the Spanish form
-// below knows it too).
+// below knows it too). Finnish writes no thousands with its decimal comma,
+// so that form stops the count there unless the comma comes again (6,626
+// and a price's 1,899 € are decimals, where they were thousands).
 #define COUNT_LONE_ZERO_USES(X)                        \
   COUNT_USES(X)                                        \
   X(Text, zero, "numbers.digit0")
@@ -637,7 +639,7 @@ RVM_SHARED_DECL(count_digits);
 constexpr ::rvm::SharedRule count_digits_rule = ::rvm::shared_rule<count_digits<CountUses>, 2>("count_digits");
 RVM_SHARED_DECL(count_digits_lone_zero);
 constexpr ::rvm::SharedRule count_digits_lone_zero_rule =
-    ::rvm::shared_rule<count_digits<CountLoneZeroUses>, 2>("count_digits");
+    ::rvm::shared_rule<count_digits<CountLoneZeroUses, false>, 2>("count_digits");
 RVM_SHARED_DECL(count_digits_lone_one);
 constexpr ::rvm::SharedRule count_digits_lone_one_rule =
     ::rvm::shared_rule<count_digits<CountLoneOneUses, false>, 2>("count_digits");

@@ -313,7 +313,8 @@ RVM_SHARED_DECL(reset_enum_ptr);
 RVM_SHARED_DECL(spell_out_large_num);
 RVM_SHARED_DECL(count_digits);
 // The digit counter that takes a lone zero before the decimal separator
-// for a whole part (Finnish).
+// for a whole part, and the separator before three digits for no group
+// unless it comes again (Finnish).
 RVM_SHARED_DECL(count_digits_lone_zero);
 // The digit counter that also tells the lone digit one (Portuguese),
 // keeping the decimal comma before three digits a decimal (3,125).

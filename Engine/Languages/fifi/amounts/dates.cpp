@@ -59,6 +59,16 @@ bool word_ends(rvm::Rule& r, const U& u, const PtrVar& probe, uint32_t pos) {
   return r.call(u.end_of_word, probe);
 }
 
+// A runner's pace after minutes and seconds (5:32 min/km, 4:50/km): where
+// its unit ends, 0 when none follows at pos.
+template <class U>
+uint32_t pace_unit_end(rvm::Rule& r, const U& u, const PtrVar& probe, uint32_t pos) {
+  uint32_t e = 0;
+  for (const Text* unit : {&u.pace_unit, &u.pace_slash})
+    if (spells(r, u.inp, pos, *unit, &e) && word_ends(r, u, probe, e)) return e;
+  return 0;
+}
+
 #define FIN_DATE_SHAPE_USES(X)                         \
   X(Stream, inp, "inp")                                \
   X(Value, digit_type, "inp.character_type=digit")     \
@@ -376,6 +386,8 @@ bool convert_date(rvm::Rule& r, const OneDateUses& u, PtrVar day_start, PtrVar d
   X(Text, zero_word, "amounts.zero_word")                  \
   X(Text, joining, "numbers.joining")                      \
   X(Text, range_word, "number_case.range_word")            \
+  X(Text, pace_unit, "amounts.pace_unit")                  \
+  X(Text, pace_slash, "amounts.pace_slash")                \
   X(Short, number_type, "number_type")                     \
   X(Short, number_case, "number_case")                     \
   X(Short, root_grade, "number_root_grade")                \
@@ -412,6 +424,8 @@ bool convert_fin_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end)
   if (uint32_t d = 0; spells(r, u.inp, last, u.decimal_separator, &d) && is_digit_at(r, u, d)) return false;
   const PtrVar probe = r.ptr_local();
   if (!word_ends(r, u, probe, last)) return false;
+  // Minutes and seconds before a pace's unit are the result reader's.
+  if (colon && pace_unit_end(r, u, probe, last) != 0) return false;
   const PtrVar hours_start = r.ptr_local(start.get()), hours_end = r.ptr_local(hours);
   // The colon is the clock's too (klo 14:25, 07:45), but a race's or a
   // score's as well: it is a clock only for an hour of the day, written
@@ -525,6 +539,12 @@ bool convert_fin_time(rvm::Rule& r, const TimeUses& u, PtrVar start, PtrVar end)
   X(Text, hundredths, "amounts.result_hundredths")            \
   X(Text, tenths, "amounts.result_tenths")                    \
   X(Text, unit_ending, "amounts.unit_ending")                 \
+  X(Text, colon, "amounts.clock_colon")                       \
+  X(Texts, digit, "numbers.digit0..numbers.digit9")           \
+  X(Text, pace_unit, "amounts.pace_unit")                     \
+  X(Text, pace_slash, "amounts.pace_slash")                   \
+  X(Text, pace_word, "amounts.pace_word")                     \
+  X(Text, blank_joint, "blank")                               \
   X(Rule, end_of_word, "end_of_word")                         \
   X(Rule, one_or_two, "convert_fin_1_or_2_digits")
 RVM_USES(ResultTimeUses, FIN_RESULT_TIME_USES);
@@ -540,7 +560,49 @@ uint32_t group_end(const rvm::Rule& r, const ResultTimeUses& u, uint32_t pos) {
 // end the word (1.23,45: yksi minuutti kaksikymmentäkolme sekuntia
 // neljäkymmentäviisi sadasosasekuntia). A group that is a one (01 too)
 // is the word yksi, its unit in the nominative.
+// A result time's group from group_start to group_stop, then its unit.
+void read_result_group(rvm::Rule& r, const ResultTimeUses& u, const PtrVar& group_start, const PtrVar& group_stop,
+                       const Text& unit) {
+  uint32_t p = group_start.get();
+  for (int k = 0; k < 2 && !same_place(r, u.inp, p, group_stop.get()) && char_is(r, u.inp, p, u.digit_a); ++k)
+    p = past(char_after(r, u.inp, p));
+  uint32_t e = 0;
+  const bool one = spells(r, u.inp, p, u.digit_b, &e) && same_place(r, u.inp, e, group_stop.get());
+  if (one)
+    r.insert(u.one, group_start, group_stop);
+  else
+    r.call(u.one_or_two, group_start, group_stop);
+  r.insert_before(unit, group_stop);
+  if (!one) r.insert_before(u.unit_ending, group_stop);
+}
+
+// A runner's pace: minutes, the colon, two digits of seconds below sixty
+// and the pace's unit (5:32 min/km: viisi minuuttia kolmekymmentäkaksi
+// sekuntia kilometrillä), where the colon and the slash were named.
+bool read_pace(rvm::Rule& r, const ResultTimeUses& u, const PtrVar& start, const PtrVar& end) {
+  constexpr int kSecondsInMinute = 60;
+  const uint32_t minutes_end = group_end(r, u, start.get());
+  uint32_t seconds = 0, seconds_end = 0;
+  if (minutes_end == 0 || !spells(r, u.inp, minutes_end, u.colon, &seconds) ||
+      digit_run(r, u, seconds, &seconds_end, 2) != 2 || digits_value(r, u, seconds, 2) >= kSecondsInMinute)
+    return false;
+  const PtrVar probe = r.ptr_local();
+  const uint32_t unit_end = pace_unit_end(r, u, probe, seconds_end);
+  if (unit_end == 0) return false;
+  const PtrVar group_start = r.ptr_local(start.get()), group_stop = r.ptr_local(minutes_end);
+  read_result_group(r, u, group_start, group_stop, u.minutes);
+  const PtrVar colon_at = r.ptr_local(group_stop.get()), unit_stop = r.ptr_local(unit_end);
+  group_start.set(r, seconds);
+  group_stop.set(r, seconds_end);
+  r.insert(u.blank_joint, colon_at, group_start);
+  read_result_group(r, u, group_start, group_stop, u.seconds);
+  r.insert(u.pace_word, group_stop, unit_stop);
+  end.set(r, unit_stop.get());
+  return true;
+}
+
 bool convert_fin_sports_time(rvm::Rule& r, const ResultTimeUses& u, PtrVar start, PtrVar end) {
+  if (read_pace(r, u, start, end)) return true;
   uint32_t from[3] = {start.get(), 0, 0}, to[3] = {0, 0, 0};
   to[0] = group_end(r, u, from[0]);
   if (to[0] == 0 || !spells(r, u.inp, to[0], u.group_separator, &from[1])) return false;
@@ -555,17 +617,7 @@ bool convert_fin_sports_time(rvm::Rule& r, const ResultTimeUses& u, PtrVar start
   for (int g = 0; g < 3; ++g) {
     group_start.set(r, from[g]);
     group_stop.set(r, to[g]);
-    uint32_t p = from[g];
-    for (int k = 0; k < 2 && !same_place(r, u.inp, p, to[g]) && char_is(r, u.inp, p, u.digit_a); ++k)
-      p = past(char_after(r, u.inp, p));
-    uint32_t e = 0;
-    const bool one = spells(r, u.inp, p, u.digit_b, &e) && same_place(r, u.inp, e, to[g]);
-    if (one)
-      r.insert(u.one, group_start, group_stop);
-    else
-      r.call(u.one_or_two, group_start, group_stop);
-    r.insert_before(*units[g], group_stop);
-    if (!one) r.insert_before(u.unit_ending, group_stop);
+    read_result_group(r, u, group_start, group_stop, *units[g]);
   }
   end.set(r, group_stop.get());
   return true;
@@ -582,6 +634,6 @@ RVM_SHARED_LOCALS(is_fin_date, 4);
 RVM_SHARED_LOCALS(convert_fin_date, 20);
 RVM_SHARED_LOCALS(convert_date, 2);
 RVM_SHARED_LOCALS(convert_fin_time, 22);
-RVM_SHARED_LOCALS(convert_fin_sports_time, 4);
+RVM_SHARED_LOCALS(convert_fin_sports_time, 9);
 
 }  // namespace fifi::amounts

@@ -123,7 +123,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana) R(X, tuhatta_kilometria) R(X, a_hinta) \
   R(X, lyontia_minuutissa) R(X, kierrosta_minuutissa) \
   R(X, ruokalusikallista) R(X, teelusikallista) R(X, merenpinnan_ylapuolella) R(X, lentopinta) \
-  R(X, sfaari) R(X, sylinteri)
+  R(X, sfaari) R(X, sylinteri) R(X, asukasta)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
 // Virtanen"): their period keeps the sentence open.
@@ -134,7 +134,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, eli) R(X, sivut) R(X, vuosina) R(X, toiminimi) R(X, sisaltaa) R(X, luokka) R(X, yleensa)              \
   R(X, ylimaarainen) R(X, toimittaja) R(X, paatoimittaja) R(X, johtaja) R(X, sihteeri) R(X, katu)           \
   R(X, vuosisata) R(X, kirjoittanut) R(X, suomeksi) R(X, saksaksi) R(X, ranskaksi) R(X, virkaa_tekeva)     \
-  R(X, nykyaan) R(X, syntynyt) R(X, diplomi_insinoori) R(X, pois_lukien) R(X, maksimi) R(X, minimi)  \
+  R(X, nykyaan) R(X, syntynyt) R(X, omaa_sukua) R(X, diplomi_insinoori) R(X, pois_lukien) R(X, maksimi) R(X, minimi)  \
   R(X, viimeistaan) R(X, vuosimalli) R(X, opus) R(X, keskimaarin) R(X, velaton_hinta) R(X, rakennusvuosi)   \
   R(X, kuollut) R(X, vahintaan)
 // Measure words whose vowels are back (their vowel a) or front (ä).
@@ -156,9 +156,9 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 #define FIN_ABBR_UNIT_BACK(R, X) \
   R(X, hevosvoima_unit) R(X, voltti) R(X, watti) R(X, megawatti) R(X, gigatavu) R(X, megatavu) R(X, teratavu) \
   R(X, kilotavu) R(X, milliampeeri) R(X, milliampeeritunti) R(X, hehtopascali) R(X, millimooli) R(X, millisekunti) \
-  R(X, mooli) R(X, solmu) R(X, bofori) R(X, dioptria) R(X, millivoltti)
+  R(X, mooli) R(X, solmu) R(X, bofori) R(X, dioptria) R(X, millivoltti) R(X, baari)
 #define FIN_ABBR_UNIT_FRONT(R, X) R(X, hertsi) R(X, kilohertsi) R(X, megahertsi) R(X, gigahertsi) \
-  R(X, newtonmetri) R(X, elohopeamillimetri) R(X, nanometri) R(X, megapikseli)
+  R(X, newtonmetri) R(X, elohopeamillimetri) R(X, nanometri) R(X, megapikseli) R(X, henkilo_unit)
 // ... whose stem grades before an ending (2 mom. kaksi momenttia, 1
 // mom:n yhden momentin).
 #define FIN_ABBR_COUNTED_GRADED(R, X) R(X, momentti)
@@ -211,6 +211,11 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Short, front, "harmony_class_1")                                       \
   X(Short, back, "harmony_class_2")                                        \
   X(Text, period, "abbr.separator")                                        \
+  X(Text, slash, "slash.slash")                                            \
+  X(Text, or_word, "slash.or_word")                                        \
+  X(Text, e_valtatie, "abbr.valtatie")                                     \
+  X(Value, one, "inp.name=1")                                              \
+  X(Value, two, "inp.name=2")                                              \
   X(Text, before_number, "abbr.before_number")                                     \
   X(Text, minus, "abbr.minus")                                             \
   X(Text, compound_joint, "abbr.compound_joint")                           \
@@ -387,6 +392,25 @@ bool after_decimals(const rvm::Rule& r, const FinAbbrUses& u, uint32_t at) {
   return false;
 }
 
+// A slash set apart by blanks between an amount's measure, read up to at,
+// and a second amount (takuu 2 v / 30 000 km, 30 000 km / 24 kk) joins two
+// limits, whichever comes first: tai, where the slash was named.
+void read_limits_slash(rvm::Rule& r, const FinAbbrUses& u, uint32_t at) {
+  namespace nc = lang_common::text::numbers;
+  uint32_t c = nc::char_after(r, u.inp, at);
+  for (int n = 0; n < lang_common::text::kMaxInputRun && c != 0 && r.token_is(c, u.letter); ++n)
+    c = nc::char_after(r, u.inp, nc::past(c));
+  if (c == 0 || !r.token_named(c, u.before_number)) return;
+  const uint32_t slash = nc::char_after(r, u.inp, nc::past(c));
+  if (slash == 0 || !r.token_named(slash, u.slash)) return;
+  const uint32_t blank = nc::char_after(r, u.inp, nc::past(slash));
+  if (blank == 0 || !r.token_named(blank, u.before_number)) return;
+  const uint32_t digit = nc::char_after(r, u.inp, nc::past(blank));
+  if (digit == 0 || !r.token_is(digit, u.digit)) return;
+  const PtrVar from = r.ptr_local(nc::before(slash)), to = r.ptr_local(nc::past(slash));
+  r.insert(u.or_word, from, to);
+}
+
 // What an entry inserts and how it finishes: the harmony of a measure
 // word (0 none), the case and number of the next word, the gradation of
 // the stem before a written ending, whether its period keeps the
@@ -541,16 +565,37 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     }
     return true;
   };
+  // A year after the token and its period (k. 1867): four digits, the
+  // first a one or a two.
+  const auto year_follows = [&] {
+    constexpr int kYearDigits = 4;
+    const PtrVar at = r.ptr_local(end.get());
+    if (!r.consume(u.period, at) || lang_common::text::pass_all(r, u.before_number, at) == 0) return false;
+    const uint32_t first = r.next_token(at.get(), u.inp);
+    if (!(r.token_is(first, u.one) || r.token_is(first, u.two))) return false;
+    int digits = 0;
+    while (digits <= kYearDigits && next_on(r, u.inp, at, u.digit) && lang_common::text::past_one(r, u, at, at))
+      ++digits;
+    return digits == kYearDigits;
+  };
   // An announcement's born and died before their dates (s. 12.3.1940 k.
-  // 2.1.2027), where the page was read and the k spelled; k is nothing
-  // else.
-  if (action == u.a_kuollut && !date_follows()) return false;
+  // 2.1.2027), where the page was read and the k spelled, and a parish
+  // record's died before its year (k. 1867); k is nothing else.
+  if (action == u.a_kuollut && !date_follows() && !year_follows()) return false;
   // The price each is said aa before its amount (à 15,90 €); the letter
   // alone keeps its name. A flight level's letters likewise stand before
   // its number (FL 350); alone they are spelled, and so after the flight
   // level's word, which said them already (lentopinnalle FL 120: the word
   // was said twice).
   if ((action == u.a_a_hinta || action == u.a_lentopinta) && !number_after) return false;
+  // as. is the inhabitants only after their count; else a word (as).
+  if (action == u.a_asukasta && !after_number) return false;
+  // vt before a number with no period is a main road's (vt 4:llä: valtatie
+  // neljällä), where virkaa tekevä was read.
+  if (action == u.a_virkaa_tekeva && !period_follows && number_after) {
+    m = Reading{};
+    m.expansion = &u.e_valtatie;
+  }
   if (action == u.a_lentopinta && lang_common::text::word_before_in(r, u, start.get(), u.flight_level_words))
     return false;
   // The small min with its period before an amount, no number before it,
@@ -663,12 +708,13 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // A count of months or days joined by a hyphen to the word after it is
   // that compound's first part, in the nominative (kk-erä: kuukausi erä,
-  // where kuukautta erä was said).
-  const bool compound_first = (action == u.a_kuukautta || action == u.a_vuorokautta) &&
+  // 2 pv-sakkoa: päivä sakkoa, where kuukautta erä and päivää sakkoa were
+  // said).
+  const bool compound_first = (action == u.a_kuukautta || action == u.a_vuorokautta || action == u.a_paiva) &&
                               r.token_named(next, u.hyphen) &&
                               r.token_is(r.next_token(rvm::tok_right(next), u.inp), u.letter);
   if (compound_first) {
-    m.expansion = action == u.a_kuukautta ? &u.kuukausi : &u.vuorokausi;
+    if (action != u.a_paiva) m.expansion = action == u.a_kuukautta ? &u.kuukausi : &u.vuorokausi;
     m.harmony = 0;
   }
   // A refused insertion (no valid range) leaves the token as it was and
@@ -688,6 +734,7 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     r.call(u.inflect, u.match_right);
   }
   if (m.graded) r.call(u.gradation, end, u.ending_end);
+  if (after_number) read_limits_slash(r, u, u.match_right.get(r));
   // Read by the sentence end when the period after the token is judged.
   if (m.open) u.abbr_kind.set(r, u.open_kind.get(r));
   return true;

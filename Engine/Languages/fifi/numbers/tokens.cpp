@@ -77,6 +77,7 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Text, joiner, "numbers.joiner")                    \
   X(Text, joiner_capital, "numbers.joiner_capital")    \
   X(Text, joiner_words, "numbers.joiner_words")       \
+  X(Text, period, "sentence.stop")                     \
   X(Text, inch_mark, "numbers.inch_mark")              \
   X(Text, inches, "numbers.inches")                    \
   X(Text, inch, "numbers.inch")                        \
@@ -112,6 +113,26 @@ void read_inch_mark(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& s
   const bool ending = spells(r, u.inp, mark_end, u.ending_colon, &ending_at) &&
                       r.token_is(char_after(r, u.inp, ending_at), u.letter);
   r.insert((one && !decimals) || ending ? u.inch : u.inches, a, b);
+}
+
+// The x written against a number with no number after it is a multiple's
+// or a magnification's (zoomi 100x, 10x parempi, optinen 30x.), said
+// kertaa where its letter was said; before a sum's or an equation's sign
+// (2x + 3 = 7) it stays the unknown, as it does set apart from the number.
+void read_joined_multiple(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& end) {
+  uint32_t after = 0;
+  if (!spells(r, u.inp, end.get(), u.joiner, &after) && !spells(r, u.inp, end.get(), u.joiner_capital, &after))
+    return;
+  uint32_t next = char_after(r, u.inp, after);
+  if (next != 0 && r.token_named(next, u.blank)) {
+    while (next != 0 && r.token_named(next, u.blank)) next = char_after(r, u.inp, past(next));
+    if (next != 0 && !r.token_is(next, u.letter)) return;
+  } else if (next != 0 && !r.token_named(next, u.decimal_separator) && !r.token_named(next, u.period)) {
+    return;
+  }
+  const PtrVar x = r.ptr_local(after);
+  r.insert(u.joiner_words, end, x);
+  end.set(r, x.get());
 }
 
 // The token's kinds in their order; a token none of them takes is a
@@ -258,7 +279,7 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
   r.call(u.digits, start, end);
   // Two numbers joined by the x alone (90x210) are a size, said kertaa:
   // split off, the x was read as its letter (äks).
-  join_numbers(r, u, end);
+  if (!join_numbers(r, u, end)) read_joined_multiple(r, u, end);
   return true;
 }
 

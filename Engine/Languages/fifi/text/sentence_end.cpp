@@ -9,12 +9,12 @@
 // so does one before two blanks and a capital, a sign that is no letter
 // or a dash; a full stop at the end of the text read ends it; and a full
 // stop, a blank and a capital end it unless the capital begins a run of
-// capitals (an acronym after an abbreviation), the stop is a list item's
-// number's (at the sentence's start, or after a comma in a sentence that
-// began with one), the token was spelled, or an abbreviation keeps the
-// sentence open: one that leads into the words after it, or one
-// inflected like the word after it ("ns. Suomen mallista"), which belongs
-// to its sentence.
+// capitals (an acronym after an abbreviation; after a year they end it
+// too), the stop is a list item's number's (at the sentence's start, or
+// after a comma in a sentence that began with one), the token was
+// spelled, or an abbreviation keeps the sentence open: one that leads into
+// the words after it, or one inflected like the word after it ("ns.
+// Suomen mallista"), which belongs to its sentence.
 // The closing signs take the guillemet with the closing quotes: Finnish
 // writes » at both ends of a quotation (»Tuletko?» Hän kysyi.).
 // Nothing on the chart changes.
@@ -54,10 +54,27 @@ constexpr int kMaxRun = 4096;
   X(Text, stop_blank, "sentence_end.stop_blank")       \
   X(Text, full_stop, "sentence_end.full_stop")         \
   X(Text, two_blanks, "sentence_end.two_blanks")       \
+  X(Value, one, "inp.name=1")                          \
+  X(Value, two, "inp.name=2")                          \
   LIST_ITEM_USES(X)
 RVM_USES(FinEndOfSentenceUses, FIN_END_OF_SENTENCE_USES);
 
 using Class = std::initializer_list<const rvm::use::Text*>;
+
+// A year right before the position: four digits, the first a one or a two,
+// with no digit before them (Helsinki: SKS, 2005. ISBN).
+bool year_before(const rvm::Rule& r, const FinEndOfSentenceUses& u, uint32_t pos) {
+  namespace nc = lang_common::text::numbers;
+  constexpr int kYearDigits = 4;
+  uint32_t first = 0;
+  for (int k = 0; k < kYearDigits; ++k) {
+    first = nc::char_before(r, u.inp, pos);
+    if (first == 0 || !r.token_is(first, u.list_digit)) return false;
+    pos = nc::before(first);
+  }
+  const uint32_t c = nc::char_before(r, u.inp, pos);
+  return (c == 0 || !r.token_is(c, u.list_digit)) && (r.token_is(first, u.one) || r.token_is(first, u.two));
+}
 
 // A reading position of its own after the judged mark; each step takes
 // one literal and moves on.
@@ -175,7 +192,10 @@ bool end_of_sentence(rvm::Rule& r, const FinEndOfSentenceUses& u, rvm::PtrVar p)
   const uint32_t c = m.next();
   if (!r.token_is(c, u.upper)) return false;
   const uint32_t after = r.next_token(rvm::tok_right(c), u.inp);
-  return !r.token_is(after, u.upper);
+  // A run of capitals after a year's stop opens the next sentence (2005.
+  // ISBN), where the year was read as an ordinal; after other words it may
+  // be an acronym an abbreviation leads into.
+  return !r.token_is(after, u.upper) || year_before(r, u, p.get());
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ using rvm::ShortVar;
   X(Text, slash, "slash.slash")                 \
   X(Text, before_word, "slash.before_word")     \
   X(Text, ending_separator, "ending.separator") \
-  X(Texts, per_forms, "slash.per_form1..slash.per_form28") \
-  X(Texts, per_words, "slash.per_word1..slash.per_word28") \
+  X(Texts, per_forms, "slash.per_form1..slash.per_form32") \
+  X(Texts, per_words, "slash.per_word1..slash.per_word32") \
   X(Short, token_context, "token_context")      \
   X(Short, path_context, "path_context")        \
   X(Short, token_kind, "token_kind")            \
@@ -108,7 +108,7 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
 #define FIN_PATHNAME_USES(X)                                 \
   X(Stream, inp, "inp")                                      \
   X(Text, slash, "slash.slash")                              \
-  X(Texts, per_forms, "slash.per_form1..slash.per_form28")   \
+  X(Texts, per_forms, "slash.per_form1..slash.per_form32")   \
   X(Rule, end_of_word, "end_of_word")                        \
   X(Rule, plain, "plain_is_pathname")
 RVM_USES(FinPathnameUses, FIN_PATHNAME_USES);

@@ -449,6 +449,12 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Λήψη 3 φορές/ημέρα, 1 φορά/εβδομάδα, νόμισμα 1 δρχ. 1976 και 5 δρχ.",
        "Λήψη τρεις φορές ανά ημέρα, μία φορά ανά εβδομάδα, νόμισμα μία δραχμή χίλια εννιακόσια εβδομήντα έξι και "
        "πέντε δραχμές."},
+      // The kilometre and the metre written with no period after a number
+      // (spelled), the rate's slash after them (named); with their period
+      // they read as before, the period no sentence's end.
+      {"Με 112 χλμ/ώρα και 112 χλμ./ώρα, βάθος 18 μ, 1 μ και 5 μ. μετά.",
+       "Με εκατόν δώδεκα χιλιόμετρα ανά ώρα και εκατόν δώδεκα χιλιόμετρα ανά ώρα, βάθος δεκαοκτώ μέτρα, ένα μέτρο "
+       "και πέντε μέτρα μετά."},
       // A job's hours and days before their week (the slash was named).
       {"Εργασία 40 ώρες/εβδομάδα, 5 μέρες/εβδομάδα.", "Εργασία σαράντα ώρες ανά εβδομάδα, πέντε μέρες ανά εβδομάδα."},
       // A salary's gross and net before its month (the slash was named), and

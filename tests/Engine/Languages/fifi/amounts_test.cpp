@@ -518,6 +518,8 @@ TEST_F(FinnishAmounts, AClockTimeHasMinutesBelowSixty) {
       {"2.05,3 x", 0, 0, kRefused, "", false},
       {"13.45, x", 0, 0, kRead, ", x", false},
       {"135.45 x", 0, 0, kRefused, "", false},
+      // Minutes and seconds before a pace's unit are no clock.
+      {"12:45 min/km x", 0, 0, kRefused, "", false},
   };
   for (const auto& row : rows) {
     lay(row.text, row.words_up_to);
@@ -546,6 +548,11 @@ TEST_F(FinnishAmounts, AResultTimeNamesTheUnitOfEachGroup) {
       {"1.23,456 x", kRefused, nullptr},
       {"123.4,5 x", kRefused, nullptr},
       {"1,23.4 x", kRefused, nullptr},
+      // A pace's minutes and seconds before its unit, seconds below sixty.
+      {"5:32 min/km x", kRead, "minuuttia sekuntia kilometrill\xe4 x"},
+      {"5:32 x", kRefused, nullptr},
+      {"5:75 min/km x", kRefused, nullptr},
+      {"5:32 min x", kRefused, nullptr},
   };
   for (const auto& row : rows) {
     lay(row.text);
@@ -581,6 +588,10 @@ TEST_F(FinnishAmounts, TimesAreReadInFull) {
        "yksi minuutti kaksikymment\xe4kolme sekuntia nelj\xe4kymment\xe4viisi sadasosasekuntia x"},
       {"convert_fin_sports_time", "12.01,5 x", 0, 0,
        "kaksitoista minuuttia yksi sekunti viisi kymmenesosasekuntia x"},
+      // A runner's pace (the colon and the slash were named).
+      {"convert_fin_sports_time", "5:32 min/km x", 0, 0,
+       "viisi minuuttia kolmekymment\xe4kaksi sekuntia kilometrill\xe4 x"},
+      {"convert_fin_sports_time", "4:01/km x", 0, 0, "nelj\xe4 minuuttia yksi sekunti kilometrill\xe4 x"},
   };
   for (const auto& row : rows) {
     lay(row.text, row.words_up_to);

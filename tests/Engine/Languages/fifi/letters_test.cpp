@@ -615,10 +615,21 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Matti s. 12.3.1940 k. 2.1.2027, s. 5 ja k.",
        "matti syntynyt kahdes toista kolmatta tuhat yhdeksän sataaneljä kymmentä kuollut toinen ensimmäistä "
        "kaksi tuhatta kaksi kymmentäseitsemän sivu viisi ja koo"},
+      // ... and died before its year in a parish record (koo was read); k
+      // before another number keeps its letter.
+      {"Liisa k. 1901 Oulussa, k. 5 ja k. 12345.",
+       "liisa kuollut tuhat yhdeksän sataayksi oulussa koo viisi ja koo kaksi toista tuhatta kolme sataaneljä "
+       "kymmentäviisi"},
       {"Moottori 115 hv, 1 hv, 5000 rpm ja norm. 29 €.",
        "moottori sataviisi toista hevosvoimaa yksi hevosvoima viisi tuhatta kierrosta minuutissa ja normaalisti "
        "kaksi kymmentäyhdeksän euroa"},
       {"Se kesti 5 kk ja 3 vrk.", "se kesti viisi kuukautta ja kolme vuorokautta"},
+      // A slash set apart between a measure and a second amount joins two
+      // limits (kauttaviiva was said); between bare numbers or after a word
+      // it keeps its name.
+      {"Takuu 30 000 km / 24 kk, 2 v / 5 000 km, 2 / 3 ja sivu / 3.",
+       "takuu kolme kymmentä tuhatta kilometriä tai kaksi kymmentäneljä kuukautta kaksi vuotta tai viisi tuhatta "
+       "kilometriä kaksi kauttaviiva kolme ja sivu kauttaviiva kolme"},
       // After a lone one the nominative singular (the partitive was said, and
       // the years' vuott without its vowel); a decimal keeps the partitive.
       {"Se kesti 1 kk ja 1 vrk, 1 kpl.", "se kesti yksi kuukausi ja yksi vuorokausi yksi kappale"},
@@ -626,9 +637,27 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // the nominative (kuukautta erä was said).
       {"Laskun kk-erä ja vrk-hinta.", "laskun kuukausi erä ja vuorokausi hinta"},
       {"Kk-erä ja Vrk-hinta.", "kuukausi erä ja vuorokausi hinta"},  // with a capital (spelled)
+      {"Sakko 2 pv-sakkoa, 5 pv ja pv-hinta.", "sakko kaksi päivä sakkoa viisi päivää ja päivä hinta"},  // päivää
       {"Hinta 1,5 kk, ikä 1 v.", "hinta yksi pilkku viisi kuukautta ikä yksi vuosi"},
       // The x between two numbers is kertaa (äks was said); elsewhere the letter.
       {"Sarja 3 x 10, muuttuja x ja 5 x.", "sarja kolme kertaa kymmenen muuttuja äks ja viisi äks"},
+      // Written against its number with none after it, a multiple's (äks was
+      // said); before a sum's or an equation's sign the unknown.
+      {"Zoomi 100x, 10x parempi ja 30X.", "zoomi sata kertaa kymmenen kertaa parempi ja kolme kymmentä kertaa"},
+      {"Ratkaise 2x + 3 = 7 ja 2x = 8.",
+       "ratkaise kaksi äks plus kolme yhtä suuri kuin seitsemän ja kaksi äks yhtä suuri kuin kahdeksan"},
+      // A year's stop before a run of capitals ends the sentence (an ordinal
+      // was read), the next sentence's first word left as written; after
+      // another number the capitals may be an acronym's.
+      {"Julkaistu 2005. ISBN 123.", "julkaistu kaksi tuhatta viisi isbn"},
+      {"Tuli 15. ISBN lähti.", "tuli viides toista ii äs bee än lähti"},
+      // A pressure in bars after its number (read as the word bar), a maiden
+      // name's o.s. (its letters were read) and a main road's vt before its
+      // number (virkaa tekevä was read; with its period it still is).
+      {"Pullo 200 bar, 1 bar, baari bar, Maria o.s. Virtanen.",
+       "pullo kaksi sataa baaria yksi baari baari bar maria omaa sukua virtanen"},
+      {"Kolari vt 4:llä ja Vt 6:lla, vt. johtaja Lahti.",
+       "kolari valtatie neljällä ja valtatie kuudella virkaa tekevä johtaja lahti"},
       // Between a number and a rate's period a dose's, and the times of a rate
       // written short (äks was said, krt spelled).
       {"Ota 3 x päivässä, kastele 2 krt/vko ja 1 krt/kk.",

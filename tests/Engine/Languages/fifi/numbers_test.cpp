@@ -517,6 +517,20 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        {"get_case", "slash"}},
       {"Hinta 85,20 \x80/MWh.", "hinta kahdeksankymmentäviisi euroa kaksikymmentä senttiä megawattitunnilta",
        {"get_case", "slash"}},
+      // A yield by the hectare and an acceleration (the slash was named, ha
+      // read as a word).
+      {"Sato 4 800 kg/ha, g on 9,81 m/s\xb2.",
+       "sato neljätuhatta kahdeksansataa kilogrammaa hehtaarilta gee on yhdeksän pilkku kahdeksankymmentäyksi metriä "
+       "sekunnissa toiseen",
+       {"get_case", "slash"}},
+      // A census's density by the square kilometre (as. was read as a word,
+      // its period ending the sentence) and a density by the cubic
+      // centimetre (the slash was named).
+      {"Tiheys 18,3 as./km\xb2 ja 1,2 g/cm\xb3.",
+       "tiheys kahdeksantoista pilkku kolme asukasta neliökilometrillä ja yksi pilkku kaksi grammaa "
+       "kuutiosenttimetrissä",
+       {"get_case", "slash", "fin_abbr"}},
+      {"Hän as Oulussa.", "hän as oulussa", {"fin_abbr"}},
       // The case written after such a rate goes with it (the colon and the n
       // were named after kilometrillä).
       {"Auto 6,5 l/100 km:n kulutuksella.", "auto kuusi pilkku viisi litraa sadalla kilometrillä kulutuksella",
@@ -803,6 +817,14 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Hinta nousi 0,25 %:lla.", "hinta nousi nollalla pilkku kahdellakymmenelläviidellä prosentilla",
        {"get_case", "char_name", "has_case_ending"}},
       {"Sitä on 0,125 kg.", "sitä on nolla pilkku yksi kaksi viisi kilogrammaa", {"get_case", "fin_abbr"}},
+      // ... nor after any other whole part (a constant's 6,626 and a fuel
+      // price's 1,899 €/l were thousands); the comma written again groups them.
+      {"Vakio 6,626, bensiini 1,899 \x80/l.",
+       "vakio kuusi pilkku kuusi kaksi kuusi bensiini yksi pilkku kahdeksan yhdeksän yhdeksän euroa litrassa",
+       {"get_case", "slash"}},
+      {"Se on 7,654,321 kg.",
+       "se on seitsemänmiljoonaa kuusisataaviisikymmentäneljätuhatta kolmesataakaksikymmentäyksi kilogrammaa",
+       {"get_case", "fin_abbr"}},
       // A decimal one leaves the unit in the partitive (it was kilogramma,
       // as after a lone one); a lone one, also with zero decimals, does not.
       {"Se painaa 2,1 kg.", "se painaa kaksi pilkku yksi kilogrammaa", {"get_case", "fin_abbr"}},
@@ -927,6 +949,10 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        {"convert_fin_date", "convert_fin_time"}},
       // A person, counted (hlö was read as a word).
       {"Mökki 6 hlö:lle, 20 \x80 tai 1 hlö.", "mökki kuudelle henkilölle kaksikymmentä euroa tai yksi henkilö",
+       {"get_case", "fin_abbr", "has_case_ending"}},
+      // ... and so written hh after the count (spelled); alone the letters.
+      {"Huone 2 hh, mökki 6 hh:lle, 1 hh ja hh tuli.",
+       "huone kaksi henkilöä mökki kuudelle henkilölle yksi henkilö ja hoo hoo tuli",
        {"get_case", "fin_abbr", "has_case_ending"}},
   };
   std::string waiting;
