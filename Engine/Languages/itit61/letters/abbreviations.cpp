@@ -278,7 +278,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, pages, "abbr.pages")                                                             \
   X(Set, following_joins, "abbr.following_joins")                                         \
   X(Set, letter_rate_before, "abbr.letter_rate_before")                                   \
-  X(Set, weeks_before, "abbr.weeks_before")                                               \
+  X(Set, weeks_before, "abbr.weeks_before") X(Set, one_week, "abbr.one_week")            \
   X(Set, number_words, "morphs.number_words")                                             \
   X(Text, e_vedova, "abbr.vedova")                                                        \
   X(Text, e_settimana, "abbr.settimana") X(Text, e_settimane, "abbr.settimane")           \
@@ -296,6 +296,10 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_MONTHS(ITAL_ABBR_ROW, X)                                \
   ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_PERIOD_ONLY(ITAL_ABBR_ROW, X)                           \
   ITAL_ABBR_ROW(X, latitudine) ITAL_ABBR_ROW(X, longitudine)                                                \
+  X(Texts, latitude_sides, "abbr.side_n abbr.side_s")                                                       \
+  X(Texts, latitude_side_words, "abbr.nord abbr.sud")                                                       \
+  X(Texts, longitude_sides, "abbr.side_e abbr.side_o abbr.side_w")                                          \
+  X(Texts, longitude_side_words, "abbr.est abbr.ovest abbr.ovest")                                          \
   ITAL_ABBR_ROW(X, pressione_arteriosa) ITAL_ABBR_ROW(X, frequenza_cardiaca)                                \
   ITAL_ABBR_ROW(X, direttore_before_name) X(Set, notes, "abbr.notes") X(Text, e_minore, "abbr.minore")         \
   ITAL_ABBR_ROW(X, universita) ITAL_ABBR_ROW(X, catalogo) X(Text, e_categoria, "abbr.categoria")             \
@@ -984,12 +988,29 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // A position's latitude and longitude before their degrees, south and
   // west with their sign (Lat. -05° 23', long. 9° 11'); the sign hid the
   // number from the before-a-number test.
+  // The hemisphere's or the side's lone capital may stand between them
+  // (Lat. N 45°, long. E 9°): its word, where N was read numero and the
+  // other letters were named, and the period cut the sentence. A capital
+  // after a period is as far as the sentence is read then, so the
+  // capital alone tells.
   if (action == u.a_latitudine || action == u.a_longitudine) {
     const PtrVar number = r.ptr_local(end.get());
     r.consume(u.period, number);
     if (pass_all(r, u.blank, number) == 0) return false;
-    r.consume(u.minus, number);
-    if (digits_from(r, u, number.get(), nullptr, 3) == 0) return false;
+    const Text* side = nullptr;
+    const PtrVar side_end = r.ptr_local(number.get());
+    const auto& letters = action == u.a_latitudine ? u.latitude_sides : u.longitude_sides;
+    const auto& words = action == u.a_latitudine ? u.latitude_side_words : u.longitude_side_words;
+    if (lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter, number.get()))
+      for (std::size_t k = 0; k < letters.member.size() && k < words.member.size() && side == nullptr; ++k)
+        if (r.consume(letters.member[k], side_end)) side = &words.member[k];
+    if (side == nullptr) {
+      r.consume(u.minus, number);
+      if (digits_from(r, u, number.get(), nullptr, 3) == 0) return false;
+    } else if (!r.insert(*side, number, side_end)) {
+      // The side first, while the letters' ends still bound it.
+      return false;
+    }
     return expand(r, u, action == u.a_latitudine ? u.e_latitudine : u.e_longitudine, actd_beg, actd_end, true);
   }
   // A blood pressure's two numbers after PA (PA 140/90) and a heart's
@@ -1040,8 +1061,12 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
       return itit61::amounts::number_component_word(
           r, u.inp, u.number_words, itit61::amounts::spelling(r, u.inp, beg.get(), end.get()), from, to);
     };
-    if (r.call(u.previous, w_beg, w_end, actd_beg) &&
-        (u.prev_tok_type.get(r) == u.number.get(r) || written_count(w_beg, w_end))) {
+    // The one week's article counts it too (per una sett.), where the
+    // letters were left unread.
+    if (r.call(u.previous, w_beg, w_end, actd_beg) && r.in_set(u.one_week, u.inp, w_beg, w_end)) {
+      if (after_word_in(r, u, w_beg, u.weeks_before)) expansion = &u.e_settimana;
+    } else if (r.call(u.previous, w_beg, w_end, actd_beg) &&
+               (u.prev_tok_type.get(r) == u.number.get(r) || written_count(w_beg, w_end))) {
       if (after_word_in(r, u, w_beg, u.weeks_before))
         expansion = r.call(u.singular, actd_beg) ? &u.e_settimana : &u.e_settimane;
       else if (r.call(u.previous, f_beg, f_end, w_beg) && written_count(f_beg, f_end) &&

@@ -142,6 +142,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Set, registered_before, "tokens.registered_before")                                                 \
   X(Set, province_labels, "tokens.province.labels")                                                     \
   X(Set, label_province_towns, "tokens.province.label_towns")                                           \
+  X(Rule, spell, "spell_out_sequence")                                                                  \
   X(Texts, province_codes, ITAL_PROVINCES(ITAL_PROVINCE_CODE))                                          \
   X(Texts, province_names, ITAL_PROVINCES(ITAL_PROVINCE_NAME))                                          \
   X(Text, open_bracket, "sentence.open")                                                                \
@@ -284,10 +285,13 @@ bool province_after_town(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& b
   }
   if (first == 0 || !r.token_is(first, u.upper)) return false;
   // A code that is a country's or a language's label too (Lugano (CH),
-  // Manuale (EN)) is the province only after one of its own towns.
+  // Manuale (EN)) is the province only after one of its own towns; after
+  // another it is the label, spelled (Oslo (NO), Vienna (AT)), where the
+  // codes that look like words were read as words (no, at).
   if (r.in_set(u.province_labels, u.inp, beg, end)) {
     const PtrVar a = r.ptr_local(rvm::tok_left(first)), b = r.ptr_local(rvm::tok_right(last));
-    if (!lang_common::text::numbers::in_set_any_case(r, u.label_province_towns, u.inp, a, b)) return false;
+    if (!lang_common::text::numbers::in_set_any_case(r, u.label_province_towns, u.inp, a, b))
+      return r.call(u.spell, beg, end);
   }
   return r.insert(u.province_names.member[k], beg, end);
 }

@@ -160,6 +160,11 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
       {"Lat. -05\xc2\xb0 23' sud, long. 009\xc2\xb0 01' est, 00\xc2\xb0 00'.",
        "latitudine meno cinque gradi ventitr\xe9 minuti sud longitudine nove gradi un minuto est zero gradi zero "
        "minuti"},
+      // The hemisphere's and the side's capital between them (N was numero, the others named, and each
+      // period cut the sentence); Lat. before a name stays as written.
+      {"Lat. N 45\xc2\xb0 27', long. E 9\xc2\xb0, Lat. S23\xc2\xb0, Long. W 43\xc2\xb0.",
+       "latitudine nord quarantacinque gradi ventisette minuti longitudine est nove gradi latitudine sud "
+       "ventitr\xe9 gradi longitudine ovest quarantatr\xe9 gradi"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
@@ -879,6 +884,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // So after a count written out, one or a range (sett. was left unread and its period cut the sentence).
       {"Per tre sett., ogni due sett. o fra ventidue-venticinque sett. circa.",
        "per tre settimane ogni due settimane o fra ventidue venticinque settimane circa"},
+      // One week counted by its article (the letters were left unread); una before the month's day stays.
+      {"Per una sett. circa, entro una sett., il 3 sett.",
+       "per una settimana circa entro una settimana il tre settembre"},
       // An appliance's class (cl. was the centilitre, en. a word that cut the sentence), the floor (the letter
       // p), the general after a plural noun (generale), a corner (the letters, s. the second) and a ticket's
       // return (the slash named); the centilitre after its number, the general's title, the second and the page
@@ -934,14 +942,17 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Nato a Rho (MI), vive a Forl\xc3\xac (FC) e Treviso (TV), guarda la tv (TV) e il modulo (CO).",
        "nato a rho milano vive a forl\xc3\xac forl\xc3\xac cesena e treviso treviso guarda la tiv\xc3\xb9 "
        "tiv\xc3\xb9 e il modulo co"},
-      // CH and EN are a country's and a language's labels too: the province only after one of its towns.
-      {"Da Lugano (CH) a Vasto (CH), il Manuale (EN) di Enna (EN).",
-       "da lugano ci acca a vasto chieti il manuale en di enna enna"},
-      // So are FR, NO, PT, AT, SI, MC and the other codes that label a country (each read the province).
+      // CH and EN are a country's and a language's labels too: the province only after one of its towns,
+      // the label spelled after another (en was read as a word); after a small word the code stays.
+      {"Da Lugano (CH) a Vasto (CH), il Manuale (EN) di Enna (EN), un libro (EN).",
+       "da lugano ci acca a vasto chieti il manuale e enne di enna enna un libro en"},
+      // So are FR, NO, PT, AT, SI, MC and the other codes that label a country (each read the province), the
+      // label spelled as FR is (no, at and si were read as words).
       {"Da Nizza (FR) a Cassino (FR), Oslo (NO) e Novara (NO), Vienna (AT) e Nizza Monferrato (AT).",
-       "da nizza effe erre a cassino frosinone oslo no e novara novara vienna at e nizza monferrato asti"},
-      {"Lisbona (PT), Pescia (PT), Lubiana (SI), Poggibonsi (SI), Monaco (MC) e Recanati (MC).",
-       "lisbona pi ti pescia pistoia lubiana si poggibonsi siena monaco emme ci e recanati macerata"},
+       "da nizza effe erre a cassino frosinone oslo enne o e novara novara vienna a ti e nizza monferrato asti"},
+      {"Lisbona (PT), Pescia (PT), Lubiana (SI), Poggibonsi (SI), Monaco (MC) e Recanati (MC), Sofia (RO).",
+       "lisbona pi ti pescia pistoia lubiana esse i poggibonsi siena monaco emme ci e recanati macerata sofia "
+       "erre o"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
