@@ -10,6 +10,7 @@
 #include "Engine/Languages/common/frame/language_hook.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Languages/common/text/roman_month.h"
 #include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/tokens/tokens.h"
 
@@ -152,6 +153,13 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Text, ricevuta_letters, "tokens.ricevuta_letters")                                                  \
   X(Value, upper, "inp.letcase=upper")                                                                  \
   X(Value, lower, "inp.letcase=lower")                                                                  \
+  X(Value, digit_type, "inp.character_type=digit")                                                      \
+  X(Texts, digits, "numbers.digit0..numbers.digit9")                                                    \
+  X(Texts, roman, "abbr.century.I abbr.century.V abbr.century.X")                                       \
+  X(Texts, month_marks, "abbr.next_separator " ITAL_AMOUNTS_GROUP_SEPARATOR " dates.separator.slash "      \
+                        "dates.separator.dash")                                                         \
+  X(Text, date_mark, "dates.separator.slash")                                                           \
+  X(Rule, end_of_word, "end_of_word")                                                                   \
   ITAL_TOKENS(ITAL_TOKEN_ROW, X) ITAL_UNIT_TOKENS(ITAL_UNIT_ROW, X)
 RVM_USES(ItalTokDictUses, ITAL_TOK_DICT_USES);
 
@@ -297,7 +305,8 @@ bool province_after_town(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& b
 }
 
 bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar end) {
-  if (province_after_town(r, u, beg, end)) return true;
+  if (province_after_town(r, u, beg, end) || lang_common::text::numbers::roman_month_date(r, u, beg.get()))
+    return true;
   const int32_t action = r.lookup(u.table, beg, end);
   if (action < 0) return false;
   const rvm::use::Text* reading = nullptr;

@@ -641,6 +641,15 @@ TEST_F(ItalianAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"La II guerra mondiale.", "la seconda guerra mondiale"},
       {"Il V secolo.", "il quinto secolo"},
       {"Il 1/5/2024 piove.", "il primo maggio duemila ventiquattro piove"},
+      // A month in Roman numerals between the day and the year, after blanks, points, hyphens or slashes (the
+      // numeral was an ordinal between the marks' names); a lone V or X between blanks stays the volt and the
+      // times sign, and no thirteenth month or mixed marks make a date.
+      {"Nato il 30 XI 1980, battezzato il 3.IV.1981, morto il 12-X-2020 o il 1/I/2021.",
+       "nato il trenta novembre mille novecentoottanta battezzato il tre aprile mille novecentoottantuno morto il "
+       "dodici ottobre duemila venti o il primo gennaio duemila ventuno"},
+      {"Batteria 12 V 7000 mAh, 6 X 1000 m, il 30 XIII 1980.",
+       "batteria dodici volt settemila milliampereora sei per mille metri il trenta tredicesima mille "
+       "novecentoottanta"},
       // A month of two digits and a year (the slash was named); after a word that numbers it, a record's.
       {"Scadenza 11/2028, entro 03.2027, scala 1/2000.",
        "scadenza novembre duemila ventotto entro marzo duemila ventisette scala uno barra obliqua duemila"},
