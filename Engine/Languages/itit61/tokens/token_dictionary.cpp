@@ -85,7 +85,15 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, ventiquattro_su_sette) R(X, micro_sd) R(X, mini_sd) R(X, micro_sdhc) R(X, micro_sdxc) R(X, micro_usb)  \
   R(X, mini_usb) R(X, micro_hdmi) R(X, mini_hdmi) R(X, i_os) R(X, mac_os) R(X, spo2) R(X, hba1c) R(X, destro)  \
   R(X, sinistro) R(X, prodotto) R(X, molare) \
-  ITAL_STAR_TOKENS(R, X) ITAL_COMPASS_TOKENS(R, X)
+  ITAL_STAR_TOKENS(R, X) ITAL_COMPASS_TOKENS(R, X) ITAL_PRICE_UNIT_TOKENS(R, X)
+// The unit a price is reckoned by after its slash (1,35 €/kg, €/kWh,
+// euro/litro), read only right after a currency's sign or word: al chilo,
+// al chilowattora, where the slash was named.
+#define ITAL_PRICE_UNIT_TOKENS(R, X)                                                                       \
+  R(X, al_chilo) R(X, al_chilowattora) R(X, al_megawattora) R(X, al_litro) R(X, al_metro)                \
+  R(X, al_metro_quadrato) R(X, al_metro_cubo) R(X, al_metro_cubo_standard) R(X, al_grammo) R(X, all_etto) \
+  R(X, al_quintale) R(X, alla_tonnellata) R(X, al_pezzo) R(X, all_ora) R(X, al_giorno) R(X, al_mese)      \
+  R(X, all_anno) R(X, a_notte)
 // A compass point in capitals, read only after a word of the wind's or
 // of an aspect's (vento da NO, esposizione SE): anywhere else NO, SE, SO
 // and NE are words.
@@ -160,6 +168,10 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
                         "dates.separator.dash")                                                         \
   X(Text, date_mark, "dates.separator.slash")                                                           \
   X(Rule, end_of_word, "end_of_word")                                                                   \
+  X(Value, dollar, "inp.name=$")                                                                        \
+  X(Value, euro, "inp.name=\x80")                                                                       \
+  X(Value, pound, "inp.name=\xa3")                                                                      \
+  X(Set, price_words, "tokens.price_words")                                                             \
   ITAL_TOKENS(ITAL_TOKEN_ROW, X) ITAL_UNIT_TOKENS(ITAL_UNIT_ROW, X)
 RVM_USES(ItalTokDictUses, ITAL_TOK_DICT_USES);
 
@@ -304,6 +316,14 @@ bool province_after_town(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& b
   return r.insert(u.province_names.member[k], beg, end);
 }
 
+// A currency's sign right before the position, or its word just read
+// (1,35 €/kg, euro/litro): a price stands before the slash there.
+bool after_price(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& at) {
+  const uint32_t sign = lang_common::text::numbers::char_before(r, u.inp, at.get());
+  return r.token_is_any(sign, u.euro, u.dollar, u.pound) ||
+         lang_common::text::word_before_in(r, u, at.get(), u.price_words);
+}
+
 bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar end) {
   if (province_after_town(r, u, beg, end) || lang_common::text::numbers::roman_month_date(r, u, beg.get()))
     return true;
@@ -315,6 +335,10 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   ITAL_TOKENS(ITAL_TOKEN_CASE, X)
 #undef ITAL_TOKEN_CASE
   if (reading == nullptr) return false;
+#define ITAL_PRICE_UNIT_CASE(X, n) \
+  if (action == u.a_##n && !after_price(r, u, beg)) return false;
+  ITAL_PRICE_UNIT_TOKENS(ITAL_PRICE_UNIT_CASE, X)
+#undef ITAL_PRICE_UNIT_CASE
   if (action == u.a_prodotto && !product_between(r, u, beg, end)) return false;
   if (action == u.a_andata_e_ritorno && lang_common::text::word_before_in(r, u, beg.get(), u.registered_before))
     reading = &u.ricevuta_letters;

@@ -389,7 +389,10 @@ TEST_F(SentenceReadings, ASlashBeforeAWordIsNamedOnce) {
     const char* words;
   } cases[] = {
       {"Scrivi a lui/lei.", "scrivi a lui barra obliqua lei"},
-      {"Costa 9,99 \xe2\x82\xac/mese.", "costa nove euro e novantanove centesimi barra obliqua mese"},
+      // A price per the unit it is reckoned by is read so (al mese); a slash after a price before another word
+      // is named once.
+      {"Costa 9,99 \xe2\x82\xac/mese.", "costa nove euro e novantanove centesimi al mese"},
+      {"Costa 9,99 \xe2\x82\xac/utente.", "costa nove euro e novantanove centesimi barra obliqua utente"},
       {"Vado a 50 km/h.", "vado a cinquanta chilometri orari"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, narrow(c.words)) << c.text;
@@ -912,7 +915,14 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // (the slash named, l spelled, the kilogram plural); the professor before a name stays.
       {"Prof. max 28 m, prof. 12 m, 18 l/min, 1,35 \xe2\x82\xac/kg, il prof. Rossi.",
        "profondit\xc3\xa0 massima ventotto metri profondit\xc3\xa0 dodici metri diciotto litri al minuto un euro e "
-       "trentacinque centesimi barra obliqua chilogrammo il professor rossi"},
+       "trentacinque centesimi al chilo il professor rossi"},
+      // A price per the unit it is reckoned by, after a currency's sign or word (the slash was named, the unit
+      // plural or spelled); a unit's own slash and a slash between words stay as they were.
+      {"Luce a 0,25 \xe2\x82\xac/kWh, 22 cent/kWh, gasolio 1,80 euro/litro, in \xe2\x82\xac/l, affitto 12 "
+       "\xe2\x82\xac/m\xc2\xb2 e 80 $/notte, dose 10 mg/kg, lui/lei.",
+       "luce a venticinque centesimi al chilowattora ventidue centesimi al chilowattora gasolio un euro e ottanta "
+       "centesimi al litro in euro al litro affitto dodici euro al metro quadrato e ottanta dollari a notte dose "
+       "dieci milligrammi per chilogrammo lui barra obliqua lei"},
       // A road's code before its number and the highway code (spelled); before no number SS stays spelled.
       {"Sulla SS 36 e la S.P. 12, art. 186 C.d.S., le SS.",
        "sulla strada statale trentasei e la strada provinciale dodici articolo centoottantasei codice della strada le "
@@ -1044,9 +1054,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Tavolo 20 x 30 cm, 1,20 m x 0,80 m, 2 h x 40,00 \u20ac e il fattore x 2, x = 3.",
        "tavolo venti per trenta centimetri uno virgola venti metri per zero virgola ottanta metri due ore per quaranta "
        "euro e il fattore ics due ics uguale tre"},
-      // A unit of two letters or more after a price's slash (it was spelled); one letter stays the letter.
+      // A unit of two letters or more after a price's slash (it was spelled), the energy's per its unit (al
+      // chilowattora: the slash was named); one letter stays the letter.
       {"Prezzo 0,12 \u20ac/kWh, oltre 10 \u20ac/GB, cavo A/V.",
-       "prezzo dodici centesimi barra obliqua chilowattora oltre dieci euro barra obliqua gigabyte cavo a barra "
+       "prezzo dodici centesimi al chilowattora oltre dieci euro barra obliqua gigabyte cavo a barra "
        "obliqua vu"},
       // A compass point in capitals after the wind's or an aspect's word
       // (NO was the word no); anywhere else NO and SE are words.
