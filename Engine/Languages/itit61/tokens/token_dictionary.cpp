@@ -74,7 +74,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, micro_g) R(X, micro_m) R(X, micro_f) R(X, micro_s) R(X, volt_dc) R(X, volt_ac) R(X, m_c_s)     \
   R(X, mg_kg) R(X, g_die) R(X, mg_die) R(X, ml_kg) R(X, km_s) R(X, g_km) R(X, l_100) R(X, kwh_m_q)     \
   R(X, ore_sett) R(X, ab_km_q) R(X, micro_v) R(X, micro_a) R(X, kwh_m_q_a) R(X, gbit_s) R(X, mbit_s)     \
-  R(X, kwh_anno) R(X, kwp) R(X, wp) R(X, q_ha) R(X, t_ha) R(X, l_giorno) R(X, g_l) R(X, m_min) R(X, m_s_q) R(X, l_min)
+  R(X, kwh_anno) R(X, kwp) R(X, wp) R(X, q_ha) R(X, t_ha) R(X, l_giorno) R(X, g_l) R(X, m_min) R(X, m_s_q) R(X, l_min) \
+  R(X, n_m) R(X, n_m_q_kg_q) R(X, j_mol_k) R(X, j_kg_k) R(X, w_m_k) R(X, kwh_dot) R(X, a_h)
 #define ITAL_TOKENS(R, X)                                                                                       \
   ITAL_UNIT_TOKENS(R, X) R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus) R(X, numero) R(X, spa) R(X, srl)  \
   R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok) R(X, avanti_cristo)        \
@@ -410,8 +411,27 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   X(Rule, entry, "tok_dict_entry")                                                                      \
   X(Rule, thousand, "thousand_k")                                                                      \
   X(Texts, proclitic_forms, ITAL_PROCLITICS(ITAL_PROCLITIC_NAME))                                       \
-  X(Value, vowel, "inp.letter_type=vow")
+  X(Value, vowel, "inp.letter_type=vow")                                                                \
+  X(Value, middle_dot, "inp.name=\xb7")                                                                  \
+  X(Text, times, "tokens.times_dot")                                                                    \
+  X(Short, prev_tok_type, "prev_tok_type")                                                              \
+  X(Short, number, "tok_number")
 RVM_USES(TokLookupUses, TOK_LOOKUP_USES);
+
+// The middle dot between two numbers is the product's sign (1,99 · 10^30,
+// 6,67·10^-11): per, where its name was said (punto mediano). Between
+// letters it stays named (col·legi); a unit's product is the token
+// dictionary's.
+bool times_dot(rvm::Rule& r, const TokLookupUses& u, const PtrVar& tok_beg) {
+  const uint32_t dot = r.next_token(tok_beg.get(), u.inp);
+  if (dot == 0 || !r.token_is(dot, u.middle_dot) || u.prev_tok_type.get(r) != u.number.get(r)) return false;
+  uint32_t c = r.next_token(rvm::tok_right(dot), u.inp);
+  for (int k = 0; c != 0 && r.token_is(c, u.blank) && k < lang_common::text::kMaxInputRun; ++k)
+    c = r.next_token(rvm::tok_right(c), u.inp);
+  if (c == 0 || !r.token_is(c, u.digit)) return false;
+  const PtrVar to = r.ptr_local(rvm::tok_right(dot));
+  return r.insert(u.times, tok_beg, to);
+}
 
 // One character of the token: the position after it and what it is.
 struct TokenChar {
@@ -467,7 +487,7 @@ bool join_stranded_proclitic(rvm::Rule& r, const TokLookupUses& u, const PtrVar&
 bool tok_lookup(rvm::Rule& r, const TokLookupUses& u, PtrVar tok_beg) {
   // A thousand's k against its number (35k, 1k: mille) is written out
   // first, and the number read again.
-  if (r.call(u.thousand, tok_beg)) return true;
+  if (r.call(u.thousand, tok_beg) || times_dot(r, u, tok_beg)) return true;
   // The token's end: before the punctuation that trails it. Its characters
   // are walked again only where a stranded proclitic joined its word.
   std::vector<TokenChar> chars = token_chars(r, u, tok_beg);
@@ -536,6 +556,6 @@ RVM_SHARED_AS(find_proclitic,
               (lang_common::frame::language_making_rule_hook<FindProcliticHookUses, PtrVar, PtrVar, PtrVar>));
 RVM_SHARED_LOCALS(find_ital_proclitic, 3);
 RVM_SHARED_LOCALS(ital_tok_dict, 10);
-RVM_SHARED_LOCALS(tok_lookup, 12);
+RVM_SHARED_LOCALS(tok_lookup, 13);
 
 }  // namespace itit61::tokens

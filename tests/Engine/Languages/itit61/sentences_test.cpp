@@ -1161,6 +1161,15 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Pesa 2,7 g/cm\xc2\xb3, 1 g/cm3 e 1000 kg/m\xc2\xb3, la pressione scende di 1,2 hPa/3h e di 1 hPa/3h.",
        "pesa due virgola sette grammi per centimetro cubo un grammo per centimetro cubo e mille chilogrammi per metro "
        "cubo la pressione scende di uno virgola due ettopascal in tre ore e di un ettopascal in tre ore"},
+      // Units written as a product or with a bracketed divisor (each mark was named, the letters spelled), and
+      // the middle dot between two numbers the product's sign (punto mediano was said); between letters of a
+      // word it stays named.
+      {"R = 8,314 J/(mol\xc2\xb7K), c = 4186 J/(kg\xc2\xb7K), 0,04 W/(m\xc2\xb7K), 250 N\xc2\xb7m, 60 A\xc2\xb7h, "
+       "G in N\xc2\xb7m\xc2\xb2/kg\xc2\xb2, 2\xc2\xb7" "3 e 1,5 \xc2\xb7 4, col\xc2\xb7legi.",
+       "erre uguale otto virgola trecento quattordici joule per mole kelvin ci uguale quattromila centoottantasei "
+       "joule per chilogrammo kelvin zero virgola zero quattro watt per metro kelvin duecentocinquanta newton metro "
+       "sessanta amperora gi in newton metro quadrato per chilogrammo quadrato due per tre e uno virgola cinque per "
+       "quattro col punto mediano legi"},
       // A dose or a paper's weight per square metre (the slash was named).
       {"Concimare con 30 g/m\xc2\xb2, carta da 80 g/mq e 1 g/m\xc2\xb2.",
        "concimare con trenta grammi per metro quadrato carta da ottanta grammi per metro quadrato e un grammo per "
