@@ -741,6 +741,8 @@ TEST_F(ItalianAmounts, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "incidente al chilometro trecentoquarantacinque dal chilometro dodici al chilometro tredici e il chilometro "
        "cinque poi cinque chilometri"},
       {"Costa 2 euro al km, come i km percorsi.", "costa due euro al chilometro come i chilometri percorsi"},
+      // So does it after ogni (chilogrammi was said).
+      {"Per ogni kg in eccedenza e ogni km.", "per ogni chilogrammo in eccedenza e ogni chilometro"},
       // After per or a, the rate's unit where no number follows; before one it counts.
       {"Costa 3 euro per kg o a kg, a km 5 da qui.",
        "costa tre euro per chilogrammo o a chilogrammo a chilometri cinque da qui"},

@@ -502,6 +502,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Lun. e ven. sono liberi, costa 5 euro cad.",
        "luned\xc3\xac e venerd\xc3\xac sono liberi costa cinque euro cadauno"},
       {"Abito in P.za Garibaldi, fraz. Rossi. Poi parto.", "abito in piazza garibaldi frazione rossi / poi parto"},
+      // A military unit's battalion and regiment (spelled, each period cut the sentence), a parish notice's
+      // holy things after S. (the letter was read), a filter's flow (the slash named, h spelled).
+      {"Il 1\xc2\xb0 btg. del 9\xc2\xb0 rgt. sbarc\xc3\xb2, la S. Messa del S. Natale, S. Giovanni, 800 l/h.",
+       "il primo battaglione del nono reggimento sbarc\xc3\xb2 la santa messa del santo natale san giovanni "
+       "ottocento litri allora"},
       {"Nei secc. XIX e XX la Soc. Bianchi cresce.",
        "nei secoli diciannovesimo e ventesimo la societ\xc3\xa0 bianchi cresce"},
       {"Dura 5 gg. e pesa 3 dl e 5 mld.", "dura cinque giorni e pesa tre decilitri e cinque miliardi"},
