@@ -173,6 +173,9 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Value, euro, "inp.name=\x80")                                                                       \
   X(Value, pound, "inp.name=\xa3")                                                                      \
   X(Set, price_words, "tokens.price_words")                                                             \
+  X(Set, scale_before, "tokens.scale_before")                                                           \
+  X(Texts, scale_marks, "tokens.scale_colon dates.separator.slash")                                     \
+  X(Text, scale_to, "tokens.scale_to")                                                                  \
   ITAL_TOKENS(ITAL_TOKEN_ROW, X) ITAL_UNIT_TOKENS(ITAL_UNIT_ROW, X)
 RVM_USES(ItalTokDictUses, ITAL_TOK_DICT_USES);
 
@@ -325,8 +328,31 @@ bool after_price(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& at) {
          lang_common::text::word_before_in(r, u, at.get(), u.price_words);
 }
 
+// A map's or a model's scale after its word (scala 1:72, in scala 1/35,
+// scala 1:25.000 aside): the two numbers are said with a between them,
+// where the colon was named (due punti) and the slash too.
+bool scale_ratio(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
+  if (!lang_common::text::word_before_in(r, u, beg.get(), u.scale_before)) return false;
+  const struct {
+    const rvm::use::Stream& inp;
+    const rvm::use::Value& digit_type;
+  } d{u.inp, u.digit_type};
+  uint32_t first_end = 0, second_end = 0;
+  if (lang_common::text::numbers::digit_run(r, d, beg.get(), &first_end, 4) == 0) return false;
+  const uint32_t mark = lang_common::text::numbers::char_after(r, u.inp, first_end);
+  bool listed = false;
+  for (const rvm::use::Text& m : u.scale_marks.member) listed = listed || r.token_named(mark, m);
+  if (!listed || lang_common::text::numbers::digit_run(r, d, rvm::tok_right(mark), &second_end, 7) == 0)
+    return false;
+  const PtrVar from = r.ptr_local(rvm::tok_left(mark)), to = r.ptr_local(second_end);
+  if (!r.call(u.end_of_word, to)) return false;
+  to.set(r, rvm::tok_right(mark));
+  return r.insert(u.scale_to, from, to);
+}
+
 bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar end) {
-  if (province_after_town(r, u, beg, end) || lang_common::text::numbers::roman_month_date(r, u, beg.get()))
+  if (province_after_town(r, u, beg, end) || lang_common::text::numbers::roman_month_date(r, u, beg.get()) ||
+      scale_ratio(r, u, beg))
     return true;
   const int32_t action = r.lookup(u.table, beg, end);
   if (action < 0) return false;

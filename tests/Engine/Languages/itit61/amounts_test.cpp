@@ -650,9 +650,12 @@ TEST_F(ItalianAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"Batteria 12 V 7000 mAh, 6 X 1000 m, il 30 XIII 1980.",
        "batteria dodici volt settemila milliampereora sei per mille metri il trenta tredicesima mille "
        "novecentoottanta"},
-      // A month of two digits and a year (the slash was named); after a word that numbers it, a record's.
+      // A month of two digits and a year (the slash was named); after a word that numbers it, a record's; after
+      // a scale's word, the scale (the slash and the colon were named).
       {"Scadenza 11/2028, entro 03.2027, scala 1/2000.",
-       "scadenza novembre duemila ventotto entro marzo duemila ventisette scala uno barra obliqua duemila"},
+       "scadenza novembre duemila ventotto entro marzo duemila ventisette scala uno a duemila"},
+      {"Modello in scala 1:72, carta in scala 1:25.000, ore 1:72.",
+       "modello in scala uno a settantadue carta in scala uno a venticinquemila ore uno due punti settantadue"},
       {"Il n. 12/2027, la legge 10/1991, il D.M. 05/2020.",
        "il numero dodici barra obliqua duemila ventisette la legge dieci barra obliqua mille novecentonovantuno il "
        "decreto ministeriale zero cinque barra obliqua duemila venti"},

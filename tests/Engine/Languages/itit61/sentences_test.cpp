@@ -833,8 +833,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Avvio alle 08:15:30, 08:00:01 e 10:05:00; non 08:15:30Z.",
        "avvio alle otto e quindici e trenta secondi otto e un secondo e dieci e cinque / non zero otto due punti "
        "quindici due punti tre zero zeta"},
+      // No clock either: a scale after its word is said with a (the colon was named).
       {"In 2:05:30, scala 1:100, 2:1, alle 25:00.",
-       "in due due punti zero cinque due punti trenta scala uno due punti cento due due punti uno alle "
+       "in due due punti zero cinque due punti trenta scala uno a cento due due punti uno alle "
        "venticinque due punti zero zero"},
       // sett. after a count that asks for a length of time is weeks (it was
       // September after any number); after a day's article the month.
