@@ -174,6 +174,13 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Value, pound, "inp.name=\xa3")                                                                      \
   X(Set, price_words, "tokens.price_words")                                                             \
   X(Set, scale_before, "tokens.scale_before")                                                           \
+  X(Text, degree_sign, "ordinal.mark_degree")                                                           \
+  X(Set, ordinal_askers, "numbers.ordinal_askers")                                                      \
+  X(Texts, coordinate_marks, "delimiter.l2 delimiter.l1")                                               \
+  X(Text, decimal_point, "numbers.decimal_separator")                                                   \
+  X(Texts, sides, "abbr.side_n abbr.side_s abbr.side_e abbr.side_o abbr.side_w")                        \
+  X(Texts, side_words, "tokens.side.nord tokens.side.sud tokens.side.est tokens.side.ovest "                \
+                       "tokens.side.ovest")                                                              \
   X(Texts, scale_marks, "tokens.scale_colon dates.separator.slash")                                     \
   X(Text, scale_to, "tokens.scale_to")                                                                  \
   ITAL_TOKENS(ITAL_TOKEN_ROW, X) ITAL_UNIT_TOKENS(ITAL_UNIT_ROW, X)
@@ -350,7 +357,60 @@ bool scale_ratio(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
   return r.insert(u.scale_to, from, to);
 }
 
+// A coordinate's hemisphere or side after its degrees, its minutes or
+// its seconds, glued or a blank apart (45° N, 45°27'N 9°11'E, 23° 32' 51"
+// S): the point's word, where the letter was named, N before a number was
+// numero and the degree before it an ordinal. The word is written in the
+// letter's place, a blank apart from the mark.
+bool coordinate_side(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
+  namespace nc = lang_common::text::numbers;
+  const struct {
+    const rvm::use::Stream& inp;
+    const rvm::use::Value& digit_type;
+  } d{u.inp, u.digit_type};
+  uint32_t at = 0, decimals_end = 0;
+  if (nc::digit_run(r, d, beg.get(), &at, 4) == 0 || nc::digit_run(r, d, beg.get(), nullptr, 4) > 3) return false;
+  uint32_t c = nc::char_after(r, u.inp, at);
+  // The degrees' own decimals (45,5° N).
+  if (r.token_named(c, u.decimal_point) && nc::digit_run(r, d, nc::past(c), &decimals_end, 6) > 0)
+    c = nc::char_after(r, u.inp, at = decimals_end);
+  if (!r.token_named(c, u.degree_sign)) return false;
+  at = nc::past(c);
+  const auto blanks = [&](uint32_t p) {
+    for (int n = 0; n < lang_common::text::kMaxInputRun && r.token_is(nc::char_after(r, u.inp, p), u.blank_char); ++n)
+      p = nc::past(nc::char_after(r, u.inp, p));
+    return p;
+  };
+  const uint32_t degree_end = at;
+  // The minutes, then the seconds with their decimals, each optional.
+  for (const rvm::use::Text& mark : u.coordinate_marks.member) {
+    uint32_t p = blanks(at), e = 0;
+    if (nc::digit_run(r, d, p, &e, 3) == 0) continue;
+    uint32_t f = 0;
+    const uint32_t point = nc::char_after(r, u.inp, e);
+    if (r.token_named(point, u.decimal_point) && nc::digit_run(r, d, nc::past(point), &f, 3) > 0) e = f;
+    if (!r.token_named(nc::char_after(r, u.inp, e), mark)) continue;
+    at = nc::past(nc::char_after(r, u.inp, e));
+  }
+  const uint32_t letter_at = blanks(at);
+  if (!lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter, letter_at)) return false;
+  // A lone degree after an article is a class's or a place's ordinal (il
+  // 3° E, al 2° B): its letter is the section's.
+  if (at == degree_end && lang_common::text::word_before_in(r, u, beg.get(), u.ordinal_askers)) return false;
+  const uint32_t letter = nc::char_after(r, u.inp, letter_at);
+  for (std::size_t k = 0; k < u.sides.member.size() && k < u.side_words.member.size(); ++k) {
+    if (!r.token_named(letter, u.sides.member[k])) continue;
+    const PtrVar from = r.ptr_local(letter_at), to = r.ptr_local(nc::past(letter));
+    if (!r.insert(u.side_words.member[k], from, to)) return false;
+    if (letter_at == at) r.insert_before(u.blank, from);
+    return false;
+  }
+  return false;
+}
+
 bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar end) {
+  // The side's word goes in and the number is read on as before.
+  coordinate_side(r, u, beg);
   if (province_after_town(r, u, beg, end) || lang_common::text::numbers::roman_month_date(r, u, beg.get()) ||
       scale_ratio(r, u, beg))
     return true;
@@ -581,7 +641,7 @@ RVM_SHARED_AS(tok_dict, (lang_common::frame::language_making_hook<TokDictHookUse
 RVM_SHARED_AS(find_proclitic,
               (lang_common::frame::language_making_rule_hook<FindProcliticHookUses, PtrVar, PtrVar, PtrVar>));
 RVM_SHARED_LOCALS(find_ital_proclitic, 3);
-RVM_SHARED_LOCALS(ital_tok_dict, 10);
+RVM_SHARED_LOCALS(ital_tok_dict, 18);
 RVM_SHARED_LOCALS(tok_lookup, 13);
 
 }  // namespace itit61::tokens

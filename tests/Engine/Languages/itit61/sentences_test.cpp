@@ -160,6 +160,13 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
       {"Lat. -05\xc2\xb0 23' sud, long. 009\xc2\xb0 01' est, 00\xc2\xb0 00'.",
        "latitudine meno cinque gradi ventitr\xe9 minuti sud longitudine nove gradi un minuto est zero gradi zero "
        "minuti"},
+      // A coordinate's hemisphere or side after its degrees, minutes or seconds, glued or apart (the letter was
+      // named, N before a number numero, a lone degree before it an ordinal); after an article the degree and
+      // its letter stay a class's.
+      {"A 45\xc2\xb0" "27'N 9\xc2\xb0" "11'E, 23\xc2\xb0 32' 51\" S, 45,5\xc2\xb0 N e 43\xc2\xb0 W; la 3\xc2\xb0 E.",
+       "a quarantacinque gradi ventisette minuti nord nove gradi undici minuti est ventitr\xe9 gradi trentadue "
+       "minuti cinquantuno secondi sud quarantacinque virgola cinque gradi nord e quarantatr\xe9 gradi ovest la "
+       "terzo e"},
       // The hemisphere's and the side's capital between them (N was numero, the others named, and each
       // period cut the sentence); Lat. before a name stays as written.
       {"Lat. N 45\xc2\xb0 27', long. E 9\xc2\xb0, Lat. S23\xc2\xb0, Long. W 43\xc2\xb0.",
