@@ -509,6 +509,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Lun. e ven. sono liberi, costa 5 euro cad.",
        "luned\xc3\xac e venerd\xc3\xac sono liberi costa cinque euro cadauno"},
       {"Abito in P.za Garibaldi, fraz. Rossi. Poi parto.", "abito in piazza garibaldi frazione rossi / poi parto"},
+      // Two regiments' numbers of three digits (the first was gradi), a prescription's times a day (the slash
+      // named, v spelled) and a line's passengers a day (pass. cut the sentence).
+      {"Il 151\xc2\xb0 e 152\xc2\xb0 rgt., 1 cps 2 v/die e 1 v/die, 700.000 pass./giorno.",
+       "il centocinquantunesimo e centocinquantaduesimo reggimento una capsula due volte al giorno e una volta al "
+       "giorno settecentomila passeggeri al giorno"},
       // A military unit's battalion and regiment (spelled, each period cut the sentence), a parish notice's
       // holy things after S. (the letter was read), a filter's flow (the slash named, h spelled).
       {"Il 1\xc2\xb0 btg. del 9\xc2\xb0 rgt. sbarc\xc3\xb2, la S. Messa del S. Natale, S. Giovanni, 800 l/h.",
@@ -747,6 +752,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // The word for a score may stand a few words before it (the slash was named); beyond them it asks nothing.
       {"Il voto finale \xc3\xa8 95/100; il voto \xc3\xa8 alto per il 5/6 maggio.",
        "il voto finale \xc3\xa8 novantacinque su cento / il voto \xc3\xa8 alto per il cinque barra obliqua sei maggio"},
+      // So may a review's verb (the slash was named).
+      {"Il gioco ottiene un 9/10 e merita un 8/10.", "il gioco ottiene un nove su dieci e merita un otto su dieci"},
       // A degree's mark out of 110 is su whatever the words about it; other three-digit pairs keep the slash.
       {"Laurea con 110/110 e lode, poi 105/110; linea 110/220 V, codice 120/110.",
        "laurea con cento dieci su cento dieci e lode poi centocinque su cento dieci / linea cento dieci barra obliqua "
