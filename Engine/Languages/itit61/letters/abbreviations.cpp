@@ -279,6 +279,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, following_joins, "abbr.following_joins")                                         \
   X(Set, letter_rate_before, "abbr.letter_rate_before")                                   \
   X(Set, weeks_before, "abbr.weeks_before") X(Set, one_week, "abbr.one_week")            \
+  X(Set, tension_units, "abbr.tension_units") X(Text, e_corrente_alternata, "abbr.corrente_alternata") \
+  X(Text, e_corrente_continua, "abbr.corrente_continua")                                   \
   X(Set, number_words, "morphs.number_words")                                             \
   X(Text, e_vedova, "abbr.vedova")                                                        \
   X(Text, e_settimana, "abbr.settimana") X(Text, e_settimane, "abbr.settimane")           \
@@ -612,6 +614,14 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   ITAL_ABBR_COUNTED(ITAL_ABBR_COUNTED_CASE, X)
 #undef ITAL_ABBR_COUNTED_CASE
   const PtrVar actd_beg = r.ptr_local(start.get()), actd_end = r.ptr_local(end.get());
+  // ca and cc after a tension's unit are the alternating and the direct
+  // current (230 V ca, 3 kV cc): circa and the cubic centimetres were read.
+  // With its period ca stays circa (5 V ca.).
+  if (((action == u.a_circa && !r.token_named(r.next_token(end.get(), u.inp), u.period)) ||
+       action == u.a_centimetro_cubo) &&
+      after_word_in(r, u, actd_beg, u.tension_units))
+    return expand(r, u, action == u.a_circa ? u.e_corrente_alternata : u.e_corrente_continua, actd_beg, actd_end,
+                  false);
   // cl. before the energy's word is an appliance's class (cl. en. F, cl.
   // energ. A), where the centilitre was read; en. after the class's word
   // is its energy (classe en. B), where it was a word and its period cut

@@ -1006,6 +1006,11 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "obliqua quarantacinque zeta erre diciassette novantaquattro doppia vu erre cinque volt"},
       // The alternating current's sign after the volt is unsaid (it was vu tilde); alone it keeps its name.
       {"Ingresso 230 V~50 Hz, 12V~ e la V~.", "ingresso duecentotrenta volt cinquanta hertz dodici volt e la vu tilde"},
+      // ca and cc after a tension's unit are the currents (circa and the cubic centimetres were read); with its
+      // period ca stays circa, and cc after another number the cubic centimetres.
+      {"Da 230 V ca, 3 kV cc, 5 volt ca. e 125 cc.",
+       "da duecentotrenta volt corrente alternata tre chilovolt corrente continua cinque volt circa e centoventicinque "
+       "centimetri cubi"},
       {"A 3,2 GHz, 50 Hz, 1013 hPa, 5000 mAh e 3 kWh.",
        "a tre virgola due gigahertz cinquanta hertz mille tredici ettopascal cinquemila milliampereora e tre "
        "chilowattora"},
