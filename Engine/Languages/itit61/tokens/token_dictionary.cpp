@@ -86,7 +86,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, conto_corrente) R(X, giorno_mese_anno) R(X, vm14) R(X, vm18) R(X, bed_and_breakfast) \
   R(X, ventiquattro_su_sette) R(X, micro_sd) R(X, mini_sd) R(X, micro_sdhc) R(X, micro_sdxc) R(X, micro_usb)  \
   R(X, mini_usb) R(X, micro_hdmi) R(X, mini_hdmi) R(X, i_os) R(X, mac_os) R(X, spo2) R(X, hba1c) R(X, destro)  \
-  R(X, sinistro) R(X, prodotto) R(X, molare) \
+  R(X, sinistro) R(X, prodotto) R(X, molare) R(X, al_giorno_die) \
   ITAL_STAR_TOKENS(R, X) ITAL_COMPASS_TOKENS(R, X) ITAL_PRICE_UNIT_TOKENS(R, X)
 // The unit a price is reckoned by after its slash (1,35 €/kg, €/kWh,
 // euro/litro), read only right after a currency's sign or word: al chilo,

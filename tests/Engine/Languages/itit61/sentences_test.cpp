@@ -509,6 +509,13 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Lun. e ven. sono liberi, costa 5 euro cad.",
        "luned\xc3\xac e venerd\xc3\xac sono liberi costa cinque euro cadauno"},
       {"Abito in P.za Garibaldi, fraz. Rossi. Poi parto.", "abito in piazza garibaldi frazione rossi / poi parto"},
+      // A tax code's digits one by one (a count of billions was read), a panel's thickness before its number
+      // (spelled, its period cut the sentence), a legion's numeral (the letter was read) and die after a word's
+      // slash (the slash was named).
+      {"C.F. 80012345678, codice fiscale 80012345678, MDF sp. 18 mm, la X Legio, 4 somministrazioni/die.",
+       "ci effe otto zero zero uno due tre quattro cinque sei sette otto codice fiscale otto zero zero uno due tre "
+       "quattro cinque sei sette otto emme di effe spessore diciotto millimetri la decima legio quattro "
+       "somministrazioni al giorno"},
       // Two regiments' numbers of three digits (the first was gradi), a prescription's times a day (the slash
       // named, v spelled) and a line's passengers a day (pass. cut the sentence).
       {"Il 151\xc2\xb0 e 152\xc2\xb0 rgt., 1 cps 2 v/die e 1 v/die, 700.000 pass./giorno.",
