@@ -185,9 +185,9 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 // court's ruling and order (sent. n. 1234, ord. n. 56); sent alone may be
 // English. So is a label's temperature (Temp. di conservazione), temp
 // alone a word of its own. So is a flat (affittasi app. in centro), app
-// alone the program.
+// alone the program, and a division (la 48ª Div.), div alone a page's.
 #define ITAL_ABBR_PERIOD_ONLY(R, X) \
-  R(X, sentenza) R(X, ordinanza) R(X, temperatura) R(X, distanza) R(X, appartamento)
+  R(X, sentenza) R(X, ordinanza) R(X, temperatura) R(X, distanza) R(X, appartamento) R(X, divisione)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
 // Only before a number ("n. 5", "p. 12").
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
@@ -280,6 +280,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, following_joins, "abbr.following_joins")                                         \
   X(Set, letter_rate_before, "abbr.letter_rate_before")                                   \
   X(Set, weeks_before, "abbr.weeks_before") X(Set, one_week, "abbr.one_week")            \
+  X(Set, week_places, "abbr.week_places")                                                 \
   X(Set, tension_units, "abbr.tension_units") X(Text, e_corrente_alternata, "abbr.corrente_alternata") \
   X(Text, e_corrente_continua, "abbr.corrente_continua")                                   \
   X(Set, number_words, "morphs.number_words")                                             \
@@ -1076,6 +1077,10 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
     // letters were left unread.
     if (r.call(u.previous, w_beg, w_end, actd_beg) && r.in_set(u.one_week, u.inp, w_beg, w_end)) {
       if (after_word_in(r, u, w_beg, u.weeks_before)) expansion = &u.e_settimana;
+    } else if (r.call(u.previous, w_beg, w_end, actd_beg) && r.in_set(u.week_places, u.inp, w_beg, w_end)) {
+      // A week's place (nella prima sett., la prossima sett.): one week,
+      // where the letters were left unread.
+      expansion = &u.e_settimana;
     } else if (r.call(u.previous, w_beg, w_end, actd_beg) &&
                (u.prev_tok_type.get(r) == u.number.get(r) || written_count(w_beg, w_end))) {
       if (after_word_in(r, u, w_beg, u.weeks_before))

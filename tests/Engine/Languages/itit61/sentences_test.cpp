@@ -518,6 +518,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "somministrazioni al giorno"},
       // Two regiments' numbers of three digits (the first was gradi), a prescription's times a day (the slash
       // named, v spelled) and a line's passengers a day (pass. cut the sentence).
+      // A division with its period after its number (its letters read and its period cut the sentence); div
+      // alone stays.
+      {"La 48\xc2\xaa Div. combatt\xc3\xa9 e il tag div no.",
+       "la quarantottesima divisione combatt\xc3\xa9 e il tag div no"},
       {"Il 151\xc2\xb0 e 152\xc2\xb0 rgt., 1 cps 2 v/die e 1 v/die, 700.000 pass./giorno.",
        "il centocinquantunesimo e centocinquantaduesimo reggimento una capsula due volte al giorno e una volta al "
        "giorno settecentomila passeggeri al giorno"},
@@ -917,6 +921,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // One week counted by its article (the letters were left unread); una before the month's day stays.
       {"Per una sett. circa, entro una sett., il 3 sett.",
        "per una settimana circa entro una settimana il tre settembre"},
+      // So after a week's place (the letters were left unread).
+      {"Nella prima sett. e la prossima sett., fra la scorsa sett. e questa.",
+       "nella prima settimana e la prossima settimana fra la scorsa settimana e questa"},
       // An appliance's class (cl. was the centilitre, en. a word that cut the sentence), the floor (the letter
       // p), the general after a plural noun (generale), a corner (the letters, s. the second) and a ticket's
       // return (the slash named); the centilitre after its number, the general's title, the second and the page
