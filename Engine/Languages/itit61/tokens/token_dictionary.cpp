@@ -180,8 +180,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Texts, coordinate_marks, "delimiter.l2 delimiter.l1")                                               \
   X(Text, decimal_point, "numbers.decimal_separator")                                                   \
   X(Texts, sides, "abbr.side_n abbr.side_s abbr.side_e abbr.side_o abbr.side_w")                        \
-  X(Texts, side_words, "tokens.side.nord tokens.side.sud tokens.side.est tokens.side.ovest "                \
-                       "tokens.side.ovest")                                                              \
+  X(Texts, side_words, "abbr.nord abbr.sud abbr.est abbr.ovest abbr.ovest")                            \
   X(Texts, scale_marks, "tokens.scale_colon dates.separator.slash")                                     \
   X(Text, scale_to, "tokens.scale_to")                                                                  \
   ITAL_TOKENS(ITAL_TOKEN_ROW, X) ITAL_UNIT_TOKENS(ITAL_UNIT_ROW, X)
@@ -336,22 +335,26 @@ bool after_price(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& at) {
          lang_common::text::word_before_in(r, u, at.get(), u.price_words);
 }
 
+// The digits from pos on, at most limit of them; their end in *end.
+int digits_from(const rvm::Rule& r, const ItalTokDictUses& u, uint32_t pos, uint32_t* end, int limit) {
+  const struct {
+    const rvm::use::Stream& inp;
+    const rvm::use::Value& digit_type;
+  } d{u.inp, u.digit_type};
+  return lang_common::text::numbers::digit_run(r, d, pos, end, limit);
+}
+
 // A map's or a model's scale after its word (scala 1:72, in scala 1/35,
 // scala 1:25.000 aside): the two numbers are said with a between them,
 // where the colon was named (due punti) and the slash too.
 bool scale_ratio(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
   if (!lang_common::text::word_before_in(r, u, beg.get(), u.scale_before)) return false;
-  const struct {
-    const rvm::use::Stream& inp;
-    const rvm::use::Value& digit_type;
-  } d{u.inp, u.digit_type};
   uint32_t first_end = 0, second_end = 0;
-  if (lang_common::text::numbers::digit_run(r, d, beg.get(), &first_end, 4) == 0) return false;
+  if (digits_from(r, u, beg.get(), &first_end, 4) == 0) return false;
   const uint32_t mark = lang_common::text::numbers::char_after(r, u.inp, first_end);
   bool listed = false;
   for (const rvm::use::Text& m : u.scale_marks.member) listed = listed || r.token_named(mark, m);
-  if (!listed || lang_common::text::numbers::digit_run(r, d, rvm::tok_right(mark), &second_end, 7) == 0)
-    return false;
+  if (!listed || digits_from(r, u, rvm::tok_right(mark), &second_end, 7) == 0) return false;
   const PtrVar from = r.ptr_local(rvm::tok_left(mark)), to = r.ptr_local(second_end);
   if (!r.call(u.end_of_word, to)) return false;
   to.set(r, rvm::tok_right(mark));
@@ -363,19 +366,16 @@ bool scale_ratio(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
 // S): the point's word, where the letter was named, N before a number was
 // numero and the degree before it an ordinal. The word is written in the
 // letter's place, a blank apart from the mark.
-bool coordinate_side(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
+void coordinate_side(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
   namespace nc = lang_common::text::numbers;
-  const struct {
-    const rvm::use::Stream& inp;
-    const rvm::use::Value& digit_type;
-  } d{u.inp, u.digit_type};
   uint32_t at = 0, decimals_end = 0;
-  if (nc::digit_run(r, d, beg.get(), &at, 4) == 0 || nc::digit_run(r, d, beg.get(), nullptr, 4) > 3) return false;
+  const int degree_digits = digits_from(r, u, beg.get(), &at, 4);
+  if (degree_digits == 0 || degree_digits > 3) return;
   uint32_t c = nc::char_after(r, u.inp, at);
   // The degrees' own decimals (45,5° N).
-  if (r.token_named(c, u.decimal_point) && nc::digit_run(r, d, nc::past(c), &decimals_end, 6) > 0)
+  if (r.token_named(c, u.decimal_point) && digits_from(r, u, nc::past(c), &decimals_end, 6) > 0)
     c = nc::char_after(r, u.inp, at = decimals_end);
-  if (!r.token_named(c, u.degree_sign)) return false;
+  if (!r.token_named(c, u.degree_sign)) return;
   at = nc::past(c);
   const auto blanks = [&](uint32_t p) {
     for (int n = 0; n < lang_common::text::kMaxInputRun && r.token_is(nc::char_after(r, u.inp, p), u.blank_char); ++n)
@@ -386,27 +386,25 @@ bool coordinate_side(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) 
   // The minutes, then the seconds with their decimals, each optional.
   for (const rvm::use::Text& mark : u.coordinate_marks.member) {
     uint32_t p = blanks(at), e = 0;
-    if (nc::digit_run(r, d, p, &e, 3) == 0) continue;
+    if (digits_from(r, u, p, &e, 3) == 0) continue;
     uint32_t f = 0;
     const uint32_t point = nc::char_after(r, u.inp, e);
-    if (r.token_named(point, u.decimal_point) && nc::digit_run(r, d, nc::past(point), &f, 3) > 0) e = f;
+    if (r.token_named(point, u.decimal_point) && digits_from(r, u, nc::past(point), &f, 3) > 0) e = f;
     if (!r.token_named(nc::char_after(r, u.inp, e), mark)) continue;
     at = nc::past(nc::char_after(r, u.inp, e));
   }
   const uint32_t letter_at = blanks(at);
-  if (!lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter, letter_at)) return false;
+  if (!lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter, letter_at)) return;
   // A lone degree after an article is a class's or a place's ordinal (il
   // 3° E, al 2° B): its letter is the section's.
-  if (at == degree_end && lang_common::text::word_before_in(r, u, beg.get(), u.ordinal_askers)) return false;
+  if (at == degree_end && lang_common::text::word_before_in(r, u, beg.get(), u.ordinal_askers)) return;
   const uint32_t letter = nc::char_after(r, u.inp, letter_at);
   for (std::size_t k = 0; k < u.sides.member.size() && k < u.side_words.member.size(); ++k) {
     if (!r.token_named(letter, u.sides.member[k])) continue;
     const PtrVar from = r.ptr_local(letter_at), to = r.ptr_local(nc::past(letter));
-    if (!r.insert(u.side_words.member[k], from, to)) return false;
-    if (letter_at == at) r.insert_before(u.blank, from);
-    return false;
+    if (r.insert(u.side_words.member[k], from, to) && letter_at == at) r.insert_before(u.blank, from);
+    return;
   }
-  return false;
 }
 
 bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar end) {
