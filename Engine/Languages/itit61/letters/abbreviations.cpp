@@ -120,15 +120,17 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, tempo_determinato) R(X, inventario) R(X, laboratorio) R(X, versione) R(X, riscaldamento)          \
   R(X, lavorativi) R(X, disponibile) R(X, quota) R(X, compatibile) R(X, dimensioni) R(X, collezione)       \
   R(X, residente) R(X, a_persona) R(X, stile_libero) R(X, ridotto) R(X, ostacoli) R(X, ampliata)       \
-  R(X, ristampa) R(X, illustrazioni) R(X, codice_della_strada) R(X, battaglione) R(X, reggimento)
+  R(X, ristampa) R(X, illustrazioni) R(X, codice_della_strada)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
 // cut the name off its title. So are included and excluded before what
 // they name (escl. IVA), and the legislative decree before its number
 // (D.Lgs. 50/2016), a reference before its code (rif. V-2031) and a
-// registered letter before its kind (racc. A/R).
+// registered letter before its kind (racc. A/R). So are a military
+// unit's before its name (il Btg. "Edolo", il 9° Rgt. Alpini).
 #define ITAL_ABBR_MARKED(R, X)                                                                               \
+  R(X, battaglione) R(X, reggimento)                                                                      \
   R(X, viale) R(X, professor) R(X, signora) R(X, onorevole) R(X, dottoressa) R(X, spettabile) R(X, signor) \
   R(X, signori) R(X, dottore) R(X, monsignor) R(X, corso) R(X, ingegner) R(X, avvocato) R(X, architetto)   \
   R(X, geometra) R(X, presidente) R(X, senatore) R(X, cavalier) R(X, maggiore) R(X, commendatore)           \

@@ -530,6 +530,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Il 1\xc2\xb0 btg. del 9\xc2\xb0 rgt. sbarc\xc3\xb2, la S. Messa del S. Natale, S. Giovanni, 800 l/h.",
        "il primo battaglione del nono reggimento sbarc\xc3\xb2 la santa messa del santo natale san giovanni "
        "ottocento litri allora"},
+      // The battalion's period before its name is the title's (it cut the sentence), and the pages' plural
+      // before their numbers (pagg. was left unread and its period cut the sentence).
+      {"Il Btg. \"Edolo\" fu decorato, vedi le pagg. 12 e 13.",
+       "il battaglione edolo fu decorato vedi le pagine dodici e tredici"},
       {"Nei secc. XIX e XX la Soc. Bianchi cresce.",
        "nei secoli diciannovesimo e ventesimo la societ\xc3\xa0 bianchi cresce"},
       {"Dura 5 gg. e pesa 3 dl e 5 mld.", "dura cinque giorni e pesa tre decilitri e cinque miliardi"},
