@@ -289,9 +289,16 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
     r.erase(u.inp, a, b);
     return;
   }
+  // Minutes after it make the number an angle's, whatever asks for an
+  // ordinal before it (al 45° 27' N: quarantacinquesimo was read).
+  uint32_t minutes_end = 0;
+  const bool minutes = !word_follows && digit_run(r, u, next, &minutes_end, 3) > 0 &&
+                       digit_run(r, u, next, nullptr, 3) <= 2 &&
+                       r.token_is(char_after(r, u.inp, minutes_end), u.apostrophe);
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   const bool before = r.call(u.previous, w_beg, w_end, start);
-  const bool context = decimals || grouped || (before && r.in_set(u.degree_context, u.inp, w_beg, w_end));
+  const bool context =
+      decimals || grouped || minutes || (before && r.in_set(u.degree_context, u.inp, w_beg, w_end));
   if (!context) {
     if (!degree_sign) return;
     const uint32_t c = char_before(r, u.inp, start.get());

@@ -167,6 +167,10 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
        "a quarantacinque gradi ventisette minuti nord nove gradi undici minuti est ventitr\xe9 gradi trentadue "
        "minuti cinquantuno secondi sud quarantacinque virgola cinque gradi nord e quarantatr\xe9 gradi ovest la "
        "terzo e"},
+      // Minutes after the degrees make an angle after an article too (quarantacinquesimo was read); the place
+      // stays.
+      {"Al 45\xc2\xb0 27' N e al 3\xc2\xb0 posto.",
+       "al quarantacinque gradi ventisette minuti nord e al terzo posto"},
       // The hemisphere's and the side's capital between them (N was numero, the others named, and each
       // period cut the sentence); Lat. before a name stays as written.
       {"Lat. N 45\xc2\xb0 27', long. E 9\xc2\xb0, Lat. S23\xc2\xb0, Long. W 43\xc2\xb0.",
