@@ -128,9 +128,10 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 // they name (escl. IVA), and the legislative decree before its number
 // (D.Lgs. 50/2016), a reference before its code (rif. V-2031) and a
 // registered letter before its kind (racc. A/R). So are a military
-// unit's before its name (il Btg. "Edolo", il 9° Rgt. Alpini).
+// unit's before its name (il Btg. "Edolo", il 9° Rgt. Alpini) and the
+// head of an office (Resp. Ufficio Acquisti).
 #define ITAL_ABBR_MARKED(R, X)                                                                               \
-  R(X, battaglione) R(X, reggimento)                                                                      \
+  R(X, battaglione) R(X, reggimento) R(X, responsabile)                                                  \
   R(X, viale) R(X, professor) R(X, signora) R(X, onorevole) R(X, dottoressa) R(X, spettabile) R(X, signor) \
   R(X, signori) R(X, dottore) R(X, monsignor) R(X, corso) R(X, ingegner) R(X, avvocato) R(X, architetto)   \
   R(X, geometra) R(X, presidente) R(X, senatore) R(X, cavalier) R(X, maggiore) R(X, commendatore)           \
@@ -285,6 +286,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, week_places, "abbr.week_places")                                                 \
   X(Set, tension_units, "abbr.tension_units") X(Text, e_corrente_alternata, "abbr.corrente_alternata") \
   X(Text, e_corrente_continua, "abbr.corrente_continua")                                   \
+  X(Set, attention_before, "abbr.attention_before")                                        \
+  X(Text, e_cortese_attenzione, "abbr.cortese_attenzione")                                 \
   X(Set, number_words, "morphs.number_words")                                             \
   X(Text, e_vedova, "abbr.vedova")                                                        \
   X(Text, e_settimana, "abbr.settimana") X(Text, e_settimane, "abbr.settimane")           \
@@ -618,6 +621,10 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   ITAL_ABBR_COUNTED(ITAL_ABBR_COUNTED_CASE, X)
 #undef ITAL_ABBR_COUNTED_CASE
   const PtrVar actd_beg = r.ptr_local(start.get()), actd_end = r.ptr_local(end.get());
+  // c.a. after alla in a letter's address is the kind attention (alla c.a.
+  // del Sig. Rossi), its period inside the sentence: corrente anno was read.
+  if (action == u.a_corrente_anno && after_word_in(r, u, actd_beg, u.attention_before))
+    return expand(r, u, u.e_cortese_attenzione, actd_beg, actd_end, true);
   // ca and cc after a tension's unit are the alternating and the direct
   // current (230 V ca, 3 kV cc): circa and the cubic centimetres were read.
   // With its period ca stays circa (5 V ca.).

@@ -538,6 +538,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // before their numbers (pagg. was left unread and its period cut the sentence).
       {"Il Btg. \"Edolo\" fu decorato, vedi le pagg. 12 e 13.",
        "il battaglione edolo fu decorato vedi le pagine dodici e tredici"},
+      // A letter's kind attention after alla (corrente anno was read) and an office's head before its name (its
+      // letters read, its period cut the sentence); c.a. elsewhere stays the current year.
+      {"Alla c.a. del Resp. Ufficio Acquisti, entro il c.a. e il resp. tecnico.",
+       "alla cortese attenzione del responsabile ufficio acquisti entro il corrente anno e il responsabile tecnico"},
       {"Nei secc. XIX e XX la Soc. Bianchi cresce.",
        "nei secoli diciannovesimo e ventesimo la societ\xc3\xa0 bianchi cresce"},
       {"Dura 5 gg. e pesa 3 dl e 5 mld.", "dura cinque giorni e pesa tre decilitri e cinque miliardi"},
