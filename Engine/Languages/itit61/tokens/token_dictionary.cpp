@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/number_chart.h"
 #include "Engine/Languages/common/text/roman_month.h"
@@ -377,15 +378,10 @@ void coordinate_side(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) 
     c = nc::char_after(r, u.inp, at = decimals_end);
   if (!r.token_named(c, u.degree_sign)) return;
   at = nc::past(c);
-  const auto blanks = [&](uint32_t p) {
-    for (int n = 0; n < lang_common::text::kMaxInputRun && r.token_is(nc::char_after(r, u.inp, p), u.blank_char); ++n)
-      p = nc::past(nc::char_after(r, u.inp, p));
-    return p;
-  };
   const uint32_t degree_end = at;
   // The minutes, then the seconds with their decimals, each optional.
   for (const rvm::use::Text& mark : u.coordinate_marks.member) {
-    uint32_t p = blanks(at), e = 0;
+    uint32_t p = nc::past_blank_run(r, u, at), e = 0;
     if (digits_from(r, u, p, &e, 3) == 0) continue;
     uint32_t f = 0;
     const uint32_t point = nc::char_after(r, u.inp, e);
@@ -393,7 +389,7 @@ void coordinate_side(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) 
     if (!r.token_named(nc::char_after(r, u.inp, e), mark)) continue;
     at = nc::past(nc::char_after(r, u.inp, e));
   }
-  const uint32_t letter_at = blanks(at);
+  const uint32_t letter_at = nc::past_blank_run(r, u, at);
   if (!lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter, letter_at)) return;
   // A lone degree after an article is a class's or a place's ordinal (il
   // 3° E, al 2° B): its letter is the section's.
