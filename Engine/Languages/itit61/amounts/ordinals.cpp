@@ -132,6 +132,8 @@ bool convert_ital_ordinal(rvm::Rule& r, const OrdinalUses& u, PtrVar num_end, Pt
   X(Texts, decimals, "singular.comma singular.zero")     \
   X(Texts, halves, "singular.mezzo singular.mezza")      \
   X(Short, after_ordinal, "prev_number_is_ordinal")     \
+  X(Text, power, "singular.power")                      \
+  X(Text, power_minus, "singular.power_minus")          \
   X(Rule, previous, "find_previous_word")
 RVM_USES(PrecedingSingUses, PRECEDING_SING_USES);
 
@@ -139,11 +141,24 @@ RVM_USES(PrecedingSingUses, PRECEDING_SING_USES);
 // "un" or "uno" (the number one read), and not the end of mille uno, duemila uno, un milione e uno or
 // of a number's decimals (due virgola uno);
 // or the number before the token was an ordinal, which counts nothing (il
-// 1º km: il primo chilometro, il 2º km: il secondo chilometro).
+// 1º km: il primo chilometro, il 2º km: il secondo chilometro), unless it
+// is a power's (10^30 kg: dieci alla trentesima chilogrammi, 10^-7 m),
+// which counts the whole amount.
 bool preceding_ital_sing(rvm::Rule& r, const PrecedingSingUses& u, PtrVar pos) {
-  if (u.after_ordinal.get(r) != 0) return true;
   const PtrVar w1_beg = r.ptr_local(), w1_end = r.ptr_local();
-  if (!r.call(u.previous, w1_beg, w1_end, pos)) return false;
+  const bool found = r.call(u.previous, w1_beg, w1_end, pos);
+  if (u.after_ordinal.get(r) != 0) {
+    const PtrVar w0_beg = r.ptr_local(), w0_end = r.ptr_local();
+    if (!found || !r.call(u.previous, w0_beg, w0_end, w1_beg)) return true;
+    // The minus's word stands between (alla meno settima); the ordinal's
+    // cells serve for the word before it.
+    if (spells_exactly(spelling(r, u.inp, w0_beg.get(), w0_end.get()), {&u.power_minus})) {
+      if (!r.call(u.previous, w1_beg, w1_end, w0_beg)) return true;
+      return !spells_exactly(spelling(r, u.inp, w1_beg.get(), w1_end.get()), {&u.power});
+    }
+    return !spells_exactly(spelling(r, u.inp, w0_beg.get(), w0_end.get()), {&u.power});
+  }
+  if (!found) return false;
   const Spelling w1 = spelling(r, u.inp, w1_beg.get(), w1_end.get());
   if (spells_half(w1, u.halves)) return true;
   const bool one = spells_exactly(w1, {&u.h1, &u.h2, &u.h3}) || spells_exactly(w1, {&u.h1, &u.h2}) ||

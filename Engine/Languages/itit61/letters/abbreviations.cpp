@@ -127,8 +127,11 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 // cut the name off its title. So are included and excluded before what
 // they name (escl. IVA), and the legislative decree before its number
 // (D.Lgs. 50/2016), a reference before its code (rif. V-2031) and a
-// registered letter before its kind (racc. A/R).
+// registered letter before its kind (racc. A/R). So are a military
+// unit's before its name (il Btg. "Edolo", il 9° Rgt. Alpini) and the
+// head of an office (Resp. Ufficio Acquisti).
 #define ITAL_ABBR_MARKED(R, X)                                                                               \
+  R(X, battaglione) R(X, reggimento) R(X, responsabile)                                                  \
   R(X, viale) R(X, professor) R(X, signora) R(X, onorevole) R(X, dottoressa) R(X, spettabile) R(X, signor) \
   R(X, signori) R(X, dottore) R(X, monsignor) R(X, corso) R(X, ingegner) R(X, avvocato) R(X, architetto)   \
   R(X, geometra) R(X, presidente) R(X, senatore) R(X, cavalier) R(X, maggiore) R(X, commendatore)           \
@@ -185,15 +188,16 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 // court's ruling and order (sent. n. 1234, ord. n. 56); sent alone may be
 // English. So is a label's temperature (Temp. di conservazione), temp
 // alone a word of its own. So is a flat (affittasi app. in centro), app
-// alone the program.
+// alone the program, and a division (la 48ª Div.), div alone a page's.
 #define ITAL_ABBR_PERIOD_ONLY(R, X) \
-  R(X, sentenza) R(X, ordinanza) R(X, temperatura) R(X, distanza) R(X, appartamento)
+  R(X, sentenza) R(X, ordinanza) R(X, temperatura) R(X, distanza) R(X, appartamento) R(X, divisione)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
 // Only before a number ("n. 5", "p. 12").
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
   R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, pagine) R(X, numeri) R(X, paragrafo) R(X, totale) \
   R(X, allegato) R(X, interno) R(X, comma) R(X, articoli) R(X, ambulatorio) R(X, opus) R(X, vietato_ai_minori_di) \
-  R(X, kochel) R(X, alcol) R(X, fascicolo) R(X, binario) R(X, strada_statale) R(X, strada_provinciale)
+  R(X, kochel) R(X, alcol) R(X, fascicolo) R(X, binario) R(X, strada_statale) R(X, strada_provinciale) \
+  R(X, spessore)
 // The months, before their year or after their day ("mar. 2027", "il 7
 // mar."), and before e, o or a (tra feb. e mar. 2027), where the month
 // after the joining word is not read yet; elsewhere the letters or a
@@ -284,7 +288,12 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   X(Set, pages, "abbr.pages")                                                             \
   X(Set, following_joins, "abbr.following_joins")                                         \
   X(Set, letter_rate_before, "abbr.letter_rate_before")                                   \
-  X(Set, weeks_before, "abbr.weeks_before")                                               \
+  X(Set, weeks_before, "abbr.weeks_before") X(Set, one_week, "abbr.one_week")            \
+  X(Set, week_places, "abbr.week_places")                                                 \
+  X(Set, tension_units, "abbr.tension_units") X(Text, e_corrente_alternata, "abbr.corrente_alternata") \
+  X(Text, e_corrente_continua, "abbr.corrente_continua")                                   \
+  X(Set, attention_before, "abbr.attention_before")                                        \
+  X(Text, e_cortese_attenzione, "abbr.cortese_attenzione")                                 \
   X(Set, number_words, "morphs.number_words")                                             \
   X(Text, e_vedova, "abbr.vedova")                                                        \
   X(Text, e_settimana, "abbr.settimana") X(Text, e_settimane, "abbr.settimane")           \
@@ -302,6 +311,10 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   ITAL_ABBR_BEFORE_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_MONTHS(ITAL_ABBR_ROW, X)                                \
   ITAL_ABBR_AFTER_NUMBER(ITAL_ABBR_ROW, X) ITAL_ABBR_PERIOD_ONLY(ITAL_ABBR_ROW, X)                           \
   ITAL_ABBR_ROW(X, latitudine) ITAL_ABBR_ROW(X, longitudine)                                                \
+  X(Texts, latitude_sides, "abbr.side_n abbr.side_s")                                                       \
+  X(Texts, latitude_side_words, "abbr.nord abbr.sud")                                                       \
+  X(Texts, longitude_sides, "abbr.side_e abbr.side_o abbr.side_w")                                          \
+  X(Texts, longitude_side_words, "abbr.est abbr.ovest abbr.ovest")                                          \
   ITAL_ABBR_ROW(X, pressione_arteriosa) ITAL_ABBR_ROW(X, frequenza_cardiaca)                                \
   ITAL_ABBR_ROW(X, direttore_before_name) X(Set, notes, "abbr.notes") X(Text, e_minore, "abbr.minore")         \
   ITAL_ABBR_ROW(X, universita) ITAL_ABBR_ROW(X, catalogo) X(Text, e_categoria, "abbr.categoria")             \
@@ -614,6 +627,18 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   ITAL_ABBR_COUNTED(ITAL_ABBR_COUNTED_CASE, X)
 #undef ITAL_ABBR_COUNTED_CASE
   const PtrVar actd_beg = r.ptr_local(start.get()), actd_end = r.ptr_local(end.get());
+  // c.a. after alla in a letter's address is the kind attention (alla c.a.
+  // del Sig. Rossi), its period inside the sentence: corrente anno was read.
+  if (action == u.a_corrente_anno && after_word_in(r, u, actd_beg, u.attention_before))
+    return expand(r, u, u.e_cortese_attenzione, actd_beg, actd_end, true);
+  // ca and cc after a tension's unit are the alternating and the direct
+  // current (230 V ca, 3 kV cc): circa and the cubic centimetres were read.
+  // With its period ca stays circa (5 V ca.).
+  if (((action == u.a_circa && !r.token_named(r.next_token(end.get(), u.inp), u.period)) ||
+       action == u.a_centimetro_cubo) &&
+      after_word_in(r, u, actd_beg, u.tension_units))
+    return expand(r, u, action == u.a_circa ? u.e_corrente_alternata : u.e_corrente_continua, actd_beg, actd_end,
+                  false);
   // cl. before the energy's word is an appliance's class (cl. en. F, cl.
   // energ. A), where the centilitre was read; en. after the class's word
   // is its energy (classe en. B), where it was a word and its period cut
@@ -1003,12 +1028,29 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
   // A position's latitude and longitude before their degrees, south and
   // west with their sign (Lat. -05° 23', long. 9° 11'); the sign hid the
   // number from the before-a-number test.
+  // The hemisphere's or the side's lone capital may stand between them
+  // (Lat. N 45°, long. E 9°): its word, where N was read numero and the
+  // other letters were named, and the period cut the sentence. A capital
+  // after a period is as far as the sentence is read then, so the
+  // capital alone tells.
   if (action == u.a_latitudine || action == u.a_longitudine) {
     const PtrVar number = r.ptr_local(end.get());
     r.consume(u.period, number);
     if (pass_all(r, u.blank, number) == 0) return false;
-    r.consume(u.minus, number);
-    if (digits_from(r, u, number.get(), nullptr, 3) == 0) return false;
+    const Text* side = nullptr;
+    const PtrVar side_end = r.ptr_local(number.get());
+    const auto& letters = action == u.a_latitudine ? u.latitude_sides : u.longitude_sides;
+    const auto& words = action == u.a_latitudine ? u.latitude_side_words : u.longitude_side_words;
+    if (lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter, number.get()))
+      for (std::size_t k = 0; k < letters.member.size() && k < words.member.size() && side == nullptr; ++k)
+        if (r.consume(letters.member[k], side_end)) side = &words.member[k];
+    if (side == nullptr) {
+      r.consume(u.minus, number);
+      if (digits_from(r, u, number.get(), nullptr, 3) == 0) return false;
+    } else if (!r.insert(*side, number, side_end)) {
+      // The side first, while the letters' ends still bound it.
+      return false;
+    }
     return expand(r, u, action == u.a_latitudine ? u.e_latitudine : u.e_longitudine, actd_beg, actd_end, true);
   }
   // A blood pressure's two numbers after PA (PA 140/90) and a heart's
@@ -1059,8 +1101,16 @@ bool ital_abbr(rvm::Rule& r, const ItalAbbrUses& u, PtrVar start, PtrVar end) {
       return itit61::amounts::number_component_word(
           r, u.inp, u.number_words, itit61::amounts::spelling(r, u.inp, beg.get(), end.get()), from, to);
     };
-    if (r.call(u.previous, w_beg, w_end, actd_beg) &&
-        (u.prev_tok_type.get(r) == u.number.get(r) || written_count(w_beg, w_end))) {
+    // The one week's article counts it too (per una sett.), where the
+    // letters were left unread.
+    if (r.call(u.previous, w_beg, w_end, actd_beg) && r.in_set(u.one_week, u.inp, w_beg, w_end)) {
+      if (after_word_in(r, u, w_beg, u.weeks_before)) expansion = &u.e_settimana;
+    } else if (r.call(u.previous, w_beg, w_end, actd_beg) && r.in_set(u.week_places, u.inp, w_beg, w_end)) {
+      // A week's place (nella prima sett., la prossima sett.): one week,
+      // where the letters were left unread.
+      expansion = &u.e_settimana;
+    } else if (r.call(u.previous, w_beg, w_end, actd_beg) &&
+               (u.prev_tok_type.get(r) == u.number.get(r) || written_count(w_beg, w_end))) {
       if (after_word_in(r, u, w_beg, u.weeks_before))
         expansion = r.call(u.singular, actd_beg) ? &u.e_settimana : &u.e_settimane;
       else if (r.call(u.previous, f_beg, f_end, w_beg) && written_count(f_beg, f_end) &&

@@ -223,9 +223,9 @@ bool ranking_after(rvm::Rule& r, const ItalDigitsUses& u, uint32_t next) {
   return word != in_end && letters_in_set(r, u, u.ranking_words, word);
 }
 
-// e or o at next, then one or two digits with the same sign and a weekday
-// or a ranking's word after it (1° e 3° ven., il 2° e 4° sabato, 1° e 2°
-// classificato): the first is the ordinal too. Read as gradi, the first
+// e or o at next, then one to three digits with the same sign and a
+// weekday or a ranking's word after it (1° e 3° ven., il 2° e 4° sabato,
+// 1° e 2° classificato, 151° e 152° rgt.): the first is the ordinal too. Read as gradi, the first
 // of the pair was un grado beside the second's terzo.
 bool ordinal_pair_after(rvm::Rule& r, const ItalDigitsUses& u, uint32_t next, const rvm::use::Text& sign) {
   if (!letters_in_set(r, u, u.degree_joins, next)) return false;
@@ -235,8 +235,8 @@ bool ordinal_pair_after(rvm::Rule& r, const ItalDigitsUses& u, uint32_t next, co
     p = past(c);
   const uint32_t number = past_blank_run(r, u, p);
   uint32_t digits_end = 0;
-  const int digits = number == p ? 0 : digit_run(r, u, number, &digits_end, 3);
-  if (digits < 1 || digits > 2) return false;
+  const int digits = number == p ? 0 : digit_run(r, u, number, &digits_end, 4);
+  if (digits < 1 || digits > 3) return false;
   const uint32_t mark = char_after(r, u.inp, digits_end);
   if (mark == 0 || !r.token_named(mark, sign)) return false;
   const uint32_t word = past_blank_run(r, u, past(mark));
@@ -289,9 +289,16 @@ void read_degree_sign(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start
     r.erase(u.inp, a, b);
     return;
   }
+  // Minutes after it make the number an angle's, whatever asks for an
+  // ordinal before it (al 45° 27' N: quarantacinquesimo was read).
+  uint32_t minutes_end = 0;
+  const bool minutes = !word_follows && digit_run(r, u, next, &minutes_end, 3) > 0 &&
+                       digit_run(r, u, next, nullptr, 3) <= 2 &&
+                       r.token_is(char_after(r, u.inp, minutes_end), u.apostrophe);
   const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
   const bool before = r.call(u.previous, w_beg, w_end, start);
-  const bool context = decimals || grouped || (before && r.in_set(u.degree_context, u.inp, w_beg, w_end));
+  const bool context =
+      decimals || grouped || minutes || (before && r.in_set(u.degree_context, u.inp, w_beg, w_end));
   if (!context) {
     if (!degree_sign) return;
     const uint32_t c = char_before(r, u.inp, start.get());

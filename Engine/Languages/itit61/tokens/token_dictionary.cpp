@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "Engine/Languages/common/frame/language_hook.h"
+#include "Engine/Languages/common/text/digit_groups.h"
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/number_chart.h"
+#include "Engine/Languages/common/text/roman_month.h"
 #include "Engine/Languages/itit61/amounts/amounts.h"
 #include "Engine/Languages/itit61/tokens/tokens.h"
 
@@ -73,7 +75,9 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, micro_g) R(X, micro_m) R(X, micro_f) R(X, micro_s) R(X, volt_dc) R(X, volt_ac) R(X, m_c_s)     \
   R(X, mg_kg) R(X, g_die) R(X, mg_die) R(X, ml_kg) R(X, km_s) R(X, g_km) R(X, l_100) R(X, kwh_m_q)     \
   R(X, ore_sett) R(X, ab_km_q) R(X, micro_v) R(X, micro_a) R(X, kwh_m_q_a) R(X, gbit_s) R(X, mbit_s)     \
-  R(X, kwh_anno) R(X, kwp) R(X, wp) R(X, q_ha) R(X, t_ha) R(X, l_giorno) R(X, g_l) R(X, m_min) R(X, m_s_q) R(X, l_min)
+  R(X, kwh_anno) R(X, kwp) R(X, wp) R(X, q_ha) R(X, t_ha) R(X, l_giorno) R(X, g_l) R(X, m_min) R(X, m_s_q)        \
+  R(X, l_min) R(X, l_ora) R(X, n_m) R(X, n_m_q_kg_q) R(X, j_mol_k) R(X, j_kg_k) R(X, w_m_k) R(X, kwh_dot) R(X, a_h) \
+  R(X, volte_al_giorno) R(X, passeggeri_al_giorno)
 #define ITAL_TOKENS(R, X)                                                                                       \
   ITAL_UNIT_TOKENS(R, X) R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus) R(X, numero) R(X, spa) R(X, srl)  \
   R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok) R(X, avanti_cristo)        \
@@ -83,8 +87,16 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, conto_corrente) R(X, giorno_mese_anno) R(X, vm14) R(X, vm18) R(X, bed_and_breakfast) \
   R(X, ventiquattro_su_sette) R(X, micro_sd) R(X, mini_sd) R(X, micro_sdhc) R(X, micro_sdxc) R(X, micro_usb)  \
   R(X, mini_usb) R(X, micro_hdmi) R(X, mini_hdmi) R(X, i_os) R(X, mac_os) R(X, spo2) R(X, hba1c) R(X, destro)  \
-  R(X, sinistro) R(X, prodotto) R(X, molare) \
-  ITAL_STAR_TOKENS(R, X) ITAL_COMPASS_TOKENS(R, X)
+  R(X, sinistro) R(X, prodotto) R(X, molare) R(X, al_giorno_die) \
+  ITAL_STAR_TOKENS(R, X) ITAL_COMPASS_TOKENS(R, X) ITAL_PRICE_UNIT_TOKENS(R, X)
+// The unit a price is reckoned by after its slash (1,35 €/kg, €/kWh,
+// euro/litro), read only right after a currency's sign or word: al chilo,
+// al chilowattora, where the slash was named.
+#define ITAL_PRICE_UNIT_TOKENS(R, X)                                                                       \
+  R(X, al_chilo) R(X, al_chilowattora) R(X, al_megawattora) R(X, al_litro) R(X, al_metro)                \
+  R(X, al_metro_quadrato) R(X, al_metro_cubo) R(X, al_metro_cubo_standard) R(X, al_grammo) R(X, all_etto) \
+  R(X, al_quintale) R(X, alla_tonnellata) R(X, al_pezzo) R(X, all_ora) R(X, al_giorno) R(X, al_mese)      \
+  R(X, all_anno) R(X, a_notte)
 // A compass point in capitals, read only after a word of the wind's or
 // of an aspect's (vento da NO, esposizione SE): anywhere else NO, SE, SO
 // and NE are words.
@@ -142,6 +154,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Set, registered_before, "tokens.registered_before")                                                 \
   X(Set, province_labels, "tokens.province.labels")                                                     \
   X(Set, label_province_towns, "tokens.province.label_towns")                                           \
+  X(Rule, spell, "spell_out_sequence")                                                                  \
   X(Texts, province_codes, ITAL_PROVINCES(ITAL_PROVINCE_CODE))                                          \
   X(Texts, province_names, ITAL_PROVINCES(ITAL_PROVINCE_NAME))                                          \
   X(Text, open_bracket, "sentence.open")                                                                \
@@ -151,6 +164,26 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Text, ricevuta_letters, "tokens.ricevuta_letters")                                                  \
   X(Value, upper, "inp.letcase=upper")                                                                  \
   X(Value, lower, "inp.letcase=lower")                                                                  \
+  X(Value, digit_type, "inp.character_type=digit")                                                      \
+  X(Texts, digits, "numbers.digit0..numbers.digit9")                                                    \
+  X(Texts, roman, "abbr.century.I abbr.century.V abbr.century.X")                                       \
+  X(Texts, month_marks, "abbr.next_separator " ITAL_AMOUNTS_GROUP_SEPARATOR " dates.separator.slash "      \
+                        "dates.separator.dash")                                                         \
+  X(Text, date_mark, "dates.separator.slash")                                                           \
+  X(Rule, end_of_word, "end_of_word")                                                                   \
+  X(Value, dollar, "inp.name=$")                                                                        \
+  X(Value, euro, "inp.name=\x80")                                                                       \
+  X(Value, pound, "inp.name=\xa3")                                                                      \
+  X(Set, price_words, "tokens.price_words")                                                             \
+  X(Set, scale_before, "tokens.scale_before")                                                           \
+  X(Text, degree_sign, "ordinal.mark_degree")                                                           \
+  X(Set, ordinal_askers, "numbers.ordinal_askers")                                                      \
+  X(Texts, coordinate_marks, "delimiter.l2 delimiter.l1")                                               \
+  X(Text, decimal_point, "numbers.decimal_separator")                                                   \
+  X(Texts, sides, "abbr.side_n abbr.side_s abbr.side_e abbr.side_o abbr.side_w")                        \
+  X(Texts, side_words, "abbr.nord abbr.sud abbr.est abbr.ovest abbr.ovest")                            \
+  X(Texts, scale_marks, "tokens.scale_colon dates.separator.slash")                                     \
+  X(Text, scale_to, "tokens.scale_to")                                                                  \
   ITAL_TOKENS(ITAL_TOKEN_ROW, X) ITAL_UNIT_TOKENS(ITAL_UNIT_ROW, X)
 RVM_USES(ItalTokDictUses, ITAL_TOK_DICT_USES);
 
@@ -284,16 +317,98 @@ bool province_after_town(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& b
   }
   if (first == 0 || !r.token_is(first, u.upper)) return false;
   // A code that is a country's or a language's label too (Lugano (CH),
-  // Manuale (EN)) is the province only after one of its own towns.
+  // Manuale (EN)) is the province only after one of its own towns; after
+  // another it is the label, spelled (Oslo (NO), Vienna (AT)), where the
+  // codes that look like words were read as words (no, at).
   if (r.in_set(u.province_labels, u.inp, beg, end)) {
     const PtrVar a = r.ptr_local(rvm::tok_left(first)), b = r.ptr_local(rvm::tok_right(last));
-    if (!lang_common::text::numbers::in_set_any_case(r, u.label_province_towns, u.inp, a, b)) return false;
+    if (!lang_common::text::numbers::in_set_any_case(r, u.label_province_towns, u.inp, a, b))
+      return r.call(u.spell, beg, end);
   }
   return r.insert(u.province_names.member[k], beg, end);
 }
 
+// A currency's sign right before the position, or its word just read
+// (1,35 €/kg, euro/litro): a price stands before the slash there.
+bool after_price(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& at) {
+  const uint32_t sign = lang_common::text::numbers::char_before(r, u.inp, at.get());
+  return r.token_is_any(sign, u.euro, u.dollar, u.pound) ||
+         lang_common::text::word_before_in(r, u, at.get(), u.price_words);
+}
+
+// The digits from pos on, at most limit of them; their end in *end.
+int digits_from(const rvm::Rule& r, const ItalTokDictUses& u, uint32_t pos, uint32_t* end, int limit) {
+  const struct {
+    const rvm::use::Stream& inp;
+    const rvm::use::Value& digit_type;
+  } d{u.inp, u.digit_type};
+  return lang_common::text::numbers::digit_run(r, d, pos, end, limit);
+}
+
+// A map's or a model's scale after its word (scala 1:72, in scala 1/35,
+// scala 1:25.000 aside): the two numbers are said with a between them,
+// where the colon was named (due punti) and the slash too.
+bool scale_ratio(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
+  if (!lang_common::text::word_before_in(r, u, beg.get(), u.scale_before)) return false;
+  uint32_t first_end = 0, second_end = 0;
+  if (digits_from(r, u, beg.get(), &first_end, 4) == 0) return false;
+  const uint32_t mark = lang_common::text::numbers::char_after(r, u.inp, first_end);
+  bool listed = false;
+  for (const rvm::use::Text& m : u.scale_marks.member) listed = listed || r.token_named(mark, m);
+  if (!listed || digits_from(r, u, rvm::tok_right(mark), &second_end, 7) == 0) return false;
+  const PtrVar from = r.ptr_local(rvm::tok_left(mark)), to = r.ptr_local(second_end);
+  if (!r.call(u.end_of_word, to)) return false;
+  to.set(r, rvm::tok_right(mark));
+  return r.insert(u.scale_to, from, to);
+}
+
+// A coordinate's hemisphere or side after its degrees, its minutes or
+// its seconds, glued or a blank apart (45° N, 45°27'N 9°11'E, 23° 32' 51"
+// S): the point's word, where the letter was named, N before a number was
+// numero and the degree before it an ordinal. The word is written in the
+// letter's place, a blank apart from the mark.
+void coordinate_side(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
+  namespace nc = lang_common::text::numbers;
+  uint32_t at = 0, decimals_end = 0;
+  const int degree_digits = digits_from(r, u, beg.get(), &at, 4);
+  if (degree_digits == 0 || degree_digits > 3) return;
+  uint32_t c = nc::char_after(r, u.inp, at);
+  // The degrees' own decimals (45,5° N).
+  if (r.token_named(c, u.decimal_point) && digits_from(r, u, nc::past(c), &decimals_end, 6) > 0)
+    c = nc::char_after(r, u.inp, at = decimals_end);
+  if (!r.token_named(c, u.degree_sign)) return;
+  at = nc::past(c);
+  const uint32_t degree_end = at;
+  // The minutes, then the seconds with their decimals, each optional.
+  for (const rvm::use::Text& mark : u.coordinate_marks.member) {
+    uint32_t p = nc::past_blank_run(r, u, at), e = 0;
+    if (digits_from(r, u, p, &e, 3) == 0) continue;
+    uint32_t f = 0;
+    const uint32_t point = nc::char_after(r, u.inp, e);
+    if (r.token_named(point, u.decimal_point) && digits_from(r, u, nc::past(point), &f, 3) > 0) e = f;
+    if (!r.token_named(nc::char_after(r, u.inp, e), mark)) continue;
+    at = nc::past(nc::char_after(r, u.inp, e));
+  }
+  const uint32_t letter_at = nc::past_blank_run(r, u, at);
+  if (!lang_common::text::lone_capital_at(r, u.inp, u.upper, u.letter, letter_at)) return;
+  // A lone degree after an article is a class's or a place's ordinal (il
+  // 3° E, al 2° B): its letter is the section's.
+  if (at == degree_end && lang_common::text::word_before_in(r, u, beg.get(), u.ordinal_askers)) return;
+  const uint32_t letter = nc::char_after(r, u.inp, letter_at);
+  for (std::size_t k = 0; k < u.sides.member.size() && k < u.side_words.member.size(); ++k) {
+    if (!r.token_named(letter, u.sides.member[k])) continue;
+    const PtrVar from = r.ptr_local(letter_at), to = r.ptr_local(nc::past(letter));
+    if (r.insert(u.side_words.member[k], from, to) && letter_at == at) r.insert_before(u.blank, from);
+    return;
+  }
+}
+
 bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar end) {
-  if (province_after_town(r, u, beg, end)) return true;
+  // The side's word goes in and the number is read on as before.
+  coordinate_side(r, u, beg);
+  if (province_after_town(r, u, beg, end) || lang_common::text::numbers::roman_month_date(r, u, beg.get()) ||
+      scale_ratio(r, u, beg))
+    return true;
   const int32_t action = r.lookup(u.table, beg, end);
   if (action < 0) return false;
   const rvm::use::Text* reading = nullptr;
@@ -302,6 +417,10 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   ITAL_TOKENS(ITAL_TOKEN_CASE, X)
 #undef ITAL_TOKEN_CASE
   if (reading == nullptr) return false;
+#define ITAL_PRICE_UNIT_CASE(X, n) \
+  if (action == u.a_##n && !after_price(r, u, beg)) return false;
+  ITAL_PRICE_UNIT_TOKENS(ITAL_PRICE_UNIT_CASE, X)
+#undef ITAL_PRICE_UNIT_CASE
   if (action == u.a_prodotto && !product_between(r, u, beg, end)) return false;
   if (action == u.a_andata_e_ritorno && lang_common::text::word_before_in(r, u, beg.get(), u.registered_before))
     reading = &u.ricevuta_letters;
@@ -373,8 +492,27 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   X(Rule, entry, "tok_dict_entry")                                                                      \
   X(Rule, thousand, "thousand_k")                                                                      \
   X(Texts, proclitic_forms, ITAL_PROCLITICS(ITAL_PROCLITIC_NAME))                                       \
-  X(Value, vowel, "inp.letter_type=vow")
+  X(Value, vowel, "inp.letter_type=vow")                                                                \
+  X(Value, middle_dot, "inp.name=\xb7")                                                                  \
+  X(Text, times, "tokens.times_dot")                                                                    \
+  X(Short, prev_tok_type, "prev_tok_type")                                                              \
+  X(Short, number, "tok_number")
 RVM_USES(TokLookupUses, TOK_LOOKUP_USES);
+
+// The middle dot between two numbers is the product's sign (1,99 · 10^30,
+// 6,67·10^-11): per, where its name was said (punto mediano). Between
+// letters it stays named (col·legi); a unit's product is the token
+// dictionary's.
+bool times_dot(rvm::Rule& r, const TokLookupUses& u, const PtrVar& tok_beg) {
+  const uint32_t dot = r.next_token(tok_beg.get(), u.inp);
+  if (dot == 0 || !r.token_is(dot, u.middle_dot) || u.prev_tok_type.get(r) != u.number.get(r)) return false;
+  uint32_t c = r.next_token(rvm::tok_right(dot), u.inp);
+  for (int k = 0; c != 0 && r.token_is(c, u.blank) && k < lang_common::text::kMaxInputRun; ++k)
+    c = r.next_token(rvm::tok_right(c), u.inp);
+  if (c == 0 || !r.token_is(c, u.digit)) return false;
+  const PtrVar to = r.ptr_local(rvm::tok_right(dot));
+  return r.insert(u.times, tok_beg, to);
+}
 
 // One character of the token: the position after it and what it is.
 struct TokenChar {
@@ -430,7 +568,7 @@ bool join_stranded_proclitic(rvm::Rule& r, const TokLookupUses& u, const PtrVar&
 bool tok_lookup(rvm::Rule& r, const TokLookupUses& u, PtrVar tok_beg) {
   // A thousand's k against its number (35k, 1k: mille) is written out
   // first, and the number read again.
-  if (r.call(u.thousand, tok_beg)) return true;
+  if (r.call(u.thousand, tok_beg) || times_dot(r, u, tok_beg)) return true;
   // The token's end: before the punctuation that trails it. Its characters
   // are walked again only where a stranded proclitic joined its word.
   std::vector<TokenChar> chars = token_chars(r, u, tok_beg);
@@ -498,7 +636,7 @@ RVM_SHARED_AS(tok_dict, (lang_common::frame::language_making_hook<TokDictHookUse
 RVM_SHARED_AS(find_proclitic,
               (lang_common::frame::language_making_rule_hook<FindProcliticHookUses, PtrVar, PtrVar, PtrVar>));
 RVM_SHARED_LOCALS(find_ital_proclitic, 3);
-RVM_SHARED_LOCALS(ital_tok_dict, 10);
-RVM_SHARED_LOCALS(tok_lookup, 12);
+RVM_SHARED_LOCALS(ital_tok_dict, 18);
+RVM_SHARED_LOCALS(tok_lookup, 13);
 
 }  // namespace itit61::tokens

@@ -617,6 +617,10 @@ TEST(PunctuationSentences, APowerInSuperscriptDigitsIsSaidWithItsWords) {
       {0x40000, "10\xe2\x81\xbb\xc2\xb3", "zehn hoch minus drei"},
       {0x50000, "10\xe2\x81\xb6", "dieci alla sesta"},
       {0x50000, "2^3 e 10^-3", "due alla terza e dieci alla meno terza"},
+      // A unit after an Italian power counts the whole amount, where the ordinal's singular was said.
+      {0x50000, "10^30 kg, 10^-7 m e 10\xe2\x81\xb6 km",
+       "dieci alla trentesima chilogrammi, dieci alla meno settima metri e dieci alla sesta chilometri"},
+      {0x50000, "1,99 \xc2\xb7 10^30 kg", "uno virgola novantanove per dieci alla trentesima chilogrammi"},
       {0x30000, "2\xe2\x81\xb6\xe2\x81\xb4", "deux puissance soixante-quatre"},
       {0x10000, "10\xc2\xb2\xe2\x81\xb4", "ten to the power of twenty-four"},
       {0x40000, "10\xc2\xb2\xe2\x81\xb4", "zehn hoch vierundzwanzig"},

@@ -641,9 +641,21 @@ TEST_F(ItalianAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"La II guerra mondiale.", "la seconda guerra mondiale"},
       {"Il V secolo.", "il quinto secolo"},
       {"Il 1/5/2024 piove.", "il primo maggio duemila ventiquattro piove"},
-      // A month of two digits and a year (the slash was named); after a word that numbers it, a record's.
+      // A month in Roman numerals between the day and the year, after blanks, points, hyphens or slashes (the
+      // numeral was an ordinal between the marks' names); a lone V or X between blanks stays the volt and the
+      // times sign, and no thirteenth month or mixed marks make a date.
+      {"Nato il 30 XI 1980, battezzato il 3.IV.1981, morto il 12-X-2020 o il 1/I/2021.",
+       "nato il trenta novembre mille novecentoottanta battezzato il tre aprile mille novecentoottantuno morto il "
+       "dodici ottobre duemila venti o il primo gennaio duemila ventuno"},
+      {"Batteria 12 V 7000 mAh, 6 X 1000 m, il 30 XIII 1980.",
+       "batteria dodici volt settemila milliampereora sei per mille metri il trenta tredicesima mille "
+       "novecentoottanta"},
+      // A month of two digits and a year (the slash was named); after a word that numbers it, a record's; after
+      // a scale's word, the scale (the slash and the colon were named).
       {"Scadenza 11/2028, entro 03.2027, scala 1/2000.",
-       "scadenza novembre duemila ventotto entro marzo duemila ventisette scala uno barra obliqua duemila"},
+       "scadenza novembre duemila ventotto entro marzo duemila ventisette scala uno a duemila"},
+      {"Modello in scala 1:72, carta in scala 1:25.000, ore 1:72.",
+       "modello in scala uno a settantadue carta in scala uno a venticinquemila ore uno due punti settantadue"},
       {"Il n. 12/2027, la legge 10/1991, il D.M. 05/2020.",
        "il numero dodici barra obliqua duemila ventisette la legge dieci barra obliqua mille novecentonovantuno il "
        "decreto ministeriale zero cinque barra obliqua duemila venti"},
@@ -732,6 +744,8 @@ TEST_F(ItalianAmounts, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "incidente al chilometro trecentoquarantacinque dal chilometro dodici al chilometro tredici e il chilometro "
        "cinque poi cinque chilometri"},
       {"Costa 2 euro al km, come i km percorsi.", "costa due euro al chilometro come i chilometri percorsi"},
+      // So does it after ogni (chilogrammi was said).
+      {"Per ogni kg in eccedenza e ogni km.", "per ogni chilogrammo in eccedenza e ogni chilometro"},
       // After per or a, the rate's unit where no number follows; before one it counts.
       {"Costa 3 euro per kg o a kg, a km 5 da qui.",
        "costa tre euro per chilogrammo o a chilogrammo a chilometri cinque da qui"},

@@ -160,6 +160,22 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
       {"Lat. -05\xc2\xb0 23' sud, long. 009\xc2\xb0 01' est, 00\xc2\xb0 00'.",
        "latitudine meno cinque gradi ventitr\xe9 minuti sud longitudine nove gradi un minuto est zero gradi zero "
        "minuti"},
+      // A coordinate's hemisphere or side after its degrees, minutes or seconds, glued or apart (the letter was
+      // named, N before a number numero, a lone degree before it an ordinal); after an article the degree and
+      // its letter stay a class's.
+      {"A 45\xc2\xb0" "27'N 9\xc2\xb0" "11'E, 23\xc2\xb0 32' 51\" S, 45,5\xc2\xb0 N e 43\xc2\xb0 W; la 3\xc2\xb0 E.",
+       "a quarantacinque gradi ventisette minuti nord nove gradi undici minuti est ventitr\xe9 gradi trentadue "
+       "minuti cinquantuno secondi sud quarantacinque virgola cinque gradi nord e quarantatr\xe9 gradi ovest la "
+       "terzo e"},
+      // Minutes after the degrees make an angle after an article too (quarantacinquesimo was read); the place
+      // stays.
+      {"Al 45\xc2\xb0 27' N e al 3\xc2\xb0 posto.",
+       "al quarantacinque gradi ventisette minuti nord e al terzo posto"},
+      // The hemisphere's and the side's capital between them (N was numero, the others named, and each
+      // period cut the sentence); Lat. before a name stays as written.
+      {"Lat. N 45\xc2\xb0 27', long. E 9\xc2\xb0, Lat. S23\xc2\xb0, Long. W 43\xc2\xb0.",
+       "latitudine nord quarantacinque gradi ventisette minuti longitudine est nove gradi latitudine sud "
+       "ventitr\xe9 gradi longitudine ovest quarantatr\xe9 gradi"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, c.words) << c.text;
 }
@@ -384,7 +400,10 @@ TEST_F(SentenceReadings, ASlashBeforeAWordIsNamedOnce) {
     const char* words;
   } cases[] = {
       {"Scrivi a lui/lei.", "scrivi a lui barra obliqua lei"},
-      {"Costa 9,99 \xe2\x82\xac/mese.", "costa nove euro e novantanove centesimi barra obliqua mese"},
+      // A price per the unit it is reckoned by is read so (al mese); a slash after a price before another word
+      // is named once.
+      {"Costa 9,99 \xe2\x82\xac/mese.", "costa nove euro e novantanove centesimi al mese"},
+      {"Costa 9,99 \xe2\x82\xac/utente.", "costa nove euro e novantanove centesimi barra obliqua utente"},
       {"Vado a 50 km/h.", "vado a cinquanta chilometri orari"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).first, narrow(c.words)) << c.text;
@@ -494,6 +513,35 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Lun. e ven. sono liberi, costa 5 euro cad.",
        "luned\xc3\xac e venerd\xc3\xac sono liberi costa cinque euro cadauno"},
       {"Abito in P.za Garibaldi, fraz. Rossi. Poi parto.", "abito in piazza garibaldi frazione rossi / poi parto"},
+      // A tax code's digits one by one (a count of billions was read), a panel's thickness before its number
+      // (spelled, its period cut the sentence), a legion's numeral (the letter was read) and die after a word's
+      // slash (the slash was named).
+      {"C.F. 80012345678, codice fiscale 80012345678, MDF sp. 18 mm, la X Legio, 4 somministrazioni/die.",
+       "ci effe otto zero zero uno due tre quattro cinque sei sette otto codice fiscale otto zero zero uno due tre "
+       "quattro cinque sei sette otto emme di effe spessore diciotto millimetri la decima legio quattro "
+       "somministrazioni al giorno"},
+      // Two regiments' numbers of three digits (the first was gradi), a prescription's times a day (the slash
+      // named, v spelled) and a line's passengers a day (pass. cut the sentence).
+      // A division with its period after its number (its letters read and its period cut the sentence); div
+      // alone stays.
+      {"La 48\xc2\xaa Div. combatt\xc3\xa9 e il tag div no.",
+       "la quarantottesima divisione combatt\xc3\xa9 e il tag div no"},
+      {"Il 151\xc2\xb0 e 152\xc2\xb0 rgt., 1 cps 2 v/die e 1 v/die, 700.000 pass./giorno.",
+       "il centocinquantunesimo e centocinquantaduesimo reggimento una capsula due volte al giorno e una volta al "
+       "giorno settecentomila passeggeri al giorno"},
+      // A military unit's battalion and regiment (spelled, each period cut the sentence), a parish notice's
+      // holy things after S. (the letter was read), a filter's flow (the slash named, h spelled).
+      {"Il 1\xc2\xb0 btg. del 9\xc2\xb0 rgt. sbarc\xc3\xb2, la S. Messa del S. Natale, S. Giovanni, 800 l/h.",
+       "il primo battaglione del nono reggimento sbarc\xc3\xb2 la santa messa del santo natale san giovanni "
+       "ottocento litri allora"},
+      // The battalion's period before its name is the title's (it cut the sentence), and the pages' plural
+      // before their numbers (pagg. was left unread and its period cut the sentence).
+      {"Il Btg. \"Edolo\" fu decorato, vedi le pagg. 12 e 13.",
+       "il battaglione edolo fu decorato vedi le pagine dodici e tredici"},
+      // A letter's kind attention after alla (corrente anno was read) and an office's head before its name (its
+      // letters read, its period cut the sentence); c.a. elsewhere stays the current year.
+      {"Alla c.a. del Resp. Ufficio Acquisti, entro il c.a. e il resp. tecnico.",
+       "alla cortese attenzione del responsabile ufficio acquisti entro il corrente anno e il responsabile tecnico"},
       {"Nei secc. XIX e XX la Soc. Bianchi cresce.",
        "nei secoli diciannovesimo e ventesimo la societ\xc3\xa0 bianchi cresce"},
       {"Dura 5 gg. e pesa 3 dl e 5 mld.", "dura cinque giorni e pesa tre decilitri e cinque miliardi"},
@@ -727,6 +775,8 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // The word for a score may stand a few words before it (the slash was named); beyond them it asks nothing.
       {"Il voto finale \xc3\xa8 95/100; il voto \xc3\xa8 alto per il 5/6 maggio.",
        "il voto finale \xc3\xa8 novantacinque su cento / il voto \xc3\xa8 alto per il cinque barra obliqua sei maggio"},
+      // So may a review's verb (the slash was named).
+      {"Il gioco ottiene un 9/10 e merita un 8/10.", "il gioco ottiene un nove su dieci e merita un otto su dieci"},
       // A degree's mark out of 110 is su whatever the words about it; other three-digit pairs keep the slash.
       {"Laurea con 110/110 e lode, poi 105/110; linea 110/220 V, codice 120/110.",
        "laurea con cento dieci su cento dieci e lode poi centocinque su cento dieci / linea cento dieci barra obliqua "
@@ -820,8 +870,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Avvio alle 08:15:30, 08:00:01 e 10:05:00; non 08:15:30Z.",
        "avvio alle otto e quindici e trenta secondi otto e un secondo e dieci e cinque / non zero otto due punti "
        "quindici due punti tre zero zeta"},
+      // No clock either: a scale after its word is said with a (the colon was named).
       {"In 2:05:30, scala 1:100, 2:1, alle 25:00.",
-       "in due due punti zero cinque due punti trenta scala uno due punti cento due due punti uno alle "
+       "in due due punti zero cinque due punti trenta scala uno a cento due due punti uno alle "
        "venticinque due punti zero zero"},
       // sett. after a count that asks for a length of time is weeks (it was
       // September after any number); after a day's article the month.
@@ -879,6 +930,12 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // So after a count written out, one or a range (sett. was left unread and its period cut the sentence).
       {"Per tre sett., ogni due sett. o fra ventidue-venticinque sett. circa.",
        "per tre settimane ogni due settimane o fra ventidue venticinque settimane circa"},
+      // One week counted by its article (the letters were left unread); una before the month's day stays.
+      {"Per una sett. circa, entro una sett., il 3 sett.",
+       "per una settimana circa entro una settimana il tre settembre"},
+      // So after a week's place (the letters were left unread).
+      {"Nella prima sett. e la prossima sett., fra la scorsa sett. e questa.",
+       "nella prima settimana e la prossima settimana fra la scorsa settimana e questa"},
       // An appliance's class (cl. was the centilitre, en. a word that cut the sentence), the floor (the letter
       // p), the general after a plural noun (generale), a corner (the letters, s. the second) and a ticket's
       // return (the slash named); the centilitre after its number, the general's title, the second and the page
@@ -904,7 +961,14 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       // (the slash named, l spelled, the kilogram plural); the professor before a name stays.
       {"Prof. max 28 m, prof. 12 m, 18 l/min, 1,35 \xe2\x82\xac/kg, il prof. Rossi.",
        "profondit\xc3\xa0 massima ventotto metri profondit\xc3\xa0 dodici metri diciotto litri al minuto un euro e "
-       "trentacinque centesimi barra obliqua chilogrammo il professor rossi"},
+       "trentacinque centesimi al chilo il professor rossi"},
+      // A price per the unit it is reckoned by, after a currency's sign or word (the slash was named, the unit
+      // plural or spelled); a unit's own slash and a slash between words stay as they were.
+      {"Luce a 0,25 \xe2\x82\xac/kWh, 22 cent/kWh, gasolio 1,80 euro/litro, in \xe2\x82\xac/l, affitto 12 "
+       "\xe2\x82\xac/m\xc2\xb2 e 80 $/notte, dose 10 mg/kg, lui/lei.",
+       "luce a venticinque centesimi al chilowattora ventidue centesimi al chilowattora gasolio un euro e ottanta "
+       "centesimi al litro in euro al litro affitto dodici euro al metro quadrato e ottanta dollari a notte dose "
+       "dieci milligrammi per chilogrammo lui barra obliqua lei"},
       // A road's code before its number and the highway code (spelled); before no number SS stays spelled.
       {"Sulla SS 36 e la S.P. 12, art. 186 C.d.S., le SS.",
        "sulla strada statale trentasei e la strada provinciale dodici articolo centoottantasei codice della strada le "
@@ -934,14 +998,17 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Nato a Rho (MI), vive a Forl\xc3\xac (FC) e Treviso (TV), guarda la tv (TV) e il modulo (CO).",
        "nato a rho milano vive a forl\xc3\xac forl\xc3\xac cesena e treviso treviso guarda la tiv\xc3\xb9 "
        "tiv\xc3\xb9 e il modulo co"},
-      // CH and EN are a country's and a language's labels too: the province only after one of its towns.
-      {"Da Lugano (CH) a Vasto (CH), il Manuale (EN) di Enna (EN).",
-       "da lugano ci acca a vasto chieti il manuale en di enna enna"},
-      // So are FR, NO, PT, AT, SI, MC and the other codes that label a country (each read the province).
+      // CH and EN are a country's and a language's labels too: the province only after one of its towns,
+      // the label spelled after another (en was read as a word); after a small word the code stays.
+      {"Da Lugano (CH) a Vasto (CH), il Manuale (EN) di Enna (EN), un libro (EN).",
+       "da lugano ci acca a vasto chieti il manuale e enne di enna enna un libro en"},
+      // So are FR, NO, PT, AT, SI, MC and the other codes that label a country (each read the province), the
+      // label spelled as FR is (no, at and si were read as words).
       {"Da Nizza (FR) a Cassino (FR), Oslo (NO) e Novara (NO), Vienna (AT) e Nizza Monferrato (AT).",
-       "da nizza effe erre a cassino frosinone oslo no e novara novara vienna at e nizza monferrato asti"},
-      {"Lisbona (PT), Pescia (PT), Lubiana (SI), Poggibonsi (SI), Monaco (MC) e Recanati (MC).",
-       "lisbona pi ti pescia pistoia lubiana si poggibonsi siena monaco emme ci e recanati macerata"},
+       "da nizza effe erre a cassino frosinone oslo enne o e novara novara vienna a ti e nizza monferrato asti"},
+      {"Lisbona (PT), Pescia (PT), Lubiana (SI), Poggibonsi (SI), Monaco (MC) e Recanati (MC), Sofia (RO).",
+       "lisbona pi ti pescia pistoia lubiana esse i poggibonsi siena monaco emme ci e recanati macerata sofia "
+       "erre o"},
   };
   for (const auto& c : cases) EXPECT_EQ(sentences_of(c.text), narrow(c.sentences)) << c.text;
 }
@@ -976,6 +1043,11 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "ar zero zero ore quarantadue minuti quarantaquattro secondi un ora un minuto misura quarantadue metri"},
       // The alternating current's sign after the volt is unsaid (it was vu tilde); alone it keeps its name.
       {"Ingresso 230 V~50 Hz, 12V~ e la V~.", "ingresso duecentotrenta volt cinquanta hertz dodici volt e la vu tilde"},
+      // ca and cc after a tension's unit are the currents (circa and the cubic centimetres were read); with its
+      // period ca stays circa, and cc after another number the cubic centimetres.
+      {"Da 230 V ca, 3 kV cc, 5 volt ca. e 125 cc.",
+       "da duecentotrenta volt corrente alternata tre chilovolt corrente continua cinque volt circa e centoventicinque "
+       "centimetri cubi"},
       {"A 3,2 GHz, 50 Hz, 1013 hPa, 5000 mAh e 3 kWh.",
        "a tre virgola due gigahertz cinquanta hertz mille tredici ettopascal cinquemila milliampereora e tre "
        "chilowattora"},
@@ -1044,9 +1116,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Tavolo 20 x 30 cm, 1,20 m x 0,80 m, 2 h x 40,00 \u20ac e il fattore x 2, x = 3.",
        "tavolo venti per trenta centimetri uno virgola venti metri per zero virgola ottanta metri due ore per quaranta "
        "euro e il fattore ics due ics uguale tre"},
-      // A unit of two letters or more after a price's slash (it was spelled); one letter stays the letter.
+      // A unit of two letters or more after a price's slash (it was spelled), the energy's per its unit (al
+      // chilowattora: the slash was named); one letter stays the letter.
       {"Prezzo 0,12 \u20ac/kWh, oltre 10 \u20ac/GB, cavo A/V.",
-       "prezzo dodici centesimi barra obliqua chilowattora oltre dieci euro barra obliqua gigabyte cavo a barra "
+       "prezzo dodici centesimi al chilowattora oltre dieci euro barra obliqua gigabyte cavo a barra "
        "obliqua vu"},
       // A compass point in capitals after the wind's or an aspect's word
       // (NO was the word no); anywhere else NO and SE are words.
@@ -1150,6 +1223,15 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       {"Pesa 2,7 g/cm\xc2\xb3, 1 g/cm3 e 1000 kg/m\xc2\xb3, la pressione scende di 1,2 hPa/3h e di 1 hPa/3h.",
        "pesa due virgola sette grammi per centimetro cubo un grammo per centimetro cubo e mille chilogrammi per metro "
        "cubo la pressione scende di uno virgola due ettopascal in tre ore e di un ettopascal in tre ore"},
+      // Units written as a product or with a bracketed divisor (each mark was named, the letters spelled), and
+      // the middle dot between two numbers the product's sign (punto mediano was said); between letters of a
+      // word it stays named.
+      {"R = 8,314 J/(mol\xc2\xb7K), c = 4186 J/(kg\xc2\xb7K), 0,04 W/(m\xc2\xb7K), 250 N\xc2\xb7m, 60 A\xc2\xb7h, "
+       "G in N\xc2\xb7m\xc2\xb2/kg\xc2\xb2, 2\xc2\xb7" "3 e 1,5 \xc2\xb7 4, col\xc2\xb7legi.",
+       "erre uguale otto virgola trecento quattordici joule per mole kelvin ci uguale quattromila centoottantasei "
+       "joule per chilogrammo kelvin zero virgola zero quattro watt per metro kelvin duecentocinquanta newton metro "
+       "sessanta amperora gi in newton metro quadrato per chilogrammo quadrato due per tre e uno virgola cinque per "
+       "quattro col punto mediano legi"},
       // A dose or a paper's weight per square metre (the slash was named).
       {"Concimare con 30 g/m\xc2\xb2, carta da 80 g/mq e 1 g/m\xc2\xb2.",
        "concimare con trenta grammi per metro quadrato carta da ottanta grammi per metro quadrato e un grammo per "
