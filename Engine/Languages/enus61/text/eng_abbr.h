@@ -876,6 +876,11 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       bool named = r.call(u.previous, s, e2, start) && next_is(r, u.inp, s, u.upper);
       if (named && !r.call(u.previous, s0, e0, s)) named = next_is(r, u.inp, start, u.upper);
       if (u.prev_token_kind.get(r) == u.number_kind.get(r)) named = true;
+      // With no period and nothing it names, a capitalised word after it
+      // makes it a word of a title (Ave Maria): neither reading.
+      const rvm::PtrVar p = r.ptr_local(end.get());
+      if (!named && !r.consume(u.period, p) && skip_gaps(r, u, p) > 0 && next_is(r, u.inp, p, u.upper))
+        return nullptr;
       return named || r.call(u.ambiguous, end) ? e.first : e.second;
     }
     case Kind::title_or_street:

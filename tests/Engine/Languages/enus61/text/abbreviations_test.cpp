@@ -513,6 +513,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "spray one point five liters per hectare one hundred forty two point nine pee per litre"},
       {"Ave. temp. 12, the ave. speed on Park Ave. near 5th Ave. in town.",
        "average temperature twelve the average speed on park avenue near fifth avenue in town"},
+      // With no period and nothing it names, Ave before a capital is a word (Ave Maria).
+      {"Ave Maria was sung on Lexington Ave and 5th Ave today.",
+       "ave maria was sung on lexington avenue and fifth avenue today"},
+      {"A 5 MWh battery, 400 MWp and 3 GWh.",
+       "a five megawatt hour battery four hundred megawatts peak and three gigawatt hours"},
       {"Wm. Jones and Thos. Smith, 6.76 fl. oz., 1 fl oz, the 3rd fl., 350 Wp.",
        "william jones and thomas smith six point seven six fluid ounces one fluid ounce the third floor "
        "three hundred fifty watts peak"},
