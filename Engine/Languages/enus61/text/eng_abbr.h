@@ -468,6 +468,23 @@ bool temperature_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
   return (to && number_word(r, u, s, e)) || r.in_set(u.temperature_words, u.inp, s, e);
 }
 
+// The number is a power's exponent as admission wrote it, with its sign
+// or without (10 to the power of minus nineteen): what follows the power
+// of ten is a unit (1.6 x 10^-19 C: coulombs), the minus no temperature's.
+template <class U>
+bool power_exponent(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), at = r.ptr_local();
+  auto word_is = [&](const rvm::use::Text& t) { return r.scan(s, u.inp, rvm::rightwards) && r.text(t) && r.at(e); };
+  if (!word_before_number(r, u, start, s, e, at)) return false;
+  if (word_is(u.power_minus) || word_is(u.plus_word)) {
+    at.set(r, s.get());
+    if (!r.call(u.previous, s, e, at)) return false;
+  }
+  if (!word_is(u.temperature_of)) return false;
+  at.set(r, s.get());
+  return r.call(u.previous, s, e, at) && word_is(u.power_word);
+}
+
 // The number, or the range of numbers, measures what the word before it
 // names (Waist 30-32 in., Chest 40 in.): a size's unit follows it.
 template <class U>
@@ -793,6 +810,12 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
                  ? e.second
                  : nullptr;
     case Kind::temperature:
+      if (e.unit != nullptr && (u.token_kind.get(r) == u.number_kind.get(r) ||
+                                u.prev_token_kind.get(r) == u.number_kind.get(r)) &&
+          power_exponent(r, u, start)) {
+        plural = true;
+        return e.unit;
+      }
       if (!temperature_number(r, u, start)) return nullptr;
       return r.call(u.singular, start) ? e.first : e.second;
     case Kind::between_names: {
@@ -1057,7 +1080,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
 // circa and century (1 c. flour: a cup). Every program's reader takes them
 // with its common uses and entries.
 #define ENG_ABBR_UNIT_READINGS(R, X) \
-  R(X, roman_v, unit_or_previous_word, 0) R(X, circa_or_cup, circa_century_or_unit, 0)
+  R(X, roman_v, unit_or_previous_word, 0) R(X, circa_or_cup, circa_century_or_unit, 0) R(X, celsius, temperature, 0)
 
 // The reader's uses besides the program's actions.
 #define ENG_ABBR_COMMON_USES(X)                    \
@@ -1117,6 +1140,8 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, temperature_of, "abbr.temperature.of")   \
   X(Text, temperature_at, "abbr.temperature.at")   \
   X(Text, temperature_point, "abbr.temperature.point") \
+  X(Text, power_minus, "abbr.power.minus")         \
+  X(Text, power_word, "abbr.power.word")           \
   X(Text, plus_word, "char.plus")                  \
   X(Set, counted, "range_after")                   \
   X(Set, singular_unit_before, "unit_singular_before") \
