@@ -157,6 +157,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Policy No. AB123456, acct 12345678, account 1234 5678.",
        "policy number ay bee one two three four five six account one two three four five six seven eight account "
        "one two three four five six seven eight"},
+      {"Reg. No. 4471823, order #4471823, an order of 50000.",
+       "registration number four four seven one eight two three order number four four seven one eight two three "
+       "an order of fifty thousand"},
       {"The dog (microchip 985112004567890) is neutered.",
        "the dog microchip nine eight five one one two zero zero four five six seven eight nine zero is neutered"},
       {"The account has 50000 dollars, scores of 12 34 56.", "the account has fifty thousand dollars scores of "
