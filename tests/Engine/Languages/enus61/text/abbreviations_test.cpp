@@ -831,6 +831,11 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // After a dose's unit the route by its letters; the letters elsewhere
       // are left to the letter rules.
       {"Give 1 mg IM, then 2 tabs PO, IM me.", "give one milligram eye em then two tabs pee oh im me"},
+      // How often a dose is taken after it, and its course written as a
+      // share of a week or a year; elsewhere bid is the word.
+      {"Take 1 tab bid x 5/7, 500 mg tid x 1/52, 2 puffs qid, 1 tab od x 3/12, a bid, x 5/8.",
+       "take one tablet twice daily for five days five hundred milligrams three times daily for one week two puffs "
+       "four times daily one tablet once daily for three months a bid ex five slash eight"},
       // A margin's sign written with a slash, as the sign it stands for.
       {"The error is +/- 3 points.", "the error is plus or minus three points"},
       // A torque's units after its number (their letters were spelled).
