@@ -166,6 +166,8 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Text, inch_blank, "blank")                            \
   X(Text, point, "number.point")                          \
   X(Text, point_word, "number.point_word")                \
+  X(Text, any_release, "number.any_release")              \
+  X(Text, any_release_capital, "number.any_release_capital") \
   X(Text, gap, "number.gap")                              \
   X(Text, bar, "number.fraction_bar")                     \
   X(Text, fraction_joint, "number.fraction_joint")        \
@@ -973,13 +975,34 @@ bool convert_zero_digit(rvm::Rule& r, const NumberUses& u, rvm::PtrVar zero_star
 // ---------------------------------------------------------------------------
 // Decimal digits, fractions and ordinals.
 
+// A version's any release, an x ending the word after the point from
+// start to point_end (2.x, 1.9.x, Node 18.x), is read as the point and its
+// letter, where the point was named dot; end comes after the letter.
+bool any_release(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start, uint32_t point_end,
+                 const rvm::PtrVar& end) {
+  uint32_t x_end = 0;
+  if (!spells(r, u.inp, point_end, u.any_release, &x_end) &&
+      !spells(r, u.inp, point_end, u.any_release_capital, &x_end))
+    return false;
+  const rvm::PtrVar pe = at(r, point_end), xe = at(r, x_end);
+  if (!r.call(u.end_of_word, xe)) return false;
+  if (r.insert(u.point_word, start, pe)) r.call(u.char_name, pe, xe);
+  end.set(r, xe.get());
+  return true;
+}
+
 bool add_eng_point_digits(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   uint32_t point_end = 0, digits_end = 0;
   if (!spells(r, u.inp, start.get(), u.point, &point_end)) return false;
+  if (any_release(r, u, start, point_end, end)) return true;
   if (digit_run(r, u, point_end, &digits_end) == 0) return false;
   const rvm::PtrVar pe = at(r, point_end);
   end.set(r, digits_end);
   r.call(u.insert_point, start, pe, end);
+  if (uint32_t second_end = 0; spells(r, u.inp, end.get(), u.point, &second_end)) {
+    const rvm::PtrVar second = at(r, end.get());
+    any_release(r, u, second, second_end, end);
+  }
   return true;
 }
 

@@ -157,6 +157,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Policy No. AB123456, acct 12345678, account 1234 5678.",
        "policy number ay bee one two three four five six account one two three four five six seven eight account "
        "one two three four five six seven eight"},
+      // A version's any release after its point is the point's x.
+      {"Version 1.9.x, Node 18.x and 3.X, see 1.9.3, a 2.xlsx file.",
+       "version one point nine point ex node eighteen point ex and three point ex see one point nine point three a "
+       "two dot ex el ess ex file"},
       {"Reg. No. 4471823, order #4471823, an order of 50000.",
        "registration number four four seven one eight two three order number four four seven one eight two three "
        "an order of fifty thousand"},
