@@ -789,6 +789,15 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       if (after_ordinal(r, u, start)) return e.second;
       if (e.kind == Kind::circa_century_or_unit && (u.token_kind.get(r) == u.number_kind.get(r) ||
                                                     u.prev_token_kind.get(r) == u.number_kind.get(r))) {
+        // Written against the second number of a size, the letter is a
+        // tyre's width's own (700x28c), said by its name, no cup. Against
+        // its number, whose words are no word yet, the letter's word before
+        // is the one before the number: the size's by. Apart, it is the cup
+        // (3 x 2 c. milk).
+        const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
+        auto by = [&] { return r.scan(s, u.inp, rvm::rightwards) && r.text(u.dimension_by) && r.at(e2); };
+        if (u.token_kind.get(r) == u.number_kind.get(r) && r.call(u.previous, s, e2, start) && by())
+          return &u.letter_c;
         plural = true;
         return e.unit;
       }
@@ -1087,6 +1096,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Stream, inp, "inp")                            \
   X(Stream, char_count, "char_count")              \
   X(Text, rim_letter, "char.r")                    \
+  X(Text, letter_c, "char.c")                      \
   X(Value, rim_blank, "inp.name= ")                \
   X(Dictionary, dict, "abbreviations")             \
   X(Value, digit, "inp.character_type=digit")      \
@@ -1141,6 +1151,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, temperature_at, "abbr.temperature.at")   \
   X(Text, temperature_point, "abbr.temperature.point") \
   X(Text, power_minus, "abbr.power.minus")         \
+  X(Text, dimension_by, "abbr.dimension.by")       \
   X(Text, power_word, "abbr.power.word")           \
   X(Text, plus_word, "char.plus")                  \
   X(Set, counted, "range_after")                   \

@@ -157,6 +157,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Policy No. AB123456, acct 12345678, account 1234 5678.",
        "policy number ay bee one two three four five six account one two three four five six seven eight account "
        "one two three four five six seven eight"},
+      // A tyre's width written against the second number of its size keeps
+      // its letter; apart after a number the recipe's cup.
+      {"Tyres 700x28c, 700 x 25c, 3 x 2 c. milk, 1 c sugar.",
+       "tyres seven hundred by twenty eight see seven hundred by twenty five see three by two cups milk one cup sugar"},
       // A version's any release after its point is the point's x.
       {"Version 1.9.x, Node 18.x and 3.X, see 1.9.3, a 2.xlsx file.",
        "version one point nine point ex node eighteen point ex and three point ex see one point nine point three a "
