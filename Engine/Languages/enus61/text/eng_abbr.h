@@ -97,6 +97,10 @@ struct Entry {
 // this far is a fault of the chart and stops.
 constexpr int kMaxRun = 1000;
 
+// How many words before a numbered abbreviation a word that gives its
+// second reading may stand (watch it on Ch. 4).
+constexpr int kBroadcastReach = 3;
+
 // The kind of a word that closes a name (Jones & Co, Ltd): no constant of
 // the program's globals holds it, since only the reader sets and reads it.
 constexpr int16_t kMode3 = 3;
@@ -564,7 +568,17 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       const bool numbered = r.call(u.precedes_number, end, out) || roman_numeral_follows(r, u, end) ||
                             code_follows(r, u, end, false, false) || colon_before_number(r, u, end) ||
                             dialling_code_follows(r, u, end);
-      return numbered ? e.first : nullptr;
+      if (!numbered) return nullptr;
+      // A second reading is what a word a few words before names (Watch it
+      // on Ch. 4: the channel, not the chapter).
+      if (e.second != nullptr) {
+        const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local(), at = r.ptr_local(start.get());
+        for (int k = 0; k < kBroadcastReach && r.call(u.previous, s, e2, at); ++k) {
+          if (r.in_set(u.broadcast_words, u.inp, s, e2)) return e.second;
+          at.set(r, s.get());
+        }
+      }
+      return e.first;
     }
     case Kind::part_or_amount:
       // Written against a number, the money it counts (5p: pence), but one
@@ -1152,6 +1166,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, temperature_point, "abbr.temperature.point") \
   X(Text, power_minus, "abbr.power.minus")         \
   X(Text, dimension_by, "abbr.dimension.by")       \
+  X(Set, broadcast_words, "broadcast_words")       \
   X(Text, power_word, "abbr.power.word")           \
   X(Text, plus_word, "char.plus")                  \
   X(Set, counted, "range_after")                   \

@@ -161,6 +161,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // its letter; apart after a number the recipe's cup.
       {"Tyres 700x28c, 700 x 25c, 3 x 2 c. milk, 1 c sugar.",
        "tyres seven hundred by twenty eight see seven hundred by twenty five see three by two cups milk one cup sugar"},
+      // Ch. a few words after watching or broadcasting is the channel.
+      {"Watch it on Ch. 4 tonight, see Ch. 4 of the book, tune in to Ch. 5.",
+       "watch it on channel four tonight see chapter four of the book tune in to channel five"},
       // A version's any release after its point is the point's x.
       {"Version 1.9.x, Node 18.x and 3.X, see 1.9.3, a 2.xlsx file.",
        "version one point nine point ex node eighteen point ex and three point ex see one point nine point three a "
