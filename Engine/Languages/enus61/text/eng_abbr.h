@@ -624,6 +624,13 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       plural = true;
       return e.unit;
     case Kind::measure_or_count:
+      // With no number before it, a small letter with its period opening a
+      // register's entry before a capitalised name is married (b. 1820,
+      // m. Eliza Brown); the name goes on with the sentence, as after a title.
+      if (u.token_kind.get(r) != u.number_kind.get(r) && u.prev_token_kind.get(r) != u.number_kind.get(r) &&
+          !next_is(r, u.inp, start, u.upper) && !r.same(ext_end, end) && opens_entry(r, u, start) &&
+          !word_of_set_follows(r, u, ext_end, u.openers) && r.call(u.is_title, ext_end))
+        return &u.married;
       // Between a number and a word that counts or measures in the
       // plural, the count's magnitude (1.5m people, 2m years). Written
       // against the number the unit has no end past a separator of its own.
@@ -1166,6 +1173,7 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, temperature_point, "abbr.temperature.point") \
   X(Text, power_minus, "abbr.power.minus")         \
   X(Text, dimension_by, "abbr.dimension.by")       \
+  X(Text, married, "abbr.married")                 \
   X(Set, broadcast_words, "broadcast_words")       \
   X(Text, power_word, "abbr.power.word")           \
   X(Text, plus_word, "char.plus")                  \

@@ -521,6 +521,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "fourteenth to december thirteenth"},
       {"Smith, b. 1822, d. 1890, bur. St Mary's churchyard.",
        "smith born eighteen twenty two died eighteen ninety buried saint mary's churchyard"},
+      // A register's m. opening an entry before a name is married.
+      {"John Smith, b. 1820, m. Eliza Brown 1845, ran 5 m, d. 1890.",
+       "john smith born eighteen twenty married eliza brown eighteen forty five ran five meters died eighteen ninety"},
       {"A Ford, reg. AB12, Reg. 12 and Reg. No. 5, a 4 kWp array.",
        "a ford registration ay bee twelve regulation twelve and registration number five a four kilowatt peak array"},
       {"Spray 1.5 L/ha, 142.9p/litre.",
