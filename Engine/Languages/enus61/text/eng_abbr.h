@@ -691,6 +691,20 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
         measure = r.in_set(u.unit_makers, u.inp, s, e2) || r.call(u.is_measure, e2, extension);
         picked = !measure && r.in_set(u.unit_ordinals, u.inp, s, e2);
         measure = measure || picked;
+        // After a fraction's word the unit it measures out (1½ hrs: one
+        // and a half hours, ½ kg), where its letters were read; a half
+        // with no whole before it is one unit (½ hr: one half hour, a half
+        // kg), where one and a half are more.
+        if (!measure && r.in_set(u.fraction_words, u.inp, s, e2)) {
+          measure = true;
+          const rvm::PtrVar s0 = r.ptr_local(), e0 = r.ptr_local(), s1 = r.ptr_local(), e1 = r.ptr_local();
+          auto word_is = [&](const rvm::PtrVar& ws, const rvm::PtrVar& we, const rvm::use::Text& t) {
+            return r.scan(ws, u.inp, rvm::rightwards) && r.text(t) && r.at(we);
+          };
+          picked = r.call(u.previous, s0, e0, s) &&
+                   (word_is(s0, e0, u.sg_one) ||
+                    (word_is(s0, e0, u.sg_a) && !(r.call(u.previous, s1, e1, s0) && word_is(s1, e1, u.sg_and))));
+        }
         // After a number and its plus (3+ yrs, 12+ hrs), the unit counted.
         if (!measure && r.scan(s, u.inp, rvm::rightwards) && r.text(u.plus_word) && r.at(e2)) {
           const rvm::PtrVar s0 = r.ptr_local(), e0 = r.ptr_local();
@@ -1174,6 +1188,10 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, power_minus, "abbr.power.minus")         \
   X(Text, dimension_by, "abbr.dimension.by")       \
   X(Text, married, "abbr.married")                 \
+  X(Set, fraction_words, "fraction_words")         \
+  X(Text, sg_one, "abbr.sg.one")                   \
+  X(Text, sg_a, "abbr.sg.a")                       \
+  X(Text, sg_and, "abbr.sg.and")                   \
   X(Set, broadcast_words, "broadcast_words")       \
   X(Text, power_word, "abbr.power.word")           \
   X(Text, plus_word, "char.plus")                  \

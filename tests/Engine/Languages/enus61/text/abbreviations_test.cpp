@@ -164,6 +164,10 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // Ch. a few words after watching or broadcasting is the channel.
       {"Watch it on Ch. 4 tonight, see Ch. 4 of the book, tune in to Ch. 5.",
        "watch it on channel four tonight see chapter four of the book tune in to channel five"},
+      // A unit after a fraction's word is what the fraction measures out; a
+      // half with no whole is one of it.
+      {"Allow a half hr, a half kg and one and a half hrs.",
+       "allow a half hour a half kilogram and one and a half hours"},
       // A version's any release after its point is the point's x.
       {"Version 1.9.x, Node 18.x and 3.X, see 1.9.3, a 2.xlsx file.",
        "version one point nine point ex node eighteen point ex and three point ex see one point nine point three a "
