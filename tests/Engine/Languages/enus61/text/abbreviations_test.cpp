@@ -168,6 +168,11 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // half with no whole is one of it.
       {"Allow a half hr, a half kg and one and a half hrs.",
        "allow a half hour a half kilogram and one and a half hours"},
+      // An army's units after their ordinal; Bn after another number the
+      // billion, alone its letters.
+      {"The Revd J. Smith, 51st Div., the 2nd Bn, 3rd Bde and 1st Regt, 3Bn people, the Bn.",
+       "the reverend jay smith fifty first division the second battalion third brigade and first regiment three "
+       "billion people the bee en"},
       // A version's any release after its point is the point's x.
       {"Version 1.9.x, Node 18.x and 3.X, see 1.9.3, a 2.xlsx file.",
        "version one point nine point ex node eighteen point ex and three point ex see one point nine point three a "
