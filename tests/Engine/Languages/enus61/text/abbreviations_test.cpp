@@ -177,6 +177,9 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Version 1.9.x, Node 18.x and 3.X, see 1.9.3, a 2.xlsx file.",
        "version one point nine point ex node eighteen point ex and three point ex see one point nine point three a "
        "two dot ex el ess ex file"},
+      {"Use part no. 10432 and Kit No. 35216, part 2 of 3, a kit of 20000 parts.",
+       "use part number one zero four three two and kit number three five two one six part two of three a kit of "
+       "twenty thousand parts"},
       {"Reg. No. 4471823, order #4471823, an order of 50000.",
        "registration number four four seven one eight two three order number four four seven one eight two three "
        "an order of fifty thousand"},
