@@ -167,6 +167,8 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Text, point, "number.point")                          \
   X(Text, point_word, "number.point_word")                \
   X(Text, any_release, "number.any_release")              \
+  X(Text, noon, "number.noon")                            \
+  X(Text, midnight, "number.midnight")                    \
   X(Text, any_release_capital, "number.any_release_capital") \
   X(Text, gap, "number.gap")                              \
   X(Text, bar, "number.fraction_bar")                     \
@@ -293,15 +295,29 @@ uint32_t hour_with_marker_end(rvm::Rule& r, const NumberUses& u, uint32_t pos) {
 // The most blanks on either side of the dash between two clock hours.
 constexpr int kMarkerDashBlanks = 4;
 
+// Twelve and its noon or midnight at pos, a blank between (12 noon), which
+// close an hour's range as an hour with its am or pm does.
+bool noon_or_midnight_at(rvm::Rule& r, const NumberUses& u, uint32_t pos) {
+  uint32_t p = 0, word_end = 0;
+  if (digit_run(r, u, pos, &p, 3) != 2) return false;
+  const uint32_t b = char_after(r, u.inp, p);
+  if (b == 0 || !r.token_is(b, u.blank)) return false;
+  if (!spells(r, u.inp, past(b), u.noon, &word_end) && !spells(r, u.inp, past(b), u.midnight, &word_end))
+    return false;
+  const rvm::PtrVar e = at(r, word_end);
+  return r.call(u.end_of_word, e);
+}
+
 // Two clock hours with their am or pm and a spaced dash between (9am -
-// 1pm, 9:00 am - 1:00 pm): the blanks around the dash go, so that the dash
-// is read as it is written against both (9am-1pm: the range's word), where
-// the spaced dash was a pause and said nothing. Takes two local cells.
+// 1pm, 9:00 am - 1:00 pm, 11 a.m. - 12 noon): the blanks around the dash
+// go, so that the dash is read as it is written against both (9am-1pm:
+// the range's word), where the spaced dash was a pause and said nothing.
+// Takes two local cells.
 void close_marker_dash(rvm::Rule& r, const NumberUses& u, uint32_t start) {
   const uint32_t first_end = hour_with_marker_end(r, u, start);
   if (first_end == 0) return;
   ::lang_common::text::close_spaced_dash(r, u, first_end, kMarkerDashBlanks, [&](const rvm::PtrVar& second) {
-    return hour_with_marker_end(r, u, second.get()) != 0;
+    return hour_with_marker_end(r, u, second.get()) != 0 || noon_or_midnight_at(r, u, second.get());
   });
 }
 

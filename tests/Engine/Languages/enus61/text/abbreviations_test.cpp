@@ -491,6 +491,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // nothing).
       {"Open 9:00 am - 1:00 pm, or 9am - 1pm daily.",
        "open nine ay em to one pee em or nine ay em to one pee em daily"},
+      {"Open 11 am - 12 noon, or 9 pm - 12 midnight.",
+       "open eleven ay em to twelve noon or nine pee em to twelve midnight"},
       // The meridiem in capitals after its hour is no code before the next
       // hour's digit; capitals with no number before stay one.
       {"Open 9 AM-1 PM, flight AM-1 too.", "open nine ay em to one pee em flight am one too"},
