@@ -414,8 +414,8 @@ class Admission {
     if (!caret_power_start(cp, end < length_ ? static_cast<unsigned char>(text_[end]) : 0) || spell_ != 0) return 1;
     const uint32_t before = char_ending_at(pos);
     const auto digit_at = [&](std::size_t i) { return i < length_ && text_[i] >= '0' && text_[i] <= '9'; };
-    const bool more_digits =
-        digit_at(end + 1) || (end + 1 < length_ && (text_[end + 1] == '.' || text_[end + 1] == ',') && digit_at(end + 2));
+    const bool mark_after = end + 1 < length_ && (text_[end + 1] == '.' || text_[end + 1] == ',');
+    const bool more_digits = digit_at(end + 1) || (mark_after && digit_at(end + 2));
     if (((before >= 'a' && before <= 'z') || (before >= 'A' && before <= 'Z')) &&
         (text_[end] == '2' || text_[end] == '3') && !more_digits) {
       constexpr uint32_t kSquared = 0xB2, kCubed = 0xB3;
