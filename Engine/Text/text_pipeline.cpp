@@ -347,9 +347,10 @@ bool equals_follows(const Working& w, std::size_t from) {
 }
 
 // An English clock hour's am or pm ends at end, and a clock hour with its
-// own am or pm follows at digit (9am - 1pm, 9:00 am - 1:00 pm): the dash
-// between is their range, which the English programs read once its blanks
-// are closed; as the pause it said nothing.
+// own am or pm, or twelve with its noon or midnight, follows at digit (9am -
+// 1pm, 9:00 am - 1:00 pm, 9 am - 12 noon): the dash between is their range,
+// which the English programs read once its blanks are closed; as the pause
+// it said nothing.
 bool english_hour_range(const Working& w, std::size_t start, std::size_t end, std::size_t digit) {
   const auto marker_at = [&](std::size_t k) {
     if (k + 2 > w.length) return std::size_t{0};
@@ -368,7 +369,12 @@ bool english_hour_range(const Working& w, std::size_t start, std::size_t end, st
   if (k - digit > 2 || is_digit(k)) return false;
   if (k < w.length && (w.text[k] == ':' || w.text[k] == '.') && is_digit(k + 1) && is_digit(k + 2)) k += 3;
   if (k < w.length && w.text[k] == ' ') ++k;
-  return marker_at(k) != 0;
+  const auto twelve_word = [&](std::string_view word) {
+    return w.text[digit] == '1' && w.text[digit + 1] == '2' && !is_digit(digit + 2) && k + word.size() <= w.length &&
+           std::string_view(w.text + k, word.size()) == word &&
+           (k + word.size() == w.length || !std::isalnum(static_cast<unsigned char>(w.text[k + word.size()])));
+  };
+  return marker_at(k) != 0 || twelve_word("noon") || twelve_word("midnight");
 }
 
 // An English month's name or its short form spans start to end after a

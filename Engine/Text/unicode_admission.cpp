@@ -403,13 +403,26 @@ class Admission {
   // is said with the voice's words for a power, as a power written in
   // superscript digits is: each voice named the accent (dix accent
   // circonflexe neuf). The power's digits and its minus go on as text.
-  // After a letter (x^2) the caret keeps its name. A voice whose power is
-  // an ordinal has the ordinal's mark after its words' "|" (Italian alla|ª:
-  // 2^3, due alla terza), written after the power's digits, which are then
-  // taken here. Answers as power() does.
+  // After a letter a lone 2 or 3 is the square or the cube written as a
+  // keyboard writes it (m/s^2, mc^2): it is read as its superscript sign
+  // is after a letter (m², x²), where the caret was named; any other
+  // power after a letter (x^n, x^10) keeps the caret's name. A voice whose
+  // power is an ordinal has the ordinal's mark after its words' "|"
+  // (Italian alla|ª: 2^3, due alla terza), written after the power's
+  // digits, which are then taken here. Answers as power() does.
   int caret_power(uint32_t cp, std::size_t pos, std::size_t& end) {
     if (!caret_power_start(cp, end < length_ ? static_cast<unsigned char>(text_[end]) : 0) || spell_ != 0) return 1;
     const uint32_t before = char_ending_at(pos);
+    const auto digit_at = [&](std::size_t i) { return i < length_ && text_[i] >= '0' && text_[i] <= '9'; };
+    const bool mark_after = end + 1 < length_ && (text_[end + 1] == '.' || text_[end + 1] == ',');
+    const bool more_digits = digit_at(end + 1) || (mark_after && digit_at(end + 2));
+    if (((before >= 'a' && before <= 'z') || (before >= 'A' && before <= 'Z')) &&
+        (text_[end] == '2' || text_[end] == '3') && !more_digits) {
+      constexpr uint32_t kSquared = 0xB2, kCubed = 0xB3;
+      const uint32_t sign = text_[end] == '2' ? kSquared : kCubed;
+      ++end;
+      return close_run() && out_.scalar(sign) ? 0 : -2;
+    }
     std::size_t at = end < length_ && text_[end] == '-' ? end + 1 : end;
     if (before < '0' || before > '9' || at >= length_ || text_[at] < '0' || text_[at] > '9') return 1;
     const char* words = sign_words(kPowerWords, mode_, locale_);

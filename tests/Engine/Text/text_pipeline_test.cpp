@@ -199,6 +199,9 @@ TEST(TextPipeline, ATemperaturesMinusKeepsItsDash) {
       // the other voices do.
       {kEnglish, "Open 9am - 1pm, 9:00 AM - 1:00 PM", "Open 9am - 1pm, 9:00 AM - 1:00 PM"},
       {kEnglish, "At 9am - 5 of us, I am - 1pm", "At 9am , 5 of us, I am , 1pm"},
+      // Twelve with its noon or midnight closes the range as a meridiem does.
+      {kEnglish, "Open 11 am - 12 noon, 9 pm - 12 midnight, 9 am - 12 noons",
+       "Open 11 am - 12 noon, 9 pm - 12 midnight, 9 am , 12 noons"},
       {kGerman, "Von 9am - 1pm", "Von 9am , 1pm"},
       // So is the dash between two English days each before its month; a
       // word that names no month keeps the pause.

@@ -97,6 +97,10 @@ struct Entry {
 // this far is a fault of the chart and stops.
 constexpr int kMaxRun = 1000;
 
+// How many words before a numbered abbreviation a word that gives its
+// second reading may stand (watch it on Ch. 4).
+constexpr int kBroadcastReach = 3;
+
 // The kind of a word that closes a name (Jones & Co, Ltd): no constant of
 // the program's globals holds it, since only the reader sets and reads it.
 constexpr int16_t kMode3 = 3;
@@ -468,6 +472,23 @@ bool temperature_number(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
   return (to && number_word(r, u, s, e)) || r.in_set(u.temperature_words, u.inp, s, e);
 }
 
+// The number is a power's exponent as admission wrote it, with its sign
+// or without (10 to the power of minus nineteen): what follows the power
+// of ten is a unit (1.6 x 10^-19 C: coulombs), the minus no temperature's.
+template <class U>
+bool power_exponent(rvm::Rule& r, const U& u, const rvm::PtrVar& start) {
+  const rvm::PtrVar s = r.ptr_local(), e = r.ptr_local(), at = r.ptr_local();
+  auto word_is = [&](const rvm::use::Text& t) { return r.scan(s, u.inp, rvm::rightwards) && r.text(t) && r.at(e); };
+  if (!word_before_number(r, u, start, s, e, at)) return false;
+  if (word_is(u.power_minus) || word_is(u.plus_word)) {
+    at.set(r, s.get());
+    if (!r.call(u.previous, s, e, at)) return false;
+  }
+  if (!word_is(u.temperature_of)) return false;
+  at.set(r, s.get());
+  return r.call(u.previous, s, e, at) && word_is(u.power_word);
+}
+
 // The number, or the range of numbers, measures what the word before it
 // names (Waist 30-32 in., Chest 40 in.): a size's unit follows it.
 template <class U>
@@ -547,7 +568,17 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       const bool numbered = r.call(u.precedes_number, end, out) || roman_numeral_follows(r, u, end) ||
                             code_follows(r, u, end, false, false) || colon_before_number(r, u, end) ||
                             dialling_code_follows(r, u, end);
-      return numbered ? e.first : nullptr;
+      if (!numbered) return nullptr;
+      // A second reading is what a word a few words before names (Watch it
+      // on Ch. 4: the channel, not the chapter).
+      if (e.second != nullptr) {
+        const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local(), at = r.ptr_local(start.get());
+        for (int k = 0; k < kBroadcastReach && r.call(u.previous, s, e2, at); ++k) {
+          if (r.in_set(u.broadcast_words, u.inp, s, e2)) return e.second;
+          at.set(r, s.get());
+        }
+      }
+      return e.first;
     }
     case Kind::part_or_amount:
       // Written against a number, the money it counts (5p: pence), but one
@@ -593,6 +624,13 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       plural = true;
       return e.unit;
     case Kind::measure_or_count:
+      // With no number before it, a small letter with its period opening a
+      // register's entry before a capitalised name is married (b. 1820,
+      // m. Eliza Brown); the name goes on with the sentence, as after a title.
+      if (u.token_kind.get(r) != u.number_kind.get(r) && u.prev_token_kind.get(r) != u.number_kind.get(r) &&
+          !next_is(r, u.inp, start, u.upper) && !r.same(ext_end, end) && opens_entry(r, u, start) &&
+          !word_of_set_follows(r, u, ext_end, u.openers) && r.call(u.is_title, ext_end))
+        return &u.married;
       // Between a number and a word that counts or measures in the
       // plural, the count's magnitude (1.5m people, 2m years). Written
       // against the number the unit has no end past a separator of its own.
@@ -653,6 +691,20 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
         measure = r.in_set(u.unit_makers, u.inp, s, e2) || r.call(u.is_measure, e2, extension);
         picked = !measure && r.in_set(u.unit_ordinals, u.inp, s, e2);
         measure = measure || picked;
+        // After a fraction's word the unit it measures out (1½ hrs: one
+        // and a half hours, ½ kg), where its letters were read; a half
+        // with no whole before it is one unit (½ hr: one half hour, a half
+        // kg), where one and a half are more.
+        if (!measure && r.in_set(u.fraction_words, u.inp, s, e2)) {
+          measure = true;
+          const rvm::PtrVar s0 = r.ptr_local(), e0 = r.ptr_local(), s1 = r.ptr_local(), e1 = r.ptr_local();
+          auto word_is = [&](const rvm::PtrVar& ws, const rvm::PtrVar& we, const rvm::use::Text& t) {
+            return r.scan(ws, u.inp, rvm::rightwards) && r.text(t) && r.at(we);
+          };
+          picked = r.call(u.previous, s0, e0, s) &&
+                   (word_is(s0, e0, u.sg_one) ||
+                    (word_is(s0, e0, u.sg_a) && !(r.call(u.previous, s1, e1, s0) && word_is(s1, e1, u.sg_and))));
+        }
         // After a number and its plus (3+ yrs, 12+ hrs), the unit counted.
         if (!measure && r.scan(s, u.inp, rvm::rightwards) && r.text(u.plus_word) && r.at(e2)) {
           const rvm::PtrVar s0 = r.ptr_local(), e0 = r.ptr_local();
@@ -772,6 +824,15 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       if (after_ordinal(r, u, start)) return e.second;
       if (e.kind == Kind::circa_century_or_unit && (u.token_kind.get(r) == u.number_kind.get(r) ||
                                                     u.prev_token_kind.get(r) == u.number_kind.get(r))) {
+        // Written against the second number of a size, the letter is a
+        // tyre's width's own (700x28c), said by its name, no cup. Against
+        // its number, whose words are no word yet, the letter's word before
+        // is the one before the number: the size's by. Apart, it is the cup
+        // (3 x 2 c. milk).
+        const rvm::PtrVar s = r.ptr_local(), e2 = r.ptr_local();
+        auto by = [&] { return r.scan(s, u.inp, rvm::rightwards) && r.text(u.dimension_by) && r.at(e2); };
+        if (u.token_kind.get(r) == u.number_kind.get(r) && r.call(u.previous, s, e2, start) && by())
+          return &u.letter_c;
         plural = true;
         return e.unit;
       }
@@ -793,6 +854,12 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
                  ? e.second
                  : nullptr;
     case Kind::temperature:
+      if (e.unit != nullptr && (u.token_kind.get(r) == u.number_kind.get(r) ||
+                                u.prev_token_kind.get(r) == u.number_kind.get(r)) &&
+          power_exponent(r, u, start)) {
+        plural = true;
+        return e.unit;
+      }
       if (!temperature_number(r, u, start)) return nullptr;
       return r.call(u.singular, start) ? e.first : e.second;
     case Kind::between_names: {
@@ -876,6 +943,11 @@ const rvm::use::Text* expansion(rvm::Rule& r, const U& u, const Entry& e, const 
       bool named = r.call(u.previous, s, e2, start) && next_is(r, u.inp, s, u.upper);
       if (named && !r.call(u.previous, s0, e0, s)) named = next_is(r, u.inp, start, u.upper);
       if (u.prev_token_kind.get(r) == u.number_kind.get(r)) named = true;
+      // With no period and nothing it names, a capitalised word after it
+      // makes it a word of a title (Ave Maria): neither reading.
+      const rvm::PtrVar p = r.ptr_local(end.get());
+      if (!named && !r.consume(u.period, p) && skip_gaps(r, u, p) > 0 && next_is(r, u.inp, p, u.upper))
+        return nullptr;
       return named || r.call(u.ambiguous, end) ? e.first : e.second;
     }
     case Kind::title_or_street:
@@ -1052,13 +1124,14 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
 // circa and century (1 c. flour: a cup). Every program's reader takes them
 // with its common uses and entries.
 #define ENG_ABBR_UNIT_READINGS(R, X) \
-  R(X, roman_v, unit_or_previous_word, 0) R(X, circa_or_cup, circa_century_or_unit, 0)
+  R(X, roman_v, unit_or_previous_word, 0) R(X, circa_or_cup, circa_century_or_unit, 0) R(X, celsius, temperature, 0)
 
 // The reader's uses besides the program's actions.
 #define ENG_ABBR_COMMON_USES(X)                    \
   X(Stream, inp, "inp")                            \
   X(Stream, char_count, "char_count")              \
   X(Text, rim_letter, "char.r")                    \
+  X(Text, letter_c, "char.c")                      \
   X(Value, rim_blank, "inp.name= ")                \
   X(Dictionary, dict, "abbreviations")             \
   X(Value, digit, "inp.character_type=digit")      \
@@ -1112,6 +1185,15 @@ bool read(rvm::Rule& r, const U& u, std::span<const Entry> entries, rvm::PtrVar 
   X(Text, temperature_of, "abbr.temperature.of")   \
   X(Text, temperature_at, "abbr.temperature.at")   \
   X(Text, temperature_point, "abbr.temperature.point") \
+  X(Text, power_minus, "abbr.power.minus")         \
+  X(Text, dimension_by, "abbr.dimension.by")       \
+  X(Text, married, "abbr.married")                 \
+  X(Set, fraction_words, "fraction_words")         \
+  X(Text, sg_one, "abbr.sg.one")                   \
+  X(Text, sg_a, "abbr.sg.a")                       \
+  X(Text, sg_and, "abbr.sg.and")                   \
+  X(Set, broadcast_words, "broadcast_words")       \
+  X(Text, power_word, "abbr.power.word")           \
   X(Text, plus_word, "char.plus")                  \
   X(Set, counted, "range_after")                   \
   X(Set, singular_unit_before, "unit_singular_before") \

@@ -166,6 +166,10 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Text, inch_blank, "blank")                            \
   X(Text, point, "number.point")                          \
   X(Text, point_word, "number.point_word")                \
+  X(Text, any_release, "number.any_release")              \
+  X(Text, noon, "number.noon")                            \
+  X(Text, midnight, "number.midnight")                    \
+  X(Text, any_release_capital, "number.any_release_capital") \
   X(Text, gap, "number.gap")                              \
   X(Text, bar, "number.fraction_bar")                     \
   X(Text, fraction_joint, "number.fraction_joint")        \
@@ -291,15 +295,29 @@ uint32_t hour_with_marker_end(rvm::Rule& r, const NumberUses& u, uint32_t pos) {
 // The most blanks on either side of the dash between two clock hours.
 constexpr int kMarkerDashBlanks = 4;
 
+// Twelve and its noon or midnight at pos, a blank between (12 noon), which
+// close an hour's range as an hour with its am or pm does.
+bool noon_or_midnight_at(rvm::Rule& r, const NumberUses& u, uint32_t pos) {
+  uint32_t p = 0, word_end = 0;
+  if (digit_run(r, u, pos, &p, 3) != 2) return false;
+  const uint32_t b = char_after(r, u.inp, p);
+  if (b == 0 || !r.token_is(b, u.blank)) return false;
+  if (!spells(r, u.inp, past(b), u.noon, &word_end) && !spells(r, u.inp, past(b), u.midnight, &word_end))
+    return false;
+  const rvm::PtrVar e = at(r, word_end);
+  return r.call(u.end_of_word, e);
+}
+
 // Two clock hours with their am or pm and a spaced dash between (9am -
-// 1pm, 9:00 am - 1:00 pm): the blanks around the dash go, so that the dash
-// is read as it is written against both (9am-1pm: the range's word), where
-// the spaced dash was a pause and said nothing. Takes two local cells.
+// 1pm, 9:00 am - 1:00 pm, 11 a.m. - 12 noon): the blanks around the dash
+// go, so that the dash is read as it is written against both (9am-1pm:
+// the range's word), where the spaced dash was a pause and said nothing.
+// Takes two local cells.
 void close_marker_dash(rvm::Rule& r, const NumberUses& u, uint32_t start) {
   const uint32_t first_end = hour_with_marker_end(r, u, start);
   if (first_end == 0) return;
   ::lang_common::text::close_spaced_dash(r, u, first_end, kMarkerDashBlanks, [&](const rvm::PtrVar& second) {
-    return hour_with_marker_end(r, u, second.get()) != 0;
+    return hour_with_marker_end(r, u, second.get()) != 0 || noon_or_midnight_at(r, u, second.get());
   });
 }
 
@@ -973,13 +991,34 @@ bool convert_zero_digit(rvm::Rule& r, const NumberUses& u, rvm::PtrVar zero_star
 // ---------------------------------------------------------------------------
 // Decimal digits, fractions and ordinals.
 
+// A version's any release, an x ending the word after the point from
+// start to point_end (2.x, 1.9.x, Node 18.x), is read as the point and its
+// letter, where the point was named dot; end comes after the letter.
+bool any_release(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start, uint32_t point_end,
+                 const rvm::PtrVar& end) {
+  uint32_t x_end = 0;
+  if (!spells(r, u.inp, point_end, u.any_release, &x_end) &&
+      !spells(r, u.inp, point_end, u.any_release_capital, &x_end))
+    return false;
+  const rvm::PtrVar pe = at(r, point_end), xe = at(r, x_end);
+  if (!r.call(u.end_of_word, xe)) return false;
+  if (r.insert(u.point_word, start, pe)) r.call(u.char_name, pe, xe);
+  end.set(r, xe.get());
+  return true;
+}
+
 bool add_eng_point_digits(rvm::Rule& r, const NumberUses& u, rvm::PtrVar start, rvm::PtrVar end) {
   uint32_t point_end = 0, digits_end = 0;
   if (!spells(r, u.inp, start.get(), u.point, &point_end)) return false;
+  if (any_release(r, u, start, point_end, end)) return true;
   if (digit_run(r, u, point_end, &digits_end) == 0) return false;
   const rvm::PtrVar pe = at(r, point_end);
   end.set(r, digits_end);
   r.call(u.insert_point, start, pe, end);
+  if (uint32_t second_end = 0; spells(r, u.inp, end.get(), u.point, &second_end)) {
+    const rvm::PtrVar second = at(r, end.get());
+    any_release(r, u, second, second_end, end);
+  }
   return true;
 }
 

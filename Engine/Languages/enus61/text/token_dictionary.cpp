@@ -127,6 +127,16 @@ enum class Context { none, after_number, word_start, no_slash_after };
   X(Text, times, "tok_dict.times")              \
   X(Text, t_for, "tok_dict.for")                \
   X(Set, course_units, "course_units")          \
+  X(Text, course_one, "tok_dict.course.one")    \
+  X(Text, week_days, "tok_dict.course.week")    \
+  X(Text, year_weeks, "tok_dict.course.year")   \
+  X(Text, year_months, "tok_dict.course.months") \
+  X(Text, course_day, "tok_dict.course.day")    \
+  X(Text, course_days, "tok_dict.course.days")  \
+  X(Text, course_week, "tok_dict.course.a_week") \
+  X(Text, course_weeks, "tok_dict.course.weeks") \
+  X(Text, course_month, "tok_dict.course.a_month") \
+  X(Text, course_months, "tok_dict.course.months_said") \
   X(Text, year_old, "tok_dict.year_old")        \
   X(Set, age_clause_after, "age_clause_after")  \
   X(Text, space, "blank")                       \
@@ -185,6 +195,39 @@ bool course_follows(rvm::Rule& r, const EngTokDictUses& u) {
   return r.in_set(u.course_units, u.inp, word, p);
 }
 
+// After the span, blanks, a count, a slash and the days of a week, the
+// weeks or the months of a year (bd x 5/7, x 2/52, x 3/12): a course's
+// length as a prescription writes it, where the fraction was named. The
+// words of its unit, singular after one, are given back, and the slash
+// and the whole after it (from slash to after) are what they replace.
+const rvm::use::Text* course_fraction(rvm::Rule& r, const EngTokDictUses& u, const rvm::PtrVar& slash,
+                                      const rvm::PtrVar& after) {
+  const rvm::PtrVar p = r.ptr_local(u.span_end.get(r)), count = r.ptr_local(), whole = r.ptr_local();
+  auto skip = [&](const rvm::use::Value& v) {
+    int n = 0;
+    for (; n < kMaxInputRun && next_is(r, u, p, v) && r.over_token() && r.keep_scan(p); ++n) {
+    }
+    return n;
+  };
+  if (skip(u.blank) == 0) return nullptr;
+  count.set(r, p.get());
+  const int digits = skip(u.digit);
+  if (digits == 0) return nullptr;
+  const bool one = digits == 1 && r.scan(count, u.inp, rvm::rightwards) && r.text(u.course_one);
+  slash.set(r, p.get());
+  if (!(next_is(r, u, p, u.slash) && r.over_token() && r.keep_scan(p))) return nullptr;
+  whole.set(r, p.get());
+  if (skip(u.digit) == 0 || next_is(r, u, p, u.letter)) return nullptr;
+  after.set(r, p.get());
+  auto whole_is = [&](const rvm::use::Text& t) {
+    return r.scan(whole, u.inp, rvm::rightwards) && r.text(t) && r.at(after);
+  };
+  if (whole_is(u.week_days)) return one ? &u.course_day : &u.course_days;
+  if (whole_is(u.year_weeks)) return one ? &u.course_week : &u.course_weeks;
+  if (whole_is(u.year_months)) return one ? &u.course_month : &u.course_months;
+  return nullptr;
+}
+
 // After the span, blanks and a word that is not one of the clause's own
 // (a 21 y/o man, not 21 y/o and fit): the age stands before its noun.
 bool noun_follows(rvm::Rule& r, const EngTokDictUses& u) {
@@ -226,6 +269,11 @@ bool eng_tok_dict(rvm::Rule& r, const EngTokDictUses& u, rvm::PtrVar start, rvm:
     if (blanks > 0 && (next_is(r, u, next, u.plus) || next_is(r, u, next, u.minus) || next_is(r, u, next, u.equals)))
       return false;
     return replace(next_is(r, u, next, u.digit) ? u.t_by : u.times);
+  }
+  if (u.a_by == code) {
+    const rvm::PtrVar slash = r.ptr_local(), after = r.ptr_local();
+    if (const rvm::use::Text* unit = course_fraction(r, u, slash, after))
+      return r.insert(*unit, slash, after) && replace(u.t_for);
   }
   if (u.a_by == code && course_follows(r, u)) return replace(u.t_for);
   if (u.a_years_old == code && noun_follows(r, u)) return replace(u.year_old);
@@ -271,7 +319,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar start, rvm::PtrVar
 
 }  // namespace
 
-RVM_SHARED(eng_tok_dict);
+RVM_SHARED_LOCALS(eng_tok_dict, 16);
 RVM_SHARED(tok_dict);
 
 }  // namespace enus61

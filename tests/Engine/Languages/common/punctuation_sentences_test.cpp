@@ -604,6 +604,11 @@ TEST(PunctuationSentences, APowerInSuperscriptDigitsIsSaidWithItsWords) {
         {"a 10^9 b", "a 10 " + w + " 9" + m + " b"},
         {"a 2^10 b", "a 2 " + w + " 10" + m + " b"},
         {"a 10^-3 b", "a 10 " + w + " -3" + m + " b"},
+        // After a letter a lone 2 or 3 is the square or the cube (m/s^2,
+        // mc^2): the caret was named.
+        {"a m/s^2 b", "a m/s\xc2\xb2 b"},
+        {"a mc^2.", "a mc\xc2\xb2."},
+        {"a x^3 b", "a x\xc2\xb3 b"},
     };
     for (const auto& [text, written_out] : texts) expect_read_as(text, written_out, c.dialect);
   }
@@ -633,6 +638,8 @@ TEST(PunctuationSentences, APowerInSuperscriptDigitsIsSaidWithItsWords) {
       {0x30000, "5 m\xc2\xb2, x\xc2\xb2 et 10\xc2\xb3",
        "cinq m\xc3\xa8tres carr\xc3\xa9s, x au carr\xc3\xa9 et dix au cube"},
       {0x20000, "10^-3", "diez elevado a menos tres"},
+      // Any other power after a letter keeps the caret's name.
+      {0x10000, "x^10 and x^2.5", "x caret 10 and x caret 2.5"},
   };
   for (const auto& c : said) {
     if (pv_lang_program(c.dialect) == nullptr) continue;

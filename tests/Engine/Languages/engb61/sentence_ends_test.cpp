@@ -231,6 +231,15 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
        "spray one point five litres per hectare one hundred and forty two point nine pence per litre"},
       {"Ave. temp. 12, the ave. speed on Park Ave. near 5th Ave. in town.",
        "average temperature twelve the average speed on park avenue near fifth avenue in town"},
+      {"Ave Maria was sung on Lexington Ave and 5th Ave today.",
+       "ave maria was sung on lexington avenue and fifth avenue today"},
+      {"A 5 MWh battery, 400 MWp and 3 GWh.",
+       "a five megawatt hour battery four hundred megawatts peak and three gigawatt hours"},
+      // After a power of ten (as admission writes 10^-19) C is the
+      // coulomb; after a sign alone the scale.
+      {"A charge of 1.6 \xd7 10 to the power of -19 C, 2 \xd7 10 to the power of 3 C, lows of -19 C.",
+       "a charge of one point six times ten to the power of minus nineteen coulombs two times ten to the power of "
+       "three coulombs lows of minus nineteen degrees celsius"},
       {"Wm. Jones and Thos. Smith, 6.76 fl. oz., 1 fl oz, the 3rd fl., 350 Wp.",
        "william jones and thomas smith six point seven six fluid ounces one fluid ounce the third floor "
        "three hundred and fifty watts peak"},

@@ -157,6 +157,32 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       {"Policy No. AB123456, acct 12345678, account 1234 5678.",
        "policy number ay bee one two three four five six account one two three four five six seven eight account "
        "one two three four five six seven eight"},
+      // A tyre's width written against the second number of its size keeps
+      // its letter; apart after a number the recipe's cup.
+      {"Tyres 700x28c, 700 x 25c, 3 x 2 c. milk, 1 c sugar.",
+       "tyres seven hundred by twenty eight see seven hundred by twenty five see three by two cups milk one cup sugar"},
+      // Ch. a few words after watching or broadcasting is the channel.
+      {"Watch it on Ch. 4 tonight, see Ch. 4 of the book, tune in to Ch. 5.",
+       "watch it on channel four tonight see chapter four of the book tune in to channel five"},
+      // A unit after a fraction's word is what the fraction measures out; a
+      // half with no whole is one of it.
+      {"Allow a half hr, a half kg and one and a half hrs.",
+       "allow a half hour a half kilogram and one and a half hours"},
+      // An army's units after their ordinal; Bn after another number the
+      // billion, alone its letters.
+      {"The Revd J. Smith, 51st Div., the 2nd Bn, 3rd Bde and 1st Regt, 3Bn people, the Bn.",
+       "the reverend jay smith fifty first division the second battalion third brigade and first regiment three "
+       "billion people the bee en"},
+      // A version's any release after its point is the point's x.
+      {"Version 1.9.x, Node 18.x and 3.X, see 1.9.3, a 2.xlsx file.",
+       "version one point nine point ex node eighteen point ex and three point ex see one point nine point three a "
+       "two dot ex el ess ex file"},
+      {"Use part no. 10432 and Kit No. 35216, part 2 of 3, a kit of 20000 parts.",
+       "use part number one zero four three two and kit number three five two one six part two of three a kit of "
+       "twenty thousand parts"},
+      {"Reg. No. 4471823, order #4471823, an order of 50000.",
+       "registration number four four seven one eight two three order number four four seven one eight two three "
+       "an order of fifty thousand"},
       {"The dog (microchip 985112004567890) is neutered.",
        "the dog microchip nine eight five one one two zero zero four five six seven eight nine zero is neutered"},
       {"The account has 50000 dollars, scores of 12 34 56.", "the account has fifty thousand dollars scores of "
@@ -465,6 +491,8 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
       // nothing).
       {"Open 9:00 am - 1:00 pm, or 9am - 1pm daily.",
        "open nine ay em to one pee em or nine ay em to one pee em daily"},
+      {"Open 11 am - 12 noon, or 9 pm - 12 midnight.",
+       "open eleven ay em to twelve noon or nine pee em to twelve midnight"},
       // The meridiem in capitals after its hour is no code before the next
       // hour's digit; capitals with no number before stay one.
       {"Open 9 AM-1 PM, flight AM-1 too.", "open nine ay em to one pee em flight am one too"},
@@ -507,12 +535,25 @@ TEST_F(Abbreviations, LetterTokensAreReadAsTheirWordsInOneSentence) {
        "fourteenth to december thirteenth"},
       {"Smith, b. 1822, d. 1890, bur. St Mary's churchyard.",
        "smith born eighteen twenty two died eighteen ninety buried saint mary's churchyard"},
+      // A register's m. opening an entry before a name is married.
+      {"John Smith, b. 1820, m. Eliza Brown 1845, ran 5 m, d. 1890.",
+       "john smith born eighteen twenty married eliza brown eighteen forty five ran five meters died eighteen ninety"},
       {"A Ford, reg. AB12, Reg. 12 and Reg. No. 5, a 4 kWp array.",
        "a ford registration ay bee twelve regulation twelve and registration number five a four kilowatt peak array"},
       {"Spray 1.5 L/ha, 142.9p/litre.",
        "spray one point five liters per hectare one hundred forty two point nine pee per litre"},
       {"Ave. temp. 12, the ave. speed on Park Ave. near 5th Ave. in town.",
        "average temperature twelve the average speed on park avenue near fifth avenue in town"},
+      // With no period and nothing it names, Ave before a capital is a word (Ave Maria).
+      {"Ave Maria was sung on Lexington Ave and 5th Ave today.",
+       "ave maria was sung on lexington avenue and fifth avenue today"},
+      {"A 5 MWh battery, 400 MWp and 3 GWh.",
+       "a five megawatt hour battery four hundred megawatts peak and three gigawatt hours"},
+      // After a power of ten (as admission writes 10^-19) C is the
+      // coulomb; after a sign alone the scale.
+      {"A charge of 1.6 \xd7 10 to the power of -19 C, 2 \xd7 10 to the power of 3 C, lows of -19 C.",
+       "a charge of one point six times ten to the power of minus nineteen coulombs two times ten to the power of "
+       "three coulombs lows of minus nineteen degrees celsius"},
       {"Wm. Jones and Thos. Smith, 6.76 fl. oz., 1 fl oz, the 3rd fl., 350 Wp.",
        "william jones and thomas smith six point seven six fluid ounces one fluid ounce the third floor "
        "three hundred fifty watts peak"},
@@ -818,6 +859,11 @@ TEST_F(Abbreviations, ShorthandOfNumbersRatiosAndDoses) {
       // After a dose's unit the route by its letters; the letters elsewhere
       // are left to the letter rules.
       {"Give 1 mg IM, then 2 tabs PO, IM me.", "give one milligram eye em then two tabs pee oh im me"},
+      // How often a dose is taken after it, and its course written as a
+      // share of a week or a year; elsewhere bid is the word.
+      {"Take 1 tab bid x 5/7, 500 mg tid x 1/52, 2 puffs qid, 1 tab od x 3/12, a bid, x 5/8.",
+       "take one tablet twice daily for five days five hundred milligrams three times daily for one week two puffs "
+       "four times daily one tablet once daily for three months a bid ex five slash eight"},
       // A margin's sign written with a slash, as the sign it stands for.
       {"The error is +/- 3 points.", "the error is plus or minus three points"},
       // A torque's units after its number (their letters were spelled).
