@@ -370,8 +370,8 @@ bool english_hour_range(const Working& w, std::size_t start, std::size_t end, st
   if (k < w.length && (w.text[k] == ':' || w.text[k] == '.') && is_digit(k + 1) && is_digit(k + 2)) k += 3;
   if (k < w.length && w.text[k] == ' ') ++k;
   const auto twelve_word = [&](std::string_view word) {
-    return w.text[digit] == '1' && w.text[digit + 1] == '2' && !is_digit(digit + 2) && k + word.size() <= w.length &&
-           std::string_view(w.text + k, word.size()) == word &&
+    return w.text[digit] == '1' && is_digit(digit + 1) && w.text[digit + 1] == '2' && !is_digit(digit + 2) &&
+           k + word.size() <= w.length && std::string_view(w.text + k, word.size()) == word &&
            (k + word.size() == w.length || !std::isalnum(static_cast<unsigned char>(w.text[k + word.size()])));
   };
   return marker_at(k) != 0 || twelve_word("noon") || twelve_word("midnight");
