@@ -786,6 +786,11 @@ bool span_char_name(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar rig
     const bool term_against = against != 0 && (r.token_is(against, u.letter) || r.token_is(against, u.digit));
     if (after != 0 && r.token_is(after, u.digit) && !term_against) name = &u.n_tilde_about;
   }
+  // A middle dot between a number and the digits after it is a product's
+  // (6,67 x 10 to the -11 written with the dot: por), where its name was said.
+  if (action == u.a_middle_dot && u.spell_mode.get(r) == 0 && u.last_token_type.get(r) == u.number_token.get(r) &&
+      r.token_is(r.next_token(right.get(), u.inp), u.digit))
+    name = &u.n_times;
   // A sharp against a note's name is the note's (do# menor: do sostenido
   // menor); elsewhere the sign is named.
   if (action == u.a_hash && u.spell_mode.get(r) == 0 && note_before(r, u, left)) name = &u.n_sharp;

@@ -74,6 +74,9 @@ using Text = rvm::use::Text;
 // temperature's kelvin (3000 K), which a listener hears the same after any
 // number; the letters elsewhere.
 #define ABBR_TORQUE(R, X) R(X, newton_metre) R(X, kelvin)
+// A physicist's units a lone capital writes, read so only after a power of
+// ten (2,4 x 10 cubed J: julios); the coulomb's C is the era's entry.
+#define ABBR_AFTER_POWER(R, X) R(X, joule)
 #define DAY_PART_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "tokens." #n)
 // The small ud. and uds.: units after a number (3 uds., unidades), usted
 // and ustedes elsewhere, as Ud. and Uds. are.
@@ -137,6 +140,8 @@ using Text = rvm::use::Text;
   ABBR_AFTER_NUMBER(ABBR_ROW, X) ABBR_COMPASS(ABBR_ROW, X) ABBR_CURRENCY_CODE(ABBR_ROW, X)               \
       ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) ABBR_TORQUE(ABBR_ROW, X)      \
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")                              \
+  ABBR_AFTER_POWER(ABBR_ROW, X) X(Text, e_coulomb, "abbr.coulomb") X(Set, power_raised, "abbr.power_raised") \
+  X(Set, power_al, "abbr.power_al") X(Set, power_named, "abbr.power_named")                               \
   X(Value, letter, "inp.character_type=letter")                                                          \
   X(Value, fraction, "inp.character_type=fraction")                                                      \
   X(Action, a_mill, "abbreviations:mill") X(Text, e_mill, "abbr.mill") X(Text, e_mill_one, "abbr.mill_one")   \
@@ -194,6 +199,17 @@ bool after_reading(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, const rvm::
   for (const Text& part : readings)
     if (::lang_common::text::numbers::spells_before(r, u.inp, rvm::tok_right(t), part)) return true;
   return false;
+}
+
+// The number before the position ends in a power's words: elevado a and
+// the power's number (10 to the -19 written in superscript digits reads
+// diez elevado a menos diecinueve), or al cuadrado, al cubo.
+constexpr int kPowerReach = 7;
+
+bool after_power(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
+  if (::lang_common::text::words_before_in(r, u, at, u.power_al, u.power_named)) return true;
+  return u.last_token_type.get(r) == u.number_token.get(r) &&
+         ::lang_common::text::word_earlier_in(r, u, at, u.power_raised, kPowerReach);
 }
 
 // Whether the letters at the position belong to the input token of the
@@ -333,7 +349,9 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   if ((action == u.a_sea_n || action == u.a_metre) && after_reading(r, u, left.get(), u.sea_level))
     return r.erase(u.inp, left, right);
   if (action == u.a_sea_n) return false;
-  if (action == u.a_era_c) return after_reading(r, u, left.get(), u.eras) && r.erase(u.inp, left, right);
+  const bool power_before = after_power(r, u, left.get());
+  if (action == u.a_era_c && !power_before)
+    return after_reading(r, u, left.get(), u.eras) && r.erase(u.inp, left, right);
   const uint32_t first = r.next_token(left.get(), u.inp);
   const rvm::ShortVar capital = r.short_local(first != 0 && r.token_is(first, u.upper) ? 1 : 0);
   const Text* expansion = nullptr;
@@ -398,7 +416,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // After a fraction's de it is the unit the fraction counts (un cuarto de
     // h: de hora; the letter's name was read).
     const bool part_of = ::lang_common::text::words_before_in(r, u, left.get(), u.fraction_words, u.of);
-    if (unit_slash || after_number || one_power || in_unit || part_of) {
+    if (unit_slash || after_number || one_power || in_unit || part_of || power_before) {
       ABBR_AFTER_NUMBER(ABBR_CASE, X)
       if (action == u.a_hectare && participle_after(r, u, right.get())) expansion = nullptr;
       // A tyre's speed letter after its rim and load index is the letter
@@ -406,6 +424,13 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       if ((action == u.a_volt || action == u.a_watt) && after_number &&
           ::lang_common::text::after_tyre_rim(r, u, left, u.previous_word))
         expansion = nullptr;
+    }
+    if (power_before) {
+      ABBR_AFTER_POWER(ABBR_CASE, X)
+      if (action == u.a_era_c) {
+        expansion = &u.e_coulomb;
+        ending = kind;
+      }
     }
     // s is the second after a number set apart from it (tarda 5 s); written
     // against the number it is a decade's plural (los 80s).

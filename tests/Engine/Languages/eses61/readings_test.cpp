@@ -96,6 +96,14 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
        "[pesa tres mil seiscientos setenta y nueve kilos]"},
       // An NIE's control letter against its digits: its opening Y is the letter, not the word y.
       {"NIE Y-1234567L.", "[nie i griega un mill\xf3n doscientos treinta y cuatro mil quinientos sesenta y siete ele]"},
+      // A middle dot between two numbers is the product's (punto medio was
+      // said), and a lone J or C after a power of ten the physicist's unit
+      // (jota, ce); elsewhere the dot, the letters and the era's C stay.
+      {"Son 2,4\xb7" "10\xb3 J y 1,6\xd7" "10 elevado a -19 C; 3\xb7" "4 = 12.",
+       "[son dos coma cuatro por diez al cubo julios y uno coma seis por diez elevado a menos diecinueve culombios]"
+       "[tres por cuatro igual a doce]"},
+      {"Fila 5 C, portal J, P\xe9rez\xb7G\xf3mez, a\xf1o 50 a. C.",
+       "[fila cinco ce portal jota p\xe9rez punto medio g\xf3mez a\xf1o cincuenta antes de cristo]"},
   });
 }
 
