@@ -37,7 +37,10 @@ using Text = rvm::use::Text;
   R(X, esf) R(X, cardiol) R(X, reimpr) R(X, dur)
 // An abbreviation that is also a word (No, the negation): expanded only
 // with its period and a number after it (No. 5).
-#define ABBR_BEFORE_NUMBER(R, X) R(X, no_number) R(X, page) R(X, opus) R(X, alt)
+#define ABBR_BEFORE_NUMBER(R, X) R(X, no_number) R(X, page) R(X, opus) R(X, alt) R(X, fol)
+// Read by the words before them, only with their period: a folio's back
+// (folio 45 vto.), a bicycle's speeds (de 11 v.).
+#define ABBR_DOTTED_CONTEXT(R, X) R(X, vto) R(X, v_small)
 #define ABBR_TITLE(R, X)                                                                                        \
   R(X, sr) R(X, sra) R(X, srta) R(X, dr) R(X, dra) R(X, dona) R(X, lic) R(X, ing) R(X, prof) R(X, sto) R(X, sta) \
   R(X, avda) R(X, ee) R(X, vs) R(X, sres) R(X, sras) R(X, dres) R(X, excmo) R(X, excma) R(X, ilmo) R(X, ilma)   \
@@ -140,6 +143,8 @@ using Text = rvm::use::Text;
   ABBR_AFTER_NUMBER(ABBR_ROW, X) ABBR_COMPASS(ABBR_ROW, X) ABBR_CURRENCY_CODE(ABBR_ROW, X)               \
       ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) ABBR_TORQUE(ABBR_ROW, X)      \
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")                              \
+  ABBR_DOTTED_CONTEXT(ABBR_ROW, X) X(Text, e_due, "abbr.due") X(Set, gear_words, "abbr.gear_words")          \
+  X(Set, folio_words, "abbr.folio_words")                                                                \
   ABBR_AFTER_POWER(ABBR_ROW, X) X(Text, e_coulomb, "abbr.coulomb") X(Set, power_raised, "abbr.power_raised") \
   X(Set, power_al, "abbr.power_al") X(Set, power_named, "abbr.power_named")                               \
   X(Value, letter, "inp.character_type=letter")                                                          \
@@ -335,6 +340,9 @@ bool code_after_period(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
   return marked;
 }
 
+// How many words before a count of speeds or a folio's number the word of
+// the gears or the folio may come (una bicicleta de carretera de 11 v.).
+constexpr int kGearReach = 6;
 // The digits of a year after a label's h.: three or more (h. 1905, h. 950).
 constexpr int kYearDigits = 3;
 // The digits of a telephone number's first group (600 123 456).
@@ -372,6 +380,25 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       ABBR_DOTTED_PLAIN(ABBR_CASE, X)
       if (action == u.a_vis && ::lang_common::text::words_before_in(r, u, left.get(), u.vis_word, u.vis_a))
         expansion = nullptr;
+      // After its number vto. is a folio's back (folio 45 vto.: vuelto),
+      // elsewhere a due date's vencimiento (fecha de vto.); v. after a number
+      // counts a bicycle's speeds where a word of its gears comes a few words
+      // before (bicicleta de 11 v.: velocidades), after a folio's number its
+      // back, and is the letter elsewhere.
+      const bool counted = u.last_token_type.get(r) == u.number_token.get(r);
+      if (action == u.a_vto) {
+        expansion = counted ? &u.e_vto : &u.e_due;
+        ending = Ending::plain;
+      }
+      if (action == u.a_v_small && counted) {
+        if (::lang_common::text::word_earlier_in(r, u, left.get(), u.gear_words, kGearReach)) {
+          expansion = &u.e_v_small;
+          ending = Ending::plural;
+        } else if (::lang_common::text::word_earlier_in(r, u, left.get(), u.folio_words, kGearReach)) {
+          expansion = &u.e_vto;
+          ending = Ending::plain;
+        }
+      }
       // After its number, p. counts a book's pages (350 p.), as págs. does.
       if (action == u.a_page && u.last_token_type.get(r) == u.number_token.get(r)) {
         expansion = &u.e_page;

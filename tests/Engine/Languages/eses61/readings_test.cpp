@@ -886,7 +886,15 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[ficha por ochenta millones de euros y un mill\xf3n m\xe1s][cien megabits por segundo y un megabit el eme be]"}, \
   /* A journal's name as a reference writes it and a text's cont. (each period cut the sentence). */    \
   {"V\xe9" "ase Rev. Esp. Cardiol. 2020; sigue en cont. Luego m\xe1s.",                                    \
-   "[v\xe9" "ase revista espa\xf1ola cardiolog\xed" "a dos mil veinte][sigue en continuaci\xf3n][luego m\xe1s]"}
+   "[v\xe9" "ase revista espa\xf1ola cardiolog\xed" "a dos mil veinte][sigue en continuaci\xf3n][luego m\xe1s]"}, \
+  /* A folio's back (vto. was read as a word and cut the sentence), fol. before its number, a due */    \
+  /* date's vto., a bicycle's speeds after a word of its gears (uve was said); v. elsewhere the letter. */ \
+  {"Ver folio 45 vto. y fol. 46 v. del libro; fecha de vto. hoy.",                                          \
+   "[ver folio cuarenta y cinco vuelto y folio cuarenta y seis vuelto del libro][fecha de vencimiento hoy]"}, \
+  {"Una bicicleta de 11 v. y un cambio de 21 v. nuevo.",                                                    \
+   "[una bicicleta de once velocidades y un cambio de veintiuna velocidades nuevo]"},                        \
+  /* A road's letters with its numeral are its number (ene segundo was said); a king's is his ordinal. */ \
+  {"Por la N-II y la A-IV hasta Felipe II.", "[por la ene dos y la a cuatro hasta felipe segundo]"}
 
 // A version's v against its number (it was uve dos coma tres, and a
 // version that could be a clock was one: uve las veinte y once); Mexican
@@ -894,7 +902,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
 TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) {
   expect_sentences({EVERYDAY_ABBREVIATION_READINGS,
                     {"Baje la v2.3.1 o la v3.5.", "[baje la uve dos punto tres punto uno o la uve tres punto cinco]"},
-                    {"Usa la v20.11 a las 20.11.", "[usa la uve veinte punto once a las veinte y once]"}});
+                    {"Usa la v20.11 a las 20.11.", "[usa la uve veinte punto once a las veinte y once]"},
+                    {"Es la v. de Juan.", "[es la uve de juan]"}});
 }
 
 TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }
