@@ -51,7 +51,7 @@ using Text = rvm::use::Text;
 #define ABBR_DOTTED_TITLE(R, X) R(X, col)
 // Plain abbreviations that are words too (vis a vis): expanded only with
 // their period (vis. 10 km: visibilidad).
-#define ABBR_DOTTED_PLAIN(R, X) R(X, vis) R(X, sign) R(X, mov)
+#define ABBR_DOTTED_PLAIN(R, X) R(X, vis) R(X, sign) R(X, mov) R(X, cat)
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
   R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, khz) R(X, mhz) R(X, ghz) R(X, ma) R(X, mah) \
@@ -144,7 +144,8 @@ using Text = rvm::use::Text;
       ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) ABBR_TORQUE(ABBR_ROW, X)      \
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")                              \
   ABBR_DOTTED_CONTEXT(ABBR_ROW, X) X(Text, e_due, "abbr.due") X(Set, gear_words, "abbr.gear_words")          \
-  X(Set, folio_words, "abbr.folio_words")                                                                \
+  X(Set, folio_words, "abbr.folio_words") X(Action, a_fc, "abbreviations:fc") X(Text, e_fc, "abbr.fc")       \
+  X(Set, heart_units, "abbr.heart_units")                                                                \
   ABBR_AFTER_POWER(ABBR_ROW, X) X(Text, e_coulomb, "abbr.coulomb") X(Set, power_raised, "abbr.power_raised") \
   X(Set, power_al, "abbr.power_al") X(Set, power_named, "abbr.power_named")                               \
   X(Value, letter, "inp.character_type=letter")                                                          \
@@ -243,6 +244,31 @@ bool word_after(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, uint32_t* star
   }
   *end = at;
   return blanks != 0 && at != *start;
+}
+
+// One of the next `reach` words of the input after the position, past the
+// numbers and signs between them, is of the set (FC media 132 ppm: ppm).
+constexpr int kAheadTokens = 64;
+
+bool word_ahead_in(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, const rvm::use::Set& set, int reach) {
+  const PtrVar a = r.ptr_local(), b = r.ptr_local();
+  uint32_t t = r.next_token(at, u.inp);
+  for (int k = 0, words = 0; k < kAheadTokens && t != 0 && words < reach; ++k) {
+    if (!r.token_is(t, u.letter)) {
+      at = rvm::tok_right(t);
+      t = r.next_token(at, u.inp);
+      continue;
+    }
+    a.set(r, at);
+    for (; k < kAheadTokens && t != 0 && r.token_is(t, u.letter); ++k) {
+      at = rvm::tok_right(t);
+      t = r.next_token(at, u.inp);
+    }
+    b.set(r, at);
+    if (r.in_set(set, u.inp, a, b)) return true;
+    ++words;
+  }
+  return false;
 }
 
 // The word after the letters ends as one of the endings.
@@ -357,6 +383,14 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   if ((action == u.a_sea_n || action == u.a_metre) && after_reading(r, u, left.get(), u.sea_level))
     return r.erase(u.inp, left, right);
   if (action == u.a_sea_n) return false;
+  // FC is a heart's rate where its unit follows a few words on (FC media 132
+  // ppm: frecuencia cardiaca); elsewhere its letters (el FC Barcelona).
+  constexpr int kHeartReach = 5;
+  if (action == u.a_fc) {
+    if (!word_ahead_in(r, u, right.get(), u.heart_units, kHeartReach) || !r.insert(u.e_fc, left, right)) return false;
+    r.call(u.uppercase, left, r.short_local(0));
+    return true;
+  }
   const bool power_before = after_power(r, u, left.get());
   if (action == u.a_era_c && !power_before)
     return after_reading(r, u, left.get(), u.eras) && r.erase(u.inp, left, right);
@@ -725,6 +759,15 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   // Nor is a reference's period before its code (ref. ADM-2027/03): the
   // code's capitals began a new sentence.
   if (ending == Ending::plain && action == u.a_ref && code_after_period(r, u, right.get())) ending = Ending::title;
+  // Nor a category's before its letter (cat. B y juega: the letter's
+  // capital began a new sentence).
+  if (ending == Ending::plain && action == u.a_cat) {
+    const PtrVar p = r.ptr_local(right.get());
+    if (code_after_period(r, u, right.get()) ||
+        (r.consume(u.period, p) && r.consume(u.blank, p) &&
+         ::lang_common::text::lone_capital_at(r, u.inp.number, u.upper, u.letter, p.get())))
+      ending = Ending::title;
+  }
   if (ending == Ending::title) u.no_sentence_end.set(r, int16_t{1});
   // A unit no number counts is one unit: after an article or "por" (el
   // kilo, por kilo), after a fraction's de (un cuarto de kilo, tres cuartos

@@ -894,7 +894,12 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"Una bicicleta de 11 v. y un cambio de 21 v. nuevo.",                                                    \
    "[una bicicleta de once velocidades y un cambio de veintiuna velocidades nuevo]"},                        \
   /* A road's letters with its numeral are its number (ene segundo was said); a king's is his ordinal. */ \
-  {"Por la N-II y la A-IV hasta Felipe II.", "[por la ene dos y la a cuatro hasta felipe segundo]"}
+  {"Por la N-II y la A-IV hasta Felipe II.", "[por la ene dos y la a cuatro hasta felipe segundo]"},   \
+  /* A heart rate's FC before its unit (its letters were read, and ppm partes por mill\xf3n), a */     \
+  /* category's cat. (cut at its period); the club's FC keeps its letters. */                        \
+  {"La FC media fue de 132 ppm y FC 72 lpm; el FC Barcelona es de la cat. B y la cat. juvenil.",         \
+   "[la frecuencia cardiaca media fue de ciento treinta y dos pulsaciones por minuto y frecuencia cardiaca " \
+   "setenta y dos latidos por minuto][el efe ce barcelona es de la categor\xed" "a be y la categor\xed" "a juvenil]"}
 
 // A version's v against its number (it was uve dos coma tres, and a
 // version that could be a clock was one: uve las veinte y once); Mexican
