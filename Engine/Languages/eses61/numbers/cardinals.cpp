@@ -144,8 +144,47 @@ constexpr char kLetterNames[] =
   X(Set, sentence_letter_names, "numbers.sentence_letter_names") \
   X(Value, upper, "inp.letcase=upper")                 \
   X(Texts, account_spelled, "numbers.account_spelled numbers.isbn_spelled numbers.issn_spelled numbers.hs_spelled") \
-  X(Short, prev_token_type, "prev_token_type")
+  X(Short, prev_token_type, "prev_token_type")          \
+  X(Set, classification_words, "numbers.classification_words") \
+  X(Text, cdu_spelled, "numbers.cdu_spelled")          \
+  X(Text, group_point, "numbers.section_point")        \
+  X(Text, point_word, "numbers.section_point_word")
 RVM_USES(DigitTokenUses, DIGIT_TOKEN_USES);
+
+// A library's classification after its word (signatura 821.134.2-31, CDU
+// 821.134.2): each group between its points is a number of its own and
+// each point is said (ochocientos veintiuno punto ciento treinta y cuatro),
+// where the points parted thousands. The points become their word before
+// the first group is read, so no group is counted with the next.
+bool classification_number(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, PtrVar& end) {
+  const bool after_word =
+      lang_common::text::word_earlier_where(r, u, start.get(), 1, [&](const PtrVar& a, const PtrVar& b) {
+        return r.in_set(u.classification_words, u.inp, a, b) ||
+               lang_common::text::numbers::spells_before(r, u.inp, b.get(), u.cdu_spelled);
+      }) != 0;
+  if (!after_word) return false;
+  auto past_digits = [&](uint32_t at) {
+    for (uint32_t t; (t = r.next_token(at, u.inp)) != 0 && r.token_is(t, u.digit);) at = rvm::tok_right(t);
+    return at;
+  };
+  const uint32_t first_end = past_digits(start.get());
+  const PtrVar a = r.ptr_local(first_end), c = r.ptr_local();
+  bool parted = false;
+  for (int guard = 0; guard < 64; ++guard) {
+    const uint32_t point = r.next_token(a.get(), u.inp);
+    if (point == 0 || !r.token_named(point, u.group_point)) break;
+    const uint32_t digit = r.next_token(rvm::tok_right(point), u.inp);
+    if (digit == 0 || !r.token_is(digit, u.digit)) break;
+    c.set(r, rvm::tok_right(point));
+    if (!r.insert(u.point_word, a, c)) return false;
+    a.set(r, past_digits(c.get()));
+    parted = true;
+  }
+  if (!parted) return false;
+  end.set(r, first_end);
+  r.call(u.digits, start, end);
+  return true;
+}
 
 // The words an account's number follows, a country's letters and check
 // digits between (IBAN ES12 3456 7890): its groups are said digit by digit,
@@ -309,6 +348,7 @@ bool letter_name_before(const rvm::Rule& r, const DigitTokenUses& u, uint32_t po
 
 bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar start, PtrVar end) {
   if (standard_and_year(r, u, start, end)) return true;
+  if (classification_number(r, u, start, end)) return true;
   if (after_account_word(r, u, start.get()) || tracking_number(r, u, start.get()) || flight_number(r, u, start.get())) {
     lang_common::text::numbers::spell_digit_groups(r, u, u.spell, start, end);
     return true;

@@ -899,7 +899,11 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* category's cat. (cut at its period); the club's FC keeps its letters. */                        \
   {"La FC media fue de 132 ppm y FC 72 lpm; el FC Barcelona es de la cat. B y la cat. juvenil.",         \
    "[la frecuencia cardiaca media fue de ciento treinta y dos pulsaciones por minuto y frecuencia cardiaca " \
-   "setenta y dos latidos por minuto][el efe ce barcelona es de la categor\xed" "a be y la categor\xed" "a juvenil]"}
+   "setenta y dos latidos por minuto][el efe ce barcelona es de la categor\xed" "a be y la categor\xed" "a juvenil]"}, \
+  /* A library classification's groups after its word (the points parted thousands and a decimal). */ \
+  {"Signatura 821.134.2-31, CDU 821.134.2; hay 1.500 signaturas.",                                       \
+   "[signatura ochocientos veintiuno punto ciento treinta y cuatro punto dos guion treinta y uno ce de u " \
+   "ochocientos veintiuno punto ciento treinta y cuatro punto dos][hay mil quinientas signaturas]"}
 
 // A version's v against its number (it was uve dos coma tres, and a
 // version that could be a clock was one: uve las veinte y once); Mexican
