@@ -100,9 +100,6 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   return true;
 }
 
-constexpr char kLetterNames[] =
-    "char.a char.b char.c char.d char.e char.f char.g char.h char.i char.j char.k char.l char.m char.n char.o "
-    "char.p char.q char.r char.s char.t char.u char.v char.w char.x char.y char.z";
 #define DIGIT_TOKEN_USES(X)                            \
   X(Stream, inp, "inp")                                \
   X(Value, digit, "inp.character_type=digit")          \
@@ -243,8 +240,6 @@ bool tracking_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
                                                                            kTrackingWordReach);
 }
 
-bool letter_name_before(const rvm::Rule& r, const DigitTokenUses& u, uint32_t pos, uint32_t* start = nullptr);
-
 // A flight's number or a booking's reference of three or four digits
 // after its word, past the airline's or its letters (vuelo IB3456: i be
 // tres cuatro cinco seis; localizador ABC123), where it was read as
@@ -332,20 +327,6 @@ bool standard_and_year(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& star
 // when it is one; else digits after the marker, or three zeros or more,
 // spelled one by one, or a number; then its decimals or a fraction after
 // it.
-// A letter's name ends at pos, a word of its own (e, be, uve doble).
-// Where it begins goes to start when asked.
-bool letter_name_before(const rvm::Rule& r, const DigitTokenUses& u, uint32_t pos, uint32_t* start) {
-  for (const rvm::use::Text& name : u.letter_names) {
-    uint32_t from = 0;
-    if (!lang_common::text::numbers::spells_before(r, u.inp, pos, name, &from)) continue;
-    const uint32_t c = r.token_before(from, u.inp);
-    if (c != 0 && r.token_is(c, u.letter)) continue;
-    if (start != nullptr) *start = from;
-    return true;
-  }
-  return false;
-}
-
 bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar start, PtrVar end) {
   if (standard_and_year(r, u, start, end)) return true;
   if (classification_number(r, u, start, end)) return true;

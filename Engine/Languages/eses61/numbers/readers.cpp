@@ -92,6 +92,7 @@ using Text = rvm::use::Text;
   X(Text, ordinal_thousand, "ordinals.thousand")          \
   X(Text, ordinal_million, "ordinals.million")            \
   X(Stream, char_count, "char_count")                     \
+  X(Texts, letter_names, kLetterNames)                    \
   X(Value, rim_blank, "inp.name= ")                       \
   X(Text, rim_letter, "char.r")
 RVM_USES(ReadersUses, READERS_USES);
@@ -198,6 +199,24 @@ bool abbreviation_against(rvm::Rule& r, const ReadersUses& u, uint32_t end) {
   return r.call(u.end_of_word, b) && r.lookup(u.abbreviations, a, b) >= 0;
 }
 
+// A lone digit whose input token opens with a letter's name (T1, F1), past
+// the blank the reader wrote first, and holds nothing more before the
+// digit: a code's, its letters said by now as their names (a number read
+// before it in the token, 3'01", names no letter).
+template <class U>
+bool code_letters_before(rvm::Rule& r, const U& u, uint32_t at) {
+  if (u.count.get(r) != 1) return false;
+  const uint32_t token = r.context(at, u.char_count, rvm::leftwards);
+  uint32_t first = token == 0 ? 0 : r.next_token(token, u.inp);
+  for (int k = 0; k < 64 && first != 0 && r.token_named(first, u.blank); ++k)
+    first = r.next_token(rvm::tok_right(first), u.inp);
+  if (first == 0 || first == r.next_token(at, u.inp) || !r.token_is(first, u.letter)) return false;
+  uint32_t name_end = at;
+  for (uint32_t t; (t = r.token_before(name_end, u.inp)) != 0 && r.token_named(t, u.blank);) name_end = rvm::tok_left(t);
+  uint32_t from = 0;
+  return letter_name_before(r, u, name_end, &from) && from == rvm::tok_left(first);
+}
+
 // One: the short form, completed by what the number counts.
 READER(span_1, PtrVar start, PtrVar end) {
   if (!r.insert(u.one_short, start, end)) return false;
@@ -227,6 +246,10 @@ READER(span_1, PtrVar start, PtrVar end) {
   } else if (::lang_common::text::tyre_index_at(r, u, r.context(start.get(), u.char_count, rvm::leftwards))) {
     // A tyre's load index counts nothing: its speed letter after it is no
     // unit (R16 91V: noventa y uno uve, where un was said).
+    gender = 0;
+  } else if (code_letters_before(r, u, start.get())) {
+    // Nor does a code's digit after its letters (la línea T1 mide: te uno,
+    // where un took the verb after it for its noun).
     gender = 0;
   } else {
     const uint32_t next = token_after(r, u, end.get());

@@ -903,7 +903,10 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* A library classification's groups after its word (the points parted thousands and a decimal). */ \
   {"Signatura 821.134.2-31, CDU 821.134.2; hay 1.500 signaturas.",                                       \
    "[signatura ochocientos veintiuno punto ciento treinta y cuatro punto dos guion treinta y uno ce de u " \
-   "ochocientos veintiuno punto ciento treinta y cuatro punto dos][hay mil quinientas signaturas]"}
+   "ochocientos veintiuno punto ciento treinta y cuatro punto dos][hay mil quinientas signaturas]"}, \
+  /* A code's one after its letter counts nothing (te un mide: the verb was taken for its noun). */ \
+  {"La l\xednea T1 mide 14 km y el modelo X1 llega con 1 casa.",                                  \
+   "[la l\xednea te uno mide catorce kil\xf3metros y el modelo equis uno llega con una casa]"}
 
 // A version's v against its number (it was uve dos coma tres, and a
 // version that could be a clock was one: uve las veinte y once); Mexican
