@@ -145,8 +145,95 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Set, classification_words, "numbers.classification_words") \
   X(Text, cdu_spelled, "numbers.cdu_spelled")          \
   X(Text, group_point, "numbers.section_point")        \
-  X(Text, point_word, "numbers.section_point_word")
+  X(Text, point_word, "numbers.section_point_word")    \
+  X(Set, scale_words, "numbers.scale_words")           \
+  X(Text, slash, "numbers.slash")                      \
+  X(Text, scale_to, "numbers.scale_to")                \
+  X(Set, duration_words, "numbers.duration_words")     \
+  X(Texts, duration_units, "numbers.duration_hours numbers.duration_minutes numbers.duration_seconds") \
+  X(Texts, duration_unit, "numbers.duration_hour numbers.duration_minute numbers.duration_second")    \
+  X(Text, duration_and, "numbers.duration_and")        \
+  X(Text, duration_gap, "numbers.duration_gap")
 RVM_USES(DigitTokenUses, DIGIT_TOKEN_USES);
+
+// A time taken after a word of duration (dura 3:45, duraci\xf3n 1:02:30):
+// minutes and seconds, or hours, minutes and seconds, each said with its
+// unit (tres minutos y cuarenta y cinco segundos), where the colon made a
+// clock of them (las tres y cuarenta y cinco) or was named. A part of
+// zeros is left unsaid and a leading zero dropped; the units and their
+// joiners are written in before the first part is read.
+constexpr std::size_t kDurationParts = 3;
+
+bool duration_clock(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, PtrVar& end) {
+  if (!lang_common::text::word_before_in(r, u, start.get(), u.duration_words)) return false;
+  std::vector<std::vector<uint32_t>> parts;
+  std::vector<uint32_t> colons;
+  uint32_t at = start.get();
+  for (std::size_t k = 0; k < kDurationParts; ++k) {
+    std::vector<uint32_t> digits;
+    for (uint32_t t; (t = r.next_token(at, u.inp)) != 0 && r.token_is(t, u.digit) && digits.size() < 4;) {
+      digits.push_back(t);
+      at = rvm::tok_right(t);
+    }
+    if (digits.empty() || (k > 0 && digits.size() != 2) || (k == 0 && digits.size() > 2)) return false;
+    parts.push_back(digits);
+    const uint32_t next = r.next_token(at, u.inp);
+    if (next == 0 || !r.token_named(next, u.colon)) break;
+    colons.push_back(next);
+    at = rvm::tok_right(next);
+  }
+  if (parts.size() < 2 || colons.size() != parts.size() - 1) return false;
+  if (const uint32_t t = r.next_token(at, u.inp); t != 0 && r.token_is(t, u.digit)) return false;
+  auto value = [&](const std::vector<uint32_t>& d) {
+    int v = 0;
+    for (uint32_t t : d) v = 10 * v + digit_value(r, u.digit_names, t);
+    return v;
+  };
+  const std::size_t unit0 = kDurationParts - parts.size();
+  std::size_t last_said = 0;
+  for (std::size_t k = 1; k < parts.size(); ++k)
+    if (value(parts[k]) != 0) last_said = k;
+  const PtrVar e = r.ptr_local(), a = r.ptr_local(), c = r.ptr_local();
+  for (std::size_t k = parts.size(); k-- > 0;) {
+    const int v = value(parts[k]);
+    e.set(r, rvm::tok_right(parts[k].back()));
+    if (k > 0 && v == 0) {
+      r.erase_between_marks(u.inp, rvm::tok_left(colons[k - 1]), e.get());
+      continue;
+    }
+    const std::size_t unit = unit0 + k;
+    r.insert_after(v == 1 ? u.duration_unit.member[unit] : u.duration_units.member[unit], e);
+    if (k == 0) break;
+    if (digit_value(r, u.digit_names, parts[k].front()) == 0)
+      r.erase_between_marks(u.inp, rvm::tok_left(parts[k].front()), rvm::tok_right(parts[k].front()));
+    a.set(r, rvm::tok_left(colons[k - 1]));
+    c.set(r, rvm::tok_right(colons[k - 1]));
+    if (!r.insert(k == last_said ? u.duration_and : u.duration_gap, a, c)) return false;
+  }
+  end.set(r, rvm::tok_right(parts.front().back()));
+  r.call(u.digits, start, end);
+  return true;
+}
+
+// A scale's two numbers after its word, parted by a colon or a slash
+// (escala 1:72, a escala 1/35): uno a setenta y dos, where the colon made
+// a clock of them (la una y setenta y dos) and the slash was named. The
+// sign becomes the word before the first number is read.
+bool scale_ratio(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, PtrVar& end) {
+  if (!lang_common::text::word_before_in(r, u, start.get(), u.scale_words)) return false;
+  uint32_t first_end = start.get();
+  for (uint32_t t; (t = r.next_token(first_end, u.inp)) != 0 && r.token_is(t, u.digit);) first_end = rvm::tok_right(t);
+  const uint32_t sign = r.next_token(first_end, u.inp);
+  if (first_end == start.get() || sign == 0 || !(r.token_named(sign, u.colon) || r.token_named(sign, u.slash)))
+    return false;
+  const uint32_t digit = r.next_token(rvm::tok_right(sign), u.inp);
+  if (digit == 0 || !r.token_is(digit, u.digit)) return false;
+  const PtrVar a = r.ptr_local(first_end), c = r.ptr_local(rvm::tok_right(sign));
+  if (!r.insert(u.scale_to, a, c)) return false;
+  end.set(r, first_end);
+  r.call(u.digits, start, end);
+  return true;
+}
 
 // A library's classification after its word (signatura 821.134.2-31, CDU
 // 821.134.2): each group between its points is a number of its own and
@@ -330,6 +417,8 @@ bool standard_and_year(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& star
 bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar start, PtrVar end) {
   if (standard_and_year(r, u, start, end)) return true;
   if (classification_number(r, u, start, end)) return true;
+  if (scale_ratio(r, u, start, end)) return true;
+  if (duration_clock(r, u, start, end)) return true;
   if (after_account_word(r, u, start.get()) || tracking_number(r, u, start.get()) || flight_number(r, u, start.get())) {
     lang_common::text::numbers::spell_digit_groups(r, u, u.spell, start, end);
     return true;
@@ -411,7 +500,7 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
 
 }  // namespace
 
-RVM_SHARED_LOCALS(convert_span_digits_to_words, 12);
+RVM_SHARED_LOCALS(convert_span_digits_to_words, 18);
 RVM_SHARED_AS(convert_lang_digits_to_words, (frame::spanish_hook<LangDigitsUses>));
 RVM_SHARED_AS(convert_single_digit, (frame::spanish_hook<SingleDigitUses>));
 RVM_SHARED_AS(convert_hundreds, (frame::spanish_hook<HundredsUses>));

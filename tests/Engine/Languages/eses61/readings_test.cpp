@@ -906,7 +906,14 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "ochocientos veintiuno punto ciento treinta y cuatro punto dos][hay mil quinientas signaturas]"}, \
   /* A code's one after its letter counts nothing (te un mide: the verb was taken for its noun). */ \
   {"La l\xednea T1 mide 14 km y el modelo X1 llega con 1 casa.",                                  \
-   "[la l\xednea te uno mide catorce kil\xf3metros y el modelo equis uno llega con una casa]"}
+   "[la l\xednea te uno mide catorce kil\xf3metros y el modelo equis uno llega con una casa]"},        \
+  /* A scale's ratio after its word (the colon made a clock: la una y setenta y dos; the slash was named). */ \
+  {"Maqueta a escala 1:72 y kit a escala 1/35; a las 1:30 sale.",                                       \
+   "[maqueta a escala uno a setenta y dos y kit a escala uno a treinta y cinco][a las una y media sale]"}, \
+  /* A time taken after a word of duration (it was a clock, and 48:35 named its colon). */            \
+  {"El disco dura 48:35, el tema dura 1:01 y la misa dura 1:02:30; llega a las 3:45.",                  \
+   "[el disco dura cuarenta y ocho minutos y treinta y cinco segundos el tema dura un minuto y un segundo " \
+   "y la misa dura una hora dos minutos y treinta segundos][llega a las tres y cuarenta y cinco]"}
 
 // A version's v against its number (it was uve dos coma tres, and a
 // version that could be a clock was one: uve las veinte y once); Mexican
