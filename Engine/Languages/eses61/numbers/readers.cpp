@@ -556,6 +556,7 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Stream, inp, "inp")                             \
   X(Dictionary, names, "char_names")                \
   X(Value, letter, "inp.character_type=letter")     \
+  X(Value, lower, "inp.letcase=lower")              \
   X(Value, digit, "inp.character_type=digit")       \
   X(Value, digit_type, "inp.character_type=digit")  \
   X(Value, fraction, "inp.character_type=fraction") \
@@ -808,6 +809,13 @@ bool span_char_name(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar rig
     const uint32_t against = r.token_before(left.get(), u.inp), after = r.next_token(right.get(), u.inp);
     const bool term_against = against != 0 && (r.token_is(against, u.letter) || r.token_is(against, u.digit));
     if (after != 0 && r.token_is(after, u.digit) && !term_against) name = &u.n_tilde_about;
+  }
+  // A small x that opens its run against the digits after it is a count's
+  // times (pieza B (x2), pack x6: por dos), where its letter was said.
+  if (action == u.a_x && r.token_is(r.next_token(left.get(), u.inp), u.lower) &&
+      r.token_is(r.next_token(right.get(), u.inp), u.digit)) {
+    const uint32_t before = r.token_before(left.get(), u.inp);
+    if (before == 0 || (!r.token_is(before, u.letter) && !r.token_is(before, u.digit))) name = &u.n_times;
   }
   // A middle dot between a number and the digits after it is a product's
   // (6,67 x 10 to the -11 written with the dot: por), where its name was said.

@@ -913,7 +913,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* A time taken after a word of duration (it was a clock, and 48:35 named its colon). */            \
   {"El disco dura 48:35, el tema dura 1:01 y la misa dura 1:02:30; llega a las 3:45.",                  \
    "[el disco dura cuarenta y ocho minutos y treinta y cinco segundos el tema dura un minuto y un segundo " \
-   "y la misa dura una hora dos minutos y treinta segundos][llega a las tres y cuarenta y cinco]"}
+   "y la misa dura una hora dos minutos y treinta segundos][llega a las tres y cuarenta y cinco]"},  \
+  /* A count's small x against its number (equis was said); the capital of a model stays its letter. */ \
+  {"Pieza B (x2) y pack x6 del modelo X1.", "[pieza be por dos y pack por seis del modelo equis uno]"}
 
 // A version's v against its number (it was uve dos coma tres, and a
 // version that could be a clock was one: uve las veinte y once); Mexican
