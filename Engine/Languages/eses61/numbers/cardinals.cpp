@@ -153,8 +153,32 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Texts, duration_units, "numbers.duration_hours numbers.duration_minutes numbers.duration_seconds") \
   X(Texts, duration_unit, "numbers.duration_hour numbers.duration_minute numbers.duration_second")    \
   X(Text, duration_and, "numbers.duration_and")        \
-  X(Text, duration_gap, "numbers.duration_gap")
+  X(Text, duration_gap, "numbers.duration_gap")        \
+  X(Text, comma, "abbr.comma")
 RVM_USES(DigitTokenUses, DIGIT_TOKEN_USES);
+
+// An address's postal code: five digits after a comma and before a
+// town's name (C/ Alcal\xe1, 45, 28014 Madrid), said digit by digit as one led
+// by a zero is (08008); read as a number it took the town's gender
+// (cuarenta y una mil una Sevilla).
+constexpr int kPostalDigits = 5;
+
+bool postal_code(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, PtrVar& end) {
+  uint32_t at = start.get();
+  int digits = 0;
+  for (uint32_t t; (t = r.next_token(at, u.inp)) != 0 && r.token_is(t, u.digit) && digits <= kPostalDigits; ++digits)
+    at = rvm::tok_right(t);
+  if (digits != kPostalDigits || !lang_common::text::after_comma(r, u, start.get())) return false;
+  const uint32_t gap = r.next_token(at, u.inp);
+  if (gap == 0 || !r.token_named(gap, u.blank) ||
+      !lang_common::text::name_capital_at(r, u.inp.number, u.upper, u.letter, rvm::tok_right(gap)))
+    return false;
+  end.set(r, at);
+  u.num_type.set(r, kDecimal);
+  r.call(u.spell, start, end);
+  u.prev_token_type.set(r, kNumberToken);
+  return true;
+}
 
 // A time taken after a word of duration (dura 3:45, duraci\xf3n 1:02:30):
 // minutes and seconds, or hours, minutes and seconds, each said with its
@@ -419,6 +443,7 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
   if (classification_number(r, u, start, end)) return true;
   if (scale_ratio(r, u, start, end)) return true;
   if (duration_clock(r, u, start, end)) return true;
+  if (postal_code(r, u, start, end)) return true;
   if (after_account_word(r, u, start.get()) || tracking_number(r, u, start.get()) || flight_number(r, u, start.get())) {
     lang_common::text::numbers::spell_digit_groups(r, u, u.spell, start, end);
     return true;

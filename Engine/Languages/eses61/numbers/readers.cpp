@@ -576,6 +576,9 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Set, decimal_words, "char.decimal_words")       \
   X(Stream, word, "word")                           \
   X(Set, slash_either_units, "char.slash_either_units") \
+  X(Set, slash_every_units, "char.slash_every_units") \
+  X(Text, n_slash_every, "char.slash_every")        \
+  X(Value, period_name, "inp.name=.")               \
   X(Set, slash_over_units, "char.slash_over_units") \
   X(Set, slash_counted_things, "char.slash_counted_things") \
   X(Set, number_last, "abbr.number_last")           \
@@ -679,7 +682,12 @@ const Text* slash_reading(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrV
   // Between two whole numbers of a time or a frequency the unit after names
   // (envío en 24/48 h, 50/60 Hz) the slash is unsaid: either of them, as a
   // shop's notice or a label reads it.
-  if (after_number) {
+  // A dose's slash between what is taken, its abbreviation's period or its
+  // word, and the interval's number and unit (1 comp./8 h: un comprimido
+  // cada ocho horas), where it was named.
+  const uint32_t ahead = r.token_before(left.get(), u.inp);
+  const bool after_word = ahead != 0 && (r.token_is(ahead, u.letter) || r.token_is(ahead, u.period_name));
+  if (after_number || after_word) {
     uint32_t e = right.get(), n = 0;
     for (uint32_t t; (t = r.next_token(e, u.inp)) != 0 && r.token_is(t, u.digit) && n < kMaxTimeDigits; ++n)
       e = rvm::tok_right(t);
@@ -691,10 +699,11 @@ const Text* slash_reading(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrV
          t = r.next_token(rvm::tok_right(t), u.inp))
       last = t;
     const PtrVar a = r.ptr_local(e), b = r.ptr_local(last == 0 ? 0 : rvm::tok_right(last));
-    if (last != 0 && r.in_set(u.slash_either_units, u.inp, a, b)) return &u.blank;
+    if (!after_number && last != 0 && r.in_set(u.slash_every_units, u.inp, a, b)) return &u.n_slash_every;
+    if (after_number && last != 0 && r.in_set(u.slash_either_units, u.inp, a, b)) return &u.blank;
     // A blood pressure's two numbers (120/80 mmHg: ciento veinte sobre
     // ochenta), where the slash was named.
-    if (last != 0 && r.in_set(u.slash_over_units, u.inp, a, b)) return &u.n_slash_out_of;
+    if (after_number && last != 0 && r.in_set(u.slash_over_units, u.inp, a, b)) return &u.n_slash_out_of;
   }
   // A count or a price per a thing or a span of time (12 euros/hora, 5
   // uds./caja, 2 veces/semana, 152 kWh/año): por, where a number came

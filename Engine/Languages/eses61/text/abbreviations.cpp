@@ -56,7 +56,7 @@ using Text = rvm::use::Text;
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
   R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, khz) R(X, mhz) R(X, ghz) R(X, ma) R(X, mah) \
   R(X, kwh) R(X, sem) R(X, dorm) R(X, vel) R(X, kcal) R(X, kj) R(X, dl) R(X, ng) R(X, pers) R(X, vta)  \
-  R(X, comp) R(X, nf) R(X, pf) R(X, mmhg) R(X, pzas) R(X, kwp) R(X, wp)
+  R(X, comp) R(X, nf) R(X, pf) R(X, mmhg) R(X, pzas) R(X, kwp) R(X, wp) R(X, caps)
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare) R(X, tonne) \
   R(X, volt) R(X, watt) R(X, megawatt) R(X, rec) R(X, pto) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)        \
   R(X, terabyte) R(X, cv) R(X, millisecond) R(X, cylinder) R(X, horsepower) R(X, frames_per_second) \
@@ -608,12 +608,16 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       // Before the hyphen, the day or the month it joins after it (mar.-dom.:
       // martes domingo; mar.-abr.: marzo abril), as the table reads it.
       const int32_t after_hyphen = action_after_hyphen(r, u, right.get());
+      // So does a month or a day a few words before (de oct. a mar.: marzo;
+      // el lun. o el mar.: martes), where mar. was read and cut.
+      constexpr int kSpanReach = 3;
       if (after_number || (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.months)) ||
-          month_action(u, after_hyphen))
+          month_action(u, after_hyphen) || ::lang_common::text::word_earlier_in(r, u, left.get(), u.months, kSpanReach))
         expansion = &u.e_marzo;
       else if (r.call(u.before_number, at, number) ||
                (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.weekdays)) ||
-               day_action(u, after_hyphen))
+               day_action(u, after_hyphen) ||
+               ::lang_common::text::word_earlier_in(r, u, left.get(), u.weekdays, kSpanReach))
         expansion = &u.e_martes;
       ending = Ending::plain;
     }

@@ -915,7 +915,21 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[el disco dura cuarenta y ocho minutos y treinta y cinco segundos el tema dura un minuto y un segundo " \
    "y la misa dura una hora dos minutos y treinta segundos][llega a las tres y cuarenta y cinco]"},  \
   /* A count's small x against its number (equis was said); the capital of a model stays its letter. */ \
-  {"Pieza B (x2) y pack x6 del modelo X1.", "[pieza be por dos y pack por seis del modelo equis uno]"}
+  {"Pieza B (x2) y pack x6 del modelo X1.", "[pieza be por dos y pack por seis del modelo equis uno]"},   \
+  /* A prescription's capsule (cut at its period) and a dose's interval after a slash (barra was */   \
+  /* said); a rate's slash stays por. */                                                              \
+  {"Tome 1 c\xe1ps. al d\xed" "a, 1 comp./8 h y 1 sobre/12 horas; no superar 4 g/d\xed" "a.",             \
+   "[tome una c\xe1psula al d\xed" "a un comprimido cada ocho horas y un sobre cada doce horas][no superar " \
+   "cuatro gramos por d\xed" "a]"},                                                                 \
+  /* A kit's scale (a clock was read), and an ordinal before a capitalised noun (tercero). */       \
+  {"Kit de montaje 1:48; el 3.er Regimiento y el 1.er Congreso.",                                      \
+   "[kit de montaje uno a cuarenta y ocho][el tercer regimiento y el primer congreso]"},               \
+  /* An envelope's paseo and postal code (the code agreed with the town: cuarenta y una mil una). */ \
+  {"Remite: P\xba de Gracia, 101, 41001 Sevilla.",                                                       \
+   "[remite][paseo de gracia ciento uno cuatro uno cero cero uno sevilla]"},                           \
+  /* mar. after a month or a day a few words before (it was read and cut); the sea keeps its word. */ \
+  {"Abre de oct. a mar. y el lun. y el mar. por la tarde. Vimos el mar. Luego.",                        \
+   "[abre de octubre a marzo y el lunes y el martes por la tarde][vimos el mar][luego]"}
 
 // A version's v against its number (it was uve dos coma tres, and a
 // version that could be a clock was one: uve las veinte y once); Mexican
