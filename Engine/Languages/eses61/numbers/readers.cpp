@@ -212,7 +212,8 @@ bool code_letters_before(rvm::Rule& r, const U& u, uint32_t at) {
     first = r.next_token(rvm::tok_right(first), u.inp);
   if (first == 0 || first == r.next_token(at, u.inp) || !r.token_is(first, u.letter)) return false;
   uint32_t name_end = at;
-  for (uint32_t t; (t = r.token_before(name_end, u.inp)) != 0 && r.token_named(t, u.blank);) name_end = rvm::tok_left(t);
+  for (uint32_t t; (t = r.token_before(name_end, u.inp)) != 0 && r.token_named(t, u.blank);)
+    name_end = rvm::tok_left(t);
   uint32_t from = 0;
   return letter_name_before(r, u, name_end, &from) && from == rvm::tok_left(first);
 }
