@@ -146,6 +146,11 @@ using Text = rvm::use::Text;
   ABBR_DOTTED_CONTEXT(ABBR_ROW, X) X(Text, e_due, "abbr.due") X(Set, gear_words, "abbr.gear_words")          \
   X(Set, folio_words, "abbr.folio_words") X(Action, a_fc, "abbreviations:fc") X(Text, e_fc, "abbr.fc")       \
   X(Set, heart_units, "abbr.heart_units")                                                                \
+  X(Action, a_front, "abbreviations:front") X(Action, a_rear, "abbreviations:rear")                      \
+  X(Text, e_front, "abbr.front") X(Text, e_front_f, "abbr.front_f") X(Text, e_rear, "abbr.rear")          \
+  X(Text, e_rear_f, "abbr.rear_f") X(Set, part_joiners, "abbr.part_joiners")                             \
+  X(Rule, noun_gender, "determine_span_gender") X(Rule, is_plural, "is_span_plural")                     \
+  X(Short, num_gender, "num_gender") X(Short, gn_fem, "gn_fem")                                          \
   ABBR_AFTER_POWER(ABBR_ROW, X) X(Text, e_coulomb, "abbr.coulomb") X(Set, power_raised, "abbr.power_raised") \
   X(Set, power_al, "abbr.power_al") X(Set, power_named, "abbr.power_named")                               \
   X(Value, letter, "inp.character_type=letter")                                                          \
@@ -244,6 +249,24 @@ bool word_after(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, uint32_t* star
   }
   *end = at;
   return blanks != 0 && at != *start;
+}
+
+// The gender and the number of the noun built before the position, past
+// the words that join two parts (ruedas del. y tras., del./tras.: y and
+// the slash's name), as the noun sets and its ending give them (luces:
+// feminine and plural; neum\xe1ticos: plural).
+constexpr int kJoinedParts = 3;
+
+void agreeing_word_before(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, bool& feminine, bool& plural) {
+  const uint32_t word = ::lang_common::text::word_earlier_where(
+      r, u, at, kJoinedParts, [&](const PtrVar& a, const PtrVar& b) { return !r.in_set(u.part_joiners, u.inp, a, b); });
+  if (word == 0) return;
+  const PtrVar a = r.ptr_local(rvm::tok_left(word)), b = r.ptr_local(rvm::tok_right(word)), stem = r.ptr_local(b.get());
+  const int16_t kept = u.num_gender.get(r);
+  r.call(u.noun_gender, a, b);
+  feminine = u.num_gender.get(r) == u.gn_fem.get(r);
+  u.num_gender.set(r, kept);
+  plural = r.call(u.is_plural, a, stem);
 }
 
 // One of the next `reach` words of the input after the position, past the
@@ -398,6 +421,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   const rvm::ShortVar capital = r.short_local(first != 0 && r.token_is(first, u.upper) ? 1 : 0);
   const Text* expansion = nullptr;
   Ending ending = Ending::none;
+  bool agree_plural = false;
 #define ABBR_CASE(X, n)          \
   if (action == u.a_##n) {       \
     expansion = &u.e_##n;        \
@@ -420,6 +444,14 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       // before (bicicleta de 11 v.: velocidades), after a folio's number its
       // back, and is the letter elsewhere.
       const bool counted = u.last_token_type.get(r) == u.number_token.get(r);
+      // A part's front and rear (neum\xe1ticos del./tras.: delanteros,
+      // traseros) agree with the noun before them, as its ending tells.
+      if (action == u.a_front || action == u.a_rear) {
+        bool feminine = false;
+        agreeing_word_before(r, u, left.get(), feminine, agree_plural);
+        expansion = action == u.a_front ? (feminine ? &u.e_front_f : &u.e_front) : (feminine ? &u.e_rear_f : &u.e_rear);
+        ending = Ending::plain;
+      }
       if (action == u.a_vto) {
         expansion = counted ? &u.e_vto : &u.e_due;
         ending = Ending::plain;
@@ -753,6 +785,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   if (ending == Ending::plain && counted_noun_action(u, action) &&
       ::lang_common::text::word_before_in(r, u, left.get(), u.plural_determiners))
     r.insert_before(u.plural_s, right);
+  if (agree_plural) r.insert_before(u.plural_s, right);
   // Before a Roman numeral (cap. IV, vol. II) the period is the
   // abbreviation's, as the century's is: the numeral's capital began a new
   // sentence (capítulo, then cuarto). Not etc.'s, which ends a list, and
@@ -926,7 +959,7 @@ bool three_letter_extension(rvm::Rule& r, const ExtensionUses& u, PtrVar left, P
 
 RVM_SHARED_LOCALS(abbreviation, 6);
 RVM_SHARED_LOCALS(three_letter_extension, 2);
-RVM_SHARED_LOCALS(span_abbr, 23);
+RVM_SHARED_LOCALS(span_abbr, 28);
 RVM_SHARED(abbr);
 
 }  // namespace eses61::text

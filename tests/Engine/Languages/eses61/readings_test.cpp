@@ -929,7 +929,11 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[remite][paseo de gracia ciento uno cuatro uno cero cero uno sevilla]"},                           \
   /* mar. after a month or a day a few words before (it was read and cut); the sea keeps its word. */ \
   {"Abre de oct. a mar. y el lun. y el mar. por la tarde. Vimos el mar. Luego.",                        \
-   "[abre de octubre a marzo y el lunes y el martes por la tarde][vimos el mar][luego]"}
+   "[abre de octubre a marzo y el lunes y el martes por la tarde][vimos el mar][luego]"},           \
+  /* A part's front and rear agree with the noun before them (del and tras were read, and cut). */ \
+  {"Neum\xe1ticos del./tras. nuevos, suspensi\xf3n del. y tras. y faro tras.; viene del pueblo.",         \
+   "[neum\xe1ticos delanteros barra traseros nuevos suspensi\xf3n delantera y trasera y faro trasero]"       \
+   "[viene del pueblo]"}
 
 // A version's v against its number (it was uve dos coma tres, and a
 // version that could be a clock was one: uve las veinte y once); Mexican
