@@ -765,6 +765,9 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     } else if (action == u.a_second && ::lang_common::text::before_century_numeral(r, u, right.get())) {
       expansion = &u.e_century;
       ending = Ending::title;
+      // After a determiner of more than one it names centuries (entre los
+      // s. XIII y XV: siglos, where siglo was said).
+      agree_plural = ::lang_common::text::word_before_in(r, u, left.get(), u.plural_determiners);
     }
   }
 #undef ABBR_CASE

@@ -924,6 +924,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* A kit's scale (a clock was read), and an ordinal before a capitalised noun (tercero). */       \
   {"Kit de montaje 1:48; el 3.er Regimiento y el 1.er Congreso.",                                      \
    "[kit de montaje uno a cuarenta y ocho][el tercer regimiento y el primer congreso]"},               \
+  /* A model's scale too, and centuries after a plural determiner (los siglo was said). */          \
+  {"El modelo 1:700 es de entre los s. XIII y XV, del s. XIV.",                                         \
+   "[el modelo uno a setecientos es de entre los siglos trece y quince del siglo catorce]"},           \
   /* An envelope's paseo and postal code (the code agreed with the town: cuarenta y una mil una). */ \
   {"Remite: P\xba de Gracia, 101, 41001 Sevilla.",                                                       \
    "[remite][paseo de gracia ciento uno cuatro uno cero cero uno sevilla]"},                           \
