@@ -927,6 +927,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* A model's scale too, and centuries after a plural determiner (los siglo was said). */          \
   {"El modelo 1:700 es de entre los s. XIII y XV, del s. XIV.",                                         \
    "[el modelo uno a setecientos es de entre los siglos trece y quince del siglo catorce]"},           \
+  /* The diameter's sign before its number (the letter's o was said); elsewhere the letter. */      \
+  {"Tubo de \xd8 35 mm; la \xd8 es una letra.",                                                          \
+   "[tubo de di\xe1metro treinta y cinco mil\xedmetros][la o es una letra]"},                            \
   /* An envelope's paseo and postal code (the code agreed with the town: cuarenta y una mil una). */ \
   {"Remite: P\xba de Gracia, 101, 41001 Sevilla.",                                                       \
    "[remite][paseo de gracia ciento uno cuatro uno cero cero uno sevilla]"},                           \
