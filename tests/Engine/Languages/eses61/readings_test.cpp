@@ -916,6 +916,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "y la misa dura una hora dos minutos y treinta segundos][llega a las tres y cuarenta y cinco]"},  \
   /* A count's small x against its number (equis was said); the capital of a model stays its letter. */ \
   {"Pieza B (x2) y pack x6 del modelo X1.", "[pieza be por dos y pack por seis del modelo equis uno]"},   \
+  /* A parts list's x between a count and its thing is unsaid (uno equis tablero); a size's is por. */ \
+  {"Trae 1 x tablero y 16 x tornillos de 45 x 30 mm.", "[trae un tablero y diecis\xe9is tornillos de cuarenta y " \
+   "cinco por treinta mil\xedmetros]"},                                                                \
   /* A prescription's capsule (cut at its period) and a dose's interval after a slash (barra was */   \
   /* said); a rate's slash stays por. */                                                              \
   {"Tome 1 c\xe1ps. al d\xed" "a, 1 comp./8 h y 1 sobre/12 horas; no superar 4 g/d\xed" "a.",             \
