@@ -158,7 +158,7 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
 RVM_USES(DigitTokenUses, DIGIT_TOKEN_USES);
 
 // An address's postal code: five digits after a comma and before a
-// town's name (C/ Alcal\xe1, 45, 28014 Madrid), said digit by digit as one led
+// town's name (C/ Alcalá, 45, 28014 Madrid), said digit by digit as one led
 // by a zero is (08008); read as a number it took the town's gender
 // (cuarenta y una mil una Sevilla).
 constexpr int kPostalDigits = 5;
@@ -180,7 +180,7 @@ bool postal_code(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, Ptr
   return true;
 }
 
-// A time taken after a word of duration (dura 3:45, duraci\xf3n 1:02:30):
+// A time taken after a word of duration (dura 3:45, duración 1:02:30):
 // minutes and seconds, or hours, minutes and seconds, each said with its
 // unit (tres minutos y cuarenta y cinco segundos), where the colon made a
 // clock of them (las tres y cuarenta y cinco) or was named. A part of

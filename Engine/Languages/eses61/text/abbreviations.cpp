@@ -254,7 +254,7 @@ bool word_after(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, uint32_t* star
 // The gender and the number of the noun built before the position, past
 // the words that join two parts (ruedas del. y tras., del./tras.: y and
 // the slash's name), as the noun sets and its ending give them (luces:
-// feminine and plural; neum\xe1ticos: plural).
+// feminine and plural; neumáticos: plural).
 constexpr int kJoinedParts = 3;
 
 void agreeing_word_before(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, bool& feminine, bool& plural) {
@@ -444,7 +444,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       // before (bicicleta de 11 v.: velocidades), after a folio's number its
       // back, and is the letter elsewhere.
       const bool counted = u.last_token_type.get(r) == u.number_token.get(r);
-      // A part's front and rear (neum\xe1ticos del./tras.: delanteros,
+      // A part's front and rear (neumáticos del./tras.: delanteros,
       // traseros) agree with the noun before them, as its ending tells.
       if (action == u.a_front || action == u.a_rear) {
         bool feminine = false;

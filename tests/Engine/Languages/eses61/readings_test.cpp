@@ -895,6 +895,7 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[una bicicleta de once velocidades y un cambio de veintiuna velocidades nuevo]"},                        \
   /* A road's letters with its numeral are its number (ene segundo was said); a king's is his ordinal. */ \
   {"Por la N-II y la A-IV hasta Felipe II.", "[por la ene dos y la a cuatro hasta felipe segundo]"},   \
+  {"Son de los siglos V-VI, tomos I-III.", "[son de los siglos quinto sexto tomos primero tercero]"},   \
   /* A heart rate's FC before its unit (its letters were read, and ppm partes por mill\xf3n), a */     \
   /* category's cat. (cut at its period); the club's FC keeps its letters. */                        \
   {"La FC media fue de 132 ppm y FC 72 lpm; el FC Barcelona es de la cat. B y la cat. juvenil.",         \
