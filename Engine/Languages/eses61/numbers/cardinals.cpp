@@ -154,6 +154,9 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   X(Texts, duration_unit, "numbers.duration_hour numbers.duration_minute numbers.duration_second")    \
   X(Text, duration_and, "numbers.duration_and")        \
   X(Text, duration_gap, "numbers.duration_gap")        \
+  X(Set, duration_units_after, "numbers.duration_units_after") \
+  X(Set, duration_hour_units, "numbers.duration_hour_units") \
+  X(Set, duration_minute_units, "numbers.duration_minute_units") \
   X(Text, comma, "abbr.comma")
 RVM_USES(DigitTokenUses, DIGIT_TOKEN_USES);
 
@@ -208,12 +211,30 @@ bool duration_clock(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, 
   }
   if (parts.size() < 2 || colons.size() != parts.size() - 1) return false;
   if (const uint32_t t = r.next_token(at, u.inp); t != 0 && r.token_is(t, u.digit)) return false;
+  // A unit after it names what its first part counts (dura 2:30 h: dos
+  // horas y treinta minutos; 3:45 min), and goes, its word said with the
+  // part; seconds' units leave it to the other readers.
+  std::size_t unit0 = kDurationParts - parts.size();
+  uint32_t unit_from = 0, unit_end = 0;
+  if (const uint32_t gap = r.next_token(at, u.inp); gap != 0 && r.token_named(gap, u.blank)) {
+    unit_end = rvm::tok_right(gap);
+    for (uint32_t t; (t = r.next_token(unit_end, u.inp)) != 0 && r.token_is(t, u.letter);) unit_end = rvm::tok_right(t);
+    const PtrVar us = r.ptr_local(rvm::tok_right(gap)), ue = r.ptr_local(unit_end);
+    if (unit_end != rvm::tok_right(gap) && r.call(u.end_of_word, ue)) {
+      if (r.in_set(u.duration_hour_units, u.inp, us, ue)) unit0 = 0;
+      else if (parts.size() == 2 && r.in_set(u.duration_minute_units, u.inp, us, ue)) unit0 = 1;
+      else if (r.in_set(u.duration_units_after, u.inp, us, ue)) return false;
+      if (r.in_set(u.duration_hour_units, u.inp, us, ue) || r.in_set(u.duration_minute_units, u.inp, us, ue))
+        unit_from = rvm::tok_left(gap);
+    }
+  }
+  if (unit0 + parts.size() > kDurationParts) return false;
+  if (unit_from != 0) r.erase_between_marks(u.inp, unit_from, unit_end);
   auto value = [&](const std::vector<uint32_t>& d) {
     int v = 0;
     for (uint32_t t : d) v = 10 * v + digit_value(r, u.digit_names, t);
     return v;
   };
-  const std::size_t unit0 = kDurationParts - parts.size();
   std::size_t last_said = 0;
   for (std::size_t k = 1; k < parts.size(); ++k)
     if (value(parts[k]) != 0) last_said = k;
@@ -525,7 +546,7 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
 
 }  // namespace
 
-RVM_SHARED_LOCALS(convert_span_digits_to_words, 18);
+RVM_SHARED_LOCALS(convert_span_digits_to_words, 20);
 RVM_SHARED_AS(convert_lang_digits_to_words, (frame::spanish_hook<LangDigitsUses>));
 RVM_SHARED_AS(convert_single_digit, (frame::spanish_hook<SingleDigitUses>));
 RVM_SHARED_AS(convert_hundreds, (frame::spanish_hook<HundredsUses>));

@@ -915,6 +915,9 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"El disco dura 48:35, el tema dura 1:01 y la misa dura 1:02:30; llega a las 3:45.",                  \
    "[el disco dura cuarenta y ocho minutos y treinta y cinco segundos el tema dura un minuto y un segundo " \
    "y la misa dura una hora dos minutos y treinta segundos][llega a las tres y cuarenta y cinco]"},  \
+  /* Its unit after it names its first part's (the unit was said again after the parts). */        \
+  {"La pel\xed" "cula dura 2:30 h y el tema dura 3:45 min.",                                            \
+   "[la pel\xed" "cula dura dos horas y treinta minutos y el tema dura tres minutos y cuarenta y cinco segundos]"}, \
   /* A count's small x against its number (equis was said); the capital of a model stays its letter. */ \
   {"Pieza B (x2) y pack x6 del modelo X1.", "[pieza be por dos y pack por seis del modelo equis uno]"},   \
   /* A parts list's x between a count and its thing is unsaid (uno equis tablero); a size's is por. */ \
