@@ -928,6 +928,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   {"Tome 1 c\xe1ps. al d\xed" "a, 1 comp./8 h y 1 sobre/12 horas; no superar 4 g/d\xed" "a.",             \
    "[tome una c\xe1psula al d\xed" "a un comprimido cada ocho horas y un sobre cada doce horas][no superar " \
    "cuatro gramos por d\xed" "a]"},                                                                 \
+  /* A dose per weight and per dose (barra was said before dosis). */                               \
+  {"Son 15 mg/kg/dosis y 20 mg/dosis.", "[son quince miligramos por kilo por dosis y veinte miligramos por dosis]"}, \
   /* A kit's scale (a clock was read), and an ordinal before a capitalised noun (tercero). */       \
   {"Kit de montaje 1:48; el 3.er Regimiento y el 1.er Congreso.",                                      \
    "[kit de montaje uno a cuarenta y ocho][el tercer regimiento y el primer congreso]"},               \
