@@ -578,6 +578,7 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Stream, word, "word")                           \
   X(Set, slash_either_units, "char.slash_either_units") \
   X(Set, slash_every_units, "char.slash_every_units") \
+  X(Text, n_number_sign, "char.number_sign")        \
   X(Text, n_slash_every, "char.slash_every")        \
   X(Value, period_name, "inp.name=.")               \
   X(Set, slash_over_units, "char.slash_over_units") \
@@ -835,6 +836,14 @@ bool span_char_name(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar rig
   // A sharp against a note's name is the note's (do# menor: do sostenido
   // menor); elsewhere the sign is named.
   if (action == u.a_hash && u.spell_mode.get(r) == 0 && note_before(r, u, left)) name = &u.n_sharp;
+  // Against the number after it, a blank of the text before it, it is the
+  // number's sign (sesión #53, pedido #1234: número), where it was named;
+  // against a code's signs or a note (*#06#, do#5) it keeps its reading.
+  if (action == u.a_hash && u.spell_mode.get(r) == 0 && r.token_is(r.next_token(right.get(), u.inp), u.digit)) {
+    const PtrVar b = r.ptr_local();
+    if (r.token_before(left.get(), u.inp) == 0 || ::lang_common::text::text_blank_before(r, u, left, b))
+      name = &u.n_number_sign;
+  }
   if (action == u.a_hyphen) {
     name = u.range_hyphen.get(r) == 1 ? &u.n_hyphen_range : u.num_type.get(r) == kShortDash ? &u.n_hyphen_dash
                                                                                          : &u.n_hyphen;
@@ -923,7 +932,7 @@ RVM_SHARED_LOCALS(add_gender_to_hundreds, 2);
 RVM_SHARED(insert_hundreds_ending);
 RVM_SHARED_LOCALS(convert_span_thousands, 10);
 RVM_SHARED_LOCALS(convert_span_millions, 12);
-RVM_SHARED(span_char_name);
+RVM_SHARED_LOCALS(span_char_name, 16);
 RVM_SHARED_DECL(single_letter);
 constexpr ::rvm::SharedRule single_letter_rule =
     ::rvm::shared_rule<single_letter<SingleLetterUses>, 1>("single_letter");

@@ -939,6 +939,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
   /* The diameter's sign before its number (the letter's o was said); elsewhere the letter. */      \
   {"Tubo de \xd8 35 mm; la \xd8 es una letra.",                                                          \
    "[tubo de di\xe1metro treinta y cinco mil\xedmetros][la o es una letra]"},                            \
+  /* The number sign against a number after a blank (almohadilla was said); a note's is its sharp. */ \
+  {"El pedido #1234 en do#5.", "[el pedido n\xfamero mil doscientos treinta y cuatro en do sostenido cinco]"}, \
   /* Each one's c/u (ce barra u was said). */                                                      \
   {"Son 2 brigadas de 4.000 hombres c/u.", "[son dos brigadas de cuatro mil hombres cada uno]"},      \
   /* An envelope's paseo and postal code (the code agreed with the town: cuarenta y una mil una). */ \
