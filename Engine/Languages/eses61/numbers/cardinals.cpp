@@ -100,9 +100,6 @@ bool convert_numbers(rvm::Rule& r, const NumbersUses& u, PtrVar start, PtrVar en
   return true;
 }
 
-constexpr char kLetterNames[] =
-    "char.a char.b char.c char.d char.e char.f char.g char.h char.i char.j char.k char.l char.m char.n char.o "
-    "char.p char.q char.r char.s char.t char.u char.v char.w char.x char.y char.z";
 #define DIGIT_TOKEN_USES(X)                            \
   X(Stream, inp, "inp")                                \
   X(Value, digit, "inp.character_type=digit")          \
@@ -144,8 +141,179 @@ constexpr char kLetterNames[] =
   X(Set, sentence_letter_names, "numbers.sentence_letter_names") \
   X(Value, upper, "inp.letcase=upper")                 \
   X(Texts, account_spelled, "numbers.account_spelled numbers.isbn_spelled numbers.issn_spelled numbers.hs_spelled") \
-  X(Short, prev_token_type, "prev_token_type")
+  X(Short, prev_token_type, "prev_token_type")          \
+  X(Set, classification_words, "numbers.classification_words") \
+  X(Text, cdu_spelled, "numbers.cdu_spelled")          \
+  X(Text, group_point, "numbers.section_point")        \
+  X(Text, point_word, "numbers.section_point_word")    \
+  X(Set, scale_words, "numbers.scale_words")           \
+  X(Text, slash, "numbers.slash")                      \
+  X(Text, scale_to, "numbers.scale_to")                \
+  X(Set, duration_words, "numbers.duration_words")     \
+  X(Texts, duration_units, "numbers.duration_hours numbers.duration_minutes numbers.duration_seconds") \
+  X(Texts, duration_unit, "numbers.duration_hour numbers.duration_minute numbers.duration_second")    \
+  X(Text, duration_and, "numbers.duration_and")        \
+  X(Text, duration_gap, "numbers.duration_gap")        \
+  X(Set, duration_units_after, "numbers.duration_units_after") \
+  X(Set, duration_hour_units, "numbers.duration_hour_units") \
+  X(Set, duration_minute_units, "numbers.duration_minute_units") \
+  X(Text, comma, "abbr.comma")
 RVM_USES(DigitTokenUses, DIGIT_TOKEN_USES);
+
+// An address's postal code: five digits after a comma and before a
+// town's name (C/ Alcalá, 45, 28014 Madrid), said digit by digit as one led
+// by a zero is (08008); read as a number it took the town's gender
+// (cuarenta y una mil una Sevilla).
+constexpr int kPostalDigits = 5;
+
+bool postal_code(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, PtrVar& end) {
+  uint32_t at = start.get();
+  int digits = 0;
+  for (uint32_t t; (t = r.next_token(at, u.inp)) != 0 && r.token_is(t, u.digit) && digits <= kPostalDigits; ++digits)
+    at = rvm::tok_right(t);
+  if (digits != kPostalDigits || !lang_common::text::after_comma(r, u, start.get())) return false;
+  const uint32_t gap = r.next_token(at, u.inp);
+  if (gap == 0 || !r.token_named(gap, u.blank) ||
+      !lang_common::text::name_capital_at(r, u.inp.number, u.upper, u.letter, rvm::tok_right(gap)))
+    return false;
+  end.set(r, at);
+  u.num_type.set(r, kDecimal);
+  r.call(u.spell, start, end);
+  u.prev_token_type.set(r, kNumberToken);
+  return true;
+}
+
+// A time taken after a word of duration (dura 3:45, duración 1:02:30):
+// minutes and seconds, or hours, minutes and seconds, each said with its
+// unit (tres minutos y cuarenta y cinco segundos), where the colon made a
+// clock of them (las tres y cuarenta y cinco) or was named. A part of
+// zeros is left unsaid and a leading zero dropped; the units and their
+// joiners are written in before the first part is read.
+constexpr std::size_t kDurationParts = 3;
+
+bool duration_clock(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, PtrVar& end) {
+  if (!lang_common::text::word_before_in(r, u, start.get(), u.duration_words)) return false;
+  std::vector<std::vector<uint32_t>> parts;
+  std::vector<uint32_t> colons;
+  uint32_t at = start.get();
+  for (std::size_t k = 0; k < kDurationParts; ++k) {
+    std::vector<uint32_t> digits;
+    for (uint32_t t; (t = r.next_token(at, u.inp)) != 0 && r.token_is(t, u.digit) && digits.size() < 4;) {
+      digits.push_back(t);
+      at = rvm::tok_right(t);
+    }
+    if (digits.empty() || (k > 0 && digits.size() != 2) || (k == 0 && digits.size() > 2)) return false;
+    parts.push_back(digits);
+    const uint32_t next = r.next_token(at, u.inp);
+    if (next == 0 || !r.token_named(next, u.colon)) break;
+    colons.push_back(next);
+    at = rvm::tok_right(next);
+  }
+  if (parts.size() < 2 || colons.size() != parts.size() - 1) return false;
+  if (const uint32_t t = r.next_token(at, u.inp); t != 0 && r.token_is(t, u.digit)) return false;
+  // A unit after it names what its first part counts (dura 2:30 h: dos
+  // horas y treinta minutos; 3:45 min), and goes, its word said with the
+  // part; seconds' units leave it to the other readers.
+  std::size_t unit0 = kDurationParts - parts.size();
+  uint32_t unit_from = 0, unit_end = 0;
+  if (const uint32_t gap = r.next_token(at, u.inp); gap != 0 && r.token_named(gap, u.blank)) {
+    unit_end = rvm::tok_right(gap);
+    for (uint32_t t; (t = r.next_token(unit_end, u.inp)) != 0 && r.token_is(t, u.letter);) unit_end = rvm::tok_right(t);
+    const PtrVar us = r.ptr_local(rvm::tok_right(gap)), ue = r.ptr_local(unit_end);
+    if (unit_end != rvm::tok_right(gap) && r.call(u.end_of_word, ue)) {
+      if (r.in_set(u.duration_hour_units, u.inp, us, ue)) unit0 = 0;
+      else if (parts.size() == 2 && r.in_set(u.duration_minute_units, u.inp, us, ue)) unit0 = 1;
+      else if (r.in_set(u.duration_units_after, u.inp, us, ue)) return false;
+      if (r.in_set(u.duration_hour_units, u.inp, us, ue) || r.in_set(u.duration_minute_units, u.inp, us, ue))
+        unit_from = rvm::tok_left(gap);
+    }
+  }
+  if (unit0 + parts.size() > kDurationParts) return false;
+  if (unit_from != 0) r.erase_between_marks(u.inp, unit_from, unit_end);
+  auto value = [&](const std::vector<uint32_t>& d) {
+    int v = 0;
+    for (uint32_t t : d) v = 10 * v + digit_value(r, u.digit_names, t);
+    return v;
+  };
+  std::size_t last_said = 0;
+  for (std::size_t k = 1; k < parts.size(); ++k)
+    if (value(parts[k]) != 0) last_said = k;
+  const PtrVar e = r.ptr_local(), a = r.ptr_local(), c = r.ptr_local();
+  for (std::size_t k = parts.size(); k-- > 0;) {
+    const int v = value(parts[k]);
+    e.set(r, rvm::tok_right(parts[k].back()));
+    if (k > 0 && v == 0) {
+      r.erase_between_marks(u.inp, rvm::tok_left(colons[k - 1]), e.get());
+      continue;
+    }
+    const std::size_t unit = unit0 + k;
+    r.insert_after(v == 1 ? u.duration_unit.member[unit] : u.duration_units.member[unit], e);
+    if (k == 0) break;
+    if (digit_value(r, u.digit_names, parts[k].front()) == 0)
+      r.erase_between_marks(u.inp, rvm::tok_left(parts[k].front()), rvm::tok_right(parts[k].front()));
+    a.set(r, rvm::tok_left(colons[k - 1]));
+    c.set(r, rvm::tok_right(colons[k - 1]));
+    if (!r.insert(k == last_said ? u.duration_and : u.duration_gap, a, c)) return false;
+  }
+  end.set(r, rvm::tok_right(parts.front().back()));
+  r.call(u.digits, start, end);
+  return true;
+}
+
+// A scale's two numbers after its word, parted by a colon or a slash
+// (escala 1:72, a escala 1/35): uno a setenta y dos, where the colon made
+// a clock of them (la una y setenta y dos) and the slash was named. The
+// sign becomes the word before the first number is read.
+bool scale_ratio(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, PtrVar& end) {
+  if (!lang_common::text::word_before_in(r, u, start.get(), u.scale_words)) return false;
+  uint32_t first_end = start.get();
+  for (uint32_t t; (t = r.next_token(first_end, u.inp)) != 0 && r.token_is(t, u.digit);) first_end = rvm::tok_right(t);
+  const uint32_t sign = r.next_token(first_end, u.inp);
+  if (first_end == start.get() || sign == 0 || !(r.token_named(sign, u.colon) || r.token_named(sign, u.slash)))
+    return false;
+  const uint32_t digit = r.next_token(rvm::tok_right(sign), u.inp);
+  if (digit == 0 || !r.token_is(digit, u.digit)) return false;
+  const PtrVar a = r.ptr_local(first_end), c = r.ptr_local(rvm::tok_right(sign));
+  if (!r.insert(u.scale_to, a, c)) return false;
+  end.set(r, first_end);
+  r.call(u.digits, start, end);
+  return true;
+}
+
+// A library's classification after its word (signatura 821.134.2-31, CDU
+// 821.134.2): each group between its points is a number of its own and
+// each point is said (ochocientos veintiuno punto ciento treinta y cuatro),
+// where the points parted thousands. The points become their word before
+// the first group is read, so no group is counted with the next.
+bool classification_number(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& start, PtrVar& end) {
+  const bool after_word =
+      lang_common::text::word_earlier_where(r, u, start.get(), 1, [&](const PtrVar& a, const PtrVar& b) {
+        return r.in_set(u.classification_words, u.inp, a, b) ||
+               lang_common::text::numbers::spells_before(r, u.inp, b.get(), u.cdu_spelled);
+      }) != 0;
+  if (!after_word) return false;
+  auto past_digits = [&](uint32_t at) {
+    for (uint32_t t; (t = r.next_token(at, u.inp)) != 0 && r.token_is(t, u.digit);) at = rvm::tok_right(t);
+    return at;
+  };
+  const uint32_t first_end = past_digits(start.get());
+  const PtrVar a = r.ptr_local(first_end), c = r.ptr_local();
+  bool parted = false;
+  for (int guard = 0; guard < 64; ++guard) {
+    const uint32_t point = r.next_token(a.get(), u.inp);
+    if (point == 0 || !r.token_named(point, u.group_point)) break;
+    const uint32_t digit = r.next_token(rvm::tok_right(point), u.inp);
+    if (digit == 0 || !r.token_is(digit, u.digit)) break;
+    c.set(r, rvm::tok_right(point));
+    if (!r.insert(u.point_word, a, c)) return false;
+    a.set(r, past_digits(c.get()));
+    parted = true;
+  }
+  if (!parted) return false;
+  end.set(r, first_end);
+  r.call(u.digits, start, end);
+  return true;
+}
 
 // The words an account's number follows, a country's letters and check
 // digits between (IBAN ES12 3456 7890): its groups are said digit by digit,
@@ -203,8 +371,6 @@ bool tracking_number(rvm::Rule& r, const DigitTokenUses& u, uint32_t at) {
   return digits >= kTrackingDigits && ::lang_common::text::word_earlier_in(r, u, at, u.tracking_words,
                                                                            kTrackingWordReach);
 }
-
-bool letter_name_before(const rvm::Rule& r, const DigitTokenUses& u, uint32_t pos, uint32_t* start = nullptr);
 
 // A flight's number or a booking's reference of three or four digits
 // after its word, past the airline's or its letters (vuelo IB3456: i be
@@ -293,22 +459,12 @@ bool standard_and_year(rvm::Rule& r, const DigitTokenUses& u, const PtrVar& star
 // when it is one; else digits after the marker, or three zeros or more,
 // spelled one by one, or a number; then its decimals or a fraction after
 // it.
-// A letter's name ends at pos, a word of its own (e, be, uve doble).
-// Where it begins goes to start when asked.
-bool letter_name_before(const rvm::Rule& r, const DigitTokenUses& u, uint32_t pos, uint32_t* start) {
-  for (const rvm::use::Text& name : u.letter_names) {
-    uint32_t from = 0;
-    if (!lang_common::text::numbers::spells_before(r, u.inp, pos, name, &from)) continue;
-    const uint32_t c = r.token_before(from, u.inp);
-    if (c != 0 && r.token_is(c, u.letter)) continue;
-    if (start != nullptr) *start = from;
-    return true;
-  }
-  return false;
-}
-
 bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar start, PtrVar end) {
   if (standard_and_year(r, u, start, end)) return true;
+  if (classification_number(r, u, start, end)) return true;
+  if (scale_ratio(r, u, start, end)) return true;
+  if (duration_clock(r, u, start, end)) return true;
+  if (postal_code(r, u, start, end)) return true;
   if (after_account_word(r, u, start.get()) || tracking_number(r, u, start.get()) || flight_number(r, u, start.get())) {
     lang_common::text::numbers::spell_digit_groups(r, u, u.spell, start, end);
     return true;
@@ -390,7 +546,7 @@ bool convert_span_digits_to_words(rvm::Rule& r, const DigitTokenUses& u, PtrVar 
 
 }  // namespace
 
-RVM_SHARED_LOCALS(convert_span_digits_to_words, 12);
+RVM_SHARED_LOCALS(convert_span_digits_to_words, 20);
 RVM_SHARED_AS(convert_lang_digits_to_words, (frame::spanish_hook<LangDigitsUses>));
 RVM_SHARED_AS(convert_single_digit, (frame::spanish_hook<SingleDigitUses>));
 RVM_SHARED_AS(convert_hundreds, (frame::spanish_hook<HundredsUses>));

@@ -37,8 +37,14 @@ using lang_common::text::numbers::in_set_any_case;
   X(Text, masculine, "fractions.masculine")              \
   X(Text, feminine, "fractions.feminine")                \
   X(Text, one_short, "numbers.one_short")                \
-  X(Texts, plural_ends, "fractions.plural_as fractions.plural_os fractions.plural_ces") \
-  X(Texts, single_ends, "fractions.single_a fractions.single_o fractions.single_z")    \
+  X(Texts, plural_ends, "fractions.plural_as fractions.plural_os fractions.plural_ces " \
+    "fractions.plural_tes fractions.plural_ches fractions.plural_ques "                 \
+    "fractions.plural_gues fractions.plural_bles fractions.plural_bres "                \
+    "fractions.plural_dres fractions.plural_ves fractions.plural_pes")                  \
+  X(Texts, single_ends, "fractions.single_a fractions.single_o fractions.single_z " \
+    "fractions.single_te fractions.single_che fractions.single_que "                \
+    "fractions.single_gue fractions.single_ble fractions.single_bre "               \
+    "fractions.single_dre fractions.single_ve fractions.single_pe")                 \
   X(Text, plural_es, "fractions.plural_es")              \
   X(Set, singular_in_s, "nouns.masculine_singular")      \
   X(Text, plural_s, "gender.plural")                     \
@@ -83,7 +89,8 @@ bool whole_one_before(rvm::Rule& r, const ProcessUses& u, uint32_t at) {
 
 // One and a part count one of the noun, whatever number the text wrote it
 // in (1½ cuerpos: un cuerpo y medio, 1½ veces: una vez y media). Only the
-// plural endings whose singular is plain are taken off, the s alone of a
+// plural endings whose singular is plain are taken off (and the s of an -e
+// after letters no word ends in: 1½ tomates), the s alone of a
 // noun in -e whose gender the noun sets give (1½ clases: una clase y
 // media; 1½ puentes: un puente y medio), and the -es of a singular that
 // ends in its own s (1½ meses: un mes y medio); a noun with another, or

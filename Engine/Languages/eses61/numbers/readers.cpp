@@ -92,6 +92,7 @@ using Text = rvm::use::Text;
   X(Text, ordinal_thousand, "ordinals.thousand")          \
   X(Text, ordinal_million, "ordinals.million")            \
   X(Stream, char_count, "char_count")                     \
+  X(Texts, letter_names, kLetterNames)                    \
   X(Value, rim_blank, "inp.name= ")                       \
   X(Text, rim_letter, "char.r")
 RVM_USES(ReadersUses, READERS_USES);
@@ -198,6 +199,25 @@ bool abbreviation_against(rvm::Rule& r, const ReadersUses& u, uint32_t end) {
   return r.call(u.end_of_word, b) && r.lookup(u.abbreviations, a, b) >= 0;
 }
 
+// A lone digit whose input token opens with a letter's name (T1, F1), past
+// the blank the reader wrote first, and holds nothing more before the
+// digit: a code's, its letters said by now as their names (a number read
+// before it in the token, 3'01", names no letter).
+template <class U>
+bool code_letters_before(rvm::Rule& r, const U& u, uint32_t at) {
+  if (u.count.get(r) != 1) return false;
+  const uint32_t token = r.context(at, u.char_count, rvm::leftwards);
+  uint32_t first = token == 0 ? 0 : r.next_token(token, u.inp);
+  for (int k = 0; k < 64 && first != 0 && r.token_named(first, u.blank); ++k)
+    first = r.next_token(rvm::tok_right(first), u.inp);
+  if (first == 0 || first == r.next_token(at, u.inp) || !r.token_is(first, u.letter)) return false;
+  uint32_t name_end = at;
+  for (uint32_t t; (t = r.token_before(name_end, u.inp)) != 0 && r.token_named(t, u.blank);)
+    name_end = rvm::tok_left(t);
+  uint32_t from = 0;
+  return letter_name_before(r, u, name_end, &from) && from == rvm::tok_left(first);
+}
+
 // One: the short form, completed by what the number counts.
 READER(span_1, PtrVar start, PtrVar end) {
   if (!r.insert(u.one_short, start, end)) return false;
@@ -227,6 +247,10 @@ READER(span_1, PtrVar start, PtrVar end) {
   } else if (::lang_common::text::tyre_index_at(r, u, r.context(start.get(), u.char_count, rvm::leftwards))) {
     // A tyre's load index counts nothing: its speed letter after it is no
     // unit (R16 91V: noventa y uno uve, where un was said).
+    gender = 0;
+  } else if (code_letters_before(r, u, start.get())) {
+    // Nor does a code's digit after its letters (la línea T1 mide: te uno,
+    // where un took the verb after it for its noun).
     gender = 0;
   } else {
     const uint32_t next = token_after(r, u, end.get());
@@ -533,6 +557,7 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Stream, inp, "inp")                             \
   X(Dictionary, names, "char_names")                \
   X(Value, letter, "inp.character_type=letter")     \
+  X(Value, lower, "inp.letcase=lower")              \
   X(Value, digit, "inp.character_type=digit")       \
   X(Value, digit_type, "inp.character_type=digit")  \
   X(Value, fraction, "inp.character_type=fraction") \
@@ -552,6 +577,10 @@ READER(convert_span_millions, PtrVar start, PtrVar end) {
   X(Set, decimal_words, "char.decimal_words")       \
   X(Stream, word, "word")                           \
   X(Set, slash_either_units, "char.slash_either_units") \
+  X(Set, slash_every_units, "char.slash_every_units") \
+  X(Text, n_number_sign, "char.number_sign")        \
+  X(Text, n_slash_every, "char.slash_every")        \
+  X(Value, period_name, "inp.name=.")               \
   X(Set, slash_over_units, "char.slash_over_units") \
   X(Set, slash_counted_things, "char.slash_counted_things") \
   X(Set, number_last, "abbr.number_last")           \
@@ -655,7 +684,12 @@ const Text* slash_reading(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrV
   // Between two whole numbers of a time or a frequency the unit after names
   // (envío en 24/48 h, 50/60 Hz) the slash is unsaid: either of them, as a
   // shop's notice or a label reads it.
-  if (after_number) {
+  // A dose's slash between what is taken, its abbreviation's period or its
+  // word, and the interval's number and unit (1 comp./8 h: un comprimido
+  // cada ocho horas), where it was named.
+  const uint32_t ahead = r.token_before(left.get(), u.inp);
+  const bool after_word = ahead != 0 && (r.token_is(ahead, u.letter) || r.token_is(ahead, u.period_name));
+  if (after_number || after_word) {
     uint32_t e = right.get(), n = 0;
     for (uint32_t t; (t = r.next_token(e, u.inp)) != 0 && r.token_is(t, u.digit) && n < kMaxTimeDigits; ++n)
       e = rvm::tok_right(t);
@@ -667,10 +701,11 @@ const Text* slash_reading(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrV
          t = r.next_token(rvm::tok_right(t), u.inp))
       last = t;
     const PtrVar a = r.ptr_local(e), b = r.ptr_local(last == 0 ? 0 : rvm::tok_right(last));
-    if (last != 0 && r.in_set(u.slash_either_units, u.inp, a, b)) return &u.blank;
+    if (!after_number && last != 0 && r.in_set(u.slash_every_units, u.inp, a, b)) return &u.n_slash_every;
+    if (after_number && last != 0 && r.in_set(u.slash_either_units, u.inp, a, b)) return &u.blank;
     // A blood pressure's two numbers (120/80 mmHg: ciento veinte sobre
     // ochenta), where the slash was named.
-    if (last != 0 && r.in_set(u.slash_over_units, u.inp, a, b)) return &u.n_slash_out_of;
+    if (after_number && last != 0 && r.in_set(u.slash_over_units, u.inp, a, b)) return &u.n_slash_out_of;
   }
   // A count or a price per a thing or a span of time (12 euros/hora, 5
   // uds./caja, 2 veces/semana, 152 kWh/año): por, where a number came
@@ -786,9 +821,29 @@ bool span_char_name(rvm::Rule& r, const CharNameUses& u, PtrVar left, PtrVar rig
     const bool term_against = against != 0 && (r.token_is(against, u.letter) || r.token_is(against, u.digit));
     if (after != 0 && r.token_is(after, u.digit) && !term_against) name = &u.n_tilde_about;
   }
+  // A small x that opens its run against the digits after it is a count's
+  // times (pieza B (x2), pack x6: por dos), where its letter was said.
+  if (action == u.a_x && r.token_is(r.next_token(left.get(), u.inp), u.lower) &&
+      r.token_is(r.next_token(right.get(), u.inp), u.digit)) {
+    const uint32_t before = r.token_before(left.get(), u.inp);
+    if (before == 0 || (!r.token_is(before, u.letter) && !r.token_is(before, u.digit))) name = &u.n_times;
+  }
+  // A middle dot between a number and the digits after it is a product's
+  // (6,67 x 10 to the -11 written with the dot: por), where its name was said.
+  if (action == u.a_middle_dot && u.spell_mode.get(r) == 0 && u.last_token_type.get(r) == u.number_token.get(r) &&
+      r.token_is(r.next_token(right.get(), u.inp), u.digit))
+    name = &u.n_times;
   // A sharp against a note's name is the note's (do# menor: do sostenido
   // menor); elsewhere the sign is named.
   if (action == u.a_hash && u.spell_mode.get(r) == 0 && note_before(r, u, left)) name = &u.n_sharp;
+  // Against the number after it, a blank of the text before it, it is the
+  // number's sign (sesión #53, pedido #1234: número), where it was named;
+  // against a code's signs or a note (*#06#, do#5) it keeps its reading.
+  if (action == u.a_hash && u.spell_mode.get(r) == 0 && r.token_is(r.next_token(right.get(), u.inp), u.digit)) {
+    const PtrVar b = r.ptr_local();
+    if (r.token_before(left.get(), u.inp) == 0 || ::lang_common::text::text_blank_before(r, u, left, b))
+      name = &u.n_number_sign;
+  }
   if (action == u.a_hyphen) {
     name = u.range_hyphen.get(r) == 1 ? &u.n_hyphen_range : u.num_type.get(r) == kShortDash ? &u.n_hyphen_dash
                                                                                          : &u.n_hyphen;
@@ -877,7 +932,7 @@ RVM_SHARED_LOCALS(add_gender_to_hundreds, 2);
 RVM_SHARED(insert_hundreds_ending);
 RVM_SHARED_LOCALS(convert_span_thousands, 10);
 RVM_SHARED_LOCALS(convert_span_millions, 12);
-RVM_SHARED(span_char_name);
+RVM_SHARED_LOCALS(span_char_name, 16);
 RVM_SHARED_DECL(single_letter);
 constexpr ::rvm::SharedRule single_letter_rule =
     ::rvm::shared_rule<single_letter<SingleLetterUses>, 1>("single_letter");

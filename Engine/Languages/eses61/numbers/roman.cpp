@@ -170,6 +170,9 @@ bool add_gend_to_span_roman_num(rvm::Rule& r, const AddUses& u, PtrVar x) {
   X(Set, before_ordinal, "roman.before_ordinal")       \
   X(Set, after_ordinal, "roman.after_ordinal")         \
   X(Text, key_joiner, "roman.key_joiner")              \
+  X(Text, road_joiner, "roman.road_joiner")            \
+  X(Value, letter, "inp.character_type=letter")        \
+  X(Texts, letter_names, kLetterNames)                 \
   X(Short, last_token_type, "last_token_type")         \
   X(Short, number_token, "tt_number")                  \
   X(Rule, previous, "find_previous_word")              \
@@ -195,6 +198,18 @@ bool convert_span_roman_num(rvm::Rule& r, const RomanUses& u, PtrVar a, PtrVar b
   if (n == 0) return false;
   // One letter after a number is its unit (230 V), no numeral.
   if (n == 1 && u.last_token_type.get(r) == u.number_token.get(r)) return false;
+  // A numeral a hyphen joins to a road's letters (N-II, A-IV), said by now
+  // as their names, is the road's number, said as a cardinal (ene dos: ene
+  // segundo was said); a range of numerals (siglos V-VI, tomos I-III),
+  // whose first is a word by now, keeps its ordinals.
+  const uint32_t joiner = r.token_before(a.get(), u.inp);
+  const bool road = joiner != 0 && r.token_named(joiner, u.road_joiner) &&
+                    letter_name_before(r, u, rvm::tok_left(joiner));
+  if (road) {
+    if (!r.call(u.to_digits, a, b)) return false;
+    r.call(u.digits_reader, a, b);
+    return true;
+  }
   if (n == 1 || spells(r, u.inp, a.get(), b.get(), u.sixth)) {
     const PtrVar ps = r.ptr_local(), pe = r.ptr_local(), ns = r.ptr_local(), ne = r.ptr_local();
     bool context = false;

@@ -37,7 +37,10 @@ using Text = rvm::use::Text;
   R(X, esf) R(X, cardiol) R(X, reimpr) R(X, dur)
 // An abbreviation that is also a word (No, the negation): expanded only
 // with its period and a number after it (No. 5).
-#define ABBR_BEFORE_NUMBER(R, X) R(X, no_number) R(X, page) R(X, opus) R(X, alt)
+#define ABBR_BEFORE_NUMBER(R, X) R(X, no_number) R(X, page) R(X, opus) R(X, alt) R(X, fol)
+// Read by the words before them, only with their period: a folio's back
+// (folio 45 vto.), a bicycle's speeds (de 11 v.).
+#define ABBR_DOTTED_CONTEXT(R, X) R(X, vto) R(X, v_small)
 #define ABBR_TITLE(R, X)                                                                                        \
   R(X, sr) R(X, sra) R(X, srta) R(X, dr) R(X, dra) R(X, dona) R(X, lic) R(X, ing) R(X, prof) R(X, sto) R(X, sta) \
   R(X, avda) R(X, ee) R(X, vs) R(X, sres) R(X, sras) R(X, dres) R(X, excmo) R(X, excma) R(X, ilmo) R(X, ilma)   \
@@ -48,12 +51,12 @@ using Text = rvm::use::Text;
 #define ABBR_DOTTED_TITLE(R, X) R(X, col)
 // Plain abbreviations that are words too (vis a vis): expanded only with
 // their period (vis. 10 km: visibilidad).
-#define ABBR_DOTTED_PLAIN(R, X) R(X, vis) R(X, sign) R(X, mov)
+#define ABBR_DOTTED_PLAIN(R, X) R(X, vis) R(X, sign) R(X, mov) R(X, cat)
 #define ABBR_PLURAL(R, X) \
   R(X, km) R(X, cm) R(X, mm) R(X, kg) R(X, mg) R(X, ml) R(X, min) R(X, seg) R(X, hab) R(X, kmh) R(X, hr) \
   R(X, cl) R(X, kw) R(X, peseta) R(X, hpa) R(X, db) R(X, hz) R(X, khz) R(X, mhz) R(X, ghz) R(X, ma) R(X, mah) \
   R(X, kwh) R(X, sem) R(X, dorm) R(X, vel) R(X, kcal) R(X, kj) R(X, dl) R(X, ng) R(X, pers) R(X, vta)  \
-  R(X, comp) R(X, nf) R(X, pf) R(X, mmhg) R(X, pzas) R(X, kwp) R(X, wp)
+  R(X, comp) R(X, nf) R(X, pf) R(X, mmhg) R(X, pzas) R(X, kwp) R(X, wp) R(X, caps)
 #define ABBR_AFTER_NUMBER(R, X) R(X, metre) R(X, gram) R(X, litre) R(X, hour) R(X, hectare) R(X, tonne) \
   R(X, volt) R(X, watt) R(X, megawatt) R(X, rec) R(X, pto) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)        \
   R(X, terabyte) R(X, cv) R(X, millisecond) R(X, cylinder) R(X, horsepower) R(X, frames_per_second) \
@@ -74,6 +77,9 @@ using Text = rvm::use::Text;
 // temperature's kelvin (3000 K), which a listener hears the same after any
 // number; the letters elsewhere.
 #define ABBR_TORQUE(R, X) R(X, newton_metre) R(X, kelvin)
+// A physicist's units a lone capital writes, read so only after a power of
+// ten (2,4 x 10 cubed J: julios); the coulomb's C is the era's entry.
+#define ABBR_AFTER_POWER(R, X) R(X, joule)
 #define DAY_PART_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "tokens." #n)
 // The small ud. and uds.: units after a number (3 uds., unidades), usted
 // and ustedes elsewhere, as Ud. and Uds. are.
@@ -141,6 +147,16 @@ using Text = rvm::use::Text;
   ABBR_AFTER_NUMBER(ABBR_ROW, X) ABBR_COMPASS(ABBR_ROW, X) ABBR_CURRENCY_CODE(ABBR_ROW, X)               \
       ABBR_AFTER_SLASH(ABBR_ROW, X) ABBR_AFTER_NUMBER_PLAIN(DAY_PART_ROW, X) ABBR_TORQUE(ABBR_ROW, X)      \
       ABBR_UNIT_OR_YOU(UNIT_OR_YOU_ROW, X) X(Text, e_unit, "abbr.unit")                              \
+  ABBR_DOTTED_CONTEXT(ABBR_ROW, X) X(Text, e_due, "abbr.due") X(Set, gear_words, "abbr.gear_words")          \
+  X(Set, folio_words, "abbr.folio_words") X(Action, a_fc, "abbreviations:fc") X(Text, e_fc, "abbr.fc")       \
+  X(Set, heart_units, "abbr.heart_units")                                                                \
+  X(Action, a_front, "abbreviations:front") X(Action, a_rear, "abbreviations:rear")                      \
+  X(Text, e_front, "abbr.front") X(Text, e_front_f, "abbr.front_f") X(Text, e_rear, "abbr.rear")          \
+  X(Text, e_rear_f, "abbr.rear_f") X(Set, part_joiners, "abbr.part_joiners")                             \
+  X(Rule, noun_gender, "determine_span_gender") X(Rule, is_plural, "is_span_plural")                     \
+  X(Short, num_gender, "num_gender") X(Short, gn_fem, "gn_fem")                                          \
+  ABBR_AFTER_POWER(ABBR_ROW, X) X(Text, e_coulomb, "abbr.coulomb") X(Set, power_raised, "abbr.power_raised") \
+  X(Set, power_al, "abbr.power_al") X(Set, power_named, "abbr.power_named")                               \
   X(Value, letter, "inp.character_type=letter")                                                          \
   X(Value, fraction, "inp.character_type=fraction")                                                      \
   X(Action, a_mill, "abbreviations:mill") X(Text, e_mill, "abbr.mill") X(Text, e_mill_one, "abbr.mill_one")   \
@@ -200,6 +216,17 @@ bool after_reading(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, const rvm::
   return false;
 }
 
+// The number before the position ends in a power's words: elevado a and
+// the power's number (10 to the -19 written in superscript digits reads
+// diez elevado a menos diecinueve), or al cuadrado, al cubo.
+constexpr int kPowerReach = 7;
+
+bool after_power(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
+  if (::lang_common::text::words_before_in(r, u, at, u.power_al, u.power_named)) return true;
+  return u.last_token_type.get(r) == u.number_token.get(r) &&
+         ::lang_common::text::word_earlier_in(r, u, at, u.power_raised, kPowerReach);
+}
+
 // Whether the letters at the position belong to the input token of the
 // number before them: no blank parted them ("80s"), so the token the count
 // marks begins elsewhere than at them (past its blanks).
@@ -226,6 +253,49 @@ bool word_after(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, uint32_t* star
   }
   *end = at;
   return blanks != 0 && at != *start;
+}
+
+// The gender and the number of the noun built before the position, past
+// the words that join two parts (ruedas del. y tras., del./tras.: y and
+// the slash's name), as the noun sets and its ending give them (luces:
+// feminine and plural; neumáticos: plural).
+constexpr int kJoinedParts = 3;
+
+void agreeing_word_before(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, bool& feminine, bool& plural) {
+  const uint32_t word = ::lang_common::text::word_earlier_where(
+      r, u, at, kJoinedParts, [&](const PtrVar& a, const PtrVar& b) { return !r.in_set(u.part_joiners, u.inp, a, b); });
+  if (word == 0) return;
+  const PtrVar a = r.ptr_local(rvm::tok_left(word)), b = r.ptr_local(rvm::tok_right(word)), stem = r.ptr_local(b.get());
+  const int16_t kept = u.num_gender.get(r);
+  r.call(u.noun_gender, a, b);
+  feminine = u.num_gender.get(r) == u.gn_fem.get(r);
+  u.num_gender.set(r, kept);
+  plural = r.call(u.is_plural, a, stem);
+}
+
+// One of the next `reach` words of the input after the position, past the
+// numbers and signs between them, is of the set (FC media 132 ppm: ppm).
+constexpr int kAheadTokens = 64;
+
+bool word_ahead_in(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at, const rvm::use::Set& set, int reach) {
+  const PtrVar a = r.ptr_local(), b = r.ptr_local();
+  uint32_t t = r.next_token(at, u.inp);
+  for (int k = 0, words = 0; k < kAheadTokens && t != 0 && words < reach; ++k) {
+    if (!r.token_is(t, u.letter)) {
+      at = rvm::tok_right(t);
+      t = r.next_token(at, u.inp);
+      continue;
+    }
+    a.set(r, at);
+    for (; k < kAheadTokens && t != 0 && r.token_is(t, u.letter); ++k) {
+      at = rvm::tok_right(t);
+      t = r.next_token(at, u.inp);
+    }
+    b.set(r, at);
+    if (r.in_set(set, u.inp, a, b)) return true;
+    ++words;
+  }
+  return false;
 }
 
 // The word after the letters ends as one of the endings.
@@ -323,6 +393,9 @@ bool code_after_period(rvm::Rule& r, const SpanAbbrUses& u, uint32_t at) {
   return marked;
 }
 
+// How many words before a count of speeds or a folio's number the word of
+// the gears or the folio may come (una bicicleta de carretera de 11 v.).
+constexpr int kGearReach = 6;
 // The digits of a year after a label's h.: three or more (h. 1905, h. 950).
 constexpr int kYearDigits = 3;
 // The digits of a telephone number's first group (600 123 456).
@@ -337,11 +410,22 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   if ((action == u.a_sea_n || action == u.a_metre) && after_reading(r, u, left.get(), u.sea_level))
     return r.erase(u.inp, left, right);
   if (action == u.a_sea_n) return false;
-  if (action == u.a_era_c) return after_reading(r, u, left.get(), u.eras) && r.erase(u.inp, left, right);
+  // FC is a heart's rate where its unit follows a few words on (FC media 132
+  // ppm: frecuencia cardiaca); elsewhere its letters (el FC Barcelona).
+  constexpr int kHeartReach = 5;
+  if (action == u.a_fc) {
+    if (!word_ahead_in(r, u, right.get(), u.heart_units, kHeartReach) || !r.insert(u.e_fc, left, right)) return false;
+    r.call(u.uppercase, left, r.short_local(0));
+    return true;
+  }
+  const bool power_before = after_power(r, u, left.get());
+  if (action == u.a_era_c && !power_before)
+    return after_reading(r, u, left.get(), u.eras) && r.erase(u.inp, left, right);
   const uint32_t first = r.next_token(left.get(), u.inp);
   const rvm::ShortVar capital = r.short_local(first != 0 && r.token_is(first, u.upper) ? 1 : 0);
   const Text* expansion = nullptr;
   Ending ending = Ending::none;
+  bool agree_plural = false;
 #define ABBR_CASE(X, n)          \
   if (action == u.a_##n) {       \
     expansion = &u.e_##n;        \
@@ -358,6 +442,33 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       ABBR_DOTTED_PLAIN(ABBR_CASE, X)
       if (action == u.a_vis && ::lang_common::text::words_before_in(r, u, left.get(), u.vis_word, u.vis_a))
         expansion = nullptr;
+      // After its number vto. is a folio's back (folio 45 vto.: vuelto),
+      // elsewhere a due date's vencimiento (fecha de vto.); v. after a number
+      // counts a bicycle's speeds where a word of its gears comes a few words
+      // before (bicicleta de 11 v.: velocidades), after a folio's number its
+      // back, and is the letter elsewhere.
+      const bool counted = u.last_token_type.get(r) == u.number_token.get(r);
+      // A part's front and rear (neumáticos del./tras.: delanteros,
+      // traseros) agree with the noun before them, as its ending tells.
+      if (action == u.a_front || action == u.a_rear) {
+        bool feminine = false;
+        agreeing_word_before(r, u, left.get(), feminine, agree_plural);
+        expansion = action == u.a_front ? (feminine ? &u.e_front_f : &u.e_front) : (feminine ? &u.e_rear_f : &u.e_rear);
+        ending = Ending::plain;
+      }
+      if (action == u.a_vto) {
+        expansion = counted ? &u.e_vto : &u.e_due;
+        ending = Ending::plain;
+      }
+      if (action == u.a_v_small && counted) {
+        if (::lang_common::text::word_earlier_in(r, u, left.get(), u.gear_words, kGearReach)) {
+          expansion = &u.e_v_small;
+          ending = Ending::plural;
+        } else if (::lang_common::text::word_earlier_in(r, u, left.get(), u.folio_words, kGearReach)) {
+          expansion = &u.e_vto;
+          ending = Ending::plain;
+        }
+      }
       // After its number, p. counts a book's pages (350 p.), as págs. does.
       if (action == u.a_page && u.last_token_type.get(r) == u.number_token.get(r)) {
         expansion = &u.e_page;
@@ -402,7 +513,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     // After a fraction's de it is the unit the fraction counts (un cuarto de
     // h: de hora; the letter's name was read).
     const bool part_of = ::lang_common::text::words_before_in(r, u, left.get(), u.fraction_words, u.of);
-    if (unit_slash || after_number || one_power || in_unit || part_of) {
+    if (unit_slash || after_number || one_power || in_unit || part_of || power_before) {
       ABBR_AFTER_NUMBER(ABBR_CASE, X)
       if (action == u.a_hectare && participle_after(r, u, right.get())) expansion = nullptr;
       // A tyre's speed letter after its rim and load index is the letter
@@ -420,6 +531,13 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       if (action == u.a_metre && after_number &&
           ::lang_common::text::after_span_hours(r, u, left, u.previous_word, u.span_hours))
         expansion = &u.e_min;
+    }
+    if (power_before) {
+      ABBR_AFTER_POWER(ABBR_CASE, X)
+      if (action == u.a_era_c) {
+        expansion = &u.e_coulomb;
+        ending = kind;
+      }
     }
     // s is the second after a number set apart from it (tarda 5 s); written
     // against the number it is a decade's plural (los 80s).
@@ -536,12 +654,16 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       // Before the hyphen, the day or the month it joins after it (mar.-dom.:
       // martes domingo; mar.-abr.: marzo abril), as the table reads it.
       const int32_t after_hyphen = action_after_hyphen(r, u, right.get());
+      // So does a month or a day a few words before (de oct. a mar.: marzo;
+      // el lun. o el mar.: martes), where mar. was read and cut.
+      constexpr int kSpanReach = 3;
       if (after_number || (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.months)) ||
-          month_action(u, after_hyphen))
+          month_action(u, after_hyphen) || ::lang_common::text::word_earlier_in(r, u, left.get(), u.months, kSpanReach))
         expansion = &u.e_marzo;
       else if (r.call(u.before_number, at, number) ||
                (joined && ::lang_common::text::word_before_in(r, u, left.get(), u.weekdays)) ||
-               day_action(u, after_hyphen))
+               day_action(u, after_hyphen) ||
+               ::lang_common::text::word_earlier_in(r, u, left.get(), u.weekdays, kSpanReach))
         expansion = &u.e_martes;
       ending = Ending::plain;
     }
@@ -573,6 +695,12 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
       if (amount || r.call(u.before_number, at, number)) {
         expansion = &u.e_times;
         ending = Ending::plain;
+      } else if (uint32_t ws = 0, we = 0; after_number && word_after(r, u, right.get(), &ws, &we) &&
+                                          r.token_is(r.next_token(ws, u.inp), u.lower)) {
+        // Between a count and the thing it counts, as a list of parts
+        // writes it (1 x tablero, 2 x laterales), it is unsaid: un tablero,
+        // where its letter was said between them.
+        return r.erase(u.inp, left, right);
       }
     }
     // sup. after a hotel's stars is its class (3 estrellas sup.: superior).
@@ -657,6 +785,9 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
     } else if (action == u.a_second && ::lang_common::text::before_century_numeral(r, u, right.get())) {
       expansion = &u.e_century;
       ending = Ending::title;
+      // After a determiner of more than one it names centuries (entre los
+      // s. XIII y XV: siglos, where siglo was said).
+      agree_plural = ::lang_common::text::word_before_in(r, u, left.get(), u.plural_determiners);
     }
   }
 #undef ABBR_CASE
@@ -677,6 +808,7 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   if (ending == Ending::plain && counted_noun_action(u, action) &&
       ::lang_common::text::word_before_in(r, u, left.get(), u.plural_determiners))
     r.insert_before(u.plural_s, right);
+  if (agree_plural) r.insert_before(u.plural_s, right);
   // Before a Roman numeral (cap. IV, vol. II) the period is the
   // abbreviation's, as the century's is: the numeral's capital began a new
   // sentence (capÃ­tulo, then cuarto). Not etc.'s, which ends a list, and
@@ -687,6 +819,15 @@ bool span_abbr(rvm::Rule& r, const SpanAbbrUses& u, PtrVar left, PtrVar right) {
   // Nor is a reference's period before its code (ref. ADM-2027/03): the
   // code's capitals began a new sentence.
   if (ending == Ending::plain && action == u.a_ref && code_after_period(r, u, right.get())) ending = Ending::title;
+  // Nor a category's before its letter (cat. B y juega: the letter's
+  // capital began a new sentence).
+  if (ending == Ending::plain && action == u.a_cat) {
+    const PtrVar p = r.ptr_local(right.get());
+    if (code_after_period(r, u, right.get()) ||
+        (r.consume(u.period, p) && r.consume(u.blank, p) &&
+         ::lang_common::text::lone_capital_at(r, u.inp.number, u.upper, u.letter, p.get())))
+      ending = Ending::title;
+  }
   if (ending == Ending::title) u.no_sentence_end.set(r, int16_t{1});
   // A unit no number counts is one unit: after an article or "por" (el
   // kilo, por kilo), after a fraction's de (un cuarto de kilo, tres cuartos
@@ -841,7 +982,7 @@ bool three_letter_extension(rvm::Rule& r, const ExtensionUses& u, PtrVar left, P
 
 RVM_SHARED_LOCALS(abbreviation, 6);
 RVM_SHARED_LOCALS(three_letter_extension, 2);
-RVM_SHARED_LOCALS(span_abbr, 23);
+RVM_SHARED_LOCALS(span_abbr, 28);
 RVM_SHARED(abbr);
 
 }  // namespace eses61::text

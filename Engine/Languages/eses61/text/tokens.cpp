@@ -33,7 +33,8 @@ using rvm::PtrVar;
       R(X, dia_mes_ano) R(X, volt_alternating) R(X, descanse_en_paz) R(X, denominacion_de_origen) \
       R(X, minimo_comun_multiplo) R(X, maximo_comun_divisor) R(X, temperatura) R(X, sobre_el_nivel_del_mar) \
       R(X, metros_sobre_el_nivel_del_mar) R(X, dona_title) R(X, db_a) R(X, kwh_year) \
-      R(X, que_en_paz_descanse) R(X, nacl)
+      R(X, que_en_paz_descanse) R(X, nacl) R(X, paseo_title) R(X, diametro)      \
+      R(X, cada_uno)
 // Readings that stand for a word before a name: only before a blank.
 #define TOKEN_BEFORE_BLANK(R, X) R(X, calle) R(X, cuenta)
 #define TOKEN_ROW(X, n) X(Action, a_##n, "token_dictionary:" #n) X(Text, t_##n, "tokens." #n)
@@ -396,6 +397,13 @@ bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar 
   // An engine's cc counts cubic centimetres only after its number (1.998
   // cc); elsewhere (con cc a Juan) its letters are read.
   if (action == u.a_centimetros_cubicos && u.last_token_type.get(r) != u.number_token.get(r)) reading = nullptr;
+  // The diameter's sign only before its number (a screw's, before 3,5 mm);
+  // elsewhere it is the letter.
+  if (action == u.a_diametro) {
+    uint32_t next = r.next_token(end.get(), u.inp);
+    if (next != 0 && r.token_named(next, u.blank)) next = r.next_token(rvm::tok_right(next), u.inp);
+    if (next == 0 || !r.token_is(next, u.digit)) reading = nullptr;
+  }
   if (reading == nullptr) return false;
   if (needs_blank) {
     const uint32_t next = r.next_token(end.get(), u.inp);

@@ -1086,4 +1086,14 @@ TEST(PunctuationSentences, UnderscoresInsideANameAreNamedNotABlank) {
   EXPECT_GE(read, 11);
 }
 
+// A metronome mark's quarter and eighth note are said by their names in the
+// Castilian voices (the note was a blank: allegro igual a ochenta y ocho).
+TEST(PunctuationSentences, AMetronomeMarksNoteIsNamedInCastilian) {
+  for (const int32_t dialect : {0x20000, 0x20001}) {
+    if (pv_lang_program(dialect) == nullptr) continue;  // not part of this build
+    expect_read_as("allegro (\xe2\x99\xa9 = 88), luego \xe2\x99\xaa = 120", "allegro (negra = 88), luego corchea = 120",
+                   dialect);
+  }
+}
+
 }  // namespace

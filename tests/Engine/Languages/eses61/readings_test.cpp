@@ -96,6 +96,14 @@ TEST_F(TextRoad, CastilianReadsAbbreviationsAndSignsAsWords) {
        "[pesa tres mil seiscientos setenta y nueve kilos]"},
       // An NIE's control letter against its digits: its opening Y is the letter, not the word y.
       {"NIE Y-1234567L.", "[nie i griega un mill\xf3n doscientos treinta y cuatro mil quinientos sesenta y siete ele]"},
+      // A middle dot between two numbers is the product's (punto medio was
+      // said), and a lone J or C after a power of ten the physicist's unit
+      // (jota, ce); elsewhere the dot, the letters and the era's C stay.
+      {"Son 2,4\xb7" "10\xb3 J y 1,6\xd7" "10 elevado a -19 C; 3\xb7" "4 = 12.",
+       "[son dos coma cuatro por diez al cubo julios y uno coma seis por diez elevado a menos diecinueve culombios]"
+       "[tres por cuatro igual a doce]"},
+      {"Fila 5 C, portal J, P\xe9rez\xb7G\xf3mez, a\xf1o 50 a. C.",
+       "[fila cinco ce portal jota p\xe9rez punto medio g\xf3mez a\xf1o cincuenta antes de cristo]"},
   });
 }
 
@@ -894,7 +902,73 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
    "[ficha por ochenta millones de euros y un mill\xf3n m\xe1s][cien megabits por segundo y un megabit el eme be]"}, \
   /* A journal's name as a reference writes it and a text's cont. (each period cut the sentence). */    \
   {"V\xe9" "ase Rev. Esp. Cardiol. 2020; sigue en cont. Luego m\xe1s.",                                    \
-   "[v\xe9" "ase revista espa\xf1ola cardiolog\xed" "a dos mil veinte][sigue en continuaci\xf3n][luego m\xe1s]"}
+   "[v\xe9" "ase revista espa\xf1ola cardiolog\xed" "a dos mil veinte][sigue en continuaci\xf3n][luego m\xe1s]"}, \
+  /* A folio's back (vto. was read as a word and cut the sentence), fol. before its number, a due */    \
+  /* date's vto., a bicycle's speeds after a word of its gears (uve was said); v. elsewhere the letter. */ \
+  {"Ver folio 45 vto. y fol. 46 v. del libro; fecha de vto. hoy.",                                          \
+   "[ver folio cuarenta y cinco vuelto y folio cuarenta y seis vuelto del libro][fecha de vencimiento hoy]"}, \
+  {"Una bicicleta de 11 v. y un cambio de 21 v. nuevo.",                                                    \
+   "[una bicicleta de once velocidades y un cambio de veintiuna velocidades nuevo]"},                        \
+  /* A road's letters with its numeral are its number (ene segundo was said); a king's is his ordinal. */ \
+  {"Por la N-II y la A-IV hasta Felipe II.", "[por la ene dos y la a cuatro hasta felipe segundo]"},   \
+  {"Son de los siglos V-VI, tomos I-III.", "[son de los siglos quinto sexto tomos primero tercero]"},   \
+  /* A heart rate's FC before its unit (its letters were read, and ppm partes por mill\xf3n), a */     \
+  /* category's cat. (cut at its period); the club's FC keeps its letters. */                        \
+  {"La FC media fue de 132 ppm y FC 72 lpm; el FC Barcelona es de la cat. B y la cat. juvenil.",         \
+   "[la frecuencia cardiaca media fue de ciento treinta y dos pulsaciones por minuto y frecuencia cardiaca " \
+   "setenta y dos latidos por minuto][el efe ce barcelona es de la categor\xed" "a be y la categor\xed" "a juvenil]"}, \
+  /* A library classification's groups after its word (the points parted thousands and a decimal). */ \
+  {"Signatura 821.134.2-31, CDU 821.134.2; hay 1.500 signaturas.",                                       \
+   "[signatura ochocientos veintiuno punto ciento treinta y cuatro punto dos guion treinta y uno ce de u " \
+   "ochocientos veintiuno punto ciento treinta y cuatro punto dos][hay mil quinientas signaturas]"}, \
+  /* A code's one after its letter counts nothing (te un mide: the verb was taken for its noun). */ \
+  {"La l\xednea T1 mide 14 km y el modelo X1 llega con 1 casa.",                                  \
+   "[la l\xednea te uno mide catorce kil\xf3metros y el modelo equis uno llega con una casa]"},        \
+  /* A scale's ratio after its word (the colon made a clock: la una y setenta y dos; the slash was named). */ \
+  {"Maqueta a escala 1:72 y kit a escala 1/35; a las 1:30 sale.",                                       \
+   "[maqueta a escala uno a setenta y dos y kit a escala uno a treinta y cinco][a las una y media sale]"}, \
+  /* A time taken after a word of duration (it was a clock, and 48:35 named its colon). */            \
+  {"El disco dura 48:35, el tema dura 1:01 y la misa dura 1:02:30; llega a las 3:45.",                  \
+   "[el disco dura cuarenta y ocho minutos y treinta y cinco segundos el tema dura un minuto y un segundo " \
+   "y la misa dura una hora dos minutos y treinta segundos][llega a las tres y cuarenta y cinco]"},  \
+  /* Its unit after it names its first part's (the unit was said again after the parts). */        \
+  {"La pel\xed" "cula dura 2:30 h y el tema dura 3:45 min.",                                            \
+   "[la pel\xed" "cula dura dos horas y treinta minutos y el tema dura tres minutos y cuarenta y cinco segundos]"}, \
+  /* A count's small x against its number (equis was said); the capital of a model stays its letter. */ \
+  {"Pieza B (x2) y pack x6 del modelo X1.", "[pieza be por dos y pack por seis del modelo equis uno]"},   \
+  /* A parts list's x between a count and its thing is unsaid (uno equis tablero); a size's is por. */ \
+  {"Trae 1 x tablero y 16 x tornillos de 45 x 30 mm.", "[trae un tablero y diecis\xe9is tornillos de cuarenta y " \
+   "cinco por treinta mil\xedmetros]"},                                                                \
+  /* A prescription's capsule (cut at its period) and a dose's interval after a slash (barra was */   \
+  /* said); a rate's slash stays por. */                                                              \
+  {"Tome 1 c\xe1ps. al d\xed" "a, 1 comp./8 h y 1 sobre/12 horas; no superar 4 g/d\xed" "a.",             \
+   "[tome una c\xe1psula al d\xed" "a un comprimido cada ocho horas y un sobre cada doce horas][no superar " \
+   "cuatro gramos por d\xed" "a]"},                                                                 \
+  /* A dose per weight and per dose (barra was said before dosis). */                               \
+  {"Son 15 mg/kg/dosis y 20 mg/dosis.", "[son quince miligramos por kilo por dosis y veinte miligramos por dosis]"}, \
+  /* A kit's scale (a clock was read), and an ordinal before a capitalised noun (tercero). */       \
+  {"Kit de montaje 1:48; el 3.er Regimiento y el 1.er Congreso.",                                      \
+   "[kit de montaje uno a cuarenta y ocho][el tercer regimiento y el primer congreso]"},               \
+  /* A model's scale too, and centuries after a plural determiner (los siglo was said). */          \
+  {"El modelo 1:700 es de entre los s. XIII y XV, del s. XIV.",                                         \
+   "[el modelo uno a setecientos es de entre los siglos trece y quince del siglo catorce]"},           \
+  /* The diameter's sign before its number (the letter's o was said); elsewhere the letter. */      \
+  {"Tubo de \xd8 35 mm; la \xd8 es una letra.",                                                          \
+   "[tubo de di\xe1metro treinta y cinco mil\xedmetros][la o es una letra]"},                            \
+  /* The number sign against a number after a blank (almohadilla was said); a note's is its sharp. */ \
+  {"El pedido #1234 en do#5.", "[el pedido n\xfamero mil doscientos treinta y cuatro en do sostenido cinco]"}, \
+  /* Each one's c/u (ce barra u was said). */                                                      \
+  {"Son 2 brigadas de 4.000 hombres c/u.", "[son dos brigadas de cuatro mil hombres cada uno]"},      \
+  /* An envelope's paseo and postal code (the code agreed with the town: cuarenta y una mil una). */ \
+  {"Remite: P\xba de Gracia, 101, 41001 Sevilla.",                                                       \
+   "[remite][paseo de gracia ciento uno cuatro uno cero cero uno sevilla]"},                           \
+  /* mar. after a month or a day a few words before (it was read and cut); the sea keeps its word. */ \
+  {"Abre de oct. a mar. y el lun. y el mar. por la tarde. Vimos el mar. Luego.",                        \
+   "[abre de octubre a marzo y el lunes y el martes por la tarde][vimos el mar][luego]"},           \
+  /* A part's front and rear agree with the noun before them (del and tras were read, and cut). */ \
+  {"Neum\xe1ticos del./tras. nuevos, suspensi\xf3n del. y tras. y faro tras.; viene del pueblo.",         \
+   "[neum\xe1ticos delanteros barra traseros nuevos suspensi\xf3n delantera y trasera y faro trasero]"       \
+   "[viene del pueblo]"}
 
 // A version's v against its number (it was uve dos coma tres, and a
 // version that could be a clock was one: uve las veinte y once); Mexican
@@ -902,7 +976,8 @@ TEST_F(TextRoad, CastilianReadsAPointBeforeAnAmountsWordAsDecimals) {
 TEST_F(TextRoad, CastilianReadsEverydayAbbreviations) {
   expect_sentences({EVERYDAY_ABBREVIATION_READINGS,
                     {"Baje la v2.3.1 o la v3.5.", "[baje la uve dos punto tres punto uno o la uve tres punto cinco]"},
-                    {"Usa la v20.11 a las 20.11.", "[usa la uve veinte punto once a las veinte y once]"}});
+                    {"Usa la v20.11 a las 20.11.", "[usa la uve veinte punto once a las veinte y once]"},
+                    {"Es la v. de Juan.", "[es la uve de juan]"}});
 }
 
 TEST_F(MexicanRoad, MexicanReadsEverydayAbbreviations) { expect_sentences({EVERYDAY_ABBREVIATION_READINGS}); }

@@ -188,6 +188,10 @@ TEST_F(TextRoad, NumbersNumeralsAndAbbreviationsAreReadInWords) {
       // clases y media was read); one they don't give is left as written.
       {"Son 1\xbd clases, 1\xbd noches, 1\xbd hombres y 2\xbd clases.",
        "[son una clase y media una noche y media un hombre y medio y dos clases y media]"},
+      // A plural in -es whose singular ends in e after letters no word
+      // ends in loses its s (uno tomates y medio was read).
+      {"Son 1\xbd tomates, 1\xbd parques y 1\xbd cables.",
+       "[son un tomate y medio un parque y medio y un cable y medio]"},
       // Past a unit's period the sentence goes on (it ended after y medio);
       // before a capital it ends there.
       {"Lleva 2\xbd kg. en la bolsa y 2\xbe km. a pie. Compr\xe9 1\xbd kg. Luego sal\xed.",
@@ -808,6 +812,9 @@ TEST_F(TextRoad, NumberWordsAndOrdinalsAgreeWithTheirNoun) {
       {"Vivo en 1 calle.", "[vivo en una calle]"},
       {"Echa 1 parte de cemento.", "[echa una parte de cemento]"},
       {"Pierde 1 torre y pas\xf3 1 tarde con 1 frase.", "[pierde una torre y pas\xf3 una tarde con una frase]"},
+      // A noun in -te that reads as a verb with te written on it gave the
+      // number no gender (uno puente, uno tomate); leche no feminine.
+      {"Cruza 1 puente con 1 tomate, 1 juguete y 1 leche.", "[cruza un puente con un tomate un juguete y una leche]"},
       // The short form only before a noun, the plural only before a plural.
       {"Es el 1.\xba.", "[es el primero]"},
       {"El 2.\xba d\xed" "a.", "[el segundo d\xed" "a]"},
