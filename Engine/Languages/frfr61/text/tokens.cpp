@@ -83,7 +83,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, volts) R(X, volts_alternatifs) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals)            \
   R(X, centimetres_cubes) R(X, hectares) R(X, chevaux) R(X, newtons_metres) R(X, tours_minute)             \
   R(X, kilovoltamperes) R(X, battements_minute) R(X, litres_aux_cent) R(X, beaufort) R(X, noeuds)                 \
-      R(X, pieds_ft) R(X, kilocalories) R(X, kilojoules) R(X, decilitres) R(X, megapixels) FREN_TOKENS_LAB_UNITS(R, X)
+      R(X, pieds_ft) R(X, kilocalories) R(X, kilojoules) R(X, joules_secondes) R(X, decilitres) R(X, megapixels) \
+      FREN_TOKENS_LAB_UNITS(R, X)
 // A laboratory's results (45 ng/mL, 78 µmol/L, 3 µl, 5,2 mmol/L, 2,1 mUI/L,
 // 1000 UI, 0,5 mol/L, a blood count's 250 G/L), which were spelled or
 // read as words.
@@ -160,8 +161,14 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, pieds) R(X, pouces) R(X, pieds_cubes)          \
       R(X, cents) R(X, degres) R(X, annees_lumiere)                                                           \
       FREN_TOKENS_SPANS(R, X)                                                                                 \
-      FREN_TOKENS_SHEET_UNITS(R, X)
+      FREN_TOKENS_SHEET_UNITS(R, X) FREN_TOKENS_LETTER_UNITS(R, X)
 #define FREN_TOKEN_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
+// A physicist's units written as their one capital (273,15 K, 9 J, 12 N,
+// 1,6 × 10^-19 C), where the letter was read. K and C are theirs alone;
+// J is a countdown's day first (J-3) and N a wind's or an angle's north
+// first (vent de N, 47°12' N).
+#define FREN_TOKENS_LETTER_UNITS(R, X) R(X, kelvins) R(X, coulombs) R(X, joules) R(X, newtons)
+#define FREN_TOKEN_TEXT_ROW(X, n) X(Text, t_##n, "tokens." #n)
 
 #define FREN_TOK_DICT_USES(X)                            \
   X(Stream, inp, "inp")                                  \
@@ -193,6 +200,10 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Short, dialect, "dialect")                           \
   X(Short, canada, "dialect_canada")                     \
   FREN_TOKENS_COUNTED(FREN_TOKEN_ONE_ROW, X)             \
+  FREN_TOKENS_LETTER_UNITS(FREN_TOKEN_TEXT_ROW, X)  \
+  X(Action, a_kelvins, "token_dictionary:kelvins")      \
+  X(Action, a_coulombs, "token_dictionary:coulombs")    \
+  X(Set, power_words, "tokens.power_words")              \
   FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_ROW, X)            \
   FREN_TOKENS_AFTER_SCALE(FREN_TOKEN_ROW, X)             \
   FREN_TOKENS_COMPASS(FREN_TOKEN_ROW, X)                 \
@@ -460,6 +471,27 @@ bool second_car_side(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left)
          lang_common::text::word_earlier_in(r, u, left.get(), u.car_side_words, kCarSideReach);
 }
 
+// The words back from a unit to a power of ten's puissance, itself
+// included: its minus and at most four words of its exponent (10^-19 C:
+// neuf, dix, moins, puissance; 10^-99: quatre vingt dix neuf).
+constexpr int kPowerReach = 6;
+
+// A physicist's unit written as its one capital counts the number before
+// it, set apart from it by a blank (273,15 K, 12 N): against its number
+// the letter is a label's or a screen's (12A, 4K). A lone C may be any
+// label's after a number (bâtiment 12 C), so it is the coulomb only after
+// a power of ten (1,6 × 10^-19 C).
+bool letter_unit(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left, const PtrVar& right,
+                 const rvm::use::Text& reading) {
+  if (u.prev_token_type.get(r) != u.number.get(r) || r.call(u.inside_typed_word, left) ||
+      !r.token_named(r.token_before(left.get(), u.inp), u.blank) || before_title_name(r, u, right))
+    return false;
+  if (&reading == &u.t_coulombs &&
+      !lang_common::text::word_earlier_in(r, u, left.get(), u.power_words, kPowerReach))
+    return false;
+  return r.insert(counted(r, u, reading, left), left, right);
+}
+
 bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   if (!span_past_slash(r, u, left, right) && lang_common::text::minute_mark(r, u, left)) return true;
   const int32_t action = r.lookup(u.table, left, right);
@@ -474,11 +506,15 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   if (reading != nullptr)
     return lang_common::text::word_earlier_in(r, u, left.get(), u.aspect_words, kAspectReach) &&
            r.insert(*reading, left, right);
+  if (action == u.a_kelvins) return letter_unit(r, u, left, right, u.t_kelvins);
+  if (action == u.a_coulombs) return letter_unit(r, u, left, right, u.t_coulombs);
   FREN_TOKENS_WIND_POINT(FREN_TOKEN_CASE, X)
-  if (reading != nullptr)
-    return (lang_common::text::word_earlier_in(r, u, left.get(), u.wind_words, kAspectReach) ||
-            lang_common::text::word_before_in(r, u, left.get(), u.angle_words)) &&
-           r.insert(*reading, left, right);
+  if (reading != nullptr) {
+    if (lang_common::text::word_earlier_in(r, u, left.get(), u.wind_words, kAspectReach) ||
+        lang_common::text::word_before_in(r, u, left.get(), u.angle_words))
+      return r.insert(*reading, left, right);
+    return action == u.a_nord && letter_unit(r, u, left, right, u.t_newtons);
+  }
   FREN_TOKENS_CURRENT(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
     return lang_common::text::word_before_in(r, u, left.get(), u.volt_words) && r.insert(*reading, left, right);
@@ -516,6 +552,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   FREN_TOKENS_OUTSIDE_CAPITALS(FREN_TOKEN_CASE, X)
   if (reading != nullptr) return outside_capitals(r, u, left, right) && r.insert(*reading, left, right);
   if (action == u.a_en_letters) return european_standard(r, u, left, right) && r.insert(u.t_en_letters, left, right);
+  if (action == u.a_countdown_j && letter_unit(r, u, left, right, u.t_joules)) return true;
   FREN_TOKENS_COUNTDOWN(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {
     // The letter opens the word as it was typed (AT&T-5 is a name's); the

@@ -974,6 +974,16 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "panneaux de quatre cents watts crête un kilowatt crête un euro cinquante par watt crête soixante quinze "
        "quintaux par hectare sept virgule cinq tonnes par hectare et une tonne le qu"},
       {"La vigne donne 45 hl/ha et 1 hL.", "la vigne donne quarante cinq hectolitres par hectare et un hectolitre"},
+      // A physicist's one-capital units set apart from their number and
+      // the joule second with its middle dot or dot (the letters were read);
+      // against the number, a label's C, a countdown's J and an angle's N
+      // keep their readings. The coulomb after a power of ten is a
+      // punctuation sentence's row (the power sign is read before).
+      {"Soit 273,15 K, 9 J, 1 J et 12 N.",
+       "soit deux cent soixante treize virgule quinze kelvins neuf joules un joule et douze newtons"},
+      {"Soit 6,63 J·s et 1 J.s.", "soit six virgule soixante trois joules secondes et un joule seconde"},
+      {"Écran 4K, bâtiment 12 C, J-3, 47°12' N.",
+       "écran quatre ka bâtiment douze cé ji moins trois quarante sept degrés douze minutes nord"},
       // A range before those units and a tyre's bars (tiret was said).
       {"Gonfler à 4,5-6 bars, 70-80 q/ha.",
        "gonfler à quatre virgule cinq à six bars soixante dix à quatre vingts quintaux par hectare"},
