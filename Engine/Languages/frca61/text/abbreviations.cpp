@@ -148,7 +148,8 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     *period = context::Period::unit;
     return span;
   }
-  if (after_number || context::after_scale(r, u, start.get())) {
+  if (after_number || context::after_scale(r, u, start.get()) ||
+      context::inhabitants_after_determiner(r, u, action, start.get())) {
     FRCA_ABBR_NUMBER(FRCA_ABBR_UNIT_WHEN, X)
   }
   if (after_number || after_slash) {

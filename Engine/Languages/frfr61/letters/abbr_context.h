@@ -148,6 +148,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Set, days_to, "day_range_to")                                            \
   X(Set, range_words, "day_range_words")                                     \
   X(Set, area_words, "abbr.hab.after_area")                                 \
+  X(Set, hab_determiners, "abbr.hab.after_determiner")                      \
   X(Set, scale_words, "tokens.scale_words")                                  \
   X(Set, de_forms, "abbr.de_forms")                                          \
   X(Set, experience_years, "abbr.exp.years")                                 \
@@ -530,6 +531,15 @@ const rvm::use::Text* copies_after_number(const rvm::Rule& r, const U& u, int32_
 template <class U>
 const rvm::use::Text* habitable_after_area(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
   return action == u.a_hab && lang_common::text::word_before_in(r, u, start, u.area_words) ? &u.habitable : nullptr;
+}
+
+// "hab." with no number before it counts the inhabitants after a plural
+// determiner or a possessive (de ses hab., aux hab.: the letters were
+// read and the period ended the sentence); elsewhere it is left to the
+// letters.
+template <class U>
+bool inhabitants_after_determiner(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
+  return action == u.a_hab && lang_common::text::word_before_in(r, u, start, u.hab_determiners);
 }
 
 // A count after a scale word and its de stands as after its number (68,4

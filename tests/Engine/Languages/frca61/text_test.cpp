@@ -851,6 +851,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // letters were read, its period ending the sentence).
       {"Population 68,4 millions d'hab. et plus.",
        "population soixante huit virgule quatre millions d' habitants et plus"},
+      // With no number, after a plural determiner or a possessive; after
+      // the singular's article the letters stay.
+      {"Fière de ses hab. et aux hab. du bourg, le hab.", "fière de ses habitants et aux habitants du bourg le hab"},
       // The hyphen between the two days is the range's word, as in full.
       {"Ouvert lun.-ven. 9 h-18 h.", "ouvert lundi à vendredi neuve heures à dix huit heures"},
       {"Ouvert Lundi - Vendredi.", "ouvert lundi à vendredi"},
