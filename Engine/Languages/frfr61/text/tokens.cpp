@@ -237,6 +237,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   FREN_TOKENS_BEFORE_NUMBER(FREN_TOKEN_ROW, X)           \
   X(Set, molar_words, "tokens.molar_words")              \
   X(Text, molaire, "tokens.molaire")                     \
+  X(Set, opened_words, "tokens.opened_words")            \
+  X(Text, months, "tokens.mois")                         \
   X(Set, coin_words, "tokens.coin_words")                \
   X(Text, very_fine, "tokens.tres_beau")                 \
   FREN_TOKENS_ROUND(FREN_TOKEN_ROUND_ONE_ROW, X)         \
@@ -426,6 +428,10 @@ constexpr int kAspectReach = 2;
 // chemist's word and a molar M.
 constexpr int kGradeReach = lang_common::text::kMolarReach;
 
+// The words back from a cosmetic's months to its PAO, itself included:
+// the number's at most two (PAO 24M: vingt, quatre).
+constexpr int kOpenedReach = 3;
+
 // The span offered runs past a slash (the dictionary offers 4'30"/km up
 // to its blank before 4'30"): the minutes and seconds are read from the
 // span that ends at their marks, since the re-read of a reading runs to
@@ -607,6 +613,11 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     if (placed && after_number == &u.t_millions &&
         lang_common::text::molar_concentration(r, u, left, right, u.molar_words))
       return r.insert(u.molaire, left, right);
+    // M after a cosmetic's period after opening counts its months (PAO
+    // 12M), where millions were read.
+    if (placed && after_number == &u.t_millions &&
+        lang_common::text::word_earlier_in(r, u, left.get(), u.opened_words, kOpenedReach))
+      return r.insert(u.months, left, right);
     // TB with no number before it is a report card's or an ad's très bien
     // (Mention TB, état TB: té bé was said); after one the terabytes.
     uint32_t key_end = 0;

@@ -843,6 +843,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // And before a chemical formula; before capitals' short form a million.
       {"Ajoutez 0,1 M HCl et 2 M NaOH, 5 M TVA.",
        "ajoutez zéro virgule un molaire ache cé elle et deux molaire naoh cinq millions té vé a"},
+      // A cosmetic's months after opening (millions were read); elsewhere
+      // the millions stay.
+      {"Crème PAO 12M, PAO 24 M, budget 12M.", "crème pao douze mois pao vingt quatre mois budget douze millions"},
       // A coin's grade after its year (téraoctets was read).
       {"Pièce de 5 francs 1960 TB.", "pièce de cinq francs mille neuf cent soixante très beau"},
       // Its feet likewise (spelled).
