@@ -586,6 +586,7 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Short, singular, "number_singular")                 \
   X(Texts, range_signs, "slash.range_euro slash.range_dollar") \
   X(Text, range, "slash.range")                         \
+  X(Text, per_amount, "slash.per_amount")               \
   X(Value, punct, "inp.character_type=punct")           \
   X(Value, rim_r, "inp.name=R")                         \
   X(Text, pair_hour, "slash.pair_hour")                 \
@@ -714,6 +715,21 @@ bool range_before_currency(rvm::Rule& r, const FrenchSlashUses& u, const rvm::Pt
   return false;
 }
 
+// A price reckoned by an amount counted after the slash at tok, its
+// currency's sign just before it and a number, at most one blank and a
+// word after it (450 €/1 000 l, 8 €/2 personnes): the slash is read as
+// pour (barre oblique was said). The price by a unit alone (3 €/kg) is
+// the measure's.
+bool price_per_amount(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r)) return false;
+  bool priced = false;
+  for (const rvm::use::Text& sign : u.range_signs) priced = priced || numbers::spells_before(r, u.inp, tok.get(), sign);
+  if (!priced) return false;
+  const rvm::PtrVar p = r.ptr_local(next.get()), q = r.ptr_local();
+  if (over_grouped_digits(r, u, p, q) == 0 || over_run(r, u, p, u.blank) > 1) return false;
+  return over_run(r, u, p, u.letter) > 0 && r.call(u.end_of_word, p);
+}
+
 // Two counts of hours about the slash at tok, a delivery's or a service's
 // span (24/48 h, 48/72h): a number just read before it, one of two digits
 // or more after it, at most one blank and the hour's h ending the word.
@@ -834,8 +850,9 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
       next.set(r, ten_end.get());
       return true;
     }
-    if (!in_address && range_before_currency(r, u, next)) {
-      r.insert(u.range, tok, next);
+    const bool range = !in_address && range_before_currency(r, u, next);
+    if (range || (!in_address && price_per_amount(r, u, tok, next))) {
+      r.insert(range ? u.range : u.per_amount, tok, next);
       u.kind.set(r, u.ptk_slash.get(r));
       return true;
     }

@@ -1078,6 +1078,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "pneus deux cent cinq cinquante cinq erre seize arrière cent quatre vingts cinquante cinq zède erre dix sept"},
       // An eye's acuity in tenths and an estimate's range before its sign.
       {"Acuité 8/10, estimation 800/1 200 $.", "acuité huit dixièmes estimation huit cents à mille deux cents dollars"},
+      // A price reckoned by an amount after its sign's slash is pour; by a
+      // unit alone par, and a bare number after it keeps the name.
+      {"Vin 450 €/1 000 l, 8 $/2 personnes, 3 €/kg, 5 €/3.",
+       "vin quatre cent cinquante euros pour mille litres huit dollars pour deux personnes trois euros par "
+       "kilogramme cinq euros barre oblique trois"},
       {"Le 12/05 R16, taille 38/40, rayon 38/40.",
        "le douze barre oblique zéro cinq erre seize taille trente huit quarante rayon trente huit barre oblique "
        "quarante"},
