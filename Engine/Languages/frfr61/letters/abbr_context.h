@@ -142,6 +142,9 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, citation_year, "abbr.citation_year")                               \
   X(Text, copy, "abbr.ex.after_number.one")                                  \
   X(Text, tonne, "abbr.tome.after_number.one")                               \
+  X(Text, speeds, "abbr.circa.after_number")                                 \
+  X(Text, speed, "abbr.circa.after_number.one")                              \
+  X(Set, gear_words, "abbr.circa.gear_words")                                \
   X(Set, edition_openers, "abbr.ed.sentence_openers")                       \
   X(Text, day_joiner, "abbr.joiner")                                         \
   X(Set, days_from, "day_range_from")                                        \
@@ -339,6 +342,18 @@ bool before_its_number(const rvm::Rule& r, const U& u, uint32_t end) {
   return r.token_is(r.next_token(past, u.inp), u.digit);
 }
 
+// The most words back from a count of speeds to its bicycle's or
+// gearbox's word (cassette Shimano de 11 v., boîte manuelle à 6 v.).
+inline constexpr int kGearWordReach = 6;
+
+// A bicycle's or a gearbox's word stands a few words before the position
+// at: a v. there counts speeds, feminine (une vitesse). The view names
+// the word stream and the gear words (Set gear_words).
+template <class U>
+bool counts_speeds(rvm::Rule& r, const U& u, uint32_t at) {
+  return lang_common::text::word_earlier_in(r, u, at, u.gear_words, kGearWordReach);
+}
+
 // "no." before a number is the number's abbreviation ("no. 5"); any
 // other is left to the letter readers (the word no): null then.
 template <class U>
@@ -347,6 +362,10 @@ const rvm::use::Text* numbered(rvm::Rule& r, const U& u, int32_t action, uint32_
   // was read), the volume's only before one.
   if (action == u.a_tome && u.prev_token_type.get(r) == u.number.get(r))
     return counted_once(r, u) ? &u.tonne : &u.tonnes;
+  // After its number and a bicycle's or a gearbox's word the v. counts
+  // speeds (un vélo à 12 v.: vé was read), the circa only before one.
+  if (action == u.a_circa && u.prev_token_type.get(r) == u.number.get(r) && counts_speeds(r, u, end))
+    return counted_once(r, u) ? &u.speed : &u.speeds;
   // A dive log's depth before its most or its mean (prof. max. 35 m, prof.
   // moy. 20 m): its letters were read and the period cut the sentence.
   // Their number is not read yet then; the small letters are no name.

@@ -763,6 +763,8 @@ bool convert_fren_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, Pt
   X(Text, knit_right_key, "abbr.knit.right_key")         \
   X(Text, knit_wrong_key, "abbr.knit.wrong_key")         \
   X(Set, knitted_sides, "abbr.knit.sides")               \
+  X(Text, speed_letter, "abbr.circa.letter")             \
+  X(Set, gear_words, "abbr.circa.gear_words")            \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(GenderUses, GENDER_USES);
 
@@ -814,6 +816,10 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
     uint32_t letter_end = 0;
     if (k == 0 && spells(r, u.inp, w1, u.stitch_letter, &letter_end) && letter_end == ends[k] &&
         abbr_context::stitches_before_side(r, u, w1, ends[k]))
+      return u.gender.set(r, u.feminine.get(r));
+    // A bicycle's speeds (un vélo à 1 v.: une vitesse).
+    if (k == 0 && spells(r, u.inp, w1, u.speed_letter, &letter_end) && letter_end == ends[k] &&
+        abbr_context::counts_speeds(r, u, at.get()))
       return u.gender.set(r, u.feminine.get(r));
     uint32_t from = 0;
     if (k > 0 && spells_before(r, u.inp, ends[k], u.plural, &from)) {

@@ -965,6 +965,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Prévoir 30 € par pers. et par j., taxes incl. en plus.",
        "prévoir trente euros par personne et par jour taxes inclus en plus"},
       {"Le v. du poème.", "le vé du poème"},
+      // After its number and a bicycle's or a gearbox's word, the speeds
+      // (vé was read); far from one the letter stays.
+      {"Vélo à 12 v., boîte à 1 v., puis il en faut 9 v. ensuite.",
+       "vélo à douze vitesses boite à une vitesse puis il en faut neuf vé ensuite"},
       // A museum label's height before its number; an initial stays.
       {"Toile, H. 45 cm, par Victor H. Dupont.", "toile hauteur quarante cinq centimètres par victor ache dupont"},
       {"La vitamine K. Elle aide.", "la vitamine ka"},
