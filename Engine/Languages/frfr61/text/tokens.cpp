@@ -238,6 +238,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, molar_words, "tokens.molar_words")              \
   X(Text, molaire, "tokens.molaire")                     \
   X(Set, opened_words, "tokens.opened_words")            \
+  X(Set, rank_words, "tokens.rank_words")                \
   X(Text, months, "tokens.mois")                         \
   X(Set, coin_words, "tokens.coin_words")                \
   X(Text, very_fine, "tokens.tres_beau")                 \
@@ -600,7 +601,11 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     // R16 91V: volts were said).
     const bool tyre =
         unit && before == u.number.get(r) && lang_common::text::after_tyre_rim(r, u, left, u.previous_word);
-    const bool placed = (before == u.number.get(r) && !tyre) || (unit && before == u.slash.get(r)) ||
+    // A rank's word may stand between the count and its unit (les 40
+    // premiers kWh: the letters were spelled).
+    const bool ranked = unit && lang_common::text::word_before_in(r, u, left.get(), u.rank_words) &&
+                        lang_common::text::second_word_before_in(r, u, left.get(), u.number_words);
+    const bool placed = (before == u.number.get(r) && !tyre) || (unit && before == u.slash.get(r)) || ranked ||
                         (charges && lang_common::text::word_before_in(r, u, left.get(), u.rent_spans));
     // TB after a coin's year in a coin's sentence (5 francs Semeuse 1960
     // TB) is its grade, très beau, where terabytes were read.

@@ -984,6 +984,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "panneaux de quatre cents watts crête un kilowatt crête un euro cinquante par watt crête soixante quinze "
        "quintaux par hectare sept virgule cinq tonnes par hectare et une tonne le qu"},
       {"La vigne donne 45 hl/ha et 1 hL.", "la vigne donne quarante cinq hectolitres par hectare et un hectolitre"},
+      // A rank's word between the count and its unit (spelled); with no
+      // count before the rank the letters stay.
+      {"Les 40 premiers kWh, les 25 derniers Go, les premiers kWh.",
+       "les quarante premiers kilowattheures les vingt cinq derniers gigaoctets les premiers ka double vé ache"},
       // A physicist's one-capital units set apart from their number and
       // the joule second with its middle dot or dot (the letters were read);
       // against the number, a label's C, a countdown's J and an angle's N
