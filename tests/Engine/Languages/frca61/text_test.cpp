@@ -1258,6 +1258,8 @@ TEST_F(CanadianText, RecipesLeafletsAndTimetablesReadTheirShortForms) {
       // A lone one before a month is the first day, as the numeric date
       // says it (l'un mai was read).
       {"Du 1 mai au 21 mai, 1 maire.", "du premier mai au vingt et un mai un maire"},
+      // A month of more than eight letters too (le un septembre was read).
+      {"Le 1 septembre.", "le premier septembre"},
       {"Les pers. Puis rien.", "les pers"},
       // A knitting pattern's stitches and sides (mètres end, mètres
       // environ were read); without a right side before it the wrong

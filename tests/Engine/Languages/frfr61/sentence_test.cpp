@@ -93,6 +93,13 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Il faut y penser.", "il faut y penser"},
       {"\xc7" "a y est.", "\xe7" "a y est"},
       {"La lettre y est rare.", "la lettre i grec est rare"},
+      // After a noun subject before its verb, and in y compris, the
+      // pronoun (i grec was said); after et, a variable's word or an
+      // article the letter.
+      {"Les hommes y sont morts.", "les hommes y sont morts"},
+      {"Mon p" SENTENCE_TEST_E_GRAVE "re y travaille, y compris lui.",
+       "mon p" SENTENCE_TEST_E_GRAVE "re y travaille y compris lui"},
+      {"Si x et y sont nuls, le y est rare.", "si ixe et i grec sont nuls le i grec est rare"},
       // Opening the sentence before a form of avoir, the pronoun of il y
       // a said without its il.
       {"Y a-t-il un probl" SENTENCE_TEST_E_GRAVE "me ?", "y a t il un probl" SENTENCE_TEST_E_GRAVE "me"},
