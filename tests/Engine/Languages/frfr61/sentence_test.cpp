@@ -728,6 +728,7 @@ void marks_and_stars(Fixture& f) {
       // letters were read and its period ended the sentence).
       {"Moy. 12,5/20 en maths.", "moyenne douze virgule cinq sur vingt en maths"},
       {"Une note de 15/20 en maths.", "une note de quinze sur vingt en maths"},
+      {"Un jeu not\xe9 9/10.", "un jeu not\xe9 neuf sur dix"},
       {"Il a 14/20.", "il a quatorze barre oblique vingt"},
       {"Une note de 15/30.", "une note de quinze barre oblique trente"},
       // Out of five after a review's decimal or a horoscope's word (barre
