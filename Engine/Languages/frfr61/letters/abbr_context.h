@@ -61,7 +61,11 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // A parish register's baptism and its godparents before their names
 // (bapt. le lendemain, parr. Pierre, marr. Anne), titles too: the letters
 // were read and each period ended the sentence.
-#define FREN_ABBR_PARISH(R, X) R(X, bapt) R(X, parr) R(X, marr)
+#define FREN_ABBR_PARISH(R, X) R(X, bapt) R(X, parr) R(X, marr) FREN_ABBR_RANKS(R, X)
+// A military history's ranks before their names (du gén. Leclerc, le
+// lieut. Dupont), titles too: the letters were read and each period
+// ended the sentence.
+#define FREN_ABBR_RANKS(R, X) R(X, gen) R(X, lieut) R(X, cdt)
 #define FREN_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 // The units and counts of both dictionaries whose expansion is a plural,
 // with the singular said after a number below two or a slash

@@ -1011,6 +1011,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "profondeur vingt huit mètres profondeur maximum trente cinq mètres palier à trois mètres avec le "
        "professeur martin"},
       {"Une prof. de maths.", "une prof"},
+      // A military history's ranks before their names (the letters were
+      // read and each period cut the sentence).
+      {"La 2e DB du gén. Leclerc, le Lieut. Dupont et le cdt. Charcot.",
+       "la deuxième dé bé du général leclerc le lieutenant dupont et le commandant charcot"},
       // An acceleration's square seconds (par esse au carré was said) and
       // a register's leaf and sides (the letter and the degree were named).
       {"Soit 9,81 m/s² et 2 s², acte f° 12 v° et f° 13 r°.",
