@@ -1254,6 +1254,8 @@ TEST_F(CanadianText, RecipesLeafletsAndTimetablesReadTheirShortForms) {
       {"Pendant 3 j. au th. 6, salle 4, bât. B, au fond.",
        "pendant trois jours au thermostat six salle quatre bâtiment bé au fond"},
       {"Pendant 3 j. Puis rien.", "pendant trois jours"},
+      // With its capital on an envelope's line too.
+      {"12 rue des Lilas, Bât. C, au fond.", "douze rue des lilas bâtiment cé au fond"},
       // Finance's millions and thousand millions of euros and dollars
       // after their amount (ème euro and gé dollar were read).
       {"Il perd 850 M€, puis 3,2 Md€ et 1,8 G$.",
