@@ -60,7 +60,6 @@ constexpr int kStreetNameReach = 4;
   X(Stream, phrase, "inton_phr")                                               \
   X(Value, circ, "inp.accent=circ")                                            \
   X(Text, backslash_name, "char.backslash")                                     \
-  X(Text, blank, "blank")                                                      \
   X(Action, a_master, "abbreviations:me")                                      \
   X(Action, a_masters, "abbreviations:mes")                                    \
   X(Text, title_start, "abbr.maitre.start")                                    \

@@ -100,6 +100,8 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   FREN_ABBR_COUNTED(FREN_ABBR_ONE_ROW, X)                                    \
   X(Short, spelled, "tt_spelled")                                            \
   X(Text, separator, "abbr.context_separator")                               \
+  X(Text, blank, "blank")                                                    \
+  X(Stream, char_count, "char_count")                                        \
   X(Text, code_hyphen, "abbr.user_separator")                                \
   X(Text, stop, "abbr.context_stop")                                         \
   X(Action, a_month, "abbreviations:mar")                                    \
@@ -602,8 +604,12 @@ const rvm::use::Text* listing_count(rvm::Rule& r, const U& u, int32_t action, ui
   if (action == u.a_bedrooms) kind = horsepower_at(r, u, start, end) ? 3 : 0;
   if (action == u.a_for_example && !before_for_example(r, u, end, u.for_example_next)) kind = 1;
   // A hundred or more are a book's pages, as a bibliography counts them
-  // (2015, 320 p.), no dwelling's rooms.
-  if (kind == 1 && u.counted_digits.get(r) >= kPageCountDigits) return &u.pages;
+  // (2015, 320 p.), no dwelling's rooms; against its number the p is a
+  // video's lines (en 1080p.), left to the letters.
+  if (kind == 1 && u.counted_digits.get(r) >= kPageCountDigits) {
+    const rvm::PtrVar p = r.ptr_local();
+    return lang_common::text::text_blank_before(r, u, r.ptr_local(start), p) ? &u.pages : nullptr;
+  }
   if (action == u.a_cars) kind = 2;
   if (kind < 0) return nullptr;
   return &u.listed[2 * kind + (counted_once(r, u) ? 1 : 0)];

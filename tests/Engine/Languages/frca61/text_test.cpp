@@ -1151,6 +1151,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Il consomme 6 l/100 km et 1,5 L/100 km.",
        "il consomme six litres aux cent kilomètres et un virgule cinq litre aux cent kilomètres"},
       {"Paris, 2015, 320 p., et 6 p.", "paris deux mille quinze trois cent vingt pages et six pièces"},
+      // Against its number the p is a video's lines, even at the end.
+      {"Il tourne en 1080p.", "il tourne en mille quatre vingts pé"},
+      // A prescription's tablets without their period and a game's frame
+      // rate after their number (the letters were read); alone cp stays.
+      {"Prendre 1 cp matin et 2 cp le soir, à 120 i/s, le cp.",
+       "prendre un comprimé matin et deux comprimés le soir à cent vingt images par seconde le cé pé"},
       {"Il mesure 1,20 m x 0,80 m et le mètre x.",
        "il mesure un virgule vingt mètre fois zéro virgule quatre vingts mètre et le mètre ixe"},
       // A weight or a volume before a pack's count (ixe was said).
