@@ -587,6 +587,7 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Texts, range_signs, "slash.range_euro slash.range_dollar") \
   X(Text, range, "slash.range")                         \
   X(Text, per_amount, "slash.per_amount")               \
+  X(Texts, ordinal_endings, "slash.ordinal_eme slash.ordinal_e") \
   X(Value, punct, "inp.character_type=punct")           \
   X(Value, rim_r, "inp.name=R")                         \
   X(Text, pair_hour, "slash.pair_hour")                 \
@@ -730,6 +731,20 @@ bool price_per_amount(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar&
   return over_run(r, u, p, u.letter) > 0 && r.call(u.end_of_word, p);
 }
 
+// A model's scale: a number just read before the slash at tok, and after
+// it a number with its ordinal ending that ends the word (au 1/72e, 1/35ème:
+// un soixante-douzième); the slash goes unsaid (barre oblique was said).
+bool before_ordinal(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r)) return false;
+  const rvm::PtrVar p = r.ptr_local(next.get()), q = r.ptr_local();
+  if (over_run(r, u, p, u.digit) == 0) return false;
+  for (const rvm::use::Text& ending : u.ordinal_endings) {
+    q.set(r, p.get());
+    if (r.consume(ending, q) && r.call(u.end_of_word, q)) return true;
+  }
+  return false;
+}
+
 // Two counts of hours about the slash at tok, a delivery's or a service's
 // span (24/48 h, 48/72h): a number just read before it, one of two digits
 // or more after it, at most one blank and the hour's h ending the word.
@@ -857,7 +872,8 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
       return true;
     }
     if (pair != Pair::none ||
-        (!in_address && (tyre_size(r, u, next) || hours_pair(r, u, next) || aperture(r, u, tok, next)))) {
+        (!in_address && (tyre_size(r, u, next) || hours_pair(r, u, next) || aperture(r, u, tok, next) ||
+                         before_ordinal(r, u, next)))) {
       r.insert(pair == Pair::odds ? u.odds : u.after, tok, next);
       u.kind.set(r, u.ptk_slash.get(r));
       return true;
