@@ -883,6 +883,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Rdv au CHU, service ORL.", "rendez vous au cé ache u service o erre elle"},
       {"Le TER part du 12 ter.", "le té e erre part du douze ter"},
       {"La SAQ ouvre à 10 h.", "la esse a qu ouvre à dix heures"},
+      {"Le 152e RI, la 4e DI, ZI des Plaines.",
+       "le cent cinquante deuxième erre i la quatrième dé i zède i des plaines"},
       // The alternating current's tilde against the volts, after a number only.
       {"Alimentation 230 V~ 50 Hz, 1 V~.",
        "alimentation deux cent trente volts alternatifs cinquante hertz un volt alternatif"},
