@@ -814,10 +814,12 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"RENDEZ-VOUS EN 2027, payez EN LIGNE.", "rendez vous en deux mille vingt sept payez en ligne"},
       // A size chart's UK (read as a word).
       {"Taille 42 (EU) ou 10 (UK).", "taille quarante deux e u ou dix u ka"},
-      // A prescription's capsules and a vote's abstentions after their
-      // number, feminine (their letters were read and their period ended
-      // the sentence); a salary's thousands of euros in a capital (ka euro
-      // was read, and the range's hyphen named).
+      // A prescription's ampoules, capsules and a vote's abstentions after
+      // their number, feminine (their letters were read and their period
+      // ended the sentence); a salary's thousands of euros in a capital (ka
+      // euro was read, and the range's hyphen named).
+      {"Prendre 1 amp. de 100 000 UI, puis 2 amp. Puis rien.",
+       "prendre une ampoule de cent mille unités internationales puis deux ampoules"},
       {"Prendre 1 gél. et 2 gél., 3 abst. et 1 abst., 38-42 K€ brut.",
        "prendre une gélule et deux gélules trois abstentions et une abstention trente huit à quarante deux mille "
        "euros brut"},
