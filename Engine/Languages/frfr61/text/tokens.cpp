@@ -84,7 +84,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, centimetres_cubes) R(X, hectares) R(X, chevaux) R(X, newtons_metres) R(X, tours_minute)             \
   R(X, kilovoltamperes) R(X, battements_minute) R(X, litres_aux_cent) R(X, beaufort) R(X, noeuds)                 \
       R(X, pieds_ft) R(X, kilocalories) R(X, kilojoules) R(X, joules_secondes) R(X, decilitres) R(X, megapixels) \
-      R(X, comprimes) R(X, images_seconde)                                                                    \
+      R(X, comprimes) R(X, gouttes) R(X, images_seconde)                                                      \
       FREN_TOKENS_LAB_UNITS(R, X)
 // A laboratory's results (45 ng/mL, 78 µmol/L, 3 µl, 5,2 mmol/L, 2,1 mUI/L,
 // 1000 UI, 0,5 mol/L, a blood count's 250 G/L), which were spelled or

@@ -1164,6 +1164,7 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // rate after their number (the letters were read); alone cp stays.
       {"Prendre 1 cp matin et 2 cp le soir, à 120 i/s, le cp.",
        "prendre un comprimé matin et deux comprimés le soir à cent vingt images par seconde le cé pé"},
+      {"Au plus 60 gttes/j, 1 gtt par kg.", "au plus soixante gouttes par jour une goutte par kilogramme"},
       {"Il mesure 1,20 m x 0,80 m et le mètre x.",
        "il mesure un virgule vingt mètre fois zéro virgule quatre vingts mètre et le mètre ixe"},
       // A weight or a volume before a pack's count (ixe was said).
