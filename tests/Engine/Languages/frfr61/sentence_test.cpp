@@ -163,6 +163,10 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // comma: the department's number, then digit by digit (soixante-quinze
       // mille deux was read); a count before a capitalised noun stays one.
       {"75002 Paris.", "soixante quinze z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE "ro deux paris"},
+      // A department with its zero is said with it, digit by digit (six
+      // was read, and after a sentence's end nothing).
+      {"Le lot, 06400 Cannes.", "le lot z" SENTENCE_TEST_E_ACUTE "ro six quatre z" SENTENCE_TEST_E_ACUTE "ro z"
+       SENTENCE_TEST_E_ACUTE "ro cannes"},
       {"Au 12 rue Lepic, 75018 Paris.",
        "au douze rue lepic soixante quinze z" SENTENCE_TEST_E_ACUTE "ro un huit paris"},
       {"Il a vu 10000 Parisiens.", "il a vu dix mille parisiens"},
