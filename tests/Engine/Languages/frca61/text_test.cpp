@@ -1005,6 +1005,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // A range before those units and a tyre's bars (tiret was said).
       {"Gonfler à 4,5-6 bars, 70-80 q/ha.",
        "gonfler à quatre virgule cinq à six bars soixante dix à quatre vingts quintaux par hectare"},
+      {"Il chute à 25-30 i/s avec 8-16 Go.",
+       "il chute à vingt cinq à trente images par seconde avec huit à seize gigaoctets"},
       // A parish register's baptism and godparents before their names and a
       // dive log's depth before its number (the letters were read and each
       // period cut the sentence); before a capitalised name prof. is the
