@@ -134,8 +134,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // par jour, 2x par semaine): fois, as the sign × is read (ixe was said).
 #define FREN_TOKENS_TIMES(R, X) R(X, fois)
 // A cup's round written as its fraction before finale or de finale (1/8
-// de finale, les 1/4 de finale, 1/2 finale): the round's word, in the
-// plural after a plural determiner (un barre oblique huit was said).
+// de finale, les 1/4 de finale, 1/2 finale), and a quarter before d'heure
+// (tous les 1/4 d'heure): the round's word, in the plural after a plural
+// determiner (un barre oblique huit was said).
 #define FREN_TOKENS_ROUND(R, X) R(X, seiziemes_finale) R(X, huitiemes_finale) R(X, quarts_finale) R(X, demi_finale)
 // A flight level's letters before its number (FL 350: niveau de vol
 // trois cent cinquante, where effe elle was said), and a hike's climb
@@ -244,7 +245,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Set, coin_words, "tokens.coin_words")                \
   X(Text, very_fine, "tokens.tres_beau")                 \
   FREN_TOKENS_ROUND(FREN_TOKEN_ROUND_ONE_ROW, X)         \
-  X(Texts, round_after, "tokens.round_after.de tokens.round_after.plain") \
+  X(Texts, round_after, "tokens.round_after.de tokens.round_after.plain tokens.round_after.hour") \
   X(Set, plural_determiners, "tokens.plural_determiners") \
   FREN_TOKENS_COUNTDOWN(FREN_TOKEN_ROW, X)               \
   FREN_TOKENS_OUTSIDE_CAPITALS(FREN_TOKEN_ROW, X)        \

@@ -838,6 +838,7 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Vent 15 kn, rafales 1 kn.", "vent quinze nœuds rafales un nœud"},
       // A cup's round written as its fraction.
       {"Les 1/8 de finale.", "les huitièmes de finale"},
+      {"Tous les 1/4 d'heure, un 1/4 d'heure.", "tous les quarts d' heure un quart d' heure"},
       // A flight level before its number (spelled).
       {"Montée au FL 350.", "montée au niveau de vol trois cent cinquante"},
       // A molar M in a chemist's sentence (million was read).
