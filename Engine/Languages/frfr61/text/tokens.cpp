@@ -53,7 +53,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // count). An astronomer's light years (4,24 al, 8,6 al.) were read as
 // a word; no unit, so their period is theirs.
 #define FREN_TOKENS_AFTER_NUMBER(R, X)                                                                        \
-  R(X, millions) R(X, points) R(X, point) R(X, rangs) R(X, millions_euros) R(X, milliards_euros)          \
+  R(X, millions) R(X, milliards) R(X, points) R(X, point) R(X, rangs) R(X, millions_euros)                \
+  R(X, milliards_euros)                                                                                     \
   R(X, millions_dollars) R(X, milliards_dollars) R(X, milliers_euros) R(X, charges_comprises)               \
   R(X, hors_charges) R(X, cents) R(X, degres) R(X, annees_lumiere) FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
 // Of those, the units: written with their period, they are the
@@ -158,7 +159,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) R(X, millimetres)              \
   R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres) R(X, kilometres_carres)         \
   R(X, centimetres_carres) R(X, metres_cubes) R(X, secondes_carrees) R(X, degres_celsius)                  \
-  R(X, degres_fahrenheit) R(X, millions)                                                                     \
+  R(X, degres_fahrenheit) R(X, millions) R(X, milliards)                                                     \
   R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) R(X, milliards_dollars) R(X, metres)     \
   R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, pieds) R(X, pouces) R(X, pieds_cubes)          \
       R(X, cents) R(X, degres) R(X, annees_lumiere)                                                           \

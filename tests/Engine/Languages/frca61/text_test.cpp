@@ -1278,6 +1278,9 @@ TEST_F(CanadianText, RecipesLeafletsAndTimetablesReadTheirShortForms) {
       {"Il perd 850 M€, puis 3,2 Md€ et 1,8 G$.",
        "il perd huit cent cinquante millions d' euros puis trois virgule deux milliards d' euros et un virgule huit "
        "milliard de dollars"},
+      // Their thousand millions alone after a number; alone, the letters.
+      {"Il cumule 1,5 Md de vues et 3 Mds de fans, le Md.",
+       "il cumule un virgule cinq milliard de vues et trois milliards de fans le ème dé"},
       // A lone one before a month is the first day, as the numeric date
       // says it (l'un mai was read).
       {"Du 1 mai au 21 mai, 1 maire.", "du premier mai au vingt et un mai un maire"},
