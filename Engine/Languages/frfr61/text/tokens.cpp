@@ -80,6 +80,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, watts_crete) R(X, kilowatts_crete) R(X, megawatts_crete) R(X, tonnes) R(X, quintaux) R(X, hectolitres) \
   R(X, octets) R(X, kilooctets) R(X, megaoctets) R(X, gigaoctets) R(X, teraoctets) R(X, hertz)              \
   R(X, kilohertz) R(X, megahertz) R(X, gigahertz) R(X, watts) R(X, kilowatts) R(X, kilowattheures)          \
+  R(X, wattheures)                                                                                          \
   R(X, megawatts) R(X, milliamperes) R(X, amperes) R(X, millivolts) R(X, microvolts) R(X, microamperes)     \
   R(X, volts) R(X, volts_alternatifs) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals)            \
   R(X, centimetres_cubes) R(X, hectares) R(X, chevaux) R(X, newtons_metres) R(X, tours_minute)             \

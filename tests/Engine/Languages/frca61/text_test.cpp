@@ -820,6 +820,7 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // euro was read, and the range's hyphen named).
       {"Prendre 1 amp. de 100 000 UI, puis 2 amp. Puis rien.",
        "prendre une ampoule de cent mille unités internationales puis deux ampoules"},
+      {"Famille (2 ad. + 1 enf.) 25 €.", "famille deux adultes plus un enfant vingt cinq euros"},
       {"Prendre 1 gél. et 2 gél., 3 abst. et 1 abst., 38-42 K€ brut.",
        "prendre une gélule et deux gélules trois abstentions et une abstention trente huit à quarante deux mille "
        "euros brut"},
@@ -993,6 +994,7 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // count before the rank the letters stay.
       {"Les 40 premiers kWh, les 25 derniers Go, les premiers kWh.",
        "les quarante premiers kilowattheures les vingt cinq derniers gigaoctets les premiers ka double vé ache"},
+      {"Une batterie de 160 Wh, 1 Wh.", "une batterie de cent soixante wattheures un wattheure"},
       // A physicist's one-capital units set apart from their number and
       // the joule second with its middle dot or dot (the letters were read);
       // against the number, a label's C, a countdown's J and an angle's N
