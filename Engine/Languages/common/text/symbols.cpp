@@ -588,6 +588,9 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Text, range, "slash.range")                         \
   X(Text, per_amount, "slash.per_amount")               \
   X(Texts, ordinal_endings, "slash.ordinal_eme slash.ordinal_e") \
+  X(Set, scale_words, "slash.scale_words")              \
+  X(Set, scale_one, "slash.scale_one")                  \
+  X(Value, one_digit, "inp.name=1")                     \
   X(Value, punct, "inp.character_type=punct")           \
   X(Value, rim_r, "inp.name=R")                         \
   X(Text, pair_hour, "slash.pair_hour")                 \
@@ -745,6 +748,27 @@ bool before_ordinal(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& n
   return false;
 }
 
+// A model's scale with no ordinal ending, after au or échelle (au 1/43,
+// l'échelle 1/350): one before the slash at tok, and after it a number
+// no day and month could be (20 to 99, or three digits or more) that
+// ends the word. It is read as the ordinal it stands for (un
+// quarante-troisième): the slash goes unsaid and the ending goes in
+// after the digits, where barre oblique was said. True when it did.
+bool scale_without_ending(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r) ||
+      !word_before_in(r, u, tok.get(), u.scale_one) || !second_word_before_in(r, u, tok.get(), u.scale_words))
+    return false;
+  const rvm::PtrVar p = r.ptr_local(next.get());
+  const int digits = over_run(r, u, p, u.digit);
+  if (digits < 2 || (digits == 2 && (next_is(r, u, next, u.zero) || next_is(r, u, next, u.one_digit))) ||
+      !r.call(u.end_of_word, p))
+    return false;
+  if (u.ordinal_endings.member.empty()) return false;
+  r.insert_after(u.ordinal_endings.member.back(), p);
+  r.insert(u.after, tok, next);
+  return true;
+}
+
 // Two counts of hours about the slash at tok, a delivery's or a service's
 // span (24/48 h, 48/72h): a number just read before it, one of two digits
 // or more after it, at most one blank and the hour's h ending the word.
@@ -863,6 +887,10 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
       r.insert(u.singular.get(r) != 0 ? u.tenth : u.tenths, tok, ten_end);
       u.kind.set(r, u.ptk_slash.get(r));
       next.set(r, ten_end.get());
+      return true;
+    }
+    if (!in_address && scale_without_ending(r, u, tok, next)) {
+      u.kind.set(r, u.ptk_slash.get(r));
       return true;
     }
     const bool range = !in_address && range_before_currency(r, u, next);
@@ -1123,9 +1151,9 @@ RVM_SHARED_AS(parenthesis, parenthesis<FrenchParenthesisUses>);
 RVM_SHARED_AS(shortdash, shortdash<FrenchShortdashUses>);
 // The mark's test reads its totals and the words before the number with
 // cells of its own, and so do the tests of a pair after its word, of two
-// counts of hours and of an aperture.
+// counts of hours, of an aperture and of a model's scale.
 RVM_SHARED_DECL(slash);
-constexpr ::rvm::SharedRule slash_rule = ::rvm::shared_rule<slash<FrenchSlashUses>, 24>("slash");
+constexpr ::rvm::SharedRule slash_rule = ::rvm::shared_rule<slash<FrenchSlashUses>, 30>("slash");
 }  // namespace french_form
 namespace italian_form {
 RVM_SHARED_AS(slash, slash<ItalianSlashUses>);

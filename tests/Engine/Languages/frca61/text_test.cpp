@@ -1099,9 +1099,14 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "pneus deux cent cinq cinquante cinq erre seize arrière cent quatre vingts cinquante cinq zède erre dix sept"},
       // An eye's acuity in tenths and an estimate's range before its sign.
       {"Acuité 8/10, estimation 800/1 200 $.", "acuité huit dixièmes estimation huit cents à mille deux cents dollars"},
-      // A model's scale before its ordinal says nothing for the slash.
+      // A model's scale before its ordinal says nothing for the slash, nor
+      // after au or échelle without it; a day and a month after au keep the
+      // slash's name.
       {"Maquette au 1/72e ou au 1/35ème, 1/48.", "maquette au un soixante douzième ou au un trente cinquième un barre "
        "oblique quarante huit"},
+      {"Kit au 1/350, échelle 1/43, du 15/11 au 1/12.",
+       "kit au un trois cent cinquantième échelle un quarante troisième du quinze barre oblique onze au un barre "
+       "oblique douze"},
       // A price reckoned by an amount after its sign's slash is pour; by a
       // unit alone par, and a bare number after it keeps the name.
       {"Vin 450 €/1 000 l, 8 $/2 personnes, 3 €/kg, 5 €/3.",
