@@ -588,6 +588,7 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Text, range, "slash.range")                         \
   X(Text, per_amount, "slash.per_amount")               \
   X(Texts, ordinal_endings, "slash.ordinal_eme slash.ordinal_e") \
+  X(Text, ordinal_ending, "slash.ordinal_e")            \
   X(Set, scale_words, "slash.scale_words")              \
   X(Set, scale_one, "slash.scale_one")                  \
   X(Value, one_digit, "inp.name=1")                     \
@@ -763,8 +764,7 @@ bool scale_without_ending(rvm::Rule& r, const FrenchSlashUses& u, const rvm::Ptr
   if (digits < 2 || (digits == 2 && (next_is(r, u, next, u.zero) || next_is(r, u, next, u.one_digit))) ||
       !r.call(u.end_of_word, p))
     return false;
-  if (u.ordinal_endings.member.empty()) return false;
-  r.insert_after(u.ordinal_endings.member.back(), p);
+  r.insert_after(u.ordinal_ending, p);
   r.insert(u.after, tok, next);
   return true;
 }
