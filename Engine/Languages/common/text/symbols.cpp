@@ -592,6 +592,8 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Set, scale_words, "slash.scale_words")              \
   X(Set, scale_one, "slash.scale_one")                  \
   X(Value, one_digit, "inp.name=1")                     \
+  X(Set, measure_words, "unit_range_from")              \
+  X(Short, measure_seen, "slash_before_measure_seen")   \
   X(Value, punct, "inp.character_type=punct")           \
   X(Value, rim_r, "inp.name=R")                         \
   X(Text, pair_hour, "slash.pair_hour")                 \
@@ -769,6 +771,17 @@ bool scale_without_ending(rvm::Rule& r, const FrenchSlashUses& u, const rvm::Ptr
   return true;
 }
 
+// A measure shared out over what is counted after the slash at tok: the
+// measure's unit as it was read after its number just before it, and a
+// small word after it up to end (23 kg/bagage: kilogrammes par bagage,
+// where barre oblique was said). The slash is read as before a unit.
+bool measure_per_thing(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r) || next_is(r, u, next, u.upper) ||
+      !word_before_in(r, u, tok.get(), u.measure_words))
+    return false;
+  return u.measure_seen.set(r, 1);
+}
+
 // Two counts of hours about the slash at tok, a delivery's or a service's
 // span (24/48 h, 48/72h): a number just read before it, one of two digits
 // or more after it, at most one blank and the hour's h ending the word.
@@ -917,7 +930,9 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
     const bool letters = over_run(r, u, end, u.letter) > 0;
     if (letters && r.call(u.end_of_word, end)) {
       if constexpr (requires { u.spelled_kind; }) sizes = sizes_around_slash(r, u, next, end);
-      if (sizes || !r.call(u.measure, next, end)) r.insert_after(u.after, next);
+      bool per = false;
+      if constexpr (requires { u.measure_words; }) per = !sizes && measure_per_thing(r, u, tok, next);
+      if (sizes || !(per || r.call(u.measure, next, end))) r.insert_after(u.after, next);
     } else if (letters && (next_is(r, u, end, u.squared) || next_is(r, u, end, u.cubed))) {
       // A unit with its power sign ("l/m²", "m/s²"): the letters are the
       // unit the slash is read before, and the unit with its sign is read

@@ -1112,6 +1112,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Vin 450 €/1 000 l, 8 $/2 personnes, 3 €/kg, 5 €/3.",
        "vin quatre cent cinquante euros pour mille litres huit dollars pour deux personnes trois euros par "
        "kilogramme cinq euros barre oblique trois"},
+      // A measure shared out over a thing counted after the slash; before
+      // a capital the slash keeps its name.
+      {"Soit 23 kg/bagage, 5 l/personne, 12 m/Paris.",
+       "soit vingt trois kilogrammes par bagage cinq litres par personne douze mètres barre oblique paris"},
       {"Le 12/05 R16, taille 38/40, rayon 38/40.",
        "le douze barre oblique zéro cinq erre seize taille trente huit quarante rayon trente huit barre oblique "
        "quarante"},
