@@ -558,7 +558,8 @@ RVM_USES(SlashUses, SLASH_USES);
 // French reads the slash of a rate repeated after it (24 heures/24, 7
 // jours/7) as "sur": the word before it, one of the repeat words with or
 // without its plural ending, then digits that end a word. A mark out of
-// five, ten or twenty (4,5/5, 14,5/20, note de 8/10) is read "sur" too.
+// five, ten, twenty or a hundred (4,5/5, 14,5/20, note de 8/10, score de
+// 85/100) is read "sur" too.
 #define FRENCH_SLASH_USES(X)                            \
   SLASH_USES(X)                                         \
   X(Value, digit, "inp.character_type=digit")           \
@@ -570,7 +571,7 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Short, number_kind, "tk_number")                    \
   X(Texts, repeat_words, "slash.repeat_day slash.repeat_hour") \
   X(Text, plural, "slash.repeat_plural")                \
-  X(Texts, mark_totals, "slash.mark_five slash.mark_ten slash.mark_twenty") \
+  X(Texts, mark_totals, "slash.mark_five slash.mark_ten slash.mark_twenty slash.mark_hundred") \
   X(Set, mark_words, "slash.mark_words")                \
   X(Set, marks_of_five, "slash.marks_of_five")          \
   X(Set, marks_of_ten, "slash.marks_of_ten")            \
@@ -646,11 +647,12 @@ bool only_number_before(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVa
 
 // The mark: a number just read before the slash at tok, with a mark's
 // word or a decimal's among the words before it or no other word, and
-// five, ten or twenty ending a word after it.
+// five, ten, twenty or a hundred ending a word after it.
 bool mark_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
   if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r)) return false;
   const rvm::PtrVar w = r.ptr_local();
-  const rvm::use::Set* marks[] = {&u.marks_of_five, &u.marks_of_ten, &u.marks_of_twenty};
+  // Out of a hundred, any number's words may be the mark.
+  const rvm::use::Set* marks[] = {&u.marks_of_five, &u.marks_of_ten, &u.marks_of_twenty, &u.number_words};
   const rvm::use::Set* total = nullptr;
   for (std::size_t k = 0; k < u.mark_totals.member.size() && k < std::size(marks); ++k) {
     w.set(r, next.get());
