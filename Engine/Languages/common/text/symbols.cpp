@@ -558,7 +558,8 @@ RVM_USES(SlashUses, SLASH_USES);
 // French reads the slash of a rate repeated after it (24 heures/24, 7
 // jours/7) as "sur": the word before it, one of the repeat words with or
 // without its plural ending, then digits that end a word. A mark out of
-// five, ten or twenty (4,5/5, 14,5/20, note de 8/10) is read "sur" too.
+// five, ten, twenty or a hundred (4,5/5, 14,5/20, note de 8/10, score de
+// 85/100) is read "sur" too.
 #define FRENCH_SLASH_USES(X)                            \
   SLASH_USES(X)                                         \
   X(Value, digit, "inp.character_type=digit")           \
@@ -570,7 +571,7 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Short, number_kind, "tk_number")                    \
   X(Texts, repeat_words, "slash.repeat_day slash.repeat_hour") \
   X(Text, plural, "slash.repeat_plural")                \
-  X(Texts, mark_totals, "slash.mark_five slash.mark_ten slash.mark_twenty") \
+  X(Texts, mark_totals, "slash.mark_five slash.mark_ten slash.mark_twenty slash.mark_hundred") \
   X(Set, mark_words, "slash.mark_words")                \
   X(Set, marks_of_five, "slash.marks_of_five")          \
   X(Set, marks_of_ten, "slash.marks_of_ten")            \
@@ -586,6 +587,14 @@ RVM_USES(SlashUses, SLASH_USES);
   X(Short, singular, "number_singular")                 \
   X(Texts, range_signs, "slash.range_euro slash.range_dollar") \
   X(Text, range, "slash.range")                         \
+  X(Text, per_amount, "slash.per_amount")               \
+  X(Texts, ordinal_endings, "slash.ordinal_eme slash.ordinal_e") \
+  X(Text, ordinal_ending, "slash.ordinal_e")            \
+  X(Set, scale_words, "slash.scale_words")              \
+  X(Set, scale_one, "slash.scale_one")                  \
+  X(Value, one_digit, "inp.name=1")                     \
+  X(Set, measure_words, "unit_range_from")              \
+  X(Short, measure_seen, "slash_before_measure_seen")   \
   X(Value, punct, "inp.character_type=punct")           \
   X(Value, rim_r, "inp.name=R")                         \
   X(Text, pair_hour, "slash.pair_hour")                 \
@@ -638,11 +647,12 @@ bool only_number_before(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVa
 
 // The mark: a number just read before the slash at tok, with a mark's
 // word or a decimal's among the words before it or no other word, and
-// five, ten or twenty ending a word after it.
+// five, ten, twenty or a hundred ending a word after it.
 bool mark_after_slash(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
   if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r)) return false;
   const rvm::PtrVar w = r.ptr_local();
-  const rvm::use::Set* marks[] = {&u.marks_of_five, &u.marks_of_ten, &u.marks_of_twenty};
+  // Out of a hundred, any number's words may be the mark.
+  const rvm::use::Set* marks[] = {&u.marks_of_five, &u.marks_of_ten, &u.marks_of_twenty, &u.number_words};
   const rvm::use::Set* total = nullptr;
   for (std::size_t k = 0; k < u.mark_totals.member.size() && k < std::size(marks); ++k) {
     w.set(r, next.get());
@@ -712,6 +722,66 @@ bool range_before_currency(rvm::Rule& r, const FrenchSlashUses& u, const rvm::Pt
     if (r.consume(sign, q)) return true;
   }
   return false;
+}
+
+// A price reckoned by an amount counted after the slash at tok, its
+// currency's sign just before it and a number, at most one blank and a
+// word after it (450 €/1 000 l, 8 €/2 personnes): the slash is read as
+// pour (barre oblique was said). The price by a unit alone (3 €/kg) is
+// the measure's.
+bool price_per_amount(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r)) return false;
+  bool priced = false;
+  for (const rvm::use::Text& sign : u.range_signs) priced = priced || numbers::spells_before(r, u.inp, tok.get(), sign);
+  if (!priced) return false;
+  const rvm::PtrVar p = r.ptr_local(next.get()), q = r.ptr_local();
+  if (over_grouped_digits(r, u, p, q) == 0 || over_run(r, u, p, u.blank) > 1) return false;
+  return over_run(r, u, p, u.letter) > 0 && r.call(u.end_of_word, p);
+}
+
+// A model's scale: a number just read before the slash at tok, and after
+// it a number with its ordinal ending that ends the word (au 1/72e, 1/35ème:
+// un soixante-douzième); the slash goes unsaid (barre oblique was said).
+bool before_ordinal(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r)) return false;
+  const rvm::PtrVar p = r.ptr_local(next.get()), q = r.ptr_local();
+  if (over_run(r, u, p, u.digit) == 0) return false;
+  for (const rvm::use::Text& ending : u.ordinal_endings) {
+    q.set(r, p.get());
+    if (r.consume(ending, q) && r.call(u.end_of_word, q)) return true;
+  }
+  return false;
+}
+
+// A model's scale with no ordinal ending, after au or échelle (au 1/43,
+// l'échelle 1/350): one before the slash at tok, and after it a number
+// no day and month could be (20 to 99, or three digits or more) that
+// ends the word. It is read as the ordinal it stands for (un
+// quarante-troisième): the slash goes unsaid and the ending goes in
+// after the digits, where barre oblique was said. True when it did.
+bool scale_without_ending(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r) || u.prev_kind.get(r) != u.number_kind.get(r) ||
+      !word_before_in(r, u, tok.get(), u.scale_one) || !second_word_before_in(r, u, tok.get(), u.scale_words))
+    return false;
+  const rvm::PtrVar p = r.ptr_local(next.get());
+  const int digits = over_run(r, u, p, u.digit);
+  if (digits < 2 || (digits == 2 && (next_is(r, u, next, u.zero) || next_is(r, u, next, u.one_digit))) ||
+      !r.call(u.end_of_word, p))
+    return false;
+  r.insert_after(u.ordinal_ending, p);
+  r.insert(u.after, tok, next);
+  return true;
+}
+
+// A measure shared out over what is counted after the slash at tok: the
+// measure's unit as it was read after its number just before it, and a
+// small word after it up to end (23 kg/bagage: kilogrammes par bagage,
+// where barre oblique was said). The slash is read as before a unit.
+bool measure_per_thing(rvm::Rule& r, const FrenchSlashUses& u, const rvm::PtrVar& tok, const rvm::PtrVar& next) {
+  if (u.language.get(r) != u.french.get(r) || next_is(r, u, next, u.upper) ||
+      !word_before_in(r, u, tok.get(), u.measure_words))
+    return false;
+  return u.measure_seen.set(r, 1);
 }
 
 // Two counts of hours about the slash at tok, a delivery's or a service's
@@ -834,13 +904,19 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
       next.set(r, ten_end.get());
       return true;
     }
-    if (!in_address && range_before_currency(r, u, next)) {
-      r.insert(u.range, tok, next);
+    if (!in_address && scale_without_ending(r, u, tok, next)) {
+      u.kind.set(r, u.ptk_slash.get(r));
+      return true;
+    }
+    const bool range = !in_address && range_before_currency(r, u, next);
+    if (range || (!in_address && price_per_amount(r, u, tok, next))) {
+      r.insert(range ? u.range : u.per_amount, tok, next);
       u.kind.set(r, u.ptk_slash.get(r));
       return true;
     }
     if (pair != Pair::none ||
-        (!in_address && (tyre_size(r, u, next) || hours_pair(r, u, next) || aperture(r, u, tok, next)))) {
+        (!in_address && (tyre_size(r, u, next) || hours_pair(r, u, next) || aperture(r, u, tok, next) ||
+                         before_ordinal(r, u, next)))) {
       r.insert(pair == Pair::odds ? u.odds : u.after, tok, next);
       u.kind.set(r, u.ptk_slash.get(r));
       return true;
@@ -856,7 +932,9 @@ bool slash(rvm::Rule& r, const U& u, rvm::PtrVar tok, rvm::PtrVar next) {
     const bool letters = over_run(r, u, end, u.letter) > 0;
     if (letters && r.call(u.end_of_word, end)) {
       if constexpr (requires { u.spelled_kind; }) sizes = sizes_around_slash(r, u, next, end);
-      if (sizes || !r.call(u.measure, next, end)) r.insert_after(u.after, next);
+      bool per = false;
+      if constexpr (requires { u.measure_words; }) per = !sizes && measure_per_thing(r, u, tok, next);
+      if (sizes || !(per || r.call(u.measure, next, end))) r.insert_after(u.after, next);
     } else if (letters && (next_is(r, u, end, u.squared) || next_is(r, u, end, u.cubed))) {
       // A unit with its power sign ("l/m²", "m/s²"): the letters are the
       // unit the slash is read before, and the unit with its sign is read
@@ -1090,9 +1168,9 @@ RVM_SHARED_AS(parenthesis, parenthesis<FrenchParenthesisUses>);
 RVM_SHARED_AS(shortdash, shortdash<FrenchShortdashUses>);
 // The mark's test reads its totals and the words before the number with
 // cells of its own, and so do the tests of a pair after its word, of two
-// counts of hours and of an aperture.
+// counts of hours, of an aperture and of a model's scale.
 RVM_SHARED_DECL(slash);
-constexpr ::rvm::SharedRule slash_rule = ::rvm::shared_rule<slash<FrenchSlashUses>, 24>("slash");
+constexpr ::rvm::SharedRule slash_rule = ::rvm::shared_rule<slash<FrenchSlashUses>, 30>("slash");
 }  // namespace french_form
 namespace italian_form {
 RVM_SHARED_AS(slash, slash<ItalianSlashUses>);

@@ -60,7 +60,6 @@ constexpr int kStreetNameReach = 4;
   X(Stream, phrase, "inton_phr")                                               \
   X(Value, circ, "inp.accent=circ")                                            \
   X(Text, backslash_name, "char.backslash")                                     \
-  X(Text, blank, "blank")                                                      \
   X(Action, a_master, "abbreviations:me")                                      \
   X(Action, a_masters, "abbreviations:mes")                                    \
   X(Text, title_start, "abbr.maitre.start")                                    \
@@ -148,7 +147,8 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     *period = context::Period::unit;
     return span;
   }
-  if (after_number || context::after_scale(r, u, start.get())) {
+  if (after_number || context::after_scale(r, u, start.get()) ||
+      context::inhabitants_after_determiner(r, u, action, start.get())) {
     FRCA_ABBR_NUMBER(FRCA_ABBR_UNIT_WHEN, X)
   }
   if (after_number || after_slash) {

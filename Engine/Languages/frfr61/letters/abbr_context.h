@@ -35,7 +35,7 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // Counts both dictionaries read only after their number, as recipes,
 // leaflets and votes write them (4 pers., 2 cp., 1 gél., 3 abst.): alone
 // they are letters.
-#define FREN_ABBR_COUNTS(R, X) R(X, pers) R(X, comp) R(X, j) R(X, gel) R(X, abst)
+#define FREN_ABBR_COUNTS(R, X) R(X, pers) R(X, comp) R(X, j) R(X, gel) R(X, abst) R(X, amp) R(X, ad) R(X, enf)
 // The number's abbreviation, an oven's thermostat (th. 6) and a job
 // ad's experience (exp. 5 ans), a television guide's episode (ép. 4;
 // before a name, a notice's épouse; else a sheet's épaisseur, perhaps)
@@ -61,7 +61,11 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
 // A parish register's baptism and its godparents before their names
 // (bapt. le lendemain, parr. Pierre, marr. Anne), titles too: the letters
 // were read and each period ended the sentence.
-#define FREN_ABBR_PARISH(R, X) R(X, bapt) R(X, parr) R(X, marr)
+#define FREN_ABBR_PARISH(R, X) R(X, bapt) R(X, parr) R(X, marr) FREN_ABBR_RANKS(R, X)
+// A military history's ranks before their names (du gén. Leclerc, le
+// lieut. Dupont), titles too: the letters were read and each period
+// ended the sentence.
+#define FREN_ABBR_RANKS(R, X) R(X, gen) R(X, lieut) R(X, cdt)
 #define FREN_ABBR_ROW(X, n) X(Action, a_##n, "abbreviations:" #n) X(Text, e_##n, "abbr." #n)
 // The units and counts of both dictionaries whose expansion is a plural,
 // with the singular said after a number below two or a slash
@@ -96,6 +100,8 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   FREN_ABBR_COUNTED(FREN_ABBR_ONE_ROW, X)                                    \
   X(Short, spelled, "tt_spelled")                                            \
   X(Text, separator, "abbr.context_separator")                               \
+  X(Text, blank, "blank")                                                    \
+  X(Stream, char_count, "char_count")                                        \
   X(Text, code_hyphen, "abbr.user_separator")                                \
   X(Text, stop, "abbr.context_stop")                                         \
   X(Action, a_month, "abbreviations:mar")                                    \
@@ -142,12 +148,16 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Text, citation_year, "abbr.citation_year")                               \
   X(Text, copy, "abbr.ex.after_number.one")                                  \
   X(Text, tonne, "abbr.tome.after_number.one")                               \
+  X(Text, speeds, "abbr.circa.after_number")                                 \
+  X(Text, speed, "abbr.circa.after_number.one")                              \
+  X(Set, gear_words, "abbr.circa.gear_words")                                \
   X(Set, edition_openers, "abbr.ed.sentence_openers")                       \
   X(Text, day_joiner, "abbr.joiner")                                         \
   X(Set, days_from, "day_range_from")                                        \
   X(Set, days_to, "day_range_to")                                            \
   X(Set, range_words, "day_range_words")                                     \
   X(Set, area_words, "abbr.hab.after_area")                                 \
+  X(Set, hab_determiners, "abbr.hab.after_determiner")                      \
   X(Set, scale_words, "tokens.scale_words")                                  \
   X(Set, de_forms, "abbr.de_forms")                                          \
   X(Set, experience_years, "abbr.exp.years")                                 \
@@ -338,6 +348,18 @@ bool before_its_number(const rvm::Rule& r, const U& u, uint32_t end) {
   return r.token_is(r.next_token(past, u.inp), u.digit);
 }
 
+// The most words back from a count of speeds to its bicycle's or
+// gearbox's word (cassette Shimano de 11 v., boîte manuelle à 6 v.).
+inline constexpr int kGearWordReach = 6;
+
+// A bicycle's or a gearbox's word stands a few words before the position
+// at: a v. there counts speeds, feminine (une vitesse). The view names
+// the word stream and the gear words (Set gear_words).
+template <class U>
+bool counts_speeds(rvm::Rule& r, const U& u, uint32_t at) {
+  return lang_common::text::word_earlier_in(r, u, at, u.gear_words, kGearWordReach);
+}
+
 // "no." before a number is the number's abbreviation ("no. 5"); any
 // other is left to the letter readers (the word no): null then.
 template <class U>
@@ -346,6 +368,10 @@ const rvm::use::Text* numbered(rvm::Rule& r, const U& u, int32_t action, uint32_
   // was read), the volume's only before one.
   if (action == u.a_tome && u.prev_token_type.get(r) == u.number.get(r))
     return counted_once(r, u) ? &u.tonne : &u.tonnes;
+  // After its number and a bicycle's or a gearbox's word the v. counts
+  // speeds (un vélo à 12 v.: vé was read), the circa only before one.
+  if (action == u.a_circa && u.prev_token_type.get(r) == u.number.get(r) && counts_speeds(r, u, end))
+    return counted_once(r, u) ? &u.speed : &u.speeds;
   // A dive log's depth before its most or its mean (prof. max. 35 m, prof.
   // moy. 20 m): its letters were read and the period cut the sentence.
   // Their number is not read yet then; the small letters are no name.
@@ -532,6 +558,15 @@ const rvm::use::Text* habitable_after_area(rvm::Rule& r, const U& u, int32_t act
   return action == u.a_hab && lang_common::text::word_before_in(r, u, start, u.area_words) ? &u.habitable : nullptr;
 }
 
+// "hab." with no number before it counts the inhabitants after a plural
+// determiner or a possessive (de ses hab., aux hab.: the letters were
+// read and the period ended the sentence); elsewhere it is left to the
+// letters.
+template <class U>
+bool inhabitants_after_determiner(rvm::Rule& r, const U& u, int32_t action, uint32_t start) {
+  return action == u.a_hab && lang_common::text::word_before_in(r, u, start, u.hab_determiners);
+}
+
 // A count after a scale word and its de stands as after its number (68,4
 // millions d'hab.: the letters were read, and its period ended the
 // sentence).
@@ -569,8 +604,12 @@ const rvm::use::Text* listing_count(rvm::Rule& r, const U& u, int32_t action, ui
   if (action == u.a_bedrooms) kind = horsepower_at(r, u, start, end) ? 3 : 0;
   if (action == u.a_for_example && !before_for_example(r, u, end, u.for_example_next)) kind = 1;
   // A hundred or more are a book's pages, as a bibliography counts them
-  // (2015, 320 p.), no dwelling's rooms.
-  if (kind == 1 && u.counted_digits.get(r) >= kPageCountDigits) return &u.pages;
+  // (2015, 320 p.), no dwelling's rooms; against its number the p is a
+  // video's lines (en 1080p.), left to the letters.
+  if (kind == 1 && u.counted_digits.get(r) >= kPageCountDigits) {
+    const rvm::PtrVar p = r.ptr_local();
+    return lang_common::text::text_blank_before(r, u, r.ptr_local(start), p) ? &u.pages : nullptr;
+  }
   if (action == u.a_cars) kind = 2;
   if (kind < 0) return nullptr;
   return &u.listed[2 * kind + (counted_once(r, u) ? 1 : 0)];

@@ -81,7 +81,8 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = &u.e_##n;         \
     unit = true;                  \
   }
-  if (after_number || abbr_context::after_scale(r, u, start.get())) {
+  if (after_number || abbr_context::after_scale(r, u, start.get()) ||
+      abbr_context::inhabitants_after_determiner(r, u, action, start.get())) {
     FREN_ABBR_AFTER_NUMBER(FREN_ABBR_UNIT_CASE, X)
   }
   if (after_number || before == u.slash.get(r)) {

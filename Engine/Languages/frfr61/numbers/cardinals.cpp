@@ -165,7 +165,7 @@ bool account_groups(const rvm::Rule& r, const FrenDigitsUses& u, uint32_t start)
 // X, 75002 Paris); a count before a capitalised noun follows a word (il y
 // avait 10000 Parisiens). It is said as its department's number, then
 // digit by digit (soixante-quinze zéro zéro deux), not as seventy-five
-// thousand.
+// thousand; a department with its zero, digit by digit from it.
 bool read_postcode(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar end) {
   uint32_t stop = 0, town = 0;
   const uint32_t before = r.token_before(start.get(), u.inp);
@@ -177,9 +177,14 @@ bool read_postcode(rvm::Rule& r, const FrenDigitsUses& u, PtrVar start, PtrVar e
     return false;
   const uint32_t first = r.next_token(town, u.inp);
   if (first == 0 || !r.token_is(first, u.upper)) return false;
-  const PtrVar mid = r.ptr_local(advance(r, u.inp, start.get(), 2)), rest_end = r.ptr_local(stop);
+  // A department written with its zero (06400 Cannes) is said with it,
+  // digit by digit (zéro six quatre zéro zéro): read as a number, its
+  // zero was dropped, and after a sentence's end the whole department.
+  const bool zero_first = digit_at(r, u, start.get()) == 0;
+  const PtrVar mid = r.ptr_local(zero_first ? start.get() : advance(r, u.inp, start.get(), 2)),
+               rest_end = r.ptr_local(stop);
   r.call(u.single_chars, mid, rest_end);
-  r.call(u.cardinal, start, mid);
+  if (!zero_first) r.call(u.cardinal, start, mid);
   end.set(r, rest_end.get());
   u.token_type.set(r, u.tt_number.get(r));
   return true;
@@ -756,6 +761,8 @@ bool convert_fren_billions(rvm::Rule& r, const BillionsUses& u, PtrVar start, Pt
   X(Text, knit_right_key, "abbr.knit.right_key")         \
   X(Text, knit_wrong_key, "abbr.knit.wrong_key")         \
   X(Set, knitted_sides, "abbr.knit.sides")               \
+  X(Text, speed_letter, "abbr.circa.letter")             \
+  X(Set, gear_words, "abbr.circa.gear_words")            \
   X(Rule, end_of_word, "end_of_word")
 RVM_USES(GenderUses, GENDER_USES);
 
@@ -807,6 +814,10 @@ bool assign_fren_gender_to_number(rvm::Rule& r, const GenderUses& u, PtrVar at) 
     uint32_t letter_end = 0;
     if (k == 0 && spells(r, u.inp, w1, u.stitch_letter, &letter_end) && letter_end == ends[k] &&
         abbr_context::stitches_before_side(r, u, w1, ends[k]))
+      return u.gender.set(r, u.feminine.get(r));
+    // A bicycle's speeds (un vélo à 1 v.: une vitesse).
+    if (k == 0 && spells(r, u.inp, w1, u.speed_letter, &letter_end) && letter_end == ends[k] &&
+        abbr_context::counts_speeds(r, u, at.get()))
       return u.gender.set(r, u.feminine.get(r));
     uint32_t from = 0;
     if (k > 0 && spells_before(r, u.inp, ends[k], u.plural, &from)) {

@@ -126,20 +126,38 @@ bool convert_fren_ordinal(rvm::Rule& r, const OrdinalUses& u, PtrVar pos, PtrVar
   X(Rule, single_chars, "single_chars")                     \
   X(Rule, two, "convert_fren_double")                       \
   X(Rule, hundreds, "convert_fren_hundreds")                \
-  X(Rule, space, "insert_space")
+  X(Rule, space, "insert_space")                            \
+  X(Value, letter, "inp.character_type=letter")             \
+  X(Text, blank, "blank")                                   \
+  X(Set, point_units, "numbers.point_units")                \
+  X(Rule, end_of_word, "end_of_word")
 RVM_USES(PointDigitsUses, POINT_DIGITS_USES);
+
+// A measure's unit stands after the decimals ending at p, written against
+// them or a blank apart (105.1 MHz, 2.5kg).
+bool before_unit(rvm::Rule& r, const PointDigitsUses& u, uint32_t p) {
+  uint32_t from = p;
+  spells(r, u.inp, p, u.blank, &from);
+  uint32_t to = from;
+  for (uint32_t c; (c = char_after(r, u.inp, to)) != 0 && r.token_is(c, u.letter);) to = past(c);
+  if (to == from) return false;
+  const PtrVar a = r.ptr_local(from), b = r.ptr_local(to);
+  return r.call(u.end_of_word, b) && r.in_set(u.point_units, u.inp, a, b);
+}
 
 // The decimals after the comma (or a point): two or three read as a
 // number (3,14: trois virgule quatorze), one, four or more, or any that
-// begin with a zero, digit by digit.
+// begin with a zero, digit by digit. A point before a measure's unit is
+// said as the comma (105.1 MHz), elsewhere as the point (version 2.5).
 bool add_fren_point_digits(rvm::Rule& r, const PointDigitsUses& u, PtrVar at, PtrVar end) {
   uint32_t first = 0;
-  if (!(spells(r, u.inp, at.get(), u.comma, &first) || spells(r, u.inp, at.get(), u.point, &first)) ||
-      !is_digit_at(r, u, first))
-    return false;
+  const bool comma = spells(r, u.inp, at.get(), u.comma, &first);
+  if (!(comma || spells(r, u.inp, at.get(), u.point, &first)) || !is_digit_at(r, u, first)) return false;
   uint32_t last = 0;
   const int n = digit_run(r, u, first, &last);
   const PtrVar sep = r.ptr_local(at.get()), decimals = r.ptr_local(first), decimals_end = r.ptr_local(last);
+  // A measure's decimal point is its comma, said virgule.
+  if (!comma && before_unit(r, u, last)) r.insert(u.comma, sep, decimals);
   if (digit_at(r, u, decimals.get()) == 0) r.call(u.single_chars, decimals, decimals_end);
   else if (n == 2) r.call(u.two, decimals, decimals_end);
   else if (n == 3) r.call(u.hundreds, decimals, decimals_end);

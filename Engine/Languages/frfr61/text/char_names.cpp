@@ -53,6 +53,8 @@ using rvm::use::Text;
   X(Set, y_subjects, "char.y_subjects")                          \
   X(Set, y_verbs, "char.y_verbs")                                \
   X(Set, y_infinitives, "char.y_infinitives")                    \
+  X(Set, y_verbs_after_noun, "char.y_verbs_after_noun")          \
+  X(Set, y_letter_before, "char.y_letter_before")                \
   X(Text, y_blank, "char.y_blank")                               \
   X(Short, spell_mode, "spell_mode")                             \
   X(Short, spell_off, "spell_mode_off")                               \
@@ -201,7 +203,7 @@ bool star_after_count(rvm::Rule& r, const FrenCharNameUses& u, const PtrVar& lef
 }
 
 // The longest word the next-word test reads.
-constexpr int kMaxWordLetters = 8;
+constexpr int kMaxWordLetters = 12;
 
 // The letters right after the blank make a word of the set.
 bool next_word_in(rvm::Rule& r, const FrenCharNameUses& u, uint32_t blank, const rvm::use::Set& set) {
@@ -325,6 +327,14 @@ const Text* choose_name(rvm::Rule& r, const FrenCharNameUses& u, int32_t action,
     // penser) y is the infinitive's pronoun: no subject stands before it
     // there, and the letter's name was said in the commonest of them.
     if (after != 0 && r.token_named(after, u.y_blank) && next_word_in(r, u, after, u.y_infinitives)) return nullptr;
+    // After a noun subject, before its verb (les hommes y sont tombés), and
+    // in y compris, y is the pronoun; after et or a variable's word it is a
+    // letter (x et y sont, la variable y est).
+    if (prev_word != 0 && after != 0 && r.token_named(after, u.y_blank) &&
+        next_word_in(r, u, after, u.y_verbs_after_noun) &&
+        !r.in_set(u.y_letter_before, u.inp, r.ptr_local(rvm::tok_left(prev_word)),
+                  r.ptr_local(rvm::tok_right(prev_word))))
+      return nullptr;
     // Opening the sentence before a form of avoir or en, y is the pronoun
     // of il y a said without its il (Y a-t-il un problème ?).
     if (prev_word == 0 && after != 0 && r.token_named(after, u.y_blank) && next_word_in(r, u, after, u.y_verbs))
@@ -402,7 +412,7 @@ RVM_USES(CharNameUses, CHAR_NAME_USES);
 
 }  // namespace
 
-RVM_SHARED_LOCALS(fren_char_name, 8);
+RVM_SHARED_LOCALS(fren_char_name, 10);
 // In another language the characters are left as they are.
 RVM_SHARED_AS(char_name, (lang_common::frame::language_making_hook<CharNameUses>));
 

@@ -53,7 +53,8 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // count). An astronomer's light years (4,24 al, 8,6 al.) were read as
 // a word; no unit, so their period is theirs.
 #define FREN_TOKENS_AFTER_NUMBER(R, X)                                                                        \
-  R(X, millions) R(X, points) R(X, point) R(X, rangs) R(X, millions_euros) R(X, milliards_euros)          \
+  R(X, millions) R(X, milliards) R(X, points) R(X, point) R(X, rangs) R(X, millions_euros)                \
+  R(X, milliards_euros)                                                                                     \
   R(X, millions_dollars) R(X, milliards_dollars) R(X, milliers_euros) R(X, charges_comprises)               \
   R(X, hors_charges) R(X, cents) R(X, degres) R(X, annees_lumiere) FREN_TOKENS_UNIT_AFTER_NUMBER(R, X)
 // Of those, the units: written with their period, they are the
@@ -79,11 +80,14 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, watts_crete) R(X, kilowatts_crete) R(X, megawatts_crete) R(X, tonnes) R(X, quintaux) R(X, hectolitres) \
   R(X, octets) R(X, kilooctets) R(X, megaoctets) R(X, gigaoctets) R(X, teraoctets) R(X, hertz)              \
   R(X, kilohertz) R(X, megahertz) R(X, gigahertz) R(X, watts) R(X, kilowatts) R(X, kilowattheures)          \
+  R(X, wattheures)                                                                                          \
   R(X, megawatts) R(X, milliamperes) R(X, amperes) R(X, millivolts) R(X, microvolts) R(X, microamperes)     \
   R(X, volts) R(X, volts_alternatifs) R(X, decibels) R(X, milliamperes_heures) R(X, hectopascals)            \
   R(X, centimetres_cubes) R(X, hectares) R(X, chevaux) R(X, newtons_metres) R(X, tours_minute)             \
   R(X, kilovoltamperes) R(X, battements_minute) R(X, litres_aux_cent) R(X, beaufort) R(X, noeuds)                 \
-      R(X, pieds_ft) R(X, kilocalories) R(X, kilojoules) R(X, decilitres) R(X, megapixels) FREN_TOKENS_LAB_UNITS(R, X)
+      R(X, pieds_ft) R(X, kilocalories) R(X, kilojoules) R(X, joules_secondes) R(X, decilitres) R(X, megapixels) \
+      R(X, comprimes) R(X, gouttes) R(X, images_seconde)                                                      \
+      FREN_TOKENS_LAB_UNITS(R, X)
 // A laboratory's results (45 ng/mL, 78 µmol/L, 3 µl, 5,2 mmol/L, 2,1 mUI/L,
 // 1000 UI, 0,5 mol/L, a blood count's 250 G/L), which were spelled or
 // read as words.
@@ -132,8 +136,9 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
 // par jour, 2x par semaine): fois, as the sign × is read (ixe was said).
 #define FREN_TOKENS_TIMES(R, X) R(X, fois)
 // A cup's round written as its fraction before finale or de finale (1/8
-// de finale, les 1/4 de finale, 1/2 finale): the round's word, in the
-// plural after a plural determiner (un barre oblique huit was said).
+// de finale, les 1/4 de finale, 1/2 finale), and a quarter before d'heure
+// (tous les 1/4 d'heure): the round's word, in the plural after a plural
+// determiner (un barre oblique huit was said).
 #define FREN_TOKENS_ROUND(R, X) R(X, seiziemes_finale) R(X, huitiemes_finale) R(X, quarts_finale) R(X, demi_finale)
 // A flight level's letters before its number (FL 350: niveau de vol
 // trois cent cinquante, where effe elle was said), and a hike's climb
@@ -155,13 +160,19 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   R(X, kilometres_heure) R(X, kilometres) R(X, kilogrammes) R(X, centimetres) R(X, millimetres)              \
   R(X, millilitres) R(X, milligrammes) R(X, centilitres) R(X, metres_carres) R(X, kilometres_carres)         \
   R(X, centimetres_carres) R(X, metres_cubes) R(X, secondes_carrees) R(X, degres_celsius)                  \
-  R(X, degres_fahrenheit) R(X, millions)                                                                     \
+  R(X, degres_fahrenheit) R(X, millions) R(X, milliards)                                                     \
   R(X, millions_euros) R(X, milliards_euros) R(X, millions_dollars) R(X, milliards_dollars) R(X, metres)     \
   R(X, litres) R(X, grammes) R(X, minutes) R(X, livres) R(X, pieds) R(X, pouces) R(X, pieds_cubes)          \
       R(X, cents) R(X, degres) R(X, annees_lumiere)                                                           \
       FREN_TOKENS_SPANS(R, X)                                                                                 \
-      FREN_TOKENS_SHEET_UNITS(R, X)
+      FREN_TOKENS_SHEET_UNITS(R, X) FREN_TOKENS_LETTER_UNITS(R, X)
 #define FREN_TOKEN_ONE_ROW(X, n) X(Text, one_##n, "tokens." #n ".one")
+// A physicist's units written as their one capital (273,15 K, 9 J, 12 N,
+// 1,6 × 10^-19 C), where the letter was read. K and C are theirs alone;
+// J is a countdown's day first (J-3) and N a wind's or an angle's north
+// first (vent de N, 47°12' N).
+#define FREN_TOKENS_LETTER_UNITS(R, X) R(X, kelvins) R(X, coulombs) R(X, joules) R(X, newtons)
+#define FREN_TOKEN_TEXT_ROW(X, n) X(Text, t_##n, "tokens." #n)
 
 #define FREN_TOK_DICT_USES(X)                            \
   X(Stream, inp, "inp")                                  \
@@ -195,6 +206,10 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Short, dialect, "dialect")                           \
   X(Short, canada, "dialect_canada")                     \
   FREN_TOKENS_COUNTED(FREN_TOKEN_ONE_ROW, X)             \
+  FREN_TOKENS_LETTER_UNITS(FREN_TOKEN_TEXT_ROW, X)  \
+  X(Action, a_kelvins, "token_dictionary:kelvins")      \
+  X(Action, a_coulombs, "token_dictionary:coulombs")    \
+  X(Set, power_words, "tokens.power_words")              \
   FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_ROW, X)            \
   FREN_TOKENS_AFTER_SCALE(FREN_TOKEN_ROW, X)             \
   FREN_TOKENS_COMPASS(FREN_TOKEN_ROW, X)                 \
@@ -228,10 +243,13 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   FREN_TOKENS_BEFORE_NUMBER(FREN_TOKEN_ROW, X)           \
   X(Set, molar_words, "tokens.molar_words")              \
   X(Text, molaire, "tokens.molaire")                     \
+  X(Set, opened_words, "tokens.opened_words")            \
+  X(Set, rank_words, "tokens.rank_words")                \
+  X(Text, months, "tokens.mois")                         \
   X(Set, coin_words, "tokens.coin_words")                \
   X(Text, very_fine, "tokens.tres_beau")                 \
   FREN_TOKENS_ROUND(FREN_TOKEN_ROUND_ONE_ROW, X)         \
-  X(Texts, round_after, "tokens.round_after.de tokens.round_after.plain") \
+  X(Texts, round_after, "tokens.round_after.de tokens.round_after.plain tokens.round_after.hour") \
   X(Set, plural_determiners, "tokens.plural_determiners") \
   FREN_TOKENS_COUNTDOWN(FREN_TOKEN_ROW, X)               \
   FREN_TOKENS_OUTSIDE_CAPITALS(FREN_TOKEN_ROW, X)        \
@@ -393,6 +411,10 @@ constexpr int kAspectReach = 2;
 // chemist's word and a molar M.
 constexpr int kGradeReach = lang_common::text::kMolarReach;
 
+// The words back from a cosmetic's months to its PAO, itself included:
+// the number's at most two (PAO 24M: vingt, quatre).
+constexpr int kOpenedReach = 3;
+
 // The span offered runs past a slash (the dictionary offers 4'30"/km up
 // to its blank before 4'30"): the minutes and seconds are read from the
 // span that ends at their marks, since the re-read of a reading runs to
@@ -438,6 +460,27 @@ bool second_car_side(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left)
          lang_common::text::word_earlier_in(r, u, left.get(), u.car_side_words, kCarSideReach);
 }
 
+// The words back from a unit to a power of ten's puissance, itself
+// included: its minus and at most four words of its exponent (10^-19 C:
+// neuf, dix, moins, puissance; 10^-99: quatre vingt dix neuf).
+constexpr int kPowerReach = 6;
+
+// A physicist's unit written as its one capital counts the number before
+// it, set apart from it by a blank (273,15 K, 12 N): against its number
+// the letter is a label's or a screen's (12A, 4K). A lone C may be any
+// label's after a number (bâtiment 12 C), so it is the coulomb only after
+// a power of ten (1,6 × 10^-19 C).
+bool letter_unit(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left, const PtrVar& right,
+                 const rvm::use::Text& reading) {
+  if (u.prev_token_type.get(r) != u.number.get(r) || r.call(u.inside_typed_word, left) ||
+      !r.token_named(r.token_before(left.get(), u.inp), u.blank) || before_title_name(r, u, right))
+    return false;
+  if (&reading == &u.t_coulombs &&
+      !lang_common::text::word_earlier_in(r, u, left.get(), u.power_words, kPowerReach))
+    return false;
+  return r.insert(counted(r, u, reading, left), left, right);
+}
+
 bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar right) {
   if (!span_past_slash(r, u, left, right) && lang_common::text::minute_mark(r, u, left)) return true;
   const int32_t action = r.lookup(u.table, left, right);
@@ -452,11 +495,15 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   if (reading != nullptr)
     return lang_common::text::word_earlier_in(r, u, left.get(), u.aspect_words, kAspectReach) &&
            r.insert(*reading, left, right);
+  if (action == u.a_kelvins) return letter_unit(r, u, left, right, u.t_kelvins);
+  if (action == u.a_coulombs) return letter_unit(r, u, left, right, u.t_coulombs);
   FREN_TOKENS_WIND_POINT(FREN_TOKEN_CASE, X)
-  if (reading != nullptr)
-    return (lang_common::text::word_earlier_in(r, u, left.get(), u.wind_words, kAspectReach) ||
-            lang_common::text::word_before_in(r, u, left.get(), u.angle_words)) &&
-           r.insert(*reading, left, right);
+  if (reading != nullptr) {
+    if (lang_common::text::word_earlier_in(r, u, left.get(), u.wind_words, kAspectReach) ||
+        lang_common::text::word_before_in(r, u, left.get(), u.angle_words))
+      return r.insert(*reading, left, right);
+    return action == u.a_nord && letter_unit(r, u, left, right, u.t_newtons);
+  }
   FREN_TOKENS_CURRENT(FREN_TOKEN_CASE, X)
   if (reading != nullptr)
     return lang_common::text::word_before_in(r, u, left.get(), u.volt_words) && r.insert(*reading, left, right);
@@ -494,6 +541,7 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
   FREN_TOKENS_OUTSIDE_CAPITALS(FREN_TOKEN_CASE, X)
   if (reading != nullptr) return outside_capitals(r, u, left, right) && r.insert(*reading, left, right);
   if (action == u.a_en_letters) return european_standard(r, u, left, right) && r.insert(u.t_en_letters, left, right);
+  if (action == u.a_countdown_j && letter_unit(r, u, left, right, u.t_joules)) return true;
   FREN_TOKENS_COUNTDOWN(FREN_TOKEN_CASE, X)
   if (reading != nullptr) {
     // The letter opens the word as it was typed (AT&T-5 is a name's); the
@@ -536,7 +584,11 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     const bool tyre = unit && before == u.number.get(r) &&
                       (lang_common::text::after_tyre_rim(r, u, left, u.previous_word) ||
                        (after_number == &u.t_watts && lang_common::text::oil_grade_at(r, u, left.get(), right.get())));
-    const bool placed = (before == u.number.get(r) && !tyre) || (unit && before == u.slash.get(r)) ||
+    // A rank's word may stand between the count and its unit (les 40
+    // premiers kWh: the letters were spelled).
+    const bool ranked = unit && lang_common::text::word_before_in(r, u, left.get(), u.rank_words) &&
+                        lang_common::text::second_word_before_in(r, u, left.get(), u.number_words);
+    const bool placed = (before == u.number.get(r) && !tyre) || (unit && before == u.slash.get(r)) || ranked ||
                         (charges && lang_common::text::word_before_in(r, u, left.get(), u.rent_spans));
     // TB after a coin's year in a coin's sentence (5 francs Semeuse 1960
     // TB) is its grade, très beau, where terabytes were read.
@@ -549,6 +601,11 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
     if (placed && after_number == &u.t_millions &&
         lang_common::text::molar_concentration(r, u, left, right, u.molar_words))
       return r.insert(u.molaire, left, right);
+    // M after a cosmetic's period after opening counts its months (PAO
+    // 12M), where millions were read.
+    if (placed && after_number == &u.t_millions &&
+        lang_common::text::word_earlier_in(r, u, left.get(), u.opened_words, kOpenedReach))
+      return r.insert(u.months, left, right);
     // TB with no number before it is a report card's or an ad's très bien
     // (Mention TB, état TB: té bé was said); after one the terabytes.
     uint32_t key_end = 0;

@@ -631,6 +631,9 @@ TEST(PunctuationSentences, APowerInSuperscriptDigitsIsSaidWithItsWords) {
       {0x40000, "10\xc2\xb2\xe2\x81\xb4", "zehn hoch vierundzwanzig"},
       {0x30000, "10\xc2\xb2\xe2\x81\xb4", "dix puissance vingt-quatre"},
       {0x30000, "10^9", "dix puissance neuf"},
+      // A unit's one capital after a power of ten (the letter was read).
+      {0x30000, "1,6 \xc3\x97 10^-19 C", "1,6 fois dix puissance moins dix-neuf coulombs"},
+      {0x30001, "6,63 \xc3\x97 10^-34 J\xc2\xb7s", "6,63 fois dix puissance moins trente-quatre joules secondes"},
       // A unit's and a letter's square and a number's square or cube alone
       // keep the voices' own readings (German's number cube is hoch drei).
       {0x10000, "5 m\xc2\xb2, x\xc2\xb2 and 10\xc2\xb3", "five square meters, x squared and ten cubed"},

@@ -814,10 +814,13 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"RENDEZ-VOUS EN 2027, payez EN LIGNE.", "rendez vous en deux mille vingt sept payez en ligne"},
       // A size chart's UK (read as a word).
       {"Taille 42 (EU) ou 10 (UK).", "taille quarante deux e u ou dix u ka"},
-      // A prescription's capsules and a vote's abstentions after their
-      // number, feminine (their letters were read and their period ended
-      // the sentence); a salary's thousands of euros in a capital (ka euro
-      // was read, and the range's hyphen named).
+      // A prescription's ampoules, capsules and a vote's abstentions after
+      // their number, feminine (their letters were read and their period
+      // ended the sentence); a salary's thousands of euros in a capital (ka
+      // euro was read, and the range's hyphen named).
+      {"Prendre 1 amp. de 100 000 UI, puis 2 amp. Puis rien.",
+       "prendre une ampoule de cent mille unités internationales puis deux ampoules"},
+      {"Famille (2 ad. + 1 enf.) 25 €.", "famille deux adultes plus un enfant vingt cinq euros"},
       {"Prendre 1 gél. et 2 gél., 3 abst. et 1 abst., 38-42 K€ brut.",
        "prendre une gélule et deux gélules trois abstentions et une abstention trente huit à quarante deux mille "
        "euros brut"},
@@ -836,6 +839,7 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Vent 15 kn, rafales 1 kn.", "vent quinze nœuds rafales un nœud"},
       // A cup's round written as its fraction.
       {"Les 1/8 de finale.", "les huitièmes de finale"},
+      {"Tous les 1/4 d'heure, un 1/4 d'heure.", "tous les quarts d' heure un quart d' heure"},
       // A flight level before its number (spelled).
       {"Montée au FL 350.", "montée au niveau de vol trois cent cinquante"},
       // A molar M in a chemist's sentence (million was read).
@@ -843,6 +847,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // And before a chemical formula; before capitals' short form a million.
       {"Ajoutez 0,1 M HCl et 2 M NaOH, 5 M TVA.",
        "ajoutez zéro virgule un molaire ache cé elle et deux molaire naoh cinq millions té vé a"},
+      // A cosmetic's months after opening (millions were read); elsewhere
+      // the millions stay.
+      {"Crème PAO 12M, PAO 24 M, budget 12M.", "crème pao douze mois pao vingt quatre mois budget douze millions"},
       // A coin's grade after its year (téraoctets was read).
       {"Pièce de 5 francs 1960 TB.", "pièce de cinq francs mille neuf cent soixante très beau"},
       // Its feet likewise (spelled).
@@ -851,6 +858,9 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       // letters were read, its period ending the sentence).
       {"Population 68,4 millions d'hab. et plus.",
        "population soixante huit virgule quatre millions d' habitants et plus"},
+      // With no number, after a plural determiner or a possessive; after
+      // the singular's article the letters stay.
+      {"Fière de ses hab. et aux hab. du bourg, le hab.", "fière de ses habitants et aux habitants du bourg le hab"},
       // The hyphen between the two days is the range's word, as in full.
       {"Ouvert lun.-ven. 9 h-18 h.", "ouvert lundi à vendredi neuve heures à dix huit heures"},
       {"Ouvert Lundi - Vendredi.", "ouvert lundi à vendredi"},
@@ -877,6 +887,8 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Rdv au CHU, service ORL.", "rendez vous au cé ache u service o erre elle"},
       {"Le TER part du 12 ter.", "le té e erre part du douze ter"},
       {"La SAQ ouvre à 10 h.", "la esse a qu ouvre à dix heures"},
+      {"Le 152e RI, la 4e DI, ZI des Plaines.",
+       "le cent cinquante deuxième erre i la quatrième dé i zède i des plaines"},
       // The alternating current's tilde against the volts, after a number only.
       {"Alimentation 230 V~ 50 Hz, 1 V~.",
        "alimentation deux cent trente volts alternatifs cinquante hertz un volt alternatif"},
@@ -959,6 +971,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Prévoir 30 € par pers. et par j., taxes incl. en plus.",
        "prévoir trente euros par personne et par jour taxes inclus en plus"},
       {"Le v. du poème.", "le vé du poème"},
+      // After its number and a bicycle's or a gearbox's word, the speeds
+      // (vé was read); far from one the letter stays.
+      {"Vélo à 12 v., boîte à 1 v., puis il en faut 9 v. ensuite.",
+       "vélo à douze vitesses boite à une vitesse puis il en faut neuf vé ensuite"},
       // A museum label's height before its number; an initial stays.
       {"Toile, H. 45 cm, par Victor H. Dupont.", "toile hauteur quarante cinq centimètres par victor ache dupont"},
       {"La vitamine K. Elle aide.", "la vitamine ka"},
@@ -974,9 +990,26 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "panneaux de quatre cents watts crête un kilowatt crête un euro cinquante par watt crête soixante quinze "
        "quintaux par hectare sept virgule cinq tonnes par hectare et une tonne le qu"},
       {"La vigne donne 45 hl/ha et 1 hL.", "la vigne donne quarante cinq hectolitres par hectare et un hectolitre"},
+      // A rank's word between the count and its unit (spelled); with no
+      // count before the rank the letters stay.
+      {"Les 40 premiers kWh, les 25 derniers Go, les premiers kWh.",
+       "les quarante premiers kilowattheures les vingt cinq derniers gigaoctets les premiers ka double vé ache"},
+      {"Une batterie de 160 Wh, 1 Wh.", "une batterie de cent soixante wattheures un wattheure"},
+      // A physicist's one-capital units set apart from their number and
+      // the joule second with its middle dot or dot (the letters were read);
+      // against the number, a label's C, a countdown's J and an angle's N
+      // keep their readings. The coulomb after a power of ten is a
+      // punctuation sentence's row (the power sign is read before).
+      {"Soit 273,15 K, 9 J, 1 J et 12 N.",
+       "soit deux cent soixante treize virgule quinze kelvins neuf joules un joule et douze newtons"},
+      {"Soit 6,63 J·s et 1 J.s.", "soit six virgule soixante trois joules secondes et un joule seconde"},
+      {"Écran 4K, bâtiment 12 C, J-3, 47°12' N.",
+       "écran quatre ka bâtiment douze cé ji moins trois quarante sept degrés douze minutes nord"},
       // A range before those units and a tyre's bars (tiret was said).
       {"Gonfler à 4,5-6 bars, 70-80 q/ha.",
        "gonfler à quatre virgule cinq à six bars soixante dix à quatre vingts quintaux par hectare"},
+      {"Il chute à 25-30 i/s avec 8-16 Go.",
+       "il chute à vingt cinq à trente images par seconde avec huit à seize gigaoctets"},
       // A parish register's baptism and godparents before their names and a
       // dive log's depth before its number (the letters were read and each
       // period cut the sentence); before a capitalised name prof. is the
@@ -987,6 +1020,10 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "profondeur vingt huit mètres profondeur maximum trente cinq mètres palier à trois mètres avec le "
        "professeur martin"},
       {"Une prof. de maths.", "une prof"},
+      // A military history's ranks before their names (the letters were
+      // read and each period cut the sentence).
+      {"La 2e DB du gén. Leclerc, le Lieut. Dupont et le cdt. Charcot.",
+       "la deuxième dé bé du général leclerc le lieutenant dupont et le commandant charcot"},
       // An acceleration's square seconds (par esse au carré was said) and
       // a register's leaf and sides (the letter and the degree were named).
       {"Soit 9,81 m/s² et 2 s², acte f° 12 v° et f° 13 r°.",
@@ -1062,6 +1099,23 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
        "pneus deux cent cinq cinquante cinq erre seize arrière cent quatre vingts cinquante cinq zède erre dix sept"},
       // An eye's acuity in tenths and an estimate's range before its sign.
       {"Acuité 8/10, estimation 800/1 200 $.", "acuité huit dixièmes estimation huit cents à mille deux cents dollars"},
+      // A model's scale before its ordinal says nothing for the slash, nor
+      // after au or échelle without it; a day and a month after au keep the
+      // slash's name.
+      {"Maquette au 1/72e ou au 1/35ème, 1/48.", "maquette au un soixante douzième ou au un trente cinquième un barre "
+       "oblique quarante huit"},
+      {"Kit au 1/350, échelle 1/43, du 15/11 au 1/12.",
+       "kit au un trois cent cinquantième échelle un quarante troisième du quinze barre oblique onze au un barre "
+       "oblique douze"},
+      // A price reckoned by an amount after its sign's slash is pour; by a
+      // unit alone par, and a bare number after it keeps the name.
+      {"Vin 450 €/1 000 l, 8 $/2 personnes, 3 €/kg, 5 €/3.",
+       "vin quatre cent cinquante euros pour mille litres huit dollars pour deux personnes trois euros par "
+       "kilogramme cinq euros barre oblique trois"},
+      // A measure shared out over a thing counted after the slash; before
+      // a capital the slash keeps its name.
+      {"Soit 23 kg/bagage, 5 l/personne, 12 m/Paris.",
+       "soit vingt trois kilogrammes par bagage cinq litres par personne douze mètres barre oblique paris"},
       {"Le 12/05 R16, taille 38/40, rayon 38/40.",
        "le douze barre oblique zéro cinq erre seize taille trente huit quarante rayon trente huit barre oblique "
        "quarante"},
@@ -1118,6 +1172,13 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Il consomme 6 l/100 km et 1,5 L/100 km.",
        "il consomme six litres aux cent kilomètres et un virgule cinq litre aux cent kilomètres"},
       {"Paris, 2015, 320 p., et 6 p.", "paris deux mille quinze trois cent vingt pages et six pièces"},
+      // Against its number the p is a video's lines, even at the end.
+      {"Il tourne en 1080p.", "il tourne en mille quatre vingts pé"},
+      // A prescription's tablets without their period and a game's frame
+      // rate after their number (the letters were read); alone cp stays.
+      {"Prendre 1 cp matin et 2 cp le soir, à 120 i/s, le cp.",
+       "prendre un comprimé matin et deux comprimés le soir à cent vingt images par seconde le cé pé"},
+      {"Au plus 60 gttes/j, 1 gtt par kg.", "au plus soixante gouttes par jour une goutte par kilogramme"},
       {"Il mesure 1,20 m x 0,80 m et le mètre x.",
        "il mesure un virgule vingt mètre fois zéro virgule quatre vingts mètre et le mètre ixe"},
       // A weight or a volume before a pack's count (ixe was said).
@@ -1221,14 +1282,21 @@ TEST_F(CanadianText, RecipesLeafletsAndTimetablesReadTheirShortForms) {
       {"Pendant 3 j. au th. 6, salle 4, bât. B, au fond.",
        "pendant trois jours au thermostat six salle quatre bâtiment bé au fond"},
       {"Pendant 3 j. Puis rien.", "pendant trois jours"},
+      // With its capital on an envelope's line too.
+      {"12 rue des Lilas, Bât. C, au fond.", "douze rue des lilas bâtiment cé au fond"},
       // Finance's millions and thousand millions of euros and dollars
       // after their amount (ème euro and gé dollar were read).
       {"Il perd 850 M€, puis 3,2 Md€ et 1,8 G$.",
        "il perd huit cent cinquante millions d' euros puis trois virgule deux milliards d' euros et un virgule huit "
        "milliard de dollars"},
+      // Their thousand millions alone after a number; alone, the letters.
+      {"Il cumule 1,5 Md de vues et 3 Mds de fans, le Md.",
+       "il cumule un virgule cinq milliard de vues et trois milliards de fans le ème dé"},
       // A lone one before a month is the first day, as the numeric date
       // says it (l'un mai was read).
       {"Du 1 mai au 21 mai, 1 maire.", "du premier mai au vingt et un mai un maire"},
+      // A month of more than eight letters too (le un septembre was read).
+      {"Le 1 septembre.", "le premier septembre"},
       {"Les pers. Puis rien.", "les pers"},
       // A knitting pattern's stitches and sides (mètres end, mètres
       // environ were read); without a right side before it the wrong

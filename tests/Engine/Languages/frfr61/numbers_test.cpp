@@ -236,6 +236,11 @@ TEST_F(FrenchNumbers, DecimalsAfterTheComma) {
       {"3.14", "trois point quatorze"},
       {"1.5", "un point cinq"},
       {"0.05", "zéro point zéro cinq"},
+      // Before a measure's unit, written apart or against it, the point
+      // is said as the comma; before a clock's h it stays.
+      {"105.1 MHz", "cent cinq virgule un MHz"},
+      {"2.5kg", "deux virgule cinq kg"},
+      {"12.30 h", "douze point trente h"},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text), c.words) << c.text << "\n" << said_;
 }

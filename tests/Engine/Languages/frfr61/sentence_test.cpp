@@ -93,6 +93,13 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       {"Il faut y penser.", "il faut y penser"},
       {"\xc7" "a y est.", "\xe7" "a y est"},
       {"La lettre y est rare.", "la lettre i grec est rare"},
+      // After a noun subject before its verb, and in y compris, the
+      // pronoun (i grec was said); after et, a variable's word or an
+      // article the letter.
+      {"Les hommes y sont morts.", "les hommes y sont morts"},
+      {"Mon p" SENTENCE_TEST_E_GRAVE "re y travaille, y compris lui.",
+       "mon p" SENTENCE_TEST_E_GRAVE "re y travaille y compris lui"},
+      {"Si x et y sont nuls, le y est rare.", "si ixe et i grec sont nuls le i grec est rare"},
       // Opening the sentence before a form of avoir, the pronoun of il y
       // a said without its il.
       {"Y a-t-il un probl" SENTENCE_TEST_E_GRAVE "me ?", "y a t il un probl" SENTENCE_TEST_E_GRAVE "me"},
@@ -156,6 +163,10 @@ TEST_F(FrenchSentences, WrittenFormsBecomeTheWordsSaid) {
       // comma: the department's number, then digit by digit (soixante-quinze
       // mille deux was read); a count before a capitalised noun stays one.
       {"75002 Paris.", "soixante quinze z" SENTENCE_TEST_E_ACUTE "ro z" SENTENCE_TEST_E_ACUTE "ro deux paris"},
+      // A department with its zero is said with it, digit by digit (six
+      // was read, and after a sentence's end nothing).
+      {"Le lot, 06400 Cannes.", "le lot z" SENTENCE_TEST_E_ACUTE "ro six quatre z" SENTENCE_TEST_E_ACUTE "ro z"
+       SENTENCE_TEST_E_ACUTE "ro cannes"},
       {"Au 12 rue Lepic, 75018 Paris.",
        "au douze rue lepic soixante quinze z" SENTENCE_TEST_E_ACUTE "ro un huit paris"},
       {"Il a vu 10000 Parisiens.", "il a vu dix mille parisiens"},
@@ -730,6 +741,10 @@ void marks_and_stars(Fixture& f) {
       // letters were read and its period ended the sentence).
       {"Moy. 12,5/20 en maths.", "moyenne douze virgule cinq sur vingt en maths"},
       {"Une note de 15/20 en maths.", "une note de quinze sur vingt en maths"},
+      {"Un jeu not\xe9 9/10.", "un jeu not\xe9 neuf sur dix"},
+      // Out of a hundred after a mark's word; after another word the slash.
+      {"Un score de 85/100.", "un score de quatre vingt cinq sur cent"},
+      {"Il a eu 78/100.", "il a eu soixante dix huit barre oblique cent"},
       {"Il a 14/20.", "il a quatorze barre oblique vingt"},
       {"Une note de 15/30.", "une note de quinze barre oblique trente"},
       // Out of five after a review's decimal or a horoscope's word (barre
