@@ -390,6 +390,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"In 1 Minute, nach 1 Woche, vor 1 Jahr mit 1 Kind", "in einer minute nach einer woche vor einem jahr mit "
                                                           "einem kind"},
       {"F\xfcr 1 Woche mit 1 Kind. Dann", "f\xfcr eine woche mit ein kind"},
+      // The preposition's case reaches past a first count joined by und or
+      // oder (it was ein); with no preposition before the first count the
+      // one keeps ein.
+      {"Mit 2 Toten und 1 Schwerverletzten, nach 3 Tagen oder 1 Woche, es gab 2 Tote und 1 Verletzten",
+       "mit zwei toten und einem schwerverletzten nach drei tagen oder einer woche es gab zwei tote und ein "
+       "verletzten"},
       // The half sign alone before such a noun is eine halbe, as 1/2 is (it
       // was einhalbe); before another noun it keeps its name.
       {"Man nimmt \xbd Tasse und \xbd Liter", "man nimmt eine halbe tasse und einhalb liter"},
@@ -820,6 +826,15 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // shortened with its r (read as a word).
       {"Mit 5 Bft am 2. Febr. 1799, die Bft", "mit f\xfcnf bofor am zweiten februar siebzehnhundert "
                                              "neunundneunzig die beh eff teh"},
+      // A register's Geb. and Gest. with their capitals, Joh. before a name
+      // (the gospel's before a number), a ruler's d. Gr. and a schedule's
+      // Wh.: their letters were read as a word or spelled, and most cut the
+      // sentence; d. h. keeps its reading.
+      {"Joh. Sebastian Bach, Geb. 1685, Gest. 1750, und Joh. 3", "johann sebastian bach geboren sechzehnhundert "
+                                                               "f\xfcnfundachtzig gestorben siebzehnhundert "
+                                                               "f\xfcnfzig und johannes drei"},
+      {"Karl d. Gr. war d. h. Kaiser, Wh. um 20 Uhr", "karl der gro\xdf" "e war das hei\xdft kaiser wiederholung um "
+                                                     "zwanzig uhr"},
       // A bank code and an account's number are said digit by digit (they
       // were millions); other numbers keep their cardinal.
       {"BLZ 10020030 und Kto. 4711 von 10020030 Leuten", "beh ell zett eins null null zwei null null drei null und "
