@@ -12,6 +12,7 @@
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Languages/dede61/dede61_program.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/dede61/numbers/one_agreement.h"
 #include "Engine/Languages/dede61/text/chars.h"
 #include "Engine/Languages/dede61/tokens/league_counts.h"
@@ -62,7 +63,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, di_fr) R(X, di_sa) R(X, di_so) R(X, sa_so) R(X, sa_und_so) R(X, fr_und_sa) R(X, di_und_do) R(X, solz) \
       R(X, eust) R(X, mwst) \
       R(X, normalnull) R(X, hw_nw) R(X, tag_monat_jahr) R(X, vollzeit) R(X, teilzeit) \
-      R(X, dachgeschoss) R(X, untergeschoss)
+      R(X, dachgeschoss) R(X, untergeschoss) R(X, hemisphere_sued) R(X, hemisphere_ost)
 // A listing's costs and price, read only before an amount in euros.
 #define GER_LISTING_COST_TOKENS(R, X) R(X, nebenkosten) R(X, kaltmiete) R(X, warmmiete) R(X, kaufpreis) \
   R(X, verhandlungsbasis) R(X, selbstbeteiligung)
@@ -154,6 +155,18 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, euro_code, "tokens.euro_code")             \
   X(Text, euro_word, "tokens.euro_word")             \
   X(Text, grad_word, "tokens.after_grad")            \
+  X(Texts, degree_words, "tokens.after_grad")        \
+  X(Texts, arc_minutes, "tokens.after_bogenminute tokens.after_bogenminute.plural") \
+  X(Texts, arc_words, "tokens.after_grad tokens.after_bogenminute tokens.after_bogenminute.plural " \
+                      "tokens.after_bogensekunde tokens.after_bogensekunde.plural") \
+  X(Text, hemisphere_nord, "tokens.hemisphere_nord") \
+  X(Text, minute_prime, "tokens.minute_prime")       \
+  X(Text, second_prime, "in_quotes.double")          \
+  X(Text, one_digit, "numbers.digit.1")             \
+  X(Texts, arc_units, "tokens.bogenminute tokens.bogenminute.plural tokens.bogensekunde " \
+                      "tokens.bogensekunde.plural")  \
+  X(Rule, end_of_word, "end_of_word")                \
+  X(Text, hemisphere_west, "tokens.hemisphere_west") \
   X(Text, rim_letter, "char.r")                      \
   X(Value, rim_blank, "inp.name= ")                  \
   OIL_GRADE_USES(X)                                  \
@@ -349,8 +362,38 @@ bool after_euro_word(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& l
   return r.consume(u.euro_word, at) && r.same(at, word_end);
 }
 
+// A degree's minutes and seconds of arc (47° 22' 15"): one to three
+// digits at the token's start with the prime against them, the apostrophe
+// after a number read with Grad before it, the double quote after one read
+// with such minutes before it, and no quotation open. The prime becomes
+// the unit's word, read again with the number (zweiundzwanzig Minuten,
+// eine Minute); elsewhere the marks are read as before.
+constexpr int kMostArcDigits = 3;
+bool arc_prime(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, const rvm::PtrVar& right) {
+  const InputChars in(r, u.inp.number, 0);
+  uint32_t x = left.get();
+  const uint32_t first = in.after(x);
+  const int digits = in.take_values(x, u.digit, kMostArcDigits + 1);
+  if (digits == 0 || digits > kMostArcDigits) return false;
+  const rvm::PtrVar mark = r.ptr_local(x);
+  const bool minutes = in.take(x, u.minute_prime);
+  if (!minutes && !in.take(x, u.second_prime)) return false;
+  const rvm::PtrVar past = r.ptr_local(x);
+  if (!r.call(u.end_of_word, past) ||
+      !lang_common::text::quotes_paired_before(r, u.inp, minutes ? u.minute_prime : u.second_prime, mark.get()) ||
+      !after_one_of(r, u, left, minutes ? u.degree_words : u.arc_minutes))
+    return false;
+  const rvm::PtrVar at = r.ptr_local(first == 0 ? 0 : rvm::tok_left(first));
+  const bool one = digits == 1 && r.consume(u.one_digit, at);
+  const rvm::use::Text& unit = u.arc_units.member[(minutes ? 0 : 2) + (one ? 0 : 1)];
+  if (!r.insert(unit, mark, past)) return false;
+  right.set(r, past.get());
+  return true;
+}
+
 bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::PtrVar right) {
   r.clear_fence();
+  if (arc_prime(r, u, left, right)) return true;
   const int32_t action = r.lookup(u.table, left, right);
   if (action < 0) return false;
   u.action_start.set(r, left.get());
@@ -367,6 +410,18 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
 #define GER_LETTER_UNIT_CASE(X, n) letter_unit = letter_unit || action == u.a_##n;
   GER_LETTER_UNIT_TOKENS(GER_LETTER_UNIT_CASE, X)
 #undef GER_LETTER_UNIT_CASE
+  // A coordinate's quarter of the compass after its degree, minutes or
+  // seconds (47° 22' N, 8° 30" W); elsewhere N and W are units after a
+  // number, and S, O and E stay letters.
+  const bool quarter = action == u.a_newton || action == u.a_watt || action == u.a_hemisphere_sued ||
+                       action == u.a_hemisphere_ost;
+  if (quarter && after_one_of(r, u, left, u.arc_words)) {
+    if (action == u.a_newton) reading = &u.hemisphere_nord;
+    if (action == u.a_watt) reading = &u.hemisphere_west;
+    letter_unit = false;
+  } else if (action == u.a_hemisphere_sued || action == u.a_hemisphere_ost) {
+    return false;
+  }
   if (letter_unit && !letter_unit_context(r, u, action, left, right)) return false;
   // A knitting pattern's stitches and rows (22 M. x 30 R., 2 M. re.) are a
   // capital with a full stop of its own after their number, before a small

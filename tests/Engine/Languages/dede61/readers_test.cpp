@@ -971,6 +971,14 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // letter elsewhere.
       {"Fieber 37,5\xb0 C, 98\xb0 F und Vitamin C", "fieber siebenunddrei\xdfig komma f\xfcnf grad celsius "
        "achtundneunzig grad fahrenheit und vitamin zeh"},
+      // A degree's minutes and seconds, the primes as they reach the
+      // program, and a coordinate's quarter after them (the marks were
+      // dropped, N was newton); the apostrophe after another number stays
+      // unread, N and W after one are units, S elsewhere a letter.
+      {"Bei 47\xb0 22' 15\" N, 8\xb0 1' 1\" O und 20\xb0 W, 16' lang, 5 N, 3 W und S",
+       "bei siebenundvierzig grad zweiundzwanzig minuten f\xfcnfzehn sekunden nord acht grad eine minute eine sekunde "
+       "ost und zwanzig grad west sechzehn lang f\xfcnf newton drei watt und ess"},
+      {"Bei 16\xb0 9'", "bei sechzehn grad neun minuten"},
       // A family notice's star and cross before a date (they were named);
       // the star between numbers keeps its name.
       {"Lena, * 3.1.2027, Hans (*1938 \x86 28.12.2026) und 3 * 4",
