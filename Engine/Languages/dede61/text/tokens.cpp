@@ -166,6 +166,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Texts, arc_units, "tokens.bogenminute tokens.bogenminute.plural tokens.bogensekunde " \
                       "tokens.bogensekunde.plural")  \
   X(Rule, end_of_word, "end_of_word")                \
+  X(Texts, scale_words, "tokens.scale.million tokens.scale.millionen tokens.scale.milliarde " \
+                        "tokens.scale.milliarden tokens.scale.billion tokens.scale.billionen tokens.scale.tausend") \
   X(Text, hemisphere_west, "tokens.hemisphere_west") \
   X(Text, rim_letter, "char.r")                      \
   X(Value, rim_blank, "inp.name= ")                  \
@@ -422,7 +424,11 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   } else if (action == u.a_hemisphere_sued || action == u.a_hemisphere_ost) {
     return false;
   }
-  if (letter_unit && !letter_unit_context(r, u, action, left, right)) return false;
+  // After a count's scale read from its short form the unit counts the
+  // number before it (2,5 Mio. t: Millionen Tonnen).
+  const bool after_scale = letter_unit && u.previous_kind.get(r) != u.number_kind.get(r) &&
+                           after_one_of(r, u, left, u.scale_words);
+  if (letter_unit && !after_scale && !letter_unit_context(r, u, action, left, right)) return false;
   // A knitting pattern's stitches and rows (22 M. x 30 R., 2 M. re.) are a
   // capital with a full stop of its own after their number, before a small
   // letter, a sign or a number; before a capital the letter is an initial
@@ -550,7 +556,7 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
                                               r.consume(u.period, stop) &&
                                               (after_age_word(r, u, left) || after_term_word(r, u, left))));
   if (years) reading = &u.year;
-  const bool after_number = u.previous_kind.get(r) == u.number_kind.get(r);
+  const bool after_number = u.previous_kind.get(r) == u.number_kind.get(r) || after_scale;
   const rvm::PtrVar from = r.ptr_local(u.action_start.get(r)), to = r.ptr_local(u.action_end.get(r));
   // A full stop after the token that does not end the sentence is the
   // abbreviation's own, as the abbreviation reader takes it: the reading

@@ -979,6 +979,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
        "bei siebenundvierzig grad zweiundzwanzig minuten f\xfcnfzehn sekunden nord acht grad eine minute eine sekunde "
        "ost und zwanzig grad west sechzehn lang f\xfcnf newton drei watt und ess"},
       {"Bei 16\xb0 9'", "bei sechzehn grad neun minuten"},
+      // A unit after a count's scale written short counts the number
+      // before it (the letter was spelled), and a beekeeper's yield for
+      // each colony after a unit (the slash was named); Volk after another
+      // word keeps the slash's name.
+      {"Ernte 2,5 Mio. t, 1,2 Mrd. t und 20 kg/Volk, Staat/Volk", "ernte zwei komma f\xfcnf millionen tonnen eins "
+       "komma zwei milliarden tonnen und zwanzig kilogramm pro volk staat schr\xe4gstrich volk"},
       // A family notice's star and cross before a date (they were named);
       // the star between numbers keeps its name.
       {"Lena, * 3.1.2027, Hans (*1938 \x86 28.12.2026) und 3 * 4",
