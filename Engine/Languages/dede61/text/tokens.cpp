@@ -63,7 +63,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, di_fr) R(X, di_sa) R(X, di_so) R(X, sa_so) R(X, sa_und_so) R(X, fr_und_sa) R(X, di_und_do) R(X, solz) \
       R(X, eust) R(X, mwst) \
       R(X, normalnull) R(X, hw_nw) R(X, tag_monat_jahr) R(X, vollzeit) R(X, teilzeit) \
-      R(X, dachgeschoss) R(X, untergeschoss) R(X, hemisphere_sued) R(X, hemisphere_ost)
+      R(X, dachgeschoss) R(X, untergeschoss) R(X, hemisphere_sued) R(X, hemisphere_ost) R(X, jahresarbeitszahl) \
+      R(X, cop) R(X, ac) R(X, weiblich_kurz)
 // A listing's costs and price, read only before an amount in euros.
 #define GER_LISTING_COST_TOKENS(R, X) R(X, nebenkosten) R(X, kaltmiete) R(X, warmmiete) R(X, kaufpreis) \
   R(X, verhandlungsbasis) R(X, selbstbeteiligung)
@@ -166,6 +167,10 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Texts, arc_units, "tokens.bogenminute tokens.bogenminute.plural tokens.bogensekunde " \
                       "tokens.bogensekunde.plural")  \
   X(Rule, end_of_word, "end_of_word")                \
+  X(Text, maennlich_kurz, "tokens.maennlich_kurz")   \
+  X(Text, sex_open, "tokens.sex_open")               \
+  X(Text, sex_close, "tokens.sex_close")             \
+  X(Texts, sex_links, "tokens.sex_comma tokens.sex_slash") \
   X(Texts, scale_words, "tokens.scale.million tokens.scale.millionen tokens.scale.milliarde " \
                         "tokens.scale.milliarden tokens.scale.billion tokens.scale.billionen tokens.scale.tausend") \
   X(Text, hemisphere_west, "tokens.hemisphere_west") \
@@ -393,6 +398,28 @@ bool arc_prime(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, c
   return true;
 }
 
+// A person's sex and age in a police report's brackets (m, 67; w/45): the
+// letter straight after the opening bracket, then a comma or a slash, the
+// age's digits and the closing bracket.
+bool sex_and_age(const rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, const rvm::PtrVar& right) {
+  // The bracket's reader leaves its pause's sign after it.
+  constexpr int kMostSignsAfterBracket = 3;
+  uint32_t open = r.token_before(left.get(), u.inp.number);
+  for (int n = 0; n < kMostSignsAfterBracket && open != 0 && !r.token_named(open, u.sex_open) &&
+                  !r.token_is(open, u.letter) && !r.token_is(open, u.digit) && !r.token_named(open, u.blank);
+       ++n)
+    open = r.token_before(rvm::tok_left(open), u.inp.number);
+  if (open == 0 || !r.token_named(open, u.sex_open)) return false;
+  const InputChars in(r, u.inp.number, 0);
+  uint32_t x = right.get();
+  bool linked = false;
+  for (const rvm::use::Text& link : u.sex_links) linked = linked || in.take(x, link);
+  if (!linked) return false;
+  while (in.take(x, u.blank)) {
+  }
+  return in.take_values(x, u.digit) > 0 && in.take(x, u.sex_close);
+}
+
 bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::PtrVar right) {
   r.clear_fence();
   if (arc_prime(r, u, left, right)) return true;
@@ -428,6 +455,12 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   // number before it (2,5 Mio. t: Millionen Tonnen).
   const bool after_scale = letter_unit && u.previous_kind.get(r) != u.number_kind.get(r) &&
                            after_one_of(r, u, left, u.scale_words);
+  const bool sex = (action == u.a_meter || action == u.a_weiblich_kurz) && sex_and_age(r, u, left, right);
+  if (action == u.a_weiblich_kurz && !sex) return false;
+  if (sex) {
+    if (action == u.a_meter) reading = &u.maennlich_kurz;
+    letter_unit = false;
+  }
   if (letter_unit && !after_scale && !letter_unit_context(r, u, action, left, right)) return false;
   // A knitting pattern's stitches and rows (22 M. x 30 R., 2 M. re.) are a
   // capital with a full stop of its own after their number, before a small

@@ -985,6 +985,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // word keeps the slash's name.
       {"Ernte 2,5 Mio. t, 1,2 Mrd. t und 20 kg/Volk, Staat/Volk", "ernte zwei komma f\xfcnf millionen tonnen eins "
        "komma zwei milliarden tonnen und zwanzig kilogramm pro volk staat schr\xe4gstrich volk"},
+      // A heat pump's JAZ read as its word, COP and AC letter by letter
+      // (their letters were read as a word), and a police report's sex
+      // before an age in brackets (the letter was spelled); m and w
+      // elsewhere stay a unit and a letter.
+      {"Eine JAZ von 4,2, ein COP von 3,5, AC-Laden, ein Mann (m, 67), eine Frau (w, 45), (m) und 5 m",
+       "eine jahresarbeitszahl von vier komma zwei ein zeh oh peh von drei komma f\xfcnf ah zeh laden ein mann "
+       "m\xe4nnlich siebenundsechzig eine frau weiblich f\xfcnfundvierzig emm und f\xfcnf meter"},
       // A family notice's star and cross before a date (they were named);
       // the star between numbers keeps its name.
       {"Lena, * 3.1.2027, Hans (*1938 \x86 28.12.2026) und 3 * 4",
