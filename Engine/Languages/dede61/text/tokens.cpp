@@ -64,7 +64,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, eust) R(X, mwst) \
       R(X, normalnull) R(X, hw_nw) R(X, tag_monat_jahr) R(X, vollzeit) R(X, teilzeit) \
       R(X, dachgeschoss) R(X, untergeschoss) R(X, hemisphere_sued) R(X, hemisphere_ost) R(X, jahresarbeitszahl) \
-      R(X, cop) R(X, ac) R(X, weiblich_kurz)
+      R(X, cop) R(X, ac) R(X, weiblich_kurz) R(X, anschlussstelle) R(X, autobahndreieck) R(X, autobahnkreuz)
 // A listing's costs and price, read only before an amount in euros.
 #define GER_LISTING_COST_TOKENS(R, X) R(X, nebenkosten) R(X, kaltmiete) R(X, warmmiete) R(X, kaufpreis) \
   R(X, verhandlungsbasis) R(X, selbstbeteiligung)
@@ -168,6 +168,9 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
                       "tokens.bogensekunde.plural")  \
   X(Rule, end_of_word, "end_of_word")                \
   X(Text, maennlich_kurz, "tokens.maennlich_kurz")   \
+  X(Texts, motorway_letter, "tokens.motorway_letter") \
+  X(Rule, previous_word_comma, "find_prev_word_optional_comma") \
+  X(Texts, motorway_words, "tokens.motorway_word tokens.motorway_word.small") \
   X(Text, sex_open, "tokens.sex_open")               \
   X(Text, sex_close, "tokens.sex_close")             \
   X(Texts, sex_links, "tokens.sex_comma tokens.sex_slash") \
@@ -420,6 +423,22 @@ bool sex_and_age(const rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar&
   return in.take_values(x, u.digit) > 0 && in.take(x, u.sex_close);
 }
 
+// A motorway's junction stands after the motorway's word (Autobahn AS
+// Nord) or after its letter and number as they were read (A8, AS
+// Holzkirchen: ah acht), a comma may stand between; a numbered junction before its
+// number as well (AS 12), where AD is a year's (AD 2000).
+bool motorway_junction(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, const rvm::PtrVar& right,
+                       bool numbered) {
+  const rvm::PtrVar number = r.ptr_local();
+  if (r.call(u.before_number, right, number)) return numbered;
+  const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(left.get());
+  const rvm::PtrVar at = r.ptr_local();
+  if (!r.call(u.previous_word_comma, word_start, word_end, from)) return false;
+  for (const rvm::use::Text& t : u.motorway_words)
+    if (numbers::span_is(r, at, word_start, word_end, t)) return true;
+  return after_one_of(r, u, word_start, u.motorway_letter);
+}
+
 bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::PtrVar right) {
   r.clear_fence();
   if (arc_prime(r, u, left, right)) return true;
@@ -455,6 +474,9 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   // number before it (2,5 Mio. t: Millionen Tonnen).
   const bool after_scale = letter_unit && u.previous_kind.get(r) != u.number_kind.get(r) &&
                            after_one_of(r, u, left, u.scale_words);
+  if ((action == u.a_anschlussstelle || action == u.a_autobahndreieck || action == u.a_autobahnkreuz) &&
+      !motorway_junction(r, u, left, right, action == u.a_anschlussstelle))
+    return false;
   const bool sex = (action == u.a_meter || action == u.a_weiblich_kurz) && sex_and_age(r, u, left, right);
   if (action == u.a_weiblich_kurz && !sex) return false;
   if (sex) {

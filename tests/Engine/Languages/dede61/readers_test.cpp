@@ -992,6 +992,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Eine JAZ von 4,2, ein COP von 3,5, AC-Laden, ein Mann (m, 67), eine Frau (w, 45), (m) und 5 m",
        "eine jahresarbeitszahl von vier komma zwei ein zeh oh peh von drei komma f\xfcnf ah zeh laden ein mann "
        "m\xe4nnlich siebenundsechzig eine frau weiblich f\xfcnfundvierzig emm und f\xfcnf meter"},
+      // A motorway's junction, triangle and interchange after its letter
+      // and number or before a junction's number (their letters were
+      // spelled or read as a word); elsewhere the capitals stay.
+      {"Auf der A8, AS Holzkirchen und AS 12, A 9, AD Holledau, A 3 AK Kamen, die AS Rom, AD 2000",
+       "auf der ah acht anschlussstelle holzkirchen und anschlussstelle zw\xf6lf ah neun autobahndreieck holledau ah "
+       "drei autobahnkreuz kamen die ah ess rom ad zweitausend"},
       // A family notice's star and cross before a date (they were named);
       // the star between numbers keeps its name.
       {"Lena, * 3.1.2027, Hans (*1938 \x86 28.12.2026) und 3 * 4",
