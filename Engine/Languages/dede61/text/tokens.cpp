@@ -64,7 +64,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, eust) R(X, mwst) \
       R(X, normalnull) R(X, hw_nw) R(X, tag_monat_jahr) R(X, vollzeit) R(X, teilzeit) \
       R(X, dachgeschoss) R(X, untergeschoss) R(X, hemisphere_sued) R(X, hemisphere_ost) R(X, jahresarbeitszahl) \
-      R(X, cop) R(X, ac) R(X, weiblich_kurz) R(X, anschlussstelle) R(X, autobahndreieck) R(X, autobahnkreuz)
+      R(X, cop) R(X, ac) R(X, weiblich_kurz) R(X, anschlussstelle) R(X, autobahndreieck) R(X, autobahnkreuz) \
+      R(X, nordwest) R(X, nordost) R(X, suedwest) R(X, suedost)
 // A listing's costs and price, read only before an amount in euros.
 #define GER_LISTING_COST_TOKENS(R, X) R(X, nebenkosten) R(X, kaltmiete) R(X, warmmiete) R(X, kaufpreis) \
   R(X, verhandlungsbasis) R(X, selbstbeteiligung)
@@ -170,6 +171,9 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, maennlich_kurz, "tokens.maennlich_kurz")   \
   X(Texts, motorway_letter, "tokens.motorway_letter") \
   X(Rule, previous_word_comma, "find_prev_word_optional_comma") \
+  X(Texts, compass_words, "tokens.compass.wind tokens.compass.wind_small tokens.compass.aus tokens.compass.Aus " \
+                          "tokens.compass.nach tokens.compass.Nach tokens.compass.richtung "                   \
+                          "tokens.compass.richtung_small")                                                     \
   X(Texts, motorway_words, "tokens.motorway_word tokens.motorway_word.small") \
   X(Text, sex_open, "tokens.sex_open")               \
   X(Text, sex_close, "tokens.sex_close")             \
@@ -477,6 +481,12 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
   if ((action == u.a_anschlussstelle || action == u.a_autobahndreieck || action == u.a_autobahnkreuz) &&
       !motorway_junction(r, u, left, right, action == u.a_anschlussstelle))
     return false;
+  // A direction of two capitals after the words that name one, or before
+  // the wind's force (aus NW, NW 3-4).
+  if (action == u.a_nordwest || action == u.a_nordost || action == u.a_suedwest || action == u.a_suedost) {
+    const rvm::PtrVar number = r.ptr_local();
+    if (!after_one_of(r, u, left, u.compass_words) && !r.call(u.before_number, right, number)) return false;
+  }
   const bool sex = (action == u.a_meter || action == u.a_weiblich_kurz) && sex_and_age(r, u, left, right);
   if (action == u.a_weiblich_kurz && !sex) return false;
   if (sex) {

@@ -946,9 +946,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Die Gr. ist gut", "die geh err"},
       // A forecast's wind force after its direction's capitals or its word
       // (the hyphen was named); after other capitals and a score as before.
+      // A direction of two capitals is its word there (it was spelled), and
+      // after aus, nach or Richtung; elsewhere NO stays as it was.
       {"Wind SW 4-5, aus NW 3-4, Wind W 5-6, Windst\xe4rke 6-7, Typ W 5-6, endete 2-1.",
-       "wind ess weh vier bis f\xfcnf aus enn weh drei bis vier wind weh f\xfcnf bis sechs windst\xe4rke sechs bis "
-       "sieben typ weh f\xfcnf bindestrich sechs endete zwei bindestrich eins"},
+       "wind s\xfc" "dwest vier bis f\xfcnf aus nordwest drei bis vier wind weh f\xfcnf bis sechs windst\xe4rke "
+       "sechs bis sieben typ weh f\xfcnf bindestrich sechs endete zwei bindestrich eins"},
+      {"Richtung SO, sp\xe4ter NO 5, das NO ist giftig",
+       "richtung s\xfc" "dost sp\xe4ter nordost f\xfcnf das no ist giftig"},
       // A tournament's round and a biography's byname (each was spelled or
       // a word and cut the sentence); gen without its period the word.
       {"In Rd. 5 zog Friedrich, gen. der Gro\xdf" "e, gen S\xfc" "den",
