@@ -49,7 +49,7 @@ using rvm::use::Text;
   R(X, gen) R(X, br) \
   R(X, temp_first) R(X, verw) R(X, dtl) R(X, abg) R(X, maennl) R(X, weibl) R(X, gew) R(X, temp) R(X, gg)  \
   R(X, gelegentl) R(X, grdst) R(X, einw) R(X, zyl) R(X, lst) R(X, kist) R(X, mi_nr) R(X, add) R(X, kat) R(X, kueche) \
-  R(X, insg) R(X, sign) R(X, dat)
+  R(X, insg) R(X, sign) R(X, dat) R(X, pfr) R(X, rgt) R(X, div) R(X, btl) R(X, inf_rgt) R(X, best_first)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
@@ -94,7 +94,8 @@ using rvm::use::Text;
           "abbr.alternative abbr.i.in abbr.i.5 abbr.i.5.word abbr.i.6 abbr.i.6.word "                        \
           "abbr.alternative abbr.i.in abbr.i.7 abbr.i.7.word abbr.i.8 abbr.i.8.word "                        \
           "abbr.alternative abbr.i.im abbr.i.9 abbr.i.9.word abbr.i.5 abbr.i.10.word "                       \
-          "abbr.alternative abbr.i.im abbr.i.9 abbr.i.9.word abbr.i.8 abbr.i.8.word")                        \
+          "abbr.alternative abbr.i.im abbr.i.9 abbr.i.9.word abbr.i.8 abbr.i.8.word "                       \
+          "abbr.alternative abbr.i.im abbr.i.6 abbr.i.11.word")                                               \
   R(X, p, "abbr.alternative abbr.p abbr.p.1 abbr.p.1.word abbr.alternative abbr.p abbr.p.2 abbr.p.2.word")  \
   R(X, n, "abbr.alternative abbr.n abbr.n.1 abbr.n.1.word abbr.alternative abbr.n abbr.n.2 abbr.n.2.word "  \
           "abbr.alternative abbr.n abbr.n.3 abbr.n.3.word")

@@ -835,6 +835,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
                                                                "f\xfcnfzig und johannes drei"},
       {"Karl d. Gr. war d. h. Kaiser, Wh. um 20 Uhr", "karl der gro\xdf" "e war das hei\xdft kaiser wiederholung um "
                                                      "zwanzig uhr"},
+      // A pastor and his retirement, a military history's regiment,
+      // division and battalion and an order's number (spelled, read as a
+      // word or cut).
+      {"Pfr. i. R. M\xfcller, das Inf.-Rgt. 18, die 6. Div. und das 2. Btl.",
+       "pfarrer im ruhestand m\xfcller das infanterieregiment achtzehn die sechste division und das zweite bataillon"},
+      {"Die Best.-Nr. 4711 gilt", "die bestellnummer vier sieben eins eins gilt"},
       // A bank code and an account's number are said digit by digit (they
       // were millions); other numbers keep their cardinal.
       {"BLZ 10020030 und Kto. 4711 von 10020030 Leuten", "beh ell zett eins null null zwei null null drei null und "
