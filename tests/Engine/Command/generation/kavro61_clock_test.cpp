@@ -113,6 +113,9 @@ TEST(ClockText, German) {
       {"Laufzeit: 2:08:00.", kDE, 0, "Laufzeit: 2 Stunden 8 Minuten."},
       {"Uhrzeit 10:30:01", kDE, 0, "Uhrzeit 10 Uhr 30 und eine Sekunde"},
       {"Zwischenzeit 1:01", kDE, 0, "Zwischenzeit 1 Uhr 1"},
+      // After a scale's word the ratio is no time of day (ein Uhr
+      // f\xfcnfunddrei\xdfig was read).
+      {"im Ma\xdf" "stab 1:35 und Massstab: 1:50", kDE, 0, nullptr},
       // Before a word of minutes they are minutes and seconds, past a day's
       // hours too (a clock was read, and 42:30 was no number's); a score's
       // one digit and a word that goes on stay.
