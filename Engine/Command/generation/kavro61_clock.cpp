@@ -185,8 +185,8 @@ bool german_clock_at(const char* t, std::size_t n, std::size_t pos, match& m);
 
 // After a clock written with a point and no Uhr: the span's second clock,
 // with its Uhr, after a hyphen or after bis or und set apart (9.30-12.15
-// Uhr, 9.30 bis 12.15 Uhr). The first read as a decimal (neun Punkt drei
-// null).
+// Uhr, 9.30 bis 12.15 Uhr, 9.30-18 Uhr). The first read as a decimal (neun
+// Punkt drei null).
 bool point_clock_span_follows(const char* t, std::size_t n, std::size_t i) {
   std::size_t k = i;
   if (at(t, n, k) == '-') {
@@ -203,7 +203,13 @@ bool point_clock_span_follows(const char* t, std::size_t n, std::size_t i) {
     if (k == word_end) return false;
   }
   match next{};
-  return german_clock_at(t, n, k, next) && next.point && next.end > next.uhr;
+  if (german_clock_at(t, n, k, next) && next.point && next.end > next.uhr) return true;
+  // Or a full hour with its Uhr (9.30-18 Uhr), the span's end.
+  unsigned hour = 0;
+  if (!number(t, n, k, 2, hour) || hour > 24) return false;
+  const std::size_t hour_end = k;
+  while (k < n && blank(at(t, n, k))) ++k;
+  return k > hour_end && is_uhr(t, n, k);
 }
 
 bool german_clock_at(const char* t, std::size_t n, std::size_t pos, match& m) {

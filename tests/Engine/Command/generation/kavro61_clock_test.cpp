@@ -151,6 +151,10 @@ TEST(ClockText, German) {
       {"Von 9.30 bis 12.15 Uhr, 9.30-12.15 Uhr, 9.30 und 10.15 Uhr", kDE, 0,
        "Von 9 Uhr 30 bis 12 Uhr 15, 9 Uhr 30 bis 12 Uhr 15, 9 Uhr 30 und 10 Uhr 15"},
       {"Werte 9.30 bis 12.15, 9.30 und 10.15 Euro", kDE, 0, nullptr},
+      // So before a full hour with its Uhr (it read as a decimal); before a
+      // full number of another word the first stays a number.
+      {"von 9.30-18 Uhr, 9.30 bis 18 Uhr", kDE, 0, "von 9 Uhr 30-18 Uhr, 9 Uhr 30 bis 18 Uhr"},
+      {"9.30-18 Euro", kDE, 0, nullptr},
       // The span's word fits the room each clock's rewrite reserves.
       {"1:05:01-1:05:01", kDE, 1, "`[.1'aj'n] `00 Uhr 5 und eine Sekunde bis `[.1'aj'n] `00 Uhr 5 und eine Sekunde"},
       // Grouped digits.
