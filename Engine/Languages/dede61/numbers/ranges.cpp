@@ -91,6 +91,7 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar a, P
   X(Text, opening_long, "ranges.opening.long")            \
   X(Text, closing, "ranges.closing")                      \
   X(Set, after_words, "ordinal_words")                    \
+  X(Set, times_words, "ranges.times_words")               \
   X(Set, units, "measure_units")                          \
   X(Text, euro_sign, "money.sign")                        \
   X(Text, degree_sign, "ranges.degree_sign")              \
@@ -193,10 +194,11 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
   uint32_t y = x;
   if (in.take(y, u.decimal_comma) && in.take_values(y, u.digit) > 0) x = y;
   const PtrVar number_end = r.ptr_local(x);
-  // So is a unit of measure after them (60-90 s, 3-4 h).
+  // So is a unit of measure after them (60-90 s, 3-4 h), or how often (1-2
+  // x täglich).
   if (r.call(u.next_word, number_end, start, end) &&
       (word_is(in, start.get(), end.get(), u.closing) || r.in_set(u.after_words, u.inp.number, start, end) ||
-       r.in_set(u.units, u.inp.number, start, end))) {
+       r.in_set(u.units, u.inp.number, start, end) || r.in_set(u.times_words, u.inp.number, start, end))) {
     u.range.set(r, int16_t{1});
     return true;
   }

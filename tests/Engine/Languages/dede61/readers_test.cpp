@@ -403,6 +403,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // not.
       {"Man nimmt 1-2 Tabletten", "man nimmt ein bis zwei tabletten"},
       {"Es dauert 1-3 Tage", "es dauert ein bis drei tage"},
+      // A range before how often is one (the hyphen was named).
+      {"Futter 1-2 x t\xe4glich, 3-4 mal pro Woche", "futter eins bis zwei mal t\xe4glich drei bis vier mal pro woche"},
       // A sign before an adjective ending makes one word with the number;
       // the per-mille's word drops its e.
       {"Eine 5\x89ige L\xf6sung", "eine f\xfcnfpromillige l\xf6sung"},
