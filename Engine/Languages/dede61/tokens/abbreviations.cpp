@@ -49,7 +49,8 @@ using rvm::use::Text;
   R(X, gen) R(X, br) \
   R(X, temp_first) R(X, verw) R(X, dtl) R(X, abg) R(X, maennl) R(X, weibl) R(X, gew) R(X, temp) R(X, gg)  \
   R(X, gelegentl) R(X, grdst) R(X, einw) R(X, zyl) R(X, lst) R(X, kist) R(X, mi_nr) R(X, add) R(X, kat) R(X, kueche) \
-  R(X, insg) R(X, sign) R(X, dat) R(X, pfr) R(X, rgt) R(X, div) R(X, btl) R(X, inf_rgt) R(X, best_first)
+  R(X, insg) R(X, sign) R(X, dat) R(X, pfr) R(X, rp) R(X, tr) R(X, rgt) R(X, div) R(X, btl) R(X, inf_rgt) \
+  R(X, best_first)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
@@ -75,7 +76,8 @@ using rvm::use::Text;
 // first part's word, then each further part and its word (the list is
 // read by place in that shape).
 #define ABBR_MULTI(R, X)                                                                                   \
-  R(X, z, "abbr.alternative abbr.z abbr.z.1 abbr.z.1.word abbr.alternative abbr.z abbr.z.2 abbr.z.2.word") \
+  R(X, z, "abbr.alternative abbr.z abbr.z.1 abbr.z.1.word abbr.alternative abbr.z abbr.z.2 abbr.z.2.word "  \
+          "abbr.alternative abbr.z.zu abbr.z.3 abbr.z.3.word")                                             \
   R(X, d, "abbr.alternative abbr.d abbr.d.1 abbr.d.1.word abbr.alternative abbr.d.this abbr.d.2 abbr.d.2.word "  \
           "abbr.alternative abbr.d.this abbr.d.3 abbr.d.3.word abbr.alternative abbr.d.der abbr.d.4 abbr.d.4.word") \
   R(X, u, "abbr.alternative abbr.u abbr.u.1 abbr.u.1.word abbr.alternative abbr.u abbr.u.2 abbr.u.2.word "  \
@@ -423,9 +425,9 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // Mon. is a month only after its number (24 Mon.) or a slash read as pro
   // (2 Tage/Mon.); elsewhere it may be a Monday's, and its letters stay. So
-  // is Wo. a week, elsewhere the word, and Dek. a decade, elsewhere a
-  // dean's (Dek. Müller).
-  if ((action == u.a_mon || action == u.a_wo || action == u.a_dek) &&
+  // is Wo. a week, elsewhere the word, Dek. a decade, elsewhere a dean's
+  // (Dek. Müller), and Tr. a dose's drops.
+  if ((action == u.a_mon || action == u.a_wo || action == u.a_dek || action == u.a_tr) &&
       u.previous_kind.get(r) != u.number_kind.get(r) &&
       u.previous_kind.get(r) != u.slash_kind.get(r))
     return false;

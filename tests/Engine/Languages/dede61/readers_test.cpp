@@ -843,6 +843,11 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Pfr. i. R. M\xfcller, das Inf.-Rgt. 18, die 6. Div. und das 2. Btl.",
        "pfarrer im ruhestand m\xfcller das infanterieregiment achtzehn die sechste division und das zweite bataillon"},
       {"Die Best.-Nr. 4711 gilt", "die bestellnummer vier sieben eins eins gilt"},
+      // A prescription's recipe and a dose's drops after their number, a
+      // letter's spaced z. Hd. (spelled, and the periods cut the sentence)
+      // and a railway's kilovolts.
+      {"Rp. Amoxicillin, 4 x 20 Tr., z. Hd. Frau Meier, 15 kV", "rezept amoxicillin vier mal zwanzig tropfen zu "
+       "h\xe4nden frau meier f\xfcnfzehn kilovolt"},
       // A bank code and an account's number are said digit by digit (they
       // were millions); other numbers keep their cardinal.
       {"BLZ 10020030 und Kto. 4711 von 10020030 Leuten", "beh ell zett eins null null zwei null null drei null und "
