@@ -838,11 +838,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Karl d. Gr. war d. h. Kaiser, Wh. um 20 Uhr", "karl der gro\xdf" "e war das hei\xdft kaiser wiederholung um "
                                                      "zwanzig uhr"},
       // A pastor and his retirement, a military history's regiment,
-      // division and battalion and an order's number (spelled, read as a
-      // word or cut).
+      // division and battalion and an order's and an article's numbers
+      // (spelled, read as a word or cut; the numbers were thousands).
       {"Pfr. i. R. M\xfcller, das Inf.-Rgt. 18, die 6. Div. und das 2. Btl.",
        "pfarrer im ruhestand m\xfcller das infanterieregiment achtzehn die sechste division und das zweite bataillon"},
-      {"Die Best.-Nr. 4711 gilt", "die bestellnummer vier sieben eins eins gilt"},
+      {"Die Best.-Nr. 4711 und Art.-Nr. 4712 gelten", "die bestellnummer vier sieben eins eins und artikelnummer "
+       "vier sieben eins zwei gelten"},
       // A prescription's recipe and a dose's drops after their number, a
       // letter's spaced z. Hd. (spelled, and the periods cut the sentence)
       // and a railway's kilovolts.
