@@ -475,8 +475,11 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
     return false;
   }
   // After a count's scale read from its short form the unit counts the
-  // number before it (2,5 Mio. t: Millionen Tonnen).
-  const bool after_scale = letter_unit && u.previous_kind.get(r) != u.number_kind.get(r) &&
+  // number before it (2,5 Mio. t: Millionen Tonnen), for the units such
+  // counts are made in; other letters there may be an abbreviation's (2
+  // Mio. dt. Soldaten: deutsche).
+  const bool scaled_unit = action == u.a_tonne || action == u.a_kilowattstunde || action == u.a_liter;
+  const bool after_scale = scaled_unit && u.previous_kind.get(r) != u.number_kind.get(r) &&
                            after_one_of(r, u, left, u.scale_words);
   if ((action == u.a_anschlussstelle || action == u.a_autobahndreieck || action == u.a_autobahnkreuz) &&
       !motorway_junction(r, u, left, right, action == u.a_anschlussstelle))

@@ -1003,6 +1003,10 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // word keeps the slash's name.
       {"Ernte 2,5 Mio. t, 1,2 Mrd. t und 20 kg/Volk, Staat/Volk", "ernte zwei komma f\xfcnf millionen tonnen eins "
        "komma zwei milliarden tonnen und zwanzig kilogramm pro volk staat schr\xe4gstrich volk"},
+      // So in kilowatt-hours and litres; an abbreviation's letters there
+      // keep their reading.
+      {"Es waren 3 Mrd. kWh, 2 Mio. l und 2 Mio. dt. Soldaten", "es waren drei milliarden kilowattstunden zwei "
+       "millionen liter und zwei millionen deutsche soldaten"},
       // A heat pump's JAZ read as its word, COP and AC letter by letter
       // (their letters were read as a word), and a police report's sex
       // before an age in brackets (the letter was spelled); m and w
