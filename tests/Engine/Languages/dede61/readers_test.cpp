@@ -548,6 +548,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // number stays eins.
       {"Nur 1 x t\xe4glich, Ma\xdf" "e 1 x 2 m", "nur ein mal t\xe4glich ma\xdf" "e eins mal zwei meter"},
       {"Wenn 3x + 2 und x gleich sind", "wenn drei ix plus zwei und ix gleich sind"},
+      // Before the bracket that closes it the x counts pieces (it was the
+      // letter).
+      {"Teil A (2x) und Teil B (4x)", "teil ah zweimal und teil beh viermal"},
       // Between a measure's capitals the x is mal too (it was the letter);
       // after a word or before a word of several capitals the letter.
       {"Ma\xdf" "e (B x H x T), Er sagt x, USB x Kabel, B x HD",
