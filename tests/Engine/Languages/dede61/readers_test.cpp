@@ -66,6 +66,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // sentence.
       {"Es sind 37\xb0" "C heute", "es sind siebenunddrei\xdfig grad celsius heute"},
       {"Es sind 98 \xb0" "F heute", "es sind achtundneunzig grad fahrenheit heute"},
+      // A water's hardness in German degrees (its letters were spelled).
+      {"Bei 10 \xb0" "dH und 4\xb0" "dH", "bei zehn grad deutscher h\xe4rte und vier grad deutscher h\xe4rte"},
       {"Die U.S.A. sind gro\xdf", "die uh ess ah sind gro\xdf"},
       {"Euro/Tag", "euro pro tag"},
       {"und/oder", "und oder"},
