@@ -86,6 +86,24 @@ bool taken_time_word_before(const char* t, std::size_t pos) {
   return false;
 }
 
+// A scale's word before a ratio (im Maßstab 1:35, Maßstab: 1:50): a
+// model's or a map's scale, no time of day (ein Uhr fünfunddreißig was
+// read).
+bool scale_word_before(const char* t, std::size_t pos) {
+  std::size_t k = pos;
+  while (k > 0 && blank(static_cast<unsigned char>(t[k - 1]))) --k;
+  if (k == pos) return false;
+  if (k > 0 && t[k - 1] == ':') --k;
+  const std::size_t word_end = k;
+  // The word's letters, its sharp s and umlauts among them.
+  while (k > 0 && (letter(static_cast<unsigned char>(t[k - 1])) || static_cast<unsigned char>(t[k - 1]) >= 0xC0)) --k;
+  if (k > 0 && word_byte(static_cast<unsigned char>(t[k - 1]))) return false;
+  const std::size_t len = word_end - k;
+  for (const char* w : {"Ma\xdfstab", "Massstab"})
+    if (std::strlen(w) == len && std::strncmp(t + k, w, len) == 0) return true;
+  return false;
+}
+
 // The abbreviation's period goes with the duration's word where the
 // sentence goes on after it: the units read in its place are whole words,
 // whose period would end the sentence. The end of the match.
@@ -167,8 +185,8 @@ bool german_clock_at(const char* t, std::size_t n, std::size_t pos, match& m);
 
 // After a clock written with a point and no Uhr: the span's second clock,
 // with its Uhr, after a hyphen or after bis or und set apart (9.30-12.15
-// Uhr, 9.30 bis 12.15 Uhr). The first read as a decimal (neun Punkt drei
-// null).
+// Uhr, 9.30 bis 12.15 Uhr, 9.30-18 Uhr). The first read as a decimal (neun
+// Punkt drei null).
 bool point_clock_span_follows(const char* t, std::size_t n, std::size_t i) {
   std::size_t k = i;
   if (at(t, n, k) == '-') {
@@ -185,7 +203,13 @@ bool point_clock_span_follows(const char* t, std::size_t n, std::size_t i) {
     if (k == word_end) return false;
   }
   match next{};
-  return german_clock_at(t, n, k, next) && next.point && next.end > next.uhr;
+  if (german_clock_at(t, n, k, next) && next.point && next.end > next.uhr) return true;
+  // Or a full hour with its Uhr (9.30-18 Uhr), the span's end.
+  unsigned hour = 0;
+  if (!number(t, n, k, 2, hour) || hour > 24) return false;
+  const std::size_t hour_end = k;
+  while (k < n && blank(at(t, n, k))) ++k;
+  return k > hour_end && is_uhr(t, n, k);
 }
 
 bool german_clock_at(const char* t, std::size_t n, std::size_t pos, match& m) {
@@ -194,6 +218,7 @@ bool german_clock_at(const char* t, std::size_t n, std::size_t pos, match& m) {
     const unsigned char before = at(t, n, pos - 1);
     if (word_byte(before) || before == '.' || before == '/' || before == ':') return false;
   }
+  if (scale_word_before(t, pos)) return false;
   m = match{};
   std::size_t i = pos;
   // Minutes past a day's hours may still open a time taken (42:30 Min.).

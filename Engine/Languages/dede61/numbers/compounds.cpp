@@ -33,6 +33,7 @@ using text::InputChars;
   X(Text, sign_word, "compounds.sign_word")                \
   X(Text, mille_sign, "compounds.mille_sign")              \
   X(Text, times, "compounds.times")                        \
+  X(Text, times_close, "compounds.times_close")            \
   X(Text, blank, "blank")                                  \
   X(Value, lower, "inp.letcase=lower")                     \
   X(Text, mille_word, "compounds.mille_word")              \
@@ -95,9 +96,11 @@ bool process_number_compound(rvm::Rule& r, const CompoundUses& u, PtrVar start, 
       // The x of a count before a word in small letters is mal (3x
       // täglich: dreimal), and so is the x of a product written against
       // the next number (3x4 m: dreimal vier); before a sign or a capital
-      // it is left to the letters (3x + 2, 3x Y).
-      uint32_t z = y;
-      if (in.next_is(y, u.digit) || (in.take(z, u.blank) && in.next_is(z, u.lower) && in.next_is(z, u.letter))) {
+      // it is left to the letters (3x + 2, 3x Y). Before the bracket that
+      // closes it, it counts pieces (Teil A (2x): zweimal).
+      uint32_t z = y, w = y;
+      if (in.next_is(y, u.digit) || (in.take(z, u.blank) && in.next_is(z, u.lower) && in.next_is(z, u.letter)) ||
+          in.take(w, u.times_close)) {
         c = y;
         sign_end = y;
         sign_word = &u.short_a;

@@ -91,6 +91,7 @@ bool lang_hyphen_between_nums(rvm::Rule& r, const LangHyphenUses& u, PtrVar a, P
   X(Text, opening_long, "ranges.opening.long")            \
   X(Text, closing, "ranges.closing")                      \
   X(Set, after_words, "ordinal_words")                    \
+  X(Set, times_words, "ranges.times_words")               \
   X(Set, units, "measure_units")                          \
   X(Text, euro_sign, "money.sign")                        \
   X(Text, degree_sign, "ranges.degree_sign")              \
@@ -193,10 +194,11 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
   uint32_t y = x;
   if (in.take(y, u.decimal_comma) && in.take_values(y, u.digit) > 0) x = y;
   const PtrVar number_end = r.ptr_local(x);
-  // So is a unit of measure after them (60-90 s, 3-4 h).
+  // So is a unit of measure after them (60-90 s, 3-4 h), or how often (1-2
+  // x täglich).
   if (r.call(u.next_word, number_end, start, end) &&
       (word_is(in, start.get(), end.get(), u.closing) || r.in_set(u.after_words, u.inp.number, start, end) ||
-       r.in_set(u.units, u.inp.number, start, end))) {
+       r.in_set(u.units, u.inp.number, start, end) || r.in_set(u.times_words, u.inp.number, start, end))) {
     u.range.set(r, int16_t{1});
     return true;
   }
@@ -217,8 +219,24 @@ bool ger_hyphen_between_nums(rvm::Rule& r, const GerHyphenUses& u, PtrVar first_
   X(Short, previous_kind, "previous_token_kind") \
   X(Short, spelled_kind, "token_kind_spelled")  \
   X(Value, upper, "inp.letcase=upper")          \
-  X(Set, units, "measure_units")
+  X(Set, units, "measure_units")               \
+  X(Set, after_unit, "ranges.per_after_unit")   \
+  X(Set, unit_names, "ranges.unit_names")       \
+  X(Value, letter, "inp.character_type=letter")
 RVM_USES(SlashMeasureUses, SLASH_MEASURE_USES);
+
+// A unit stands against the slash before the word at word_start, as
+// written or as its reader left it (kg/Volk: kilogramm).
+bool unit_before_slash(rvm::Rule& r, const SlashMeasureUses& u, const PtrVar& word_start) {
+  const uint32_t slash = r.token_before(word_start.get(), u.inp.number);
+  if (slash == 0) return false;
+  const PtrVar unit_end = r.ptr_local(rvm::tok_left(slash)), unit_start = r.ptr_local(unit_end.get());
+  for (uint32_t t = r.token_before(unit_end.get(), u.inp.number); t != 0 && r.token_is(t, u.letter);
+       t = r.token_before(rvm::tok_left(t), u.inp.number))
+    unit_start.set(r, rvm::tok_left(t));
+  return !r.same(unit_start, unit_end) && (r.in_set(u.units, u.inp.number, unit_start, unit_end) ||
+                                           r.in_set(u.unit_names, u.inp.number, unit_start, unit_end));
+}
 
 // A lone capital after the slash, with spelled letters before it (Zone
 // A/B, Typ C/D), offers two letters: it is no unit (B was read as the
@@ -233,7 +251,9 @@ bool capital_after_spelled(rvm::Rule& r, const SlashMeasureUses& u, const PtrVar
 
 bool slash_before_measure(rvm::Rule& r, const SlashMeasureUses& u, PtrVar word_start, PtrVar word_end) {
   if (u.language.get(r) != u.german.get(r)) return false;
-  if (!r.in_set(u.units, u.inp.number, word_start, word_end)) return false;
+  if (!r.in_set(u.units, u.inp.number, word_start, word_end) &&
+      !(r.in_set(u.after_unit, u.inp.number, word_start, word_end) && unit_before_slash(r, u, word_start)))
+    return false;
   if (capital_after_spelled(r, u, word_start, word_end)) return false;
   u.per.set(r, int16_t{1});
   return true;

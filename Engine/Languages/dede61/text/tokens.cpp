@@ -12,6 +12,7 @@
 #include "Engine/Runtime/chart/rvm_chart.h"
 #include "Engine/Languages/dede61/dede61_program.h"
 #include "Engine/Languages/common/text/input_steps.h"
+#include "Engine/Languages/common/text/minute_mark.h"
 #include "Engine/Languages/dede61/numbers/one_agreement.h"
 #include "Engine/Languages/dede61/text/chars.h"
 #include "Engine/Languages/dede61/tokens/league_counts.h"
@@ -49,7 +50,8 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, stars_2) R(X, stars_3) R(X, stars_4) R(X, stars_5)                                                     \
       R(X, day_mo) R(X, day_di) R(X, day_mi) R(X, day_do) R(X, day_fr) R(X, day_sa) R(X, day_so)               \
       R(X, tagesordnungspunkt) R(X, erstzulassung)                                                                \
-      R(X, grad_celsius) R(X, grad_fahrenheit) R(X, paragrafen) R(X, hauptbahnhof) R(X, mez) R(X, mesz) \
+      R(X, grad_celsius) R(X, grad_fahrenheit) R(X, grad_deutscher_haerte) \
+      R(X, paragrafen) R(X, hauptbahnhof) R(X, mez) R(X, mesz) \
       R(X, ostbahnhof) R(X, westbahnhof) R(X, nordbahnhof) R(X, suedbahnhof)                                   \
       R(X, obergeschoss) R(X, celsius) R(X, fahrenheit) R(X, original_mit_untertiteln)                          \
       R(X, original_mit_deutschen_untertiteln)                                                                    \
@@ -62,7 +64,9 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, di_fr) R(X, di_sa) R(X, di_so) R(X, sa_so) R(X, sa_und_so) R(X, fr_und_sa) R(X, di_und_do) R(X, solz) \
       R(X, eust) R(X, mwst) \
       R(X, normalnull) R(X, hw_nw) R(X, tag_monat_jahr) R(X, vollzeit) R(X, teilzeit) \
-      R(X, dachgeschoss) R(X, untergeschoss)
+      R(X, dachgeschoss) R(X, untergeschoss) R(X, hemisphere_sued) R(X, hemisphere_ost) R(X, jahresarbeitszahl) \
+      R(X, cop) R(X, ac) R(X, weiblich_kurz) R(X, anschlussstelle) R(X, autobahndreieck) R(X, autobahnkreuz) \
+      R(X, nordwest) R(X, nordost) R(X, suedwest) R(X, suedost)
 // A listing's costs and price, read only before an amount in euros.
 #define GER_LISTING_COST_TOKENS(R, X) R(X, nebenkosten) R(X, kaltmiete) R(X, warmmiete) R(X, kaufpreis) \
   R(X, verhandlungsbasis) R(X, selbstbeteiligung)
@@ -89,7 +93,7 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
       R(X, quadratzentimeter) R(X, kubikzentimeter) R(X, mikroampere) R(X, mikrovolt) R(X, millivolt)           \
       R(X, quadratmillimeter) R(X, quadratsekunde) R(X, tausend) R(X, kilojoule) R(X, schlaege_pro_minute)           \
       R(X, quecksilbersaeule) R(X, newtonmeter) R(X, megapixel) R(X, knoten) R(X, parsec) R(X, kilowatt_peak) \
-      R(X, jahr_per) R(X, hektar) R(X, nanometer) R(X, elektronvolt) R(X, beaufort) \
+      R(X, jahr_per) R(X, hektar) R(X, nanometer) R(X, elektronvolt) R(X, beaufort) R(X, kilovolt) \
       GER_LETTER_UNIT_PLURAL_TOKENS(R, X)
 #define GER_LETTER_UNIT_PLURAL_TOKENS(R, X) \
   R(X, sekunde) R(X, stunde) R(X, tonne) R(X, minute) R(X, kilowattstunde) R(X, milliamperestunde) R(X, kilokalorie) \
@@ -154,6 +158,30 @@ bool tok_dict(rvm::Rule& r, const TokDictUses& u, rvm::PtrVar left, rvm::PtrVar 
   X(Text, euro_code, "tokens.euro_code")             \
   X(Text, euro_word, "tokens.euro_word")             \
   X(Text, grad_word, "tokens.after_grad")            \
+  X(Texts, degree_words, "tokens.after_grad")        \
+  X(Texts, arc_minutes, "tokens.after_bogenminute tokens.after_bogenminute.plural") \
+  X(Texts, arc_words, "tokens.after_grad tokens.after_bogenminute tokens.after_bogenminute.plural " \
+                      "tokens.after_bogensekunde tokens.after_bogensekunde.plural") \
+  X(Text, hemisphere_nord, "tokens.hemisphere_nord") \
+  X(Text, minute_prime, "tokens.minute_prime")       \
+  X(Text, second_prime, "in_quotes.double")          \
+  X(Text, one_digit, "numbers.digit.1")             \
+  X(Texts, arc_units, "tokens.bogenminute tokens.bogenminute.plural tokens.bogensekunde " \
+                      "tokens.bogensekunde.plural")  \
+  X(Rule, end_of_word, "end_of_word")                \
+  X(Text, maennlich_kurz, "tokens.maennlich_kurz")   \
+  X(Texts, motorway_letter, "tokens.motorway_letter") \
+  X(Rule, previous_word_comma, "find_prev_word_optional_comma") \
+  X(Texts, compass_words, "tokens.compass.wind tokens.compass.wind_small tokens.compass.aus tokens.compass.Aus " \
+                          "tokens.compass.nach tokens.compass.Nach tokens.compass.richtung "                   \
+                          "tokens.compass.richtung_small")                                                     \
+  X(Texts, motorway_words, "tokens.motorway_word tokens.motorway_word.small") \
+  X(Text, sex_open, "tokens.sex_open")               \
+  X(Text, sex_close, "tokens.sex_close")             \
+  X(Texts, sex_links, "tokens.sex_comma tokens.sex_slash") \
+  X(Texts, scale_words, "tokens.scale.million tokens.scale.millionen tokens.scale.milliarde " \
+                        "tokens.scale.milliarden tokens.scale.billion tokens.scale.billionen tokens.scale.tausend") \
+  X(Text, hemisphere_west, "tokens.hemisphere_west") \
   X(Text, rim_letter, "char.r")                      \
   X(Value, rim_blank, "inp.name= ")                  \
   OIL_GRADE_USES(X)                                  \
@@ -349,8 +377,76 @@ bool after_euro_word(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& l
   return r.consume(u.euro_word, at) && r.same(at, word_end);
 }
 
+// A degree's minutes and seconds of arc (47° 22' 15"): one to three
+// digits at the token's start with the prime against them, the apostrophe
+// after a number read with Grad before it, the double quote after one read
+// with such minutes before it, and no quotation open. The prime becomes
+// the unit's word, read again with the number (zweiundzwanzig Minuten,
+// eine Minute); elsewhere the marks are read as before.
+constexpr int kMostArcDigits = 3;
+bool arc_prime(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, const rvm::PtrVar& right) {
+  const InputChars in(r, u.inp.number, 0);
+  uint32_t x = left.get();
+  const uint32_t first = in.after(x);
+  const int digits = in.take_values(x, u.digit, kMostArcDigits + 1);
+  if (digits == 0 || digits > kMostArcDigits) return false;
+  const rvm::PtrVar mark = r.ptr_local(x);
+  const bool minutes = in.take(x, u.minute_prime);
+  if (!minutes && !in.take(x, u.second_prime)) return false;
+  const rvm::PtrVar past = r.ptr_local(x);
+  if (!r.call(u.end_of_word, past) ||
+      !lang_common::text::quotes_paired_before(r, u.inp, minutes ? u.minute_prime : u.second_prime, mark.get()) ||
+      !after_one_of(r, u, left, minutes ? u.degree_words : u.arc_minutes))
+    return false;
+  const rvm::PtrVar at = r.ptr_local(first == 0 ? 0 : rvm::tok_left(first));
+  const bool one = digits == 1 && r.consume(u.one_digit, at);
+  const rvm::use::Text& unit = u.arc_units.member[(minutes ? 0 : 2) + (one ? 0 : 1)];
+  if (!r.insert(unit, mark, past)) return false;
+  right.set(r, past.get());
+  return true;
+}
+
+// A person's sex and age in a police report's brackets (m, 67; w/45): the
+// letter straight after the opening bracket, then a comma or a slash, the
+// age's digits and the closing bracket.
+bool sex_and_age(const rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, const rvm::PtrVar& right) {
+  // The bracket's reader leaves its pause's sign after it.
+  constexpr int kMostSignsAfterBracket = 3;
+  uint32_t open = r.token_before(left.get(), u.inp.number);
+  for (int n = 0; n < kMostSignsAfterBracket && open != 0 && !r.token_named(open, u.sex_open) &&
+                  !r.token_is(open, u.letter) && !r.token_is(open, u.digit) && !r.token_named(open, u.blank);
+       ++n)
+    open = r.token_before(rvm::tok_left(open), u.inp.number);
+  if (open == 0 || !r.token_named(open, u.sex_open)) return false;
+  const InputChars in(r, u.inp.number, 0);
+  uint32_t x = right.get();
+  bool linked = false;
+  for (const rvm::use::Text& link : u.sex_links) linked = linked || in.take(x, link);
+  if (!linked) return false;
+  while (in.take(x, u.blank)) {
+  }
+  return in.take_values(x, u.digit) > 0 && in.take(x, u.sex_close);
+}
+
+// A motorway's junction stands after the motorway's word (Autobahn AS
+// Nord) or after its letter and number as they were read (A8, AS
+// Holzkirchen: ah acht), a comma may stand between; a numbered junction before its
+// number as well (AS 12), where AD is a year's (AD 2000).
+bool motorway_junction(rvm::Rule& r, const GerTokDictUses& u, const rvm::PtrVar& left, const rvm::PtrVar& right,
+                       bool numbered) {
+  const rvm::PtrVar number = r.ptr_local();
+  if (r.call(u.before_number, right, number)) return numbered;
+  const rvm::PtrVar word_start = r.ptr_local(), word_end = r.ptr_local(), from = r.ptr_local(left.get());
+  const rvm::PtrVar at = r.ptr_local();
+  if (!r.call(u.previous_word_comma, word_start, word_end, from)) return false;
+  for (const rvm::use::Text& t : u.motorway_words)
+    if (numbers::span_is(r, at, word_start, word_end, t)) return true;
+  return after_one_of(r, u, word_start, u.motorway_letter);
+}
+
 bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::PtrVar right) {
   r.clear_fence();
+  if (arc_prime(r, u, left, right)) return true;
   const int32_t action = r.lookup(u.table, left, right);
   if (action < 0) return false;
   u.action_start.set(r, left.get());
@@ -367,7 +463,41 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
 #define GER_LETTER_UNIT_CASE(X, n) letter_unit = letter_unit || action == u.a_##n;
   GER_LETTER_UNIT_TOKENS(GER_LETTER_UNIT_CASE, X)
 #undef GER_LETTER_UNIT_CASE
-  if (letter_unit && !letter_unit_context(r, u, action, left, right)) return false;
+  // A coordinate's quarter of the compass after its degree, minutes or
+  // seconds (47° 22' N, 8° 30" W); elsewhere N and W are units after a
+  // number, and S, O and E stay letters.
+  const bool quarter = action == u.a_newton || action == u.a_watt || action == u.a_hemisphere_sued ||
+                       action == u.a_hemisphere_ost;
+  if (quarter && after_one_of(r, u, left, u.arc_words)) {
+    if (action == u.a_newton) reading = &u.hemisphere_nord;
+    if (action == u.a_watt) reading = &u.hemisphere_west;
+    letter_unit = false;
+  } else if (action == u.a_hemisphere_sued || action == u.a_hemisphere_ost) {
+    return false;
+  }
+  // After a count's scale read from its short form the unit counts the
+  // number before it (2,5 Mio. t: Millionen Tonnen), for the units such
+  // counts are made in; other letters there may be an abbreviation's (2
+  // Mio. dt. Soldaten: deutsche).
+  const bool scaled_unit = action == u.a_tonne || action == u.a_kilowattstunde || action == u.a_liter;
+  const bool after_scale = scaled_unit && u.previous_kind.get(r) != u.number_kind.get(r) &&
+                           after_one_of(r, u, left, u.scale_words);
+  if ((action == u.a_anschlussstelle || action == u.a_autobahndreieck || action == u.a_autobahnkreuz) &&
+      !motorway_junction(r, u, left, right, action == u.a_anschlussstelle))
+    return false;
+  // A direction of two capitals after the words that name one, or before
+  // the wind's force (aus NW, NW 3-4).
+  if (action == u.a_nordwest || action == u.a_nordost || action == u.a_suedwest || action == u.a_suedost) {
+    const rvm::PtrVar number = r.ptr_local();
+    if (!after_one_of(r, u, left, u.compass_words) && !r.call(u.before_number, right, number)) return false;
+  }
+  const bool sex = (action == u.a_meter || action == u.a_weiblich_kurz) && sex_and_age(r, u, left, right);
+  if (action == u.a_weiblich_kurz && !sex) return false;
+  if (sex) {
+    if (action == u.a_meter) reading = &u.maennlich_kurz;
+    letter_unit = false;
+  }
+  if (letter_unit && !after_scale && !letter_unit_context(r, u, action, left, right)) return false;
   // A knitting pattern's stitches and rows (22 M. x 30 R., 2 M. re.) are a
   // capital with a full stop of its own after their number, before a small
   // letter, a sign or a number; before a capital the letter is an initial
@@ -495,7 +625,7 @@ bool ger_tok_dict(rvm::Rule& r, const GerTokDictUses& u, rvm::PtrVar left, rvm::
                                               r.consume(u.period, stop) &&
                                               (after_age_word(r, u, left) || after_term_word(r, u, left))));
   if (years) reading = &u.year;
-  const bool after_number = u.previous_kind.get(r) == u.number_kind.get(r);
+  const bool after_number = u.previous_kind.get(r) == u.number_kind.get(r) || after_scale;
   const rvm::PtrVar from = r.ptr_local(u.action_start.get(r)), to = r.ptr_local(u.action_end.get(r));
   // A full stop after the token that does not end the sentence is the
   // abbreviation's own, as the abbreviation reader takes it: the reading

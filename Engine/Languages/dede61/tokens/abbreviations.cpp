@@ -28,8 +28,8 @@ using rvm::use::Text;
 // after "abbr.".
 #define ABBR_PLAIN(R, X)                                                                                        \
   R(X, dr) R(X, prof) R(X, str) R(X, bzw) R(X, usw) R(X, ca) R(X, vgl) R(X, evtl) R(X, ggf) R(X, inkl) R(X, zzgl) \
-  R(X, bspw) R(X, tel) R(X, abt) R(X, hr) R(X, fa) R(X, etc) R(X, geb) R(X, gest) R(X, bzgl) R(X, ua) R(X, uvm) \
-  R(X, verh) R(X, hcp) R(X, km) R(X, kg) R(X, cm) R(X, mm) R(X, oertl) \
+  R(X, bspw) R(X, tel) R(X, abt) R(X, hr) R(X, fa) R(X, etc) R(X, geb) R(X, gest) R(X, joh) R(X, bzgl) \
+  R(X, ua) R(X, uvm) R(X, verh) R(X, hcp) R(X, km) R(X, kg) R(X, cm) R(X, mm) R(X, oertl) \
   R(X, feb) R(X, maer) R(X, apr) R(X, jun) R(X, jul) R(X, aug) R(X, sep) R(X, okt) R(X, nov) R(X, dez) \
   R(X, mo) R(X, di) \
   R(X, sa) R(X, hbf) R(X, mo_fr) R(X, mo_do) R(X, mo_sa) R(X, mo_so) R(X, di_fr) R(X, di_sa) \
@@ -49,7 +49,8 @@ using rvm::use::Text;
   R(X, gen) R(X, br) \
   R(X, temp_first) R(X, verw) R(X, dtl) R(X, abg) R(X, maennl) R(X, weibl) R(X, gew) R(X, temp) R(X, gg)  \
   R(X, gelegentl) R(X, grdst) R(X, einw) R(X, zyl) R(X, lst) R(X, kist) R(X, mi_nr) R(X, add) R(X, kat) R(X, kueche) \
-  R(X, insg) R(X, sign) R(X, dat)
+  R(X, insg) R(X, sign) R(X, dat) R(X, pfr) R(X, rp) R(X, tr) R(X, rgt) R(X, div) R(X, btl) R(X, inf_rgt) \
+  R(X, best_first) R(X, art_first)
 // Adjectives: before a capitalised word, their noun, with the weak e that
 // the case rule completes (die dt. Regierung, der sog. Experten); bare
 // before any other word (dt. und engl.).
@@ -75,9 +76,10 @@ using rvm::use::Text;
 // first part's word, then each further part and its word (the list is
 // read by place in that shape).
 #define ABBR_MULTI(R, X)                                                                                   \
-  R(X, z, "abbr.alternative abbr.z abbr.z.1 abbr.z.1.word abbr.alternative abbr.z abbr.z.2 abbr.z.2.word") \
+  R(X, z, "abbr.alternative abbr.z abbr.z.1 abbr.z.1.word abbr.alternative abbr.z abbr.z.2 abbr.z.2.word "  \
+          "abbr.alternative abbr.z.zu abbr.z.3 abbr.z.3.word")                                             \
   R(X, d, "abbr.alternative abbr.d abbr.d.1 abbr.d.1.word abbr.alternative abbr.d.this abbr.d.2 abbr.d.2.word "  \
-          "abbr.alternative abbr.d.this abbr.d.3 abbr.d.3.word")                                             \
+          "abbr.alternative abbr.d.this abbr.d.3 abbr.d.3.word abbr.alternative abbr.d.der abbr.d.4 abbr.d.4.word") \
   R(X, u, "abbr.alternative abbr.u abbr.u.1 abbr.u.1.word abbr.alternative abbr.u abbr.u.2 abbr.u.2.word "  \
           "abbr.alternative abbr.u.and abbr.u.3 abbr.u.3.word abbr.u.4 abbr.u.4.word "                      \
           "abbr.alternative abbr.u.and abbr.u.5 abbr.u.5.word abbr.u.6 abbr.u.6.word "                      \
@@ -94,7 +96,8 @@ using rvm::use::Text;
           "abbr.alternative abbr.i.in abbr.i.5 abbr.i.5.word abbr.i.6 abbr.i.6.word "                        \
           "abbr.alternative abbr.i.in abbr.i.7 abbr.i.7.word abbr.i.8 abbr.i.8.word "                        \
           "abbr.alternative abbr.i.im abbr.i.9 abbr.i.9.word abbr.i.5 abbr.i.10.word "                       \
-          "abbr.alternative abbr.i.im abbr.i.9 abbr.i.9.word abbr.i.8 abbr.i.8.word")                        \
+          "abbr.alternative abbr.i.im abbr.i.9 abbr.i.9.word abbr.i.8 abbr.i.8.word "                       \
+          "abbr.alternative abbr.i.im abbr.i.6 abbr.i.11.word")                                               \
   R(X, p, "abbr.alternative abbr.p abbr.p.1 abbr.p.1.word abbr.alternative abbr.p abbr.p.2 abbr.p.2.word")  \
   R(X, n, "abbr.alternative abbr.n abbr.n.1 abbr.n.1.word abbr.alternative abbr.n abbr.n.2 abbr.n.2.word "  \
           "abbr.alternative abbr.n abbr.n.3 abbr.n.3.word")
@@ -141,6 +144,7 @@ using rvm::use::Text;
   X(Texts, measure_adjectives, "abbr.accusative.lang abbr.accusative.alt")                           \
   X(Text, one_accusative, "abbr.accusative.one_masculine")                                            \
   X(Text, n_sentence, "abbr.s.sentence")                                                              \
+  X(Text, n_joh_gospel, "abbr.joh.before_number")                                                     \
   X(Action, a_gl, "abbreviations:gl")                      \
   X(Text, n_gl, "abbr.gl")                                 \
   X(Action, a_fr, "abbreviations:fr")                      \
@@ -421,9 +425,9 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   }
   // Mon. is a month only after its number (24 Mon.) or a slash read as pro
   // (2 Tage/Mon.); elsewhere it may be a Monday's, and its letters stay. So
-  // is Wo. a week, elsewhere the word, and Dek. a decade, elsewhere a
-  // dean's (Dek. Müller).
-  if ((action == u.a_mon || action == u.a_wo || action == u.a_dek) &&
+  // is Wo. a week, elsewhere the word, Dek. a decade, elsewhere a dean's
+  // (Dek. Müller), and Tr. a dose's drops.
+  if ((action == u.a_mon || action == u.a_wo || action == u.a_dek || action == u.a_tr) &&
       u.previous_kind.get(r) != u.number_kind.get(r) &&
       u.previous_kind.get(r) != u.slash_kind.get(r))
     return false;
@@ -453,6 +457,9 @@ bool ger_abbr(rvm::Rule& r, const GerAbbrUses& u, PtrVar start, PtrVar end) {
   ABBR_PLURAL(ABBR_PLURAL_CASE, X)
 #undef ABBR_PLURAL_CASE
   if (action == u.a_max_capital) name = before_amount() ? &u.n_max : nullptr;
+  // Joh. before a chapter's number is the gospel's (Joh. 3,16), before a
+  // name Johann.
+  if (action == u.a_joh && r.call(u.before_number, u.action_end, number)) name = &u.n_joh_gospel;
   // f. is the page after the one a number names (S. 12 f.); elsewhere the
   // letter stays.
   if (action == u.a_f_after) name = u.previous_kind.get(r) == u.number_kind.get(r) ? &u.n_f_after : nullptr;

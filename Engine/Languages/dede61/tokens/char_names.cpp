@@ -138,6 +138,11 @@ constexpr int16_t kFormTime = 1, kFormHour = 2, kFormFraction = 4, kFormRange = 
   X(Rule, previous_word, "find_previous_word")                      \
   X(Rule, next_word, "find_next_word")                              \
   X(Set, feminine_measures, "half_case_words")                      \
+  X(Text, joined_und, "abbr.joined.und")                            \
+  X(Text, joined_oder, "abbr.joined.oder")                          \
+  X(Set, joined_numbers, "number_words")                            \
+  X(Text, one_dative, "char.one_dative")                            \
+  X(Text, one_dative_feminine, "char.one_dative_feminine")          \
   X(Rule, fraction_case, "add_case_to_ger_fraction")                \
   X(Rule, lowercase, "convert_to_lowercase")                        \
   X(Rule, space, "insert_space")                                    \
@@ -175,12 +180,18 @@ bool names_a_place_or_code(rvm::Rule& r, const GerCharNameUses& u, const PtrVar&
 }
 
 // The word before at is one of the words.
-bool word_before_is(rvm::Rule& r, const GerCharNameUses& u, uint32_t at, const rvm::use::Texts& words) {
+bool word_before_is(rvm::Rule& r, const GerCharNameUses& u, uint32_t at, const rvm::use::Texts& words,
+                    bool past_joined = false) {
   const PtrVar from = r.ptr_local(at), word_start = r.ptr_local(), word_end = r.ptr_local(), p = r.ptr_local();
   if (at == 0 || !r.call(u.previous_word, word_start, word_end, from)) return false;
-  for (const Text& t : words)
-    if (numbers::span_is(r, p, word_start, word_end, t)) return true;
-  return false;
+  const auto one_of_words = [&] {
+    for (const Text& t : words)
+      if (numbers::span_is(r, p, word_start, word_end, t)) return true;
+    return false;
+  };
+  // A preposition's case reaches past a first count joined by und (mit 2
+  // Toten und 1 Schwerverletzten: einem).
+  return one_of_words() || (past_joined && numbers::past_joined_count(r, u, word_start, word_end) && one_of_words());
 }
 
 // A noun written as a word: a capital, then small letters only, and no
@@ -231,7 +242,7 @@ int one_case(rvm::Rule& r, const GerCharNameUses& u, const PtrVar& start, const 
     // Minute: einer, vor 1 Jahr: einem). A noun with a period after it or
     // a capital inside may be an abbreviation or a unit, whose reader
     // makes the one agree with it.
-    if (u.digit_count.get(r) <= 1 && word_before_is(r, u, start.get(), u.dative_words)) {
+    if (u.digit_count.get(r) <= 1 && word_before_is(r, u, start.get(), u.dative_words, true)) {
       if (feminine) return kDativeFeminine;
       if (plain_noun(r, u, word_start, word_end)) return kDative;
     }

@@ -113,6 +113,9 @@ TEST(ClockText, German) {
       {"Laufzeit: 2:08:00.", kDE, 0, "Laufzeit: 2 Stunden 8 Minuten."},
       {"Uhrzeit 10:30:01", kDE, 0, "Uhrzeit 10 Uhr 30 und eine Sekunde"},
       {"Zwischenzeit 1:01", kDE, 0, "Zwischenzeit 1 Uhr 1"},
+      // After a scale's word the ratio is no time of day (ein Uhr
+      // f\xfcnfunddrei\xdfig was read).
+      {"im Ma\xdf" "stab 1:35 und Massstab: 1:50", kDE, 0, nullptr},
       // Before a word of minutes they are minutes and seconds, past a day's
       // hours too (a clock was read, and 42:30 was no number's); a score's
       // one digit and a word that goes on stay.
@@ -148,6 +151,10 @@ TEST(ClockText, German) {
       {"Von 9.30 bis 12.15 Uhr, 9.30-12.15 Uhr, 9.30 und 10.15 Uhr", kDE, 0,
        "Von 9 Uhr 30 bis 12 Uhr 15, 9 Uhr 30 bis 12 Uhr 15, 9 Uhr 30 und 10 Uhr 15"},
       {"Werte 9.30 bis 12.15, 9.30 und 10.15 Euro", kDE, 0, nullptr},
+      // So before a full hour with its Uhr (it read as a decimal); before a
+      // full number of another word the first stays a number.
+      {"von 9.30-18 Uhr, 9.30 bis 18 Uhr", kDE, 0, "von 9 Uhr 30-18 Uhr, 9 Uhr 30 bis 18 Uhr"},
+      {"9.30-18 Euro", kDE, 0, nullptr},
       // The span's word fits the room each clock's rewrite reserves.
       {"1:05:01-1:05:01", kDE, 1, "`[.1'aj'n] `00 Uhr 5 und eine Sekunde bis `[.1'aj'n] `00 Uhr 5 und eine Sekunde"},
       // Grouped digits.

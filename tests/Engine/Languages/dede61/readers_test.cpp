@@ -66,6 +66,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // sentence.
       {"Es sind 37\xb0" "C heute", "es sind siebenunddrei\xdfig grad celsius heute"},
       {"Es sind 98 \xb0" "F heute", "es sind achtundneunzig grad fahrenheit heute"},
+      // A water's hardness in German degrees (its letters were spelled).
+      {"Bei 10 \xb0" "dH und 4\xb0" "dH", "bei zehn grad deutscher h\xe4rte und vier grad deutscher h\xe4rte"},
       {"Die U.S.A. sind gro\xdf", "die uh ess ah sind gro\xdf"},
       {"Euro/Tag", "euro pro tag"},
       {"und/oder", "und oder"},
@@ -390,6 +392,12 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"In 1 Minute, nach 1 Woche, vor 1 Jahr mit 1 Kind", "in einer minute nach einer woche vor einem jahr mit "
                                                           "einem kind"},
       {"F\xfcr 1 Woche mit 1 Kind. Dann", "f\xfcr eine woche mit ein kind"},
+      // The preposition's case reaches past a first count joined by und or
+      // oder (it was ein); with no preposition before the first count the
+      // one keeps ein.
+      {"Mit 2 Toten und 1 Schwerverletzten, nach 3 Tagen oder 1 Woche, es gab 2 Tote und 1 Verletzten",
+       "mit zwei toten und einem schwerverletzten nach drei tagen oder einer woche es gab zwei tote und ein "
+       "verletzten"},
       // The half sign alone before such a noun is eine halbe, as 1/2 is (it
       // was einhalbe); before another noun it keeps its name.
       {"Man nimmt \xbd Tasse und \xbd Liter", "man nimmt eine halbe tasse und einhalb liter"},
@@ -397,6 +405,8 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // not.
       {"Man nimmt 1-2 Tabletten", "man nimmt ein bis zwei tabletten"},
       {"Es dauert 1-3 Tage", "es dauert ein bis drei tage"},
+      // A range before how often is one (the hyphen was named).
+      {"Futter 1-2 x t\xe4glich, 3-4 mal pro Woche", "futter eins bis zwei mal t\xe4glich drei bis vier mal pro woche"},
       // A sign before an adjective ending makes one word with the number;
       // the per-mille's word drops its e.
       {"Eine 5\x89ige L\xf6sung", "eine f\xfcnfpromillige l\xf6sung"},
@@ -540,6 +550,9 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // number stays eins.
       {"Nur 1 x t\xe4glich, Ma\xdf" "e 1 x 2 m", "nur ein mal t\xe4glich ma\xdf" "e eins mal zwei meter"},
       {"Wenn 3x + 2 und x gleich sind", "wenn drei ix plus zwei und ix gleich sind"},
+      // Before the bracket that closes it the x counts pieces (it was the
+      // letter).
+      {"Teil A (2x) und Teil B (4x)", "teil ah zweimal und teil beh viermal"},
       // Between a measure's capitals the x is mal too (it was the letter);
       // after a word or before a word of several capitals the letter.
       {"Ma\xdf" "e (B x H x T), Er sagt x, USB x Kabel, B x HD",
@@ -820,6 +833,27 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // shortened with its r (read as a word).
       {"Mit 5 Bft am 2. Febr. 1799, die Bft", "mit f\xfcnf bofor am zweiten februar siebzehnhundert "
                                              "neunundneunzig die beh eff teh"},
+      // A register's Geb. and Gest. with their capitals, Joh. before a name
+      // (the gospel's before a number), a ruler's d. Gr. and a schedule's
+      // Wh.: their letters were read as a word or spelled, and most cut the
+      // sentence; d. h. keeps its reading.
+      {"Joh. Sebastian Bach, Geb. 1685, Gest. 1750, und Joh. 3", "johann sebastian bach geboren sechzehnhundert "
+                                                               "f\xfcnfundachtzig gestorben siebzehnhundert "
+                                                               "f\xfcnfzig und johannes drei"},
+      {"Karl d. Gr. war d. h. Kaiser, Wh. um 20 Uhr", "karl der gro\xdf" "e war das hei\xdft kaiser wiederholung um "
+                                                     "zwanzig uhr"},
+      // A pastor and his retirement, a military history's regiment,
+      // division and battalion and an order's and an article's numbers
+      // (spelled, read as a word or cut; the numbers were thousands).
+      {"Pfr. i. R. M\xfcller, das Inf.-Rgt. 18, die 6. Div. und das 2. Btl.",
+       "pfarrer im ruhestand m\xfcller das infanterieregiment achtzehn die sechste division und das zweite bataillon"},
+      {"Die Best.-Nr. 4711 und Art.-Nr. 4712 gelten", "die bestellnummer vier sieben eins eins und artikelnummer "
+       "vier sieben eins zwei gelten"},
+      // A prescription's recipe and a dose's drops after their number, a
+      // letter's spaced z. Hd. (spelled, and the periods cut the sentence)
+      // and a railway's kilovolts.
+      {"Rp. Amoxicillin, 4 x 20 Tr., z. Hd. Frau Meier, 15 kV", "rezept amoxicillin vier mal zwanzig tropfen zu "
+       "h\xe4nden frau meier f\xfcnfzehn kilovolt"},
       // A bank code and an account's number are said digit by digit (they
       // were millions); other numbers keep their cardinal.
       {"BLZ 10020030 und Kto. 4711 von 10020030 Leuten", "beh ell zett eins null null zwei null null drei null und "
@@ -931,9 +965,13 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       {"Die Gr. ist gut", "die geh err"},
       // A forecast's wind force after its direction's capitals or its word
       // (the hyphen was named); after other capitals and a score as before.
+      // A direction of two capitals is its word there (it was spelled), and
+      // after aus, nach or Richtung; elsewhere NO stays as it was.
       {"Wind SW 4-5, aus NW 3-4, Wind W 5-6, Windst\xe4rke 6-7, Typ W 5-6, endete 2-1.",
-       "wind ess weh vier bis f\xfcnf aus enn weh drei bis vier wind weh f\xfcnf bis sechs windst\xe4rke sechs bis "
-       "sieben typ weh f\xfcnf bindestrich sechs endete zwei bindestrich eins"},
+       "wind s\xfc" "dwest vier bis f\xfcnf aus nordwest drei bis vier wind weh f\xfcnf bis sechs windst\xe4rke "
+       "sechs bis sieben typ weh f\xfcnf bindestrich sechs endete zwei bindestrich eins"},
+      {"Richtung SO, sp\xe4ter NO 5, das NO ist giftig",
+       "richtung s\xfc" "dost sp\xe4ter nordost f\xfcnf das no ist giftig"},
       // A tournament's round and a biography's byname (each was spelled or
       // a word and cut the sentence); gen without its period the word.
       {"In Rd. 5 zog Friedrich, gen. der Gro\xdf" "e, gen S\xfc" "den",
@@ -956,6 +994,37 @@ TEST_F(GermanReaders, WrittenFormsReadAsTheirWords) {
       // letter elsewhere.
       {"Fieber 37,5\xb0 C, 98\xb0 F und Vitamin C", "fieber siebenunddrei\xdfig komma f\xfcnf grad celsius "
        "achtundneunzig grad fahrenheit und vitamin zeh"},
+      // A degree's minutes and seconds, the primes as they reach the
+      // program, and a coordinate's quarter after them (the marks were
+      // dropped, N was newton); the apostrophe after another number stays
+      // unread, N and W after one are units, S elsewhere a letter.
+      {"Bei 47\xb0 22' 15\" N, 8\xb0 1' 1\" O und 20\xb0 W, 16' lang, 5 N, 3 W und S",
+       "bei siebenundvierzig grad zweiundzwanzig minuten f\xfcnfzehn sekunden nord acht grad eine minute eine sekunde "
+       "ost und zwanzig grad west sechzehn lang f\xfcnf newton drei watt und ess"},
+      {"Bei 16\xb0 9'", "bei sechzehn grad neun minuten"},
+      // A unit after a count's scale written short counts the number
+      // before it (the letter was spelled), and a beekeeper's yield for
+      // each colony after a unit (the slash was named); Volk after another
+      // word keeps the slash's name.
+      {"Ernte 2,5 Mio. t, 1,2 Mrd. t und 20 kg/Volk, Staat/Volk", "ernte zwei komma f\xfcnf millionen tonnen eins "
+       "komma zwei milliarden tonnen und zwanzig kilogramm pro volk staat schr\xe4gstrich volk"},
+      // So in kilowatt-hours and litres; an abbreviation's letters there
+      // keep their reading.
+      {"Es waren 3 Mrd. kWh, 2 Mio. l und 2 Mio. dt. Soldaten", "es waren drei milliarden kilowattstunden zwei "
+       "millionen liter und zwei millionen deutsche soldaten"},
+      // A heat pump's JAZ read as its word, COP and AC letter by letter
+      // (their letters were read as a word), and a police report's sex
+      // before an age in brackets (the letter was spelled); m and w
+      // elsewhere stay a unit and a letter.
+      {"Eine JAZ von 4,2, ein COP von 3,5, AC-Laden, ein Mann (m, 67), eine Frau (w, 45), (m) und 5 m",
+       "eine jahresarbeitszahl von vier komma zwei ein zeh oh peh von drei komma f\xfcnf ah zeh laden ein mann "
+       "m\xe4nnlich siebenundsechzig eine frau weiblich f\xfcnfundvierzig emm und f\xfcnf meter"},
+      // A motorway's junction, triangle and interchange after its letter
+      // and number or before a junction's number (their letters were
+      // spelled or read as a word); elsewhere the capitals stay.
+      {"Auf der A8, AS Holzkirchen und AS 12, A 9, AD Holledau, A 3 AK Kamen, die AS Rom, AD 2000",
+       "auf der ah acht anschlussstelle holzkirchen und anschlussstelle zw\xf6lf ah neun autobahndreieck holledau ah "
+       "drei autobahnkreuz kamen die ah ess rom ad zweitausend"},
       // A family notice's star and cross before a date (they were named);
       // the star between numbers keeps its name.
       {"Lena, * 3.1.2027, Hans (*1938 \x86 28.12.2026) und 3 * 4",
