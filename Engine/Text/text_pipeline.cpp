@@ -346,6 +346,28 @@ bool equals_follows(const Working& w, std::size_t from) {
   return false;
 }
 
+// An equals sign before at in the same stretch, within the same short
+// reach, with only an equation's terms between: the right side of an
+// equation (y = 2x - 5, f(x) = x - 5). A word between (x = 3 Jan - 5 Feb)
+// makes it no equation's; so does a point that is no decimal point
+// between two digits (y = 2.5x - 3).
+bool equals_before(const Working& w, std::size_t at) {
+  constexpr std::size_t kEquationReach = 48;
+  // The most letters a term's unknowns run to (2xy).
+  constexpr int kTermLetters = 2;
+  const auto is_digit = [&](std::size_t k) { return k < w.length && w.text[k] >= '0' && w.text[k] <= '9'; };
+  int letters = 0;
+  for (std::size_t k = at; k > 0 && at - k < kEquationReach; --k) {
+    const char c = w.text[k - 1];
+    if (c == '=') return true;
+    letters = std::isalpha(static_cast<unsigned char>(c)) ? letters + 1 : 0;
+    if (letters > kTermLetters) return false;
+    if (c == '.' && k >= 2 && is_digit(k - 2) && is_digit(k)) continue;
+    if (c == '.' || c == ';' || c == '?' || c == '!') return false;
+  }
+  return false;
+}
+
 // An English clock hour's am or pm ends at end, and a clock hour with its
 // own am or pm follows at digit (9am - 1pm, 9:00 am - 1:00 pm): the dash
 // between is their range, which the English programs read once its blanks
@@ -443,10 +465,27 @@ bool keep_temperature_minus(std::string_view source, int32_t dialect, const Grou
     if (w.offsets[i] < 0 || static_cast<std::size_t>(w.offsets[i]) >= source.size()) return {};
     return source.substr(static_cast<std::size_t>(w.offsets[i]));
   };
+  // The dash at i written as the minus against the number at digit.
+  const auto minus_at = [&](std::size_t i, std::size_t digit) {
+    bytes.insert(bytes.end(), w.text + copied, w.text + i);
+    sources.insert(sources.end(), w.offsets + copied, w.offsets + i);
+    bytes.push_back('-');
+    sources.push_back(w.offsets[i]);
+    copied = digit;
+  };
+  const auto is_digit = [&](std::size_t k) { return k < w.length && w.text[k] >= '0' && w.text[k] <= '9'; };
   for (std::size_t i = 0; i < w.length; ++i) {
     // Only what the source holds at the character's place is compared.
     const std::string_view from = at_source(i);
     if (from.empty()) continue;
+    // A hyphen between blanks after a number, on an equation's right side
+    // (y = 7 - 5): read by its name, as between a score's numbers, where
+    // the equation's minus was meant; written against its number it is.
+    if (!g.greek && w.text[i] == '-' && from[0] == '-' && i >= 2 && w.text[i - 1] == ' ' && is_digit(i - 2) &&
+        i + 2 < w.length && w.text[i + 1] == ' ' && is_digit(i + 2) && equals_before(w, i)) {
+      minus_at(i, i + 2);
+      continue;
+    }
     const bool comma = w.text[i] == ',' && from[0] == '-';
     const std::size_t em_size = g.greek ? 3 : 1;
     const bool em = i + em_size <= w.length && from.starts_with("\xE2\x80\x93") &&
@@ -467,7 +506,11 @@ bool keep_temperature_minus(std::string_view source, int32_t dialect, const Grou
       continue;
     const auto word = source.substr(static_cast<std::size_t>(w.offsets[start]),
                                     static_cast<std::size_t>(w.offsets[end] - w.offsets[start]));
-    if (!minus_word(g, dialect, word, end == i)) {
+    // On an equation's right side (y = 2x - 5, f(x) = x - 5) no step after
+    // this one sees the equals sign any more, its name read by then: the
+    // minus is written against its number, as a temperature's.
+    const bool right_side = !g.greek && equals_before(w, end);
+    if (!right_side && !minus_word(g, dialect, word, end == i)) {
       // An equation's minus after a term (3x - 7 = 11): the hyphen goes
       // back with its blanks, which the shared dash step reads as the minus
       // when an equals sign follows (the German and Portuguese dash steps
@@ -485,11 +528,7 @@ bool keep_temperature_minus(std::string_view source, int32_t dialect, const Grou
       else w.text[i + 2] = '\x93';
       continue;
     }
-    bytes.insert(bytes.end(), w.text + copied, w.text + i);
-    sources.insert(sources.end(), w.offsets + copied, w.offsets + i);
-    bytes.push_back('-');
-    sources.push_back(w.offsets[i]);
-    copied = digit;
+    minus_at(i, digit);
   }
   if (copied == 0) return true;
   bytes.insert(bytes.end(), w.text + copied, w.text + w.length);
