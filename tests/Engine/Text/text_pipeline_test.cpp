@@ -202,6 +202,11 @@ TEST(TextPipeline, ATemperaturesMinusKeepsItsDash) {
       {kGerman, "y = 2.5x - 3; y = 7 - 5", "y = 2.5x -3; y = 7 -5"},
       {0x70000, "y = 2x - 5", "y = 2x -5"},
       {kEnglish, "x = 3 Jan - 5 Feb", "x = 3 Jan - 5 Feb"},
+      // Written against a term and a short number too, a blank before it;
+      // a span of years or a decimal keeps its hyphen.
+      {kEnglish, "y = 7-5; y = 2x-5.", "y = 7 -5; y = 2x -5."},
+      {kEnglish, "S = 2020-2021; x = 2.5-3, 10-12 and x = 1, y - 2",
+       "S = 2020-2021; x = 2.5-3, 10-12 and x = 1, y , 2"},
       {kEnglish, "x = 1. Then x - 5, won 7 - 5", "x = 1. Then x , 5, won 7 - 5"},
       {kGreek, "y = 2x - 5", "y = 2x - 5"},
       // Between two English clock hours with their am or pm it is their
