@@ -3173,8 +3173,9 @@ class Front {
 
   // An account number after its country's two capitals (GR16 0110 1250…,
   // or GR16011012…): the two check digits written against them and the
-  // groups after, or one long run. Its groups are said digit by digit, as a
-  // telephone number's are; read as amounts they were thousands.
+  // groups of four after, or one long run. Its groups are said digit by
+  // digit, as a telephone number's are; read as amounts they were
+  // thousands. A tyre's rim and load index (ZR17 94W) have no such group.
   bool account_number_at(std::size_t p) const {
     if (p < 2 || !(byte(p - 1) >= 'A' && byte(p - 1) <= 'Z') ||
         !(byte(p - 2) >= 'A' && byte(p - 2) <= 'Z'))
@@ -3182,7 +3183,13 @@ class Front {
     if (p > 2 && word_char(before(p - 2))) return false;
     std::size_t d = p;
     while (ascii_digit(byte(d))) ++d;
-    if (d - p == 2) return blank_at(d) && ascii_digit(byte(d + 1));
+    constexpr std::size_t kAccountGroup = 4;
+    if (d - p == 2) {
+      if (!blank_at(d)) return false;
+      std::size_t g = d + 1;
+      while (g < d + 1 + kAccountGroup && (ascii_digit(byte(g)) || (byte(g) >= 'A' && byte(g) <= 'Z'))) ++g;
+      return g == d + 1 + kAccountGroup && ascii_digit(byte(d + 1));
+    }
     // So is a registered parcel's number, nine digits between two pairs of
     // capitals (RE123456789GR), read as millions.
     constexpr std::size_t kParcelDigits = 9;

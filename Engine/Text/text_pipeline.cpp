@@ -334,6 +334,9 @@ bool minus_word(const Groups& g, int32_t dialect, std::string_view word, bool ag
   return false;
 }
 
+// The character at k of the working text is an ASCII digit.
+bool digit_in(const Working& w, std::size_t k) { return k < w.length && w.text[k] >= '0' && w.text[k] <= '9'; }
+
 // An equals sign at or after from before the stretch ends (a period,
 // semicolon, question or exclamation mark), within a short reach.
 bool equals_follows(const Working& w, std::size_t from) {
@@ -344,6 +347,50 @@ bool equals_follows(const Working& w, std::size_t from) {
     if (c == '.' || c == ';' || c == '?' || c == '!') return false;
   }
   return false;
+}
+
+// An equals sign before at in the same stretch, within the same short
+// reach, with only an equation's terms between: the right side of an
+// equation (y = 2x - 5, f(x) = x - 5). A word between (x = 3 Jan - 5 Feb)
+// makes it no equation's; so does a point that is no decimal point
+// between two digits (y = 2.5x - 3), or a comma before a blank.
+bool equals_before(const Working& w, std::size_t at) {
+  constexpr std::size_t kEquationReach = 48;
+  // The most letters a term's unknowns run to (2xy).
+  constexpr int kTermLetters = 2;
+  int letters = 0;
+  for (std::size_t k = at; k > 0 && at - k < kEquationReach; --k) {
+    const char c = w.text[k - 1];
+    if (c == '=') return true;
+    letters = std::isalpha(static_cast<unsigned char>(c)) ? letters + 1 : 0;
+    if (letters > kTermLetters) return false;
+    if (c == '.' && k >= 2 && digit_in(w, k - 2) && digit_in(w, k)) continue;
+    if (c == '.' || c == ';' || c == '?' || c == '!') return false;
+    // A comma before a blank parts the equation from what follows it (x =
+    // 5, 10-12 items); a decimal comma (2,5) does not.
+    if (c == ',' && k < w.length && w.text[k] == ' ') return false;
+  }
+  return false;
+}
+
+// The hyphen at i stands against a term (a number of three digits at
+// most, or an unknown) and a number of three digits at most, on an
+// equation's right side: the equation's minus (y = 7-5, y = 2x-5). Longer
+// numbers keep their hyphen (a span of years, a code: = 2020-2021).
+bool short_term_minus(const Working& w, std::size_t i) {
+  constexpr std::size_t kShortNumber = 3;
+  if (i == 0 || !digit_in(w, i + 1)) return false;
+  std::size_t after = i + 1;
+  while (digit_in(w, after)) ++after;
+  if (after - i - 1 > kShortNumber || (after < w.length && w.text[after] == '-')) return false;
+  if (after < w.length && w.text[after] == '.' && digit_in(w, after + 1)) return false;
+  const auto c = static_cast<unsigned char>(w.text[i - 1]);
+  if (std::isalpha(c)) return equals_before(w, i);
+  std::size_t before = i;
+  while (before > 0 && digit_in(w, before - 1)) --before;
+  if (before == i || i - before > kShortNumber) return false;
+  if (before > 0 && (w.text[before - 1] == '-' || (w.text[before - 1] == '.' && digit_in(w, before - 2)))) return false;
+  return equals_before(w, i);
 }
 
 // An English clock hour's am or pm ends at end, and a clock hour with its
@@ -359,15 +406,14 @@ bool english_hour_range(const Working& w, std::size_t start, std::size_t end, st
     if (!lower && !upper) return std::size_t{0};
     return k + 2 == w.length || !std::isalnum(static_cast<unsigned char>(w.text[k + 2])) ? k + 2 : std::size_t{0};
   };
-  const auto is_digit = [&](std::size_t k) { return k < w.length && w.text[k] >= '0' && w.text[k] <= '9'; };
   if (end - start != 2 || marker_at(start) != end) return false;
   std::size_t before = start;
   if (before > 0 && w.text[before - 1] == ' ') --before;
-  if (before == 0 || !is_digit(before - 1)) return false;
+  if (before == 0 || !digit_in(w, before - 1)) return false;
   std::size_t k = digit;
-  while (is_digit(k) && k < digit + 3) ++k;
-  if (k - digit > 2 || is_digit(k)) return false;
-  if (k < w.length && (w.text[k] == ':' || w.text[k] == '.') && is_digit(k + 1) && is_digit(k + 2)) k += 3;
+  while (digit_in(w, k) && k < digit + 3) ++k;
+  if (k - digit > 2 || digit_in(w, k)) return false;
+  if (k < w.length && (w.text[k] == ':' || w.text[k] == '.') && digit_in(w, k + 1) && digit_in(w, k + 2)) k += 3;
   if (k < w.length && w.text[k] == ' ') ++k;
   const auto twelve_word = [&](std::string_view word) {
     return w.text[digit] == '1' && is_digit(digit + 1) && w.text[digit + 1] == '2' && !is_digit(digit + 2) &&
@@ -383,7 +429,6 @@ bool english_hour_range(const Working& w, std::size_t start, std::size_t end, st
 // dates' range, which the English dash step reads as such once the hyphen
 // is back; as the pause it said nothing.
 bool english_day_month_range(const Working& w, std::size_t start, std::size_t end, std::size_t digit) {
-  const auto is_digit = [&](std::size_t k) { return k < w.length && w.text[k] >= '0' && w.text[k] <= '9'; };
   const auto is_letter = [&](std::size_t k) {
     return k < w.length && std::isalpha(static_cast<unsigned char>(w.text[k])) != 0;
   };
@@ -403,12 +448,12 @@ bool english_day_month_range(const Working& w, std::size_t start, std::size_t en
   };
   if (!month(start, end)) return false;
   // A day of one or two digits, a blank before the month.
-  if (start < 2 || w.text[start - 1] != ' ' || !is_digit(start - 2)) return false;
+  if (start < 2 || w.text[start - 1] != ' ' || !digit_in(w, start - 2)) return false;
   std::size_t day = start - 2;
-  if (day > 0 && is_digit(day - 1)) --day;
-  if (day > 0 && (is_digit(day - 1) || is_letter(day - 1))) return false;
+  if (day > 0 && digit_in(w, day - 1)) --day;
+  if (day > 0 && (digit_in(w, day - 1) || is_letter(day - 1))) return false;
   std::size_t k = digit;
-  while (is_digit(k) && k < digit + 3) ++k;
+  while (digit_in(w, k) && k < digit + 3) ++k;
   if (k - digit > 2 || k >= w.length || w.text[k] != ' ') return false;
   std::size_t to = ++k;
   while (is_letter(to)) ++to;
@@ -420,18 +465,17 @@ bool english_day_month_range(const Working& w, std::size_t start, std::size_t en
 // between is their range, which the German clock rewrite reads as bis once
 // the hyphen is back; as the pause it said nothing.
 bool german_clock_range(const Working& w, std::size_t start, std::size_t end, std::size_t digit) {
-  const auto is_digit = [&](std::size_t k) { return k < w.length && w.text[k] >= '0' && w.text[k] <= '9'; };
   const auto clock_mark = [&](std::size_t k) { return k < w.length && (w.text[k] == ':' || w.text[k] == '.'); };
   if (end - start != 3 || (w.text[start] | 0x20) != 'u' || w.text[start + 1] != 'h' || w.text[start + 2] != 'r')
     return false;
   std::size_t before = start;
   if (before > 0 && w.text[before - 1] == ' ') --before;
-  if (before < 3 || !is_digit(before - 1) || !is_digit(before - 2) || !clock_mark(before - 3) ||
-      before < 4 || !is_digit(before - 4))
+  if (before < 3 || !digit_in(w, before - 1) || !digit_in(w, before - 2) || !clock_mark(before - 3) ||
+      before < 4 || !digit_in(w, before - 4))
     return false;
   std::size_t k = digit;
-  while (is_digit(k) && k < digit + 3) ++k;
-  return k - digit <= 2 && clock_mark(k) && is_digit(k + 1) && is_digit(k + 2) && !is_digit(k + 3);
+  while (digit_in(w, k) && k < digit + 3) ++k;
+  return k - digit <= 2 && clock_mark(k) && digit_in(w, k + 1) && digit_in(w, k + 2) && !digit_in(w, k + 3);
 }
 
 // The input step makes a dash with blanks round it between a word and a
@@ -449,10 +493,38 @@ bool keep_temperature_minus(std::string_view source, int32_t dialect, const Grou
     if (w.offsets[i] < 0 || static_cast<std::size_t>(w.offsets[i]) >= source.size()) return {};
     return source.substr(static_cast<std::size_t>(w.offsets[i]));
   };
+  // The dash at i written as the minus against the number at digit, a
+  // blank before it where blank says so.
+  const auto minus_at = [&](std::size_t i, std::size_t digit, bool blank = false) {
+    bytes.insert(bytes.end(), w.text + copied, w.text + i);
+    sources.insert(sources.end(), w.offsets + copied, w.offsets + i);
+    if (blank) {
+      bytes.push_back(' ');
+      sources.push_back(w.offsets[i]);
+    }
+    bytes.push_back('-');
+    sources.push_back(w.offsets[i]);
+    copied = digit;
+  };
   for (std::size_t i = 0; i < w.length; ++i) {
     // Only what the source holds at the character's place is compared.
     const std::string_view from = at_source(i);
     if (from.empty()) continue;
+    // A hyphen between blanks after a number, on an equation's right side
+    // (y = 7 - 5): read by its name, as between a score's numbers, where
+    // the equation's minus was meant; written against its number it is.
+    if (!g.greek && w.text[i] == '-' && from[0] == '-' && i >= 2 && w.text[i - 1] == ' ' && digit_in(w, i - 2) &&
+        i + 2 < w.length && w.text[i + 1] == ' ' && digit_in(w, i + 2) && equals_before(w, i)) {
+      minus_at(i, i + 2);
+      continue;
+    }
+    // So is one written against a term and a short number (y = 7-5, y =
+    // 2x-5), which read as a range's or a compound's hyphen or not at all:
+    // a blank goes before it.
+    if (!g.greek && w.text[i] == '-' && from[0] == '-' && short_term_minus(w, i)) {
+      minus_at(i, i + 1, true);
+      continue;
+    }
     const bool comma = w.text[i] == ',' && from[0] == '-';
     const std::size_t em_size = g.greek ? 3 : 1;
     const bool em = i + em_size <= w.length && from.starts_with("\xE2\x80\x93") &&
@@ -473,7 +545,11 @@ bool keep_temperature_minus(std::string_view source, int32_t dialect, const Grou
       continue;
     const auto word = source.substr(static_cast<std::size_t>(w.offsets[start]),
                                     static_cast<std::size_t>(w.offsets[end] - w.offsets[start]));
-    if (!minus_word(g, dialect, word, end == i)) {
+    // On an equation's right side (y = 2x - 5, f(x) = x - 5) no step after
+    // this one sees the equals sign any more, its name read by then: the
+    // minus is written against its number, as a temperature's.
+    const bool right_side = !g.greek && equals_before(w, end);
+    if (!right_side && !minus_word(g, dialect, word, end == i)) {
       // An equation's minus after a term (3x - 7 = 11): the hyphen goes
       // back with its blanks, which the shared dash step reads as the minus
       // when an equals sign follows (the German and Portuguese dash steps
@@ -491,11 +567,7 @@ bool keep_temperature_minus(std::string_view source, int32_t dialect, const Grou
       else w.text[i + 2] = '\x93';
       continue;
     }
-    bytes.insert(bytes.end(), w.text + copied, w.text + i);
-    sources.insert(sources.end(), w.offsets + copied, w.offsets + i);
-    bytes.push_back('-');
-    sources.push_back(w.offsets[i]);
-    copied = digit;
+    minus_at(i, digit);
   }
   if (copied == 0) return true;
   bytes.insert(bytes.end(), w.text + copied, w.text + w.length);

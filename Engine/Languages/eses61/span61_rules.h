@@ -189,7 +189,7 @@
   X(shared, convert_span_thousands, ::eses61::numbers::convert_span_thousands_rule) \
   X(shared, convert_span_twenties, ::eses61::numbers::convert_span_twenties_rule) \
   X(shared, convert_thousands, ::eses61::numbers::convert_thousands_rule) \
-  X(shared, count_digits, ::lang_common::text::count_digits_blank_groups_rule) \
+  X(shared, count_digits, ::lang_common::text::count_digits_blank_groups_decimal_signs_rule) \
   X(shared, determine_span_gender, ::eses61::numbers::determine_span_gender_rule) \
   X(shared, get_number_info, ::lang_common::text::get_number_info_rule) \
   X(shared, insert_hundreds_ending, ::eses61::numbers::insert_hundreds_ending_rule) \

@@ -194,6 +194,21 @@ TEST(TextPipeline, ATemperaturesMinusKeepsItsDash) {
       // So is a dash after an equation's unknown, in Finnish and Greek.
       {0x90000, "Laske 2x - 4 = 10, Max - 3", "Laske 2x -4 = 10, Max , 3"},
       {kGreek, "Λύστε 2x - 4 = 10", "Λύστε 2x - 4 = 10"},
+      // On an equation's right side the minus after a term or a number is
+      // written against its number (no later step sees the equals sign); a
+      // word between (a date's month), a sentence's end or a score keeps
+      // the pause or the hyphen.
+      {kEnglish, "y = 2x - 5; f(x) = x \xE2\x80\x93 5", "y = 2x -5; f(x) = x -5"},
+      {kGerman, "y = 2.5x - 3; y = 7 - 5", "y = 2.5x -3; y = 7 -5"},
+      {0x70000, "y = 2x - 5", "y = 2x -5"},
+      {kEnglish, "x = 3 Jan - 5 Feb", "x = 3 Jan - 5 Feb"},
+      // Written against a term and a short number too, a blank before it;
+      // a span of years or a decimal keeps its hyphen.
+      {kEnglish, "y = 7-5; y = 2x-5.", "y = 7 -5; y = 2x -5."},
+      {kEnglish, "S = 2020-2021; x = 2.5-3, 10-12 and x = 1, y - 2",
+       "S = 2020-2021; x = 2.5-3, 10-12 and x = 1, y , 2"},
+      {kEnglish, "x = 1. Then x - 5, won 7 - 5", "x = 1. Then x , 5, won 7 - 5"},
+      {kGreek, "y = 2x - 5", "y = 2x - 5"},
       // Between two English clock hours with their am or pm it is their
       // range's dash; an hour with no am or pm after it keeps the pause, as
       // the other voices do.

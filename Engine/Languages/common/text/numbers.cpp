@@ -407,6 +407,15 @@ RVM_USES(CountDecimalSignsUses, COUNT_DECIMAL_SIGNS_USES);
   X(Text, zero, "numbers.digit0")                      \
   X(Texts, blanks, "numbers.group_blank numbers.group_no_break")
 RVM_USES(CountBlankGroupsUses, COUNT_BLANK_GROUPS_USES);
+// The blank-groups form that also keeps a decimal separator before three
+// digits a decimal before the signs the German form knows (1,659 €/l,
+// 6,626 · 10⁻³⁴), as the Spanish programs bind it.
+#define COUNT_BLANK_GROUPS_DECIMAL_SIGNS_USES(X)        \
+  COUNT_BLANK_GROUPS_USES(X)                            \
+  X(Texts, decimal_signs, "numbers.decimal_sign.1 numbers.decimal_sign.2 numbers.decimal_sign.3 " \
+                          "numbers.decimal_sign.4") \
+  X(Text, sign_blank, "numbers.decimal_sign_blank")
+RVM_USES(CountBlankGroupsDecimalSignsUses, COUNT_BLANK_GROUPS_DECIMAL_SIGNS_USES);
 // The form that also tells whether the digits were written in groups of
 // three (the Italian ordinal test takes no such number for an ordinal:
 // 1.000° is a thousand degrees); it is bound keeping the decimal mark.
@@ -646,6 +655,9 @@ constexpr ::rvm::SharedRule count_digits_lone_one_rule =
 RVM_SHARED_DECL(count_digits_blank_groups);
 constexpr ::rvm::SharedRule count_digits_blank_groups_rule =
     ::rvm::shared_rule<count_digits<CountBlankGroupsUses>, 4>("count_digits");
+RVM_SHARED_DECL(count_digits_blank_groups_decimal_signs);
+constexpr ::rvm::SharedRule count_digits_blank_groups_decimal_signs_rule =
+    ::rvm::shared_rule<count_digits<CountBlankGroupsDecimalSignsUses>, 4>("count_digits");
 RVM_SHARED_DECL(count_digits_decimal_signs);
 constexpr ::rvm::SharedRule count_digits_decimal_signs_rule =
     ::rvm::shared_rule<count_digits<CountDecimalSignsUses>, 2>("count_digits");

@@ -327,6 +327,9 @@ RVM_SHARED_DECL(count_digits_grouped);
 // The digit counter that keeps a decimal separator before three digits a
 // decimal before a currency, a percent or a multiplication sign (German).
 RVM_SHARED_DECL(count_digits_decimal_signs);
+// Both: the blanks between thousands and the decimal before those signs
+// (Spanish).
+RVM_SHARED_DECL(count_digits_blank_groups_decimal_signs);
 // The blanks between a number's groups of thousands made its separator.
 RVM_SHARED_DECL(join_blank_groups);
 RVM_SHARED_DECL(string_to_short);

@@ -161,6 +161,11 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Text, split_second, "number.split_second")            \
   X(Text, split_seconds, "number.split_seconds")          \
   X(Set, split_hours, "number.split_hours")               \
+  X(Set, arc_degrees, "number.arc_degrees")               \
+  X(Set, height_words, "number.height_words")             \
+  X(Set, height_after, "number.height_after")             \
+  X(Text, foot, "number.foot")                            \
+  X(Text, feet, "number.feet")                            \
   X(Text, article_a, "number.article_a")                  \
   X(Text, article_an, "number.article_an")                \
   X(Text, inch_blank, "blank")                            \
@@ -534,21 +539,52 @@ bool word_is(const rvm::Rule& r, const NumberUses& u, uint32_t from, uint32_t to
 // (5'10") leave it to the marks' own reading.
 // After a split time's hours (4h 12' 33", 2 hrs 5'08"), the marks after
 // the minutes and the seconds are theirs, not the foot's and the inch's:
-// each mark gives way to its unit's word.
+// each mark gives way to its unit's word. So after an angle's degrees
+// (+41° 16' 30", 47° 22'), the arc's minutes and seconds, and after a
+// height's word before them or after them (height 6' 2", 6' 2" tall),
+// the feet and inches: there the second mark may be left out, which a
+// split time's seconds are not.
 bool split_marks_after(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start, const rvm::PtrVar& end,
                        bool one) {
   const uint32_t minute_mark = char_after(r, u.inp, end.get());
   if (minute_mark == 0 || !r.token_is(minute_mark, u.apostrophe)) return false;
+  const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
+  const auto ends_here = [&](uint32_t mark) {
+    const uint32_t after = char_after(r, u.inp, past(mark));
+    return after == 0 || !(r.token_is(after, u.letter_type) || r.token_is(after, u.digit_type));
+  };
   uint32_t seconds = past(minute_mark);
   if (const uint32_t b = char_after(r, u.inp, seconds); b != 0 && r.token_is(b, u.blank)) seconds = past(b);
   uint32_t seconds_end = 0;
   const int run = digit_run(r, u, seconds, &seconds_end, 3);
   const uint32_t second_mark = char_after(r, u.inp, seconds_end);
-  if (run < 1 || run > 2 || second_mark == 0 || !r.token_named(second_mark, u.inch_mark)) return false;
-  const uint32_t after = char_after(r, u.inp, past(second_mark));
-  if (after != 0 && (r.token_is(after, u.letter_type) || r.token_is(after, u.digit_type))) return false;
-  const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
-  if (!r.call(u.previous_word, ws, we, start) || !r.in_set(u.split_hours, u.inp, ws, we)) return false;
+  const bool both = run >= 1 && run <= 2 && second_mark != 0 && r.token_named(second_mark, u.inch_mark) &&
+                    ends_here(second_mark);
+  // A height's word after the marks, a blank away (6' 2" tall).
+  const auto height_word_after = [&](uint32_t mark) {
+    uint32_t at = past(mark);
+    if (const uint32_t b = char_after(r, u.inp, at); b == 0 || !r.token_is(b, u.blank)) return false;
+    ws.set(r, at = past(char_after(r, u.inp, at)));
+    for (uint32_t c; (c = char_after(r, u.inp, at)) != 0 && r.token_is(c, u.letter_type);) at = past(c);
+    we.set(r, at);
+    return at != ws.get() && r.in_set(u.height_after, u.inp, ws, we);
+  };
+  // Else the word before the number tells, where there is one.
+  const bool height_after = height_word_after(both ? second_mark : minute_mark);
+  const bool before = !height_after && r.call(u.previous_word, ws, we, start);
+  if (!height_after && !before) return false;
+  const bool height = height_after || r.in_set(u.height_words, u.inp, ws, we);
+  if (!height && !r.in_set(u.arc_degrees, u.inp, ws, we) && !r.in_set(u.split_hours, u.inp, ws, we)) return false;
+  const bool hours = !height && r.in_set(u.split_hours, u.inp, ws, we);
+  const rvm::use::Text& first_one = height ? u.foot : u.split_minute;
+  const rvm::use::Text& first_many = height ? u.feet : u.split_minutes;
+  if (!both) {
+    // The first mark alone: no digit may follow it straight.
+    if (hours || !ends_here(minute_mark)) return false;
+    ws.set(r, end.get());
+    we.set(r, past(minute_mark));
+    return r.insert(one ? first_one : first_many, ws, we);
+  }
   // The seconds' leading zero (5'01") is the clock's, not said.
   const bool zero_led = run == 2 && digit_at(r, u, seconds) == 0;
   const bool one_second = (run == 1 && digit_at(r, u, seconds) == 1) ||
@@ -560,10 +596,13 @@ bool split_marks_after(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& sta
   }
   ws.set(r, seconds_end);
   we.set(r, past(second_mark));
-  r.insert(one_second ? u.split_second : u.split_seconds, ws, we);
+  if (height)
+    r.insert(one_second ? u.inch : u.inches, ws, we);
+  else
+    r.insert(one_second ? u.split_second : u.split_seconds, ws, we);
   ws.set(r, end.get());
   we.set(r, past(minute_mark));
-  return r.insert(one ? u.split_minute : u.split_minutes, ws, we);
+  return r.insert(one ? first_one : first_many, ws, we);
 }
 
 bool inch_mark_after(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start, const rvm::PtrVar& end, bool one) {

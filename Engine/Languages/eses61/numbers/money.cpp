@@ -129,6 +129,9 @@ bool add_span_subunits(rvm::Rule& r, const UnitsUses& u, PtrVar x, ShortVar curr
   X(Text, decimal, "numbers.decimal_separator")         \
   X(Text, other_decimal, "numbers.other_decimal_separator") \
   X(Text, group, "numbers.group_separator")             \
+  X(Text, sign_blank, "numbers.decimal_sign_blank")     \
+  X(Texts, decimal_signs, "numbers.decimal_sign.1 numbers.decimal_sign.2 numbers.decimal_sign.3 " \
+                          "numbers.decimal_sign.4") \
   X(Text, filler, "money.filler")                       \
   X(Text, sign, "money.sign")                           \
   X(Text, sign_word, "money.sign_word")                 \
@@ -374,6 +377,15 @@ bool convert_span_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar a, PtrVa
   // ($1,250.50 in Spain, $1.250,50 in Mexico: mil doscientos cincuenta con
   // cincuenta centavos, which read un dólar coma doscientos cincuenta coma
   // cincuenta).
+  const auto past_blank = [&](uint32_t from) {
+    const uint32_t blank = past_text(r, u.inp, from, u.sign_blank);
+    return blank != 0 ? blank : from;
+  };
+  const auto decimal_sign_at = [&](uint32_t from) {
+    for (const Text& sign : u.decimal_signs)
+      if (past_text(r, u.inp, from, sign) != 0) return true;
+    return false;
+  };
   bool group_seen = false;
   for (int guard = 0; guard < 64 && !lone_zero; ++guard) {
     uint32_t g = past_text(r, u.inp, at, u.group);
@@ -382,6 +394,11 @@ bool convert_span_monetary_exp(rvm::Rule& r, const MoneyUses& u, PtrVar a, PtrVa
     const bool other_way = g == 0 && !group_seen && (g = past_text(r, u.inp, at, u.decimal)) != 0;
     const uint32_t e = g == 0 ? 0 : past_digits(r, u, g, 3);
     if (e == 0 || digit_at(r, u, e)) break;
+    // Before a sign after the amount that keeps three decimals decimals,
+    // the euro's in Spain, against it or a blank away, the first separator
+    // begins the decimals, as the number reader keeps them (1,659 €/l: a
+    // price per litre, which read mil seiscientos).
+    if (other_way && ends.size() == 1 && decimal_sign_at(past_blank(e))) break;
     if (other_way) {
       const uint32_t next_group = past_text(r, u.inp, e, u.group);
       const uint32_t cents_end = next_group == 0 ? 0 : past_digits(r, u, next_group, 2);

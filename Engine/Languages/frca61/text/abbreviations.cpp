@@ -99,6 +99,10 @@ const Text* expansion_of(rvm::Rule& r, const FrcaAbbrUses& u, int32_t action, Pt
     *period = context::Period::unit;
     return listed;
   }
+  if (const Text* minutes = context::span_minutes(r, u, action, start); minutes != nullptr) {
+    *period = context::Period::unit;
+    return minutes;
+  }
   if (const Text* knit = context::knitting(r, u, action, start.get(), end.get()); knit != nullptr) {
     if (action == u.a_metre) *period = context::Period::unit;
     return knit;
@@ -297,6 +301,6 @@ bool fren_abbr(rvm::Rule& r, const FrcaAbbrUses& u, PtrVar start, PtrVar end) {
 // The context tests of the words before a count or an experience read
 // them with cells of their own.
 RVM_SHARED_DECL(fren_abbr);
-constexpr ::rvm::SharedRule fren_abbr_rule = ::rvm::shared_rule<abbreviations::fren_abbr, 12>("fren_abbr");
+constexpr ::rvm::SharedRule fren_abbr_rule = ::rvm::shared_rule<abbreviations::fren_abbr, 16>("fren_abbr");
 
 }  // namespace frca61::text

@@ -104,6 +104,11 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Stream, char_count, "char_count")                                        \
   X(Text, code_hyphen, "abbr.user_separator")                                \
   X(Text, stop, "abbr.context_stop")                                         \
+  X(Stream, char_count, "char_count")                                        \
+  X(Rule, previous_word, "find_previous_word")                               \
+  X(Text, rim_letter, "char.r")                                              \
+  X(Value, rim_blank, "inp.name= ")                                          \
+  X(Texts, span_hours, "tokens.heures tokens.heures.one")                    \
   X(Action, a_month, "abbreviations:mar")                                    \
   X(Text, month_after_number, "abbr.mar.after_number")                       \
   X(Text, month_else, "abbr.mar")                                            \
@@ -637,6 +642,15 @@ bool stitches_before_side(rvm::Rule& r, const U& u, uint32_t start, uint32_t end
   return spelled_at(r, u, next, u.knit_right_key) ||
          (spelled_at(r, u, next, u.knit_wrong_key) &&
           lang_common::text::word_earlier_in(r, u, start, u.knitted_sides, kKnittingRowReach));
+}
+
+// The m. after a span's hours is its minutes, its period the sentence's
+// (2h 15m. Puis: mètres was said), as the token reader reads the m with
+// no period. It takes four of the caller's local cells.
+template <class U>
+const rvm::use::Text* span_minutes(rvm::Rule& r, const U& u, int32_t action, const rvm::PtrVar& start) {
+  if (action != u.a_metre || u.prev_token_type.get(r) != u.number.get(r)) return nullptr;
+  return lang_common::text::after_span_hours(r, u, start, u.previous_word, u.span_hours) ? &u.e_mn : nullptr;
 }
 
 template <class U>

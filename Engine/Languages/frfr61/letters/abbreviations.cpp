@@ -185,6 +185,10 @@ bool fren_abbr(rvm::Rule& r, const FrenAbbrUses& u, PtrVar start, PtrVar end) {
     expansion = listed;
     unit = true;
   }
+  if (const Text* minutes = abbr_context::span_minutes(r, u, action, start); minutes != nullptr) {
+    expansion = minutes;
+    unit = true;
+  }
   if (const Text* knit = abbr_context::knitting(r, u, action, start.get(), end.get()); knit != nullptr) {
     expansion = knit;
     unit = action == u.a_metre;
@@ -317,7 +321,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 // The context tests of the words before a count or an experience read
 // them with cells of their own.
 RVM_SHARED_DECL(fren_abbr);
-constexpr ::rvm::SharedRule fren_abbr_rule = ::rvm::shared_rule<abbreviations::fren_abbr, 12>("fren_abbr");
+constexpr ::rvm::SharedRule fren_abbr_rule = ::rvm::shared_rule<abbreviations::fren_abbr, 16>("fren_abbr");
 RVM_SHARED_AS(abbreviation, abbreviations::abbreviation);
 
 }  // namespace frfr61::letters

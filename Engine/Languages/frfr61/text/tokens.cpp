@@ -613,11 +613,12 @@ bool fren_tok_dict(rvm::Rule& r, const FrenTokDictUses& u, PtrVar left, PtrVar r
         lang_common::text::numbers::spells(r, u.inp, left.get(), u.very_good_key, &key_end) && key_end == right.get())
       return r.insert(u.very_good, left, right);
     // The m after a span's hours is its minutes (2h 15m, AR 00h 42m 44s:
-    // mètres was said).
+    // mètres was said), its period before the next sentence too (2h 15m.
+    // Puis: the abbreviation reader said mètres).
     const bool minutes = after_number == &u.t_metres && before == u.number.get(r) &&
                          lang_common::text::after_span_hours(r, u, left, u.previous_word, u.span_hours);
     return placed && (points || !before_title_name(r, u, right)) &&
-           !(unit && abbreviation_reads(r, u, left, right)) &&
+           !(unit && !minutes && abbreviation_reads(r, u, left, right)) &&
            r.insert(counted(r, u, minutes ? u.t_minutes : *after_number, left), left, right);
   }
   FREN_TOKENS_PLAIN(FREN_TOKEN_CASE, X)

@@ -309,6 +309,7 @@ using rvm::use::Text;
   X(Text, e_vezes, "abbr.vezes")                                      \
   X(Text, e_vez, "abbr.vez")                                          \
   X(Texts, equation_signs, "abbr.equation_plus abbr.equation_minus abbr.equation_equals") \
+  X(Text, glued_minus, "abbr.equation_minus")                          \
   X(Texts, equation_words, "char.plus char.minus char.equals_to")  \
   X(Texts, hemisphere_letters, "abbr.hemisphere_n abbr.hemisphere_s abbr.hemisphere_l abbr.hemisphere_o") \
   X(Texts, hemisphere_words, "abbr.norte abbr.sul abbr.leste abbr.oeste") \
@@ -590,7 +591,9 @@ bool valves_after_displacement(const rvm::Rule& r, const PorAbbrUses& u, const P
 }
 
 // A sign of an equation follows the abbreviation, after blanks (3x + 5 =
-// 20): its x is the unknown, named as the letter, where it read vezes.
+// 20): its x is the unknown, named as the letter, where it read vezes. So
+// is the minus written against its number, as the input step writes it on
+// an equation's right side (y = 2x - 5 reaches here as y = 2x -5).
 bool equation_sign_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
   const PtrVar p = r.ptr_local(end.get());
   if (lang_common::text::pass_all(r, u.blank, p) == 0) return false;
@@ -599,7 +602,8 @@ bool equation_sign_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) 
     q.set(r, p.get());
     if (r.consume(sign, q) && lang_common::text::pass_all(r, u.blank, q) > 0) return true;
   }
-  return false;
+  q.set(r, p.get());
+  return r.consume(u.glued_minus, q) && r.token_is(r.next_token(q.get(), u.inp), u.digit);
 }
 
 // A coordinate's capital of its hemisphere or side after its degrees,

@@ -420,6 +420,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Ελαστικά διακόσια πέντε κάθετος πενήντα πέντε R16 ενενήντα ένα V και διακόσια είκοσι πέντε κάθετος "
        "σαράντα πέντε R17 ενενήντα τέσσερα W."},
       {"Το R 5V.", "Το R πέντε βολτ."},
+      // Its rim after the Z of its speed class too: two capitals and two
+      // digits before no group of four are no account number (ένα επτά).
+      {"Ελαστικά 225/45 ZR17 94W.",
+       "Ελαστικά διακόσια είκοσι πέντε κάθετος σαράντα πέντε ZR17 ενενήντα τέσσερα W."},
       // A book's ISBN is said digit by digit in its groups (read as
       // amounts they were hundreds and thousands); elsewhere such groups
       // are numbers.

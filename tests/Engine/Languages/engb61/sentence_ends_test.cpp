@@ -129,6 +129,16 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"In 4h 12' 33\", 2 hrs 5'01\" and 1h 1' 1\", a 14\" screen.",
        "in four hours twelve minutes thirty three seconds two hours five minutes one second and one hour one minute "
        "one second a fourteen inch screen"},
+      // So after an angle's degrees, the seconds' mark may be left out; by
+      // a height's word before or after them they are its feet and inches
+      // (both were passed over).
+      {"Dec +41\xb0 16' 30\", 47\xb0 22' 15\" N and 1\xb0 1' 1\" at 12\xb0 30'.",
+       "dec plus forty one degrees sixteen minutes thirty seconds forty seven degrees twenty two minutes fifteen "
+       "seconds en and one degree one minute one second at twelve degrees thirty minutes"},
+      {"Height 6' 2\", he stands 5' 1\" and his height 6'.",
+       "height six feet two inches he stands five feet one inch and his height six feet"},
+      {"He is 6' 2\" tall, 5'10\" tall and 6' tall.",
+       "he is six feet two inches tall five feet ten inches tall and six feet tall"},
       {"Torque 300 lb-ft or 40 ft-lbs now.",
        "torque three hundred pound feet or forty foot pounds now"},
       {"Press Ctrl+C, then Cmd+Q.", "press control plus see then command plus cue"},

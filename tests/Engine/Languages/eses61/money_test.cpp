@@ -107,8 +107,10 @@ TEST_F(Money, AmountsReadWithTheirUnitsAndSubunits) {
       {"2.500.000 \x80", "dos millones quinientos mil euros"},
       {"1.500 \x80", "mil quinientos euros"},
       // The decimal comma before exactly three digits parts thousands, as
-      // the number reader counts them.
-      {"3,505 \x80", "tres mil quinientos cinco euros"},
+      // the number reader counts them, before the dollar's sign after it; the
+      // euro's after it keeps them decimals (below).
+      {"3,505 $", "tres mil quinientos cinco d\xf3lares"},
+      {"3,505,000 \x80", "tres millones quinientos cinco mil euros"},
       {"3,50 $", "tres d\xf3lares con cincuenta centavos"},
       {"1 $", "un d\xf3lar"},
       // The peseta is feminine.
@@ -139,7 +141,9 @@ TEST_F(Money, TheCurrencyGivenDecidesTheWordsAndTheirGender) {
 }
 
 TEST_F(Money, WithoutACurrencyOrAWordEndThereIsNoMoney) {
-  for (const char* text : {"25", "25 euros", "25 \x80x", "3,5055 \x80", "x \x80"}) {
+  // Three decimals before the euro's sign are no amount of cents: the
+  // number reader reads them (1,659 \x80/l, a price per litre).
+  for (const char* text : {"25", "25 euros", "25 \x80x", "3,5055 \x80", "x \x80", "3,505 \x80", "1,659\x80/l"}) {
     EXPECT_EQ(read(text), pvv::kRuleFailed) << text;
     EXPECT_EQ(letters(), text) << text;
   }

@@ -58,6 +58,10 @@ TEST_F(Numbers, TheCounterSkipsGroupSeparatorsAndStopsAtTheDecimals) {
       {"3,679%", 1, 1, "3,679%"},
       {"3,679 %", 1, 1, "3,679 %"},
       {"3,679 kg", 4, 5, "3.679 kg"},
+      // So before a price's euro and a power of ten's multiplication.
+      {"1,659 \x80/l", 1, 1, "1,659 \x80/l"},
+      {"6,626\xb7" "10", 1, 1, "6,626\xb7" "10"},
+      {"1,602 \xd7 10", 1, 1, "1,602 \xd7 10"},
       {"1,0000", 1, 1, "1,0000"},
       {"1.00", 1, 1, "1.00"},
       {"25 euros", 2, 2, "25 euros"},

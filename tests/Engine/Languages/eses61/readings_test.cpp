@@ -274,6 +274,26 @@ TEST_F(TextRoad, CastilianAnAmountAfterASignReadsThousandsPartedTheOtherWay) {
   });
 }
 
+// Before the euro's sign after the amount, the comma before three digits
+// begins a price's decimals (it read mil seiscientos cincuenta y nueve
+// euros); before a power of ten's multiplication too. Mexico's point
+// before three digits and the euro's sign parts thousands, as Spain writes
+// a euro amount; with no sign the comma parts them in Spain.
+TEST_F(TextRoad, CastilianThreeDecimalsBeforeTheEurosSignStayDecimals) {
+  expect_sentences({
+      {"Cuesta 1,659 \x80/l y 1,659\x80.",
+       "[cuesta uno coma seiscientos cincuenta y nueve euros por litro y uno coma seiscientos cincuenta y nueve "
+       "euros]"},
+      {"Son 6,626 \xd7 10 y 1,000.", "[son seis coma seiscientos veintis\xe9is por diez y mil]"},
+  });
+}
+
+TEST_F(MexicanRoad, MexicanThreeDecimalsBeforeAPowerOfTenStayDecimals) {
+  expect_sentences({
+      {"Son 6.626 \xd7 10 y 1.500 \x80.", "[son seis punto seiscientos veintis\xe9is por diez y mil quinientos euros]"},
+  });
+}
+
 TEST_F(MexicanRoad, MexicanAnAmountAfterASignReadsThousandsPartedTheOtherWay) {
   expect_sentences({
       {"Cuesta $1.500 o US$ 2.000.000.", "[cuesta mil quinientos pesos o dos millones de d\xf3lares]"},

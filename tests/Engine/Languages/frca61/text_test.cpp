@@ -573,6 +573,8 @@ TEST_F(CanadianText, AUnitsPeriodEndsItsSentenceBeforeACapital) {
   } cases[] = {
       {"Il a 5 s. Puis il part.", "il a cinq secondes"},
       {"Il a 5 m. Puis il part.", "il a cinq mètres"},
+      // After a span's hours the m. is its minutes, with its period too.
+      {"Il a couru 2h 15m. Puis il part.", "il a couru deux heures quinze minutes"},
       {"Il a 5 g. Puis il part.", "il a cinq grammes"},
       {"Il a bu 2 l. Puis il part.", "il a bu deux litres"},
       {"Il a 5 min. Puis il part.", "il a cinq minutes"},

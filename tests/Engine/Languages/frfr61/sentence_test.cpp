@@ -538,6 +538,10 @@ TEST_F(FrenchSentences, AUnitTakesTheNumberOfItsAmount) {
       {"AR 00h 42m 44s et 2h 15m ici, 42m ici.",
        "ar z" SENTENCE_TEST_E_ACUTE "ro heure quarante deux minutes quarante quatre secondes et deux heures "
        "quinze minutes ici quarante deux m" SENTENCE_TEST_E_GRAVE "tres ici"},
+      // With its period before the next sentence too (the abbreviation reader
+      // said metres), and at the end of the text.
+      {"Il a couru 2h 15m. Puis il rentre.", "il a couru deux heures quinze minutes"},
+      {"Il a couru 2h 15m", "il a couru deux heures quinze minutes"},
       {"Il tient 5000 mAh.", "il tient cinq mille milliamp" SENTENCE_TEST_E_GRAVE "res heures"},
       // The ampere as a lone capital set apart from its number after a
       // current's word, where the amount ends (the letter was named);

@@ -1308,6 +1308,9 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "foram dois v\xedrgula cinco horas vezes cento e vinte reais e tr\xeas vezes nove reais"},
       // Before an equation's sign the x is the unknown (it read vezes).
       {"Resolva 3x + 5 = 20 e 2x = 8.", "resolva tr\xeas xis mais cinco igual a vinte e dois xis igual a oito"},
+      // So before the minus of an equation's right side, which the input
+      // step hands over written against its number (y = 2x - 5).
+      {"Se y = 2x -5 e y = 7 -5.", "se \xedpsilon igual a dois xis menos cinco e \xedpsilon igual a sete menos cinco"},
       {"Um 4x4 e uma sala de 10 x 20 m.", "um quatro xis quatro e uma sala de dez por vinte metros"},
       // Written against a size's numbers too (12x30 m was doze xis trinta),
       // and a screen's pixels are a size's unit.
