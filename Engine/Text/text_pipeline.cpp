@@ -416,7 +416,7 @@ bool english_hour_range(const Working& w, std::size_t start, std::size_t end, st
   if (k < w.length && (w.text[k] == ':' || w.text[k] == '.') && digit_in(w, k + 1) && digit_in(w, k + 2)) k += 3;
   if (k < w.length && w.text[k] == ' ') ++k;
   const auto twelve_word = [&](std::string_view word) {
-    return w.text[digit] == '1' && is_digit(digit + 1) && w.text[digit + 1] == '2' && !is_digit(digit + 2) &&
+    return w.text[digit] == '1' && digit_in(w, digit + 1) && w.text[digit + 1] == '2' && !digit_in(w, digit + 2) &&
            k + word.size() <= w.length && std::string_view(w.text + k, word.size()) == word &&
            (k + word.size() == w.length || !std::isalnum(static_cast<unsigned char>(w.text[k + word.size()])));
   };

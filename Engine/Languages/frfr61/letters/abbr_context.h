@@ -101,7 +101,6 @@ inline constexpr char kSaintFollows[] = "abbr.s_name.de abbr.s_name.du abbr.s_na
   X(Short, spelled, "tt_spelled")                                            \
   X(Text, separator, "abbr.context_separator")                               \
   X(Text, blank, "blank")                                                    \
-  X(Stream, char_count, "char_count")                                        \
   X(Text, code_hyphen, "abbr.user_separator")                                \
   X(Text, stop, "abbr.context_stop")                                         \
   X(Stream, char_count, "char_count")                                        \
