@@ -1049,6 +1049,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // A name at the sentence's start ("Ed"), the abbreviation elsewhere and
   // where nothing stands left of it.
   if (action == u.a_edificio) {
+    // Without its period before a capitalised word it is the name Ed (Ed
+    // Motta canta, o cantor Ed Motta), where the building was read.
+    if (!r.consume(u.period, r.ptr_local(end.get())) && capitalised_word_after(r, u, end)) return false;
     const uint32_t origin = u.sentence_origin.get(r);
     if (origin != 0 && r.token_before(start.get(), u.inp) != 0 && r.only_marks_between(origin, start.get(), u.inp) &&
         r.call(u.ambiguous, end))

@@ -294,9 +294,13 @@ TEST_F(PortugueseLetters, SomeAbbreviationsAskWhatStandsBeforeThem) {
   EXPECT_EQ(on_span("por_abbr", 2, 4), 0) << "its period stands inside the sentence";
   EXPECT_EQ(text(), cp1252(". edifício. do Sol "));
   fresh();
-  lay("Ed Motta ");
+  lay("Ed do Sol ");
   set_ptr("sentence_origin", after(0));
   EXPECT_EQ(on_span("por_abbr", 0, 2), 0) << "nothing stands left of it";
+  fresh();
+  lay("Ed Motta ");
+  set_ptr("sentence_origin", after(0));
+  EXPECT_EQ(on_span("por_abbr", 0, 2), kFailed) << "no period, a capitalised name after it";
   fresh();
   lay("no Ed ");
   set_ptr("sentence_origin", after(0));
@@ -871,6 +875,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A quarter after its ordinal; tri elsewhere stays.
       {"Lucrou no 2\xba tri e no 3\xba trim. e foi tri campe\xe3o.",
        "lucrou no segundo trimestre e no terceiro trimestre e foi tri campe\xe3o"},
+      // Ed with no period before a capitalised word is the name, where
+      // the building was read; with its period it stays the building.
+      {"Ed Motta canta hoje.", "ed motta canta hoje"},
+      {"Hoje Ed Motta canta no Ed. Sol.", "hoje ed motta canta no edif\xed" "cio sol"},
   });
 }
 
