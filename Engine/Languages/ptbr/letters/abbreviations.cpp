@@ -281,6 +281,9 @@ using rvm::use::Text;
   X(Action, a_unidade_astronomica, "abbreviations:unidade_astronomica") \
   X(Text, e_unidades_astronomicas, "abbr.unidades_astronomicas")      \
   X(Text, e_unidade_astronomica, "abbr.unidade_astronomica")          \
+  X(Action, a_atmosfera_absoluta, "abbreviations:atmosfera_absoluta") \
+  X(Text, e_atmosferas_absolutas, "abbr.atmosferas_absolutas")        \
+  X(Text, e_atmosfera_absoluta, "abbr.atmosfera_absoluta")            \
   X(Action, a_mil, "abbreviations:mil_after_number")                  \
   X(Text, e_mil, "abbr.mil_after_number")                             \
   X(Action, a_milhoes, "abbreviations:milhoes_after_number")          \
@@ -292,6 +295,7 @@ using rvm::use::Text;
   X(Text, e_counted_of, "abbr.counted_of")                            \
   X(Text, decimal_word, "numbers.decimal_word")                       \
   X(Text, one_word, "text.one_masc")                                  \
+  X(Texts, power_words, "char.superscript_two char.superscript_three") \
   X(Text, number_joint, "numbers.conjunction")                        \
   X(Texts, tens_words, "numbers.tens2..numbers.tens9")                \
   X(Text, hundred_more, "numbers.hundred_more")                       \
@@ -452,6 +456,18 @@ bool one_with_decimals_before(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& 
   if (!comma || !nc::spells_before(r, u.inp, at, u.one_word, &at)) return false;
   const uint32_t c = nc::char_before(r, u.inp, at);
   return c == 0 || (!r.token_is(c, u.letter) && !nc::spells_before(r, u.inp, at, u.number_joint));
+}
+
+// The words of a raised two or three, read by then, stand before the
+// position past its blanks: a unit after them is counted by the power
+// (3,5 × 10³ J, 10² atm), though no number was the last token read.
+bool power_before(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
+  namespace nc = lang_common::text::numbers;
+  uint32_t at = start.get();
+  for (uint32_t c; (c = nc::char_before(r, u.inp, at)) != 0 && r.token_named(c, u.blank);) at = nc::before(c);
+  for (const Text& words : u.power_words)
+    if (nc::spells_before(r, u.inp, at, words)) return true;
+  return false;
 }
 
 // Blanks and then a word in small letters follow the position after an
@@ -802,6 +818,11 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (!after_number) return false;
     expansion = many ? &u.e_unidades_astronomicas : &u.e_unidade_astronomica;
   }
+  // And a dive's absolute atmospheres (2,8 ATA).
+  if (action == u.a_atmosfera_absoluta) {
+    if (!after_number) return false;
+    expansion = many ? &u.e_atmosferas_absolutas : &u.e_atmosfera_absoluta;
+  }
   // k is thousands after a number only (12k: doze mil).
   if (action == u.a_mil) {
     if (!after_number) return false;
@@ -859,8 +880,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     }
   }
   const bool after_slash = u.prev_token_kind.get(r) == u.slash_kind.get(r);
+  const bool counted_after = after_number || power_before(r, u, start);
   const auto unit = [&](const Text& counted, const Text* alone, bool alone_after_slash_only) {
-    if (after_number) {
+    if (counted_after) {
       expansion = &counted;
       ending = Ending::plural;
     } else if (alone != nullptr && (!alone_after_slash_only || after_slash)) {

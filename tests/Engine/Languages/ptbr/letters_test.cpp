@@ -720,6 +720,14 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // read); alone J is the letter.
       {"Deu 2,4 kN, 1 kN, 20 J e 1 J no grupo J.",
        "deu dois v\xedrgula quatro quilonewtons um quilonewton vinte joules e um joule no grupo jota"},
+      // After a raised power the joule and the atmosphere are counted by
+      // it too (jota and the letters were read).
+      {"D\xe1 3,5 \xd7 10\xb3 J e 10\xb2 atm.",
+       "d\xe1 tr\xeas v\xedrgula cinco vezes dez ao cubo joules e dez ao quadrado atmosferas"},
+      // A dive's absolute atmospheres after their number; the letters
+      // elsewhere.
+      {"Mergulho a 2,8 ATA e 1 ATA, diz a ATA.",
+       "mergulho a dois v\xedrgula oito atmosferas absolutas e uma atmosfera absoluta diz a ata"},
       {"Bjs, Ana e bj, rsrs.", "beijos ana e beijo risos"},
       {"O 1\xba mov. Allegro.", "o primeiro movimento allegro"},
       {"Boletim do 1\xba bim. e 2 bim. letivos.", "boletim do primeiro bimestre e dois bimestres letivos"},
