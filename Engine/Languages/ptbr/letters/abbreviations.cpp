@@ -58,7 +58,7 @@ using rvm::use::Text;
   R(X, padre) R(X, engenheiro) R(X, general) R(X, coronel) R(X, major) R(X, sargento) R(X, excelencia)       \
   R(X, senhoria) R(X, senhores)          \
   R(X, senhoras) R(X, doutores) R(X, doutoras) R(X, professores) R(X, professoras) R(X, presidente)           \
-  R(X, governador) R(X, deputado) R(X, senador) R(X, tenente)
+  R(X, governador) R(X, deputado) R(X, senador) R(X, tenente) R(X, falecido)
 // Of those, the ones written as names or words too (Mat Damon, Geo, Val,
 // il): only with their period.
 #define POR_ABBR_WITH_PERIOD(R, X) R(X, portugues) R(X, matematica) R(X, geografia) R(X, historia) R(X, revisao) \
@@ -284,6 +284,8 @@ using rvm::use::Text;
   X(Action, a_atmosfera_absoluta, "abbreviations:atmosfera_absoluta") \
   X(Text, e_atmosferas_absolutas, "abbr.atmosferas_absolutas")        \
   X(Text, e_atmosfera_absoluta, "abbr.atmosfera_absoluta")            \
+  X(Text, e_nascido, "abbr.nascido")                                  \
+  X(Set, volume_words, "abbr.volume_words")                           \
   X(Action, a_mil, "abbreviations:mil_after_number")                  \
   X(Text, e_mil, "abbr.mil_after_number")                             \
   X(Action, a_milhoes, "abbreviations:milhoes_after_number")          \
@@ -423,6 +425,27 @@ bool year_after_period(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
   if (!r.consume(u.size_comma, p)) return true;
   t = r.next_token(p.get(), u.inp);
   return t == 0 || !r.token_is(t, u.digit);
+}
+
+// A family record's year after the abbreviation's period, with an opening
+// bracket, the sentence's start or a comma before the abbreviation ((n.
+// 1850, f. 1920), João, n. 1850): the comma after a word unless any comma
+// will do (f. follows the year of birth). A citation's issue follows its
+// volume's number (v. 12, n. 3).
+bool family_record_year(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start, const PtrVar& end,
+                        bool after_any_comma) {
+  if (!year_after_period(r, u, end)) return false;
+  if (opens_sentence_or_bracket(r, u, start.get())) return true;
+  uint32_t t = r.token_before(start.get(), u.inp);
+  for (int k = 0; k < kBracketReach && t != 0 && r.token_named(t, u.blank); ++k)
+    t = r.token_before(rvm::tok_left(t), u.inp);
+  if (t == 0 || !r.token_named(t, u.comma)) return false;
+  if (after_any_comma) return true;
+  if (lang_common::text::word_earlier_in(r, u, start.get(), u.volume_words, kLeafWordReach + 1)) return false;
+  t = r.token_before(rvm::tok_left(t), u.inp);
+  for (int k = 0; k < kBracketReach && t != 0 && r.token_named(t, u.blank); ++k)
+    t = r.token_before(rvm::tok_left(t), u.inp);
+  return t != 0 && r.token_is(t, u.letter);
 }
 
 // The form follows the abbreviation after blanks, as a word of its own
@@ -1150,6 +1173,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       lang_common::text::word_earlier_in(r, u, start.get(), u.leaf_words, kLeafWordReach) &&
       !r.consume(u.period, r.ptr_local(end.get())))
     expansion = &u.e_verso;
+  // Born and died before their years in a family record.
+  if (action == u.a_falecido && !family_record_year(r, u, start, end, true)) return false;
+  if (action == u.a_numero_cited && family_record_year(r, u, start, end, false)) expansion = &u.e_nascido;
   const bool height = expansion != &u.e_verso &&
                       (action == u.a_altura || action == u.a_desconto || action == u.a_cadeira ||
                        action == u.a_volume_cited || action == u.a_numero_cited);

@@ -883,6 +883,14 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A quarter after its ordinal; tri elsewhere stays.
       {"Lucrou no 2\xba tri e no 3\xba trim. e foi tri campe\xe3o.",
        "lucrou no segundo trimestre e no terceiro trimestre e foi tri campe\xe3o"},
+      // A family record's born and died before their years, after a name's
+      // comma or in brackets (n\xfamero and the letter efe were read); a
+      // citation's issue after its volume stays the number.
+      {"Jo\xe3o, n. 1850, f. 1920, casou (n. 1850, f. 1920) no Rio.",
+       "jo\xe3o nascido mil oitocentos e cinquenta falecido mil novecentos e vinte casou nascido mil oitocentos e "
+       "cinquenta falecido mil novecentos e vinte no rio"},
+      {"Anais, v. 12, n. 1850, o f. 1920.",
+       "anais volume doze n\xfamero mil oitocentos e cinquenta o efe mil novecentos e vinte"},
       // Ed with no period before a capitalised word is the name, where
       // the building was read; with its period it stays the building.
       {"Ed Motta canta hoje.", "ed motta canta hoje"},
