@@ -764,6 +764,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Glicose 98 mg/dL, 3 dL, o dL e 120/80 mmHg.",
        "glicose noventa e oito miligramas por decilitro tr\xeas decilitros o d\xea ele e cento e vinte por oitenta "
        "mil\xedmetros de merc\xfario"},
+      // The pressure's slash with no rate before it (barra was said).
+      {"Press\xe3o 120/80 mmHg.", "press\xe3o cento e vinte por oitenta mil\xedmetros de merc\xfario"},
       // A blood count's femtolitres and picograms after their numbers, the
       // gram's masculine (the letters were named); a page's pg stays spelled.
       {"VCM 90 fL, HCM 1 pg, 30 pg e a pg 5.",
@@ -1229,6 +1231,11 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // A harvest's yield by the hectare (barra ha was said), its sacks, and
       // a diver's atmospheres (the letters were read).
       {"Custa R$ 65/sc.", "custa sessenta e cinco reais por saca"},
+      // A unit before a slash and the noun it is counted for (barra was
+      // said where no rate's unit had come before); e/ou keeps its name.
+      {"D\xe1 25 L/vaca/dia, 3 kg/colmeia/ano e/ou 8 horas/aula.",
+       "d\xe1 vinte e cinco litros por vaca por dia tr\xeas quilogramas por colmeia por ano e barra ou oito horas por "
+       "aula"},
       {"Deu 3.500 kg/ha, 60 sc/ha e 1 ha, a 30 m, 4 atm e 1 atm.",
        "deu tr\xeas mil e quinhentos quilogramas por hectare sessenta sacas por hectare e um hectare a trinta metros "
        "quatro atmosferas e uma atmosfera"},
