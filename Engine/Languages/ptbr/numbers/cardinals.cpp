@@ -127,6 +127,8 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Stream, char_count, "char_count")                \
   X(Short, previous_kind, "prev_token_kind")         \
   X(Short, spelled_kind, "tt_spelled")               \
+  X(Set, plate_words, "numbers.plate_words")         \
+  X(Set, lot_words, "numbers.lot_words")             \
   X(Rule, alphanum, "spell_out_alphanum")              \
   EQUATION_STOP_USES(X)
 RVM_USES(DigitsUses, DIGITS_USES);
@@ -426,6 +428,29 @@ bool read_code_after_capitals(rvm::Rule& r, const DigitsUses& u, const PtrVar& f
   return true;
 }
 
+// A lot's code that opens with digits, capitals between or after them
+// (lote 23A45, lote 2301A), right after its word: said one character at a
+// time, as it is dictated; each run of digits was read as a number and a
+// closing A as the article. A lot's number alone (Lt. 3, lote 12) stays
+// a number.
+bool read_lot_code(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const PtrVar& last) {
+  if (!lang_common::text::word_before_in(r, u, first.get(), u.lot_words)) return false;
+  uint32_t pos = first.get();
+  bool capital = false;
+  for (int n = 0; n < ::lang_common::text::kMaxInputRun; ++n) {
+    const uint32_t c = char_after(r, u.inp, pos);
+    if (c == 0 || !(r.token_is(c, u.digit_type) || r.token_is(c, u.upper))) break;
+    capital = capital || r.token_is(c, u.upper);
+    pos = past(c);
+  }
+  const uint32_t after = char_after(r, u.inp, pos);
+  if (!capital || (after != 0 && r.token_is(after, u.letter))) return false;
+  last.set(r, pos);
+  r.call(u.alphanum, first, last);
+  u.is_one.set(r, int16_t{0});
+  return true;
+}
+
 // A card's last four digits after its word and final or the asterisk
 // (cartão final 4321, CARTAO *1234, the asterisk read by then), dictated
 // digit by digit; read as an amount they were thousands. An amount after
@@ -435,6 +460,16 @@ constexpr int kCardWordReach = 2;
 bool card_end(rvm::Rule& r, const DigitsUses& u, uint32_t first, int run) {
   return run == kCardEndDigits && lang_common::text::word_before_in(r, u, first, u.card_end_words) &&
          lang_common::text::word_earlier_in(r, u, first, u.card_words, kCardWordReach);
+}
+
+// A vehicle plate's digits after its spelled letters (placa ABC-1234, its
+// Mercosul form ABC1D23), dictated one by one; read as an amount they were
+// thousands. The plate's word stands a few words back: its letters' names.
+constexpr int kPlateDigits = 4;
+constexpr int kPlateWordReach = 6;
+bool plate_digits(rvm::Rule& r, const DigitsUses& u, uint32_t first, int run) {
+  return run <= kPlateDigits && u.previous_kind.get(r) == u.spelled_kind.get(r) &&
+         lang_common::text::word_earlier_in(r, u, first, u.plate_words, kPlateWordReach);
 }
 
 // A number to dial: after a telephone's word (Tel.: 3333-4444, celular
@@ -455,7 +490,7 @@ bool read_dialled_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first,
     if (next == code_end || digit_run(r, u, next, nullptr) < kShortestDialledGroup) return false;
   } else if (!lang_common::text::word_before_in(r, u, first.get(), u.phone_words) &&
              !after_isbn(r, u, first.get()) && !code_number(r, u, first.get()) && !card_end(r, u, first.get(), run) &&
-             !mobile_shape(r, u, run, run_end) &&
+             !plate_digits(r, u, first.get(), run) && !mobile_shape(r, u, run, run_end) &&
              !(code_length && digit_at(r, u, first.get()) == 0 && groups_after_code(r, u, run_end))) {
     return false;
   }
@@ -687,7 +722,7 @@ bool read_minutes_seconds(rvm::Rule& r, const DigitsUses& u, const PtrVar& first
 bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first, PtrVar last) {
   if (read_minutes_seconds(r, u, first, last) || read_address_head(r, u, first, last) ||
       read_dialled_number(r, u, first, last) || read_code_after_capitals(r, u, first, last) ||
-      read_document_number(r, u, first, last) ||
+      read_lot_code(r, u, first, last) || read_document_number(r, u, first, last) ||
       read_score(r, u, first, last))
     return true;
   interval_slash(r, u, first.get());
