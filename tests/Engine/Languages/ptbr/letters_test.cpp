@@ -940,6 +940,10 @@ TEST_F(PortugueseLetterSentences, AShortFormsPeriodAfterAOneLetterWordIsJudgedAs
       // A job ad's meal vouchers and a prescription's route, spelled (va and
       // vo were read as words).
       {"Tem VR/VA e tome via VO.", "tem v\xea erre barra v\xea \xe1 e tome via v\xea \xf3"},
+      // A charger's current and the state's code, spelled (ac and ca were
+      // read as syllables).
+      {"Use CCS2/AC, 220 V CA, em Rio Branco/AC.",
+       "use c\xea c\xea esse dois barra \xe1 c\xea duzentos e vinte volts c\xea \xe1 em rio branco \xe1 c\xea"},
       {"Vi o mar. depois sa\xed.", "vi o mar\xe7o depois sa\xed"},  // a small letter after it: the month's
   });
 }
