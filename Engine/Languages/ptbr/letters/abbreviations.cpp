@@ -286,6 +286,9 @@ using rvm::use::Text;
   X(Text, e_atmosfera_absoluta, "abbr.atmosfera_absoluta")            \
   X(Text, e_nascido, "abbr.nascido")                                  \
   X(Set, volume_words, "abbr.volume_words")                           \
+  X(Action, a_dente, "abbreviations:dente")                           \
+  X(Text, e_dente, "abbr.dente")                                      \
+  X(Set, sprocket_words, "abbr.sprocket_words")                       \
   X(Action, a_mil, "abbreviations:mil_after_number")                  \
   X(Text, e_mil, "abbr.mil_after_number")                             \
   X(Action, a_milhoes, "abbreviations:milhoes_after_number")          \
@@ -840,6 +843,14 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_unidade_astronomica) {
     if (!after_number) return false;
     expansion = many ? &u.e_unidades_astronomicas : &u.e_unidade_astronomica;
+  }
+  // A sprocket's teeth after their number (cassete 10-51T: dentes).
+  if (action == u.a_dente) {
+    if (!after_number ||
+        !lang_common::text::word_earlier_in(r, u, start.get(), u.sprocket_words, kLeafWordReach))
+      return false;
+    expansion = &u.e_dente;
+    ending = Ending::plural;
   }
   // And a dive's absolute atmospheres (2,8 ATA).
   if (action == u.a_atmosfera_absoluta) {

@@ -1020,6 +1020,11 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
       // Set apart by blanks the hyphen is judged as the joined one (de 10 -
       // 20 was named): a range by the word before or after, else named.
       {"De 10 - 20 pessoas e placar 2 - 1.", "de dez a vinte pessoas e placar dois h\xed" "fen um"},
+      // A unit written against the second number is asked about as one
+      // after a blank (the hyphen was named), and a sprocket's T after its
+      // number is its teeth (the letter was said); alone T stays the letter.
+      {"Pesa 10-20kg, cassete 10-51T, coroa 32T e a letra T.",
+       "pesa dez a vinte quilogramas cassete dez a cinquenta e um dentes coroa trinta e dois dentes e a letra t\xea"},
       // With thousands' points on each side as well (it was named).
       {"Vieram 1.500 - 2.000 pessoas e 3.500 - 2.000 hoje.",
        "vieram mil e quinhentas a duas mil pessoas e tr\xeas mil e quinhentos h\xed" "fen dois mil hoje"},
