@@ -58,7 +58,10 @@ using rvm::use::Text;
   R(X, padre) R(X, engenheiro) R(X, general) R(X, coronel) R(X, major) R(X, sargento) R(X, excelencia)       \
   R(X, senhoria) R(X, senhores)          \
   R(X, senhoras) R(X, doutores) R(X, doutoras) R(X, professores) R(X, professoras) R(X, presidente)           \
-  R(X, governador) R(X, deputado) R(X, senador) R(X, tenente) R(X, falecido)
+  R(X, governador) R(X, deputado) R(X, senador) R(X, tenente) R(X, falecido) POR_ABBR_NAME_WITH_PERIOD(R, X)
+// Of those, an envelope's before a name (Rem. Maria Souza), only with
+// their period: rem is a unit's name too.
+#define POR_ABBR_NAME_WITH_PERIOD(R, X) R(X, remetente) R(X, destinatario)
 // Of those, the ones written as names or words too (Mat Damon, Geo, Val,
 // il): only with their period.
 #define POR_ABBR_WITH_PERIOD(R, X) R(X, portugues) R(X, matematica) R(X, geografia) R(X, historia) R(X, revisao) \
@@ -287,6 +290,9 @@ using rvm::use::Text;
   X(Text, e_nascido, "abbr.nascido")                                  \
   X(Set, volume_words, "abbr.volume_words")                           \
   X(Action, a_dente, "abbreviations:dente")                           \
+  X(Action, a_pecas, "abbreviations:pecas")                           \
+  X(Text, e_peca, "abbr.peca")                                        \
+  X(Text, e_pecas, "abbr.pecas")                                      \
   X(Text, e_dente, "abbr.dente")                                      \
   X(Set, sprocket_words, "abbr.sprocket_words")                       \
   X(Action, a_mil, "abbreviations:mil_after_number")                  \
@@ -706,6 +712,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
 #define POR_ABBR_PERIOD_CASE(X, n) needs_period = needs_period || action == u.a_##n;
   bool needs_period = false;
   POR_ABBR_WITH_PERIOD(POR_ABBR_PERIOD_CASE, X)
+  POR_ABBR_NAME_WITH_PERIOD(POR_ABBR_PERIOD_CASE, X)
 #undef POR_ABBR_PERIOD_CASE
   if (needs_period) {
     const PtrVar after = r.ptr_local(end.get());
@@ -843,6 +850,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   if (action == u.a_unidade_astronomica) {
     if (!after_number) return false;
     expansion = many ? &u.e_unidades_astronomicas : &u.e_unidade_astronomica;
+  }
+  // A kit's pieces after their number (230 pç., 12 pçs): the small pç
+  // elsewhere is the square (pç. da Sé).
+  if ((action == u.a_praca && after_number && !r.token_is(first, u.upper)) || action == u.a_pecas) {
+    if (!after_number) return false;
+    expansion = many ? &u.e_pecas : &u.e_peca;
+    ending = Ending::plain;
   }
   // A sprocket's teeth after their number (cassete 10-51T: dentes).
   if (action == u.a_dente) {

@@ -893,6 +893,18 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "cinquenta falecido mil novecentos e vinte no rio"},
       {"Anais, v. 12, n. 1850, o f. 1920.",
        "anais volume doze n\xfamero mil oitocentos e cinquenta o efe mil novecentos e vinte"},
+      // A kit's pieces after their number (the square was read); the
+      // square before its name stays.
+      {"Kit de 230 p\xe7. e 1 p\xe7 na P\xe7. da S\xe9.",
+       "kit de duzentas e trinta pe\xe7" "as e uma pe\xe7" "a na pra\xe7" "a da s\xe9"},
+      // An envelope's sender and addressee with their period (the letters
+      // were read as a word); an army's RI spelled (the verb was read).
+      {"Rem. Maria Souza e Dest. Jo\xe3o Lima.", "remetente maria souza e destinat\xe1rio jo\xe3o lima"},
+      {"O 6\xba RI tomou o morro e ele ri.", "o sexto erre i tomou o morro e ele ri"},
+      // The care of someone before a name or the contraction that names
+      // whom (aos cuidados de do was said); a car ad's A/C stays letters.
+      {"Envie A/C Maria ou a/c do Sr. Lima no carro com A/C e D/H.",
+       "envie aos cuidados de maria ou aos cuidados do senhor lima no carro com a barra c\xea e d\xea barra ag\xe1"},
       // Ed with no period before a capitalised word is the name, where
       // the building was read; with its period it stays the building.
       {"Ed Motta canta hoje.", "ed motta canta hoje"},
