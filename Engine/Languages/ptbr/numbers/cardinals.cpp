@@ -129,6 +129,8 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Short, spelled_kind, "tt_spelled")               \
   X(Set, plate_words, "numbers.plate_words")         \
   X(Set, lot_words, "numbers.lot_words")             \
+  X(Set, scale_words, "numbers.scale_words")         \
+  X(Text, scale_joint, "numbers.scale_joint")        \
   X(Rule, alphanum, "spell_out_alphanum")              \
   EQUATION_STOP_USES(X)
 RVM_USES(DigitsUses, DIGITS_USES);
@@ -359,6 +361,28 @@ void standard_year(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
     return;
   const PtrVar colon = r.ptr_local(run_end), b = r.ptr_local(year_at);
   r.insert(u.rating_joint, colon, b);
+}
+
+// The most words back a scale's word stands from its ratio: a gauge's
+// name and the bracket's mark (escala HO (1:87)).
+constexpr int kScaleWordReach = 3;
+
+// A scale's ratio after its word (escala 1:72, escala HO (1:87), escala
+// 1/48): the colon or the slash reads para, where the colon made a clock
+// time of it (uma e setenta e dois) and the slash was named. A scale is
+// one to its ratio: a work schedule's clock (a escala das 10:30) is no
+// scale. The numbers are read on as any other.
+void scale_ratio(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
+  uint32_t run_end = 0, second_at = 0, second_end = 0;
+  if (digit_run(r, u, first, &run_end) != 1 || digit_at(r, u, first) != 1) return;
+  const bool colon = spells(r, u.inp, run_end, u.colon, &second_at);
+  if (!colon && !spells(r, u.inp, run_end, u.slash, &second_at)) return;
+  if (digit_run(r, u, second_at, &second_end) == 0 || is_digit_at(r, u, second_end) ||
+      spells(r, u.inp, second_end, u.colon, nullptr) || spells(r, u.inp, second_end, u.slash, nullptr))
+    return;
+  if (lang_common::text::word_earlier_at(r, u, first, u.scale_words, kScaleWordReach) == 0) return;
+  const PtrVar mark = r.ptr_local(run_end), b = r.ptr_local(second_at);
+  r.insert(u.scale_joint, mark, b);
 }
 
 // An order's, a parcel's or a protocol's number (pedido nº 123456789,
@@ -727,6 +751,7 @@ bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first
     return true;
   interval_slash(r, u, first.get());
   standard_year(r, u, first.get());
+  scale_ratio(r, u, first.get());
   join_spaced_hyphen(r, u, first.get());
   if (r.call(u.time, first, last) || r.call(u.date, first, last)) return true;
   // Thousands set apart by a blank (650 000) are one number to the

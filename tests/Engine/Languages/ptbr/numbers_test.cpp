@@ -642,6 +642,11 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
        "d\xc3\xaa dois tr\xc3\xaas a placa custa mil e quinhentos reais"},
       // A lot's code that opens with digits, one character at a time (its
       // runs were numbers, a closing A the article); its number alone stays.
+      // A scale's ratio after its word (a clock time and the slash were
+      // read); a work schedule's clock stays one.
+      {"Kit em escala 1:72, escala HO (1:87) e escala 1/48.",
+       "kit em escala um para setenta e dois escala ho um para oitenta e sete e escala um para quarenta e oito"},
+      {"A escala das 10:30 mudou.", "a escala das dez e meia mudou"},
       {"Lote 23A45, lote 2301A e lote 12.",
        "lote dois tr\xc3\xaas \xc3\xa1 quatro cinco lote dois tr\xc3\xaas zero um \xc3\xa1 e lote doze"},
       {"Pedido de 150000 unidades e pedido 123.",
