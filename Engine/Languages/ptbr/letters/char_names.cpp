@@ -164,9 +164,10 @@ bool state_after_city(rvm::Rule& r, const PorCharNameUses& u, uint32_t at, uint3
 constexpr int kLongestUnitWord = 16;
 
 // A unit's word, read by then, stands right before at and a word in small
-// letters after to: a rate by what the unit is counted for (25 L/vaca, 3
-// kg/colmeia: por vaca, por colmeia), though no unit nor span of time
-// follows, as "e/ou" and SP/RJ have none before.
+// letters or a number after to: a rate by what the unit is counted for (25
+// L/vaca, 3 kg/colmeia: por vaca, por colmeia) or by a measure (1 ml/10 L,
+// 250 mg/5 ml: por dez litros), though no unit nor span of time follows,
+// as "e/ou" and SP/RJ have none before.
 bool unit_before_count(rvm::Rule& r, const PorCharNameUses& u, uint32_t at, uint32_t to) {
   uint32_t from = at;
   for (int k = 0; k < kLongestUnitWord; ++k) {
@@ -179,7 +180,7 @@ bool unit_before_count(rvm::Rule& r, const PorCharNameUses& u, uint32_t at, uint
   uint32_t end = to;
   for (uint32_t t; (t = r.next_token(end, u.inp)) != 0 && r.token_named(t, u.blank);) end = rvm::tok_right(t);
   const uint32_t next = r.next_token(end, u.inp);
-  return next != 0 && r.token_is(next, u.letter) && !r.token_is(next, u.upper);
+  return next != 0 && (r.token_is(next, u.digit) || (r.token_is(next, u.letter) && !r.token_is(next, u.upper)));
 }
 
 // The most digits a blood pressure's second number has.

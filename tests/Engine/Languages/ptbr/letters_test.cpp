@@ -1257,6 +1257,9 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       {"D\xe1 25 L/vaca/dia, 3 kg/colmeia/ano e/ou 8 horas/aula.",
        "d\xe1 vinte e cinco litros por vaca por dia tr\xeas quilogramas por colmeia por ano e barra ou oito horas por "
        "aula"},
+      // So before the measure it is reckoned by (barra was said).
+      {"Use 1 ml/10 L e 250 mg/5 ml.",
+       "use um mililitro por dez litros e duzentos e cinquenta miligramas por cinco mililitros"},
       {"Deu 3.500 kg/ha, 60 sc/ha e 1 ha, a 30 m, 4 atm e 1 atm.",
        "deu tr\xeas mil e quinhentos quilogramas por hectare sessenta sacas por hectare e um hectare a trinta metros "
        "quatro atmosferas e uma atmosfera"},
