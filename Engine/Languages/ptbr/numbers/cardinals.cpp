@@ -130,6 +130,7 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Set, plate_words, "numbers.plate_words")         \
   X(Set, lot_words, "numbers.lot_words")             \
   X(Set, scale_words, "numbers.scale_words")         \
+  X(Set, interval_hours, "numbers.interval_hours")   \
   X(Text, scale_joint, "numbers.scale_joint")        \
   X(Rule, alphanum, "spell_out_alphanum")              \
   EQUATION_STOP_USES(X)
@@ -224,6 +225,23 @@ bool after_spelled_name(rvm::Rule& r, const DigitsUses& u, uint32_t at, const rv
          }) != 0;
 }
 
+// More letters than the hours' word after an interval has.
+constexpr int kHoursWordLetters = 6;
+
+// The hours' word follows the interval's second number at pos, against it
+// or after blanks (8/8 h, 6/6h, 12/12 horas).
+bool hours_after(rvm::Rule& r, const DigitsUses& u, uint32_t pos) {
+  const uint32_t from = past_blank_run(r, u, pos);
+  uint32_t to = from;
+  for (int k = 0; k < kHoursWordLetters; ++k) {
+    const uint32_t c = char_after(r, u.inp, to);
+    if (c == 0 || !r.token_is(c, u.letter)) break;
+    to = past(c);
+  }
+  const PtrVar a = r.ptr_local(from), b = r.ptr_local(to);
+  return to != from && r.in_set(u.interval_hours, u.inp, a, b);
+}
+
 // A mark out of its scale, "nota 9/10" (nove de dez), "nota 4,5/5": after
 // a word of the rating set, the number with its decimals, the slash and a
 // second number, which no further slash continues; the slash is read as
@@ -270,7 +288,8 @@ void interval_slash(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   }
   // A number opening with a zero is a date's day or month (de 02/02 a
   // 15/02), no interval's count (de 8/8 h).
-  if (!lang_common::text::word_before_in(r, u, first, u.interval_after) || digit_at(r, u, first) == 0) return;
+  const bool after_de = lang_common::text::word_before_in(r, u, first, u.interval_after);
+  if ((!after_de && !hours_after(r, u, again_end)) || digit_at(r, u, first) == 0) return;
   const PtrVar a = r.ptr_local(first), a_end = r.ptr_local(run_end);
   const PtrVar b = r.ptr_local(after_slash), b_end = r.ptr_local(again_end);
   if (!r.call(u.same_inp, a, a_end, b, b_end)) return;

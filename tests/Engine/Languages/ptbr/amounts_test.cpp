@@ -785,6 +785,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"De 12/12h tome.", "de doze em doze horas tome"},
       {"De 6/8 h.", "de seis oitavos horas"},
       {"Em 8/8 fui.", "em oito oitavos fui"},
+      // Without its de, before the hours it counts (a fraction was read, the
+      // slash named); the de left out is not said.
+      {"Tome 1 cp 6/6h e 8/8 horas.", "tome um comprimido seis em seis horas e oito em oito horas"},
       // A number opening with a zero is a date's (de 02/02 stopped the
       // program: its reader ran out of cells).
       {"Vai de 02/02 a 15/02 hoje.", "vai de zero dois barra zero dois a quinze barra zero dois hoje"},
