@@ -44,6 +44,7 @@ using rvm::PtrVar;
 
 #define POR_TOK_DICT_USES(X)                                 \
   X(Stream, inp, "inp")                                      \
+  X(Stream, char_count, "char_count")                        \
   X(Dictionary, table, "token_dictionary")                   \
   X(Short, prev_number_is_one, "prev_number_is_one")         \
   X(Short, prev_number_is_ordinal, "prev_number_is_ordinal") \
@@ -219,9 +220,13 @@ bool por_tok_dict(rvm::Rule& r, const PorTokDictUses& u, PtrVar start, PtrVar en
     if (at == end.get() || !lang_common::text::name_capital_at(r, u.inp, u.upper, u.letter, at)) return false;
   }
   const PtrVar slash_end = r.ptr_local();
+  // Written against a number's digits the letter is that number's (a
+  // screen's 1440p/60 fps), no short form: para was said.
+  const bool against_number =
+      u.prev_token_kind.get(r) == u.number_kind.get(r) && !lang_common::text::text_blank_before(r, u, start, slash_end);
 #define POR_SLASH_LETTER_CASE(X, n)                                                             \
   if (action == u.a_##n##_letter) {                                                             \
-    if (!lang_common::text::slash_before_digit(r, u, end, slash_end)) return false;             \
+    if (against_number || !lang_common::text::slash_before_digit(r, u, end, slash_end)) return false; \
     reading = &u.t_##n;                                                                         \
   }
   POR_SLASH_LETTERS(POR_SLASH_LETTER_CASE, X)
