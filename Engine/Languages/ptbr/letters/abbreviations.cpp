@@ -58,7 +58,8 @@ using rvm::use::Text;
   R(X, padre) R(X, engenheiro) R(X, general) R(X, coronel) R(X, major) R(X, sargento) R(X, excelencia)       \
   R(X, senhoria) R(X, senhores)          \
   R(X, senhoras) R(X, doutores) R(X, doutoras) R(X, professores) R(X, professoras) R(X, presidente)           \
-  R(X, governador) R(X, deputado) R(X, senador) R(X, tenente) R(X, falecido) POR_ABBR_NAME_WITH_PERIOD(R, X)
+  R(X, governador) R(X, deputado) R(X, senador) R(X, tenente) R(X, falecido) R(X, estrada_de_ferro)             \
+  POR_ABBR_NAME_WITH_PERIOD(R, X)
 // Of those, an envelope's before a name (Rem. Maria Souza), only with
 // their period: rem is a unit's name too.
 #define POR_ABBR_NAME_WITH_PERIOD(R, X) R(X, remetente) R(X, destinatario)

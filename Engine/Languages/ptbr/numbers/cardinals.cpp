@@ -132,6 +132,7 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Set, scale_words, "numbers.scale_words")         \
   X(Set, interval_hours, "numbers.interval_hours")   \
   X(Text, scale_joint, "numbers.scale_joint")        \
+  X(Set, hours_article, "abbr.feminine_plural_before") \
   X(Rule, alphanum, "spell_out_alphanum")              \
   EQUATION_STOP_USES(X)
 RVM_USES(DigitsUses, DIGITS_USES);
@@ -389,8 +390,8 @@ constexpr int kScaleWordReach = 3;
 // A scale's ratio after its word (escala 1:72, escala HO (1:87), escala
 // 1/48): the colon or the slash reads para, where the colon made a clock
 // time of it (uma e setenta e dois) and the slash was named. A scale is
-// one to its ratio: a work schedule's clock (a escala das 10:30) is no
-// scale. The numbers are read on as any other.
+// one to its ratio: a work schedule's clock (a escala das 10:30, o kit
+// das 1:30) is no scale. The numbers are read on as any other.
 void scale_ratio(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   uint32_t run_end = 0, second_at = 0, second_end = 0;
   if (digit_run(r, u, first, &run_end) != 1 || digit_at(r, u, first) != 1) return;
@@ -399,7 +400,9 @@ void scale_ratio(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   if (digit_run(r, u, second_at, &second_end) == 0 || is_digit_at(r, u, second_end) ||
       spells(r, u.inp, second_end, u.colon, nullptr) || spells(r, u.inp, second_end, u.slash, nullptr))
     return;
-  if (lang_common::text::word_earlier_at(r, u, first, u.scale_words, kScaleWordReach) == 0) return;
+  if (lang_common::text::word_earlier_at(r, u, first, u.scale_words, kScaleWordReach) == 0 ||
+      lang_common::text::word_before_in(r, u, first, u.hours_article))
+    return;
   const PtrVar mark = r.ptr_local(run_end), b = r.ptr_local(second_at);
   r.insert(u.scale_joint, mark, b);
 }

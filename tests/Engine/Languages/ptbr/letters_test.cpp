@@ -901,6 +901,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // were read as a word); an army's RI spelled (the verb was read).
       {"Rem. Maria Souza e Dest. Jo\xe3o Lima.", "remetente maria souza e destinat\xe1rio jo\xe3o lima"},
       {"O 6\xba RI tomou o morro e ele ri.", "o sexto erre i tomou o morro e ele ri"},
+      // A prescription's vein spelled (ev was read), a railway's name.
+      {"Dipirona 1 g EV na E.F. Central.", "dipirona um grama \xe9 v\xea na estrada de ferro central"},
       // The care of someone before a name or the contraction that names
       // whom (aos cuidados de do was said); a car ad's A/C stays letters.
       {"Envie A/C Maria ou a/c do Sr. Lima no carro com A/C e D/H.",

@@ -647,6 +647,7 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
       {"Kit em escala 1:72, escala HO (1:87) e escala 1/48.",
        "kit em escala um para setenta e dois escala ho um para oitenta e sete e escala um para quarenta e oito"},
       {"A escala das 10:30 mudou.", "a escala das dez e meia mudou"},
+      {"Kit 1:35 e o kit das 1:30.", "kit um para trinta e cinco e o kit das uma e meia"},
       {"Lote 23A45, lote 2301A e lote 12.",
        "lote dois tr\xc3\xaas \xc3\xa1 quatro cinco lote dois tr\xc3\xaas zero um \xc3\xa1 e lote doze"},
       {"Pedido de 150000 unidades e pedido 123.",
