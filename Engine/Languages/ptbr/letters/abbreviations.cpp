@@ -335,6 +335,7 @@ using rvm::use::Text;
   X(Set, counted_units, "numbers.counted_units")                      \
   X(Set, resolution_words, "numbers.resolution_words")                \
   X(Set, shift_words, "abbr.shift_words")                             \
+  X(Set, fastener_words, "abbr.fastener_words")                       \
   X(Text, code_hyphen, "number.hyphen")                               \
   X(Text, size_comma, "numbers.decimal_separator")                    \
   X(Text, e_size_by, "abbr.size_by")                                  \
@@ -917,7 +918,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     // So is a work schedule's (escala 6x1, plantão 12x36: seis por um).
     const bool shift = number_after(r, u, end) &&
                        lang_common::text::word_earlier_in(r, u, start.get(), u.shift_words, kShiftReach);
-    if (resolution || shift || size_after(r, u, end)) {
+    // So is a screw's gauge by its length (parafusos 3,5 x 16).
+    // A sum's sign beside it keeps the product (pregos e 3 x 4 = 12).
+    const bool gauge = number_after(r, u, end) &&
+                       lang_common::text::word_earlier_in(r, u, start.get(), u.fastener_words, kResolutionReach) &&
+                       !::ptbr::text::operand_sign_beside(r, u, end.get(), true) &&
+                       !::ptbr::text::operand_sign_beside(r, u, start.get(), false);
+    if (resolution || shift || gauge || size_after(r, u, end)) {
       expansion = &u.e_size_by;
     } else {
       // Beside a sum's or an equation's sign it multiplies (10 x 20 = 200,

@@ -1398,6 +1398,9 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "escala seis por um e plant\xe3o doze por trinta e seis escala seis por um e um quatro xis quatro"},
       // And a bicycle's drivetrain (um xis doze was said).
       {"Transmiss\xe3o 1x12 e marchas 3x9.", "transmiss\xe3o um por doze e marchas tr\xeas por nove"},
+      // A screw's gauge by its length (vezes was said); a sum beside keeps it.
+      {"Use 4 parafusos 3,5 x 16.", "use quatro parafusos tr\xeas v\xedrgula cinco por dezesseis"},
+      {"Use 2 pregos e 3 x 4 = 12.", "use dois pregos e tr\xeas vezes quatro igual a doze"},
       // Before a number of a count's units it is how many times (the letter
       // was said).
       {"Som de 2 x 50 W e dose de 3 x 500 mg.", "som de duas vezes cinquenta watts e dose de tr\xeas vezes quinhentos "
