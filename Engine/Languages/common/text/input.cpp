@@ -976,8 +976,10 @@ RVM_USES(SpanishTokenVarsUses, SPANISH_TOKEN_VARS_USES);
   X(Short, cleared_8, "slash_before_measure")          \
   X(Short, cleared_9, "in_email_address")
 RVM_USES(GermanTokenVarsUses, GERMAN_TOKEN_VARS_USES);
-// The Portuguese program's: no digit sign carried over, six roles of the
-// token state, and whether the number just read was one, which the tokens
+// The Portuguese program's: no digit sign carried over, seven roles of the
+// token state (whether a slash stood before a unit among them: left
+// standing, every later slash of the sentence read "por", e/ou too), and
+// whether the number just read was one, which the tokens
 // after it read as the previous number's (a unit after "1" is singular),
 // and so whether it was an ordinal (o 1º km counts no kilometres).
 #define PORTUGUESE_TOKEN_VARS_USES(X)                  \
@@ -989,6 +991,7 @@ RVM_USES(GermanTokenVarsUses, GERMAN_TOKEN_VARS_USES);
   X(Short, cleared_4, "range_hyphen")                  \
   X(Short, cleared_5, "cat_char_flag")                 \
   X(Short, cleared_6, "punct_kind")                    \
+  X(Short, cleared_7, "slash_before_measure_seen")     \
   X(Short, number_is_one, "number_is_one")             \
   X(Short, prev_number_is_one, "prev_number_is_one")   \
   X(Short, number_kind, "number_kind")                 \

@@ -32,11 +32,15 @@ RVM_USES(HyphenHookUses, HYPHEN_HOOK_USES);
   X(Short, hours, "number_mode_hours")                    \
   X(Short, minutes, "number_mode_minutes")               \
   X(Value, digit_type, "inp.character_type=digit")        \
+  X(Value, letter, "inp.character_type=letter")           \
   X(Text, group_point, "numbers.group_separator")         \
   X(Text, decimal_comma, "numbers.decimal_separator")     \
   X(Text, blank, "blank")                                 \
   X(Texts, degree_signs, "numbers.counted_sign1 numbers.counted_sign2")
 RVM_USES(PorHyphenUses, POR_HYPHEN_USES);
+
+// More letters than a unit written against its number has.
+constexpr int kMaxUnitLetters = 12;
 
 bool por_hyphen_between_nums(rvm::Rule& r, const PorHyphenUses& u, PtrVar first, PtrVar, PtrVar, PtrVar last) {
   // A clock time before the hyphen opens a span of hours (9h-18h,
@@ -70,6 +74,18 @@ bool por_hyphen_between_nums(rvm::Rule& r, const PorHyphenUses& u, PtrVar first,
     }
   if (r.call(u.next, number_end, ns, ne) &&
       (r.in_set(u.after_1, u.inp, ns, ne) || r.in_set(u.after_2, u.inp, ns, ne)))
+    u.hyphen_reading.set(r, u.range.get(r));
+  // A unit written against the second number (10-20kg, 10-51T) is asked
+  // about as one after a blank is: the next word begins past it.
+  uint32_t unit_end = number_end.get();
+  for (int k = 0; k < kMaxUnitLetters; ++k) {
+    const uint32_t c = char_after(r, u.inp, unit_end);
+    if (c == 0 || !r.token_is(c, u.letter)) break;
+    unit_end = past(c);
+  }
+  ns.set(r, number_end.get());
+  ne.set(r, unit_end);
+  if (unit_end != number_end.get() && (r.in_set(u.after_1, u.inp, ns, ne) || r.in_set(u.after_2, u.inp, ns, ne)))
     u.hyphen_reading.set(r, u.range.get(r));
   return true;
 }

@@ -58,7 +58,11 @@ using rvm::use::Text;
   R(X, padre) R(X, engenheiro) R(X, general) R(X, coronel) R(X, major) R(X, sargento) R(X, excelencia)       \
   R(X, senhoria) R(X, senhores)          \
   R(X, senhoras) R(X, doutores) R(X, doutoras) R(X, professores) R(X, professoras) R(X, presidente)           \
-  R(X, governador) R(X, deputado) R(X, senador) R(X, tenente)
+  R(X, governador) R(X, deputado) R(X, senador) R(X, tenente) R(X, falecido) R(X, estrada_de_ferro)             \
+  POR_ABBR_NAME_WITH_PERIOD(R, X)
+// Of those, an envelope's before a name (Rem. Maria Souza), only with
+// their period: rem is a unit's name too.
+#define POR_ABBR_NAME_WITH_PERIOD(R, X) R(X, remetente) R(X, destinatario)
 // Of those, the ones written as names or words too (Mat Damon, Geo, Val,
 // il): only with their period.
 #define POR_ABBR_WITH_PERIOD(R, X) R(X, portugues) R(X, matematica) R(X, geografia) R(X, historia) R(X, revisao) \
@@ -281,6 +285,17 @@ using rvm::use::Text;
   X(Action, a_unidade_astronomica, "abbreviations:unidade_astronomica") \
   X(Text, e_unidades_astronomicas, "abbr.unidades_astronomicas")      \
   X(Text, e_unidade_astronomica, "abbr.unidade_astronomica")          \
+  X(Action, a_atmosfera_absoluta, "abbreviations:atmosfera_absoluta") \
+  X(Text, e_atmosferas_absolutas, "abbr.atmosferas_absolutas")        \
+  X(Text, e_atmosfera_absoluta, "abbr.atmosfera_absoluta")            \
+  X(Text, e_nascido, "abbr.nascido")                                  \
+  X(Set, volume_words, "abbr.volume_words")                           \
+  X(Action, a_dente, "abbreviations:dente")                           \
+  X(Action, a_pecas, "abbreviations:pecas")                           \
+  X(Text, e_peca, "abbr.peca")                                        \
+  X(Text, e_pecas, "abbr.pecas")                                      \
+  X(Text, e_dente, "abbr.dente")                                      \
+  X(Set, sprocket_words, "abbr.sprocket_words")                       \
   X(Action, a_mil, "abbreviations:mil_after_number")                  \
   X(Text, e_mil, "abbr.mil_after_number")                             \
   X(Action, a_milhoes, "abbreviations:milhoes_after_number")          \
@@ -292,6 +307,7 @@ using rvm::use::Text;
   X(Text, e_counted_of, "abbr.counted_of")                            \
   X(Text, decimal_word, "numbers.decimal_word")                       \
   X(Text, one_word, "text.one_masc")                                  \
+  X(Texts, power_words, "char.superscript_two char.superscript_three") \
   X(Text, number_joint, "numbers.conjunction")                        \
   X(Texts, tens_words, "numbers.tens2..numbers.tens9")                \
   X(Text, hundred_more, "numbers.hundred_more")                       \
@@ -320,6 +336,7 @@ using rvm::use::Text;
   X(Set, counted_units, "numbers.counted_units")                      \
   X(Set, resolution_words, "numbers.resolution_words")                \
   X(Set, shift_words, "abbr.shift_words")                             \
+  X(Set, fastener_words, "abbr.fastener_words")                       \
   X(Text, code_hyphen, "number.hyphen")                               \
   X(Text, size_comma, "numbers.decimal_separator")                    \
   X(Text, e_size_by, "abbr.size_by")                                  \
@@ -422,6 +439,27 @@ bool year_after_period(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end) {
   return t == 0 || !r.token_is(t, u.digit);
 }
 
+// A family record's year after the abbreviation's period, with an opening
+// bracket, the sentence's start or a comma before the abbreviation ((n.
+// 1850, f. 1920), João, n. 1850): the comma after a word unless any comma
+// will do (f. follows the year of birth). A citation's issue follows its
+// volume's number (v. 12, n. 3).
+bool family_record_year(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start, const PtrVar& end,
+                        bool after_any_comma) {
+  if (!year_after_period(r, u, end)) return false;
+  if (opens_sentence_or_bracket(r, u, start.get())) return true;
+  uint32_t t = r.token_before(start.get(), u.inp);
+  for (int k = 0; k < kBracketReach && t != 0 && r.token_named(t, u.blank); ++k)
+    t = r.token_before(rvm::tok_left(t), u.inp);
+  if (t == 0 || !r.token_named(t, u.comma)) return false;
+  if (after_any_comma) return true;
+  if (lang_common::text::word_earlier_in(r, u, start.get(), u.volume_words, kLeafWordReach + 1)) return false;
+  t = r.token_before(rvm::tok_left(t), u.inp);
+  for (int k = 0; k < kBracketReach && t != 0 && r.token_named(t, u.blank); ++k)
+    t = r.token_before(rvm::tok_left(t), u.inp);
+  return t != 0 && r.token_is(t, u.letter);
+}
+
 // The form follows the abbreviation after blanks, as a word of its own
 // (10 mi de downloads).
 bool word_after(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& end, const Text& form) {
@@ -453,6 +491,18 @@ bool one_with_decimals_before(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& 
   if (!comma || !nc::spells_before(r, u.inp, at, u.one_word, &at)) return false;
   const uint32_t c = nc::char_before(r, u.inp, at);
   return c == 0 || (!r.token_is(c, u.letter) && !nc::spells_before(r, u.inp, at, u.number_joint));
+}
+
+// The words of a raised two or three, read by then, stand before the
+// position past its blanks: a unit after them is counted by the power
+// (3,5 × 10³ J, 10² atm), though no number was the last token read.
+bool power_before(rvm::Rule& r, const PorAbbrUses& u, const PtrVar& start) {
+  namespace nc = lang_common::text::numbers;
+  uint32_t at = start.get();
+  for (uint32_t c; (c = nc::char_before(r, u.inp, at)) != 0 && r.token_named(c, u.blank);) at = nc::before(c);
+  for (const Text& words : u.power_words)
+    if (nc::spells_before(r, u.inp, at, words)) return true;
+  return false;
 }
 
 // Blanks and then a word in small letters follow the position after an
@@ -668,6 +718,7 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
 #define POR_ABBR_PERIOD_CASE(X, n) needs_period = needs_period || action == u.a_##n;
   bool needs_period = false;
   POR_ABBR_WITH_PERIOD(POR_ABBR_PERIOD_CASE, X)
+  POR_ABBR_NAME_WITH_PERIOD(POR_ABBR_PERIOD_CASE, X)
 #undef POR_ABBR_PERIOD_CASE
   if (needs_period) {
     const PtrVar after = r.ptr_local(end.get());
@@ -806,6 +857,26 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     if (!after_number) return false;
     expansion = many ? &u.e_unidades_astronomicas : &u.e_unidade_astronomica;
   }
+  // A kit's pieces after their number (230 pç., 12 pçs): the small pç
+  // elsewhere is the square (pç. da Sé).
+  if ((action == u.a_praca && after_number && !r.token_is(first, u.upper)) || action == u.a_pecas) {
+    if (!after_number) return false;
+    expansion = many ? &u.e_pecas : &u.e_peca;
+    ending = Ending::plain;
+  }
+  // A sprocket's teeth after their number (cassete 10-51T: dentes).
+  if (action == u.a_dente) {
+    if (!after_number ||
+        !lang_common::text::word_earlier_in(r, u, start.get(), u.sprocket_words, kLeafWordReach))
+      return false;
+    expansion = &u.e_dente;
+    ending = Ending::plural;
+  }
+  // And a dive's absolute atmospheres (2,8 ATA).
+  if (action == u.a_atmosfera_absoluta) {
+    if (!after_number) return false;
+    expansion = many ? &u.e_atmosferas_absolutas : &u.e_atmosfera_absoluta;
+  }
   // k is thousands after a number only (12k: doze mil).
   if (action == u.a_mil) {
     if (!after_number) return false;
@@ -851,7 +922,13 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     // So is a work schedule's (escala 6x1, plantão 12x36: seis por um).
     const bool shift = number_after(r, u, end) &&
                        lang_common::text::word_earlier_in(r, u, start.get(), u.shift_words, kShiftReach);
-    if (resolution || shift || size_after(r, u, end)) {
+    // So is a screw's gauge by its length (parafusos 3,5 x 16).
+    // A sum's sign beside it keeps the product (pregos e 3 x 4 = 12).
+    const bool gauge = number_after(r, u, end) &&
+                       lang_common::text::word_earlier_in(r, u, start.get(), u.fastener_words, kResolutionReach) &&
+                       !::ptbr::text::operand_sign_beside(r, u, end.get(), true) &&
+                       !::ptbr::text::operand_sign_beside(r, u, start.get(), false);
+    if (resolution || shift || gauge || size_after(r, u, end)) {
       expansion = &u.e_size_by;
     } else {
       // Beside a sum's or an equation's sign it multiplies (10 x 20 = 200,
@@ -863,8 +940,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
     }
   }
   const bool after_slash = u.prev_token_kind.get(r) == u.slash_kind.get(r);
+  const bool counted_after = after_number || power_before(r, u, start);
   const auto unit = [&](const Text& counted, const Text* alone, bool alone_after_slash_only) {
-    if (after_number) {
+    if (counted_after) {
       expansion = &counted;
       ending = Ending::plural;
     } else if (alone != nullptr && (!alone_after_slash_only || after_slash)) {
@@ -1053,6 +1131,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
   // A name at the sentence's start ("Ed"), the abbreviation elsewhere and
   // where nothing stands left of it.
   if (action == u.a_edificio) {
+    // Without its period before a capitalised word it is the name Ed (Ed
+    // Motta canta, o cantor Ed Motta), where the building was read.
+    if (!r.consume(u.period, r.ptr_local(end.get())) && capitalised_word_after(r, u, end)) return false;
     const uint32_t origin = u.sentence_origin.get(r);
     if (origin != 0 && r.token_before(start.get(), u.inp) != 0 && r.only_marks_between(origin, start.get(), u.inp) &&
         r.call(u.ambiguous, end))
@@ -1129,6 +1210,9 @@ bool por_abbr(rvm::Rule& r, const PorAbbrUses& u, PtrVar start, PtrVar end) {
       lang_common::text::word_earlier_in(r, u, start.get(), u.leaf_words, kLeafWordReach) &&
       !r.consume(u.period, r.ptr_local(end.get())))
     expansion = &u.e_verso;
+  // Born and died before their years in a family record.
+  if (action == u.a_falecido && !family_record_year(r, u, start, end, true)) return false;
+  if (action == u.a_numero_cited && family_record_year(r, u, start, end, false)) expansion = &u.e_nascido;
   const bool height = expansion != &u.e_verso &&
                       (action == u.a_altura || action == u.a_desconto || action == u.a_cadeira ||
                        action == u.a_volume_cited || action == u.a_numero_cited);

@@ -122,6 +122,8 @@ using rvm::use::Text;
   X(Set, shift_words, "abbr.shift_words")                      \
   X(Text, n_hash_number, "char.hash_number")                   \
   X(Stream, words, "word")                                     \
+  X(Set, counted_units, "abbr.units_before_extremes")          \
+  X(Text, pressure_unit, "char.pressure_unit")                 \
   X(Text, n_star, "char.star")                                 \
   X(Text, n_or_more, "char.plus_or_more")                      \
   X(Rule, space, "insert_space")                               \
@@ -156,6 +158,47 @@ bool state_after_city(rvm::Rule& r, const PorCharNameUses& u, uint32_t at, uint3
   if (after != 0 && r.token_is(after, u.letter)) return false;
   const PtrVar a = r.ptr_local(state), b = r.ptr_local(end);
   return r.in_set(u.state_codes, u.inp, a, b);
+}
+
+// The most letters a unit's word has (quilogramas).
+constexpr int kLongestUnitWord = 16;
+
+// A unit's word, read by then, stands right before at and a word in small
+// letters or a number after to: a rate by what the unit is counted for (25
+// L/vaca, 3 kg/colmeia: por vaca, por colmeia) or by a measure (1 ml/10 L,
+// 250 mg/5 ml: por dez litros), though no unit nor span of time follows,
+// as "e/ou" and SP/RJ have none before.
+bool unit_before_count(rvm::Rule& r, const PorCharNameUses& u, uint32_t at, uint32_t to) {
+  uint32_t from = at;
+  for (int k = 0; k < kLongestUnitWord; ++k) {
+    const uint32_t t = r.token_before(from, u.inp);
+    if (t == 0 || !r.token_is(t, u.letter)) break;
+    from = rvm::tok_left(t);
+  }
+  const PtrVar a = r.ptr_local(from), b = r.ptr_local(at);
+  if (from == at || !r.in_set(u.counted_units, u.inp, a, b)) return false;
+  uint32_t end = to;
+  for (uint32_t t; (t = r.next_token(end, u.inp)) != 0 && r.token_named(t, u.blank);) end = rvm::tok_right(t);
+  const uint32_t next = r.next_token(end, u.inp);
+  return next != 0 && (r.token_is(next, u.digit) || (r.token_is(next, u.letter) && !r.token_is(next, u.upper)));
+}
+
+// The most digits a blood pressure's second number has.
+constexpr int kPressureDigits = 3;
+
+// A number and a blood pressure's unit follow the slash at to (120/80
+// mmHg), the second number not read yet: the slash reads por.
+bool pressure_after(rvm::Rule& r, const PorCharNameUses& u, uint32_t to) {
+  uint32_t end = to;
+  int digits = 0;
+  for (uint32_t t; digits <= kPressureDigits && (t = r.next_token(end, u.inp)) != 0 && r.token_is(t, u.digit);
+       ++digits)
+    end = rvm::tok_right(t);
+  if (digits == 0 || digits > kPressureDigits) return false;
+  int blanks = 0;
+  for (uint32_t t; (t = r.next_token(end, u.inp)) != 0 && r.token_named(t, u.blank); ++blanks) end = rvm::tok_right(t);
+  const PtrVar p = r.ptr_local(end);
+  return blanks > 0 && r.consume(u.pressure_unit, p);
 }
 
 // The literal stands right before the position: the position before it,
@@ -336,7 +379,11 @@ bool por_char_name(rvm::Rule& r, const PorCharNameUses& u, PtrVar start, PtrVar 
   // A slash before a unit or a span of time is a rate's (R$ 2.500/mês, 3
   // g/dia): por; between a city's name and its state's two capitals
   // (Curitiba/PR) nothing; before any other word (e/ou, SP/RJ), its name.
-  if (action == u.a_slash && u.slash_measure.get(r) == 1) name = &u.n_slash_per;
+  // So is one after a unit before what it counts by (25 L/vaca) and one
+  // between a blood pressure's numbers (120/80 mmHg).
+  const bool rate_slash = action == u.a_slash && !spelling &&
+                          (unit_before_count(r, u, at.get(), to.get()) || pressure_after(r, u, to.get()));
+  if (action == u.a_slash && (u.slash_measure.get(r) == 1 || rate_slash)) name = &u.n_slash_per;
   if (action == u.a_slash && !spelling && state_after_city(r, u, at.get(), to.get())) name = &u.blank;
   if (action == u.a_hyphen) name = u.range_hyphen.get(r) == 1 ? &u.n_range : after_minus ? &u.n_minus : &u.n_hyphen;
   // A hyphen set apart after a number or a term, the rest of the side

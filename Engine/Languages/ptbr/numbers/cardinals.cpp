@@ -127,6 +127,12 @@ RVM_USES(PorSingleHookUses, X_POR_HOOK_single);
   X(Stream, char_count, "char_count")                \
   X(Short, previous_kind, "prev_token_kind")         \
   X(Short, spelled_kind, "tt_spelled")               \
+  X(Set, plate_words, "numbers.plate_words")         \
+  X(Set, lot_words, "numbers.lot_words")             \
+  X(Set, scale_words, "numbers.scale_words")         \
+  X(Set, interval_hours, "numbers.interval_hours")   \
+  X(Text, scale_joint, "numbers.scale_joint")        \
+  X(Set, hours_article, "abbr.feminine_plural_before") \
   X(Rule, alphanum, "spell_out_alphanum")              \
   EQUATION_STOP_USES(X)
 RVM_USES(DigitsUses, DIGITS_USES);
@@ -220,6 +226,23 @@ bool after_spelled_name(rvm::Rule& r, const DigitsUses& u, uint32_t at, const rv
          }) != 0;
 }
 
+// More letters than the hours' word after an interval has.
+constexpr int kHoursWordLetters = 6;
+
+// The hours' word follows the interval's second number at pos, against it
+// or after blanks (8/8 h, 6/6h, 12/12 horas).
+bool hours_after(rvm::Rule& r, const DigitsUses& u, uint32_t pos) {
+  const uint32_t from = past_blank_run(r, u, pos);
+  uint32_t to = from;
+  for (int k = 0; k < kHoursWordLetters; ++k) {
+    const uint32_t c = char_after(r, u.inp, to);
+    if (c == 0 || !r.token_is(c, u.letter)) break;
+    to = past(c);
+  }
+  const PtrVar a = r.ptr_local(from), b = r.ptr_local(to);
+  return to != from && r.in_set(u.interval_hours, u.inp, a, b);
+}
+
 // A mark out of its scale, "nota 9/10" (nove de dez), "nota 4,5/5": after
 // a word of the rating set, the number with its decimals, the slash and a
 // second number, which no further slash continues; the slash is read as
@@ -266,7 +289,8 @@ void interval_slash(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   }
   // A number opening with a zero is a date's day or month (de 02/02 a
   // 15/02), no interval's count (de 8/8 h).
-  if (!lang_common::text::word_before_in(r, u, first, u.interval_after) || digit_at(r, u, first) == 0) return;
+  const bool after_de = lang_common::text::word_before_in(r, u, first, u.interval_after);
+  if ((!after_de && !hours_after(r, u, again_end)) || digit_at(r, u, first) == 0) return;
   const PtrVar a = r.ptr_local(first), a_end = r.ptr_local(run_end);
   const PtrVar b = r.ptr_local(after_slash), b_end = r.ptr_local(again_end);
   if (!r.call(u.same_inp, a, a_end, b, b_end)) return;
@@ -359,6 +383,30 @@ void standard_year(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
   r.insert(u.rating_joint, colon, b);
 }
 
+// The most words back a scale's word stands from its ratio: a gauge's
+// name and the bracket's mark (escala HO (1:87)).
+constexpr int kScaleWordReach = 3;
+
+// A scale's ratio after its word (escala 1:72, escala HO (1:87), escala
+// 1/48): the colon or the slash reads para, where the colon made a clock
+// time of it (uma e setenta e dois) and the slash was named. A scale is
+// one to its ratio: a work schedule's clock (a escala das 10:30, o kit
+// das 1:30) is no scale. The numbers are read on as any other.
+void scale_ratio(rvm::Rule& r, const DigitsUses& u, uint32_t first) {
+  uint32_t run_end = 0, second_at = 0, second_end = 0;
+  if (digit_run(r, u, first, &run_end) != 1 || digit_at(r, u, first) != 1) return;
+  const bool colon = spells(r, u.inp, run_end, u.colon, &second_at);
+  if (!colon && !spells(r, u.inp, run_end, u.slash, &second_at)) return;
+  if (digit_run(r, u, second_at, &second_end) == 0 || is_digit_at(r, u, second_end) ||
+      spells(r, u.inp, second_end, u.colon, nullptr) || spells(r, u.inp, second_end, u.slash, nullptr))
+    return;
+  if (lang_common::text::word_earlier_at(r, u, first, u.scale_words, kScaleWordReach) == 0 ||
+      lang_common::text::word_before_in(r, u, first, u.hours_article))
+    return;
+  const PtrVar mark = r.ptr_local(run_end), b = r.ptr_local(second_at);
+  r.insert(u.scale_joint, mark, b);
+}
+
 // An order's, a parcel's or a protocol's number (pedido nº 123456789,
 // rastreio BR123456789BR): six digits or more, with no thousands' point,
 // up to three words after the word that names such a code (its letters'
@@ -426,6 +474,29 @@ bool read_code_after_capitals(rvm::Rule& r, const DigitsUses& u, const PtrVar& f
   return true;
 }
 
+// A lot's code that opens with digits, capitals between or after them
+// (lote 23A45, lote 2301A), right after its word: said one character at a
+// time, as it is dictated; each run of digits was read as a number and a
+// closing A as the article. A lot's number alone (Lt. 3, lote 12) stays
+// a number.
+bool read_lot_code(rvm::Rule& r, const DigitsUses& u, const PtrVar& first, const PtrVar& last) {
+  if (!lang_common::text::word_before_in(r, u, first.get(), u.lot_words)) return false;
+  uint32_t pos = first.get();
+  bool capital = false;
+  for (int n = 0; n < ::lang_common::text::kMaxInputRun; ++n) {
+    const uint32_t c = char_after(r, u.inp, pos);
+    if (c == 0 || !(r.token_is(c, u.digit_type) || r.token_is(c, u.upper))) break;
+    capital = capital || r.token_is(c, u.upper);
+    pos = past(c);
+  }
+  const uint32_t after = char_after(r, u.inp, pos);
+  if (!capital || (after != 0 && r.token_is(after, u.letter))) return false;
+  last.set(r, pos);
+  r.call(u.alphanum, first, last);
+  u.is_one.set(r, int16_t{0});
+  return true;
+}
+
 // A card's last four digits after its word and final or the asterisk
 // (cartão final 4321, CARTAO *1234, the asterisk read by then), dictated
 // digit by digit; read as an amount they were thousands. An amount after
@@ -435,6 +506,16 @@ constexpr int kCardWordReach = 2;
 bool card_end(rvm::Rule& r, const DigitsUses& u, uint32_t first, int run) {
   return run == kCardEndDigits && lang_common::text::word_before_in(r, u, first, u.card_end_words) &&
          lang_common::text::word_earlier_in(r, u, first, u.card_words, kCardWordReach);
+}
+
+// A vehicle plate's digits after its spelled letters (placa ABC-1234, its
+// Mercosul form ABC1D23), dictated one by one; read as an amount they were
+// thousands. The plate's word stands a few words back: its letters' names.
+constexpr int kPlateDigits = 4;
+constexpr int kPlateWordReach = 6;
+bool plate_digits(rvm::Rule& r, const DigitsUses& u, uint32_t first, int run) {
+  return run <= kPlateDigits && u.previous_kind.get(r) == u.spelled_kind.get(r) &&
+         lang_common::text::word_earlier_in(r, u, first, u.plate_words, kPlateWordReach);
 }
 
 // A number to dial: after a telephone's word (Tel.: 3333-4444, celular
@@ -455,7 +536,7 @@ bool read_dialled_number(rvm::Rule& r, const DigitsUses& u, const PtrVar& first,
     if (next == code_end || digit_run(r, u, next, nullptr) < kShortestDialledGroup) return false;
   } else if (!lang_common::text::word_before_in(r, u, first.get(), u.phone_words) &&
              !after_isbn(r, u, first.get()) && !code_number(r, u, first.get()) && !card_end(r, u, first.get(), run) &&
-             !mobile_shape(r, u, run, run_end) &&
+             !plate_digits(r, u, first.get(), run) && !mobile_shape(r, u, run, run_end) &&
              !(code_length && digit_at(r, u, first.get()) == 0 && groups_after_code(r, u, run_end))) {
     return false;
   }
@@ -687,11 +768,12 @@ bool read_minutes_seconds(rvm::Rule& r, const DigitsUses& u, const PtrVar& first
 bool convert_por_digits_to_words(rvm::Rule& r, const DigitsUses& u, PtrVar first, PtrVar last) {
   if (read_minutes_seconds(r, u, first, last) || read_address_head(r, u, first, last) ||
       read_dialled_number(r, u, first, last) || read_code_after_capitals(r, u, first, last) ||
-      read_document_number(r, u, first, last) ||
+      read_lot_code(r, u, first, last) || read_document_number(r, u, first, last) ||
       read_score(r, u, first, last))
     return true;
   interval_slash(r, u, first.get());
   standard_year(r, u, first.get());
+  scale_ratio(r, u, first.get());
   join_spaced_hyphen(r, u, first.get());
   if (r.call(u.time, first, last) || r.call(u.date, first, last)) return true;
   // Thousands set apart by a blank (650 000) are one number to the

@@ -44,6 +44,7 @@ using rvm::PtrVar;
 
 #define POR_TOK_DICT_USES(X)                                 \
   X(Stream, inp, "inp")                                      \
+  X(Stream, char_count, "char_count")                        \
   X(Dictionary, table, "token_dictionary")                   \
   X(Short, prev_number_is_one, "prev_number_is_one")         \
   X(Short, prev_number_is_ordinal, "prev_number_is_ordinal") \
@@ -82,6 +83,8 @@ using rvm::PtrVar;
   X(Text, arcsecond_after, "tokens.arcsecond_after")         \
   X(Text, seconds_letter, "tokens.seconds_letter")          \
   X(Text, minutes_letters, "tokens.minutes_letters")        \
+  X(Text, care_contracted, "tokens.aos_cuidados_contracted") \
+  X(Set, care_contractions, "tokens.care_contractions")     \
   POR_SLASH_LETTERS(POR_SLASH_LETTER_ROW, X)                 \
   POR_TOKENS(POR_TOKEN_ROW, X)                               \
   POR_AGREEING_TOKENS(POR_AGREEING_ROW, X)
@@ -160,6 +163,24 @@ bool race_time_letters(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& star
   return true;
 }
 
+// The most letters of the contraction after a/c.
+constexpr int kContractionLetters = 3;
+
+// The word after the blanks past end is one of the set's.
+bool word_after_in(rvm::Rule& r, const PorTokDictUses& u, const PtrVar& end, const rvm::use::Set& set) {
+  uint32_t from = end.get();
+  for (uint32_t t; (t = r.next_token(from, u.inp)) != 0 && r.token_named(t, u.blank);) from = rvm::tok_right(t);
+  if (from == end.get()) return false;
+  uint32_t to = from;
+  for (int k = 0; k <= kContractionLetters; ++k) {
+    const uint32_t t = r.next_token(to, u.inp);
+    if (t == 0 || !r.token_is(t, u.letter)) break;
+    to = rvm::tok_right(t);
+  }
+  const PtrVar a = r.ptr_local(from), b = r.ptr_local(to);
+  return to != from && r.in_set(set, u.inp, a, b);
+}
+
 // por_tok_dict(start, end): the token between the two points replaced by
 // its reading; false for a token the dictionary lacks, or when the
 // reading cannot be put in its place.
@@ -190,10 +211,22 @@ bool por_tok_dict(rvm::Rule& r, const PorTokDictUses& u, PtrVar start, PtrVar en
   POR_AGREEING_TOKENS(POR_AGREEING_CASE, X)
 #undef POR_TOKEN_CASE
 #undef POR_AGREEING_CASE
+  if (action == u.a_aos_cuidados && word_after_in(r, u, end, u.care_contractions)) reading = &u.care_contracted;
+  // In capitals it is the care only before a name or a title (A/C Sr.
+  // João); a car ad's A/C (com A/C e D/H) is its air conditioning.
+  if (action == u.a_aos_cuidados && r.token_is(r.next_token(start.get(), u.inp), u.upper)) {
+    uint32_t at = end.get();
+    for (uint32_t t; (t = r.next_token(at, u.inp)) != 0 && r.token_named(t, u.blank);) at = rvm::tok_right(t);
+    if (at == end.get() || !lang_common::text::name_capital_at(r, u.inp, u.upper, u.letter, at)) return false;
+  }
   const PtrVar slash_end = r.ptr_local();
+  // Written against a number's digits the letter is that number's (a
+  // screen's 1440p/60 fps), no short form: para was said.
+  const bool against_number =
+      u.prev_token_kind.get(r) == u.number_kind.get(r) && !lang_common::text::text_blank_before(r, u, start, slash_end);
 #define POR_SLASH_LETTER_CASE(X, n)                                                             \
   if (action == u.a_##n##_letter) {                                                             \
-    if (!lang_common::text::slash_before_digit(r, u, end, slash_end)) return false;             \
+    if (against_number || !lang_common::text::slash_before_digit(r, u, end, slash_end)) return false; \
     reading = &u.t_##n;                                                                         \
   }
   POR_SLASH_LETTERS(POR_SLASH_LETTER_CASE, X)

@@ -785,6 +785,9 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       {"De 12/12h tome.", "de doze em doze horas tome"},
       {"De 6/8 h.", "de seis oitavos horas"},
       {"Em 8/8 fui.", "em oito oitavos fui"},
+      // Without its de, before the hours it counts (a fraction was read, the
+      // slash named); the de left out is not said.
+      {"Tome 1 cp 6/6h e 8/8 horas.", "tome um comprimido seis em seis horas e oito em oito horas"},
       // A number opening with a zero is a date's (de 02/02 stopped the
       // program: its reader ran out of cells).
       {"Vai de 02/02 a 15/02 hoje.", "vai de zero dois barra zero dois a quinze barra zero dois hoje"},
@@ -828,6 +831,11 @@ TEST_F(PortugueseAmounts, WrittenFormsReadAsTheUserHearsThem) {
       // c/, s/ and p/ against a number are their words, as before a blank.
       {"Apto c/2 quartos e s/2 vagas.", "apartamento com dois quartos e sem duas vagas"},
       {"Mesa p/4 pessoas c/ vista.", "mesa para quatro pessoas com vista"},
+      // Written against a number the p is that number's (a screen's lines:
+      // para was said); after a number and a blank c/ is still com.
+      {"Roda a 1440p/60 fps e casa 500 c/2 quartos.",
+       "roda a mil quatrocentos e quarenta p\xea barra sessenta quadros por segundo e casa quinhentos com dois "
+       "quartos"},
       // So is a lens's aperture f/ (the slash was named); f elsewhere its letter.
       {"Lente f/1.8 e f/2, a letra f e e/f.", "lente efe um ponto oito e efe dois a letra efe e e barra efe"},
       // A time zone's offset against its name: the dash is the minus (GMT-3

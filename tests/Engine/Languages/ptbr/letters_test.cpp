@@ -294,9 +294,13 @@ TEST_F(PortugueseLetters, SomeAbbreviationsAskWhatStandsBeforeThem) {
   EXPECT_EQ(on_span("por_abbr", 2, 4), 0) << "its period stands inside the sentence";
   EXPECT_EQ(text(), cp1252(". edifício. do Sol "));
   fresh();
-  lay("Ed Motta ");
+  lay("Ed do Sol ");
   set_ptr("sentence_origin", after(0));
   EXPECT_EQ(on_span("por_abbr", 0, 2), 0) << "nothing stands left of it";
+  fresh();
+  lay("Ed Motta ");
+  set_ptr("sentence_origin", after(0));
+  EXPECT_EQ(on_span("por_abbr", 0, 2), kFailed) << "no period, a capitalised name after it";
   fresh();
   lay("no Ed ");
   set_ptr("sentence_origin", after(0));
@@ -716,6 +720,14 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // read); alone J is the letter.
       {"Deu 2,4 kN, 1 kN, 20 J e 1 J no grupo J.",
        "deu dois v\xedrgula quatro quilonewtons um quilonewton vinte joules e um joule no grupo jota"},
+      // After a raised power the joule and the atmosphere are counted by
+      // it too (jota and the letters were read).
+      {"D\xe1 3,5 \xd7 10\xb3 J e 10\xb2 atm.",
+       "d\xe1 tr\xeas v\xedrgula cinco vezes dez ao cubo joules e dez ao quadrado atmosferas"},
+      // A dive's absolute atmospheres after their number; the letters
+      // elsewhere.
+      {"Mergulho a 2,8 ATA e 1 ATA, diz a ATA.",
+       "mergulho a dois v\xedrgula oito atmosferas absolutas e uma atmosfera absoluta diz a ata"},
       {"Bjs, Ana e bj, rsrs.", "beijos ana e beijo risos"},
       {"O 1\xba mov. Allegro.", "o primeiro movimento allegro"},
       {"Boletim do 1\xba bim. e 2 bim. letivos.", "boletim do primeiro bimestre e dois bimestres letivos"},
@@ -752,6 +764,8 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Glicose 98 mg/dL, 3 dL, o dL e 120/80 mmHg.",
        "glicose noventa e oito miligramas por decilitro tr\xeas decilitros o d\xea ele e cento e vinte por oitenta "
        "mil\xedmetros de merc\xfario"},
+      // The pressure's slash with no rate before it (barra was said).
+      {"Press\xe3o 120/80 mmHg.", "press\xe3o cento e vinte por oitenta mil\xedmetros de merc\xfario"},
       // A blood count's femtolitres and picograms after their numbers, the
       // gram's masculine (the letters were named); a page's pg stays spelled.
       {"VCM 90 fL, HCM 1 pg, 30 pg e a pg 5.",
@@ -871,6 +885,32 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       // A quarter after its ordinal; tri elsewhere stays.
       {"Lucrou no 2\xba tri e no 3\xba trim. e foi tri campe\xe3o.",
        "lucrou no segundo trimestre e no terceiro trimestre e foi tri campe\xe3o"},
+      // A family record's born and died before their years, after a name's
+      // comma or in brackets (n\xfamero and the letter efe were read); a
+      // citation's issue after its volume stays the number.
+      {"Jo\xe3o, n. 1850, f. 1920, casou (n. 1850, f. 1920) no Rio.",
+       "jo\xe3o nascido mil oitocentos e cinquenta falecido mil novecentos e vinte casou nascido mil oitocentos e "
+       "cinquenta falecido mil novecentos e vinte no rio"},
+      {"Anais, v. 12, n. 1850, o f. 1920.",
+       "anais volume doze n\xfamero mil oitocentos e cinquenta o efe mil novecentos e vinte"},
+      // A kit's pieces after their number (the square was read); the
+      // square before its name stays.
+      {"Kit de 230 p\xe7. e 1 p\xe7 na P\xe7. da S\xe9.",
+       "kit de duzentas e trinta pe\xe7" "as e uma pe\xe7" "a na pra\xe7" "a da s\xe9"},
+      // An envelope's sender and addressee with their period (the letters
+      // were read as a word); an army's RI spelled (the verb was read).
+      {"Rem. Maria Souza e Dest. Jo\xe3o Lima.", "remetente maria souza e destinat\xe1rio jo\xe3o lima"},
+      {"O 6\xba RI tomou o morro e ele ri.", "o sexto erre i tomou o morro e ele ri"},
+      // A prescription's vein spelled (ev was read), a railway's name.
+      {"Dipirona 1 g EV na E.F. Central.", "dipirona um grama \xe9 v\xea na estrada de ferro central"},
+      // The care of someone before a name or the contraction that names
+      // whom (aos cuidados de do was said); a car ad's A/C stays letters.
+      {"Envie A/C Maria ou a/c do Sr. Lima no carro com A/C e D/H.",
+       "envie aos cuidados de maria ou aos cuidados do senhor lima no carro com a barra c\xea e d\xea barra ag\xe1"},
+      // Ed with no period before a capitalised word is the name, where
+      // the building was read; with its period it stays the building.
+      {"Ed Motta canta hoje.", "ed motta canta hoje"},
+      {"Hoje Ed Motta canta no Ed. Sol.", "hoje ed motta canta no edif\xed" "cio sol"},
   });
 }
 
@@ -914,6 +954,10 @@ TEST_F(PortugueseLetterSentences, AShortFormsPeriodAfterAOneLetterWordIsJudgedAs
       // A job ad's meal vouchers and a prescription's route, spelled (va and
       // vo were read as words).
       {"Tem VR/VA e tome via VO.", "tem v\xea erre barra v\xea \xe1 e tome via v\xea \xf3"},
+      // A charger's current and the state's code, spelled (ac and ca were
+      // read as syllables).
+      {"Use CCS2/AC, 220 V CA, em Rio Branco/AC.",
+       "use c\xea c\xea esse dois barra \xe1 c\xea duzentos e vinte volts c\xea \xe1 em rio branco \xe1 c\xea"},
       {"Vi o mar. depois sa\xed.", "vi o mar\xe7o depois sa\xed"},  // a small letter after it: the month's
   });
 }
@@ -990,6 +1034,11 @@ TEST_F(PortugueseLetterSentences, TheSignsBetweenTwoOperandsJoinThem) {
       // Set apart by blanks the hyphen is judged as the joined one (de 10 -
       // 20 was named): a range by the word before or after, else named.
       {"De 10 - 20 pessoas e placar 2 - 1.", "de dez a vinte pessoas e placar dois h\xed" "fen um"},
+      // A unit written against the second number is asked about as one
+      // after a blank (the hyphen was named), and a sprocket's T after its
+      // number is its teeth (the letter was said); alone T stays the letter.
+      {"Pesa 10-20kg, cassete 10-51T, coroa 32T e a letra T.",
+       "pesa dez a vinte quilogramas cassete dez a cinquenta e um dentes coroa trinta e dois dentes e a letra t\xea"},
       // With thousands' points on each side as well (it was named).
       {"Vieram 1.500 - 2.000 pessoas e 3.500 - 2.000 hoje.",
        "vieram mil e quinhentas a duas mil pessoas e tr\xeas mil e quinhentos h\xed" "fen dois mil hoje"},
@@ -1205,6 +1254,14 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // A harvest's yield by the hectare (barra ha was said), its sacks, and
       // a diver's atmospheres (the letters were read).
       {"Custa R$ 65/sc.", "custa sessenta e cinco reais por saca"},
+      // A unit before a slash and the noun it is counted for (barra was
+      // said where no rate's unit had come before); e/ou keeps its name.
+      {"D\xe1 25 L/vaca/dia, 3 kg/colmeia/ano e/ou 8 horas/aula.",
+       "d\xe1 vinte e cinco litros por vaca por dia tr\xeas quilogramas por colmeia por ano e barra ou oito horas por "
+       "aula"},
+      // So before the measure it is reckoned by (barra was said).
+      {"Use 1 ml/10 L e 250 mg/5 ml.",
+       "use um mililitro por dez litros e duzentos e cinquenta miligramas por cinco mililitros"},
       {"Deu 3.500 kg/ha, 60 sc/ha e 1 ha, a 30 m, 4 atm e 1 atm.",
        "deu tr\xeas mil e quinhentos quilogramas por hectare sessenta sacas por hectare e um hectare a trinta metros "
        "quatro atmosferas e uma atmosfera"},
@@ -1344,6 +1401,9 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
        "escala seis por um e plant\xe3o doze por trinta e seis escala seis por um e um quatro xis quatro"},
       // And a bicycle's drivetrain (um xis doze was said).
       {"Transmiss\xe3o 1x12 e marchas 3x9.", "transmiss\xe3o um por doze e marchas tr\xeas por nove"},
+      // A screw's gauge by its length (vezes was said); a sum beside keeps it.
+      {"Use 4 parafusos 3,5 x 16.", "use quatro parafusos tr\xeas v\xedrgula cinco por dezesseis"},
+      {"Use 2 pregos e 3 x 4 = 12.", "use dois pregos e tr\xeas vezes quatro igual a doze"},
       // Before a number of a count's units it is how many times (the letter
       // was said).
       {"Som de 2 x 50 W e dose de 3 x 500 mg.", "som de duas vezes cinquenta watts e dose de tr\xeas vezes quinhentos "

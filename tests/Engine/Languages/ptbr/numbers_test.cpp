@@ -635,6 +635,21 @@ TEST_F(PortugueseNumbers, DialledAndDocumentNumbersAreReadDigitByDigit) {
       {"Chamada S586h do livro.", "chamada esse cinco oito seis ag\xc3\xa1 do livro"},
       {"Um A380 e uma RTX4090.",
        "um \xc3\xa1 trezentos e oitenta e uma erre t\xc3\xaa xis quatro mil e noventa"},
+      // A plate's digits after its spelled letters, in either form (they
+      // were thousands); a price after the plate's word stays a number.
+      {"Placa ABC-1234, placa ABC1D23, a placa custa 1500 reais.",
+       "placa \xc3\xa1 b\xc3\xaa c\xc3\xaa um dois tr\xc3\xaas quatro placa \xc3\xa1 b\xc3\xaa c\xc3\xaa um "
+       "d\xc3\xaa dois tr\xc3\xaas a placa custa mil e quinhentos reais"},
+      // A lot's code that opens with digits, one character at a time (its
+      // runs were numbers, a closing A the article); its number alone stays.
+      // A scale's ratio after its word (a clock time and the slash were
+      // read); a work schedule's clock stays one.
+      {"Kit em escala 1:72, escala HO (1:87) e escala 1/48.",
+       "kit em escala um para setenta e dois escala ho um para oitenta e sete e escala um para quarenta e oito"},
+      {"A escala das 10:30 mudou.", "a escala das dez e meia mudou"},
+      {"Kit 1:35 e o kit das 1:30.", "kit um para trinta e cinco e o kit das uma e meia"},
+      {"Lote 23A45, lote 2301A e lote 12.",
+       "lote dois tr\xc3\xaas \xc3\xa1 quatro cinco lote dois tr\xc3\xaas zero um \xc3\xa1 e lote doze"},
       {"Pedido de 150000 unidades e pedido 123.",
        "pedido de cento e cinquenta mil unidades e pedido cento e vinte e tr\xc3\xaas"},
       {"Pedido 1.500.000 ok.", "pedido um milh\xc3\xa3o quinhentos mil okei"},
