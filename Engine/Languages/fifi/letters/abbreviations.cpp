@@ -213,7 +213,9 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, period, "abbr.separator")                                        \
   X(Text, slash, "slash.slash")                                            \
   X(Text, or_word, "slash.or_word")                                        \
+  X(Text, times_sign, "misc.times_sign")                                   \
   X(Text, e_valtatie, "abbr.valtatie")                                     \
+  X(Text, e_newtoni, "abbr.newtoni")                                       \
   X(Value, one, "inp.name=1")                                              \
   X(Value, two, "inp.name=2")                                              \
   X(Text, before_number, "abbr.before_number")                                     \
@@ -394,21 +396,24 @@ bool after_decimals(const rvm::Rule& r, const FinAbbrUses& u, uint32_t at) {
 
 // A slash set apart by blanks between an amount's measure, read up to at,
 // and a second amount (takuu 2 v / 30 000 km, 30 000 km / 24 kk) joins two
-// limits, whichever comes first: tai, where the slash was named.
-void read_limits_slash(rvm::Rule& r, const FinAbbrUses& u, uint32_t at) {
+// limits, whichever comes first: tai, where the slash was named. The
+// product's sign there is a size's or a force's times (20 cm × 30 cm, 5 N
+// × 2 m: kertaa), where its name was said.
+void read_sign_between_amounts(rvm::Rule& r, const FinAbbrUses& u, uint32_t at) {
   namespace nc = lang_common::text::numbers;
   uint32_t c = nc::char_after(r, u.inp, at);
   for (int n = 0; n < lang_common::text::kMaxInputRun && c != 0 && r.token_is(c, u.letter); ++n)
     c = nc::char_after(r, u.inp, nc::past(c));
   if (c == 0 || !r.token_named(c, u.before_number)) return;
-  const uint32_t slash = nc::char_after(r, u.inp, nc::past(c));
-  if (slash == 0 || !r.token_named(slash, u.slash)) return;
-  const uint32_t blank = nc::char_after(r, u.inp, nc::past(slash));
+  const uint32_t sign = nc::char_after(r, u.inp, nc::past(c));
+  const bool slash = sign != 0 && r.token_named(sign, u.slash);
+  if (sign == 0 || !(slash || r.token_named(sign, u.times_sign))) return;
+  const uint32_t blank = nc::char_after(r, u.inp, nc::past(sign));
   if (blank == 0 || !r.token_named(blank, u.before_number)) return;
   const uint32_t digit = nc::char_after(r, u.inp, nc::past(blank));
   if (digit == 0 || !r.token_is(digit, u.digit)) return;
-  const PtrVar from = r.ptr_local(nc::before(slash)), to = r.ptr_local(nc::past(slash));
-  r.insert(u.or_word, from, to);
+  const PtrVar from = r.ptr_local(nc::before(sign)), to = r.ptr_local(nc::past(sign));
+  r.insert(slash ? u.or_word : u.e_kertaa, from, to);
 }
 
 // What an entry inserts and how it finishes: the harmony of a measure
@@ -516,8 +521,15 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     FIN_ABBR_UNIT_FRONT(FIN_ABBR_COUNTED_CASE, X)
   }
 #undef FIN_ABBR_COUNTED_CASE
+  // A capital N after a number is the newton (5 N: viisi newtonia), where
+  // its letter was said; with a period inside the sentence it is noin.
+  if (action == u.a_noin && capital.get(r) == 1 && after_number &&
+      (!period_follows || r.call(u.sentence_end, u.match_right))) {
+    m.expansion = &u.e_newtoni;
+    m.harmony = back;
+  }
 #define FIN_ABBR_WITH_PERIOD_CASE(X, n)                              \
-  if (action == u.a_##n) {                                           \
+  if (action == u.a_##n && m.expansion == nullptr) {                 \
     if (!period_follows || asks(u.sentence_end, true)) return false; \
     m.expansion = &u.e_##n;                                          \
     m.open = true;                                                   \
@@ -734,7 +746,7 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     r.call(u.inflect, u.match_right);
   }
   if (m.graded) r.call(u.gradation, end, u.ending_end);
-  if (after_number) read_limits_slash(r, u, u.match_right.get(r));
+  if (after_number) read_sign_between_amounts(r, u, u.match_right.get(r));
   // Read by the sentence end when the period after the token is judged.
   if (m.open) u.abbr_kind.set(r, u.open_kind.get(r));
   return true;

@@ -630,6 +630,13 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Takuu 30 000 km / 24 kk, 2 v / 5 000 km, 2 / 3 ja sivu / 3.",
        "takuu kolme kymmentä tuhatta kilometriä tai kaksi kymmentäneljä kuukautta kaksi vuotta tai viisi tuhatta "
        "kilometriä kaksi kauttaviiva kolme ja sivu kauttaviiva kolme"},
+      // So does the product's sign, said kertaa (its name was said, and a
+      // capital N after its number the newton's, where its letter was said).
+      {"Voima 5 N × 2 m, koko 20 cm × 30 cm ja 5 × 5.",
+       "voima viisi newtonia kertaa kaksi metriä koko kaksi kymmentä senttimetriä kertaa kolme kymmentä "
+       "senttimetriä ja viisi kertaa viisi"},
+      {"Voima on 5 N.", "voima on viisi newtonia"},
+      {"N. 5 km päässä.", "noin viisi kilometriä päässä"},
       // After a lone one the nominative singular (the partitive was said, and
       // the years' vuott without its vowel); a decimal keeps the partitive.
       {"Se kesti 1 kk ja 1 vrk, 1 kpl.", "se kesti yksi kuukausi ja yksi vuorokausi yksi kappale"},

@@ -531,6 +531,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "kuutiosenttimetrissä",
        {"get_case", "slash", "fin_abbr"}},
       {"Hän as Oulussa.", "hän as oulussa", {"fin_abbr"}},
+      // A mass by the cubic metre is a density, in the inessive, where the
+      // price's ablative kuutiometriltä was said (the price's row above).
+      {"Ter\xe4s 7 850 kg/m\xb3, p\xf6ly 0,5 mg/m3.",
+       "teräs seitsemäntuhatta kahdeksansataaviisikymmentä kilogrammaa kuutiometrissä pöly nolla pilkku viisi "
+       "milligrammaa kuutiometrissä",
+       {"slash"}},
       // The case written after such a rate goes with it (the colon and the n
       // were named after kilometrillä).
       {"Auto 6,5 l/100 km:n kulutuksella.", "auto kuusi pilkku viisi litraa sadalla kilometrillä kulutuksella",
