@@ -1571,6 +1571,12 @@ class Front {
       join(words, (*per)[1]);
       after += 1 + (*per)[0].size();
     }
+    // ... and per a span written out (5 km/ώρα: ανά ώρα), as after χλμ,
+    // where the slash was named; the span's word is read as it stands.
+    if (byte(after) == '/' && token_listed("per_span", word_at(after + 1))) {
+      join(words, reading_word("per"));
+      after += 1;
+    }
     if (say(words, after) < 0 || !unit_period(*row, after)) return -1;
     end = after;
     return 1;

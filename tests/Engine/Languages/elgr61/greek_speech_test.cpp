@@ -198,6 +198,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Καίει 1 kWh, 3 kWh και 0,8 kWh.", "Καίει μία κιλοβατώρα, τρεις κιλοβατώρες και μηδέν κόμμα οκτώ κιλοβατώρες."},
       {"Τρέχει 8 m/s για 10 s και 1 s.",
        "Τρέχει οκτώ μέτρα ανά δευτερόλεπτο για δέκα δευτερόλεπτα και ένα δευτερόλεπτο."},
+      // ... and per a span written out, as after χλμ (the slash was named).
+      {"Τρέχει 5 km/ώρα και 1 m/λεπτό.", "Τρέχει πέντε χιλιόμετρα ανά ώρα και ένα μέτρο ανά λεπτό."},
       {"Μέγ. 12 °C, ελάχ. -2 °C.", "Μέγιστη δώδεκα βαθμούς Κελσίου, ελάχιστη μείον δύο βαθμούς Κελσίου."},
       // A forecast's minus written apart from its number after the word
       // for the temperature (it was a pause); after other words the dash
@@ -459,6 +461,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Με 112 χλμ/ώρα και 112 χλμ./ώρα, βάθος 18 μ, 1 μ και 5 μ. μετά.",
        "Με εκατόν δώδεκα χιλιόμετρα ανά ώρα και εκατόν δώδεκα χιλιόμετρα ανά ώρα, βάθος δεκαοκτώ μέτρα, ένα μέτρο "
        "και πέντε μέτρα μετά."},
+      // With its period the metre's μ., as the litre's λ., only after a
+      // number: elsewhere the letter (μέτρα was said).
+      {"Το γράμμα μ. και το λ. Ήρθε.", "Το γράμμα μι. και το λάμδα. Ήρθε."},
       // A job's hours and days before their week (the slash was named).
       {"Εργασία 40 ώρες/εβδομάδα, 5 μέρες/εβδομάδα.", "Εργασία σαράντα ώρες ανά εβδομάδα, πέντε μέρες ανά εβδομάδα."},
       // A salary's gross and net before its month (the slash was named), and
