@@ -1242,7 +1242,7 @@ class Front {
       }
     }
     if (const int read = sign(cp, pos, end); read != 0) return read < 0 ? -1 : 0;
-    if (cp == 0x00B7 && spaced_product(pos, end)) return say(character_name(0x00D7), end) < 0 ? -1 : 0;
+    if (cp == 0x00B7 && (spaced_product(pos, end) || units_product(pos, end))) return say(character_name(0x00D7), end) < 0 ? -1 : 0;
     if ((cp == 0x0387 || cp == 0x00B7) && teleia_pause(pos, end)) {
       int n = 0;
       const uint32_t next = at(end, n);
@@ -1275,6 +1275,17 @@ class Front {
     const auto latin_or_digit = [](uint32_t c) { return kavro61_latin_byte(c) != 0 || ascii_digit(c); };
     int n = 0;
     return b > 0 && latin_or_digit(before(b)) && latin_or_digit(at(a, n)) && n > 0;
+  }
+  // Straight between two units' symbols the middle dot is their product
+  // too (kg·m, N·m: επί), where its name was said; a Catalan l·l is none.
+  bool units_product(std::size_t pos, std::size_t end) const {
+    std::size_t b = pos, a = end;
+    while (b > 0 && ascii_letter(byte(b - 1))) --b;
+    while (ascii_letter(byte(a))) ++a;
+    if (b == pos || a == end || (byte(pos - 1) == 'l' && byte(end) == 'l')) return false;
+    if (b > 0 && word_char(before(b))) return false;
+    const auto unit = [](std::string_view s) { return token_listed("unit", s) || s == "N"; };
+    return unit(std::string_view(t_ + b, pos - b)) && unit(std::string_view(t_ + end, a - end));
   }
   bool teleia_pause(std::size_t pos, std::size_t end) const {
     std::size_t b = pos;
