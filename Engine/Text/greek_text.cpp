@@ -1242,7 +1242,8 @@ class Front {
       }
     }
     if (const int read = sign(cp, pos, end); read != 0) return read < 0 ? -1 : 0;
-    if (cp == 0x00B7 && (spaced_product(pos, end) || units_product(pos, end))) return say(character_name(0x00D7), end) < 0 ? -1 : 0;
+    if (cp == 0x00B7 && (spaced_product(pos, end) || units_product(pos, end)))
+      return say(character_name(0x00D7), end) < 0 ? -1 : 0;
     if ((cp == 0x0387 || cp == 0x00B7) && teleia_pause(pos, end)) {
       int n = 0;
       const uint32_t next = at(end, n);
