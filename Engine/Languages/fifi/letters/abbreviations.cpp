@@ -156,7 +156,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 #define FIN_ABBR_UNIT_BACK(R, X) \
   R(X, hevosvoima_unit) R(X, voltti) R(X, watti) R(X, megawatti) R(X, gigatavu) R(X, megatavu) R(X, teratavu) \
   R(X, kilotavu) R(X, milliampeeri) R(X, milliampeeritunti) R(X, hehtopascali) R(X, millimooli) R(X, millisekunti) \
-  R(X, mooli) R(X, solmu) R(X, bofori) R(X, dioptria) R(X, millivoltti) R(X, baari)
+  R(X, mooli) R(X, solmu) R(X, bofori) R(X, dioptria) R(X, millivoltti) R(X, baari) \
+  R(X, kilowatti_huipputehoa) R(X, watti_huipputehoa)
 #define FIN_ABBR_UNIT_FRONT(R, X) R(X, hertsi) R(X, kilohertsi) R(X, megahertsi) R(X, gigahertsi) \
   R(X, newtonmetri) R(X, elohopeamillimetri) R(X, nanometri) R(X, megapikseli) R(X, henkilo_unit)
 // ... whose stem grades before an ending (2 mom. kaksi momenttia, 1
@@ -216,6 +217,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, times_sign, "misc.times_sign")                                   \
   X(Text, e_valtatie, "abbr.valtatie")                                     \
   X(Text, e_newtoni, "abbr.newtoni")                                       \
+  X(Text, peak_power, "abbr.huipputehoa")                                  \
   X(Value, one, "inp.name=1")                                              \
   X(Value, two, "inp.name=2")                                              \
   X(Text, before_number, "abbr.before_number")                                     \
@@ -738,6 +740,10 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     r.insert_before(u.e_kilowattitunti, u.match_right);
   }
   r.call(u.uppercase, u.match_left, capital);
+  // A solar array's peak power is its watts' huipputehoa (5 kWp: viisi
+  // kilowattia huipputehoa), where its letters were spelled.
+  if (action == u.a_kilowatti_huipputehoa || action == u.a_watti_huipputehoa)
+    r.insert_after(u.peak_power, u.match_right);
   if (m.harmony != 0) {
     const ShortVar h = r.short_local(m.harmony);
     r.call(u.measure, u.match_right, h);

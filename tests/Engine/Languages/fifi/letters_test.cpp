@@ -636,6 +636,10 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
        "voima viisi newtonia kertaa kaksi metriä koko kaksi kymmentä senttimetriä kertaa kolme kymmentä "
        "senttimetriä ja viisi kertaa viisi"},
       {"Voima on 5 N.", "voima on viisi newtonia"},
+      // A solar array's peak power (its letters were spelled).
+      {"Voimala 5 kWp, 1 kWp ja 450 Wp.",
+       "voimala viisi kilowattia huipputehoa yksi kilowatti huipputehoa ja neljä sataaviisi kymmentä wattia "
+       "huipputehoa"},
       {"N. 5 km päässä.", "noin viisi kilometriä päässä"},
       // After a lone one the nominative singular (the partitive was said, and
       // the years' vuott without its vowel); a decimal keeps the partitive.
