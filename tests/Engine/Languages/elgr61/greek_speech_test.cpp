@@ -193,6 +193,7 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "πέντε χιλιάδες μιλιαμπερώρια."},
       // A battery's ampere-hours (the h was dropped) and a solar array's peak
       // power (spelled with English letter names).
+      {"Παιχνίδι στα 60 fps.", "Παιχνίδι στα εξήντα καρέ το δευτερόλεπτο."},  // a frame rate (spelled)
       {"Μπαταρία 100 Ah, 1 Ah, πάνελ 450 Wp και 5 kWp.",
        "Μπαταρία εκατό αμπερώρια, ένα αμπερώριο, πάνελ τετρακόσια πενήντα βατ αιχμής και πέντε κιλοβάτ αιχμής."},
       {"Καίει 1 kWh, 3 kWh και 0,8 kWh.", "Καίει μία κιλοβατώρα, τρεις κιλοβατώρες και μηδέν κόμμα οκτώ κιλοβατώρες."},

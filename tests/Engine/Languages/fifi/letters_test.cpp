@@ -198,6 +198,8 @@ TEST_F(FinnishLetters, AWordsOwnEndingGivesTheCase) {
       // aikuista was read kahdesta).
       {"aikuista", "partitive_case"},    {"suomalaista", "partitive_case"}, {"asukasta", "partitive_case"},
       {"aikuisesta", "elative_case"},
+      // ... and a dose's or a house's (4 annosta was read neljästä).
+      {"annosta", "partitive_case"},     {"kerrosta", "partitive_case"},    {"annoksesta", "elative_case"},
       {"vastausta", "partitive_case"},   // -usta after a vowel
       {"kaupungista", "elative_case"},
       {"talo", "nominative_case"},    {"prosenttia", "nominative_case"},  // no case for the number
@@ -637,6 +639,8 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
        "senttimetriä ja viisi kertaa viisi"},
       {"Voima on 5 N.", "voima on viisi newtonia"},
       // A solar array's peak power (its letters were spelled).
+      // ... and a game's frame rate (spelled).
+      {"Peli pyörii 60 fps.", "peli pyörii kuusi kymmentä ruutua sekunnissa"},
       {"Voimala 5 kWp, 1 kWp ja 450 Wp.",
        "voimala viisi kilowattia huipputehoa yksi kilowatti huipputehoa ja neljä sataaviisi kymmentä wattia "
        "huipputehoa"},
