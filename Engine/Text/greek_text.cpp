@@ -1825,6 +1825,13 @@ class Front {
     // A rating out of its scale (4,5/5, 8/10 αστέρια) is said with στα, as
     // the score out of the scale is said, where the slash was named.
     if (cp == '/' && rating(pos, end)) return say(reading_word("rating_out_of"), end);
+    // A ratio after the word it measures (κλίμακα 1:72, αναλογία 1:3) is
+    // said with προς, where the colon was named.
+    if (cp == ':' && between_numbers) {
+      std::size_t digits = pos;
+      while (digits > 0 && ascii_digit(byte(digits - 1))) --digits;
+      if (token_listed("ratio_word", previous_token(digits))) return say(reading_word("ratio_to"), end);
+    }
     // A rate by a span of time after a number or a unit written short
     // (72/λεπτό, 120 χλμ./ώρα, 112 χλμ/ώρα), or after the times a dose is
     // taken (3 φορές/ημέρα), is said with ανά, as a price per month is,

@@ -338,6 +338,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Βαθμολογία 4,5/5, 3/5 αστέρια, 12,5/20 και 8/10, 7/5 αστέρια.",
        "Βαθμολογία τέσσερα κόμμα πέντε στα πέντε, τρία στα πέντε αστέρια, δώδεκα κόμμα πέντε στα είκοσι και "
        "οκτώ κάθετος δέκα, επτά κάθετος πέντε αστέρια."},
+      // A ratio after its word is said with προς (the colon was named).
+      {"Μακέτα κλίμακας 1:72 και αναλογία 1:3.", "Μακέτα κλίμακας ένα προς εβδομήντα δύο και αναλογία ένα προς τρία."},
       // An identity card's letters against its digits are said by their
       // names (ΑΒ was read as a word); three letters or fewer digits not.
       {"Ταυτότητα ΑΒ123456, ΕΡΤ1 και Α4.",
