@@ -201,6 +201,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Τρέχει οκτώ μέτρα ανά δευτερόλεπτο για δέκα δευτερόλεπτα και ένα δευτερόλεπτο."},
       // ... and per a span written out, as after χλμ (the slash was named).
       {"Τρέχει 5 km/ώρα και 1 m/λεπτό.", "Τρέχει πέντε χιλιόμετρα ανά ώρα και ένα μέτρο ανά λεπτό."},
+      // The hour after its number, feminine, and a flow per hour (the h was
+      // said as English says it).
+      {"Αντλία 1.200 l/h για 1 h και 3 h.", "Αντλία χίλια διακόσια λίτρα ανά ώρα για μία ώρα και τρεις ώρες."},
       {"Μέγ. 12 °C, ελάχ. -2 °C.", "Μέγιστη δώδεκα βαθμούς Κελσίου, ελάχιστη μείον δύο βαθμούς Κελσίου."},
       // A forecast's minus written apart from its number after the word
       // for the temperature (it was a pause); after other words the dash
