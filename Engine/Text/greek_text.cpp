@@ -2203,6 +2203,34 @@ class Front {
     return day_month_at(first) == i && day_month_dash(i) == dash_end;
   }
 
+  // A span of days written before one day and month (24-26/12, 5–7/2):
+  // the day and month after the dash at pos, a later day than the first,
+  // end where this answers (a year may follow them); 0 when none does.
+  std::size_t days_span_end(std::size_t pos, uint64_t first) const {
+    int n = 0;
+    const uint32_t cp = at(pos, n);
+    if (n <= 0 || !(cp == '-' || cp == 0x2013)) return 0;
+    std::size_t i = pos + static_cast<std::size_t>(n);
+    const std::size_t month_end = day_month_at(i);
+    uint64_t day = 0;
+    for (; ascii_digit(byte(i)); ++i) day = day * 10 + (byte(i) - '0');
+    return month_end != 0 && day > first ? month_end : 0;
+  }
+
+  // ... and the day and month at pos close such a span: one or two digits
+  // of a day before the dash, with no date's sign before them.
+  bool days_span_before(std::size_t pos) const {
+    if (pos == 0) return false;
+    const std::size_t dash = before_start(pos);
+    std::size_t start = dash;
+    while (start > 0 && ascii_digit(byte(start - 1)) && dash - start < 3) --start;
+    if (start == dash || dash - start > 2) return false;
+    if (start > 0 && (byte(start - 1) == '/' || byte(start - 1) == '.')) return false;
+    uint64_t day = 0;
+    for (std::size_t i = start; i < dash; ++i) day = day * 10 + (byte(i) - '0');
+    return day >= 1 && day <= 31 && days_span_end(dash, day) == day_month_at(pos);
+  }
+
   // The word just before pos is a weekday written out or a word of the
   // date_before rows (στις, την).
   bool date_word_before(std::size_t pos) const {
@@ -2450,6 +2478,14 @@ class Front {
         return say(words, end);
       }
     }
+    // The first day of a span before a day and month (24-26/12: είκοσι
+    // τέσσερις έως είκοσι έξι Δεκεμβρίου) is a day's, where the second was
+    // read as a fraction and the first as a count.
+    if (count <= 2 && value >= 1 && value <= 31 && (pos == 0 || (byte(pos - 1) != '/' && byte(pos - 1) != '.')) &&
+        days_span_end(run_end, value) != 0 && reading_rows("month").size() == 12) {
+      end = run_end;
+      return say(day_words(value), end);
+    }
     if (count <= 2 && (byte(run_end) == '/' || byte(run_end) == '.' || byte(run_end) == '-')) {
       const char sign = byte(run_end);
       std::size_t i = run_end + 1, year_at = 0;
@@ -2475,7 +2511,7 @@ class Front {
       // digits each are a date, which no dose's fraction is (έως 1/2).
       if (const std::size_t month_end = sign == '/' ? day_month_at(pos) : 0;
           month_end != 0 && byte(month_end) != '/' &&
-          (after_weekday(pos) || date_word_before(pos) || paired_day_month(pos, month_end) ||
+          (after_weekday(pos) || date_word_before(pos) || paired_day_month(pos, month_end) || days_span_before(pos) ||
            (byte(month_end - 2) == '0' && byte(month_end - 3) == '/') || (byte(pos) == '0' && count == 2) ||
            (month_end - pos == 5 && token_listed("date_span_before", previous_token(pos)))) &&
           reading_rows("month").size() == 12) {
