@@ -561,6 +561,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // the other superscript digits, made it kymmeneen).
       {"Luku 10\xb2, x\xb3 ja 10 potenssiin 6.", "luku kymmenen toiseen äks kolmanteen ja kymmenen potenssiin kuusi",
        {"get_case", "tok_dict"}},
+      // The slashed o before a number is the diameter's sign (the letter was
+      // named); in a word and alone it stays the letter.
+      {"Tappi \xd8 8 mm ja putki \xf8""20 mm, kirjain \xd8 ja S\xf8ren.",
+       "tappi halkaisija kahdeksan millimetriä ja putki halkaisija kaksikymmentä millimetriä kirjain norjalainen öö "
+       "ja sören",
+       {"char_name"}},
       // An adverb of being there or not after a count is no case of the
       // count's (neljässätoista poissa, viidellä jäljellä were said).
       {"Heitä oli 14 poissa, 5 jäljellä, 3 mukana ja 6 läsnä.",
