@@ -1223,6 +1223,13 @@ class Front {
     if (ascii_digit(cp)) return number(pos, end);
     if (kavro61_latin_byte(cp) != 0) {
       if (times_x(cp, pos, end)) return say(character_name(0x00D7), end) < 0 ? -1 : 0;
+      // The slashed o standing before a number is the diameter's sign (Ø 8
+      // mm: διάμετρος), where the letter was said as English says it.
+      if ((cp == 0x00D8 || cp == 0x00F8) && !word_char(before(pos))) {
+        std::size_t next = end;
+        while (next < n_ && blank_at(next)) ++next;
+        if (ascii_digit(byte(next))) return say(reading_word("diameter"), end) < 0 ? -1 : 0;
+      }
       if (unknown_x(cp, pos, end)) return say("χι", end) < 0 ? -1 : 0;
       // A key's or a program's name Greek says its own way (Ctrl: κοντρόλ).
       if (const std::vector<std::string>* row = form_at("latin_word", pos); row != nullptr) {
@@ -1556,7 +1563,9 @@ class Front {
     // A size's second number after its x (90x210 εκ.) is measured as a
     // number alone is; a number written against other letters is a code's.
     const bool size = digits > 1 && byte(digits - 1) == 'x' && ascii_digit(byte(digits - 2));
-    if (word_char(before(digits)) && !size) return 0;
+    // So is a diameter's after its sign (ø20 mm).
+    const bool diameter = before(digits) == 0x00D8 || before(digits) == 0x00F8;
+    if (word_char(before(digits)) && !size && !diameter) return 0;
     const std::vector<std::string>* row = span_unit(pos);
     if (row == nullptr) row = unit_before_word(pos);
     if (row == nullptr) row = form_at("unit", pos);

@@ -183,6 +183,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Σπίτι ογδόντα τετραγωνικά μέτρα, δεξαμενή τρία κυβικά μέτρα, ένα λίτρο και εκατό χιλιοστόλιτρα."},
       {"Έτρεξε 2,1 χλμ. και 1,5 km.", "Έτρεξε δύο κόμμα ένα χιλιόμετρα και ένα κόμμα πέντε χιλιόμετρα."},
       {"Το m και το A4 m.", "Το εμ και το A4 εμ."},
+      // The slashed o before a number is the diameter's sign (said as English
+      // says the letter, and the unit after it spelled).
+      {"Βίδα Ø 8 mm, σωλήνας ø20 mm.", "Βίδα διάμετρος οκτώ χιλιοστά, σωλήνας διάμετρος είκοσι χιλιοστά."},
       // A data sheet's and a program's units (spelled before, m/s said its
       // slash), and a forecast's highest and lowest, whose periods end no
       // sentence.
