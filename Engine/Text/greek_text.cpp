@@ -1437,7 +1437,10 @@ class Front {
     // Digits after a decimal comma are not the whole number: 2,1 χλμ. is
     // plural, as 2 χλμ. is.
     if (token.empty()) return true;
-    if (ascii_digit(byte(start))) return !(start >= 2 && byte(start - 1) == ',' && ascii_digit(byte(start - 2)));
+    // Nor is the second number of a range (0,5-1 mg): its unit is counted
+    // from the first.
+    if (ascii_digit(byte(start)))
+      return !(start >= 2 && (byte(start - 1) == ',' || byte(start - 1) == '-') && ascii_digit(byte(start - 2)));
     std::size_t digits = start;
     while (digits > 0 && ascii_digit(byte(digits - 1))) --digits;
     if (digits == start) return true;
@@ -1940,7 +1943,10 @@ class Front {
       // the numbers on its sides (12:15-15:15): taken for a score's, the
       // dash was dropped.
       if (clock_ends_at(pos)) return say(reading_word("range"), end);
-      if (score(a, pos, end, b)) return add(" ") ? 1 : -1;
+      // A decimal before the dash is no goal count (0,5-1 mg): taken for a
+      // score's, the range lost its έως.
+      const bool decimal = a > 1 && byte(a - 1) == ',' && ascii_digit(byte(a - 2));
+      if (!decimal && score(a, pos, end, b)) return add(" ") ? 1 : -1;
       return say(reading_word("range"), end);
     }
     if (cp != '-' || word_char(left)) return 0;
@@ -2434,7 +2440,8 @@ class Front {
     if (count <= 2 && clock_sign && digit_at(run_end + 1) && digit_at(run_end + 2) &&
         !digit_at(run_end + 3) && !(byte(run_end + 3) == ':' && digit_at(run_end + 4))) {
       const uint64_t minutes = static_cast<uint64_t>((byte(run_end + 1) - '0') * 10 + (byte(run_end + 2) - '0'));
-      if (value <= 24 && minutes <= 59) {
+      // After a ratio's word it is no clock (κλίμακα 1:35: ένα προς).
+      if (value <= 24 && minutes <= 59 && !(byte(run_end) == ':' && token_listed("ratio_word", previous_token(pos)))) {
         end = run_end + 3;
         return say(clock_words(value, minutes), end);
       }

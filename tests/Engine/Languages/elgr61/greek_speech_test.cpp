@@ -344,8 +344,15 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Βαθμολογία 4,5/5, 3/5 αστέρια, 12,5/20 και 8/10, 7/5 αστέρια.",
        "Βαθμολογία τέσσερα κόμμα πέντε στα πέντε, τρία στα πέντε αστέρια, δώδεκα κόμμα πέντε στα είκοσι και "
        "οκτώ κάθετος δέκα, επτά κάθετος πέντε αστέρια."},
-      // A ratio after its word is said with προς (the colon was named).
-      {"Μακέτα κλίμακας 1:72 και αναλογία 1:3.", "Μακέτα κλίμακας ένα προς εβδομήντα δύο και αναλογία ένα προς τρία."},
+      // A ratio after its word is said with προς (the colon was named, or
+      // the pair read as a clock).
+      {"Μακέτα κλίμακας 1:72, κλίμακα 1:35 και αναλογία 1:3.",
+       "Μακέτα κλίμακας ένα προς εβδομήντα δύο, κλίμακα ένα προς τριάντα πέντε και αναλογία ένα προς τρία."},
+      // A range from a decimal is no score (its έως was dropped), and its
+      // unit is plural; a postal address's box (its letters were spelled).
+      {"Δόση 0,5-1 mg, 1 mg, Τ.Θ. 1234.",
+       "Δόση μηδέν κόμμα πέντε έως ένα χιλιοστόγραμμα, ένα χιλιοστόγραμμο, Ταχυδρομική Θυρίδα χίλια διακόσια "
+       "τριάντα τέσσερα."},
       // An identity card's letters against its digits are said by their
       // names (ΑΒ was read as a word); three letters or fewer digits not.
       {"Ταυτότητα ΑΒ123456, ΕΡΤ1 και Α4.",
