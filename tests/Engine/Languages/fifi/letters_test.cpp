@@ -639,6 +639,8 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
        "senttimetriä ja viisi kertaa viisi"},
       {"Voima on 5 N.", "voima on viisi newtonia"},
       // A solar array's peak power (its letters were spelled).
+      // A postal address's box before its number (spelled); alone the letters.
+      {"Posti, PL 123, ja maa PL.", "posti postilokero satakaksi kymmentäkolme ja maa pee äl"},
       // ... and a game's frame rate (spelled).
       {"Peli pyörii 60 fps.", "peli pyörii kuusi kymmentä ruutua sekunnissa"},
       {"Voimala 5 kWp, 1 kWp ja 450 Wp.",
