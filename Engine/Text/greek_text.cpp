@@ -2243,7 +2243,8 @@ class Front {
     if (start > 0 && (byte(start - 1) == '/' || byte(start - 1) == '.')) return false;
     uint64_t day = 0;
     for (std::size_t i = start; i < dash; ++i) day = day * 10 + (byte(i) - '0');
-    return day >= 1 && day <= 31 && days_span_end(dash, day) == day_month_at(pos);
+    const std::size_t month_end = day_month_at(pos);
+    return day >= 1 && day <= 31 && month_end != 0 && days_span_end(dash, day) == month_end;
   }
 
   // The word just before pos is a weekday written out or a word of the
