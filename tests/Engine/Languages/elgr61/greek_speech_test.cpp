@@ -348,6 +348,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // the pair read as a clock).
       {"Μακέτα κλίμακας 1:72, κλίμακα 1:35 και αναλογία 1:3.",
        "Μακέτα κλίμακας ένα προς εβδομήντα δύο, κλίμακα ένα προς τριάντα πέντε και αναλογία ένα προς τρία."},
+      // A chart's number sign in Greek letters before its number (read as a
+      // word); elsewhere the word.
+      {"Στο Νο 1 και στο Νο. 2, το Νο εδώ.", "Στο νούμερο ένα και στο νούμερο δύο, το Νο εδώ."},
       // A range from a decimal is no score (its έως was dropped), and its
       // unit is plural; a postal address's box (its letters were spelled).
       {"Δόση 0,5-1 mg, 1 mg, Τ.Θ. 1234.",
