@@ -1223,6 +1223,13 @@ class Front {
     if (ascii_digit(cp)) return number(pos, end);
     if (kavro61_latin_byte(cp) != 0) {
       if (times_x(cp, pos, end)) return say(character_name(0x00D7), end) < 0 ? -1 : 0;
+      // The slashed o standing before a number is the diameter's sign (Ø 8
+      // mm: διάμετρος), where the letter was said as English says it.
+      if ((cp == 0x00D8 || cp == 0x00F8) && !word_char(before(pos))) {
+        std::size_t next = end;
+        while (next < n_ && blank_at(next)) ++next;
+        if (ascii_digit(byte(next))) return say(reading_word("diameter"), end) < 0 ? -1 : 0;
+      }
       if (unknown_x(cp, pos, end)) return say("χι", end) < 0 ? -1 : 0;
       // A key's or a program's name Greek says its own way (Ctrl: κοντρόλ).
       if (const std::vector<std::string>* row = form_at("latin_word", pos); row != nullptr) {
@@ -1242,7 +1249,8 @@ class Front {
       }
     }
     if (const int read = sign(cp, pos, end); read != 0) return read < 0 ? -1 : 0;
-    if (cp == 0x00B7 && spaced_product(pos, end)) return say(character_name(0x00D7), end) < 0 ? -1 : 0;
+    if (cp == 0x00B7 && (spaced_product(pos, end) || units_product(pos, end)))
+      return say(character_name(0x00D7), end) < 0 ? -1 : 0;
     if ((cp == 0x0387 || cp == 0x00B7) && teleia_pause(pos, end)) {
       int n = 0;
       const uint32_t next = at(end, n);
@@ -1275,6 +1283,17 @@ class Front {
     const auto latin_or_digit = [](uint32_t c) { return kavro61_latin_byte(c) != 0 || ascii_digit(c); };
     int n = 0;
     return b > 0 && latin_or_digit(before(b)) && latin_or_digit(at(a, n)) && n > 0;
+  }
+  // Straight between two units' symbols the middle dot is their product
+  // too (kg·m, N·m: επί), where its name was said; a Catalan l·l is none.
+  bool units_product(std::size_t pos, std::size_t end) const {
+    std::size_t b = pos, a = end;
+    while (b > 0 && ascii_letter(byte(b - 1))) --b;
+    while (ascii_letter(byte(a))) ++a;
+    if (b == pos || a == end || (byte(pos - 1) == 'l' && byte(end) == 'l')) return false;
+    if (b > 0 && word_char(before(b))) return false;
+    const auto unit = [](std::string_view s) { return token_listed("unit", s) || s == "N"; };
+    return unit(std::string_view(t_ + b, pos - b)) && unit(std::string_view(t_ + end, a - end));
   }
   bool teleia_pause(std::size_t pos, std::size_t end) const {
     std::size_t b = pos;
@@ -1418,7 +1437,10 @@ class Front {
     // Digits after a decimal comma are not the whole number: 2,1 χλμ. is
     // plural, as 2 χλμ. is.
     if (token.empty()) return true;
-    if (ascii_digit(byte(start))) return !(start >= 2 && byte(start - 1) == ',' && ascii_digit(byte(start - 2)));
+    // Nor is the second number of a range (0,5-1 mg): its unit is counted
+    // from the first.
+    if (ascii_digit(byte(start)))
+      return !(start >= 2 && (byte(start - 1) == ',' || byte(start - 1) == '-') && ascii_digit(byte(start - 2)));
     std::size_t digits = start;
     while (digits > 0 && ascii_digit(byte(digits - 1))) --digits;
     if (digits == start) return true;
@@ -1544,7 +1566,9 @@ class Front {
     // A size's second number after its x (90x210 εκ.) is measured as a
     // number alone is; a number written against other letters is a code's.
     const bool size = digits > 1 && byte(digits - 1) == 'x' && ascii_digit(byte(digits - 2));
-    if (word_char(before(digits)) && !size) return 0;
+    // So is a diameter's after its sign (ø20 mm).
+    const bool diameter = before(digits) == 0x00D8 || before(digits) == 0x00F8;
+    if (word_char(before(digits)) && !size && !diameter) return 0;
     const std::vector<std::string>* row = span_unit(pos);
     if (row == nullptr) row = unit_before_word(pos);
     if (row == nullptr) row = form_at("unit", pos);
@@ -1570,6 +1594,12 @@ class Front {
       join(words, reading_word("per"));
       join(words, (*per)[1]);
       after += 1 + (*per)[0].size();
+    }
+    // ... and per a span written out (5 km/ώρα: ανά ώρα), as after χλμ,
+    // where the slash was named; the span's word is read as it stands.
+    if (byte(after) == '/' && token_listed("per_span", word_at(after + 1))) {
+      join(words, reading_word("per"));
+      after += 1;
     }
     if (say(words, after) < 0 || !unit_period(*row, after)) return -1;
     end = after;
@@ -1807,6 +1837,13 @@ class Front {
     // A rating out of its scale (4,5/5, 8/10 αστέρια) is said with στα, as
     // the score out of the scale is said, where the slash was named.
     if (cp == '/' && rating(pos, end)) return say(reading_word("rating_out_of"), end);
+    // A ratio after the word it measures (κλίμακα 1:72, αναλογία 1:3) is
+    // said with προς, where the colon was named.
+    if (cp == ':' && between_numbers) {
+      std::size_t digits = pos;
+      while (digits > 0 && ascii_digit(byte(digits - 1))) --digits;
+      if (token_listed("ratio_word", previous_token(digits))) return say(reading_word("ratio_to"), end);
+    }
     // A rate by a span of time after a number or a unit written short
     // (72/λεπτό, 120 χλμ./ώρα, 112 χλμ/ώρα), or after the times a dose is
     // taken (3 φορές/ημέρα), is said with ανά, as a price per month is,
@@ -1906,7 +1943,10 @@ class Front {
       // the numbers on its sides (12:15-15:15): taken for a score's, the
       // dash was dropped.
       if (clock_ends_at(pos)) return say(reading_word("range"), end);
-      if (score(a, pos, end, b)) return add(" ") ? 1 : -1;
+      // A decimal before the dash is no goal count (0,5-1 mg): taken for a
+      // score's, the range lost its έως.
+      const bool decimal = a > 1 && byte(a - 1) == ',' && ascii_digit(byte(a - 2));
+      if (!decimal && score(a, pos, end, b)) return add(" ") ? 1 : -1;
       return say(reading_word("range"), end);
     }
     if (cp != '-' || word_char(left)) return 0;
@@ -2178,6 +2218,35 @@ class Front {
     return day_month_at(first) == i && day_month_dash(i) == dash_end;
   }
 
+  // A span of days written before one day and month (24-26/12, 5–7/2):
+  // the day and month after the dash at pos, a later day than the first,
+  // end where this answers (a year may follow them); 0 when none does.
+  std::size_t days_span_end(std::size_t pos, uint64_t first) const {
+    int n = 0;
+    const uint32_t cp = at(pos, n);
+    if (n <= 0 || !(cp == '-' || cp == 0x2013)) return 0;
+    std::size_t i = pos + static_cast<std::size_t>(n);
+    const std::size_t month_end = day_month_at(i);
+    uint64_t day = 0;
+    for (; ascii_digit(byte(i)); ++i) day = day * 10 + (byte(i) - '0');
+    return month_end != 0 && day > first ? month_end : 0;
+  }
+
+  // ... and the day and month at pos close such a span: one or two digits
+  // of a day before the dash, with no date's sign before them.
+  bool days_span_before(std::size_t pos) const {
+    if (pos == 0) return false;
+    const std::size_t dash = before_start(pos);
+    std::size_t start = dash;
+    while (start > 0 && ascii_digit(byte(start - 1)) && dash - start < 3) --start;
+    if (start == dash || dash - start > 2) return false;
+    if (start > 0 && (byte(start - 1) == '/' || byte(start - 1) == '.')) return false;
+    uint64_t day = 0;
+    for (std::size_t i = start; i < dash; ++i) day = day * 10 + (byte(i) - '0');
+    const std::size_t month_end = day_month_at(pos);
+    return day >= 1 && day <= 31 && month_end != 0 && days_span_end(dash, day) == month_end;
+  }
+
   // The word just before pos is a weekday written out or a word of the
   // date_before rows (στις, την).
   bool date_word_before(std::size_t pos) const {
@@ -2372,7 +2441,8 @@ class Front {
     if (count <= 2 && clock_sign && digit_at(run_end + 1) && digit_at(run_end + 2) &&
         !digit_at(run_end + 3) && !(byte(run_end + 3) == ':' && digit_at(run_end + 4))) {
       const uint64_t minutes = static_cast<uint64_t>((byte(run_end + 1) - '0') * 10 + (byte(run_end + 2) - '0'));
-      if (value <= 24 && minutes <= 59) {
+      // After a ratio's word it is no clock (κλίμακα 1:35: ένα προς).
+      if (value <= 24 && minutes <= 59 && !(byte(run_end) == ':' && token_listed("ratio_word", previous_token(pos)))) {
         end = run_end + 3;
         return say(clock_words(value, minutes), end);
       }
@@ -2425,6 +2495,14 @@ class Front {
         return say(words, end);
       }
     }
+    // The first day of a span before a day and month (24-26/12: είκοσι
+    // τέσσερις έως είκοσι έξι Δεκεμβρίου) is a day's, where the second was
+    // read as a fraction and the first as a count.
+    if (count <= 2 && value >= 1 && value <= 31 && (pos == 0 || (byte(pos - 1) != '/' && byte(pos - 1) != '.')) &&
+        days_span_end(run_end, value) != 0 && reading_rows("month").size() == 12) {
+      end = run_end;
+      return say(day_words(value), end);
+    }
     if (count <= 2 && (byte(run_end) == '/' || byte(run_end) == '.' || byte(run_end) == '-')) {
       const char sign = byte(run_end);
       std::size_t i = run_end + 1, year_at = 0;
@@ -2450,7 +2528,7 @@ class Front {
       // digits each are a date, which no dose's fraction is (έως 1/2).
       if (const std::size_t month_end = sign == '/' ? day_month_at(pos) : 0;
           month_end != 0 && byte(month_end) != '/' &&
-          (after_weekday(pos) || date_word_before(pos) || paired_day_month(pos, month_end) ||
+          (after_weekday(pos) || date_word_before(pos) || paired_day_month(pos, month_end) || days_span_before(pos) ||
            (byte(month_end - 2) == '0' && byte(month_end - 3) == '/') || (byte(pos) == '0' && count == 2) ||
            (month_end - pos == 5 && token_listed("date_span_before", previous_token(pos)))) &&
           reading_rows("month").size() == 12) {

@@ -529,6 +529,10 @@ TEST(GreekText, PunctuationAndSymbols) {
       {"m \xC2\xB7 v", 0, "`[.1em] `[.0e.1pi] `[.1Bi]"},
       {"2 \xC2\xB7 3", 0, "`[.1Di.0o] `[.0e.1pi] `[.1tri.0a]"},
       {"ναι \xC2\xB7 όχι", 0, "`[.1ne] ; `[.1o.0ji]"},
+      // ... and straight between two units' symbols (its name was said); a
+      // Catalan l·l stays the middle dot.
+      {"5 kg\xC2\xB7m", 0, "`[.1pen.0de] `[.0ki.1la]`[.0e.1pi]`[.1em]"},
+      {"l\xC2\xB7l", 0, "`[.1el]\xB7`[.1el]"},
       // A mark written straight between words, one of them Greek, is the
       // pause with its blank left out: the blank is written after it.
       {"ναι,όχι", 0, "`[.1ne], `[.1o.0ji]"},

@@ -121,9 +121,9 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, aamupaivalla) R(X, iltapaivalla) R(X, arvonlisavero) R(X, ja_muuta_sellaista) R(X, tai_jotain_sellaista) \
   R(X, arkisin) R(X, puheenjohtaja) R(X, tata_kuuta) FIN_ABBR_WEEKDAYS(R, X) FIN_ABBR_MONTHS(R, X)          \
   R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana) R(X, tuhatta_kilometria) R(X, a_hinta) \
-  R(X, lyontia_minuutissa) R(X, kierrosta_minuutissa) \
+  R(X, lyontia_minuutissa) R(X, kierrosta_minuutissa) R(X, ruutua_sekunnissa) \
   R(X, ruokalusikallista) R(X, teelusikallista) R(X, merenpinnan_ylapuolella) R(X, lentopinta) \
-  R(X, sfaari) R(X, sylinteri) R(X, asukasta)
+  R(X, sfaari) R(X, sylinteri) R(X, asukasta) R(X, postilokero)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
 // Virtanen"): their period keeps the sentence open.
@@ -156,7 +156,8 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 #define FIN_ABBR_UNIT_BACK(R, X) \
   R(X, hevosvoima_unit) R(X, voltti) R(X, watti) R(X, megawatti) R(X, gigatavu) R(X, megatavu) R(X, teratavu) \
   R(X, kilotavu) R(X, milliampeeri) R(X, milliampeeritunti) R(X, hehtopascali) R(X, millimooli) R(X, millisekunti) \
-  R(X, mooli) R(X, solmu) R(X, bofori) R(X, dioptria) R(X, millivoltti) R(X, baari)
+  R(X, mooli) R(X, solmu) R(X, bofori) R(X, dioptria) R(X, millivoltti) R(X, baari) \
+  R(X, kilowatti_huipputehoa) R(X, watti_huipputehoa)
 #define FIN_ABBR_UNIT_FRONT(R, X) R(X, hertsi) R(X, kilohertsi) R(X, megahertsi) R(X, gigahertsi) \
   R(X, newtonmetri) R(X, elohopeamillimetri) R(X, nanometri) R(X, megapikseli) R(X, henkilo_unit)
 // ... whose stem grades before an ending (2 mom. kaksi momenttia, 1
@@ -213,7 +214,10 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Text, period, "abbr.separator")                                        \
   X(Text, slash, "slash.slash")                                            \
   X(Text, or_word, "slash.or_word")                                        \
+  X(Text, times_sign, "misc.times_sign")                                   \
   X(Text, e_valtatie, "abbr.valtatie")                                     \
+  X(Text, e_newtoni, "abbr.newtoni")                                       \
+  X(Text, peak_power, "abbr.huipputehoa")                                  \
   X(Value, one, "inp.name=1")                                              \
   X(Value, two, "inp.name=2")                                              \
   X(Text, before_number, "abbr.before_number")                                     \
@@ -394,21 +398,24 @@ bool after_decimals(const rvm::Rule& r, const FinAbbrUses& u, uint32_t at) {
 
 // A slash set apart by blanks between an amount's measure, read up to at,
 // and a second amount (takuu 2 v / 30 000 km, 30 000 km / 24 kk) joins two
-// limits, whichever comes first: tai, where the slash was named.
-void read_limits_slash(rvm::Rule& r, const FinAbbrUses& u, uint32_t at) {
+// limits, whichever comes first: tai, where the slash was named. The
+// product's sign there is a size's or a force's times (20 cm × 30 cm, 5 N
+// × 2 m: kertaa), where its name was said.
+void read_sign_between_amounts(rvm::Rule& r, const FinAbbrUses& u, uint32_t at) {
   namespace nc = lang_common::text::numbers;
   uint32_t c = nc::char_after(r, u.inp, at);
   for (int n = 0; n < lang_common::text::kMaxInputRun && c != 0 && r.token_is(c, u.letter); ++n)
     c = nc::char_after(r, u.inp, nc::past(c));
   if (c == 0 || !r.token_named(c, u.before_number)) return;
-  const uint32_t slash = nc::char_after(r, u.inp, nc::past(c));
-  if (slash == 0 || !r.token_named(slash, u.slash)) return;
-  const uint32_t blank = nc::char_after(r, u.inp, nc::past(slash));
+  const uint32_t sign = nc::char_after(r, u.inp, nc::past(c));
+  const bool slash = sign != 0 && r.token_named(sign, u.slash);
+  if (sign == 0 || !(slash || r.token_named(sign, u.times_sign))) return;
+  const uint32_t blank = nc::char_after(r, u.inp, nc::past(sign));
   if (blank == 0 || !r.token_named(blank, u.before_number)) return;
   const uint32_t digit = nc::char_after(r, u.inp, nc::past(blank));
   if (digit == 0 || !r.token_is(digit, u.digit)) return;
-  const PtrVar from = r.ptr_local(nc::before(slash)), to = r.ptr_local(nc::past(slash));
-  r.insert(u.or_word, from, to);
+  const PtrVar from = r.ptr_local(nc::before(sign)), to = r.ptr_local(nc::past(sign));
+  r.insert(slash ? u.or_word : u.e_kertaa, from, to);
 }
 
 // What an entry inserts and how it finishes: the harmony of a measure
@@ -516,8 +523,15 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     FIN_ABBR_UNIT_FRONT(FIN_ABBR_COUNTED_CASE, X)
   }
 #undef FIN_ABBR_COUNTED_CASE
+  // A capital N after a number is the newton (5 N: viisi newtonia), where
+  // its letter was said; with a period inside the sentence it is noin.
+  if (action == u.a_noin && capital.get(r) == 1 && after_number &&
+      (!period_follows || r.call(u.sentence_end, u.match_right))) {
+    m.expansion = &u.e_newtoni;
+    m.harmony = back;
+  }
 #define FIN_ABBR_WITH_PERIOD_CASE(X, n)                              \
-  if (action == u.a_##n) {                                           \
+  if (action == u.a_##n && m.expansion == nullptr) {                 \
     if (!period_follows || asks(u.sentence_end, true)) return false; \
     m.expansion = &u.e_##n;                                          \
     m.open = true;                                                   \
@@ -587,7 +601,8 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   // its number (FL 350); alone they are spelled, and so after the flight
   // level's word, which said them already (lentopinnalle FL 120: the word
   // was said twice).
-  if ((action == u.a_a_hinta || action == u.a_lentopinta) && !number_after) return false;
+  if ((action == u.a_a_hinta || action == u.a_lentopinta || action == u.a_postilokero) && !number_after)
+    return false;
   // as. is the inhabitants only after their count; else a word (as).
   if (action == u.a_asukasta && !after_number) return false;
   // vt before a number with no period is a main road's (vt 4:llä: valtatie
@@ -726,6 +741,10 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     r.insert_before(u.e_kilowattitunti, u.match_right);
   }
   r.call(u.uppercase, u.match_left, capital);
+  // A solar array's peak power is its watts' huipputehoa (5 kWp: viisi
+  // kilowattia huipputehoa), where its letters were spelled.
+  if (action == u.a_kilowatti_huipputehoa || action == u.a_watti_huipputehoa)
+    r.insert_after(u.peak_power, u.match_right);
   if (m.harmony != 0) {
     const ShortVar h = r.short_local(m.harmony);
     r.call(u.measure, u.match_right, h);
@@ -734,7 +753,7 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     r.call(u.inflect, u.match_right);
   }
   if (m.graded) r.call(u.gradation, end, u.ending_end);
-  if (after_number) read_limits_slash(r, u, u.match_right.get(r));
+  if (after_number) read_sign_between_amounts(r, u, u.match_right.get(r));
   // Read by the sentence end when the period after the token is judged.
   if (m.open) u.abbr_kind.set(r, u.open_kind.get(r));
   return true;

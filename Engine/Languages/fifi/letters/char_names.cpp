@@ -84,6 +84,8 @@ using rvm::use::Text;
   X(Text, power_one, "name.power_one")                 \
   X(Text, power_two, "name.power_two")                 \
   X(Text, power_three, "name.power_three")             \
+  X(Text, diameter, "name.diameter")                   \
+  X(Value, blank, "inp.name= ")                        \
   X(Rule, vowel, "insert_harmonic_vow")                \
   X(Rule, space, "insert_space")                       \
   FIN_FRONT_NAMES(FIN_NAME_ROW, X) FIN_BACK_NAMES(FIN_NAME_ROW, X)
@@ -118,6 +120,15 @@ bool fin_char_name(rvm::Rule& r, const FinCharNameUses& u, PtrVar start, PtrVar 
     if (action == u.a_superscript_one) name = &u.power_one;
     if (action == u.a_superscript_two) name = &u.power_two;
     if (action == u.a_superscript_three) name = &u.power_three;
+  }
+  // The slashed o standing before a number is the diameter's sign (Ø 8
+  // mm: halkaisija kahdeksan millimetriä), where the Norwegian letter was
+  // named; in a word it stays the letter.
+  if (action == u.a_o_slash) {
+    uint32_t next = r.next_token(end.get(), u.inp);
+    if (next != 0 && r.token_is(next, u.blank)) next = r.next_token(rvm::tok_right(next), u.inp);
+    const uint32_t left = r.next_token(start.get(), u.inp, rvm::leftwards);
+    if (next != 0 && r.token_is(next, u.digit) && !(left != 0 && r.token_is(left, u.letter))) name = &u.diameter;
   }
   if (action == u.a_hyphen) name = u.number_type.get(r) == u.minus_type.get(r) ? &u.n_minus : &u.n_hyphen;
   // Between a word and the percent or per mille sign (Vero-%) the hyphen

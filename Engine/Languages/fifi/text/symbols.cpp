@@ -6,6 +6,7 @@
 // e doubles it before an ending that opens with a consonant ("°:ssa":
 // asteessa), and loses it to an ending that brings the stem's e itself
 // ("°:eessa").
+#include <utility>
 #include <vector>
 
 #include "Engine/Languages/common/text/input_steps.h"
@@ -32,6 +33,9 @@ using rvm::ShortVar;
   X(Text, ending_separator, "ending.separator") \
   X(Texts, per_forms, "slash.per_form1..slash.per_form32") \
   X(Texts, per_words, "slash.per_word1..slash.per_word32") \
+  X(Texts, density_forms, "slash.density_form1..slash.density_form2") \
+  X(Text, density_word, "slash.density_word")   \
+  X(Set, mass_words, "slash.mass_words")        \
   X(Short, token_context, "token_context")      \
   X(Short, path_context, "path_context")        \
   X(Short, token_kind, "token_kind")            \
@@ -57,9 +61,16 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
     // A second rate may follow straight on (25 €/hlö/kk: euroa henkilöltä
     // kuukaudessa); its slash is then read the same way as a token of its own.
     const PtrVar form_end = r.ptr_local(), next = r.ptr_local();
-    for (std::size_t i = 0; i < u.per_forms.member.size(); ++i) {
+    // A mass by the cubic metre is a density (7 850 kg/m³: kuutiometrissä),
+    // tried first; the per words' ablative is a price's.
+    std::vector<std::pair<const rvm::use::Text*, const rvm::use::Text*>> rates;
+    if (lang_common::text::word_before_in(r, u, before.get(), u.mass_words))
+      for (const auto& density : u.density_forms) rates.emplace_back(&density, &u.density_word);
+    for (std::size_t i = 0; i < u.per_forms.member.size(); ++i)
+      rates.emplace_back(&u.per_forms.member[i], &u.per_words.member[i]);
+    for (const auto& [form, per_word] : rates) {
       form_end.set(r, end.get());
-      if (!r.consume(u.per_forms.member[i], form_end)) continue;
+      if (!r.consume(*form, form_end)) continue;
       next.set(r, form_end.get());
       if (!r.call(u.end_of_word, form_end) &&
           !(r.scan(next, u.inp, rvm::rightwards) && r.text(u.slash)))
@@ -73,7 +84,7 @@ bool slash(rvm::Rule& r, const FinSlashUses& u, PtrVar before, PtrVar end) {
         }
         form_end.set(r, next.get());
       }
-      if (!r.insert(u.per_words.member[i], before, form_end)) break;
+      if (!r.insert(*per_word, before, form_end)) break;
       end.set(r, form_end.get());
       u.token_kind.set(r, u.letter_sequence_kind.get(r));
       r.call(u.separate, end);

@@ -858,7 +858,9 @@ TEST(PunctuationSentences, CardSuitsAndTheOhmAreReadAsTheirWords) {
       {0x40000, "Pik", "Herz", "Karo", "Kreuz", "Ohm", "Ohm", "Kilo ", "Mega ", "Milli ", "Mikro "},
       {0x50000, "picche", "cuori", "quadri", "fiori", "ohm", "ohm", "kilo", "mega", "milli", "micro"},
       {0x70000, "espadas", "copas", "ouros", "paus", "ohms", "ohm", "quilo", "mega", "mili", "micro"},
-      {0x90000, "pata", "hertta", "ruutu", "risti", "ohmia", "ohmi", "kilo ", "mega ", "milli ", "mikro "},
+      // Finnish joins the prefix at the compound's seam (kilo'ohmia: it was
+      // two words).
+      {0x90000, "pata", "hertta", "ruutu", "risti", "ohmia", "ohmi", "kilo'", "mega'", "milli'", "mikro'"},
       {0x120000, "\xce\xbc\xcf\x80\xce\xb1\xcf\x83\xcf\x84\xce\xbf\xcf\x8d\xce\xbd\xce\xb9",
        "\xce\xba\xce\xbf\xcf\x8d\xcf\x80\xce\xb1", "\xce\xba\xce\xb1\xcf\x81\xcf\x8c",
        "\xcf\x83\xcf\x80\xce\xb1\xce\xb8\xce\xaf", "\xcf\x89\xce\xbc", "\xcf\x89\xce\xbc",

@@ -183,6 +183,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Σπίτι ογδόντα τετραγωνικά μέτρα, δεξαμενή τρία κυβικά μέτρα, ένα λίτρο και εκατό χιλιοστόλιτρα."},
       {"Έτρεξε 2,1 χλμ. και 1,5 km.", "Έτρεξε δύο κόμμα ένα χιλιόμετρα και ένα κόμμα πέντε χιλιόμετρα."},
       {"Το m και το A4 m.", "Το εμ και το A4 εμ."},
+      // The slashed o before a number is the diameter's sign (said as English
+      // says the letter, and the unit after it spelled).
+      {"Βίδα Ø 8 mm, σωλήνας ø20 mm.", "Βίδα διάμετρος οκτώ χιλιοστά, σωλήνας διάμετρος είκοσι χιλιοστά."},
       // A data sheet's and a program's units (spelled before, m/s said its
       // slash), and a forecast's highest and lowest, whose periods end no
       // sentence.
@@ -191,9 +194,19 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Αρχείο 4,7 GB, 512 MB, 3,2 GHz και 5000 mAh.",
        "Αρχείο τέσσερα κόμμα επτά γκιγκαμπάιτ, πεντακόσια δώδεκα μεγκαμπάιτ, τρία κόμμα δύο γιγαχέρτζ και "
        "πέντε χιλιάδες μιλιαμπερώρια."},
+      // A battery's ampere-hours (the h was dropped) and a solar array's peak
+      // power (spelled with English letter names).
+      {"Παιχνίδι στα 60 fps.", "Παιχνίδι στα εξήντα καρέ το δευτερόλεπτο."},  // a frame rate (spelled)
+      {"Μπαταρία 100 Ah, 1 Ah, πάνελ 450 Wp και 5 kWp.",
+       "Μπαταρία εκατό αμπερώρια, ένα αμπερώριο, πάνελ τετρακόσια πενήντα βατ αιχμής και πέντε κιλοβάτ αιχμής."},
       {"Καίει 1 kWh, 3 kWh και 0,8 kWh.", "Καίει μία κιλοβατώρα, τρεις κιλοβατώρες και μηδέν κόμμα οκτώ κιλοβατώρες."},
       {"Τρέχει 8 m/s για 10 s και 1 s.",
        "Τρέχει οκτώ μέτρα ανά δευτερόλεπτο για δέκα δευτερόλεπτα και ένα δευτερόλεπτο."},
+      // ... and per a span written out, as after χλμ (the slash was named).
+      {"Τρέχει 5 km/ώρα και 1 m/λεπτό.", "Τρέχει πέντε χιλιόμετρα ανά ώρα και ένα μέτρο ανά λεπτό."},
+      // The hour after its number, feminine, and a flow per hour (the h was
+      // said as English says it).
+      {"Αντλία 1.200 l/h για 1 h και 3 h.", "Αντλία χίλια διακόσια λίτρα ανά ώρα για μία ώρα και τρεις ώρες."},
       {"Μέγ. 12 °C, ελάχ. -2 °C.", "Μέγιστη δώδεκα βαθμούς Κελσίου, ελάχιστη μείον δύο βαθμούς Κελσίου."},
       // A forecast's minus written apart from its number after the word
       // for the temperature (it was a pause); after other words the dash
@@ -331,6 +344,18 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Βαθμολογία 4,5/5, 3/5 αστέρια, 12,5/20 και 8/10, 7/5 αστέρια.",
        "Βαθμολογία τέσσερα κόμμα πέντε στα πέντε, τρία στα πέντε αστέρια, δώδεκα κόμμα πέντε στα είκοσι και "
        "οκτώ κάθετος δέκα, επτά κάθετος πέντε αστέρια."},
+      // A ratio after its word is said with προς (the colon was named, or
+      // the pair read as a clock).
+      {"Μακέτα κλίμακας 1:72, κλίμακα 1:35 και αναλογία 1:3.",
+       "Μακέτα κλίμακας ένα προς εβδομήντα δύο, κλίμακα ένα προς τριάντα πέντε και αναλογία ένα προς τρία."},
+      // A chart's number sign in Greek letters before its number (read as a
+      // word); elsewhere the word.
+      {"Στο Νο 1 και στο Νο. 2, το Νο εδώ.", "Στο νούμερο ένα και στο νούμερο δύο, το Νο εδώ."},
+      // A range from a decimal is no score (its έως was dropped), and its
+      // unit is plural; a postal address's box (its letters were spelled).
+      {"Δόση 0,5-1 mg, 1 mg, Τ.Θ. 1234.",
+       "Δόση μηδέν κόμμα πέντε έως ένα χιλιοστόγραμμα, ένα χιλιοστόγραμμο, Ταχυδρομική Θυρίδα χίλια διακόσια "
+       "τριάντα τέσσερα."},
       // An identity card's letters against its digits are said by their
       // names (ΑΒ was read as a word); three letters or fewer digits not.
       {"Ταυτότητα ΑΒ123456, ΕΡΤ1 και Α4.",
@@ -459,6 +484,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Με 112 χλμ/ώρα και 112 χλμ./ώρα, βάθος 18 μ, 1 μ και 5 μ. μετά.",
        "Με εκατόν δώδεκα χιλιόμετρα ανά ώρα και εκατόν δώδεκα χιλιόμετρα ανά ώρα, βάθος δεκαοκτώ μέτρα, ένα μέτρο "
        "και πέντε μέτρα μετά."},
+      // With its period the metre's μ., as the litre's λ., only after a
+      // number: elsewhere the letter (μέτρα was said).
+      {"Το γράμμα μ. και το λ. Ήρθε.", "Το γράμμα μι. και το λάμδα. Ήρθε."},
       // A job's hours and days before their week (the slash was named).
       {"Εργασία 40 ώρες/εβδομάδα, 5 μέρες/εβδομάδα.", "Εργασία σαράντα ώρες ανά εβδομάδα, πέντε μέρες ανά εβδομάδα."},
       // A salary's gross and net before its month (the slash was named), and
@@ -529,6 +557,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
        "Ανοιχτό Δευτέρα έως Παρασκευή επτά, Σάββατο δέκα, Κυριακή δώδεκα, ο κυρ Γιάννης."},
       {"Ανοιχτό Τρι-Σαβ, Δευτέρα - Παρασκευή, Δευ.-Παρ. και Καλά-Παρ τώρα.",
        "Ανοιχτό Τρίτη έως Σάββατο, Δευτέρα έως Παρασκευή, Δευτέρα έως Παρασκευή και Καλά παρ τώρα."},
+      // ... and written with their accent (Τρί was read as a word).
+      {"Ανοιχτό Τρί-Κυρ, Πέμ 10:00 και Σάβ 12:00.",
+       "Ανοιχτό Τρίτη έως Κυριακή, Πέμπτη δέκα και Σάββατο δώδεκα."},
       {"Κινητήρας 1.6 lt, 1 lt, 8500 σ.α.λ. και 5000 rpm.",
        "Κινητήρας ένα κόμμα έξι λίτρα, ένα λίτρο, οκτώ χιλιάδες πεντακόσιες στροφές ανά λεπτό και πέντε χιλιάδες "
        "στροφές ανά λεπτό."},
@@ -601,6 +632,11 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Ζυγός 23/9 - 22/10, Κριός 21/3-19/4, ανοιχτά 1/7 – 31/8 και 3/4 - 1/2 δόσης.",
        "Ζυγός είκοσι τρεις Σεπτεμβρίου έως είκοσι δύο Οκτωβρίου, Κριός είκοσι μία Μαρτίου έως δεκαεννέα Απριλίου, "
        "ανοιχτά πρώτη Ιουλίου έως τριάντα μία Αυγούστου και τρία κάθετος τέσσερα - ένα κάθετος δύο δόσης."},
+      // ... and so are days before one day and month (the first was a count,
+      // the second a fraction); a fraction's number before one is none.
+      {"Κλειστό 24-26/12, 5–7/2/2027 και 1/2-3/4 δόσης.",
+       "Κλειστό είκοσι τέσσερις έως είκοσι έξι Δεκεμβρίου, πέντε έως επτά Φεβρουαρίου δύο χιλιάδες είκοσι επτά "
+       "και ένα κάθετος δύο έως τρία κάθετος τέσσερα δόσης."},
       // ... and one written year first, as a log writes it; a month past
       // twelve and two years stay numbers.
       {"Αρχείο 2027-01-04, 2024-13-01 και 1990-2000.",

@@ -198,6 +198,8 @@ TEST_F(FinnishLetters, AWordsOwnEndingGivesTheCase) {
       // aikuista was read kahdesta).
       {"aikuista", "partitive_case"},    {"suomalaista", "partitive_case"}, {"asukasta", "partitive_case"},
       {"aikuisesta", "elative_case"},
+      // ... and a dose's or a house's (4 annosta was read neljästä).
+      {"annosta", "partitive_case"},     {"kerrosta", "partitive_case"},    {"annoksesta", "elative_case"},
       {"vastausta", "partitive_case"},   // -usta after a vowel
       {"kaupungista", "elative_case"},
       {"talo", "nominative_case"},    {"prosenttia", "nominative_case"},  // no case for the number
@@ -630,6 +632,21 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Takuu 30 000 km / 24 kk, 2 v / 5 000 km, 2 / 3 ja sivu / 3.",
        "takuu kolme kymmentä tuhatta kilometriä tai kaksi kymmentäneljä kuukautta kaksi vuotta tai viisi tuhatta "
        "kilometriä kaksi kauttaviiva kolme ja sivu kauttaviiva kolme"},
+      // So does the product's sign, said kertaa (its name was said, and a
+      // capital N after its number the newton's, where its letter was said).
+      {"Voima 5 N × 2 m, koko 20 cm × 30 cm ja 5 × 5.",
+       "voima viisi newtonia kertaa kaksi metriä koko kaksi kymmentä senttimetriä kertaa kolme kymmentä "
+       "senttimetriä ja viisi kertaa viisi"},
+      {"Voima on 5 N.", "voima on viisi newtonia"},
+      // A solar array's peak power (its letters were spelled).
+      // A postal address's box before its number (spelled); alone the letters.
+      {"Posti, PL 123, ja maa PL.", "posti postilokero satakaksi kymmentäkolme ja maa pee äl"},
+      // ... and a game's frame rate (spelled).
+      {"Peli pyörii 60 fps.", "peli pyörii kuusi kymmentä ruutua sekunnissa"},
+      {"Voimala 5 kWp, 1 kWp ja 450 Wp.",
+       "voimala viisi kilowattia huipputehoa yksi kilowatti huipputehoa ja neljä sataaviisi kymmentä wattia "
+       "huipputehoa"},
+      {"N. 5 km päässä.", "noin viisi kilometriä päässä"},
       // After a lone one the nominative singular (the partitive was said, and
       // the years' vuott without its vowel); a decimal keeps the partitive.
       {"Se kesti 1 kk ja 1 vrk, 1 kpl.", "se kesti yksi kuukausi ja yksi vuorokausi yksi kappale"},

@@ -531,6 +531,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "kuutiosenttimetrissä",
        {"get_case", "slash", "fin_abbr"}},
       {"Hän as Oulussa.", "hän as oulussa", {"fin_abbr"}},
+      // A mass by the cubic metre is a density, in the inessive, where the
+      // price's ablative kuutiometriltä was said (the price's row above).
+      {"Ter\xe4s 7 850 kg/m\xb3, p\xf6ly 0,5 mg/m3.",
+       "teräs seitsemäntuhatta kahdeksansataaviisikymmentä kilogrammaa kuutiometrissä pöly nolla pilkku viisi "
+       "milligrammaa kuutiometrissä",
+       {"slash"}},
       // The case written after such a rate goes with it (the colon and the n
       // were named after kilometrillä).
       {"Auto 6,5 l/100 km:n kulutuksella.", "auto kuusi pilkku viisi litraa sadalla kilometrillä kulutuksella",
@@ -555,6 +561,12 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       // the other superscript digits, made it kymmeneen).
       {"Luku 10\xb2, x\xb3 ja 10 potenssiin 6.", "luku kymmenen toiseen äks kolmanteen ja kymmenen potenssiin kuusi",
        {"get_case", "tok_dict"}},
+      // The slashed o before a number is the diameter's sign (the letter was
+      // named); in a word and alone it stays the letter.
+      {"Tappi \xd8 8 mm ja putki \xf8""20 mm, kirjain \xd8 ja S\xf8ren.",
+       "tappi halkaisija kahdeksan millimetriä ja putki halkaisija kaksikymmentä millimetriä kirjain norjalainen öö "
+       "ja sören",
+       {"char_name"}},
       // An adverb of being there or not after a count is no case of the
       // count's (neljässätoista poissa, viidellä jäljellä were said).
       {"Heitä oli 14 poissa, 5 jäljellä, 3 mukana ja 6 läsnä.",
