@@ -9,10 +9,9 @@
 // after goes with it.
 #include "Engine/Languages/eses61/text/tokens.h"
 
-#include <string>
-
 #include "Engine/Languages/common/text/input_steps.h"
 #include "Engine/Languages/common/text/minute_mark.h"
+#include "Engine/Languages/common/text/roman_month.h"
 #include "Engine/Languages/eses61/numbers/readers.h"
 #include "Engine/Languages/eses61/text/punctuation.h"
 
@@ -109,7 +108,9 @@ using rvm::PtrVar;
   X(Text, second_after, "tokens.second_after")        \
   X(Texts, digits, "numbers.digit0..numbers.digit9")  \
   X(Texts, roman, "roman.I roman.V roman.X")          \
-  X(Rule, roman_to_digits, "convert_roman_nums")      \
+  X(Value, digit_type, "inp.character_type=digit")    \
+  X(Texts, month_marks, "punct.hyphen tokens.period tokens.slash") \
+  X(Text, date_mark, "tokens.slash")                  \
   X(Texts, match_words, "tokens.match_el tokens.match_al tokens.match_del")   \
   TOKEN_PLAIN(TOKEN_ROW, X) TOKEN_BEFORE_BLANK(TOKEN_ROW, X) TOKEN_LEADING(LEADING_ROW, X) \
   TOKEN_COUNTED(COUNTED_ROW, X)
@@ -255,53 +256,13 @@ bool volts_against_frequency(rvm::Rule& r, const SpanTokDictUses& u, const PtrVa
   return r.insert(u.blank, from, to);
 }
 
-// The months in Roman numerals, by the places of their letters in the
-// list (I V X): I is 0, IV 01, XII 200.
-constexpr const char* kRomanMonths[] = {"0", "00", "000", "01", "1", "10", "100", "1000", "02", "2", "20", "200"};
-// The most letters a month's numeral has (VIII).
-constexpr int kRomanMonthLetters = 4;
-
 // A parish book's or a chronicle's date with its month in Roman numerals
-// (12-IV-1801, 5.VI.1850, 3/XII/1790): a day of one or two digits, a
-// hyphen, point or slash, the month, the same mark and a year of four
-// digits that ends the word. The month becomes its digits and both marks
-// slashes, so that the date is read as any other (el doce de abril de mil
-// ochocientos uno), where the numeral was read as an ordinal between the
-// marks' names.
+// (12-IV-1801, 5.VI.1850, 3/XII/1790), read by the step the Italian
+// program binds too: its marks become slashes and its month digits, so
+// that the date is read as any other (el doce de abril de mil ochocientos
+// uno), where the numeral was read as an ordinal between the marks' names.
 bool roman_month_date(rvm::Rule& r, const SpanTokDictUses& u, const PtrVar& start) {
-  uint32_t mark = 0, next = 0;
-  int day_digits = 0, year_digits = 0;
-  const int day = run_value(r, u, r.next_token(start.get(), u.inp), &mark, &day_digits);
-  if (day < 1 || day > 31 || day_digits > 2 || mark == 0) return false;
-  const bool hyphen = r.token_named(mark, u.hyphen);
-  if (!hyphen && !r.token_named(mark, u.period) && !r.token_named(mark, u.slash)) return false;
-  std::string places;
-  uint32_t t = r.next_token(rvm::tok_right(mark), u.inp), numeral_end = rvm::tok_right(mark);
-  for (; t != 0 && places.size() <= kRomanMonthLetters; t = r.next_token(rvm::tok_right(t), u.inp)) {
-    int k = -1;
-    for (int i = 0; i < 3 && k < 0; ++i)
-      if (r.token_named(t, u.roman[i])) k = i;
-    if (k < 0) break;
-    places += static_cast<char>('0' + k);
-    numeral_end = rvm::tok_right(t);
-  }
-  bool month = false;
-  for (const char* m : kRomanMonths) month = month || places == m;
-  if (!month || t == 0 || r.token_name(t, u.inp) != r.token_name(mark, u.inp)) return false;
-  const uint32_t second = t;
-  if (run_value(r, u, r.next_token(rvm::tok_right(second), u.inp), &next, &year_digits) < 0 || year_digits != 4)
-    return false;
-  const PtrVar after = r.ptr_local(next == 0 ? 0 : rvm::tok_left(next));
-  if (next != 0 && !r.call(u.end_of_word, after)) return false;
-  // The second mark first, while the numeral's marks still bound it.
-  const PtrVar from = r.ptr_local(rvm::tok_left(second)), to = r.ptr_local(rvm::tok_right(second));
-  r.insert(u.slash, from, to);
-  from.set(r, rvm::tok_right(mark));
-  to.set(r, numeral_end);
-  if (!r.call(u.roman_to_digits, from, to)) return false;
-  from.set(r, rvm::tok_left(mark));
-  to.set(r, rvm::tok_right(mark));
-  return r.insert(u.slash, from, to);
+  return lang_common::text::numbers::roman_month_date(r, u, start.get());
 }
 
 bool span_tok_dict(rvm::Rule& r, const SpanTokDictUses& u, PtrVar start, PtrVar end) {
