@@ -382,6 +382,12 @@ RVM_USES(CountLoneZeroUses, COUNT_LONE_ZERO_USES);
   X(Text, one, "numbers.digit1")                       \
   X(Short, changed, "digits_flag")
 RVM_USES(CountLoneOneUses, COUNT_LONE_ONE_USES);
+// The signs before which a decimal separator before three digits stays
+// a decimal, and the blank that may stand before them.
+#define DECIMAL_SIGN_USES(X)                                                                        \
+  X(Texts, decimal_signs, "numbers.decimal_sign.1 numbers.decimal_sign.2 numbers.decimal_sign.3 " \
+                          "numbers.decimal_sign.4")                                                 \
+  X(Text, sign_blank, "numbers.decimal_sign_blank")
 // The form that keeps a decimal separator before three digits a decimal
 // where a sign follows them, a blank away or against them, that an amount
 // of thousands hardly takes: a price's currency (1,759 €/l), a percent
@@ -389,9 +395,7 @@ RVM_USES(CountLoneOneUses, COUNT_LONE_ONE_USES);
 // binds it; 1,000 with nothing after it is still a thousand.
 #define COUNT_DECIMAL_SIGNS_USES(X)                    \
   COUNT_USES(X)                                        \
-  X(Texts, decimal_signs, "numbers.decimal_sign.1 numbers.decimal_sign.2 numbers.decimal_sign.3 " \
-                          "numbers.decimal_sign.4") \
-  X(Text, sign_blank, "numbers.decimal_sign_blank")
+  DECIMAL_SIGN_USES(X)
 RVM_USES(CountDecimalSignsUses, COUNT_DECIMAL_SIGNS_USES);
 // The form that also takes the blanks a number's thousands may be parted
 // with (3 000, 1 234 567, with a space or a no-break space), as the
@@ -412,9 +416,7 @@ RVM_USES(CountBlankGroupsUses, COUNT_BLANK_GROUPS_USES);
 // 6,626 · 10⁻³⁴), as the Spanish programs bind it.
 #define COUNT_BLANK_GROUPS_DECIMAL_SIGNS_USES(X)        \
   COUNT_BLANK_GROUPS_USES(X)                            \
-  X(Texts, decimal_signs, "numbers.decimal_sign.1 numbers.decimal_sign.2 numbers.decimal_sign.3 " \
-                          "numbers.decimal_sign.4") \
-  X(Text, sign_blank, "numbers.decimal_sign_blank")
+  DECIMAL_SIGN_USES(X)
 RVM_USES(CountBlankGroupsDecimalSignsUses, COUNT_BLANK_GROUPS_DECIMAL_SIGNS_USES);
 // The form that also tells whether the digits were written in groups of
 // three (the Italian ordinal test takes no such number for an ordinal:

@@ -226,21 +226,25 @@ bool after_spelled_name(rvm::Rule& r, const DigitsUses& u, uint32_t at, const rv
          }) != 0;
 }
 
+// The letters from pos, at most most of them, spell a word of the set.
+bool letters_in_set(rvm::Rule& r, const DigitsUses& u, uint32_t pos, int most, const rvm::use::Set& set) {
+  uint32_t end = pos;
+  for (int k = 0; k < most; ++k) {
+    const uint32_t c = char_after(r, u.inp, end);
+    if (c == 0 || !r.token_is(c, u.letter)) break;
+    end = past(c);
+  }
+  const PtrVar a = r.ptr_local(pos), b = r.ptr_local(end);
+  return end != pos && r.in_set(set, u.inp, a, b);
+}
+
 // More letters than the hours' word after an interval has.
 constexpr int kHoursWordLetters = 6;
 
 // The hours' word follows the interval's second number at pos, against it
 // or after blanks (8/8 h, 6/6h, 12/12 horas).
 bool hours_after(rvm::Rule& r, const DigitsUses& u, uint32_t pos) {
-  const uint32_t from = past_blank_run(r, u, pos);
-  uint32_t to = from;
-  for (int k = 0; k < kHoursWordLetters; ++k) {
-    const uint32_t c = char_after(r, u.inp, to);
-    if (c == 0 || !r.token_is(c, u.letter)) break;
-    to = past(c);
-  }
-  const PtrVar a = r.ptr_local(from), b = r.ptr_local(to);
-  return to != from && r.in_set(u.interval_hours, u.inp, a, b);
+  return letters_in_set(r, u, past_blank_run(r, u, pos), kHoursWordLetters, u.interval_hours);
 }
 
 // A mark out of its scale, "nota 9/10" (nove de dez), "nota 4,5/5": after
@@ -599,15 +603,7 @@ constexpr int kLongestSizeUnit = 16;
 // ends in one.
 bool unit_at(rvm::Rule& r, const DigitsUses& u, uint32_t pos, const rvm::use::Set& units) {
   const uint32_t start = past_blank_run(r, u, pos);
-  if (start == pos) return false;
-  uint32_t end = start;
-  for (int k = 0; k < kLongestSizeUnit; ++k) {
-    const uint32_t c = char_after(r, u.inp, end);
-    if (c == 0 || !r.token_is(c, u.letter)) break;
-    end = past(c);
-  }
-  const PtrVar a = r.ptr_local(start), b = r.ptr_local(end);
-  return end != start && r.in_set(units, u.inp, a, b);
+  return start != pos && letters_in_set(r, u, start, kLongestSizeUnit, units);
 }
 
 // A match's score: one digit, a blank x, one digit, and no letter or
