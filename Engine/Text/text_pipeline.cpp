@@ -337,10 +337,12 @@ bool minus_word(const Groups& g, int32_t dialect, std::string_view word, bool ag
 // The character at k of the working text is an ASCII digit.
 bool digit_in(const Working& w, std::size_t k) { return k < w.length && w.text[k] >= '0' && w.text[k] <= '9'; }
 
+// How far an equals sign is looked for on either side of a dash.
+constexpr std::size_t kEquationReach = 48;
+
 // An equals sign at or after from before the stretch ends (a period,
 // semicolon, question or exclamation mark), within a short reach.
 bool equals_follows(const Working& w, std::size_t from) {
-  constexpr std::size_t kEquationReach = 48;
   for (std::size_t k = from; k < w.length && k < from + kEquationReach; ++k) {
     const char c = w.text[k];
     if (c == '=') return true;
@@ -355,7 +357,6 @@ bool equals_follows(const Working& w, std::size_t from) {
 // makes it no equation's; so does a point that is no decimal point
 // between two digits (y = 2.5x - 3), or a comma before a blank.
 bool equals_before(const Working& w, std::size_t at) {
-  constexpr std::size_t kEquationReach = 48;
   // The most letters a term's unknowns run to (2xy).
   constexpr int kTermLetters = 2;
   int letters = 0;
