@@ -1915,6 +1915,16 @@ class Front {
     const bool number_before = first > 0 && (ascii_digit(byte(first - 1)) || before(first) == 0x00BD);
     if ((cp == '-' || cp == 0x2013) && spaced && (number_before || unknown_before) && equation_from(next))
       return say(reading_word("subtract"), end);
+    // On an equation's right side (y = 7 - 5, x = 5 - y) the dash with
+    // blanks between two terms, a number or a lone letter each, is the
+    // minus, said as the other voices say it: read as a pause it was lost.
+    const auto lone_letter = [&](std::size_t at) {
+      return ascii_letter(byte(at)) && !ascii_letter(byte(at + 1)) && !(at > 0 && ascii_letter(byte(at - 1)));
+    };
+    const auto term_at = [&](std::size_t at) { return ascii_digit(byte(at)) || lone_letter(at); };
+    if ((cp == '-' || cp == 0x2013) && spaced && first > 0 && term_at(first - 1) && term_at(next) &&
+        equation_before(first))
+      return say(reading_word("minus"), end);
     // The unknown less a number is a difference with no equation after it
     // too (Στο x - 3, x-3 > 0): no score or range has an x before its dash,
     // and read as a pause or a range the minus was lost.
@@ -2043,6 +2053,27 @@ class Front {
   // From pos, plain numbers joined by signs of arithmetic with blanks round
   // them up to an equals sign (3 = 2, 4 - 1 = 3, 2,5 + 1 = 3,5); a term may
   // be the unknown x, alone or after its number (10 - x = 4, 5 - 2x = 1).
+  // An equals sign before pos in the same stretch, with only an equation's
+  // terms between (digits, unknowns of two letters at most, signs, blanks,
+  // brackets, a decimal point or comma): the dash at pos stands on the
+  // equation's right side. A word between, a sentence's mark or a comma
+  // before a blank ends the stretch.
+  bool equation_before(std::size_t pos) const {
+    constexpr std::size_t kEquationReach = 48;
+    constexpr int kTermLetters = 2;
+    int letters = 0;
+    for (std::size_t k = pos; k > 0 && pos - k < kEquationReach; --k) {
+      const unsigned char c = byte(k - 1);
+      if (c == '=') return true;
+      if (c >= 0x80) return false;
+      letters = ascii_letter(byte(k - 1)) ? letters + 1 : 0;
+      if (letters > kTermLetters) return false;
+      if ((c == '.' || c == ',') && k >= 2 && ascii_digit(byte(k - 2)) && ascii_digit(byte(k))) continue;
+      if (c == '.' || c == ';' || c == '?' || c == '!' || c == ',') return false;
+    }
+    return false;
+  }
+
   bool equation_from(std::size_t pos) const {
     for (int terms = 0; terms < 16; ++terms) {
       if (pos >= n_ || !(ascii_digit(byte(pos)) || byte(pos) == 'x')) return false;

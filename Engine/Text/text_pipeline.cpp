@@ -15,6 +15,7 @@
 #include "Engine/Text/inline_tag.h"
 #include "Engine/Text/input_reading.h"
 #include "Engine/Text/text_blob.h"
+#include "Engine/Text/unicode_admission.h"
 #include "Engine/Text/unicode_names.h"
 #include "Engine/Text/voice_controls.h"
 #include "Engine/Text/word_segmentation.h"
@@ -394,6 +395,26 @@ bool short_term_minus(const Working& w, std::size_t i) {
   return equals_before(w, i);
 }
 
+// The row of sign_names.txt that holds the word of an equation's minus
+// before a letter.
+constexpr std::string_view kMinusBeforeLetter = "002D 0061";
+
+// The hyphen at i has a blank on each side, a term before it (a digit, or
+// a letter that is a word of its own or stands after a number, 2x) and a
+// single letter after it, on an equation's right side (x = 5 - y).
+bool unknown_minus(const Working& w, std::size_t i) {
+  const auto letter = [&](std::size_t k) {
+    return k < w.length && std::isalpha(static_cast<unsigned char>(w.text[k])) != 0;
+  };
+  const auto word_char = [&](std::size_t k) {
+    return k < w.length && (letter(k) || static_cast<unsigned char>(w.text[k]) >= 0x80);
+  };
+  if (i < 2 || i + 2 >= w.length || w.text[i - 1] != ' ' || w.text[i + 1] != ' ') return false;
+  if (!letter(i + 2) || word_char(i + 3) || digit_in(w, i + 3)) return false;
+  const bool term = digit_in(w, i - 2) || (letter(i - 2) && (i < 3 || !word_char(i - 3)));
+  return term && equals_before(w, i);
+}
+
 // An English clock hour's am or pm ends at end, and a clock hour with its
 // own am or pm, or twelve with its noon or midnight, follows at digit (9am -
 // 1pm, 9:00 am - 1:00 pm, 9 am - 12 noon): the dash between is their range,
@@ -518,6 +539,21 @@ bool keep_temperature_minus(std::string_view source, int32_t dialect, const Grou
         i + 2 < w.length && w.text[i + 1] == ' ' && digit_in(w, i + 2) && equals_before(w, i)) {
       minus_at(i, i + 2);
       continue;
+    }
+    // One between blanks before an unknown (x = 5 - y, y = a - b, f(x) =
+    // 3 - x) was taken for a pause, or dropped as before a word, and the
+    // minus was lost: its word in the voice's language is said.
+    if (!g.greek && w.text[i] == '-' && from[0] == '-' && unknown_minus(w, i)) {
+      if (const char* minus = pv::text::sign_sequence_words(kMinusBeforeLetter, dialect)) {
+        bytes.insert(bytes.end(), w.text + copied, w.text + i);
+        sources.insert(sources.end(), w.offsets + copied, w.offsets + i);
+        for (const char* c = minus; *c != '\0'; ++c) {
+          bytes.push_back(*c);
+          sources.push_back(w.offsets[i]);
+        }
+        copied = i + 1;
+        continue;
+      }
     }
     // So is one written against a term and a short number (y = 7-5, y =
     // 2x-5), which read as a range's or a compound's hyphen or not at all:

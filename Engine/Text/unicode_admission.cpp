@@ -1140,6 +1140,12 @@ std::size_t admit_unit(const char* text, std::size_t length, std::size_t pos, in
   return end;
 }
 
+const char* sign_sequence_words(std::string_view key, int32_t dialect) {
+  const int mode = admission_mode(dialect);
+  if (mode < 0) return nullptr;
+  return sequence_words(key, mode, dialect == 0 ? 255 : locale_index(dialect));
+}
+
 }  // namespace pv::text
 
 extern "C" int kavro_utf8_next(const char* data, std::size_t length, std::size_t* offset, uint32_t* cp) {

@@ -105,4 +105,8 @@ inline std::string compat_plain(uint32_t cp, std::string_view text) {
 // at pos, an unknown dialect or memory.
 std::size_t admit_unit(const char* text, std::size_t length, std::size_t pos, int32_t dialect, std::string& out);
 
+// The words of sign_names.txt's row keyed by several code points (key, as
+// "002D 0061") in the language of a voice's dialect id, or null.
+const char* sign_sequence_words(std::string_view key, int32_t dialect);
+
 }  // namespace pv::text

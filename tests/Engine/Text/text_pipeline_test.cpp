@@ -202,6 +202,14 @@ TEST(TextPipeline, ATemperaturesMinusKeepsItsDash) {
       {kGerman, "y = 2.5x - 3; y = 7 - 5", "y = 2.5x -3; y = 7 -5"},
       {0x70000, "y = 2x - 5", "y = 2x -5"},
       {kEnglish, "x = 3 Jan - 5 Feb", "x = 3 Jan - 5 Feb"},
+      // Before a lone letter there it is said as the minus's word in the
+      // voice's language (the dash steps took it for a pause or dropped it
+      // before a word); words on either side, or no equals sign, keep it.
+      {kEnglish, "x = 5 - y; y = a - b; f(x) = 3 - x.", "x = 5 minus y; y = a minus b; f(x) = 3 minus x."},
+      {kGerman, "y = 2x - b, Montag - Freitag", "y = 2x minus b, Montag - Freitag"},
+      {0x30000, "y = a - b", "y = a moins b"},
+      {0x90000, "x = 5 - y", "x = 5 miinus y"},
+      {kEnglish, "x = Paris - Lyon; a - b; x = 5 - yz", "x = Paris - Lyon; a - b; x = 5 - yz"},
       // Written against a term and a short number too, a blank before it;
       // a span of years or a decimal keeps its hyphen.
       {kEnglish, "y = 7-5; y = 2x-5.", "y = 7 -5; y = 2x -5."},

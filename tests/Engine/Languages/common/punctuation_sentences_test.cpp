@@ -707,6 +707,28 @@ TEST(PunctuationSentences, ASpacedHyphenInAnEquationIsTheMinus) {
   EXPECT_GE(read, 9);
 }
 
+// On an equation's right side a spaced hyphen between two terms is the
+// minus before a lone letter too (x = 5 - y, y = a - b), and in Greek
+// before a number (y = 7 - 5): each was taken for a pause, the minus lost.
+TEST(PunctuationSentences, ASpacedHyphenOnAnEquationsRightSideIsTheMinus) {
+  const struct {
+    int32_t dialect;
+    const char* minus;
+  } cases[] = {{0x10000, "minus"}, {0x10001, "minus"}, {0x20000, "menos"}, {0x20001, "menos"},
+               {0x30000, "moins"}, {0x30001, "moins"}, {0x40000, "minus"}, {0x50000, "meno"},
+               {0x70000, "menos"}, {0x90000, "miinus"}, {0x120000, "\xce\xbc\xce\xb5\xce\xaf\xce\xbf\xce\xbd"}};
+  int read = 0;
+  for (const auto& c : cases) {
+    if (pv_lang_program(c.dialect) == nullptr) continue;  // not part of this build
+    ++read;
+    const std::string m = c.minus;
+    SCOPED_TRACE(pv_lang_program(c.dialect));
+    expect_read_as("a x = 5 - y, b y = a - b.", "a x = 5 " + m + " y, b y = a " + m + " b.", c.dialect);
+    if (c.dialect == 0x120000) expect_read_as("a y = 7 - 5.", "a y = 7 " + m + " 5.", c.dialect);
+  }
+  EXPECT_GE(read, 11);
+}
+
 // The square root sign is said with the voice's words before its number;
 // admission made it a blank (√49 read forty-nine).
 TEST(PunctuationSentences, TheSquareRootSignIsReadAsItsWords) {
