@@ -160,12 +160,19 @@ RVM_USES(AddPointUses, ADD_POINT_USES);
   X(Text, split_minutes, "number.split_minutes")          \
   X(Text, split_second, "number.split_second")            \
   X(Text, split_seconds, "number.split_seconds")          \
+  X(Text, split_minute_apart, "number.split_minute_apart") \
+  X(Text, split_minutes_apart, "number.split_minutes_apart") \
+  X(Text, split_second_apart, "number.split_second_apart") \
+  X(Text, degree_apart, "number.degree_apart")            \
+  X(Text, degrees_apart, "number.degrees_apart")          \
+  X(Text, split_seconds_apart, "number.split_seconds_apart") \
   X(Set, split_hours, "number.split_hours")               \
   X(Set, arc_degrees, "number.arc_degrees")               \
   X(Set, height_words, "number.height_words")             \
   X(Set, height_after, "number.height_after")             \
   X(Text, foot, "number.foot")                            \
   X(Text, feet, "number.feet")                            \
+  X(Texts, compass, "number.compass_n number.compass_s number.compass_e number.compass_w") \
   X(Text, article_a, "number.article_a")                  \
   X(Text, article_an, "number.article_an")                \
   X(Text, inch_blank, "blank")                            \
@@ -553,13 +560,22 @@ bool split_marks_after(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& sta
     const uint32_t after = char_after(r, u.inp, past(mark));
     return after == 0 || !(r.token_is(after, u.letter_type) || r.token_is(after, u.digit_type));
   };
+  // A quarter of the compass written against the seconds mark, a letter of
+  // its own (47°22'15"N): the coordinate's, which an angle's marks may take.
+  const auto compass_after = [&](uint32_t mark) {
+    const uint32_t letter = char_after(r, u.inp, past(mark));
+    if (letter == 0 || !ends_here(letter)) return false;
+    for (const rvm::use::Text& quarter : u.compass)
+      if (r.token_named(letter, quarter)) return true;
+    return false;
+  };
   uint32_t seconds = past(minute_mark);
   if (const uint32_t b = char_after(r, u.inp, seconds); b != 0 && r.token_is(b, u.blank)) seconds = past(b);
   uint32_t seconds_end = 0;
   const int run = digit_run(r, u, seconds, &seconds_end, 3);
   const uint32_t second_mark = char_after(r, u.inp, seconds_end);
-  const bool both = run >= 1 && run <= 2 && second_mark != 0 && r.token_named(second_mark, u.inch_mark) &&
-                    ends_here(second_mark);
+  const bool marked = run >= 1 && run <= 2 && second_mark != 0 && r.token_named(second_mark, u.inch_mark);
+  bool both = marked && ends_here(second_mark);
   // A height's word after the marks, a blank away (6' 2" tall).
   const auto height_word_after = [&](uint32_t mark) {
     uint32_t at = past(mark);
@@ -576,13 +592,18 @@ bool split_marks_after(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& sta
   const bool height = height_after || r.in_set(u.height_words, u.inp, ws, we);
   if (!height && !r.in_set(u.arc_degrees, u.inp, ws, we) && !r.in_set(u.split_hours, u.inp, ws, we)) return false;
   const bool hours = !height && r.in_set(u.split_hours, u.inp, ws, we);
+  const bool compass = !both && marked && !height && !hours && compass_after(second_mark);
+  both = both || compass;
   const rvm::use::Text& first_one = height ? u.foot : u.split_minute;
   const rvm::use::Text& first_many = height ? u.feet : u.split_minutes;
   if (!both) {
-    // The first mark alone: no digit may follow it straight.
-    if (hours || !ends_here(minute_mark)) return false;
+    // The first mark alone: no digit may follow it straight, nor a letter
+    // but an angle's quarter of the compass (8°32'E).
+    const bool minutes_compass = !height && !hours && compass_after(minute_mark);
+    if (hours || (!ends_here(minute_mark) && !minutes_compass)) return false;
     ws.set(r, end.get());
     we.set(r, past(minute_mark));
+    if (minutes_compass) return r.insert(one ? u.split_minute_apart : u.split_minutes_apart, ws, we);
     return r.insert(one ? first_one : first_many, ws, we);
   }
   // The seconds' leading zero (5'01") is the clock's, not said.
@@ -598,11 +619,31 @@ bool split_marks_after(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& sta
   we.set(r, past(second_mark));
   if (height)
     r.insert(one_second ? u.inch : u.inches, ws, we);
+  else if (compass)
+    r.insert(one_second ? u.split_second_apart : u.split_seconds_apart, ws, we);
   else
     r.insert(one_second ? u.split_second : u.split_seconds, ws, we);
   ws.set(r, end.get());
   we.set(r, past(minute_mark));
   return r.insert(one ? first_one : first_many, ws, we);
+}
+
+// An angle's degree sign written against its minutes (47°22'15"N): the
+// sign was named alone, one degree whatever the number, as a letter and
+// digit code's character is. Before one or two digits and the minutes'
+// mark it is the angle's unit, its word apart from the minutes after it,
+// which the marks' reader then takes as the spaced angle's (47° 22').
+bool degrees_before_minutes(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& end, bool one) {
+  const uint32_t sign = char_after(r, u.inp, end.get());
+  if (sign == 0 || !r.token_is(sign, u.degree)) return false;
+  uint32_t minutes_end = 0;
+  const int run = digit_run(r, u, past(sign), &minutes_end, 3);
+  const uint32_t mark = char_after(r, u.inp, minutes_end);
+  if (run < 1 || run > 2 || mark == 0 || !r.token_is(mark, u.apostrophe)) return false;
+  const rvm::PtrVar ws = r.ptr_local(), we = r.ptr_local();
+  ws.set(r, end.get());
+  we.set(r, past(sign));
+  return r.insert(one ? u.degree_apart : u.degrees_apart, ws, we);
 }
 
 bool inch_mark_after(rvm::Rule& r, const NumberUses& u, const rvm::PtrVar& start, const rvm::PtrVar& end, bool one) {
@@ -662,14 +703,18 @@ bool convert_eng_digits_to_words(rvm::Rule& r, const NumberUses& u, rvm::PtrVar 
   }
   if (u.number_kind.get(r) == u.suffixed.get(r)) return true;
   if (seconds_written_short(r, u, start, end)) return true;
+  // An angle's minutes mark before the south's S (33°51'S) is no plural's
+  // ending: the marks' reader goes first, and it takes only marks after
+  // an angle's, a split time's or a height's word.
+  if (split_marks_after(r, u, start, end, one)) return true;
   if (r.call(u.trailing_suffix, end, end)) return true;
   if (u.number_kind.get(r) == u.year_number.get(r)) {
     year_span_after_slash(r, u, end, year);
     return true;
   }
   if (rating_after_slash(r, u, start, end)) return true;
-  if (split_marks_after(r, u, start, end, one)) return true;
   if (inch_mark_after(r, u, start, end, one)) return true;
+  if (degrees_before_minutes(r, u, end, one)) return true;
   if (r.call(u.point_digits, end, end)) return true;
   r.call(u.fraction, end, end);
   return true;

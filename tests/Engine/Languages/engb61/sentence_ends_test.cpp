@@ -135,6 +135,12 @@ TEST_F(SentenceEnds, ScoresRatesDosesAndReferencesKeepTheirPeriodInTheSentence) 
       {"Dec +41\xb0 16' 30\", 47\xb0 22' 15\" N and 1\xb0 1' 1\" at 12\xb0 30'.",
        "dec plus forty one degrees sixteen minutes thirty seconds forty seven degrees twenty two minutes fifteen "
        "seconds en and one degree one minute one second at twelve degrees thirty minutes"},
+      // Written without blanks, a quarter of the compass against the last
+      // mark (the degree was named alone, the marks before a letter passed
+      // over, and 51'S read as a plural).
+      {"At 1\xb0" "1'1\"N, 47\xb0" "22'15\"N, 33\xb0" "51'S 151\xb0" "12'E now.",
+       "at one degree one minute one second en forty seven degrees twenty two minutes fifteen seconds en thirty "
+       "three degrees fifty one minutes ess one hundred and fifty one degrees twelve minutes ee now"},
       {"Height 6' 2\", he stands 5' 1\" and his height 6'.",
        "height six feet two inches he stands five feet one inch and his height six feet"},
       {"He is 6' 2\" tall, 5'10\" tall and 6' tall.",
