@@ -81,6 +81,13 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Text, inch_mark, "numbers.inch_mark")              \
   X(Text, inches, "numbers.inches")                    \
   X(Text, inch, "numbers.inch")                        \
+  X(Text, arc_degrees, "numbers.arc_degrees")          \
+  X(Text, arc_degree, "numbers.arc_degree")            \
+  X(Text, minute_mark, "numbers.minute_mark")          \
+  X(Text, arc_minutes_before, "numbers.arc_minutes_before") \
+  X(Text, arc_minute_before, "numbers.arc_minute_before") \
+  X(Texts, arc_words, "numbers.arc_minutes numbers.arc_minute numbers.arc_minutes_apart numbers.arc_minute_apart " \
+                      "numbers.arc_seconds numbers.arc_second numbers.arc_seconds_apart numbers.arc_second_apart") \
   X(Text, inch_fraction_slash, "numbers.fraction_slash") \
   X(Text, ending_colon, "number_case.colon")
 RVM_USES(FinDigitsToWordsUses, FIN_DIGITS_TO_WORDS_USES);
@@ -113,6 +120,44 @@ void read_inch_mark(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& s
   const bool ending = spells(r, u.inp, mark_end, u.ending_colon, &ending_at) &&
                       r.token_is(char_after(r, u.inp, ending_at), u.letter);
   r.insert((one && !decimals) || ending ? u.inch : u.inches, a, b);
+}
+
+// After an angle's degrees the minutes' and the seconds' marks against
+// their numbers (60° 10′ 15″, 60°10'15"N; the primes reach here as the
+// apostrophe and the double quote) are the angle's minutes and seconds,
+// said after the number as their words: the minutes were unsaid and the
+// seconds read as inches. The word before the number tells, a blank
+// between or none: the degree's for the minutes, the degree's or the
+// minutes' for the seconds. True when the mark was read.
+bool read_arc_mark(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& start) {
+  constexpr int kMostArcDigits = 2;
+  // The words of arc_words: minutes, then seconds, each many, one, many
+  // and one with a blank after.
+  constexpr std::size_t kSecondsRow = 4, kOneWord = 1, kApartWords = 2;
+  uint32_t digits_end = 0, mark_end = 0;
+  const int digits = digit_run(r, u, start.get(), &digits_end, kMostArcDigits + 1);
+  if (digits == 0 || digits > kMostArcDigits) return false;
+  const bool minutes = spells(r, u.inp, digits_end, u.minute_mark, &mark_end);
+  if (!minutes && !spells(r, u.inp, digits_end, u.inch_mark, &mark_end)) return false;
+  uint32_t word_end = start.get();
+  if (const uint32_t c = char_before(r, u.inp, word_end); c != 0 && r.token_named(c, u.blank)) word_end = before(c);
+  const auto word_before = [&](const rvm::use::Text& t) {
+    uint32_t from = 0;
+    if (!spells_before(r, u.inp, word_end, t, &from)) return false;
+    const uint32_t c = char_before(r, u.inp, from);
+    return c == 0 || !r.token_is(c, u.letter);
+  };
+  const bool after_degrees = word_before(u.arc_degrees) || word_before(u.arc_degree);
+  const bool after_minutes = !minutes && (word_before(u.arc_minutes_before) || word_before(u.arc_minute_before));
+  if (!after_degrees && !after_minutes) return false;
+  const uint32_t after = char_after(r, u.inp, mark_end);
+  const bool joined = after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type));
+  // A digit straight after the seconds' mark is no angle's.
+  if (!minutes && joined && r.token_is(after, u.digit_type)) return false;
+  const bool one = digits == 1 && digit_at(r, u, start.get()) == 1;
+  const std::size_t word = (minutes ? 0 : kSecondsRow) + (one ? kOneWord : 0) + (joined ? kApartWords : 0);
+  const PtrVar a = r.ptr_local(digits_end), b = r.ptr_local(mark_end);
+  return r.insert(u.arc_words.member[word], a, b);
 }
 
 // The x written against a number with no number after it is a multiple's
@@ -274,7 +319,7 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
     }
     return true;
   }
-  read_inch_mark(r, u, start);
+  if (!read_arc_mark(r, u, start)) read_inch_mark(r, u, start);
   if (r.call(u.fraction, start, end)) return true;
   r.call(u.digits, start, end);
   // Two numbers joined by the x alone (90x210) are a size, said kertaa:

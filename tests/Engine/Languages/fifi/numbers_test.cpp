@@ -471,6 +471,13 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Koko 15,6\":n n\xe4ytt\xf6.", "koko viidentoista pilkku kuuden tuuman näyttö",
        {"get_case", "has_num_case_ending"}},
       {"H\xe4n sanoi \"tulen 5\" ja l\xe4hti.", "hän sanoi tulen viisi ja lähti", {"get_case"}},
+      // After an angle's degrees the marks are its minutes and seconds,
+      // blanks between or none (the minutes were unsaid, the seconds the
+      // inch); after another word they stay the inch's.
+      {"Kohta 60\xb0 10' 15\" ja 1\xb0" "1'1\"N, pituus 5' 10\".",
+       "kohta kuusikymmentä astetta kymmenen minuuttia viisitoista sekuntia ja yksi aste yksi minuutti yksi sekunti "
+       "än pituus viisi kymmenen tuumaa",
+       {"get_case"}},
       // ... and after a fraction, which the fraction's reader took first.
       {"Putki 3/4\" ja 1/2\" hana, anna 3/4 kakusta.",
        "putki kolme neljäsosaa tuumaa ja yksi kahdesosa tuumaa hana anna kolme neljäsosaa kakusta", {"get_case"}},
