@@ -1569,7 +1569,8 @@ class Front {
     // So is a diameter's after its sign (ø20 mm).
     const bool diameter = before(digits) == 0x00D8 || before(digits) == 0x00F8;
     if (word_char(before(digits)) && !size && !diameter) return 0;
-    const std::vector<std::string>* row = span_unit(pos);
+    const std::vector<std::string>* row = arc_unit(pos);
+    if (row == nullptr) row = span_unit(pos);
     if (row == nullptr) row = unit_before_word(pos);
     if (row == nullptr) row = form_at("unit", pos);
     if (row == nullptr) return 0;
@@ -1604,6 +1605,33 @@ class Front {
     if (say(words, after) < 0 || !unit_period(*row, after)) return -1;
     end = after;
     return 1;
+  }
+
+  // An angle's minutes or seconds mark at pos after a number of one or two
+  // digits (37° 58′ 12″, 37°58'12"): the minutes' after the degree sign,
+  // the seconds' after minutes so marked, a blank between or none. The
+  // arc_mark row at pos, else null.
+  const std::vector<std::string>* arc_unit(std::size_t pos) const {
+    constexpr std::size_t kMostArcDigits = 2;
+    // Where the mark before the number that ends at at ends, else 0.
+    const auto mark_end_before = [&](std::size_t at) -> std::size_t {
+      std::size_t digits = at;
+      while (digits > 0 && ascii_digit(byte(digits - 1))) --digits;
+      if (digits == at || at - digits > kMostArcDigits) return 0;
+      while (digits > 0 && blank_at(digits - 1)) --digits;
+      return digits;
+    };
+    const std::vector<std::string>* row = form_at("arc_mark", pos);
+    const std::size_t mark_end = row != nullptr ? mark_end_before(pos) : 0;
+    if (mark_end == 0) return nullptr;
+    const bool minutes = (*row)[1].starts_with("\xce\xbb\xce\xb5\xcf\x80\xcf\x84");  // λεπτ
+    if (minutes) return before(mark_end) == 0x00B0 ? row : nullptr;
+    // The seconds' mark after the minutes', which follow the degrees.
+    const std::size_t mark = before_start(mark_end);
+    const std::vector<std::string>* minute_row = form_at("arc_mark", mark);
+    if (minute_row == nullptr || !(*minute_row)[1].starts_with("\xce\xbb\xce\xb5\xcf\x80\xcf\x84")) return nullptr;
+    const std::size_t degree_end = mark_end_before(mark);
+    return degree_end != 0 && before(degree_end) == 0x00B0 ? row : nullptr;
   }
 
   // A span or a right ascension in hours and minutes written against its

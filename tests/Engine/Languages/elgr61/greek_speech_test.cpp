@@ -540,6 +540,15 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // may be a match's score, said as its two numbers.
       {"Λύση: 5 - 3 = 2 και 10 – 4 - 1 = 5, έληξε 2 - 1.",
        "Λύση: πέντε πλην τρία ίσον δύο και δέκα πλην τέσσερα πλην ένα ίσον πέντε, έληξε δύο - ένα."},
+      // On an equation's right side the dash between two terms is μείον
+      // (it was a pause).
+      {"Αν y = 7 - 5 και y = a - b.", "Αν y ίσον επτά μείον πέντε και y ίσον a μείον b."},
+      // An angle's minutes and seconds after its degrees, with the primes or
+      // the keyboard's marks (the seconds were unsaid, and the minutes with
+      // the apostrophe); a lone inch mark stays unsaid.
+      {"Στίγμα 37° 58′ 12″ και 37°58'12\", οθόνη 15\".",
+       "Στίγμα τριάντα επτά μοίρες πενήντα οκτώ λεπτά δώδεκα δευτερόλεπτα και τριάντα επτά μοίρες πενήντα οκτώ "
+       "λεπτά δώδεκα δευτερόλεπτα, οθόνη δεκαπέντε."},
       // A flat's floor after its ordinal, the police's short name and the
       // wind's force (spelled; ΕΛ. ended the sentence).
       {"Στον 1ο όρ. ή τον 3ο όρ., η ΕΛ.ΑΣ. και 4-5 Bf.",
