@@ -210,6 +210,7 @@ namespace abbr_context = ::frfr61::letters::abbr_context;
   X(Action, a_kelvins, "token_dictionary:kelvins")      \
   X(Action, a_coulombs, "token_dictionary:coulombs")    \
   X(Set, power_words, "tokens.power_words")              \
+  X(Set, resolution_words, "tokens.resolution_words")    \
   FREN_TOKENS_AFTER_NUMBER(FREN_TOKEN_ROW, X)            \
   FREN_TOKENS_AFTER_SCALE(FREN_TOKEN_ROW, X)             \
   FREN_TOKENS_COMPASS(FREN_TOKEN_ROW, X)                 \
@@ -464,6 +465,9 @@ bool second_car_side(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left)
 // included: its minus and at most four words of its exponent (10^-19 C:
 // neuf, dix, moins, puissance; 10^-99: quatre vingt dix neuf).
 constexpr int kPowerReach = 6;
+// The words back from a K to a screen's or a video's word: its number's
+// and one between (un écran de 4 K).
+constexpr int kResolutionReach = 3;
 
 // A physicist's unit written as its one capital counts the number before
 // it, set apart from it by a blank (273,15 K, 12 N): against its number
@@ -477,6 +481,11 @@ bool letter_unit(rvm::Rule& r, const FrenTokDictUses& u, const PtrVar& left, con
     return false;
   if (&reading == &u.t_coulombs &&
       !lang_common::text::word_earlier_in(r, u, left.get(), u.power_words, kPowerReach))
+    return false;
+  // After a screen's or a video's word the K is its resolution, said as
+  // its letter (un écran 4 K, une vidéo 8 K), where kelvins were said.
+  if (&reading == &u.t_kelvins &&
+      lang_common::text::word_earlier_in(r, u, left.get(), u.resolution_words, kResolutionReach))
     return false;
   return r.insert(counted(r, u, reading, left), left, right);
 }

@@ -1007,6 +1007,11 @@ TEST_F(CanadianText, ReferencesScoresAndForecastsReadTheirShortForms) {
       {"Soit 6,63 J·s et 1 J.s.", "soit six virgule soixante trois joules secondes et un joule seconde"},
       {"Écran 4K, bâtiment 12 C, J-3, 47°12' N.",
        "écran quatre ka bâtiment douze cé ji moins trois quarante sept degrés douze minutes nord"},
+      // Set apart after a screen's or a video's word the K is the
+      // resolution's letter (kelvins were said); after a temperature's word
+      // or none it stays the kelvin.
+      {"Un écran 4 K, une vidéo de 8 K, une température de 50 K et 4 K.",
+       "un écran quatre ka une vidéo de huit ka une température de cinquante kelvins et quatre kelvins"},
       // A range before those units and a tyre's bars (tiret was said).
       {"Gonfler à 4,5-6 bars, 70-80 q/ha.",
        "gonfler à quatre virgule cinq à six bars soixante dix à quatre vingts quintaux par hectare"},
