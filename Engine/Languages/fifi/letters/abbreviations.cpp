@@ -530,6 +530,13 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     m.expansion = &u.e_newtoni;
     m.harmony = back;
   }
+  // A capital N. before a name's capital is an initial (N. Virtanen: än),
+  // where noin was said; before a number it stays noin (N. 50 henkeä).
+  if (action == u.a_noin && capital.get(r) == 1 && !after_number && m.expansion == nullptr && period_follows) {
+    const PtrVar at = r.ptr_local(end.get());
+    r.consume(u.period, at);
+    if (lang_common::text::pass_all(r, u.before_number, at) > 0 && next_on(r, u.inp, at, u.upper)) return false;
+  }
 #define FIN_ABBR_WITH_PERIOD_CASE(X, n)                              \
   if (action == u.a_##n && m.expansion == nullptr) {                 \
     if (!period_follows || asks(u.sentence_end, true)) return false; \

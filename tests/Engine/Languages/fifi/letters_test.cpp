@@ -573,6 +573,7 @@ TEST_F(FinnishLetters, EverydayAbbreviationsAreReadInTheirContexts) {
   } cases[] = {
       {"Hän tuli n. kello viisi.", "hän tuli noin kello viisi"},
       {"N. sata tuli.", "noin sata tuli"},
+      {"Kirjoittaja N. Virtanen kertoo.", "kirjoittaja än virtanen kertoo"},  // an initial, no noin
       {"Kirjain n on tässä.", "kirjain än on tässä"},
       {"Kaikki ml. johtaja tulivat.", "kaikki mukaan lukien johtaja tulivat"},
       {"Lisää 5 ml sokeria.", "lisää viisi millilitraa sokeria"},
