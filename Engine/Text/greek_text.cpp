@@ -1231,6 +1231,8 @@ class Front {
         if (ascii_digit(byte(next))) return say(reading_word("diameter"), end) < 0 ? -1 : 0;
       }
       if (unknown_x(cp, pos, end)) return say("χι", end) < 0 ? -1 : 0;
+      // A sign typed in Latin letters that the Greek one looks like (No 1).
+      if (const int read = abbreviation(pos, end); read != 0) return read < 0 ? -1 : 0;
       // A key's or a program's name Greek says its own way (Ctrl: κοντρόλ).
       if (const std::vector<std::string>* row = form_at("latin_word", pos); row != nullptr) {
         end = pos + (*row)[0].size();

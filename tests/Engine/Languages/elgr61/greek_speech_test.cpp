@@ -351,6 +351,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // A chart's number sign in Greek letters before its number (read as a
       // word); elsewhere the word.
       {"Στο Νο 1 και στο Νο. 2, το Νο εδώ.", "Στο νούμερο ένα και στο νούμερο δύο, το Νο εδώ."},
+      // The numero sign's plain text in Latin letters (read as English no).
+      {"Στο No 1 και η Συμφωνία No. 5, είπε no.", "Στο νούμερο ένα και η Συμφωνία νούμερο πέντε, είπε no."},
       // A range from a decimal is no score (its έως was dropped), and its
       // unit is plural; a postal address's box (its letters were spelled).
       {"Δόση 0,5-1 mg, 1 mg, Τ.Θ. 1234.",
@@ -424,6 +426,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // The capital omega: the ohm after a number, the letter's name
       // alone, the interjection opening a sentence before a word or a mark.
       {"Αντίσταση 10 Ω και 1 \u2126, από το Α ως το Ω.", "Αντίσταση δέκα ωμ και ένα ωμ, από το Α ως το ωμέγα."},
+      // With its prefix it is one word (its prefix was a word of its own).
+      {"Αντίσταση 10 kΩ, 1 kΩ, 2 MΩ και 5 m\u2126.",
+       "Αντίσταση δέκα κιλοώμ, ένα κιλοώμ, δύο μεγαώμ και πέντε μιλιώμ."},
       {"Ω", "ωμέγα"},
       {"Ω, τι ωραία! Ω Θεέ μου.", "Ό, τι ωραία! Ό Θεέ μου."},
       {"Ρίχνουμε 2 κ.σ. ζάχαρη, 1 κ.σ. λάδι και 1 κ.γ. αλάτι.",
