@@ -1356,6 +1356,13 @@ class Front {
     return std::string_view(t_ + pos, end - pos);
   }
 
+  // A span of time written as a number's compound at pos (24ωρο, 5ήμερο).
+  bool joined_span(std::size_t pos) const {
+    std::size_t p = pos;
+    while (p < n_ && ascii_digit(byte(p))) ++p;
+    return p > pos && token_listed("per_span_joined", word_at(p));
+  }
+
   // The number or Greek word just before pos, past spaces and tabs.
   std::string_view previous_token(std::size_t pos) const {
     std::size_t end = pos;
@@ -1848,12 +1855,12 @@ class Front {
     }
     // A rate by a span of time after a number or a unit written short
     // (72/λεπτό, 120 χλμ./ώρα, 112 χλμ/ώρα), or after the times a dose is
-    // taken (3 φορές/ημέρα), is said with ανά, as a price per month is,
-    // where the slash was named.
+    // taken (3 φορές/ημέρα, 3 δόσεις/24ωρο: the span a number's compound),
+    // is said with ανά, as a price per month is, where the slash was named.
     if (cp == '/' &&
         (ascii_digit(before(pos)) || before(pos) == '.' || token_listed("per_after", previous_token(pos)) ||
          token_listed("unit", previous_token(pos))) &&
-        token_listed("per_span", word_at(end)))
+        (token_listed("per_span", word_at(end)) || joined_span(end)))
       return say(reading_word("per"), end);
     // An engine's size is written with the English point (1.3 λίτρων, 1.6
     // TSI) and said with the Greek decimal comma, where the point was

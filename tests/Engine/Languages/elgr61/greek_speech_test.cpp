@@ -483,6 +483,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Λήψη 3 φορές/ημέρα, 1 φορά/εβδομάδα, νόμισμα 1 δρχ. 1976 και 5 δρχ.",
        "Λήψη τρεις φορές ανά ημέρα, μία φορά ανά εβδομάδα, νόμισμα μία δραχμή χίλια εννιακόσια εβδομήντα έξι και "
        "πέντε δραχμές."},
+      // ... and the doses before a span written as a number's compound.
+      {"Τρεις δόσεις/24ωρο, 1 δόση/ημέρα και η σχέση 24/7.",
+       "Τρεις δόσεις ανά εικοσιτετράωρο, μία δόση ανά ημέρα και η σχέση είκοσι τέσσερα κάθετος επτά."},
       // The kilometre and the metre written with no period after a number
       // (spelled), the rate's slash after them (named); with their period
       // they read as before, the period no sentence's end.
