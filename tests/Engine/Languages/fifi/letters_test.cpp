@@ -334,7 +334,7 @@ TEST_F(FinnishLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
       // with a period that closes the sentence.
       {"ma. x ", 2, false, "maanantai. x "},
       {"ma 5.1. ", 2, false, "maanantai 5.1. "},
-      {"ma-pe ", 2, false, "maanantai-pe "},
+      {"ma-pe ", 2, false, "maanantaista-perjantaihin "},  // a span: from the first day to the second
       {"ti. Pekka ", 2, false, "tiistai. Pekka "},
       {"mm ", 2, false, "millimetriä "},
       {"mm. x ", 2, false, "muun muassa. x "},
@@ -371,9 +371,12 @@ TEST_F(FinnishLetters, ACapitalWeekdayIsReadBeforeADateATimeOrInASpan) {
       {"Ti. 5.1. suljettu.", "tiistai viides ensimmäistä suljettu"},
       {"Su klo 12 messu.", "sunnuntai kello kaksi toista messu"},
       {"Ke kello 18 kuoro.", "keskiviikko kello kahdeksan toista kuoro"},
-      {"Auki Ma–Pe klo 8.", "auki maanantai perjantai kello kahdeksan"},
-      {"La-Su suljettu.", "lauantai sunnuntai suljettu"},
-      {"Auki Ma–pe klo 8.", "auki maanantai perjantai kello kahdeksan"},
+      // A span is said from the first day to the second (the days were said
+      // with nothing between them).
+      {"Auki Ma–Pe klo 8.", "auki maanantaista perjantaihin kello kahdeksan"},
+      {"La-Su suljettu.", "lauantaista sunnuntaihin suljettu"},
+      {"Auki Ma–pe klo 8.", "auki maanantaista perjantaihin kello kahdeksan"},
+      {"Auki ke-to ja ti–ke.", "auki keskiviikosta torstaihin ja tiistaista keskiviikkoon"},
       {"La Paz on kaupunki.", "la paz on kaupunki"},
       {"Su Li tuli.", "su li tuli"},
       {"Ma olen täällä.", "ma olen täällä"},
