@@ -1580,8 +1580,18 @@ class Front {
     if (word_char(before(digits)) && !size && !diameter) return 0;
     const std::vector<std::string>* row = span_unit(pos);
     if (row == nullptr) row = unit_before_word(pos);
+    if (row == nullptr) row = unit_after_word(pos, digits);
     if (row == nullptr) row = form_at("unit", pos);
     if (row == nullptr) return 0;
+    // A mark is a unit only written against its number and before no
+    // letter (10' ακόμη); after a degree the minute's mark is an angle's.
+    if ((*row)[0] == "'" || (*row)[0] == "\"") {
+      std::size_t b = digits;
+      while (b > 0 && blank_at(b - 1)) --b;
+      int n = 0;
+      const uint32_t next = at(pos + 1, n);
+      if (!ascii_digit(byte(pos - 1)) || (n > 0 && word_char(next)) || before(b) == 0x00B0) return 0;
+    }
     // A tyre's speed letter against its load index after the rim (205/55
     // R16 91V) is no unit: volts were said. Nor is a motor oil's W before
     // its summer number (5W-30).
@@ -1689,6 +1699,17 @@ class Front {
       while (next < n_ && (byte(next) == ' ' || byte(next) == '\t')) ++next;
       for (const std::vector<std::string>& word : reading_rows(row[2].c_str()))
         if (!word.empty() && form_ends_word(next, word[0])) return &row;
+    }
+    return nullptr;
+  }
+
+  // A unit read so only after one of the words of a list before its
+  // number (οθόνη 12": ίντσες): the number's digits begin at digits.
+  const std::vector<std::string>* unit_after_word(std::size_t pos, std::size_t digits) const {
+    for (const std::vector<std::string>& row : reading_rows("unit_after")) {
+      if (row.size() < 3 || !form_ends_word(pos, row[0])) continue;
+      if (row.size() >= 4 && !word_before_is(pos, row[3])) continue;
+      if (token_listed(row[2].c_str(), previous_token(digits))) return &row;
     }
     return nullptr;
   }

@@ -426,6 +426,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // The capital omega: the ohm after a number, the letter's name
       // alone, the interjection opening a sentence before a word or a mark.
       {"Αντίσταση 10 Ω και 1 \u2126, από το Α ως το Ω.", "Αντίσταση δέκα ωμ και ένα ωμ, από το Α ως το ωμέγα."},
+      // A duration's minutes after its word and a screen's inches (both went
+      // unsaid); a quotation's closing mark after a number stays a mark.
+      {"Κράτησε 10' ακόμη, διάρκεια 1', οθόνη 12\" και 1\", είπε \"πάρε 5\".",
+       "Κράτησε δέκα λεπτά ακόμη, διάρκεια ένα λεπτό, οθόνη δώδεκα ίντσες και ένα, είπε \"πάρε πέντε\"."},
       // With its prefix it is one word (its prefix was a word of its own).
       {"Αντίσταση 10 kΩ, 1 kΩ, 2 MΩ και 5 m\u2126.",
        "Αντίσταση δέκα κιλοώμ, ένα κιλοώμ, δύο μεγαώμ και πέντε μιλιώμ."},
