@@ -744,6 +744,9 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Liuos 1 mol/l, tuuli 15 kn, 1 kn, 12 kn:n puuska, 5 min:n tauko, huippu 1 324 m mpy.",
        "liuos yksi mooli litrassa tuuli viisi toista solmua yksi solmu kahden toista solmun puuska viiden minuutin "
        "tauko huippu tuhat kolme sataakaksi kymmentäneljä metriä merenpinnan yläpuolella"},
+      // A sailing report's nautical miles (spelled); alone the letters stay.
+      {"Matka 12 mpk, 1 mpk ja 5 mpk:n päässä, mpk yksin.",
+       "matka kaksi toista meripeninkulmaa yksi meripeninkulma ja viiden meripeninkulman päässä äm pee koo yksin"},
       // An offer's least amount and the wind's force on the Beaufort scale
       // (väh. ended the sentence; Bft was spelled).
       {"Korotus väh. 50 €, Väh. 5 henkeä, tuulta 4 Bft ja 1 Bf.",

@@ -574,6 +574,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Moottori 1 598 cm\xb3 ja 5 cm\xb2.",
        "moottori tuhat viisisataayhdeksänkymmentäkahdeksan kuutiosenttimetriä ja viisi neliösenttimetriä",
        {"get_case", "tok_dict"}},
+      // A cable's cross-section (its letters were spelled).
+      {"Kaapeli 3 x 2,5 mm\xb2, 1,5 mm2 ja 6 mm\xb2:ss\xe4.",
+       "kaapeli kolme kertaa kaksi pilkku viisi neliömillimetriä yksi pilkku viisi neliömillimetriä ja kuudessa "
+       "neliömillimetrissä",
+       {"get_case", "tok_dict", "has_case_ending"}},
       // A data sheet's units after a number (spelled before: vee, gee tee,
       // mah); alone their capitals stay letters, a name's initials too.
       {"Jännite 230 V, 1 W ja 4,7 Gt.",
