@@ -123,7 +123,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana) R(X, tuhatta_kilometria) R(X, a_hinta) \
   R(X, lyontia_minuutissa) R(X, kierrosta_minuutissa) R(X, ruutua_sekunnissa) \
   R(X, ruokalusikallista) R(X, teelusikallista) R(X, merenpinnan_ylapuolella) R(X, lentopinta) \
-  R(X, sfaari) R(X, sylinteri) R(X, asukasta) R(X, postilokero)
+  R(X, sfaari) R(X, sylinteri) R(X, asukasta) R(X, postilokero) R(X, jalkavakirykmentti)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
 // Virtanen"): their period keeps the sentence open.
@@ -648,8 +648,10 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   // alone keeps its name. A flight level's letters likewise stand before
   // its number (FL 350); alone they are spelled, and so after the flight
   // level's word, which said them already (lentopinnalle FL 120: the word
-  // was said twice).
-  if ((action == u.a_a_hinta || action == u.a_lentopinta || action == u.a_postilokero) && !number_after)
+  // was said twice). So does an infantry regiment's JR (JR 7).
+  if ((action == u.a_a_hinta || action == u.a_lentopinta || action == u.a_postilokero ||
+       action == u.a_jalkavakirykmentti) &&
+      !number_after)
     return false;
   // as. is the inhabitants only after their count; else a word (as).
   if (action == u.a_asukasta && !after_number) return false;

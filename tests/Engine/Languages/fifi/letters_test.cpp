@@ -645,6 +645,7 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // A solar array's peak power (its letters were spelled).
       // A postal address's box before its number (spelled); alone the letters.
       {"Posti, PL 123, ja maa PL.", "posti postilokero satakaksi kymmentäkolme ja maa pee äl"},
+      {"Palveli JR 7:ssä, lyhenne JR.", "palveli jalkaväkirykmentti seitsemässä lyhenne jii är"},
       // ... and a game's frame rate (spelled).
       {"Peli pyörii 60 fps.", "peli pyörii kuusi kymmentä ruutua sekunnissa"},
       {"Voimala 5 kWp, 1 kWp ja 450 Wp.",
