@@ -1231,6 +1231,8 @@ class Front {
         if (ascii_digit(byte(next))) return say(reading_word("diameter"), end) < 0 ? -1 : 0;
       }
       if (unknown_x(cp, pos, end)) return say("χι", end) < 0 ? -1 : 0;
+      // A sign typed in Latin letters that the Greek one looks like (No 1).
+      if (const int read = abbreviation(pos, end); read != 0) return read < 0 ? -1 : 0;
       // A key's or a program's name Greek says its own way (Ctrl: κοντρόλ).
       if (const std::vector<std::string>* row = form_at("latin_word", pos); row != nullptr) {
         end = pos + (*row)[0].size();
@@ -1352,6 +1354,13 @@ class Front {
     std::size_t end = pos;
     for (int n = 0; end < n_ && is_greek(at(end, n)) && n > 0;) end += static_cast<std::size_t>(n);
     return std::string_view(t_ + pos, end - pos);
+  }
+
+  // A span of time written as a number's compound at pos (24ωρο, 5ήμερο).
+  bool joined_span(std::size_t pos) const {
+    std::size_t p = pos;
+    while (p < n_ && ascii_digit(byte(p))) ++p;
+    return p > pos && token_listed("per_span_joined", word_at(p));
   }
 
   // The number or Greek word just before pos, past spaces and tabs.
@@ -1572,8 +1581,18 @@ class Front {
     const std::vector<std::string>* row = arc_unit(pos);
     if (row == nullptr) row = span_unit(pos);
     if (row == nullptr) row = unit_before_word(pos);
+    if (row == nullptr) row = unit_after_word(pos, digits);
     if (row == nullptr) row = form_at("unit", pos);
     if (row == nullptr) return 0;
+    // A mark is a unit only written against its number and before no
+    // letter (10' ακόμη); after a degree the minute's mark is an angle's.
+    if ((*row)[0] == "'" || (*row)[0] == "\"") {
+      std::size_t b = digits;
+      while (b > 0 && blank_at(b - 1)) --b;
+      int n = 0;
+      const uint32_t next = at(pos + 1, n);
+      if (!ascii_digit(byte(pos - 1)) || (n > 0 && word_char(next)) || before(b) == 0x00B0) return 0;
+    }
     // A tyre's speed letter against its load index after the rim (205/55
     // R16 91V) is no unit: volts were said. Nor is a motor oil's W before
     // its summer number (5W-30).
@@ -1708,6 +1727,17 @@ class Front {
       while (next < n_ && (byte(next) == ' ' || byte(next) == '\t')) ++next;
       for (const std::vector<std::string>& word : reading_rows(row[2].c_str()))
         if (!word.empty() && form_ends_word(next, word[0])) return &row;
+    }
+    return nullptr;
+  }
+
+  // A unit read so only after one of the words of a list before its
+  // number (οθόνη 12": ίντσες): the number's digits begin at digits.
+  const std::vector<std::string>* unit_after_word(std::size_t pos, std::size_t digits) const {
+    for (const std::vector<std::string>& row : reading_rows("unit_after")) {
+      if (row.size() < 3 || !form_ends_word(pos, row[0])) continue;
+      if (row.size() >= 4 && !word_before_is(pos, row[3])) continue;
+      if (token_listed(row[2].c_str(), previous_token(digits))) return &row;
     }
     return nullptr;
   }
@@ -1874,12 +1904,12 @@ class Front {
     }
     // A rate by a span of time after a number or a unit written short
     // (72/λεπτό, 120 χλμ./ώρα, 112 χλμ/ώρα), or after the times a dose is
-    // taken (3 φορές/ημέρα), is said with ανά, as a price per month is,
-    // where the slash was named.
+    // taken (3 φορές/ημέρα, 3 δόσεις/24ωρο: the span a number's compound),
+    // is said with ανά, as a price per month is, where the slash was named.
     if (cp == '/' &&
         (ascii_digit(before(pos)) || before(pos) == '.' || token_listed("per_after", previous_token(pos)) ||
          token_listed("unit", previous_token(pos))) &&
-        token_listed("per_span", word_at(end)))
+        (token_listed("per_span", word_at(end)) || joined_span(end)))
       return say(reading_word("per"), end);
     // An engine's size is written with the English point (1.3 λίτρων, 1.6
     // TSI) and said with the Greek decimal comma, where the point was

@@ -123,7 +123,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   R(X, kuukautta) R(X, vuorokautta) R(X, kommandiittiyhtio) R(X, paivana) R(X, tuhatta_kilometria) R(X, a_hinta) \
   R(X, lyontia_minuutissa) R(X, kierrosta_minuutissa) R(X, ruutua_sekunnissa) \
   R(X, ruokalusikallista) R(X, teelusikallista) R(X, merenpinnan_ylapuolella) R(X, lentopinta) \
-  R(X, sfaari) R(X, sylinteri) R(X, asukasta) R(X, postilokero)
+  R(X, sfaari) R(X, sylinteri) R(X, asukasta) R(X, postilokero) R(X, jalkavakirykmentti)
 // Plain entries that lead into the words after them, a name or a word
 // with a capital among them ("esim. Espoossa", "engl. World Bank", "tri
 // Virtanen"): their period keeps the sentence open.
@@ -156,7 +156,7 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
 #define FIN_ABBR_UNIT_BACK(R, X) \
   R(X, hevosvoima_unit) R(X, voltti) R(X, watti) R(X, megawatti) R(X, gigatavu) R(X, megatavu) R(X, teratavu) \
   R(X, kilotavu) R(X, milliampeeri) R(X, milliampeeritunti) R(X, hehtopascali) R(X, millimooli) R(X, millisekunti) \
-  R(X, mooli) R(X, solmu) R(X, bofori) R(X, dioptria) R(X, millivoltti) R(X, baari) \
+  R(X, mooli) R(X, solmu) R(X, meripeninkulma) R(X, bofori) R(X, dioptria) R(X, millivoltti) R(X, baari) \
   R(X, kilowatti_huipputehoa) R(X, watti_huipputehoa)
 #define FIN_ABBR_UNIT_FRONT(R, X) R(X, hertsi) R(X, kilohertsi) R(X, megahertsi) R(X, gigahertsi) \
   R(X, newtonmetri) R(X, elohopeamillimetri) R(X, nanometri) R(X, megapikseli) R(X, henkilo_unit)
@@ -256,6 +256,10 @@ bool abbreviation(rvm::Rule& r, const AbbreviationUses& u, PtrVar start, PtrVar 
   X(Rule, measure, "add_case_to_measure_abbr")                             \
   X(Rule, inflect, "add_abbr_case_and_num")                                \
   X(Rule, gradation, "apply_cons_gradation")                               \
+  X(Rule, add_case, "add_case")                                            \
+  X(Short, singular, "singular_number")                                    \
+  X(Short, elative, "elative_case")                                        \
+  X(Short, illative, "illative_case")                                      \
   FIN_ABBR_PLAIN(FIN_ABBR_ROW, X) FIN_ABBR_OPEN(FIN_ABBR_ROW, X) FIN_ABBR_MEASURE_BACK(FIN_ABBR_ROW, X)        \
   FIN_ABBR_MEASURE_FRONT(FIN_ABBR_ROW, X) FIN_ABBR_INFLECTED(FIN_ABBR_ROW, X) FIN_ABBR_GRADED(FIN_ABBR_ROW, X)  \
   FIN_ABBR_COUNTED_BACK(FIN_ABBR_ROW, X) FIN_ABBR_COUNTED_FRONT(FIN_ABBR_ROW, X)                               \
@@ -329,6 +333,43 @@ bool capital_weekday_stands(rvm::Rule& r, const FinAbbrUses& u, const PtrVar& st
     if (nc::spells_any_case(r, u.inp, from, *day, &spelled) && spelled == nc::before(before)) return true;
   }
   return false;
+}
+
+// The weekday's expansion, or null where the action is no weekday's.
+const rvm::use::Text* weekday_text(const FinAbbrUses& u, int32_t action) {
+#define FIN_ABBR_WEEKDAY_TEXT_OF(X, n) \
+  if (action == u.a_##n) return &u.e_##n;
+  FIN_ABBR_WEEKDAYS(FIN_ABBR_WEEKDAY_TEXT_OF, X)
+#undef FIN_ABBR_WEEKDAY_TEXT_OF
+  return nullptr;
+}
+
+// A span of days joined by a dash (ma-pe, Ma–Pe) is said from the first
+// to the second, elative and illative (maanantaista perjantaihin), where
+// the two days were said with nothing between them. The first day's
+// expansion stands from first to last; the second is read out here too,
+// in its case, and is a plain word when its turn comes. False, changing
+// nothing, where no weekday follows the dash.
+bool read_span_of_days(rvm::Rule& r, const FinAbbrUses& u, const PtrVar& first, const PtrVar& last) {
+  namespace nc = lang_common::text::numbers;
+  const uint32_t joint = nc::char_after(r, u.inp, last.get());
+  bool joined = false;
+  for (const rvm::use::Text& d : u.day_joint) joined = joined || (joint != 0 && r.token_named(joint, d));
+  uint32_t word_end = 0;
+  if (!joined || !letters_from(r, u, nc::past(joint), &word_end)) return false;
+  const PtrVar a = r.ptr_local(nc::past(joint)), b = r.ptr_local(word_end);
+  const rvm::use::Text* day = weekday_text(u, r.lookup(u.abbreviations, a, b));
+  if (day == nullptr) return false;
+  const ShortVar capital = r.short_local(r.token_is(r.next_token(a.get(), u.inp), u.upper) ? 1 : 0);
+  if (!r.insert(*day, a, b)) return false;
+  r.call(u.uppercase, a, capital);
+  const PtrVar q = r.ptr_local();
+  r.call(u.add_case, a, b, q, u.illative, u.singular);
+  // The elative's two consonants close the stem's last syllable
+  // (keskiviikosta).
+  r.call(u.add_case, first, last, q, u.elative, u.singular);
+  r.call(u.gradation, q, last);
+  return true;
 }
 
 // One of the words stands read out before the token, a blank and perhaps
@@ -530,6 +571,13 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     m.expansion = &u.e_newtoni;
     m.harmony = back;
   }
+  // A capital N. before a name's capital is an initial (N. Virtanen: än),
+  // where noin was said; before a number it stays noin (N. 50 henkeä).
+  if (action == u.a_noin && capital.get(r) == 1 && !after_number && m.expansion == nullptr && period_follows) {
+    const PtrVar at = r.ptr_local(end.get());
+    r.consume(u.period, at);
+    if (lang_common::text::pass_all(r, u.before_number, at) > 0 && next_on(r, u.inp, at, u.upper)) return false;
+  }
 #define FIN_ABBR_WITH_PERIOD_CASE(X, n)                              \
   if (action == u.a_##n && m.expansion == nullptr) {                 \
     if (!period_follows || asks(u.sentence_end, true)) return false; \
@@ -600,8 +648,10 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
   // alone keeps its name. A flight level's letters likewise stand before
   // its number (FL 350); alone they are spelled, and so after the flight
   // level's word, which said them already (lentopinnalle FL 120: the word
-  // was said twice).
-  if ((action == u.a_a_hinta || action == u.a_lentopinta || action == u.a_postilokero) && !number_after)
+  // was said twice). So does an infantry regiment's JR (JR 7).
+  if ((action == u.a_a_hinta || action == u.a_lentopinta || action == u.a_postilokero ||
+       action == u.a_jalkavakirykmentti) &&
+      !number_after)
     return false;
   // as. is the inhabitants only after their count; else a word (as).
   if (action == u.a_asukasta && !after_number) return false;
@@ -741,6 +791,10 @@ bool fin_abbr(rvm::Rule& r, const FinAbbrUses& u, PtrVar start, PtrVar end) {
     r.insert_before(u.e_kilowattitunti, u.match_right);
   }
   r.call(u.uppercase, u.match_left, capital);
+  if (is_weekday(u, action)) {
+    const PtrVar first = r.ptr_local(u.match_left.get(r)), last = r.ptr_local(u.match_right.get(r));
+    read_span_of_days(r, u, first, last);
+  }
   // A solar array's peak power is its watts' huipputehoa (5 kWp: viisi
   // kilowattia huipputehoa), where its letters were spelled.
   if (action == u.a_kilowatti_huipputehoa || action == u.a_watti_huipputehoa)
@@ -963,7 +1017,7 @@ RVM_USES(AbbrHookUses, ABBR_HOOK_USES);
 
 RVM_SHARED_AS(abbreviation, abbreviations::abbreviation);
 RVM_SHARED_DECL(fin_abbr);
-constexpr ::rvm::SharedRule fin_abbr_rule = ::rvm::shared_rule<abbreviations::fin_abbr, 11>("fin_abbr");
+constexpr ::rvm::SharedRule fin_abbr_rule = ::rvm::shared_rule<abbreviations::fin_abbr, 17>("fin_abbr");
 RVM_SHARED_AS(add_abbr_case_and_num, abbreviations::add_abbr_case_and_num);
 RVM_SHARED_AS(get_abbr_case_and_num, abbreviations::get_abbr_case_and_num);
 RVM_SHARED_AS(modify_abbr, abbreviations::modify_abbr);

@@ -89,8 +89,56 @@ bool convert_digits_to_words(rvm::Rule& r, const DigitsToWordsUses& u, PtrVar st
   X(Texts, arc_words, "numbers.arc_minutes numbers.arc_minute numbers.arc_minutes_apart numbers.arc_minute_apart " \
                       "numbers.arc_seconds numbers.arc_second numbers.arc_seconds_apart numbers.arc_second_apart") \
   X(Text, inch_fraction_slash, "numbers.fraction_slash") \
-  X(Text, ending_colon, "number_case.colon")
+  X(Text, ending_colon, "number_case.colon")         \
+  X(Set, ratio_words, "numbers.ratio_words")           \
+  X(Text, ratio_ending, "numbers.ratio_ending")        \
+  X(Rule, previous_word, "find_previous_word")         \
+  X(Rule, one_or_two, "convert_fin_1_or_2_digits")     \
+  X(Rule, root_grade_rule, "set_num_root_grade")       \
+  X(Short, root_grade, "number_root_grade")            \
+  X(Short, ending_grade, "number_ending_grade")        \
+  X(Short, nominative, "nominative_case")
 RVM_USES(FinDigitsToWordsUses, FIN_DIGITS_TO_WORDS_USES);
+
+// A scale's or a ratio's colon after its word (mittakaava 1:35, suhteessa
+// 1:3) parts a number of one or two digits from the one it is measured
+// against, which is said in the illative (yksi kolmeenkymmeneenviiteen),
+// where the colon was named. The first is read here in the nominative; the
+// colon gives way to a blank, and the second, given the written ending
+// that asks the illative, is the next token. False, changing nothing,
+// elsewhere.
+bool read_ratio(rvm::Rule& r, const FinDigitsToWordsUses& u, const PtrVar& start, const PtrVar& end) {
+  constexpr int kMostFirstDigits = 2;
+  uint32_t first_end = 0, second = 0, second_end = 0;
+  const int first = digit_run(r, u, start.get(), &first_end, kMostFirstDigits + 1);
+  if (first == 0 || first > kMostFirstDigits || !spells(r, u.inp, first_end, u.ending_colon, &second) ||
+      digit_run(r, u, second, &second_end) == 0)
+    return false;
+  // Its thousands set apart by blanks (1:100 000).
+  constexpr int kGroupDigits = 3;
+  for (uint32_t g = 0, group_end = 0; spells(r, u.inp, second_end, u.group_blank, &g) &&
+                                      digit_run(r, u, g, &group_end, kGroupDigits + 1) == kGroupDigits;)
+    second_end = group_end;
+  const uint32_t after = char_after(r, u.inp, second_end);
+  uint32_t decimals = 0;
+  const bool decimal = spells(r, u.inp, second_end, u.decimal_separator, &decimals) &&
+                       is_digit_at(r, u, decimals);
+  if (decimal || (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type) ||
+                                 r.token_named(after, u.ending_colon))))
+    return false;
+  const PtrVar word_start = r.ptr_local(), word_end = r.ptr_local();
+  if (!r.call(u.previous_word, word_start, word_end, start) ||
+      !in_set_any_case(r, u.ratio_words, u.inp, word_start, word_end))
+    return false;
+  const PtrVar colon = r.ptr_local(first_end), second_start = r.ptr_local(second), ending = r.ptr_local(second_end);
+  r.insert_after(u.ratio_ending, ending);
+  r.insert(u.blank, colon, second_start);
+  u.number_case.set(r, u.nominative.get(r));
+  r.call(u.root_grade_rule, u.number_case, u.root_grade, u.ending_grade);
+  r.call(u.one_or_two, start, colon);
+  end.set(r, colon.get());
+  return true;
+}
 
 // The double quote against a number, decimals and all, with no quotation
 // open, is the inch (15,6" näyttö: tuumaa; 1": tuuma), said after the
@@ -194,6 +242,7 @@ bool convert_fin_digits_to_words(rvm::Rule& r, const FinDigitsToWordsUses& u, Pt
     r.call(u.alphanum, start, end);
     return true;
   }
+  if (read_ratio(r, u, start, end)) return true;
   const ShortVar currency = r.short_local(), variant = r.short_local();
   if (r.call(u.money, start, end, currency, variant) || r.call(u.date, start, end) || r.call(u.time, start, end) ||
       r.call(u.sports_time, start, end))
@@ -624,7 +673,7 @@ bool convert_mixed_num(rvm::Rule& r, const MixedUses& u, PtrVar at) {
 
 RVM_SHARED(convert_digits_to_words);
 RVM_SHARED_AS(convert_lang_digits_to_words, (language_hook<FinDigitsHookUses, PtrVar, PtrVar>));
-RVM_SHARED_LOCALS(convert_fin_digits_to_words, 16);
+RVM_SHARED_LOCALS(convert_fin_digits_to_words, 22);
 RVM_SHARED(convert_fin_digits);
 RVM_SHARED(find_end_of_num_sequence);
 RVM_SHARED(add_fin_point_digits);

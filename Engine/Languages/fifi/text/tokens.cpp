@@ -29,6 +29,7 @@ using rvm::PtrVar;
   X(Action, square_kilometre, "token_dictionary:square_kilometre") \
   X(Action, cubic_centimetre, "token_dictionary:cubic_centimetre") \
   X(Action, square_centimetre, "token_dictionary:square_centimetre") \
+  X(Action, square_millimetre, "token_dictionary:square_millimetre") \
   X(Action, kilobit_rate, "token_dictionary:kilobit_rate") \
   X(Action, megabit_rate, "token_dictionary:megabit_rate") \
   X(Action, gigabit_rate, "token_dictionary:gigabit_rate") \
@@ -40,6 +41,7 @@ using rvm::PtrVar;
   X(Text, square_km_head, "fin_tokens.square_km_head") \
   X(Text, cubic_cm_head, "fin_tokens.cubic_cm_head")   \
   X(Text, square_cm_head, "fin_tokens.square_cm_head") \
+  X(Text, square_mm_head, "fin_tokens.square_mm_head") \
   X(Text, unit_head, "fin_tokens.unit_first_head")   \
   X(Text, unit_first, "fin_tokens.unit_first")       \
   X(Text, unit_second, "fin_tokens.unit_second")     \
@@ -164,6 +166,7 @@ bool fin_tok_dict(rvm::Rule& r, const FinTokDictUses& u, PtrVar start, PtrVar en
                                : action == u.square_kilometre                     ? &u.square_km_head
                                : action == u.cubic_centimetre                     ? &u.cubic_cm_head
                                : action == u.square_centimetre                    ? &u.square_cm_head
+                               : action == u.square_millimetre                    ? &u.square_mm_head
                                                                                   : nullptr;
   if (head == nullptr && !per_second) return false;
   const rvm::use::Text* second = per_second || rate    ? &u.second_of_speed

@@ -339,6 +339,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Ο νόμος 123/2021 και η απόφαση 12/2020, σελίδα 12/2020.",
        "Ο νόμος εκατόν είκοσι τρία του δύο χιλιάδες είκοσι ένα και η απόφαση δώδεκα του δύο χιλιάδες είκοσι, "
        "σελίδα δώδεκα κάθετος δύο χιλιάδες είκοσι."},
+      {"Η ΣτΕ 1234/2019 και ΑΠ 12/2020.",
+       "Η ΣτΕ χίλια διακόσια τριάντα τέσσερα του δύο χιλιάδες δεκαεννέα και ΑΠ δώδεκα του δύο χιλιάδες είκοσι."},
       // A mark out of its scale is said with στα (the slash was named):
       // with decimals, or by a rating's word; other pairs keep the slash.
       {"Βαθμολογία 4,5/5, 3/5 αστέρια, 12,5/20 και 8/10, 7/5 αστέρια.",
@@ -351,6 +353,8 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // A chart's number sign in Greek letters before its number (read as a
       // word); elsewhere the word.
       {"Στο Νο 1 και στο Νο. 2, το Νο εδώ.", "Στο νούμερο ένα και στο νούμερο δύο, το Νο εδώ."},
+      // The numero sign's plain text in Latin letters (read as English no).
+      {"Στο No 1 και η Συμφωνία No. 5, είπε no.", "Στο νούμερο ένα και η Συμφωνία νούμερο πέντε, είπε no."},
       // A range from a decimal is no score (its έως was dropped), and its
       // unit is plural; a postal address's box (its letters were spelled).
       {"Δόση 0,5-1 mg, 1 mg, Τ.Θ. 1234.",
@@ -424,6 +428,16 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       // The capital omega: the ohm after a number, the letter's name
       // alone, the interjection opening a sentence before a word or a mark.
       {"Αντίσταση 10 Ω και 1 \u2126, από το Α ως το Ω.", "Αντίσταση δέκα ωμ και ένα ωμ, από το Α ως το ωμέγα."},
+      // A duration's minutes after its word and a screen's inches (both went
+      // unsaid); a quotation's closing mark after a number stays a mark.
+      {"Κράτησε 10' ακόμη, διάρκεια 1', οθόνη 12\" και 1\", είπε \"πάρε 5\".",
+       "Κράτησε δέκα λεπτά ακόμη, διάρκεια ένα λεπτό, οθόνη δώδεκα ίντσες και ένα, είπε \"πάρε πέντε\"."},
+      {"Καθυστέρηση 45', καλώδιο 2,5 mm² και 1 mm², κινητήρας 125 cm³.",
+       "Καθυστέρηση σαράντα πέντε λεπτά, καλώδιο δύο κόμμα πέντε τετραγωνικά χιλιοστά και ένα τετραγωνικό "
+       "χιλιοστό, κινητήρας εκατόν είκοσι πέντε κυβικά εκατοστά."},
+      // With its prefix it is one word (its prefix was a word of its own).
+      {"Αντίσταση 10 kΩ, 1 kΩ, 2 MΩ και 5 m\u2126.",
+       "Αντίσταση δέκα κιλοώμ, ένα κιλοώμ, δύο μεγαώμ και πέντε μιλιώμ."},
       {"Ω", "ωμέγα"},
       {"Ω, τι ωραία! Ω Θεέ μου.", "Ό, τι ωραία! Ό Θεέ μου."},
       {"Ρίχνουμε 2 κ.σ. ζάχαρη, 1 κ.σ. λάδι και 1 κ.γ. αλάτι.",
@@ -478,6 +492,9 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Λήψη 3 φορές/ημέρα, 1 φορά/εβδομάδα, νόμισμα 1 δρχ. 1976 και 5 δρχ.",
        "Λήψη τρεις φορές ανά ημέρα, μία φορά ανά εβδομάδα, νόμισμα μία δραχμή χίλια εννιακόσια εβδομήντα έξι και "
        "πέντε δραχμές."},
+      // ... and the doses before a span written as a number's compound.
+      {"Τρεις δόσεις/24ωρο, 1 δόση/ημέρα και η σχέση 24/7.",
+       "Τρεις δόσεις ανά εικοσιτετράωρο, μία δόση ανά ημέρα και η σχέση είκοσι τέσσερα κάθετος επτά."},
       // The kilometre and the metre written with no period after a number
       // (spelled), the rate's slash after them (named); with their period
       // they read as before, the period no sentence's end.

@@ -334,7 +334,7 @@ TEST_F(FinnishLetters, TheAbbreviationDictionaryExpandsInItsContexts) {
       // with a period that closes the sentence.
       {"ma. x ", 2, false, "maanantai. x "},
       {"ma 5.1. ", 2, false, "maanantai 5.1. "},
-      {"ma-pe ", 2, false, "maanantai-pe "},
+      {"ma-pe ", 2, false, "maanantaista-perjantaihin "},  // a span: from the first day to the second
       {"ti. Pekka ", 2, false, "tiistai. Pekka "},
       {"mm ", 2, false, "millimetriä "},
       {"mm. x ", 2, false, "muun muassa. x "},
@@ -371,9 +371,12 @@ TEST_F(FinnishLetters, ACapitalWeekdayIsReadBeforeADateATimeOrInASpan) {
       {"Ti. 5.1. suljettu.", "tiistai viides ensimmäistä suljettu"},
       {"Su klo 12 messu.", "sunnuntai kello kaksi toista messu"},
       {"Ke kello 18 kuoro.", "keskiviikko kello kahdeksan toista kuoro"},
-      {"Auki Ma–Pe klo 8.", "auki maanantai perjantai kello kahdeksan"},
-      {"La-Su suljettu.", "lauantai sunnuntai suljettu"},
-      {"Auki Ma–pe klo 8.", "auki maanantai perjantai kello kahdeksan"},
+      // A span is said from the first day to the second (the days were said
+      // with nothing between them).
+      {"Auki Ma–Pe klo 8.", "auki maanantaista perjantaihin kello kahdeksan"},
+      {"La-Su suljettu.", "lauantaista sunnuntaihin suljettu"},
+      {"Auki Ma–pe klo 8.", "auki maanantaista perjantaihin kello kahdeksan"},
+      {"Auki ke-to ja ti–ke.", "auki keskiviikosta torstaihin ja tiistaista keskiviikkoon"},
       {"La Paz on kaupunki.", "la paz on kaupunki"},
       {"Su Li tuli.", "su li tuli"},
       {"Ma olen täällä.", "ma olen täällä"},
@@ -573,6 +576,7 @@ TEST_F(FinnishLetters, EverydayAbbreviationsAreReadInTheirContexts) {
   } cases[] = {
       {"Hän tuli n. kello viisi.", "hän tuli noin kello viisi"},
       {"N. sata tuli.", "noin sata tuli"},
+      {"Kirjoittaja N. Virtanen kertoo.", "kirjoittaja än virtanen kertoo"},  // an initial, no noin
       {"Kirjain n on tässä.", "kirjain än on tässä"},
       {"Kaikki ml. johtaja tulivat.", "kaikki mukaan lukien johtaja tulivat"},
       {"Lisää 5 ml sokeria.", "lisää viisi millilitraa sokeria"},
@@ -641,6 +645,7 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       // A solar array's peak power (its letters were spelled).
       // A postal address's box before its number (spelled); alone the letters.
       {"Posti, PL 123, ja maa PL.", "posti postilokero satakaksi kymmentäkolme ja maa pee äl"},
+      {"Palveli JR 7:ssä, lyhenne JR.", "palveli jalkaväkirykmentti seitsemässä lyhenne jii är"},
       // ... and a game's frame rate (spelled).
       {"Peli pyörii 60 fps.", "peli pyörii kuusi kymmentä ruutua sekunnissa"},
       {"Voimala 5 kWp, 1 kWp ja 450 Wp.",
@@ -740,6 +745,9 @@ TEST_F(FinnishLetters, MoreEverydayAbbreviationsByHowTheyAreRead) {
       {"Liuos 1 mol/l, tuuli 15 kn, 1 kn, 12 kn:n puuska, 5 min:n tauko, huippu 1 324 m mpy.",
        "liuos yksi mooli litrassa tuuli viisi toista solmua yksi solmu kahden toista solmun puuska viiden minuutin "
        "tauko huippu tuhat kolme sataakaksi kymmentäneljä metriä merenpinnan yläpuolella"},
+      // A sailing report's nautical miles (spelled); alone the letters stay.
+      {"Matka 12 mpk, 1 mpk ja 5 mpk:n päässä, mpk yksin.",
+       "matka kaksi toista meripeninkulmaa yksi meripeninkulma ja viiden meripeninkulman päässä äm pee koo yksin"},
       // An offer's least amount and the wind's force on the Beaufort scale
       // (väh. ended the sentence; Bft was spelled).
       {"Korotus väh. 50 €, Väh. 5 henkeä, tuulta 4 Bft ja 1 Bf.",

@@ -581,6 +581,11 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
       {"Moottori 1 598 cm\xb3 ja 5 cm\xb2.",
        "moottori tuhat viisisataayhdeksänkymmentäkahdeksan kuutiosenttimetriä ja viisi neliösenttimetriä",
        {"get_case", "tok_dict"}},
+      // A cable's cross-section (its letters were spelled).
+      {"Kaapeli 3 x 2,5 mm\xb2, 1,5 mm2 ja 6 mm\xb2:ss\xe4.",
+       "kaapeli kolme kertaa kaksi pilkku viisi neliömillimetriä yksi pilkku viisi neliömillimetriä ja kuudessa "
+       "neliömillimetrissä",
+       {"get_case", "tok_dict", "has_case_ending"}},
       // A data sheet's units after a number (spelled before: vee, gee tee,
       // mah); alone their capitals stay letters, a name's initials too.
       {"Jännite 230 V, 1 W ja 4,7 Gt.",
@@ -804,10 +809,15 @@ TEST_F(FinnishNumbers, WrittenNumbersThroughTheTextStage) {
        "kolmekymmentä auki",
        {"convert_fin_time", "tok_dict", "get_case"}},
       // A one-digit hour with a colon after a timetable's word is a clock
-      // too; a scale keeps its colon.
-      {"Juna lähtee 7:05 ja saapuu 9:40, mittakaava 1:50.",
-       "juna lähtee seitsemän viisi ja saapuu yhdeksän neljäkymmentä mittakaava yksi kaksoispiste viisikymmentä",
+      // too; a score keeps its colon.
+      {"Juna lähtee 7:05 ja saapuu 9:40, tulos 2:1.",
+       "juna lähtee seitsemän viisi ja saapuu yhdeksän neljäkymmentä tulos kaksi kaksoispiste yksi",
        {"convert_fin_time", "char_name", "get_case"}},
+      // A scale or a ratio after its word is measured against its second
+      // number, said in the illative (the colon was named).
+      {"Mittakaava 1:50, mittakaavassa 1:100 000 ja suhteessa 1:3.",
+       "mittakaava yksi viiteenkymmeneen mittakaavassa yksi sataantuhanteen ja suhteessa yksi kolmeen",
+       {"get_case", "has_num_case_ending"}},
       // A case ending after a clock's minutes is the time's: both numbers
       // take it (the colon was named and the ending spelled).
       {"Tulen 13.45:een mennessä, klo 8.30:stä ja 14:25:een.",

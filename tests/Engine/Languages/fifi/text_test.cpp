@@ -177,7 +177,7 @@ TEST_F(FinnishText, NoDictionaryEntryLooksItsTokenUpAgain) {
   const std::set<std::string> token_actions{"unit_pair",    "per_second",   "word_a",       "square_metre",
                                             "cubic_metre",  "square_kilometre", "kilobit_rate", "megabit_rate",
                                             "gigabit_rate", "kilogram_per_metre", "date_fields",
-                                            "cubic_centimetre", "square_centimetre"};
+                                            "cubic_centimetre", "square_centimetre", "square_millimetre"};
   const std::set<std::string> symbol_actions{"percent", "per_mille", "plus_minus", "dot",
                                              "section", "micro",     "degree",     "fraction"};
   std::set<std::string> tokens, symbols;
