@@ -1579,6 +1579,7 @@ class Front {
     const bool diameter = before(digits) == 0x00D8 || before(digits) == 0x00F8;
     if (word_char(before(digits)) && !size && !diameter) return 0;
     const std::vector<std::string>* row = arc_unit(pos);
+    const bool arc = row != nullptr;
     if (row == nullptr) row = span_unit(pos);
     if (row == nullptr) row = unit_before_word(pos);
     if (row == nullptr) row = unit_after_word(pos, digits);
@@ -1586,7 +1587,7 @@ class Front {
     if (row == nullptr) return 0;
     // A mark is a unit only written against its number and before no
     // letter (10' ακόμη); after a degree the minute's mark is an angle's.
-    if ((*row)[0] == "'" || (*row)[0] == "\"") {
+    if (!arc && ((*row)[0] == "'" || (*row)[0] == "\"")) {
       std::size_t b = digits;
       while (b > 0 && blank_at(b - 1)) --b;
       int n = 0;

@@ -562,10 +562,10 @@ TEST_F(GreekSpeech, WrittenFormsAreSpokenAsTheirWords) {
       {"Αν y = 7 - 5 και y = a - b.", "Αν y ίσον επτά μείον πέντε και y ίσον a μείον b."},
       // An angle's minutes and seconds after its degrees, with the primes or
       // the keyboard's marks (the seconds were unsaid, and the minutes with
-      // the apostrophe); a lone inch mark stays unsaid.
+      // the apostrophe); after a screen's word the mark is the inch.
       {"Στίγμα 37° 58′ 12″ και 37°58'12\", οθόνη 15\".",
        "Στίγμα τριάντα επτά μοίρες πενήντα οκτώ λεπτά δώδεκα δευτερόλεπτα και τριάντα επτά μοίρες πενήντα οκτώ "
-       "λεπτά δώδεκα δευτερόλεπτα, οθόνη δεκαπέντε."},
+       "λεπτά δώδεκα δευτερόλεπτα, οθόνη δεκαπέντε ίντσες."},
       // A flat's floor after its ordinal, the police's short name and the
       // wind's force (spelled; ΕΛ. ended the sentence).
       {"Στον 1ο όρ. ή τον 3ο όρ., η ΕΛ.ΑΣ. και 4-5 Bf.",
