@@ -135,6 +135,7 @@ constexpr char kUnitWords[] =
   X(Set, pressure_before, "numbers.pressure_before")          \
   X(Text, per_day_mark, "numbers.per_day_mark")               \
   X(Text, per_day, "numbers.per_day")                         \
+  X(Text, per_day_once, "numbers.per_day_once")               \
   X(Text, joiner, "number.joiner")                            \
   X(Text, joiner_capital, "number.joiner_capital")            \
   X(Text, joiner_words, "number.joiner_words")                \
@@ -620,8 +621,9 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
 }
 
 // A prescription's doses a day written with the Latin die after a slash
-// (2/die, 1 cp 3/die) are al giorno: the slash was named and die read as
-// the verb. The mark must end the word (2/dieci stays).
+// (2/die, 1 cp 3/die) are times a day, volte al giorno (una volta after
+// one): the slash was named and die read as the verb. The mark must end
+// the word (2/dieci stays).
 void read_per_day(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t count_end = 0, mark_end = 0;
   const int count = digit_run(r, u, start.get(), &count_end, 3);
@@ -629,7 +631,7 @@ void read_per_day(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   const uint32_t after = char_after(r, u.inp, mark_end);
   if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return;
   const PtrVar a = r.ptr_local(count_end), b = r.ptr_local(mark_end);
-  r.insert(u.per_day, a, b);
+  r.insert(digits_value(r, u, start.get(), count) == 1 ? u.per_day_once : u.per_day, a, b);
 }
 
 // A network address, four numbers of 0 to 255 joined by periods (server

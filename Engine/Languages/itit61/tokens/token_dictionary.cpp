@@ -77,7 +77,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, ore_sett) R(X, ab_km_q) R(X, micro_v) R(X, micro_a) R(X, kwh_m_q_a) R(X, gbit_s) R(X, mbit_s)     \
   R(X, kwh_anno) R(X, kwp) R(X, wp) R(X, q_ha) R(X, t_ha) R(X, l_giorno) R(X, g_l) R(X, m_min) R(X, m_s_q)        \
   R(X, l_min) R(X, l_ora) R(X, n_m) R(X, n_m_q_kg_q) R(X, j_mol_k) R(X, j_kg_k) R(X, w_m_k) R(X, kwh_dot) R(X, a_h) \
-  R(X, volte_al_giorno) R(X, passeggeri_al_giorno)
+  R(X, volte_al_giorno) R(X, passeggeri_al_giorno) R(X, gradi_dh) R(X, gradi_dgh) R(X, gradi_dkh)
 #define ITAL_TOKENS(R, X)                                                                                       \
   ITAL_UNIT_TOKENS(R, X) R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus) R(X, numero) R(X, spa) R(X, srl)  \
   R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok) R(X, avanti_cristo)        \
@@ -176,6 +176,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Value, pound, "inp.name=\xa3")                                                                      \
   X(Set, price_words, "tokens.price_words")                                                             \
   X(Set, scale_before, "tokens.scale_before")                                                           \
+  X(Set, scale_joiners, "tokens.scale_joiners")                                                         \
+  X(Text, comma, "numbers.comma")                                                                       \
   X(Text, degree_sign, "ordinal.mark_degree")                                                           \
   X(Set, ordinal_askers, "numbers.ordinal_askers")                                                      \
   X(Texts, coordinate_marks, "delimiter.l2 delimiter.l1")                                               \
@@ -345,13 +347,26 @@ int digits_from(const rvm::Rule& r, const ItalTokDictUses& u, uint32_t pos, uint
   return lang_common::text::numbers::digit_run(r, d, pos, end, limit);
 }
 
+// How many words before a further scale in a list its scale's word may
+// stand (scala 1:87 (H0), 1:160: scala uno a ottantasette acca zero).
+constexpr int kScaleListReach = 8;
+
 // A map's or a model's scale after its word (scala 1:72, in scala 1/35,
-// scala 1:25.000 aside): the two numbers are said with a between them,
-// where the colon was named (due punti) and the slash too.
+// kit 1/700, scala 1:25.000 aside): the two numbers are said with a
+// between them, where the colon was named (due punti) and the slash too.
+// A further scale of a list, after a comma or e, counts the scale's word
+// a few words before it, where it is one to its second number, as a
+// list's scales are (1:87 (H0), 1:160 (N); scala 1:100, 2:1 stays).
 bool scale_ratio(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
-  if (!lang_common::text::word_before_in(r, u, beg.get(), u.scale_before)) return false;
+  namespace lt = lang_common::text;
   uint32_t first_end = 0, second_end = 0;
-  if (digits_from(r, u, beg.get(), &first_end, 4) == 0) return false;
+  const int first = digits_from(r, u, beg.get(), &first_end, 4);
+  if (first == 0) return false;
+  if (!lt::word_before_in(r, u, beg.get(), u.scale_before) &&
+      !(first == 1 && r.token_named(lt::numbers::char_after(r, u.inp, beg.get()), u.digits.member[1]) &&
+        (lt::after_comma(r, u, beg.get()) || lt::word_before_in(r, u, beg.get(), u.scale_joiners)) &&
+        lt::word_earlier_in(r, u, beg.get(), u.scale_before, kScaleListReach)))
+    return false;
   const uint32_t mark = lang_common::text::numbers::char_after(r, u.inp, first_end);
   bool listed = false;
   for (const rvm::use::Text& m : u.scale_marks.member) listed = listed || r.token_named(mark, m);

@@ -70,6 +70,8 @@ TEST_F(SentenceReadings, NumberWordsAgreeWithTheNounAfterThem) {
       {"1 studente e una casa.", "uno studente e una casa"},
       // sezione shares its stem with sezionare, but is read as the noun.
       {"Vedi 1 sezione.", "vedi una sezione"},
+      // A leaflet's dose and suppository are nouns after the number (uno was said: read as dosare's and supporre's).
+      {"Prendere 1 supposta o 1 dose, poi le dosi.", "prendere una supposta o una dose poi le dosi"},
       // A unit after a number read from its leading zero is counted as
       // after any other (the h, the m were their letters' names).
       {"Dura 0,5 h e 1,5 h.", "dura zero virgola cinque ore e uno virgola cinque ore"},
@@ -141,6 +143,10 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
       // bare number, ask for the degrees (trentesimo celsius, duecentesimo
       // per).
       {"Al 3°piano fa 2°C.", "al terzo piano fa due gradi celsius"},
+      // A water's hardness in German degrees (the degree's name said, the letters spelled).
+      {"Durezza 12 °dH, 1 °dH, 8 °dGH e 4 °dKH.",
+       "durezza dodici gradi di durezza un grado di durezza otto gradi di durezza totale e quattro gradi di durezza "
+       "carbonatica"},
       {"Cuocere a 200° per un'ora, fuori 30° Celsius.",
        "cuocere a duecento gradi per unora fuori trenta gradi celsius"},
       // More finishers' verbs: the place reached.
@@ -777,6 +783,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "il voto finale \xc3\xa8 novantacinque su cento / il voto \xc3\xa8 alto per il cinque barra obliqua sei maggio"},
       // So may a review's verb (the slash was named).
       {"Il gioco ottiene un 9/10 e merita un 8/10.", "il gioco ottiene un nove su dieci e merita un otto su dieci"},
+      // So may a review site's score, its name before it (the slash was named).
+      {"Metacritic di 88/100, un metascore di 75/100.",
+       "metacritic di ottantotto su cento un metascore di settantacinque su cento"},
       // A degree's mark out of 110 is su whatever the words about it; other three-digit pairs keep the slash.
       {"Laurea con 110/110 e lode, poi 105/110; linea 110/220 V, codice 120/110.",
        "laurea con cento dieci su cento dieci e lode poi centocinque su cento dieci / linea cento dieci barra obliqua "
@@ -805,10 +814,13 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Avviare 80 m. e diminuire 1 m., poi nuotare 20 m. e correre 5 m.",
        "avviare ottanta maglie e diminuire una maglia poi nuotare venti metri e correre cinque metri"},
       // A blood pressure after its word is su too; a law's three digits stay. A prescription's Latin die after the
-      // slash is al giorno (it was named and die said), only as a whole word.
+      // slash is times a day (it was named and die said), once after one, only as a whole word; the x between the
+      // dose and its times is per (it was the letter).
       {"La pressione 120/80, pressione arteriosa 135/85, la legge 120/80; 1 compressa 2/die, 3/DIE e 2/dieci.",
        "la pressione centoventi su ottanta pressione arteriosa centotrentacinque su ottantacinque la legge centoventi "
-       "barra obliqua ottanta / una compressa due al giorno tre al giorno e due barra obliqua dieci"},
+       "barra obliqua ottanta / una compressa due volte al giorno tre volte al giorno e due barra obliqua dieci"},
+      {"Assumere 1 cpr x 3/die e 1 cps 1/die.",
+       "assumere una compressa per tre volte al giorno e una capsula una volta al giorno"},
       // A match's score after the word that tells it is a (tre trattino zero); before a range's word the hyphen
       // stays the range's.
       {"Ha vinto 3-0, \xc3\xa8 finita 1-1, il punteggio \xc3\xa8 2-1; ha vinto 2-3 volte e perso 10-12 kg.",
