@@ -331,9 +331,11 @@ bool province_after_town(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& b
 }
 
 // A currency's sign right before the position, or its word just read
-// (1,35 €/kg, euro/litro): a price stands before the slash there.
+// (1,35 €/kg, euro/litro), blanks between or none: a price stands before
+// the slash there.
 bool after_price(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& at) {
-  const uint32_t sign = lang_common::text::numbers::char_before(r, u.inp, at.get());
+  const uint32_t sign =
+      lang_common::text::numbers::char_before(r, u.inp, lang_common::text::numbers::before_blank_run(r, u, at.get()));
   return r.token_is_any(sign, u.euro, u.dollar, u.pound) ||
          lang_common::text::word_before_in(r, u, at.get(), u.price_words);
 }
@@ -418,9 +420,40 @@ void coordinate_side(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) 
   }
 }
 
+// A price's slash set apart by blanks before the unit it is reckoned by
+// (3 € / h, 2 euro / kg): the blanks after the slash go, so that the slash
+// and its unit are read as written against each other (all'ora, al
+// chilo), where the slash was named and the letter spelled. Any other
+// word after such a slash keeps its blanks.
+void join_spaced_price_slash(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg, PtrVar& end) {
+  namespace nc = lang_common::text::numbers;
+  const uint32_t slash = nc::char_after(r, u.inp, beg.get());
+  if (slash == 0 || !r.token_named(slash, u.date_mark) || end.get() != nc::past(slash) ||
+      nc::before_blank_run(r, u, beg.get()) == beg.get() || !after_price(r, u, beg))
+    return;
+  const uint32_t unit = nc::past_blank_run(r, u, end.get());
+  uint32_t unit_end = unit;
+  for (int n = 0; n < lang_common::text::kMaxInputRun && r.token_is(nc::char_after(r, u.inp, unit_end), u.letter); ++n)
+    unit_end = nc::past(nc::char_after(r, u.inp, unit_end));
+  const PtrVar from = r.ptr_local(end.get()), to = r.ptr_local(unit), word_end = r.ptr_local(unit_end);
+  if (unit == end.get() || unit_end == unit || !r.call(u.end_of_word, word_end)) return;
+  if (!r.erase(u.inp, from, to)) return;
+  word_end.set(r, unit_end);
+  const int32_t action = r.lookup(u.table, beg, word_end);
+  bool price_unit = false;
+#define ITAL_PRICE_UNIT_IS(X, n) price_unit = price_unit || action == u.a_##n;
+  ITAL_PRICE_UNIT_TOKENS(ITAL_PRICE_UNIT_IS, X)
+#undef ITAL_PRICE_UNIT_IS
+  if (price_unit)
+    end.set(r, unit_end);
+  else
+    r.insert_after(u.blank, end);
+}
+
 bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar end) {
   // The side's word goes in and the number is read on as before.
   coordinate_side(r, u, beg);
+  join_spaced_price_slash(r, u, beg, end);
   if (province_after_town(r, u, beg, end) || lang_common::text::numbers::roman_month_date(r, u, beg.get()) ||
       scale_ratio(r, u, beg))
     return true;
@@ -651,7 +684,7 @@ RVM_SHARED_AS(tok_dict, (lang_common::frame::language_making_hook<TokDictHookUse
 RVM_SHARED_AS(find_proclitic,
               (lang_common::frame::language_making_rule_hook<FindProcliticHookUses, PtrVar, PtrVar, PtrVar>));
 RVM_SHARED_LOCALS(find_ital_proclitic, 3);
-RVM_SHARED_LOCALS(ital_tok_dict, 18);
+RVM_SHARED_LOCALS(ital_tok_dict, 22);
 RVM_SHARED_LOCALS(tok_lookup, 13);
 
 }  // namespace itit61::tokens

@@ -981,6 +981,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "luce a venticinque centesimi al chilowattora ventidue centesimi al chilowattora gasolio un euro e ottanta "
        "centesimi al litro in euro al litro affitto dodici euro al metro quadrato e ottanta dollari a notte dose "
        "dieci milligrammi per chilogrammo lui barra obliqua lei"},
+      // So with the slash set apart by blanks (it was named and the letter spelled); before another word, or with
+      // no price before it, the slash keeps its name.
+      {"Costa 3 \xe2\x82\xac / h, 5 euro / litro, 3 \xe2\x82\xac / Marco, il 3 / h.",
+       "costa tre euro allora cinque euro al litro tre euro barra obliqua marco il tre barra obliqua acca"},
       // A road's code before its number and the highway code (spelled); before no number SS stays spelled.
       {"Sulla SS 36 e la S.P. 12, art. 186 C.d.S., le SS.",
        "sulla strada statale trentasei e la strada provinciale dodici articolo centoottantasei codice della strada le "
