@@ -122,6 +122,8 @@ constexpr char kUnitWords[] =
   X(Text, seconds_and, "numbers.seconds_and")                 \
   X(Text, hundredths, "numbers.hundredths")                   \
   X(Text, thousandths, "numbers.thousandths")                 \
+  X(Text, tenths, "numbers.tenths")                           \
+  X(Text, second_and, "numbers.second_and")                   \
   X(Text, seconds, "numbers.seconds")                         \
   X(Text, second, "numbers.second")                           \
   X(Text, pace_per, "numbers.pace_per")                       \
@@ -807,6 +809,39 @@ void read_minutes_before_unit(rvm::Rule& r, const ItalDigitsUses& u, const PtrVa
   r.insert(minutes, a, b);
 }
 
+// A race's time in minutes and seconds with the seconds' decimals (1:22,5,
+// 2:05,34, 1:59,123) is no clock: un minuto ventidue secondi e cinque
+// decimi, where the clock was read (una e ventidue virgola cinque). Up to
+// two digits of minutes after no colon, two of seconds below 60, one to
+// three decimals with no digit or letter after them; a zero before one
+// digit of seconds goes unsaid.
+void read_race_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t minutes_end = 0, colon_end = 0, seconds_end = 0, comma_end = 0, decimals_end = 0;
+  const uint32_t before_minutes = char_before(r, u.inp, start.get());
+  if (before_minutes != 0 && r.token_named(before_minutes, u.clock_colon)) return;
+  const int digits = digit_run(r, u, start.get(), &minutes_end, 3);
+  if (digits < 1 || digits > 2 || !spells(r, u.inp, minutes_end, u.clock_colon, &colon_end)) return;
+  if (digit_run(r, u, colon_end, &seconds_end, 3) != 2 || digit_at(r, u, colon_end) > 5) return;
+  if (!spells(r, u.inp, seconds_end, u.point, &comma_end)) return;
+  const int decimals = digit_run(r, u, comma_end, &decimals_end, 4);
+  if (decimals < 1 || decimals > 3) return;
+  const uint32_t next = char_after(r, u.inp, decimals_end);
+  if (next != 0 && (r.token_is(next, u.letter) || r.token_is(next, u.digit_type))) return;
+  // The later characters first, so that the earlier positions hold.
+  const PtrVar a = r.ptr_local(decimals_end), b = r.ptr_local(comma_end);
+  r.insert_before(decimals == 1 ? u.tenths : decimals == 2 ? u.hundredths : u.thousandths, a);
+  a.set(r, seconds_end);
+  r.insert(digits_value(r, u, colon_end, 2) == 1 ? u.second_and : u.seconds_and, a, b);
+  if (digit_at(r, u, colon_end) == 0) {
+    a.set(r, colon_end);
+    b.set(r, advance(r, u.inp, colon_end, 1));
+    r.erase(u.inp, a, b);
+  }
+  a.set(r, minutes_end);
+  b.set(r, colon_end);
+  r.insert(digits_value(r, u, start.get(), digits) == 1 ? u.minute : u.minutes, a, b);
+}
+
 // The prime after the digits (con 20' di ritardo, ogni 10') is the
 // minutes': it is read as minuti (minuto after a lone 1), where it was
 // passed over unsaid. Before a letter or a digit it is no prime (10'000,
@@ -1124,6 +1159,7 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   if (read_network_address(r, u, start, end)) return true;
   read_hour_mark(r, u, start);
   read_minutes_before_unit(r, u, start);
+  read_race_time(r, u, start);
   if (read_clock_time(r, u, start, end)) return true;
   read_rating_slash(r, u, start);
   read_per_day(r, u, start);

@@ -1004,6 +1004,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"In 3:45 min, poi 5:05 min/km, 6:00 min/km e 1:01 min, alle 6:15 min.",
        "in tre minuti quarantacinque secondi poi cinque minuti cinque secondi al chilometro sei minuti al "
        "chilometro e un minuto un secondo alle sei e quindici minuti"},
+      // A race's minutes and seconds with the seconds' decimals (it was read as a clock, the decimals after a virgola).
+      {"Tempo 1:22,5, poi 2:05,34, 10:01,2 e 1:59,123.",
+       "tempo un minuto ventidue secondi e cinque decimi poi due minuti cinque secondi e trentaquattro centesimi dieci "
+       "minuti un secondo e due decimi e un minuto cinquantanove secondi e centoventitr\xc3\xa9 millesimi"},
       {"12 orizz. Fiume di Roma; 5 vert. Capitale della Francia.",
        "dodici orizzontale fiume di roma / cinque verticale capitale della francia"},
       {"Semina a fine mar. e raccolta a inizio ott., a met\xc3\xa0 apr. e vol. 2, pp. XII-345.",
