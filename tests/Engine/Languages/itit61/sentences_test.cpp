@@ -1019,9 +1019,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "nato a rho milano vive a forl\xc3\xac forl\xc3\xac cesena e treviso treviso guarda la tiv\xc3\xb9 "
        "tiv\xc3\xb9 e il modulo co"},
       // CH and EN are a country's and a language's labels too: the province only after one of its towns,
-      // the label spelled after another (en was read as a word); after a small word the code stays.
+      // the label spelled after another (en was read as a word); after a small word the code is spelled too, as
+      // no Italian word is written so.
       {"Da Lugano (CH) a Vasto (CH), il Manuale (EN) di Enna (EN), un libro (EN).",
-       "da lugano ci acca a vasto chieti il manuale e enne di enna enna un libro en"},
+       "da lugano ci acca a vasto chieti il manuale e enne di enna enna un libro e enne"},
       // So are FR, NO, PT, AT, SI, MC and the other codes that label a country (each read the province), the
       // label spelled as FR is (no, at and si were read as words).
       {"Da Nizza (FR) a Cassino (FR), Oslo (NO) e Novara (NO), Vienna (AT) e Nizza Monferrato (AT).",
