@@ -160,7 +160,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, gigabit_al_secondo) R(X, kilobit_al_secondo) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)            \
   R(X, terabyte) R(X, megawatt) R(X, milliampere) R(X, punti_base_after_number) R(X, seguenti_after) \
   R(X, chilojoule) R(X, nanofarad) R(X, microfarad) R(X, picofarad) R(X, millivolt) R(X, chilovolt) R(X, milliwatt) \
-  R(X, sfera) R(X, cilindro) R(X, millibar) R(X, joule) R(X, pascal) R(X, ampere)
+  R(X, sfera) R(X, cilindro) R(X, millibar) R(X, joule) R(X, pascal) R(X, ampere) R(X, chiloampere)
 // Read only as written with their period: the minute, which after a
 // number is the minute with or without it ("10 min", "10 min."), else the
 // least ("min. -3 °C", "il min. indispensabile");
@@ -185,14 +185,17 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, persona) R(X, compressa) R(X, bottiglia) R(X, battito_al_minuto) R(X, millimetro_di_mercurio)          \
   R(X, atmosfera) R(X, cavallo) R(X, unita_astronomica) R(X, standard_metro_cubo) R(X, chilocaloria)       \
   R(X, newton_metro) R(X, capsula) R(X, lunghezza) R(X, centimetro_cubo) R(X, mole) R(X, nodo) R(X, diottria)     \
-  R(X, anno_luce) R(X, anno)
+  R(X, anno_luce) R(X, anno) R(X, miglio_nautico)
 // Read only as written with their period, before what they name: a
 // court's ruling and order (sent. n. 1234, ord. n. 56); sent alone may be
 // English. So is a label's temperature (Temp. di conservazione), temp
 // alone a word of its own. So is a flat (affittasi app. in centro), app
 // alone the program, and a division (la 48ª Div.), div alone a page's.
-#define ITAL_ABBR_PERIOD_ONLY(R, X) \
-  R(X, sentenza) R(X, ordinanza) R(X, temperatura) R(X, distanza) R(X, appartamento) R(X, divisione)
+// So are a citation's court and section (Cass. civ., Corte cost.), cost
+// and pen alone words, and a find's diameter (diam. 14 cm).
+#define ITAL_ABBR_PERIOD_ONLY(R, X)                                                                    \
+  R(X, sentenza) R(X, ordinanza) R(X, temperatura) R(X, distanza) R(X, appartamento) R(X, divisione) \
+  R(X, cassazione) R(X, civile) R(X, penale) R(X, costituzionale) R(X, diametro)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
 // Only before a number ("n. 5", "p. 12").
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \

@@ -77,7 +77,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, ore_sett) R(X, ab_km_q) R(X, micro_v) R(X, micro_a) R(X, kwh_m_q_a) R(X, gbit_s) R(X, mbit_s)     \
   R(X, kwh_anno) R(X, kwp) R(X, wp) R(X, q_ha) R(X, t_ha) R(X, l_giorno) R(X, g_l) R(X, m_min) R(X, m_s_q)        \
   R(X, l_min) R(X, l_ora) R(X, n_m) R(X, n_m_q_kg_q) R(X, j_mol_k) R(X, j_kg_k) R(X, w_m_k) R(X, kwh_dot) R(X, a_h) \
-  R(X, volte_al_giorno) R(X, passeggeri_al_giorno) R(X, gradi_dh) R(X, gradi_dgh) R(X, gradi_dkh)
+  R(X, volte_al_giorno) R(X, passeggeri_al_giorno) R(X, gradi_dh) R(X, gradi_dgh) R(X, gradi_dkh)  \
+  R(X, gradi_plato)
 #define ITAL_TOKENS(R, X)                                                                                       \
   ITAL_UNIT_TOKENS(R, X) R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus) R(X, numero) R(X, spa) R(X, srl)  \
   R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok) R(X, avanti_cristo)        \
@@ -98,8 +99,9 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, al_quintale) R(X, alla_tonnellata) R(X, al_pezzo) R(X, all_ora) R(X, al_giorno) R(X, al_mese)      \
   R(X, all_anno) R(X, a_notte)
 // A compass point in capitals, read only after a word of the wind's or
-// of an aspect's (vento da NO, esposizione SE): anywhere else NO, SE, SO
-// and NE are words.
+// of an aspect's (vento da NO, esposizione SE), or right after a distance
+// with no comma between (5 km SE di Norcia): anywhere else NO, SE, SO and
+// NE are words.
 #define ITAL_COMPASS_TOKENS(R, X)                                                                     \
   R(X, nord_ovest) R(X, nord_est) R(X, sud_ovest) R(X, sud_est) R(X, nord_nord_est) R(X, est_nord_est) \
   R(X, est_sud_est) R(X, sud_sud_est) R(X, sud_sud_ovest) R(X, ovest_sud_ovest) R(X, ovest_nord_ovest) \
@@ -150,6 +152,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Short, number, "tok_number")                                                                        \
   X(Set, product_units, "tokens.product_units")                                                         \
   X(Set, aspect_words, "tokens.aspect_words")                                                           \
+  X(Set, distance_words, "tokens.distance_words")                                                       \
   X(Set, chemist_words, "tokens.chemist_words")                                                         \
   X(Set, registered_before, "tokens.registered_before")                                                 \
   X(Set, province_labels, "tokens.province.labels")                                                     \
@@ -477,8 +480,10 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   if (action == u.a_molare && (u.prev_tok_type.get(r) != u.number.get(r) ||
                                !lang_common::text::molar_concentration(r, u, beg, end, u.chemist_words)))
     return false;
-#define ITAL_COMPASS_CASE(X, n)                                                                        \
-  if (action == u.a_##n && !lang_common::text::word_earlier_in(r, u, beg.get(), u.aspect_words, kAspectReach)) \
+#define ITAL_COMPASS_CASE(X, n)                                                                           \
+  if (action == u.a_##n && !lang_common::text::word_earlier_in(r, u, beg.get(), u.aspect_words, kAspectReach) && \
+      !(lang_common::text::word_before_in(r, u, beg.get(), u.distance_words) &&                                \
+        !lang_common::text::after_comma(r, u, beg.get())))                                                    \
     return false;
   ITAL_COMPASS_TOKENS(ITAL_COMPASS_CASE, X)
 #undef ITAL_COMPASS_CASE

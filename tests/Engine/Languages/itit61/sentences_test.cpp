@@ -650,6 +650,13 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Sez. III, sez. A, sent. n. 12, ord. n. 5; Dir. Riccardo Muti, in do min. op. 67, il min. e I sent it.",
        "sezione terza sezione a sentenza numero dodici ordinanza numero cinque / direttore riccardo muti in do minore "
        "opus sessantasette il minimo e i sent it"},
+      // A citation's court and section, and a find's diameter (each was read as a word that cut the sentence);
+      // without their period cost and pen stay words.
+      {"Cass. civ., Sez. III; Cass. pen. n. 5; la Corte cost. con la sent. 242/2019, diam. 14 cm; il cost e la "
+       "pen rotta.",
+       "cassazione civile sezione terza / cassazione penale numero cinque / la corte costituzionale con la sentenza "
+       "duecentoquarantadue barra obliqua duemila diciannove diametro quattordici centimetri / il cost e la pen "
+       "rotta"},
       // Basis points without their periods after a number, and a bank account (spelled, c/c its slash's name).
       {"Spread a 145 pb, il pb, e accredito sul c/c.",
        "spread a centoquarantacinque punti base il pi bi e accredito sul conto corrente"},
@@ -1113,6 +1120,14 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "venticinque nodi un nodo od meno due virgola venticinque sfera meno zero virgola cinquanta cilindro un "
        "cinquanta centesimi del mille novecentoquarantotto e un centesimo raffica massima quarantotto chilometri "
        "orari a novecentonovantotto millibar / la mol i cent e il esse doppia vu"},
+      // A sea's miles (spelled), a range of knots (the hyphen was named), a point after a distance (se, no were read
+      // as words; after a comma NO stays the word), a breaker's kiloamperes, a beer's Plato degrees and a
+      // photograph's exposure in seconds (inches were said), its exposure value and a dig's unit spelled.
+      {"Rotta a 12 mn, 1 mn e 3 NM, vento 10-15 kn, 5 km SE di Norcia, 5 km, NO grazie; 4,5 kA, 12 \xc2\xb0P, "
+       "esposizione 30\", +0,7 EV, strato US 105.",
+       "rotta a dodici miglia nautiche un miglio nautico e tre miglia nautiche vento dieci quindici nodi cinque "
+       "chilometri sud est di norcia cinque chilometri no grazie / quattro virgola cinque chiloampere dodici gradi "
+       "plato esposizione trenta secondi pi\xc3\xb9 zero virgola sette e vu strato u esse centocinque"},
       // A leaflet's dose per the body's weight and per day (the slash was named, die read as a word).
       {"Da 10 mg/kg, 1 mg/kg, 0,5 ml/kg, 3 g/die, 1 g/die e 40 mg/die.",
        "da dieci milligrammi per chilogrammo un milligrammo per chilogrammo zero virgola cinque millilitri per "
