@@ -189,6 +189,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Texts, side_words, "abbr.nord abbr.sud abbr.est abbr.ovest abbr.ovest")                            \
   X(Texts, scale_marks, "tokens.scale_colon dates.separator.slash")                                     \
   X(Text, scale_to, "tokens.scale_to")                                                                  \
+  X(Text, f_number_letter, "tokens.f_number.letter")                                                    \
+  X(Text, f_number, "tokens.f_number")                                                                  \
   ITAL_TOKENS(ITAL_TOKEN_ROW, X) ITAL_UNIT_TOKENS(ITAL_UNIT_ROW, X)
 RVM_USES(ItalTokDictUses, ITAL_TOK_DICT_USES);
 
@@ -382,6 +384,18 @@ bool scale_ratio(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
   return r.insert(u.scale_to, from, to);
 }
 
+// A lens's aperture (f/2.8, f/11): the f's name and the number, the
+// slash unsaid, where it was named. The f alone, small, begins the token.
+bool aperture(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
+  namespace nc = lang_common::text::numbers;
+  const uint32_t f = nc::char_after(r, u.inp, beg.get());
+  if (f == 0 || !r.token_named(f, u.f_number_letter)) return false;
+  const uint32_t slash = nc::char_after(r, u.inp, nc::past(f));
+  if (slash == 0 || !r.token_named(slash, u.date_mark) || !nc::is_digit_at(r, u, nc::past(slash))) return false;
+  const PtrVar to = r.ptr_local(nc::past(slash));
+  return r.insert(u.f_number, beg, to);
+}
+
 // A coordinate's hemisphere or side after its degrees, its minutes or
 // its seconds, glued or a blank apart (45° N, 45°27'N 9°11'E, 23° 32' 51"
 // S): the point's word, where the letter was named, N before a number was
@@ -458,7 +472,7 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   coordinate_side(r, u, beg);
   join_spaced_price_slash(r, u, beg, end);
   if (province_after_town(r, u, beg, end) || lang_common::text::numbers::roman_month_date(r, u, beg.get()) ||
-      scale_ratio(r, u, beg))
+      scale_ratio(r, u, beg) || aperture(r, u, beg))
     return true;
   const int32_t action = r.lookup(u.table, beg, end);
   if (action < 0) return false;

@@ -1128,6 +1128,9 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "rotta a dodici miglia nautiche un miglio nautico e tre miglia nautiche vento dieci quindici nodi cinque "
        "chilometri sud est di norcia cinque chilometri no grazie / quattro virgola cinque chiloampere dodici gradi "
        "plato esposizione trenta secondi pi\xc3\xb9 zero virgola sette e vu strato u esse centocinque"},
+      // A lens's aperture (the slash was named); before letters the slash keeps its name.
+      {"Scatto a f/2.8, con f/11 e il file f/g.",
+       "scatto a effe due punto otto con effe undici e il file effe barra obliqua gi"},
       // A leaflet's dose per the body's weight and per day (the slash was named, die read as a word).
       {"Da 10 mg/kg, 1 mg/kg, 0,5 ml/kg, 3 g/die, 1 g/die e 40 mg/die.",
        "da dieci milligrammi per chilogrammo un milligrammo per chilogrammo zero virgola cinque millilitri per "
