@@ -124,6 +124,9 @@ constexpr char kUnitWords[] =
   X(Text, thousandths, "numbers.thousandths")                 \
   X(Text, tenths, "numbers.tenths")                           \
   X(Text, second_and, "numbers.second_and")                   \
+  X(Text, race_hours, "numbers.race_hours")                   \
+  X(Text, minutes_and, "numbers.minutes_and")                 \
+  X(Text, minute_and, "numbers.minute_and")                   \
   X(Text, seconds, "numbers.seconds")                         \
   X(Text, second, "numbers.second")                           \
   X(Text, pace_per, "numbers.pace_per")                       \
@@ -814,32 +817,62 @@ void read_minutes_before_unit(rvm::Rule& r, const ItalDigitsUses& u, const PtrVa
 // decimi, where the clock was read (una e ventidue virgola cinque). Up to
 // two digits of minutes after no colon, two of seconds below 60, one to
 // three decimals with no digit or letter after them; a zero before one
-// digit of seconds goes unsaid.
+// digit of seconds goes unsaid. With its hours before them, one digit
+// (1:03:12, 2:05:30,5), the decimals may be left out, and the time is a
+// race's where no word asks for the hour (alle 4:32:15 and a clock's
+// 08:00:01 stay the clock's): un ora tre minuti e dodici secondi, where
+// the colons were named.
 void read_race_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
-  uint32_t minutes_end = 0, colon_end = 0, seconds_end = 0, comma_end = 0, decimals_end = 0;
-  const uint32_t before_minutes = char_before(r, u.inp, start.get());
-  if (before_minutes != 0 && r.token_named(before_minutes, u.clock_colon)) return;
-  const int digits = digit_run(r, u, start.get(), &minutes_end, 3);
-  if (digits < 1 || digits > 2 || !spells(r, u.inp, minutes_end, u.clock_colon, &colon_end)) return;
-  if (digit_run(r, u, colon_end, &seconds_end, 3) != 2 || digit_at(r, u, colon_end) > 5) return;
-  if (!spells(r, u.inp, seconds_end, u.point, &comma_end)) return;
-  const int decimals = digit_run(r, u, comma_end, &decimals_end, 4);
-  if (decimals < 1 || decimals > 3) return;
-  const uint32_t next = char_after(r, u.inp, decimals_end);
-  if (next != 0 && (r.token_is(next, u.letter) || r.token_is(next, u.digit_type))) return;
+  uint32_t first_end = 0, colon_end = 0, second_end = 0, comma_end = 0, decimals_end = 0;
+  const uint32_t before_first = char_before(r, u.inp, start.get());
+  if (before_first != 0 && r.token_named(before_first, u.clock_colon)) return;
+  const int digits = digit_run(r, u, start.get(), &first_end, 3);
+  if (digits < 1 || digits > 2 || !spells(r, u.inp, first_end, u.clock_colon, &colon_end)) return;
+  if (digit_run(r, u, colon_end, &second_end, 3) != 2 || digit_at(r, u, colon_end) > 5) return;
+  uint32_t colon2_end = 0, third_end = 0;
+  const bool hours = digits == 1 && spells(r, u.inp, second_end, u.clock_colon, &colon2_end) &&
+                     digit_run(r, u, colon2_end, &third_end, 3) == 2 && digit_at(r, u, colon2_end) <= 5;
+  const uint32_t seconds_at = hours ? colon2_end : colon_end, seconds_end = hours ? third_end : second_end;
+  int decimals = 0;
+  if (spells(r, u.inp, seconds_end, u.point, &comma_end)) decimals = digit_run(r, u, comma_end, &decimals_end, 4);
+  if (decimals > 3 || (decimals == 0 && !hours)) return;
+  const uint32_t time_end = decimals > 0 ? decimals_end : seconds_end;
+  const uint32_t next = char_after(r, u.inp, time_end);
+  if (next != 0 && (r.token_is(next, u.letter) || r.token_is(next, u.digit_type) ||
+                    r.token_named(next, u.clock_colon)))
+    return;
+  if (hours) {
+    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+    if (r.call(u.previous, w_beg, w_end, start) && r.in_set(u.hour_askers, u.inp, w_beg, w_end)) return;
+  }
+  const bool one_second = digits_value(r, u, seconds_at, 2) == 1;
   // The later characters first, so that the earlier positions hold.
-  const PtrVar a = r.ptr_local(decimals_end), b = r.ptr_local(comma_end);
-  r.insert_before(decimals == 1 ? u.tenths : decimals == 2 ? u.hundredths : u.thousandths, a);
-  a.set(r, seconds_end);
-  r.insert(digits_value(r, u, colon_end, 2) == 1 ? u.second_and : u.seconds_and, a, b);
-  if (digit_at(r, u, colon_end) == 0) {
-    a.set(r, colon_end);
-    b.set(r, advance(r, u.inp, colon_end, 1));
+  const PtrVar a = r.ptr_local(time_end), b = r.ptr_local(comma_end);
+  if (decimals > 0) {
+    r.insert_before(decimals == 1 ? u.tenths : decimals == 2 ? u.hundredths : u.thousandths, a);
+    a.set(r, seconds_end);
+    r.insert(one_second ? u.second_and : u.seconds_and, a, b);
+  } else {
+    r.insert_before(one_second ? u.second : u.seconds, a);
+  }
+  if (digit_at(r, u, seconds_at) == 0) {
+    a.set(r, seconds_at);
+    b.set(r, advance(r, u.inp, seconds_at, 1));
     r.erase(u.inp, a, b);
   }
-  a.set(r, minutes_end);
+  if (hours) {
+    a.set(r, second_end);
+    b.set(r, colon2_end);
+    r.insert(digits_value(r, u, colon_end, 2) == 1 ? u.minute_and : u.minutes_and, a, b);
+    if (digit_at(r, u, colon_end) == 0) {
+      a.set(r, colon_end);
+      b.set(r, advance(r, u.inp, colon_end, 1));
+      r.erase(u.inp, a, b);
+    }
+  }
+  a.set(r, first_end);
   b.set(r, colon_end);
-  r.insert(digits_value(r, u, start.get(), digits) == 1 ? u.minute : u.minutes, a, b);
+  r.insert(hours ? u.race_hours : digits_value(r, u, start.get(), digits) == 1 ? u.minute : u.minutes, a, b);
 }
 
 // The prime after the digits (con 20' di ritardo, ogni 10') is the

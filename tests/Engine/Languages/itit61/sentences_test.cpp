@@ -889,9 +889,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Avvio alle 08:15:30, 08:00:01 e 10:05:00; non 08:15:30Z.",
        "avvio alle otto e quindici e trenta secondi otto e un secondo e dieci e cinque / non zero otto due punti "
        "quindici due punti tre zero zeta"},
-      // No clock either: a scale after its word is said with a (the colon was named).
+      // No clock either: a race's hours, minutes and seconds, and a scale after its word is said with a (the
+      // colons were named).
       {"In 2:05:30, scala 1:100, 2:1, alle 25:00.",
-       "in due due punti zero cinque due punti trenta scala uno a cento due due punti uno alle "
+       "in due ore cinque minuti e trenta secondi scala uno a cento due due punti uno alle "
        "venticinque due punti zero zero"},
       // sett. after a count that asks for a length of time is weeks (it was
       // September after any number); after a day's article the month.
@@ -1012,6 +1013,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "in tre minuti quarantacinque secondi poi cinque minuti cinque secondi al chilometro sei minuti al "
        "chilometro e un minuto un secondo alle sei e quindici minuti"},
       // A race's minutes and seconds with the seconds' decimals (it was read as a clock, the decimals after a virgola).
+      // With its hours of one digit, where no word asks for the hour, the seconds' decimals too; a clock's two
+      // digits of hours stay its.
+      {"Parziale 1:03:12, in 2:05:30,5, finito in 3:01:01, alle 14:32:15.",
+       "parziale un ora tre minuti e dodici secondi in due ore cinque minuti e trenta secondi e cinque decimi finito "
+       "in tre ore un minuto e un secondo alle quattordici e trentadue e quindici secondi"},
       {"Tempo 1:22,5, poi 2:05,34, 10:01,2 e 1:59,123.",
        "tempo un minuto ventidue secondi e cinque decimi poi due minuti cinque secondi e trentaquattro centesimi dieci "
        "minuti un secondo e due decimi e un minuto cinquantanove secondi e centoventitr\xc3\xa9 millesimi"},
