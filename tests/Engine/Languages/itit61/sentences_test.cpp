@@ -944,6 +944,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "maria rossi vedova bianchi di anni ottantasette / per i dettagli vedi sopra"},
       {"Terapia per 4 sett., ogni 2 sett. o per 1 sett., dal 4 sett. al 10 ott.",
        "terapia per quattro settimane ogni due settimane o per una settimana dal quattro settembre al dieci ottobre"},
+      // So after di or da, an age or a length (it was the month); dal keeps the month. A camera's megapixels after
+      // their number (spelled); alone MP stays spelled.
+      {"Cucciolo di 8 sett., da 3 sett. non mangia, dal 4 sett.; 50 MP e un MP.",
+       "cucciolo di otto settimane da tre settimane non mangia dal quattro settembre / cinquanta megapixel e un emme "
+       "pi"},
       // A range of weeks (the hyphen was named, sett. read the month); a range of days in September stays.
       {"Ogni 2-3 sett. e tra 12-15 sett., il 2-3 sett.",
        "ogni due tre settimane e tra dodici quindici settimane il due tre settembre"},
