@@ -650,6 +650,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Sez. III, sez. A, sent. n. 12, ord. n. 5; Dir. Riccardo Muti, in do min. op. 67, il min. e I sent it.",
        "sezione terza sezione a sentenza numero dodici ordinanza numero cinque / direttore riccardo muti in do minore "
        "opus sessantasette il minimo e i sent it"},
+      // A President's decree and a court before its town (spelled, or read as a word that cut the sentence), a
+      // find's height and width before their number, and an ampere's amount before con (the letter was said).
+      {"Il D.P.R. 445/2000, Trib. Milano; alt. 65 cm, largh. 40 cm, presa da 16 A con cavo.",
+       "il decreto del presidente della repubblica quattrocentoquarantacinque barra obliqua duemila tribunale milano / "
+       "altezza sessantacinque centimetri larghezza quaranta centimetri presa da sedici ampere con cavo"},
       // A citation's court and section, and a find's diameter (each was read as a word that cut the sentence);
       // without their period cost and pen stay words.
       {"Cass. civ., Sez. III; Cass. pen. n. 5; la Corte cost. con la sent. 242/2019, diam. 14 cm; il cost e la "
