@@ -191,6 +191,9 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Text, scale_to, "tokens.scale_to")                                                                  \
   X(Text, f_number_letter, "tokens.f_number.letter")                                                    \
   X(Text, f_number, "tokens.f_number")                                                                  \
+  X(Text, shutter_one, "tokens.shutter.one")                                                            \
+  X(Text, shutter_second, "tokens.shutter.second")                                                      \
+  X(Text, shutter_of_second, "tokens.shutter.of_second")                                                \
   ITAL_TOKENS(ITAL_TOKEN_ROW, X) ITAL_UNIT_TOKENS(ITAL_UNIT_ROW, X)
 RVM_USES(ItalTokDictUses, ITAL_TOK_DICT_USES);
 
@@ -396,6 +399,31 @@ bool aperture(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
   return r.insert(u.f_number, beg, to);
 }
 
+// A shutter's time, a fraction of a second before the second's s (1/250
+// s, 1/1000 s): un duecentocinquantesimo di secondo, the denominator
+// written as its ordinal for the ordinal reader, where the slash was
+// named (uno barra obliqua duecentocinquanta secondi).
+bool shutter_time(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
+  namespace nc = lang_common::text::numbers;
+  const uint32_t one = nc::char_after(r, u.inp, beg.get());
+  if (one == 0 || !r.token_named(one, u.digits.member[1])) return false;
+  const uint32_t slash = nc::char_after(r, u.inp, nc::past(one));
+  if (slash == 0 || !r.token_named(slash, u.date_mark)) return false;
+  uint32_t denominator_end = 0;
+  const int digits = digits_from(r, u, nc::past(slash), &denominator_end, 5);
+  if (digits < 2 || digits > 4 || r.token_named(nc::char_after(r, u.inp, nc::past(slash)), u.digits.member[0]))
+    return false;
+  const uint32_t unit = nc::past_blank_run(r, u, denominator_end);
+  const uint32_t s = nc::char_after(r, u.inp, unit);
+  if (unit == denominator_end || s == 0 || !r.token_named(s, u.shutter_second)) return false;
+  const PtrVar a = r.ptr_local(denominator_end), b = r.ptr_local(nc::past(s));
+  if (!r.call(u.end_of_word, b)) return false;
+  b.set(r, nc::past(s));
+  if (!r.insert(u.shutter_of_second, a, b)) return false;
+  a.set(r, nc::past(slash));
+  return r.insert(u.shutter_one, beg, a);
+}
+
 // A coordinate's hemisphere or side after its degrees, its minutes or
 // its seconds, glued or a blank apart (45° N, 45°27'N 9°11'E, 23° 32' 51"
 // S): the point's word, where the letter was named, N before a number was
@@ -472,7 +500,7 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   coordinate_side(r, u, beg);
   join_spaced_price_slash(r, u, beg, end);
   if (province_after_town(r, u, beg, end) || lang_common::text::numbers::roman_month_date(r, u, beg.get()) ||
-      scale_ratio(r, u, beg) || aperture(r, u, beg))
+      scale_ratio(r, u, beg) || aperture(r, u, beg) || shutter_time(r, u, beg))
     return true;
   const int32_t action = r.lookup(u.table, beg, end);
   if (action < 0) return false;

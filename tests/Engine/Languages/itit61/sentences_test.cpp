@@ -1147,6 +1147,10 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
       // A lens's aperture (the slash was named); before letters the slash keeps its name.
       {"Scatto a f/2.8, con f/11 e il file f/g.",
        "scatto a effe due punto otto con effe undici e il file effe barra obliqua gi"},
+      // A shutter's fraction of a second before the second's s (the slash was named); half a second stays the
+      // fraction's.
+      {"Scatto a 1/250 s, 1/1000 s e 1/2 s.",
+       "scatto a un duecentocinquantesimo di secondo un millesimo di secondo e un mezzo secondo"},
       // A leaflet's dose per the body's weight and per day (the slash was named, die read as a word).
       {"Da 10 mg/kg, 1 mg/kg, 0,5 ml/kg, 3 g/die, 1 g/die e 40 mg/die.",
        "da dieci milligrammi per chilogrammo un milligrammo per chilogrammo zero virgola cinque millilitri per "
