@@ -833,6 +833,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "barra obliqua ottanta / una compressa due volte al giorno tre volte al giorno e due barra obliqua dieci"},
       {"Assumere 1 cpr x 3/die e 1 cps 1/die.",
        "assumere una compressa per tre volte al giorno e una capsula una volta al giorno"},
+      // A dose's way in (the letters were spelled); a period after it ends the sentence where a capital follows.
+      {"Vaccino, 1 ml s.c., poi 2 ml i.m. e 5 mg e.v. Poi basta.",
+       "vaccino un millilitro sottocute poi due millilitri intramuscolo e cinque milligrammi endovena / poi basta"},
       // A match's score after the word that tells it is a (tre trattino zero); before a range's word the hyphen
       // stays the range's.
       {"Ha vinto 3-0, \xc3\xa8 finita 1-1, il punteggio \xc3\xa8 2-1; ha vinto 2-3 volte e perso 10-12 kg.",
