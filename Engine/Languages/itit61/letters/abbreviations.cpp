@@ -120,7 +120,9 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, tempo_determinato) R(X, inventario) R(X, laboratorio) R(X, versione) R(X, riscaldamento)          \
   R(X, lavorativi) R(X, disponibile) R(X, quota) R(X, compatibile) R(X, dimensioni) R(X, collezione)       \
   R(X, residente) R(X, a_persona) R(X, stile_libero) R(X, ridotto) R(X, ostacoli) R(X, ampliata)       \
-  R(X, ristampa) R(X, illustrazioni) R(X, codice_della_strada)
+  R(X, ristampa) R(X, illustrazioni) R(X, codice_della_strada) R(X, internazionale)                    \
+  R(X, medaglia_d_oro_al_valor_militare) R(X, medaglia_d_argento_al_valor_militare)                    \
+  R(X, medaglia_di_bronzo_al_valor_militare) R(X, sottocute) R(X, intramuscolo) R(X, endovena)
 // Titles and street names: the period after them ends no sentence. The
 // professions', offices' and ranks' titles are among them: before a name
 // (l'ing. Bianchi, il sen. Rossi) a period that ended the sentence would
@@ -129,7 +131,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
 // (D.Lgs. 50/2016), a reference before its code (rif. V-2031) and a
 // registered letter before its kind (racc. A/R). So are a military
 // unit's before its name (il Btg. "Edolo", il 9° Rgt. Alpini) and the
-// head of an office (Resp. Ufficio Acquisti).
+// head of an office (Resp. Ufficio Acquisti), and a court before its
+// town (Trib. Milano).
 #define ITAL_ABBR_MARKED(R, X)                                                                               \
   R(X, battaglione) R(X, reggimento) R(X, responsabile)                                                  \
   R(X, viale) R(X, professor) R(X, signora) R(X, onorevole) R(X, dottoressa) R(X, spettabile) R(X, signor) \
@@ -137,7 +140,8 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, geometra) R(X, presidente) R(X, senatore) R(X, cavalier) R(X, maggiore) R(X, commendatore)           \
   R(X, professoressa) R(X, signorina) R(X, ragionier) R(X, egregio) R(X, gentilissimo) R(X, gentilissima) \
   R(X, piazza) R(X, largo) R(X, strada) R(X, frazione) R(X, localita) R(X, societa) R(X, secoli)      \
-  R(X, incluso) R(X, escluso) R(X, decreto_legislativo) R(X, regolamento) R(X, vostro) R(X, nostro) \
+  R(X, incluso) R(X, escluso) R(X, decreto_legislativo) R(X, decreto_del_presidente_della_repubblica) R(X, tribunale) \
+  R(X, regolamento) R(X, vostro) R(X, nostro) \
   R(X, modello) R(X, supplemento) R(X, decreto_ministeriale) R(X, lettera) R(X, suor) R(X, anteriore) \
   R(X, energetica) R(X, riferimento) R(X, raccomandata) R(X, orizzontale) R(X, verticale) R(X, bemolle)
 // Units: the stem, its ending by the number before it.
@@ -158,7 +162,7 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, gigabit_al_secondo) R(X, kilobit_al_secondo) R(X, kilobyte) R(X, megabyte) R(X, gigabyte)            \
   R(X, terabyte) R(X, megawatt) R(X, milliampere) R(X, punti_base_after_number) R(X, seguenti_after) \
   R(X, chilojoule) R(X, nanofarad) R(X, microfarad) R(X, picofarad) R(X, millivolt) R(X, chilovolt) R(X, milliwatt) \
-  R(X, sfera) R(X, cilindro) R(X, millibar) R(X, joule) R(X, pascal) R(X, ampere)
+  R(X, sfera) R(X, cilindro) R(X, millibar) R(X, joule) R(X, pascal) R(X, ampere) R(X, chiloampere) R(X, megapixel)
 // Read only as written with their period: the minute, which after a
 // number is the minute with or without it ("10 min", "10 min."), else the
 // least ("min. -3 °C", "il min. indispensabile");
@@ -183,21 +187,24 @@ bool abbreviation(rvm::Rule& r, const U& u, PtrVar start, PtrVar end, PtrVar per
   R(X, persona) R(X, compressa) R(X, bottiglia) R(X, battito_al_minuto) R(X, millimetro_di_mercurio)          \
   R(X, atmosfera) R(X, cavallo) R(X, unita_astronomica) R(X, standard_metro_cubo) R(X, chilocaloria)       \
   R(X, newton_metro) R(X, capsula) R(X, lunghezza) R(X, centimetro_cubo) R(X, mole) R(X, nodo) R(X, diottria)     \
-  R(X, anno_luce) R(X, anno)
+  R(X, anno_luce) R(X, anno) R(X, miglio_nautico)
 // Read only as written with their period, before what they name: a
 // court's ruling and order (sent. n. 1234, ord. n. 56); sent alone may be
 // English. So is a label's temperature (Temp. di conservazione), temp
 // alone a word of its own. So is a flat (affittasi app. in centro), app
 // alone the program, and a division (la 48ª Div.), div alone a page's.
-#define ITAL_ABBR_PERIOD_ONLY(R, X) \
-  R(X, sentenza) R(X, ordinanza) R(X, temperatura) R(X, distanza) R(X, appartamento) R(X, divisione)
+// So are a citation's court and section (Cass. civ., Corte cost.), cost
+// and pen alone words, and a find's diameter (diam. 14 cm).
+#define ITAL_ABBR_PERIOD_ONLY(R, X)                                                                    \
+  R(X, sentenza) R(X, ordinanza) R(X, temperatura) R(X, distanza) R(X, appartamento) R(X, divisione) \
+  R(X, cassazione) R(X, civile) R(X, penale) R(X, costituzionale) R(X, diametro)
 #define ITAL_ABBR_PAIRED_ROW(X, n) ITAL_ABBR_ROW(X, n) X(Text, p_##n, "abbr." #n ".plural")
 // Only before a number ("n. 5", "p. 12").
 #define ITAL_ABBR_BEFORE_NUMBER(R, X)                                                                       \
   R(X, numero) R(X, pagina_before_number) R(X, tavola) R(X, pagine) R(X, numeri) R(X, paragrafo) R(X, totale) \
   R(X, allegato) R(X, interno) R(X, comma) R(X, articoli) R(X, ambulatorio) R(X, opus) R(X, vietato_ai_minori_di) \
   R(X, kochel) R(X, alcol) R(X, fascicolo) R(X, binario) R(X, strada_statale) R(X, strada_provinciale) \
-  R(X, spessore)
+  R(X, spessore) R(X, altezza_before_number) R(X, larghezza)
 // The months, before their year or after their day ("mar. 2027", "il 7
 // mar."), and before e, o or a (tra feb. e mar. 2027), where the month
 // after the joining word is not read yet; elsewhere the letters or a

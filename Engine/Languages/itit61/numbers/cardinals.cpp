@@ -122,6 +122,11 @@ constexpr char kUnitWords[] =
   X(Text, seconds_and, "numbers.seconds_and")                 \
   X(Text, hundredths, "numbers.hundredths")                   \
   X(Text, thousandths, "numbers.thousandths")                 \
+  X(Text, tenths, "numbers.tenths")                           \
+  X(Text, second_and, "numbers.second_and")                   \
+  X(Text, race_hours, "numbers.race_hours")                   \
+  X(Text, minutes_and, "numbers.minutes_and")                 \
+  X(Text, minute_and, "numbers.minute_and")                   \
   X(Text, seconds, "numbers.seconds")                         \
   X(Text, second, "numbers.second")                           \
   X(Text, pace_per, "numbers.pace_per")                       \
@@ -135,6 +140,7 @@ constexpr char kUnitWords[] =
   X(Set, pressure_before, "numbers.pressure_before")          \
   X(Text, per_day_mark, "numbers.per_day_mark")               \
   X(Text, per_day, "numbers.per_day")                         \
+  X(Text, per_day_once, "numbers.per_day_once")               \
   X(Text, joiner, "number.joiner")                            \
   X(Text, joiner_capital, "number.joiner_capital")            \
   X(Text, joiner_words, "number.joiner_words")                \
@@ -620,8 +626,9 @@ void read_rating_slash(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& star
 }
 
 // A prescription's doses a day written with the Latin die after a slash
-// (2/die, 1 cp 3/die) are al giorno: the slash was named and die read as
-// the verb. The mark must end the word (2/dieci stays).
+// (2/die, 1 cp 3/die) are times a day, volte al giorno (una volta after
+// one): the slash was named and die read as the verb. The mark must end
+// the word (2/dieci stays).
 void read_per_day(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   uint32_t count_end = 0, mark_end = 0;
   const int count = digit_run(r, u, start.get(), &count_end, 3);
@@ -629,7 +636,7 @@ void read_per_day(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
   const uint32_t after = char_after(r, u.inp, mark_end);
   if (after != 0 && (r.token_is(after, u.letter) || r.token_is(after, u.digit_type))) return;
   const PtrVar a = r.ptr_local(count_end), b = r.ptr_local(mark_end);
-  r.insert(u.per_day, a, b);
+  r.insert(digits_value(r, u, start.get(), count) == 1 ? u.per_day_once : u.per_day, a, b);
 }
 
 // A network address, four numbers of 0 to 255 joined by periods (server
@@ -803,6 +810,69 @@ void read_minutes_before_unit(rvm::Rule& r, const ItalDigitsUses& u, const PtrVa
   a.set(r, minutes_end);
   b.set(r, colon_end);
   r.insert(minutes, a, b);
+}
+
+// A race's time in minutes and seconds with the seconds' decimals (1:22,5,
+// 2:05,34, 1:59,123) is no clock: un minuto ventidue secondi e cinque
+// decimi, where the clock was read (una e ventidue virgola cinque). Up to
+// two digits of minutes after no colon, two of seconds below 60, one to
+// three decimals with no digit or letter after them; a zero before one
+// digit of seconds goes unsaid. With its hours before them, one digit
+// (1:03:12, 2:05:30,5), the decimals may be left out, and the time is a
+// race's where no word asks for the hour (alle 4:32:15 and a clock's
+// 08:00:01 stay the clock's): un ora tre minuti e dodici secondi, where
+// the colons were named.
+void read_race_time(rvm::Rule& r, const ItalDigitsUses& u, const PtrVar& start) {
+  uint32_t first_end = 0, colon_end = 0, second_end = 0, comma_end = 0, decimals_end = 0;
+  const uint32_t before_first = char_before(r, u.inp, start.get());
+  if (before_first != 0 && r.token_named(before_first, u.clock_colon)) return;
+  const int digits = digit_run(r, u, start.get(), &first_end, 3);
+  if (digits < 1 || digits > 2 || !spells(r, u.inp, first_end, u.clock_colon, &colon_end)) return;
+  if (digit_run(r, u, colon_end, &second_end, 3) != 2 || digit_at(r, u, colon_end) > 5) return;
+  uint32_t colon2_end = 0, third_end = 0;
+  const bool hours = digits == 1 && spells(r, u.inp, second_end, u.clock_colon, &colon2_end) &&
+                     digit_run(r, u, colon2_end, &third_end, 3) == 2 && digit_at(r, u, colon2_end) <= 5;
+  const uint32_t seconds_at = hours ? colon2_end : colon_end, seconds_end = hours ? third_end : second_end;
+  int decimals = 0;
+  if (spells(r, u.inp, seconds_end, u.point, &comma_end)) decimals = digit_run(r, u, comma_end, &decimals_end, 4);
+  if (decimals > 3 || (decimals == 0 && !hours)) return;
+  const uint32_t time_end = decimals > 0 ? decimals_end : seconds_end;
+  const uint32_t next = char_after(r, u.inp, time_end);
+  if (next != 0 && (r.token_is(next, u.letter) || r.token_is(next, u.digit_type) ||
+                    r.token_named(next, u.clock_colon)))
+    return;
+  if (hours) {
+    const PtrVar w_beg = r.ptr_local(), w_end = r.ptr_local();
+    if (r.call(u.previous, w_beg, w_end, start) && r.in_set(u.hour_askers, u.inp, w_beg, w_end)) return;
+  }
+  const bool one_second = digits_value(r, u, seconds_at, 2) == 1;
+  // The later characters first, so that the earlier positions hold.
+  const PtrVar a = r.ptr_local(time_end), b = r.ptr_local(comma_end);
+  if (decimals > 0) {
+    r.insert_before(decimals == 1 ? u.tenths : decimals == 2 ? u.hundredths : u.thousandths, a);
+    a.set(r, seconds_end);
+    r.insert(one_second ? u.second_and : u.seconds_and, a, b);
+  } else {
+    r.insert_before(one_second ? u.second : u.seconds, a);
+  }
+  if (digit_at(r, u, seconds_at) == 0) {
+    a.set(r, seconds_at);
+    b.set(r, advance(r, u.inp, seconds_at, 1));
+    r.erase(u.inp, a, b);
+  }
+  if (hours) {
+    a.set(r, second_end);
+    b.set(r, colon2_end);
+    r.insert(digits_value(r, u, colon_end, 2) == 1 ? u.minute_and : u.minutes_and, a, b);
+    if (digit_at(r, u, colon_end) == 0) {
+      a.set(r, colon_end);
+      b.set(r, advance(r, u.inp, colon_end, 1));
+      r.erase(u.inp, a, b);
+    }
+  }
+  a.set(r, first_end);
+  b.set(r, colon_end);
+  r.insert(hours ? u.race_hours : digits_value(r, u, start.get(), digits) == 1 ? u.minute : u.minutes, a, b);
 }
 
 // The prime after the digits (con 20' di ritardo, ogni 10') is the
@@ -1122,6 +1192,7 @@ bool convert_ital_digits_to_words(rvm::Rule& r, const ItalDigitsUses& u, PtrVar 
   if (read_network_address(r, u, start, end)) return true;
   read_hour_mark(r, u, start);
   read_minutes_before_unit(r, u, start);
+  read_race_time(r, u, start);
   if (read_clock_time(r, u, start, end)) return true;
   read_rating_slash(r, u, start);
   read_per_day(r, u, start);

@@ -77,7 +77,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, ore_sett) R(X, ab_km_q) R(X, micro_v) R(X, micro_a) R(X, kwh_m_q_a) R(X, gbit_s) R(X, mbit_s)     \
   R(X, kwh_anno) R(X, kwp) R(X, wp) R(X, q_ha) R(X, t_ha) R(X, l_giorno) R(X, g_l) R(X, m_min) R(X, m_s_q)        \
   R(X, l_min) R(X, l_ora) R(X, n_m) R(X, n_m_q_kg_q) R(X, j_mol_k) R(X, j_kg_k) R(X, w_m_k) R(X, kwh_dot) R(X, a_h) \
-  R(X, volte_al_giorno) R(X, passeggeri_al_giorno)
+  R(X, volte_al_giorno) R(X, passeggeri_al_giorno) R(X, gradi_dh) R(X, gradi_dgh) R(X, gradi_dkh)  \
+  R(X, gradi_plato)
 #define ITAL_TOKENS(R, X)                                                                                       \
   ITAL_UNIT_TOKENS(R, X) R(X, c_plus_plus) R(X, c_sharp) R(X, plus_minus) R(X, numero) R(X, spa) R(X, srl)  \
   R(X, sette_su_sette) R(X, per_esempio) R(X, presso) R(X, wc) R(X, tv) R(X, ok) R(X, avanti_cristo)        \
@@ -98,8 +99,9 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   R(X, al_quintale) R(X, alla_tonnellata) R(X, al_pezzo) R(X, all_ora) R(X, al_giorno) R(X, al_mese)      \
   R(X, all_anno) R(X, a_notte)
 // A compass point in capitals, read only after a word of the wind's or
-// of an aspect's (vento da NO, esposizione SE): anywhere else NO, SE, SO
-// and NE are words.
+// of an aspect's (vento da NO, esposizione SE), or right after a distance
+// with no comma between (5 km SE di Norcia): anywhere else NO, SE, SO and
+// NE are words.
 #define ITAL_COMPASS_TOKENS(R, X)                                                                     \
   R(X, nord_ovest) R(X, nord_est) R(X, sud_ovest) R(X, sud_est) R(X, nord_nord_est) R(X, est_nord_est) \
   R(X, est_sud_est) R(X, sud_sud_est) R(X, sud_sud_ovest) R(X, ovest_sud_ovest) R(X, ovest_nord_ovest) \
@@ -150,6 +152,7 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Short, number, "tok_number")                                                                        \
   X(Set, product_units, "tokens.product_units")                                                         \
   X(Set, aspect_words, "tokens.aspect_words")                                                           \
+  X(Set, distance_words, "tokens.distance_words")                                                       \
   X(Set, chemist_words, "tokens.chemist_words")                                                         \
   X(Set, registered_before, "tokens.registered_before")                                                 \
   X(Set, province_labels, "tokens.province.labels")                                                     \
@@ -176,6 +179,8 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Value, pound, "inp.name=\xa3")                                                                      \
   X(Set, price_words, "tokens.price_words")                                                             \
   X(Set, scale_before, "tokens.scale_before")                                                           \
+  X(Set, scale_joiners, "tokens.scale_joiners")                                                         \
+  X(Text, comma, "numbers.comma")                                                                       \
   X(Text, degree_sign, "ordinal.mark_degree")                                                           \
   X(Set, ordinal_askers, "numbers.ordinal_askers")                                                      \
   X(Texts, coordinate_marks, "delimiter.l2 delimiter.l1")                                               \
@@ -184,6 +189,11 @@ bool find_ital_proclitic(rvm::Rule& r, const FindProcliticUses& u, PtrVar procli
   X(Texts, side_words, "abbr.nord abbr.sud abbr.est abbr.ovest abbr.ovest")                            \
   X(Texts, scale_marks, "tokens.scale_colon dates.separator.slash")                                     \
   X(Text, scale_to, "tokens.scale_to")                                                                  \
+  X(Text, f_number_letter, "tokens.f_number.letter")                                                    \
+  X(Text, f_number, "tokens.f_number")                                                                  \
+  X(Text, shutter_one, "tokens.shutter.one")                                                            \
+  X(Text, shutter_second, "tokens.shutter.second")                                                      \
+  X(Text, shutter_of_second, "tokens.shutter.of_second")                                                \
   ITAL_TOKENS(ITAL_TOKEN_ROW, X) ITAL_UNIT_TOKENS(ITAL_UNIT_ROW, X)
 RVM_USES(ItalTokDictUses, ITAL_TOK_DICT_USES);
 
@@ -329,9 +339,11 @@ bool province_after_town(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& b
 }
 
 // A currency's sign right before the position, or its word just read
-// (1,35 €/kg, euro/litro): a price stands before the slash there.
+// (1,35 €/kg, euro/litro), blanks between or none: a price stands before
+// the slash there.
 bool after_price(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& at) {
-  const uint32_t sign = lang_common::text::numbers::char_before(r, u.inp, at.get());
+  const uint32_t sign =
+      lang_common::text::numbers::char_before(r, u.inp, lang_common::text::numbers::before_blank_run(r, u, at.get()));
   return r.token_is_any(sign, u.euro, u.dollar, u.pound) ||
          lang_common::text::word_before_in(r, u, at.get(), u.price_words);
 }
@@ -345,13 +357,26 @@ int digits_from(const rvm::Rule& r, const ItalTokDictUses& u, uint32_t pos, uint
   return lang_common::text::numbers::digit_run(r, d, pos, end, limit);
 }
 
+// How many words before a further scale in a list its scale's word may
+// stand (scala 1:87 (H0), 1:160: scala uno a ottantasette acca zero).
+constexpr int kScaleListReach = 8;
+
 // A map's or a model's scale after its word (scala 1:72, in scala 1/35,
-// scala 1:25.000 aside): the two numbers are said with a between them,
-// where the colon was named (due punti) and the slash too.
+// kit 1/700, scala 1:25.000 aside): the two numbers are said with a
+// between them, where the colon was named (due punti) and the slash too.
+// A further scale of a list, after a comma or e, counts the scale's word
+// a few words before it, where it is one to its second number, as a
+// list's scales are (1:87 (H0), 1:160 (N); scala 1:100, 2:1 stays).
 bool scale_ratio(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
-  if (!lang_common::text::word_before_in(r, u, beg.get(), u.scale_before)) return false;
+  namespace lt = lang_common::text;
   uint32_t first_end = 0, second_end = 0;
-  if (digits_from(r, u, beg.get(), &first_end, 4) == 0) return false;
+  const int first = digits_from(r, u, beg.get(), &first_end, 4);
+  if (first == 0) return false;
+  if (!lt::word_before_in(r, u, beg.get(), u.scale_before) &&
+      !(first == 1 && r.token_named(lt::numbers::char_after(r, u.inp, beg.get()), u.digits.member[1]) &&
+        (lt::after_comma(r, u, beg.get()) || lt::word_before_in(r, u, beg.get(), u.scale_joiners)) &&
+        lt::word_earlier_in(r, u, beg.get(), u.scale_before, kScaleListReach)))
+    return false;
   const uint32_t mark = lang_common::text::numbers::char_after(r, u.inp, first_end);
   bool listed = false;
   for (const rvm::use::Text& m : u.scale_marks.member) listed = listed || r.token_named(mark, m);
@@ -360,6 +385,43 @@ bool scale_ratio(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
   if (!r.call(u.end_of_word, to)) return false;
   to.set(r, rvm::tok_right(mark));
   return r.insert(u.scale_to, from, to);
+}
+
+// A lens's aperture (f/2.8, f/11): the f's name and the number, the
+// slash unsaid, where it was named. The f alone, small, begins the token.
+bool aperture(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
+  namespace nc = lang_common::text::numbers;
+  const uint32_t f = nc::char_after(r, u.inp, beg.get());
+  if (f == 0 || !r.token_named(f, u.f_number_letter)) return false;
+  const uint32_t slash = nc::char_after(r, u.inp, nc::past(f));
+  if (slash == 0 || !r.token_named(slash, u.date_mark) || !nc::is_digit_at(r, u, nc::past(slash))) return false;
+  const PtrVar to = r.ptr_local(nc::past(slash));
+  return r.insert(u.f_number, beg, to);
+}
+
+// A shutter's time, a fraction of a second before the second's s (1/250
+// s, 1/1000 s): un duecentocinquantesimo di secondo, the denominator
+// written as its ordinal for the ordinal reader, where the slash was
+// named (uno barra obliqua duecentocinquanta secondi).
+bool shutter_time(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) {
+  namespace nc = lang_common::text::numbers;
+  const uint32_t one = nc::char_after(r, u.inp, beg.get());
+  if (one == 0 || !r.token_named(one, u.digits.member[1])) return false;
+  const uint32_t slash = nc::char_after(r, u.inp, nc::past(one));
+  if (slash == 0 || !r.token_named(slash, u.date_mark)) return false;
+  uint32_t denominator_end = 0;
+  const int digits = digits_from(r, u, nc::past(slash), &denominator_end, 5);
+  if (digits < 2 || digits > 4 || r.token_named(nc::char_after(r, u.inp, nc::past(slash)), u.digits.member[0]))
+    return false;
+  const uint32_t unit = nc::past_blank_run(r, u, denominator_end);
+  const uint32_t s = nc::char_after(r, u.inp, unit);
+  if (unit == denominator_end || s == 0 || !r.token_named(s, u.shutter_second)) return false;
+  const PtrVar a = r.ptr_local(denominator_end), b = r.ptr_local(nc::past(s));
+  if (!r.call(u.end_of_word, b)) return false;
+  b.set(r, nc::past(s));
+  if (!r.insert(u.shutter_of_second, a, b)) return false;
+  a.set(r, nc::past(slash));
+  return r.insert(u.shutter_one, beg, a);
 }
 
 // A coordinate's hemisphere or side after its degrees, its minutes or
@@ -403,11 +465,42 @@ void coordinate_side(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg) 
   }
 }
 
+// A price's slash set apart by blanks before the unit it is reckoned by
+// (3 € / h, 2 euro / kg): the blanks after the slash go, so that the slash
+// and its unit are read as written against each other (all'ora, al
+// chilo), where the slash was named and the letter spelled. Any other
+// word after such a slash keeps its blanks.
+void join_spaced_price_slash(rvm::Rule& r, const ItalTokDictUses& u, const PtrVar& beg, PtrVar& end) {
+  namespace nc = lang_common::text::numbers;
+  const uint32_t slash = nc::char_after(r, u.inp, beg.get());
+  if (slash == 0 || !r.token_named(slash, u.date_mark) || end.get() != nc::past(slash) ||
+      nc::before_blank_run(r, u, beg.get()) == beg.get() || !after_price(r, u, beg))
+    return;
+  const uint32_t unit = nc::past_blank_run(r, u, end.get());
+  uint32_t unit_end = unit;
+  for (int n = 0; n < lang_common::text::kMaxInputRun && r.token_is(nc::char_after(r, u.inp, unit_end), u.letter); ++n)
+    unit_end = nc::past(nc::char_after(r, u.inp, unit_end));
+  const PtrVar from = r.ptr_local(end.get()), to = r.ptr_local(unit), word_end = r.ptr_local(unit_end);
+  if (unit == end.get() || unit_end == unit || !r.call(u.end_of_word, word_end)) return;
+  if (!r.erase(u.inp, from, to)) return;
+  word_end.set(r, unit_end);
+  const int32_t action = r.lookup(u.table, beg, word_end);
+  bool price_unit = false;
+#define ITAL_PRICE_UNIT_IS(X, n) price_unit = price_unit || action == u.a_##n;
+  ITAL_PRICE_UNIT_TOKENS(ITAL_PRICE_UNIT_IS, X)
+#undef ITAL_PRICE_UNIT_IS
+  if (price_unit)
+    end.set(r, unit_end);
+  else
+    r.insert_after(u.blank, end);
+}
+
 bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar end) {
   // The side's word goes in and the number is read on as before.
   coordinate_side(r, u, beg);
+  join_spaced_price_slash(r, u, beg, end);
   if (province_after_town(r, u, beg, end) || lang_common::text::numbers::roman_month_date(r, u, beg.get()) ||
-      scale_ratio(r, u, beg))
+      scale_ratio(r, u, beg) || aperture(r, u, beg) || shutter_time(r, u, beg))
     return true;
   const int32_t action = r.lookup(u.table, beg, end);
   if (action < 0) return false;
@@ -429,8 +522,10 @@ bool ital_tok_dict(rvm::Rule& r, const ItalTokDictUses& u, PtrVar beg, PtrVar en
   if (action == u.a_molare && (u.prev_tok_type.get(r) != u.number.get(r) ||
                                !lang_common::text::molar_concentration(r, u, beg, end, u.chemist_words)))
     return false;
-#define ITAL_COMPASS_CASE(X, n)                                                                        \
-  if (action == u.a_##n && !lang_common::text::word_earlier_in(r, u, beg.get(), u.aspect_words, kAspectReach)) \
+#define ITAL_COMPASS_CASE(X, n)                                                                           \
+  if (action == u.a_##n && !lang_common::text::word_earlier_in(r, u, beg.get(), u.aspect_words, kAspectReach) && \
+      !(lang_common::text::word_before_in(r, u, beg.get(), u.distance_words) &&                                \
+        !lang_common::text::after_comma(r, u, beg.get())))                                                    \
     return false;
   ITAL_COMPASS_TOKENS(ITAL_COMPASS_CASE, X)
 #undef ITAL_COMPASS_CASE
@@ -636,7 +731,7 @@ RVM_SHARED_AS(tok_dict, (lang_common::frame::language_making_hook<TokDictHookUse
 RVM_SHARED_AS(find_proclitic,
               (lang_common::frame::language_making_rule_hook<FindProcliticHookUses, PtrVar, PtrVar, PtrVar>));
 RVM_SHARED_LOCALS(find_ital_proclitic, 3);
-RVM_SHARED_LOCALS(ital_tok_dict, 18);
+RVM_SHARED_LOCALS(ital_tok_dict, 22);
 RVM_SHARED_LOCALS(tok_lookup, 13);
 
 }  // namespace itit61::tokens

@@ -656,6 +656,10 @@ TEST_F(ItalianAmounts, WrittenFormsReadAsTheUserHearsThem) {
        "scadenza novembre duemila ventotto entro marzo duemila ventisette scala uno a duemila"},
       {"Modello in scala 1:72, carta in scala 1:25.000, ore 1:72.",
        "modello in scala uno a settantadue carta in scala uno a venticinquemila ore uno due punti settantadue"},
+      // A kit's scale, and a list's further scales after a comma or e (each was read as a clock).
+      {"Un kit 1/700, Scala 1:87 (H0), 1:160 (N), le scale 1:87 e 1:120.",
+       "un kit uno a settecento scala uno a ottantasette acca zero uno a centosessanta enne le scale uno a "
+       "ottantasette e uno a centoventi"},
       {"Il n. 12/2027, la legge 10/1991, il D.M. 05/2020.",
        "il numero dodici barra obliqua duemila ventisette la legge dieci barra obliqua mille novecentonovantuno il "
        "decreto ministeriale zero cinque barra obliqua duemila venti"},

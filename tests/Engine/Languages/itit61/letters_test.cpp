@@ -463,6 +463,12 @@ TEST_F(ItalianLetters, WrittenLettersReadAsTheUserHearsThem) {
       {"Km 5, poi 3 Kg e 2 Cm.", "chilometro cinque poi tre chilogrammi e due centimetri"},  // a unit's capital
       {"Vedi RAI3 e Rai3.", "vedi erre a i tre e rai tre"},      // capitals before digits: a code
       {"Dal punto B al punto A.", "dal punto bi al punto a"},  // a lone capital is spelled
+      // Languages' and countries' codes no Italian word spells (they were read as words).
+      {"Lingue EN, ES, RU e KO.", "lingue e enne e esse erre u e cappa o"},
+      // A soldier's medal and an international code (the letters were spelled, intl. read as a word and its
+      // period cut the sentence).
+      {"Il gen. Rossi, M.O.V.M., e il codice intl. del paese.",
+       "il generale rossi medaglia d'oro al valor militare e il codice internazionale del paese"},
   };
   if (handle("sentence_complete") == -1) GTEST_SKIP() << "the sentence loop is not built yet";
   std::string unbuilt;

@@ -70,6 +70,8 @@ TEST_F(SentenceReadings, NumberWordsAgreeWithTheNounAfterThem) {
       {"1 studente e una casa.", "uno studente e una casa"},
       // sezione shares its stem with sezionare, but is read as the noun.
       {"Vedi 1 sezione.", "vedi una sezione"},
+      // A leaflet's dose and suppository are nouns after the number (uno was said: read as dosare's and supporre's).
+      {"Prendere 1 supposta o 1 dose, poi le dosi.", "prendere una supposta o una dose poi le dosi"},
       // A unit after a number read from its leading zero is counted as
       // after any other (the h, the m were their letters' names).
       {"Dura 0,5 h e 1,5 h.", "dura zero virgola cinque ore e uno virgola cinque ore"},
@@ -141,6 +143,10 @@ TEST_F(SentenceReadings, ADegreeSignIsTheTemperaturesUnlessAnOrdinalIsAskedFor) 
       // bare number, ask for the degrees (trentesimo celsius, duecentesimo
       // per).
       {"Al 3°piano fa 2°C.", "al terzo piano fa due gradi celsius"},
+      // A water's hardness in German degrees (the degree's name said, the letters spelled).
+      {"Durezza 12 °dH, 1 °dH, 8 °dGH e 4 °dKH.",
+       "durezza dodici gradi di durezza un grado di durezza otto gradi di durezza totale e quattro gradi di durezza "
+       "carbonatica"},
       {"Cuocere a 200° per un'ora, fuori 30° Celsius.",
        "cuocere a duecento gradi per unora fuori trenta gradi celsius"},
       // More finishers' verbs: the place reached.
@@ -644,6 +650,18 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Sez. III, sez. A, sent. n. 12, ord. n. 5; Dir. Riccardo Muti, in do min. op. 67, il min. e I sent it.",
        "sezione terza sezione a sentenza numero dodici ordinanza numero cinque / direttore riccardo muti in do minore "
        "opus sessantasette il minimo e i sent it"},
+      // A President's decree and a court before its town (spelled, or read as a word that cut the sentence), a
+      // find's height and width before their number, and an ampere's amount before con (the letter was said).
+      {"Il D.P.R. 445/2000, Trib. Milano; alt. 65 cm, largh. 40 cm, presa da 16 A con cavo.",
+       "il decreto del presidente della repubblica quattrocentoquarantacinque barra obliqua duemila tribunale milano / "
+       "altezza sessantacinque centimetri larghezza quaranta centimetri presa da sedici ampere con cavo"},
+      // A citation's court and section, and a find's diameter (each was read as a word that cut the sentence);
+      // without their period cost and pen stay words.
+      {"Cass. civ., Sez. III; Cass. pen. n. 5; la Corte cost. con la sent. 242/2019, diam. 14 cm; il cost e la "
+       "pen rotta.",
+       "cassazione civile sezione terza / cassazione penale numero cinque / la corte costituzionale con la sentenza "
+       "duecentoquarantadue barra obliqua duemila diciannove diametro quattordici centimetri / il cost e la pen "
+       "rotta"},
       // Basis points without their periods after a number, and a bank account (spelled, c/c its slash's name).
       {"Spread a 145 pb, il pb, e accredito sul c/c.",
        "spread a centoquarantacinque punti base il pi bi e accredito sul conto corrente"},
@@ -777,6 +795,9 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "il voto finale \xc3\xa8 novantacinque su cento / il voto \xc3\xa8 alto per il cinque barra obliqua sei maggio"},
       // So may a review's verb (the slash was named).
       {"Il gioco ottiene un 9/10 e merita un 8/10.", "il gioco ottiene un nove su dieci e merita un otto su dieci"},
+      // So may a review site's score, its name before it (the slash was named).
+      {"Metacritic di 88/100, un metascore di 75/100.",
+       "metacritic di ottantotto su cento un metascore di settantacinque su cento"},
       // A degree's mark out of 110 is su whatever the words about it; other three-digit pairs keep the slash.
       {"Laurea con 110/110 e lode, poi 105/110; linea 110/220 V, codice 120/110.",
        "laurea con cento dieci su cento dieci e lode poi centocinque su cento dieci / linea cento dieci barra obliqua "
@@ -805,10 +826,16 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Avviare 80 m. e diminuire 1 m., poi nuotare 20 m. e correre 5 m.",
        "avviare ottanta maglie e diminuire una maglia poi nuotare venti metri e correre cinque metri"},
       // A blood pressure after its word is su too; a law's three digits stay. A prescription's Latin die after the
-      // slash is al giorno (it was named and die said), only as a whole word.
+      // slash is times a day (it was named and die said), once after one, only as a whole word; the x between the
+      // dose and its times is per (it was the letter).
       {"La pressione 120/80, pressione arteriosa 135/85, la legge 120/80; 1 compressa 2/die, 3/DIE e 2/dieci.",
        "la pressione centoventi su ottanta pressione arteriosa centotrentacinque su ottantacinque la legge centoventi "
-       "barra obliqua ottanta / una compressa due al giorno tre al giorno e due barra obliqua dieci"},
+       "barra obliqua ottanta / una compressa due volte al giorno tre volte al giorno e due barra obliqua dieci"},
+      {"Assumere 1 cpr x 3/die e 1 cps 1/die.",
+       "assumere una compressa per tre volte al giorno e una capsula una volta al giorno"},
+      // A dose's way in (the letters were spelled); a period after it ends the sentence where a capital follows.
+      {"Vaccino, 1 ml s.c., poi 2 ml i.m. e 5 mg e.v. Poi basta.",
+       "vaccino un millilitro sottocute poi due millilitri intramuscolo e cinque milligrammi endovena / poi basta"},
       // A match's score after the word that tells it is a (tre trattino zero); before a range's word the hyphen
       // stays the range's.
       {"Ha vinto 3-0, \xc3\xa8 finita 1-1, il punteggio \xc3\xa8 2-1; ha vinto 2-3 volte e perso 10-12 kg.",
@@ -870,9 +897,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"Avvio alle 08:15:30, 08:00:01 e 10:05:00; non 08:15:30Z.",
        "avvio alle otto e quindici e trenta secondi otto e un secondo e dieci e cinque / non zero otto due punti "
        "quindici due punti tre zero zeta"},
-      // No clock either: a scale after its word is said with a (the colon was named).
+      // No clock either: a race's hours, minutes and seconds, and a scale after its word is said with a (the
+      // colons were named).
       {"In 2:05:30, scala 1:100, 2:1, alle 25:00.",
-       "in due due punti zero cinque due punti trenta scala uno a cento due due punti uno alle "
+       "in due ore cinque minuti e trenta secondi scala uno a cento due due punti uno alle "
        "venticinque due punti zero zero"},
       // sett. after a count that asks for a length of time is weeks (it was
       // September after any number); after a day's article the month.
@@ -924,6 +952,11 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "maria rossi vedova bianchi di anni ottantasette / per i dettagli vedi sopra"},
       {"Terapia per 4 sett., ogni 2 sett. o per 1 sett., dal 4 sett. al 10 ott.",
        "terapia per quattro settimane ogni due settimane o per una settimana dal quattro settembre al dieci ottobre"},
+      // So after di or da, an age or a length (it was the month); dal keeps the month. A camera's megapixels after
+      // their number (spelled); alone MP stays spelled.
+      {"Cucciolo di 8 sett., da 3 sett. non mangia, dal 4 sett.; 50 MP e un MP.",
+       "cucciolo di otto settimane da tre settimane non mangia dal quattro settembre / cinquanta megapixel e un emme "
+       "pi"},
       // A range of weeks (the hyphen was named, sett. read the month); a range of days in September stays.
       {"Ogni 2-3 sett. e tra 12-15 sett., il 2-3 sett.",
        "ogni due tre settimane e tra dodici quindici settimane il due tre settembre"},
@@ -969,6 +1002,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "luce a venticinque centesimi al chilowattora ventidue centesimi al chilowattora gasolio un euro e ottanta "
        "centesimi al litro in euro al litro affitto dodici euro al metro quadrato e ottanta dollari a notte dose "
        "dieci milligrammi per chilogrammo lui barra obliqua lei"},
+      // So with the slash set apart by blanks (it was named and the letter spelled); before another word, or with
+      // no price before it, the slash keeps its name.
+      {"Costa 3 \xe2\x82\xac / h, 5 euro / litro, 3 \xe2\x82\xac / Marco, il 3 / h.",
+       "costa tre euro allora cinque euro al litro tre euro barra obliqua marco il tre barra obliqua acca"},
       // A road's code before its number and the highway code (spelled); before no number SS stays spelled.
       {"Sulla SS 36 e la S.P. 12, art. 186 C.d.S., le SS.",
        "sulla strada statale trentasei e la strada provinciale dodici articolo centoottantasei codice della strada le "
@@ -988,6 +1025,15 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
       {"In 3:45 min, poi 5:05 min/km, 6:00 min/km e 1:01 min, alle 6:15 min.",
        "in tre minuti quarantacinque secondi poi cinque minuti cinque secondi al chilometro sei minuti al "
        "chilometro e un minuto un secondo alle sei e quindici minuti"},
+      // A race's minutes and seconds with the seconds' decimals (it was read as a clock, the decimals after a virgola).
+      // With its hours of one digit, where no word asks for the hour, the seconds' decimals too; a clock's two
+      // digits of hours stay its.
+      {"Parziale 1:03:12, in 2:05:30,5, finito in 3:01:01, alle 14:32:15.",
+       "parziale un ora tre minuti e dodici secondi in due ore cinque minuti e trenta secondi e cinque decimi finito "
+       "in tre ore un minuto e un secondo alle quattordici e trentadue e quindici secondi"},
+      {"Tempo 1:22,5, poi 2:05,34, 10:01,2 e 1:59,123.",
+       "tempo un minuto ventidue secondi e cinque decimi poi due minuti cinque secondi e trentaquattro centesimi dieci "
+       "minuti un secondo e due decimi e un minuto cinquantanove secondi e centoventitr\xc3\xa9 millesimi"},
       {"12 orizz. Fiume di Roma; 5 vert. Capitale della Francia.",
        "dodici orizzontale fiume di roma / cinque verticale capitale della francia"},
       {"Semina a fine mar. e raccolta a inizio ott., a met\xc3\xa0 apr. e vol. 2, pp. XII-345.",
@@ -999,9 +1045,10 @@ TEST_F(SentenceReadings, EverydayAbbreviationsByHowTheyAreRead) {
        "nato a rho milano vive a forl\xc3\xac forl\xc3\xac cesena e treviso treviso guarda la tiv\xc3\xb9 "
        "tiv\xc3\xb9 e il modulo co"},
       // CH and EN are a country's and a language's labels too: the province only after one of its towns,
-      // the label spelled after another (en was read as a word); after a small word the code stays.
+      // the label spelled after another (en was read as a word); after a small word the code is spelled too, as
+      // no Italian word is written so.
       {"Da Lugano (CH) a Vasto (CH), il Manuale (EN) di Enna (EN), un libro (EN).",
-       "da lugano ci acca a vasto chieti il manuale e enne di enna enna un libro en"},
+       "da lugano ci acca a vasto chieti il manuale e enne di enna enna un libro e enne"},
       // So are FR, NO, PT, AT, SI, MC and the other codes that label a country (each read the province), the
       // label spelled as FR is (no, at and si were read as words).
       {"Da Nizza (FR) a Cassino (FR), Oslo (NO) e Novara (NO), Vienna (AT) e Nizza Monferrato (AT).",
@@ -1092,6 +1139,21 @@ TEST_F(SentenceReadings, UnitsOfProductSheetsAndTechTextAfterANumber) {
        "venticinque nodi un nodo od meno due virgola venticinque sfera meno zero virgola cinquanta cilindro un "
        "cinquanta centesimi del mille novecentoquarantotto e un centesimo raffica massima quarantotto chilometri "
        "orari a novecentonovantotto millibar / la mol i cent e il esse doppia vu"},
+      // A sea's miles (spelled), a range of knots (the hyphen was named), a point after a distance (se, no were read
+      // as words; after a comma NO stays the word), a breaker's kiloamperes, a beer's Plato degrees and a
+      // photograph's exposure in seconds (inches were said), its exposure value and a dig's unit spelled.
+      {"Rotta a 12 mn, 1 mn e 3 NM, vento 10-15 kn, 5 km SE di Norcia, 5 km, NO grazie; 4,5 kA, 12 \xc2\xb0P, "
+       "esposizione 30\", +0,7 EV, strato US 105.",
+       "rotta a dodici miglia nautiche un miglio nautico e tre miglia nautiche vento dieci quindici nodi cinque "
+       "chilometri sud est di norcia cinque chilometri no grazie / quattro virgola cinque chiloampere dodici gradi "
+       "plato esposizione trenta secondi pi\xc3\xb9 zero virgola sette e vu strato u esse centocinque"},
+      // A lens's aperture (the slash was named); before letters the slash keeps its name.
+      {"Scatto a f/2.8, con f/11 e il file f/g.",
+       "scatto a effe due punto otto con effe undici e il file effe barra obliqua gi"},
+      // A shutter's fraction of a second before the second's s (the slash was named); half a second stays the
+      // fraction's.
+      {"Scatto a 1/250 s, 1/1000 s e 1/2 s.",
+       "scatto a un duecentocinquantesimo di secondo un millesimo di secondo e un mezzo secondo"},
       // A leaflet's dose per the body's weight and per day (the slash was named, die read as a word).
       {"Da 10 mg/kg, 1 mg/kg, 0,5 ml/kg, 3 g/die, 1 g/die e 40 mg/die.",
        "da dieci milligrammi per chilogrammo un milligrammo per chilogrammo zero virgola cinque millilitri per "
