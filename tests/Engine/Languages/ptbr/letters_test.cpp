@@ -583,6 +583,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "obra para janeiro de dois mil e vinte e sete e setembro de vinte e seis hoje"},
       {"Espere 5 seg. e 1 seg. e 10 s agora.", "espere cinco segundos e um segundo e dez segundos agora"},
       {"Abre seg. e qua. e ter. e dom. cedo.", "abre segunda feira e quarta feira e ter\xe7\x61 feira e domingo cedo"},
+      // A bracket or a comma parts seg. from the clock before it: Monday
+      // (segundos was said); right after its number it counts seconds.
+      {"Das 9h \xe0s 18h (seg. a sex.), 10h \xe0s 14h, seg. a s\xe1" "b., e 5 seg.",
+       "das nove horas \xe0s dezoito horas segunda feira a sexta feira dez horas \xe0s catorze horas segunda feira a "
+       "s\xe1" "bado e cinco segundos"},
       {"Veja o num. 6 num lugar.", "veja o n\xfamero seis num lugar"},
       // After a plural article or its contraction a weekday is every such
       // day, also one joined to it and at the sentence's end (aos dom. was
@@ -617,6 +622,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
        "temperatura m\xednima de doze graus celsius e m\xe1xima de vinte e cinco graus celsius e press\xf5" "es "
        "m\xednimas de dois m\xe1ximas de cinco"},
       {"Valor m\xedn. de 2 e m\xe1x. de 5.", "valor m\xednimo de dois e m\xe1ximo de cinco"},
+      // \xfalt. before its noun takes the article's gender and number, or with
+      // none the feminine of a noun ending in a (the letters were read and
+      // the period cut the sentence).
+      {"\xdalt. entrada \xe0s 17h, a \xfalt. parcela, nas \xfalt. semanas e no \xfalt. ano.",
+       "\xfaltima entrada \xe0s dezessete horas a \xfaltima parcela nas \xfaltimas semanas e no \xfaltimo ano"},
       // ext. agrees with its noun as m\xe1x. does (Temp. ext. was read
       // temperatura ext, and its period cut the sentence).
       {"Temp. ext. de 25 \xb0" "C e o lado ext. e as paredes ext. hoje.",
@@ -801,6 +811,10 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Em 720p, 1080p e 2160p, livro de 1p e 80p hoje.",
        "em setecentos e vinte p\xea mil e oitenta p\xea e dois mil cento e sessenta p\xea livro de uma p\xe1gina e "
        "oitenta p\xe1ginas hoje"},
+      // Before the sentence's period too (em 1080p. was p\xe1ginas); a count
+      // set apart before p. stays its pages.
+      {"Grava em 1080p.", "grava em mil e oitenta p\xea"},
+      {"Livro de 720 p. e 320 p.", "livro de setecentas e vinte p\xe1ginas e trezentas e vinte p\xe1ginas"},
       {"Abs., Jo\xe3o.", "abra\xe7os jo\xe3o"},
       {"Tem 3MW, 1 MW e 5 kHz, o MW.", "tem tr\xeas megawatts um megawatt e cinco quilohertz o eme d\xe1" "blio"},
       // A camera's megapixels after their number (the letters were named);
@@ -891,6 +905,11 @@ TEST_F(PortugueseLetterSentences, EverydayAbbreviationsByHowTheyAreRead) {
       {"Jo\xe3o, n. 1850, f. 1920, casou (n. 1850, f. 1920) no Rio.",
        "jo\xe3o nascido mil oitocentos e cinquenta falecido mil novecentos e vinte casou nascido mil oitocentos e "
        "cinquenta falecido mil novecentos e vinte no rio"},
+      // After a woman's name, by its first word's a, nascida (nascido was
+      // said).
+      {"Maria Souza, n. 1901, e Ana Lima (n. 1850) com Jo\xe3o, n. 1850.",
+       "maria souza nascida mil novecentos e um e ana lima nascida mil oitocentos e cinquenta com jo\xe3o nascido mil "
+       "oitocentos e cinquenta"},
       {"Anais, v. 12, n. 1850, o f. 1920.",
        "anais volume doze n\xfamero mil oitocentos e cinquenta o efe mil novecentos e vinte"},
       // A kit's pieces after their number (the square was read); the
@@ -1360,6 +1379,12 @@ TEST_F(PortugueseLetterSentences, AUnitAfterTheNumberOneOrAnOrdinalIsSingular) {
       // (2 x 3 m was a score, dois a tr\xeas eme). A unit against its number
       // gives it its gender, as one written apart does.
       {"Em 10x sem juros, 1x ao dia ou 2x ao m\xeas.", "em dez vezes sem juros uma vez ao dia ou duas vezes ao m\xeas"},
+      // A small x against a count with no word nor number before it is how
+      // many times (the letter was said); a 4x4 and an unknown keep it, and a
+      // screw's thread and length read por.
+      {"Parafusos A (x8) e B (x4), um 4x4, x2 + 3 = 5 e parafuso M6x30.",
+       "parafusos a vezes oito e b\xea vezes quatro um quatro xis quatro xis dois mais tr\xeas igual a cinco e "
+       "parafuso eme seis por trinta"},
       // Set apart before a price, after a unit too (the letter was said).
       {"Foram 2,5 h x R$ 120 e 3 x R$ 9.",
        "foram dois v\xedrgula cinco horas vezes cento e vinte reais e tr\xeas vezes nove reais"},
